@@ -1,0 +1,28 @@
+#pragma once
+// The workstation's configuration file (INI): data folder, database connections,
+// accounts and addresses. Nothing of it is kept in the program text.
+#include <QString>
+#include <QStringList>
+
+namespace qvs {
+
+class Config {
+public:
+    // Path of the configuration file: $QVS_CONFIG, else ~/.config/qvs/qvs.conf.
+    static QString path();
+    // Loads the file (missing file: every value at its default).
+    static void load(const QString& file = path());
+    static bool loaded();
+    // "Section/Key" or "Key" (section General).
+    static QString value(const QString& key, const QString& fallback = {});
+    static void setValue(const QString& key, const QString& value);  // in memory only
+    static QStringList childGroups();
+    static void reset();
+};
+
+// The data folder (the original C:\QVS\), setting General/DataFolder, default ~/QVS.
+QString dataFolder();
+// A path under the data folder; `relative` uses "/" ("logo/", "excel", "LOADUP").
+QString dataPath(const QString& relative);
+
+}  // namespace qvs

@@ -1,0 +1,170 @@
+#include "platform/db/Databases.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/db/OdbcSession.h"
+#include "platform/db/PgSession.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SqliteSession.h"
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <memory>
+#include <unordered_map>
+
+namespace db {
+
+namespace {
+
+QMutex specMutex;
+QHash<QString, ConnectionSpec>& specs()
+{
+    static QHash<QString, ConnectionSpec> s;
+    return s;
+}
+
+thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
+
+QString identity(const QString& name, const ConnectionSpec& s)
+{
+    if (s.factory)
+        return QStringLiteral("custom:") + name;
+    switch (s.engine) {
+    case Engine::SQLite:
+        return QStringLiteral("sqlite:") +
+               (s.file == QLatin1String(":memory:") ? s.file : QFileInfo(s.file).absoluteFilePath());
+    case Engine::PostgreSQL: return QStringLiteral("pg:%1|%2").arg(s.conninfo, s.schema);
+    default: return QStringLiteral("odbc:%1|%2|%3").arg(engineName(s.engine), s.dsn, s.user);
+    }
+}
+
+ConnectionSpec embeddedDefault(const QString& name)
+{
+    ConnectionSpec s;
+    s.engine = Engine::SQLite;
+    s.createSchema = true;
+    s.file = qvs::dataPath(name == QLatin1String("QVSOCSC") ? QStringLiteral("db/field.sqlite")
+                                                              : QStringLiteral("db/inhouse.sqlite"));
+    return s;
+}
+
+bool isStandardName(const QString& n)
+{
+    return n == QLatin1String("QVSOCSD") || n == QLatin1String("QVSOCS") || n == QLatin1String("QVSOCSC");
+}
+
+ConnectionSpec fromConfig(const QString& name)
+{
+    auto v = [&](const char* key, const QString& d = {}) {
+        return qvs::Config::value(name + QLatin1Char('/') + QLatin1String(key), d);
+    };
+    ConnectionSpec s;
+    const QString engine = v("Engine", QStringLiteral("sqlite")).toLower();
+    QString password = v("Password");
+    const QString env = v("PasswordEnv");
+    if (!env.isEmpty())
+        password = qEnvironmentVariable(env.toUtf8().constData(), password);
+    if (engine == QLatin1String("sqlite")) {
+        s.engine = Engine::SQLite;
+        const QString f = v("File", QStringLiteral("db/%1.sqlite").arg(name.toLower()));
+        s.file = QFileInfo(f).isAbsolute() ? f : qvs::dataPath(f);
+        s.createSchema = v("CreateSchema", QStringLiteral("true")) == QLatin1String("true");
+    } else if (engine == QLatin1String("postgresql")) {
+        s.engine = Engine::PostgreSQL;
+        auto kw = [](const QString& k, const QString& val) {
+            QString e = val;
+            e.replace(QLatin1String("\\"), QLatin1String("\\\\")).replace(QLatin1String("'"), QLatin1String("\\'"));
+            return QStringLiteral("%1='%2' ").arg(k, e);
+        };
+        s.conninfo = kw(QStringLiteral("host"), v("Host", QStringLiteral("localhost"))) +
+                     kw(QStringLiteral("port"), v("Port", QStringLiteral("5432"))) +
+                     kw(QStringLiteral("dbname"), v("Database", QStringLiteral("qvsocs"))) +
+                     kw(QStringLiteral("user"), v("User", QStringLiteral("qvsocs"))) +
+                     kw(QStringLiteral("connect_timeout"), v("ConnectTimeout", QStringLiteral("10")));
+        if (!password.isEmpty())
+            s.conninfo += kw(QStringLiteral("password"), password);
+        s.schema = v("Schema");
+        s.createSchema = v("CreateSchema", QStringLiteral("false")) == QLatin1String("true");
+    } else if (engine == QLatin1String("oracle") || engine == QLatin1String("tsql")) {
+        s.engine = engine == QLatin1String("oracle") ? Engine::Oracle : Engine::TSql;
+        s.dsn = v("Dsn", name);
+        s.user = v("User");
+        s.password = password;
+    } else {
+        throw DbError(QStringLiteral("database %1: unknown engine '%2'").arg(name, engine));
+    }
+    return s;
+}
+
+}  // namespace
+
+void Databases::define(const QString& name, const ConnectionSpec& spec)
+{
+    QMutexLocker lock(&specMutex);
+    specs().insert(name, spec);
+}
+
+void Databases::loadFromConfig()
+{
+    const QStringList groups = qvs::Config::childGroups();
+    for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCS"), QStringLiteral("QVSOCSC")})
+        define(name, groups.contains(name) ? fromConfig(name) : embeddedDefault(name));
+    for (const QString& g : groups)
+        if (!isStandardName(g) && !qvs::Config::value(g + QStringLiteral("/Engine")).isEmpty())
+            define(g, fromConfig(g));
+}
+
+ConnectionSpec Databases::spec(const QString& name)
+{
+    QMutexLocker lock(&specMutex);
+    auto it = specs().constFind(name);
+    if (it != specs().constEnd())
+        return *it;
+    lock.unlock();
+    if (isStandardName(name))
+        return embeddedDefault(name);
+    throw DbError(QStringLiteral("database '%1' is not configured").arg(name));
+}
+
+Session& Databases::session(const QString& name)
+{
+    const ConnectionSpec s = spec(name);
+    const QString id = identity(name, s);
+    auto it = threadSessions.find(id);
+    if (it != threadSessions.end())
+        return *it->second;
+    std::unique_ptr<Session> session;
+    if (s.factory)
+        session = s.factory();
+    else switch (s.engine) {
+    case Engine::SQLite: session = std::make_unique<SqliteSession>(s.file); break;
+    case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema); break;
+    default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
+    }
+    if (s.createSchema)
+        Schema::create(*session);
+    return *threadSessions.emplace(id, std::move(session)).first->second;
+}
+
+void Databases::clear()
+{
+    closeThreadSessions();
+    QMutexLocker lock(&specMutex);
+    specs().clear();
+}
+
+void Databases::closeThreadSessions() { threadSessions.clear(); }
+
+QString routeDatabase(Handling handling, const QString& place)
+{
+    const bool inHouse = G_DbName == QLatin1String("QVSOCSD");
+    const bool honoursDO = handling == Handling::DO || handling == Handling::DODN;
+    const bool honoursDN = handling == Handling::DN || handling == Handling::DODN;
+    if (inHouse || (honoursDO && place == QLatin1String("DO")))
+        return G_OraSession.isEmpty() ? QStringLiteral("QVSOCSD") : G_OraSession;
+    if (honoursDN && place == QLatin1String("DN"))
+        return G_DbName2;
+    return G_DbName;
+}
+
+}  // namespace db

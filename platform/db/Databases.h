@@ -1,0 +1,42 @@
+#pragma once
+#include "platform/db/Session.h"
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace db {
+
+// How a database name is reached.
+struct ConnectionSpec {
+    Engine engine = Engine::SQLite;
+    QString file;          // SQLite
+    QString conninfo;      // PostgreSQL (libpq keywords, password included)
+    QString schema;        // PostgreSQL search path (optional)
+    QString dsn, user, password;  // ODBC
+    bool createSchema = false;    // create the declared tables on first connection
+    std::function<std::unique_ptr<Session>()> factory;  // a connection of the caller's own (tests)
+};
+
+// The named databases ("QVSOCSD", "QVSOCS", "QVSOCSC" ...) and this thread's
+// connections to them. Names that share one file or server share one connection.
+class Databases {
+public:
+    static void define(const QString& name, const ConnectionSpec& spec);
+    // Reads the sections named like databases from the configuration file;
+    // the three standard names default to the embedded files under the data folder.
+    static void loadFromConfig();
+    static ConnectionSpec spec(const QString& name);
+    static Session& session(const QString& name);
+    // Forgets every definition and closes this thread's connections.
+    static void clear();
+    static void closeThreadSessions();
+};
+
+// Which place values an operation honours.
+enum class Handling { None, DO, DN, DODN };
+
+// The data-path rule: the database name an operation runs on, given its handling
+// and place argument ("", "DO", "DN").
+QString routeDatabase(Handling handling, const QString& place);
+
+}  // namespace db

@@ -1,0 +1,61 @@
+#pragma once
+// One statement, four renderings. Record classes write each statement once and
+// call these helpers where the engines' SQL differs; the session's engine picks
+// the rendering.
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+enum class Engine { SQLite, PostgreSQL, Oracle, TSql };
+
+QString engineName(Engine e);
+
+class Dialect {
+public:
+    explicit Dialect(Engine e = Engine::SQLite) : e_(e) {}
+    Engine engine() const { return e_; }
+
+    QString substr(const QString& x, const QString& start, const QString& length) const;
+    QString nvl(const QString& x, const QString& fallback) const;
+    // Text concatenation; an empty (NULL) part counts as the empty text, as on the in-house server.
+    QString concat(const QStringList& parts) const;
+    QString castInteger(const QString& x) const;
+    QString castFloat(const QString& x) const;
+    QString castText(const QString& x) const;
+    // A number read from a text column, or NULL when the text is not a number.
+    QString safeNumber(const QString& x) const;
+    // Whole-value mapping: x when it differs from `from`, else `to`.
+    QString decode(const QString& x, const QString& from, const QString& to) const;
+    // Position (1-based) of `needle` in x, 0 when absent.
+    QString charIndex(const QString& needle, const QString& x) const;
+    QString notContains(const QString& x, const QString& needleLiteral) const;
+    QString mod(const QString& x, const QString& n) const;
+
+    // Emptiness conditions: empty text and NULL are one value.
+    QString isEmpty(const QString& x) const;
+    QString notEmpty(const QString& x) const;
+
+    // Existence probe inside NOT EXISTS ( ... ): the SELECT line and the optional limiting line.
+    QString existsSelect() const;
+    QString existsLimitLine() const;  // empty where the engine needs none
+
+    // One ORDER BY line from a comma list; empty values sort last ascending, first descending.
+    QString orderBy(const QString& items) const;
+
+    // Limits a whole statement to its first n rows (after its ORDER BY).
+    QString limitStatement(const QString& sql, int n) const;
+
+    // DDL pieces.
+    QString textType(int length) const;
+    QString longTextType() const;
+    QString numberType() const;
+
+private:
+    Engine e_;
+};
+
+// Splits a comma list at its top level (commas inside parentheses or quotes stay).
+QStringList splitTopLevel(const QString& list);
+
+}  // namespace db

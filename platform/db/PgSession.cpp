@@ -1,0 +1,104 @@
+#include "platform/db/PgSession.h"
+#include "platform/db/Errors.h"
+#include <libpq-fe.h>
+#include <memory>
+
+namespace db {
+
+namespace {
+constexpr Oid kTextOid = 25;
+constexpr Oid kInferredOid = 0;  // numbers take the type their place in the statement asks for
+}  // namespace
+
+struct PgSession::Result {
+    std::unique_ptr<PGresult, void (*)(PGresult*)> res{nullptr, PQclear};
+};
+
+PgSession::PgSession(const QString& conninfo, const QString& schema)
+{
+    conn_ = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conn_) != CONNECTION_OK) {
+        const QString msg = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw DbError(QStringLiteral("cannot connect to the database server: %1").arg(msg));
+    }
+    PQsetClientEncoding(conn_, "UTF8");
+    Session::run(QStringLiteral("SET client_min_messages = warning"));
+    if (!schema.isEmpty()) {
+        const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
+        Session::run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoted));
+        Session::run(QStringLiteral("SET search_path TO %1").arg(quoted));
+    }
+}
+
+PgSession::~PgSession()
+{
+    if (conn_)
+        PQfinish(conn_);
+}
+
+PgSession::Result PgSession::run(const QString& sql, const Params& params)
+{
+    const PositionalSql pos = toPositional(sql, true);
+    const int n = int(pos.order.size());
+    std::vector<QByteArray> storage(static_cast<size_t>(n));
+    std::vector<const char*> values(size_t(n), nullptr);
+    std::vector<Oid> types(size_t(n), kTextOid);
+    for (int i = 0; i < n; ++i) {
+        const Param* p = findParam(params, pos.order[i]);
+        if (!p)
+            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[i], sql));
+        if (p->value.kind == Value::Number)
+            types[size_t(i)] = kInferredOid;
+        if (!p->value.isNull()) {
+            storage[size_t(i)] = p->value.toText().toUtf8();
+            values[size_t(i)] = storage[size_t(i)].constData();
+        }
+    }
+    Result r;
+    r.res.reset(PQexecParams(conn_, pos.sql.toUtf8().constData(), n, types.data(), values.data(), nullptr,
+                             nullptr, 0));
+    const ExecStatusType st = r.res ? PQresultStatus(r.res.get()) : PGRES_FATAL_ERROR;
+    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+        const QString msg = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res.get()) : PQerrorMessage(conn_));
+        throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
+    }
+    return r;
+}
+
+void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
+{
+    out.clear();
+    Result r = run(sql, params);
+    PGresult* res = r.res.get();
+    const int ncol = PQnfields(res);
+    const int nrow = PQntuples(res);
+    out.cols.resize(size_t(ncol));
+    for (int c = 0; c < ncol; ++c) {
+        out.names << QString::fromUtf8(PQfname(res, c)).toUpper();
+        QStringList& col = out.cols[size_t(c)];
+        col.reserve(nrow);
+        for (int row = 0; row < nrow; ++row)
+            col.append(PQgetisnull(res, row, c) ? QString()
+                                                : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
+    }
+    out.rows = nrow;
+}
+
+long long PgSession::execute(const QString& sql, const Params& params)
+{
+    Result r = run(sql, params);
+    const char* n = PQcmdTuples(r.res.get());
+    return n && *n ? QByteArray(n).toLongLong() : 0;
+}
+
+void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
+void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
+void PgSession::rollback()
+{
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+        PQclear(PQexec(conn_, "ROLLBACK"));
+}
+
+}  // namespace db

@@ -1,0 +1,219 @@
+#include "platform/db/Query.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace db {
+
+QString auditStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")); }
+
+Query::Query(Handling handling, const QString& place) { init(routeDatabase(handling, place)); }
+
+Query Query::on(const QString& databaseName)
+{
+    Query q;
+    q.init(databaseName);
+    return q;
+}
+
+void Query::init(const QString& database)
+{
+    database_ = database;
+    engine_ = Databases::session(database).engine();
+    dialect_ = Dialect(engine_);
+}
+
+Session& Query::session() { return Databases::session(database_); }
+
+Query& Query::operator<<(const QString& line)
+{
+    if (!line.trimmed().isEmpty())
+        lines_ << line;
+    return *this;
+}
+
+static QString firstParam(const QString& line)
+{
+    static const QRegularExpression re(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
+    const auto m = re.match(line);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+Query& Query::opt(const QString& arg, const QString& line)
+{
+    if (arg.isEmpty())
+        return *this;
+    *this << line;
+    return bind(firstParam(line), arg);
+}
+
+Query& Query::optNum(const QString& arg, const QString& line)
+{
+    if (arg.isEmpty())
+        return *this;
+    *this << line;
+    return bindNum(firstParam(line), arg);
+}
+
+Query& Query::bindValue(const QString& name, const Value& v)
+{
+    const QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    for (Param& p : params_)
+        if (p.name.compare(n, Qt::CaseInsensitive) == 0) {
+            p.value = v;
+            return *this;
+        }
+    params_.push_back({n.toUpper(), v});
+    return *this;
+}
+
+Query& Query::bind(const QString& name, const QString& text) { return bindValue(name, Value::fromText(text)); }
+
+Query& Query::bindNum(const QString& name, const QString& text)
+{
+    return bindValue(name, Value::numeric(text, name));
+}
+
+Query& Query::orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems)
+{
+    for (const SortChoice& c : choices)
+        if (sort == QLatin1String(c.first))
+            return orderBy(c.second);
+    return orderBy(defaultItems);
+}
+
+Query& Query::orderBy(const char* items) { return *this << dialect_.orderBy(QString::fromLatin1(items)); }
+
+Query& Query::limit(int n)
+{
+    limit_ = n;
+    return *this;
+}
+
+void Query::bindCols(const Table* table, std::initializer_list<Col> cols)
+{
+    for (const Col& c : cols) {
+        if (c.hasValue)
+            bindValue(c.name, c.value);
+        else if (table && table->isNumeric(c.name))
+            bindValue(c.name, Value::numeric(c.text, c.name));
+        else
+            bind(c.name, c.text);
+    }
+}
+
+static const Table* declared(const char* table)
+{
+    const Table* t = Schema::find(QString::fromLatin1(table));
+    if (!t)
+        throw DbError(QStringLiteral("table %1 is not declared").arg(QLatin1String(table)));
+    return t;
+}
+
+static QStringList auditColumns(Audit audit)
+{
+    switch (audit) {
+    case Audit::None: return {};
+    case Audit::Edit: return {QStringLiteral("EDTDAT"), QStringLiteral("EDITID"), QStringLiteral("EDITIP")};
+    case Audit::Entry:
+        return {QStringLiteral("ENTDAT"), QStringLiteral("ENTEID"), QStringLiteral("EDTDAT"), QStringLiteral("EDITID"),
+                QStringLiteral("EDITIP")};
+    }
+    return {};
+}
+
+static void bindAudit(Query& q, Audit audit)
+{
+    if (audit == Audit::Entry) {
+        q.bind(QStringLiteral("ENTDAT"), auditStamp());
+        q.bind(QStringLiteral("ENTEID"), G_UserId);
+    }
+    if (audit != Audit::None) {
+        q.bind(QStringLiteral("EDTDAT"), auditStamp());
+        q.bind(QStringLiteral("EDITID"), G_UserId);
+        q.bind(QStringLiteral("EDITIP"), G_EditIp);
+    }
+}
+
+Query& Query::insert(const char* table, std::initializer_list<Col> cols, Audit audit)
+{
+    table_ = declared(table);
+    bindCols(table_, cols);  // conversions first: nothing runs when one fails
+    QStringList names;
+    for (const Col& c : cols)
+        names << c.name;
+    names << auditColumns(audit);
+    QStringList marks;
+    for (const QString& n : names)
+        marks << QLatin1Char(':') + n;
+    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(QLatin1String(table), names.join(QStringLiteral(", ")));
+    *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
+    bindAudit(*this, audit);
+    return *this;
+}
+
+Query& Query::update(const char* table, std::initializer_list<Col> cols, Audit audit)
+{
+    table_ = declared(table);
+    bindCols(table_, cols);
+    QStringList sets;
+    for (const Col& c : cols)
+        sets << QStringLiteral("%1 = :%1").arg(c.name);
+    for (const QString& a : auditColumns(audit))
+        sets << QStringLiteral("%1 = :%1").arg(a);
+    *this << QStringLiteral("UPDATE %1").arg(QLatin1String(table));
+    *this << QStringLiteral("   SET ") + sets.join(QStringLiteral(", "));
+    bindAudit(*this, audit);
+    return *this;
+}
+
+Query& Query::deleteFrom(const char* table)
+{
+    table_ = declared(table);
+    return *this << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table));
+}
+
+Query& Query::where(std::initializer_list<Col> keys)
+{
+    for (const Col& k : keys) {
+        // A key parameter is named after its column with a K prefix, so that an
+        // update may set the same column it selects by.
+        const QString p = QStringLiteral("K_") + k.name;
+        *this << QStringLiteral("%1 %2 = :%3").arg(whereStarted_ ? QStringLiteral("   AND") : QStringLiteral(" WHERE"),
+                                                   k.name, p);
+        whereStarted_ = true;
+        if (k.hasValue)
+            bindValue(p, k.value);
+        else if (table_ && table_->isNumeric(k.name))
+            bindValue(p, Value::numeric(k.text, k.name));
+        else
+            bind(p, k.text);
+    }
+    return *this;
+}
+
+QString Query::sql() const
+{
+    const QString s = lines_.join(QLatin1Char('\n'));
+    return limit_ > 0 ? dialect_.limitStatement(s, limit_) : s;
+}
+
+int Query::open()
+{
+    Session& s = session();
+    TransactionScope::enlist(s);
+    s.query(sql(), params_, result_);
+    return result_.rows;
+}
+
+long long Query::exec()
+{
+    Session& s = session();
+    TransactionScope::enlist(s);
+    return s.execute(sql(), params_);
+}
+
+}  // namespace db

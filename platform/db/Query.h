@@ -1,0 +1,105 @@
+#pragma once
+// The query of one record operation: the session chosen by the data-path rule,
+// the statement lines, the values bound by name, run once and released.
+#include "platform/db/Databases.h"
+#include "platform/db/Session.h"
+#include <initializer_list>
+#include <utility>
+
+namespace db {
+
+class Table;
+
+// Audit columns a writer stamps.
+enum class Audit {
+    None,   // deletes and narrow one-column updates
+    Edit,   // EDTDAT, EDITID, EDITIP
+    Entry,  // ENTDAT, ENTEID and the three edit columns (inserts)
+};
+
+// A column and its value for the statement builders. A column that its table
+// declares numeric has its text converted to a number (ConversionError when it
+// is not one) before anything runs.
+struct Col {
+    Col(const char* n, const QString& text) : name(QString::fromLatin1(n)), text(text) {}
+    Col(const char* n, const char* text) : name(QString::fromLatin1(n)), text(QString::fromUtf8(text)) {}
+    Col(const char* n, Value v) : name(QString::fromLatin1(n)), value(std::move(v)), hasValue(true) {}
+    QString name;
+    QString text;
+    Value value;
+    bool hasValue = false;
+};
+
+// A sort selector's choices: selector code and the ORDER BY items it picks.
+using SortChoice = std::pair<const char*, const char*>;
+
+// The audit stamp of the local clock, "YYYYMMDD HHMMSS".
+QString auditStamp();
+
+class Query {
+public:
+    Query(Handling handling, const QString& place = {});
+    // A query on a database named directly (the shared statement component).
+    static Query on(const QString& databaseName);
+
+    Engine engine() const { return engine_; }
+    const Dialect& d() const { return dialect_; }
+    const QString& database() const { return database_; }
+
+    // Statement text, one line at a time; an empty line is skipped.
+    Query& operator<<(const QString& line);
+    Query& add(const QString& line) { return *this << line; }
+    // An optional condition: added, with its one parameter bound, only when arg is not empty.
+    Query& opt(const QString& arg, const QString& line);
+    Query& optNum(const QString& arg, const QString& line);
+
+    Query& bind(const QString& name, const QString& text);
+    Query& bindNum(const QString& name, const QString& text);  // ConversionError when not a number
+    Query& bindValue(const QString& name, const Value& v);
+    Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
+    Query& bindContains(const QString& name, const QString& text)
+    {
+        return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
+    }
+
+    // ORDER BY line picked by the sort selector (exact match), else the default items.
+    Query& orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems);
+    Query& orderBy(const char* items);
+    // Only the first n rows of the result (after its ORDER BY).
+    Query& limit(int n);
+
+    // Statement builders. Keys of where() are required: an empty key part binds
+    // NULL and matches no row.
+    Query& insert(const char* table, std::initializer_list<Col> cols, Audit audit);
+    Query& update(const char* table, std::initializer_list<Col> cols, Audit audit);
+    Query& deleteFrom(const char* table);
+    Query& where(std::initializer_list<Col> keys);
+
+    QString sql() const;
+    const Params& params() const { return params_; }
+
+    // Runs a reading statement; the result stays in result().
+    int open();
+    const ResultSet& result() const { return result_; }
+    ResultSet& result() { return result_; }
+    // Runs a writing statement; returns the rows it changed.
+    long long exec();
+
+private:
+    Query() = default;
+    void init(const QString& database);
+    void bindCols(const Table* table, std::initializer_list<Col> cols);
+    Session& session();
+
+    QString database_;
+    Engine engine_ = Engine::SQLite;
+    Dialect dialect_;
+    QStringList lines_;
+    Params params_;
+    int limit_ = 0;
+    ResultSet result_;
+    const Table* table_ = nullptr;
+    bool whereStarted_ = false;
+};
+
+}  // namespace db

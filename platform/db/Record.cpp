@@ -1,0 +1,110 @@
+#include "platform/db/Record.h"
+#include "platform/db/Errors.h"
+#include <typeinfo>
+
+namespace db {
+
+Field::Field(Record* owner, const char* name) : name_(QString::fromLatin1(name))
+{
+    owner->fields_.push_back(this);
+}
+
+QString Field::text() const
+{
+    switch (state_) {
+    case Empty: return {};
+    case Text: return text_;
+    case Array: return list_.value(0);
+    }
+    return {};
+}
+
+void Field::setText(const QString& t)
+{
+    state_ = Text;
+    text_ = t;
+    list_.clear();
+}
+
+void Field::setList(QStringList l)
+{
+    state_ = Array;
+    text_.clear();
+    list_ = std::move(l);
+}
+
+void Field::clear()
+{
+    state_ = Empty;
+    text_.clear();
+    list_.clear();
+}
+
+Field* Record::field(const QString& name) const
+{
+    for (Field* f : fields_)
+        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    return nullptr;
+}
+
+std::vector<int> Record::mapColumns(const ResultSet& r) const
+{
+    std::vector<int> map;
+    map.reserve(size_t(r.names.size()));
+    for (const QString& n : r.names) {
+        int found = -1;
+        for (size_t i = 0; i < fields_.size(); ++i)
+            if (fields_[i]->name() == n) {
+                found = int(i);
+                break;
+            }
+        if (found < 0)
+            throw DbError(QStringLiteral("%1: column %2 has no field").arg(QLatin1String(typeid(*this).name()), n));
+        map.push_back(found);
+    }
+    return map;
+}
+
+int Record::readOne(Query& q)
+{
+    if (q.open() <= 0)
+        return -1;
+    const ResultSet& r = q.result();
+    const std::vector<int> map = mapColumns(r);
+    for (size_t c = 0; c < map.size(); ++c)
+        fields_[size_t(map[c])]->setText(r.at(int(c), 0));
+    return r.rows;
+}
+
+int Record::readList(Query& q)
+{
+    if (q.open() <= 0)
+        return -1;
+    ResultSet& r = q.result();
+    const std::vector<int> map = mapColumns(r);
+    for (size_t c = 0; c < map.size(); ++c)
+        fields_[size_t(map[c])]->setList(std::move(r.cols[c]));
+    return r.rows;
+}
+
+int Record::readAggregate(Query& q)
+{
+    if (q.open() > 0) {
+        const ResultSet& r = q.result();
+        const std::vector<int> map = mapColumns(r);
+        for (size_t c = 0; c < map.size(); ++c)
+            fields_[size_t(map[c])]->setText(r.at(int(c), 0));
+    }
+    return 1;
+}
+
+int Record::write(Query& q)
+{
+    q.exec();
+    return 0;
+}
+
+long long Record::writeCount(Query& q) { return q.exec(); }
+
+}  // namespace db

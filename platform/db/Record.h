@@ -1,0 +1,85 @@
+#pragma once
+// Record classes: one per table, one field per returned column, one method per
+// statement. A field holds nothing, a text (after a single-row read) or a
+// zero-based array of texts (after a list read).
+//
+//   class RIMOCODMT : public db::Record {
+//   public:
+//       QVS_FIELD(GRPCOD); QVS_FIELD(DTLCOD); ...
+//       int SelectByKey(const QString& GRPCOD, const QString& DTLCOD, const QString& place);
+//   };
+#include "platform/db/Query.h"
+#include "platform/db/Schema.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace db {
+
+class Record;
+
+class Field {
+public:
+    Field(Record* owner, const char* name);
+    Field(const Field&) = delete;
+    Field& operator=(const Field&) = delete;
+
+    const QString& name() const { return name_; }
+    bool isNull() const { return state_ == Empty; }
+    bool isArray() const { return state_ == Array; }
+    // The text of a single-row read; element 0 of an array; empty when nothing was read.
+    QString text() const;
+    operator QString() const { return text(); }
+    // Array length after a list read (0 otherwise).
+    int count() const { return state_ == Array ? int(list_.size()) : 0; }
+    // Element i of a list read; the empty text outside the array.
+    QString operator[](int i) const { return state_ == Array ? list_.value(i) : QString(); }
+    QString at(int i) const { return (*this)[i]; }
+    const QStringList& list() const { return list_; }
+
+    void setText(const QString& t);
+    void setList(QStringList l);
+    void clear();
+
+    bool operator==(const QString& s) const { return text() == s; }
+    bool operator!=(const QString& s) const { return text() != s; }
+
+private:
+    enum State { Empty, Text, Array };
+    QString name_;
+    State state_ = Empty;
+    QString text_;
+    QStringList list_;
+};
+
+class Record {
+public:
+    Record() = default;
+    Record(const Record&) = delete;
+    Record& operator=(const Record&) = delete;
+    virtual ~Record() = default;
+
+    const std::vector<Field*>& fields() const { return fields_; }
+    Field* field(const QString& name) const;
+
+protected:
+    // Single-row read: the first row into the fields; the row count, or -1 (fields untouched).
+    int readOne(Query& q);
+    // List read: every returned column's field becomes an array; the row count, or -1.
+    int readList(Query& q);
+    // Aggregate read: always 1; the field holds the value, empty when no row qualified.
+    int readAggregate(Query& q);
+    // Writer: runs the statement, returns 0.
+    int write(Query& q);
+    // Writer that reports how many rows it changed.
+    long long writeCount(Query& q);
+
+private:
+    friend class Field;
+    std::vector<int> mapColumns(const ResultSet& r) const;
+    std::vector<Field*> fields_;
+};
+
+}  // namespace db
+
+#define QVS_FIELD(name) ::db::Field name{this, #name}

@@ -1,0 +1,48 @@
+#pragma once
+#include "platform/db/Dialect.h"
+#include "platform/db/Value.h"
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+// A fetched result, column by column, every value as text (NULL as the empty text).
+struct ResultSet {
+    QStringList names;              // column names, upper case
+    std::vector<QStringList> cols;  // cols[c][r]
+    int rows = 0;
+    void clear() { names.clear(); cols.clear(); rows = 0; }
+    const QString& at(int col, int row) const { return cols[size_t(col)][row]; }
+    int column(const QString& name) const { return names.indexOf(name.toUpper()); }
+};
+
+// One connection to one database. Statements carry named parameters (":NAME").
+class Session {
+public:
+    virtual ~Session() = default;
+    virtual Engine engine() const = 0;
+    Dialect dialect() const { return Dialect(engine()); }
+    // Runs a statement that returns rows; fetches them all.
+    virtual void query(const QString& sql, const Params& params, ResultSet& out) = 0;
+    // Runs a statement; returns the number of rows it changed.
+    virtual long long execute(const QString& sql, const Params& params) = 0;
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    // Runs a statement without parameters (DDL, settings).
+    void run(const QString& sql) { execute(sql, {}); }
+};
+
+// Named parameters in statement order, for engines that take them by position.
+// Returns the statement with each ":NAME" outside quotes replaced by marker(index, name).
+struct PositionalSql {
+    QString sql;
+    QStringList order;  // parameter name of each occurrence
+};
+PositionalSql toPositional(const QString& sql, bool numbered);  // numbered: $1.. (same name, same number); else ?
+
+const Param* findParam(const Params& params, const QString& name);
+
+}  // namespace db

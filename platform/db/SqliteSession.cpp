@@ -1,0 +1,172 @@
+#include "platform/db/SqliteSession.h"
+#include "platform/db/Errors.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr size_t kCacheSize = 128;
+
+// QVS_NUM(x): the number a text holds, or NULL when it holds none.
+void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        sqlite3_result_double(ctx, sqlite3_value_double(argv[0]));
+        return;
+    case SQLITE_TEXT: {
+        const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).trimmed();
+        bool ok = false;
+        const double d = QLocale::c().toDouble(t, &ok);
+        if (ok)
+            sqlite3_result_double(ctx, d);
+        else
+            sqlite3_result_null(ctx);
+        return;
+    }
+    default:
+        sqlite3_result_null(ctx);
+    }
+}
+
+}  // namespace
+
+SqliteSession::SqliteSession(const QString& file) : file_(file)
+{
+    if (file != QLatin1String(":memory:"))
+        QDir().mkpath(QFileInfo(file).absolutePath());
+    const QByteArray path = file.toUtf8();
+    if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const QString msg = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QStringLiteral("out of memory");
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(QStringLiteral("cannot open database %1: %2").arg(file, msg));
+    }
+    sqlite3_busy_timeout(db_, 15000);
+    sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);
+    // LIKE compares case-sensitively, as on the server engines.
+    run(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    if (file != QLatin1String(":memory:"))
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+}
+
+SqliteSession::~SqliteSession()
+{
+    for (auto& [sql, c] : cache_)
+        sqlite3_finalize(c.stmt);
+    sqlite3_close(db_);
+}
+
+void SqliteSession::fail(const QString& what, const QString& sql)
+{
+    QString msg = QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_)));
+    if (!sql.isEmpty())
+        msg += QStringLiteral("\n") + sql;
+    throw DbError(msg);
+}
+
+sqlite3_stmt* SqliteSession::prepare(const QString& sql, const Params& params)
+{
+    sqlite3_stmt* st = nullptr;
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) {
+        st = it->second.stmt;
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+    } else {
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+            SQLITE_OK)
+            fail(QStringLiteral("statement failed"), sql);
+        if (cache_.size() >= kCacheSize) {
+            auto old = cache_.find(lru_.back());
+            sqlite3_finalize(old->second.stmt);
+            cache_.erase(old);
+            lru_.pop_back();
+        }
+        lru_.push_front(sql);
+        cache_.emplace(sql, Cached{st, lru_.begin()});
+    }
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const char* raw = sqlite3_bind_parameter_name(st, i);
+        const QString name = raw ? QString::fromUtf8(raw + 1) : QString();
+        const Param* p = findParam(params, name);
+        if (!p) {
+            sqlite3_clear_bindings(st);
+            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));
+        }
+        int rc = SQLITE_OK;
+        switch (p->value.kind) {
+        case Value::Null: rc = sqlite3_bind_null(st, i); break;
+        case Value::Number: rc = sqlite3_bind_double(st, i, p->value.number); break;
+        case Value::Text: {
+            const QByteArray u = p->value.text.toUtf8();
+            rc = sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+        if (rc != SQLITE_OK)
+            fail(QStringLiteral("binding :%1 failed").arg(name), sql);
+    }
+    return st;
+}
+
+void SqliteSession::release(sqlite3_stmt* st)
+{
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+}
+
+void SqliteSession::query(const QString& sql, const Params& params, ResultSet& out)
+{
+    out.clear();
+    sqlite3_stmt* st = prepare(sql, params);
+    const int ncol = sqlite3_column_count(st);
+    out.cols.resize(size_t(ncol));
+    for (int c = 0; c < ncol; ++c)
+        out.names << QString::fromUtf8(sqlite3_column_name(st, c)).toUpper();
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        for (int c = 0; c < ncol; ++c) {
+            const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            out.cols[size_t(c)].append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
+        }
+        ++out.rows;
+    }
+    if (rc != SQLITE_DONE) {
+        release(st);
+        fail(QStringLiteral("statement failed"), sql);
+    }
+    release(st);
+}
+
+long long SqliteSession::execute(const QString& sql, const Params& params)
+{
+    sqlite3_stmt* st = prepare(sql, params);
+    int rc;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        release(st);
+        fail(QStringLiteral("statement failed"), sql);
+    }
+    release(st);
+    return sqlite3_changes64(db_);
+}
+
+void SqliteSession::begin() { execute(QStringLiteral("BEGIN IMMEDIATE"), {}); }
+void SqliteSession::commit() { execute(QStringLiteral("COMMIT"), {}); }
+void SqliteSession::rollback()
+{
+    if (!sqlite3_get_autocommit(db_))
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+}  // namespace db

@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/db/Session.h"
+#include <list>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// Embedded database file, through SQLite's own interface. Prepared statements are
+// kept per statement text, so repeated operations skip the parse.
+class SqliteSession : public Session {
+public:
+    explicit SqliteSession(const QString& file);
+    ~SqliteSession() override;
+    Engine engine() const override { return Engine::SQLite; }
+    void query(const QString& sql, const Params& params, ResultSet& out) override;
+    long long execute(const QString& sql, const Params& params) override;
+    void begin() override;
+    void commit() override;
+    void rollback() override;
+    sqlite3* handle() const { return db_; }
+
+private:
+    sqlite3_stmt* prepare(const QString& sql, const Params& params);
+    void release(sqlite3_stmt* st);
+    [[noreturn]] void fail(const QString& what, const QString& sql = {});
+
+    sqlite3* db_ = nullptr;
+    QString file_;
+    struct Cached {
+        sqlite3_stmt* stmt;
+        std::list<QString>::iterator lru;
+    };
+    std::unordered_map<QString, Cached> cache_;
+    std::list<QString> lru_;
+};
+
+}  // namespace db

@@ -1,0 +1,59 @@
+#include "platform/db/Transaction.h"
+#include "platform/db/Session.h"
+#include <algorithm>
+
+namespace db {
+
+namespace {
+thread_local TransactionScope* current = nullptr;
+}
+
+TransactionScope::TransactionScope()
+{
+    if (!current) {
+        current = this;
+        outermost_ = true;
+    }
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (!outermost_)
+        return;
+    current = nullptr;
+    if (!done_)
+        for (Session* s : sessions_)
+            s->rollback();
+}
+
+void TransactionScope::commit()
+{
+    if (!outermost_ || done_)
+        return;
+    done_ = true;
+    current = nullptr;
+    size_t i = 0;
+    try {
+        for (; i < sessions_.size(); ++i)
+            sessions_[i]->commit();
+    } catch (...) {
+        for (size_t j = i; j < sessions_.size(); ++j)
+            sessions_[j]->rollback();
+        throw;
+    }
+}
+
+void TransactionScope::enlist(Session& s)
+{
+    if (!current)
+        return;
+    auto& list = current->sessions_;
+    if (std::find(list.begin(), list.end(), &s) != list.end())
+        return;
+    s.begin();
+    list.push_back(&s);
+}
+
+bool TransactionScope::active() { return current != nullptr; }
+
+}  // namespace db

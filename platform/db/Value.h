@@ -1,0 +1,43 @@
+#pragma once
+#include <QString>
+#include <vector>
+
+namespace db {
+
+// A bound value: NULL, a text or a number. An empty text binds as NULL.
+struct Value {
+    enum Kind { Null, Text, Number };
+    Kind kind = Null;
+    QString text;
+    double number = 0;
+
+    static Value null() { return {}; }
+    static Value fromText(const QString& s)
+    {
+        Value v;
+        if (!s.isEmpty()) { v.kind = Text; v.text = s; }
+        return v;
+    }
+    static Value fromNumber(double d)
+    {
+        Value v;
+        v.kind = Number;
+        v.number = d;
+        return v;
+    }
+    // The text argument of a numeric column; throws ConversionError when it is not a number.
+    static Value numeric(const QString& s, const QString& column = {});
+    bool isNull() const { return kind == Null; }
+    QString toText() const;  // NULL gives the empty text
+};
+
+// Converts a numeric text as the statement's column needs it; throws ConversionError.
+double toNumber(const QString& s, const QString& column = {});
+
+struct Param {
+    QString name;  // without the colon
+    Value value;
+};
+using Params = std::vector<Param>;
+
+}  // namespace db

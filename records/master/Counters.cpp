@@ -1,0 +1,73 @@
+#include "records/master/Counters.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+#include "platform/db/Transaction.h"
+#include "records/master/RIMOCODMT.h"
+
+using db::Handling;
+using db::Query;
+
+namespace {
+
+QString lastNumber(const Query& q)
+{
+    return q.d().castInteger(q.d().nvl(QStringLiteral("DTLNME"), QStringLiteral("'0'")));
+}
+
+}  // namespace
+
+qint64 CurrentNumber(const QString& group, const QString& key)
+{
+    RIMOCODMT r;
+    if (r.SelectByKey(group, key, {}) < 0)
+        return -1;
+    return r.DTLNME.text().trimmed().toLongLong();
+}
+
+qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
+{
+    for (int attempt = 0;; ++attempt) {
+        db::TransactionScope tx;
+        Query up(Handling::None);
+        up << "UPDATE IMOCODMT"
+           << "   SET DTLNME = " + up.d().castText(lastNumber(up) + " + 1") + ", DTLTXT = NULL, DTLTYP = NULL,"
+           << "       USETYP = 'Y', EDTDAT = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP"
+           << " WHERE GRPCOD   = :GRPCOD"
+           << "   AND DTLCOD   = :DTLCOD";
+        up.bind("GRPCOD", group).bind("DTLCOD", key);
+        up.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+        if (up.exec() > 0) {
+            RIMOCODMT r;
+            r.SelectByKey(group, key, {});
+            const qint64 n = r.DTLNME.text().toLongLong();
+            tx.commit();
+            return n;
+        }
+        const qint64 first = startAfter + 1;
+        try {
+            RIMOCODMT().Insert(group, key, QString::number(first), {}, {}, {}, QStringLiteral("Y"), {});
+            tx.commit();
+            return first;
+        } catch (const db::DbError&) {
+            // Another workstation created the row first: take the next number from it.
+            if (attempt >= 3)
+                throw;
+        }
+    }
+}
+
+bool RaiseCounter(const QString& group, const QString& key, qint64 number)
+{
+    Query q(Handling::None);
+    q << "UPDATE IMOCODMT"
+      << "   SET DTLNME = :DTLNME, DTLTXT = NULL, DTLTYP = NULL, USETYP = 'Y',"
+      << "       EDTDAT = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP"
+      << " WHERE GRPCOD   = :GRPCOD"
+      << "   AND DTLCOD   = :DTLCOD"
+      << "   AND " + lastNumber(q) + " < :NUMBER";
+    q.bind("DTLNME", QString::number(number)).bindValue("NUMBER", db::Value::fromNumber(double(number)));
+    q.bind("GRPCOD", group).bind("DTLCOD", key);
+    q.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+    return q.exec() > 0;
+}

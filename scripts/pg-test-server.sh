@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Starts a private PostgreSQL server for the tests (socket and data under $PGTEST_DIR)
+# and prints the libpq connection text. "stop" stops it.
+set -euo pipefail
+PGTEST_DIR="${PGTEST_DIR:-/tmp/qvs-pgtest}"
+PGTEST_PORT="${PGTEST_PORT:-55432}"
+PGBIN="$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)"
+[ -x "$PGBIN/initdb" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+as_pg() { if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi; }
+if [ "${1:-start}" = stop ]; then
+  as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -m fast stop >/dev/null 2>&1 || true
+  exit 0
+fi
+mkdir -p "$PGTEST_DIR"
+[ "$(id -u)" -eq 0 ] && chown postgres:postgres "$PGTEST_DIR"
+if [ ! -f "$PGTEST_DIR/data/PG_VERSION" ]; then
+  as_pg "$PGBIN/initdb" -D "$PGTEST_DIR/data" -U postgres -A trust -E UTF8 --locale=C >/dev/null
+fi
+if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" status >/dev/null 2>&1; then
+  as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" -l "$PGTEST_DIR/server.log" -w -t 60 \
+    -o "-p $PGTEST_PORT -k $PGTEST_DIR -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
+    start >/dev/null
+fi
+if ! psql -h "$PGTEST_DIR" -p "$PGTEST_PORT" -U postgres -d postgres -Atc "SELECT 1 FROM pg_database WHERE datname='qvs_test'" | grep -q 1; then
+  psql -h "$PGTEST_DIR" -p "$PGTEST_PORT" -U postgres -d postgres -qc \
+    "CREATE DATABASE qvs_test TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'" >/dev/null
+fi
+echo "host=$PGTEST_DIR port=$PGTEST_PORT dbname=qvs_test user=postgres"

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, starts the PostgreSQL test server and runs
+# the whole test suite (every record test on SQLite and on PostgreSQL).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh
+export QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j "$(nproc)" "$@"

@@ -1,0 +1,95 @@
+#include "support/DbFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Schema.h"
+#include <QAtomicInt>
+#include <QCoreApplication>
+#include <unistd.h>
+
+namespace {
+QAtomicInt schemaCounter;
+}
+
+std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info)
+{
+    return info.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+void resetTestSettings()
+{
+    ResetSessionSettings();
+    G_DbName = QStringLiteral("QVSOCSD");
+    G_DbName2 = QStringLiteral("QVSOCSC");
+    G_DbNameCopy = QStringLiteral("QVSOCSD");
+    G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("TESTER");
+    G_EditIp = QStringLiteral("10.1.2.3");
+}
+
+QString DbTest::pgConninfo() { return qEnvironmentVariable("QVS_TEST_PG"); }
+
+void DbTest::defineDatabases()
+{
+    db::Databases::clear();
+    if (engine() == db::Engine::SQLite) {
+        db::ConnectionSpec in, field;
+        in.file = dir_->filePath(QStringLiteral("inhouse.sqlite"));
+        field.file = dir_->filePath(QStringLiteral("field.sqlite"));
+        db::Databases::define(QStringLiteral("QVSOCSD"), in);
+        db::Databases::define(QStringLiteral("QVSOCS"), in);
+        db::Databases::define(QStringLiteral("QVSOCSC"), field);
+        return;
+    }
+    if (schemas_.isEmpty()) {
+        const QString base = QStringLiteral("t%1_%2").arg(getpid()).arg(schemaCounter.fetchAndAddRelaxed(1));
+        schemas_ << base + QStringLiteral("_in") << base + QStringLiteral("_fd");
+    }
+    db::ConnectionSpec in, field;
+    in.engine = field.engine = db::Engine::PostgreSQL;
+    in.conninfo = field.conninfo = pgConninfo();
+    in.schema = schemas_[0];
+    field.schema = schemas_[1];
+    db::Databases::define(QStringLiteral("QVSOCSD"), in);
+    db::Databases::define(QStringLiteral("QVSOCS"), in);
+    db::Databases::define(QStringLiteral("QVSOCSC"), field);
+}
+
+void DbTest::SetUp()
+{
+    resetTestSettings();
+    if (engine() == db::Engine::PostgreSQL && pgConninfo().isEmpty()) {
+        if (!qEnvironmentVariable("CI").isEmpty())
+            FAIL() << "QVS_TEST_PG is not set: the test command starts the PostgreSQL server";
+        GTEST_SKIP() << "no PostgreSQL test server (set QVS_TEST_PG)";
+    }
+    dir_ = std::make_unique<QTemporaryDir>();
+    defineDatabases();
+    for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
+        db::Schema::create(db::Databases::session(name), tables());
+}
+
+void DbTest::TearDown()
+{
+    if (engine() == db::Engine::PostgreSQL && !schemas_.isEmpty()) {
+        db::Databases::closeThreadSessions();
+        db::ConnectionSpec admin;
+        admin.engine = db::Engine::PostgreSQL;
+        admin.conninfo = pgConninfo();
+        db::Databases::define(QStringLiteral("ADMIN"), admin);
+        for (const QString& s : schemas_)
+            db::Databases::session(QStringLiteral("ADMIN")).run(QStringLiteral("DROP SCHEMA IF EXISTS \"%1\" CASCADE").arg(s));
+    }
+    db::Databases::clear();
+    dir_.reset();
+}
+
+void DbTest::exec(const QString& database, const QString& sql, const db::Params& params)
+{
+    db::Databases::session(database).execute(sql, params);
+}
+
+db::ResultSet DbTest::select(const QString& database, const QString& sql, const db::Params& params)
+{
+    db::ResultSet r;
+    db::Databases::session(database).query(sql, params, r);
+    return r;
+}

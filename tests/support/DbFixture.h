@@ -1,0 +1,39 @@
+#pragma once
+// A fresh pair of databases (in-house "QVSOCSD"/"QVSOCS" and field "QVSOCSC")
+// for each test, on SQLite files or on schemas of the local PostgreSQL server
+// named by $QVS_TEST_PG. Record tests derive from DbTest and are instantiated
+// for both engines with QVS_BOTH_ENGINES.
+#include "platform/db/Databases.h"
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class DbTest : public ::testing::TestWithParam<db::Engine> {
+protected:
+    // The declared tables the test needs in both databases.
+    virtual QStringList tables() const = 0;
+    void SetUp() override;
+    void TearDown() override;
+
+    db::Engine engine() const { return GetParam(); }
+    // Runs a statement directly on a database (fixture data, checks).
+    static void exec(const QString& database, const QString& sql, const db::Params& params = {});
+    static db::ResultSet select(const QString& database, const QString& sql, const db::Params& params = {});
+    // libpq connection text of the test server; empty when there is none.
+    static QString pgConninfo();
+    // Defines the three database names for this engine; the schemas get a fresh suffix.
+    void defineDatabases();
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QStringList schemas_;
+};
+
+std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
+
+#define QVS_BOTH_ENGINES(Fixture)                                                                       \
+    INSTANTIATE_TEST_SUITE_P(Engines, Fixture,                                                         \
+                             ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), engineParamName)
+
+// Session settings of a logged-in test user on the in-house database.
+void resetTestSettings();
