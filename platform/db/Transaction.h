@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Databases.h"
+#include <QString>
 #include <vector>
 
 namespace db {
@@ -24,6 +26,22 @@ private:
     bool outermost_ = false;
     bool done_ = false;
     std::vector<Session*> sessions_;
+};
+
+// A transaction that also holds a write lock on one table until it ends, so that
+// a "maximum plus one" number read and the insert that uses it cannot interleave
+// with another workstation doing the same. Readers are not blocked.
+//
+//   db::SerialScope lock("IMJUDGPT");
+//   r.MaxNumber(...); r.Insert(next, ...);
+//   lock.commit();
+class SerialScope {
+public:
+    explicit SerialScope(const QString& table, Handling handling = Handling::None, const QString& place = {});
+    void commit() { tx_.commit(); }
+
+private:
+    TransactionScope tx_;
 };
 
 }  // namespace db
