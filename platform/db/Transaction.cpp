@@ -59,7 +59,7 @@ bool TransactionScope::active() { return current != nullptr; }
 SerialScope::SerialScope(const QString& table, Handling handling, const QString& place)
 {
     Session& s = Databases::session(routeDatabase(handling, place));
-    enlist(s);  // SQLite: BEGIN IMMEDIATE already holds the database's write lock
+    TransactionScope::enlist(s);  // SQLite: BEGIN IMMEDIATE already holds the database's write lock
     switch (s.engine()) {
     case Engine::PostgreSQL:
     case Engine::Oracle: s.run(QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(table)); break;
