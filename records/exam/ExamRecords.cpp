@@ -1,0 +1,1 @@
+// Examination item, detail, charge and cancer-screening result records.
