@@ -77,8 +77,9 @@ QString Dialect::safeNumber(const QString& x) const
     case Engine::TSql: return QStringLiteral("TRY_CAST(%1 AS FLOAT)").arg(x);
     case Engine::Oracle: return QStringLiteral("TO_NUMBER(%1 DEFAULT NULL ON CONVERSION ERROR)").arg(x);
     case Engine::PostgreSQL:
-        return QStringLiteral("CASE WHEN %1 ~ '^\\s*[-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?\\s*$' "
-                              "THEN CAST(%1 AS DOUBLE PRECISION) END").arg(x);
+        // The number part, or NULL when the whole text is no number (also when the text is a constant).
+        return QStringLiteral("CAST(SUBSTRING(%1 FROM '^\\s*([-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?)\\s*$') "
+                              "AS DOUBLE PRECISION)").arg(x);
     case Engine::SQLite: return QStringLiteral("QVS_NUM(%1)").arg(x);
     }
     return x;

@@ -1,0 +1,199 @@
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Record.h"
+#include "platform/db/Transaction.h"
+#include "support/DbFixture.h"
+
+namespace {
+
+const db::Table QVSTESTT{"QVSTESTT", "KEYCOL", "KEYCOL T10, TXTCOL T20, AMOUNT N, MEMO L"};
+
+class RTESTT : public db::Record {
+public:
+    QVS_FIELD(KEYCOL);
+    QVS_FIELD(TXTCOL);
+    QVS_FIELD(AMOUNT);
+    QVS_FIELD(MEMO);
+    QVS_FIELD(VAL);
+
+    int Insert(const QString& key, const QString& txt, const QString& amount, const QString& memo = {})
+    {
+        db::Query q(db::Handling::None);
+        q.insert("QVSTESTT", {{"KEYCOL", key}, {"TXTCOL", txt}, {"AMOUNT", amount}, {"MEMO", memo}}, db::Audit::None);
+        return write(q);
+    }
+    int ListOrdered(const char* items)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL, TXTCOL FROM QVSTESTT";
+        q.orderBy(items);
+        return readList(q);
+    }
+    int ListWhere(const QString& condition)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT WHERE " + condition;
+        q.orderBy("KEYCOL");
+        return readList(q);
+    }
+    int Value(const QString& expr, const QString& key)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT " + expr + " AS VAL FROM QVSTESTT WHERE KEYCOL = :KEYCOL";
+        q.bind("KEYCOL", key);
+        return readOne(q);
+    }
+    long long Count()
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT";
+        return q.open();
+    }
+};
+
+}  // namespace
+
+class QueryLayer : public DbTest {
+protected:
+    QStringList tables() const override { return {"QVSTESTT"}; }
+    QString value(const QString& expr, const QString& key = "K1")
+    {
+        RTESTT r;
+        EXPECT_EQ(r.Value(expr, key), 1) << expr.toStdString();
+        return r.VAL.text();
+    }
+};
+
+TEST_P(QueryLayer, EmptyTextIsStoredAsNullAndReadBackEmpty)
+{
+    RTESTT().Insert("K1", "", "0");
+    RTESTT().Insert("K2", "x", "0");
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSTESTT WHERE TXTCOL IS NULL").rows, 1);
+    RTESTT r;
+    ASSERT_EQ(r.ListWhere(db::Dialect(engine()).isEmpty("TXTCOL")), 1);
+    EXPECT_EQ(r.KEYCOL[0], "K1");
+    ASSERT_EQ(r.ListWhere("TXTCOL > ' '"), 1);
+    EXPECT_EQ(r.KEYCOL[0], "K2");
+    ASSERT_EQ(r.ListWhere(db::Dialect(engine()).notEmpty("TXTCOL")), 1);
+    RTESTT one;
+    ASSERT_EQ(one.Value("TXTCOL", "K1"), 1);
+    EXPECT_TRUE(one.VAL.text().isEmpty());
+    EXPECT_FALSE(one.VAL.isNull());  // a value was read: the empty text
+}
+
+TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
+{
+    for (const char* bad : {"", "abc", "12a", " "})
+        EXPECT_THROW(RTESTT().Insert("K1", "t", bad), db::ConversionError) << bad;
+    EXPECT_EQ(RTESTT().Count(), 0);
+    RTESTT().Insert("K1", "t", "12");
+    RTESTT().Insert("K2", "t", " 12.5 ");
+    RTESTT().Insert("K3", "t", "-3");
+    EXPECT_EQ(value("AMOUNT", "K1"), "12");
+    EXPECT_EQ(value("AMOUNT", "K2"), "12.5");
+    EXPECT_EQ(value("AMOUNT", "K3"), "-3");
+}
+
+TEST_P(QueryLayer, KoreanTextRoundTripsAndSortsByCodePoint)
+{
+    RTESTT().Insert("K1", "나", "0");
+    RTESTT().Insert("K2", "가나다", "0");
+    RTESTT().Insert("K3", "Z", "0");
+    RTESTT().Insert("K4", "a", "0");
+    RTESTT().Insert("K5", "", "0");
+    RTESTT r;
+    ASSERT_EQ(r.ListOrdered("TXTCOL"), 5);
+    EXPECT_EQ(r.TXTCOL.list(), QStringList({"Z", "a", "가나다", "나", ""}));
+    ASSERT_EQ(r.ListOrdered("TXTCOL DESC"), 5);
+    EXPECT_EQ(r.TXTCOL.list(), QStringList({"", "나", "가나다", "a", "Z"}));
+}
+
+TEST_P(QueryLayer, LikeIsCaseSensitive)
+{
+    RTESTT().Insert("K1", "abc", "0");
+    RTESTT().Insert("K2", "ABC", "0");
+    RTESTT r;
+    ASSERT_EQ(r.ListWhere("TXTCOL LIKE 'a%'"), 1);
+    EXPECT_EQ(r.KEYCOL[0], "K1");
+}
+
+TEST_P(QueryLayer, DialectHelpersRunOnTheEngine)
+{
+    RTESTT().Insert("K1", "ABCDEF", "7", "x*y");
+    RTESTT().Insert("K2", "", "2");
+    const db::Dialect d(engine());
+    EXPECT_EQ(value(d.substr("TXTCOL", "2", "3")), "BCD");
+    EXPECT_EQ(value(d.nvl("TXTCOL", "'-'"), "K2"), "-");
+    EXPECT_EQ(value(d.concat({"TXTCOL", "'/'", "KEYCOL"}), "K2"), "/K2");  // empty part counts as ''
+    EXPECT_EQ(value(d.castInteger("'042'")), "42");
+    EXPECT_EQ(value(d.castFloat("'2.5'")), "2.5");
+    EXPECT_EQ(value(d.safeNumber("'12.5'")), "12.5");
+    EXPECT_EQ(value(d.safeNumber("'x1'")), "");
+    EXPECT_EQ(value(d.safeNumber("TXTCOL")), "");
+    EXPECT_EQ(value(d.decode("KEYCOL", "'K1'", "'ONE'")), "ONE");
+    EXPECT_EQ(value(d.decode("KEYCOL", "'K9'", "'ONE'")), "K1");
+    EXPECT_EQ(value(d.charIndex("'C'", "TXTCOL")), "3");
+    EXPECT_EQ(value(d.mod("AMOUNT", "2")), "1");
+    RTESTT r;
+    ASSERT_EQ(r.ListWhere(d.notContains("MEMO", "*") + " OR MEMO IS NULL"), 1);
+    EXPECT_EQ(r.KEYCOL[0], "K2");
+    ASSERT_EQ(r.ListWhere(QStringLiteral("EXISTS (%1 FROM QVSTESTT Z WHERE Z.AMOUNT > 5 %2)")
+                              .arg(d.existsSelect(), d.existsLimitLine())),
+              2);
+}
+
+TEST_P(QueryLayer, LimitKeepsTheFirstRowsAfterOrdering)
+{
+    for (const char* k : {"K3", "K1", "K2"})
+        RTESTT().Insert(k, "t", "1");
+    db::Query q(db::Handling::None);
+    q << "SELECT KEYCOL FROM QVSTESTT";
+    q.orderBy("KEYCOL DESC").limit(2);
+    ASSERT_EQ(q.open(), 2);
+    EXPECT_EQ(q.result().cols[0], QStringList({"K3", "K2"}));
+}
+
+TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)
+{
+    {
+        db::TransactionScope tx;
+        RTESTT().Insert("K1", "t", "1");
+        {
+            db::TransactionScope inner;  // joins the outer scope
+            RTESTT().Insert("K2", "t", "1");
+            inner.commit();
+        }
+    }  // no commit: both undone
+    EXPECT_EQ(RTESTT().Count(), 0);
+    {
+        db::TransactionScope tx;
+        RTESTT().Insert("K1", "t", "1");
+        tx.commit();
+    }
+    EXPECT_EQ(RTESTT().Count(), 1);
+    // A failure inside the scope leaves nothing of the sequence.
+    try {
+        db::TransactionScope tx;
+        RTESTT().Insert("K2", "t", "1");
+        RTESTT().Insert("K1", "t", "1");  // duplicate key
+        tx.commit();
+    } catch (const db::DbError&) {
+    }
+    EXPECT_EQ(RTESTT().Count(), 1);
+    // Without a scope each statement commits by itself.
+    RTESTT().Insert("K3", "t", "1");
+    EXPECT_THROW(RTESTT().Insert("K3", "t", "1"), db::DbError);
+    EXPECT_EQ(RTESTT().Count(), 2);
+}
+
+TEST_P(QueryLayer, UnboundParameterAndMissingFieldAreErrors)
+{
+    db::Query q(db::Handling::None);
+    q << "SELECT KEYCOL FROM QVSTESTT WHERE KEYCOL = :KEYCOL";
+    EXPECT_THROW(q.open(), db::DbError);
+    RTESTT().Insert("K1", "t", "1");
+    RTESTT r;
+    EXPECT_THROW(r.Value("KEYCOL AS NOFIELD, KEYCOL", "K1"), db::DbError);
+}
+
+QVS_BOTH_ENGINES(QueryLayer);

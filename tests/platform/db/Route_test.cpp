@@ -1,0 +1,44 @@
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "support/DbFixture.h"
+#include <gtest/gtest.h>
+
+using db::Handling;
+
+struct RouteCase {
+    const char* dbName;
+    Handling handling;
+    const char* place;
+    const char* expected;
+};
+
+class DataPathRule : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(DataPathRule, ChoosesTheDatabaseByNameAndPlace)
+{
+    resetTestSettings();
+    const RouteCase& c = GetParam();
+    G_DbName = c.dbName;
+    EXPECT_EQ(db::routeDatabase(c.handling, c.place), c.expected);
+}
+
+// In-house name: every operation runs on the in-house server, "DN" included.
+// Any other name: "DO" reaches the server only where honoured, "DN" the second database only where honoured.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DataPathRule,
+    ::testing::Values(RouteCase{"QVSOCSD", Handling::None, "", "QVSOCSD"}, RouteCase{"QVSOCSD", Handling::DN, "DN", "QVSOCSD"},
+                      RouteCase{"QVSOCSD", Handling::DODN, "DN", "QVSOCSD"}, RouteCase{"QVSOCSD", Handling::DO, "DO", "QVSOCSD"},
+                      RouteCase{"QVSOCS", Handling::None, "", "QVSOCS"}, RouteCase{"QVSOCS", Handling::None, "DO", "QVSOCS"},
+                      RouteCase{"QVSOCS", Handling::DO, "DO", "QVSOCSD"}, RouteCase{"QVSOCS", Handling::DO, "DN", "QVSOCS"},
+                      RouteCase{"QVSOCS", Handling::DN, "DO", "QVSOCS"}, RouteCase{"QVSOCS", Handling::DN, "DN", "QVSOCSC"},
+                      RouteCase{"QVSOCS", Handling::DODN, "DO", "QVSOCSD"}, RouteCase{"QVSOCS", Handling::DODN, "DN", "QVSOCSC"},
+                      RouteCase{"QVSOCS", Handling::DODN, "", "QVSOCS"}, RouteCase{"QVSOCSC", Handling::None, "", "QVSOCSC"},
+                      RouteCase{"QVSOCSC", Handling::DODN, "dn", "QVSOCSC"}, RouteCase{"qvsocsd", Handling::DO, "", "qvsocsd"}));
+
+TEST(DataPathRule, SessionOfTheInHouseServerFollowsG_OraSession)
+{
+    resetTestSettings();
+    G_DbName = "QVSOCS";
+    G_OraSession = "SERVER2";
+    EXPECT_EQ(db::routeDatabase(Handling::DO, "DO"), "SERVER2");
+}
