@@ -1,0 +1,30 @@
+#include "records/master/MasterWrites.h"
+#include "platform/db/Errors.h"
+
+namespace master {
+
+db::Value wholeAmount(const QString& text, const char* column)
+{
+    bool ok = false;
+    const qint64 n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw db::ConversionError(
+            QStringLiteral("'%1' is not a whole amount for column %2").arg(text, QLatin1String(column)));
+    return db::Value::fromNumber(double(n));
+}
+
+void requireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
+{
+    for (const auto& [name, value] : parts)
+        if (value.isEmpty())
+            throw db::DbError(QStringLiteral("%1: key part %2 is empty; nothing was deleted")
+                                  .arg(QLatin1String(operation), QLatin1String(name)));
+}
+
+qint64 nextAfter(const QString& maximum)
+{
+    // MAX over a numeric column may come back as "12" or "12.0" depending on the engine.
+    return qint64(maximum.trimmed().toDouble()) + 1;
+}
+
+}  // namespace master
