@@ -1,0 +1,402 @@
+#include "app/common/Utilities.h"
+
+#include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
+
+#include <QDateEdit>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+const QString GridMark = u"◀"_qs;
+
+namespace {
+
+// Empties the texts of rows firstRow.. and columns firstCol..colBound, then
+// sets the row count when rowCountAfter >= 0. Rows that the new row count
+// drops are not touched: they go anyway.
+void clearGridCells(StringGrid* grid, int firstRow, int firstCol, int colBound, int rowCountAfter)
+{
+    const int rows = grid->rowCount();
+    if (rows <= 0)
+        return;
+    const int lastCol = std::min(colBound, grid->columnCount() - 1);
+    const int lastRow = (rowCountAfter < 0 ? rows : std::min(rows, rowCountAfter)) - 1;
+    for (int r = firstRow; r <= lastRow; ++r)
+        for (int c = firstCol; c <= lastCol; ++c)
+            if (QTableWidgetItem* it = grid->item(r, c); it && !it->text().isEmpty())
+                it->setText(QString());
+    if (rowCountAfter >= 0)
+        grid->setRowCount(rowCountAfter);
+}
+
+bool isOneByteChar(const QString& ch) { return ch.size() == 1 && ch.at(0).unicode() < 0x80; }
+
+// Trims blanks and control characters at both ends.
+QString trimLow(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && s.at(b).unicode() <= 0x20)
+        ++b;
+    while (e > b && s.at(e - 1).unicode() <= 0x20)
+        --e;
+    return s.mid(b, e - b);
+}
+
+QDate birthDate(const QString& digits)
+{
+    const QString century = cp949::midBytes(digits, 7, 1) == u"3" || cp949::midBytes(digits, 7, 1) == u"4"
+                                ? u"20"_qs : u"19"_qs;
+    const QString ymd = century + cp949::leftBytes(digits, 6);
+    QDate date;
+    if (ymd.size() == 8 && IsAllDigits(ymd))
+        date = QDate(ymd.left(4).toInt(), ymd.mid(4, 2).toInt(), ymd.mid(6, 2).toInt());
+    if (!date.isValid())
+        throw ConversionError(u"'%1' is not a valid date"_qs.arg(ymd));
+    return date;
+}
+
+QString sexAge(const QString& residentNo, int kind, const QDate& at, int (*years)(const QDate&, const QDate&))
+{
+    QString digits = residentNo;
+    digits.remove(u'-');
+    const QDate birth = birthDate(digits);
+    const QString s7 = cp949::midBytes(digits, 7, 1);
+    QString sex;
+    if (s7 == u"1" || s7 == u"3" || s7 == u"5" || s7 == u"7")
+        sex = u"M"_qs;
+    else if (s7 == u"2" || s7 == u"4" || s7 == u"6" || s7 == u"8")
+        sex = u"F"_qs;
+    const QString age = QString::number(years(birth, at));
+    switch (kind) {
+    case 0: return sex;
+    case 1: return age;
+    case 2: return sex + u'/' + age;
+    default: return {};
+    }
+}
+
+// Scaling runs in extended precision, as the figures stored by the system
+// were computed: 2.675 * 100 stays just below 267.5 there and rounds down.
+using Extended = long double;
+
+Extended powerOf10(int n) { return std::pow(Extended(10), n); }
+
+// A value whose fraction is exactly one half is nudged up so that rounding
+// takes it away from zero.
+Extended roundHalfAway(Extended v)
+{
+    if (v - std::floor(v) == Extended(0.5))
+        v += Extended(0.1);
+    return std::round(v);
+}
+
+double withSign(Extended magnitude, double of) { return double(of < 0 ? -magnitude : magnitude); }
+
+// General decimal form with 15 significant digits: fixed notation for
+// exponents -5 to 14, otherwise mantissa "E" exponent ("1E20", "1.5E-7").
+QString generalForm(double v)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    const QString s = QString::fromLatin1(buf);
+    const qsizetype e = s.indexOf(u'e');
+    QString digits = s.left(e).remove(u'.');
+    const int exp = s.mid(e + 1).toInt();
+    while (digits.size() > 1 && digits.endsWith(u'0'))
+        digits.chop(1);
+    QString out;
+    if (exp >= -5 && exp <= 14) {
+        if (exp < 0) {
+            out = u"0."_qs + QString(-exp - 1, u'0') + digits;
+        } else if (digits.size() <= exp + 1) {
+            out = digits + QString(exp + 1 - digits.size(), u'0');
+        } else {
+            out = digits.left(exp + 1) + u'.' + digits.mid(exp + 1);
+        }
+    } else {
+        out = digits.left(1);
+        if (digits.size() > 1)
+            out += u'.' + digits.mid(1);
+        out += u'E' + QString::number(exp);
+    }
+    return v < 0 ? u'-' + out : out;
+}
+
+}  // namespace
+
+void ClearGrid(StringGrid* grid) { clearGridCells(grid, 1, 0, 200, 2); }
+void ClearGridKeepRowCount(StringGrid* grid) { clearGridCells(grid, 1, 0, 200, -1); }
+void ClearGridAndHeader(StringGrid* grid) { clearGridCells(grid, 0, 0, 200, 1); }
+void ClearGridAndHeaderKeepRowCount(StringGrid* grid) { clearGridCells(grid, 0, 0, 200, -1); }
+void ClearGridKeepFirstColumn(StringGrid* grid) { clearGridCells(grid, 1, 1, 200, -1); }
+void ClearGridKeepTwoHeaderRows(StringGrid* grid) { clearGridCells(grid, 2, 0, 600, 3); }
+void ClearGridKeepTwoHeaderRowsThreeCols(StringGrid* grid) { clearGridCells(grid, 2, 3, 200, -1); }
+
+void SyncDateRange(QDateEdit* from, QDateEdit* to, int mode)
+{
+    if (to->date() >= from->date())
+        return;
+    if (mode == 0)
+        to->setDate(from->date());
+    else if (mode == 1)
+        from->setDate(to->date());
+}
+
+QString ZeroPad3(const QString& text) { return PadLeft(text, 3, u'0'); }
+QString ZeroPad4(const QString& text) { return PadLeft(text, 4, u'0'); }
+QString ZeroPad5(const QString& text) { return PadLeft(text, 5, u'0'); }
+QString ZeroPad6(const QString& text) { return PadLeft(text, 6, u'0'); }
+QString ZeroPad7(const QString& text) { return PadLeft(text, 7, u'0'); }
+
+QString PadLeft(const QString& text, int length, QChar pad) { return cp949::padLeft(text, length, pad); }
+QString PadRight(const QString& text, int length, QChar pad) { return cp949::padRight(text, length, pad); }
+
+bool IsAllDigits(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool IsYes(const QString& text) { return text == u"Y" || text == u"1"; }
+
+QString DefaultIfEmpty(const QString& text, const QString& defaultText) { return text.isEmpty() ? defaultText : text; }
+
+bool IsValidResidentNo(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    // The written form is six digits, "-", seven digits: its 7th byte goes.
+    const QString w = text.contains(u'-') ? cp949::midBytes(text, 1, 6) + cp949::midBytes(text, 8, 7) : text;
+    if (w.size() != 13 || !IsAllDigits(w))
+        return false;
+    static constexpr int weights[12] = {2, 3, 4, 5, 6, 7, 8, 9, 2, 3, 4, 5};
+    int sum = 0;
+    for (int i = 0; i < 12; ++i)
+        sum += (w.at(i).unicode() - '0') * weights[i];
+    const int check = (11 - sum % 11) % 10;
+    return check == w.at(12).unicode() - '0';
+}
+
+QString SexAgeFromResidentNo(const QString& residentNo, int kind)
+{
+    return sexAge(residentNo, kind, QDate::currentDate(), YearsBetween);
+}
+
+QString SexFullAgeFromResidentNo(const QString& residentNo, int kind)
+{
+    return sexAge(residentNo, kind, QDate::currentDate(), FullYearsBetween);
+}
+
+QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, int kind)
+{
+    const QDate at = QDate::fromString(date.trimmed(), u"yyyy-MM-dd"_qs);
+    if (!at.isValid())
+        throw ConversionError(u"'%1' is not a valid date"_qs.arg(date));
+    return sexAge(residentNo, kind, at, YearsBetween);
+}
+
+int FullYearsBetween(const QDate& start, const QDate& end)
+{
+    if (start > end)
+        return -1;
+    int years = end.year() - start.year();
+    if (years > 0 && (end.month() < start.month() || (end.month() == start.month() && end.day() < start.day())))
+        --years;
+    return years;
+}
+
+int YearsBetween(const QDate& start, const QDate& end) { return start > end ? -1 : end.year() - start.year(); }
+
+QString ElapsedYearsMonths(const QDate& start, const QDate& end)
+{
+    if (start > end)
+        return {};
+    int years = end.year() - start.year();
+    int months = end.month() - start.month();
+    const bool dayShort = end.day() < start.day();
+    if (months == 0) {
+        if (dayShort) {
+            --years;
+            months = 11;
+        }
+    } else if (months > 0) {
+        if (dayShort)
+            --months;
+    } else {
+        --years;
+        months += 12;
+        if (dayShort)
+            --months;
+    }
+    return (u"00"_qs + QString::number(years)).right(2) + (u"00"_qs + QString::number(months)).right(2);
+}
+
+QString YmdToDashed(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    return cp949::midBytes(text, 1, 4) + u'-' + cp949::midBytes(text, 5, 2) + u'-' + cp949::midBytes(text, 7, 2);
+}
+
+bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int DaysInMonth(int month, int year)
+{
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month < 1 || month > 12)
+        return 0;
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+QString ReplaceChar(const QString& text, const QString& ch, const QString& replacement)
+{
+    QString out = text;
+    if (ch.isEmpty() && replacement.isEmpty())
+        return out.remove(u' ');
+    if (!isOneByteChar(ch))
+        return out;
+    return out.replace(ch.at(0), replacement);
+}
+
+QString ReplaceAll(const QString& text, const QString& searched, const QString& replacement)
+{
+    QString out = text;
+    // QString::replace resumes after each inserted replacement, never inside it.
+    return searched.isEmpty() ? out : out.replace(searched, replacement);
+}
+
+bool HasChar(const QString& text, const QString& ch) { return isOneByteChar(ch) && text.contains(ch.at(0)); }
+
+namespace {
+qsizetype separatorIndex(const QString& text, const QString& separator)
+{
+    const int len = cp949::byteLength(text);
+    if (separator.isEmpty() || len < 2 || cp949::byteLength(separator) > len)
+        return -1;
+    return text.indexOf(separator);
+}
+}  // namespace
+
+QString TextBefore(const QString& text, const QString& separator)
+{
+    const qsizetype i = separatorIndex(text, separator);
+    return i < 0 ? QString() : text.left(i);
+}
+
+QString TextAfter(const QString& text, const QString& separator)
+{
+    const qsizetype i = separatorIndex(text, separator);
+    return i < 0 ? QString() : text.mid(i + separator.size());
+}
+
+QString TextBeforeChar(const QString& text, const QString& ch)
+{
+    const qsizetype i = isOneByteChar(ch) ? text.indexOf(ch.at(0)) : -1;
+    return i < 0 ? text : text.left(i);
+}
+
+QString LineBreaksToSlash(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == u'\r' || c == u'\n') {
+            while (out.endsWith(u' '))
+                out.chop(1);
+            out += u'/';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString JoinLines(const QString& text)
+{
+    QString result = text;
+    for (QChar separator : {QChar(u'\r'), QChar(u'\n')}) {
+        QString joined, rest = result;
+        qsizetype i;
+        while ((i = rest.indexOf(separator)) >= 0) {
+            joined += u' ' + rest.left(i);
+            rest = trimLow(rest.mid(i + 1));
+        }
+        if (!rest.isEmpty())
+            joined = trimLow(joined + u' ' + rest);
+        result = joined;
+    }
+    return result;
+}
+
+QString AddThousandsCommas(const QString& digits)
+{
+    QString out = digits;
+    for (qsizetype i = out.size() - 3; i > 0; i -= 3)
+        out.insert(i, u',');
+    return out;
+}
+
+QString FloatTextBlankZero(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return text;
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        throw ConversionError(u"'%1' is not a valid floating point value"_qs.arg(text));
+    return v == 0 ? QString() : generalForm(v);
+}
+
+double RoundHalfUp(int decimals, double value)
+{
+    const Extended scale = powerOf10(decimals);
+    return withSign(roundHalfAway(std::fabs(Extended(value)) * scale) / scale, value);
+}
+
+double TruncDecimals(int decimals, double value)
+{
+    const Extended scale = powerOf10(decimals);
+    return withSign(std::trunc(std::fabs(Extended(value)) * scale) / scale, value);
+}
+
+int RoundToPowerOf10(int power, double value)
+{
+    if (power < 0)
+        return 0;
+    const Extended scale = powerOf10(power);
+    const Extended magnitude = std::round(roundHalfAway(std::fabs(Extended(value)) / scale) * scale);
+    // Out-of-range results saturate instead of converting undefinedly.
+    constexpr Extended limit = std::numeric_limits<int>::max();
+    return int(withSign(std::min(magnitude, limit), value));
+}
+
+void SetGridMark(StringGrid* grid, int col, int row, bool flag) { grid->setCells(col, row, flag ? GridMark : QString()); }
+
+void MarkSelectedGridRows(StringGrid* grid, int col)
+{
+    const GridRect sel = grid->selectionRect();
+    for (int r = 0; r < grid->rowCount(); ++r)
+        SetGridMark(grid, col, r, r >= sel.top && r <= sel.bottom);
+}
+
+int CountGridColumnY(StringGrid* grid, int col)
+{
+    int n = 0;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (grid->cells(col, r) == GridMark)
+            ++n;
+    return n;
+}
+
+bool SwapGridRowWithNext(StringGrid* grid, int row)
+{
+    if (row < 0 || row + 1 >= grid->rowCount())
+        return false;
+    for (int c = 1; c <= 29; ++c) {
+        const QString upper = grid->cells(c, row);
+        grid->setCells(c, row, grid->cells(c, row + 1));
+        grid->setCells(c, row + 1, upper);
+    }
+    return true;
+}
