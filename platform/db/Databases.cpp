@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <atomic>
 #include <memory>
 #include <unordered_map>
 
@@ -24,6 +25,10 @@ QHash<QString, ConnectionSpec>& specs()
 }
 
 thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
+// Name -> connection of this thread, valid while no definition has changed.
+std::atomic<unsigned> generation{1};
+thread_local unsigned cachedGeneration = 0;
+thread_local QHash<QString, Session*> byName;
 
 QString identity(const QString& name, const ConnectionSpec& s)
 {
@@ -102,6 +107,7 @@ void Databases::define(const QString& name, const ConnectionSpec& spec)
 {
     QMutexLocker lock(&specMutex);
     specs().insert(name, spec);
+    ++generation;
 }
 
 void Databases::loadFromConfig()
@@ -128,6 +134,19 @@ ConnectionSpec Databases::spec(const QString& name)
 
 Session& Databases::session(const QString& name)
 {
+    if (cachedGeneration != generation.load()) {
+        byName.clear();
+        cachedGeneration = generation.load();
+    }
+    if (Session* cached = byName.value(name))
+        return *cached;
+    Session& opened = open(name);
+    byName.insert(name, &opened);
+    return opened;
+}
+
+Session& Databases::open(const QString& name)
+{
     const ConnectionSpec s = spec(name);
     const QString id = identity(name, s);
     auto it = threadSessions.find(id);
@@ -151,9 +170,14 @@ void Databases::clear()
     closeThreadSessions();
     QMutexLocker lock(&specMutex);
     specs().clear();
+    ++generation;
 }
 
-void Databases::closeThreadSessions() { threadSessions.clear(); }
+void Databases::closeThreadSessions()
+{
+    byName.clear();
+    threadSessions.clear();
+}
 
 QString routeDatabase(Handling handling, const QString& place)
 {

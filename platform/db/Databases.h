@@ -30,6 +30,9 @@ public:
     // Forgets every definition and closes this thread's connections.
     static void clear();
     static void closeThreadSessions();
+
+private:
+    static Session& open(const QString& name);
 };
 
 // Which place values an operation honours.

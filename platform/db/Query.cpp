@@ -22,11 +22,12 @@ Query Query::on(const QString& databaseName)
 void Query::init(const QString& database)
 {
     database_ = database;
-    engine_ = Databases::session(database).engine();
+    session_ = &Databases::session(database);
+    engine_ = session_->engine();
     dialect_ = Dialect(engine_);
 }
 
-Session& Query::session() { return Databases::session(database_); }
+Session& Query::session() { return *session_; }
 
 Query& Query::operator<<(const QString& line)
 {
@@ -181,9 +182,8 @@ Query& Query::where(std::initializer_list<Col> keys)
     for (const Col& k : keys) {
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
-        const QString p = QStringLiteral("K_") + k.name;
-        *this << QStringLiteral("%1 %2 = :%3").arg(whereStarted_ ? QStringLiteral("   AND") : QStringLiteral(" WHERE"),
-                                                   k.name, p);
+        const QString p = QLatin1String("K_") + k.name;
+        lines_ << (whereStarted_ ? QLatin1String("   AND ") : QLatin1String(" WHERE ")) + k.name + QLatin1String(" = :") + p;
         whereStarted_ = true;
         if (k.hasValue)
             bindValue(p, k.value);

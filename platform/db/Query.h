@@ -92,6 +92,7 @@ private:
     Session& session();
 
     QString database_;
+    Session* session_ = nullptr;
     Engine engine_ = Engine::SQLite;
     Dialect dialect_;
     QStringList lines_;

@@ -50,6 +50,9 @@ PositionalSql toPositional(const QString& sql, bool numbered)
 const Param* findParam(const Params& params, const QString& name)
 {
     for (const Param& p : params)
+        if (p.name == name)
+            return &p;
+    for (const Param& p : params)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
     return nullptr;

@@ -72,14 +72,13 @@ void SqliteSession::fail(const QString& what, const QString& sql)
     throw DbError(msg);
 }
 
-sqlite3_stmt* SqliteSession::prepare(const QString& sql, const Params& params)
+SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& params)
 {
-    sqlite3_stmt* st = nullptr;
     auto it = cache_.find(sql);
     if (it != cache_.end()) {
-        st = it->second.stmt;
         lru_.splice(lru_.begin(), lru_, it->second.lru);
     } else {
+        sqlite3_stmt* st = nullptr;
         const QByteArray text = sql.toUtf8();
         if (sqlite3_prepare_v3(db_, text.constData(), int(text.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
             SQLITE_OK)
@@ -91,12 +90,19 @@ sqlite3_stmt* SqliteSession::prepare(const QString& sql, const Params& params)
             lru_.pop_back();
         }
         lru_.push_front(sql);
-        cache_.emplace(sql, Cached{st, lru_.begin()});
+        Cached c{st, lru_.begin(), {}, {}};
+        for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+            const char* raw = sqlite3_bind_parameter_name(st, i);
+            c.params << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
+        }
+        for (int i = 0; i < sqlite3_column_count(st); ++i)
+            c.columns << QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
+        it = cache_.emplace(sql, std::move(c)).first;
     }
-    const int n = sqlite3_bind_parameter_count(st);
-    for (int i = 1; i <= n; ++i) {
-        const char* raw = sqlite3_bind_parameter_name(st, i);
-        const QString name = raw ? QString::fromUtf8(raw + 1) : QString();
+    Cached& c = it->second;
+    sqlite3_stmt* st = c.stmt;
+    for (int i = 1; i <= c.params.size(); ++i) {
+        const QString& name = c.params[i - 1];
         const Param* p = findParam(params, name);
         if (!p) {
             sqlite3_clear_bindings(st);
@@ -115,7 +121,7 @@ sqlite3_stmt* SqliteSession::prepare(const QString& sql, const Params& params)
         if (rc != SQLITE_OK)
             fail(QStringLiteral("binding :%1 failed").arg(name), sql);
     }
-    return st;
+    return c;
 }
 
 void SqliteSession::release(sqlite3_stmt* st)
@@ -127,11 +133,11 @@ void SqliteSession::release(sqlite3_stmt* st)
 void SqliteSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
     out.clear();
-    sqlite3_stmt* st = prepare(sql, params);
-    const int ncol = sqlite3_column_count(st);
+    Cached& cached = prepare(sql, params);
+    sqlite3_stmt* st = cached.stmt;
+    const int ncol = int(cached.columns.size());
     out.cols.resize(size_t(ncol));
-    for (int c = 0; c < ncol; ++c)
-        out.names << QString::fromUtf8(sqlite3_column_name(st, c)).toUpper();
+    out.names = cached.columns;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
@@ -149,7 +155,7 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
 
 long long SqliteSession::execute(const QString& sql, const Params& params)
 {
-    sqlite3_stmt* st = prepare(sql, params);
+    sqlite3_stmt* st = prepare(sql, params).stmt;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     }

@@ -23,7 +23,8 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
-    sqlite3_stmt* prepare(const QString& sql, const Params& params);
+    struct Cached;
+    Cached& prepare(const QString& sql, const Params& params);
     void release(sqlite3_stmt* st);
     [[noreturn]] void fail(const QString& what, const QString& sql = {});
 
@@ -32,6 +33,8 @@ private:
     struct Cached {
         sqlite3_stmt* stmt;
         std::list<QString>::iterator lru;
+        QStringList params;   // parameter names, in index order
+        QStringList columns;  // result column names, upper case
     };
     std::unordered_map<QString, Cached> cache_;
     std::list<QString> lru_;

@@ -1,0 +1,77 @@
+#include "platform/core/Settings.h"
+#include "records/master/Counters.h"
+#include "records/master/RIMOCODMT.h"
+#include "support/DbFixture.h"
+#include <QSet>
+#include <thread>
+
+class CounterProtocol : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMOCODMT"}; }
+};
+
+TEST_P(CounterProtocol, FirstIssueCreatesTheRowAndLaterIssuesCountOn)
+{
+    EXPECT_EQ(CurrentNumber("ACP", "B26"), -1);
+    EXPECT_EQ(IssueNumber("ACP", "B26"), 1);
+    EXPECT_EQ(IssueNumber("ACP", "B26"), 2);
+    EXPECT_EQ(IssueNumber("ACP", "A26"), 1);  // another key, another row
+    RIMOCODMT r;
+    ASSERT_EQ(r.SelectByKey("ACP", "B26"), 1);
+    EXPECT_EQ(r.DTLNME.text(), "2");
+    EXPECT_EQ(r.USETYP.text(), "Y");
+    EXPECT_EQ(r.DTLTXT.text(), "");
+    EXPECT_EQ(r.DTLSEQ.text(), "");
+}
+
+TEST_P(CounterProtocol, StartValueAppliesOnlyToANewKey)
+{
+    EXPECT_EQ(IssueNumber("SPN", "B202612161", 3000), 3001);
+    EXPECT_EQ(IssueNumber("SPN", "B202612161", 3000), 3002);
+}
+
+TEST_P(CounterProtocol, EmptyLastNumberIssuesOneAndClearsTextAndType)
+{
+    RIMOCODMT().Insert("PNO", "2026C", "", "old text", "T", "004", "Y");
+    EXPECT_EQ(IssueNumber("PNO", "2026C"), 1);
+    RIMOCODMT r;
+    r.SelectByKey("PNO", "2026C");
+    EXPECT_EQ(r.DTLTXT.text(), "");
+    EXPECT_EQ(r.DTLTYP.text(), "");
+    EXPECT_EQ(r.DTLSEQ.text(), "004");  // the counter write leaves the sequence alone
+}
+
+TEST_P(CounterProtocol, CorrectionOnlyRaisesAnExistingCounter)
+{
+    EXPECT_FALSE(RaiseCounter("PNO", "2026C", 50));  // no row
+    IssueNumber("PNO", "2026C");
+    IssueNumber("PNO", "2026C");
+    EXPECT_FALSE(RaiseCounter("PNO", "2026C", 2));  // not greater
+    EXPECT_TRUE(RaiseCounter("PNO", "2026C", 50));
+    EXPECT_EQ(IssueNumber("PNO", "2026C"), 51);
+}
+
+TEST_P(CounterProtocol, TwoWorkstationsNeverReceiveTheSameNumber)
+{
+    constexpr int perStation = 40;
+    std::vector<qint64> a, b;
+    auto station = [](std::vector<qint64>& out) {
+        for (int i = 0; i < perStation; ++i)
+            out.push_back(IssueNumber("ACP", "B26"));
+        db::Databases::closeThreadSessions();
+    };
+    std::thread t1(station, std::ref(a)), t2(station, std::ref(b));
+    t1.join();
+    t2.join();
+    QSet<qint64> all;
+    for (qint64 n : a)
+        all.insert(n);
+    for (qint64 n : b)
+        all.insert(n);
+    EXPECT_EQ(all.size(), 2 * perStation);
+    EXPECT_EQ(CurrentNumber("ACP", "B26"), 2 * perStation);
+    for (int n = 1; n <= 2 * perStation; ++n)
+        EXPECT_TRUE(all.contains(n)) << n;
+}
+
+QVS_BOTH_ENGINES(CounterProtocol);
