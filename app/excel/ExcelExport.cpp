@@ -1,0 +1,125 @@
+#include "app/excel/ExcelExport.h"
+
+#include "platform/core/Config.h"
+#include "platform/grid/StringGrid.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTemporaryFile>
+#include <QUrl>
+#include <xlsxwriter.h>
+
+namespace {
+
+// Column width in the sheet's character units: wide (Hangul, CJK) characters count two.
+int displayWidth(const QString& text)
+{
+    int w = 0;
+    for (QChar c : text)
+        w += c.unicode() >= 0x1100 ? 2 : 1;
+    return w;
+}
+
+bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
+    if (!book)
+        return false;
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    bool ok = sheet != nullptr;
+    // Zero-based here: row 1 / column 3 of the sheet is (0, 2); grid (c, r) is (r + 2, c + 1).
+    if (ok && !title.isEmpty())
+        ok = worksheet_write_string(sheet, 0, 2, title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
+    const int rows = grid.rowCount();
+    const int cols = grid.colCount();
+    std::vector<int> widths(size_t(qMax(cols, 0)), 0);
+    for (int r = 0; ok && r < rows; ++r)
+        for (int c = 0; ok && c < cols; ++c) {
+            const QString text = grid.cells(c, r);
+            if (text.isEmpty())
+                continue;
+            ok = worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(c + 1), text.toUtf8().constData(),
+                                        nullptr) == LXW_NO_ERROR;
+            widths[size_t(c)] = qMax(widths[size_t(c)], displayWidth(text));
+        }
+    // Fit the written columns to their contents.
+    for (int c = 0; ok && rows > 0 && c < cols; ++c)
+        if (widths[size_t(c)] > 0)
+            worksheet_set_column(sheet, lxw_col_t(c + 1), lxw_col_t(c + 1), qMin(255, widths[size_t(c)] + 1), nullptr);
+    const lxw_error closed = workbook_close(book);
+    return ok && closed == LXW_NO_ERROR;
+}
+
+void message(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("ExcelMessage"));
+    box.exec();
+}
+
+}  // namespace
+
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+{
+    const QFileInfo target(fileName);
+    // Written beside the target first, so that a failure leaves the old file as it was.
+    QString tempName;
+    {
+        QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.qvs-export-XXXXXX.xlsx"));
+        if (!temp.open())
+            return false;
+        tempName = temp.fileName();
+        temp.setAutoRemove(false);
+    }
+    if (!writeWorkbook(grid, title, tempName)) {
+        QFile::remove(tempName);
+        return false;
+    }
+    if (target.exists()) {
+        // Fails quietly when the ".bak" exists already; the new file then replaces the old.
+        QFile::rename(fileName, fileName + QStringLiteral(".bak"));
+        QFile::remove(fileName);
+    }
+    if (!QFile::rename(tempName, fileName)) {
+        QFile::remove(tempName);
+        return false;
+    }
+    return true;
+}
+
+void ExportGridToExcel(StringGrid* grid, const QString& title)
+{
+    QWidget* parent = grid ? grid->window() : nullptr;
+    const QString folder = qvs::dataPath(QStringLiteral("excel"));
+    QDir().mkpath(folder);
+
+    QMessageBox ask(QMessageBox::Question, QStringLiteral("Excel저장"), QStringLiteral("Excel화일로 저장하시겠습니까?"),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    ask.setObjectName(QStringLiteral("ExcelQuestion"));
+    if (ask.exec() != QMessageBox::Ok)
+        return;
+
+    QFileDialog save(parent, QString(), folder, QStringLiteral("엑셀화일(*.xlsx)"));
+    save.setObjectName(QStringLiteral("ExcelSaveDialog"));
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix(QStringLiteral("xlsx"));
+    save.setOption(QFileDialog::DontConfirmOverwrite);  // an existing file is kept as ".bak"
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+        return;
+    const QString fileName = save.selectedFiles().first();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool written = grid && WriteGridWorkbook(*grid, title, fileName);
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        message(parent, QStringLiteral("Excel을 찾을수 없습니다."));
+        return;
+    }
+    message(parent, QStringLiteral("Excel화일로 저장되었습니다."));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Export of a whole grid, under a title, to a new workbook in the data
+// folder's "excel", which then opens in the desktop's spreadsheet program.
+#include <QString>
+
+class StringGrid;
+
+// Asks, lets the user choose the file, writes it and reports; raises nothing.
+void ExportGridToExcel(StringGrid* grid, const QString& title);
+
+// The workbook itself: the title in row 1, column 3; grid cell (c, r), header
+// rows included, in row r + 3, column c + 2. A file of that name already there
+// is kept as the name with ".bak" appended (when no such ".bak" exists yet).
+// False when the workbook could not be written; the old file is then untouched.
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName);

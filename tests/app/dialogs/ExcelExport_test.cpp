@@ -1,0 +1,206 @@
+#include "app/excel/ExcelExport.h"
+#include "platform/core/Config.h"
+#include "platform/grid/StringGrid.h"
+#include "ModalDriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray unzipEntry(const QString& zip, const QString& entry)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), zip, entry});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+// The sheet's cells by reference ("C1" -> text), shared and inline strings resolved.
+QMap<QString, QString> readCells(const QString& file)
+{
+    QStringList shared;
+    QXmlStreamReader ss(unzipEntry(file, "xl/sharedStrings.xml"));
+    while (!ss.atEnd())
+        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
+            shared << ss.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader sh(unzipEntry(file, "xl/worksheets/sheet1.xml"));
+    QString ref, type;
+    while (!sh.atEnd()) {
+        if (sh.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (sh.name() == u"c") {
+            ref = sh.attributes().value("r").toString();
+            type = sh.attributes().value("t").toString();
+        } else if (sh.name() == u"v") {
+            const QString v = sh.readElementText();
+            cells[ref] = type == u"s" ? shared.value(v.toInt()) : v;
+        } else if (sh.name() == u"t") {
+            cells[ref] = sh.readElementText();
+        }
+    }
+    return cells;
+}
+
+StringGrid* sampleGrid()
+{
+    auto* g = new StringGrid(3, 3);
+    g->setCells(0, 0, "코드");
+    g->setCells(1, 0, "사업장명");
+    g->setCells(2, 0, "금액");
+    g->setCells(0, 1, "0001");
+    g->setCells(1, 1, "한국상사");
+    g->setCells(2, 1, "1,200");
+    g->setCells(0, 2, "0002");
+    return g;
+}
+
+}  // namespace
+
+TEST(ExcelExport, WorkbookPutsTitleAndCellsInTheirPlaces)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<StringGrid> g(sampleGrid());
+    const QString file = dir.filePath("list.xlsx");
+    ASSERT_TRUE(WriteGridWorkbook(*g, "사업장 목록", file));
+    const QMap<QString, QString> expected{
+        {"C1", "사업장 목록"}, {"B3", "코드"}, {"C3", "사업장명"}, {"D3", "금액"},
+        {"B4", "0001"},       {"C4", "한국상사"}, {"D4", "1,200"},  // texts stay texts
+        {"B5", "0002"},
+    };
+    EXPECT_EQ(readCells(file), expected);
+}
+
+TEST(ExcelExport, EmptyGridGivesOnlyTheTitle)
+{
+    QTemporaryDir dir;
+    StringGrid g(4, 0);
+    const QString file = dir.filePath("empty.xlsx");
+    ASSERT_TRUE(WriteGridWorkbook(g, "제목", file));
+    EXPECT_EQ(readCells(file), (QMap<QString, QString>{{"C1", "제목"}}));
+}
+
+TEST(ExcelExport, ExistingFileIsKeptAsBakAndAFailedWriteTouchesNothing)
+{
+    QTemporaryDir dir;
+    std::unique_ptr<StringGrid> g(sampleGrid());
+    const QString file = dir.filePath("list.xlsx");
+    {
+        QFile old(file);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    ASSERT_TRUE(WriteGridWorkbook(*g, "t1", file));
+    QFile bak(file + ".bak");
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bak.readAll(), "old");
+    bak.close();
+    // A second export finds the ".bak" taken: the new file replaces the old one.
+    ASSERT_TRUE(WriteGridWorkbook(*g, "t2", file));
+    EXPECT_EQ(readCells(file).value("C1"), "t2");
+    ASSERT_TRUE(bak.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bak.readAll(), "old");
+
+    EXPECT_FALSE(WriteGridWorkbook(*g, "t3", dir.filePath("missing/folder/x.xlsx")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no temporary left
+}
+
+class ExcelExportFlow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qvs::Config::setValue("DataFolder", dir_.path());
+        QDesktopServices::setUrlHandler("file", &opened_, "open");
+    }
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler("file");
+        qvs::Config::reset();
+    }
+    QTemporaryDir dir_;
+    UrlRecorder opened_;
+};
+
+TEST_F(ExcelExportFlow, AskChooseWriteReportAndOpen)
+{
+    std::unique_ptr<StringGrid> g(sampleGrid());
+    QStringList seen;
+    ModalDriver driver({
+        [&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            seen << box->windowTitle() + "|" + box->text();
+            box->button(QMessageBox::Ok)->click();
+        },
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            seen << dlg->directory().absolutePath();
+            dlg->findChild<QLineEdit*>("fileNameEdit")->setText("report");
+            static_cast<QDialog*>(dlg)->accept();
+        },
+        [&](QWidget* w) {
+            seen << qobject_cast<QMessageBox*>(w)->text();
+            qobject_cast<QMessageBox*>(w)->accept();
+        },
+    });
+    ExportGridToExcel(g.get(), "보고서");
+    const QString folder = QDir(dir_.path()).filePath("excel");
+    ASSERT_EQ(seen.size(), 3);
+    EXPECT_EQ(seen[0], "Excel저장|Excel화일로 저장하시겠습니까?");
+    EXPECT_EQ(seen[1], folder);
+    EXPECT_EQ(seen[2], "Excel화일로 저장되었습니다.");
+    const QString file = folder + "/report.xlsx";
+    EXPECT_EQ(readCells(file).value("C1"), "보고서");
+    EXPECT_EQ(opened_.urls, QStringList{QUrl::fromLocalFile(file).toString()});
+}
+
+TEST_F(ExcelExportFlow, CancellingTheQuestionOrTheDialogWritesNothing)
+{
+    std::unique_ptr<StringGrid> g(sampleGrid());
+    {
+        ModalDriver driver({[](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click(); }});
+        ExportGridToExcel(g.get(), "x");
+    }
+    {
+        ModalDriver driver({
+            [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); },
+            [](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); },
+        });
+        ExportGridToExcel(g.get(), "x");
+        EXPECT_TRUE(driver.done());
+    }
+    EXPECT_TRUE(QDir(QDir(dir_.path()).filePath("excel")).isEmpty());
+    EXPECT_TRUE(opened_.urls.isEmpty());
+}
+
+TEST_F(ExcelExportFlow, UnwritableFileSaysExcelCannotBeFound)
+{
+    std::unique_ptr<StringGrid> g(sampleGrid());
+    QString said;
+    ModalDriver driver({
+        [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); },
+        [&](QWidget* w) {
+            auto* dlg = qobject_cast<QFileDialog*>(w);
+            dlg->findChild<QLineEdit*>("fileNameEdit")->setText(dir_.path() + "/nofolder/x.xlsx");
+            static_cast<QDialog*>(dlg)->accept();
+        },
+        [&](QWidget* w) {
+            said = qobject_cast<QMessageBox*>(w)->text();
+            qobject_cast<QMessageBox*>(w)->accept();
+        },
+    });
+    ExportGridToExcel(g.get(), "x");
+    EXPECT_EQ(said, "Excel을 찾을수 없습니다.");
+    EXPECT_TRUE(opened_.urls.isEmpty());
+}
