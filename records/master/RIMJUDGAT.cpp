@@ -1,0 +1,206 @@
+#include "records/master/RIMJUDGAT.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
+#include "records/master/MasterWrites.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+const db::Table IMJUDGAT{
+    "IMJUDGAT", "EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM",
+    "EXAMYY T4, CUSTCD T10, EXMKND T2, EXMSEQ T1, EXMCOD T10, JUGTYP T10, JUGCOD T10, JUGNUM N, "
+    "MALELP T20, MALEHP T20, FELELP T20, FELEHP T20, USETYP T1, "
+    "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+
+int RIMJUDGAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
+                           const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                           const QString& jugcod, const QString& jugnum)
+{
+    Query q(Handling::None);
+    q << "SELECT EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM, MALELP, MALEHP, FELELP, FELEHP, USETYP"
+      << "  FROM IMJUDGAT";
+    // A read names no table to the builder, so the number is converted here.
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
+    return readOne(q);
+}
+
+int RIMJUDGAT::maxRuleNumber(Handling h, const QString& place, const QString& examyy, const QString& custcd,
+                             const QString& exmknd, const QString& exmseq, const QString& exmcod,
+                             const QString& jugtyp, const QString& jugcod)
+{
+    Query q(h, place);
+    q << "SELECT MAX(JUGNUM) AS JUGNUM"
+      << "  FROM IMJUDGAT";
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}});
+    return readAggregate(q);
+}
+
+int RIMJUDGAT::MaxRuleNumber(const QString& examyy, const QString& custcd, const QString& exmknd,
+                             const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                             const QString& jugcod)
+{
+    return maxRuleNumber(Handling::None, {}, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod);
+}
+
+int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QString& exmknd,
+                         const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                         const QString& jugcod)
+{
+    Query q(Handling::None);
+    q << "SELECT A.EXAMYY, A.CUSTCD, A.EXMKND, A.EXMSEQ, A.EXMCOD, A.JUGTYP, A.JUGCOD, A.JUGNUM,"
+      << "       A.MALELP, A.MALEHP, A.FELELP, A.FELEHP, A.USETYP, B.JUGNME, C.DTLNME AS KNDNME"
+      << "  FROM IMJUDGAT A, IMJUDGPT B, IMOCODMT C"
+      << " WHERE A.EXAMYY   = :EXAMYY";
+    q.bind("EXAMYY", examyy);
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
+    q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
+    q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
+    q << "   AND A.JUGTYP   > ' '"
+      << "   AND A.JUGCOD   > ' '"
+      << "   AND B.JUGCOD   = A.JUGCOD"
+      << "   AND C.GRPCOD   = 'KND'"
+      << "   AND C.DTLCOD   = A.EXMKND";
+    q.orderBy("A.CUSTCD, A.EXMKND, A.EXMSEQ, A.JUGTYP, B.JUGNME, A.JUGCOD, A.JUGNUM");
+    return readList(q);
+}
+
+int RIMJUDGAT::match(bool allClasses, const QString& examyy, const QString& custcd, const QString& exmknd,
+                     const QString& exmseq, const QString& exmcod, const QString& jugtyp, const QString& reslt1,
+                     const QString& sextyp)
+{
+    const bool male = sextyp == "M";
+    const QString low = male ? "A.MALELP" : "A.FELELP";
+    const QString high = male ? "A.MALEHP" : "A.FELEHP";
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    // Limits are the texts users typed and results may be words: every conversion
+    // is the safe one, so a row that holds no number just fails to match.
+    const QString result = d.safeNumber(":RESLT1");
+    if (allClasses)
+        q << "SELECT A.JUGCOD, A.JUGTYP, B.JUGNME";
+    else
+        q << "SELECT A.JUGCOD, A.JUGTYP, B.JUGNME, B.JUGTXT, B.PKGCOD, B.WOKCOD, B.MANCOD, B.DISCOD,"
+          << "       B.RELCOD, B.NOXCOD, B.TAGCOD";
+    q << "  FROM IMJUDGAT A, IMJUDGPT B"
+      << " WHERE A.EXAMYY   = :EXAMYY"
+      << "   AND A.CUSTCD   = :CUSTCD"
+      << "   AND A.EXMKND   = :EXMKND"
+      << "   AND A.EXMSEQ   = :EXMSEQ"
+      << "   AND A.EXMCOD   = :EXMCOD";
+    q.bind("EXAMYY", examyy).bind("CUSTCD", custcd).bind("EXMKND", exmknd).bind("EXMSEQ", exmseq);
+    q.bind("EXMCOD", exmcod);
+    if (allClasses)
+        q << "   AND A.JUGTYP   > ' '";
+    else
+        q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
+    q << "   AND A.JUGCOD   > ' '"
+      << "   AND B.JUGCOD   = A.JUGCOD"
+      << "   AND " + d.safeNumber(low) + " <= " + result
+      << "   AND " + d.safeNumber(high) + " >= " + result;
+    q.bind("RESLT1", reslt1);
+    q.orderBy("A.JUGTYP DESC, B.JUGNME, A.JUGCOD");
+    return readList(q);
+}
+
+int RIMJUDGAT::MatchRules(const QString& examyy, const QString& custcd, const QString& exmknd,
+                          const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                          const QString& reslt1, const QString& sextyp)
+{
+    return match(false, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, reslt1, sextyp);
+}
+
+int RIMJUDGAT::MatchAllRules(const QString& examyy, const QString& custcd, const QString& exmknd,
+                             const QString& exmseq, const QString& exmcod, const QString& reslt1,
+                             const QString& sextyp)
+{
+    return match(true, examyy, custcd, exmknd, exmseq, exmcod, {}, reslt1, sextyp);
+}
+
+int RIMJUDGAT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                      const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
+                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
+                      const QString& usetyp, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert("IMJUDGAT",
+             {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+              {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}, {"MALELP", malelp}, {"MALEHP", malehp},
+              {"FELELP", felelp}, {"FELEHP", felehp}, {"USETYP", usetyp}},
+             Audit::Entry);
+    return write(q);
+}
+
+int RIMJUDGAT::InsertNextNumber(const QString& examyy, const QString& custcd, const QString& exmknd,
+                                const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                                const QString& jugcod, const QString& malelp, const QString& malehp,
+                                const QString& felelp, const QString& felehp, const QString& usetyp,
+                                const QString& place)
+{
+    // The maximum is read on the database the insert goes to.
+    db::SerialScope lock(QStringLiteral("IMJUDGAT"), Handling::DN, place);
+    JUGNUM.clear();
+    maxRuleNumber(Handling::DN, place, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod);
+    const QString next = QString::number(master::nextAfter(JUGNUM.text()));
+    Insert(examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod, next, malelp, malehp, felelp, felehp, usetyp,
+           place);
+    lock.commit();
+    JUGNUM.setText(next);
+    return 0;
+}
+
+int RIMJUDGAT::CopyDefaultRules(const QString& examyy, const QString& custcd, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "INSERT INTO IMJUDGAT (EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM,"
+      << "       MALELP, MALEHP, FELELP, FELEHP, USETYP, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)"
+      << "SELECT :EXAMYY, :CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM,"
+      << "       MALELP, MALEHP, FELELP, FELEHP, USETYP, :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
+      << "  FROM IMJUDGAT"
+      << " WHERE EXAMYY   = :EXAMYY"
+      << "   AND CUSTCD   = 'H0000'";
+    q.bind("EXAMYY", examyy).bind("CUSTCD", custcd);
+    q.bind("ENTDAT", db::auditStamp()).bind("ENTEID", G_UserId);
+    q.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+    return write(q);
+}
+
+int RIMJUDGAT::Update(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                      const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
+                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
+                      const QString& usetyp)
+{
+    Query q(Handling::None);
+    q.update("IMJUDGAT",
+             {{"MALELP", malelp}, {"MALEHP", malehp}, {"FELELP", felelp}, {"FELEHP", felehp}, {"USETYP", usetyp}},
+             Audit::Edit);
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+    return write(q);
+}
+
+int RIMJUDGAT::Delete(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                      const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
+                      const QString& place)
+{
+    master::requireKeyParts("RIMJUDGAT.Delete",
+                            {{"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+    Query q(Handling::DN, place);
+    q.deleteFrom("IMJUDGAT");
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+    return write(q);
+}
+
+int RIMJUDGAT::DeleteWorkplaceRules(const QString& examyy, const QString& custcd, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom("IMJUDGAT");
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}});
+    return write(q);
+}

@@ -1,0 +1,96 @@
+#include "platform/db/Errors.h"
+#include "records/master/RIMJUDGPT.h"
+#include "records/master/RIMPITEMT.h"
+#include "support/DbFixture.h"
+
+namespace {
+
+void pattern(const QString& code, const QString& name, const QString& use = "Y", const QString& pkg = "P1",
+             const QString& rel = "REL01", const QString& tag = "T1")
+{
+    RIMJUDGPT().Insert(code, name, "조치 " + name, pkg, "W1", "M1", "DIS001", rel, "N1", "I1", "K1", tag, "R", "B",
+                       "Y", use, "N", "J0000");
+}
+
+}  // namespace
+
+class FindingPatterns : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMJUDGPT", "IMPITEMT"}; }
+};
+
+TEST_P(FindingPatterns, SelectByKeyFillsAllButTheResultBasis)
+{
+    pattern("J0001", "고혈압");
+    RIMJUDGPT r;
+    EXPECT_EQ(r.SelectByKey("J0002"), -1);
+    EXPECT_TRUE(r.JUGNME.isNull());
+    ASSERT_EQ(r.SelectByKey("J0001"), 1);
+    EXPECT_EQ(r.JUGTXT.text(), "조치 고혈압");
+    EXPECT_EQ(r.JUGCD2.text(), "J0000");
+    EXPECT_EQ(r.PRNTYP.text(), "N");
+    EXPECT_TRUE(r.RSLTYP.isNull());
+}
+
+TEST_P(FindingPatterns, ListsSkipBlankCodesAndSortByName)
+{
+    pattern("J0003", "가");
+    pattern("J0001", "나", "N", "P2", "REL02", "T2");
+    pattern("J0002", "가");
+    exec("QVSOCSD", "INSERT INTO IMJUDGPT (JUGCOD, JUGNME, USETYP) VALUES (' ', '0', 'Y')");
+    RIMJUDGPT r;
+    ASSERT_EQ(r.List("", "", "", "", ""), 3);
+    EXPECT_EQ(r.JUGCOD.list(), QStringList({"J0002", "J0003", "J0001"}));
+    EXPECT_EQ(r.RSLTYP[0], "R");
+    EXPECT_EQ(RIMJUDGPT().List("", "P2", "", "", ""), 1);
+    EXPECT_EQ(RIMJUDGPT().List("", "", "REL02", "T2", "N"), 1);
+    EXPECT_EQ(RIMJUDGPT().List("", "", "", "T2", "Y"), -1);
+    RIMJUDGPT s;
+    ASSERT_EQ(s.ListByNameOrCode(""), 2);  // patterns in use
+    EXPECT_EQ(s.JUGCOD.list(), QStringList({"J0002", "J0003"}));
+    EXPECT_TRUE(s.PRNTYP.isNull());
+    pattern("J0004", "만성 신장병");
+    ASSERT_EQ(s.ListByNameOrCode("신장"), 1);
+    EXPECT_EQ(s.JUGCOD[0], "J0004");
+    EXPECT_EQ(RIMJUDGPT().ListByNameOrCode("0003"), 1);
+}
+
+TEST_P(FindingPatterns, ListUsedSplitsPatternsByTheirItemLinks)
+{
+    pattern("J0001", "a");
+    pattern("J0002", "b");
+    pattern("J0003", "c");
+    pattern("J0004", "d", "N");
+    RIMPITEMT().Insert("EXM", "J0002", "C4872");
+    RIMPITEMT().Insert("XYZ", "J0003", "C4872");  // any group counts
+    RIMPITEMT().Insert("EXM", "J0004", "C4872");
+    RIMJUDGPT with, without;
+    ASSERT_EQ(with.ListUsed("", "", "", "Y"), 2);
+    EXPECT_EQ(with.JUGCOD.list(), QStringList({"J0002", "J0003"}));
+    ASSERT_EQ(without.ListUsed("", "", "", "N"), 1);
+    EXPECT_EQ(without.JUGCOD.list(), QStringList({"J0001"}));
+    EXPECT_EQ(RIMJUDGPT().ListUsed("", "", "", ""), 1);
+    EXPECT_EQ(RIMJUDGPT().ListUsed("J0002", "", "", "Y"), 1);
+}
+
+TEST_P(FindingPatterns, WritersKeepTheirColumnsAndDeleteLeavesTheLinks)
+{
+    pattern("J0001", "a");
+    RIMJUDGPT().Update("J0001", "new", "t", "P9", "W9", "M9", "D9", "R9", "N9", "X1", "X2", "T9", "Q", "C", "N", "Y",
+                       "Y", "");
+    RIMJUDGPT().UpdateInsuranceCodes("J0001", "E1", "E2");
+    RIMJUDGPT r;
+    ASSERT_EQ(r.List("J0001", "", "", "", ""), 1);
+    EXPECT_EQ(r.JUGNME[0], "new");
+    EXPECT_EQ(r.RSLTYP[0], "Q");
+    EXPECT_EQ(r.INSCD1[0], "E1");
+    EXPECT_EQ(r.INSCD2[0], "E2");
+    EXPECT_EQ(r.JUGCD2[0], "");
+    EXPECT_THROW(pattern("J0001", "dup"), db::DbError);
+    RIMPITEMT().Insert("EXM", "J0001", "C4872");
+    RIMJUDGPT().Delete("J0001");
+    EXPECT_EQ(RIMJUDGPT().SelectByKey("J0001"), -1);
+    EXPECT_EQ(RIMPITEMT().SelectByKey("EXM", "J0001", "C4872"), 1);
+}
+
+QVS_BOTH_ENGINES(FindingPatterns);
