@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QTableWidget;
 class QWidget;
 
 class ModalDriver : public QObject {
@@ -33,3 +34,6 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url.toString(); }
 };
+
+// A real mouse click (or double click) on a cell of a shown grid.
+void clickCell(QTableWidget* grid, int row, int col, bool doubleClick = false);
