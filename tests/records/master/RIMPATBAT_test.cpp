@@ -1,0 +1,332 @@
+#include "MasterTableFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "records/master/RIMPATBAT.h"
+#include <map>
+
+namespace {
+
+// The columns of RIMPATBAT.Insert, in argument order.
+const QStringList kInsertCols = {"RESNO",  "PATNME", "PATNUM", "SEXTYP", "PATTYP", "BITDAT", "INSUNO", "ZIPCOD",
+                                 "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMAIL",  "CUSTCD", "CUSTNM", "EMPNUM",
+                                 "DEPTNM", "TELNO3", "TELNO4", "IPSADT", "JNIPDT", "JIKJCD", "JIKJNM", "PROGCD",
+                                 "JOBTYP", "PRESNO", "PROGNM", "CLASS1", "CLASS2", "CLASS3", "POCKET"};
+
+QStringList examineeValues(const QString& resno, const std::map<QString, QString>& given)
+{
+    QStringList v;
+    for (const QString& c : kInsertCols) {
+        QString x = c == "RESNO" ? resno : c.toLower() + "-" + resno.right(3);
+        if (c == "CUSTCD")
+            x = "H0001";
+        else if (c == "POCKET")
+            x = "2";
+        const auto it = given.find(c);
+        v << (it != given.end() ? it->second : x);
+    }
+    return v;
+}
+
+void insertExaminee(const QStringList& v)
+{
+    RIMPATBAT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
+                       v[29], v[30]);
+}
+void updateExaminee(const QStringList& v)
+{
+    RIMPATBAT().Update(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
+                       v[29], v[30]);
+}
+void copyInsert(const QStringList& v, const QString& place)
+{
+    RIMPATBOT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
+                       v[29], v[30], v[31], v[32], v[33], place);
+}
+void copyUpdate(const QStringList& v, const QString& place)
+{
+    RIMPATBOT().Update(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
+                       v[29], v[30], v[31], v[32], v[33], place);
+}
+
+}  // namespace
+
+class Examinee : public MasterTableTest {
+protected:
+    QStringList tables() const override { return {"IMPATBAT", "IMCUSTMT"}; }
+    void SetUp() override
+    {
+        MasterTableTest::SetUp();
+        if (IsSkipped())
+            return;
+        workplace("H0001", "1", "현재이름");
+        workplace("H0002", "1", "둘째");
+        workplace("H0002", "2", "둘째(2)");
+    }
+    static void workplace(const QString& code, const QString& type, const QString& name)
+    {
+        put("IMCUSTMT", {{"CUSTCD", code}, {"CUSTYP", type}, {"CUSTNM", name}});
+    }
+    static void add(const QString& resno, const std::map<QString, QString>& given = {})
+    {
+        insertExaminee(examineeValues(resno, given));
+    }
+};
+
+TEST_P(Examinee, SelectByKeyLooksTheKeyUpInTheColumnOfItsKind)
+{
+    add("8001011000001", {{"PATNME", "홍길동"}, {"PATNUM", "00000001"}});
+    add("8001011000002", {{"PATNME", "홍길동"}, {"PATNUM", "00000002"}});
+    struct Case {
+        QString key, kind;
+        int result;
+        QString resno;
+    };
+    const std::vector<Case> cases = {
+        {"8001011000001", "1", 1, "8001011000001"}, {"00000002", "3", 1, "8001011000002"},
+        {"00000002", "", 1, "8001011000002"},       {"홍길동", "2", 2, ""},
+        {"8001011000009", "1", -1, "kept"},         {"", "1", -1, "kept"},
+        {"8001011000001", "3", -1, "kept"},
+    };
+    for (const Case& c : cases) {
+        RIMPATBAT r;
+        r.RESNO.setText("kept");
+        r.JIKJCD.setText("kept");
+        r.POCKET.setText("kept");
+        EXPECT_EQ(r.SelectByKey(c.key, c.kind), c.result) << c.key.toStdString() << "/" << c.kind.toStdString();
+        if (!c.resno.isEmpty())
+            EXPECT_EQ(r.RESNO.text(), c.resno);
+        EXPECT_EQ(r.JIKJCD.text(), "kept");
+        EXPECT_EQ(r.POCKET.text(), "kept");
+        if (c.result > 0) {
+            EXPECT_EQ(r.PROGCD.text(), "progcd-" + r.RESNO.text().right(3));
+            EXPECT_EQ(r.CUSTNM.text(), "custnm-" + r.RESNO.text().right(3));  // the examinee's own copy
+        }
+    }
+}
+
+TEST_P(Examinee, SelectByResidentNumberReadsTheSideThePlaceNames)
+{
+    add("8001011000001");
+    G_DbName = "QVSOCS";
+    RIMPATBOT().Insert("8001011000002", "현장", "", "", "", "", "", "", "", "", "", "", "", "H0001", "", "", "", "", "",
+                       "", "", "", "", "", "", "J1", "P1", "", "", "", "", "", "Y", "1", "DN");
+    RIMPATBAT r;
+    r.PROGCD.setText("kept");
+    r.JIKJCD.setText("kept");
+    r.POCKET.setText("kept");
+    EXPECT_EQ(r.SelectByResidentNumber("8001011000002", ""), -1);
+    ASSERT_EQ(r.SelectByResidentNumber("8001011000002", "DN"), 1);
+    EXPECT_EQ(r.PATNME.text(), "현장");
+    for (const db::Field* f : {&r.PROGCD, &r.JIKJCD, &r.POCKET})
+        EXPECT_EQ(f->text(), "kept") << f->name().toStdString();
+    EXPECT_EQ(r.SelectByResidentNumber("8001011000002", "DO"), -1);
+    EXPECT_EQ(r.SelectByResidentNumber("8001011000001", "DO"), 1);
+}
+
+TEST_P(Examinee, ListsJoinTheWorkplaceAndKeepOnlyExamineesInUse)
+{
+    add("8001011120001", {{"PATNME", "다"}, {"PATNUM", "00000005"}});  // "12" in the resident number
+    add("8001011000002", {{"PATNME", "가12"}, {"PATNUM", "00000004"}});
+    add("8001011000003", {{"PATNME", "가"}, {"PATNUM", "00001299"}, {"CUSTCD", "H0002"}, {"POCKET", "1"}});
+    add("8001011000004", {{"PATNME", "나"}, {"PATNUM", "00000001"}});
+    add("8001011000005", {{"PATNME", "가12"}, {"PATNUM", "00000003"}});
+    add("8001011000006", {{"PATNME", "가12"}, {"PATNUM", "00000002"}, {"CUSTCD", "H0009"}});
+    exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'N' WHERE RESNO = '8001011000005'");
+
+    RIMPATBAT r;
+    ASSERT_EQ(r.ListByNameOrNumber("12", ""), 4);  // H0002 stands under two types
+    EXPECT_EQ(r.PATNUM.list(), QStringList({"00001299", "00001299", "00000004", "00000005"}));
+    EXPECT_EQ(r.CUSTNM.list(), QStringList({"둘째", "둘째(2)", "현재이름", "현재이름"}));
+    EXPECT_EQ(r.JIKJCD[2], "jikjcd-002");
+    EXPECT_EQ(r.POCKET[0], "1");
+
+    RIMPATBAT all;
+    ASSERT_EQ(all.ListByNameOrNumber("", ""), 5);
+    RIMPATBAT one;
+    ASSERT_EQ(one.ListByNameOrNumber("", "H0001"), 3);
+    EXPECT_EQ(one.PATNME.list(), QStringList({"가12", "나", "다"}));
+
+    RIMPATBAT w;
+    w.JIKJCD.setText("kept");
+    w.PROGCD.setText("kept");
+    ASSERT_EQ(w.ListByWorkplace("", "1"), 2);
+    EXPECT_EQ(w.RESNO.list(), QStringList({"8001011000003", "8001011000003"}));
+    EXPECT_EQ(w.JIKJCD.text(), "kept");
+    EXPECT_EQ(w.PROGCD.text(), "kept");
+    ASSERT_EQ(w.ListByWorkplace("H0001", ""), 3);
+    EXPECT_EQ(w.ListByWorkplace("H0001", "1"), -1);
+}
+
+TEST_P(Examinee, MaxPatientNumberComparesAsTextAndHonoursDNOnly)
+{
+    RIMPATBAT none;
+    EXPECT_EQ(none.MaxPatientNumber(), 1);
+    EXPECT_EQ(none.PATNUM.text(), "");
+    add("8001011000001", {{"PATNUM", "10"}});
+    add("8001011000002", {{"PATNUM", "9"}});
+    G_DbName = "QVSOCS";
+    RIMPATBOT().Insert("8001011000003", "", "99", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
+                       "", "", "", "", "", "", "", "", "", "", "", "", "Y", "", "DN");
+    for (const auto& [place, expected] :
+         std::vector<std::pair<QString, QString>>{{"", "9"}, {"DO", "9"}, {"DN", "99"}}) {
+        RIMPATBAT r;
+        EXPECT_EQ(r.MaxPatientNumber(place), 1);
+        EXPECT_EQ(r.PATNUM.text(), expected) << place.toStdString();
+    }
+}
+
+TEST_P(Examinee, InsertAndUpdateStoreInUseAndStampTheAudit)
+{
+    G_UserId = "FIRST";
+    add("8001011000001");
+    const QStringList audit = {"USETYP", "JIKGNM", "JIKWNM", "ENTEID", "EDITID", "EDITIP"};
+    EXPECT_EQ(row("QVSOCSD", "IMPATBAT", audit, "RESNO = '8001011000001'"),
+              QStringList({"Y", "", "", "FIRST", "FIRST", "10.1.2.3"}));
+    const QStringList stamps = row("QVSOCSD", "IMPATBAT", {"ENTDAT", "EDTDAT"}, "RESNO = '8001011000001'");
+    EXPECT_TRUE(isStamp(stamps[0]) && isStamp(stamps[1])) << stamps.join("|").toStdString();
+
+    exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'N', JIKGNM = 'g', ENTDAT = 'entry'");
+    G_UserId = "SECOND";
+    updateExaminee(examineeValues("8001011000001", {{"PATNME", "새이름"}}));
+    updateExaminee(examineeValues("8001011000009", {}));  // no row: nothing happens
+    EXPECT_EQ(row("QVSOCSD", "IMPATBAT", {"PATNME", "USETYP", "JIKGNM", "ENTDAT", "ENTEID", "EDITID"},
+                  "RESNO = '8001011000001'"),
+              QStringList({"새이름", "Y", "g", "entry", "FIRST", "SECOND"}));
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+}
+
+TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)
+{
+    const QString k = "8001011000001";
+    struct Case {
+        const char* name;
+        QStringList cols;
+        bool stamps;
+        std::function<void(const QStringList&)> call;
+    };
+    const std::vector<Case> cases = {
+        {"InsuranceAndHireDate",
+         {"INSUNO", "IPSADT"},
+         true,
+         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v[0], v[1]); }},
+        {"InsuranceOnly",
+         {"INSUNO"},
+         true,
+         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v[0], ""); }},
+        {"InsuranceAndEmployeeNo",
+         {"INSUNO", "EMPNUM"},
+         true,
+         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndEmployeeNo(k, v[0], v[1]); }},
+        {"Details",
+         {"PATNME", "PATNUM", "SEXTYP", "PATTYP", "BITDAT", "INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2",
+          "TELNO1", "TELNO2", "EMAIL",  "CUSTCD", "CUSTNM", "EMPNUM", "DEPTNM", "TELNO3", "TELNO4",
+          "IPSADT", "JNIPDT", "JOBTYP", "PROGNM", "CLASS1", "CLASS2", "CLASS3", "POCKET"},
+         true,
+         [&](const QStringList& v) {
+             RIMPATBAT().UpdateDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                                       v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22],
+                                       v[23], v[24], v[25]);
+         }},
+        {"Workplace",
+         {"CUSTCD", "CUSTNM"},
+         true,
+         [&](const QStringList& v) { RIMPATBAT().UpdateWorkplace(k, v[0], v[1]); }},
+        {"ContactDetails",
+         {"INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMPNUM", "DEPTNM", "IPSADT", "PROGNM"},
+         true,
+         [&](const QStringList& v) {
+             RIMPATBAT().UpdateContactDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
+         }},
+        {"Pocket", {"POCKET"}, false, [&](const QStringList& v) { RIMPATBAT().UpdatePocket(k, v[0]); }},
+        {"JobDetails",
+         {"JOBTYP", "DEPTNM", "IPSADT", "JNIPDT", "EMPNUM", "TELNO1", "JIKJCD", "PROGCD", "ZIPCOD", "ADDRS1", "ADDRS2",
+          "TELNO2", "POCKET", "EMAIL"},
+         true,
+         [&](const QStringList& v) {
+             RIMPATBAT().UpdateJobDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
+                                          v[12], v[13]);
+         }},
+    };
+    const QStringList all = dataColumns("IMPATBAT") + QStringList{"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMPATBAT");
+        add(k);
+        add("8001011000002");
+        exec("QVSOCSD", "UPDATE IMPATBAT SET EDTDAT = 'old', EDITID = 'OLD', EDITIP = 'old'");
+        const QStringList before = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
+        QStringList v;
+        for (const QString& col : c.cols)
+            v << "n-" + col;
+        c.call(v);
+        const QStringList after = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
+        for (int i = 0; i < all.size(); ++i) {
+            const QString& col = all[i];
+            if (c.cols.contains(col))
+                EXPECT_EQ(after[i], "n-" + col) << c.name;
+            else if (col == "EDTDAT" || col == "EDITID" || col == "EDITIP")
+                EXPECT_EQ(after[i] != before[i], c.stamps) << c.name << " " << col.toStdString();
+            else
+                EXPECT_EQ(after[i], before[i]) << c.name << " " << col.toStdString();
+        }
+        EXPECT_EQ(row("QVSOCSD", "IMPATBAT", {"EDITID"}, "RESNO = '8001011000002'"), QStringList({"OLD"})) << c.name;
+    }
+}
+
+TEST_P(Examinee, ResidentNumberChangeRewritesTheKeyAlone)
+{
+    add("8001011000001", {{"PATNUM", "00000007"}, {"PRESNO", "8001011000001"}});
+    const QStringList cols = {"PATNUM", "PRESNO", "ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
+    const QStringList before = row("QVSOCSD", "IMPATBAT", cols, "PATNUM = '00000007'");
+    G_UserId = "OTHER";
+    EXPECT_EQ(RIMPATBAT().UpdateResidentNumber("8001011000001", "9001012000002"), 0);
+    EXPECT_EQ(row("QVSOCSD", "IMPATBAT", cols, "PATNUM = '00000007'"), before);
+    EXPECT_EQ(RIMPATBAT().SelectByKey("8001011000001", "1"), -1);
+    EXPECT_EQ(RIMPATBAT().SelectByKey("9001012000002", "1"), 1);
+}
+
+TEST_P(Examinee, DeleteNeedsTheResidentNumber)
+{
+    add("8001011000001");
+    add("8001011000002");
+    EXPECT_THROW(RIMPATBAT().Delete(""), db::DbError);
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 2);
+    EXPECT_EQ(RIMPATBAT().Delete("8001011000009"), 0);
+    EXPECT_EQ(RIMPATBAT().Delete("8001011000001"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESNO FROM IMPATBAT"), QStringList({"8001011000002"}));
+    G_DbName = "QVSOCS";
+    EXPECT_EQ(RIMPATBAT().Delete("8001011000002", "DN"), 0);  // the field database has no such row
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(RIMPATBAT().Delete("8001011000002", "DO"), 0);  // "DO" is not honoured: the database name decides
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
+}
+
+TEST_P(Examinee, ExchangeCopyMovesEveryColumn)
+{
+    add("8001011000001", {{"JIKJCD", "J7"}, {"PROGCD", "P7"}, {"CLASS3", "12"}, {"POCKET", "1"}});
+    exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'N', JIKGNM = 'jg', JIKWNM = 'jw'");
+    G_DbName = "QVSOCS";
+    G_UserId = "EXCHANGER";
+    const QStringList cols = dataColumns("IMPATBAT");
+    const QString key = "RESNO = '8001011000001'";
+
+    RIMPATBOT source;
+    ASSERT_EQ(source.SelectByKey("8001011000001", "DO"), 1);
+    EXPECT_EQ(RIMPATBOT().SelectByKey("8001011000001", "DN"), -1);
+    copyInsert(values(source), "DN");
+    EXPECT_EQ(row("QVSOCSC", "IMPATBAT", cols, key), row("QVSOCSD", "IMPATBAT", cols, key));
+    EXPECT_EQ(row("QVSOCSC", "IMPATBAT", {"USETYP", "ENTEID", "EDITID"}, key),
+              QStringList({"N", "EXCHANGER", "EXCHANGER"}));
+
+    exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'Y', PRESNO = 'p2', POCKET = '2', JIKJCD = NULL, PATNME = 'x'");
+    RIMPATBOT changed;
+    ASSERT_EQ(changed.SelectByKey("8001011000001", "DO"), 1);
+    ASSERT_EQ(RIMPATBOT().SelectByKey("8001011000001", "DN"), 1);
+    copyUpdate(values(changed), "DN");
+    EXPECT_EQ(row("QVSOCSC", "IMPATBAT", cols, key), row("QVSOCSD", "IMPATBAT", cols, key));
+}
+
+QVS_BOTH_ENGINES(Examinee);
