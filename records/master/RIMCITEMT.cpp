@@ -1,0 +1,130 @@
+#include "records/master/RIMCITEMT.h"
+#include "records/master/MasterRules.h"
+
+using db::Handling;
+using db::Query;
+
+// The conversion script of the help tools writes these seven columns by position.
+const db::Table IMCITEMT{"IMCITEMT", "EXAMYY, CUSTCD, EXMKND, EXMCOD",
+                         "EXAMYY T4, CUSTCD T10, EXMKND T2, EXMCOD T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+
+int IMCITEMTRecord::insert(Handling h, const QString& examyy, const QString& custcd, const QString& exmknd,
+                           const QString& exmcod, const QString& place)
+{
+    Query q(h, place);
+    q.insert("IMCITEMT", {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}},
+             db::Audit::Edit);
+    return write(q);
+}
+
+static Query selectKey(Handling h, bool withYear, const QString& examyy, const QString& custcd,
+                       const QString& exmknd, const QString& exmcod, const QString& place)
+{
+    Query q(h, place);
+    q << (withYear ? "SELECT EXAMYY, CUSTCD, EXMKND, EXMCOD" : "SELECT CUSTCD, EXMKND, EXMCOD") << "  FROM IMCITEMT";
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}});
+    return q;
+}
+
+int RIMCITEMT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
+                           const QString& exmcod)
+{
+    Query q = selectKey(Handling::None, false, examyy, custcd, exmknd, exmcod, {});
+    return readOne(q);
+}
+
+int RIMCITEMT::ListItems(const QString& examyy, const QString& custcd, const QString& exmknd,
+                         const QString& exmcod)
+{
+    Query q(Handling::None);
+    q << "SELECT A.CUSTCD, A.EXMKND, A.EXMCOD, B.EXMNMK AS EXMNME, B.ROOMCD AS ROMCOD, B.SLIPCD,"
+      << "       B.RSLTYP, B.SPCCOD, B.TUBCOD, B.EXMAMT, B.INSAMT"
+      << "  FROM IMCITEMT A, QVSITEMT B"
+      << " WHERE A.EXAMYY   = :EXAMYY"
+      << "   AND A.CUSTCD   = :CUSTCD"
+      << "   AND A.EXMKND   > ' '";
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q << "   AND A.EXMCOD   > ' '";
+    q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
+    q << "   AND B.EXAMYY   = :ITEMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD";
+    q.bind("EXAMYY", examyy).bind("CUSTCD", custcd).bind("ITEMYY", master::packageYear(examyy));
+    q.orderBy("B.EXMNMK, A.EXMCOD");
+    return readList(q);
+}
+
+int RIMCITEMT::ListSelectableItems(const QString& examyy, const QString& custcd, const QString& exmknd,
+                                   const QString& exmcod)
+{
+    Query q(Handling::None);
+    q << "SELECT A.EXMCOD, A.EXMNMK AS EXMNME, A.EXMAMT"
+      << "  FROM QVSITEMT A"
+      << " WHERE A.EXAMYY   = :ITEMYY"
+      << "   AND A.EXMCOD   > ' '";
+    q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
+    q << "   AND NOT EXISTS (" + q.d().existsSelect()
+      << "                     FROM IMCITEMT Z"
+      << "                    WHERE Z.EXAMYY = :EXAMYY"
+      << "                      AND Z.CUSTCD = :CUSTCD"
+      << "                      AND Z.EXMCOD = A.EXMCOD";
+    q.opt(exmknd, "                      AND Z.EXMKND = :EXMKND");
+    q << "                      " + q.d().existsLimitLine()
+      << "                   )";
+    q.bind("ITEMYY", master::packageYear(examyy)).bind("EXAMYY", examyy).bind("CUSTCD", custcd);
+    q.orderBy("A.EXMNMK, A.EXMCOD");
+    return readList(q);
+}
+
+int RIMCITEMT::ListForExchange(const QString& examyy, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT A.EXAMYY, A.CUSTCD, A.EXMKND, A.EXMCOD"
+      << "  FROM IMCITEMT A"
+      << " WHERE A.EXAMYY   = :EXAMYY";
+    q.bind("EXAMYY", examyy);
+    return readList(q);
+}
+
+int RIMCITEMT::ListByYear(const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT A.EXAMYY, A.CUSTCD, A.EXMKND, C.CUSTNM, A.EXMCOD, B.EXMNMK AS EXMNME"
+      << "  FROM IMCITEMT A, QVSITEMT B, IMCUSTMT C"
+      << " WHERE A.EXAMYY   > ' '";
+    q.opt(examyy, "   AND A.EXAMYY   = :EXAMYY");
+    q << "   AND B.EXAMYY   = " + master::packageYearOf(q.d(), QStringLiteral("A.EXAMYY"))
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND C.CUSTCD   = A.CUSTCD";
+    return readList(q);
+}
+
+int RIMCITEMT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
+                      const QString& place)
+{
+    return insert(Handling::DN, examyy, custcd, exmknd, exmcod, place);
+}
+
+int RIMCITEMT::Delete(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
+                      const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom("IMCITEMT");
+    master::whereKeyRun(q, "IMCITEMT", nullptr,
+                        {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}}, 2,
+                        {2, 4});
+    return write(q);
+}
+
+int RIMCITEOT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
+                           const QString& exmcod, const QString& place)
+{
+    // The copy reads back its whole key, the year included.
+    Query q = selectKey(Handling::DODN, true, examyy, custcd, exmknd, exmcod, place);
+    return readOne(q);
+}
+
+int RIMCITEOT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
+                      const QString& place)
+{
+    return insert(Handling::DODN, examyy, custcd, exmknd, exmcod, place);
+}

@@ -1,0 +1,32 @@
+#include "records/master/RIMMEMOCT.h"
+
+using db::Handling;
+using db::Query;
+
+const db::Table IMMEMOCT{"IMMEMOCT", "CUSTCD", "CUSTCD T10, REMARK L, EDTDAT T15, EDITID T20, EDITIP T20"};
+
+int RIMMEMOCT::SelectByKey(const QString& custcd)
+{
+    Query q(Handling::None);
+    // The field database's driver does not hand over long texts in a result;
+    // there the notes screen reads the note with the long-text reader.
+    q << (q.engine() == db::Engine::TSql ? "SELECT CUSTCD" : "SELECT CUSTCD, REMARK") << "  FROM IMMEMOCT";
+    q.where({{"CUSTCD", custcd}});
+    return readOne(q);
+}
+
+int RIMMEMOCT::SelectExists(const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT CUSTCD"
+      << "  FROM IMMEMOCT";
+    q.where({{"CUSTCD", custcd}});
+    return readList(q);
+}
+
+int RIMMEMOCT::Insert(const QString& custcd, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert("IMMEMOCT", {{"CUSTCD", custcd}}, db::Audit::Edit);
+    return write(q);
+}

@@ -1,0 +1,96 @@
+#include "records/master/RIMPLANPT.h"
+#include "platform/db/Transaction.h"
+#include "records/master/MasterRules.h"
+
+using db::Handling;
+using db::Query;
+
+const db::Table IMPLANPT{"IMPLANPT", "GRPCOD, ORDDAT, ORDNUM",
+                         "GRPCOD T3, ORDDAT T8, ORDNUM N, ENDDAT T8, REMARK L, "
+                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+
+static Query maxNumber(Handling h, const QString& grpcod, const QString& orddat, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT MAX(ORDNUM) AS ORDNUM"
+      << "  FROM IMPLANPT";
+    q.where({{"GRPCOD", grpcod}, {"ORDDAT", orddat}});
+    return q;
+}
+
+int RIMPLANPT::MaxOrderNumber(const QString& grpcod, const QString& orddat)
+{
+    Query q = maxNumber(Handling::None, grpcod, orddat, {});
+    return readAggregate(q);
+}
+
+int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, const QString& toDate)
+{
+    Query q(Handling::None);
+    q << "SELECT GRPCOD, ORDDAT, ORDNUM, ENDDAT"
+      << "  FROM IMPLANPT"
+      << " WHERE GRPCOD  = :GRPCOD"
+      << "   AND ORDDAT >= :ORDDAT"
+      << "   AND ORDDAT <= :ORDDT2";
+    q.bind("GRPCOD", grpcod).bind("ORDDAT", fromDate).bind("ORDDT2", toDate);
+    q.orderBy("ORDDAT DESC, ORDNUM");
+    return readList(q);
+}
+
+int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QString& toDate)
+{
+    Query q(Handling::None);
+    q << "SELECT GRPCOD, ORDDAT, ORDNUM, ENDDAT"
+      << "  FROM IMPLANPT"
+      << " WHERE GRPCOD  = :GRPCOD"
+      << "   AND (ENDDAT = '99999999' OR (ENDDAT >= :ENDDAT AND ENDDAT <= :ENDDT2))";
+    q.bind("GRPCOD", grpcod).bind("ENDDAT", fromDate).bind("ENDDT2", toDate);
+    q.orderBy("ORDDAT, ENDDAT, ORDNUM");
+    return readList(q);
+}
+
+int RIMPLANPT::Insert(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& enddat,
+                      const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert("IMPLANPT", {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}, {"ENDDAT", enddat}},
+             db::Audit::Entry);
+    return write(q);
+}
+
+int RIMPLANPT::InsertNext(const QString& grpcod, const QString& orddat, const QString& enddat,
+                          const QString& place)
+{
+    db::SerialScope lock(QStringLiteral("IMPLANPT"), Handling::DN, place);
+    Query max = maxNumber(Handling::DN, grpcod, orddat, place);
+    max.open();
+    // No entry of the kind on that date yet: the first number is 1.
+    const QString last = max.result().rows > 0 ? max.result().at(0, 0).trimmed() : QString();
+    const QString next = QString::number((last.isEmpty() ? 0 : qint64(db::toNumber(last))) + 1);
+    Query q(Handling::DN, place);
+    q.insert("IMPLANPT", {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", next}, {"ENDDAT", enddat}},
+             db::Audit::Entry);
+    q.exec();
+    lock.commit();
+    ORDNUM.setText(next);
+    return 0;
+}
+
+int RIMPLANPT::UpdateEndDate(const QString& grpcod, const QString& orddat, const QString& ordnum,
+                             const QString& enddat)
+{
+    Query q(Handling::None);
+    q.update("IMPLANPT", {{"ENDDAT", enddat}}, db::Audit::Edit);
+    q.where({{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}});
+    return write(q);
+}
+
+int RIMPLANPT::Delete(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom("IMPLANPT");
+    // The board deletes the selected entry; no caller clears a whole day of a kind.
+    master::whereKeyRun(q, "IMPLANPT", nullptr, {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}}, 2,
+                        {3});
+    return write(q);
+}

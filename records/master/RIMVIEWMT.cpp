@@ -1,0 +1,120 @@
+#include "records/master/RIMVIEWMT.h"
+#include "records/master/MasterRules.h"
+
+using db::Handling;
+using db::Query;
+
+const db::Table IMVIEWMT{"IMVIEWMT", "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT",
+                         "CUSTCD T10, EXMTYP T1, EXMSEQ T1, DOCTOR T10, STADAT T8, ENDDAT T8, DOCTO2 T10, "
+                         "USERID T20, JUGDAT T8, CHKDAT T8, EXEDAT T8, XRADAT T8, SPCDAT T8, PRNDAT T8, "
+                         "REMARK T600, ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+
+static void selectLines(Query& q)
+{
+    q << "SELECT A.CUSTCD, A.EXMTYP, A.EXMSEQ, A.DOCTOR, A.STADAT, A.ENDDAT, A.DOCTO2, A.USERID,"
+      << "       A.JUGDAT, A.CHKDAT, A.EXEDAT, A.XRADAT, A.SPCDAT, A.PRNDAT, A.REMARK,"
+      << "       B.CUSTNM, C.DTLNME AS DOCTNM, D.USERNM"
+      << "  FROM IMVIEWMT A, IMCUSTMT B, IMOCODMT C, IMUSERMT D";
+}
+
+// Inner joins: an assignment without its workplace, doctor code or user is not listed.
+static void joinLines(Query& q)
+{
+    q << "   AND B.CUSTCD   = A.CUSTCD"
+      << "   AND B.CUSTYP   = '1'"
+      << "   AND C.GRPCOD   = 'DOT'"
+      << "   AND C.DTLCOD   = A.DOCTOR"
+      << "   AND D.USERID   = A.USERID";
+}
+
+int RIMVIEWMT::ListByPeriod(const QString& fromDate, const QString& toDate, const QString& custcd,
+                            const QString& doctor, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    selectLines(q);
+    q << " WHERE A.STADAT  >= :ORDDAT"
+      << "   AND A.STADAT  <= :ORDDT2";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(doctor, "   AND A.DOCTOR   = :DOCTOR");
+    joinLines(q);
+    q.bind("ORDDAT", fromDate).bind("ORDDT2", toDate);
+    static const std::pair<const char*, const char*> kSorts[] = {
+        {"CST", "B.CUSTNM, A.CUSTCD, A.STADAT, A.EXMTYP, A.EXMSEQ"},
+        {"STA", "A.STADAT, B.CUSTNM, A.CUSTCD, A.EXMTYP, A.EXMSEQ"},
+        {"DOC", "C.DTLNME, A.DOCTOR, A.STADAT, B.CUSTNM, A.CUSTCD, A.EXMTYP, A.EXMSEQ"},
+        {"USE", "D.USERNM, A.USERID, A.STADAT, B.CUSTNM, A.CUSTCD, A.EXMTYP, A.EXMSEQ"},
+        {"EXE", "A.EXEDAT, A.STADAT, B.CUSTNM, A.CUSTCD, A.EXMTYP, A.EXMSEQ"},
+    };
+    // Any other selector leaves the rows in the database's order.
+    for (const auto& [code, keys] : kSorts)
+        if (sort == QLatin1String(code))
+            q << q.d().orderBy(master::keysInDirection(QLatin1String(keys), direction));
+    return readList(q);
+}
+
+int RIMVIEWMT::ListPending(const QString& custcd, const QString& person, const QString& mode)
+{
+    Query q(Handling::None);
+    selectLines(q);
+    q << " WHERE A.CUSTCD   > ' '";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    if (mode == QLatin1String("DOT"))
+        q << "   AND A.DOCTOR   = :USERID"
+          << "   AND " + q.d().isEmpty(QStringLiteral("A.JUGDAT"));
+    else
+        q << "   AND A.USERID   = :USERID";
+    joinLines(q);
+    q.bind("USERID", person);
+    q.orderBy("A.STADAT, B.CUSTNM, A.EXMTYP, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMVIEWMT::Insert(const QString& custcd, const QString& exmtyp, const QString& exmseq, const QString& doctor,
+                      const QString& stadat, const QString& enddat, const QString& docto2, const QString& userid,
+                      const QString& jugdat, const QString& chkdat, const QString& exedat, const QString& xradat,
+                      const QString& spcdat, const QString& prndat, const QString& remark, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert("IMVIEWMT",
+             {{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat},
+              {"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
+              {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
+             db::Audit::Entry);
+    return write(q);
+}
+
+int RIMVIEWMT::Update(const QString& custcd, const QString& exmtyp, const QString& exmseq, const QString& doctor,
+                      const QString& stadat, const QString& enddat, const QString& docto2, const QString& userid,
+                      const QString& jugdat, const QString& chkdat, const QString& exedat, const QString& xradat,
+                      const QString& spcdat, const QString& prndat, const QString& remark,
+                      const QString& orgcustcd, const QString& orgexmtyp, const QString& orgexmseq,
+                      const QString& orgdoctor, const QString& orgstadat)
+{
+    auto org = [](const QString& given, const QString& now) { return given.isEmpty() ? now : given; };
+    const QString oc = org(orgcustcd, custcd), ot = org(orgexmtyp, exmtyp), os = org(orgexmseq, exmseq),
+                  od = org(orgdoctor, doctor), oa = org(orgstadat, stadat);
+    const bool moved = oc != custcd || ot != exmtyp || os != exmseq || od != doctor || oa != stadat;
+    Query q(Handling::None);
+    if (moved)
+        q.update("IMVIEWMT",
+                 {{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat},
+                  {"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
+                  {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
+                 db::Audit::Edit);
+    else
+        q.update("IMVIEWMT",
+                 {{"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
+                  {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
+                 db::Audit::Edit);
+    q.where({{"CUSTCD", oc}, {"EXMTYP", ot}, {"EXMSEQ", os}, {"DOCTOR", od}, {"STADAT", oa}});
+    return write(q);
+}
+
+int RIMVIEWMT::Delete(const QString& custcd, const QString& exmtyp, const QString& exmseq, const QString& doctor,
+                      const QString& stadat, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom("IMVIEWMT");
+    q.where({{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat}});
+    return write(q);
+}

@@ -1,0 +1,40 @@
+#include "platform/core/Settings.h"
+#include "records/master/RIMCUSTAT.h"
+#include "WorkplaceFixture.h"
+
+class YearlyAmounts : public WorkplaceTest {
+protected:
+    QStringList tables() const override { return {"IMCUSTAT"}; }
+};
+
+TEST_P(YearlyAmounts, TheKeyComparesTheTwoDigitYearExactly)
+{
+    RIMCUSTAT().Insert("23", "C1", "01", "0");
+    RIMCUSTAT r;
+    EXPECT_EQ(r.SelectByKey("2023", "C1", "01"), -1);
+    EXPECT_TRUE(r.CADAMT.isNull());
+    ASSERT_EQ(r.SelectByKey("23", "C1", "01"), 1);
+    EXPECT_EQ(r.EXAMYY.text(), "23");
+    EXPECT_EQ(r.EXMKND.text(), "01");
+    EXPECT_EQ(r.CADAMT.text(), "0");
+}
+
+TEST_P(YearlyAmounts, UpdateRewritesTheAmountAndEditStampOnly)
+{
+    RIMCUSTAT().Insert("23", "C1", "01", "15000");
+    G_UserId = "CLERK";
+    RIMCUSTAT().Update("23", "C1", "01", "22500.5", "");
+    RIMCUSTAT().Update("23", "C1", "02", "1");  // no row: nothing
+    EXPECT_THROW(RIMCUSTAT().Update("23", "C1", "01", ""), db::ConversionError);
+    EXPECT_THROW(RIMCUSTAT().Insert("23", "C1", "09", "abc"), db::ConversionError);
+    const auto rs = select("QVSOCSD", "SELECT CADAMT, EDITID FROM IMCUSTAT");
+    ASSERT_EQ(rs.rows, 1);
+    EXPECT_EQ(rs.at(0, 0), "22500.5");
+    EXPECT_EQ(rs.at(1, 0), "CLERK");
+
+    G_DbName = "QVSOCS";
+    RIMCUSTAT().Insert("23", "C1", "01", "1", "DN");
+    EXPECT_EQ(count("QVSOCSC", "IMCUSTAT"), 1);
+}
+
+QVS_BOTH_ENGINES(YearlyAmounts);

@@ -1,0 +1,50 @@
+#include "platform/core/Settings.h"
+#include "records/master/RIMMANAMT.h"
+#include "WorkplaceFixture.h"
+
+class FollowUp : public WorkplaceTest {
+protected:
+    QStringList tables() const override { return {"IMMANAMT"}; }
+};
+
+TEST_P(FollowUp, SaveAgainChangesOnlyThePersonTheDateAndTheEditStamp)
+{
+    RIMMANAMT r;
+    EXPECT_EQ(r.SelectByKey("P1", "01", "20240105", "01"), -1);
+    EXPECT_TRUE(r.CALNME.isNull());
+    r.Insert("P1", "01", "20240105", "01", "김담당", "20240110");
+    r.Insert("P1", "01", "20240105", "02", "이담당", "20240111");  // another class: its own row
+    ASSERT_EQ(r.SelectByKey("P1", "01", "20240105", "01"), 1);
+    EXPECT_EQ(r.CALNME.text(), "김담당");
+    EXPECT_EQ(r.CALDAT.text(), "20240110");
+    EXPECT_EQ(r.EDITID.text(), "TESTER");
+    const auto before = select("QVSOCSD", "SELECT ENTDAT, ENTEID FROM IMMANAMT WHERE ORDTYP = '01'");
+
+    G_UserId = "NURSE2";
+    RIMMANAMT().Update("P1", "01", "20240105", "01", "박담당", "20240112");
+    RIMMANAMT().Update("P9", "01", "20240105", "01", "x", "20240112");  // no row: nothing
+    RIMMANAMT u;
+    ASSERT_EQ(u.SelectByKey("P1", "01", "20240105", "01"), 1);
+    EXPECT_EQ(u.CALNME.text(), "박담당");
+    EXPECT_EQ(u.EDITID.text(), "NURSE2");
+    const auto after = select("QVSOCSD", "SELECT ENTDAT, ENTEID FROM IMMANAMT WHERE ORDTYP = '01'");
+    EXPECT_EQ(after.at(0, 0), before.at(0, 0));
+    EXPECT_EQ(after.at(1, 0), "TESTER");
+    EXPECT_EQ(count("QVSOCSD", "IMMANAMT"), 2);
+
+    EXPECT_EQ(RIMMANAMT().Delete("P1", "01", "20240105", "01"), 0);
+    EXPECT_EQ(RIMMANAMT().SelectByKey("P1", "01", "20240105", "01"), -1);
+    EXPECT_EQ(RIMMANAMT().SelectByKey("P1", "01", "20240105", "02"), 1);
+}
+
+TEST_P(FollowUp, InsertAndDeleteWithPlaceDNReachTheFieldDatabase)
+{
+    G_DbName = "QVSOCS";
+    RIMMANAMT().Insert("P1", "01", "20240105", "01", "a", "20240110", "DN");
+    EXPECT_EQ(count("QVSOCSC", "IMMANAMT"), 1);
+    EXPECT_EQ(count("QVSOCS", "IMMANAMT"), 0);
+    RIMMANAMT().Delete("P1", "01", "20240105", "01", "DN");
+    EXPECT_EQ(count("QVSOCSC", "IMMANAMT"), 0);
+}
+
+QVS_BOTH_ENGINES(FollowUp);
