@@ -1,0 +1,47 @@
+#include "records/master/PackageRules.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Value.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/master/RIMPAKGMT.h"
+
+void RequireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
+{
+    QStringList missing;
+    for (const auto& [column, value] : parts)
+        if (value.isEmpty())
+            missing << QString::fromLatin1(column);
+    if (!missing.isEmpty())
+        throw db::DbError(QStringLiteral("%1: %2 must be given; nothing was deleted")
+                              .arg(QLatin1String(operation), missing.join(QStringLiteral(", "))));
+}
+
+static double sumOrZero(const QString& s) { return s.trimmed().isEmpty() ? 0.0 : db::toNumber(s); }
+
+static QString amountText(double d) { return db::Value::fromNumber(d).toText(); }
+
+PackageAmounts AmountsFromSums(const QString& examSum, const QString& insuranceSum)
+{
+    const double exam = sumOrZero(examSum);
+    const double ins = sumOrZero(insuranceSum);
+    return {amountText(exam), amountText(exam - ins), amountText(ins)};
+}
+
+PackageAmounts RecalcPackageAmounts(const QString& year, const QString& code)
+{
+    RIMPAKGDT sums;
+    sums.SumItemAmounts(year, {}, code, QStringLiteral("1"));
+    const PackageAmounts a = AmountsFromSums(sums.EXMAMT.text(), sums.INSAMT.text());
+    RIMPAKGMT().UpdateAmounts(year, QStringLiteral("1"), code, a.PKGAMT, a.CSTAMT, a.INSAMT);
+    return a;
+}
+
+QStringList OfferedPackageKinds(const QString& kind, const QString& age, const QString& round)
+{
+    if (kind != QLatin1String("01"))
+        return {kind};
+    if (age != QLatin1String("40") && age != QLatin1String("66"))
+        return {QStringLiteral("01"), QStringLiteral("02")};
+    if (round == QLatin1String("1"))
+        return {QStringLiteral("01"), QStringLiteral("07")};
+    return {QStringLiteral("01"), QStringLiteral("02"), QStringLiteral("07")};
+}

@@ -1,0 +1,31 @@
+#pragma once
+// Rules and plumbing shared by the package, code-detail and value-range records.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+// Refuses a delete whose named key parts are empty, before anything runs: an
+// empty part would leave its condition out and widen the delete to every round,
+// package or year. Throws db::DbError naming the operation and the missing parts.
+void RequireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts);
+
+// A package's three amounts as the package screen stores them.
+struct PackageAmounts {
+    QString PKGAMT;  // sum of the item master's prices
+    QString CSTAMT;  // workplace share: PKGAMT - INSAMT
+    QString INSAMT;  // sum of the item master's corporation amounts
+};
+
+// The amount rule: the two sums of the package's items (empty counts as 0).
+PackageAmounts AmountsFromSums(const QString& examSum, const QString& insuranceSum);
+
+// Recomputes the amounts of a package from its items of order type "1" in every
+// round and writes them to the package row of round "1". Run after items are
+// added to or removed from the package; returns what it wrote.
+PackageAmounts RecalcPackageAmounts(const QString& EXAMYY, const QString& PKGCOD);
+
+// The checkup kinds whose packages are offered for a visit of a kind: kind "01"
+// widens to "02", and at the ages "40" and "66" also to "07" (round "1" without
+// "02"). Texts compare exactly. Any other kind gives just itself.
+QStringList OfferedPackageKinds(const QString& EXMKND, const QString& age, const QString& EXMSEQ);

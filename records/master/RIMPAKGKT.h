@@ -1,0 +1,63 @@
+#pragma once
+#include "platform/db/Record.h"
+
+// Fields of IMPAKGKT and the statements its record class and exchange copy share.
+class IMPAKGKTRecord : public db::Record {
+public:
+    QVS_FIELD(EXAMYY);
+    QVS_FIELD(EXMKND);
+    QVS_FIELD(EXMSEQ);
+    QVS_FIELD(PKGCOD);
+
+protected:
+    int selectByKey(db::Handling h, const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
+                    const QString& PKGCOD, const QString& place);
+    int insert(db::Handling h, const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
+               const QString& PKGCOD, const QString& place);
+};
+
+// Packages per checkup kind IMPAKGKT: the kinds for which a package of a year
+// and round may be chosen.
+class RIMPAKGKT : public IMPAKGKTRecord {
+public:
+    // Columns of the joined package row.
+    QVS_FIELD(PKGNME);
+    QVS_FIELD(PKGAMT);
+    QVS_FIELD(CSTAMT);
+    QVS_FIELD(INSAMT);
+    QVS_FIELD(PKGTYP);
+    QVS_FIELD(REQTYP);
+    QVS_FIELD(ORDTYP);
+    QVS_FIELD(GRPTYP);
+    QVS_FIELD(NOXCOD);
+    QVS_FIELD(NOXNME);
+
+    int SelectByKey(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD);
+    int ListWithPackage(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                        const QString& GRPTYP, const QString& PKGTYP, const QString& sort);
+    int ListUnassignedPackages(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& PKGCOD, const QString& GRPTYP, const QString& PKGTYP,
+                               const QString& sort);
+    // The packages offered for a visit of the kind; kind "01" widens by age (OfferedPackageKinds).
+    int ListPackageNames(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                         const QString& age, const QString& sort);
+    int ListKeys(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                 const QString& place);
+    int ListByYear(const QString& EXAMYY);
+    int ListWithHazard(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                       const QString& GRPTYP, const QString& PKGTYP, const QString& sort);
+    int Insert(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+               const QString& place = {});
+    // The round and code are required; an empty kind removes the package under every kind.
+    int Delete(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+               const QString& place = {});
+};
+
+// Exchange copy of IMPAKGKT.
+class RIMPAKKOT : public IMPAKGKTRecord {
+public:
+    int SelectByKey(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                    const QString& place);
+    int Insert(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+               const QString& place);
+};

@@ -1,0 +1,131 @@
+#include "PackageFixture.h"
+#include "platform/db/Errors.h"
+#include "records/master/ROCSCODJT.h"
+#include "records/master/ROCSCODMT.h"
+
+class ValueRanges : public PackageRecordTest {
+protected:
+    QStringList tables() const override { return {"OCSCODMT", "OCSCODJT"}; }
+    static void range(const QString& grp, const QString& cod, const QString& typ, const QString& lo,
+                      const QString& hi, const QString& v1 = {}, const QString& name = {})
+    {
+        exec("QVSOCSD",
+             "INSERT INTO OCSCODMT (GRPCOD, DTLCOD, DTLTYP, DTLCD2, DTLCD3, VALUE1, VALUE2, VALUE3, VALUE4, VALUE5, "
+             "DTLNME, DTLNM2) VALUES (:G, :C, :T, :L, :H, :V, 'v2', 'v3', 'v4', 'v5', :N, 'second')",
+             {{"G", t(grp)}, {"C", t(cod)}, {"T", t(typ)}, {"L", t(lo)}, {"H", t(hi)}, {"V", t(v1)},
+              {"N", t(name.isEmpty() ? "name " + cod : name)}});
+    }
+    static void rule(const QString& cod, const QString& typ, const QString& exm, const QString& m1,
+                     const QString& m2, const QString& f1, const QString& f2, const QString& jug)
+    {
+        exec("QVSOCSD",
+             "INSERT INTO OCSCODJT (GRPCOD, DTLCOD, DTLTYP, EXMCOD, VALUE1, VALUE2, VALUE3, VALUE4, JUGCOD, DTLNME, "
+             "DTLNM2) VALUES ('JDG', :C, :T, :E, :A, :B, :X, :Y, :J, :N, 'text2')",
+             {{"C", t(cod)}, {"T", t(typ)}, {"E", t(exm)}, {"A", t(m1)}, {"B", t(m2)}, {"X", t(f1)},
+              {"Y", t(f2)}, {"J", t(jug)}, {"N", t("finding " + jug)}});
+    }
+};
+
+TEST_P(ValueRanges, RangeReadComparesBoundsAsNumbersBothEndsIncluded)
+{
+    range("HRA", "D03", "1", "0", "9", "p0");
+    range("HRA", "D01", "1", "10", "19", "p1", "zeta");
+    range("HRA", "D02", "1", "9", "100", "p2");   // overlaps both; 50 lies inside although "50" > "100" as text
+    range("HRA", "D04", "1", "abc", "20", "px");  // not a number: never contains a value
+    range("HRA", "D05", "1", "", "20", "pe");     // no lower bound
+    range("HRA", "D06", "2", "0", "1000", "py");  // another type
+    range("HRB", "D07", "1", "0", "1000", "pz");  // another group
+    struct Case {
+        const char* value;
+        QStringList codes;  // default order: DTLCOD
+    };
+    const Case cases[] = {
+        {"0", {"D03"}},           {"9", {"D02", "D03"}}, {"9.5", {"D02"}}, {"10", {"D01", "D02"}},
+        {"19", {"D01", "D02"}},  {"50", {"D02"}},        {"100", {"D02"}}, {"100.5", {}},
+        {" 15 ", {"D01", "D02"}}, {"-1", {}},
+    };
+    for (const Case& c : cases) {
+        ROCSCODMT r;
+        const int n = r.ListByValueRange("HRA", "1", c.value, "");
+        EXPECT_EQ(n, c.codes.isEmpty() ? -1 : int(c.codes.size())) << c.value;
+        EXPECT_EQ(r.DTLCOD.list(), c.codes) << c.value;
+    }
+    ROCSCODMT first;
+    ASSERT_EQ(first.ListByValueRange("HRA", "1", "12", ""), 2);
+    EXPECT_EQ(first.VALUE1[0], "p1");  // callers take element 0: the lowest DTLCOD
+    EXPECT_TRUE(first.DTLNM2.isNull());
+    ROCSCODMT byName;
+    ASSERT_EQ(byName.ListByValueRange("HRA", "", "12", "NME"), 3);  // every type
+    EXPECT_EQ(byName.DTLCOD.list(), QStringList({"D02", "D06", "D01"}));
+
+    // Without a value: the whole group (of the type), in code order, the odd bounds included.
+    ROCSCODMT all;
+    ASSERT_EQ(all.ListByValueRange("HRA", "1", "", ""), 5);
+    EXPECT_EQ(all.DTLCOD.list(), QStringList({"D01", "D02", "D03", "D04", "D05"}));
+    EXPECT_EQ(ROCSCODMT().ListByValueRange("HRA", "", "", ""), 6);
+    EXPECT_THROW(ROCSCODMT().ListByValueRange("HRA", "1", "twelve", ""), db::ConversionError);
+}
+
+TEST_P(ValueRanges, BoundReadComparesAsText)
+{
+    range("BBS", "S1", "M", "5", "9");
+    range("BBS", "S2", "M", "5.0", "9");
+    range("BBS", "S3", "M", " 5", "10");
+    range("BBS", "S4", "M", "10", "5");
+    range("BBS", "S5", "F", "5", "5");
+    ROCSCODMT r;
+    ASSERT_EQ(r.ListByBoundValue("BBS", "M", "5", "CD2"), 1);
+    EXPECT_EQ(r.DTLCOD[0], "S1");
+    ASSERT_EQ(r.ListByBoundValue("BBS", "M", "5", "CD3"), 1);
+    EXPECT_EQ(r.DTLCOD[0], "S4");
+    ASSERT_EQ(r.ListByBoundValue("BBS", "", "5", ""), 2);  // any other selector: the upper bound
+    EXPECT_EQ(r.DTLCOD.list(), QStringList({"S4", "S5"}));  // ordered by DTLCD2 as text: "10" < "5"
+    ASSERT_EQ(r.ListByBoundValue("BBS", "M", "", "CD2"), 4);
+    EXPECT_EQ(r.DTLCOD.list(), QStringList({"S3", "S4", "S1", "S2"}));
+}
+
+TEST_P(ValueRanges, SelectByKeyFillsEveryField)
+{
+    range("KOS", "K0003", "1", "1", "2", "one", "Named");
+    ROCSCODMT r;
+    EXPECT_EQ(r.SelectByKey("KOS", "K0004"), -1);
+    ASSERT_EQ(r.SelectByKey("KOS", "K0003"), 1);
+    QStringList got;
+    for (db::Field* f : r.fields())
+        got << f->text();
+    EXPECT_EQ(got, QStringList({"KOS", "K0003", "1", "1", "2", "one", "v2", "v3", "v4", "v5", "Named", "second"}));
+}
+
+TEST_P(ValueRanges, FindingRulesTakeTheRangeOfTheSex)
+{
+    rule("R1", "1", "AGE", "40", "59", "50", "69", "J1");
+    rule("R2", "1", "AGE", "60", "120", "70", "120", "J2");
+    rule("R3", "2", "AGE", "0", "120", "0", "120", "J3");
+    rule("R4", "1", "AGE", "x", "y", "n/a", "", "J4");  // bounds that are not numbers
+    rule("R5", "1", "HC007", "0", "120", "0", "120", "J5");
+    struct Case {
+        const char *sex, *value;
+        QStringList findings;
+    };
+    const Case cases[] = {
+        {"M", "45", {"J1"}}, {"M", "65", {"J2"}}, {"F", "55", {"J1"}}, {"", "65", {"J1"}},
+        {"m", "45", {}},     {"F", "45", {}},     {"M", "59", {"J1"}}, {"F", "70", {"J2"}},
+    };
+    for (const Case& c : cases) {
+        ROCSCODJT r;
+        const int n = r.ListFindingsForValue("JDG", "", "1", "AGE", c.sex, c.value);
+        EXPECT_EQ(n, c.findings.isEmpty() ? -1 : int(c.findings.size())) << c.sex << "/" << c.value;
+        EXPECT_EQ(r.JUGCOD.list(), c.findings) << c.sex << "/" << c.value;
+    }
+    ROCSCODJT all;
+    ASSERT_EQ(all.ListFindingsForValue("JDG", "", "", "AGE", "M", ""), 4);
+    QStringList codes = all.JUGCOD.list();
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"J1", "J2", "J3", "J4"}));
+    ROCSCODJT one;
+    ASSERT_EQ(one.ListFindingsForValue("JDG", "R3", "", "AGE", "M", "10"), 1);
+    EXPECT_EQ(one.DTLNME[0], "finding J3");
+    EXPECT_EQ(one.DTLNM2[0], "text2");
+}
+
+QVS_BOTH_ENGINES(ValueRanges);
