@@ -22,7 +22,7 @@ void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
     case SQLITE_TEXT: {
         const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(argv[0]))).trimmed();
         bool ok = false;
-        const double d = QLocale::c().toDouble(t, &ok);
+        const double d = numberLocale().toDouble(t, &ok);
         if (ok)
             sqlite3_result_double(ctx, d);
         else

@@ -5,11 +5,21 @@
 
 namespace db {
 
+const QLocale& numberLocale()
+{
+    static const QLocale c = [] {
+        QLocale l = QLocale::c();
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    return c;
+}
+
 double toNumber(const QString& s, const QString& column)
 {
     const QString t = s.trimmed();
     bool ok = false;
-    const double d = QLocale::c().toDouble(t, &ok);
+    const double d = numberLocale().toDouble(t, &ok);
     if (!ok || !std::isfinite(d)) {
         QString where = column.isEmpty() ? QString() : QStringLiteral(" for column %1").arg(column);
         throw ConversionError(QStringLiteral("'%1' is not a valid number%2").arg(s, where));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Value {
     bool isNull() const { return kind == Null; }
     QString toText() const;  // NULL gives the empty text
 };
+
+// The C locale without group separators: "1,000" is no number.
+const QLocale& numberLocale();
 
 // Converts a numeric text as the statement's column needs it; throws ConversionError.
 double toNumber(const QString& s, const QString& column = {});

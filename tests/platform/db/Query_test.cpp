@@ -83,7 +83,7 @@ TEST_P(QueryLayer, EmptyTextIsStoredAsNullAndReadBackEmpty)
 
 TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
 {
-    for (const char* bad : {"", "abc", "12a", " "})
+    for (const char* bad : {"", "abc", "12a", " ", "1,000"})
         EXPECT_THROW(RTESTT().Insert("K1", "t", bad), db::ConversionError) << bad;
     EXPECT_EQ(RTESTT().Count(), 0);
     RTESTT().Insert("K1", "t", "12");
