@@ -1,0 +1,280 @@
+#include "MasterTableFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "records/master/RIMUSERMT.h"
+#include <map>
+
+namespace {
+
+// The columns of RIMUSERMT.Insert, in argument order.
+const QStringList kInsertCols = {"USERID", "USERNM", "PASSWD", "RESNO",  "BITDAT", "LICENO", "LICNME",
+                                 "INSUNO", "DEPTCD", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2",
+                                 "EMAIL",  "IPSADT", "JNIPDT", "USERLV", "USETYP", "USETP1", "USETP2",
+                                 "USETP3", "USETP4", "USETP5", "MEATYP"};
+
+QStringList userValues(const QString& id, const std::map<QString, QString>& given)
+{
+    QStringList v;
+    for (const QString& c : kInsertCols) {
+        QString x = c == "USERID" ? id : c.toLower() + "-" + id;
+        if (c == "DEPTCD")
+            x = "D1";
+        else if (c == "USETYP")
+            x = "Y";
+        else if (c == "USERLV")
+            x = "3";
+        else if (c.startsWith("USETP"))
+            x = "2";
+        const auto it = given.find(c);
+        v << (it != given.end() ? it->second : x);
+    }
+    return v;
+}
+
+void insertUser(const QStringList& v, const QString& place = {})
+{
+    RIMUSERMT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
+                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], place);
+}
+
+}  // namespace
+
+class User : public MasterTableTest {
+protected:
+    QStringList tables() const override { return {"IMUSERMT", "IMDEPTMT", "QVUPDATE"}; }
+    static void add(const QString& id, const std::map<QString, QString>& given = {}, const QString& place = {})
+    {
+        insertUser(userValues(id, given), place);
+    }
+    // A user written directly, with a stand-in hash: for the tests that do not log in.
+    static void put(const QString& id, const QString& name, const QString& dept, const QString& use,
+                    const QString& database = "QVSOCSD")
+    {
+        MasterTableTest::put("IMUSERMT",
+                             {{"USERID", id},
+                              {"USERNM", name},
+                              {"PASSWD", "$argon2id$stand-in"},
+                              {"DEPTCD", dept},
+                              {"USETYP", use},
+                              {"USERLV", "5"},
+                              {"MEATYP", "B"}},
+                             database);
+    }
+    static void dept(const QString& code, const QString& name, const QString& database = "QVSOCSD")
+    {
+        MasterTableTest::put("IMDEPTMT", {{"DEPTCD", code}, {"DEPTNM", name}, {"USETYP", "Y"}}, database);
+    }
+};
+
+TEST_P(User, PasswordHashIsSaltedArgon2idOfTheTrimmedUpperCasedText)
+{
+    const QString h1 = RIMUSERMT::HashPassword("secret");
+    const QString h2 = RIMUSERMT::HashPassword("secret");
+    EXPECT_TRUE(h1.startsWith("$argon2id$")) << h1.toStdString();
+    EXPECT_NE(h1, h2);
+    EXPECT_FALSE(h1.contains("secret", Qt::CaseInsensitive));
+    EXPECT_LT(h1.size(), 128);
+    for (const char* typed : {"secret", " SECRET ", "Secret"})
+        EXPECT_TRUE(RIMUSERMT::VerifyPassword(typed, h1)) << typed;
+    for (const char* typed : {"secret1", "", "SECRE"})
+        EXPECT_FALSE(RIMUSERMT::VerifyPassword(typed, h2)) << typed;
+    EXPECT_FALSE(RIMUSERMT::VerifyPassword("secret", "secret"));  // a password in clear never verifies
+    EXPECT_FALSE(RIMUSERMT::VerifyPassword("", ""));
+}
+
+TEST_P(User, LoginFindsAnInUseUserByAnyCaseOfItsIdAndVerifiesTheHash)
+{
+    add("nurse1", {{"PASSWD", "pass"}, {"USERNM", "간호사"}, {"USERLV", "9"}});
+    add("LEFT", {{"PASSWD", "x"}, {"USETYP", "N"}});
+    EXPECT_NE(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'nurse1'"), QStringList({"PASS"}));
+    struct Case {
+        QString id, password;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"NURSE1", "PASS", 1}, {"nurse1", "pass", 1}, {" Nurse1 ", "PaSs", 1}, {"NURSE1", "WRONG", -1},
+        {"NURSE1", "", -1},    {"LEFT", "X", -1},     {"NOBODY", "PASS", -1},
+    };
+    for (const Case& c : cases) {
+        RIMUSERMT r;
+        r.USERNM.setText("kept");
+        EXPECT_EQ(r.SelectForLogin(c.id, c.password), c.result)
+            << c.id.toStdString() << "/" << c.password.toStdString();
+        if (c.result > 0) {
+            EXPECT_EQ(QStringList({r.USERID, r.USERNM, r.USERLV, r.MEATYP}),
+                      QStringList({"nurse1", "간호사", "9", "meatyp-nurse1"}));
+        } else {
+            EXPECT_EQ(r.USERNM.text(), "kept");
+            EXPECT_TRUE(r.USERID.isNull());
+        }
+    }
+    EXPECT_EQ(RIMUSERMT().SelectByKey("NURSE1"), -1);  // the key read takes the id as stored
+    RIMUSERMT k;
+    ASSERT_EQ(k.SelectByKey("nurse1"), 1);
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword("PASS", k.PASSWD));
+}
+
+TEST_P(User, ListsJoinTheDepartmentAndNeverReturnThePassword)
+{
+    dept("D1", "간호과");
+    dept("D2", "원무과");
+    put("U10", "나", "D1", "Y");
+    put("A", "김10", "D2", "Y");
+    put("B", "다", "D1", "N");
+    put("C", "가10", "D9", "Y");  // no department row
+
+    RIMUSERMT all;
+    ASSERT_EQ(all.ListWithDepartment("", ""), 3);
+    EXPECT_EQ(all.USERID.list(), QStringList({"A", "U10", "B"}));
+    EXPECT_EQ(all.DEPTNM.list(), QStringList({"원무과", "간호과", "간호과"}));
+    EXPECT_EQ(all.MEATYP[2], "B");
+    EXPECT_TRUE(all.PASSWD.isNull());
+    EXPECT_EQ(RIMUSERMT().ListWithDepartment("B", ""), 1);
+    EXPECT_EQ(RIMUSERMT().ListWithDepartment("", "D2"), 1);
+    EXPECT_EQ(RIMUSERMT().ListWithDepartment("C", ""), -1);
+
+    RIMUSERMT found;
+    ASSERT_EQ(found.ListByNameOrId("10", ""), 2);
+    EXPECT_EQ(found.USERID.list(), QStringList({"A", "U10"}));
+    EXPECT_TRUE(found.PASSWD.isNull());
+    EXPECT_TRUE(found.MEATYP.isNull());
+    EXPECT_EQ(RIMUSERMT().ListByNameOrId("", ""), 2);
+    EXPECT_EQ(RIMUSERMT().ListByNameOrId("", "D1"), 1);
+
+    EXPECT_EQ(RIMUSERMT().SelectByKey("C"), 1);
+    G_DbName = "QVSOCS";
+    dept("D1", "현장", "QVSOCSC");
+    put("F1", "현장사용자", "D1", "Y", "QVSOCSC");
+    RIMUSERMT field;
+    ASSERT_EQ(field.ListWithDepartment("", "", "DN"), 1);
+    EXPECT_EQ(field.USERID[0], "F1");
+    EXPECT_EQ(RIMUSERMT().ListWithDepartment("", "", "DO"), 3);
+}
+
+TEST_P(User, WritersKeepWhatTheyDoNotSet)
+{
+    G_UserId = "FIRST";
+    add("U1", {{"PASSWD", "old"}, {"USETP3", "1"}});
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"EDITID", "EDITIP"}, "USERID = 'U1'"), QStringList({"FIRST", "10.1.2.3"}));
+    G_UserId = "SECOND";
+    auto update = [](const QString& password, const QString& name) {
+        RIMUSERMT().Update("U1", name, password, "res", "bit", "lic", "licn", "ins", "D2", "zip", "a1", "a2", "t1",
+                           "t2", "mail", "ips", "jnp", "5", "Y", "A");
+    };
+    update("", "이름1");  // an empty password keeps the stored hash
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("U1", "OLD"), 1);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"USERNM", "DEPTCD", "USETP3", "MEATYP", "EDITID"}, "USERID = 'U1'"),
+              QStringList({"이름1", "D2", "1", "A", "SECOND"}));
+    update("new", "이름2");
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("U1", "OLD"), -1);
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("U1", "NEW"), 1);
+
+    const QStringList others = dataColumns("IMUSERMT").filter(QRegularExpression("^(?!USETP)"));
+    const QStringList before = row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'");
+    G_UserId = "THIRD";
+    RIMUSERMT().UpdateUseFlags("U1", "1", "2", "1", "2", "1");
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'"), before);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"USETP1", "USETP2", "USETP3", "USETP4", "USETP5", "EDITID"}, "USERID = 'U1'"),
+              QStringList({"1", "2", "1", "2", "1", "THIRD"}));
+
+    EXPECT_EQ(RIMUSERMT().Delete(""), 0);
+    EXPECT_EQ(RIMUSERMT().Delete("NONE"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 1);
+    RIMUSERMT().Delete("U1");
+    EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 0);
+}
+
+TEST_P(User, StoredPasswordsInClearAreHashedOnce)
+{
+    MasterTableTest::put("IMUSERMT", {{"USERID", "OLD"}, {"PASSWD", "abc"}, {"USETYP", "Y"}});
+    MasterTableTest::put("IMUSERMT", {{"USERID", "NONE"}, {"USETYP", "Y"}});
+    add("NEW", {{"PASSWD", "new"}});
+    const QStringList hashed = row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'");
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("OLD", "ABC"), -1);
+    EXPECT_EQ(RIMUSERMT().HashStoredPasswords(), 1);
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("OLD", "ABC"), 1);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NEW'"), hashed);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'NONE'"), QStringList({""}));
+    EXPECT_EQ(RIMUSERMT().HashStoredPasswords(), 0);
+}
+
+TEST_P(User, VersionRowIsReadIntoTheFirstField)
+{
+    RIMUSERMT r;
+    r.USERID.setText("kept");
+    EXPECT_EQ(r.SelectVersion("SITE1"), -1);
+    EXPECT_EQ(r.USERID.text(), "kept");
+    EXPECT_EQ(RIMUSERMT().UpdateVersion("SITE1", "10120901"), 0);
+    EXPECT_EQ(count("QVSOCSD", "QVUPDATE"), 0);
+    RIMUSERMT().InsertVersion("SITE1", "10120901");
+    RIMUSERMT().InsertVersion("SITE2", "10110101");
+    RIMUSERMT().UpdateVersion("SITE1", "10121001");
+    ASSERT_EQ(r.SelectVersion("SITE1"), 1);
+    EXPECT_EQ(r.USERID.text(), "10121001");
+    EXPECT_TRUE(r.USERNM.isNull());
+    EXPECT_EQ(count("QVSOCSD", "QVUPDATE"), 2);
+}
+
+TEST_P(User, ExchangeReplacesTheTargetUsersWithEveryColumnAndTheHashUnchanged)
+{
+    dept("D1", "간호과");
+    add("U1", {{"PASSWD", "one"}, {"USETYP", "N"}, {"MEATYP", "A"}});
+    add("U2", {{"PASSWD", "two"}});
+    add("U3", {{"PASSWD", "three"}, {"DEPTCD", "D9"}});  // no department: not copied
+    dept("D1", "현장", "QVSOCSC");
+    put("OLD1", "예전", "D1", "Y", "QVSOCSC");
+    G_DbName = "QVSOCS";
+    G_UserId = "EXCHANGER";
+
+    EXPECT_EQ(RIMUSEROT().CopyUsers("DO", "DN"), 2);
+    EXPECT_EQ(column("QVSOCSC", "SELECT USERID FROM IMUSERMT ORDER BY USERID"), QStringList({"U1", "U2"}));
+    const QStringList cols = dataColumns("IMUSERMT");
+    for (const char* id : {"U1", "U2"}) {
+        const QString key = QStringLiteral("USERID = '%1'").arg(QLatin1String(id));
+        EXPECT_EQ(row("QVSOCSC", "IMUSERMT", cols, key), row("QVSOCSD", "IMUSERMT", cols, key)) << id;
+        EXPECT_EQ(row("QVSOCSC", "IMUSERMT", {"EDITID"}, key), QStringList({"EXCHANGER"}));
+    }
+    G_DbName = "QVSOCSC";  // a copy working on the field database logs in with the same password
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("u2", "two"), 1);
+
+    G_DbName = "QVSOCS";
+    exec("QVSOCSD", "DELETE FROM IMDEPTMT");
+    EXPECT_EQ(RIMUSEROT().CopyUsers("DO", "DN"), 0);  // nothing listed: the target keeps its users
+    EXPECT_EQ(count("QVSOCSC", "IMUSERMT"), 2);
+}
+
+TEST_P(User, AFailedExchangeLeavesTheTargetUsersAsTheyWere)
+{
+    // A target that refuses a user without a name.
+    QString ddl = db::Schema::find("IMUSERMT")->createStatement(engine());
+    ddl.replace(QRegularExpression("(\n  USERNM [^,]*),"), "\\1 NOT NULL,");
+    ASSERT_TRUE(ddl.contains(QRegularExpression("USERNM [^,]* NOT NULL"))) << ddl.toStdString();
+    exec("QVSOCSC", "DROP TABLE IMUSERMT");
+    exec("QVSOCSC", ddl);
+    put("OLD1", "하나", "D1", "Y", "QVSOCSC");
+    put("OLD2", "둘", "D1", "Y", "QVSOCSC");
+    dept("D1", "간호과");
+    put("U1", "가", "D1", "Y");
+    put("U2", "", "D1", "Y");
+    G_DbName = "QVSOCS";
+    EXPECT_THROW(RIMUSEROT().CopyUsers("DO", "DN"), db::DbError);
+    EXPECT_EQ(column("QVSOCSC", "SELECT USERID FROM IMUSERMT ORDER BY USERID"), QStringList({"OLD1", "OLD2"}));
+}
+
+TEST_P(User, ExchangeCopyReadsAndDeletesOneUser)
+{
+    add("U1", {{"PASSWD", "one"}, {"MEATYP", "A"}});
+    put("U2", "둘", "D1", "Y");
+    G_DbName = "QVSOCS";
+    RIMUSEROT o;
+    ASSERT_EQ(o.SelectByKey("U1", "DO"), 1);
+    EXPECT_EQ(QStringList({o.PASSWD.text()}), row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'U1'"));
+    EXPECT_EQ(o.MEATYP.text(), "A");
+    EXPECT_EQ(RIMUSEROT().SelectByKey("U1", "DN"), -1);
+    EXPECT_THROW(RIMUSEROT().Delete("", "DO"), db::DbError);
+    EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 2);
+    RIMUSEROT().Delete("U1", "DO");
+    EXPECT_EQ(column("QVSOCSD", "SELECT USERID FROM IMUSERMT"), QStringList({"U2"}));
+}
+
+QVS_BOTH_ENGINES(User);
