@@ -9,8 +9,8 @@ const db::Table IMPAKCMT{"IMPAKCMT", "CUSTCD, EXMKND, EXMSEQ, PKGCOD, STADAT",
                          "PKGAMT N, CSTAMT N, INSAMT N, PKGTYP T2, USETYP T1, "
                          "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
 
-static const char* kColumns = "SELECT A.CUSTCD, A.EXMKND, A.EXMSEQ, A.PKGCOD, A.STADAT, A.ENDDAT, A.PKGNME,"
-                              "       A.PKGAMT, A.CSTAMT, A.INSAMT, A.PKGTYP, A.USETYP";
+static const char* kColumns = "SELECT A.CUSTCD, A.EXMKND, A.EXMSEQ, A.PKGCOD, A.STADAT, A.ENDDAT, A.PKGNME, "
+                              "A.PKGAMT, A.CSTAMT, A.INSAMT, A.PKGTYP, A.USETYP";
 
 static bool isOneOf(const QString& v, std::initializer_list<const char*> set)
 {
