@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RowStatements.h"
+#include <QRegularExpression>
 #include <sodium.h>
 #include <cstring>
 #include <vector>
@@ -41,11 +42,24 @@ bool isHash(const QString& stored)
     return stored.startsWith(QLatin1String("$argon2"));
 }
 
+// A server's error text may quote the failing row: the stored hash must not travel on in it.
+void execHidingHashes(Query& q)
+{
+    try {
+        q.exec();
+    } catch (const db::DbError& e) {
+        static const QRegularExpression hash(QStringLiteral("\\$argon2[a-z0-9]*\\$[A-Za-z0-9+/=,$.]*"));
+        QString m = e.message();
+        m.replace(hash, QStringLiteral("<hash>"));
+        throw db::DbError(m);
+    }
+}
+
 int insertUser(Handling h, const QStringList& values, const QString& place)
 {
     Query q(h, place);
     rows::insert(q, "IMUSERMT", kCols, values, Audit::Edit);
-    q.exec();
+    execHidingHashes(q);
     return 0;
 }
 
@@ -181,7 +195,8 @@ int RIMUSERMT::Update(const QString& userid, const QString& usernm, const QStrin
     Query q(Handling::None);
     rows::update(q, "IMUSERMT", cols, values, Audit::Edit);
     q.where({{"USERID", userid}});
-    return write(q);
+    execHidingHashes(q);
+    return 0;
 }
 
 int RIMUSERMT::UpdateUseFlags(const QString& userid, const QString& usetp1, const QString& usetp2,
@@ -219,7 +234,7 @@ int RIMUSERMT::HashStoredPasswords()
         Query up(Handling::None);
         rows::update(up, "IMUSERMT", {"PASSWD"}, {HashPassword(stored)}, Audit::None);
         up.where({{"USERID", r.at(0, row)}});
-        up.exec();
+        execHidingHashes(up);
         ++converted;
     }
     tx.commit();

@@ -254,10 +254,18 @@ TEST_P(User, AFailedExchangeLeavesTheTargetUsersAsTheyWere)
     put("OLD1", "하나", "D1", "Y", "QVSOCSC");
     put("OLD2", "둘", "D1", "Y", "QVSOCSC");
     dept("D1", "간호과");
-    put("U1", "가", "D1", "Y");
-    put("U2", "", "D1", "Y");
+    add("U1", {{"PASSWD", "one"}});
+    add("U2", {{"PASSWD", "two"}, {"USERNM", ""}});
+    const QString hash = row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'U2'").value(0);
     G_DbName = "QVSOCS";
-    EXPECT_THROW(RIMUSEROT().CopyUsers("DO", "DN"), db::DbError);
+    try {
+        RIMUSEROT().CopyUsers("DO", "DN");
+        ADD_FAILURE() << "the copy went through";
+    } catch (const db::DbError& e) {
+        // The server may quote the failing row; no part of the hash may reach the message.
+        for (const QString& part : hash.split('$', Qt::SkipEmptyParts).mid(2))
+            EXPECT_FALSE(e.message().contains(part.left(12))) << e.message().toStdString();
+    }
     EXPECT_EQ(column("QVSOCSC", "SELECT USERID FROM IMUSERMT ORDER BY USERID"), QStringList({"OLD1", "OLD2"}));
 }
 
