@@ -1,5 +1,5 @@
 #pragma once
-// Statement pieces for the wide master tables, built from a column list and the
+// Statement building blocks for the wide master tables, built from a column list and the
 // values in the same order, so that a class and its exchange copy share one list.
 #include "platform/db/Query.h"
 #include <QStringList>
