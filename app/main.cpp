@@ -1,6 +1,32 @@
-#include <QApplication>
+#include "app/shell/Application.h"
+#include "app/shell/FirstRun.h"
+#include "app/shell/TQVDATMOD.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Config.h"
+#include "platform/db/Databases.h"
+#include <QFont>
+#include <QTextStream>
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    return 0;
+    qvs::Application app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qvs"));
+    QApplication::setApplicationDisplayName(QStringLiteral("QVSOCS"));
+    qvs::installKoreanFonts();
+    QFont font(QStringLiteral("굴림체"));
+    font.setPixelSize(12);
+    QApplication::setFont(font);
+
+    {
+        QTextStream out(stdout);
+        qvs::createDefaultConfiguration(qvs::Config::path(), out);
+    }
+    qvs::Config::load();
+    db::Databases::loadFromConfig();
+
+    TQVSIEXMF mainWindow;
+    TQVDATMOD dataModule;
+    mainWindow.show();
+    return app.exec();
 }

@@ -1,0 +1,32 @@
+#include "app/shell/Application.h"
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
+#include <QFont>
+
+namespace qvs {
+
+void showError(const std::exception& e)
+{
+    const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+    showMessage(nullptr, dbe ? dbe->message() : QString::fromLocal8Bit(e.what()));
+}
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+    return false;
+}
+
+void installKoreanFonts()
+{
+    QFont::insertSubstitution(QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"));
+    QFont::insertSubstitution(QStringLiteral("굴림"), QStringLiteral("NanumGothic"));
+}
+
+}  // namespace qvs

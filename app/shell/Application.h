@@ -1,0 +1,33 @@
+#pragma once
+// The application object and its default error handler: an error that no
+// handler catches is shown in a message box and abandons only the current step.
+#include <QApplication>
+#include <exception>
+#include <utility>
+
+namespace qvs {
+
+// Shows the error as the default handler does.
+void showError(const std::exception& e);
+
+// Runs one handler step; an error it raises is shown and the program goes on.
+template <class F>
+void guarded(F&& step)
+{
+    try {
+        std::forward<F>(step)();
+    } catch (const std::exception& e) {
+        showError(e);
+    }
+}
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Korean screen fonts ("굴림체", "굴림") are drawn with the Nanum fonts.
+void installKoreanFonts();
+
+}  // namespace qvs

@@ -1,0 +1,62 @@
+#include "app/shell/FirstRun.h"
+#include "records/master/RIMUSERMT.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <sodium.h>
+
+namespace qvs {
+
+QString generatePassword(int length)
+{
+    if (sodium_init() < 0)
+        qFatal("libsodium cannot start");
+    static const char alphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString out;
+    for (int i = 0; i < length; ++i)
+        out += QLatin1Char(alphabet[randombytes_uniform(sizeof(alphabet) - 1)]);
+    return out;
+}
+
+bool createDefaultConfiguration(const QString& file, QTextStream& out)
+{
+    if (QFileInfo::exists(file))
+        return false;
+    QDir().mkpath(QFileInfo(file).absolutePath());
+
+    const QString id = qEnvironmentVariable("QVS_ADMIN_ID", QStringLiteral("admin"));
+    QString password = qEnvironmentVariable("QVS_ADMIN_PASSWORD");
+    const bool generated = password.isEmpty();
+    if (generated)
+        password = generatePassword();
+
+    {
+        QSettings ini(file, QSettings::IniFormat);
+        ini.setValue(QStringLiteral("DataFolder"), QDir::homePath() + QStringLiteral("/QVS"));
+        ini.setValue(QStringLiteral("AdministratorId"), id);
+        ini.setValue(QStringLiteral("AdministratorPasswordHash"), RIMUSERMT::HashPassword(password));
+        const std::pair<const char*, const char*> dbs[] = {
+            {"QVSOCSD", "db/inhouse.sqlite"}, {"QVSOCS", "db/inhouse.sqlite"}, {"QVSOCSC", "db/field.sqlite"}};
+        for (const auto& [name, path] : dbs) {
+            ini.beginGroup(QString::fromLatin1(name));
+            ini.setValue(QStringLiteral("Engine"), QStringLiteral("sqlite"));
+            ini.setValue(QStringLiteral("File"), QString::fromLatin1(path));
+            ini.setValue(QStringLiteral("CreateSchema"), QStringLiteral("true"));
+            ini.endGroup();
+        }
+        ini.sync();
+        if (ini.status() != QSettings::NoError)
+            return false;
+    }
+    // The file holds the administrator's hash: readable by its owner only.
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    if (generated)
+        out << "Administrator account " << id << ", password " << password
+            << " (shown only this once; it is stored as a hash)\n";
+    out.flush();
+    return true;
+}
+
+}  // namespace qvs

@@ -1,0 +1,31 @@
+#include "app/shell/Messages.h"
+#include <QApplication>
+#include <QMessageBox>
+
+namespace qvs {
+
+namespace {
+MessageSink& sink()
+{
+    static MessageSink s;
+    return s;
+}
+
+void show(QWidget* parent, MessageKind kind, const QString& text)
+{
+    if (sink()) {
+        sink()(kind, text);
+        return;
+    }
+    const QString title = QApplication::applicationDisplayName();
+    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+}  // namespace
+
+void showMessage(QWidget* parent, const QString& text) { show(parent, MessageKind::Message, text); }
+void showInformation(QWidget* parent, const QString& text) { show(parent, MessageKind::Information, text); }
+void setMessageSink(MessageSink s) { sink() = std::move(s); }
+
+}  // namespace qvs

@@ -1,0 +1,21 @@
+#pragma once
+// The shell's message boxes. A test installs a sink that receives the texts
+// instead of a modal box.
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace qvs {
+
+enum class MessageKind { Message, Information };
+using MessageSink = std::function<void(MessageKind kind, const QString& text)>;
+
+// A simple message box with an OK button.
+void showMessage(QWidget* parent, const QString& text);
+// An information box with only an OK button.
+void showInformation(QWidget* parent, const QString& text);
+// Replaces the boxes by the sink; an empty sink restores them.
+void setMessageSink(MessageSink sink);
+
+}  // namespace qvs

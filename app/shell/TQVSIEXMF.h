@@ -1,0 +1,73 @@
+#pragma once
+// The main window: MDI parent of every screen, with the menu, the tool bar
+// (version, exit, user, date, installation) and the background picture.
+#include <QDate>
+#include <QHash>
+#include <QLocale>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolButton;
+
+class TQVSIEXMF : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TQVSIEXMF(QWidget* parent = nullptr);
+    ~TQVSIEXMF() override;
+
+    // Show event: session settings, labels and background (runs once).
+    void FormShow();
+    // Activation: workstation address, login gate, first screen of the user.
+    void FormActivate();
+    // True when no open MDI child bears the form name; otherwise brings those forward.
+    bool CanOpenChild(const QString& formName);
+    // Ctrl + right button on the background toggles "자동판정" for levels up to 2.
+    void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+    // Opens the screen of a menu item as that item's click does; refused (nullptr)
+    // when its screen is not built or the user may not see the item. Returns the
+    // new or the already open screen.
+    QWidget* openMenuItem(const QString& itemName);
+    // The menu item or menu-bar entry of that name (qv_...), or nullptr.
+    QAction* menuItem(const QString& name) const;
+    QMdiArea* mdiArea() const { return mdiArea_; }
+    void setUserPanel(const QString& text);
+
+    struct Entry;  // one row of the menu tree
+
+    static QString versionLabel(const QString& version);
+    static QString installationLabel(const QString& dbName);
+    static QString dateLabel(const QDate& date, const QLocale& locale = QLocale());
+
+protected:
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildMenu();
+    void buildToolBar();
+    void refreshScreenItems(const QString& formName);
+    bool userMaySee(const QAction* item) const;
+    QWidget* open(const Entry& entry);
+    QMdiSubWindow* addChild(QWidget* screen, const QString& formName);
+    void openFirstScreen();
+
+    QMdiArea* mdiArea_ = nullptr;
+    QLabel* image1_ = nullptr;
+    QLabel* flatPanel2_ = nullptr;
+    QLabel* pnUser_ = nullptr;
+    QLabel* pnDate_ = nullptr;
+    QLabel* pnPosi_ = nullptr;
+    QToolButton* bbtExit_ = nullptr;
+    QHash<QString, QAction*> items_;        // by item name
+    QHash<QString, const Entry*> entries_;  // by item name
+    int registryListener_ = 0;
+    bool shown_ = false;
+    bool inLogin_ = false;
+    bool activationQueued_ = false;
+};

@@ -1,0 +1,375 @@
+#include "app/login/MenuRights.h"
+#include "app/shell/FirstRun.h"
+#include "app/shell/ShellFixture.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "records/master/RIMUSERMT.h"
+#include "support/DbFixture.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+using namespace shelltest;
+
+namespace {
+
+const QString kAdminPassword = QStringLiteral("Adm1n-Pass");
+
+QSet<QString> names(const QStringList& l) { return QSet<QString>(l.begin(), l.end()); }
+
+QSet<QString> thresholdItems(std::initializer_list<const char*> thresholds)
+{
+    QSet<QString> out;
+    for (const auto& b : qvs::rightsThresholds())
+        for (const char* t : thresholds)
+            if (QString(b.threshold) == t)
+                out |= names(b.items);
+    // A menu shown is no item itself; its items are seen with it.
+    if (out.remove("qv_OUT"))
+        out << "qv_QVC080F1" << "qv_OUT030F1";
+    return out;
+}
+
+class Login : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMUSERMT", "QVUPDATE"}; }
+
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (IsSkipped())
+            return;
+        G_UserId.clear();
+        G_SiteCode = "vemar";
+        G_Version = "10120901";
+        qvs::Config::reset();
+        qvs::Config::setValue("DataFolder", dir_->path());
+        qvs::Config::setValue("AdministratorId", "admin");
+        qvs::Config::setValue("AdministratorPasswordHash", RIMUSERMT::HashPassword(kAdminPassword));
+        TZORLOGIN::setApplicationEnd([this] { ++ends; });
+        win = std::make_unique<TQVSIEXMF>();
+        win->setEnabled(false);
+        dlg = new TZORLOGIN(win.get());
+        dlg->FormShow();
+    }
+    void TearDown() override
+    {
+        delete dlg.data();
+        win.reset();
+        TZORLOGIN::setApplicationEnd({});
+        qvs::Config::reset();
+        DbTest::TearDown();
+    }
+
+    static void addUser(const QString& id, const QString& password, const QString& level, const QString& use = "Y")
+    {
+        RIMUSERMT().Insert(id, "이름" + id, password, {}, {}, {}, {}, {}, "D01", {}, {}, {}, {}, {}, {}, {}, {},
+                           level, use, "2", "2", "2", "2", "2", {});
+    }
+    void attempt(const QString& id, const QString& password)
+    {
+        edit("ed_userid")->setText(id);
+        edit("ed_userpw")->setText(password);
+        dlg->bbt_loginClick();
+    }
+    QLineEdit* edit(const char* name) { return dlg->findChild<QLineEdit*>(name); }
+    QSet<QString> seen() const
+    {
+        QSet<QString> s = seenItems(*win);
+        s.remove("qv_exit");
+        return s;
+    }
+
+    std::unique_ptr<TQVSIEXMF> win;
+    QPointer<TZORLOGIN> dlg;
+    Messages messages;
+    int ends = 0;
+};
+
+TEST_P(Login, LevelThreeSeesTheItemsOfThresholdsFiveToNine)
+{
+    addUser("U3", "pw3", "3");
+    attempt("U3", "pw3");
+    EXPECT_EQ(G_UserLevel, "3");
+    EXPECT_TRUE(win->isEnabled());
+    EXPECT_EQ(win->findChild<QLabel*>("pn_user")->text(), "이름U3");
+    EXPECT_EQ(seen(), thresholdItems({"5", "6", "8", "9"}) | QSet<QString>{"qv_RLT080F1"});
+    EXPECT_TRUE(messages.texts.isEmpty());
+}
+
+TEST_P(Login, LevelNineSeesOnlyThePaymentDeskAndTheLaboratoryEntry)
+{
+    addUser("U9", "pw9", "9");
+    attempt("U9", "pw9");
+    EXPECT_EQ(seen(), (QSet<QString>{"qv_IMD070F1", "qv_RLT080F1"}));
+    // The menus of the menu bar stay, empty.
+    EXPECT_TRUE(win->menuItem("qv_IMA")->isVisible());
+    EXPECT_FALSE(win->menuItem("qv_CON")->isVisible());
+    EXPECT_FALSE(win->menuItem("qv_OUT")->isVisible());
+}
+
+TEST_P(Login, LevelOneSeesEveryThresholdAndLevelAItsOwnList)
+{
+    addUser("U1", "pw", "1");
+    addUser("UA", "pw", "A");
+    attempt("U1", "pw");
+    EXPECT_EQ(seen(), thresholdItems({"2", "5", "6", "8", "9"}) | QSet<QString>{"qv_RLT080F1"});
+
+    TQVSIEXMF other;
+    G_UserId.clear();
+    auto* second = new TZORLOGIN(&other);
+    second->FormShow();
+    second->findChild<QLineEdit*>("ed_userid")->setText("UA");
+    second->findChild<QLineEdit*>("ed_userpw")->setText("pw");
+    second->bbt_loginClick();
+    QSet<QString> a = seenItems(other);
+    a.remove("qv_exit");
+    EXPECT_EQ(a, (QSet<QString>{"qv_IMA060F1", "qv_CLO010F1", "qv_REQ050F1", "qv_REQ060F1", "qv_RLT080F1"}));
+    delete second;
+}
+
+TEST_P(Login, AdministratorFromTheConfigurationGetsTheAdministratorSet)
+{
+    attempt("  Admin ", " adm1n-pass ");
+    EXPECT_EQ(G_UserId, "ADMIN");
+    EXPECT_EQ(G_UserName, "관리자");
+    EXPECT_EQ(G_UserLevel, "1");
+    const QSet<QString> s = seen();
+    for (const QString& n : qvs::administratorShown())
+        EXPECT_TRUE(s.contains(n)) << n.toStdString();
+    for (const QString& n : qvs::administratorHidden())
+        EXPECT_FALSE(s.contains(n)) << n.toStdString();
+    EXPECT_TRUE(s.contains("qv_RLT030F1"));
+    EXPECT_TRUE(s.contains("qv_IMA160F1"));  // kept as created
+    EXPECT_FALSE(s.contains("qv_CER010F1"));
+}
+
+TEST_P(Login, AdministratorSkipsTheUpdateCheck)
+{
+    // A newer version is recorded for the site; a user of the table would update.
+    RIMUSERMT().InsertVersion("vemar", "10120905");
+    attempt("admin", kAdminPassword);
+    EXPECT_EQ(G_UserId, "ADMIN");
+    EXPECT_EQ(G_Version, "10120901");
+    EXPECT_TRUE(messages.texts.isEmpty());  // not even the missing updater is noticed
+}
+
+TEST_P(Login, UserRowWithTheAdministratorsIdGetsOnlyItsOwnLevel)
+{
+    addUser("ADMIN", "own-password", "9");
+    attempt("admin", "own-password");
+    EXPECT_EQ(G_UserId, "ADMIN");
+    EXPECT_EQ(G_UserLevel, "9");
+    EXPECT_EQ(seen(), (QSet<QString>{"qv_IMD070F1", "qv_RLT080F1"}));
+}
+
+TEST_P(Login, IdAndPasswordAreTrimmedAndCaseInsensitive)
+{
+    addUser("USER01", "Secret", "5");
+    attempt("  user01 ", " sECRET  ");
+    EXPECT_EQ(G_UserId, "USER01");
+    EXPECT_EQ(G_UserName, "이름USER01");
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(G_MobileTeam, "");
+}
+
+TEST_P(Login, MissingInputIsNamedAndNotCounted)
+{
+    attempt("   ", "pw");
+    attempt("U1", "  ");
+    EXPECT_EQ(messages.texts, QStringList({"USER ID가 없습니다.", "USER PASSWORD가 없습니다."}));
+    EXPECT_EQ(G_LoginFails, 0);
+}
+
+TEST_P(Login, WrongPasswordUnknownIdAndUnusedUserGetTheSameAnswer)
+{
+    addUser("U5", "pw5", "5");
+    addUser("OLD", "pwold", "5", "N");
+    attempt("U5", "wrong");
+    EXPECT_EQ(edit("ed_userpw")->text(), "");
+    attempt("NOBODY", "pw5");
+    const QString refused = "ID or PASSWORD 가 맞지 않습니다.\n\n다시 확인해주세요";
+    EXPECT_EQ(messages.texts, QStringList({refused, refused}));
+    EXPECT_EQ(G_LoginFails, 2);
+    EXPECT_EQ(ends, 0);
+    // After two failures a correct login still succeeds.
+    attempt("U5", "pw5");
+    EXPECT_EQ(G_UserId, "U5");
+    EXPECT_EQ(ends, 0);
+
+    G_UserId.clear();
+    G_LoginFails = 0;
+    messages.texts.clear();
+    attempt("OLD", "pwold");
+    EXPECT_EQ(messages.texts, QStringList({refused}));
+    EXPECT_TRUE(G_UserId.isEmpty());
+}
+
+TEST_P(Login, ThirdFailureEndsTheProgram)
+{
+    addUser("U5", "pw5", "5");
+    attempt("U5", "x1");
+    attempt("U5", "x2");
+    EXPECT_EQ(ends, 0);
+    attempt("U5", "x3");
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(G_LoginFails, 3);
+    ASSERT_EQ(messages.texts.size(), 4);
+    EXPECT_EQ(messages.texts[3], "3회 이상 입력 오류입니다.\n\n다시한번 확인하신 후 이용해주세요.");
+    EXPECT_EQ(messages.kinds[3], qvs::MessageKind::Information);
+    EXPECT_TRUE(G_UserId.isEmpty());
+    EXPECT_FALSE(win->isEnabled());
+    for (const QString& t : messages.texts)
+        EXPECT_FALSE(t.contains("x3", Qt::CaseInsensitive));
+}
+
+TEST_P(Login, FailingDatabaseReadIsNotCounted)
+{
+    exec("QVSOCSD", "DROP TABLE IMUSERMT");
+    edit("ed_userid")->setText("U5");
+    edit("ed_userpw")->setText("pw");
+    EXPECT_THROW(dlg->bbt_loginClick(), db::DbError);
+    EXPECT_EQ(G_LoginFails, 0);
+    EXPECT_TRUE(G_UserId.isEmpty());
+}
+
+TEST_P(Login, FieldDatabaseAsksForTheFieldTeam)
+{
+    G_DbName = "QVSOCSC";
+    addUser("F1", "pw", "5");  // on the field database
+    dlg->FormShow();
+    auto* typ = dlg->findChild<QComboBox*>("cbx_typ");
+    EXPECT_FALSE(typ->isHidden());
+    EXPECT_FALSE(dlg->findChild<QLabel*>("Panel2")->isHidden());
+    ASSERT_EQ(typ->count(), 3);
+    EXPECT_EQ(typ->currentText(), "선택하세요!!!");
+    attempt("F1", "pw");
+    EXPECT_EQ(messages.texts, QStringList({"출장팀을 선택 하세요!!!"}));
+    EXPECT_EQ(G_LoginFails, 0);
+    typ->setCurrentIndex(2);
+    EXPECT_EQ(typ->currentText(), "출장 B팀");
+    attempt("F1", "pw");
+    EXPECT_EQ(G_UserId, "F1");
+    EXPECT_EQ(G_MobileTeam, "B");
+
+    // The in-house database shows no selector.
+    G_DbName = "QVSOCSD";
+    dlg->FormShow();
+    EXPECT_TRUE(typ->isHidden());
+}
+
+TEST_P(Login, SixDigitIdMovesOnToThePasswordAtTheSite)
+{
+    dlg->show();
+    const std::pair<const char*, bool> cases[] = {{"123456", true}, {" 123456 ", true}, {"1234567", false},
+                                                  {"A12345", false}, {"12345", false}};
+    for (const auto& [id, moves] : cases) {
+        edit("ed_userid")->setFocus();
+        edit("ed_userid")->setText(id);
+        EXPECT_EQ(dlg->focusWidget() == edit("ed_userpw"), moves) << id;
+    }
+    G_SiteCode = "other";
+    edit("ed_userid")->setFocus();
+    edit("ed_userid")->setText("654321");
+    EXPECT_EQ(dlg->focusWidget(), edit("ed_userid"));
+}
+
+TEST_P(Login, LeavingWithoutALoginEndsTheProgram)
+{
+    dlg->show();
+    dlg->close();
+    EXPECT_EQ(ends, 1);
+
+    auto* again = new TZORLOGIN(win.get());
+    again->show();
+    again->bbt_ExitClick();
+    EXPECT_EQ(ends, 2);
+}
+
+TEST_P(Login, MainWindowGatesOnTheLoginAndOpensTheFirstScreen)
+{
+    delete dlg.data();
+    StandInScreens screens;
+    screens.add("HEL031F1");
+    addUser("U5", "pw5", "5");
+    win->FormShow();
+    bool seenLogin = false;
+    QTimer::singleShot(0, [&] {
+        auto* login = qobject_cast<TZORLOGIN*>(QApplication::activeModalWidget());
+        ASSERT_NE(login, nullptr);
+        seenLogin = !win->isEnabled();
+        login->findChild<QLineEdit*>("ed_userid")->setText("u5");
+        login->findChild<QLineEdit*>("ed_userpw")->setText("pw5");
+        login->bbt_loginClick();
+    });
+    win->FormActivate();
+    EXPECT_TRUE(seenLogin);
+    EXPECT_EQ(G_UserId, "U5");
+    EXPECT_TRUE(win->isEnabled());
+    QMdiSubWindow* notices = childOf(*win, "HEL031F1");
+    ASSERT_NE(notices, nullptr);
+    EXPECT_EQ(notices->y(), 10);
+    EXPECT_EQ(ends, 0);
+}
+
+QVS_BOTH_ENGINES(Login);
+
+TEST(FirstRun, FreshConfigurationHoldsTheAdministratorAsAHashOnly)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("conf/qvs.conf");
+    qputenv("QVS_ADMIN_ID", "chief");
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    QString printed;
+    {
+        QTextStream out(&printed);
+        ASSERT_TRUE(qvs::createDefaultConfiguration(file, out));
+    }
+    qunsetenv("QVS_ADMIN_ID");
+    // The generated password is printed once and is not in the file.
+    const QString password = printed.section(", password ", 1).section(' ', 0, 0);
+    ASSERT_EQ(password.size(), 16);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_FALSE(text.contains(password));
+    EXPECT_EQ(f.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("AdministratorId"), "chief");
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword(password, qvs::Config::value("AdministratorPasswordHash")));
+    EXPECT_TRUE(qvs::Config::value("AdministratorPasswordHash").startsWith("$argon2id$"));
+    EXPECT_EQ(qvs::Config::value("QVSOCSD/File"), qvs::Config::value("QVSOCS/File"));
+    EXPECT_EQ(qvs::dataFolder(), QDir::homePath() + "/QVS/");
+
+    // An existing file is left alone.
+    QString again;
+    QTextStream out2(&again);
+    EXPECT_FALSE(qvs::createDefaultConfiguration(file, out2));
+    EXPECT_TRUE(again.isEmpty());
+    qvs::Config::reset();
+}
+
+TEST(FirstRun, AdministratorPasswordFromTheEnvironmentIsNotPrinted)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("qvs.conf");
+    qputenv("QVS_ADMIN_PASSWORD", "Given-Secret");
+    QString printed;
+    QTextStream out(&printed);
+    ASSERT_TRUE(qvs::createDefaultConfiguration(file, out));
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    EXPECT_TRUE(printed.isEmpty());
+    qvs::Config::load(file);
+    EXPECT_EQ(qvs::Config::value("AdministratorId"), "admin");
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword("given-secret", qvs::Config::value("AdministratorPasswordHash")));
+    qvs::Config::reset();
+}
+
+}  // namespace
