@@ -10,6 +10,17 @@ namespace db {
 
 QString auditStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")); }
 
+void requireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
+{
+    QStringList missing;
+    for (const auto& [column, value] : parts)
+        if (value.isEmpty())
+            missing << QString::fromLatin1(column);
+    if (!missing.isEmpty())
+        throw DbError(QStringLiteral("%1: %2 must be given; nothing was changed")
+                          .arg(QLatin1String(operation), missing.join(QStringLiteral(", "))));
+}
+
 Query::Query(Handling handling, const QString& place) { init(routeDatabase(handling, place)); }
 
 Query Query::on(const QString& databaseName)
@@ -94,7 +105,7 @@ Query& Query::limit(int n)
     return *this;
 }
 
-void Query::bindCols(const Table* table, std::initializer_list<Col> cols)
+void Query::bindCols(const Table* table, const std::vector<Col>& cols)
 {
     for (const Col& c : cols) {
         if (c.hasValue)
@@ -139,7 +150,7 @@ static void bindAudit(Query& q, Audit audit)
     }
 }
 
-Query& Query::insert(const char* table, std::initializer_list<Col> cols, Audit audit)
+Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audit)
 {
     table_ = declared(table);
     bindCols(table_, cols);  // conversions first: nothing runs when one fails
@@ -156,7 +167,7 @@ Query& Query::insert(const char* table, std::initializer_list<Col> cols, Audit a
     return *this;
 }
 
-Query& Query::update(const char* table, std::initializer_list<Col> cols, Audit audit)
+Query& Query::update(const char* table, const std::vector<Col>& cols, Audit audit)
 {
     table_ = declared(table);
     bindCols(table_, cols);
@@ -177,7 +188,7 @@ Query& Query::deleteFrom(const char* table)
     return *this << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table));
 }
 
-Query& Query::where(std::initializer_list<Col> keys)
+Query& Query::where(const std::vector<Col>& keys)
 {
     for (const Col& k : keys) {
         // A key parameter is named after its column with a K prefix, so that an

@@ -36,6 +36,11 @@ using SortChoice = std::pair<const char*, const char*>;
 // The audit stamp of the local clock, "YYYYMMDD HHMMSS".
 QString auditStamp();
 
+// Refuses a delete (or another keyed write) whose named key parts are not all
+// given, where an empty part would widen it to a whole group or table: throws
+// DbError naming the operation and the missing parts before anything runs.
+void requireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts);
+
 class Query {
 public:
     Query(Handling handling, const QString& place = {});
@@ -70,10 +75,10 @@ public:
 
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
-    Query& insert(const char* table, std::initializer_list<Col> cols, Audit audit);
-    Query& update(const char* table, std::initializer_list<Col> cols, Audit audit);
+    Query& insert(const char* table, const std::vector<Col>& cols, Audit audit);
+    Query& update(const char* table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const char* table);
-    Query& where(std::initializer_list<Col> keys);
+    Query& where(const std::vector<Col>& keys);
 
     QString sql() const;
     const Params& params() const { return params_; }
@@ -88,7 +93,7 @@ public:
 private:
     Query() = default;
     void init(const QString& database);
-    void bindCols(const Table* table, std::initializer_list<Col> cols);
+    void bindCols(const Table* table, const std::vector<Col>& cols);
     Session& session();
 
     QString database_;

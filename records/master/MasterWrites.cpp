@@ -13,14 +13,6 @@ db::Value wholeAmount(const QString& text, const char* column)
     return db::Value::fromNumber(double(n));
 }
 
-void requireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
-{
-    for (const auto& [name, value] : parts)
-        if (value.isEmpty())
-            throw db::DbError(QStringLiteral("%1: key part %2 is empty; nothing was deleted")
-                                  .arg(QLatin1String(operation), QLatin1String(name)));
-}
-
 qint64 nextAfter(const QString& maximum)
 {
     // MAX over a numeric column may come back as "12" or "12.0" depending on the engine.

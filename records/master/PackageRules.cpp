@@ -4,17 +4,6 @@
 #include "records/master/RIMPAKGDT.h"
 #include "records/master/RIMPAKGMT.h"
 
-void RequireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
-{
-    QStringList missing;
-    for (const auto& [column, value] : parts)
-        if (value.isEmpty())
-            missing << QString::fromLatin1(column);
-    if (!missing.isEmpty())
-        throw db::DbError(QStringLiteral("%1: %2 must be given; nothing was deleted")
-                              .arg(QLatin1String(operation), missing.join(QStringLiteral(", "))));
-}
-
 static double sumOrZero(const QString& s) { return s.trimmed().isEmpty() ? 0.0 : db::toNumber(s); }
 
 static QString amountText(double d) { return db::Value::fromNumber(d).toText(); }

@@ -5,11 +5,6 @@
 #include <initializer_list>
 #include <utility>
 
-// Refuses a delete whose named key parts are empty, before anything runs: an
-// empty part would leave its condition out and widen the delete to every round,
-// package or year. Throws db::DbError naming the operation and the missing parts.
-void RequireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts);
-
 // A package's three amounts as the package screen stores them.
 struct PackageAmounts {
     QString PKGAMT;  // sum of the item master's prices

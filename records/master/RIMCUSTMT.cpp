@@ -312,8 +312,7 @@ int RIMCUSTMT::UpdateManagementNumber(const QString& custcd, const QString& cust
 
 int RIMCUSTMT::Delete(const QString& custcd, const QString& custyp, const QString& place)
 {
-    rows::requireKeyPart("IMCUSTMT", "CUSTCD", custcd);
-    rows::requireKeyPart("IMCUSTMT", "CUSTYP", custyp);
+    db::requireKeyParts("RIMCUSTMT.Delete", {{"CUSTCD", custcd}, {"CUSTYP", custyp}});
     Query q(Handling::DN, place);
     q << "DELETE FROM IMCUSTMT"
       << " WHERE CUSTCD   > ' '"

@@ -188,7 +188,7 @@ int RIMJUDGAT::Delete(const QString& examyy, const QString& custcd, const QStrin
                       const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
                       const QString& place)
 {
-    master::requireKeyParts("RIMJUDGAT.Delete",
+    db::requireKeyParts("RIMJUDGAT.Delete",
                             {{"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMJUDGAT");

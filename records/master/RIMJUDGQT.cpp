@@ -60,7 +60,7 @@ int RIMJUDGQT::Insert(const QString& jugcod, const QString& mancod, const QStrin
 
 int RIMJUDGQT::Delete(const QString& jugcod, const QString& mancod, const QString& place)
 {
-    master::requireKeyParts("RIMJUDGQT.Delete", {{"MANCOD", mancod}});
+    db::requireKeyParts("RIMJUDGQT.Delete", {{"MANCOD", mancod}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMJUDGQT");
     q.where({{"JUGCOD", jugcod}, {"MANCOD", mancod}});

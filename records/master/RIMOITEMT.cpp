@@ -109,7 +109,7 @@ int RIMOITEMT::UpdateBySourceCode(const QString& hospital, const QString& source
 
 int RIMOITEMT::Delete(const QString& hospital, const QString& item, const QString& place)
 {
-    master::requireKeyParts("RIMOITEMT.Delete", {{"HOSCOD", hospital}, {"EXMCOD", item}});
+    db::requireKeyParts("RIMOITEMT.Delete", {{"HOSCOD", hospital}, {"EXMCOD", item}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMOITEMT");
     q.where({{"HOSCOD", hospital}, {"EXMCOD", item}});

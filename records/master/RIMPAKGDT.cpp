@@ -162,7 +162,7 @@ int RIMPAKGDT::Delete(const QString& examyy, const QString& exmseq, const QStrin
 {
     // Callers delete one item, or every item of one package's round; an empty
     // round or package would reach every package of the year.
-    RequireKeyParts("RIMPAKGDT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
+    db::requireKeyParts("RIMPAKGDT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMPAKGDT");
     q << " WHERE EXAMYY   = :EXAMYY"

@@ -177,7 +177,7 @@ int RIMPAKGKT::Delete(const QString& examyy, const QString& exmknd, const QStrin
 {
     // Callers remove one assignment, or one package under every kind; an empty
     // round or code would reach every round or package of the year.
-    RequireKeyParts("RIMPAKGKT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
+    db::requireKeyParts("RIMPAKGKT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMPAKGKT");
     q << " WHERE EXAMYY   = :EXAMYY"

@@ -171,7 +171,7 @@ int RIMPAKGMT::Delete(const QString& examyy, const QString& exmseq, const QStrin
 {
     // The package screen removes one package of one round; an empty round or code
     // would take every round or every package of the year with it.
-    RequireKeyParts("RIMPAKGMT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
+    db::requireKeyParts("RIMPAKGMT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     Query q(Handling::DN, place);
     q.deleteFrom("IMPAKGMT");
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});

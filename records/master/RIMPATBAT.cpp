@@ -245,7 +245,7 @@ int RIMPATBAT::UpdateJobDetails(const QString& resno, const QString& jobtyp, con
 
 int RIMPATBAT::Delete(const QString& resno, const QString& place)
 {
-    rows::requireKeyPart("IMPATBAT", "RESNO", resno);
+    db::requireKeyParts("RIMPATBAT.Delete", {{"RESNO", resno}});
     Query q(Handling::DN, place);
     q << "DELETE FROM IMPATBAT"
       << " WHERE RESNO    > ' '"

@@ -287,7 +287,7 @@ int RIMUSEROT::Insert(const QString& userid, const QString& usernm, const QStrin
 
 int RIMUSEROT::Delete(const QString& userid, const QString& place)
 {
-    rows::requireKeyPart("IMUSERMT", "USERID", userid);
+    db::requireKeyParts("RIMUSEROT.Delete", {{"USERID", userid}});
     Query q(Handling::DODN, place);
     q << "DELETE FROM IMUSERMT"
       << " WHERE USERID   > ' '"

@@ -17,7 +17,5 @@ void insert(db::Query& q, const char* table, const QStringList& cols, const QStr
 // UPDATE table SET cols = values, audit; the caller adds the key condition.
 void update(db::Query& q, const char* table, const QStringList& cols, const QStringList& values, db::Audit audit);
 
-// A delete whose empty key part would widen it to every row: refused.
-void requireKeyPart(const char* table, const char* column, const QString& value);
 
 }  // namespace rows
