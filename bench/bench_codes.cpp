@@ -143,9 +143,9 @@ int main(int argc, char** argv)
     QFile::remove(file + "-shm");
 
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    db::ConnectionSpec spec;
-    spec.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), spec);
+    db::ConnectionSpec definition;
+    definition.file = file;
+    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), {QStringLiteral("IMOCODMT")});
     fill(file);
 

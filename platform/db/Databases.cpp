@@ -103,10 +103,10 @@ ConnectionSpec fromConfig(const QString& name)
 
 }  // namespace
 
-void Databases::define(const QString& name, const ConnectionSpec& spec)
+void Databases::define(const QString& name, const ConnectionSpec& definition)
 {
     QMutexLocker lock(&specMutex);
-    specs().insert(name, spec);
+    specs().insert(name, definition);
     ++generation;
 }
 
@@ -120,7 +120,7 @@ void Databases::loadFromConfig()
             define(g, fromConfig(g));
 }
 
-ConnectionSpec Databases::spec(const QString& name)
+ConnectionSpec Databases::definition(const QString& name)
 {
     QMutexLocker lock(&specMutex);
     auto it = specs().constFind(name);
@@ -147,7 +147,7 @@ Session& Databases::session(const QString& name)
 
 Session& Databases::open(const QString& name)
 {
-    const ConnectionSpec s = spec(name);
+    const ConnectionSpec s = definition(name);
     const QString id = identity(name, s);
     auto it = threadSessions.find(id);
     if (it != threadSessions.end())

@@ -21,11 +21,11 @@ struct ConnectionSpec {
 // connections to them. Names that share one file or server share one connection.
 class Databases {
 public:
-    static void define(const QString& name, const ConnectionSpec& spec);
+    static void define(const QString& name, const ConnectionSpec& definition);
     // Reads the sections named like databases from the configuration file;
     // the three standard names default to the embedded files under the data folder.
     static void loadFromConfig();
-    static ConnectionSpec spec(const QString& name);
+    static ConnectionSpec definition(const QString& name);
     static Session& session(const QString& name);
     // Forgets every definition and closes this thread's connections.
     static void clear();

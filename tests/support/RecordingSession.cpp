@@ -17,10 +17,10 @@ std::shared_ptr<Recording> recordStatements(db::Engine e)
 {
     auto log = std::make_shared<Recording>();
     db::Databases::clear();
-    db::ConnectionSpec spec;
-    spec.engine = e;
-    spec.factory = [e, log] { return std::make_unique<RecordingSession>(e, log); };
+    db::ConnectionSpec definition;
+    definition.engine = e;
+    definition.factory = [e, log] { return std::make_unique<RecordingSession>(e, log); };
     for (const char* n : {"QVSOCSD", "QVSOCS", "QVSOCSC"})
-        db::Databases::define(QString::fromLatin1(n), spec);
+        db::Databases::define(QString::fromLatin1(n), definition);
     return log;
 }

@@ -38,18 +38,18 @@ TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbed
     qvs::Config::load(ini);
     db::Databases::clear();
     db::Databases::loadFromConfig();
-    const db::ConnectionSpec in = db::Databases::spec("QVSOCSD");
+    const db::ConnectionSpec in = db::Databases::definition("QVSOCSD");
     EXPECT_EQ(in.engine, db::Engine::PostgreSQL);
     EXPECT_TRUE(in.conninfo.contains("host='db.local'"));
     EXPECT_TRUE(in.conninfo.contains("port='6543'"));
     EXPECT_TRUE(in.conninfo.contains("password='s\\'cret'"));  // quoted for libpq
-    const db::ConnectionSpec field = db::Databases::spec("QVSOCSC");
+    const db::ConnectionSpec field = db::Databases::definition("QVSOCSC");
     EXPECT_EQ(field.engine, db::Engine::SQLite);
     EXPECT_EQ(field.file, dir.path() + "/db/field.sqlite");
     EXPECT_TRUE(field.createSchema);
-    EXPECT_EQ(db::Databases::spec("QVSOCS").file, dir.path() + "/db/inhouse.sqlite");
-    EXPECT_EQ(db::Databases::spec("SITEDB").engine, db::Engine::TSql);
-    EXPECT_THROW(db::Databases::spec("NOSUCH"), std::runtime_error);
+    EXPECT_EQ(db::Databases::definition("QVSOCS").file, dir.path() + "/db/inhouse.sqlite");
+    EXPECT_EQ(db::Databases::definition("SITEDB").engine, db::Engine::TSql);
+    EXPECT_THROW(db::Databases::definition("NOSUCH"), std::runtime_error);
     db::Databases::clear();
     qvs::Config::reset();
     qunsetenv("QVS_TEST_DB_PASSWORD");
