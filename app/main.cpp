@@ -24,6 +24,10 @@ int main(int argc, char** argv)
     }
     qvs::Config::load();
     db::Databases::loadFromConfig();
+    // A new embedded database gets its tables now rather than at the first statement.
+    for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
+        if (db::Databases::definition(name).engine == db::Engine::SQLite)
+            db::Databases::session(name);
 
     TQVSIEXMF mainWindow;
     TQVDATMOD dataModule;
