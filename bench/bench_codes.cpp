@@ -59,6 +59,8 @@ void fill(const QString& file)
         }
     sqlite3_finalize(st);
     check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db, "commit");
+    // Move the filled pages into the main file, so that reads do not wade through the log.
+    check(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), db, "checkpoint");
     sqlite3_close(db);
 }
 
@@ -120,15 +122,18 @@ double once(F f)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-// Best of several runs: the figure least disturbed by whatever else the machine does.
-constexpr int kRepeats = 5;
-template <class F>
-double seconds(F f)
+// Best of several runs of each side, the sides taking turns, so that both meet
+// the same conditions of the machine.
+constexpr int kRepeats = 7;
+template <class A, class B, class C>
+void bestOf(A a, B b, C c, double& ta, double& tb, double& tc)
 {
-    double best = once(f);
-    for (int i = 1; i < kRepeats; ++i)
-        best = std::min(best, once(f));
-    return best;
+    ta = tb = tc = 1e300;
+    for (int i = 0; i < kRepeats; ++i) {
+        ta = std::min(ta, once(a));
+        tb = std::min(tb, once(b));
+        tc = std::min(tc, once(c));
+    }
 }
 
 }  // namespace
@@ -176,38 +181,42 @@ int main(int argc, char** argv)
     {
         Direct once(file, kSelectByKey, false), each(file, kSelectByKey, true);
         std::vector<std::string> out;
-        const double rec = seconds([&] {
+        auto record = [&] {
             for (auto& [g, c] : keys) {
                 RIMOCODMT r;
                 sink += r.SelectByKey(g, c, {});
                 sink += r.DTLNME.text().size();
             }
-        });
+        };
         auto direct = [&](Direct& d) {
-            return seconds([&] {
+            return [&] {
                 for (auto& [g, c] : keys)
                     sink += d.run({g.toStdString(), c.toStdString()}, out) + (out.empty() ? 0 : out[2].size());
-            });
+            };
         };
-        table.push_back({"SelectByKey", rec, direct(once), direct(each)});
+        Row row{"SelectByKey", 0, 0, 0};
+        bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
+        table.push_back(row);
     }
     {
         Direct once(file, kListUsed, false), each(file, kListUsed, true);
         std::vector<std::string> out;
-        const double rec = seconds([&] {
+        auto record = [&] {
             for (auto& [g, t] : lists) {
                 RIMOCODMT r;
                 sink += r.ListUsed(g, t, QStringLiteral("COD"));
                 sink += r.DTLNME.count();
             }
-        });
+        };
         auto direct = [&](Direct& d) {
-            return seconds([&] {
+            return [&] {
                 for (auto& [g, t] : lists)
                     sink += d.run({g.toStdString(), "%" + t.toStdString() + "%"}, out) + out.size();
-            });
+            };
         };
-        table.push_back({"ListUsed", rec, direct(once), direct(each)});
+        Row row{"ListUsed", 0, 0, 0};
+        bestOf(record, direct(once), direct(each), row.record, row.direct, row.directEach);
+        table.push_back(row);
     }
 
     std::printf("%-12s %12s %12s %12s %8s %8s\n", "operation", "record s", "direct s", "direct+prep", "ratio", "ratio2");

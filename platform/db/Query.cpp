@@ -40,10 +40,19 @@ void Query::init(const QString& database)
 
 Session& Query::session() { return *session_; }
 
+void Query::appendLine(const QString& line)
+{
+    if (text_.isEmpty())
+        text_.reserve(512);
+    else
+        text_ += QLatin1Char('\n');
+    text_ += line;
+}
+
 Query& Query::operator<<(const QString& line)
 {
     if (!line.trimmed().isEmpty())
-        lines_ << line;
+        appendLine(line);
     return *this;
 }
 
@@ -72,13 +81,17 @@ Query& Query::optNum(const QString& arg, const QString& line)
 
 Query& Query::bindValue(const QString& name, const Value& v)
 {
-    const QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
+    if (!n.isUpper())
+        n = n.toUpper();
     for (Param& p : params_)
-        if (p.name.compare(n, Qt::CaseInsensitive) == 0) {
+        if (p.name == n) {
             p.value = v;
             return *this;
         }
-    params_.push_back({n.toUpper(), v});
+    if (params_.empty())
+        params_.reserve(8);
+    params_.push_back({std::move(n), v});
     return *this;
 }
 
@@ -194,7 +207,12 @@ Query& Query::where(const std::vector<Col>& keys)
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
         const QString p = QLatin1String("K_") + k.name;
-        lines_ << (whereStarted_ ? QLatin1String("   AND ") : QLatin1String(" WHERE ")) + k.name + QLatin1String(" = :") + p;
+        if (!text_.isEmpty())
+            text_ += QLatin1Char('\n');
+        text_ += whereStarted_ ? QLatin1String("   AND ") : QLatin1String(" WHERE ");
+        text_ += k.name;
+        text_ += QLatin1String(" = :");
+        text_ += p;
         whereStarted_ = true;
         if (k.hasValue)
             bindValue(p, k.value);
@@ -208,8 +226,7 @@ Query& Query::where(const std::vector<Col>& keys)
 
 QString Query::sql() const
 {
-    const QString s = lines_.join(QLatin1Char('\n'));
-    return limit_ > 0 ? dialect_.limitStatement(s, limit_) : s;
+    return limit_ > 0 ? dialect_.limitStatement(text_, limit_) : text_;
 }
 
 int Query::open()

@@ -95,12 +95,13 @@ private:
     void init(const QString& database);
     void bindCols(const Table* table, const std::vector<Col>& cols);
     Session& session();
+    void appendLine(const QString& line);
 
     QString database_;
     Session* session_ = nullptr;
     Engine engine_ = Engine::SQLite;
     Dialect dialect_;
-    QStringList lines_;
+    QString text_;  // the statement lines joined by line breaks
     Params params_;
     int limit_ = 0;
     ResultSet result_;
