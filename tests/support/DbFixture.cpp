@@ -3,6 +3,7 @@
 #include "platform/db/Schema.h"
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <unistd.h>
 
 namespace {
@@ -85,6 +86,38 @@ void DbTest::TearDown()
 void DbTest::exec(const QString& database, const QString& sql, const db::Params& params)
 {
     db::Databases::session(database).execute(sql, params);
+}
+
+void DbTest::put(const QString& table, ColumnValues cols, const QString& database)
+{
+    const db::Table* t = db::Schema::find(table);
+    QStringList names, marks;
+    db::Params params;
+    for (const auto& [name, value] : cols) {
+        names << QLatin1String(name);
+        marks << QLatin1Char(':') + QLatin1String(name);
+        params.push_back({QLatin1String(name).toString().toUpper(), t && t->isNumeric(QLatin1String(name))
+                                                                        ? db::Value::numeric(value)
+                                                                        : db::Value::fromText(value)});
+    }
+    exec(database, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")),
+         params);
+}
+
+int DbTest::count(const QString& database, const QString& table)
+{
+    return select(database, "SELECT COUNT(*) AS N FROM " + table).at(0, 0).toInt();
+}
+
+QStringList DbTest::column(const QString& database, const QString& sql)
+{
+    const db::ResultSet r = select(database, sql);
+    return r.rows > 0 ? r.cols[0] : QStringList();
+}
+
+bool DbTest::isStamp(const QString& s)
+{
+    return QRegularExpression(QStringLiteral("^\\d{8} \\d{6}$")).match(s).hasMatch();
 }
 
 db::ResultSet DbTest::select(const QString& database, const QString& sql, const db::Params& params)

@@ -7,7 +7,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class DbTest : public ::testing::TestWithParam<db::Engine> {
 protected:
@@ -20,6 +22,14 @@ protected:
     // Runs a statement directly on a database (fixture data, checks).
     static void exec(const QString& database, const QString& sql, const db::Params& params = {});
     static db::ResultSet select(const QString& database, const QString& sql, const db::Params& params = {});
+    // One row written with plain SQL; columns the table declares numeric are bound as numbers.
+    using ColumnValues = std::initializer_list<std::pair<const char*, QString>>;
+    static void put(const QString& table, ColumnValues cols, const QString& database = "QVSOCSD");
+    static int count(const QString& database, const QString& table);
+    // The first column of a statement's rows, in their order.
+    static QStringList column(const QString& database, const QString& sql);
+    // An audit stamp "YYYYMMDD HHMMSS".
+    static bool isStamp(const QString& s);
     // libpq connection text of the test server; empty when there is none.
     static QString pgConninfo();
     // Defines the three database names for this engine; the schemas get a fresh suffix.

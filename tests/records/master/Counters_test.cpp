@@ -2,8 +2,8 @@
 #include "records/master/Counters.h"
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
+#include "support/TwoWorkstations.h"
 #include <QSet>
-#include <thread>
 
 class CounterProtocol : public DbTest {
 protected:
@@ -54,15 +54,12 @@ TEST_P(CounterProtocol, CorrectionOnlyRaisesAnExistingCounter)
 TEST_P(CounterProtocol, TwoWorkstationsNeverReceiveTheSameNumber)
 {
     constexpr int perStation = 40;
-    std::vector<qint64> a, b;
-    auto station = [](std::vector<qint64>& out) {
-        for (int i = 0; i < perStation; ++i)
-            out.push_back(IssueNumber("ACP", "B26"));
-        db::Databases::closeThreadSessions();
-    };
-    std::thread t1(station, std::ref(a)), t2(station, std::ref(b));
-    t1.join();
-    t2.join();
+    std::vector<qint64> issued[2];
+    const QStringList errors =
+        fromTwoWorkstations(perStation, [&](int w) { issued[w].push_back(IssueNumber("ACP", "B26")); });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    const std::vector<qint64>& a = issued[0];
+    const std::vector<qint64>& b = issued[1];
     QSet<qint64> all;
     for (qint64 n : a)
         all.insert(n);

@@ -5,7 +5,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
 #include "support/RecordingSession.h"
-#include "TwoWorkstations.h"
+#include "support/TwoWorkstations.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include <QRegularExpression>
 #include "MasterTableFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"

@@ -4,7 +4,7 @@
 #include "records/master/RQVSITEMT.h"
 #include "support/DbFixture.h"
 #include "support/RecordingSession.h"
-#include "TwoWorkstations.h"
+#include "support/TwoWorkstations.h"
 #include <QMap>
 
 namespace {
