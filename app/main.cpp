@@ -32,5 +32,6 @@ int main(int argc, char** argv)
     TQVSIEXMF mainWindow;
     TQVDATMOD dataModule;
     mainWindow.show();
+    mainWindow.activateWindow();  // the login opens on activation, also where no window manager activates it
     return app.exec();
 }
