@@ -49,10 +49,41 @@ void Query::appendLine(const QString& line)
     text_ += line;
 }
 
+static bool blank(QStringView s)
+{
+    for (QChar c : s)
+        if (!c.isSpace())
+            return false;
+    return true;
+}
+
 Query& Query::operator<<(const QString& line)
 {
-    if (!line.trimmed().isEmpty())
+    if (!blank(line))
         appendLine(line);
+    return *this;
+}
+
+Query& Query::operator<<(const char* line)
+{
+    // Statement lines are mostly ASCII literals: append them without a temporary text.
+    const char* p = line;
+    while (*p && static_cast<unsigned char>(*p) < 0x80)
+        ++p;
+    if (*p)
+        return *this << QString::fromUtf8(line);
+    const QLatin1String ascii(line, qsizetype(p - line));
+    bool empty = true;
+    for (char c : ascii)
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            empty = false;
+    if (empty)
+        return *this;
+    if (text_.isEmpty())
+        text_.reserve(512);
+    else
+        text_ += QLatin1Char('\n');
+    text_ += ascii;
     return *this;
 }
 

@@ -53,6 +53,7 @@ public:
 
     // Statement text, one line at a time; an empty line is skipped.
     Query& operator<<(const QString& line);
+    Query& operator<<(const char* line);
     Query& add(const QString& line) { return *this << line; }
     // An optional condition: added, with its one parameter bound, only when arg is not empty.
     Query& opt(const QString& arg, const QString& line);

@@ -53,12 +53,12 @@ std::vector<int> Record::mapColumns(const ResultSet& r) const
     std::vector<int> map;
     map.reserve(size_t(r.names.size()));
     for (const QString& n : r.names) {
-        int found = -1;
-        for (size_t i = 0; i < fields_.size(); ++i)
-            if (fields_[i]->name() == n) {
+        // Select lists mostly follow the field order: try the next field first.
+        const size_t next = map.empty() ? 0 : size_t(map.back()) + 1;
+        int found = next < fields_.size() && fields_[next]->name() == n ? int(next) : -1;
+        for (size_t i = 0; found < 0 && i < fields_.size(); ++i)
+            if (fields_[i]->name() == n)
                 found = int(i);
-                break;
-            }
         if (found < 0)
             throw DbError(QStringLiteral("%1: column %2 has no field").arg(QLatin1String(typeid(*this).name()), n));
         map.push_back(found);
