@@ -63,13 +63,12 @@ void OdbcSession::query(const QString& sql, const Params& params, ResultSet& out
     if (!q.exec())
         throw DbError(QStringLiteral("statement failed: %1\n%2").arg(q.lastError().text(), sql));
     const QSqlRecord rec = q.record();
-    out.cols.resize(size_t(rec.count()));
     for (int c = 0; c < rec.count(); ++c)
         out.names << rec.fieldName(c).toUpper();
     while (q.next()) {
         for (int c = 0; c < rec.count(); ++c) {
             const QVariant v = q.value(c);
-            out.cols[size_t(c)].append(v.isNull() ? QString() : v.toString());
+            out.cells.append(v.isNull() ? QString() : v.toString());
         }
         ++out.rows;
     }

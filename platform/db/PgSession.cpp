@@ -74,15 +74,14 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
     PGresult* res = r.res.get();
     const int ncol = PQnfields(res);
     const int nrow = PQntuples(res);
-    out.cols.resize(size_t(ncol));
-    for (int c = 0; c < ncol; ++c) {
+    for (int c = 0; c < ncol; ++c)
         out.names << QString::fromUtf8(PQfname(res, c)).toUpper();
-        QStringList& col = out.cols[size_t(c)];
-        col.reserve(nrow);
-        for (int row = 0; row < nrow; ++row)
-            col.append(PQgetisnull(res, row, c) ? QString()
-                                                : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
-    }
+    out.cells.reserve(qsizetype(nrow) * ncol);
+    for (int row = 0; row < nrow; ++row)
+        for (int c = 0; c < ncol; ++c)
+            out.cells.append(PQgetisnull(res, row, c)
+                                 ? QString()
+                                 : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
     out.rows = nrow;
 }
 

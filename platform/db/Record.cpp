@@ -81,10 +81,10 @@ int Record::readList(Query& q)
 {
     if (q.open() <= 0)
         return -1;
-    ResultSet& r = q.result();
+    const ResultSet& r = q.result();
     const std::vector<int> map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setList(std::move(r.cols[c]));
+        fields_[size_t(map[c])]->setList(r.column(int(c)));
     return r.rows;
 }
 

@@ -47,6 +47,16 @@ PositionalSql toPositional(const QString& sql, bool numbered)
     return out;
 }
 
+QStringList ResultSet::column(int col) const
+{
+    QStringList out;
+    out.reserve(rows);
+    const qsizetype n = names.size();
+    for (qsizetype r = 0; r < rows; ++r)
+        out.append(cells[r * n + col]);
+    return out;
+}
+
 const Param* findParam(const Params& params, const QString& name)
 {
     for (const Param& p : params)

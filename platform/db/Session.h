@@ -8,14 +8,17 @@
 
 namespace db {
 
-// A fetched result, column by column, every value as text (NULL as the empty text).
+// A fetched result, row by row, every value as text (NULL as the empty text).
 struct ResultSet {
-    QStringList names;              // column names, upper case
-    std::vector<QStringList> cols;  // cols[c][r]
+    QStringList names;  // column names, upper case
+    QStringList cells;  // row-major: cells[row * names.size() + col]
     int rows = 0;
-    void clear() { names.clear(); cols.clear(); rows = 0; }
-    const QString& at(int col, int row) const { return cols[size_t(col)][row]; }
-    int column(const QString& name) const { return names.indexOf(name.toUpper()); }
+    void clear() { names.clear(); cells.clear(); rows = 0; }
+    int columns() const { return int(names.size()); }
+    const QString& at(int col, int row) const { return cells[qsizetype(row) * names.size() + col]; }
+    // Every row's value of one column.
+    QStringList column(int col) const;
+    int indexOf(const QString& name) const { return int(names.indexOf(name.toUpper())); }
 };
 
 // One connection to one database. Statements carry named parameters (":NAME").

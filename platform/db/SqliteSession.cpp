@@ -136,13 +136,12 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     Cached& cached = prepare(sql, params);
     sqlite3_stmt* st = cached.stmt;
     const int ncol = int(cached.columns.size());
-    out.cols.resize(size_t(ncol));
     out.names = cached.columns;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
             const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            out.cols[size_t(c)].append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
+            out.cells.append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
         }
         ++out.rows;
     }

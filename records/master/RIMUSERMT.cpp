@@ -117,7 +117,7 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
     if (q.open() <= 0)
         return -1;
     const db::ResultSet& r = q.result();
-    const int hashCol = r.column(QStringLiteral("PASSWD"));
+    const int hashCol = r.indexOf(QStringLiteral("PASSWD"));
     std::vector<int> kept;
     for (int row = 0; row < r.rows; ++row)
         if (VerifyPassword(password, r.at(hashCol, row)))

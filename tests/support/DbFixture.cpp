@@ -112,7 +112,7 @@ int DbTest::count(const QString& database, const QString& table)
 QStringList DbTest::column(const QString& database, const QString& sql)
 {
     const db::ResultSet r = select(database, sql);
-    return r.rows > 0 ? r.cols[0] : QStringList();
+    return r.rows > 0 ? r.column(0) : QStringList();
 }
 
 bool DbTest::isStamp(const QString& s)

@@ -150,7 +150,7 @@ TEST_P(QueryLayer, LimitKeepsTheFirstRowsAfterOrdering)
     q << "SELECT KEYCOL FROM QVSTESTT";
     q.orderBy("KEYCOL DESC").limit(2);
     ASSERT_EQ(q.open(), 2);
-    EXPECT_EQ(q.result().cols[0], QStringList({"K3", "K2"}));
+    EXPECT_EQ(q.result().column(0), QStringList({"K3", "K2"}));
 }
 
 TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)

@@ -57,10 +57,10 @@ TEST_P(OrderItemMapping, SourceCodeWritesReachEveryItemSharingTheCode)
     EXPECT_EQ(RIMOITEMT().SelectBySourceCode("H02", "L100"), -1);
     RIMOITEMT().UpdateBySourceCode("H01", "L100", "new", "S2", "R2", "P2", "T2");
     auto rs = select("QVSOCSD", "SELECT EXMCOD, SOUNME, TUBCOD, SPCTYP FROM IMOITEMT ORDER BY EXMCOD");
-    EXPECT_EQ(rs.cols[0], QStringList({"A1", "A2", "A3"}));
-    EXPECT_EQ(rs.cols[1], QStringList({"new", "new", "c"}));
-    EXPECT_EQ(rs.cols[2], QStringList({"T2", "T2", "TB"}));
-    EXPECT_EQ(rs.cols[3], QStringList({"1", "2", "3"}));
+    EXPECT_EQ(rs.column(0), QStringList({"A1", "A2", "A3"}));
+    EXPECT_EQ(rs.column(1), QStringList({"new", "new", "c"}));
+    EXPECT_EQ(rs.column(2), QStringList({"T2", "T2", "TB"}));
+    EXPECT_EQ(rs.column(3), QStringList({"1", "2", "3"}));
     RIMOITEMT().Update("H01", "A3", "L300", "d", "", "", "", "", "9");
     RIMOITEMT k;
     ASSERT_EQ(k.SelectByKey("H01", "A3"), 1);

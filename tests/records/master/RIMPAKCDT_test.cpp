@@ -181,7 +181,7 @@ TEST_P(PackageGroups, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     }
     const QString sql = "SELECT CUSTCD, GRPCOD, EXMKND, EXMSEQ, PKGCOD, GRPNME, USETYP FROM IMPAKCDT "
                         "ORDER BY CUSTCD, GRPCOD, PKGCOD";
-    EXPECT_EQ(select("QVSOCSD", sql).cols, select("QVSOCSC", sql).cols);
+    EXPECT_EQ(select("QVSOCSD", sql).cells, select("QVSOCSC", sql).cells);
     RIMPACDOT o;
     o.Update("C1", "G1", "01", "1", "P1", "새 이름", "N", "DN");
     ASSERT_EQ(o.SelectByKey("C1", "G1", "01", "1", "P1", "DN"), 1);

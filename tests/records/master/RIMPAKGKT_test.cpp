@@ -144,8 +144,8 @@ TEST_P(PackageKinds, ExchangeInsertsOnlyMissingAssignments)
             RIMPAKKOT().Insert("2024", src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], "DN");
     auto rs = select("QVSOCSC", "SELECT EXMKND, ENTEID FROM IMPAKGKT ORDER BY EXMKND");
     ASSERT_EQ(rs.rows, 3);
-    EXPECT_EQ(rs.cols[0], QStringList({"01", "02", "09"}));
-    EXPECT_EQ(rs.cols[1], QStringList({"FIELD", "TESTER", "FIELD"}));
+    EXPECT_EQ(rs.column(0), QStringList({"01", "02", "09"}));
+    EXPECT_EQ(rs.column(1), QStringList({"FIELD", "TESTER", "FIELD"}));
 }
 
 QVS_BOTH_ENGINES(PackageKinds);

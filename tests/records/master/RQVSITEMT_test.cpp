@@ -64,7 +64,7 @@ protected:
         Values v;
         if (rs.rows == 1)
             for (const QString& c : kDataColumns)
-                v[c] = rs.at(rs.column(c), 0);
+                v[c] = rs.at(rs.indexOf(c), 0);
         return v;
     }
 };
@@ -317,9 +317,9 @@ TEST_P(PrintSequenceNumbering, TwoWorkstationsAddingToOneGroupGetDistinctSequenc
     EXPECT_EQ(failure, "");
     auto rs = select("QVSOCSD", "SELECT PRNSEQ FROM QVSITEMT WHERE PRNGRP = 'G1'");
     ASSERT_EQ(rs.rows, 2 * kEach);
-    QStringList seqs = rs.cols[0];
+    QStringList seqs = rs.column(0);
     seqs.removeDuplicates();
-    EXPECT_EQ(seqs.size(), 2 * kEach) << rs.cols[0].join(",").toStdString();
+    EXPECT_EQ(seqs.size(), 2 * kEach) << rs.column(0).join(",").toStdString();
 }
 
 QVS_BOTH_ENGINES(PrintSequenceNumbering);
