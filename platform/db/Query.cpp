@@ -181,17 +181,18 @@ static QStringList auditColumns(Audit audit)
     return {};
 }
 
-static void bindAudit(Query& q, Audit audit)
+Query& Query::bindAudit(Audit audit)
 {
     if (audit == Audit::Entry) {
-        q.bind(QStringLiteral("ENTDAT"), auditStamp());
-        q.bind(QStringLiteral("ENTEID"), G_UserId);
+        bind(QStringLiteral("ENTDAT"), auditStamp());
+        bind(QStringLiteral("ENTEID"), G_UserId);
     }
     if (audit != Audit::None) {
-        q.bind(QStringLiteral("EDTDAT"), auditStamp());
-        q.bind(QStringLiteral("EDITID"), G_UserId);
-        q.bind(QStringLiteral("EDITIP"), G_EditIp);
+        bind(QStringLiteral("EDTDAT"), auditStamp());
+        bind(QStringLiteral("EDITID"), G_UserId);
+        bind(QStringLiteral("EDITIP"), G_EditIp);
     }
+    return *this;
 }
 
 Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audit)
@@ -207,7 +208,7 @@ Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audi
         marks << QLatin1Char(':') + n;
     *this << QStringLiteral("INSERT INTO %1 (%2)").arg(QLatin1String(table), names.join(QStringLiteral(", ")));
     *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
-    bindAudit(*this, audit);
+    bindAudit(audit);
     return *this;
 }
 
@@ -222,7 +223,7 @@ Query& Query::update(const char* table, const std::vector<Col>& cols, Audit audi
         sets << QStringLiteral("%1 = :%1").arg(a);
     *this << QStringLiteral("UPDATE %1").arg(QLatin1String(table));
     *this << QStringLiteral("   SET ") + sets.join(QStringLiteral(", "));
-    bindAudit(*this, audit);
+    bindAudit(audit);
     return *this;
 }
 

@@ -63,6 +63,9 @@ public:
     Query& bindNum(const QString& name, const QString& text);  // ConversionError when not a number
     Query& bindValue(const QString& name, const Value& v);
     Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
+    // Binds the audit columns a hand-written statement names (:ENTDAT, :ENTEID,
+    // :EDTDAT, :EDITID, :EDITIP): the clock, the login user and the workstation.
+    Query& bindAudit(Audit audit);
     Query& bindContains(const QString& name, const QString& text)
     {
         return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));

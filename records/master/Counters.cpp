@@ -1,5 +1,4 @@
 #include "records/master/Counters.h"
-#include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
@@ -36,7 +35,7 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
            << " WHERE GRPCOD   = :GRPCOD"
            << "   AND DTLCOD   = :DTLCOD";
         up.bind("GRPCOD", group).bind("DTLCOD", key);
-        up.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+        up.bindAudit(db::Audit::Edit);
         if (up.exec() > 0) {
             RIMOCODMT r;
             r.SelectByKey(group, key, {});
@@ -68,6 +67,6 @@ bool RaiseCounter(const QString& group, const QString& key, qint64 number)
       << "   AND " + lastNumber(q) + " < :NUMBER";
     q.bind("DTLNME", QString::number(number)).bindValue("NUMBER", db::Value::fromNumber(double(number)));
     q.bind("GRPCOD", group).bind("DTLCOD", key);
-    q.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+    q.bindAudit(db::Audit::Edit);
     return q.exec() > 0;
 }

@@ -1,5 +1,4 @@
 #include "records/master/RIMJUDGAT.h"
-#include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "records/master/MasterWrites.h"
 
@@ -165,8 +164,7 @@ int RIMJUDGAT::CopyDefaultRules(const QString& examyy, const QString& custcd, co
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND CUSTCD   = 'H0000'";
     q.bind("EXAMYY", examyy).bind("CUSTCD", custcd);
-    q.bind("ENTDAT", db::auditStamp()).bind("ENTEID", G_UserId);
-    q.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+    q.bindAudit(db::Audit::Entry);
     return write(q);
 }
 

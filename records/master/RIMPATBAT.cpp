@@ -1,5 +1,4 @@
 #include "records/master/RIMPATBAT.h"
-#include "platform/core/Settings.h"
 #include "records/master/RowStatements.h"
 
 using db::Audit;
@@ -156,7 +155,7 @@ int RIMPATBAT::UpdateInsuranceAndHireDate(const QString& resno, const QString& i
     q.opt(ipsadt, "     , IPSADT   = :IPSADT");
     q << "     , EDTDAT   = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP"
       << " WHERE RESNO    = :RESNO";
-    q.bind("EDTDAT", db::auditStamp()).bind("EDITID", G_UserId).bind("EDITIP", G_EditIp);
+    q.bindAudit(db::Audit::Edit);
     q.bind("RESNO", resno);
     return write(q);
 }
