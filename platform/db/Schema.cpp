@@ -76,26 +76,18 @@ const Table* Schema::find(const QString& name)
 
 bool Schema::exists(Session& s, const QString& table)
 {
-    ResultSet r;
+    const char* sql = nullptr;
     switch (s.engine()) {
-    case Engine::SQLite:
-        s.query(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :N"),
-                {{QStringLiteral("N"), Value::fromText(table.toUpper())}}, r);
-        break;
+    case Engine::SQLite: sql = "SELECT name FROM sqlite_master WHERE type = 'table' AND UPPER(name) = :N"; break;
     case Engine::PostgreSQL:
-        s.query(QStringLiteral("SELECT table_name FROM information_schema.tables "
-                               "WHERE table_schema = current_schema() AND UPPER(table_name) = :N"),
-                {{QStringLiteral("N"), Value::fromText(table.toUpper())}}, r);
+        sql = "SELECT table_name FROM information_schema.tables "
+              "WHERE table_schema = current_schema() AND UPPER(table_name) = :N";
         break;
-    case Engine::Oracle:
-        s.query(QStringLiteral("SELECT TABLE_NAME FROM USER_TABLES WHERE TABLE_NAME = :N"),
-                {{QStringLiteral("N"), Value::fromText(table.toUpper())}}, r);
-        break;
-    case Engine::TSql:
-        s.query(QStringLiteral("SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE UPPER(TABLE_NAME) = :N"),
-                {{QStringLiteral("N"), Value::fromText(table.toUpper())}}, r);
-        break;
+    case Engine::Oracle: sql = "SELECT TABLE_NAME FROM USER_TABLES WHERE TABLE_NAME = :N"; break;
+    case Engine::TSql: sql = "SELECT TABLE_NAME FROM INFORMATION_SCHEMA.TABLES WHERE UPPER(TABLE_NAME) = :N"; break;
     }
+    ResultSet r;
+    s.query(QString::fromLatin1(sql), {{QStringLiteral("N"), Value::fromText(table.toUpper())}}, r);
     return r.rows > 0;
 }
 
