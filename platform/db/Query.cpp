@@ -23,13 +23,6 @@ void requireKeyParts(const char* operation, std::initializer_list<std::pair<cons
 
 Query::Query(Handling handling, const QString& place) { init(routeDatabase(handling, place)); }
 
-Query Query::on(const QString& databaseName)
-{
-    Query q;
-    q.init(databaseName);
-    return q;
-}
-
 void Query::init(const QString& database)
 {
     database_ = database;
@@ -197,7 +190,19 @@ Query& Query::bindAudit(Audit audit)
 
 Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audit)
 {
-    table_ = declared(table);
+    return insert(*declared(table), cols, audit);
+}
+
+Query& Query::update(const char* table, const std::vector<Col>& cols, Audit audit)
+{
+    return update(*declared(table), cols, audit);
+}
+
+Query& Query::deleteFrom(const char* table) { return deleteFrom(*declared(table)); }
+
+Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
+{
+    table_ = &table;
     bindCols(table_, cols);  // conversions first: nothing runs when one fails
     QStringList names;
     for (const Col& c : cols)
@@ -206,31 +211,31 @@ Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audi
     QStringList marks;
     for (const QString& n : names)
         marks << QLatin1Char(':') + n;
-    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(QLatin1String(table), names.join(QStringLiteral(", ")));
+    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
     *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
     bindAudit(audit);
     return *this;
 }
 
-Query& Query::update(const char* table, const std::vector<Col>& cols, Audit audit)
+Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
-    table_ = declared(table);
+    table_ = &table;
     bindCols(table_, cols);
     QStringList sets;
     for (const Col& c : cols)
         sets << QStringLiteral("%1 = :%1").arg(c.name);
     for (const QString& a : auditColumns(audit))
         sets << QStringLiteral("%1 = :%1").arg(a);
-    *this << QStringLiteral("UPDATE %1").arg(QLatin1String(table));
+    *this << QStringLiteral("UPDATE %1").arg(table.name());
     *this << QStringLiteral("   SET ") + sets.join(QStringLiteral(", "));
     bindAudit(audit);
     return *this;
 }
 
-Query& Query::deleteFrom(const char* table)
+Query& Query::deleteFrom(const Table& table)
 {
-    table_ = declared(table);
-    return *this << QStringLiteral("DELETE FROM %1").arg(QLatin1String(table));
+    table_ = &table;
+    return *this << QStringLiteral("DELETE FROM %1").arg(table.name());
 }
 
 Query& Query::where(const std::vector<Col>& keys)

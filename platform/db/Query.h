@@ -44,8 +44,6 @@ void requireKeyParts(const char* operation, std::initializer_list<std::pair<cons
 class Query {
 public:
     Query(Handling handling, const QString& place = {});
-    // A query on a database named directly (the shared statement component).
-    static Query on(const QString& databaseName);
 
     Engine engine() const { return engine_; }
     const Dialect& d() const { return dialect_; }
@@ -79,6 +77,10 @@ public:
 
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
+    Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
+    Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
+    Query& deleteFrom(const Table& table);
+    // The same on a table found by name.
     Query& insert(const char* table, const std::vector<Col>& cols, Audit audit);
     Query& update(const char* table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const char* table);
@@ -95,7 +97,6 @@ public:
     long long exec();
 
 private:
-    Query() = default;
     void init(const QString& database);
     void bindCols(const Table* table, const std::vector<Col>& cols);
     Session& session();

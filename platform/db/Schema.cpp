@@ -12,24 +12,107 @@ std::vector<const Table*>& registry()
 }
 }  // namespace
 
-Table::Table(const char* name, const char* key, const char* columns) : name_(QString::fromLatin1(name))
+namespace {
+ColumnDef parseColumn(const char* name, const char* type)
 {
-    for (const QString& k : QString::fromLatin1(key).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        key_ << k.trimmed();
+    ColumnDef d;
+    d.name = QString::fromLatin1(name);
+    const QString t = QString::fromLatin1(type);
+    if (t.startsWith(QLatin1Char('N')))
+        d.type = ColumnDef::Number;
+    else if (t.startsWith(QLatin1Char('L')))
+        d.type = ColumnDef::LongText;
+    else
+        d.length = t.mid(1).toInt();
+    return d;
+}
+
+QStringList nameList(const char* text)
+{
+    QStringList out;
+    for (const QString& k : QString::fromLatin1(text).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << k.trimmed();
+    return out;
+}
+
+// A declaration that names a column it does not have is a program fault: stop at start.
+[[noreturn]] void badDeclaration(const QString& table, const QString& what)
+{
+    qFatal("table %s: %s", qPrintable(table), qPrintable(what));
+}
+}  // namespace
+
+Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamps, const char* key,
+             std::initializer_list<IndexDef> indexes)
+    : name_(QString::fromLatin1(name)), key_(nameList(key)), stamps_(stamps)
+{
+    for (const ColumnSpec& c : columns)
+        cols_.push_back(parseColumn(c.name, c.type));
+    dataColumns_ = int(cols_.size());
+    if (stamps == Stamps::Entry) {
+        cols_.push_back(parseColumn("ENTDAT", "T15"));
+        cols_.push_back(parseColumn("ENTEID", "T20"));
+    }
+    if (stamps != Stamps::None) {
+        cols_.push_back(parseColumn("EDTDAT", "T15"));
+        cols_.push_back(parseColumn("EDITID", "T20"));
+        cols_.push_back(parseColumn("EDITIP", "T20"));
+    }
+    for (const QString& k : key_)
+        if (!column(k))
+            badDeclaration(name_, QStringLiteral("key column %1 is not declared").arg(k));
+    for (const IndexDef& i : indexes) {
+        Index ix{QString::fromLatin1(i.name), nameList(i.columns)};
+        for (const QString& c : ix.columns)
+            if (!column(c))
+                badDeclaration(name_, QStringLiteral("index %1 names undeclared column %2").arg(ix.name, c));
+        indexes_.push_back(std::move(ix));
+    }
+    columnList_ = dataColumns().join(QStringLiteral(", "));
+    registry().push_back(this);
+}
+
+Table::Table(const char* name, const char* key, const char* columns)
+    : name_(QString::fromLatin1(name)), key_(nameList(key))
+{
     for (const QString& c : QString::fromLatin1(columns).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QStringList parts = c.simplified().split(QLatin1Char(' '));
-        ColumnDef d;
-        d.name = parts.value(0);
-        const QString t = parts.value(1, QStringLiteral("T"));
-        if (t.startsWith(QLatin1Char('N')))
-            d.type = ColumnDef::Number;
-        else if (t.startsWith(QLatin1Char('L')))
-            d.type = ColumnDef::LongText;
-        else
-            d.length = t.mid(1).toInt();
-        cols_.push_back(d);
+        cols_.push_back(parseColumn(parts.value(0).toLatin1().constData(),
+                                    parts.value(1, QStringLiteral("T")).toLatin1().constData()));
     }
+    dataColumns_ = int(cols_.size());
+    columnList_ = dataColumns().join(QStringLiteral(", "));
     registry().push_back(this);
+}
+
+QStringList Table::dataColumns() const
+{
+    QStringList out;
+    for (int i = 0; i < dataColumns_; ++i)
+        out << cols_[size_t(i)].name;
+    return out;
+}
+
+QString Table::columnList(const QString& prefix) const
+{
+    if (prefix.isEmpty())
+        return columnList_;
+    QStringList out;
+    for (int i = 0; i < dataColumns_; ++i)
+        out << prefix + cols_[size_t(i)].name;
+    return out.join(QStringLiteral(", "));
+}
+
+QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
+{
+    QStringList names = dataColumns();
+    for (const char* d : drop)
+        if (!names.removeOne(QLatin1String(d)))
+            throw DbError(QStringLiteral("%1 has no column %2").arg(name_, QLatin1String(d)));
+    QStringList out;
+    for (const QString& n : names)
+        out << prefix + n;
+    return out.join(QStringLiteral(", "));
 }
 
 const ColumnDef* Table::column(const QString& name) const
@@ -62,6 +145,17 @@ QString Table::createStatement(Engine e) const
     if (!key_.isEmpty())
         lines << QStringLiteral("  PRIMARY KEY (%1)").arg(key_.join(QStringLiteral(", ")));
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(name_, lines.join(QStringLiteral(",\n")));
+}
+
+QStringList Table::indexStatements(Engine e) const
+{
+    const bool ifNotExists = e == Engine::SQLite || e == Engine::PostgreSQL;
+    QStringList out;
+    for (const Index& i : indexes_)
+        out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                   .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,
+                        i.columns.join(QStringLiteral(", ")));
+    return out;
 }
 
 const std::vector<const Table*>& Schema::tables() { return registry(); }
@@ -105,8 +199,13 @@ void Schema::create(Session& s, const QStringList& names)
         const Table* t = find(n);
         if (!t)
             throw DbError(QStringLiteral("table %1 is not declared").arg(n));
-        if (!exists(s, n))
+        const bool existed = exists(s, n);
+        if (!existed)
             s.run(t->createStatement(s.engine()));
+        // Indexes declared later reach an existing table where the engine can say "if not exists".
+        if (!existed || s.engine() == Engine::SQLite || s.engine() == Engine::PostgreSQL)
+            for (const QString& ix : t->indexStatements(s.engine()))
+                s.run(ix);
     }
 }
 

@@ -1,14 +1,15 @@
 #pragma once
-// Table declarations. Each table is declared once, beside its record class:
-//
-//   const db::Table IMOCODMT{"IMOCODMT", "GRPCOD, DTLCOD",
-//       "GRPCOD T3, DTLCOD T20, DTLNME T200, ..., EDITIP T20"};
+// Table declarations. A table's columns are written once, as a column macro
+// beside its record class (see Declare.h); the same list gives the schema, the
+// record's fields, the select lists and the row type.
 //
 // Column types: T<n> text of n bytes, N number, L long text.
 // A declaration registers itself; Schema renders it to DDL for each engine.
 #include "platform/db/Dialect.h"
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace db {
@@ -22,20 +23,60 @@ struct ColumnDef {
     int length = 0;
 };
 
+// One column of a declaration: its name and type ("T10", "N", "L").
+struct ColumnSpec {
+    const char* name;
+    const char* type;
+};
+
+// The audit columns a table carries after its data columns.
+enum class Stamps {
+    None,
+    Edit,   // EDTDAT, EDITID, EDITIP
+    Entry,  // ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP
+};
+
+// A secondary index: its name and its columns in order ("CUSTNM, CUSTCD").
+struct IndexDef {
+    const char* name;
+    const char* columns;
+};
+
 class Table {
 public:
+    Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamps, const char* key,
+          std::initializer_list<IndexDef> indexes = {});
+    // Old form ("NAME", "KEY", "COL T10, ..."), kept only while classes move to the column macros.
     Table(const char* name, const char* key, const char* columns);
     const QString& name() const { return name_; }
     const QStringList& key() const { return key_; }
     const std::vector<ColumnDef>& columns() const { return cols_; }
     const ColumnDef* column(const QString& name) const;
     bool isNumeric(const QString& column) const;
+    Stamps stamps() const { return stamps_; }
+
+    // The data columns (no audit columns) in declaration order, "A, B, C";
+    // with a prefix "P.A, P.B, P.C".
+    QString columnList(const QString& prefix = {}) const;
+    // The data columns without the named ones.
+    QString columnsExcept(std::initializer_list<const char*> drop, const QString& prefix = {}) const;
+    QStringList dataColumns() const;
+
     QString createStatement(Engine e) const;
+    QStringList indexStatements(Engine e) const;
 
 private:
     QString name_;
     QStringList key_;
     std::vector<ColumnDef> cols_;
+    int dataColumns_ = 0;
+    Stamps stamps_ = Stamps::None;
+    struct Index {
+        QString name;
+        QStringList columns;
+    };
+    std::vector<Index> indexes_;
+    QString columnList_;
 };
 
 class Schema {

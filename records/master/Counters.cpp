@@ -45,7 +45,7 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
         }
         const qint64 first = startAfter + 1;
         try {
-            RIMOCODMT().Insert(group, key, QString::number(first), {}, {}, {}, QStringLiteral("Y"), {});
+            RIMOCODMT().Insert({.GRPCOD = group, .DTLCOD = key, .DTLNME = QString::number(first), .USETYP = QStringLiteral("Y")}, {});
             tx.commit();
             return first;
         } catch (const db::DbError&) {

@@ -1,80 +1,28 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
-// Fields of IMCUSTMT in record order (positions 0 to 60) and the statements its
-// record class and exchange copy share.
-class IMCUSTMTRecord : public db::Record {
-public:
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(CUSTYP);
-    QVS_FIELD(CUSTNM);
-    QVS_FIELD(SAUPNO);
-    QVS_FIELD(BUBINO);
-    QVS_FIELD(CEONME);
-    QVS_FIELD(CEMAIL);
-    QVS_FIELD(ZIPCOD);
-    QVS_FIELD(ADDRS1);
-    QVS_FIELD(ADDRS2);
-    QVS_FIELD(TELNO1);
-    QVS_FIELD(TELNO2);
-    QVS_FIELD(FAXSNO);
-    QVS_FIELD(INDCOD);
-    QVS_FIELD(INDNME);
-    QVS_FIELD(UPJOCD);
-    QVS_FIELD(UPJONM);
-    QVS_FIELD(UPTECD);
-    QVS_FIELD(UPTENM);
-    QVS_FIELD(SANJCD);
-    QVS_FIELD(JBGSCD);
-    QVS_FIELD(JBGSNM);
-    QVS_FIELD(JIDOCD);
-    QVS_FIELD(JIDONM);
-    QVS_FIELD(SIZTYP);
-    QVS_FIELD(OPENNO);
-    QVS_FIELD(STADAT);
-    QVS_FIELD(ENDDAT);
-    QVS_FIELD(MANCNT);
-    QVS_FIELD(WOMCNT);
-    QVS_FIELD(NATITP);
-    QVS_FIELD(CONTA1);
-    QVS_FIELD(CTTEN1);
-    QVS_FIELD(CTHPN1);
-    QVS_FIELD(CTFAX1);
-    QVS_FIELD(JIKWI1);
-    QVS_FIELD(MAJOR1);
-    QVS_FIELD(EMAIL1);
-    QVS_FIELD(CONTA2);
-    QVS_FIELD(CTTEN2);
-    QVS_FIELD(CTHPN2);
-    QVS_FIELD(CTFAX2);
-    QVS_FIELD(JIKWI2);
-    QVS_FIELD(MAJOR2);
-    QVS_FIELD(EMAIL2);
-    QVS_FIELD(CONTYP);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(PRODUT);
-    QVS_FIELD(DISRAT);
-    QVS_FIELD(RECNUM);
-    QVS_FIELD(CADAMT);
-    QVS_FIELD(ZIPCD2);
-    QVS_FIELD(ADDRS3);
-    QVS_FIELD(ADDRS4);
-    QVS_FIELD(JUGTYP);
-    QVS_FIELD(EXMTYP);
-    QVS_FIELD(CSTCD2);
-    QVS_FIELD(MANANO);
-    QVS_FIELD(REQTYP);
-    QVS_FIELD(CUSTNO);
-    QVS_FIELD(MOLTYP);
+// Workplaces IMCUSTMT, key (CUSTCD, CUSTYP); the program writes and asks for type "1" only.
+#define IMCUSTMT_COLUMNS(X)                                                                                        \
+    X(CUSTCD, T10) X(CUSTYP, T1) X(CUSTNM, T100) X(SAUPNO, T10) X(BUBINO, T13) X(CEONME, T50) X(CEMAIL, T100)     \
+    X(ZIPCOD, T6) X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(FAXSNO, T20) X(INDCOD, T10)     \
+    X(INDNME, T100) X(UPJOCD, T10) X(UPJONM, T100) X(UPTECD, T10) X(UPTENM, T100) X(SANJCD, T20) X(JBGSCD, T10)   \
+    X(JBGSNM, T100) X(JIDOCD, T10) X(JIDONM, T100) X(SIZTYP, T10) X(OPENNO, T20) X(STADAT, T8) X(ENDDAT, T8)      \
+    X(MANCNT, T10) X(WOMCNT, T10) X(NATITP, T1) X(CONTA1, T50) X(CTTEN1, T20) X(CTHPN1, T20) X(CTFAX1, T20)       \
+    X(JIKWI1, T50) X(MAJOR1, T50) X(EMAIL1, T100) X(CONTA2, T50) X(CTTEN2, T20) X(CTHPN2, T20) X(CTFAX2, T20)     \
+    X(JIKWI2, T50) X(MAJOR2, T50) X(EMAIL2, T100) X(CONTYP, T10) X(USETYP, T1) X(PRODUT, T100) X(DISRAT, T20)     \
+    X(RECNUM, T20) X(CADAMT, N) X(ZIPCD2, T6) X(ADDRS3, T200) X(ADDRS4, T200) X(JUGTYP, T1) X(EXMTYP, T3)         \
+    X(CSTCD2, T10) X(MANANO, T20) X(REQTYP, T1) X(CUSTNO, T20) X(MOLTYP, T1)
+QVS_DECLARE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS);
 
+// The statements the record class and its exchange copy share.
+class IMCUSTMTStatements : public IMCUSTMTRecord {
 protected:
     int selectByKey(db::Handling h, const QString& CUSTCD, const QString& CUSTYP, const QString& place);
     int maxCodeNumber(db::Handling h, const QString& letter, const QString& CUSTYP, const QString& place);
-    int insertAll(db::Handling h, const QStringList& values, const QString& place);
+    int insertRow(db::Handling h, const Row& row, const QString& place);
 };
 
-// Workplaces IMCUSTMT, key (CUSTCD, CUSTYP); the program writes and asks for type "1" only.
-class RIMCUSTMT : public IMCUSTMTRecord {
+class RIMCUSTMT : public IMCUSTMTStatements {
 public:
     int SelectByKey(const QString& CUSTCD, const QString& CUSTYP);
     // Characters 2 to 5 of the greatest code of the letter into CUSTCD ("H9999" left out); always 1.
@@ -87,74 +35,28 @@ public:
     // The pattern is used as passed: no wildcard is added.
     int ListByCeoName(const QString& CUSTCD, const QString& pattern);
 
-    int Insert(const QString& CUSTCD, const QString& CUSTYP, const QString& CUSTNM, const QString& SAUPNO,
-               const QString& BUBINO, const QString& CEONME, const QString& CEMAIL, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& FAXSNO, const QString& INDCOD, const QString& INDNME, const QString& UPJOCD,
-               const QString& UPJONM, const QString& UPTECD, const QString& UPTENM, const QString& SANJCD,
-               const QString& JBGSCD, const QString& JBGSNM, const QString& JIDOCD, const QString& JIDONM,
-               const QString& SIZTYP, const QString& OPENNO, const QString& STADAT, const QString& ENDDAT,
-               const QString& MANCNT, const QString& WOMCNT, const QString& NATITP, const QString& CONTA1,
-               const QString& CTTEN1, const QString& CTHPN1, const QString& CTFAX1, const QString& JIKWI1,
-               const QString& MAJOR1, const QString& EMAIL1, const QString& CONTA2, const QString& CTTEN2,
-               const QString& CTHPN2, const QString& CTFAX2, const QString& JIKWI2, const QString& MAJOR2,
-               const QString& EMAIL2, const QString& CONTYP, const QString& USETYP, const QString& PRODUT,
-               const QString& DISRAT, const QString& RECNUM, const QString& ZIPCD2, const QString& ADDRS3,
-               const QString& ADDRS4, const QString& JUGTYP, const QString& EXMTYP, const QString& CSTCD2,
-               const QString& MANANO, const QString& REQTYP, const QString& CUSTNO, const QString& MOLTYP,
-               const QString& place = {});
-    // Insert under the next free code of the letter: the code is issued and written
-    // under one table lock, so two workstations never get the same one; the code
-    // issued is put into CUSTCD.
-    int InsertWithNextCode(const QString& letter, const QString& CUSTYP, const QString& CUSTNM, const QString& SAUPNO,
-                           const QString& BUBINO, const QString& CEONME, const QString& CEMAIL, const QString& ZIPCOD,
-                           const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-                           const QString& FAXSNO, const QString& INDCOD, const QString& INDNME, const QString& UPJOCD,
-                           const QString& UPJONM, const QString& UPTECD, const QString& UPTENM, const QString& SANJCD,
-                           const QString& JBGSCD, const QString& JBGSNM, const QString& JIDOCD, const QString& JIDONM,
-                           const QString& SIZTYP, const QString& OPENNO, const QString& STADAT, const QString& ENDDAT,
-                           const QString& MANCNT, const QString& WOMCNT, const QString& NATITP, const QString& CONTA1,
-                           const QString& CTTEN1, const QString& CTHPN1, const QString& CTFAX1, const QString& JIKWI1,
-                           const QString& MAJOR1, const QString& EMAIL1, const QString& CONTA2, const QString& CTTEN2,
-                           const QString& CTHPN2, const QString& CTFAX2, const QString& JIKWI2, const QString& MAJOR2,
-                           const QString& EMAIL2, const QString& CONTYP, const QString& USETYP, const QString& PRODUT,
-                           const QString& DISRAT, const QString& RECNUM, const QString& ZIPCD2, const QString& ADDRS3,
-                           const QString& ADDRS4, const QString& JUGTYP, const QString& EXMTYP, const QString& CSTCD2,
-                           const QString& MANANO, const QString& REQTYP, const QString& CUSTNO, const QString& MOLTYP,
-                           const QString& place = {});
-    int Update(const QString& CUSTCD, const QString& CUSTYP, const QString& CUSTNM, const QString& SAUPNO,
-               const QString& BUBINO, const QString& CEONME, const QString& CEMAIL, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& FAXSNO, const QString& INDCOD, const QString& INDNME, const QString& UPJOCD,
-               const QString& UPJONM, const QString& UPTECD, const QString& UPTENM, const QString& SANJCD,
-               const QString& JBGSCD, const QString& JBGSNM, const QString& JIDOCD, const QString& JIDONM,
-               const QString& SIZTYP, const QString& OPENNO, const QString& STADAT, const QString& ENDDAT,
-               const QString& MANCNT, const QString& WOMCNT, const QString& NATITP, const QString& CONTA1,
-               const QString& CTTEN1, const QString& CTHPN1, const QString& CTFAX1, const QString& JIKWI1,
-               const QString& MAJOR1, const QString& EMAIL1, const QString& CONTA2, const QString& CTTEN2,
-               const QString& CTHPN2, const QString& CTFAX2, const QString& JIKWI2, const QString& MAJOR2,
-               const QString& EMAIL2, const QString& CONTYP, const QString& USETYP, const QString& PRODUT,
-               const QString& DISRAT, const QString& RECNUM, const QString& ZIPCD2, const QString& ADDRS3,
-               const QString& ADDRS4, const QString& EXMTYP, const QString& CSTCD2, const QString& MANANO,
-               const QString& REQTYP, const QString& CUSTNO, const QString& MOLTYP);
+    // Every column of the row but CADAMT, which starts at 0.
+    int Insert(const Row& row, const QString& place = {});
+    // Insert under the next free code of the letter (the row's CUSTCD is ignored): the
+    // code is issued and written under one table lock, so two workstations never get
+    // the same one; the code issued is put into CUSTCD.
+    int InsertWithNextCode(const QString& letter, const Row& row, const QString& place = {});
+    // Every column but the key, CADAMT and JUGTYP, by the row's key.
+    int Update(const Row& row);
     int UpdateJudgementFlag(const QString& CUSTCD, const QString& CUSTYP, const QString& JUGTYP);
-    int UpdateRegistration(const QString& CUSTCD, const QString& CUSTYP, const QString& CUSTNM, const QString& MANANO,
-                           const QString& OPENNO, const QString& CUSTNO, const QString& UPJOCD, const QString& JBGSCD,
-                           const QString& JIDOCD, const QString& CEONME, const QString& ZIPCOD, const QString& ADDRS1,
-                           const QString& TELNO1, const QString& FAXSNO, const QString& SIZTYP, const QString& STADAT,
-                           const QString& MANCNT, const QString& WOMCNT, const QString& NATITP);
+    // CUSTNM, MANANO, OPENNO, CUSTNO, UPJOCD, JBGSCD, JIDOCD, CEONME, ZIPCOD, ADDRS1,
+    // TELNO1, FAXSNO, SIZTYP, STADAT, MANCNT, WOMCNT and NATITP of the row, by its key.
+    int UpdateRegistration(const Row& row);
     int UpdateContact(const QString& CUSTCD, const QString& CUSTYP, const QString& CONTA1, const QString& CTTEN1);
-    int UpdateLabourOffice(const QString& CUSTCD, const QString& CUSTYP, const QString& JBGSCD, const QString& JBGSNM,
-                           const QString& JIDOCD, const QString& JIDONM, const QString& SIZTYP, const QString& OPENNO,
-                           const QString& NATITP, const QString& EXMTYP, const QString& MANANO);
+    // JBGSCD, JBGSNM, JIDOCD, JIDONM, SIZTYP, OPENNO, NATITP, EXMTYP and MANANO of the row, by its key.
+    int UpdateLabourOffice(const Row& row);
     int UpdateIndustry(const QString& CUSTCD, const QString& CUSTYP, const QString& INDCOD, const QString& INDNME);
     int UpdateManagementNumber(const QString& CUSTCD, const QString& CUSTYP, const QString& MANANO);
     // Both key parts are required (db::DbError otherwise): no caller deletes a group of workplaces.
     int Delete(const QString& CUSTCD, const QString& CUSTYP, const QString& place = {});
 
 private:
-    int updateSome(const QString& CUSTCD, const QString& CUSTYP, const QStringList& cols, const QStringList& values,
-                   db::Audit audit);
+    int updateColumns(const Row& row, std::vector<db::Col> cols, db::Audit audit);
 };
 
 // The code that follows the greatest one of the letter and type ("H0124" after
@@ -163,40 +65,10 @@ private:
 QString NextWorkplaceCode(const QString& letter, const QString& CUSTYP);
 
 // Exchange copy of IMCUSTMT: every column, on the full key, on either database.
-class RIMCUSTOT : public IMCUSTMTRecord {
+class RIMCUSTOT : public IMCUSTMTStatements {
 public:
     int SelectByKey(const QString& CUSTCD, const QString& CUSTYP, const QString& place);
-    int Insert(const QString& CUSTCD, const QString& CUSTYP, const QString& CUSTNM, const QString& SAUPNO,
-               const QString& BUBINO, const QString& CEONME, const QString& CEMAIL, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& FAXSNO, const QString& INDCOD, const QString& INDNME, const QString& UPJOCD,
-               const QString& UPJONM, const QString& UPTECD, const QString& UPTENM, const QString& SANJCD,
-               const QString& JBGSCD, const QString& JBGSNM, const QString& JIDOCD, const QString& JIDONM,
-               const QString& SIZTYP, const QString& OPENNO, const QString& STADAT, const QString& ENDDAT,
-               const QString& MANCNT, const QString& WOMCNT, const QString& NATITP, const QString& CONTA1,
-               const QString& CTTEN1, const QString& CTHPN1, const QString& CTFAX1, const QString& JIKWI1,
-               const QString& MAJOR1, const QString& EMAIL1, const QString& CONTA2, const QString& CTTEN2,
-               const QString& CTHPN2, const QString& CTFAX2, const QString& JIKWI2, const QString& MAJOR2,
-               const QString& EMAIL2, const QString& CONTYP, const QString& USETYP, const QString& PRODUT,
-               const QString& DISRAT, const QString& RECNUM, const QString& CADAMT, const QString& ZIPCD2,
-               const QString& ADDRS3, const QString& ADDRS4, const QString& JUGTYP, const QString& EXMTYP,
-               const QString& CSTCD2, const QString& MANANO, const QString& REQTYP, const QString& CUSTNO,
-               const QString& MOLTYP, const QString& place);
+    int Insert(const Row& row, const QString& place);
     // DISRAT must be a number (db::ConversionError otherwise).
-    int Update(const QString& CUSTCD, const QString& CUSTYP, const QString& CUSTNM, const QString& SAUPNO,
-               const QString& BUBINO, const QString& CEONME, const QString& CEMAIL, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& FAXSNO, const QString& INDCOD, const QString& INDNME, const QString& UPJOCD,
-               const QString& UPJONM, const QString& UPTECD, const QString& UPTENM, const QString& SANJCD,
-               const QString& JBGSCD, const QString& JBGSNM, const QString& JIDOCD, const QString& JIDONM,
-               const QString& SIZTYP, const QString& OPENNO, const QString& STADAT, const QString& ENDDAT,
-               const QString& MANCNT, const QString& WOMCNT, const QString& NATITP, const QString& CONTA1,
-               const QString& CTTEN1, const QString& CTHPN1, const QString& CTFAX1, const QString& JIKWI1,
-               const QString& MAJOR1, const QString& EMAIL1, const QString& CONTA2, const QString& CTTEN2,
-               const QString& CTHPN2, const QString& CTFAX2, const QString& JIKWI2, const QString& MAJOR2,
-               const QString& EMAIL2, const QString& CONTYP, const QString& USETYP, const QString& PRODUT,
-               const QString& DISRAT, const QString& RECNUM, const QString& CADAMT, const QString& ZIPCD2,
-               const QString& ADDRS3, const QString& ADDRS4, const QString& JUGTYP, const QString& EXMTYP,
-               const QString& CSTCD2, const QString& MANANO, const QString& REQTYP, const QString& CUSTNO,
-               const QString& MOLTYP, const QString& place);
+    int Update(const Row& row, const QString& place);
 };

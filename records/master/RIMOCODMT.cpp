@@ -3,16 +3,12 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMOCODMT{"IMOCODMT", "GRPCOD, DTLCOD",
-                         "GRPCOD T3, DTLCOD T30, DTLNME T200, DTLTXT T500, DTLTYP T30, DTLSEQ T3, USETYP T1, "
-                         "EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMOCODMT, IMOCODMT_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD");
 
-static const char* kColumns = " GRPCOD, DTLCOD, DTLNME, DTLTXT, DTLTYP, DTLSEQ, USETYP";
-
-int IMOCODMTRecord::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& place)
+int IMOCODMTStatements::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT";
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }
@@ -36,7 +32,7 @@ int RIMOCODMT::MaxSequence(const QString& grpcod, const QString&)
 int RIMOCODMT::ListCodes(const QString& grpcod, const QString& prefix, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '"
@@ -50,7 +46,7 @@ int RIMOCODMT::ListCodes(const QString& grpcod, const QString& prefix, const QSt
 int RIMOCODMT::ListUsed(const QString& grpcod, const QString& text, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND DTLCOD   <> 'T12'"
@@ -64,7 +60,7 @@ int RIMOCODMT::ListUsed(const QString& grpcod, const QString& text, const QStrin
 int RIMOCODMT::ListUsedByCodeOrName(const QString& grpcod, const QString& text, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND (DTLCOD LIKE :PATTRN OR DTLNME LIKE :PATTRN)"
@@ -77,7 +73,7 @@ int RIMOCODMT::ListUsedByCodeOrName(const QString& grpcod, const QString& text, 
 int RIMOCODMT::ListUsedByType(const QString& grpcod, const QString& dtltyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '";
     q.opt(dtltyp, "   AND DTLTYP   = :DTLTYP");
@@ -90,7 +86,7 @@ int RIMOCODMT::ListUsedByType(const QString& grpcod, const QString& dtltyp, cons
 int RIMOCODMT::ListUsedByCode(const QString& grpcod, const QString& dtlcod, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD";
     // Levels: the given level and every level above it, compared as text.
     q.opt(dtlcod, grpcod == "LVL" ? "   AND DTLCOD   >= :DTLCOD" : "   AND DTLCOD   = :DTLCOD");
@@ -103,7 +99,7 @@ int RIMOCODMT::ListUsedByCode(const QString& grpcod, const QString& dtlcod, cons
 int RIMOCODMT::ListForExchange(const QString& grpcod, const QString& prefix, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '"
@@ -113,11 +109,10 @@ int RIMOCODMT::ListForExchange(const QString& grpcod, const QString& prefix, con
     return readList(q);
 }
 
-int RIMOCODMT::ListUsedInSequence(const QString& grpcod, const QString& prefix, const QString& dtltyp,
-                                  const QString&)
+int RIMOCODMT::ListUsedInSequence(const QString& grpcod, const QString& prefix, const QString& dtltyp, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOCODMT"
+    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND DTLCOD   LIKE :DTLCOD";
@@ -128,44 +123,35 @@ int RIMOCODMT::ListUsedInSequence(const QString& grpcod, const QString& prefix, 
     return readList(q);
 }
 
-int IMOCODMTRecord::insert(Handling h, const QString& grpcod, const QString& dtlcod, const QString& dtlnme,
-                      const QString& dtltxt, const QString& dtltyp, const QString& dtlseq, const QString& usetyp,
-                      const QString& place)
+int IMOCODMTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMOCODMT",
-             {{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLNME", dtlnme}, {"DTLTXT", dtltxt}, {"DTLTYP", dtltyp},
-              {"DTLSEQ", dtlseq}, {"USETYP", usetyp}},
-             db::Audit::Edit);
+    q.insert(IMOCODMT, db::values(row), db::Audit::Edit);
     return write(q);
 }
 
-int RIMOCODMT::Insert(const QString& grpcod, const QString& dtlcod, const QString& dtlnme, const QString& dtltxt,
-                      const QString& dtltyp, const QString& dtlseq, const QString& usetyp, const QString& place)
+int RIMOCODMT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, grpcod, dtlcod, dtlnme, dtltxt, dtltyp, dtlseq, usetyp, place);
+    return insert(Handling::DN, row, place);
 }
 
-int IMOCODMTRecord::update(Handling h, const QString& grpcod, const QString& dtlcod, const QString& dtlnme,
-                      const QString& dtltxt, const QString& dtltyp, const QString& usetyp, const QString& place)
+int IMOCODMTStatements::update(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.update("IMOCODMT", {{"DTLNME", dtlnme}, {"DTLTXT", dtltxt}, {"DTLTYP", dtltyp}, {"USETYP", usetyp}},
-             db::Audit::Edit);
-    q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
+    q.update(IMOCODMT, db::values(row, {"DTLNME", "DTLTXT", "DTLTYP", "USETYP"}), db::Audit::Edit);
+    q.where(db::keyOf(IMOCODMT, row));
     return write(q);
 }
 
-int RIMOCODMT::Update(const QString& grpcod, const QString& dtlcod, const QString& dtlnme, const QString& dtltxt,
-                      const QString& dtltyp, const QString& usetyp, const QString& place)
+int RIMOCODMT::Update(const Row& row, const QString& place)
 {
-    return update(Handling::DN, grpcod, dtlcod, dtlnme, dtltxt, dtltyp, usetyp, place);
+    return update(Handling::DN, row, place);
 }
 
 int RIMOCODMT::UpdateSequence(const QString& grpcod, const QString& dtlcod, const QString& dtlseq)
 {
     Query q(Handling::None);
-    q.update("IMOCODMT", {{"DTLSEQ", dtlseq}}, db::Audit::None);
+    q.update(IMOCODMT, {{"DTLSEQ", dtlseq}}, db::Audit::None);
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return write(q);
 }
@@ -173,7 +159,7 @@ int RIMOCODMT::UpdateSequence(const QString& grpcod, const QString& dtlcod, cons
 int RIMOCODMT::Delete(const QString& grpcod, const QString& dtlcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMOCODMT");
+    q.deleteFrom(IMOCODMT);
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return write(q);
 }
@@ -183,14 +169,12 @@ int RIMOCODOT::SelectByKey(const QString& grpcod, const QString& dtlcod, const Q
     return selectByKey(Handling::DODN, grpcod, dtlcod, place);
 }
 
-int RIMOCODOT::Insert(const QString& grpcod, const QString& dtlcod, const QString& dtlnme, const QString& dtltxt,
-                      const QString& dtltyp, const QString& dtlseq, const QString& usetyp, const QString& place)
+int RIMOCODOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, grpcod, dtlcod, dtlnme, dtltxt, dtltyp, dtlseq, usetyp, place);
+    return insert(Handling::DODN, row, place);
 }
 
-int RIMOCODOT::Update(const QString& grpcod, const QString& dtlcod, const QString& dtlnme, const QString& dtltxt,
-                      const QString& dtltyp, const QString& usetyp, const QString& place)
+int RIMOCODOT::Update(const Row& row, const QString& place)
 {
-    return update(Handling::DODN, grpcod, dtlcod, dtlnme, dtltxt, dtltyp, usetyp, place);
+    return update(Handling::DODN, row, place);
 }

@@ -1,28 +1,21 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMOCODMT and the statements its record class and exchange copy share.
-class IMOCODMTRecord : public db::Record {
-public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLTXT);
-    QVS_FIELD(DTLTYP);
-    QVS_FIELD(DTLSEQ);
-    QVS_FIELD(USETYP);
-
-protected:
-    int selectByKey(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& place);
-    int insert(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& DTLTYP, const QString& DTLSEQ, const QString& USETYP,
-               const QString& place);
-    int update(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& DTLTYP, const QString& USETYP, const QString& place);
-};
+#include "platform/db/Declare.h"
 
 // Code table IMOCODMT: every coded value in named groups, and the number counters.
-class RIMOCODMT : public IMOCODMTRecord {
+#define IMOCODMT_COLUMNS(X) \
+    X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(DTLTYP, T30) X(DTLSEQ, T3) X(USETYP, T1)
+QVS_DECLARE_TABLE(IMOCODMT, IMOCODMT_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMOCODMTStatements : public IMOCODMTRecord {
+protected:
+    int selectByKey(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& place);
+    int insert(db::Handling h, const Row& row, const QString& place);
+    // Every column but the key and DTLSEQ, by the row's key.
+    int update(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMOCODMT : public IMOCODMTStatements {
 public:
     int SelectByKey(const QString& GRPCOD, const QString& DTLCOD, const QString& place = {});
     int MaxSequence(const QString& GRPCOD, const QString& code = {});
@@ -33,20 +26,16 @@ public:
     int ListUsedByCode(const QString& GRPCOD, const QString& DTLCOD, const QString& sort);
     int ListForExchange(const QString& GRPCOD, const QString& prefix, const QString& place);
     int ListUsedInSequence(const QString& GRPCOD, const QString& prefix, const QString& DTLTYP, const QString& sort);
-    int Insert(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME, const QString& DTLTXT,
-               const QString& DTLTYP, const QString& DTLSEQ, const QString& USETYP, const QString& place = {});
-    int Update(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME, const QString& DTLTXT,
-               const QString& DTLTYP, const QString& USETYP, const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
+    int Update(const Row& row, const QString& place = {});
     int UpdateSequence(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLSEQ);
     int Delete(const QString& GRPCOD, const QString& DTLCOD, const QString& place = {});
 };
 
 // Exchange copy of IMOCODMT: the same statements on both databases.
-class RIMOCODOT : public IMOCODMTRecord {
+class RIMOCODOT : public IMOCODMTStatements {
 public:
     int SelectByKey(const QString& GRPCOD, const QString& DTLCOD, const QString& place);
-    int Insert(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME, const QString& DTLTXT,
-               const QString& DTLTYP, const QString& DTLSEQ, const QString& USETYP, const QString& place);
-    int Update(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME, const QString& DTLTXT,
-               const QString& DTLTYP, const QString& USETYP, const QString& place);
+    int Insert(const Row& row, const QString& place);
+    int Update(const Row& row, const QString& place);
 };

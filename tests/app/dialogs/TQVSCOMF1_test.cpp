@@ -162,7 +162,7 @@ TEST_P(CodeSearch, RepresentativeKindGivesTheNameAsCodeAndTheWorkplaceAsItemOne)
 
 TEST_P(CodeSearch, LeavingWithoutAChoiceLeavesTheResultsEmpty)
 {
-    RIMOCODMT().Insert("JBG", "11", "서울청", {}, {}, "1", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "JBG", .DTLCOD = "11", .DTLNME = "서울청", .DTLSEQ = "1", .USETYP = "Y"});
     // The empty row after a failed search cannot be chosen; the close box then leaves.
     bool stillOpen = false;
     QString status;
@@ -182,10 +182,10 @@ TEST_P(CodeSearch, LeavingWithoutAChoiceLeavesTheResultsEmpty)
 
 TEST_P(CodeSearch, CodeKindListsTheGroupAndLeavesEveryItemEmpty)
 {
-    RIMOCODMT().Insert("JBG", "12", "부산청", {}, {}, "2", "Y");
-    RIMOCODMT().Insert("JBG", "11", "서울청", {}, {}, "1", "Y");
-    RIMOCODMT().Insert("JBG", "13", "대구청", {}, {}, "3", "N");
-    RIMOCODMT().Insert("JDO", "11", "지도원", {}, {}, "1", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "JBG", .DTLCOD = "12", .DTLNME = "부산청", .DTLSEQ = "2", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "JBG", .DTLCOD = "11", .DTLNME = "서울청", .DTLSEQ = "1", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "JBG", .DTLCOD = "13", .DTLNME = "대구청", .DTLSEQ = "3", .USETYP = "N"});
+    RIMOCODMT().Insert({.GRPCOD = "JDO", .DTLCOD = "11", .DTLNME = "지도원", .DTLSEQ = "1", .USETYP = "Y"});
     QStringList names;
     ModalDriver driver({[&](QWidget* w) {
         StringGrid* g = gridOf(w);

@@ -14,7 +14,7 @@ protected:
     }
     static void code(const QString& grp, const QString& cod, const QString& nme)
     {
-        RIMOCODMT().Insert(grp, cod, nme, {}, {}, {}, "Y");
+        RIMOCODMT().Insert({.GRPCOD = grp, .DTLCOD = cod, .DTLNME = nme, .USETYP = "Y"});
     }
     // Two organs with their judgement classes; the breast class "9" has no code row.
     static void catalogue()

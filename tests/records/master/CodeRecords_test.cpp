@@ -105,7 +105,7 @@ TEST(CodeTableRenderings, WritersStampTheEditColumns)
 {
     auto log = recordStatements(db::Engine::Oracle);
     resetTestSettings();
-    RIMOCODMT().Update("GRP", "A", "n", "t", "y", "Y");
+    RIMOCODMT().Update({.GRPCOD = "GRP", .DTLCOD = "A", .DTLNME = "n", .DTLTXT = "t", .DTLTYP = "y", .USETYP = "Y"});
     const RecordedStatement& s = log->last();
     EXPECT_EQ(s.sql, "UPDATE IMOCODMT\n   SET DTLNME = :DTLNME, DTLTXT = :DTLTXT, DTLTYP = :DTLTYP, USETYP = :USETYP, "
                      "EDTDAT = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP\n WHERE GRPCOD = :K_GRPCOD\n   AND DTLCOD = :K_DTLCOD");

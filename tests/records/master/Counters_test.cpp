@@ -32,7 +32,7 @@ TEST_P(CounterProtocol, StartValueAppliesOnlyToANewKey)
 
 TEST_P(CounterProtocol, EmptyLastNumberIssuesOneAndClearsTextAndType)
 {
-    RIMOCODMT().Insert("PNO", "2026C", "", "old text", "T", "004", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "PNO", .DTLCOD = "2026C", .DTLTXT = "old text", .DTLTYP = "T", .DTLSEQ = "004", .USETYP = "Y"});
     EXPECT_EQ(IssueNumber("PNO", "2026C"), 1);
     RIMOCODMT r;
     r.SelectByKey("PNO", "2026C");

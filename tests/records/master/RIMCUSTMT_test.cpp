@@ -3,83 +3,21 @@
 #include "platform/db/Errors.h"
 #include "records/master/RIMCUSTMT.h"
 #include "support/RecordingSession.h"
+#include "support/Rows.h"
 #include <QSet>
 #include <map>
 
 namespace {
 
-// The values of RIMCUSTMT.Insert after code and type: every column but CADAMT.
-QStringList insertColumns()
-{
-    QStringList c = MasterTableTest::dataColumns("IMCUSTMT");
-    for (const char* n : {"CUSTCD", "CUSTYP", "CADAMT"})
-        c.removeAll(QLatin1String(n));
-    return c;
-}
+using Row = IMCUSTMTRow;
 
-// A workplace's column values: distinct texts, sensible flags, overrides by name.
-QStringList workplaceValues(const QString& code, const std::map<QString, QString>& given = {})
+// A workplace row: distinct texts, sensible flags, then the given values.
+Row workplace(const QString& code, const QString& type, ColumnTexts given = {})
 {
-    QStringList v;
-    for (const QString& c : insertColumns()) {
-        QString x = c.toLower() + "-" + code;
-        if (c == "DISRAT")
-            x = "10";
-        else if (c == "USETYP" || c == "REQTYP")
-            x = "Y";
-        else if (c == "JUGTYP" || c == "MOLTYP" || c == "NATITP")
-            x = "N";
-        else if (c == "EXMTYP")
-            x = "YNN";
-        const auto it = given.find(c);
-        v << (it != given.end() ? it->second : x);
-    }
-    return v;
-}
-
-void insertWorkplace(const QString& code, const QString& type, const QStringList& v, const QString& place = {})
-{
-    RIMCUSTMT().Insert(code, type, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
-                       v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26],
-                       v[27], v[28], v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38], v[39], v[40],
-                       v[41], v[42], v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51], v[52], v[53], v[54],
-                       v[55], v[56], v[57], place);
-}
-
-void insertWithNextCode(RIMCUSTMT& r, const QString& letter, const QString& type, const QStringList& v)
-{
-    r.InsertWithNextCode(letter, type, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
-                         v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25],
-                         v[26], v[27], v[28], v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38],
-                         v[39], v[40], v[41], v[42], v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51],
-                         v[52], v[53], v[54], v[55], v[56], v[57]);
-}
-
-void updateWorkplace(const QString& code, const QString& type, const QStringList& v)
-{
-    RIMCUSTMT().Update(code, type, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12],
-                       v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26],
-                       v[27], v[28], v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38], v[39], v[40],
-                       v[41], v[42], v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51], v[52], v[53], v[54],
-                       v[55], v[56]);
-}
-
-void copyInsert(const QStringList& v, const QString& place)
-{
-    RIMCUSTOT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38], v[39], v[40], v[41], v[42],
-                       v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51], v[52], v[53], v[54], v[55], v[56],
-                       v[57], v[58], v[59], v[60], place);
-}
-
-void copyUpdate(const QStringList& v, const QString& place)
-{
-    RIMCUSTOT().Update(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30], v[31], v[32], v[33], v[34], v[35], v[36], v[37], v[38], v[39], v[40], v[41], v[42],
-                       v[43], v[44], v[45], v[46], v[47], v[48], v[49], v[50], v[51], v[52], v[53], v[54], v[55], v[56],
-                       v[57], v[58], v[59], v[60], place);
+    Row r = sampleRow<Row>(code, {{"CUSTCD", code}, {"CUSTYP", type}, {"DISRAT", "10"}, {"USETYP", "Y"},
+                                  {"REQTYP", "Y"}, {"JUGTYP", "N"}, {"MOLTYP", "N"}, {"NATITP", "N"},
+                                  {"EXMTYP", "YNN"}, {"CADAMT", ""}});
+    return setColumns(r, given);
 }
 
 }  // namespace
@@ -87,10 +25,9 @@ void copyUpdate(const QStringList& v, const QString& place)
 class Workplace : public MasterTableTest {
 protected:
     QStringList tables() const override { return {"IMCUSTMT"}; }
-    static void add(const QString& code, const QString& type, const std::map<QString, QString>& given = {},
-                    const QString& place = {})
+    static void add(const QString& code, const QString& type, ColumnTexts given = {}, const QString& place = {})
     {
-        insertWorkplace(code, type, workplaceValues(code, given), place);
+        RIMCUSTMT().Insert(workplace(code, type, given), place);
     }
     static QStringList codes(const RIMCUSTMT& r) { return r.CUSTCD.list(); }
 };
@@ -105,11 +42,7 @@ TEST_P(Workplace, SelectByKeyReadsEveryColumnOnTheFullKey)
     EXPECT_EQ(r.SelectByKey("H0001", ""), -1);
     EXPECT_TRUE(r.CUSTCD.isNull());
     ASSERT_EQ(r.SelectByKey("H0001", "1"), 1);
-    QStringList expected = workplaceValues("H0001", {{"CONTA2", ""}});
-    expected.insert(48, "0");  // CADAMT starts at 0
-    expected.prepend("1");
-    expected.prepend("H0001");
-    EXPECT_EQ(values(r), expected);
+    EXPECT_EQ(r.row(), workplace("H0001", "1", {{"CONTA2", ""}, {"CADAMT", "0"}}));  // CADAMT starts at 0
 }
 
 TEST_P(Workplace, NextCodeFollowsTheGreatestOfTheLetterAndType)
@@ -132,7 +65,7 @@ TEST_P(Workplace, NextCodeFollowsTheGreatestOfTheLetterAndType)
         EXPECT_EQ(r.CUSTCD.text(), c.digits);
         EXPECT_EQ(NextWorkplaceCode("H", "1"), c.next);
         RIMCUSTMT w;
-        insertWithNextCode(w, "H", "1", workplaceValues("new"));
+        w.InsertWithNextCode("H", workplace("ignored", "1"));
         EXPECT_EQ(w.CUSTCD.text(), c.next);
         EXPECT_EQ(RIMCUSTMT().SelectByKey(c.next, "1"), 1);
     }
@@ -145,7 +78,7 @@ TEST_P(Workplace, TwoWorkstationsNeverIssueTheSameCode)
     add("H0123", "1");
     const QStringList errors = fromTwoWorkstations(8, [](int w) {
         RIMCUSTMT r;
-        insertWithNextCode(r, "H", "1", workplaceValues(QString::number(w)));
+        r.InsertWithNextCode("H", workplace(QString::number(w), "1"));
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     const QStringList issued = column("QVSOCSD", "SELECT CUSTCD FROM IMCUSTMT ORDER BY CUSTCD");
@@ -240,10 +173,9 @@ TEST_P(Workplace, UpdateKeepsKeyAmountJudgementFlagAndEntry)
     add("H0001", "1", {{"JUGTYP", "Y"}});
     exec("QVSOCSD", "UPDATE IMCUSTMT SET CADAMT = 5");
     G_UserId = "SECOND";
-    QStringList v = workplaceValues("H0001", {{"CUSTNM", "새이름"}, {"MOLTYP", "Y"}});
-    v.removeAt(insertColumns().indexOf("JUGTYP"));
-    updateWorkplace("H0001", "1", v);
-    updateWorkplace("H0009", "1", v);  // no such row: nothing happens
+    const Row v = workplace("H0001", "1", {{"CUSTNM", "새이름"}, {"MOLTYP", "Y"}, {"JUGTYP", "N"}, {"CADAMT", "1"}});
+    RIMCUSTMT().Update(v);
+    RIMCUSTMT().Update(workplace("H0009", "1"));  // no such row: nothing happens
     EXPECT_EQ(
         row("QVSOCSD", "IMCUSTMT", {"CUSTNM", "MOLTYP", "CADAMT", "JUGTYP", "ENTEID", "EDITID"}, "CUSTCD = 'H0001'"),
         QStringList({"새이름", "Y", "5", "Y", "FIRST", "SECOND"}));
@@ -256,39 +188,34 @@ TEST_P(Workplace, PartialUpdatesSetTheirColumnsOnly)
         const char* name;
         QStringList cols;
         bool stamps;
-        std::function<void(const QStringList&)> call;
+        std::function<void(const Row&)> call;  // given a row whose every column is new
     };
     const std::vector<Case> cases = {
         {"JudgementFlag",
          {"JUGTYP"},
          false,
-         [](const QStringList& v) { RIMCUSTMT().UpdateJudgementFlag("H0001", "1", v[0]); }},
+         [](const Row& v) { RIMCUSTMT().UpdateJudgementFlag("H0001", "1", v.JUGTYP); }},
         {"Registration",
          {"CUSTNM", "MANANO", "OPENNO", "CUSTNO", "UPJOCD", "JBGSCD", "JIDOCD", "CEONME", "ZIPCOD", "ADDRS1", "TELNO1",
           "FAXSNO", "SIZTYP", "STADAT", "MANCNT", "WOMCNT", "NATITP"},
          true,
-         [](const QStringList& v) {
-             RIMCUSTMT().UpdateRegistration("H0001", "1", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9],
-                                            v[10], v[11], v[12], v[13], v[14], v[15], v[16]);
-         }},
+         [](const Row& v) { RIMCUSTMT().UpdateRegistration(v); }},
         {"Contact",
          {"CONTA1", "CTTEN1"},
          false,
-         [](const QStringList& v) { RIMCUSTMT().UpdateContact("H0001", "1", v[0], v[1]); }},
+         [](const Row& v) { RIMCUSTMT().UpdateContact("H0001", "1", v.CONTA1, v.CTTEN1); }},
         {"LabourOffice",
          {"JBGSCD", "JBGSNM", "JIDOCD", "JIDONM", "SIZTYP", "OPENNO", "NATITP", "EXMTYP", "MANANO"},
          true,
-         [](const QStringList& v) {
-             RIMCUSTMT().UpdateLabourOffice("H0001", "1", v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]);
-         }},
+         [](const Row& v) { RIMCUSTMT().UpdateLabourOffice(v); }},
         {"Industry",
          {"INDCOD", "INDNME"},
          false,
-         [](const QStringList& v) { RIMCUSTMT().UpdateIndustry("H0001", "1", v[0], v[1]); }},
+         [](const Row& v) { RIMCUSTMT().UpdateIndustry("H0001", "1", v.INDCOD, v.INDNME); }},
         {"ManagementNumber",
          {"MANANO"},
          false,
-         [](const QStringList& v) { RIMCUSTMT().UpdateManagementNumber("H0001", "1", v[0]); }},
+         [](const Row& v) { RIMCUSTMT().UpdateManagementNumber("H0001", "1", v.MANANO); }},
     };
     const QStringList all = dataColumns("IMCUSTMT") + QStringList{"EDTDAT", "EDITID", "EDITIP"};
     for (const Case& c : cases) {
@@ -297,15 +224,12 @@ TEST_P(Workplace, PartialUpdatesSetTheirColumnsOnly)
         add("H0001", "2");
         exec("QVSOCSD", "UPDATE IMCUSTMT SET EDTDAT = 'old', EDITID = 'OLD', EDITIP = 'old'");
         const QStringList before = row("QVSOCSD", "IMCUSTMT", all, "CUSTYP = '1'");
-        QStringList v;
-        for (const QString& col : c.cols)
-            v << "n-" + col;
-        c.call(v);
+        c.call(sampleRow<Row>("n", {{"CUSTCD", "H0001"}, {"CUSTYP", "1"}, {"CADAMT", "9"}}));
         const QStringList after = row("QVSOCSD", "IMCUSTMT", all, "CUSTYP = '1'");
         for (int i = 0; i < all.size(); ++i) {
             const QString& col = all[i];
             if (c.cols.contains(col))
-                EXPECT_EQ(after[i], "n-" + col) << c.name;
+                EXPECT_EQ(after[i], col.toLower() + "-n") << c.name;
             else if (col.startsWith("EDIT") || col == "EDTDAT")
                 EXPECT_EQ(after[i] != before[i], c.stamps) << c.name << " " << col.toStdString();
             else
@@ -341,7 +265,7 @@ TEST_P(Workplace, ExchangeCopyMovesEveryColumnOnTheFullKey)
     EXPECT_EQ(target.SelectByKey("H0001", "1", "DN"), -1);  // another type does not count
     RIMCUSTOT source;
     ASSERT_EQ(source.SelectByKey("H0001", "1", "DO"), 1);
-    copyInsert(values(source), "DN");
+    RIMCUSTOT().Insert(source.row(), "DN");
     const QStringList cols = dataColumns("IMCUSTMT");
     const QString key = "CUSTCD = 'H0001' AND CUSTYP = '1'";
     EXPECT_EQ(row("QVSOCSC", "IMCUSTMT", cols, key), row("QVSOCSD", "IMCUSTMT", cols, key));
@@ -352,7 +276,7 @@ TEST_P(Workplace, ExchangeCopyMovesEveryColumnOnTheFullKey)
     RIMCUSTOT changed;
     ASSERT_EQ(changed.SelectByKey("H0001", "1", "DO"), 1);
     ASSERT_EQ(RIMCUSTOT().SelectByKey("H0001", "1", "DN"), 1);
-    copyUpdate(values(changed), "DN");
+    RIMCUSTOT().Update(changed.row(), "DN");
     EXPECT_EQ(row("QVSOCSC", "IMCUSTMT", cols, key), row("QVSOCSD", "IMCUSTMT", cols, key));
     EXPECT_EQ(row("QVSOCSC", "IMCUSTMT", {"CUSTNM"}, "CUSTYP = '2'"), QStringList({"field only"}));
 }
@@ -363,19 +287,17 @@ TEST_P(Workplace, ExchangeCopyConvertsItsAmountsBeforeWriting)
     add("H0001", "1");
     RIMCUSTOT source;
     ASSERT_EQ(source.SelectByKey("H0001", "1", "DO"), 1);
-    QStringList v = values(source);
-    const int cadamt = dataColumns("IMCUSTMT").indexOf("CADAMT");
-    const int disrat = dataColumns("IMCUSTMT").indexOf("DISRAT");
-    QStringList noAmount = v;
-    noAmount[cadamt] = "";
-    EXPECT_THROW(copyInsert(noAmount, "DN"), db::ConversionError);
+    Row v = source.row();
+    Row noAmount = v;
+    noAmount.CADAMT = "";
+    EXPECT_THROW(RIMCUSTOT().Insert(noAmount, "DN"), db::ConversionError);
     EXPECT_EQ(count("QVSOCSC", "IMCUSTMT"), 0);
-    QStringList noRate = v;
-    noRate[disrat] = "";
-    copyInsert(noRate, "DN");  // the insert takes the rate as text
-    EXPECT_THROW(copyUpdate(noRate, "DN"), db::ConversionError);
-    v[disrat] = "abc";
-    EXPECT_THROW(copyUpdate(v, "DN"), db::ConversionError);
+    Row noRate = v;
+    noRate.DISRAT = "";
+    RIMCUSTOT().Insert(noRate, "DN");  // the insert takes the rate as text
+    EXPECT_THROW(RIMCUSTOT().Update(noRate, "DN"), db::ConversionError);
+    v.DISRAT = "abc";
+    EXPECT_THROW(RIMCUSTOT().Update(v, "DN"), db::ConversionError);
     EXPECT_EQ(row("QVSOCSC", "IMCUSTMT", {"DISRAT", "EDITID"}, "CUSTCD = 'H0001'"), QStringList({"", "TESTER"}));
 }
 

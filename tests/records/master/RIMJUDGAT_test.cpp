@@ -111,7 +111,7 @@ TEST_P(JudgementRules, TheGreatestClassComesFirstThenThePatternName)
 
 TEST_P(JudgementRules, ListRulesNeedsThePatternAndTheKindCode)
 {
-    RIMOCODMT().Insert("KND", "01", "일반", "", "", "001", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "KND", .DTLCOD = "01", .DTLNME = "일반", .DTLSEQ = "001", .USETYP = "Y"});
     pattern("J0001", "high");
     rule("B", "J0001", "1", "1", "2", "3", "4");
     rule("B", "J0001", "2", "5", "6", "7", "8");

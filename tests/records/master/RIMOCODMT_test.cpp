@@ -10,7 +10,7 @@ protected:
     static void add(const QString& grp, const QString& cod, const QString& nme, const QString& seq = {},
                     const QString& use = "Y", const QString& typ = {}, const QString& place = {})
     {
-        RIMOCODMT().Insert(grp, cod, nme, {}, typ, seq, use, place);
+        RIMOCODMT().Insert({.GRPCOD = grp, .DTLCOD = cod, .DTLNME = nme, .DTLTYP = typ, .DTLSEQ = seq, .USETYP = use}, place);
     }
 };
 
@@ -106,8 +106,8 @@ TEST_P(CodeTable, UpdateKeepsSequenceAndStampsAudit)
     add("GRP", "A", "a", "005");
     G_UserId = "NURSE1";
     G_EditIp = "192.0.2.7";
-    RIMOCODMT().Update("GRP", "A", "new", "", "", "Y");
-    RIMOCODMT().Update("GRP", "NONE", "x", "", "", "Y");  // no row: nothing happens
+    RIMOCODMT().Update({.GRPCOD = "GRP", .DTLCOD = "A", .DTLNME = "new", .USETYP = "Y"});
+    RIMOCODMT().Update({.GRPCOD = "GRP", .DTLCOD = "NONE", .DTLNME = "x", .USETYP = "Y"});  // no row: nothing happens
     auto rs = select("QVSOCSD", "SELECT DTLNME, DTLSEQ, EDITID, EDITIP, EDTDAT FROM IMOCODMT");
     ASSERT_EQ(rs.rows, 1);
     EXPECT_EQ(rs.at(0, 0), "new");

@@ -73,10 +73,10 @@ TEST_P(PatternLinks, ItemDeleteWithoutAnItemDropsEveryItemOfThePattern)
 
 TEST_P(PatternLinks, ManagementCodesComeInCodeOrderAndNeedTheirCodeRow)
 {
-    RIMOCODMT().Insert("MAN", "M1", "운동", "", "", "002", "Y");
-    RIMOCODMT().Insert("MAN", "M2", "식이", "", "", "001", "Y");
-    RIMOCODMT().Insert("MAN", "M3", "금연", "", "", "003", "N");
-    RIMOCODMT().Insert("DIS", "M4", "other group", "", "", "001", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "MAN", .DTLCOD = "M1", .DTLNME = "운동", .DTLSEQ = "002", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "MAN", .DTLCOD = "M2", .DTLNME = "식이", .DTLSEQ = "001", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "MAN", .DTLCOD = "M3", .DTLNME = "금연", .DTLSEQ = "003", .USETYP = "N"});
+    RIMOCODMT().Insert({.GRPCOD = "DIS", .DTLCOD = "M4", .DTLNME = "other group", .DTLSEQ = "001", .USETYP = "Y"});
     RIMJUDGQT q;
     EXPECT_EQ(q.ListWithNames("J0001"), -1);
     for (const char* c : {"M1", "M2", "M4"})

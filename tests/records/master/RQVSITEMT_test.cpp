@@ -157,8 +157,8 @@ TEST_P(ItemMaster, ListByNameOrCodeMatchesAnywhereAndOnlyItemsInUse)
 
 TEST_P(ItemMaster, ListWithPrintGroupJoinsTheGroupNameAndFiltersByFlag)
 {
-    RIMOCODMT().Insert("EPG", "G1", "혈액", "", "", "001", "Y");
-    RIMOCODMT().Insert("EPG", "G2", "소변", "", "", "002", "Y");
+    RIMOCODMT().Insert({.GRPCOD = "EPG", .DTLCOD = "G1", .DTLNME = "혈액", .DTLSEQ = "001", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "EPG", .DTLCOD = "G2", .DTLNME = "소변", .DTLSEQ = "002", .USETYP = "Y"});
     insertItem("2024", "A1", {{"PRNGRP", "G1"}, {"PRNSEQ", "002"}, {"EMGTYP", "N"}, {"EXMNMK", "b"}});
     insertItem("2024", "A2", {{"PRNGRP", "G1"}, {"PRNSEQ", "001"}, {"EMGTYP", "Y"}, {"ADDTYP", "N"},
                               {"EXMNMK", "c"}});
