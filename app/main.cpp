@@ -1,12 +1,9 @@
 #include "app/shell/Application.h"
-#include "app/shell/FirstRun.h"
+#include "app/shell/Startup.h"
 #include "app/shell/TQVDATMOD.h"
 #include "app/shell/TQVSIEXMF.h"
-#include "platform/core/Config.h"
-#include "platform/db/Databases.h"
 #include <QFont>
 #include <QTextStream>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -20,14 +17,9 @@ int main(int argc, char** argv)
 
     {
         QTextStream out(stdout);
-        qvs::createDefaultConfiguration(qvs::Config::path(), out);
+        if (!qvs::startUp(out))
+            return 1;
     }
-    qvs::Config::load();
-    db::Databases::loadFromConfig();
-    // A new embedded database gets its tables now rather than at the first statement.
-    for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
-        if (db::Databases::definition(name).engine == db::Engine::SQLite)
-            db::Databases::session(name);
 
     TQVSIEXMF mainWindow;
     TQVDATMOD dataModule;

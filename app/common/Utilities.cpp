@@ -46,8 +46,9 @@ QString trimLow(const QString& s)
 
 QDate birthDate(const QString& digits)
 {
-    const QString century = cp949::midBytes(digits, 7, 1) == u"3" || cp949::midBytes(digits, 7, 1) == u"4"
-                                ? u"20"_qs : u"19"_qs;
+    // The 7th digit gives the century: 3/4 (citizens) and 7/8 (foreign residents) were born from 2000.
+    const QString s7 = cp949::midBytes(digits, 7, 1);
+    const QString century = s7 == u"3" || s7 == u"4" || s7 == u"7" || s7 == u"8" ? u"20"_qs : u"19"_qs;
     const QString ymd = century + cp949::leftBytes(digits, 6);
     QDate date;
     if (ymd.size() == 8 && IsAllDigits(ymd))

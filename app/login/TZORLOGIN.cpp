@@ -1,11 +1,11 @@
 #include "app/login/TZORLOGIN.h"
-#include "app/login/MenuRights.h"
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
-#include "app/shell/TQVSIEXMF.h"
 #include "app/update/UpdateCheck.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Errors.h"
 #include "records/master/RIMUSERMT.h"
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +55,7 @@ void TZORLOGIN::endApplication()
         QCoreApplication::exit(0);
 }
 
-TZORLOGIN::TZORLOGIN(TQVSIEXMF* mainWindow) : QDialog(mainWindow), main_(mainWindow)
+TZORLOGIN::TZORLOGIN(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindow)
 {
     setObjectName(QStringLiteral("ZORLOGIN"));
     setWindowTitle(QStringLiteral("QVSOCS - Login System"));
@@ -252,20 +252,31 @@ void TZORLOGIN::bbt_loginClick()
     // The administrator is known by the way it logged in, not by its id alone:
     // a user row that happens to carry the same id gets the rights of its level.
     const bool administrator = loginAdministrator(id, password);
-    if (!administrator && !loginUser(id, password)) {
+    bool known = administrator;
+    try {
+        if (administrator)
+            // The administrator comes in without the database, and is told when it cannot be reached.
+            db::Databases::session(db::routeDatabase(db::Handling::None, {}));
+        else
+            known = loginUser(id, password);
+    } catch (const db::ConnectionError& e) {
+        wait.restore();
+        qvs::showError(this, QStringLiteral("데이터베이스에 연결할 수 없습니다.\n\n%1").arg(e.message()));
+        if (!administrator)
+            return;
+    }
+    if (!known) {
         wait.restore();
         refuse();
         return;
     }
     wait.restore();
-    main_->setUserPanel(G_UserName);
+    emit userIdentified(G_UserName);
 
     if (!administrator && G_DbName == QLatin1String("QVSOCSD"))
         qvs::UpdateCheck::run(main_);
-    if (!G_UserId.isEmpty())
-        main_->setEnabled(true);
     G_MobileTeam = team;
-    qvs::applyMenuRights([this](const QString& n) { return main_->menuItem(n); }, G_UserLevel, administrator);
+    emit loggedIn(administrator);
     close();
 }
 

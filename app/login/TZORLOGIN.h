@@ -1,7 +1,8 @@
 #pragma once
 // The login window: user id and password against the user table or the
-// administrator account of the configuration; fills the user settings, runs
-// the update check, sets the menu rights and enables the main window.
+// administrator account of the configuration; fills the user settings and runs
+// the update check. The window that opens it learns the outcome through the
+// signals and applies it (user panel, enabling, menu rights).
 #include <QDialog>
 #include <functional>
 
@@ -9,12 +10,11 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TQVSIEXMF;
 
 class TZORLOGIN : public QDialog {
     Q_OBJECT
 public:
-    explicit TZORLOGIN(TQVSIEXMF* mainWindow);
+    explicit TZORLOGIN(QWidget* mainWindow);
 
     void FormShow();
     void FormActivate();
@@ -29,6 +29,12 @@ public:
     static void setApplicationEnd(std::function<void()> end);
     static void endApplication();
 
+signals:
+    // The user is known: the name for the user panel (before the update check).
+    void userIdentified(const QString& userName);
+    // The login succeeded; the menu rights follow from G_UserLevel and the way of login.
+    void loggedIn(bool administrator);
+
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -40,7 +46,7 @@ private:
     bool loginUser(const QString& id, const QString& password);
     void refuse();
 
-    TQVSIEXMF* main_;
+    QWidget* main_;
     QLabel* image1_;
     QLineEdit* edUserid_;
     QLineEdit* edUserpw_;

@@ -18,14 +18,17 @@ void show(QWidget* parent, MessageKind kind, const QString& text)
         return;
     }
     const QString title = QApplication::applicationDisplayName();
-    QMessageBox box(kind == MessageKind::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
-                    QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+                                   : kind == MessageKind::Error     ? QMessageBox::Critical
+                                                                    : QMessageBox::NoIcon;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 }  // namespace
 
 void showMessage(QWidget* parent, const QString& text) { show(parent, MessageKind::Message, text); }
 void showInformation(QWidget* parent, const QString& text) { show(parent, MessageKind::Information, text); }
+void showError(QWidget* parent, const QString& text) { show(parent, MessageKind::Error, text); }
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
 }  // namespace qvs

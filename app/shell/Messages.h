@@ -8,13 +8,15 @@ class QWidget;
 
 namespace qvs {
 
-enum class MessageKind { Message, Information };
+enum class MessageKind { Message, Information, Error };
 using MessageSink = std::function<void(MessageKind kind, const QString& text)>;
 
 // A simple message box with an OK button.
 void showMessage(QWidget* parent, const QString& text);
 // An information box with only an OK button.
 void showInformation(QWidget* parent, const QString& text);
+// An error box (critical icon) with only an OK button.
+void showError(QWidget* parent, const QString& text);
 // Replaces the boxes by the sink; an empty sink restores them.
 void setMessageSink(MessageSink sink);
 

@@ -1,4 +1,5 @@
 #include "app/shell/TQVSIEXMF.h"
+#include "app/login/MenuRights.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Application.h"
 #include "app/shell/LocalIp.h"
@@ -443,11 +444,22 @@ void TQVSIEXMF::FormActivate()
         inLogin_ = true;
         const std::unique_ptr<bool, void (*)(bool*)> reset(&inLogin_, [](bool* b) { *b = false; });
         setEnabled(false);
-        auto* login = new TZORLOGIN(this);
-        login->exec();
+        createLogin()->exec();
     }
     if (!G_UserId.isEmpty() && G_UserLevel != QLatin1String("1"))
         openFirstScreen();
+}
+
+TZORLOGIN* TQVSIEXMF::createLogin()
+{
+    auto* login = new TZORLOGIN(this);
+    connect(login, &TZORLOGIN::userIdentified, this, &TQVSIEXMF::setUserPanel);
+    connect(login, &TZORLOGIN::loggedIn, this, [this](bool administrator) {
+        if (!G_UserId.isEmpty())
+            setEnabled(true);
+        qvs::applyMenuRights([this](const QString& n) { return menuItem(n); }, G_UserLevel, administrator);
+    });
+    return login;
 }
 
 void TQVSIEXMF::openFirstScreen()

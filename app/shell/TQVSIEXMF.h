@@ -12,6 +12,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolButton;
+class TZORLOGIN;
 
 class TQVSIEXMF : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     QAction* menuItem(const QString& name) const;
     QMdiArea* mdiArea() const { return mdiArea_; }
     void setUserPanel(const QString& text);
+    // A login window whose outcome this window applies: user panel, enabling, menu rights.
+    TZORLOGIN* createLogin();
 
     struct Entry;  // one row of the menu tree
 

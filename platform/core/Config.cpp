@@ -1,5 +1,8 @@
 #include "platform/core/Config.h"
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
 #include <QHash>
 #include <QSettings>
 
@@ -40,6 +43,37 @@ void Config::load(const QString& file)
 }
 
 bool Config::loaded() { return state().loaded; }
+
+QString Config::problem(const QString& file)
+{
+    if (!QFileInfo::exists(file))
+        return {};
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("the file cannot be read: %1").arg(f.errorString());
+    const QByteArray bytes = f.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        return QStringLiteral("the file is not a text file in UTF-8");
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString l = lines[i].trimmed();
+        if (l.isEmpty() || l.startsWith(QLatin1Char(';')) || l.startsWith(QLatin1Char('#')))
+            continue;
+        if (l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']')) && l.size() > 2)
+            continue;
+        const qsizetype eq = l.indexOf(QLatin1Char('='));
+        if (eq > 0 && !l.startsWith(QLatin1Char('[')))
+            continue;
+        return QStringLiteral("line %1 is neither a [section] nor a key=value line: %2").arg(i + 1).arg(l.left(60));
+    }
+    QSettings ini(file, QSettings::IniFormat);
+    ini.allKeys();
+    if (ini.status() != QSettings::NoError)
+        return QStringLiteral("the file is not in INI form");
+    return {};
+}
 
 QString Config::value(const QString& key, const QString& fallback)
 {

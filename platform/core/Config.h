@@ -13,6 +13,10 @@ public:
     // Loads the file (missing file: every value at its default).
     static void load(const QString& file = path());
     static bool loaded();
+    // Why a configuration file cannot be used: it cannot be read, is no UTF-8
+    // text, or a line is neither a comment, a [section] nor key=value. Empty
+    // when the file is fine or does not exist.
+    static QString problem(const QString& file = path());
     // "Section/Key" or "Key" (section General).
     static QString value(const QString& key, const QString& fallback = {});
     static void setValue(const QString& key, const QString& value);  // in memory only

@@ -50,6 +50,7 @@ ConnectionSpec embeddedDefault(const QString& name)
     s.createSchema = true;
     s.file = qvs::dataPath(name == QLatin1String("QVSOCSC") ? QStringLiteral("db/field.sqlite")
                                                               : QStringLiteral("db/inhouse.sqlite"));
+    s.where = QStringLiteral("file ") + s.file;
     return s;
 }
 
@@ -73,6 +74,7 @@ ConnectionSpec fromConfig(const QString& name)
         s.engine = Engine::SQLite;
         const QString f = v("File", QStringLiteral("db/%1.sqlite").arg(name.toLower()));
         s.file = QFileInfo(f).isAbsolute() ? f : qvs::dataPath(f);
+        s.where = QStringLiteral("file ") + s.file;
         s.createSchema = v("CreateSchema", QStringLiteral("true")) == QLatin1String("true");
     } else if (engine == QLatin1String("postgresql")) {
         s.engine = Engine::PostgreSQL;
@@ -89,14 +91,20 @@ ConnectionSpec fromConfig(const QString& name)
         if (!password.isEmpty())
             s.conninfo += kw(QStringLiteral("password"), password);
         s.schema = v("Schema");
+        s.where = QStringLiteral("server %1:%2, database %3")
+                      .arg(v("Host", QStringLiteral("localhost")), v("Port", QStringLiteral("5432")),
+                           v("Database", QStringLiteral("qvsocs")));
         s.createSchema = v("CreateSchema", QStringLiteral("false")) == QLatin1String("true");
     } else if (engine == QLatin1String("oracle") || engine == QLatin1String("tsql")) {
         s.engine = engine == QLatin1String("oracle") ? Engine::Oracle : Engine::TSql;
         s.dsn = v("Dsn", name);
         s.user = v("User");
         s.password = password;
+        s.where = QStringLiteral("ODBC data source ") + s.dsn;
     } else {
-        throw DbError(QStringLiteral("database %1: unknown engine '%2'").arg(name, engine));
+        throw ConnectionError(name, {},
+                              QStringLiteral("unknown engine '%1' (the engines are sqlite, postgresql, oracle and tsql)")
+                                  .arg(v("Engine")));
     }
     return s;
 }
@@ -126,10 +134,7 @@ ConnectionSpec Databases::definition(const QString& name)
     auto it = specs().constFind(name);
     if (it != specs().constEnd())
         return *it;
-    lock.unlock();
-    if (isStandardName(name))
-        return embeddedDefault(name);
-    throw DbError(QStringLiteral("database '%1' is not configured").arg(name));
+    throw ConnectionError(name, {}, QStringLiteral("the database is not configured"));
 }
 
 Session& Databases::session(const QString& name)
@@ -153,15 +158,21 @@ Session& Databases::open(const QString& name)
     if (it != threadSessions.end())
         return *it->second;
     std::unique_ptr<Session> session;
-    if (s.factory)
-        session = s.factory();
-    else switch (s.engine) {
-    case Engine::SQLite: session = std::make_unique<SqliteSession>(s.file); break;
-    case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema); break;
-    default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
+    try {
+        if (s.factory)
+            session = s.factory();
+        else switch (s.engine) {
+        case Engine::SQLite: session = std::make_unique<SqliteSession>(s.file); break;
+        case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema); break;
+        default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
+        }
+        if (s.createSchema)
+            Schema::create(*session);
+    } catch (const ConnectionError&) {
+        throw;
+    } catch (const DbError& e) {
+        throw ConnectionError(name, s.where, e.message());
     }
-    if (s.createSchema)
-        Schema::create(*session);
     return *threadSessions.emplace(id, std::move(session)).first->second;
 }
 

@@ -14,6 +14,7 @@ struct ConnectionSpec {
     QString schema;        // PostgreSQL search path (optional)
     QString dsn, user, password;  // ODBC
     bool createSchema = false;    // create the declared tables on first connection
+    QString where;                // where it lies, for messages ("file ...", "server host:port ...")
     std::function<std::unique_ptr<Session>()> factory;  // a connection of the caller's own (tests)
 };
 
@@ -24,8 +25,12 @@ public:
     static void define(const QString& name, const ConnectionSpec& definition);
     // Reads the sections named like databases from the configuration file;
     // the three standard names default to the embedded files under the data folder.
+    // ConnectionError for a section that names an unknown engine.
     static void loadFromConfig();
+    // ConnectionError for a name that is not defined.
     static ConnectionSpec definition(const QString& name);
+    // This thread's connection; ConnectionError naming the database and where it
+    // lies when it cannot be opened (or its tables cannot be created).
     static Session& session(const QString& name);
     // Forgets every definition and closes this thread's connections.
     static void clear();

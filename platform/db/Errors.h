@@ -19,4 +19,22 @@ public:
     using DbError::DbError;
 };
 
+// A database that cannot be defined or reached. Names the database, where it lies
+// (its file, server or data source) and the cause.
+class ConnectionError : public DbError {
+public:
+    ConnectionError(const QString& database, const QString& where, const QString& cause)
+        : DbError(where.isEmpty() ? QStringLiteral("database %1: %2").arg(database, cause)
+                                  : QStringLiteral("database %1 (%2): %3").arg(database, where, cause)),
+          database_(database), where_(where), cause_(cause)
+    {
+    }
+    const QString& database() const { return database_; }
+    const QString& where() const { return where_; }
+    const QString& cause() const { return cause_; }
+
+private:
+    QString database_, where_, cause_;
+};
+
 }  // namespace db

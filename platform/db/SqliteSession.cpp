@@ -38,8 +38,8 @@ void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 SqliteSession::SqliteSession(const QString& file) : file_(file)
 {
-    if (file != QLatin1String(":memory:"))
-        QDir().mkpath(QFileInfo(file).absolutePath());
+    if (file != QLatin1String(":memory:") && !QDir().mkpath(QFileInfo(file).absolutePath()))
+        throw DbError(QStringLiteral("the folder %1 cannot be created").arg(QFileInfo(file).absolutePath()));
     const QByteArray path = file.toUtf8();
     if (sqlite3_open_v2(path.constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -47,6 +47,13 @@ SqliteSession::SqliteSession(const QString& file) : file_(file)
         sqlite3_close(db_);
         db_ = nullptr;
         throw DbError(QStringLiteral("cannot open database %1: %2").arg(file, msg));
+    }
+    // A file the program may not write opens read-only without a word: refuse it now,
+    // not at the first write of someone's work.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw DbError(QStringLiteral("the database file %1 is read-only").arg(file));
     }
     sqlite3_busy_timeout(db_, 15000);
     sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);

@@ -19,6 +19,8 @@ protected:
     void TearDown() override;
 
     db::Engine engine() const { return GetParam(); }
+    // False when the base set-up skipped or failed: a derived set-up then does nothing.
+    bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
     // Runs a statement directly on a database (fixture data, checks).
     static void exec(const QString& database, const QString& sql, const db::Params& params = {});
     static db::ResultSet select(const QString& database, const QString& sql, const db::Params& params = {});

@@ -1,10 +1,23 @@
 #include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every test program works in a home, configuration and data folder of its own,
+    // never in the user's: whatever falls back to a default lands here.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/qvs-test-XXXXXX"));
+    if (!home.isValid())
+        return 2;
+    const QByteArray h = QFile::encodeName(home.path());
+    qputenv("HOME", h);
+    qputenv("XDG_CONFIG_HOME", h + "/.config");
+    qputenv("XDG_DATA_HOME", h + "/.local/share");
+    qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("QVS_CONFIG", h + "/.config/qvs/qvs.conf");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

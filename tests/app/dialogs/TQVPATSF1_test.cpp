@@ -53,6 +53,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (!ready())
+            return;
         insertRow("IMCUSTMT", {{"CUSTCD", "C00001"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         insertRow("IMPATBAT", examinee("8001011234567", "홍길동", "P00000001"));
         insertRow("IMPATBAT", examinee("8202022345678", "홍길순", "P00000002"));

@@ -65,6 +65,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        if (!ready())
+            return;
         // Left over from an earlier search.
         G_RetCode = "OLD";
         G_RetName = "old";

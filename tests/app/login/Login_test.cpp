@@ -55,7 +55,7 @@ protected:
         TZORLOGIN::setApplicationEnd([this] { ++ends; });
         win = std::make_unique<TQVSIEXMF>();
         win->setEnabled(false);
-        dlg = new TZORLOGIN(win.get());
+        dlg = win->createLogin();
         dlg->FormShow();
     }
     void TearDown() override
@@ -123,7 +123,7 @@ TEST_P(Login, LevelOneSeesEveryThresholdAndLevelAItsOwnList)
 
     TQVSIEXMF other;
     G_UserId.clear();
-    auto* second = new TZORLOGIN(&other);
+    auto* second = other.createLogin();
     second->FormShow();
     second->findChild<QLineEdit*>("ed_userid")->setText("UA");
     second->findChild<QLineEdit*>("ed_userpw")->setText("pw");
@@ -239,6 +239,31 @@ TEST_P(Login, FailingDatabaseReadIsNotCounted)
     EXPECT_TRUE(G_UserId.isEmpty());
 }
 
+TEST_P(Login, UnreachableDatabaseIsNamedWithItsServer)
+{
+    db::ConnectionSpec away;
+    away.engine = db::Engine::PostgreSQL;
+    away.conninfo = "host=127.0.0.1 port=1 dbname=qvsocs connect_timeout=5";
+    away.where = "server 127.0.0.1:1, database qvsocs";
+    db::Databases::define("QVSOCSD", away);
+
+    attempt("U5", "pw");
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("QVSOCSD")) << messages.texts[0].toStdString();
+    EXPECT_TRUE(messages.texts[0].contains("server 127.0.0.1:1")) << messages.texts[0].toStdString();
+    EXPECT_EQ(messages.kinds[0], qvs::MessageKind::Error);
+    EXPECT_EQ(G_LoginFails, 0);  // no wrong password
+    EXPECT_TRUE(G_UserId.isEmpty());
+    EXPECT_FALSE(win->isEnabled());
+
+    // The administrator comes in all the same, and is told.
+    attempt("admin", kAdminPassword);
+    ASSERT_EQ(messages.texts.size(), 2);
+    EXPECT_TRUE(messages.texts[1].contains("QVSOCSD") && messages.texts[1].contains("server 127.0.0.1:1"));
+    EXPECT_EQ(G_UserId, "ADMIN");
+    EXPECT_TRUE(win->isEnabled());
+}
+
 TEST_P(Login, FieldDatabaseAsksForTheFieldTeam)
 {
     G_DbName = "QVSOCSC";
@@ -286,7 +311,7 @@ TEST_P(Login, LeavingWithoutALoginEndsTheProgram)
     dlg->close();
     EXPECT_EQ(ends, 1);
 
-    auto* again = new TZORLOGIN(win.get());
+    auto* again = win->createLogin();
     again->show();
     again->bbt_ExitClick();
     EXPECT_EQ(ends, 2);

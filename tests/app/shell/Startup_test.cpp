@@ -1,0 +1,168 @@
+#include "app/shell/Messages.h"
+#include "app/shell/Startup.h"
+#include "platform/core/Config.h"
+#include "platform/db/Databases.h"
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A start in a folder of its own: the configuration file is $QVS_CONFIG there.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        config = dir.filePath("qvs.conf");
+        saved = qgetenv("QVS_CONFIG");
+        qputenv("QVS_CONFIG", QFile::encodeName(config));
+        qputenv("QVS_ADMIN_PASSWORD", "Start-Pass-1");
+        qvs::setMessageSink([this](qvs::MessageKind k, const QString& t) {
+            kinds.push_back(k);
+            texts << t;
+        });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qputenv("QVS_CONFIG", saved);
+        qunsetenv("QVS_ADMIN_PASSWORD");
+        db::Databases::clear();
+        qvs::Config::reset();
+    }
+    void write(const QByteArray& bytes)
+    {
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // A configuration whose databases are SQLite files under the data folder.
+    QByteArray embedded(const QString& dataFolder) const
+    {
+        return "[General]\nDataFolder=" + dataFolder.toUtf8() +
+               "\n[QVSOCSD]\nEngine=sqlite\nFile=db/inhouse.sqlite\n"
+               "[QVSOCSC]\nEngine=sqlite\nFile=db/field.sqlite\n";
+    }
+    bool start()
+    {
+        QString printed;
+        QTextStream out(&printed);
+        return qvs::startUp(out);
+    }
+
+    QTemporaryDir dir;
+    QString config;
+    QByteArray saved;
+    QStringList texts;
+    std::vector<qvs::MessageKind> kinds;
+};
+
+TEST_F(Startup, AFreshMachineWritesItsConfigurationAndStarts)
+{
+    qputenv("HOME", QFile::encodeName(dir.path()));  // the written default lies under the home folder
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(texts.isEmpty()) << texts.join("\n").toStdString();
+    EXPECT_TRUE(QFile::exists(config));
+    EXPECT_TRUE(QFile::exists(dir.filePath("QVS/db/inhouse.sqlite")));
+    EXPECT_TRUE(QFile::exists(dir.filePath("QVS/db/field.sqlite")));
+}
+
+TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)
+{
+    QFile blocker(dir.filePath("not-a-folder"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QByteArray noise(600, '\0');
+    QRandomGenerator gen(7);
+    for (char& c : noise)
+        c = char(gen.bounded(256));
+    const struct {
+        const char* name;
+        QByteArray file;
+        const char* database;  // named in the message, or nullptr
+        const char* cause;     // part of the cause
+    } cases[] = {
+        {"unknown engine", "[QVSOCSD]\nEngine=postgress\n", "QVSOCSD", "unknown engine 'postgress'"},
+        {"garbled section", "[General]\nDataFolder=/tmp\n[QVSOCSC\nEngine=sqlite\n", nullptr, "line 3"},
+        {"random bytes", noise, nullptr, "not a text file"},
+        {"data folder cannot be written", embedded(dir.filePath("not-a-folder/QVS")), "QVSOCSD", "cannot be created"},
+    };
+    for (const auto& c : cases) {
+        texts.clear();
+        kinds.clear();
+        db::Databases::clear();
+        qvs::Config::reset();
+        write(c.file);
+        EXPECT_FALSE(start()) << c.name;
+        ASSERT_EQ(texts.size(), 1) << c.name;
+        EXPECT_EQ(kinds[0], qvs::MessageKind::Error) << c.name;
+        const QString& t = texts[0];
+        EXPECT_TRUE(t.contains(config)) << c.name << ": " << t.toStdString();
+        if (c.database)
+            EXPECT_TRUE(t.contains(QLatin1String(c.database))) << c.name << ": " << t.toStdString();
+        EXPECT_TRUE(t.contains(QLatin1String(c.cause))) << c.name << ": " << t.toStdString();
+    }
+}
+
+TEST_F(Startup, ReadOnlyDatabaseIsRefusedAtStart)
+{
+    write(embedded(dir.filePath("QVS")));
+    ASSERT_TRUE(start());  // creates the databases
+    db::Databases::clear();
+    const QString file = dir.filePath("QVS/db/inhouse.sqlite");
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+
+    QString message;
+    if (geteuid() != 0) {
+        QTextStream out(&message);
+        const auto e = qvs::prepareStart(out);
+        ASSERT_TRUE(e.has_value());
+        message = qvs::startupMessage(*e);
+    } else {
+        // The superuser writes any file: the start runs as an ordinary account in a child.
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                              QFileDevice::ReadOther | QFileDevice::WriteOther |
+                                              QFileDevice::ExeOther);
+        for (const char* sub : {"QVS", "QVS/db"})
+            QFile::setPermissions(dir.filePath(sub), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                         QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(config, QFileDevice::ReadOwner | QFileDevice::ReadOther);
+        int pipefd[2];
+        ASSERT_EQ(pipe(pipefd), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            close(pipefd[0]);
+            if (setgid(65534) != 0 || setuid(65534) != 0)
+                _exit(3);
+            QString text;
+            QTextStream out(&text);
+            const auto e = qvs::prepareStart(out);
+            const QByteArray bytes = e ? qvs::startupMessage(*e).toUtf8() : QByteArray("started");
+            (void)!::write(pipefd[1], bytes.constData(), size_t(bytes.size()));
+            _exit(0);
+        }
+        close(pipefd[1]);
+        QByteArray got;
+        char buf[4096];
+        ssize_t n;
+        while ((n = read(pipefd[0], buf, sizeof buf)) > 0)
+            got.append(buf, n);
+        close(pipefd[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop its rights";
+        message = QString::fromUtf8(got);
+    }
+    EXPECT_TRUE(message.contains("QVSOCSD")) << message.toStdString();
+    EXPECT_TRUE(message.contains("read-only")) << message.toStdString();
+    EXPECT_TRUE(message.contains(config)) << message.toStdString();
+}
+
+}  // namespace
