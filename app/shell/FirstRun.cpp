@@ -1,4 +1,5 @@
 #include "app/shell/FirstRun.h"
+#include "platform/core/PrivateFiles.h"
 #include "records/master/RIMUSERMT.h"
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,8 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
 {
     if (QFileInfo::exists(file))
         return false;
+    // The configuration holds the administrator's hash: its folder and file are private from the start.
+    const PrivateFiles privateFiles;
     QDir().mkpath(QFileInfo(file).absolutePath());
 
     const QString id = qEnvironmentVariable("QVS_ADMIN_ID", QStringLiteral("admin"));
@@ -49,8 +52,6 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
         if (ini.status() != QSettings::NoError)
             return false;
     }
-    // The file holds the administrator's hash: readable by its owner only.
-    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 
     if (generated)
         out << "Administrator account " << id << ", password " << password

@@ -48,6 +48,9 @@ ConnectionSpec embeddedDefault(const QString& name)
     ConnectionSpec s;
     s.engine = Engine::SQLite;
     s.createSchema = true;
+    const QString t = qvs::Config::value(QStringLiteral("LockTimeout"));
+    if (!t.isEmpty() && t.toDouble() > 0)
+        s.lockTimeoutMs = int(t.toDouble() * 1000);
     s.file = qvs::dataPath(name == QLatin1String("QVSOCSC") ? QStringLiteral("db/field.sqlite")
                                                               : QStringLiteral("db/inhouse.sqlite"));
     s.where = QStringLiteral("file ") + s.file;
@@ -66,6 +69,15 @@ ConnectionSpec fromConfig(const QString& name)
     };
     ConnectionSpec s;
     const QString engine = v("Engine", QStringLiteral("sqlite")).toLower();
+    {
+        // Seconds, per database or in [General].
+        const QString t = v("LockTimeout", qvs::Config::value(QStringLiteral("LockTimeout")));
+        bool ok = true;
+        const double seconds = t.isEmpty() ? 15 : t.toDouble(&ok);
+        if (!ok || seconds <= 0 || seconds > 3600)
+            throw ConnectionError(name, {}, QStringLiteral("LockTimeout '%1' is no number of seconds from 1 to 3600").arg(t));
+        s.lockTimeoutMs = int(seconds * 1000);
+    }
     QString password = v("Password");
     const QString env = v("PasswordEnv");
     if (!env.isEmpty())
@@ -162,8 +174,8 @@ Session& Databases::open(const QString& name)
         if (s.factory)
             session = s.factory();
         else switch (s.engine) {
-        case Engine::SQLite: session = std::make_unique<SqliteSession>(s.file); break;
-        case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema); break;
+        case Engine::SQLite: session = std::make_unique<SqliteSession>(s.file, s.lockTimeoutMs); break;
+        case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema, s.lockTimeoutMs); break;
         default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
         }
         if (s.createSchema)

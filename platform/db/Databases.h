@@ -15,6 +15,7 @@ struct ConnectionSpec {
     QString dsn, user, password;  // ODBC
     bool createSchema = false;    // create the declared tables on first connection
     QString where;                // where it lies, for messages ("file ...", "server host:port ...")
+    int lockTimeoutMs = 15000;    // how long a statement waits for data another workstation holds
     std::function<std::unique_ptr<Session>()> factory;  // a connection of the caller's own (tests)
 };
 

@@ -19,6 +19,18 @@ public:
     using DbError::DbError;
 };
 
+// A statement that waited its configured time for data another workstation holds
+// locked. The statement changed nothing; a surrounding transaction is rolled back.
+class LockTimeoutError : public DbError {
+public:
+    explicit LockTimeoutError(int seconds)
+        : DbError(QStringLiteral("다른 작업장에서 이 자료를 사용하고 있어 %1초를 기다렸습니다. 저장된 것은 없습니다. "
+                                 "잠시 후 다시 하십시오.")
+                      .arg(seconds))
+    {
+    }
+};
+
 // A database that cannot be defined or reached. Names the database, where it lies
 // (its file, server or data source) and the cause.
 class ConnectionError : public DbError {

@@ -1,5 +1,6 @@
 #include "platform/db/PgSession.h"
 #include "platform/db/Errors.h"
+#include <QRegularExpression>
 #include <libpq-fe.h>
 #include <memory>
 
@@ -14,7 +15,7 @@ struct PgSession::Result {
     std::unique_ptr<PGresult, void (*)(PGresult*)> res{nullptr, PQclear};
 };
 
-PgSession::PgSession(const QString& conninfo, const QString& schema)
+PgSession::PgSession(const QString& conninfo, const QString& schema, int lockTimeoutMs) : lockTimeoutMs_(lockTimeoutMs)
 {
     conn_ = PQconnectdb(conninfo.toUtf8().constData());
     if (PQstatus(conn_) != CONNECTION_OK) {
@@ -25,6 +26,7 @@ PgSession::PgSession(const QString& conninfo, const QString& schema)
     }
     PQsetClientEncoding(conn_, "UTF8");
     Session::run(QStringLiteral("SET client_min_messages = warning"));
+    Session::run(QStringLiteral("SET lock_timeout = %1").arg(lockTimeoutMs_));
     if (!schema.isEmpty()) {
         const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
         Session::run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoted));
@@ -38,9 +40,25 @@ PgSession::~PgSession()
         PQfinish(conn_);
 }
 
+// LIKE takes "%" and "_" as its only wildcards, as the in-house server does: a
+// backslash in a user's pattern is an ordinary character, not PostgreSQL's escape.
+static QString withoutLikeEscape(const QString& sql)
+{
+    if (!sql.contains(QLatin1String("LIKE"), Qt::CaseInsensitive))
+        return sql;
+    // A LIKE whose pattern is one parameter, literal or column, not part of a longer expression.
+    static const QRegularExpression like(
+        QStringLiteral("(\\bLIKE\\s++(?::[A-Za-z_][A-Za-z0-9_]*+|'(?:[^']|'')*+'|[A-Za-z_][A-Za-z0-9_.]*+))"
+                       "(?!\\s*+(?:\\|\\||[-+*/(]|ESCAPE\\b))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out = sql;
+    out.replace(like, QStringLiteral("\\1 ESCAPE ''"));
+    return out;
+}
+
 PgSession::Result PgSession::run(const QString& sql, const Params& params)
 {
-    const PositionalSql pos = toPositional(sql, true);
+    const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
     const int n = int(pos.order.size());
     std::vector<QByteArray> storage(static_cast<size_t>(n));
     std::vector<const char*> values(size_t(n), nullptr);
@@ -61,6 +79,9 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params)
                              nullptr, 0));
     const ExecStatusType st = r.res ? PQresultStatus(r.res.get()) : PGRES_FATAL_ERROR;
     if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+        const char* state = r.res ? PQresultErrorField(r.res.get(), PG_DIAG_SQLSTATE) : nullptr;
+        if (state && qstrcmp(state, "55P03") == 0)  // lock_not_available: lock_timeout ran out
+            throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
         const QString msg = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res.get()) : PQerrorMessage(conn_));
         throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
     }

@@ -10,7 +10,8 @@ namespace db {
 class PgSession : public Session {
 public:
     // conninfo: libpq keywords; schema: optional search path, created when missing.
-    PgSession(const QString& conninfo, const QString& schema = {});
+    // lockTimeoutMs: how long a statement waits for a lock another connection holds.
+    PgSession(const QString& conninfo, const QString& schema = {}, int lockTimeoutMs = 15000);
     ~PgSession() override;
     Engine engine() const override { return Engine::PostgreSQL; }
     void query(const QString& sql, const Params& params, ResultSet& out) override;
@@ -23,6 +24,7 @@ private:
     struct Result;
     Result run(const QString& sql, const Params& params);
     pg_conn* conn_ = nullptr;
+    int lockTimeoutMs_;
 };
 
 }  // namespace db

@@ -105,6 +105,9 @@ Query& Query::optNum(const QString& arg, const QString& line)
 
 Query& Query::bindValue(const QString& name, const Value& v)
 {
+    // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
+    if (v.kind == Value::Text && v.text.contains(QChar(0)))
+        throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
     QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
     if (!n.isUpper())
         n = n.toUpper();

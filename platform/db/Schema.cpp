@@ -5,6 +5,9 @@
 namespace db {
 
 namespace {
+// The advisory lock that orders schema creation on a PostgreSQL database.
+constexpr qint64 kSchemaLock = 7310421;
+
 std::vector<const Table*>& registry()
 {
     static std::vector<const Table*> r;
@@ -195,17 +198,37 @@ void Schema::create(Session& s)
 
 void Schema::create(Session& s, const QStringList& names)
 {
+    std::vector<const Table*> wanted;
     for (const QString& n : names) {
         const Table* t = find(n);
         if (!t)
             throw DbError(QStringLiteral("table %1 is not declared").arg(n));
-        const bool existed = exists(s, n);
-        if (!existed)
-            s.run(t->createStatement(s.engine()));
-        // Indexes declared later reach an existing table where the engine can say "if not exists".
-        if (!existed || s.engine() == Engine::SQLite || s.engine() == Engine::PostgreSQL)
-            for (const QString& ix : t->indexStatements(s.engine()))
-                s.run(ix);
+        wanted.push_back(t);
+    }
+    // Several workstations may start together on a new database: the check and the
+    // creation run under one lock, so each table is created once and every program starts.
+    const bool locked = s.engine() == Engine::SQLite || s.engine() == Engine::PostgreSQL;
+    if (locked) {
+        s.begin();  // SQLite: BEGIN IMMEDIATE holds the write lock
+        if (s.engine() == Engine::PostgreSQL)
+            s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLock));
+    }
+    try {
+        for (const Table* t : wanted) {
+            const bool existed = exists(s, t->name());
+            if (!existed)
+                s.run(t->createStatement(s.engine()));
+            // Indexes declared later reach an existing table where the engine can say "if not exists".
+            if (!existed || locked)
+                for (const QString& ix : t->indexStatements(s.engine()))
+                    s.run(ix);
+        }
+        if (locked)
+            s.commit();
+    } catch (...) {
+        if (locked)
+            s.rollback();
+        throw;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/SqliteSession.h"
 #include "platform/db/Errors.h"
+#include "platform/core/PrivateFiles.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -36,8 +37,11 @@ void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 }  // namespace
 
-SqliteSession::SqliteSession(const QString& file) : file_(file)
+SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(file), lockTimeoutMs_(lockTimeoutMs)
 {
+    // The folder and the file (and with it its journal files) are private to the account
+    // from their creation: they hold resident numbers and password hashes.
+    const qvs::PrivateFiles privateFiles;
     if (file != QLatin1String(":memory:") && !QDir().mkpath(QFileInfo(file).absolutePath()))
         throw DbError(QStringLiteral("the folder %1 cannot be created").arg(QFileInfo(file).absolutePath()));
     const QByteArray path = file.toUtf8();
@@ -55,13 +59,14 @@ SqliteSession::SqliteSession(const QString& file) : file_(file)
         db_ = nullptr;
         throw DbError(QStringLiteral("the database file %1 is read-only").arg(file));
     }
-    sqlite3_busy_timeout(db_, 15000);
+    sqlite3_busy_timeout(db_, lockTimeoutMs_);
     sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);
     // LIKE compares case-sensitively, as on the server engines.
     run(QStringLiteral("PRAGMA case_sensitive_like = ON"));
     if (file != QLatin1String(":memory:"))
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    // Every commit reaches the disk before it is reported: a field laptop may lose power.
+    run(QStringLiteral("PRAGMA synchronous = FULL"));
 }
 
 SqliteSession::~SqliteSession()
@@ -73,6 +78,9 @@ SqliteSession::~SqliteSession()
 
 void SqliteSession::fail(const QString& what, const QString& sql)
 {
+    const int code = sqlite3_errcode(db_) & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
     QString msg = QStringLiteral("%1: %2").arg(what, QString::fromUtf8(sqlite3_errmsg(db_)));
     if (!sql.isEmpty())
         msg += QStringLiteral("\n") + sql;

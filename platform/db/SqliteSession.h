@@ -12,7 +12,8 @@ namespace db {
 // kept per statement text, so repeated operations skip the parse.
 class SqliteSession : public Session {
 public:
-    explicit SqliteSession(const QString& file);
+    // lockTimeoutMs: how long a statement waits for another connection's write lock.
+    explicit SqliteSession(const QString& file, int lockTimeoutMs = 15000);
     ~SqliteSession() override;
     Engine engine() const override { return Engine::SQLite; }
     void query(const QString& sql, const Params& params, ResultSet& out) override;
@@ -30,6 +31,7 @@ private:
 
     sqlite3* db_ = nullptr;
     QString file_;
+    int lockTimeoutMs_;
     struct Cached {
         sqlite3_stmt* stmt;
         std::list<QString>::iterator lru;
