@@ -57,12 +57,14 @@ int RIMCITEMT::ListSelectableItems(const QString& examyy, const QString& custcd,
       << " WHERE A.EXAMYY   = :ITEMYY"
       << "   AND A.EXMCOD   > ' '";
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
-    q << "   AND NOT EXISTS (" + q.d().existsSelect() << "                     FROM IMCITEMT Z"
+    q << "   AND NOT EXISTS (" + q.d().existsSelect()
+      << "                     FROM IMCITEMT Z"
       << "                    WHERE Z.EXAMYY = :EXAMYY"
       << "                      AND Z.CUSTCD = :CUSTCD"
       << "                      AND Z.EXMCOD = A.EXMCOD";
     q.opt(exmknd, "                      AND Z.EXMKND = :EXMKND");
-    q << "                      " + q.d().existsLimitLine() << "                   )";
+    q << "                      " + q.d().existsLimitLine()
+      << "                   )";
     q.bind("ITEMYY", master::packageYear(examyy)).bind("EXAMYY", examyy).bind("CUSTCD", custcd);
     q.orderBy("A.EXMNMK, A.EXMCOD");
     return readList(q);

@@ -60,13 +60,15 @@ int RIMPAKCDT::ListUngroupedPackages(const QString& custcd, const QString& grpco
     q << "   AND A.EXMSEQ   > ' '"
       << "   AND A.PKGCOD   > ' '"
       << "   AND A.ENDDAT   = '99999999'"
-      << "   AND NOT EXISTS (" + q.d().existsSelect() << "                     FROM IMPAKCDT B"
+      << "   AND NOT EXISTS (" + q.d().existsSelect()
+      << "                     FROM IMPAKCDT B"
       << "                    WHERE B.CUSTCD = A.CUSTCD"
       << "                      AND B.GRPCOD = :GRPCOD"
       << "                      AND B.EXMKND = A.EXMKND"
       << "                      AND B.EXMSEQ = A.EXMSEQ"
       << "                      AND B.PKGCOD = A.PKGCOD"
-      << "                      " + q.d().existsLimitLine() << "                   )"
+      << "                      " + q.d().existsLimitLine()
+      << "                   )"
       << " GROUP BY A.EXMKND, A.EXMSEQ, A.PKGCOD, A.PKGNME";
     q.bind("CUSTCD", custcd).bind("GRPCOD", grpcod);
     q.orderBy(sort, {{"COD", "A.EXMKND, A.EXMSEQ, A.PKGCOD, A.PKGNME"}}, "A.EXMKND, A.EXMSEQ, A.PKGNME, A.PKGCOD");

@@ -122,13 +122,15 @@ int RIMPAKCMT::ListUncontractedPackages(const QString& custcd, const QString& ex
       << "   AND B.PKGCOD   = A.PKGCOD"
       << "   AND B.ENDDAT   = '99999999'";
     q.opt(grptyp, "   AND B.GRPTYP   = :GRPTYP");
-    q << "   AND NOT EXISTS (" + q.d().existsSelect() << "                     FROM IMPAKCMT Z"
+    q << "   AND NOT EXISTS (" + q.d().existsSelect()
+      << "                     FROM IMPAKCMT Z"
       << "                    WHERE Z.CUSTCD = :CUSTCD"
       << "                      AND Z.EXMKND = A.EXMKND"
       << "                      AND Z.EXMSEQ = A.EXMSEQ"
       << "                      AND Z.PKGCOD = A.PKGCOD"
       << "                      AND Z.ENDDAT = '99999999'"
-      << "                      " + q.d().existsLimitLine() << "                   )";
+      << "                      " + q.d().existsLimitLine()
+      << "                   )";
     q.bind("EXAMYY", master::packageYear(examyy)).bind("CUSTCD", custcd);
     q.orderBy(sort, {{"COD", "A.EXMKND, A.EXMSEQ, A.PKGCOD, B.PKGNME"}}, "A.EXMKND, A.EXMSEQ, B.PKGNME, A.PKGCOD");
     return readList(q);

@@ -57,12 +57,14 @@ int RIMPAKGDT::ListSelectableItems(const QString& examyy, const QString& exmseq,
     q.opt(reqtyp, "   AND A.REQTYP   = :REQTYP");
     q.opt(prngrp, "   AND A.PRNGRP   = :PRNGRP");
     q << "   AND NOT EXISTS ("
-      << "                   " + q.d().existsSelect() << "                     FROM IMPAKGDT B"
+      << "                   " + q.d().existsSelect()
+      << "                     FROM IMPAKGDT B"
       << "                    WHERE B.EXAMYY   = A.EXAMYY"
       << "                      AND B.EXMSEQ   = :EXMSEQ"
       << "                      AND B.PKGCOD   = :PKGCOD"
       << "                      AND B.EXMCOD   = A.EXMCOD"
-      << "                      " + q.d().existsLimitLine() << "              )";
+      << "                      " + q.d().existsLimitLine()
+      << "              )";
     q.bind("EXAMYY", examyy).bind("EXMSEQ", exmseq).bind("PKGCOD", pkgcod);
     q.orderBy("A.PRNGRP, A.PRNSEQ");
     return readList(q);

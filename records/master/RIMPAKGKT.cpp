@@ -32,7 +32,8 @@ int RIMPAKGKT::SelectByKey(const QString& examyy, const QString& exmknd, const Q
 static void assignments(Query& q, const char* from, const QString& examyy, const QString* exmknd, const QString& exmseq,
                         const QString& pkgcod)
 {
-    q << QStringLiteral("  FROM %1").arg(QLatin1String(from)) << " WHERE A.EXAMYY   = :EXAMYY"
+    q << QStringLiteral("  FROM %1").arg(QLatin1String(from))
+      << " WHERE A.EXAMYY   = :EXAMYY"
       << "   AND A.EXMKND   > ' '";
     if (exmknd)
         q.opt(*exmknd, "   AND A.EXMKND   = :EXMKND");
@@ -91,12 +92,14 @@ int RIMPAKGKT::ListUnassignedPackages(const QString& examyy, const QString& exmk
     q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
     q << "   AND A.ENDDAT   = '99999999'"
       << "   AND NOT EXISTS ("
-      << "                   " + q.d().existsSelect() << "                     FROM IMPAKGKT Z"
+      << "                   " + q.d().existsSelect()
+      << "                     FROM IMPAKGKT Z"
       << "                    WHERE Z.EXAMYY   = A.EXAMYY"
       << "                      AND Z.EXMKND   = :EXMKND"
       << "                      AND Z.EXMSEQ   = A.EXMSEQ"
       << "                      AND Z.PKGCOD   = A.PKGCOD"
-      << "                      " + q.d().existsLimitLine() << "              )";
+      << "                      " + q.d().existsLimitLine()
+      << "              )";
     q.bind("EXAMYY", examyy).bind("EXMKND", exmknd);
     q.orderBy(sort, {{"COD", "A.EXMSEQ, A.PKGCOD, A.PKGNME"}}, "A.EXMSEQ, A.PKGNME, A.PKGCOD");
     return readList(q);

@@ -38,12 +38,14 @@ static void attachedTags(Query& q, const QString& grpcod, const QString& examyy,
 static void notAttached(Query& q, const char* year, const char* candidate)
 {
     q << "   AND NOT EXISTS ("
-      << "                   " + q.d().existsSelect() << "                     FROM IMPAKGNT Z"
+      << "                   " + q.d().existsSelect()
+      << "                     FROM IMPAKGNT Z"
       << "                    WHERE Z.GRPCOD   = :GRPCOD"
       << QStringLiteral("                      AND Z.EXAMYY   = %1").arg(QLatin1String(year))
       << "                      AND Z.PKGCOD   = :PKGCOD"
       << QStringLiteral("                      AND Z.TAGCOD   = %1").arg(QLatin1String(candidate))
-      << "                      " + q.d().existsLimitLine() << "              )";
+      << "                      " + q.d().existsLimitLine()
+      << "              )";
 }
 
 int RIMPAKGNT::ListTagsWithNames(const QString& grpcod, const QString& examyy, const QString& pkgcod,
