@@ -1,27 +1,21 @@
 #include "records/master/PackageRules.h"
-#include "platform/db/Errors.h"
 #include "platform/db/Value.h"
-#include "records/master/RIMPAKGDT.h"
-#include "records/master/RIMPAKGMT.h"
 
-static double sumOrZero(const QString& s) { return s.trimmed().isEmpty() ? 0.0 : db::toNumber(s); }
+static double sumOrZero(const QString& s)
+{
+    return s.trimmed().isEmpty() ? 0.0 : db::toNumber(s);
+}
 
-static QString amountText(double d) { return db::Value::fromNumber(d).toText(); }
+static QString amountText(double d)
+{
+    return db::Value::fromNumber(d).toText();
+}
 
 PackageAmounts AmountsFromSums(const QString& examSum, const QString& insuranceSum)
 {
     const double exam = sumOrZero(examSum);
     const double ins = sumOrZero(insuranceSum);
     return {amountText(exam), amountText(exam - ins), amountText(ins)};
-}
-
-PackageAmounts RecalcPackageAmounts(const QString& year, const QString& code)
-{
-    RIMPAKGDT sums;
-    sums.SumItemAmounts(year, {}, code, QStringLiteral("1"));
-    const PackageAmounts a = AmountsFromSums(sums.EXMAMT.text(), sums.INSAMT.text());
-    RIMPAKGMT().UpdateAmounts(year, QStringLiteral("1"), code, a.PKGAMT, a.CSTAMT, a.INSAMT);
-    return a;
 }
 
 QStringList OfferedPackageKinds(const QString& kind, const QString& age, const QString& round)

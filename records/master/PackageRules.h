@@ -1,9 +1,7 @@
 #pragma once
-// Rules and plumbing shared by the package, code-detail and value-range records.
+// Package rules that need no record: the amount rule and the kinds a visit is offered.
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
-#include <utility>
 
 // A package's three amounts as the package screen stores them.
 struct PackageAmounts {
@@ -14,11 +12,6 @@ struct PackageAmounts {
 
 // The amount rule: the two sums of the package's items (empty counts as 0).
 PackageAmounts AmountsFromSums(const QString& examSum, const QString& insuranceSum);
-
-// Recomputes the amounts of a package from its items of order type "1" in every
-// round and writes them to the package row of round "1". Run after items are
-// added to or removed from the package; returns what it wrote.
-PackageAmounts RecalcPackageAmounts(const QString& EXAMYY, const QString& PKGCOD);
 
 // The checkup kinds whose packages are offered for a visit of a kind: kind "01"
 // widens to "02", and at the ages "40" and "66" also to "07" (round "1" without

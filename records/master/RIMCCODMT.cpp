@@ -4,23 +4,25 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMCCODMT{"IMCCODMT", "CUSTCD, GRPCOD, DTLCOD",
-                         "CUSTCD T10, GRPCOD T3, DTLCOD T30, DTLNME T200, DTLTXT T500, PKGAMT N, CSTAMT N, "
-                         "INSAMT N, USETYP T1, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMCCODMT, IMCCODMT_COLUMNS, db::Stamps::Edit, "CUSTCD, GRPCOD, DTLCOD");
 
-static const char* kColumns = "SELECT GRPCOD, DTLCOD, DTLNME, DTLTXT, PKGAMT, CSTAMT, INSAMT, USETYP";
+// The reads leave out the workplace, which the caller gives.
+static QString selectColumns()
+{
+    return "SELECT " + IMCCODMT.columnsExcept({"CUSTCD"});
+}
 
 int RIMCCODMT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& dtlcod)
 {
     Query q(Handling::None);
-    q << kColumns << "  FROM IMCCODMT";
+    q << selectColumns() << "  FROM IMCCODMT";
     q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }
 
 static void listLines(Query& q, const QString& custcd, const QString& grpcod, const QString& sort, bool used)
 {
-    q << kColumns << "  FROM IMCCODMT"
+    q << selectColumns() << "  FROM IMCCODMT"
       << " WHERE CUSTCD   = :CUSTCD"
       << "   AND GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
@@ -47,49 +49,30 @@ int RIMCCODMT::ListUsed(const QString& custcd, const QString& grpcod, const QStr
     return readList(q);
 }
 
-static void insertLines(Query& q, const QString& custcd, const QString& grpcod, const QString& dtlcod,
-                        const QString& dtlnme, const QString& dtltxt, const QString& pkgamt, const QString& cstamt,
-                        const QString& insamt, const QString& usetyp)
-{
-    q.insert("IMCCODMT",
-             {{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLNME", dtlnme}, {"DTLTXT", dtltxt},
-              {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}, {"USETYP", usetyp}},
-             db::Audit::Edit);
-}
-
-int RIMCCODMT::Insert(const QString& custcd, const QString& grpcod, const QString& dtlcod, const QString& dtlnme,
-                      const QString& dtltxt, const QString& pkgamt, const QString& cstamt, const QString& insamt,
-                      const QString& usetyp, const QString& place)
+int RIMCCODMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    insertLines(q, custcd, grpcod, dtlcod, dtlnme, dtltxt, pkgamt, cstamt, insamt, usetyp);
+    q.insert(IMCCODMT, db::values(row), db::Audit::Edit);
     return write(q);
 }
 
-int RIMCCODMT::Update(const QString& custcd, const QString& grpcod, const QString& dtlcod, const QString& dtlnme,
-                      const QString& dtltxt, const QString& pkgamt, const QString& cstamt, const QString& insamt,
-                      const QString& usetyp)
+int RIMCCODMT::Update(const Row& row)
 {
     Query q(Handling::None);
-    q.update("IMCCODMT",
-             {{"DTLNME", dtlnme}, {"DTLTXT", dtltxt}, {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt},
-              {"USETYP", usetyp}},
-             db::Audit::Edit);
-    q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
+    q.update(IMCCODMT, db::valuesExcept(row, {"CUSTCD", "GRPCOD", "DTLCOD"}), db::Audit::Edit);
+    q.where(db::keyOf(IMCCODMT, row));
     return write(q);
 }
 
 int RIMCCODMT::Delete(const QString& custcd, const QString& grpcod, const QString& dtlcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMCCODMT");
+    q.deleteFrom(IMCCODMT);
     q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return write(q);
 }
 
-int RIMCCODMT::InsertNextGroup(const QString& custcd, const QString& dtlnme, const QString& dtltxt,
-                               const QString& pkgamt, const QString& cstamt, const QString& insamt,
-                               const QString& usetyp, const QString& place)
+int RIMCCODMT::InsertNextGroup(const Row& row, const QString& place)
 {
     const QString group = QStringLiteral("PKG"), counter = QStringLiteral("PK1"), one = QStringLiteral("1");
     db::SerialScope lock(QStringLiteral("IMCCODMT"), Handling::DN, place);
@@ -97,23 +80,33 @@ int RIMCCODMT::InsertNextGroup(const QString& custcd, const QString& dtlnme, con
     Query read(Handling::DN, place);
     read << "SELECT DTLNME"
          << "  FROM IMCCODMT";
-    read.where({{"CUSTCD", custcd}, {"GRPCOD", counter}, {"DTLCOD", one}});
+    read.where({{"CUSTCD", row.CUSTCD}, {"GRPCOD", counter}, {"DTLCOD", one}});
     const bool hasCounter = read.open() > 0;
     // The counter holds the number of the last code issued; none issued yet reads as 0.
     const qint64 next = (hasCounter ? read.result().at(0, 0).trimmed().toLongLong() : 0) + 1;
     const QString code = QStringLiteral("P") + QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0'));
 
+    Row groupRow = row;
+    groupRow.GRPCOD = group;
+    groupRow.DTLCOD = code;
     Query ins(Handling::DN, place);
-    insertLines(ins, custcd, group, code, dtlnme, dtltxt, pkgamt, cstamt, insamt, usetyp);
+    ins.insert(IMCCODMT, db::values(groupRow), db::Audit::Edit);
     ins.exec();
 
     Query cnt(Handling::DN, place);
     if (hasCounter) {
-        cnt.update("IMCCODMT", {{"DTLNME", QString::number(next)}}, db::Audit::Edit);
-        cnt.where({{"CUSTCD", custcd}, {"GRPCOD", counter}, {"DTLCOD", one}});
+        cnt.update(IMCCODMT, {{"DTLNME", QString::number(next)}}, db::Audit::Edit);
+        cnt.where({{"CUSTCD", row.CUSTCD}, {"GRPCOD", counter}, {"DTLCOD", one}});
     } else {
-        insertLines(cnt, custcd, counter, one, QString::number(next), {}, QStringLiteral("0"), QStringLiteral("0"),
-                    QStringLiteral("0"), QStringLiteral("Y"));
+        const Row counterRow{.CUSTCD = row.CUSTCD,
+                             .GRPCOD = counter,
+                             .DTLCOD = one,
+                             .DTLNME = QString::number(next),
+                             .PKGAMT = QStringLiteral("0"),
+                             .CSTAMT = QStringLiteral("0"),
+                             .INSAMT = QStringLiteral("0"),
+                             .USETYP = QStringLiteral("Y")};
+        cnt.insert(IMCCODMT, db::values(counterRow), db::Audit::Edit);
     }
     cnt.exec();
     lock.commit();

@@ -1,34 +1,27 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Workplace-specific codes IMCCODMT: the package groups of a workplace ("PKG")
 // with their prices, and the counter of their codes ("PK1", "1").
-class RIMCCODMT : public db::Record {
-public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLTXT);
-    QVS_FIELD(PKGAMT);
-    QVS_FIELD(CSTAMT);
-    QVS_FIELD(INSAMT);
-    QVS_FIELD(USETYP);
+#define IMCCODMT_COLUMNS(X) \
+    X(CUSTCD, T10)          \
+    X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(USETYP, T1)
+QVS_DECLARE_TABLE(IMCCODMT, IMCCODMT_COLUMNS);
 
+class RIMCCODMT : public IMCCODMTRecord {
+public:
     int SelectByKey(const QString& CUSTCD, const QString& GRPCOD, const QString& DTLCOD);
     int List(const QString& CUSTCD, const QString& GRPCOD, const QString& prefix, const QString& sort);
     int ListUsed(const QString& CUSTCD, const QString& GRPCOD, const QString& text, const QString& sort);
-    int Insert(const QString& CUSTCD, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& USETYP, const QString& place = {});
-    int Update(const QString& CUSTCD, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& USETYP);
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key, by the row's key.
+    int Update(const Row& row);
     int Delete(const QString& CUSTCD, const QString& GRPCOD, const QString& DTLCOD, const QString& place = {});
 
-    // A new package group under the next code of the workplace's counter: the
-    // counter is read, the group inserted and the counter written back as one
-    // step, so two workstations never issue the same code. DTLCOD holds the code.
-    int InsertNextGroup(const QString& CUSTCD, const QString& DTLNME, const QString& DTLTXT, const QString& PKGAMT,
-                        const QString& CSTAMT, const QString& INSAMT, const QString& USETYP,
-                        const QString& place = {});
+    // A new package group of the row's CUSTCD with its DTLNME, DTLTXT, PKGAMT, CSTAMT,
+    // INSAMT and USETYP, under the next code of the workplace's counter (the row's
+    // GRPCOD and DTLCOD are ignored): the counter is read, the group inserted and the
+    // counter written back as one step, so two workstations never issue the same
+    // code. DTLCOD holds the code.
+    int InsertNextGroup(const Row& row, const QString& place = {});
 };

@@ -5,36 +5,31 @@ using db::Handling;
 using db::Query;
 
 // The conversion script of the help tools writes these seven columns by position.
-const db::Table IMCITEMT{"IMCITEMT", "EXAMYY, CUSTCD, EXMKND, EXMCOD",
-                         "EXAMYY T4, CUSTCD T10, EXMKND T2, EXMCOD T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMCITEMT, IMCITEMT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND, EXMCOD");
 
-int IMCITEMTRecord::insert(Handling h, const QString& examyy, const QString& custcd, const QString& exmknd,
-                           const QString& exmcod, const QString& place)
+int IMCITEMTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMCITEMT", {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}},
-             db::Audit::Edit);
+    q.insert(IMCITEMT, db::values(row), db::Audit::Edit);
     return write(q);
 }
 
-static Query selectKey(Handling h, bool withYear, const QString& examyy, const QString& custcd,
-                       const QString& exmknd, const QString& exmcod, const QString& place)
+static Query selectKey(Handling h, bool withYear, const QString& examyy, const QString& custcd, const QString& exmknd,
+                       const QString& exmcod, const QString& place)
 {
     Query q(h, place);
-    q << (withYear ? "SELECT EXAMYY, CUSTCD, EXMKND, EXMCOD" : "SELECT CUSTCD, EXMKND, EXMCOD") << "  FROM IMCITEMT";
+    q << "SELECT " + (withYear ? IMCITEMT.columnList() : IMCITEMT.columnsExcept({"EXAMYY"})) << "  FROM IMCITEMT";
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}});
     return q;
 }
 
-int RIMCITEMT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
-                           const QString& exmcod)
+int RIMCITEMT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod)
 {
     Query q = selectKey(Handling::None, false, examyy, custcd, exmknd, exmcod, {});
     return readOne(q);
 }
 
-int RIMCITEMT::ListItems(const QString& examyy, const QString& custcd, const QString& exmknd,
-                         const QString& exmcod)
+int RIMCITEMT::ListItems(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod)
 {
     Query q(Handling::None);
     q << "SELECT A.CUSTCD, A.EXMKND, A.EXMCOD, B.EXMNMK AS EXMNME, B.ROOMCD AS ROMCOD, B.SLIPCD,"
@@ -78,8 +73,7 @@ int RIMCITEMT::ListSelectableItems(const QString& examyy, const QString& custcd,
 int RIMCITEMT::ListForExchange(const QString& examyy, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT A.EXAMYY, A.CUSTCD, A.EXMKND, A.EXMCOD"
-      << "  FROM IMCITEMT A"
+    q << "SELECT " + IMCITEMT.columnList("A.") << "  FROM IMCITEMT A"
       << " WHERE A.EXAMYY   = :EXAMYY";
     q.bind("EXAMYY", examyy);
     return readList(q);
@@ -98,33 +92,30 @@ int RIMCITEMT::ListByYear(const QString& examyy)
     return readList(q);
 }
 
-int RIMCITEMT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
-                      const QString& place)
+int RIMCITEMT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, examyy, custcd, exmknd, exmcod, place);
+    return insert(Handling::DN, row, place);
 }
 
 int RIMCITEMT::Delete(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
                       const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMCITEMT");
+    q.deleteFrom(IMCITEMT);
     master::whereKeyRun(q, "IMCITEMT", nullptr,
-                        {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}}, 2,
-                        {2, 4});
+                        {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMCOD", exmcod}}, 2, {2, 4});
     return write(q);
 }
 
-int RIMCITEOT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
-                           const QString& exmcod, const QString& place)
+int RIMCITEOT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
+                           const QString& place)
 {
     // The copy reads back its whole key, the year included.
     Query q = selectKey(Handling::DODN, true, examyy, custcd, exmknd, exmcod, place);
     return readOne(q);
 }
 
-int RIMCITEOT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod,
-                      const QString& place)
+int RIMCITEOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, examyy, custcd, exmknd, exmcod, place);
+    return insert(Handling::DODN, row, place);
 }

@@ -1,22 +1,18 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMCITEMT's key, filled by both key reads.
-class IMCITEMTRecord : public db::Record {
-public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(EXMCOD);
-
-protected:
-    int insert(db::Handling h, const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND,
-               const QString& EXMCOD, const QString& place);
-};
+#include "platform/db/Declare.h"
 
 // Workplace extra items IMCITEMT: items a workplace adds to its checkups of one
 // kind in one application year (two-digit year; the item master keys four digits).
-class RIMCITEMT : public IMCITEMTRecord {
+#define IMCITEMT_COLUMNS(X) X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMCOD, T20)
+QVS_DECLARE_TABLE(IMCITEMT, IMCITEMT_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMCITEMTStatements : public IMCITEMTRecord {
+protected:
+    int insert(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMCITEMT : public IMCITEMTStatements {
 public:
     QVS_FIELD(EXMNME);
     QVS_FIELD(EXMAMT);
@@ -30,12 +26,10 @@ public:
 
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD);
     int ListItems(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD);
-    int ListSelectableItems(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND,
-                            const QString& EXMCOD);
+    int ListSelectableItems(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD);
     int ListForExchange(const QString& EXAMYY, const QString& place);
     int ListByYear(const QString& EXAMYY);
-    int Insert(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD,
-               const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
     // Deletes one item (full key) or every extra item of the workplace in the year
     // (year and workplace); other patterns are refused.
     int Delete(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD,
@@ -43,10 +37,9 @@ public:
 };
 
 // Exchange copy of IMCITEMT.
-class RIMCITEOT : public IMCITEMTRecord {
+class RIMCITEOT : public IMCITEMTStatements {
 public:
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD,
                     const QString& place);
-    int Insert(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD,
-               const QString& place);
+    int Insert(const Row& row, const QString& place);
 };

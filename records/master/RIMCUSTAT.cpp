@@ -3,32 +3,27 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMCUSTAT{"IMCUSTAT", "EXAMYY, CUSTCD, EXMKND",
-                         "EXAMYY T4, CUSTCD T10, EXMKND T2, CADAMT N, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND");
 
 int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd)
 {
     Query q(Handling::None);
-    q << "SELECT EXAMYY, CUSTCD, EXMKND, CADAMT"
-      << "  FROM IMCUSTAT";
+    q << "SELECT " + IMCUSTAT.columnList() << "  FROM IMCUSTAT";
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}});
     return readOne(q);
 }
 
-int RIMCUSTAT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& cadamt,
-                      const QString& place)
+int RIMCUSTAT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMCUSTAT", {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"CADAMT", cadamt}},
-             db::Audit::Edit);
+    q.insert(IMCUSTAT, db::values(row), db::Audit::Edit);
     return write(q);
 }
 
-int RIMCUSTAT::Update(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& cadamt,
-                      const QString&)
+int RIMCUSTAT::Update(const Row& row, const QString&)
 {
     Query q(Handling::None);
-    q.update("IMCUSTAT", {{"CADAMT", cadamt}}, db::Audit::Edit);
-    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}});
+    q.update(IMCUSTAT, db::valuesExcept(row, {"EXAMYY", "CUSTCD", "EXMKND"}), db::Audit::Edit);
+    q.where(db::keyOf(IMCUSTAT, row));
     return write(q);
 }

@@ -1,18 +1,15 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Workplace yearly amounts IMCUSTAT: what a workplace bears for the extra items of
 // one checkup kind in one application year (two-digit year, compared exactly).
-class RIMCUSTAT : public db::Record {
-public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(CADAMT);
+#define IMCUSTAT_COLUMNS(X) X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(CADAMT, N)
+QVS_DECLARE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS);
 
+class RIMCUSTAT : public IMCUSTATRecord {
+public:
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND);
-    int Insert(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& CADAMT,
-               const QString& place = {});
-    int Update(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& CADAMT,
-               const QString& unused = {});
+    int Insert(const Row& row, const QString& place = {});
+    // CADAMT of the row, by its key.
+    int Update(const Row& row, const QString& unused = {});
 };

@@ -4,35 +4,26 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMPAKCDT{"IMPAKCDT", "CUSTCD, GRPCOD, EXMKND, EXMSEQ, PKGCOD",
-                         "CUSTCD T10, GRPCOD T30, EXMKND T2, EXMSEQ T2, PKGCOD T20, GRPNME T200, USETYP T1, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPAKCDT, IMPAKCDT_COLUMNS, db::Stamps::Entry, "CUSTCD, GRPCOD, EXMKND, EXMSEQ, PKGCOD");
 
-static const char* kColumns = "SELECT A.CUSTCD, A.GRPCOD, A.EXMKND, A.EXMSEQ, A.PKGCOD, A.GRPNME, A.USETYP";
-
-int IMPAKCDTRecord::selectByKey(Handling h, const QString& custcd, const QString& grpcod, const QString& exmknd,
-                                const QString& exmseq, const QString& pkgcod, const QString& place)
+int IMPAKCDTStatements::selectByKey(Handling h, const QString& custcd, const QString& grpcod, const QString& exmknd,
+                                    const QString& exmseq, const QString& pkgcod, const QString& place)
 {
     Query q(h, place);
-    q << kColumns << "  FROM IMPAKCDT A";
+    q << "SELECT " + IMPAKCDT.columnList("A.") << "  FROM IMPAKCDT A";
     q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }
 
-int IMPAKCDTRecord::insert(Handling h, const QString& custcd, const QString& grpcod, const QString& exmknd,
-                           const QString& exmseq, const QString& pkgcod, const QString& grpnme,
-                           const QString& usetyp, const QString& place)
+int IMPAKCDTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMPAKCDT",
-             {{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod},
-              {"GRPNME", grpnme}, {"USETYP", usetyp}},
-             db::Audit::Entry);
+    q.insert(IMPAKCDT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
-int RIMPAKCDT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& exmknd,
-                           const QString& exmseq, const QString& pkgcod)
+int RIMPAKCDT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
+                           const QString& pkgcod)
 {
     return selectByKey(Handling::None, custcd, grpcod, exmknd, exmseq, pkgcod, {});
 }
@@ -41,7 +32,7 @@ int RIMPAKCDT::ListWithPackageNames(const QString& custcd, const QString& grpcod
                                     const QString& examyy, const QString& sort)
 {
     Query q(Handling::None);
-    q << QLatin1String(kColumns) + QStringLiteral(", B.PKGNME")
+    q << "SELECT " + IMPAKCDT.columnList("A.") + ", B.PKGNME"
       << "  FROM IMPAKCDT A, IMPAKGMT B"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.GRPCOD   = :GRPCOD"
@@ -88,7 +79,7 @@ int RIMPAKCDT::ListForExchange(const QString& custcd, const QString& grpcod, con
                                const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << kColumns << "  FROM IMPAKCDT A"
+    q << "SELECT " + IMPAKCDT.columnList("A.") << "  FROM IMPAKCDT A"
       << " WHERE A.CUSTCD   > ' '";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.GRPCOD   > ' '";
@@ -149,41 +140,38 @@ int RIMPAKCDT::SumGroupItemAmounts(const QString& custcd, const QString& grpcod,
     return readList(q);
 }
 
-int RIMPAKCDT::Insert(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
-                      const QString& pkgcod, const QString& grpnme, const QString& usetyp, const QString& place)
+int RIMPAKCDT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, custcd, grpcod, exmknd, exmseq, pkgcod, grpnme, usetyp, place);
+    return insert(Handling::DN, row, place);
 }
 
 int RIMPAKCDT::Delete(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
                       const QString& pkgcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPAKCDT");
-    master::whereKeyRun(q, "IMPAKCDT", "CUSTCD   > ' '",
-                        {{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq},
-                         {"PKGCOD", pkgcod}},
-                        0, {1, 2, 5});
+    q.deleteFrom(IMPAKCDT);
+    master::whereKeyRun(
+        q, "IMPAKCDT", "CUSTCD   > ' '",
+        {{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}}, 0,
+        {1, 2, 5});
     return write(q);
 }
 
-int RIMPACDOT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& exmknd,
-                           const QString& exmseq, const QString& pkgcod, const QString& place)
+int RIMPACDOT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
+                           const QString& pkgcod, const QString& place)
 {
     return selectByKey(Handling::DODN, custcd, grpcod, exmknd, exmseq, pkgcod, place);
 }
 
-int RIMPACDOT::Insert(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
-                      const QString& pkgcod, const QString& grpnme, const QString& usetyp, const QString& place)
+int RIMPACDOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, custcd, grpcod, exmknd, exmseq, pkgcod, grpnme, usetyp, place);
+    return insert(Handling::DODN, row, place);
 }
 
-int RIMPACDOT::Update(const QString& custcd, const QString& grpcod, const QString& exmknd, const QString& exmseq,
-                      const QString& pkgcod, const QString& grpnme, const QString& usetyp, const QString& place)
+int RIMPACDOT::Update(const Row& row, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q.update("IMPAKCDT", {{"GRPNME", grpnme}, {"USETYP", usetyp}}, db::Audit::Edit);
-    q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
+    q.update(IMPAKCDT, db::valuesExcept(row, {"CUSTCD", "GRPCOD", "EXMKND", "EXMSEQ", "PKGCOD"}), db::Audit::Edit);
+    q.where(db::keyOf(IMPAKCDT, row));
     return write(q);
 }

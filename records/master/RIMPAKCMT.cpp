@@ -4,13 +4,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMPAKCMT{"IMPAKCMT", "CUSTCD, EXMKND, EXMSEQ, PKGCOD, STADAT",
-                         "CUSTCD T10, EXMKND T2, EXMSEQ T2, PKGCOD T20, STADAT T8, ENDDAT T8, PKGNME T200, "
-                         "PKGAMT N, CSTAMT N, INSAMT N, PKGTYP T2, USETYP T1, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
-
-static const char* kColumns = "SELECT A.CUSTCD, A.EXMKND, A.EXMSEQ, A.PKGCOD, A.STADAT, A.ENDDAT, A.PKGNME, "
-                              "A.PKGAMT, A.CSTAMT, A.INSAMT, A.PKGTYP, A.USETYP";
+QVS_DEFINE_TABLE(IMPAKCMT, IMPAKCMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMKND, EXMSEQ, PKGCOD, STADAT");
 
 static bool isOneOf(const QString& v, std::initializer_list<const char*> set)
 {
@@ -20,11 +14,11 @@ static bool isOneOf(const QString& v, std::initializer_list<const char*> set)
     return false;
 }
 
-int IMPAKCMTRecord::selectByKey(Handling h, const QString& custcd, const QString& exmknd, const QString& exmseq,
-                                const QString& pkgcod, const QString& stadat, const QString& place)
+int IMPAKCMTStatements::selectByKey(Handling h, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                                    const QString& pkgcod, const QString& stadat, const QString& place)
 {
     Query q(h, place);
-    q << kColumns << "  FROM IMPAKCMT A"
+    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
@@ -39,38 +33,23 @@ int IMPAKCMTRecord::selectByKey(Handling h, const QString& custcd, const QString
     return readOne(q);
 }
 
-int IMPAKCMTRecord::insert(Handling h, const QString& custcd, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& stadat, const QString& enddat,
-                           const QString& pkgnme, const QString& pkgamt, const QString& cstamt,
-                           const QString& insamt, const QString& pkgtyp, const QString& usetyp,
-                           const QString& place)
+int IMPAKCMTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMPAKCMT",
-             {{"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"STADAT", stadat},
-              {"ENDDAT", enddat}, {"PKGNME", pkgnme}, {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt},
-              {"PKGTYP", pkgtyp}, {"USETYP", usetyp}},
-             db::Audit::Entry);
+    q.insert(IMPAKCMT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
-int IMPAKCMTRecord::update(Handling h, const QString& custcd, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& stadat, const QString& enddat,
-                           const QString& pkgnme, const QString& pkgamt, const QString& cstamt,
-                           const QString& insamt, const QString& pkgtyp, const QString& usetyp,
-                           const QString& place)
+int IMPAKCMTStatements::update(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.update("IMPAKCMT",
-             {{"ENDDAT", enddat}, {"PKGNME", pkgnme}, {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt},
-              {"PKGTYP", pkgtyp}, {"USETYP", usetyp}},
-             db::Audit::Edit);
-    q.where({{"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"STADAT", stadat}});
+    q.update(IMPAKCMT, db::valuesExcept(row, {"CUSTCD", "EXMKND", "EXMSEQ", "PKGCOD", "STADAT"}), db::Audit::Edit);
+    q.where(db::keyOf(IMPAKCMT, row));
     return write(q);
 }
 
-int RIMPAKCMT::SelectByKey(const QString& custcd, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& stadat)
+int RIMPAKCMT::SelectByKey(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
+                           const QString& stadat)
 {
     return selectByKey(Handling::None, custcd, exmknd, exmseq, pkgcod, stadat, {});
 }
@@ -78,7 +57,7 @@ int RIMPAKCMT::SelectByKey(const QString& custcd, const QString& exmknd, const Q
 int RIMPAKCMT::ListCurrent(const QString& custcd, const QString& exmknd, const QString& sort)
 {
     Query q(Handling::None);
-    q << kColumns << "  FROM IMPAKCMT A"
+    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
     q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
@@ -93,7 +72,7 @@ int RIMPAKCMT::ListCurrent(const QString& custcd, const QString& exmknd, const Q
 int RIMPAKCMT::ListForExchange(const QString& custcd, const QString& exmknd, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << kColumns << "  FROM IMPAKCMT A"
+    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   > ' '";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.EXMKND   > ' '";
@@ -104,33 +83,26 @@ int RIMPAKCMT::ListForExchange(const QString& custcd, const QString& exmknd, con
     return readList(q);
 }
 
-int RIMPAKCMT::Insert(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& stadat, const QString& enddat, const QString& pkgnme, const QString& pkgamt,
-                      const QString& cstamt, const QString& insamt, const QString& pkgtyp, const QString& usetyp,
-                      const QString& place)
+int RIMPAKCMT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, custcd, exmknd, exmseq, pkgcod, stadat, enddat, pkgnme, pkgamt, cstamt, insamt,
-                  pkgtyp, usetyp, place);
+    return insert(Handling::DN, row, place);
 }
 
-int RIMPAKCMT::Update(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& stadat, const QString& enddat, const QString& pkgnme, const QString& pkgamt,
-                      const QString& cstamt, const QString& insamt, const QString& pkgtyp, const QString& usetyp)
+int RIMPAKCMT::Update(const Row& row)
 {
-    return update(Handling::None, custcd, exmknd, exmseq, pkgcod, stadat, enddat, pkgnme, pkgamt, cstamt, insamt,
-                  pkgtyp, usetyp, {});
+    return update(Handling::None, row, {});
 }
 
 int RIMPAKCMT::Delete(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
                       const QString& stadat, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPAKCMT");
+    q.deleteFrom(IMPAKCMT);
     // The workplace screen deletes a whole contract, the contract screen one row.
-    master::whereKeyRun(q, "IMPAKCMT", "CUSTCD   > ' '",
-                        {{"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod},
-                         {"STADAT", stadat}},
-                        0, {1, 5});
+    master::whereKeyRun(
+        q, "IMPAKCMT", "CUSTCD   > ' '",
+        {{"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"STADAT", stadat}}, 0,
+        {1, 5});
     return write(q);
 }
 
@@ -164,11 +136,11 @@ int RIMPAKCMT::ListUncontractedPackages(const QString& custcd, const QString& ex
     return readList(q);
 }
 
-int RIMPAKCMT::ListForSearch(const QString& custcd, const QString& exmknd, const QString& exmseq,
-                             const QString& text, const QString& sort)
+int RIMPAKCMT::ListForSearch(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& text,
+                             const QString& sort)
 {
     Query q(Handling::None);
-    q << kColumns << "  FROM IMPAKCMT A"
+    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
     // The general kinds also offer the packages of the kinds taken in with them.
@@ -183,9 +155,9 @@ int RIMPAKCMT::ListForSearch(const QString& custcd, const QString& exmknd, const
       << "   AND A.ENDDAT   = '99999999'";
     q.bind("CUSTCD", custcd).bind("EXMKND", exmknd).bindContains("PATTRN", text);
     const char* kindOrder = "CASE A.EXMKND WHEN '02' THEN '99' WHEN '07' THEN '98' ELSE A.EXMKND END";
-    const QString order = QLatin1String(kindOrder) + QStringLiteral(", A.EXMSEQ, ") +
-                          (sort == QLatin1String("COD") ? QStringLiteral("A.PKGCOD, A.PKGNME")
-                                                         : QStringLiteral("A.PKGNME, A.PKGCOD"));
+    const QString order =
+        QLatin1String(kindOrder) + QStringLiteral(", A.EXMSEQ, ") +
+        (sort == QLatin1String("COD") ? QStringLiteral("A.PKGCOD, A.PKGNME") : QStringLiteral("A.PKGNME, A.PKGCOD"));
     q << q.d().orderBy(order);
     return readList(q);
 }
@@ -195,8 +167,8 @@ int RIMPAKCMT::ListForReservation(const QString& custcd, const QString& exmknd, 
                                   const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT A.CUSTCD, A.EXMKND, A.EXMSEQ, A.PKGCOD, A.STADAT, A.ENDDAT, B.PKGNM2 AS PKGNME,"
-      << "       A.PKGAMT, A.CSTAMT, A.INSAMT, A.PKGTYP, A.USETYP"
+    // The year's second name of the package stands for the contract's own.
+    q << "SELECT " + IMPAKCMT.columnsExcept({"PKGNME"}, "A.") + ", B.PKGNM2 AS PKGNME"
       << "  FROM IMPAKCMT A, IMPAKGMT B"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
@@ -248,26 +220,18 @@ int RIMPAKCMT::ListContractedKinds(const QString& custcd, const QString& exmknd,
     return readList(q);
 }
 
-int RIMPAKCOT::SelectByKey(const QString& custcd, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& stadat, const QString& place)
+int RIMPAKCOT::SelectByKey(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
+                           const QString& stadat, const QString& place)
 {
     return selectByKey(Handling::DODN, custcd, exmknd, exmseq, pkgcod, stadat, place);
 }
 
-int RIMPAKCOT::Insert(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& stadat, const QString& enddat, const QString& pkgnme, const QString& pkgamt,
-                      const QString& cstamt, const QString& insamt, const QString& pkgtyp, const QString& usetyp,
-                      const QString& place)
+int RIMPAKCOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, custcd, exmknd, exmseq, pkgcod, stadat, enddat, pkgnme, pkgamt, cstamt, insamt,
-                  pkgtyp, usetyp, place);
+    return insert(Handling::DODN, row, place);
 }
 
-int RIMPAKCOT::Update(const QString& custcd, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& stadat, const QString& enddat, const QString& pkgnme, const QString& pkgamt,
-                      const QString& cstamt, const QString& insamt, const QString& pkgtyp, const QString& usetyp,
-                      const QString& place)
+int RIMPAKCOT::Update(const Row& row, const QString& place)
 {
-    return update(Handling::DODN, custcd, exmknd, exmseq, pkgcod, stadat, enddat, pkgnme, pkgamt, cstamt, insamt,
-                  pkgtyp, usetyp, place);
+    return update(Handling::DODN, row, place);
 }

@@ -1,39 +1,26 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMPAKCMT and the statements its record class and exchange copy share.
-class IMPAKCMTRecord : public db::Record {
-public:
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(EXMSEQ);
-    QVS_FIELD(PKGCOD);
-    QVS_FIELD(STADAT);
-    QVS_FIELD(ENDDAT);
-    QVS_FIELD(PKGNME);
-    QVS_FIELD(PKGAMT);
-    QVS_FIELD(CSTAMT);
-    QVS_FIELD(INSAMT);
-    QVS_FIELD(PKGTYP);
-    QVS_FIELD(USETYP);
-
-protected:
-    int selectByKey(db::Handling h, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-                    const QString& PKGCOD, const QString& STADAT, const QString& place);
-    int insert(db::Handling h, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-               const QString& PKGCOD, const QString& STADAT, const QString& ENDDAT, const QString& PKGNME,
-               const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP,
-               const QString& USETYP, const QString& place);
-    int update(db::Handling h, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-               const QString& PKGCOD, const QString& STADAT, const QString& ENDDAT, const QString& PKGNME,
-               const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP,
-               const QString& USETYP, const QString& place);
-};
+#include "platform/db/Declare.h"
 
 // Contract packages IMPAKCMT: the packages a workplace has contracted per checkup
 // kind and round, under its own name and prices. A row is current while its
 // ENDDAT is "99999999".
-class RIMPAKCMT : public IMPAKCMTRecord {
+#define IMPAKCMT_COLUMNS(X)                                                                                          \
+    X(CUSTCD, T10)                                                                                                   \
+    X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T20) X(STADAT, T8) X(ENDDAT, T8) X(PKGNME, T200) X(PKGAMT, N) X(CSTAMT, N) \
+        X(INSAMT, N) X(PKGTYP, T2) X(USETYP, T1)
+QVS_DECLARE_TABLE(IMPAKCMT, IMPAKCMT_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMPAKCMTStatements : public IMPAKCMTRecord {
+protected:
+    int selectByKey(db::Handling h, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
+                    const QString& PKGCOD, const QString& STADAT, const QString& place);
+    int insert(db::Handling h, const Row& row, const QString& place);
+    // Every column but the key, by the row's key.
+    int update(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMPAKCMT : public IMPAKCMTStatements {
 public:
     QVS_FIELD(KNDNME);
 
@@ -42,13 +29,8 @@ public:
                     const QString& STADAT);
     int ListCurrent(const QString& CUSTCD, const QString& EXMKND, const QString& sort);
     int ListForExchange(const QString& CUSTCD, const QString& EXMKND, const QString& place);
-    int Insert(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& PKGNME, const QString& PKGAMT,
-               const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP, const QString& USETYP,
-               const QString& place = {});
-    int Update(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& PKGNME, const QString& PKGAMT,
-               const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP, const QString& USETYP);
+    int Insert(const Row& row, const QString& place = {});
+    int Update(const Row& row);
     // Deletes one row (full key) or the workplace's whole contract (workplace alone);
     // any other pattern of empty key parts is refused.
     int Delete(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
@@ -59,23 +41,16 @@ public:
                                  const QString& EXAMYY, const QString& sort);
     int ListForSearch(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& text,
                       const QString& sort);
-    int ListForReservation(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-                           const QString& PKGCOD, const QString& furtherKind, const QString& EXAMYY,
-                           const QString& unused = {});
+    int ListForReservation(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
+                           const QString& furtherKind, const QString& EXAMYY, const QString& unused = {});
     int ListContractedKinds(const QString& CUSTCD, const QString& EXMKND, const QString& unused = {});
 };
 
 // Exchange copy of IMPAKCMT: the same statements on either database.
-class RIMPAKCOT : public IMPAKCMTRecord {
+class RIMPAKCOT : public IMPAKCMTStatements {
 public:
     int SelectByKey(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
                     const QString& STADAT, const QString& place);
-    int Insert(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& PKGNME, const QString& PKGAMT,
-               const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP, const QString& USETYP,
-               const QString& place);
-    int Update(const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& PKGNME, const QString& PKGAMT,
-               const QString& CSTAMT, const QString& INSAMT, const QString& PKGTYP, const QString& USETYP,
-               const QString& place);
+    int Insert(const Row& row, const QString& place);
+    int Update(const Row& row, const QString& place);
 };

@@ -1,40 +1,21 @@
 #include "records/master/RIMPAKGDT.h"
-#include "records/master/PackageRules.h"
 
 using db::Handling;
 using db::Query;
 
-const db::Table IMPAKGDT{"IMPAKGDT", "EXAMYY, EXMSEQ, PKGCOD, EXMCOD",
-                         "EXAMYY T4, EXMSEQ T2, PKGCOD T10, EXMCOD T10, EXMNME T200, EXMAMT N, INSAMT N, "
-                         "RSLTYP T1, REQTYP T1, ORDTYP T1, USETYP T1, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPAKGDT, IMPAKGDT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMSEQ, PKGCOD, EXMCOD");
 
-static const char* kItemColumns =
-    " EXAMYY, EXMSEQ, PKGCOD, EXMCOD, EXMNME, EXMAMT, INSAMT, RSLTYP, REQTYP, ORDTYP, USETYP";
-
-#define ITEM_PARAMS                                                                                                 \
-    const QString &examyy, const QString &exmseq, const QString &pkgcod, const QString &exmcod,                     \
-        const QString &exmnme, const QString &exmamt, const QString &insamt, const QString &rsltyp,                 \
-        const QString &reqtyp, const QString &ordtyp, const QString &usetyp
-#define ITEM_ARGS examyy, exmseq, pkgcod, exmcod, exmnme, exmamt, insamt, rsltyp, reqtyp, ordtyp, usetyp
-
-int IMPAKGDTRecord::insert(Handling h, ITEM_PARAMS, const QString& place)
+int IMPAKGDTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMPAKGDT",
-             {{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}, {"EXMNME", exmnme},
-              {"EXMAMT", exmamt}, {"INSAMT", insamt}, {"RSLTYP", rsltyp}, {"REQTYP", reqtyp}, {"ORDTYP", ordtyp},
-              {"USETYP", usetyp}},
-             db::Audit::Entry);
+    q.insert(IMPAKGDT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
-int RIMPAKGDT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod,
-                           const QString& exmcod)
+int RIMPAKGDT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT EXMSEQ, PKGCOD, EXMCOD, EXMNME, EXMAMT, INSAMT, REQTYP, ORDTYP, USETYP"
-      << "  FROM IMPAKGDT";
+    q << "SELECT " + IMPAKGDT.columnsExcept({"EXAMYY", "RSLTYP"}) << "  FROM IMPAKGDT";
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
@@ -107,12 +88,11 @@ int RIMPAKGDT::SumItemAmounts(const QString& examyy, const QString& exmseq, cons
     return 1;
 }
 
-int RIMPAKGDT::ListItems(const QString& examyy, const QString& exmseq, const QString& pkgcod,
-                         const QString& exmcod, const QString& place)
+int RIMPAKGDT::ListItems(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod,
+                         const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " << kItemColumns
-      << "  FROM IMPAKGDT"
+    q << "SELECT " + IMPAKGDT.columnList() << "  FROM IMPAKGDT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -125,13 +105,16 @@ int RIMPAKGDT::ListItems(const QString& examyy, const QString& exmseq, const QSt
     return readList(q);
 }
 
-int RIMPAKGDT::Insert(ITEM_PARAMS, const QString& place) { return insert(Handling::DN, ITEM_ARGS, place); }
+int RIMPAKGDT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DN, row, place);
+}
 
 int RIMPAKGDT::Update(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod,
                       const QString& exmnme, const QString& rsltyp, const QString& reqtyp)
 {
     Query q(Handling::None);
-    q.update("IMPAKGDT", {{"EXMNME", exmnme}, {"RSLTYP", rsltyp}, {"REQTYP", reqtyp}}, db::Audit::Edit);
+    q.update(IMPAKGDT, {{"EXMNME", exmnme}, {"RSLTYP", rsltyp}, {"REQTYP", reqtyp}}, db::Audit::Edit);
     q << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -142,18 +125,12 @@ int RIMPAKGDT::Update(const QString& examyy, const QString& exmseq, const QStrin
     return write(q);
 }
 
-int RIMPAKGDT::UpdateRound(const QString& examyy, const QString& exmseq, const QString& pkgcod,
-                           const QString& exmcod, const QString& exmse2)
+int RIMPAKGDT::UpdateRound(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod,
+                           const QString& exmse2)
 {
     Query q(Handling::None);
-    q << "UPDATE IMPAKGDT"
-      << "   SET EXMSEQ   = :EXMSE2"
-      << " WHERE EXAMYY   = :EXAMYY"
-      << "   AND EXMSEQ   = :EXMSEQ"
-      << "   AND PKGCOD   = :PKGCOD"
-      << "   AND EXMCOD   = :EXMCOD";
-    q.bind("EXMSE2", exmse2).bind("EXAMYY", examyy).bind("EXMSEQ", exmseq).bind("PKGCOD", pkgcod);
-    q.bind("EXMCOD", exmcod);
+    q.update(IMPAKGDT, {{"EXMSEQ", exmse2}}, db::Audit::None);
+    q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
     return write(q);
 }
 
@@ -164,7 +141,7 @@ int RIMPAKGDT::Delete(const QString& examyy, const QString& exmseq, const QStrin
     // round or package would reach every package of the year.
     db::requireKeyParts("RIMPAKGDT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPAKGDT");
+    q.deleteFrom(IMPAKGDT);
     q << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   = :EXMSEQ"
       << "   AND PKGCOD   = :PKGCOD"
@@ -174,24 +151,24 @@ int RIMPAKGDT::Delete(const QString& examyy, const QString& exmseq, const QStrin
     return write(q);
 }
 
-int RIMPAKDOT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod,
-                           const QString& exmcod, const QString& place)
+int RIMPAKDOT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod,
+                           const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " << kItemColumns << "  FROM IMPAKGDT";
+    q << "SELECT " + IMPAKGDT.columnList() << "  FROM IMPAKGDT";
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
 
-int RIMPAKDOT::Insert(ITEM_PARAMS, const QString& place) { return insert(Handling::DODN, ITEM_ARGS, place); }
+int RIMPAKDOT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DODN, row, place);
+}
 
-int RIMPAKDOT::Update(ITEM_PARAMS, const QString& place)
+int RIMPAKDOT::Update(const Row& row, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q.update("IMPAKGDT",
-             {{"EXMNME", exmnme}, {"EXMAMT", exmamt}, {"INSAMT", insamt}, {"RSLTYP", rsltyp}, {"REQTYP", reqtyp},
-              {"ORDTYP", ordtyp}, {"USETYP", usetyp}},
-             db::Audit::Edit);
-    q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
+    q.update(IMPAKGDT, db::valuesExcept(row, {"EXAMYY", "EXMSEQ", "PKGCOD", "EXMCOD"}), db::Audit::Edit);
+    q.where(db::keyOf(IMPAKGDT, row));
     return write(q);
 }

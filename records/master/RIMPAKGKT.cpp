@@ -4,42 +4,33 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMPAKGKT{"IMPAKGKT", "EXAMYY, EXMKND, EXMSEQ, PKGCOD",
-                         "EXAMYY T4, EXMKND T2, EXMSEQ T2, PKGCOD T10, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPAKGKT, IMPAKGKT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMKND, EXMSEQ, PKGCOD");
 
-static const char* kPackageColumns =
-    " B.PKGNME, B.PKGAMT, B.CSTAMT, B.INSAMT, B.PKGTYP, B.REQTYP, B.ORDTYP, B.GRPTYP, B.NOXCOD, B.NOXNME";
-
-int IMPAKGKTRecord::selectByKey(Handling h, const QString& examyy, const QString& exmknd, const QString& exmseq,
-                                const QString& pkgcod, const QString& place)
+int IMPAKGKTStatements::selectByKey(Handling h, const QString& examyy, const QString& exmknd, const QString& exmseq,
+                                    const QString& pkgcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT EXMKND, EXMSEQ, PKGCOD"
-      << "  FROM IMPAKGKT";
+    q << "SELECT " + IMPAKGKT.columnsExcept({"EXAMYY"}) << "  FROM IMPAKGKT";
     q.where({{"EXAMYY", examyy}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }
 
-int IMPAKGKTRecord::insert(Handling h, const QString& examyy, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& place)
+int IMPAKGKTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMPAKGKT", {{"EXAMYY", examyy}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}},
-             db::Audit::Entry);
+    q.insert(IMPAKGKT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
-int RIMPAKGKT::SelectByKey(const QString& examyy, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod)
+int RIMPAKGKT::SelectByKey(const QString& examyy, const QString& exmknd, const QString& exmseq, const QString& pkgcod)
 {
     return selectByKey(Handling::None, examyy, exmknd, exmseq, pkgcod, {});
 }
 
 // FROM, the year, the open conditions with the optional kind, and round and code.
 // A null kind leaves the kind line to the caller.
-static void assignments(Query& q, const char* from, const QString& examyy, const QString* exmknd,
-                        const QString& exmseq, const QString& pkgcod)
+static void assignments(Query& q, const char* from, const QString& examyy, const QString* exmknd, const QString& exmseq,
+                        const QString& pkgcod)
 {
     q << QStringLiteral("  FROM %1").arg(QLatin1String(from))
       << " WHERE A.EXAMYY   = :EXAMYY"
@@ -73,11 +64,11 @@ static void packageOrder(Query& q, const QString& sort)
 }
 
 int RIMPAKGKT::ListWithPackage(const QString& examyy, const QString& exmknd, const QString& exmseq,
-                               const QString& pkgcod, const QString& grptyp, const QString& pkgtyp,
-                               const QString& sort)
+                               const QString& pkgcod, const QString& grptyp, const QString& pkgtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT A.EXAMYY, A.EXMKND, A.EXMSEQ, A.PKGCOD," << kPackageColumns;
+    q << "SELECT " + IMPAKGKT.columnList("A.") + ","
+      << "       B.PKGNME, B.PKGAMT, B.CSTAMT, B.INSAMT, B.PKGTYP, B.REQTYP, B.ORDTYP, B.GRPTYP, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, &exmknd, exmseq, pkgcod);
     packageJoin(q);
     packageFilters(q, grptyp, pkgtyp);
@@ -138,7 +129,7 @@ int RIMPAKGKT::ListKeys(const QString& examyy, const QString& exmknd, const QStr
                         const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT A.EXMKND, A.EXMSEQ, A.PKGCOD";
+    q << "SELECT " + IMPAKGKT.columnsExcept({"EXAMYY"}, "A.");
     assignments(q, "IMPAKGKT A", examyy, &exmknd, exmseq, pkgcod);
     q.orderBy("A.EXMKND, A.EXMSEQ, A.PKGCOD");
     return readList(q);
@@ -147,18 +138,17 @@ int RIMPAKGKT::ListKeys(const QString& examyy, const QString& exmknd, const QStr
 int RIMPAKGKT::ListByYear(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT A.EXAMYY, A.EXMKND, A.EXMSEQ, A.PKGCOD, B.PKGNME, B.NOXCOD, B.NOXNME";
+    q << "SELECT " + IMPAKGKT.columnList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, nullptr, {}, {});
     packageJoin(q);
     return readList(q);
 }
 
 int RIMPAKGKT::ListWithHazard(const QString& examyy, const QString& exmknd, const QString& exmseq,
-                              const QString& pkgcod, const QString& grptyp, const QString& pkgtyp,
-                              const QString& sort)
+                              const QString& pkgcod, const QString& grptyp, const QString& pkgtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT A.EXAMYY, A.EXMKND, A.EXMSEQ, A.PKGCOD, B.PKGNME, B.NOXCOD, B.NOXNME";
+    q << "SELECT " + IMPAKGKT.columnList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, &exmknd, exmseq, pkgcod);
     packageJoin(q);
     packageFilters(q, grptyp, pkgtyp);
@@ -166,10 +156,9 @@ int RIMPAKGKT::ListWithHazard(const QString& examyy, const QString& exmknd, cons
     return readList(q);
 }
 
-int RIMPAKGKT::Insert(const QString& examyy, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& place)
+int RIMPAKGKT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, examyy, exmknd, exmseq, pkgcod, place);
+    return insert(Handling::DN, row, place);
 }
 
 int RIMPAKGKT::Delete(const QString& examyy, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
@@ -179,7 +168,7 @@ int RIMPAKGKT::Delete(const QString& examyy, const QString& exmknd, const QStrin
     // round or code would reach every round or package of the year.
     db::requireKeyParts("RIMPAKGKT.Delete", {{"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPAKGKT");
+    q.deleteFrom(IMPAKGKT);
     q << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMKND   > ' '";
     q.opt(exmknd, "   AND EXMKND   = :EXMKND");
@@ -189,14 +178,13 @@ int RIMPAKGKT::Delete(const QString& examyy, const QString& exmknd, const QStrin
     return write(q);
 }
 
-int RIMPAKKOT::SelectByKey(const QString& examyy, const QString& exmknd, const QString& exmseq,
-                           const QString& pkgcod, const QString& place)
+int RIMPAKKOT::SelectByKey(const QString& examyy, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
+                           const QString& place)
 {
     return selectByKey(Handling::DODN, examyy, exmknd, exmseq, pkgcod, place);
 }
 
-int RIMPAKKOT::Insert(const QString& examyy, const QString& exmknd, const QString& exmseq, const QString& pkgcod,
-                      const QString& place)
+int RIMPAKKOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, examyy, exmknd, exmseq, pkgcod, place);
+    return insert(Handling::DODN, row, place);
 }

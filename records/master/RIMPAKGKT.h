@@ -1,24 +1,20 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMPAKGKT and the statements its record class and exchange copy share.
-class IMPAKGKTRecord : public db::Record {
-public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(EXMSEQ);
-    QVS_FIELD(PKGCOD);
-
-protected:
-    int selectByKey(db::Handling h, const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
-                    const QString& PKGCOD, const QString& place);
-    int insert(db::Handling h, const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
-               const QString& PKGCOD, const QString& place);
-};
+#include "platform/db/Declare.h"
 
 // Packages per checkup kind IMPAKGKT: the kinds for which a package of a year
 // and round may be chosen.
-class RIMPAKGKT : public IMPAKGKTRecord {
+#define IMPAKGKT_COLUMNS(X) X(EXAMYY, T4) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T10)
+QVS_DECLARE_TABLE(IMPAKGKT, IMPAKGKT_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMPAKGKTStatements : public IMPAKGKTRecord {
+protected:
+    int selectByKey(db::Handling h, const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ,
+                    const QString& PKGCOD, const QString& place);
+    int insert(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMPAKGKT : public IMPAKGKTStatements {
 public:
     // Columns of the joined package row.
     QVS_FIELD(PKGNME);
@@ -46,18 +42,16 @@ public:
     int ListByYear(const QString& EXAMYY);
     int ListWithHazard(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
                        const QString& GRPTYP, const QString& PKGTYP, const QString& sort);
-    int Insert(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
     // The round and code are required; an empty kind removes the package under every kind.
     int Delete(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
                const QString& place = {});
 };
 
 // Exchange copy of IMPAKGKT.
-class RIMPAKKOT : public IMPAKGKTRecord {
+class RIMPAKKOT : public IMPAKGKTStatements {
 public:
     int SelectByKey(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
                     const QString& place);
-    int Insert(const QString& EXAMYY, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& place);
+    int Insert(const Row& row, const QString& place);
 };

@@ -1,50 +1,25 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMPAKGMT (every column but the audit ones, in table order) and the
-// statements its record class and exchange copy share.
-class IMPAKGMTRecord : public db::Record {
-public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(EXMSEQ);
-    QVS_FIELD(PKGCOD);
-    QVS_FIELD(PKGNME);
-    QVS_FIELD(PKGNM2);
-    QVS_FIELD(PKGAMT);
-    QVS_FIELD(CSTAMT);
-    QVS_FIELD(INSAMT);
-    QVS_FIELD(PKGTYP);
-    QVS_FIELD(REQTYP);
-    QVS_FIELD(ORDTYP);
-    QVS_FIELD(GRPTYP);
-    QVS_FIELD(NOXCOD);
-    QVS_FIELD(NOXNME);
-    QVS_FIELD(INSCOD);
-    QVS_FIELD(STADAT);
-    QVS_FIELD(ENDDAT);
-    QVS_FIELD(REMARK);
-    QVS_FIELD(EXMTRM);
-    QVS_FIELD(EXMTM2);
-    QVS_FIELD(INSCD2);
-
-protected:
-    int insert(db::Handling h, const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& PKGNME, const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT,
-               const QString& INSAMT, const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP,
-               const QString& GRPTYP, const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM,
-               const QString& EXMTM2, const QString& INSCD2, const QString& place);
-    int update(db::Handling h, const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD,
-               const QString& PKGNME, const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT,
-               const QString& INSAMT, const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP,
-               const QString& GRPTYP, const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD,
-               const QString& STADAT, const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM,
-               const QString& EXMTM2, const QString& INSCD2, const QString& place);
-};
+#include "platform/db/Declare.h"
+#include "records/master/PackageRules.h"
 
 // Checkup packages IMPAKGMT: a priced set of examination items per year and
 // round; the current row of a package has ENDDAT "99999999".
-class RIMPAKGMT : public IMPAKGMTRecord {
+#define IMPAKGMT_COLUMNS(X)                                                                                           \
+    X(EXAMYY, T4)                                                                                                     \
+    X(EXMSEQ, T2) X(PKGCOD, T10) X(PKGNME, T200) X(PKGNM2, T100) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(PKGTYP, T1) \
+        X(REQTYP, T1) X(ORDTYP, T1) X(GRPTYP, T10) X(NOXCOD, T10) X(NOXNME, T200) X(INSCOD, T20) X(STADAT, T8)        \
+            X(ENDDAT, T8) X(REMARK, T500) X(EXMTRM, T50) X(EXMTM2, T50) X(INSCD2, T10)
+QVS_DECLARE_TABLE(IMPAKGMT, IMPAKGMT_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMPAKGMTStatements : public IMPAKGMTRecord {
+protected:
+    int insert(db::Handling h, const Row& row, const QString& place);
+    // Every column but the key, by the row's key.
+    int update(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMPAKGMT : public IMPAKGMTStatements {
 public:
     int SelectByKey(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD);
     int ListCurrent(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& GRPTYP,
@@ -55,38 +30,23 @@ public:
     // Every column, so that the exchange carries whole rows.
     int ListForExchange(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& place);
     int ListByYear(const QString& EXAMYY);
-    int Insert(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGNME,
-               const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP, const QString& GRPTYP,
-               const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD, const QString& STADAT,
-               const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM, const QString& EXMTM2,
-               const QString& INSCD2, const QString& place = {});
-    int Update(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGNME,
-               const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP, const QString& GRPTYP,
-               const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD, const QString& STADAT,
-               const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM, const QString& EXMTM2,
-               const QString& INSCD2);
+    int Insert(const Row& row, const QString& place = {});
+    int Update(const Row& row);
     int UpdateAmounts(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGAMT,
                       const QString& CSTAMT, const QString& INSAMT);
     // One package of one round; the round and the code are required.
     int Delete(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& place = {});
 };
 
+// Recomputes the amounts of a package from its items (IMPAKGDT) of order type "1"
+// in every round and writes them to the package row of round "1". Run after items
+// are added to or removed from the package; returns what it wrote.
+PackageAmounts RecalcPackageAmounts(const QString& EXAMYY, const QString& PKGCOD);
+
 // Exchange copy of IMPAKGMT: whole rows on either database.
-class RIMPAKGOT : public IMPAKGMTRecord {
+class RIMPAKGOT : public IMPAKGMTStatements {
 public:
     int SelectByKey(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& place);
-    int Insert(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGNME,
-               const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP, const QString& GRPTYP,
-               const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD, const QString& STADAT,
-               const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM, const QString& EXMTM2,
-               const QString& INSCD2, const QString& place);
-    int Update(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGNME,
-               const QString& PKGNM2, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT,
-               const QString& PKGTYP, const QString& REQTYP, const QString& ORDTYP, const QString& GRPTYP,
-               const QString& NOXCOD, const QString& NOXNME, const QString& INSCOD, const QString& STADAT,
-               const QString& ENDDAT, const QString& REMARK, const QString& EXMTRM, const QString& EXMTM2,
-               const QString& INSCD2, const QString& place);
+    int Insert(const Row& row, const QString& place);
+    int Update(const Row& row, const QString& place);
 };

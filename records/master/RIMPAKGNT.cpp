@@ -3,16 +3,12 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMPAKGNT{"IMPAKGNT", "GRPCOD, EXAMYY, PKGCOD, TAGCOD",
-                         "GRPCOD T3, EXAMYY T4, PKGCOD T10, TAGCOD T10, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPAKGNT, IMPAKGNT_COLUMNS, db::Stamps::Entry, "GRPCOD, EXAMYY, PKGCOD, TAGCOD");
 
-int RIMPAKGNT::SelectByKey(const QString& grpcod, const QString& examyy, const QString& pkgcod,
-                           const QString& tagcod)
+int RIMPAKGNT::SelectByKey(const QString& grpcod, const QString& examyy, const QString& pkgcod, const QString& tagcod)
 {
     Query q(Handling::None);
-    q << "SELECT GRPCOD, EXAMYY, PKGCOD, TAGCOD"
-      << "  FROM IMPAKGNT";
+    q << "SELECT " + IMPAKGNT.columnList() << "  FROM IMPAKGNT";
     q.where({{"GRPCOD", grpcod}, {"EXAMYY", examyy}, {"PKGCOD", pkgcod}, {"TAGCOD", tagcod}});
     return readOne(q);
 }
@@ -20,8 +16,7 @@ int RIMPAKGNT::SelectByKey(const QString& grpcod, const QString& examyy, const Q
 int RIMPAKGNT::ListByYear(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT A.GRPCOD, A.EXAMYY, A.PKGCOD, A.TAGCOD"
-      << "  FROM IMPAKGNT A"
+    q << "SELECT " + IMPAKGNT.columnList("A.") << "  FROM IMPAKGNT A"
       << " WHERE A.GRPCOD   > ' '";
     q.opt(examyy, "   AND A.EXAMYY   = :EXAMYY");
     return readList(q);
@@ -57,7 +52,7 @@ int RIMPAKGNT::ListTagsWithNames(const QString& grpcod, const QString& examyy, c
                                  const QString& tagcod, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT A.GRPCOD, A.EXAMYY, A.PKGCOD, A.TAGCOD, B.DTLNME AS TAGNME"
+    q << "SELECT " + IMPAKGNT.columnList("A.") + ", B.DTLNME AS TAGNME"
       << "  FROM IMPAKGNT A, IMOCODMT B";
     attachedTags(q, grpcod, examyy, pkgcod, tagcod);
     q << "   AND B.GRPCOD   = 'TAG'"
@@ -80,11 +75,11 @@ int RIMPAKGNT::ListSelectableTags(const QString& grpcod, const QString& examyy, 
     return readList(q);
 }
 
-int RIMPAKGNT::ListItemTags(const QString& grpcod, const QString& examyy, const QString& pkgcod,
-                            const QString& tagcod, const QString& sort)
+int RIMPAKGNT::ListItemTags(const QString& grpcod, const QString& examyy, const QString& pkgcod, const QString& tagcod,
+                            const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT A.GRPCOD, A.EXAMYY, A.PKGCOD, A.TAGCOD, B.EXMNMK AS TAGNME"
+    q << "SELECT " + IMPAKGNT.columnList("A.") + ", B.EXMNMK AS TAGNME"
       << "  FROM IMPAKGNT A, QVSITEMT B";
     attachedTags(q, grpcod, examyy, pkgcod, tagcod);
     q << "   AND B.EXAMYY   = A.EXAMYY"
@@ -161,12 +156,10 @@ int RIMPAKGNT::ListJudgedNoxByTag(const QString& patnum, const QString& exmdat, 
     return readList(q);
 }
 
-int RIMPAKGNT::Insert(const QString& grpcod, const QString& examyy, const QString& pkgcod, const QString& tagcod,
-                      const QString& place)
+int RIMPAKGNT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMPAKGNT", {{"GRPCOD", grpcod}, {"EXAMYY", examyy}, {"PKGCOD", pkgcod}, {"TAGCOD", tagcod}},
-             db::Audit::Entry);
+    q.insert(IMPAKGNT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
@@ -176,7 +169,7 @@ int RIMPAKGNT::Delete(const QString& grpcod, const QString& examyy, const QStrin
     // Group, year and code are always bound (an empty one matches no row); the
     // removal of a package leaves the tag empty to take all its tags.
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPAKGNT");
+    q.deleteFrom(IMPAKGNT);
     q << " WHERE GRPCOD   = :GRPCOD"
       << "   AND EXAMYY   = :EXAMYY"
       << "   AND PKGCOD   = :PKGCOD";

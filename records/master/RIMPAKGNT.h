@@ -1,15 +1,14 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Package tags IMPAKGNT: tags attached to a code of a year, by group. Group "NTG"
 // attaches target organs (code group "TAG") to a harmful-factor package, group
 // "TGE" examination items to a target organ.
-class RIMPAKGNT : public db::Record {
+#define IMPAKGNT_COLUMNS(X) X(GRPCOD, T3) X(EXAMYY, T4) X(PKGCOD, T10) X(TAGCOD, T10)
+QVS_DECLARE_TABLE(IMPAKGNT, IMPAKGNT_COLUMNS);
+
+class RIMPAKGNT : public IMPAKGNTRecord {
 public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(PKGCOD);
-    QVS_FIELD(TAGCOD);
     QVS_FIELD(TAGNME);
     QVS_FIELD(NOXCOD);
     QVS_FIELD(NOXNME);
@@ -22,16 +21,15 @@ public:
     int ListSelectableTags(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& sort);
     int ListItemTags(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& TAGCOD,
                      const QString& sort);
-    int ListSelectableItems(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD,
-                            const QString& PRNGRP, const QString& sort);
+    int ListSelectableItems(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& PRNGRP,
+                            const QString& sort);
     // The harmful factors of a visit's packages that act on a target organ.
     int ListVisitNoxByTag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TAGCOD);
     // The harmful factors already judged for a visit that act on a target organ.
     int ListJudgedNoxByTag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TAGCOD);
-    int Insert(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& TAGCOD,
-               const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
     // An empty tag removes every tag of the code in the group and year.
     int Delete(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& TAGCOD,
                const QString& place = {});

@@ -8,7 +8,14 @@ protected:
     QStringList tables() const override { return {"IMCCODMT"}; }
     static void group(const QString& code, const QString& name, const QString& use = "Y", const QString& cust = "C1")
     {
-        RIMCCODMT().Insert(cust, "PKG", code, name, "", "30000", "10000", "20000", use);
+        RIMCCODMT().Insert({.CUSTCD = cust,
+                            .GRPCOD = "PKG",
+                            .DTLCOD = code,
+                            .DTLNME = name,
+                            .PKGAMT = "30000",
+                            .CSTAMT = "10000",
+                            .INSAMT = "20000",
+                            .USETYP = use});
     }
 };
 
@@ -18,7 +25,14 @@ TEST_P(WorkplaceCodes, ListsMatchByPrefixOrAnywhereAndSortByTheExactSelector)
     group("P0001", "다 묶음");
     group("P0010", "가 묶음", "N");
     group("P0003", "라 묶음", "Y", "C2");
-    RIMCCODMT().Insert("C1", "PK1", "1", "10", "", "0", "0", "0", "Y");
+    RIMCCODMT().Insert({.CUSTCD = "C1",
+                        .GRPCOD = "PK1",
+                        .DTLCOD = "1",
+                        .DTLNME = "10",
+                        .PKGAMT = "0",
+                        .CSTAMT = "0",
+                        .INSAMT = "0",
+                        .USETYP = "Y"});
     RIMCCODMT r;
     ASSERT_EQ(r.List("C1", "PKG", "", "COD"), 3);
     EXPECT_EQ(r.DTLCOD.list(), QStringList({"P0001", "P0002", "P0010"}));
@@ -34,16 +48,53 @@ TEST_P(WorkplaceCodes, ListsMatchByPrefixOrAnywhereAndSortByTheExactSelector)
 
 TEST_P(WorkplaceCodes, AmountsConvertBeforeWritingAndReadBackAsTheirText)
 {
-    RIMCCODMT().Insert("C1", "PKG", "P0001", "묶음", "", "1234.5", "0", "1234.5", "Y");
+    RIMCCODMT().Insert({.CUSTCD = "C1",
+                        .GRPCOD = "PKG",
+                        .DTLCOD = "P0001",
+                        .DTLNME = "묶음",
+                        .PKGAMT = "1234.5",
+                        .CSTAMT = "0",
+                        .INSAMT = "1234.5",
+                        .USETYP = "Y"});
     RIMCCODMT r;
     ASSERT_EQ(r.SelectByKey("C1", "PKG", "P0001"), 1);
     EXPECT_EQ(r.PKGAMT.text(), "1234.5");
     EXPECT_EQ(r.CSTAMT.text(), "0");
     EXPECT_EQ(r.GRPCOD.text(), "PKG");
-    EXPECT_THROW(RIMCCODMT().Update("C1", "PKG", "P0001", "x", "", "", "0", "0", "Y"), db::ConversionError);
-    EXPECT_THROW(RIMCCODMT().Insert("C1", "PKG", "P0002", "x", "", "12a", "0", "0", "Y"), db::ConversionError);
-    RIMCCODMT().Update("C1", "PKG", "P0001", "새 이름", "t", "50000", "20000", "30000", "N");
-    RIMCCODMT().Update("C1", "PKG", "P0999", "x", "", "1", "1", "1", "Y");  // no row: nothing
+    EXPECT_THROW(RIMCCODMT().Update({.CUSTCD = "C1",
+                                     .GRPCOD = "PKG",
+                                     .DTLCOD = "P0001",
+                                     .DTLNME = "x",
+                                     .CSTAMT = "0",
+                                     .INSAMT = "0",
+                                     .USETYP = "Y"}),
+                 db::ConversionError);
+    EXPECT_THROW(RIMCCODMT().Insert({.CUSTCD = "C1",
+                                     .GRPCOD = "PKG",
+                                     .DTLCOD = "P0002",
+                                     .DTLNME = "x",
+                                     .PKGAMT = "12a",
+                                     .CSTAMT = "0",
+                                     .INSAMT = "0",
+                                     .USETYP = "Y"}),
+                 db::ConversionError);
+    RIMCCODMT().Update({.CUSTCD = "C1",
+                        .GRPCOD = "PKG",
+                        .DTLCOD = "P0001",
+                        .DTLNME = "새 이름",
+                        .DTLTXT = "t",
+                        .PKGAMT = "50000",
+                        .CSTAMT = "20000",
+                        .INSAMT = "30000",
+                        .USETYP = "N"});
+    RIMCCODMT().Update({.CUSTCD = "C1",
+                        .GRPCOD = "PKG",
+                        .DTLCOD = "P0999",
+                        .DTLNME = "x",
+                        .PKGAMT = "1",
+                        .CSTAMT = "1",
+                        .INSAMT = "1",
+                        .USETYP = "Y"});  // no row: nothing
     RIMCCODMT u;
     ASSERT_EQ(u.SelectByKey("C1", "PKG", "P0001"), 1);
     EXPECT_EQ(u.DTLNME.text(), "새 이름");
@@ -57,7 +108,8 @@ TEST_P(WorkplaceCodes, AmountsConvertBeforeWritingAndReadBackAsTheirText)
 TEST_P(WorkplaceCodes, NextGroupTakesTheCounterPlusOneAndWritesTheCounterBack)
 {
     RIMCCODMT r;
-    r.InsertNextGroup("C1", "첫 묶음", "", "30000", "10000", "20000", "Y");
+    r.InsertNextGroup(
+        {.CUSTCD = "C1", .DTLNME = "첫 묶음", .PKGAMT = "30000", .CSTAMT = "10000", .INSAMT = "20000", .USETYP = "Y"});
     EXPECT_EQ(r.DTLCOD.text(), "P0001");
     RIMCCODMT c;
     ASSERT_EQ(c.SelectByKey("C1", "PK1", "1"), 1);
@@ -65,9 +117,16 @@ TEST_P(WorkplaceCodes, NextGroupTakesTheCounterPlusOneAndWritesTheCounterBack)
     EXPECT_EQ(c.PKGAMT.text(), "0");
     EXPECT_EQ(c.USETYP.text(), "Y");
 
-    RIMCCODMT().Update("C1", "PK1", "1", "41", "", "0", "0", "0", "Y");
+    RIMCCODMT().Update({.CUSTCD = "C1",
+                        .GRPCOD = "PK1",
+                        .DTLCOD = "1",
+                        .DTLNME = "41",
+                        .PKGAMT = "0",
+                        .CSTAMT = "0",
+                        .INSAMT = "0",
+                        .USETYP = "Y"});
     RIMCCODMT n;
-    n.InsertNextGroup("C1", "둘째", "", "1", "1", "0", "Y");
+    n.InsertNextGroup({.CUSTCD = "C1", .DTLNME = "둘째", .PKGAMT = "1", .CSTAMT = "1", .INSAMT = "0", .USETYP = "Y"});
     EXPECT_EQ(n.DTLCOD.text(), "P0042");
     ASSERT_EQ(c.SelectByKey("C1", "PK1", "1"), 1);
     EXPECT_EQ(c.DTLNME.text(), "42");
@@ -75,11 +134,14 @@ TEST_P(WorkplaceCodes, NextGroupTakesTheCounterPlusOneAndWritesTheCounterBack)
     EXPECT_EQ(c.DTLNME.text(), "둘째");
     // Another workplace counts on its own.
     RIMCCODMT o;
-    o.InsertNextGroup("C2", "다른 곳", "", "1", "1", "0", "Y");
+    o.InsertNextGroup(
+        {.CUSTCD = "C2", .DTLNME = "다른 곳", .PKGAMT = "1", .CSTAMT = "1", .INSAMT = "0", .USETYP = "Y"});
     EXPECT_EQ(o.DTLCOD.text(), "P0001");
 
     // A bad amount writes neither the group nor the counter.
-    EXPECT_THROW(RIMCCODMT().InsertNextGroup("C1", "x", "", "", "0", "0", "Y"), db::ConversionError);
+    EXPECT_THROW(
+        RIMCCODMT().InsertNextGroup({.CUSTCD = "C1", .DTLNME = "x", .CSTAMT = "0", .INSAMT = "0", .USETYP = "Y"}),
+        db::ConversionError);
     ASSERT_EQ(c.SelectByKey("C1", "PK1", "1"), 1);
     EXPECT_EQ(c.DTLNME.text(), "42");
     EXPECT_EQ(count("QVSOCSD", "IMCCODMT"), 5);
@@ -89,7 +151,12 @@ TEST_P(WorkplaceCodes, TwoWorkstationsNeverIssueTheSameGroupCode)
 {
     const int times = 10;
     const QStringList errors = fromTwoWorkstations(times, [](int w) {
-        RIMCCODMT().InsertNextGroup("C1", QStringLiteral("ws%1").arg(w), "", "100", "0", "100", "Y");
+        RIMCCODMT().InsertNextGroup({.CUSTCD = "C1",
+                                     .DTLNME = QStringLiteral("ws%1").arg(w),
+                                     .PKGAMT = "100",
+                                     .CSTAMT = "0",
+                                     .INSAMT = "100",
+                                     .USETYP = "Y"});
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     const QStringList codes =
@@ -106,9 +173,18 @@ TEST_P(WorkplaceCodes, PlaceDNWritesAndDeletesOnTheFieldDatabase)
 {
     G_DbName = "QVSOCS";
     group("P0001", "a");
-    RIMCCODMT().Insert("C1", "PKG", "P0009", "field", "", "1", "1", "0", "Y", "DN");
+    RIMCCODMT().Insert({.CUSTCD = "C1",
+                        .GRPCOD = "PKG",
+                        .DTLCOD = "P0009",
+                        .DTLNME = "field",
+                        .PKGAMT = "1",
+                        .CSTAMT = "1",
+                        .INSAMT = "0",
+                        .USETYP = "Y"},
+                       "DN");
     RIMCCODMT r;
-    r.InsertNextGroup("C1", "field 2", "", "1", "1", "0", "Y", "DN");
+    r.InsertNextGroup({.CUSTCD = "C1", .DTLNME = "field 2", .PKGAMT = "1", .CSTAMT = "1", .INSAMT = "0", .USETYP = "Y"},
+                      "DN");
     EXPECT_EQ(r.DTLCOD.text(), "P0001");  // the field database has no counter yet
     EXPECT_EQ(count("QVSOCSC", "IMCCODMT"), 3);
     RIMCCODMT().Delete("C1", "PKG", "P0009", "DN");

@@ -19,11 +19,12 @@ protected:
 
 TEST_P(ExtraItems, ItemsOfTheTwoDigitYearTakeTheItemMasterOfTheSameYear)
 {
-    RIMCITEMT().Insert("23", "C1", "01", "E01");
-    RIMCITEMT().Insert("23", "C1", "01", "E02");
-    RIMCITEMT().Insert("23", "C1", "02", "E03");
-    RIMCITEMT().Insert("23", "C1", "01", "E99");  // not in the item master: left out
-    RIMCITEMT().Insert("22", "C1", "01", "E01");
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E02"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "02", .EXMCOD = "E03"});
+    RIMCITEMT().Insert(
+        {.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E99"});  // not in the item master: left out
+    RIMCITEMT().Insert({.EXAMYY = "22", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
     RIMCITEMT r;
     ASSERT_EQ(r.ListItems("23", "C1", "01", ""), 2);
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"E02", "E01"}));  // by item name
@@ -48,8 +49,8 @@ TEST_P(ExtraItems, ItemsOfTheTwoDigitYearTakeTheItemMasterOfTheSameYear)
 
 TEST_P(ExtraItems, SelectableItemsHideTheWorkplacesItemsOfTheKindOrOfAnyKind)
 {
-    RIMCITEMT().Insert("23", "C1", "02", "E01");
-    RIMCITEMT().Insert("23", "C2", "01", "E02");
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "02", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C2", .EXMKND = "01", .EXMCOD = "E02"});
     RIMCITEMT r;
     ASSERT_EQ(r.ListSelectableItems("23", "C1", "01", ""), 3);  // E01 is an extra item of another kind
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"E02", "E01", "E03"}));
@@ -64,10 +65,10 @@ TEST_P(ExtraItems, SelectableItemsHideTheWorkplacesItemsOfTheKindOrOfAnyKind)
 TEST_P(ExtraItems, YearListNamesWorkplaceAndItemAndExchangeListTakesKeysOnly)
 {
     workplace("C1", "가 회사");
-    RIMCITEMT().Insert("23", "C1", "01", "E01");
-    RIMCITEMT().Insert("22", "C1", "01", "E01");
-    RIMCITEMT().Insert("23", "C9", "01", "E01");  // no workplace row
-    RIMCITEMT().Insert("23", "C1", "01", "E77");  // no item row
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "22", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C9", .EXMKND = "01", .EXMCOD = "E01"});  // no workplace row
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E77"});  // no item row
     RIMCITEMT r;
     ASSERT_EQ(r.ListByYear("23"), 1);
     EXPECT_EQ(r.CUSTNM[0], "가 회사");
@@ -86,10 +87,10 @@ TEST_P(ExtraItems, YearListNamesWorkplaceAndItemAndExchangeListTakesKeysOnly)
 
 TEST_P(ExtraItems, DeleteTakesOneItemOrTheWorkplacesYearAndRefusesOtherGaps)
 {
-    RIMCITEMT().Insert("23", "C1", "01", "E01");
-    RIMCITEMT().Insert("23", "C1", "02", "E02");
-    RIMCITEMT().Insert("22", "C1", "01", "E01");
-    RIMCITEMT().Insert("23", "C2", "01", "E01");
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "02", .EXMCOD = "E02"});
+    RIMCITEMT().Insert({.EXAMYY = "22", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C2", .EXMKND = "01", .EXMCOD = "E01"});
     EXPECT_THROW(RIMCITEMT().Delete("23", "C1", "01", ""), db::DbError);
     EXPECT_THROW(RIMCITEMT().Delete("23", "C1", "", "E01"), db::DbError);
     EXPECT_EQ(RIMCITEMT().Delete("", "C1", "", ""), 0);  // the year is always bound: no row has none
@@ -103,8 +104,8 @@ TEST_P(ExtraItems, DeleteTakesOneItemOrTheWorkplacesYearAndRefusesOtherGaps)
 
 TEST_P(ExtraItems, ExchangeCopyCarriesAndReadsBackTheWholeKey)
 {
-    RIMCITEMT().Insert("23", "C1", "01", "E01");
-    RIMCITEMT().Insert("23", "C2", "02", "E02");
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .EXMCOD = "E01"});
+    RIMCITEMT().Insert({.EXAMYY = "23", .CUSTCD = "C2", .EXMKND = "02", .EXMCOD = "E02"});
     G_DbName = "QVSOCS";
     G_UserId = "MOVER";
     RIMCITEMT src;
@@ -112,7 +113,7 @@ TEST_P(ExtraItems, ExchangeCopyCarriesAndReadsBackTheWholeKey)
     for (int i = 0; i < 2; ++i) {
         RIMCITEOT o;
         ASSERT_EQ(o.SelectByKey(src.EXAMYY[i], src.CUSTCD[i], src.EXMKND[i], src.EXMCOD[i], "DN"), -1);
-        o.Insert(src.EXAMYY[i], src.CUSTCD[i], src.EXMKND[i], src.EXMCOD[i], "DN");
+        o.Insert(src.row(i), "DN");
     }
     const QString sql = "SELECT EXAMYY, CUSTCD, EXMKND, EXMCOD FROM IMCITEMT ORDER BY CUSTCD";
     EXPECT_EQ(select("QVSOCSD", sql).cells, select("QVSOCSC", sql).cells);

@@ -9,7 +9,7 @@ protected:
 
 TEST_P(YearlyAmounts, TheKeyComparesTheTwoDigitYearExactly)
 {
-    RIMCUSTAT().Insert("23", "C1", "01", "0");
+    RIMCUSTAT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .CADAMT = "0"});
     RIMCUSTAT r;
     EXPECT_EQ(r.SelectByKey("2023", "C1", "01"), -1);
     EXPECT_TRUE(r.CADAMT.isNull());
@@ -21,19 +21,20 @@ TEST_P(YearlyAmounts, TheKeyComparesTheTwoDigitYearExactly)
 
 TEST_P(YearlyAmounts, UpdateRewritesTheAmountAndEditStampOnly)
 {
-    RIMCUSTAT().Insert("23", "C1", "01", "15000");
+    RIMCUSTAT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .CADAMT = "15000"});
     G_UserId = "CLERK";
-    RIMCUSTAT().Update("23", "C1", "01", "22500.5", "");
-    RIMCUSTAT().Update("23", "C1", "02", "1");  // no row: nothing
-    EXPECT_THROW(RIMCUSTAT().Update("23", "C1", "01", ""), db::ConversionError);
-    EXPECT_THROW(RIMCUSTAT().Insert("23", "C1", "09", "abc"), db::ConversionError);
+    RIMCUSTAT().Update({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .CADAMT = "22500.5"}, "");
+    RIMCUSTAT().Update({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "02", .CADAMT = "1"});  // no row: nothing
+    EXPECT_THROW(RIMCUSTAT().Update({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01"}), db::ConversionError);
+    EXPECT_THROW(RIMCUSTAT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "09", .CADAMT = "abc"}),
+                 db::ConversionError);
     const auto rs = select("QVSOCSD", "SELECT CADAMT, EDITID FROM IMCUSTAT");
     ASSERT_EQ(rs.rows, 1);
     EXPECT_EQ(rs.at(0, 0), "22500.5");
     EXPECT_EQ(rs.at(1, 0), "CLERK");
 
     G_DbName = "QVSOCS";
-    RIMCUSTAT().Insert("23", "C1", "01", "1", "DN");
+    RIMCUSTAT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .CADAMT = "1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMCUSTAT"), 1);
 }
 

@@ -9,7 +9,13 @@ protected:
     QStringList tables() const override { return {"IMPAKCDT", "IMPAKCMT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT"}; }
     static void member(const QString& group, const QString& kind, const QString& pkg, const QString& cust = "C1")
     {
-        RIMPAKCDT().Insert(cust, group, kind, "1", pkg, "그룹 " + group, "Y");
+        RIMPAKCDT().Insert({.CUSTCD = cust,
+                            .GRPCOD = group,
+                            .EXMKND = kind,
+                            .EXMSEQ = "1",
+                            .PKGCOD = pkg,
+                            .GRPNME = "그룹 " + group,
+                            .USETYP = "Y"});
     }
     // An item of a package in the four-digit year of the package tables.
     static void packageItem(const QString& pkg, const QString& item, const QString& orderType = "1")
@@ -125,7 +131,18 @@ TEST_P(PackageGroups, GroupListsNameThePackagesOfTheYearAndOfferTheOthers)
 
     auto contract = [](const QString& kind, const QString& pkg, const QString& name, const QString& start,
                        const QString& end) {
-        RIMPAKCMT().Insert("C1", kind, "1", pkg, start, end, name, "1", "1", "0", "1", "Y");
+        RIMPAKCMT().Insert({.CUSTCD = "C1",
+                            .EXMKND = kind,
+                            .EXMSEQ = "1",
+                            .PKGCOD = pkg,
+                            .STADAT = start,
+                            .ENDDAT = end,
+                            .PKGNME = name,
+                            .PKGAMT = "1",
+                            .CSTAMT = "1",
+                            .INSAMT = "0",
+                            .PKGTYP = "1",
+                            .USETYP = "Y"});
     };
     contract("01", "P1", "계약 P1", "20240101", "99999999");
     contract("01", "P5", "계약 P5", "20230101", "99999999");
@@ -176,14 +193,20 @@ TEST_P(PackageGroups, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     for (int i = 0; i < 3; ++i) {
         RIMPACDOT o;
         ASSERT_EQ(o.SelectByKey(src.CUSTCD[i], src.GRPCOD[i], src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], "DN"), -1);
-        o.Insert(src.CUSTCD[i], src.GRPCOD[i], src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], src.GRPNME[i],
-                 src.USETYP[i], "DN");
+        o.Insert(src.row(i), "DN");
     }
     const QString sql = "SELECT CUSTCD, GRPCOD, EXMKND, EXMSEQ, PKGCOD, GRPNME, USETYP FROM IMPAKCDT "
                         "ORDER BY CUSTCD, GRPCOD, PKGCOD";
     EXPECT_EQ(select("QVSOCSD", sql).cells, select("QVSOCSC", sql).cells);
     RIMPACDOT o;
-    o.Update("C1", "G1", "01", "1", "P1", "새 이름", "N", "DN");
+    o.Update({.CUSTCD = "C1",
+              .GRPCOD = "G1",
+              .EXMKND = "01",
+              .EXMSEQ = "1",
+              .PKGCOD = "P1",
+              .GRPNME = "새 이름",
+              .USETYP = "N"},
+             "DN");
     ASSERT_EQ(o.SelectByKey("C1", "G1", "01", "1", "P1", "DN"), 1);
     EXPECT_EQ(o.GRPNME.text(), "새 이름");
     EXPECT_EQ(o.USETYP.text(), "N");

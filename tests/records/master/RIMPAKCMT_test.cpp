@@ -9,7 +9,18 @@ protected:
                          const QString& start = "20240101", const QString& end = "99999999",
                          const QString& type = "1", const QString& cust = "C1")
     {
-        RIMPAKCMT().Insert(cust, kind, seq, pkg, start, end, name, "50000", "20000", "30000", type, "Y");
+        RIMPAKCMT().Insert({.CUSTCD = cust,
+                            .EXMKND = kind,
+                            .EXMSEQ = seq,
+                            .PKGCOD = pkg,
+                            .STADAT = start,
+                            .ENDDAT = end,
+                            .PKGNME = name,
+                            .PKGAMT = "50000",
+                            .CSTAMT = "20000",
+                            .INSAMT = "30000",
+                            .PKGTYP = type,
+                            .USETYP = "Y"});
     }
     // A package of the package master, keyed by the four-digit year.
     static void package(const QString& year, const QString& seq, const QString& pkg, const QString& name,
@@ -43,9 +54,41 @@ TEST_P(ContractPackages, KeyReadTakesTheStartDateOrElseTheCurrentRow)
 TEST_P(ContractPackages, UpdateRewritesTheNamedRowAndAmountsMustBeNumbers)
 {
     contract("01", "1", "A01", "묶음");
-    RIMPAKCMT().Update("C1", "01", "1", "A01", "20240101", "99999999", "이름", "60000", "0", "60000", "2", "Y");
-    RIMPAKCMT().Update("C1", "01", "1", "A01", "20990101", "99999999", "x", "1", "1", "1", "1", "Y");  // no row
-    EXPECT_THROW(RIMPAKCMT().Update("C1", "01", "1", "A01", "20240101", "99999999", "x", "", "0", "0", "1", "Y"),
+    RIMPAKCMT().Update({.CUSTCD = "C1",
+                        .EXMKND = "01",
+                        .EXMSEQ = "1",
+                        .PKGCOD = "A01",
+                        .STADAT = "20240101",
+                        .ENDDAT = "99999999",
+                        .PKGNME = "이름",
+                        .PKGAMT = "60000",
+                        .CSTAMT = "0",
+                        .INSAMT = "60000",
+                        .PKGTYP = "2",
+                        .USETYP = "Y"});
+    RIMPAKCMT().Update({.CUSTCD = "C1",
+                        .EXMKND = "01",
+                        .EXMSEQ = "1",
+                        .PKGCOD = "A01",
+                        .STADAT = "20990101",
+                        .ENDDAT = "99999999",
+                        .PKGNME = "x",
+                        .PKGAMT = "1",
+                        .CSTAMT = "1",
+                        .INSAMT = "1",
+                        .PKGTYP = "1",
+                        .USETYP = "Y"});  // no row
+    EXPECT_THROW(RIMPAKCMT().Update({.CUSTCD = "C1",
+                                     .EXMKND = "01",
+                                     .EXMSEQ = "1",
+                                     .PKGCOD = "A01",
+                                     .STADAT = "20240101",
+                                     .ENDDAT = "99999999",
+                                     .PKGNME = "x",
+                                     .CSTAMT = "0",
+                                     .INSAMT = "0",
+                                     .PKGTYP = "1",
+                                     .USETYP = "Y"}),
                  db::ConversionError);
     EXPECT_THROW(contract("01", "1", "A02", "x", "20240101", "99999999", "1", ""), db::DbError);  // key part NULL
     RIMPAKCMT r;
@@ -185,8 +228,7 @@ TEST_P(ContractPackages, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     for (int i = 0; i < 2; ++i) {
         RIMPAKCOT o;
         ASSERT_EQ(o.SelectByKey(src.CUSTCD[i], src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], src.STADAT[i], "DN"), -1);
-        o.Insert(src.CUSTCD[i], src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], src.STADAT[i], src.ENDDAT[i],
-                 src.PKGNME[i], src.PKGAMT[i], src.CSTAMT[i], src.INSAMT[i], src.PKGTYP[i], src.USETYP[i], "DN");
+        o.Insert(src.row(i), "DN");
     }
     const QString cols = "CUSTCD, EXMKND, EXMSEQ, PKGCOD, STADAT, ENDDAT, PKGNME, PKGAMT, CSTAMT, INSAMT, PKGTYP, USETYP";
     const auto a = select("QVSOCSD", "SELECT " + cols + " FROM IMPAKCMT ORDER BY STADAT");
@@ -199,10 +241,32 @@ TEST_P(ContractPackages, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     RIMPAKCOT o;
     ASSERT_EQ(o.SelectByKey("C1", "01", "1", "A01", "20230101", "DN"), 1);
     EXPECT_EQ(o.PKGNME.text(), "옛");
-    o.Update("C1", "01", "1", "A01", "20230101", "20230630", "옛 고침", "1", "2", "3", "1", "N", "DN");
+    o.Update({.CUSTCD = "C1",
+              .EXMKND = "01",
+              .EXMSEQ = "1",
+              .PKGCOD = "A01",
+              .STADAT = "20230101",
+              .ENDDAT = "20230630",
+              .PKGNME = "옛 고침",
+              .PKGAMT = "1",
+              .CSTAMT = "2",
+              .INSAMT = "3",
+              .PKGTYP = "1",
+              .USETYP = "N"},
+             "DN");
     EXPECT_EQ(column("QVSOCSC", "SELECT PKGNME FROM IMPAKCMT ORDER BY STADAT"), QStringList({"옛 고침", "새"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT PKGNME FROM IMPAKCMT ORDER BY STADAT"), QStringList({"옛", "새"}));
-    EXPECT_THROW(o.Update("C1", "01", "1", "A01", "20230101", "", "", "x", "0", "0", "1", "N", "DN"),
+    EXPECT_THROW(o.Update({.CUSTCD = "C1",
+                           .EXMKND = "01",
+                           .EXMSEQ = "1",
+                           .PKGCOD = "A01",
+                           .STADAT = "20230101",
+                           .PKGAMT = "x",
+                           .CSTAMT = "0",
+                           .INSAMT = "0",
+                           .PKGTYP = "1",
+                           .USETYP = "N"},
+                          "DN"),
                  db::ConversionError);
 
     // "DO" reaches the in-house server whatever the current database.

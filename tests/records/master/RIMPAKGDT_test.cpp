@@ -10,7 +10,17 @@ protected:
     static void item(const QString& round, const QString& pkg, const QString& code, const QString& year = "2024",
                      const QString& ordtyp = "1")
     {
-        RIMPAKGDT().Insert(year, round, pkg, code, "copy " + code, "1", "1", "W", "N", ordtyp, "Y");
+        RIMPAKGDT().Insert({.EXAMYY = year,
+                            .EXMSEQ = round,
+                            .PKGCOD = pkg,
+                            .EXMCOD = code,
+                            .EXMNME = "copy " + code,
+                            .EXMAMT = "1",
+                            .INSAMT = "1",
+                            .RSLTYP = "W",
+                            .REQTYP = "N",
+                            .ORDTYP = ordtyp,
+                            .USETYP = "Y"});
     }
     void SetUp() override
     {
@@ -143,21 +153,41 @@ TEST_P(PackageItems, ExchangeCopyCarriesTheResultTypeTheMainReadLeavesOut)
     RIMPAKGDT src;
     ASSERT_EQ(src.ListItems("2024", "", "", "", "DO"), 1);
     ASSERT_EQ(RIMPAKDOT().SelectByKey("2024", "1", "P1", "I1", "DN"), -1);
-    RIMPAKDOT().Insert(src.EXAMYY[0], src.EXMSEQ[0], src.PKGCOD[0], src.EXMCOD[0], src.EXMNME[0], src.EXMAMT[0],
-                       src.INSAMT[0], src.RSLTYP[0], src.REQTYP[0], src.ORDTYP[0], src.USETYP[0], "DN");
+    RIMPAKDOT().Insert(src.row(0), "DN");
     RIMPAKDOT field;
     ASSERT_EQ(field.SelectByKey("2024", "1", "P1", "I1", "DN"), 1);
     EXPECT_EQ(field.RSLTYP.text(), "W");
     EXPECT_EQ(field.EXAMYY.text(), "2024");
     EXPECT_EQ(field.EXMNME.text(), "copy I1");
 
-    RIMPAKDOT().Update("2024", "1", "P1", "I1", "new", "5", "4", "T", "Y", "2", "N", "DN");
+    RIMPAKDOT().Update({.EXAMYY = "2024",
+                        .EXMSEQ = "1",
+                        .PKGCOD = "P1",
+                        .EXMCOD = "I1",
+                        .EXMNME = "new",
+                        .EXMAMT = "5",
+                        .INSAMT = "4",
+                        .RSLTYP = "T",
+                        .REQTYP = "Y",
+                        .ORDTYP = "2",
+                        .USETYP = "N"},
+                       "DN");
     RIMPAKDOT after;
     after.SelectByKey("2024", "1", "P1", "I1", "DN");
     EXPECT_EQ(QStringList({after.EXMNME.text(), after.EXMAMT.text(), after.INSAMT.text(), after.RSLTYP.text(),
                            after.REQTYP.text(), after.ORDTYP.text(), after.USETYP.text()}),
               QStringList({"new", "5", "4", "T", "Y", "2", "N"}));
-    EXPECT_THROW(RIMPAKDOT().Update("2024", "1", "P1", "I1", "x", "", "4", "T", "Y", "2", "N", "DN"),
+    EXPECT_THROW(RIMPAKDOT().Update({.EXAMYY = "2024",
+                                     .EXMSEQ = "1",
+                                     .PKGCOD = "P1",
+                                     .EXMCOD = "I1",
+                                     .EXMNME = "x",
+                                     .INSAMT = "4",
+                                     .RSLTYP = "T",
+                                     .REQTYP = "Y",
+                                     .ORDTYP = "2",
+                                     .USETYP = "N"},
+                                    "DN"),
                  db::ConversionError);
 }
 

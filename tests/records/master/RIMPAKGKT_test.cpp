@@ -11,12 +11,25 @@ protected:
     static void package(const QString& round, const QString& code, const QString& name,
                         const QString& end = "99999999", const QString& sex = "A")
     {
-        RIMPAKGMT().Insert("2024", round, code, name, name, "100", "40", "60", sex, "N", "0", "", "N" + code,
-                           "nox " + name, "", "20240101", end, "", "", "", "");
+        RIMPAKGMT().Insert({.EXAMYY = "2024",
+                            .EXMSEQ = round,
+                            .PKGCOD = code,
+                            .PKGNME = name,
+                            .PKGNM2 = name,
+                            .PKGAMT = "100",
+                            .CSTAMT = "40",
+                            .INSAMT = "60",
+                            .PKGTYP = sex,
+                            .REQTYP = "N",
+                            .ORDTYP = "0",
+                            .NOXCOD = "N" + code,
+                            .NOXNME = "nox " + name,
+                            .STADAT = "20240101",
+                            .ENDDAT = end});
     }
     static void assign(const QString& kind, const QString& round, const QString& code)
     {
-        RIMPAKGKT().Insert("2024", kind, round, code);
+        RIMPAKGKT().Insert({.EXAMYY = "2024", .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
     }
 };
 
@@ -133,15 +146,17 @@ TEST_P(PackageKinds, ExchangeInsertsOnlyMissingAssignments)
     G_DbName = "QVSOCS";
     assign("01", "1", "P1");
     assign("02", "1", "P1");
-    RIMPAKKOT().Insert("2024", "01", "1", "P1", "DN");
-    RIMPAKKOT().Insert("2024", "09", "1", "P9", "DN");  // removed on the in-house side long ago
+    RIMPAKKOT().Insert({.EXAMYY = "2024", .EXMKND = "01", .EXMSEQ = "1", .PKGCOD = "P1"}, "DN");
+    RIMPAKKOT().Insert({.EXAMYY = "2024", .EXMKND = "09", .EXMSEQ = "1", .PKGCOD = "P9"},
+                       "DN");  // removed on the in-house side long ago
     exec("QVSOCSC", "UPDATE IMPAKGKT SET ENTEID = 'FIELD'");
     RIMPAKGKT src;
     const int n = src.ListKeys("2024", "", "", "", "DO");
     ASSERT_EQ(n, 2);
     for (int i = 0; i < n; ++i)
         if (RIMPAKKOT().SelectByKey("2024", src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], "DN") < 0)
-            RIMPAKKOT().Insert("2024", src.EXMKND[i], src.EXMSEQ[i], src.PKGCOD[i], "DN");
+            RIMPAKKOT().Insert(
+                {.EXAMYY = "2024", .EXMKND = src.EXMKND[i], .EXMSEQ = src.EXMSEQ[i], .PKGCOD = src.PKGCOD[i]}, "DN");
     auto rs = select("QVSOCSC", "SELECT EXMKND, ENTEID FROM IMPAKGKT ORDER BY EXMKND");
     ASSERT_EQ(rs.rows, 3);
     EXPECT_EQ(rs.column(0), QStringList({"01", "02", "09"}));

@@ -15,9 +15,28 @@ struct Package {
 
 void store(const Package& p, const QString& place = {})
 {
-    RIMPAKGMT().Insert(p.year, p.round, p.code, p.name, p.shortName, p.amount, p.company, p.insurance, p.sex, "N",
-                       "0", "N01", p.noxCode, p.noxName, "INS-" + p.code, "20240102", p.endDate, "remark",
-                       "term " + p.code, "term2 " + p.code, "D" + p.code, place);
+    RIMPAKGMT().Insert({.EXAMYY = p.year,
+                        .EXMSEQ = p.round,
+                        .PKGCOD = p.code,
+                        .PKGNME = p.name,
+                        .PKGNM2 = p.shortName,
+                        .PKGAMT = p.amount,
+                        .CSTAMT = p.company,
+                        .INSAMT = p.insurance,
+                        .PKGTYP = p.sex,
+                        .REQTYP = "N",
+                        .ORDTYP = "0",
+                        .GRPTYP = "N01",
+                        .NOXCOD = p.noxCode,
+                        .NOXNME = p.noxName,
+                        .INSCOD = "INS-" + p.code,
+                        .STADAT = "20240102",
+                        .ENDDAT = p.endDate,
+                        .REMARK = "remark",
+                        .EXMTRM = "term " + p.code,
+                        .EXMTM2 = "term2 " + p.code,
+                        .INSCD2 = "D" + p.code},
+                       place);
 }
 }  // namespace
 
@@ -117,10 +136,7 @@ static void exchangePackages(const QString& year, const QString& from, const QSt
         const bool exists = RIMPAKGOT().SelectByKey(src.EXAMYY[i], src.EXMSEQ[i], src.PKGCOD[i], to) > 0;
         RIMPAKGOT w;
         auto write = exists ? &RIMPAKGOT::Update : &RIMPAKGOT::Insert;
-        (w.*write)(src.EXAMYY[i], src.EXMSEQ[i], src.PKGCOD[i], src.PKGNME[i], src.PKGNM2[i], src.PKGAMT[i],
-                   src.CSTAMT[i], src.INSAMT[i], src.PKGTYP[i], src.REQTYP[i], src.ORDTYP[i], src.GRPTYP[i],
-                   src.NOXCOD[i], src.NOXNME[i], src.INSCOD[i], src.STADAT[i], src.ENDDAT[i], src.REMARK[i],
-                   src.EXMTRM[i], src.EXMTM2[i], src.INSCD2[i], to);
+        (w.*write)(src.row(i), to);
     }
 }
 
@@ -157,10 +173,24 @@ TEST_P(Packages, AmountRuleSumsOrderedItemsOfEveryRoundFromTheItemMaster)
     addItem({"2024", "I3", "i3", "i3", 999, 999, "G1", "003"});
     addItem({"2023", "I4", "i4", "i4", 777, 777, "G1", "001"});
     // Copies in the package items differ from the master: the master counts.
-    RIMPAKGDT().Insert("2024", "1", "P01", "I1", "i1", "1", "1", "D", "Y", "1", "Y");
-    RIMPAKGDT().Insert("2024", "3", "P01", "I2", "i2", "1", "1", "D", "Y", "1", "Y");
-    RIMPAKGDT().Insert("2024", "1", "P01", "I3", "i3", "1", "1", "D", "Y", "2", "Y");  // order type 2
-    RIMPAKGDT().Insert("2024", "1", "P01", "I4", "i4", "1", "1", "D", "Y", "1", "Y");  // no master row this year
+    // Round, item and order type of each package item.
+    for (const auto& [round, code, ordtyp] :
+         std::initializer_list<std::tuple<QString, QString, QString>>{{"1", "I1", "1"},
+                                                                      {"3", "I2", "1"},
+                                                                      {"1", "I3", "2"},     // order type 2
+                                                                      {"1", "I4", "1"}}) {  // no master row this year
+        RIMPAKGDT().Insert({.EXAMYY = "2024",
+                            .EXMSEQ = round,
+                            .PKGCOD = "P01",
+                            .EXMCOD = code,
+                            .EXMNME = code.toLower(),
+                            .EXMAMT = "1",
+                            .INSAMT = "1",
+                            .RSLTYP = "D",
+                            .REQTYP = "Y",
+                            .ORDTYP = ordtyp,
+                            .USETYP = "Y"});
+    }
 
     const PackageAmounts a = RecalcPackageAmounts("2024", "P01");
     EXPECT_EQ(a.PKGAMT, "15000");

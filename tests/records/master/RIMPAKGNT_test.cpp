@@ -29,13 +29,26 @@ protected:
     }
     static void tag(const QString& group, const QString& code, const QString& tagcod, const QString& year = "2024")
     {
-        RIMPAKGNT().Insert(group, year, code, tagcod);
+        RIMPAKGNT().Insert({.GRPCOD = group, .EXAMYY = year, .PKGCOD = code, .TAGCOD = tagcod});
     }
     static void package(const QString& round, const QString& code, const QString& nox, const QString& noxName,
                         const QString& end = "99999999")
     {
-        RIMPAKGMT().Insert("2024", round, code, code, code, "0", "0", "0", "A", "N", "0", "", nox, noxName, "",
-                           "20240101", end, "", "", "", "");
+        RIMPAKGMT().Insert({.EXAMYY = "2024",
+                            .EXMSEQ = round,
+                            .PKGCOD = code,
+                            .PKGNME = code,
+                            .PKGNM2 = code,
+                            .PKGAMT = "0",
+                            .CSTAMT = "0",
+                            .INSAMT = "0",
+                            .PKGTYP = "A",
+                            .REQTYP = "N",
+                            .ORDTYP = "0",
+                            .NOXCOD = nox,
+                            .NOXNME = noxName,
+                            .STADAT = "20240101",
+                            .ENDDAT = end});
     }
     // A package line of the visit 0001 / 20240301 / 1 / A / 01 / 1 / 20240301.
     static void visitLine(const QString& pkg, const QString& round = "1")
