@@ -1,27 +1,20 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Departments IMDEPTMT, key DEPTCD; the user lists join it for the name.
-class RIMDEPTMT : public db::Record {
-public:
-    QVS_FIELD(DEPTCD);
-    QVS_FIELD(DEPTNM);
-    QVS_FIELD(TELSNO);
-    QVS_FIELD(FAXSNO);
-    QVS_FIELD(DEPTYP);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(WOKTYP);
-    QVS_FIELD(WOKTIM);
-    QVS_FIELD(NOXTIM);
+#define IMDEPTMT_COLUMNS(X)                                                                               \
+    X(DEPTCD, T10)                                                                                        \
+    X(DEPTNM, T100) X(TELSNO, T20) X(FAXSNO, T20) X(DEPTYP, T1) X(USETYP, T1) X(WOKTYP, T1) X(WOKTIM, T2) \
+        X(NOXTIM, T2)
+QVS_DECLARE_TABLE(IMDEPTMT, IMDEPTMT_COLUMNS);
 
+class RIMDEPTMT : public IMDEPTMTRecord {
+public:
     int SelectByKey(const QString& DEPTCD);
     int ListByType(const QString& DEPTCD, const QString& DEPTYP);
     int ListByNameOrCode(const QString& text, const QString& DEPTYP);
-    int Insert(const QString& DEPTCD, const QString& DEPTNM, const QString& TELSNO, const QString& FAXSNO,
-               const QString& DEPTYP, const QString& USETYP, const QString& WOKTYP, const QString& WOKTIM,
-               const QString& NOXTIM, const QString& place = {});
-    int Update(const QString& DEPTCD, const QString& DEPTNM, const QString& TELSNO, const QString& FAXSNO,
-               const QString& DEPTYP, const QString& USETYP, const QString& WOKTYP, const QString& WOKTIM,
-               const QString& NOXTIM);
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key, by the row's key.
+    int Update(const Row& row);
     int Delete(const QString& DEPTCD, const QString& place = {});
 };

@@ -3,7 +3,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMMEMOCT{"IMMEMOCT", "CUSTCD", "CUSTCD T10, REMARK L, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMMEMOCT, IMMEMOCT_COLUMNS, db::Stamps::Edit, "CUSTCD");
 
 int RIMMEMOCT::SelectByKey(const QString& custcd)
 {
@@ -24,9 +24,9 @@ int RIMMEMOCT::SelectExists(const QString& custcd)
     return readList(q);
 }
 
-int RIMMEMOCT::Insert(const QString& custcd, const QString& place)
+int RIMMEMOCT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMMEMOCT", {{"CUSTCD", custcd}}, db::Audit::Edit);
+    q.insert(IMMEMOCT, db::values(row, {"CUSTCD"}), db::Audit::Edit);
     return write(q);
 }

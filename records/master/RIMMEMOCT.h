@@ -1,14 +1,15 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Workplace notes IMMEMOCT: one note per workplace. REMARK is written by the
 // screen's own statement; SelectByKey reads it on every path but Transact-SQL.
-class RIMMEMOCT : public db::Record {
-public:
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(REMARK);
+#define IMMEMOCT_COLUMNS(X) X(CUSTCD, T10) X(REMARK, L)
+QVS_DECLARE_TABLE(IMMEMOCT, IMMEMOCT_COLUMNS);
 
+class RIMMEMOCT : public IMMEMOCTRecord {
+public:
     int SelectByKey(const QString& CUSTCD);
     int SelectExists(const QString& CUSTCD);
-    int Insert(const QString& CUSTCD, const QString& place = {});
+    // The row's key alone: the note starts without text.
+    int Insert(const Row& row, const QString& place = {});
 };

@@ -3,7 +3,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMMEMOMT{"IMMEMOMT", "GRPCOD", "GRPCOD T3, REMARK L, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMMEMOMT, IMMEMOMT_COLUMNS, db::Stamps::Edit, "GRPCOD");
 
 static Query selectGroup(Handling h, const QString& grpcod, const QString& place)
 {
@@ -14,10 +14,10 @@ static Query selectGroup(Handling h, const QString& grpcod, const QString& place
     return q;
 }
 
-int IMMEMOMTRecord::insert(const QString& grpcod, const QString& place)
+int IMMEMOMTStatements::insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMMEMOMT", {{"GRPCOD", grpcod}}, db::Audit::Edit);
+    q.insert(IMMEMOMT, db::values(row, {"GRPCOD"}), db::Audit::Edit);
     return write(q);
 }
 
@@ -33,7 +33,10 @@ int RIMMEMOMT::SelectForExchange(const QString& grpcod, const QString& place)
     return readList(q);
 }
 
-int RIMMEMOMT::Insert(const QString& grpcod, const QString& place) { return insert(grpcod, place); }
+int RIMMEMOMT::Insert(const Row& row, const QString& place)
+{
+    return insert(row, place);
+}
 
 int RIMMEMOOT::SelectByKey(const QString& grpcod, const QString& place)
 {
@@ -41,4 +44,7 @@ int RIMMEMOOT::SelectByKey(const QString& grpcod, const QString& place)
     return readOne(q);
 }
 
-int RIMMEMOOT::Insert(const QString& grpcod, const QString& place) { return insert(grpcod, place); }
+int RIMMEMOOT::Insert(const Row& row, const QString& place)
+{
+    return insert(row, place);
+}

@@ -3,7 +3,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMMEMOTT{"IMMEMOTT", "CUSTCD", "CUSTCD T10, REMARK L, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMMEMOTT, IMMEMOTT_COLUMNS, db::Stamps::Edit, "CUSTCD");
 
 int RIMMEMOTT::SelectByKey(const QString& custcd)
 {
@@ -14,17 +14,17 @@ int RIMMEMOTT::SelectByKey(const QString& custcd)
     return readOne(q);
 }
 
-int RIMMEMOTT::Insert(const QString& custcd, const QString& place)
+int RIMMEMOTT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMMEMOTT", {{"CUSTCD", custcd}}, db::Audit::Edit);
+    q.insert(IMMEMOTT, db::values(row, {"CUSTCD"}), db::Audit::Edit);
     return write(q);
 }
 
 int RIMMEMOTT::Delete(const QString& custcd, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMMEMOTT");
+    q.deleteFrom(IMMEMOTT);
     q.where({{"CUSTCD", custcd}});
     return write(q);
 }

@@ -1,13 +1,15 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Second workplace note IMMEMOTT, kept on the sales ledger. REMARK is written and
 // read by the screen's own statements.
-class RIMMEMOTT : public db::Record {
-public:
-    QVS_FIELD(CUSTCD);
+#define IMMEMOTT_COLUMNS(X) X(CUSTCD, T10) X(REMARK, L)
+QVS_DECLARE_TABLE(IMMEMOTT, IMMEMOTT_COLUMNS);
 
+class RIMMEMOTT : public IMMEMOTTRecord {
+public:
     int SelectByKey(const QString& CUSTCD);
-    int Insert(const QString& CUSTCD, const QString& place = {});
+    // The row's key alone: the note starts without text.
+    int Insert(const Row& row, const QString& place = {});
     int Delete(const QString& CUSTCD, const QString& place = {});
 };

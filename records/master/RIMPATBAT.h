@@ -1,146 +1,69 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Examinees IMPATBAT, one row per resident registration number RESNO; PATNUM is
 // the examinee's identity on every visit.
-class RIMPATBAT : public db::Record {
-public:
-    QVS_FIELD(RESNO);
-    QVS_FIELD(PATNME);
-    QVS_FIELD(PATNUM);
-    QVS_FIELD(SEXTYP);
-    QVS_FIELD(PATTYP);
-    QVS_FIELD(BITDAT);
-    QVS_FIELD(INSUNO);
-    QVS_FIELD(ZIPCOD);
-    QVS_FIELD(ADDRS1);
-    QVS_FIELD(ADDRS2);
-    QVS_FIELD(TELNO1);
-    QVS_FIELD(TELNO2);
-    QVS_FIELD(EMAIL);
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(CUSTNM);
-    QVS_FIELD(EMPNUM);
-    QVS_FIELD(DEPTNM);
-    QVS_FIELD(TELNO3);
-    QVS_FIELD(TELNO4);
-    QVS_FIELD(IPSADT);
-    QVS_FIELD(JNIPDT);
-    QVS_FIELD(JIKJCD);
-    QVS_FIELD(JIKJNM);
-    QVS_FIELD(JIKGNM);
-    QVS_FIELD(JIKWNM);
-    QVS_FIELD(JOBTYP);
-    QVS_FIELD(PRESNO);
-    QVS_FIELD(PROGCD);
-    QVS_FIELD(PROGNM);
-    QVS_FIELD(CLASS1);
-    QVS_FIELD(CLASS2);
-    QVS_FIELD(CLASS3);
-    QVS_FIELD(POCKET);
+#define IMPATBAT_COLUMNS(X)                                                                                         \
+    X(RESNO, T13)                                                                                                   \
+    X(PATNME, T50) X(PATNUM, T10) X(SEXTYP, T1) X(PATTYP, T2) X(BITDAT, T8) X(INSUNO, T20) X(ZIPCOD, T6)            \
+        X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(EMAIL, T100) X(CUSTCD, T10) X(CUSTNM, T100) \
+            X(EMPNUM, T20) X(DEPTNM, T100) X(TELNO3, T20) X(TELNO4, T20) X(IPSADT, T8) X(JNIPDT, T8) X(JIKJCD, T10) \
+                X(JIKJNM, T100) X(JIKGNM, T100) X(JIKWNM, T100) X(JOBTYP, T1) X(PRESNO, T13) X(PROGCD, T10)         \
+                    X(PROGNM, T100) X(CLASS1, T10) X(CLASS2, T10) X(CLASS3, T10) X(USETYP, T1) X(POCKET, T1)
+QVS_DECLARE_TABLE(IMPATBAT, IMPATBAT_COLUMNS);
 
-    // kind "1": by RESNO, "2": by PATNME, anything else: by PATNUM.
+// The statements the record class and its exchange copy share.
+class IMPATBATStatements : public IMPATBATRecord {
+protected:
+    int selectByResidentNumber(db::Handling h, const QString& columns, const QString& RESNO, const QString& place);
+    int insertColumns(db::Handling h, const std::vector<db::Col>& cols, const QString& place);
+    int updateColumns(db::Handling h, const QString& RESNO, const std::vector<db::Col>& cols, db::Audit audit,
+                      const QString& place = {});
+};
+
+class RIMPATBAT : public IMPATBATStatements {
+public:
+    // kind "1": by RESNO, "2": by PATNME, anything else: by PATNUM. Every column but
+    // JIKJCD, USETYP and POCKET.
     int SelectByKey(const QString& key, const QString& kind);
+    // Every column but JIKJCD, PROGCD, USETYP and POCKET.
     int SelectByResidentNumber(const QString& RESNO, const QString& place = {});
     int MaxPatientNumber(const QString& place = {});
+    // The examinees in use with their workplace's current name in CUSTNM.
     int ListByNameOrNumber(const QString& text, const QString& CUSTCD, const QString& place = {});
+    // The same without JIKJCD and PROGCD.
     int ListByWorkplace(const QString& CUSTCD, const QString& POCKET, const QString& place = {});
 
-    int Insert(const QString& RESNO, const QString& PATNME, const QString& PATNUM, const QString& SEXTYP,
-               const QString& PATTYP, const QString& BITDAT, const QString& INSUNO, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& EMAIL, const QString& CUSTCD, const QString& CUSTNM, const QString& EMPNUM,
-               const QString& DEPTNM, const QString& TELNO3, const QString& TELNO4, const QString& IPSADT,
-               const QString& JNIPDT, const QString& JIKJCD, const QString& JIKJNM, const QString& PROGCD,
-               const QString& JOBTYP, const QString& PRESNO, const QString& PROGNM, const QString& CLASS1,
-               const QString& CLASS2, const QString& CLASS3, const QString& POCKET);
-    int Update(const QString& RESNO, const QString& PATNME, const QString& PATNUM, const QString& SEXTYP,
-               const QString& PATTYP, const QString& BITDAT, const QString& INSUNO, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& EMAIL, const QString& CUSTCD, const QString& CUSTNM, const QString& EMPNUM,
-               const QString& DEPTNM, const QString& TELNO3, const QString& TELNO4, const QString& IPSADT,
-               const QString& JNIPDT, const QString& JIKJCD, const QString& JIKJNM, const QString& PROGCD,
-               const QString& JOBTYP, const QString& PRESNO, const QString& PROGNM, const QString& CLASS1,
-               const QString& CLASS2, const QString& CLASS3, const QString& POCKET);
+    // Every column but JIKGNM and JIKWNM; USETYP is always "Y".
+    int Insert(const Row& row);
+    // Every column but the key, JIKGNM and JIKWNM, by the row's key; USETYP is always "Y".
+    int Update(const Row& row);
+    // IPSADT only when given.
     int UpdateInsuranceAndHireDate(const QString& RESNO, const QString& INSUNO, const QString& IPSADT);
     int UpdateInsuranceAndEmployeeNo(const QString& RESNO, const QString& INSUNO, const QString& EMPNUM);
-    int UpdateDetails(const QString& RESNO, const QString& PATNME, const QString& PATNUM, const QString& SEXTYP,
-                      const QString& PATTYP, const QString& BITDAT, const QString& INSUNO, const QString& ZIPCOD,
-                      const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-                      const QString& EMAIL, const QString& CUSTCD, const QString& CUSTNM, const QString& EMPNUM,
-                      const QString& DEPTNM, const QString& TELNO3, const QString& TELNO4, const QString& IPSADT,
-                      const QString& JNIPDT, const QString& JOBTYP, const QString& PROGNM, const QString& CLASS1,
-                      const QString& CLASS2, const QString& CLASS3, const QString& POCKET);
+    // PATNME, PATNUM, SEXTYP, PATTYP, BITDAT, INSUNO, ZIPCOD, ADDRS1, ADDRS2, TELNO1,
+    // TELNO2, EMAIL, CUSTCD, CUSTNM, EMPNUM, DEPTNM, TELNO3, TELNO4, IPSADT, JNIPDT,
+    // JOBTYP, PROGNM, CLASS1, CLASS2, CLASS3 and POCKET of the row, by its key.
+    int UpdateDetails(const Row& row);
     int UpdateResidentNumber(const QString& RESNO, const QString& newRESNO);
     int UpdateWorkplace(const QString& RESNO, const QString& CUSTCD, const QString& CUSTNM);
-    int UpdateContactDetails(const QString& RESNO, const QString& INSUNO, const QString& ZIPCOD, const QString& ADDRS1,
-                             const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2, const QString& EMPNUM,
-                             const QString& DEPTNM, const QString& IPSADT, const QString& PROGNM);
+    // INSUNO, ZIPCOD, ADDRS1, ADDRS2, TELNO1, TELNO2, EMPNUM, DEPTNM, IPSADT and
+    // PROGNM of the row, by its key.
+    int UpdateContactDetails(const Row& row);
     int UpdatePocket(const QString& RESNO, const QString& POCKET);
-    int UpdateJobDetails(const QString& RESNO, const QString& JOBTYP, const QString& DEPTNM, const QString& IPSADT,
-                         const QString& JNIPDT, const QString& EMPNUM, const QString& TELNO1, const QString& JIKJCD,
-                         const QString& PROGCD, const QString& ZIPCOD, const QString& ADDRS1, const QString& ADDRS2,
-                         const QString& TELNO2, const QString& POCKET, const QString& EMAIL);
+    // JOBTYP, DEPTNM, IPSADT, JNIPDT, EMPNUM, TELNO1, JIKJCD, PROGCD, ZIPCOD, ADDRS1,
+    // ADDRS2, TELNO2, POCKET and EMAIL of the row, by its key.
+    int UpdateJobDetails(const Row& row);
     // An empty RESNO is refused (db::DbError): no caller deletes every examinee.
     int Delete(const QString& RESNO, const QString& place = {});
 };
 
 // Exchange copy of IMPATBAT: looks an examinee up and writes it on the side the
 // place names. It carries every column of the row, the in-use flag included.
-class RIMPATBOT : public db::Record {
+class RIMPATBOT : public IMPATBATStatements {
 public:
-    QVS_FIELD(RESNO);
-    QVS_FIELD(PATNME);
-    QVS_FIELD(PATNUM);
-    QVS_FIELD(SEXTYP);
-    QVS_FIELD(PATTYP);
-    QVS_FIELD(BITDAT);
-    QVS_FIELD(INSUNO);
-    QVS_FIELD(ZIPCOD);
-    QVS_FIELD(ADDRS1);
-    QVS_FIELD(ADDRS2);
-    QVS_FIELD(TELNO1);
-    QVS_FIELD(TELNO2);
-    QVS_FIELD(EMAIL);
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(CUSTNM);
-    QVS_FIELD(EMPNUM);
-    QVS_FIELD(DEPTNM);
-    QVS_FIELD(TELNO3);
-    QVS_FIELD(TELNO4);
-    QVS_FIELD(IPSADT);
-    QVS_FIELD(JNIPDT);
-    QVS_FIELD(JIKJNM);
-    QVS_FIELD(JIKGNM);
-    QVS_FIELD(JIKWNM);
-    QVS_FIELD(PROGNM);
-    QVS_FIELD(JIKJCD);
-    QVS_FIELD(PROGCD);
-    QVS_FIELD(JOBTYP);
-    QVS_FIELD(PRESNO);
-    QVS_FIELD(CLASS1);
-    QVS_FIELD(CLASS2);
-    QVS_FIELD(CLASS3);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(POCKET);
-
     int SelectByKey(const QString& RESNO, const QString& place);
-    int Insert(const QString& RESNO, const QString& PATNME, const QString& PATNUM, const QString& SEXTYP,
-               const QString& PATTYP, const QString& BITDAT, const QString& INSUNO, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& EMAIL, const QString& CUSTCD, const QString& CUSTNM, const QString& EMPNUM,
-               const QString& DEPTNM, const QString& TELNO3, const QString& TELNO4, const QString& IPSADT,
-               const QString& JNIPDT, const QString& JIKJNM, const QString& JIKGNM, const QString& JIKWNM,
-               const QString& PROGNM, const QString& JIKJCD, const QString& PROGCD, const QString& JOBTYP,
-               const QString& PRESNO, const QString& CLASS1, const QString& CLASS2, const QString& CLASS3,
-               const QString& USETYP, const QString& POCKET, const QString& place);
-    int Update(const QString& RESNO, const QString& PATNME, const QString& PATNUM, const QString& SEXTYP,
-               const QString& PATTYP, const QString& BITDAT, const QString& INSUNO, const QString& ZIPCOD,
-               const QString& ADDRS1, const QString& ADDRS2, const QString& TELNO1, const QString& TELNO2,
-               const QString& EMAIL, const QString& CUSTCD, const QString& CUSTNM, const QString& EMPNUM,
-               const QString& DEPTNM, const QString& TELNO3, const QString& TELNO4, const QString& IPSADT,
-               const QString& JNIPDT, const QString& JIKJNM, const QString& JIKGNM, const QString& JIKWNM,
-               const QString& PROGNM, const QString& JIKJCD, const QString& PROGCD, const QString& JOBTYP,
-               const QString& PRESNO, const QString& CLASS1, const QString& CLASS2, const QString& CLASS3,
-               const QString& USETYP, const QString& POCKET, const QString& place);
+    int Insert(const Row& row, const QString& place);
+    // Every column but the key, by the row's key.
+    int Update(const Row& row, const QString& place);
 };

@@ -1,20 +1,16 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Workplace visit schedule IMPLANMT: one planned visit of the checkup team to a
 // workplace per date. REMARK is written by the schedule screen's own statement.
-class RIMPLANMT : public db::Record {
+#define IMPLANMT_COLUMNS(X)                                                                                            \
+    X(CUSTCD, T10)                                                                                                     \
+    X(ORDDAT, T8) X(STATIM, T4) X(ORDTIM, T4) X(ORDTXT, T600) X(RECTYP, T1) X(SENDAT, T8) X(RLTDAT, T8) X(USERID, T20) \
+        X(DOCTOR, T600) X(REMARK, L)
+QVS_DECLARE_TABLE(IMPLANMT, IMPLANMT_COLUMNS);
+
+class RIMPLANMT : public IMPLANMTRecord {
 public:
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(ORDDAT);
-    QVS_FIELD(STATIM);
-    QVS_FIELD(ORDTIM);
-    QVS_FIELD(ORDTXT);
-    QVS_FIELD(RECTYP);
-    QVS_FIELD(SENDAT);
-    QVS_FIELD(RLTDAT);
-    QVS_FIELD(USERID);
-    QVS_FIELD(DOCTOR);
     // Workplace columns, filled by ListWithWorkplace only.
     QVS_FIELD(CUSTNM);
     QVS_FIELD(ADDRS1);
@@ -23,15 +19,14 @@ public:
     QVS_FIELD(CONTA1);
     QVS_FIELD(CTTEN1);
 
+    // The reads leave REMARK out.
     int SelectByKey(const QString& CUSTCD, const QString& ORDDAT);
-    int ListWithWorkplace(const QString& CUSTCD, const QString& fromDate, const QString& toDate,
-                          const QString& sort, const QString& direction);
-    int Insert(const QString& CUSTCD, const QString& ORDDAT, const QString& STATIM, const QString& ORDTIM,
-               const QString& ORDTXT, const QString& RECTYP, const QString& SENDAT, const QString& RLTDAT,
-               const QString& USERID, const QString& DOCTOR, const QString& place = {});
-    int Update(const QString& CUSTCD, const QString& ORDDAT, const QString& STATIM, const QString& ORDTIM,
-               const QString& ORDTXT, const QString& RECTYP, const QString& SENDAT, const QString& RLTDAT,
-               const QString& USERID, const QString& DOCTOR);
+    int ListWithWorkplace(const QString& CUSTCD, const QString& fromDate, const QString& toDate, const QString& sort,
+                          const QString& direction);
+    // Every column of the row but REMARK.
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key and REMARK, by the row's key.
+    int Update(const Row& row);
     // Deletes the one planned visit; an empty date is refused.
     int Delete(const QString& CUSTCD, const QString& ORDDAT, const QString& place = {});
 };

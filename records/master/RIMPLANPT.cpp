@@ -5,9 +5,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMPLANPT{"IMPLANPT", "GRPCOD, ORDDAT, ORDNUM",
-                         "GRPCOD T3, ORDDAT T8, ORDNUM N, ENDDAT T8, REMARK L, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPLANPT, IMPLANPT_COLUMNS, db::Stamps::Entry, "GRPCOD, ORDDAT, ORDNUM");
 
 static Query maxNumber(Handling h, const QString& grpcod, const QString& orddat, const QString& place)
 {
@@ -16,6 +14,13 @@ static Query maxNumber(Handling h, const QString& grpcod, const QString& orddat,
       << "  FROM IMPLANPT";
     q.where({{"GRPCOD", grpcod}, {"ORDDAT", orddat}});
     return q;
+}
+
+static void insertRow(Handling h, const IMPLANPTRow& row, const QString& place)
+{
+    Query q(h, place);
+    q.insert(IMPLANPT, db::valuesExcept(row, {"REMARK"}), db::Audit::Entry);
+    q.exec();
 }
 
 int RIMPLANPT::MaxOrderNumber(const QString& grpcod, const QString& orddat)
@@ -27,8 +32,7 @@ int RIMPLANPT::MaxOrderNumber(const QString& grpcod, const QString& orddat)
 int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, const QString& toDate)
 {
     Query q(Handling::None);
-    q << "SELECT GRPCOD, ORDDAT, ORDNUM, ENDDAT"
-      << "  FROM IMPLANPT"
+    q << "SELECT " + IMPLANPT.columnsExcept({"REMARK"}) << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND ORDDAT >= :ORDDAT"
       << "   AND ORDDAT <= :ORDDT2";
@@ -40,8 +44,7 @@ int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, c
 int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QString& toDate)
 {
     Query q(Handling::None);
-    q << "SELECT GRPCOD, ORDDAT, ORDNUM, ENDDAT"
-      << "  FROM IMPLANPT"
+    q << "SELECT " + IMPLANPT.columnsExcept({"REMARK"}) << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND (ENDDAT = '99999999' OR (ENDDAT >= :ENDDAT AND ENDDAT <= :ENDDT2))";
     q.bind("GRPCOD", grpcod).bind("ENDDAT", fromDate).bind("ENDDT2", toDate);
@@ -49,38 +52,31 @@ int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QS
     return readList(q);
 }
 
-int RIMPLANPT::Insert(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& enddat,
-                      const QString& place)
+int RIMPLANPT::Insert(const Row& row, const QString& place)
 {
-    Query q(Handling::DN, place);
-    q.insert("IMPLANPT", {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}, {"ENDDAT", enddat}},
-             db::Audit::Entry);
-    return write(q);
-}
-
-int RIMPLANPT::InsertNext(const QString& grpcod, const QString& orddat, const QString& enddat,
-                          const QString& place)
-{
-    db::SerialScope lock(QStringLiteral("IMPLANPT"), Handling::DN, place);
-    Query max = maxNumber(Handling::DN, grpcod, orddat, place);
-    max.open();
-    // No entry of the kind on that date yet: the first number is 1.
-    const QString last = max.result().rows > 0 ? max.result().at(0, 0).trimmed() : QString();
-    const QString next = QString::number((last.isEmpty() ? 0 : qint64(db::toNumber(last))) + 1);
-    Query q(Handling::DN, place);
-    q.insert("IMPLANPT", {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", next}, {"ENDDAT", enddat}},
-             db::Audit::Entry);
-    q.exec();
-    lock.commit();
-    ORDNUM.setText(next);
+    insertRow(Handling::DN, row, place);
     return 0;
 }
 
-int RIMPLANPT::UpdateEndDate(const QString& grpcod, const QString& orddat, const QString& ordnum,
-                             const QString& enddat)
+int RIMPLANPT::InsertNext(const Row& row, const QString& place)
+{
+    db::SerialScope lock(QStringLiteral("IMPLANPT"), Handling::DN, place);
+    Query max = maxNumber(Handling::DN, row.GRPCOD, row.ORDDAT, place);
+    max.open();
+    // No entry of the kind on that date yet: the first number is 1.
+    const QString last = max.result().rows > 0 ? max.result().at(0, 0).trimmed() : QString();
+    Row r = row;
+    r.ORDNUM = QString::number((last.isEmpty() ? 0 : qint64(db::toNumber(last))) + 1);
+    insertRow(Handling::DN, r, place);
+    lock.commit();
+    ORDNUM.setText(r.ORDNUM);
+    return 0;
+}
+
+int RIMPLANPT::UpdateEndDate(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& enddat)
 {
     Query q(Handling::None);
-    q.update("IMPLANPT", {{"ENDDAT", enddat}}, db::Audit::Edit);
+    q.update(IMPLANPT, {{"ENDDAT", enddat}}, db::Audit::Edit);
     q.where({{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}});
     return write(q);
 }
@@ -88,9 +84,8 @@ int RIMPLANPT::UpdateEndDate(const QString& grpcod, const QString& orddat, const
 int RIMPLANPT::Delete(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPLANPT");
+    q.deleteFrom(IMPLANPT);
     // The board deletes the selected entry; no caller clears a whole day of a kind.
-    master::whereKeyRun(q, "IMPLANPT", nullptr, {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}}, 2,
-                        {3});
+    master::whereKeyRun(q, "IMPLANPT", nullptr, {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}}, 2, {3});
     return write(q);
 }

@@ -1,25 +1,17 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Workplace visit records IMTRANMT: one guidance visit of a resident doctor to a
-// workplace on one day, before, during and after the checkup.
-class RIMTRANMT : public db::Record {
+// workplace on one day, before, during and after the checkup. The nine free
+// texts take 200 characters of Korean text each.
+#define IMTRANMT_COLUMNS(X)                                                                                  \
+    X(CUSTCD, T10)                                                                                           \
+    X(ORDDAT, T8) X(RESINO, T10) X(WOKNME, T600) X(COMTXT, T600) X(EXEDAT, T8) X(EXEDT2, T8) X(REMAK2, T600) \
+        X(REMAK3, T600) X(DISTXT, T600) X(WOKTXT, T600) X(REMARK, T600) X(DISTX2, T600) X(COMTX2, T600) X(DOCTOR, T10)
+QVS_DECLARE_TABLE(IMTRANMT, IMTRANMT_COLUMNS);
+
+class RIMTRANMT : public IMTRANMTRecord {
 public:
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(ORDDAT);
-    QVS_FIELD(RESINO);
-    QVS_FIELD(WOKNME);
-    QVS_FIELD(COMTXT);
-    QVS_FIELD(EXEDAT);
-    QVS_FIELD(EXEDT2);
-    QVS_FIELD(REMAK2);
-    QVS_FIELD(REMAK3);
-    QVS_FIELD(DISTXT);
-    QVS_FIELD(WOKTXT);
-    QVS_FIELD(REMARK);
-    QVS_FIELD(DISTX2);
-    QVS_FIELD(COMTX2);
-    QVS_FIELD(DOCTOR);
     // Workplace columns, filled by ListWithWorkplace only.
     QVS_FIELD(CUSTNM);
     QVS_FIELD(MANCNT);
@@ -32,13 +24,8 @@ public:
 
     int SelectByKey(const QString& CUSTCD, const QString& ORDDAT, const QString& RESINO);
     int ListWithWorkplace(const QString& fromDate, const QString& toDate, const QString& CUSTCD);
-    int Insert(const QString& CUSTCD, const QString& ORDDAT, const QString& RESINO, const QString& WOKNME,
-               const QString& COMTXT, const QString& EXEDAT, const QString& EXEDT2, const QString& REMAK2,
-               const QString& REMAK3, const QString& DISTXT, const QString& WOKTXT, const QString& REMARK,
-               const QString& DISTX2, const QString& COMTX2, const QString& DOCTOR, const QString& place = {});
-    int Update(const QString& CUSTCD, const QString& ORDDAT, const QString& RESINO, const QString& WOKNME,
-               const QString& COMTXT, const QString& EXEDAT, const QString& EXEDT2, const QString& REMAK2,
-               const QString& REMAK3, const QString& DISTXT, const QString& WOKTXT, const QString& REMARK,
-               const QString& DISTX2, const QString& COMTX2, const QString& DOCTOR);
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key, by the row's key.
+    int Update(const Row& row);
     int Delete(const QString& CUSTCD, const QString& ORDDAT, const QString& RESINO, const QString& place = {});
 };

@@ -1,7 +1,6 @@
 #include "records/master/RIMUSERMT.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
-#include "records/master/RowStatements.h"
 #include <QRegularExpression>
 #include <sodium.h>
 #include <cstring>
@@ -11,20 +10,10 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMUSERMT{"IMUSERMT", "USERID",
-                         "USERID T20, USERNM T50, PASSWD T128, RESNO T13, BITDAT T8, LICENO T20, LICNME T50, "
-                         "INSUNO T20, DEPTCD T10, ZIPCOD T6, ADDRS1 T200, ADDRS2 T200, TELNO1 T20, TELNO2 T20, "
-                         "EMAIL T100, IPSADT T8, JNIPDT T8, USERLV T2, USETYP T1, USETP1 T1, USETP2 T1, USETP3 T1, "
-                         "USETP4 T1, USETP5 T1, MEATYP T1, EDTDAT T15, EDITID T20, EDITIP T20"};
-
-const db::Table QVUPDATE{"QVUPDATE", "PGMTYP", "PGMTYP T20, VERNUM T20"};
+QVS_DEFINE_TABLE(IMUSERMT, IMUSERMT_COLUMNS, db::Stamps::Edit, "USERID");
+QVS_DEFINE_TABLE(QVUPDATE, QVUPDATE_COLUMNS, db::Stamps::None, "PGMTYP");
 
 namespace {
-
-// Every data column, in statement order.
-const QStringList kCols = {"USERID", "USERNM", "PASSWD", "RESNO",  "BITDAT", "LICENO", "LICNME", "INSUNO", "DEPTCD",
-                           "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMAIL",  "IPSADT", "JNIPDT", "USERLV",
-                           "USETYP", "USETP1", "USETP2", "USETP3", "USETP4", "USETP5", "MEATYP"};
 
 void initSodium()
 {
@@ -55,10 +44,11 @@ void execHidingHashes(Query& q)
     }
 }
 
-int insertUser(Handling h, const QStringList& values, const QString& place)
+// Every column of the row, PASSWD as given.
+int insertUser(Handling h, const IMUSERMTRow& row, const QString& place)
 {
     Query q(h, place);
-    rows::insert(q, "IMUSERMT", kCols, values, Audit::Edit);
+    q.insert(IMUSERMT, db::values(row), Audit::Edit);
     execHidingHashes(q);
     return 0;
 }
@@ -94,10 +84,10 @@ bool RIMUSERMT::VerifyPassword(const QString& password, const QString& storedHas
     return ok;
 }
 
-int IMUSERMTRecord::selectByKey(Handling h, const QString& userid, const QString& place)
+int IMUSERMTStatements::selectByKey(Handling h, const QString& userid, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + rows::columns(kCols) << "  FROM IMUSERMT";
+    q << "SELECT " + IMUSERMT.columnList() << "  FROM IMUSERMT";
     q.where({{"USERID", userid}});
     return readOne(q);
 }
@@ -110,7 +100,7 @@ int RIMUSERMT::SelectByKey(const QString& userid)
 int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
 {
     Query q(Handling::None);
-    q << "SELECT " + rows::columns(kCols) << "  FROM IMUSERMT"
+    q << "SELECT " + IMUSERMT.columnList() << "  FROM IMUSERMT"
       << " WHERE UPPER(USERID) = :USERID"
       << "   AND USETYP   = 'Y'";
     q.bind("USERID", userid.trimmed().toUpper());
@@ -132,7 +122,7 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
 int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + rows::columns(rows::without(kCols, {"PASSWD"}), QStringLiteral("A.")) + ", B.DEPTNM"
+    q << "SELECT " + IMUSERMT.columnsExcept({"PASSWD"}, "A.") + ", B.DEPTNM"
       << "  FROM IMUSERMT A, IMDEPTMT B"
       << " WHERE B.DEPTCD = A.DEPTCD";
     q.opt(userid, "   AND A.USERID = :USERID");
@@ -144,7 +134,7 @@ int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, 
 int RIMUSERMT::ListByNameOrId(const QString& text, const QString& deptcd)
 {
     Query q(Handling::None);
-    q << "SELECT " + rows::columns(rows::without(kCols, {"PASSWD", "MEATYP"}), QStringLiteral("A.")) + ", B.DEPTNM"
+    q << "SELECT " + IMUSERMT.columnsExcept({"PASSWD", "MEATYP"}, "A.") + ", B.DEPTNM"
       << "  FROM IMUSERMT A, IMDEPTMT B"
       << " WHERE A.USETYP = 'Y'"
       << "   AND (A.USERID LIKE :USERID OR A.USERNM LIKE :USERID)";
@@ -155,64 +145,42 @@ int RIMUSERMT::ListByNameOrId(const QString& text, const QString& deptcd)
     return readList(q);
 }
 
-int RIMUSERMT::Insert(const QString& userid, const QString& usernm, const QString& passwd, const QString& resno,
-                      const QString& bitdat, const QString& liceno, const QString& licnme, const QString& insuno,
-                      const QString& deptcd, const QString& zipcod, const QString& addrs1, const QString& addrs2,
-                      const QString& telno1, const QString& telno2, const QString& email, const QString& ipsadt,
-                      const QString& jnipdt, const QString& userlv, const QString& usetyp, const QString& usetp1,
-                      const QString& usetp2, const QString& usetp3, const QString& usetp4, const QString& usetp5,
-                      const QString& meatyp, const QString& place)
+int RIMUSERMT::Insert(const Row& row, const QString& place)
 {
-    return insertUser(Handling::DN, {userid, usernm, HashPassword(passwd),
-                                     resno,  bitdat, liceno,
-                                     licnme, insuno, deptcd,
-                                     zipcod, addrs1, addrs2,
-                                     telno1, telno2, email,
-                                     ipsadt, jnipdt, userlv,
-                                     usetyp, usetp1, usetp2,
-                                     usetp3, usetp4, usetp5,
-                                     meatyp},
-                      place);
+    Row r = row;
+    r.PASSWD = HashPassword(row.PASSWD);
+    return insertUser(Handling::DN, r, place);
 }
 
-int RIMUSERMT::Update(const QString& userid, const QString& usernm, const QString& passwd, const QString& resno,
-                      const QString& bitdat, const QString& liceno, const QString& licnme, const QString& insuno,
-                      const QString& deptcd, const QString& zipcod, const QString& addrs1, const QString& addrs2,
-                      const QString& telno1, const QString& telno2, const QString& email, const QString& ipsadt,
-                      const QString& jnipdt, const QString& userlv, const QString& usetyp, const QString& meatyp)
+int RIMUSERMT::Update(const Row& row)
 {
-    QStringList cols = {"USERNM", "PASSWD", "RESNO",  "BITDAT", "LICENO", "LICNME", "INSUNO",
-                        "DEPTCD", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMAIL",
-                        "IPSADT", "JNIPDT", "USERLV", "USETYP", "MEATYP"};
-    QStringList values = {usernm, QString(), resno,  bitdat, liceno, licnme, insuno, deptcd, zipcod, addrs1,
-                          addrs2, telno1,    telno2, email,  ipsadt, jnipdt, userlv, usetyp, meatyp};
-    if (passwd.isEmpty()) {
-        cols.removeAt(1);
-        values.removeAt(1);
+    Row r = row;
+    std::vector<db::Col> cols;
+    if (row.PASSWD.isEmpty()) {
+        cols = db::valuesExcept(r, {"USERID", "PASSWD", "USETP1", "USETP2", "USETP3", "USETP4", "USETP5"});
     } else {
-        values[1] = HashPassword(passwd);
+        r.PASSWD = HashPassword(row.PASSWD);
+        cols = db::valuesExcept(r, {"USERID", "USETP1", "USETP2", "USETP3", "USETP4", "USETP5"});
     }
     Query q(Handling::None);
-    rows::update(q, "IMUSERMT", cols, values, Audit::Edit);
-    q.where({{"USERID", userid}});
+    q.update(IMUSERMT, cols, Audit::Edit);
+    q.where(db::keyOf(IMUSERMT, r));
     execHidingHashes(q);
     return 0;
 }
 
-int RIMUSERMT::UpdateUseFlags(const QString& userid, const QString& usetp1, const QString& usetp2,
-                              const QString& usetp3, const QString& usetp4, const QString& usetp5)
+int RIMUSERMT::UpdateUseFlags(const Row& row)
 {
     Query q(Handling::None);
-    rows::update(q, "IMUSERMT", {"USETP1", "USETP2", "USETP3", "USETP4", "USETP5"},
-                 {usetp1, usetp2, usetp3, usetp4, usetp5}, Audit::Edit);
-    q.where({{"USERID", userid}});
+    q.update(IMUSERMT, db::values(row, {"USETP1", "USETP2", "USETP3", "USETP4", "USETP5"}), Audit::Edit);
+    q.where(db::keyOf(IMUSERMT, row));
     return write(q);
 }
 
 int RIMUSERMT::Delete(const QString& userid, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMUSERMT");
+    q.deleteFrom(IMUSERMT);
     q.where({{"USERID", userid}});
     return write(q);
 }
@@ -232,7 +200,7 @@ int RIMUSERMT::HashStoredPasswords()
         if (isHash(stored))
             continue;
         Query up(Handling::None);
-        rows::update(up, "IMUSERMT", {"PASSWD"}, {HashPassword(stored)}, Audit::None);
+        up.update(IMUSERMT, {{"PASSWD", HashPassword(stored)}}, Audit::None);
         up.where({{"USERID", r.at(0, row)}});
         execHidingHashes(up);
         ++converted;
@@ -254,14 +222,14 @@ int RIMUSERMT::SelectVersion(const QString& pgmtyp)
 int RIMUSERMT::InsertVersion(const QString& pgmtyp, const QString& vernum)
 {
     Query q(Handling::None);
-    rows::insert(q, "QVUPDATE", {"PGMTYP", "VERNUM"}, {pgmtyp, vernum}, Audit::None);
+    q.insert(QVUPDATE, {{"PGMTYP", pgmtyp}, {"VERNUM", vernum}}, Audit::None);
     return write(q);
 }
 
 int RIMUSERMT::UpdateVersion(const QString& pgmtyp, const QString& vernum)
 {
     Query q(Handling::None);
-    rows::update(q, "QVUPDATE", {"VERNUM"}, {vernum}, Audit::None);
+    q.update(QVUPDATE, {{"VERNUM", vernum}}, Audit::None);
     q.where({{"PGMTYP", pgmtyp}});
     return write(q);
 }
@@ -271,26 +239,17 @@ int RIMUSEROT::SelectByKey(const QString& userid, const QString& place)
     return selectByKey(Handling::DODN, userid, place);
 }
 
-int RIMUSEROT::Insert(const QString& userid, const QString& usernm, const QString& passwd, const QString& resno,
-                      const QString& bitdat, const QString& liceno, const QString& licnme, const QString& insuno,
-                      const QString& deptcd, const QString& zipcod, const QString& addrs1, const QString& addrs2,
-                      const QString& telno1, const QString& telno2, const QString& email, const QString& ipsadt,
-                      const QString& jnipdt, const QString& userlv, const QString& usetyp, const QString& usetp1,
-                      const QString& usetp2, const QString& usetp3, const QString& usetp4, const QString& usetp5,
-                      const QString& meatyp, const QString& place)
+int RIMUSEROT::Insert(const Row& row, const QString& place)
 {
-    return insertUser(Handling::DODN, {userid, usernm, passwd, resno,  bitdat, liceno, licnme, insuno, deptcd,
-                                       zipcod, addrs1, addrs2, telno1, telno2, email,  ipsadt, jnipdt, userlv,
-                                       usetyp, usetp1, usetp2, usetp3, usetp4, usetp5, meatyp},
-                      place);
+    return insertUser(Handling::DODN, row, place);
 }
 
 int RIMUSEROT::Delete(const QString& userid, const QString& place)
 {
     db::requireKeyParts("RIMUSEROT.Delete", {{"USERID", userid}});
     Query q(Handling::DODN, place);
-    q << "DELETE FROM IMUSERMT"
-      << " WHERE USERID   > ' '"
+    q.deleteFrom(IMUSERMT);
+    q << " WHERE USERID   > ' '"
       << "   AND USERID   = :USERID";
     q.bind("USERID", userid);
     return write(q);
@@ -303,22 +262,18 @@ int RIMUSEROT::CopyUsers(const QString& sourcePlace, const QString& place)
     if (n <= 0)
         return 0;
     // Every source row is read before the target is touched: both places may name one database.
-    std::vector<QStringList> users;
+    std::vector<Row> users;
     for (int i = 0; i < n; ++i) {
         RIMUSEROT src;
-        if (src.SelectByKey(listed.USERID[i], sourcePlace) < 0)
-            continue;
-        QStringList values;
-        for (const QString& c : kCols)
-            values << src.field(c)->text();
-        users.push_back(values);
+        if (src.SelectByKey(listed.USERID[i], sourcePlace) >= 0)
+            users.push_back(src.row());
     }
     db::TransactionScope tx;
     Query del(Handling::DODN, place);
-    del << "DELETE FROM IMUSERMT"
-        << " WHERE USERID   > ' '";
+    del.deleteFrom(IMUSERMT);
+    del << " WHERE USERID   > ' '";
     del.exec();
-    for (const QStringList& u : users)
+    for (const Row& u : users)
         insertUser(Handling::DODN, u, place);
     tx.commit();
     return int(users.size());

@@ -1,44 +1,27 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
-// Fields of IMUSERMT shared by the user record class and its exchange copy.
-// USERLV stands fifth although the statements select it after JNIPDT.
-class IMUSERMTRecord : public db::Record {
-public:
-    QVS_FIELD(USERID);
-    QVS_FIELD(USERNM);
-    QVS_FIELD(PASSWD);
-    QVS_FIELD(RESNO);
-    QVS_FIELD(USERLV);
-    QVS_FIELD(BITDAT);
-    QVS_FIELD(LICENO);
-    QVS_FIELD(LICNME);
-    QVS_FIELD(INSUNO);
-    QVS_FIELD(DEPTCD);
-    QVS_FIELD(ZIPCOD);
-    QVS_FIELD(ADDRS1);
-    QVS_FIELD(ADDRS2);
-    QVS_FIELD(TELNO1);
-    QVS_FIELD(TELNO2);
-    QVS_FIELD(EMAIL);
-    QVS_FIELD(IPSADT);
-    QVS_FIELD(JNIPDT);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(USETP1);
-    QVS_FIELD(USETP2);
-    QVS_FIELD(USETP3);
-    QVS_FIELD(USETP4);
-    QVS_FIELD(USETP5);
-    QVS_FIELD(MEATYP);
+// Users IMUSERMT, key USERID. PASSWD holds a salted Argon2id hash of the trimmed,
+// upper-cased password; no list returns it.
+#define IMUSERMT_COLUMNS(X)                                                                                       \
+    X(USERID, T20)                                                                                                \
+    X(USERNM, T50) X(PASSWD, T128) X(RESNO, T13) X(BITDAT, T8) X(LICENO, T20) X(LICNME, T50) X(INSUNO, T20)       \
+        X(DEPTCD, T10) X(ZIPCOD, T6) X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(EMAIL, T100) \
+            X(IPSADT, T8) X(JNIPDT, T8) X(USERLV, T2) X(USETYP, T1) X(USETP1, T1) X(USETP2, T1) X(USETP3, T1)     \
+                X(USETP4, T1) X(USETP5, T1) X(MEATYP, T1)
+QVS_DECLARE_TABLE(IMUSERMT, IMUSERMT_COLUMNS);
 
+// The program version row of each site, written by the update check.
+#define QVUPDATE_COLUMNS(X) X(PGMTYP, T20) X(VERNUM, T20)
+QVS_DECLARE_TABLE(QVUPDATE, QVUPDATE_COLUMNS);
+
+// The statements the user record class and its exchange copy share.
+class IMUSERMTStatements : public IMUSERMTRecord {
 protected:
     int selectByKey(db::Handling h, const QString& USERID, const QString& place);
 };
 
-// Users IMUSERMT, key USERID, and the program version row of each site (QVUPDATE).
-// PASSWD holds a salted Argon2id hash of the trimmed, upper-cased password; no
-// list returns it.
-class RIMUSERMT : public IMUSERMTRecord {
+class RIMUSERMT : public IMUSERMTStatements {
 public:
     QVS_FIELD(DEPTNM);
 
@@ -49,22 +32,13 @@ public:
     int ListWithDepartment(const QString& USERID, const QString& DEPTCD, const QString& place = {});
     int ListByNameOrId(const QString& text, const QString& DEPTCD);
 
-    // The password arguments are in clear; the hash is stored.
-    int Insert(const QString& USERID, const QString& USERNM, const QString& PASSWD, const QString& RESNO,
-               const QString& BITDAT, const QString& LICENO, const QString& LICNME, const QString& INSUNO,
-               const QString& DEPTCD, const QString& ZIPCOD, const QString& ADDRS1, const QString& ADDRS2,
-               const QString& TELNO1, const QString& TELNO2, const QString& EMAIL, const QString& IPSADT,
-               const QString& JNIPDT, const QString& USERLV, const QString& USETYP, const QString& USETP1,
-               const QString& USETP2, const QString& USETP3, const QString& USETP4, const QString& USETP5,
-               const QString& MEATYP, const QString& place = {});
-    // An empty password keeps the stored hash: the screen cannot show it back.
-    int Update(const QString& USERID, const QString& USERNM, const QString& PASSWD, const QString& RESNO,
-               const QString& BITDAT, const QString& LICENO, const QString& LICNME, const QString& INSUNO,
-               const QString& DEPTCD, const QString& ZIPCOD, const QString& ADDRS1, const QString& ADDRS2,
-               const QString& TELNO1, const QString& TELNO2, const QString& EMAIL, const QString& IPSADT,
-               const QString& JNIPDT, const QString& USERLV, const QString& USETYP, const QString& MEATYP);
-    int UpdateUseFlags(const QString& USERID, const QString& USETP1, const QString& USETP2, const QString& USETP3,
-                       const QString& USETP4, const QString& USETP5);
+    // Every column of the row; its PASSWD is in clear, the hash is stored.
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key and USETP1 to USETP5, by the row's key. PASSWD is in
+    // clear; an empty one keeps the stored hash: the screen cannot show it back.
+    int Update(const Row& row);
+    // USETP1, USETP2, USETP3, USETP4 and USETP5 of the row, by its key.
+    int UpdateUseFlags(const Row& row);
     int Delete(const QString& USERID, const QString& place = {});
 
     // Replaces every stored password that is not a hash yet by the hash of its
@@ -82,16 +56,10 @@ public:
 };
 
 // Exchange copy of IMUSERMT: every column, the stored hash unchanged.
-class RIMUSEROT : public IMUSERMTRecord {
+class RIMUSEROT : public IMUSERMTStatements {
 public:
     int SelectByKey(const QString& USERID, const QString& place);
-    int Insert(const QString& USERID, const QString& USERNM, const QString& PASSWD, const QString& RESNO,
-               const QString& BITDAT, const QString& LICENO, const QString& LICNME, const QString& INSUNO,
-               const QString& DEPTCD, const QString& ZIPCOD, const QString& ADDRS1, const QString& ADDRS2,
-               const QString& TELNO1, const QString& TELNO2, const QString& EMAIL, const QString& IPSADT,
-               const QString& JNIPDT, const QString& USERLV, const QString& USETYP, const QString& USETP1,
-               const QString& USETP2, const QString& USETP3, const QString& USETP4, const QString& USETP5,
-               const QString& MEATYP, const QString& place);
+    int Insert(const Row& row, const QString& place);
     // One user; an empty id is refused (db::DbError): CopyUsers replaces the whole table.
     int Delete(const QString& USERID, const QString& place);
 

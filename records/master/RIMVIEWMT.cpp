@@ -4,15 +4,11 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMVIEWMT{"IMVIEWMT", "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT",
-                         "CUSTCD T10, EXMTYP T1, EXMSEQ T1, DOCTOR T10, STADAT T8, ENDDAT T8, DOCTO2 T10, "
-                         "USERID T20, JUGDAT T8, CHKDAT T8, EXEDAT T8, XRADAT T8, SPCDAT T8, PRNDAT T8, "
-                         "REMARK T600, ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT");
 
 static void selectLines(Query& q)
 {
-    q << "SELECT A.CUSTCD, A.EXMTYP, A.EXMSEQ, A.DOCTOR, A.STADAT, A.ENDDAT, A.DOCTO2, A.USERID,"
-      << "       A.JUGDAT, A.CHKDAT, A.EXEDAT, A.XRADAT, A.SPCDAT, A.PRNDAT, A.REMARK,"
+    q << "SELECT " + IMVIEWMT.columnList("A.") + ","
       << "       B.CUSTNM, C.DTLNME AS DOCTNM, D.USERNM"
       << "  FROM IMVIEWMT A, IMCUSTMT B, IMOCODMT C, IMUSERMT D";
 }
@@ -69,43 +65,25 @@ int RIMVIEWMT::ListPending(const QString& custcd, const QString& person, const Q
     return readList(q);
 }
 
-int RIMVIEWMT::Insert(const QString& custcd, const QString& exmtyp, const QString& exmseq, const QString& doctor,
-                      const QString& stadat, const QString& enddat, const QString& docto2, const QString& userid,
-                      const QString& jugdat, const QString& chkdat, const QString& exedat, const QString& xradat,
-                      const QString& spcdat, const QString& prndat, const QString& remark, const QString& place)
+int RIMVIEWMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMVIEWMT",
-             {{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat},
-              {"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
-              {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
-             db::Audit::Entry);
+    q.insert(IMVIEWMT, db::values(row), db::Audit::Entry);
     return write(q);
 }
 
-int RIMVIEWMT::Update(const QString& custcd, const QString& exmtyp, const QString& exmseq, const QString& doctor,
-                      const QString& stadat, const QString& enddat, const QString& docto2, const QString& userid,
-                      const QString& jugdat, const QString& chkdat, const QString& exedat, const QString& xradat,
-                      const QString& spcdat, const QString& prndat, const QString& remark,
-                      const QString& orgcustcd, const QString& orgexmtyp, const QString& orgexmseq,
+int RIMVIEWMT::Update(const Row& row, const QString& orgcustcd, const QString& orgexmtyp, const QString& orgexmseq,
                       const QString& orgdoctor, const QString& orgstadat)
 {
     auto org = [](const QString& given, const QString& now) { return given.isEmpty() ? now : given; };
-    const QString oc = org(orgcustcd, custcd), ot = org(orgexmtyp, exmtyp), os = org(orgexmseq, exmseq),
-                  od = org(orgdoctor, doctor), oa = org(orgstadat, stadat);
-    const bool moved = oc != custcd || ot != exmtyp || os != exmseq || od != doctor || oa != stadat;
+    const QString oc = org(orgcustcd, row.CUSTCD), ot = org(orgexmtyp, row.EXMTYP), os = org(orgexmseq, row.EXMSEQ),
+                  od = org(orgdoctor, row.DOCTOR), oa = org(orgstadat, row.STADAT);
+    const bool moved = oc != row.CUSTCD || ot != row.EXMTYP || os != row.EXMSEQ || od != row.DOCTOR || oa != row.STADAT;
     Query q(Handling::None);
     if (moved)
-        q.update("IMVIEWMT",
-                 {{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat},
-                  {"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
-                  {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
-                 db::Audit::Edit);
+        q.update(IMVIEWMT, db::values(row), db::Audit::Edit);
     else
-        q.update("IMVIEWMT",
-                 {{"ENDDAT", enddat}, {"DOCTO2", docto2}, {"USERID", userid}, {"JUGDAT", jugdat}, {"CHKDAT", chkdat},
-                  {"EXEDAT", exedat}, {"XRADAT", xradat}, {"SPCDAT", spcdat}, {"PRNDAT", prndat}, {"REMARK", remark}},
-                 db::Audit::Edit);
+        q.update(IMVIEWMT, db::valuesExcept(row, {"CUSTCD", "EXMTYP", "EXMSEQ", "DOCTOR", "STADAT"}), db::Audit::Edit);
     q.where({{"CUSTCD", oc}, {"EXMTYP", ot}, {"EXMSEQ", os}, {"DOCTOR", od}, {"STADAT", oa}});
     return write(q);
 }
@@ -114,7 +92,7 @@ int RIMVIEWMT::Delete(const QString& custcd, const QString& exmtyp, const QStrin
                       const QString& stadat, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMVIEWMT");
+    q.deleteFrom(IMVIEWMT);
     q.where({{"CUSTCD", custcd}, {"EXMTYP", exmtyp}, {"EXMSEQ", exmseq}, {"DOCTOR", doctor}, {"STADAT", stadat}});
     return write(q);
 }

@@ -1,18 +1,13 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Postal codes QVSZIPMT, read only: one row per postal code and address range.
-class RQVSZIPMT : public db::Record {
-public:
-    QVS_FIELD(ZIPCOD);
-    QVS_FIELD(SIDO);
-    QVS_FIELD(GUGUN);
-    QVS_FIELD(DONG);
-    QVS_FIELD(BUNJI);
-    QVS_FIELD(TELCOD);
-    QVS_FIELD(AREACLAS);
-    QVS_FIELD(AREACD);
+#define QVSZIPMT_COLUMNS(X) \
+    X(ZIPCOD, T6) X(SIDO, T40) X(GUGUN, T60) X(DONG, T100) X(BUNJI, T100) X(TELCOD, T10) X(AREACLAS, T10) X(AREACD, T10)
+QVS_DECLARE_TABLE(QVSZIPMT, QVSZIPMT_COLUMNS);
 
+class RQVSZIPMT : public QVSZIPMTRecord {
+public:
     // The rows whose DONG begins with the text, in the order the database returns them.
     int ListByDong(const QString& text);
 };

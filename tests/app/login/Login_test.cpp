@@ -69,8 +69,17 @@ protected:
 
     static void addUser(const QString& id, const QString& password, const QString& level, const QString& use = "Y")
     {
-        RIMUSERMT().Insert(id, "이름" + id, password, {}, {}, {}, {}, {}, "D01", {}, {}, {}, {}, {}, {}, {}, {},
-                           level, use, "2", "2", "2", "2", "2", {});
+        RIMUSERMT().Insert({.USERID = id,
+                            .USERNM = "이름" + id,
+                            .PASSWD = password,
+                            .DEPTCD = "D01",
+                            .USERLV = level,
+                            .USETYP = use,
+                            .USETP1 = "2",
+                            .USETP2 = "2",
+                            .USETP3 = "2",
+                            .USETP4 = "2",
+                            .USETP5 = "2"});
     }
     void attempt(const QString& id, const QString& password)
     {

@@ -8,7 +8,16 @@ protected:
     static void add(const QString& code, const QString& name, const QString& kind, const QString& use,
                     const QString& place = {})
     {
-        RIMDEPTMT().Insert(code, name, "02-1", "02-2", kind, use, "1", "8", "8", place);
+        RIMDEPTMT().Insert({.DEPTCD = code,
+                            .DEPTNM = name,
+                            .TELSNO = "02-1",
+                            .FAXSNO = "02-2",
+                            .DEPTYP = kind,
+                            .USETYP = use,
+                            .WOKTYP = "1",
+                            .WOKTIM = "8",
+                            .NOXTIM = "8"},
+                           place);
     }
 };
 
@@ -50,11 +59,21 @@ TEST_P(Department, WritersAddressOneDepartment)
     add("M02", "외과", "M", "Y");
     exec("QVSOCSD", "UPDATE IMDEPTMT SET EDITID = 'OLD'");
     G_UserId = "EDITOR";
-    RIMDEPTMT().Update("M01", "소화기내과", "1", "2", "M", "N", "2", "12", "4");
-    RIMDEPTMT().Update("M09", "x", "", "", "", "", "", "", "");  // no row: nothing happens
+    const IMDEPTMTRow changed = {.DEPTCD = "M01",
+                                 .DEPTNM = "소화기내과",
+                                 .TELSNO = "1",
+                                 .FAXSNO = "2",
+                                 .DEPTYP = "M",
+                                 .USETYP = "N",
+                                 .WOKTYP = "2",
+                                 .WOKTIM = "12",
+                                 .NOXTIM = "4"};
+    RIMDEPTMT().Update(changed);
+    RIMDEPTMT().Update({.DEPTCD = "M09", .DEPTNM = "x"});  // no row: nothing happens
     RIMDEPTMT r;
     ASSERT_EQ(r.SelectByKey("M01"), 1);
     EXPECT_EQ(QStringList({r.DEPTCD, r.DEPTNM, r.USETYP, r.WOKTIM}), QStringList({"M01", "소화기내과", "N", "12"}));
+    EXPECT_EQ(r.row(), changed);
     const QStringList audit = row("QVSOCSD", "IMDEPTMT", {"EDTDAT", "EDITID", "EDITIP"}, "DEPTCD = 'M01'");
     EXPECT_TRUE(isStamp(audit[0])) << audit[0].toStdString();
     EXPECT_EQ(audit.mid(1), QStringList({"EDITOR", "10.1.2.3"}));

@@ -15,7 +15,7 @@ TEST_P(RemarkRows, KeyRowsAreCreatedWithoutTextAndMissingKeysLeaveFields)
     RIMMEMOMT m;
     EXPECT_EQ(m.SelectByKey("TAX"), -1);
     EXPECT_TRUE(m.GRPCOD.isNull());
-    EXPECT_EQ(m.Insert("TAX"), 0);
+    EXPECT_EQ(m.Insert({.GRPCOD = "TAX", .REMARK = "not written"}), 0);
     ASSERT_EQ(m.SelectByKey("TAX"), 1);
     EXPECT_EQ(m.GRPCOD.list(), QStringList({"TAX"}));
     const auto rs = select("QVSOCSD", "SELECT REMARK, EDITID, EDITIP, EDTDAT FROM IMMEMOMT");
@@ -26,8 +26,9 @@ TEST_P(RemarkRows, KeyRowsAreCreatedWithoutTextAndMissingKeysLeaveFields)
 
     RIMMEMOCT c;
     EXPECT_EQ(c.SelectExists("C001"), -1);
-    c.Insert("C001");
-    exec("QVSOCSD", "UPDATE IMMEMOCT SET REMARK = :R WHERE CUSTCD = 'C001'", {{"R", db::Value::fromText("첫 줄\n둘째 줄")}});
+    c.Insert({.CUSTCD = "C001"});
+    exec("QVSOCSD", "UPDATE IMMEMOCT SET REMARK = :R WHERE CUSTCD = 'C001'",
+         {{"R", db::Value::fromText("첫 줄\n둘째 줄")}});
     ASSERT_EQ(c.SelectByKey("C001"), 1);
     EXPECT_EQ(c.CUSTCD.text(), "C001");
     EXPECT_FALSE(c.CUSTCD.isArray());
@@ -39,8 +40,8 @@ TEST_P(RemarkRows, KeyRowsAreCreatedWithoutTextAndMissingKeysLeaveFields)
 
     RIMMEMOTT t;
     EXPECT_EQ(t.Delete("NONE"), 0);
-    t.Insert("C001");
-    t.Insert("C002");
+    t.Insert({.CUSTCD = "C001"});
+    t.Insert({.CUSTCD = "C002"});
     ASSERT_EQ(t.SelectByKey("C002"), 1);
     EXPECT_EQ(t.CUSTCD.text(), "C002");
     t.Delete("C002");
@@ -50,7 +51,7 @@ TEST_P(RemarkRows, KeyRowsAreCreatedWithoutTextAndMissingKeysLeaveFields)
 
 TEST_P(RemarkRows, PlaceReachesTheFieldDatabaseOnlyOffTheInHouseServer)
 {
-    RIMMEMOMT().Insert("MEM", "DN");  // in-house server: "DN" is not consulted
+    RIMMEMOMT().Insert({.GRPCOD = "MEM"}, "DN");  // in-house server: "DN" is not consulted
     EXPECT_EQ(count("QVSOCSD", "IMMEMOMT"), 1);
     EXPECT_EQ(count("QVSOCSC", "IMMEMOMT"), 0);
     EXPECT_EQ(RIMMEMOMT().SelectForExchange("MEM", "DN"), 1);
@@ -58,13 +59,13 @@ TEST_P(RemarkRows, PlaceReachesTheFieldDatabaseOnlyOffTheInHouseServer)
     G_DbName = "QVSOCS";
     RIMMEMOOT o;
     EXPECT_EQ(o.SelectByKey("MEM", "DN"), -1);
-    o.Insert("MEM", "DN");
+    o.Insert({.GRPCOD = "MEM"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMMEMOMT"), 1);
     ASSERT_EQ(o.SelectByKey("MEM", "DN"), 1);
     EXPECT_EQ(o.GRPCOD.text(), "MEM");
     EXPECT_EQ(RIMMEMOMT().SelectForExchange("MEM", "DN"), 1);
-    RIMMEMOTT().Insert("C1", "DN");
-    RIMMEMOCT().Insert("C1", "DN");
+    RIMMEMOTT().Insert({.CUSTCD = "C1"}, "DN");
+    RIMMEMOCT().Insert({.CUSTCD = "C1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMMEMOTT"), 1);
     EXPECT_EQ(count("QVSOCSC", "IMMEMOCT"), 1);
     RIMMEMOTT().Delete("C1", "DN");
@@ -73,7 +74,7 @@ TEST_P(RemarkRows, PlaceReachesTheFieldDatabaseOnlyOffTheInHouseServer)
     // The copy's place tells only "DN" apart: "DO" stays on the current database.
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";
-    RIMMEMOOT().Insert("TAX", "DO");
+    RIMMEMOOT().Insert({.GRPCOD = "TAX"}, "DO");
     EXPECT_EQ(count("QVSOCSC", "IMMEMOMT"), 2);
     EXPECT_EQ(count("QVSOCSD", "IMMEMOMT"), 1);
 }

@@ -2,54 +2,19 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "records/master/RIMPATBAT.h"
-#include <map>
+#include "support/Rows.h"
+#include <functional>
 
 namespace {
 
-// The columns of RIMPATBAT.Insert, in argument order.
-const QStringList kInsertCols = {"RESNO",  "PATNME", "PATNUM", "SEXTYP", "PATTYP", "BITDAT", "INSUNO", "ZIPCOD",
-                                 "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMAIL",  "CUSTCD", "CUSTNM", "EMPNUM",
-                                 "DEPTNM", "TELNO3", "TELNO4", "IPSADT", "JNIPDT", "JIKJCD", "JIKJNM", "PROGCD",
-                                 "JOBTYP", "PRESNO", "PROGNM", "CLASS1", "CLASS2", "CLASS3", "POCKET"};
+using Row = IMPATBATRow;
 
-QStringList examineeValues(const QString& resno, const std::map<QString, QString>& given)
+// An examinee row: texts distinct by the last three digits, workplace H0001,
+// pocket "2", then the given values.
+Row examinee(const QString& resno, ColumnTexts given = {})
 {
-    QStringList v;
-    for (const QString& c : kInsertCols) {
-        QString x = c == "RESNO" ? resno : c.toLower() + "-" + resno.right(3);
-        if (c == "CUSTCD")
-            x = "H0001";
-        else if (c == "POCKET")
-            x = "2";
-        const auto it = given.find(c);
-        v << (it != given.end() ? it->second : x);
-    }
-    return v;
-}
-
-void insertExaminee(const QStringList& v)
-{
-    RIMPATBAT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30]);
-}
-void updateExaminee(const QStringList& v)
-{
-    RIMPATBAT().Update(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30]);
-}
-void copyInsert(const QStringList& v, const QString& place)
-{
-    RIMPATBOT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30], v[31], v[32], v[33], place);
-}
-void copyUpdate(const QStringList& v, const QString& place)
-{
-    RIMPATBOT().Update(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], v[25], v[26], v[27], v[28],
-                       v[29], v[30], v[31], v[32], v[33], place);
+    Row r = sampleRow<Row>(resno.right(3), {{"RESNO", resno}, {"CUSTCD", "H0001"}, {"POCKET", "2"}});
+    return setColumns(r, given);
 }
 
 }  // namespace
@@ -70,10 +35,7 @@ protected:
     {
         put("IMCUSTMT", {{"CUSTCD", code}, {"CUSTYP", type}, {"CUSTNM", name}});
     }
-    static void add(const QString& resno, const std::map<QString, QString>& given = {})
-    {
-        insertExaminee(examineeValues(resno, given));
-    }
+    static void add(const QString& resno, ColumnTexts given = {}) { RIMPATBAT().Insert(examinee(resno, given)); }
 };
 
 TEST_P(Examinee, SelectByKeyLooksTheKeyUpInTheColumnOfItsKind)
@@ -112,8 +74,14 @@ TEST_P(Examinee, SelectByResidentNumberReadsTheSideThePlaceNames)
 {
     add("8001011000001");
     G_DbName = "QVSOCS";
-    RIMPATBOT().Insert("8001011000002", "현장", "", "", "", "", "", "", "", "", "", "", "", "H0001", "", "", "", "", "",
-                       "", "", "", "", "", "", "J1", "P1", "", "", "", "", "", "Y", "1", "DN");
+    RIMPATBOT().Insert({.RESNO = "8001011000002",
+                        .PATNME = "현장",
+                        .CUSTCD = "H0001",
+                        .JIKJCD = "J1",
+                        .PROGCD = "P1",
+                        .USETYP = "Y",
+                        .POCKET = "1"},
+                       "DN");
     RIMPATBAT r;
     r.PROGCD.setText("kept");
     r.JIKJCD.setText("kept");
@@ -169,8 +137,7 @@ TEST_P(Examinee, MaxPatientNumberComparesAsTextAndHonoursDNOnly)
     add("8001011000001", {{"PATNUM", "10"}});
     add("8001011000002", {{"PATNUM", "9"}});
     G_DbName = "QVSOCS";
-    RIMPATBOT().Insert("8001011000003", "", "99", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "",
-                       "", "", "", "", "", "", "", "", "", "", "", "", "Y", "", "DN");
+    RIMPATBOT().Insert({.RESNO = "8001011000003", .PATNUM = "99", .USETYP = "Y"}, "DN");
     for (const auto& [place, expected] :
          std::vector<std::pair<QString, QString>>{{"", "9"}, {"DO", "9"}, {"DN", "99"}}) {
         RIMPATBAT r;
@@ -188,11 +155,14 @@ TEST_P(Examinee, InsertAndUpdateStoreInUseAndStampTheAudit)
               QStringList({"Y", "", "", "FIRST", "FIRST", "10.1.2.3"}));
     const QStringList stamps = row("QVSOCSD", "IMPATBAT", {"ENTDAT", "EDTDAT"}, "RESNO = '8001011000001'");
     EXPECT_TRUE(isStamp(stamps[0]) && isStamp(stamps[1])) << stamps.join("|").toStdString();
+    RIMPATBOT stored;
+    ASSERT_EQ(stored.SelectByKey("8001011000001", "DO"), 1);
+    EXPECT_EQ(stored.row(), examinee("8001011000001", {{"JIKGNM", ""}, {"JIKWNM", ""}, {"USETYP", "Y"}}));
 
     exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'N', JIKGNM = 'g', ENTDAT = 'entry'");
     G_UserId = "SECOND";
-    updateExaminee(examineeValues("8001011000001", {{"PATNME", "새이름"}}));
-    updateExaminee(examineeValues("8001011000009", {}));  // no row: nothing happens
+    RIMPATBAT().Update(examinee("8001011000001", {{"PATNME", "새이름"}}));  // USETYP, JIKGNM and JIKWNM not taken
+    RIMPATBAT().Update(examinee("8001011000009"));                          // no row: nothing happens
     EXPECT_EQ(row("QVSOCSD", "IMPATBAT", {"PATNME", "USETYP", "JIKGNM", "ENTDAT", "ENTEID", "EDITID"},
                   "RESNO = '8001011000001'"),
               QStringList({"새이름", "Y", "g", "entry", "FIRST", "SECOND"}));
@@ -206,50 +176,41 @@ TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)
         const char* name;
         QStringList cols;
         bool stamps;
-        std::function<void(const QStringList&)> call;
+        std::function<void(const Row&)> call;
     };
     const std::vector<Case> cases = {
         {"InsuranceAndHireDate",
          {"INSUNO", "IPSADT"},
          true,
-         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v[0], v[1]); }},
+         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, v.IPSADT); }},
         {"InsuranceOnly",
          {"INSUNO"},
          true,
-         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v[0], ""); }},
+         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndHireDate(k, v.INSUNO, ""); }},
         {"InsuranceAndEmployeeNo",
          {"INSUNO", "EMPNUM"},
          true,
-         [&](const QStringList& v) { RIMPATBAT().UpdateInsuranceAndEmployeeNo(k, v[0], v[1]); }},
+         [&](const Row& v) { RIMPATBAT().UpdateInsuranceAndEmployeeNo(k, v.INSUNO, v.EMPNUM); }},
         {"Details",
          {"PATNME", "PATNUM", "SEXTYP", "PATTYP", "BITDAT", "INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2",
           "TELNO1", "TELNO2", "EMAIL",  "CUSTCD", "CUSTNM", "EMPNUM", "DEPTNM", "TELNO3", "TELNO4",
           "IPSADT", "JNIPDT", "JOBTYP", "PROGNM", "CLASS1", "CLASS2", "CLASS3", "POCKET"},
          true,
-         [&](const QStringList& v) {
-             RIMPATBAT().UpdateDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                                       v[12], v[13], v[14], v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22],
-                                       v[23], v[24], v[25]);
-         }},
+         [&](const Row& v) { RIMPATBAT().UpdateDetails(v); }},
         {"Workplace",
          {"CUSTCD", "CUSTNM"},
          true,
-         [&](const QStringList& v) { RIMPATBAT().UpdateWorkplace(k, v[0], v[1]); }},
+         [&](const Row& v) { RIMPATBAT().UpdateWorkplace(k, v.CUSTCD, v.CUSTNM); }},
         {"ContactDetails",
          {"INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2", "EMPNUM", "DEPTNM", "IPSADT", "PROGNM"},
          true,
-         [&](const QStringList& v) {
-             RIMPATBAT().UpdateContactDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9]);
-         }},
-        {"Pocket", {"POCKET"}, false, [&](const QStringList& v) { RIMPATBAT().UpdatePocket(k, v[0]); }},
+         [&](const Row& v) { RIMPATBAT().UpdateContactDetails(v); }},
+        {"Pocket", {"POCKET"}, false, [&](const Row& v) { RIMPATBAT().UpdatePocket(k, v.POCKET); }},
         {"JobDetails",
          {"JOBTYP", "DEPTNM", "IPSADT", "JNIPDT", "EMPNUM", "TELNO1", "JIKJCD", "PROGCD", "ZIPCOD", "ADDRS1", "ADDRS2",
           "TELNO2", "POCKET", "EMAIL"},
          true,
-         [&](const QStringList& v) {
-             RIMPATBAT().UpdateJobDetails(k, v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11],
-                                          v[12], v[13]);
-         }},
+         [&](const Row& v) { RIMPATBAT().UpdateJobDetails(v); }},
     };
     const QStringList all = dataColumns("IMPATBAT") + QStringList{"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
     for (const Case& c : cases) {
@@ -258,15 +219,14 @@ TEST_P(Examinee, PartialUpdatesSetTheirColumnsOnly)
         add("8001011000002");
         exec("QVSOCSD", "UPDATE IMPATBAT SET EDTDAT = 'old', EDITID = 'OLD', EDITIP = 'old'");
         const QStringList before = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
-        QStringList v;
-        for (const QString& col : c.cols)
-            v << "n-" + col;
+        // Every column of the row holds a new value: only the operation's own may arrive.
+        const Row v = sampleRow<Row>("n", {{"RESNO", k}});
         c.call(v);
         const QStringList after = row("QVSOCSD", "IMPATBAT", all, "RESNO = '" + k + "'");
         for (int i = 0; i < all.size(); ++i) {
             const QString& col = all[i];
             if (c.cols.contains(col))
-                EXPECT_EQ(after[i], "n-" + col) << c.name;
+                EXPECT_EQ(after[i], columnOf(v, col.toLatin1().constData())) << c.name;
             else if (col == "EDTDAT" || col == "EDITID" || col == "EDITIP")
                 EXPECT_EQ(after[i] != before[i], c.stamps) << c.name << " " << col.toStdString();
             else
@@ -316,7 +276,7 @@ TEST_P(Examinee, ExchangeCopyMovesEveryColumn)
     RIMPATBOT source;
     ASSERT_EQ(source.SelectByKey("8001011000001", "DO"), 1);
     EXPECT_EQ(RIMPATBOT().SelectByKey("8001011000001", "DN"), -1);
-    copyInsert(values(source), "DN");
+    RIMPATBOT().Insert(source.row(), "DN");
     EXPECT_EQ(row("QVSOCSC", "IMPATBAT", cols, key), row("QVSOCSD", "IMPATBAT", cols, key));
     EXPECT_EQ(row("QVSOCSC", "IMPATBAT", {"USETYP", "ENTEID", "EDITID"}, key),
               QStringList({"N", "EXCHANGER", "EXCHANGER"}));
@@ -325,7 +285,7 @@ TEST_P(Examinee, ExchangeCopyMovesEveryColumn)
     RIMPATBOT changed;
     ASSERT_EQ(changed.SelectByKey("8001011000001", "DO"), 1);
     ASSERT_EQ(RIMPATBOT().SelectByKey("8001011000001", "DN"), 1);
-    copyUpdate(values(changed), "DN");
+    RIMPATBOT().Update(changed.row(), "DN");
     EXPECT_EQ(row("QVSOCSC", "IMPATBAT", cols, key), row("QVSOCSD", "IMPATBAT", cols, key));
 }
 

@@ -8,7 +8,15 @@ protected:
     static void plan(const QString& cust, const QString& date, const QString& start, const QString& rec = "N",
                      const QString& user = "U1", const QString& place = {})
     {
-        RIMPLANMT().Insert(cust, date, start, "0900", "생산직 50명", rec, "", "", user, "김의사", place);
+        RIMPLANMT().Insert({.CUSTCD = cust,
+                            .ORDDAT = date,
+                            .STATIM = start,
+                            .ORDTIM = "0900",
+                            .ORDTXT = "생산직 50명",
+                            .RECTYP = rec,
+                            .USERID = user,
+                            .DOCTOR = "김의사"},
+                           place);
     }
 };
 
@@ -21,14 +29,34 @@ TEST_P(VisitSchedule, KeyReadAndUpdateOfTheTenColumns)
     EXPECT_EQ(r.STATIM.text(), "0730");
     EXPECT_EQ(r.SENDAT.text(), "");
     EXPECT_EQ(r.DOCTOR.text(), "김의사");
-    RIMPLANMT().Update("C1", "20240105", "0800", "1000", "사무직", "Y", "20240101", "", "U2", "이의사");
-    RIMPLANMT().Update("C1", "20240109", "0800", "1000", "x", "Y", "", "", "U2", "");  // no row: nothing
+    exec("QVSOCSD", "UPDATE IMPLANMT SET REMARK = 'memo'");
+    IMPLANMTRow changed = {.CUSTCD = "C1",
+                           .ORDDAT = "20240105",
+                           .STATIM = "0800",
+                           .ORDTIM = "1000",
+                           .ORDTXT = "사무직",
+                           .RECTYP = "Y",
+                           .SENDAT = "20240101",
+                           .USERID = "U2",
+                           .DOCTOR = "이의사",
+                           .REMARK = "not written"};
+    RIMPLANMT().Update(changed);
+    RIMPLANMT().Update({.CUSTCD = "C1",
+                        .ORDDAT = "20240109",
+                        .STATIM = "0800",
+                        .ORDTIM = "1000",
+                        .ORDTXT = "x",
+                        .RECTYP = "Y",
+                        .USERID = "U2"});  // no row: nothing
     EXPECT_EQ(count("QVSOCSD", "IMPLANMT"), 1);
     RIMPLANMT u;
     ASSERT_EQ(u.SelectByKey("C1", "20240105"), 1);
     EXPECT_EQ(u.RECTYP.text(), "Y");
     EXPECT_EQ(u.SENDAT.text(), "20240101");
     EXPECT_EQ(u.USERID.text(), "U2");
+    changed.REMARK.clear();
+    EXPECT_EQ(u.row(), changed);  // the key read leaves REMARK out
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMPLANMT"), QStringList({"memo"}));
 }
 
 TEST_P(VisitSchedule, ListSortsBySelectorWithTheFirstKeyInTheGivenDirection)

@@ -8,8 +8,22 @@ protected:
     static void visit(const QString& cust, const QString& date, const QString& resident, const QString& text = "공정",
                       const QString& place = {})
     {
-        RIMTRANMT().Insert(cust, date, resident, text, "지도", "20240101", "20240103", "내용", "특이", "사후", "업무",
-                           "문제", "계획", "지도2", "D01", place);
+        RIMTRANMT().Insert({.CUSTCD = cust,
+                            .ORDDAT = date,
+                            .RESINO = resident,
+                            .WOKNME = text,
+                            .COMTXT = "지도",
+                            .EXEDAT = "20240101",
+                            .EXEDT2 = "20240103",
+                            .REMAK2 = "내용",
+                            .REMAK3 = "특이",
+                            .DISTXT = "사후",
+                            .WOKTXT = "업무",
+                            .REMARK = "문제",
+                            .DISTX2 = "계획",
+                            .COMTX2 = "지도2",
+                            .DOCTOR = "D01"},
+                           place);
     }
 };
 
@@ -27,14 +41,17 @@ TEST_P(VisitRecords, KeyReadFillsTheFifteenColumnsAndSavingAnotherResidentAddsAR
 
     visit("C1", "20240105", "R02");
     EXPECT_EQ(count("QVSOCSD", "IMTRANMT"), 2);
-    RIMTRANMT().Update("C1", "20240105", "R01", "새 공정", "", "", "", "", "", "", "", "고침", "", "", "D02");
-    RIMTRANMT().Update("C1", "20240105", "R09", "x", "", "", "", "", "", "", "", "", "", "", "");  // no row
+    const IMTRANMTRow changed = {
+        .CUSTCD = "C1", .ORDDAT = "20240105", .RESINO = "R01", .WOKNME = "새 공정", .REMARK = "고침", .DOCTOR = "D02"};
+    RIMTRANMT().Update(changed);
+    RIMTRANMT().Update({.CUSTCD = "C1", .ORDDAT = "20240105", .RESINO = "R09", .WOKNME = "x"});  // no row
     RIMTRANMT u;
     ASSERT_EQ(u.SelectByKey("C1", "20240105", "R01"), 1);
     EXPECT_EQ(u.WOKNME.text(), "새 공정");
     EXPECT_EQ(u.COMTXT.text(), "");
     EXPECT_EQ(u.REMARK.text(), "고침");
     EXPECT_EQ(u.DOCTOR.text(), "D02");
+    EXPECT_EQ(u.row(), changed);  // every other text emptied
     EXPECT_EQ(count("QVSOCSD", "IMTRANMT"), 2);
     RIMTRANMT().Delete("C1", "20240105", "R02");
     EXPECT_EQ(RIMTRANMT().SelectByKey("C1", "20240105", "R02"), -1);

@@ -3,39 +3,25 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "records/master/RIMUSERMT.h"
-#include <map>
+#include "support/Rows.h"
 
 namespace {
 
-// The columns of RIMUSERMT.Insert, in argument order.
-const QStringList kInsertCols = {"USERID", "USERNM", "PASSWD", "RESNO",  "BITDAT", "LICENO", "LICNME",
-                                 "INSUNO", "DEPTCD", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO1", "TELNO2",
-                                 "EMAIL",  "IPSADT", "JNIPDT", "USERLV", "USETYP", "USETP1", "USETP2",
-                                 "USETP3", "USETP4", "USETP5", "MEATYP"};
+using Row = IMUSERMTRow;
 
-QStringList userValues(const QString& id, const std::map<QString, QString>& given)
+// A user row: distinct texts, sensible flags, then the given values.
+Row userRow(const QString& id, ColumnTexts given = {})
 {
-    QStringList v;
-    for (const QString& c : kInsertCols) {
-        QString x = c == "USERID" ? id : c.toLower() + "-" + id;
-        if (c == "DEPTCD")
-            x = "D1";
-        else if (c == "USETYP")
-            x = "Y";
-        else if (c == "USERLV")
-            x = "3";
-        else if (c.startsWith("USETP"))
-            x = "2";
-        const auto it = given.find(c);
-        v << (it != given.end() ? it->second : x);
-    }
-    return v;
-}
-
-void insertUser(const QStringList& v, const QString& place = {})
-{
-    RIMUSERMT().Insert(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[11], v[12], v[13], v[14],
-                       v[15], v[16], v[17], v[18], v[19], v[20], v[21], v[22], v[23], v[24], place);
+    Row r = sampleRow<Row>(id, {{"USERID", id},
+                                {"DEPTCD", "D1"},
+                                {"USETYP", "Y"},
+                                {"USERLV", "3"},
+                                {"USETP1", "2"},
+                                {"USETP2", "2"},
+                                {"USETP3", "2"},
+                                {"USETP4", "2"},
+                                {"USETP5", "2"}});
+    return setColumns(r, given);
 }
 
 }  // namespace
@@ -43,9 +29,9 @@ void insertUser(const QStringList& v, const QString& place = {})
 class User : public MasterTableTest {
 protected:
     QStringList tables() const override { return {"IMUSERMT", "IMDEPTMT", "QVUPDATE"}; }
-    static void add(const QString& id, const std::map<QString, QString>& given = {}, const QString& place = {})
+    static void add(const QString& id, ColumnTexts given = {}, const QString& place = {})
     {
-        insertUser(userValues(id, given), place);
+        RIMUSERMT().Insert(userRow(id, given), place);
     }
     // A user written directly, with a stand-in hash: for the tests that do not log in.
     static void put(const QString& id, const QString& name, const QString& dept, const QString& use,
@@ -159,8 +145,27 @@ TEST_P(User, WritersKeepWhatTheyDoNotSet)
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"EDITID", "EDITIP"}, "USERID = 'U1'"), QStringList({"FIRST", "10.1.2.3"}));
     G_UserId = "SECOND";
     auto update = [](const QString& password, const QString& name) {
-        RIMUSERMT().Update("U1", name, password, "res", "bit", "lic", "licn", "ins", "D2", "zip", "a1", "a2", "t1",
-                           "t2", "mail", "ips", "jnp", "5", "Y", "A");
+        RIMUSERMT().Update({.USERID = "U1",
+                            .USERNM = name,
+                            .PASSWD = password,
+                            .RESNO = "res",
+                            .BITDAT = "bit",
+                            .LICENO = "lic",
+                            .LICNME = "licn",
+                            .INSUNO = "ins",
+                            .DEPTCD = "D2",
+                            .ZIPCOD = "zip",
+                            .ADDRS1 = "a1",
+                            .ADDRS2 = "a2",
+                            .TELNO1 = "t1",
+                            .TELNO2 = "t2",
+                            .EMAIL = "mail",
+                            .IPSADT = "ips",
+                            .JNIPDT = "jnp",
+                            .USERLV = "5",
+                            .USETYP = "Y",
+                            .USETP3 = "9",
+                            .MEATYP = "A"});  // the use flags are not written
     };
     update("", "이름1");  // an empty password keeps the stored hash
     EXPECT_EQ(RIMUSERMT().SelectForLogin("U1", "OLD"), 1);
@@ -173,7 +178,9 @@ TEST_P(User, WritersKeepWhatTheyDoNotSet)
     const QStringList others = dataColumns("IMUSERMT").filter(QRegularExpression("^(?!USETP)"));
     const QStringList before = row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'");
     G_UserId = "THIRD";
-    RIMUSERMT().UpdateUseFlags("U1", "1", "2", "1", "2", "1");
+    RIMUSERMT().UpdateUseFlags(sampleRow<Row>(
+        "not-written",
+        {{"USERID", "U1"}, {"USETP1", "1"}, {"USETP2", "2"}, {"USETP3", "1"}, {"USETP4", "2"}, {"USETP5", "1"}}));
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", others, "USERID = 'U1'"), before);
     EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"USETP1", "USETP2", "USETP3", "USETP4", "USETP5", "EDITID"}, "USERID = 'U1'"),
               QStringList({"1", "2", "1", "2", "1", "THIRD"}));
@@ -279,6 +286,8 @@ TEST_P(User, ExchangeCopyReadsAndDeletesOneUser)
     ASSERT_EQ(o.SelectByKey("U1", "DO"), 1);
     EXPECT_EQ(QStringList({o.PASSWD.text()}), row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'U1'"));
     EXPECT_EQ(o.MEATYP.text(), "A");
+    Row written = userRow("U1", {{"PASSWD", o.PASSWD.text()}, {"MEATYP", "A"}});
+    EXPECT_EQ(o.row(), written);  // every column as inserted, the hash in PASSWD
     EXPECT_EQ(RIMUSEROT().SelectByKey("U1", "DN"), -1);
     EXPECT_THROW(RIMUSEROT().Delete("", "DO"), db::DbError);
     EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 2);

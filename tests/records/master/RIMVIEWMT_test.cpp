@@ -22,7 +22,16 @@ protected:
     static void assign(const QString& cust, const QString& type, const QString& doctor, const QString& start,
                        const QString& user, const QString& judged = {}, const QString& request = {})
     {
-        RIMVIEWMT().Insert(cust, type, "1", doctor, start, start, "", user, judged, "", request, "", "", "", "비고");
+        RIMVIEWMT().Insert({.CUSTCD = cust,
+                            .EXMTYP = type,
+                            .EXMSEQ = "1",
+                            .DOCTOR = doctor,
+                            .STADAT = start,
+                            .ENDDAT = start,
+                            .USERID = user,
+                            .JUGDAT = judged,
+                            .EXEDAT = request,
+                            .REMARK = "비고"});
     }
 };
 
@@ -80,9 +89,22 @@ TEST_P(ReviewAssignments, PendingListsTheDoctorsUnjudgedOrTheUsersAll)
     EXPECT_EQ(RIMVIEWMT().ListPending("", "D1", "doc"), -1);  // not the mode: D1 as a user
 
     // Judging it takes it off the doctor's list; emptying the date puts it back.
-    RIMVIEWMT().Update("C1", "A", "1", "D1", "20240105", "20240105", "", "U1", "20240120", "", "", "", "", "", "");
+    RIMVIEWMT().Update({.CUSTCD = "C1",
+                        .EXMTYP = "A",
+                        .EXMSEQ = "1",
+                        .DOCTOR = "D1",
+                        .STADAT = "20240105",
+                        .ENDDAT = "20240105",
+                        .USERID = "U1",
+                        .JUGDAT = "20240120"});
     EXPECT_EQ(RIMVIEWMT().ListPending("", "D1", "DOT"), -1);
-    RIMVIEWMT().Update("C1", "A", "1", "D1", "20240105", "20240105", "", "U1", "", "", "", "", "", "", "");
+    RIMVIEWMT().Update({.CUSTCD = "C1",
+                        .EXMTYP = "A",
+                        .EXMSEQ = "1",
+                        .DOCTOR = "D1",
+                        .STADAT = "20240105",
+                        .ENDDAT = "20240105",
+                        .USERID = "U1"});
     EXPECT_EQ(RIMVIEWMT().ListPending("", "D1", "DOT"), 1);
 }
 
@@ -91,13 +113,29 @@ TEST_P(ReviewAssignments, UpdateWithTheSelectedKeyMovesTheRowTheScreenChanged)
     assign("C1", "A", "D1", "20240105", "U1");
     assign("C1", "A", "D2", "20240110", "U1");
     // Without the selected key a changed doctor matches nothing.
-    RIMVIEWMT().Update("C1", "A", "1", "D2", "20240105", "20240106", "", "U2", "", "", "", "", "", "", "x");
+    RIMVIEWMT().Update({.CUSTCD = "C1",
+                        .EXMTYP = "A",
+                        .EXMSEQ = "1",
+                        .DOCTOR = "D2",
+                        .STADAT = "20240105",
+                        .ENDDAT = "20240106",
+                        .USERID = "U2",
+                        .REMARK = "x"});
     EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMVIEWMT ORDER BY STADAT"), QStringList({"비고", "비고"}));
 
-    RIMVIEWMT().Update("C1", "A", "1", "D2", "20240106", "20240107", "D1", "U2", "", "", "", "", "", "", "옮김", "C1",
-                       "A", "1", "D1", "20240105");
-    const auto rs = select("QVSOCSD", "SELECT DOCTOR, STADAT, ENDDAT, DOCTO2, USERID, REMARK FROM IMVIEWMT "
-                                      "ORDER BY STADAT");
+    RIMVIEWMT().Update({.CUSTCD = "C1",
+                        .EXMTYP = "A",
+                        .EXMSEQ = "1",
+                        .DOCTOR = "D2",
+                        .STADAT = "20240106",
+                        .ENDDAT = "20240107",
+                        .DOCTO2 = "D1",
+                        .USERID = "U2",
+                        .REMARK = "옮김"},
+                       "C1", "A", "1", "D1", "20240105");
+    const auto rs = select("QVSOCSD",
+                           "SELECT DOCTOR, STADAT, ENDDAT, DOCTO2, USERID, REMARK FROM IMVIEWMT "
+                           "ORDER BY STADAT");
     ASSERT_EQ(rs.rows, 2);
     EXPECT_EQ(rs.at(0, 0), "D2");
     EXPECT_EQ(rs.at(1, 0), "20240106");
@@ -108,16 +146,22 @@ TEST_P(ReviewAssignments, UpdateWithTheSelectedKeyMovesTheRowTheScreenChanged)
     EXPECT_EQ(rs.at(1, 1), "20240110");
 
     // A new key that another assignment holds is refused and nothing changes.
-    EXPECT_THROW(RIMVIEWMT().Update("C1", "A", "1", "D2", "20240110", "", "", "U1", "", "", "", "", "", "", "충돌", "",
-                                    "", "", "", "20240106"),
+    EXPECT_THROW(RIMVIEWMT().Update({.CUSTCD = "C1",
+                                     .EXMTYP = "A",
+                                     .EXMSEQ = "1",
+                                     .DOCTOR = "D2",
+                                     .STADAT = "20240110",
+                                     .USERID = "U1",
+                                     .REMARK = "충돌"},
+                                    "", "", "", "", "20240106"),
                  db::DbError);
-    EXPECT_EQ(column("QVSOCSD", "SELECT STADAT FROM IMVIEWMT ORDER BY STADAT"),
-              QStringList({"20240106", "20240110"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT STADAT FROM IMVIEWMT ORDER BY STADAT"), QStringList({"20240106", "20240110"}));
 
     RIMVIEWMT().Delete("C1", "A", "1", "D2", "20240106");
     EXPECT_EQ(count("QVSOCSD", "IMVIEWMT"), 1);
     G_DbName = "QVSOCS";
-    RIMVIEWMT().Insert("C1", "A", "1", "D1", "20240105", "", "", "U1", "", "", "", "", "", "", "", "DN");
+    RIMVIEWMT().Insert(
+        {.CUSTCD = "C1", .EXMTYP = "A", .EXMSEQ = "1", .DOCTOR = "D1", .STADAT = "20240105", .USERID = "U1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMVIEWMT"), 1);
     RIMVIEWMT().Delete("C1", "A", "1", "D1", "20240105", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMVIEWMT"), 0);
