@@ -3,9 +3,11 @@
 
 // Workplace-specific codes IMCCODMT: the package groups of a workplace ("PKG")
 // with their prices, and the counter of their codes ("PK1", "1").
-#define IMCCODMT_COLUMNS(X) \
-    X(CUSTCD, T10)          \
-    X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(USETYP, T1)
+// clang-format off
+#define IMCCODMT_COLUMNS(X)                                                                               \
+    X(CUSTCD, T10) X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(PKGAMT, N) X(CSTAMT, N) \
+    X(INSAMT, N) X(USETYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMCCODMT, IMCCODMT_COLUMNS);
 
 class RIMCCODMT : public IMCCODMTRecord {

@@ -3,7 +3,10 @@
 
 // Workplace extra items IMCITEMT: items a workplace adds to its checkups of one
 // kind in one application year (two-digit year; the item master keys four digits).
-#define IMCITEMT_COLUMNS(X) X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMCOD, T20)
+// clang-format off
+#define IMCITEMT_COLUMNS(X)                                   \
+    X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMCOD, T20)
+// clang-format on
 QVS_DECLARE_TABLE(IMCITEMT, IMCITEMT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

@@ -2,10 +2,11 @@
 #include "platform/db/Declare.h"
 
 // Departments IMDEPTMT, key DEPTCD; the user lists join it for the name.
-#define IMDEPTMT_COLUMNS(X)                                                                               \
-    X(DEPTCD, T10)                                                                                        \
-    X(DEPTNM, T100) X(TELSNO, T20) X(FAXSNO, T20) X(DEPTYP, T1) X(USETYP, T1) X(WOKTYP, T1) X(WOKTIM, T2) \
-        X(NOXTIM, T2)
+// clang-format off
+#define IMDEPTMT_COLUMNS(X)                                                                                \
+    X(DEPTCD, T10) X(DEPTNM, T100) X(TELSNO, T20) X(FAXSNO, T20) X(DEPTYP, T1) X(USETYP, T1) X(WOKTYP, T1) \
+    X(WOKTIM, T2) X(NOXTIM, T2)
+// clang-format on
 QVS_DECLARE_TABLE(IMDEPTMT, IMDEPTMT_COLUMNS);
 
 class RIMDEPTMT : public IMDEPTMTRecord {

@@ -3,7 +3,10 @@
 
 // Text groups IMMEMOMT: the fixed wording of the printed documents and the memo pad.
 // REMARK is written and read by the screens' own statements.
-#define IMMEMOMT_COLUMNS(X) X(GRPCOD, T3) X(REMARK, L)
+// clang-format off
+#define IMMEMOMT_COLUMNS(X)    \
+    X(GRPCOD, T3) X(REMARK, L)
+// clang-format on
 QVS_DECLARE_TABLE(IMMEMOMT, IMMEMOMT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

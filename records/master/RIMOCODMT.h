@@ -2,8 +2,10 @@
 #include "platform/db/Declare.h"
 
 // Code table IMOCODMT: every coded value in named groups, and the number counters.
-#define IMOCODMT_COLUMNS(X) \
+// clang-format off
+#define IMOCODMT_COLUMNS(X)                                                                                 \
     X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(DTLTYP, T30) X(DTLSEQ, T3) X(USETYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMOCODMT, IMOCODMT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

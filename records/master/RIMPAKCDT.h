@@ -3,8 +3,10 @@
 
 // Package groups IMPAKCDT: which contract packages (kind, round, package code)
 // belong to which package group of a workplace.
-#define IMPAKCDT_COLUMNS(X) \
+// clang-format off
+#define IMPAKCDT_COLUMNS(X)                                                                                \
     X(CUSTCD, T10) X(GRPCOD, T30) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T20) X(GRPNME, T200) X(USETYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKCDT, IMPAKCDT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

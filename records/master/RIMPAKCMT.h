@@ -4,10 +4,11 @@
 // Contract packages IMPAKCMT: the packages a workplace has contracted per checkup
 // kind and round, under its own name and prices. A row is current while its
 // ENDDAT is "99999999".
-#define IMPAKCMT_COLUMNS(X)                                                                                          \
-    X(CUSTCD, T10)                                                                                                   \
-    X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T20) X(STADAT, T8) X(ENDDAT, T8) X(PKGNME, T200) X(PKGAMT, N) X(CSTAMT, N) \
-        X(INSAMT, N) X(PKGTYP, T2) X(USETYP, T1)
+// clang-format off
+#define IMPAKCMT_COLUMNS(X)                                                                               \
+    X(CUSTCD, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T20) X(STADAT, T8) X(ENDDAT, T8) X(PKGNME, T200) \
+    X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(PKGTYP, T2) X(USETYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKCMT, IMPAKCMT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

@@ -2,10 +2,11 @@
 #include "platform/db/Declare.h"
 
 // Package items IMPAKGDT: the examination items a package holds in a round of a year.
-#define IMPAKGDT_COLUMNS(X)                                                                                           \
-    X(EXAMYY, T4)                                                                                                     \
-    X(EXMSEQ, T2) X(PKGCOD, T10) X(EXMCOD, T10) X(EXMNME, T200) X(EXMAMT, N) X(INSAMT, N) X(RSLTYP, T1) X(REQTYP, T1) \
-        X(ORDTYP, T1) X(USETYP, T1)
+// clang-format off
+#define IMPAKGDT_COLUMNS(X)                                                                             \
+    X(EXAMYY, T4) X(EXMSEQ, T2) X(PKGCOD, T10) X(EXMCOD, T10) X(EXMNME, T200) X(EXMAMT, N) X(INSAMT, N) \
+    X(RSLTYP, T1) X(REQTYP, T1) X(ORDTYP, T1) X(USETYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKGDT, IMPAKGDT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

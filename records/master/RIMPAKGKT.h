@@ -3,7 +3,10 @@
 
 // Packages per checkup kind IMPAKGKT: the kinds for which a package of a year
 // and round may be chosen.
-#define IMPAKGKT_COLUMNS(X) X(EXAMYY, T4) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T10)
+// clang-format off
+#define IMPAKGKT_COLUMNS(X)                                  \
+    X(EXAMYY, T4) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T10)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKGKT, IMPAKGKT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

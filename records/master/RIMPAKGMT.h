@@ -4,11 +4,12 @@
 
 // Checkup packages IMPAKGMT: a priced set of examination items per year and
 // round; the current row of a package has ENDDAT "99999999".
-#define IMPAKGMT_COLUMNS(X)                                                                                           \
-    X(EXAMYY, T4)                                                                                                     \
-    X(EXMSEQ, T2) X(PKGCOD, T10) X(PKGNME, T200) X(PKGNM2, T100) X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(PKGTYP, T1) \
-        X(REQTYP, T1) X(ORDTYP, T1) X(GRPTYP, T10) X(NOXCOD, T10) X(NOXNME, T200) X(INSCOD, T20) X(STADAT, T8)        \
-            X(ENDDAT, T8) X(REMARK, T500) X(EXMTRM, T50) X(EXMTM2, T50) X(INSCD2, T10)
+// clang-format off
+#define IMPAKGMT_COLUMNS(X)                                                                                 \
+    X(EXAMYY, T4) X(EXMSEQ, T2) X(PKGCOD, T10) X(PKGNME, T200) X(PKGNM2, T100) X(PKGAMT, N) X(CSTAMT, N)    \
+    X(INSAMT, N) X(PKGTYP, T1) X(REQTYP, T1) X(ORDTYP, T1) X(GRPTYP, T10) X(NOXCOD, T10) X(NOXNME, T200)    \
+    X(INSCOD, T20) X(STADAT, T8) X(ENDDAT, T8) X(REMARK, T500) X(EXMTRM, T50) X(EXMTM2, T50) X(INSCD2, T10)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKGMT, IMPAKGMT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

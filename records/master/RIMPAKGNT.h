@@ -4,7 +4,10 @@
 // Package tags IMPAKGNT: tags attached to a code of a year, by group. Group "NTG"
 // attaches target organs (code group "TAG") to a harmful-factor package, group
 // "TGE" examination items to a target organ.
-#define IMPAKGNT_COLUMNS(X) X(GRPCOD, T3) X(EXAMYY, T4) X(PKGCOD, T10) X(TAGCOD, T10)
+// clang-format off
+#define IMPAKGNT_COLUMNS(X)                                   \
+    X(GRPCOD, T3) X(EXAMYY, T4) X(PKGCOD, T10) X(TAGCOD, T10)
+// clang-format on
 QVS_DECLARE_TABLE(IMPAKGNT, IMPAKGNT_COLUMNS);
 
 class RIMPAKGNT : public IMPAKGNTRecord {

@@ -3,13 +3,14 @@
 
 // Examinees IMPATBAT, one row per resident registration number RESNO; PATNUM is
 // the examinee's identity on every visit.
-#define IMPATBAT_COLUMNS(X)                                                                                         \
-    X(RESNO, T13)                                                                                                   \
-    X(PATNME, T50) X(PATNUM, T10) X(SEXTYP, T1) X(PATTYP, T2) X(BITDAT, T8) X(INSUNO, T20) X(ZIPCOD, T6)            \
-        X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(EMAIL, T100) X(CUSTCD, T10) X(CUSTNM, T100) \
-            X(EMPNUM, T20) X(DEPTNM, T100) X(TELNO3, T20) X(TELNO4, T20) X(IPSADT, T8) X(JNIPDT, T8) X(JIKJCD, T10) \
-                X(JIKJNM, T100) X(JIKGNM, T100) X(JIKWNM, T100) X(JOBTYP, T1) X(PRESNO, T13) X(PROGCD, T10)         \
-                    X(PROGNM, T100) X(CLASS1, T10) X(CLASS2, T10) X(CLASS3, T10) X(USETYP, T1) X(POCKET, T1)
+// clang-format off
+#define IMPATBAT_COLUMNS(X)                                                                                    \
+    X(RESNO, T13) X(PATNME, T50) X(PATNUM, T10) X(SEXTYP, T1) X(PATTYP, T2) X(BITDAT, T8) X(INSUNO, T20)       \
+    X(ZIPCOD, T6) X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(EMAIL, T100) X(CUSTCD, T10)  \
+    X(CUSTNM, T100) X(EMPNUM, T20) X(DEPTNM, T100) X(TELNO3, T20) X(TELNO4, T20) X(IPSADT, T8) X(JNIPDT, T8)   \
+    X(JIKJCD, T10) X(JIKJNM, T100) X(JIKGNM, T100) X(JIKWNM, T100) X(JOBTYP, T1) X(PRESNO, T13) X(PROGCD, T10) \
+    X(PROGNM, T100) X(CLASS1, T10) X(CLASS2, T10) X(CLASS3, T10) X(USETYP, T1) X(POCKET, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMPATBAT, IMPATBAT_COLUMNS);
 
 // The statements the record class and its exchange copy share.

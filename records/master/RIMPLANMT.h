@@ -3,10 +3,11 @@
 
 // Workplace visit schedule IMPLANMT: one planned visit of the checkup team to a
 // workplace per date. REMARK is written by the schedule screen's own statement.
-#define IMPLANMT_COLUMNS(X)                                                                                            \
-    X(CUSTCD, T10)                                                                                                     \
-    X(ORDDAT, T8) X(STATIM, T4) X(ORDTIM, T4) X(ORDTXT, T600) X(RECTYP, T1) X(SENDAT, T8) X(RLTDAT, T8) X(USERID, T20) \
-        X(DOCTOR, T600) X(REMARK, L)
+// clang-format off
+#define IMPLANMT_COLUMNS(X)                                                                              \
+    X(CUSTCD, T10) X(ORDDAT, T8) X(STATIM, T4) X(ORDTIM, T4) X(ORDTXT, T600) X(RECTYP, T1) X(SENDAT, T8) \
+    X(RLTDAT, T8) X(USERID, T20) X(DOCTOR, T600) X(REMARK, L)
+// clang-format on
 QVS_DECLARE_TABLE(IMPLANMT, IMPLANMT_COLUMNS);
 
 class RIMPLANMT : public IMPLANMTRecord {

@@ -3,16 +3,20 @@
 
 // Users IMUSERMT, key USERID. PASSWD holds a salted Argon2id hash of the trimmed,
 // upper-cased password; no list returns it.
-#define IMUSERMT_COLUMNS(X)                                                                                       \
-    X(USERID, T20)                                                                                                \
-    X(USERNM, T50) X(PASSWD, T128) X(RESNO, T13) X(BITDAT, T8) X(LICENO, T20) X(LICNME, T50) X(INSUNO, T20)       \
-        X(DEPTCD, T10) X(ZIPCOD, T6) X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) X(EMAIL, T100) \
-            X(IPSADT, T8) X(JNIPDT, T8) X(USERLV, T2) X(USETYP, T1) X(USETP1, T1) X(USETP2, T1) X(USETP3, T1)     \
-                X(USETP4, T1) X(USETP5, T1) X(MEATYP, T1)
+// clang-format off
+#define IMUSERMT_COLUMNS(X)                                                                                   \
+    X(USERID, T20) X(USERNM, T50) X(PASSWD, T128) X(RESNO, T13) X(BITDAT, T8) X(LICENO, T20) X(LICNME, T50)   \
+    X(INSUNO, T20) X(DEPTCD, T10) X(ZIPCOD, T6) X(ADDRS1, T200) X(ADDRS2, T200) X(TELNO1, T20) X(TELNO2, T20) \
+    X(EMAIL, T100) X(IPSADT, T8) X(JNIPDT, T8) X(USERLV, T2) X(USETYP, T1) X(USETP1, T1) X(USETP2, T1)        \
+    X(USETP3, T1) X(USETP4, T1) X(USETP5, T1) X(MEATYP, T1)
+// clang-format on
 QVS_DECLARE_TABLE(IMUSERMT, IMUSERMT_COLUMNS);
 
 // The program version row of each site, written by the update check.
-#define QVUPDATE_COLUMNS(X) X(PGMTYP, T20) X(VERNUM, T20)
+// clang-format off
+#define QVUPDATE_COLUMNS(X)       \
+    X(PGMTYP, T20) X(VERNUM, T20)
+// clang-format on
 QVS_DECLARE_TABLE(QVUPDATE, QVUPDATE_COLUMNS);
 
 // The statements the user record class and its exchange copy share.

@@ -3,10 +3,12 @@
 
 // Doctor review assignments IMVIEWMT: who reviews and judges the results of one
 // checkup of a workplace, with the dates of its steps.
-#define IMVIEWMT_COLUMNS(X)                                                                                            \
-    X(CUSTCD, T10)                                                                                                     \
-    X(EXMTYP, T1) X(EXMSEQ, T1) X(DOCTOR, T10) X(STADAT, T8) X(ENDDAT, T8) X(DOCTO2, T10) X(USERID, T20) X(JUGDAT, T8) \
-        X(CHKDAT, T8) X(EXEDAT, T8) X(XRADAT, T8) X(SPCDAT, T8) X(PRNDAT, T8) X(REMARK, T600)
+// clang-format off
+#define IMVIEWMT_COLUMNS(X)                                                                              \
+    X(CUSTCD, T10) X(EXMTYP, T1) X(EXMSEQ, T1) X(DOCTOR, T10) X(STADAT, T8) X(ENDDAT, T8) X(DOCTO2, T10) \
+    X(USERID, T20) X(JUGDAT, T8) X(CHKDAT, T8) X(EXEDAT, T8) X(XRADAT, T8) X(SPCDAT, T8) X(PRNDAT, T8)   \
+    X(REMARK, T600)
+// clang-format on
 QVS_DECLARE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS);
 
 class RIMVIEWMT : public IMVIEWMTRecord {
