@@ -3,26 +3,20 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMCJUGPT{"IMCJUGPT", "GRPCOD, JUGCOD",
-                         "GRPCOD T10, JUGCOD T20, JUGNME T200, JUGTYP T30, USETYP T1, JUGTXT L, "
-                         "EDTDAT T15, EDITID T20, EDITIP T20"};
-
-static const char* kColumns = " A.GRPCOD, A.JUGCOD, A.JUGNME, A.JUGTYP, A.USETYP";
+QVS_DEFINE_TABLE(IMCJUGPT, IMCJUGPT_COLUMNS, db::Stamps::Edit, "GRPCOD, JUGCOD");
 
 int RIMCJUGPT::SelectByKey(const QString& grpcod, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " << kColumns << "  FROM IMCJUGPT A"
-      << " WHERE A.GRPCOD = :GRPCOD"
-      << "   AND A.JUGCOD = :JUGCOD";
-    q.bind("GRPCOD", grpcod).bind("JUGCOD", jugcod);
+    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}) << "  FROM IMCJUGPT";
+    q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
     return readOne(q);
 }
 
 int RIMCJUGPT::SelectList(const QString& grpcod, const QString& jugcod, const QString& jugtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << ", B.DTLNME AS GRPNME, C.DTLNME AS TYPNME"
+    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}, "A.") + ", B.DTLNME AS GRPNME, C.DTLNME AS TYPNME"
       << "  FROM IMCJUGPT A"
       << "  JOIN IMOCODMT B ON B.GRPCOD = 'CAN' AND B.DTLCOD = A.GRPCOD"
       << "  JOIN IMOCODMT C ON C.GRPCOD = A.GRPCOD AND C.DTLCOD = A.JUGTYP"
@@ -38,7 +32,7 @@ int RIMCJUGPT::SelectList(const QString& grpcod, const QString& jugcod, const QS
 int RIMCJUGPT::Search(const QString& grpcod, const QString& text, const QString& jugtyp)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMCJUGPT A"
+    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}, "A.") << "  FROM IMCJUGPT A"
       << " WHERE A.GRPCOD > ' '";
     q.opt(grpcod, "   AND A.GRPCOD = :GRPCOD");
     q << "   AND (A.JUGCOD LIKE :PATTRN OR A.JUGNME LIKE :PATTRN)";
@@ -48,13 +42,10 @@ int RIMCJUGPT::Search(const QString& grpcod, const QString& text, const QString&
     return readList(q);
 }
 
-int RIMCJUGPT::Insert(const QString& grpcod, const QString& jugcod, const QString& jugnme, const QString& jugtyp,
-                      const QString& usetyp, const QString& place)
+int RIMCJUGPT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMCJUGPT",
-             {{"GRPCOD", grpcod}, {"JUGCOD", jugcod}, {"JUGNME", jugnme}, {"JUGTYP", jugtyp}, {"USETYP", usetyp}},
-             db::Audit::Edit);
+    q.insert(IMCJUGPT, db::valuesExcept(row, {"JUGTXT"}), db::Audit::Edit);
     return write(q);
 }
 
@@ -62,7 +53,7 @@ int RIMCJUGPT::Update(const QString& grpcod, const QString& jugcod, const QStrin
                       const QString& usetyp, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.update("IMCJUGPT", {{"JUGNME", jugnme}, {"JUGTYP", jugtyp}, {"USETYP", usetyp}}, db::Audit::Edit);
+    q.update(IMCJUGPT, {{"JUGNME", jugnme}, {"JUGTYP", jugtyp}, {"USETYP", usetyp}}, db::Audit::Edit);
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
     return write(q);
 }
@@ -70,7 +61,7 @@ int RIMCJUGPT::Update(const QString& grpcod, const QString& jugcod, const QStrin
 int RIMCJUGPT::Delete(const QString& grpcod, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMCJUGPT");
+    q.deleteFrom(IMCJUGPT);
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
     return write(q);
 }

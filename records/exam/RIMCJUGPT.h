@@ -1,26 +1,25 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Cancer finding and recommendation patterns IMCJUGPT: the fixed judgement texts
 // of each organ group ("GCJ", "MAJ", "CCJ", "HCJ", "UCJ") and judgement class.
 // The long text JUGTXT is written by the master screen and read by ReadTextIMCJUGPT.
-class RIMCJUGPT : public db::Record {
+#define IMCJUGPT_COLUMNS(X) X(GRPCOD, T10) X(JUGCOD, T20) X(JUGNME, T200) X(JUGTYP, T30) X(USETYP, T1) X(JUGTXT, L)
+QVS_DECLARE_TABLE(IMCJUGPT, IMCJUGPT_COLUMNS);
+
+class RIMCJUGPT : public IMCJUGPTRecord {
 public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(JUGCOD);
-    QVS_FIELD(JUGNME);
-    QVS_FIELD(JUGTYP);
-    QVS_FIELD(USETYP);
     QVS_FIELD(GRPNME);  // SelectList only
     QVS_FIELD(TYPNME);  // SelectList only
 
+    // The reads return every column but JUGTXT.
     int SelectByKey(const QString& GRPCOD, const QString& JUGCOD, const QString& place = {});
     // Patterns with their organ group and judgement class names; sort "NME" by names.
     int SelectList(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGTYP, const QString& sort);
     // Patterns whose code or name contains text.
     int Search(const QString& GRPCOD, const QString& text, const QString& JUGTYP);
-    int Insert(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGNME, const QString& JUGTYP,
-               const QString& USETYP, const QString& place = {});
+    // Every column of the row but JUGTXT.
+    int Insert(const Row& row, const QString& place = {});
     int Update(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGNME, const QString& JUGTYP,
                const QString& USETYP, const QString& place = {});
     int Delete(const QString& GRPCOD, const QString& JUGCOD, const QString& place = {});

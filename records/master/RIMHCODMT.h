@@ -1,22 +1,19 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Per-hospital codes IMHCODMT: the hospital system's slips, rooms, specimens and containers.
-class RIMHCODMT : public db::Record {
-public:
-    QVS_FIELD(HOSCOD);
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLTXT);
-    QVS_FIELD(DTLTYP);
-    QVS_FIELD(DTLSEQ);
-    QVS_FIELD(USETYP);
+// clang-format off
+#define IMHCODMT_COLUMNS(X)                                                                                  \
+    X(HOSCOD, T10) X(GRPCOD, T3) X(DTLCOD, T30) X(DTLNME, T200) X(DTLTXT, T500) X(DTLTYP, T30) X(DTLSEQ, T3) \
+    X(USETYP, T1)
+// clang-format on
+QVS_DECLARE_TABLE(IMHCODMT, IMHCODMT_COLUMNS);
 
+class RIMHCODMT : public IMHCODMTRecord {
+public:
+    // Every column but HOSCOD.
     int SelectByKey(const QString& HOSCOD, const QString& GRPCOD, const QString& DTLCOD);
-    int Insert(const QString& HOSCOD, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& DTLTYP, const QString& DTLSEQ, const QString& USETYP,
-               const QString& place = {});
-    int Update(const QString& HOSCOD, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLNME,
-               const QString& DTLTXT, const QString& DTLTYP, const QString& USETYP);
+    int Insert(const Row& row, const QString& place = {});
+    // Every column but the key and DTLSEQ, by the row's key.
+    int Update(const Row& row);
 };

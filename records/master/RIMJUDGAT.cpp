@@ -6,51 +6,54 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMJUDGAT{
-    "IMJUDGAT", "EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM",
-    "EXAMYY T4, CUSTCD T10, EXMKND T2, EXMSEQ T1, EXMCOD T10, JUGTYP T10, JUGCOD T10, JUGNUM N, "
-    "MALELP T20, MALEHP T20, FELELP T20, FELEHP T20, USETYP T1, "
-    "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMJUDGAT, IMJUDGAT_COLUMNS, db::Stamps::Entry,
+                 "EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM");
 
-int RIMJUDGAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd,
-                           const QString& exmseq, const QString& exmcod, const QString& jugtyp,
-                           const QString& jugcod, const QString& jugnum)
+int RIMJUDGAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                           const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum)
 {
     Query q(Handling::None);
-    q << "SELECT EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM, MALELP, MALEHP, FELELP, FELEHP, USETYP"
-      << "  FROM IMJUDGAT";
+    q << "SELECT " + IMJUDGAT.columnsExcept({"EXAMYY", "CUSTCD"}) << "  FROM IMJUDGAT";
     // A read names no table to the builder, so the number is converted here.
-    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
+    q.where({{"EXAMYY", examyy},
+             {"CUSTCD", custcd},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq},
+             {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp},
+             {"JUGCOD", jugcod},
+             {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
     return readOne(q);
 }
 
 int RIMJUDGAT::maxRuleNumber(Handling h, const QString& place, const QString& examyy, const QString& custcd,
-                             const QString& exmknd, const QString& exmseq, const QString& exmcod,
-                             const QString& jugtyp, const QString& jugcod)
+                             const QString& exmknd, const QString& exmseq, const QString& exmcod, const QString& jugtyp,
+                             const QString& jugcod)
 {
     Query q(h, place);
     q << "SELECT MAX(JUGNUM) AS JUGNUM"
       << "  FROM IMJUDGAT";
-    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}});
+    q.where({{"EXAMYY", examyy},
+             {"CUSTCD", custcd},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq},
+             {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp},
+             {"JUGCOD", jugcod}});
     return readAggregate(q);
 }
 
-int RIMJUDGAT::MaxRuleNumber(const QString& examyy, const QString& custcd, const QString& exmknd,
-                             const QString& exmseq, const QString& exmcod, const QString& jugtyp,
-                             const QString& jugcod)
+int RIMJUDGAT::MaxRuleNumber(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                             const QString& exmcod, const QString& jugtyp, const QString& jugcod)
 {
     return maxRuleNumber(Handling::None, {}, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod);
 }
 
-int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QString& exmknd,
-                         const QString& exmseq, const QString& exmcod, const QString& jugtyp,
-                         const QString& jugcod)
+int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                         const QString& exmcod, const QString& jugtyp, const QString& jugcod)
 {
     Query q(Handling::None);
-    q << "SELECT A.EXAMYY, A.CUSTCD, A.EXMKND, A.EXMSEQ, A.EXMCOD, A.JUGTYP, A.JUGCOD, A.JUGNUM,"
-      << "       A.MALELP, A.MALEHP, A.FELELP, A.FELEHP, A.USETYP, B.JUGNME, C.DTLNME AS KNDNME"
+    q << "SELECT " + IMJUDGAT.columnList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME"
       << "  FROM IMJUDGAT A, IMJUDGPT B, IMOCODMT C"
       << " WHERE A.EXAMYY   = :EXAMYY";
     q.bind("EXAMYY", examyy);
@@ -107,59 +110,47 @@ int RIMJUDGAT::match(bool allClasses, const QString& examyy, const QString& cust
     return readList(q);
 }
 
-int RIMJUDGAT::MatchRules(const QString& examyy, const QString& custcd, const QString& exmknd,
-                          const QString& exmseq, const QString& exmcod, const QString& jugtyp,
-                          const QString& reslt1, const QString& sextyp)
+int RIMJUDGAT::MatchRules(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                          const QString& exmcod, const QString& jugtyp, const QString& reslt1, const QString& sextyp)
 {
     return match(false, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, reslt1, sextyp);
 }
 
-int RIMJUDGAT::MatchAllRules(const QString& examyy, const QString& custcd, const QString& exmknd,
-                             const QString& exmseq, const QString& exmcod, const QString& reslt1,
-                             const QString& sextyp)
+int RIMJUDGAT::MatchAllRules(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+                             const QString& exmcod, const QString& reslt1, const QString& sextyp)
 {
     return match(true, examyy, custcd, exmknd, exmseq, exmcod, {}, reslt1, sextyp);
 }
 
-int RIMJUDGAT::Insert(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
-                      const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& usetyp, const QString& place)
+int RIMJUDGAT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMJUDGAT",
-             {{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-              {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}, {"MALELP", malelp}, {"MALEHP", malehp},
-              {"FELELP", felelp}, {"FELEHP", felehp}, {"USETYP", usetyp}},
-             Audit::Entry);
+    q.insert(IMJUDGAT, db::values(row), Audit::Entry);
     return write(q);
 }
 
-int RIMJUDGAT::InsertNextNumber(const QString& examyy, const QString& custcd, const QString& exmknd,
-                                const QString& exmseq, const QString& exmcod, const QString& jugtyp,
-                                const QString& jugcod, const QString& malelp, const QString& malehp,
-                                const QString& felelp, const QString& felehp, const QString& usetyp,
-                                const QString& place)
+int RIMJUDGAT::InsertNextNumber(const Row& row, const QString& place)
 {
     // The maximum is read on the database the insert goes to.
     db::SerialScope lock(QStringLiteral("IMJUDGAT"), Handling::DN, place);
     JUGNUM.clear();
-    maxRuleNumber(Handling::DN, place, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod);
-    const QString next = QString::number(master::nextAfter(JUGNUM.text()));
-    Insert(examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod, next, malelp, malehp, felelp, felehp, usetyp,
-           place);
+    maxRuleNumber(Handling::DN, place, row.EXAMYY, row.CUSTCD, row.EXMKND, row.EXMSEQ, row.EXMCOD, row.JUGTYP,
+                  row.JUGCOD);
+    Row r = row;
+    r.JUGNUM = QString::number(master::nextAfter(JUGNUM.text()));
+    Insert(r, place);
     lock.commit();
-    JUGNUM.setText(next);
+    JUGNUM.setText(r.JUGNUM);
     return 0;
 }
 
 int RIMJUDGAT::CopyDefaultRules(const QString& examyy, const QString& custcd, const QString& place)
 {
     Query q(Handling::DN, place);
-    q << "INSERT INTO IMJUDGAT (EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM,"
-      << "       MALELP, MALEHP, FELELP, FELEHP, USETYP, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)"
-      << "SELECT :EXAMYY, :CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM,"
-      << "       MALELP, MALEHP, FELELP, FELEHP, USETYP, :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
+    // Every column of the default rules but the year and the rule set, which are the arguments.
+    const QString copied = IMJUDGAT.columnsExcept({"EXAMYY", "CUSTCD"});
+    q << "INSERT INTO IMJUDGAT (EXAMYY, CUSTCD, " + copied + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)"
+      << "SELECT :EXAMYY, :CUSTCD, " + copied + ", :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
       << "  FROM IMJUDGAT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND CUSTCD   = 'H0000'";
@@ -168,17 +159,13 @@ int RIMJUDGAT::CopyDefaultRules(const QString& examyy, const QString& custcd, co
     return write(q);
 }
 
-int RIMJUDGAT::Update(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
-                      const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& usetyp)
+int RIMJUDGAT::Update(const Row& row)
 {
     Query q(Handling::None);
-    q.update("IMJUDGAT",
-             {{"MALELP", malelp}, {"MALEHP", malehp}, {"FELELP", felelp}, {"FELEHP", felehp}, {"USETYP", usetyp}},
+    q.update(IMJUDGAT,
+             db::valuesExcept(row, {"EXAMYY", "CUSTCD", "EXMKND", "EXMSEQ", "EXMCOD", "JUGTYP", "JUGCOD", "JUGNUM"}),
              Audit::Edit);
-    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+    q.where(db::keyOf(IMJUDGAT, row));
     return write(q);
 }
 
@@ -187,18 +174,24 @@ int RIMJUDGAT::Delete(const QString& examyy, const QString& custcd, const QStrin
                       const QString& place)
 {
     db::requireKeyParts("RIMJUDGAT.Delete",
-                            {{"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+                        {{"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
     Query q(Handling::DN, place);
-    q.deleteFrom("IMJUDGAT");
-    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
+    q.deleteFrom(IMJUDGAT);
+    q.where({{"EXAMYY", examyy},
+             {"CUSTCD", custcd},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq},
+             {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp},
+             {"JUGCOD", jugcod},
+             {"JUGNUM", jugnum}});
     return write(q);
 }
 
 int RIMJUDGAT::DeleteWorkplaceRules(const QString& examyy, const QString& custcd, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMJUDGAT");
+    q.deleteFrom(IMJUDGAT);
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}});
     return write(q);
 }

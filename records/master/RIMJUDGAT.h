@@ -1,24 +1,19 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Automatic-judgement rules IMJUDGAT: per year, rule set (a workplace code,
 // "H0000" the default set), kind, round and item, the finding a numeric result
 // earns when it lies within the limits for the examinee's sex.
-class RIMJUDGAT : public db::Record {
+// clang-format off
+#define IMJUDGAT_COLUMNS(X)                                                                               \
+    X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMSEQ, T1) X(EXMCOD, T10) X(JUGTYP, T10) X(JUGCOD, T10) \
+    X(JUGNUM, N) X(MALELP, T20) X(MALEHP, T20) X(FELELP, T20) X(FELEHP, T20) X(USETYP, T1)
+// clang-format on
+QVS_DECLARE_TABLE(IMJUDGAT, IMJUDGAT_COLUMNS);
+
+class RIMJUDGAT : public IMJUDGATRecord {
 public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(CUSTCD);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(EXMSEQ);
-    QVS_FIELD(EXMCOD);
-    QVS_FIELD(JUGTYP);
-    QVS_FIELD(JUGCOD);
-    QVS_FIELD(JUGNUM);
-    QVS_FIELD(MALELP);
-    QVS_FIELD(MALEHP);
-    QVS_FIELD(FELELP);
-    QVS_FIELD(FELEHP);
-    QVS_FIELD(USETYP);
+    // Columns of the finding pattern and the kind name that the lists join.
     QVS_FIELD(JUGNME);
     QVS_FIELD(JUGTXT);
     QVS_FIELD(PKGCOD);
@@ -30,6 +25,7 @@ public:
     QVS_FIELD(NOXCOD);
     QVS_FIELD(TAGCOD);
 
+    // Every column but EXAMYY and CUSTCD.
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
                     const QString& EXMCOD, const QString& JUGTYP, const QString& JUGCOD, const QString& JUGNUM);
     int MaxRuleNumber(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
@@ -44,24 +40,16 @@ public:
                    const QString& EXMCOD, const QString& JUGTYP, const QString& RESLT1, const QString& SEXTYP);
     int MatchAllRules(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
                       const QString& EXMCOD, const QString& RESLT1, const QString& SEXTYP);
-    int Insert(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-               const QString& EXMCOD, const QString& JUGTYP, const QString& JUGCOD, const QString& JUGNUM,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& USETYP, const QString& place = {});
-    // Inserts a new rule numbered 1 + the highest JUGNUM of its group (1 for the
-    // first), the maximum read and the insert under the table's serial lock, so that
-    // two workstations adding to one group never draw the same number. Fills
-    // JUGNUM with the number given; returns 0.
-    int InsertNextNumber(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND,
-                         const QString& EXMSEQ, const QString& EXMCOD, const QString& JUGTYP,
-                         const QString& JUGCOD, const QString& MALELP, const QString& MALEHP,
-                         const QString& FELELP, const QString& FELEHP, const QString& USETYP,
-                         const QString& place = {});
+    // JUGNUM must be a number (db::ConversionError otherwise).
+    int Insert(const Row& row, const QString& place = {});
+    // Inserts the row as a new rule numbered 1 + the highest JUGNUM of its group (1
+    // for the first; the row's JUGNUM is ignored), the maximum read and the insert
+    // under the table's serial lock, so that two workstations adding to one group
+    // never draw the same number. Fills JUGNUM with the number given; returns 0.
+    int InsertNextNumber(const Row& row, const QString& place = {});
     int CopyDefaultRules(const QString& EXAMYY, const QString& CUSTCD, const QString& place = {});
-    int Update(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
-               const QString& EXMCOD, const QString& JUGTYP, const QString& JUGCOD, const QString& JUGNUM,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& USETYP);
+    // Every column but the key, by the row's key.
+    int Update(const Row& row);
     // Deletes one rule. Every key part is required: the rule screen always names a
     // whole key, and an empty part would widen the delete to a group of rules
     // (db::DbError, nothing deleted).

@@ -4,24 +4,12 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMJUDGPT{
-    "IMJUDGPT", "JUGCOD",
-    "JUGCOD T10, JUGNME T200, JUGTXT T2000, PKGCOD T10, WOKCOD T10, MANCOD T10, DISCOD T10, RELCOD T10, "
-    "NOXCOD T10, INSCD1 T10, INSCD2 T10, TAGCOD T10, RSLTYP T1, JUGTYP T10, SELTYP T1, USETYP T1, PRNTYP T1, "
-    "JUGCD2 T10, ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
-
-namespace {
-const char* kAll = " JUGCOD, JUGNME, JUGTXT, PKGCOD, WOKCOD, MANCOD, DISCOD, RELCOD, NOXCOD, INSCD1, INSCD2,"
-                   " TAGCOD, RSLTYP, JUGTYP, SELTYP, USETYP, PRNTYP, JUGCD2";
-// Every column but RSLTYP (the single-row read).
-const char* kNoResultType = " JUGCOD, JUGNME, JUGTXT, PKGCOD, WOKCOD, MANCOD, DISCOD, RELCOD, NOXCOD, INSCD1,"
-                            " INSCD2, TAGCOD, JUGTYP, SELTYP, USETYP, PRNTYP, JUGCD2";
-}  // namespace
+QVS_DEFINE_TABLE(IMJUDGPT, IMJUDGPT_COLUMNS, db::Stamps::Entry, "JUGCOD");
 
 int RIMJUDGPT::SelectByKey(const QString& jugcod)
 {
     Query q(Handling::None);
-    q << "SELECT " << kNoResultType << "  FROM IMJUDGPT";
+    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP"}) << "  FROM IMJUDGPT";
     q.where({{"JUGCOD", jugcod}});
     return readOne(q);
 }
@@ -30,7 +18,7 @@ int RIMJUDGPT::List(const QString& jugcod, const QString& pkgcod, const QString&
                     const QString& usetyp)
 {
     Query q(Handling::None);
-    q << "SELECT " << kAll << "  FROM IMJUDGPT"
+    q << "SELECT " + IMJUDGPT.columnList() << "  FROM IMJUDGPT"
       << " WHERE JUGCOD   > ' '";
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
@@ -44,9 +32,7 @@ int RIMJUDGPT::List(const QString& jugcod, const QString& pkgcod, const QString&
 int RIMJUDGPT::ListByNameOrCode(const QString& text)
 {
     Query q(Handling::None);
-    q << "SELECT JUGCOD, JUGNME, JUGTXT, PKGCOD, WOKCOD, MANCOD, DISCOD, RELCOD, NOXCOD, INSCD1, INSCD2,"
-      << "       TAGCOD, JUGTYP, SELTYP, USETYP, JUGCD2"
-      << "  FROM IMJUDGPT"
+    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP", "PRNTYP"}) << "  FROM IMJUDGPT"
       << " WHERE JUGCOD   > ' '"
       << "   AND (JUGCOD LIKE :PATTRN OR JUGNME LIKE :PATTRN)"
       << "   AND USETYP   = 'Y'";
@@ -55,13 +41,10 @@ int RIMJUDGPT::ListByNameOrCode(const QString& text)
     return readList(q);
 }
 
-int RIMJUDGPT::ListUsed(const QString& jugcod, const QString& pkgcod, const QString& relcod,
-                        const QString& itemFlag)
+int RIMJUDGPT::ListUsed(const QString& jugcod, const QString& pkgcod, const QString& relcod, const QString& itemFlag)
 {
     Query q(Handling::None);
-    q << "SELECT A.JUGCOD, A.JUGNME, A.JUGTXT, A.PKGCOD, A.WOKCOD, A.MANCOD, A.DISCOD, A.RELCOD, A.NOXCOD,"
-      << "       A.INSCD1, A.INSCD2, A.TAGCOD, A.JUGTYP, A.USETYP"
-      << "  FROM IMJUDGPT A"
+    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP", "SELTYP", "PRNTYP", "JUGCD2"}, "A.") << "  FROM IMJUDGPT A"
       << " WHERE A.JUGCOD   > ' '"
       << "   AND A.USETYP   = 'Y'";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
@@ -76,43 +59,25 @@ int RIMJUDGPT::ListUsed(const QString& jugcod, const QString& pkgcod, const QStr
     return readList(q);
 }
 
-int RIMJUDGPT::Insert(const QString& jugcod, const QString& jugnme, const QString& jugtxt, const QString& pkgcod,
-                      const QString& wokcod, const QString& mancod, const QString& discod, const QString& relcod,
-                      const QString& noxcod, const QString& inscd1, const QString& inscd2, const QString& tagcod,
-                      const QString& rsltyp, const QString& jugtyp, const QString& seltyp, const QString& usetyp,
-                      const QString& prntyp, const QString& jugcd2, const QString& place)
+int RIMJUDGPT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMJUDGPT",
-             {{"JUGCOD", jugcod}, {"JUGNME", jugnme}, {"JUGTXT", jugtxt}, {"PKGCOD", pkgcod}, {"WOKCOD", wokcod},
-              {"MANCOD", mancod}, {"DISCOD", discod}, {"RELCOD", relcod}, {"NOXCOD", noxcod}, {"INSCD1", inscd1},
-              {"INSCD2", inscd2}, {"TAGCOD", tagcod}, {"RSLTYP", rsltyp}, {"JUGTYP", jugtyp}, {"SELTYP", seltyp},
-              {"USETYP", usetyp}, {"PRNTYP", prntyp}, {"JUGCD2", jugcd2}},
-             Audit::Entry);
+    q.insert(IMJUDGPT, db::values(row), Audit::Entry);
     return write(q);
 }
 
-int RIMJUDGPT::Update(const QString& jugcod, const QString& jugnme, const QString& jugtxt, const QString& pkgcod,
-                      const QString& wokcod, const QString& mancod, const QString& discod, const QString& relcod,
-                      const QString& noxcod, const QString& inscd1, const QString& inscd2, const QString& tagcod,
-                      const QString& rsltyp, const QString& jugtyp, const QString& seltyp, const QString& usetyp,
-                      const QString& prntyp, const QString& jugcd2)
+int RIMJUDGPT::Update(const Row& row)
 {
     Query q(Handling::None);
-    q.update("IMJUDGPT",
-             {{"JUGNME", jugnme}, {"JUGTXT", jugtxt}, {"PKGCOD", pkgcod}, {"WOKCOD", wokcod}, {"MANCOD", mancod},
-              {"DISCOD", discod}, {"RELCOD", relcod}, {"NOXCOD", noxcod}, {"INSCD1", inscd1}, {"INSCD2", inscd2},
-              {"TAGCOD", tagcod}, {"RSLTYP", rsltyp}, {"JUGTYP", jugtyp}, {"SELTYP", seltyp}, {"USETYP", usetyp},
-              {"PRNTYP", prntyp}, {"JUGCD2", jugcd2}},
-             Audit::Edit);
-    q.where({{"JUGCOD", jugcod}});
+    q.update(IMJUDGPT, db::valuesExcept(row, {"JUGCOD"}), Audit::Edit);
+    q.where(db::keyOf(IMJUDGPT, row));
     return write(q);
 }
 
 int RIMJUDGPT::UpdateInsuranceCodes(const QString& jugcod, const QString& inscd1, const QString& inscd2)
 {
     Query q(Handling::None);
-    q.update("IMJUDGPT", {{"INSCD1", inscd1}, {"INSCD2", inscd2}}, Audit::Edit);
+    q.update(IMJUDGPT, {{"INSCD1", inscd1}, {"INSCD2", inscd2}}, Audit::Edit);
     q.where({{"JUGCOD", jugcod}});
     return write(q);
 }
@@ -120,7 +85,7 @@ int RIMJUDGPT::UpdateInsuranceCodes(const QString& jugcod, const QString& inscd1
 int RIMJUDGPT::Delete(const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMJUDGPT");
+    q.deleteFrom(IMJUDGPT);
     q.where({{"JUGCOD", jugcod}});
     return write(q);
 }

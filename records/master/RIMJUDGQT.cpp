@@ -1,18 +1,15 @@
 #include "records/master/RIMJUDGQT.h"
-#include "records/master/MasterWrites.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMJUDGQT{"IMJUDGQT", "JUGCOD, MANCOD",
-                         "JUGCOD T10, MANCOD T10, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMJUDGQT, IMJUDGQT_COLUMNS, db::Stamps::Edit, "JUGCOD, MANCOD");
 
 int RIMJUDGQT::SelectByKey(const QString& jugcod, const QString& mancod)
 {
     Query q(Handling::None);
-    q << "SELECT JUGCOD, MANCOD"
-      << "  FROM IMJUDGQT";
+    q << "SELECT " + IMJUDGQT.columnList() << "  FROM IMJUDGQT";
     q.where({{"JUGCOD", jugcod}, {"MANCOD", mancod}});
     return readOne(q);
 }
@@ -20,7 +17,7 @@ int RIMJUDGQT::SelectByKey(const QString& jugcod, const QString& mancod)
 int RIMJUDGQT::ListWithNames(const QString& jugcod, const QString& mancod)
 {
     Query q(Handling::None);
-    q << "SELECT A.JUGCOD, A.MANCOD, B.DTLNME AS MANNME"
+    q << "SELECT " + IMJUDGQT.columnList("A.") + ", B.DTLNME AS MANNME"
       << "  FROM IMJUDGQT A, IMOCODMT B"
       << " WHERE A.JUGCOD   > ' '";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
@@ -51,10 +48,10 @@ int RIMJUDGQT::ListSelectableCodes(const QString& jugcod)
     return readList(q);
 }
 
-int RIMJUDGQT::Insert(const QString& jugcod, const QString& mancod, const QString& place)
+int RIMJUDGQT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMJUDGQT", {{"JUGCOD", jugcod}, {"MANCOD", mancod}}, Audit::Edit);
+    q.insert(IMJUDGQT, db::values(row), Audit::Edit);
     return write(q);
 }
 
@@ -62,7 +59,7 @@ int RIMJUDGQT::Delete(const QString& jugcod, const QString& mancod, const QStrin
 {
     db::requireKeyParts("RIMJUDGQT.Delete", {{"MANCOD", mancod}});
     Query q(Handling::DN, place);
-    q.deleteFrom("IMJUDGQT");
+    q.deleteFrom(IMJUDGQT);
     q.where({{"JUGCOD", jugcod}, {"MANCOD", mancod}});
     return write(q);
 }

@@ -3,9 +3,7 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMMANAMT{"IMMANAMT", "PATNUM, EXMKND, ORDDAT, ORDTYP",
-                         "PATNUM T10, EXMKND T2, ORDDAT T8, ORDTYP T2, CALNME T100, CALDAT T8, REMARK L, "
-                         "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMMANAMT, IMMANAMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMKND, ORDDAT, ORDTYP");
 
 static void whereVisitClass(Query& q, const QString& patnum, const QString& exmknd, const QString& orddat,
                             const QString& ordtyp)
@@ -13,24 +11,19 @@ static void whereVisitClass(Query& q, const QString& patnum, const QString& exmk
     q.where({{"PATNUM", patnum}, {"EXMKND", exmknd}, {"ORDDAT", orddat}, {"ORDTYP", ordtyp}});
 }
 
-int RIMMANAMT::SelectByKey(const QString& patnum, const QString& exmknd, const QString& orddat,
-                           const QString& ordtyp)
+int RIMMANAMT::SelectByKey(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp)
 {
     Query q(Handling::None);
-    q << "SELECT PATNUM, EXMKND, ORDDAT, ORDTYP, CALNME, CALDAT, EDITID"
+    q << "SELECT " + IMMANAMT.columnsExcept({"REMARK"}) + ", EDITID"
       << "  FROM IMMANAMT";
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return readOne(q);
 }
 
-int RIMMANAMT::Insert(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp,
-                      const QString& calnme, const QString& caldat, const QString& place)
+int RIMMANAMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMMANAMT",
-             {{"PATNUM", patnum}, {"EXMKND", exmknd}, {"ORDDAT", orddat}, {"ORDTYP", ordtyp}, {"CALNME", calnme},
-              {"CALDAT", caldat}},
-             db::Audit::Entry);
+    q.insert(IMMANAMT, db::valuesExcept(row, {"REMARK"}), db::Audit::Entry);
     return write(q);
 }
 
@@ -38,7 +31,7 @@ int RIMMANAMT::Update(const QString& patnum, const QString& exmknd, const QStrin
                       const QString& calnme, const QString& caldat)
 {
     Query q(Handling::None);
-    q.update("IMMANAMT", {{"CALNME", calnme}, {"CALDAT", caldat}}, db::Audit::Edit);
+    q.update(IMMANAMT, {{"CALNME", calnme}, {"CALDAT", caldat}}, db::Audit::Edit);
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return write(q);
 }
@@ -47,7 +40,7 @@ int RIMMANAMT::Delete(const QString& patnum, const QString& exmknd, const QStrin
                       const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMMANAMT");
+    q.deleteFrom(IMMANAMT);
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return write(q);
 }

@@ -1,21 +1,22 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Follow-up management IMMANAMT: a visit's immediate-notification finding of one
 // class has been reported. REMARK is written by the screen's own statement.
-class RIMMANAMT : public db::Record {
-public:
-    QVS_FIELD(PATNUM);
-    QVS_FIELD(EXMKND);
-    QVS_FIELD(ORDDAT);
-    QVS_FIELD(ORDTYP);
-    QVS_FIELD(CALNME);
-    QVS_FIELD(CALDAT);
-    QVS_FIELD(EDITID);
+// clang-format off
+#define IMMANAMT_COLUMNS(X)                                                                             \
+    X(PATNUM, T10) X(EXMKND, T2) X(ORDDAT, T8) X(ORDTYP, T2) X(CALNME, T100) X(CALDAT, T8) X(REMARK, L)
+// clang-format on
+QVS_DECLARE_TABLE(IMMANAMT, IMMANAMT_COLUMNS);
 
+class RIMMANAMT : public IMMANAMTRecord {
+public:
+    QVS_FIELD(EDITID);  // SelectByKey only
+
+    // Every column but REMARK, and EDITID.
     int SelectByKey(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP);
-    int Insert(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
-               const QString& CALNME, const QString& CALDAT, const QString& place = {});
+    // Every column of the row but REMARK.
+    int Insert(const Row& row, const QString& place = {});
     int Update(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
                const QString& CALNME, const QString& CALDAT);
     int Delete(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,

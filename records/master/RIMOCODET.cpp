@@ -3,29 +3,21 @@
 using db::Handling;
 using db::Query;
 
-const db::Table IMOCODET{"IMOCODET", "GRPCOD, DTLCOD, DTLCD2",
-                         "GRPCOD T3, DTLCOD T30, DTLCD2 T30, DTLNME T200, DTLTXT T500, USETYP T1, "
-                         "EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMOCODET, IMOCODET_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD, DTLCD2");
 
-static const char* kColumns = " GRPCOD, DTLCOD, DTLCD2, DTLNME, DTLTXT, USETYP";
-
-int IMOCODETRecord::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& dtlcd2,
-                                const QString& place)
+int IMOCODETStatements::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& dtlcd2,
+                                    const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " << kColumns << "  FROM IMOCODET";
+    q << "SELECT " + IMOCODET.columnList() << "  FROM IMOCODET";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLCD2", dtlcd2}});
     return readOne(q);
 }
 
-int IMOCODETRecord::insert(Handling h, const QString& grpcod, const QString& dtlcod, const QString& dtlcd2,
-                           const QString& dtlnme, const QString& dtltxt, const QString& usetyp, const QString& place)
+int IMOCODETStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMOCODET",
-             {{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLCD2", dtlcd2}, {"DTLNME", dtlnme}, {"DTLTXT", dtltxt},
-              {"USETYP", usetyp}},
-             db::Audit::Edit);
+    q.insert(IMOCODET, db::values(row), db::Audit::Edit);
     return write(q);
 }
 
@@ -37,7 +29,7 @@ int RIMOCODET::SelectByKey(const QString& grpcod, const QString& dtlcod, const Q
 // The conditions of the detail list and the exchange list.
 static void detailConditions(Query& q, const QString& grpcod, const QString& dtlcod, const QString& prefix)
 {
-    q << "SELECT " << kColumns << "  FROM IMOCODET"
+    q << "SELECT " + IMOCODET.columnList() << "  FROM IMOCODET"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '";
@@ -92,8 +84,7 @@ int RIMOCODET::ListSelectableCodes(const QString& grpcod, const QString& dtlcod,
     return readList(q);
 }
 
-int RIMOCODET::ListItemsOfCode(const QString& grpcod, const QString& dtlcod, const QString& examyy,
-                               const QString& sort)
+int RIMOCODET::ListItemsOfCode(const QString& grpcod, const QString& dtlcod, const QString& examyy, const QString& sort)
 {
     Query q(Handling::None);
     q << "SELECT A.DTLCD2 AS EXMCOD, B.EXMNMK AS EXMNME, B.EXMAMT, B.INSAMT,"
@@ -125,38 +116,34 @@ int RIMOCODET::ListSelectableItems(const QString& grpcod, const QString& dtlcod,
     return readList(q);
 }
 
-int RIMOCODET::Insert(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2, const QString& dtlnme,
-                      const QString& dtltxt, const QString& usetyp, const QString& place)
+int RIMOCODET::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, grpcod, dtlcod, dtlcd2, dtlnme, dtltxt, usetyp, place);
+    return insert(Handling::DN, row, place);
 }
 
 int RIMOCODET::Delete(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2, const QString& place)
 {
     // Every key part is bound: an empty one matches no row.
     Query q(Handling::DN, place);
-    q.deleteFrom("IMOCODET");
+    q.deleteFrom(IMOCODET);
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLCD2", dtlcd2}});
     return write(q);
 }
 
-int RIMOCOEOT::SelectByKey(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2,
-                           const QString& place)
+int RIMOCOEOT::SelectByKey(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2, const QString& place)
 {
     return selectByKey(Handling::DODN, grpcod, dtlcod, dtlcd2, place);
 }
 
-int RIMOCOEOT::Insert(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2, const QString& dtlnme,
-                      const QString& dtltxt, const QString& usetyp, const QString& place)
+int RIMOCOEOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, grpcod, dtlcod, dtlcd2, dtlnme, dtltxt, usetyp, place);
+    return insert(Handling::DODN, row, place);
 }
 
-int RIMOCOEOT::Update(const QString& grpcod, const QString& dtlcod, const QString& dtlcd2, const QString& dtlnme,
-                      const QString& dtltxt, const QString& usetyp, const QString& place)
+int RIMOCOEOT::Update(const Row& row, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q.update("IMOCODET", {{"DTLNME", dtlnme}, {"DTLTXT", dtltxt}, {"USETYP", usetyp}}, db::Audit::Edit);
-    q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLCD2", dtlcd2}});
+    q.update(IMOCODET, db::valuesExcept(row, {"GRPCOD", "DTLCOD", "DTLCD2"}), db::Audit::Edit);
+    q.where(db::keyOf(IMOCODET, row));
     return write(q);
 }

@@ -1,26 +1,20 @@
 #pragma once
-#include "platform/db/Record.h"
-
-// Fields of IMOCODET and the statements its record class and exchange copy share.
-class IMOCODETRecord : public db::Record {
-public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLCD2);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLTXT);
-    QVS_FIELD(USETYP);
-
-protected:
-    int selectByKey(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2,
-                    const QString& place);
-    int insert(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2,
-               const QString& DTLNME, const QString& DTLTXT, const QString& USETYP, const QString& place);
-};
+#include "platform/db/Declare.h"
 
 // Code detail table IMOCODET: the detail codes listed under one code of the code
 // table (items of an examination room, questions of an organ or a harmful factor).
-class RIMOCODET : public IMOCODETRecord {
+#define IMOCODET_COLUMNS(X) X(GRPCOD, T3) X(DTLCOD, T30) X(DTLCD2, T30) X(DTLNME, T200) X(DTLTXT, T500) X(USETYP, T1)
+QVS_DECLARE_TABLE(IMOCODET, IMOCODET_COLUMNS);
+
+// The statements the record class and its exchange copy share.
+class IMOCODETStatements : public IMOCODETRecord {
+protected:
+    int selectByKey(db::Handling h, const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2,
+                    const QString& place);
+    int insert(db::Handling h, const Row& row, const QString& place);
+};
+
+class RIMOCODET : public IMOCODETStatements {
 public:
     // Item columns of the two item lists.
     QVS_FIELD(EXMCOD);
@@ -41,17 +35,15 @@ public:
     int ListItemsOfCode(const QString& GRPCOD, const QString& DTLCOD, const QString& EXAMYY, const QString& sort);
     int ListSelectableItems(const QString& GRPCOD, const QString& DTLCOD, const QString& PRNGRP, const QString& EXAMYY,
                             const QString& sort);
-    int Insert(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2, const QString& DTLNME,
-               const QString& DTLTXT, const QString& USETYP, const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
     int Delete(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2, const QString& place = {});
 };
 
 // Exchange copy of IMOCODET: the same statements on both databases.
-class RIMOCOEOT : public IMOCODETRecord {
+class RIMOCOEOT : public IMOCODETStatements {
 public:
     int SelectByKey(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2, const QString& place);
-    int Insert(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2, const QString& DTLNME,
-               const QString& DTLTXT, const QString& USETYP, const QString& place);
-    int Update(const QString& GRPCOD, const QString& DTLCOD, const QString& DTLCD2, const QString& DTLNME,
-               const QString& DTLTXT, const QString& USETYP, const QString& place);
+    int Insert(const Row& row, const QString& place);
+    // Every column but the key, by the row's key.
+    int Update(const Row& row, const QString& place);
 };

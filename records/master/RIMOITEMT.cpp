@@ -1,50 +1,31 @@
 #include "records/master/RIMOITEMT.h"
-#include "records/master/MasterWrites.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMOITEMT{"IMOITEMT", "HOSCOD, EXMCOD",
-                         "HOSCOD T10, EXMCOD T10, SOUCOD T20, SOUNME T200, SLIPCD T10, ROOMCD T10, SPCCOD T10, "
-                         "TUBCOD T10, SPCTYP T1, ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMOITEMT, IMOITEMT_COLUMNS, db::Stamps::Entry, "HOSCOD, EXMCOD");
 
-namespace {
-const char* kColumns = " HOSCOD, EXMCOD, SOUCOD, SOUNME, SLIPCD, ROOMCD, SPCCOD, TUBCOD, SPCTYP";
-}
-
-int IMOITEMTRecord::selectByKey(Handling h, const QString& hoscod, const QString& exmcod, const QString& place)
+int IMOITEMTStatements::selectByKey(Handling h, const QString& hoscod, const QString& exmcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " << kColumns << "  FROM IMOITEMT";
+    q << "SELECT " + IMOITEMT.columnList() << "  FROM IMOITEMT";
     q.where({{"HOSCOD", hoscod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
 
-int IMOITEMTRecord::insert(Handling h, const QString& hoscod, const QString& exmcod, const QString& soucod,
-                           const QString& sounme, const QString& slipcd, const QString& roomcd,
-                           const QString& spccod, const QString& tubcod, const QString& spctyp,
-                           const QString& place)
+int IMOITEMTStatements::insert(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.insert("IMOITEMT",
-             {{"HOSCOD", hoscod}, {"EXMCOD", exmcod}, {"SOUCOD", soucod}, {"SOUNME", sounme}, {"SLIPCD", slipcd},
-              {"ROOMCD", roomcd}, {"SPCCOD", spccod}, {"TUBCOD", tubcod}, {"SPCTYP", spctyp}},
-             Audit::Entry);
+    q.insert(IMOITEMT, db::values(row), Audit::Entry);
     return write(q);
 }
 
-int IMOITEMTRecord::update(Handling h, const QString& hoscod, const QString& exmcod, const QString& soucod,
-                           const QString& sounme, const QString& slipcd, const QString& roomcd,
-                           const QString& spccod, const QString& tubcod, const QString& spctyp,
-                           const QString& place)
+int IMOITEMTStatements::update(Handling h, const Row& row, const QString& place)
 {
     Query q(h, place);
-    q.update("IMOITEMT",
-             {{"SOUCOD", soucod}, {"SOUNME", sounme}, {"SLIPCD", slipcd}, {"ROOMCD", roomcd}, {"SPCCOD", spccod},
-              {"TUBCOD", tubcod}, {"SPCTYP", spctyp}},
-             Audit::Edit);
-    q.where({{"HOSCOD", hoscod}, {"EXMCOD", exmcod}});
+    q.update(IMOITEMT, db::valuesExcept(row, {"HOSCOD", "EXMCOD"}), Audit::Edit);
+    q.where(db::keyOf(IMOITEMT, row));
     return write(q);
 }
 
@@ -56,7 +37,7 @@ int RIMOITEMT::SelectByKey(const QString& hospital, const QString& item)
 int RIMOITEMT::SelectBySourceCode(const QString& hospital, const QString& sourceCode)
 {
     Query q(Handling::None);
-    q << "SELECT " << kColumns << "  FROM IMOITEMT";
+    q << "SELECT " + IMOITEMT.columnList() << "  FROM IMOITEMT";
     q.where({{"HOSCOD", hospital}, {"SOUCOD", sourceCode}});
     return readOne(q);
 }
@@ -65,8 +46,7 @@ int RIMOITEMT::ListByHospital(const QString& hospital, const QString& item, cons
                               const QString& printGroup, const QString& sortSelector, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT A.HOSCOD, A.EXMCOD, A.SOUCOD, A.SOUNME, A.SLIPCD, A.ROOMCD, A.SPCCOD, A.TUBCOD, A.SPCTYP,"
-      << "       B.EXMNMK AS EXMNME"
+    q << "SELECT " + IMOITEMT.columnList("A.") + ", B.EXMNMK AS EXMNME"
       << "  FROM IMOITEMT A, QVSITEMT B"
       << " WHERE A.HOSCOD   = :HOSCOD";
     q.bind("HOSCOD", hospital);
@@ -81,29 +61,21 @@ int RIMOITEMT::ListByHospital(const QString& hospital, const QString& item, cons
     return readList(q);
 }
 
-int RIMOITEMT::Insert(const QString& hoscod, const QString& exmcod, const QString& soucod, const QString& sounme,
-                      const QString& slipcd, const QString& roomcd, const QString& spccod, const QString& tubcod,
-                      const QString& spctyp, const QString& place)
+int RIMOITEMT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DN, hoscod, exmcod, soucod, sounme, slipcd, roomcd, spccod, tubcod, spctyp, place);
+    return insert(Handling::DN, row, place);
 }
 
-int RIMOITEMT::Update(const QString& hospital, const QString& item, const QString& soucod, const QString& sounme,
-                      const QString& slipcd, const QString& roomcd, const QString& spccod, const QString& tubcod,
-                      const QString& spctyp)
+int RIMOITEMT::Update(const Row& row)
 {
-    return update(Handling::None, hospital, item, soucod, sounme, slipcd, roomcd, spccod, tubcod, spctyp, {});
+    return update(Handling::None, row, {});
 }
 
-int RIMOITEMT::UpdateBySourceCode(const QString& hospital, const QString& sourceCode, const QString& sounme,
-                                  const QString& slipcd, const QString& roomcd, const QString& spccod,
-                                  const QString& tubcod)
+int RIMOITEMT::UpdateBySourceCode(const Row& row)
 {
     Query q(Handling::None);
-    q.update("IMOITEMT",
-             {{"SOUNME", sounme}, {"SLIPCD", slipcd}, {"ROOMCD", roomcd}, {"SPCCOD", spccod}, {"TUBCOD", tubcod}},
-             Audit::Edit);
-    q.where({{"HOSCOD", hospital}, {"SOUCOD", sourceCode}});
+    q.update(IMOITEMT, db::values(row, {"SOUNME", "SLIPCD", "ROOMCD", "SPCCOD", "TUBCOD"}), Audit::Edit);
+    q.where({{"HOSCOD", row.HOSCOD}, {"SOUCOD", row.SOUCOD}});
     return write(q);
 }
 
@@ -111,7 +83,7 @@ int RIMOITEMT::Delete(const QString& hospital, const QString& item, const QStrin
 {
     db::requireKeyParts("RIMOITEMT.Delete", {{"HOSCOD", hospital}, {"EXMCOD", item}});
     Query q(Handling::DN, place);
-    q.deleteFrom("IMOITEMT");
+    q.deleteFrom(IMOITEMT);
     q.where({{"HOSCOD", hospital}, {"EXMCOD", item}});
     return write(q);
 }
@@ -121,16 +93,12 @@ int RIMOITEOT::SelectByKey(const QString& hospital, const QString& item, const Q
     return selectByKey(Handling::DODN, hospital, item, place);
 }
 
-int RIMOITEOT::Insert(const QString& hoscod, const QString& exmcod, const QString& soucod, const QString& sounme,
-                      const QString& slipcd, const QString& roomcd, const QString& spccod, const QString& tubcod,
-                      const QString& spctyp, const QString& place)
+int RIMOITEOT::Insert(const Row& row, const QString& place)
 {
-    return insert(Handling::DODN, hoscod, exmcod, soucod, sounme, slipcd, roomcd, spccod, tubcod, spctyp, place);
+    return insert(Handling::DODN, row, place);
 }
 
-int RIMOITEOT::Update(const QString& hospital, const QString& item, const QString& soucod, const QString& sounme,
-                      const QString& slipcd, const QString& roomcd, const QString& spccod, const QString& tubcod,
-                      const QString& spctyp, const QString& place)
+int RIMOITEOT::Update(const Row& row, const QString& place)
 {
-    return update(Handling::DODN, hospital, item, soucod, sounme, slipcd, roomcd, spccod, tubcod, spctyp, place);
+    return update(Handling::DODN, row, place);
 }

@@ -4,14 +4,12 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-const db::Table IMPITEMT{"IMPITEMT", "GRPCOD, JUGCOD, EXMCOD",
-                         "GRPCOD T3, JUGCOD T10, EXMCOD T10, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(IMPITEMT, IMPITEMT_COLUMNS, db::Stamps::Edit, "GRPCOD, JUGCOD, EXMCOD");
 
 int RIMPITEMT::SelectByKey(const QString& grpcod, const QString& jugcod, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT GRPCOD, JUGCOD, EXMCOD"
-      << "  FROM IMPITEMT";
+    q << "SELECT " + IMPITEMT.columnList() << "  FROM IMPITEMT";
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
@@ -20,7 +18,7 @@ int RIMPITEMT::ListWithItemNames(const QString& grpcod, const QString& jugcod, c
                                  const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT A.GRPCOD, A.JUGCOD, A.EXMCOD, B.EXMNMK AS EXMNME, B.RSLTYP"
+    q << "SELECT " + IMPITEMT.columnList("A.") + ", B.EXMNMK AS EXMNME, B.RSLTYP"
       << "  FROM IMPITEMT A, QVSITEMT B"
       << " WHERE A.GRPCOD   > ' '";
     q.opt(grpcod, "   AND A.GRPCOD   = :GRPCOD");
@@ -53,17 +51,17 @@ int RIMPITEMT::ListSelectableItems(const QString& grpcod, const QString& jugcod,
     return readList(q);
 }
 
-int RIMPITEMT::Insert(const QString& grpcod, const QString& jugcod, const QString& exmcod, const QString& place)
+int RIMPITEMT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert("IMPITEMT", {{"GRPCOD", grpcod}, {"JUGCOD", jugcod}, {"EXMCOD", exmcod}}, Audit::Edit);
+    q.insert(IMPITEMT, db::values(row), Audit::Edit);
     return write(q);
 }
 
 int RIMPITEMT::Delete(const QString& grpcod, const QString& jugcod, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("IMPITEMT");
+    q.deleteFrom(IMPITEMT);
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
     q.opt(exmcod, "   AND EXMCOD = :EXMCOD");
     return write(q);

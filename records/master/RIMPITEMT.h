@@ -1,21 +1,20 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Examination items of a finding pattern, IMPITEMT (group "EXM").
-class RIMPITEMT : public db::Record {
+#define IMPITEMT_COLUMNS(X) X(GRPCOD, T3) X(JUGCOD, T10) X(EXMCOD, T10)
+QVS_DECLARE_TABLE(IMPITEMT, IMPITEMT_COLUMNS);
+
+class RIMPITEMT : public IMPITEMTRecord {
 public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(JUGCOD);
-    QVS_FIELD(EXMCOD);
-    QVS_FIELD(EXMNME);
-    QVS_FIELD(RSLTYP);
+    QVS_FIELD(EXMNME);  // the item's short name: the two lists only
+    QVS_FIELD(RSLTYP);  // the item's result type: the two lists only
 
     int SelectByKey(const QString& GRPCOD, const QString& JUGCOD, const QString& EXMCOD);
-    int ListWithItemNames(const QString& GRPCOD, const QString& JUGCOD, const QString& EXMCOD,
-                          const QString& EXAMYY);
-    int ListSelectableItems(const QString& GRPCOD, const QString& JUGCOD, const QString& PRNGRP,
-                            const QString& EXAMYY, const QString& place = {});
-    int Insert(const QString& GRPCOD, const QString& JUGCOD, const QString& EXMCOD, const QString& place = {});
+    int ListWithItemNames(const QString& GRPCOD, const QString& JUGCOD, const QString& EXMCOD, const QString& EXAMYY);
+    int ListSelectableItems(const QString& GRPCOD, const QString& JUGCOD, const QString& PRNGRP, const QString& EXAMYY,
+                            const QString& place = {});
+    int Insert(const Row& row, const QString& place = {});
     // EXMCOD empty: every item of the pattern in the group (the bulk delete).
     int Delete(const QString& GRPCOD, const QString& JUGCOD, const QString& EXMCOD, const QString& place = {});
 };

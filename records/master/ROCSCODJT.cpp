@@ -4,9 +4,7 @@ using db::Handling;
 using db::Query;
 
 // The program fixes no key: rows are loaded as the installation has them.
-const db::Table OCSCODJT{"OCSCODJT", "",
-                         "GRPCOD T3, DTLCOD T10, DTLTYP T10, EXMCOD T20, VALUE1 T20, VALUE2 T20, VALUE3 T20, "
-                         "VALUE4 T20, JUGCOD T10, DTLNME T200, DTLNM2 T200"};
+QVS_DEFINE_TABLE(OCSCODJT, OCSCODJT_COLUMNS, db::Stamps::None, "");
 
 int ROCSCODJT::ListFindingsForValue(const QString& grpcod, const QString& dtlcod, const QString& dtltyp,
                                     const QString& exmcod, const QString& sex, const QString& value)

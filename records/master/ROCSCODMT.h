@@ -1,28 +1,23 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Value-range codes OCSCODMT: per group, rows with a numeric range (DTLCD2 lower,
 // DTLCD3 upper bound, as text) and up to five values. Rows are installation data.
-class ROCSCODMT : public db::Record {
-public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLTYP);
-    QVS_FIELD(DTLCD2);
-    QVS_FIELD(DTLCD3);
-    QVS_FIELD(VALUE1);
-    QVS_FIELD(VALUE2);
-    QVS_FIELD(VALUE3);
-    QVS_FIELD(VALUE4);
-    QVS_FIELD(VALUE5);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLNM2);
+// clang-format off
+#define OCSCODMT_COLUMNS(X)                                                                                 \
+    X(GRPCOD, T3) X(DTLCOD, T10) X(DTLTYP, T10) X(DTLCD2, T20) X(DTLCD3, T20) X(VALUE1, T50) X(VALUE2, T50) \
+    X(VALUE3, T50) X(VALUE4, T50) X(VALUE5, T50) X(DTLNME, T200) X(DTLNM2, T200) X(REMARK, L) X(REMAK2, L)
+// clang-format on
+QVS_DECLARE_TABLE(OCSCODMT, OCSCODMT_COLUMNS);
 
+class ROCSCODMT : public OCSCODMTRecord {
+public:
+    // Every column but the remarks.
     int SelectByKey(const QString& GRPCOD, const QString& DTLCOD);
     // The rows whose range contains the value, both ends included; a row whose
     // bound is not a number contains nothing. Without a value, the whole group.
+    // The lists return every column up to DTLNME.
     int ListByValueRange(const QString& GRPCOD, const QString& DTLTYP, const QString& value, const QString& sort);
     // The rows whose bound equals the value as text: DTLCD2 for selector "CD2", else DTLCD3.
-    int ListByBoundValue(const QString& GRPCOD, const QString& DTLTYP, const QString& value,
-                         const QString& selector);
+    int ListByBoundValue(const QString& GRPCOD, const QString& DTLTYP, const QString& value, const QString& selector);
 };

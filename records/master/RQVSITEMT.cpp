@@ -7,34 +7,26 @@ using db::Handling;
 using db::Query;
 using master::wholeAmount;
 
-const db::Table QVSITEMT{
-    "QVSITEMT", "EXAMYY, EXMCOD",
-    "EXAMYY T4, EXMCOD T10, EXMNMK T100, EXMNME T100, SLIPCD T10, ROOMCD T10, EXMAMT N, INSAMT N, NATAMT N, "
-    "MALELP T20, MALEHP T20, FELELP T20, FELEHP T20, MALELB T20, MALEHB T20, FELELB T20, FELEHB T20, "
-    "RSTUNT T20, RSLTYP T1, USETYP T1, ADDTYP T1, REQTYP T1, INSCOD T10, CHATYP T1, FLMTYP T1, DISECD T10, "
-    "SPCCOD T10, TUBCOD T10, PRNGRP T10, PRNSEQ T3, EXMTYP T1, EMGTYP T1, RLTCOD T10, INSCD2 T10, "
-    "ENTDAT T15, ENTEID T20, EDTDAT T15, EDITID T20, EDITIP T20"};
+QVS_DEFINE_TABLE(QVSITEMT, QVSITEMT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMCOD");
 
 namespace {
 
-// EXAMYY to EMGTYP, the columns most reads return.
-const QStringList kItemColumns = {
-    "EXAMYY", "EXMCOD", "EXMNMK", "EXMNME", "SLIPCD", "ROOMCD", "EXMAMT", "INSAMT", "MALELP", "MALEHP", "FELELP",
-    "FELEHP", "MALELB", "MALEHB", "FELELB", "FELEHB", "RSTUNT", "RSLTYP", "USETYP", "ADDTYP", "REQTYP", "INSCOD",
-    "CHATYP", "FLMTYP", "DISECD", "SPCCOD", "TUBCOD", "PRNGRP", "PRNSEQ", "EXMTYP", "EMGTYP"};
-
-QString columns(const QString& alias = {}, int from = 0)
+// The amounts among the columns as whole numbers.
+std::vector<db::Col> withWholeAmounts(std::vector<db::Col> cols)
 {
-    QStringList out;
-    for (int i = from; i < kItemColumns.size(); ++i)
-        out << alias + kItemColumns[i];
-    return QLatin1Char(' ') + out.join(QStringLiteral(", "));
+    for (const char* amount : {"EXMAMT", "INSAMT", "NATAMT"})
+        for (db::Col& c : cols)
+            if (c.name == QLatin1String(amount)) {
+                c.value = wholeAmount(c.text, amount);
+                c.hasValue = true;
+            }
+    return cols;
 }
 
 }  // namespace
 
-int QVSITEMTRecord::selectItem(Handling h, const QString& cols, const QString& year, const QString& code,
-                               const QString& place)
+int QVSITEMTStatements::selectItem(Handling h, const QString& cols, const QString& year, const QString& code,
+                                   const QString& place)
 {
     Query q(h, place);
     q << "SELECT " + cols << "  FROM QVSITEMT";
@@ -44,7 +36,7 @@ int QVSITEMTRecord::selectItem(Handling h, const QString& cols, const QString& y
 
 int RQVSITEMT::SelectByKey(const QString& year, const QString& code)
 {
-    return selectItem(Handling::None, columns({}, 1) + ", NATAMT", year, code, {});
+    return selectItem(Handling::None, QVSITEMT.columnsExcept({"EXAMYY", "RLTCOD", "INSCD2"}), year, code, {});
 }
 
 int RQVSITEMT::MaxPrintSequence(const QString& year, const QString& code, const QString& printGroup)
@@ -60,12 +52,10 @@ int RQVSITEMT::MaxPrintSequence(const QString& year, const QString& code, const 
     return readAggregate(q);
 }
 
-int RQVSITEMT::ListByNameOrCode(const QString& year, const QString& text, const QString& addType,
-                                const QString& place)
+int RQVSITEMT::ListByNameOrCode(const QString& year, const QString& text, const QString& addType, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + columns() + ", RLTCOD, NATAMT, INSCD2"
-      << "  FROM QVSITEMT"
+    q << "SELECT " + QVSITEMT.columnList() << "  FROM QVSITEMT"
       << " WHERE EXAMYY   > ' '";
     q.opt(year, "   AND EXAMYY   = :EXAMYY");
     q << "   AND EXMCOD   > ' '"
@@ -81,7 +71,7 @@ int RQVSITEMT::ListWithPrintGroup(const QString& year, const QString& code, cons
                                   const QString& flagSelector, const QString& useType, const QString& orderSelector)
 {
     Query q(Handling::None);
-    q << "SELECT " + columns("A.") + ", A.NATAMT, B.DTLNME AS PRNNME"
+    q << "SELECT " + QVSITEMT.columnsExcept({"RLTCOD", "INSCD2"}, "A.") + ", B.DTLNME AS PRNNME"
       << "  FROM QVSITEMT A, IMOCODMT B"
       << " WHERE A.EXAMYY   = :EXAMYY"
       << "   AND A.EXMCOD   > ' '";
@@ -132,96 +122,63 @@ int RQVSITEMT::ListWithRuleCount(const QString& year, const QString& workplace, 
 int RQVSITEMT::ListByYear(const QString& year, const QString& place)
 {
     Query q(Handling::DN, place);
-    q << "SELECT " + columns() << "  FROM QVSITEMT"
+    q << "SELECT " + QVSITEMT.columnsExcept({"NATAMT", "RLTCOD", "INSCD2"}) << "  FROM QVSITEMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMCOD   > ' '";
     q.bind("EXAMYY", year);
     return readList(q);
 }
 
-int RQVSITEMT::Insert(const QString& year, const QString& code, const QString& exmnmk, const QString& exmnme,
-                      const QString& slipcd, const QString& roomcd, const QString& exmamt, const QString& insamt,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& malelb, const QString& malehb, const QString& felelb, const QString& felehb,
-                      const QString& rstunt, const QString& rsltyp, const QString& usetyp, const QString& addtyp,
-                      const QString& reqtyp, const QString& inscod, const QString& chatyp, const QString& flmtyp,
-                      const QString& disecd, const QString& spccod, const QString& tubcod, const QString& prngrp,
-                      const QString& prnseq, const QString& exmtyp, const QString& emgtyp, const QString& natamt,
-                      const QString& place)
+int QVSITEMTStatements::insertColumns(Handling h, std::vector<db::Col> cols, const QString& place)
 {
-    Query q(Handling::DN, place);
-    q.insert("QVSITEMT",
-             {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", exmnmk}, {"EXMNME", exmnme}, {"SLIPCD", slipcd},
-              {"ROOMCD", roomcd}, {"EXMAMT", wholeAmount(exmamt, "EXMAMT")},
-              {"INSAMT", wholeAmount(insamt, "INSAMT")}, {"MALELP", malelp}, {"MALEHP", malehp},
-              {"FELELP", felelp}, {"FELEHP", felehp}, {"MALELB", malelb}, {"MALEHB", malehb}, {"FELELB", felelb},
-              {"FELEHB", felehb}, {"RSTUNT", rstunt}, {"RSLTYP", rsltyp}, {"USETYP", usetyp}, {"ADDTYP", addtyp},
-              {"REQTYP", reqtyp}, {"INSCOD", inscod}, {"CHATYP", chatyp}, {"FLMTYP", flmtyp}, {"DISECD", disecd},
-              {"SPCCOD", spccod}, {"TUBCOD", tubcod}, {"PRNGRP", prngrp}, {"PRNSEQ", prnseq}, {"EXMTYP", exmtyp},
-              {"EMGTYP", emgtyp}, {"NATAMT", wholeAmount(natamt, "NATAMT")}},
-             Audit::Entry);
+    Query q(h, place);
+    q.insert(QVSITEMT, withWholeAmounts(std::move(cols)), Audit::Entry);
     return write(q);
 }
 
-int RQVSITEMT::Update(const QString& year, const QString& code, const QString& exmnmk, const QString& exmnme,
-                      const QString& slipcd, const QString& roomcd, const QString& exmamt, const QString& insamt,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& malelb, const QString& malehb, const QString& felelb, const QString& felehb,
-                      const QString& rstunt, const QString& rsltyp, const QString& usetyp, const QString& addtyp,
-                      const QString& reqtyp, const QString& inscod, const QString& chatyp, const QString& flmtyp,
-                      const QString& disecd, const QString& spccod, const QString& tubcod, const QString& prngrp,
-                      const QString& prnseq, const QString& exmtyp, const QString& emgtyp, const QString& natamt)
+int QVSITEMTStatements::updateColumns(Handling h, const Row& row, std::vector<db::Col> cols, Audit audit,
+                                      const QString& place)
 {
-    Query q(Handling::None);
-    q.update("QVSITEMT",
-             {{"EXMNMK", exmnmk}, {"EXMNME", exmnme}, {"SLIPCD", slipcd}, {"ROOMCD", roomcd},
-              {"EXMAMT", wholeAmount(exmamt, "EXMAMT")}, {"INSAMT", wholeAmount(insamt, "INSAMT")},
-              {"MALELP", malelp}, {"MALEHP", malehp}, {"FELELP", felelp}, {"FELEHP", felehp}, {"MALELB", malelb},
-              {"MALEHB", malehb}, {"FELELB", felelb}, {"FELEHB", felehb}, {"RSTUNT", rstunt}, {"RSLTYP", rsltyp},
-              {"USETYP", usetyp}, {"ADDTYP", addtyp}, {"REQTYP", reqtyp}, {"INSCOD", inscod}, {"CHATYP", chatyp},
-              {"FLMTYP", flmtyp}, {"DISECD", disecd}, {"SPCCOD", spccod}, {"TUBCOD", tubcod}, {"PRNGRP", prngrp},
-              {"PRNSEQ", prnseq}, {"EXMTYP", exmtyp}, {"EMGTYP", emgtyp}, {"NATAMT", wholeAmount(natamt, "NATAMT")}},
-             Audit::Edit);
-    q.where({{"EXAMYY", year}, {"EXMCOD", code}});
+    Query q(h, place);
+    q.update(QVSITEMT, withWholeAmounts(std::move(cols)), audit);
+    q.where(db::keyOf(QVSITEMT, row));
     return write(q);
+}
+
+int RQVSITEMT::Insert(const Row& row, const QString& place)
+{
+    return insertColumns(Handling::DN, db::valuesExcept(row, {"RLTCOD", "INSCD2"}), place);
+}
+
+int RQVSITEMT::Update(const Row& row)
+{
+    return updateColumns(Handling::None, row, db::valuesExcept(row, {"EXAMYY", "EXMCOD", "RLTCOD", "INSCD2"}),
+                         Audit::Edit);
 }
 
 int RQVSITEMT::UpdatePrintSequence(const QString& year, const QString& code, const QString& printSequence)
 {
-    Query q(Handling::None);
-    q.update("QVSITEMT", {{"PRNSEQ", printSequence}}, Audit::None);
-    q.where({{"EXAMYY", year}, {"EXMCOD", code}});
-    return write(q);
+    return updateColumns(Handling::None, {.EXAMYY = year, .EXMCOD = code}, {{"PRNSEQ", printSequence}}, Audit::None);
 }
 
 int RQVSITEMT::UpdateAmounts(const QString& year, const QString& code, const QString& examAmount,
                              const QString& corporationAmount)
 {
-    Query q(Handling::None);
-    q.update("QVSITEMT",
-             {{"EXMAMT", wholeAmount(examAmount, "EXMAMT")}, {"INSAMT", wholeAmount(corporationAmount, "INSAMT")}},
-             Audit::None);
-    q.where({{"EXAMYY", year}, {"EXMCOD", code}});
-    return write(q);
+    return updateColumns(Handling::None, {.EXAMYY = year, .EXMCOD = code},
+                         {{"EXMAMT", examAmount}, {"INSAMT", corporationAmount}}, Audit::None);
 }
 
-int RQVSITEMT::UpdateConversionColumns(const QString& year, const QString& code, const QString& corporationCode,
-                                       const QString& menLow, const QString& menHigh, const QString& womenLow,
-                                       const QString& womenHigh, const QString& unit, const QString& resultType)
+int RQVSITEMT::UpdateConversionColumns(const Row& row)
 {
-    Query q(Handling::None);
-    q.update("QVSITEMT",
-             {{"INSCOD", corporationCode}, {"MALELP", menLow}, {"MALEHP", menHigh}, {"FELELP", womenLow},
-              {"FELEHP", womenHigh}, {"RSTUNT", unit}, {"RSLTYP", resultType}},
-             Audit::None);
-    q.where({{"EXAMYY", year}, {"EXMCOD", code}});
-    return write(q);
+    return updateColumns(Handling::None, row,
+                         db::values(row, {"INSCOD", "MALELP", "MALEHP", "FELELP", "FELEHP", "RSTUNT", "RSLTYP"}),
+                         Audit::None);
 }
 
 int RQVSITEMT::Delete(const QString& year, const QString& code, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.deleteFrom("QVSITEMT");
+    q.deleteFrom(QVSITEMT);
     q.where({{"EXAMYY", year}, {"EXMCOD", code}});
     return write(q);
 }
@@ -240,9 +197,8 @@ int RQVSITEMT::AppendToPrintGroup(const QString& year, const QString& code)
       << "   AND A.PRNGRP   = B.PRNGRP";
     m.bind("EXAMYY", year).bind("EXMCOD", code);
     m.open();
-    const QString seq =
-        QStringLiteral("%1").arg(master::nextAfter(m.result().rows > 0 ? m.result().at(0, 0) : QString()), 3, 10,
-                                 QLatin1Char('0'));
+    const QString seq = QStringLiteral("%1").arg(
+        master::nextAfter(m.result().rows > 0 ? m.result().at(0, 0) : QString()), 3, 10, QLatin1Char('0'));
     UpdatePrintSequence(year, code, seq);
     lock.commit();
     PRNSEQ.setText(seq);
@@ -251,54 +207,15 @@ int RQVSITEMT::AppendToPrintGroup(const QString& year, const QString& code)
 
 int RQVSITEOT::SelectByKey(const QString& year, const QString& code, const QString& place)
 {
-    return selectItem(Handling::DODN, columns({}, 1) + ", RLTCOD, INSCD2, NATAMT", year, code, place);
+    return selectItem(Handling::DODN, QVSITEMT.columnsExcept({"EXAMYY"}), year, code, place);
 }
 
-int RQVSITEOT::Insert(const QString& year, const QString& code, const QString& exmnmk, const QString& exmnme,
-                      const QString& slipcd, const QString& roomcd, const QString& exmamt, const QString& insamt,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& rstunt, const QString& rsltyp, const QString& usetyp, const QString& addtyp,
-                      const QString& reqtyp, const QString& inscod, const QString& chatyp, const QString& flmtyp,
-                      const QString& disecd, const QString& spccod, const QString& tubcod, const QString& prngrp,
-                      const QString& prnseq, const QString& exmtyp, const QString& malelb, const QString& malehb,
-                      const QString& felelb, const QString& felehb, const QString& emgtyp, const QString& rltcod,
-                      const QString& inscd2, const QString& natamt, const QString& place)
+int RQVSITEOT::Insert(const Row& row, const QString& place)
 {
-    Query q(Handling::DODN, place);
-    q.insert("QVSITEMT",
-             {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", exmnmk}, {"EXMNME", exmnme}, {"SLIPCD", slipcd},
-              {"ROOMCD", roomcd}, {"EXMAMT", wholeAmount(exmamt, "EXMAMT")},
-              {"INSAMT", wholeAmount(insamt, "INSAMT")}, {"MALELP", malelp}, {"MALEHP", malehp},
-              {"FELELP", felelp}, {"FELEHP", felehp}, {"RSTUNT", rstunt}, {"RSLTYP", rsltyp}, {"USETYP", usetyp},
-              {"ADDTYP", addtyp}, {"REQTYP", reqtyp}, {"INSCOD", inscod}, {"CHATYP", chatyp}, {"FLMTYP", flmtyp},
-              {"DISECD", disecd}, {"SPCCOD", spccod}, {"TUBCOD", tubcod}, {"PRNGRP", prngrp}, {"PRNSEQ", prnseq},
-              {"EXMTYP", exmtyp}, {"MALELB", malelb}, {"MALEHB", malehb}, {"FELELB", felelb}, {"FELEHB", felehb},
-              {"EMGTYP", emgtyp}, {"RLTCOD", rltcod}, {"INSCD2", inscd2}, {"NATAMT", wholeAmount(natamt, "NATAMT")}},
-             Audit::Entry);
-    return write(q);
+    return insertColumns(Handling::DODN, db::values(row), place);
 }
 
-int RQVSITEOT::Update(const QString& year, const QString& code, const QString& exmnmk, const QString& exmnme,
-                      const QString& slipcd, const QString& roomcd, const QString& exmamt, const QString& insamt,
-                      const QString& malelp, const QString& malehp, const QString& felelp, const QString& felehp,
-                      const QString& rstunt, const QString& rsltyp, const QString& usetyp, const QString& addtyp,
-                      const QString& reqtyp, const QString& inscod, const QString& chatyp, const QString& flmtyp,
-                      const QString& disecd, const QString& spccod, const QString& tubcod, const QString& prngrp,
-                      const QString& prnseq, const QString& exmtyp, const QString& malelb, const QString& malehb,
-                      const QString& felelb, const QString& felehb, const QString& emgtyp, const QString& rltcod,
-                      const QString& inscd2, const QString& natamt, const QString& place)
+int RQVSITEOT::Update(const Row& row, const QString& place)
 {
-    Query q(Handling::DODN, place);
-    q.update("QVSITEMT",
-             {{"EXMNMK", exmnmk}, {"EXMNME", exmnme}, {"SLIPCD", slipcd}, {"ROOMCD", roomcd},
-              {"EXMAMT", wholeAmount(exmamt, "EXMAMT")}, {"INSAMT", wholeAmount(insamt, "INSAMT")},
-              {"MALELP", malelp}, {"MALEHP", malehp}, {"FELELP", felelp}, {"FELEHP", felehp}, {"RSTUNT", rstunt},
-              {"RSLTYP", rsltyp}, {"USETYP", usetyp}, {"ADDTYP", addtyp}, {"REQTYP", reqtyp}, {"INSCOD", inscod},
-              {"CHATYP", chatyp}, {"FLMTYP", flmtyp}, {"DISECD", disecd}, {"SPCCOD", spccod}, {"TUBCOD", tubcod},
-              {"PRNGRP", prngrp}, {"PRNSEQ", prnseq}, {"EXMTYP", exmtyp}, {"MALELB", malelb}, {"MALEHB", malehb},
-              {"FELELB", felelb}, {"FELEHB", felehb}, {"EMGTYP", emgtyp}, {"RLTCOD", rltcod}, {"INSCD2", inscd2},
-              {"NATAMT", wholeAmount(natamt, "NATAMT")}},
-             Audit::Edit);
-    q.where({{"EXAMYY", year}, {"EXMCOD", code}});
-    return write(q);
+    return updateColumns(Handling::DODN, row, db::valuesExcept(row, {"EXAMYY", "EXMCOD"}), Audit::Edit, place);
 }

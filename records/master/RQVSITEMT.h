@@ -1,87 +1,56 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
-// Statements shared by the item master's record class and its exchange copy;
-// each class declares its own fields.
-class QVSITEMTRecord : public db::Record {
+// Examination item master QVSITEMT: one row per year and item.
+// clang-format off
+#define QVSITEMT_COLUMNS(X)                                                                                 \
+    X(EXAMYY, T4) X(EXMCOD, T10) X(EXMNMK, T100) X(EXMNME, T100) X(SLIPCD, T10) X(ROOMCD, T10) X(EXMAMT, N) \
+    X(INSAMT, N) X(NATAMT, N) X(MALELP, T20) X(MALEHP, T20) X(FELELP, T20) X(FELEHP, T20) X(MALELB, T20)    \
+    X(MALEHB, T20) X(FELELB, T20) X(FELEHB, T20) X(RSTUNT, T20) X(RSLTYP, T1) X(USETYP, T1) X(ADDTYP, T1)   \
+    X(REQTYP, T1) X(INSCOD, T10) X(CHATYP, T1) X(FLMTYP, T1) X(DISECD, T10) X(SPCCOD, T10) X(TUBCOD, T10)   \
+    X(PRNGRP, T10) X(PRNSEQ, T3) X(EXMTYP, T1) X(EMGTYP, T1) X(RLTCOD, T10) X(INSCD2, T10)
+// clang-format on
+QVS_DECLARE_TABLE(QVSITEMT, QVSITEMT_COLUMNS);
+
+// The statements the record class and its exchange copy share. The amounts
+// EXMAMT, INSAMT and NATAMT they write must be whole numbers (db::ConversionError
+// otherwise, before anything runs).
+class QVSITEMTStatements : public QVSITEMTRecord {
 protected:
     int selectItem(db::Handling h, const QString& columns, const QString& EXAMYY, const QString& EXMCOD,
                    const QString& place);
+    int insertColumns(db::Handling h, std::vector<db::Col> cols, const QString& place);
+    // The columns given, by the row's key.
+    int updateColumns(db::Handling h, const Row& row, std::vector<db::Col> cols, db::Audit audit,
+                      const QString& place = {});
 };
 
-// Examination item master QVSITEMT: one row per year and item.
-class RQVSITEMT : public QVSITEMTRecord {
+class RQVSITEMT : public QVSITEMTStatements {
 public:
-    QVS_FIELD(EXAMYY);
-    QVS_FIELD(EXMCOD);
-    QVS_FIELD(EXMNMK);
-    QVS_FIELD(EXMNME);
-    QVS_FIELD(SLIPCD);
-    QVS_FIELD(ROOMCD);
-    QVS_FIELD(EXMAMT);
-    QVS_FIELD(INSAMT);
-    QVS_FIELD(MALELP);
-    QVS_FIELD(MALEHP);
-    QVS_FIELD(FELELP);
-    QVS_FIELD(FELEHP);
-    QVS_FIELD(MALELB);
-    QVS_FIELD(MALEHB);
-    QVS_FIELD(FELELB);
-    QVS_FIELD(FELEHB);
-    QVS_FIELD(RSTUNT);
-    QVS_FIELD(RSLTYP);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(ADDTYP);
-    QVS_FIELD(REQTYP);
-    QVS_FIELD(INSCOD);
-    QVS_FIELD(CHATYP);
-    QVS_FIELD(FLMTYP);
-    QVS_FIELD(DISECD);
-    QVS_FIELD(SPCCOD);
-    QVS_FIELD(TUBCOD);
-    QVS_FIELD(PRNGRP);
-    QVS_FIELD(PRNSEQ);
-    QVS_FIELD(EXMTYP);
-    QVS_FIELD(EMGTYP);
     QVS_FIELD(PRNNME);  // print-group name: ListWithPrintGroup only
     QVS_FIELD(JUGCNT);  // rule count: ListWithRuleCount only
-    QVS_FIELD(RLTCOD);
-    QVS_FIELD(NATAMT);
-    QVS_FIELD(INSCD2);  // ListByNameOrCode only, so that the exchange carries it
 
+    // Every column but EXAMYY, RLTCOD and INSCD2.
     int SelectByKey(const QString& Year, const QString& Code);
     int MaxPrintSequence(const QString& Year, const QString& Code, const QString& PrintGroup);
-    // Also returns NATAMT and INSCD2: the exchange copies each listed row whole.
-    int ListByNameOrCode(const QString& Year, const QString& Text, const QString& AddType,
-                         const QString& Place = {});
+    // Every column, RLTCOD and INSCD2 included: the exchange copies each listed row whole.
+    int ListByNameOrCode(const QString& Year, const QString& Text, const QString& AddType, const QString& Place = {});
+    // Every column but RLTCOD and INSCD2, and the group's name.
     int ListWithPrintGroup(const QString& Year, const QString& Code, const QString& PrintGroup,
                            const QString& FlagSelector, const QString& UseType, const QString& OrderSelector);
-    int ListWithRuleCount(const QString& Year, const QString& Workplace, const QString& Code,
-                          const QString& PrintGroup, const QString& TextItems);
+    int ListWithRuleCount(const QString& Year, const QString& Workplace, const QString& Code, const QString& PrintGroup,
+                          const QString& TextItems);
+    // Every column but NATAMT, RLTCOD and INSCD2.
     int ListByYear(const QString& Year, const QString& Place = {});
-    int Insert(const QString& Year, const QString& Code, const QString& EXMNMK, const QString& EXMNME,
-               const QString& SLIPCD, const QString& ROOMCD, const QString& EXMAMT, const QString& INSAMT,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& MALELB, const QString& MALEHB, const QString& FELELB, const QString& FELEHB,
-               const QString& RSTUNT, const QString& RSLTYP, const QString& USETYP, const QString& ADDTYP,
-               const QString& REQTYP, const QString& INSCOD, const QString& CHATYP, const QString& FLMTYP,
-               const QString& DISECD, const QString& SPCCOD, const QString& TUBCOD, const QString& PRNGRP,
-               const QString& PRNSEQ, const QString& EXMTYP, const QString& EMGTYP, const QString& NATAMT,
-               const QString& Place = {});
-    int Update(const QString& Year, const QString& Code, const QString& EXMNMK, const QString& EXMNME,
-               const QString& SLIPCD, const QString& ROOMCD, const QString& EXMAMT, const QString& INSAMT,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& MALELB, const QString& MALEHB, const QString& FELELB, const QString& FELEHB,
-               const QString& RSTUNT, const QString& RSLTYP, const QString& USETYP, const QString& ADDTYP,
-               const QString& REQTYP, const QString& INSCOD, const QString& CHATYP, const QString& FLMTYP,
-               const QString& DISECD, const QString& SPCCOD, const QString& TUBCOD, const QString& PRNGRP,
-               const QString& PRNSEQ, const QString& EXMTYP, const QString& EMGTYP, const QString& NATAMT);
+    // Every column of the row but RLTCOD and INSCD2.
+    int Insert(const Row& row, const QString& Place = {});
+    // Every column but the key, RLTCOD and INSCD2, by the row's key.
+    int Update(const Row& row);
     int UpdatePrintSequence(const QString& Year, const QString& Code, const QString& PrintSequence);
     int UpdateAmounts(const QString& Year, const QString& Code, const QString& ExamAmount,
                       const QString& CorporationAmount);
-    int UpdateConversionColumns(const QString& Year, const QString& Code, const QString& CorporationCode,
-                                const QString& MenLow, const QString& MenHigh, const QString& WomenLow,
-                                const QString& WomenHigh, const QString& Unit, const QString& ResultType);
+    // INSCOD, MALELP, MALEHP, FELELP, FELEHP, RSTUNT and RSLTYP of the row, by its key.
+    int UpdateConversionColumns(const Row& row);
     int Delete(const QString& Year, const QString& Code, const QString& Place = {});
 
     // Puts a stored item last in its print group: PRNSEQ becomes the highest
@@ -93,60 +62,12 @@ public:
 };
 
 // Exchange copy of QVSITEMT between the in-house and the field database. It
-// carries every column, the key aside, so that a copied row loses nothing.
-class RQVSITEOT : public QVSITEMTRecord {
+// carries every column, so that a copied row loses nothing.
+class RQVSITEOT : public QVSITEMTStatements {
 public:
-    QVS_FIELD(EXMCOD);
-    QVS_FIELD(EXMNMK);
-    QVS_FIELD(EXMNME);
-    QVS_FIELD(SLIPCD);
-    QVS_FIELD(ROOMCD);
-    QVS_FIELD(EXMAMT);
-    QVS_FIELD(INSAMT);
-    QVS_FIELD(MALELP);
-    QVS_FIELD(MALEHP);
-    QVS_FIELD(FELELP);
-    QVS_FIELD(FELEHP);
-    QVS_FIELD(RSTUNT);
-    QVS_FIELD(RSLTYP);
-    QVS_FIELD(USETYP);
-    QVS_FIELD(ADDTYP);
-    QVS_FIELD(REQTYP);
-    QVS_FIELD(INSCOD);
-    QVS_FIELD(CHATYP);
-    QVS_FIELD(FLMTYP);
-    QVS_FIELD(DISECD);
-    QVS_FIELD(SPCCOD);
-    QVS_FIELD(TUBCOD);
-    QVS_FIELD(PRNGRP);
-    QVS_FIELD(PRNSEQ);
-    QVS_FIELD(EXMTYP);
-    QVS_FIELD(MALELB);
-    QVS_FIELD(MALEHB);
-    QVS_FIELD(FELELB);
-    QVS_FIELD(FELEHB);
-    QVS_FIELD(EMGTYP);
-    QVS_FIELD(RLTCOD);
-    QVS_FIELD(INSCD2);
-    QVS_FIELD(NATAMT);
-
+    // Every column but EXAMYY.
     int SelectByKey(const QString& Year, const QString& Code, const QString& Place);
-    int Insert(const QString& Year, const QString& Code, const QString& EXMNMK, const QString& EXMNME,
-               const QString& SLIPCD, const QString& ROOMCD, const QString& EXMAMT, const QString& INSAMT,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& RSTUNT, const QString& RSLTYP, const QString& USETYP, const QString& ADDTYP,
-               const QString& REQTYP, const QString& INSCOD, const QString& CHATYP, const QString& FLMTYP,
-               const QString& DISECD, const QString& SPCCOD, const QString& TUBCOD, const QString& PRNGRP,
-               const QString& PRNSEQ, const QString& EXMTYP, const QString& MALELB, const QString& MALEHB,
-               const QString& FELELB, const QString& FELEHB, const QString& EMGTYP, const QString& RLTCOD,
-               const QString& INSCD2, const QString& NATAMT, const QString& Place);
-    int Update(const QString& Year, const QString& Code, const QString& EXMNMK, const QString& EXMNME,
-               const QString& SLIPCD, const QString& ROOMCD, const QString& EXMAMT, const QString& INSAMT,
-               const QString& MALELP, const QString& MALEHP, const QString& FELELP, const QString& FELEHP,
-               const QString& RSTUNT, const QString& RSLTYP, const QString& USETYP, const QString& ADDTYP,
-               const QString& REQTYP, const QString& INSCOD, const QString& CHATYP, const QString& FLMTYP,
-               const QString& DISECD, const QString& SPCCOD, const QString& TUBCOD, const QString& PRNGRP,
-               const QString& PRNSEQ, const QString& EXMTYP, const QString& MALELB, const QString& MALEHB,
-               const QString& FELELB, const QString& FELEHB, const QString& EMGTYP, const QString& RLTCOD,
-               const QString& INSCD2, const QString& NATAMT, const QString& Place);
+    int Insert(const Row& row, const QString& Place);
+    // Every column but the key, by the row's key.
+    int Update(const Row& row, const QString& Place);
 };

@@ -1,13 +1,11 @@
 #include "records/master/RSTACODMT.h"
 
-const db::Table STACODMT{"STACODMT", "GRPCOD, DTLCOD",
-                         "GRPCOD T10, DTLCOD T20, DTLTYP T10, DTLNME T200, DTLNMK T200, USETYP T1"};
+QVS_DEFINE_TABLE(STACODMT, STACODMT_COLUMNS, db::Stamps::None, "GRPCOD, DTLCOD");
 
 int RSTACODMT::List(const QString& grpcod, const QString& text, const QString& dtltyp, const QString& bound)
 {
     db::Query q(db::Handling::None);
-    q << "SELECT A.GRPCOD, A.DTLCOD, A.DTLTYP, A.DTLNME, A.DTLNMK, A.USETYP"
-      << "  FROM STACODMT A"
+    q << "SELECT " + STACODMT.columnList("A.") << "  FROM STACODMT A"
       << " WHERE A.GRPCOD = :GRPCOD"
       << "   AND (A.DTLCOD LIKE :PATTRN OR A.DTLNME LIKE :PATTRN OR A.DTLNMK LIKE :PATTRN)";
     if (bound == "DN")

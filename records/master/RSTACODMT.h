@@ -1,16 +1,12 @@
 #pragma once
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 
 // Standard classification codes STACODMT, loaded from outside; read by the code search.
-class RSTACODMT : public db::Record {
-public:
-    QVS_FIELD(GRPCOD);
-    QVS_FIELD(DTLCOD);
-    QVS_FIELD(DTLTYP);
-    QVS_FIELD(DTLNME);
-    QVS_FIELD(DTLNMK);
-    QVS_FIELD(USETYP);
+#define STACODMT_COLUMNS(X) X(GRPCOD, T10) X(DTLCOD, T20) X(DTLTYP, T10) X(DTLNME, T200) X(DTLNMK, T200) X(USETYP, T1)
+QVS_DECLARE_TABLE(STACODMT, STACODMT_COLUMNS);
 
+class RSTACODMT : public STACODMTRecord {
+public:
     // Codes of a group whose code or either name contains text, with a bound on
     // DTLTYP: selector "DN" <=, "EQ" =, anything else >=.
     int List(const QString& GRPCOD, const QString& text, const QString& DTLTYP, const QString& bound);

@@ -207,8 +207,8 @@ TEST_P(CodeSearch, CodeKindListsTheGroupAndLeavesEveryItemEmpty)
 
 TEST_P(CodeSearch, CancerPatternKindShowsTheRecommendationText)
 {
-    RIMCJUGPT().Insert("GCJ", "G01", "위염", "2", "Y");
-    RIMCJUGPT().Insert("MAJ", "M01", "유방 위염", "2", "Y");
+    RIMCJUGPT().Insert({.GRPCOD = "GCJ", .JUGCOD = "G01", .JUGNME = "위염", .JUGTYP = "2", .USETYP = "Y"});
+    RIMCJUGPT().Insert({.GRPCOD = "MAJ", .JUGCOD = "M01", .JUGNME = "유방 위염", .JUGTYP = "2", .USETYP = "Y"});
     exec("QVSOCSD", "UPDATE IMCJUGPT SET JUGTXT = '추적 검사' WHERE JUGCOD = 'G01'");
     QString title, text;
     int rows = 0;

@@ -10,7 +10,8 @@ protected:
     static void add(const QString& grp, const QString& cod, const QString& nme, const QString& typ,
                     const QString& use = "Y", const QString& place = {})
     {
-        EXPECT_EQ(RIMCJUGPT().Insert(grp, cod, nme, typ, use, place), 0);
+        EXPECT_EQ(
+            RIMCJUGPT().Insert({.GRPCOD = grp, .JUGCOD = cod, .JUGNME = nme, .JUGTYP = typ, .USETYP = use}, place), 0);
     }
     static void code(const QString& grp, const QString& cod, const QString& nme)
     {

@@ -52,10 +52,11 @@ protected:
 
 TEST_P(HospitalCodes, StoringAnExistingCodeRewritesItsNameAndKeepsItsSequence)
 {
-    RIMHCODMT().Insert("H01", "ROM", "R1", "채혈실", "", "", "007", "Y");
-    RIMHCODMT().Insert("H02", "ROM", "R1", "다른병원", "", "", "", "Y");
-    RIMHCODMT().Update("H01", "ROM", "R1", "채혈실2", "", "", "Y");
-    RIMHCODMT().Update("H01", "ROM", "R9", "없음", "", "", "Y");
+    RIMHCODMT().Insert(
+        {.HOSCOD = "H01", .GRPCOD = "ROM", .DTLCOD = "R1", .DTLNME = "채혈실", .DTLSEQ = "007", .USETYP = "Y"});
+    RIMHCODMT().Insert({.HOSCOD = "H02", .GRPCOD = "ROM", .DTLCOD = "R1", .DTLNME = "다른병원", .USETYP = "Y"});
+    RIMHCODMT().Update({.HOSCOD = "H01", .GRPCOD = "ROM", .DTLCOD = "R1", .DTLNME = "채혈실2", .USETYP = "Y"});
+    RIMHCODMT().Update({.HOSCOD = "H01", .GRPCOD = "ROM", .DTLCOD = "R9", .DTLNME = "없음", .USETYP = "Y"});
     RIMHCODMT r;
     ASSERT_EQ(r.SelectByKey("H01", "ROM", "R1"), 1);
     EXPECT_EQ(r.DTLNME.text(), "채혈실2");

@@ -11,15 +11,49 @@ namespace {
 
 void pattern(const QString& code, const QString& name)
 {
-    RIMJUDGPT().Insert(code, name, name + " txt", "PK", "WK", "MN", "DS", "RL", "NX", "I1", "I2", "TG", "R", "A",
-                       "Y", "Y", "Y", "");
+    RIMJUDGPT().Insert({.JUGCOD = code,
+                        .JUGNME = name,
+                        .JUGTXT = name + " txt",
+                        .PKGCOD = "PK",
+                        .WOKCOD = "WK",
+                        .MANCOD = "MN",
+                        .DISCOD = "DS",
+                        .RELCOD = "RL",
+                        .NOXCOD = "NX",
+                        .INSCD1 = "I1",
+                        .INSCD2 = "I2",
+                        .TAGCOD = "TG",
+                        .RSLTYP = "R",
+                        .JUGTYP = "A",
+                        .SELTYP = "Y",
+                        .USETYP = "Y",
+                        .PRNTYP = "Y"});
 }
 
-// A rule of item "C4872", kind "01", round "1".
+// A rule of item "C4872", kind "01", round "1", in use.
+IMJUDGATRow ruleRow(const QString& jugtyp, const QString& jugcod, const QString& num, const QString& mlo,
+                    const QString& mhi, const QString& flo, const QString& fhi, const QString& cust = "H0000",
+                    const QString& year = "2024")
+{
+    return {.EXAMYY = year,
+            .CUSTCD = cust,
+            .EXMKND = "01",
+            .EXMSEQ = "1",
+            .EXMCOD = "C4872",
+            .JUGTYP = jugtyp,
+            .JUGCOD = jugcod,
+            .JUGNUM = num,
+            .MALELP = mlo,
+            .MALEHP = mhi,
+            .FELELP = flo,
+            .FELEHP = fhi,
+            .USETYP = "Y"};
+}
+
 void rule(const QString& jugtyp, const QString& jugcod, const QString& num, const QString& mlo, const QString& mhi,
           const QString& flo, const QString& fhi, const QString& cust = "H0000", const QString& year = "2024")
 {
-    RIMJUDGAT().Insert(year, cust, "01", "1", "C4872", jugtyp, jugcod, num, mlo, mhi, flo, fhi, "Y");
+    RIMJUDGAT().Insert(ruleRow(jugtyp, jugcod, num, mlo, mhi, flo, fhi, cust, year));
 }
 
 }  // namespace
@@ -116,7 +150,9 @@ TEST_P(JudgementRules, ListRulesNeedsThePatternAndTheKindCode)
     rule("B", "J0001", "1", "1", "2", "3", "4");
     rule("B", "J0001", "2", "5", "6", "7", "8");
     rule("B", "J9999", "1", "1", "2", "3", "4");  // no pattern
-    RIMJUDGAT().Insert("2024", "H0000", "99", "1", "C4872", "B", "J0001", "1", "", "", "", "", "Y");  // no kind
+    IMJUDGATRow noKind = ruleRow("B", "J0001", "1", "", "", "", "");
+    noKind.EXMKND = "99";
+    RIMJUDGAT().Insert(noKind);
     RIMJUDGAT r;
     ASSERT_EQ(r.ListRules("2024"), 2);
     EXPECT_EQ(r.JUGNUM.list(), QStringList({"1", "2"}));
@@ -134,12 +170,12 @@ TEST_P(JudgementRules, NumberingStartsAtOneAndFollowsTheGroupMaximum)
     EXPECT_EQ(m.MaxRuleNumber("2024", "H0000", "01", "1", "C4872", "B", "J0001"), 1);
     EXPECT_EQ(m.JUGNUM.text(), "");
     RIMJUDGAT r;
-    r.InsertNextNumber("2024", "H0000", "01", "1", "C4872", "B", "J0001", "1", "2", "3", "4", "Y");
+    r.InsertNextNumber(ruleRow("B", "J0001", "", "1", "2", "3", "4"));
     EXPECT_EQ(r.JUGNUM.text(), "1");
     rule("B", "J0001", "9", "", "", "", "");
-    r.InsertNextNumber("2024", "H0000", "01", "1", "C4872", "B", "J0001", "1", "2", "3", "4", "Y");
+    r.InsertNextNumber(ruleRow("B", "J0001", "7", "1", "2", "3", "4"));  // the row's number is not used
     EXPECT_EQ(r.JUGNUM.text(), "10");
-    r.InsertNextNumber("2024", "H0000", "01", "1", "C4872", "C", "J0001", "1", "2", "3", "4", "Y");
+    r.InsertNextNumber(ruleRow("C", "J0001", "", "1", "2", "3", "4"));
     EXPECT_EQ(r.JUGNUM.text(), "1");  // another group
     RIMJUDGAT k;
     ASSERT_EQ(k.SelectByKey("2024", "H0000", "01", "1", "C4872", "B", "J0001", "10"), 1);
@@ -180,7 +216,9 @@ TEST_P(JudgementRules, UpdateSetsLimitsAndDeleteNeedsTheWholeKey)
     rule("B", "J0001", "1", "1", "2", "3", "4");
     rule("B", "J0001", "2", "1", "2", "3", "4");
     rule("C", "J0002", "1", "1", "2", "3", "4");
-    RIMJUDGAT().Update("2024", "H0000", "01", "1", "C4872", "B", "J0001", "2", "10", "20", "30", "40", "N");
+    IMJUDGATRow changed = ruleRow("B", "J0001", "2", "10", "20", "30", "40");
+    changed.USETYP = "N";
+    RIMJUDGAT().Update(changed);
     RIMJUDGAT r;
     ASSERT_EQ(r.SelectByKey("2024", "H0000", "01", "1", "C4872", "B", "J0001", "2"), 1);
     EXPECT_EQ(r.MALELP.text(), "10");
@@ -223,8 +261,7 @@ TEST_P(RuleNumbering, TwoWorkstationsAddingToOneGroupDrawDistinctNumbers)
     constexpr int kEach = 25;
     const QString failure = runOnTwoWorkstations([](int ws) {
         for (int i = 0; i < kEach; ++i)
-            RIMJUDGAT().InsertNextNumber("2024", "H0000", "01", "1", "C4872", "B", "J0001", QString::number(ws),
-                                         "", "", "", "Y");
+            RIMJUDGAT().InsertNextNumber(ruleRow("B", "J0001", "", QString::number(ws), "", "", ""));
     });
     EXPECT_EQ(failure, "");
     auto rs = select("QVSOCSD", "SELECT JUGNUM FROM IMJUDGAT ORDER BY JUGNUM");

@@ -8,8 +8,24 @@ namespace {
 void pattern(const QString& code, const QString& name, const QString& use = "Y", const QString& pkg = "P1",
              const QString& rel = "REL01", const QString& tag = "T1")
 {
-    RIMJUDGPT().Insert(code, name, "조치 " + name, pkg, "W1", "M1", "DIS001", rel, "N1", "I1", "K1", tag, "R", "B",
-                       "Y", use, "N", "J0000");
+    RIMJUDGPT().Insert({.JUGCOD = code,
+                        .JUGNME = name,
+                        .JUGTXT = "조치 " + name,
+                        .PKGCOD = pkg,
+                        .WOKCOD = "W1",
+                        .MANCOD = "M1",
+                        .DISCOD = "DIS001",
+                        .RELCOD = rel,
+                        .NOXCOD = "N1",
+                        .INSCD1 = "I1",
+                        .INSCD2 = "K1",
+                        .TAGCOD = tag,
+                        .RSLTYP = "R",
+                        .JUGTYP = "B",
+                        .SELTYP = "Y",
+                        .USETYP = use,
+                        .PRNTYP = "N",
+                        .JUGCD2 = "J0000"});
 }
 
 }  // namespace
@@ -61,9 +77,9 @@ TEST_P(FindingPatterns, ListUsedSplitsPatternsByTheirItemLinks)
     pattern("J0002", "b");
     pattern("J0003", "c");
     pattern("J0004", "d", "N");
-    RIMPITEMT().Insert("EXM", "J0002", "C4872");
-    RIMPITEMT().Insert("XYZ", "J0003", "C4872");  // any group counts
-    RIMPITEMT().Insert("EXM", "J0004", "C4872");
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0002", .EXMCOD = "C4872"});
+    RIMPITEMT().Insert({.GRPCOD = "XYZ", .JUGCOD = "J0003", .EXMCOD = "C4872"});  // any group counts
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0004", .EXMCOD = "C4872"});
     RIMJUDGPT with, without;
     ASSERT_EQ(with.ListUsed("", "", "", "Y"), 2);
     EXPECT_EQ(with.JUGCOD.list(), QStringList({"J0002", "J0003"}));
@@ -76,8 +92,23 @@ TEST_P(FindingPatterns, ListUsedSplitsPatternsByTheirItemLinks)
 TEST_P(FindingPatterns, WritersKeepTheirColumnsAndDeleteLeavesTheLinks)
 {
     pattern("J0001", "a");
-    RIMJUDGPT().Update("J0001", "new", "t", "P9", "W9", "M9", "D9", "R9", "N9", "X1", "X2", "T9", "Q", "C", "N", "Y",
-                       "Y", "");
+    RIMJUDGPT().Update({.JUGCOD = "J0001",
+                        .JUGNME = "new",
+                        .JUGTXT = "t",
+                        .PKGCOD = "P9",
+                        .WOKCOD = "W9",
+                        .MANCOD = "M9",
+                        .DISCOD = "D9",
+                        .RELCOD = "R9",
+                        .NOXCOD = "N9",
+                        .INSCD1 = "X1",
+                        .INSCD2 = "X2",
+                        .TAGCOD = "T9",
+                        .RSLTYP = "Q",
+                        .JUGTYP = "C",
+                        .SELTYP = "N",
+                        .USETYP = "Y",
+                        .PRNTYP = "Y"});
     RIMJUDGPT().UpdateInsuranceCodes("J0001", "E1", "E2");
     RIMJUDGPT r;
     ASSERT_EQ(r.List("J0001", "", "", "", ""), 1);
@@ -87,7 +118,7 @@ TEST_P(FindingPatterns, WritersKeepTheirColumnsAndDeleteLeavesTheLinks)
     EXPECT_EQ(r.INSCD2[0], "E2");
     EXPECT_EQ(r.JUGCD2[0], "");
     EXPECT_THROW(pattern("J0001", "dup"), db::DbError);
-    RIMPITEMT().Insert("EXM", "J0001", "C4872");
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "C4872"});
     RIMJUDGPT().Delete("J0001");
     EXPECT_EQ(RIMJUDGPT().SelectByKey("J0001"), -1);
     EXPECT_EQ(RIMPITEMT().SelectByKey("EXM", "J0001", "C4872"), 1);

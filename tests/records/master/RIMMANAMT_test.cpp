@@ -12,8 +12,18 @@ TEST_P(FollowUp, SaveAgainChangesOnlyThePersonTheDateAndTheEditStamp)
     RIMMANAMT r;
     EXPECT_EQ(r.SelectByKey("P1", "01", "20240105", "01"), -1);
     EXPECT_TRUE(r.CALNME.isNull());
-    r.Insert("P1", "01", "20240105", "01", "김담당", "20240110");
-    r.Insert("P1", "01", "20240105", "02", "이담당", "20240111");  // another class: its own row
+    r.Insert({.PATNUM = "P1",
+              .EXMKND = "01",
+              .ORDDAT = "20240105",
+              .ORDTYP = "01",
+              .CALNME = "김담당",
+              .CALDAT = "20240110"});
+    r.Insert({.PATNUM = "P1",
+              .EXMKND = "01",
+              .ORDDAT = "20240105",
+              .ORDTYP = "02",
+              .CALNME = "이담당",
+              .CALDAT = "20240111"});  // another class: its own row
     ASSERT_EQ(r.SelectByKey("P1", "01", "20240105", "01"), 1);
     EXPECT_EQ(r.CALNME.text(), "김담당");
     EXPECT_EQ(r.CALDAT.text(), "20240110");
@@ -40,7 +50,9 @@ TEST_P(FollowUp, SaveAgainChangesOnlyThePersonTheDateAndTheEditStamp)
 TEST_P(FollowUp, InsertAndDeleteWithPlaceDNReachTheFieldDatabase)
 {
     G_DbName = "QVSOCS";
-    RIMMANAMT().Insert("P1", "01", "20240105", "01", "a", "20240110", "DN");
+    RIMMANAMT().Insert(
+        {.PATNUM = "P1", .EXMKND = "01", .ORDDAT = "20240105", .ORDTYP = "01", .CALNME = "a", .CALDAT = "20240110"},
+        "DN");
     EXPECT_EQ(count("QVSOCSC", "IMMANAMT"), 1);
     EXPECT_EQ(count("QVSOCS", "IMMANAMT"), 0);
     RIMMANAMT().Delete("P1", "01", "20240105", "01", "DN");

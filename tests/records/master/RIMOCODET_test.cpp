@@ -20,9 +20,13 @@ protected:
 
 TEST_P(CodeDetails, ItemListsSplitTheYearBetweenSelectedAndAvailable)
 {
-    RIMOCODET().Insert("MNT", "R1", "A1", "Alpha", "", "Y");
-    RIMOCODET().Insert("MNT", "R1", "C9", "Old", "", "Y");  // no item row in 2024: not listed
-    RIMOCODET().Insert("MNT", "R2", "B1", "Gamma", "", "Y");
+    RIMOCODET().Insert({.GRPCOD = "MNT", .DTLCOD = "R1", .DTLCD2 = "A1", .DTLNME = "Alpha", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "MNT",
+                        .DTLCOD = "R1",
+                        .DTLCD2 = "C9",
+                        .DTLNME = "Old",
+                        .USETYP = "Y"});  // no item row in 2024: not listed
+    RIMOCODET().Insert({.GRPCOD = "MNT", .DTLCOD = "R2", .DTLCD2 = "B1", .DTLNME = "Gamma", .USETYP = "Y"});
 
     RIMOCODET chosen;
     ASSERT_EQ(chosen.ListItemsOfCode("MNT", "R1", "2024", ""), 1);
@@ -47,10 +51,10 @@ TEST_P(CodeDetails, ItemListsSplitTheYearBetweenSelectedAndAvailable)
 
 TEST_P(CodeDetails, DetailListFiltersAndOrders)
 {
-    RIMOCODET().Insert("ORG", "O2", "Q1", "", "b", "Y");
-    RIMOCODET().Insert("ORG", "O1", "Q3", "x", "a", "Y");
-    RIMOCODET().Insert("ORG", "O1", "Q2", "y", "c", "Y");
-    RIMOCODET().Insert("NXP", "O1", "Q4", "", "d", "Y");
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O2", .DTLCD2 = "Q1", .DTLTXT = "b", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q3", .DTLNME = "x", .DTLTXT = "a", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q2", .DTLNME = "y", .DTLTXT = "c", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "NXP", .DTLCOD = "O1", .DTLCD2 = "Q4", .DTLTXT = "d", .USETYP = "Y"});
     RIMOCODET r;
     // "COD" orders by owner, then name, not by the detail code.
     ASSERT_EQ(r.ListDetails("ORG", "", "", "COD"), 3);
@@ -67,8 +71,8 @@ TEST_P(CodeDetails, SelectableCodesAreTheGroupsCodesInUseNotYetListed)
     addCode("QUS", "Q2", "second");
     addCode("QUS", "Q3", "third", "N");
     addCode("ORG", "Q4", "other group");
-    RIMOCODET().Insert("ORG", "O1", "Q1", "", "", "Y");
-    RIMOCODET().Insert("NXP", "O1", "Q2", "", "", "Y");  // another list
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q1", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "NXP", .DTLCOD = "O1", .DTLCD2 = "Q2", .USETYP = "Y"});  // another list
     RIMOCODET r;
     ASSERT_EQ(r.ListSelectableCodes("ORG", "O1", "QUS", "COD"), 1);
     EXPECT_EQ(r.DTLCOD[0], "Q2");
@@ -77,8 +81,8 @@ TEST_P(CodeDetails, SelectableCodesAreTheGroupsCodesInUseNotYetListed)
 
 TEST_P(CodeDetails, DeleteTakesOneFullKeyOnly)
 {
-    RIMOCODET().Insert("ORG", "O1", "Q1", "", "", "Y");
-    RIMOCODET().Insert("ORG", "O1", "Q2", "", "", "Y");
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q1", .USETYP = "Y"});
+    RIMOCODET().Insert({.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q2", .USETYP = "Y"});
     RIMOCODET().Delete("ORG", "O1", "");
     EXPECT_EQ(count("QVSOCSD", "IMOCODET"), 2);
     RIMOCODET().Delete("ORG", "O1", "Q1");
@@ -89,26 +93,28 @@ TEST_P(CodeDetails, DeleteTakesOneFullKeyOnly)
 TEST_P(CodeDetails, ExchangeCopiesRowsToTheFieldDatabase)
 {
     G_DbName = "QVSOCS";
-    RIMOCODET().Insert("ORG", "O1", "Q1", "n1", "t1", "Y");
-    RIMOCODET().Insert("ORG", "O1", "Q2", "n2", "t2", "Y");
-    RIMOCOEOT().Insert("ORG", "O1", "Q2", "old", "old", "N", "DN");
+    RIMOCODET().Insert(
+        {.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q1", .DTLNME = "n1", .DTLTXT = "t1", .USETYP = "Y"});
+    RIMOCODET().Insert(
+        {.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q2", .DTLNME = "n2", .DTLTXT = "t2", .USETYP = "Y"});
+    RIMOCOEOT().Insert(
+        {.GRPCOD = "ORG", .DTLCOD = "O1", .DTLCD2 = "Q2", .DTLNME = "old", .DTLTXT = "old", .USETYP = "N"}, "DN");
 
     RIMOCODET src;
     ASSERT_EQ(src.ListForExchange("", "", "", "DO"), 2);
     for (int i = 0; i < 2; ++i) {
         RIMOCOEOT target;
         if (target.SelectByKey(src.GRPCOD[i], src.DTLCOD[i], src.DTLCD2[i], "DN") < 0)
-            RIMOCOEOT().Insert(src.GRPCOD[i], src.DTLCOD[i], src.DTLCD2[i], src.DTLNME[i], src.DTLTXT[i],
-                               src.USETYP[i], "DN");
+            RIMOCOEOT().Insert(src.row(i), "DN");
         else
-            RIMOCOEOT().Update(src.GRPCOD[i], src.DTLCOD[i], src.DTLCD2[i], src.DTLNME[i], src.DTLTXT[i],
-                               src.USETYP[i], "DN");
+            RIMOCOEOT().Update(src.row(i), "DN");
     }
     RIMOCOEOT field;
     ASSERT_EQ(field.SelectByKey("ORG", "O1", "Q2", "DN"), 1);
     EXPECT_EQ(field.DTLNME.text(), "n2");
     EXPECT_EQ(field.DTLTXT.text(), "t2");
     EXPECT_EQ(field.USETYP.text(), "Y");
+    EXPECT_EQ(field.row(), src.row(1));
     EXPECT_EQ(count("QVSOCSC", "IMOCODET"), 2);
 }
 

@@ -16,7 +16,16 @@ protected:
     static void map(const QString& hos, const QString& exm, const QString& sou, const QString& nme,
                     const QString& spctyp = "1", const QString& place = {})
     {
-        RIMOITEMT().Insert(hos, exm, sou, nme, "SL", "RM", "SP", "TB", spctyp, place);
+        RIMOITEMT().Insert({.HOSCOD = hos,
+                            .EXMCOD = exm,
+                            .SOUCOD = sou,
+                            .SOUNME = nme,
+                            .SLIPCD = "SL",
+                            .ROOMCD = "RM",
+                            .SPCCOD = "SP",
+                            .TUBCOD = "TB",
+                            .SPCTYP = spctyp},
+                           place);
     }
     static int rows() { return select("QVSOCSD", "SELECT * FROM IMOITEMT").rows; }
 };
@@ -55,13 +64,19 @@ TEST_P(OrderItemMapping, SourceCodeWritesReachEveryItemSharingTheCode)
     EXPECT_EQ(s.SelectBySourceCode("H01", "L100"), 2);
     EXPECT_EQ(s.SOUCOD.text(), "L100");
     EXPECT_EQ(RIMOITEMT().SelectBySourceCode("H02", "L100"), -1);
-    RIMOITEMT().UpdateBySourceCode("H01", "L100", "new", "S2", "R2", "P2", "T2");
+    RIMOITEMT().UpdateBySourceCode({.HOSCOD = "H01",
+                                    .SOUCOD = "L100",
+                                    .SOUNME = "new",
+                                    .SLIPCD = "S2",
+                                    .ROOMCD = "R2",
+                                    .SPCCOD = "P2",
+                                    .TUBCOD = "T2"});
     auto rs = select("QVSOCSD", "SELECT EXMCOD, SOUNME, TUBCOD, SPCTYP FROM IMOITEMT ORDER BY EXMCOD");
     EXPECT_EQ(rs.column(0), QStringList({"A1", "A2", "A3"}));
     EXPECT_EQ(rs.column(1), QStringList({"new", "new", "c"}));
     EXPECT_EQ(rs.column(2), QStringList({"T2", "T2", "TB"}));
     EXPECT_EQ(rs.column(3), QStringList({"1", "2", "3"}));
-    RIMOITEMT().Update("H01", "A3", "L300", "d", "", "", "", "", "9");
+    RIMOITEMT().Update({.HOSCOD = "H01", .EXMCOD = "A3", .SOUCOD = "L300", .SOUNME = "d", .SPCTYP = "9"});
     RIMOITEMT k;
     ASSERT_EQ(k.SelectByKey("H01", "A3"), 1);
     EXPECT_EQ(k.SOUCOD.text(), "L300");
@@ -96,13 +111,15 @@ TEST_P(OrderItemMapping, ExchangeCopyCarriesTheSpecimenDivision)
     ASSERT_EQ(l.ListByHospital("H01", "", "2024", "", "", "DO"), 1);
     RIMOITEOT o;
     ASSERT_EQ(o.SelectByKey("H01", "A1", "DN"), -1);
-    o.Insert(l.HOSCOD[0], l.EXMCOD[0], l.SOUCOD[0], l.SOUNME[0], l.SLIPCD[0], l.ROOMCD[0], l.SPCCOD[0], l.TUBCOD[0],
-             l.SPCTYP[0], "DN");
+    o.Insert(l.row(0), "DN");
     ASSERT_EQ(o.SelectByKey("H01", "A1", "DN"), 1);
     EXPECT_EQ(o.SPCTYP.text(), "7");
+    EXPECT_EQ(o.row(), l.row(0));  // every column
     // A round trip through the copy's own read keeps the division too.
     RIMOITEOT back;
-    back.Update(o.HOSCOD, o.EXMCOD, o.SOUCOD, "renamed", o.SLIPCD, o.ROOMCD, o.SPCCOD, o.TUBCOD, o.SPCTYP, "DO");
+    IMOITEMTRow renamed = o.row();
+    renamed.SOUNME = "renamed";
+    back.Update(renamed, "DO");
     RIMOITEOT in;
     ASSERT_EQ(in.SelectByKey("H01", "A1", "DO"), 1);
     EXPECT_EQ(in.SOUNME.text(), "renamed");

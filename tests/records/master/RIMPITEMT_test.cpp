@@ -21,9 +21,9 @@ TEST_P(PatternLinks, ItemLinksListWithTheItemsOfTheYear)
     item("2024", "A1", "혈색소", "G1");
     item("2024", "A2", "요단백", "G2", "W");
     item("2023", "A3", "old", "G1");
-    RIMPITEMT().Insert("EXM", "J0001", "A1");
-    RIMPITEMT().Insert("EXM", "J0001", "A2");
-    RIMPITEMT().Insert("EXM", "J0001", "A3");  // no row in 2024
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "A1"});
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "A2"});
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "A3"});  // no row in 2024
     RIMPITEMT r;
     ASSERT_EQ(r.ListWithItemNames("EXM", "J0001", "", "2024"), 2);
     QStringList names = r.EXMNME.list();
@@ -44,8 +44,9 @@ TEST_P(PatternLinks, SelectableItemsAreTheComplementWithinYearAndGroup)
     item("2024", "A3", "c", "G2");
     item("2023", "A1", "a", "G1");
     item("2024", " ", "blank", "G1");
-    RIMPITEMT().Insert("EXM", "J0001", "A1");
-    RIMPITEMT().Insert("XYZ", "J0001", "A2");  // other group: still selectable for "EXM"
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "A1"});
+    RIMPITEMT().Insert(
+        {.GRPCOD = "XYZ", .JUGCOD = "J0001", .EXMCOD = "A2"});  // other group: still selectable for "EXM"
     RIMPITEMT r;
     ASSERT_EQ(r.ListSelectableItems("EXM", "J0001", "", "2024"), 2);
     QStringList codes = r.EXMCOD.list();
@@ -59,9 +60,9 @@ TEST_P(PatternLinks, SelectableItemsAreTheComplementWithinYearAndGroup)
 TEST_P(PatternLinks, ItemDeleteWithoutAnItemDropsEveryItemOfThePattern)
 {
     for (const char* c : {"A1", "A2", "A3"})
-        RIMPITEMT().Insert("EXM", "J0001", c);
-    RIMPITEMT().Insert("EXM", "J0002", "A1");
-    RIMPITEMT().Insert("XYZ", "J0001", "A1");
+        RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = c});
+    RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0002", .EXMCOD = "A1"});
+    RIMPITEMT().Insert({.GRPCOD = "XYZ", .JUGCOD = "J0001", .EXMCOD = "A1"});
     RIMPITEMT().Delete("EXM", "J0001", "A2");
     EXPECT_EQ(select("QVSOCSD", "SELECT * FROM IMPITEMT").rows, 4);
     RIMPITEMT().Delete("EXM", "J0001", "");
@@ -80,14 +81,14 @@ TEST_P(PatternLinks, ManagementCodesComeInCodeOrderAndNeedTheirCodeRow)
     RIMJUDGQT q;
     EXPECT_EQ(q.ListWithNames("J0001"), -1);
     for (const char* c : {"M1", "M2", "M4"})
-        RIMJUDGQT().Insert("J0001", c);
+        RIMJUDGQT().Insert({.JUGCOD = "J0001", .MANCOD = c});
     ASSERT_EQ(q.ListWithNames("J0001"), 2);
     EXPECT_EQ(q.MANCOD.list(), QStringList({"M2", "M1"}));
     EXPECT_EQ(q.MANNME.list(), QStringList({"식이", "운동"}));
     RIMJUDGQT s;
     ASSERT_EQ(s.ListSelectableCodes("J0001"), 1);
     EXPECT_EQ(s.MANCOD[0], "M3");
-    RIMJUDGQT().Insert("J0001", "M3");
+    RIMJUDGQT().Insert({.JUGCOD = "J0001", .MANCOD = "M3"});
     EXPECT_EQ(RIMJUDGQT().ListSelectableCodes("J0001"), -1);
     EXPECT_EQ(RIMJUDGQT().ListSelectableCodes("J0002"), 3);
     RIMOCODMT().Delete("MAN", "M1");
@@ -98,9 +99,9 @@ TEST_P(PatternLinks, ManagementCodesComeInCodeOrderAndNeedTheirCodeRow)
 
 TEST_P(PatternLinks, ManagementDeleteRemovesOneCodeAndRefusesAnEmptyOne)
 {
-    RIMJUDGQT().Insert("J0001", "M1");
-    RIMJUDGQT().Insert("J0001", "M2");
-    EXPECT_THROW(RIMJUDGQT().Insert("J0001", "M2"), db::DbError);
+    RIMJUDGQT().Insert({.JUGCOD = "J0001", .MANCOD = "M1"});
+    RIMJUDGQT().Insert({.JUGCOD = "J0001", .MANCOD = "M2"});
+    EXPECT_THROW(RIMJUDGQT().Insert({.JUGCOD = "J0001", .MANCOD = "M2"}), db::DbError);
     EXPECT_THROW(RIMJUDGQT().Delete("J0001", ""), db::DbError);
     EXPECT_EQ(select("QVSOCSD", "SELECT * FROM IMJUDGQT").rows, 2);
     RIMJUDGQT().Delete("J0001", "M1");

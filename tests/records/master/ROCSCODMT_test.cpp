@@ -93,7 +93,10 @@ TEST_P(ValueRanges, SelectByKeyFillsEveryField)
     QStringList got;
     for (db::Field* f : r.fields())
         got << f->text();
-    EXPECT_EQ(got, QStringList({"KOS", "K0003", "1", "1", "2", "one", "v2", "v3", "v4", "v5", "Named", "second"}));
+    EXPECT_EQ(got,
+              QStringList({"KOS", "K0003", "1", "1", "2", "one", "v2", "v3", "v4", "v5", "Named", "second", "", ""}));
+    EXPECT_TRUE(r.REMARK.isNull());  // the long remarks are not read
+    EXPECT_TRUE(r.REMAK2.isNull());
 }
 
 TEST_P(ValueRanges, FindingRulesTakeTheRangeOfTheSex)

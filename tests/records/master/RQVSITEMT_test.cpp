@@ -4,51 +4,56 @@
 #include "records/master/RQVSITEMT.h"
 #include "support/DbFixture.h"
 #include "support/RecordingSession.h"
+#include "support/Rows.h"
 #include "support/TwoWorkstations.h"
 #include <QMap>
 
 namespace {
 
+using Row = QVSITEMTRow;
 using Values = QMap<QString, QString>;
 
-// Every non-key column of QVSITEMT with a distinct value, so that a lost column shows.
-Values fullRow(const QString& code)
+// Every column of QVSITEMT but the transmission codes with a distinct value, so that a lost column shows.
+Row fullRow(const QString& year, const QString& code, ColumnTexts given = {})
 {
-    return {{"EXMNMK", code + " name"}, {"EXMNME", code + " name2"}, {"SLIPCD", "S1"}, {"ROOMCD", "R1"},
-            {"EXMAMT", "12000"}, {"INSAMT", "8000"}, {"MALELP", "1"}, {"MALEHP", "10"}, {"FELELP", "2"},
-            {"FELEHP", "20"}, {"MALELB", "3"}, {"MALEHB", "30"}, {"FELELB", "4"}, {"FELEHB", "40"},
-            {"RSTUNT", "mg/dL"}, {"RSLTYP", "D"}, {"USETYP", "Y"}, {"ADDTYP", "Y"}, {"REQTYP", "N"},
-            {"INSCOD", "1234"}, {"CHATYP", "Y"}, {"FLMTYP", "Y"}, {"DISECD", ""}, {"SPCCOD", "SP"},
-            {"TUBCOD", "TB"}, {"PRNGRP", "G1"}, {"PRNSEQ", "001"}, {"EXMTYP", "Y"}, {"EMGTYP", "N"},
-            {"NATAMT", "500"}};
+    Row r{.EXAMYY = year,
+          .EXMCOD = code,
+          .EXMNMK = code + " name",
+          .EXMNME = code + " name2",
+          .SLIPCD = "S1",
+          .ROOMCD = "R1",
+          .EXMAMT = "12000",
+          .INSAMT = "8000",
+          .NATAMT = "500",
+          .MALELP = "1",
+          .MALEHP = "10",
+          .FELELP = "2",
+          .FELEHP = "20",
+          .MALELB = "3",
+          .MALEHB = "30",
+          .FELELB = "4",
+          .FELEHB = "40",
+          .RSTUNT = "mg/dL",
+          .RSLTYP = "D",
+          .USETYP = "Y",
+          .ADDTYP = "Y",
+          .REQTYP = "N",
+          .INSCOD = "1234",
+          .CHATYP = "Y",
+          .FLMTYP = "Y",
+          .SPCCOD = "SP",
+          .TUBCOD = "TB",
+          .PRNGRP = "G1",
+          .PRNSEQ = "001",
+          .EXMTYP = "Y",
+          .EMGTYP = "N"};
+    return setColumns(r, given);
 }
 
-void insertItem(const QString& year, const QString& code, Values v = {}, const QString& place = {})
+void insertItem(const QString& year, const QString& code, ColumnTexts given = {}, const QString& place = {})
 {
-    Values d = fullRow(code);
-    for (auto it = v.cbegin(); it != v.cend(); ++it)
-        d[it.key()] = it.value();
-    RQVSITEMT().Insert(year, code, d["EXMNMK"], d["EXMNME"], d["SLIPCD"], d["ROOMCD"], d["EXMAMT"], d["INSAMT"],
-                       d["MALELP"], d["MALEHP"], d["FELELP"], d["FELEHP"], d["MALELB"], d["MALEHB"], d["FELELB"],
-                       d["FELEHB"], d["RSTUNT"], d["RSLTYP"], d["USETYP"], d["ADDTYP"], d["REQTYP"], d["INSCOD"],
-                       d["CHATYP"], d["FLMTYP"], d["DISECD"], d["SPCCOD"], d["TUBCOD"], d["PRNGRP"], d["PRNSEQ"],
-                       d["EXMTYP"], d["EMGTYP"], d["NATAMT"], place);
+    RQVSITEMT().Insert(fullRow(year, code, given), place);
 }
-
-void updateItem(const QString& year, const QString& code, const Values& d)
-{
-    RQVSITEMT().Update(year, code, d["EXMNMK"], d["EXMNME"], d["SLIPCD"], d["ROOMCD"], d["EXMAMT"], d["INSAMT"],
-                       d["MALELP"], d["MALEHP"], d["FELELP"], d["FELEHP"], d["MALELB"], d["MALEHB"], d["FELELB"],
-                       d["FELEHB"], d["RSTUNT"], d["RSLTYP"], d["USETYP"], d["ADDTYP"], d["REQTYP"], d["INSCOD"],
-                       d["CHATYP"], d["FLMTYP"], d["DISECD"], d["SPCCOD"], d["TUBCOD"], d["PRNGRP"], d["PRNSEQ"],
-                       d["EXMTYP"], d["EMGTYP"], d["NATAMT"]);
-}
-
-const QStringList kDataColumns = {
-    "EXMNMK", "EXMNME", "SLIPCD", "ROOMCD", "EXMAMT", "INSAMT", "NATAMT", "MALELP", "MALEHP", "FELELP",
-    "FELEHP", "MALELB", "MALEHB", "FELELB", "FELEHB", "RSTUNT", "RSLTYP", "USETYP", "ADDTYP", "REQTYP",
-    "INSCOD", "CHATYP", "FLMTYP", "DISECD", "SPCCOD", "TUBCOD", "PRNGRP", "PRNSEQ", "EXMTYP", "EMGTYP",
-    "RLTCOD", "INSCD2"};
 
 }  // namespace
 
@@ -59,11 +64,12 @@ protected:
     // The data columns of one stored row, by name.
     static Values stored(const QString& database, const QString& year, const QString& code)
     {
-        auto rs = select(database, "SELECT " + kDataColumns.join(", ") + " FROM QVSITEMT WHERE EXAMYY = :Y AND EXMCOD = :C",
-                         {{"Y", db::Value::fromText(year)}, {"C", db::Value::fromText(code)}});
+        auto rs =
+            select(database, "SELECT " + QVSITEMT.columnList() + " FROM QVSITEMT WHERE EXAMYY = :Y AND EXMCOD = :C",
+                   {{"Y", db::Value::fromText(year)}, {"C", db::Value::fromText(code)}});
         Values v;
         if (rs.rows == 1)
-            for (const QString& c : kDataColumns)
+            for (const QString& c : QVSITEMT.dataColumns())
                 v[c] = rs.at(rs.indexOf(c), 0);
         return v;
     }
@@ -82,6 +88,7 @@ TEST_P(ItemMaster, SelectByKeyReadsTheRowAndAMissingKeyLeavesTheFields)
     EXPECT_EQ(r.NATAMT.text(), "500");
     EXPECT_EQ(r.EMGTYP.text(), "N");
     EXPECT_TRUE(r.EXAMYY.isNull());  // the year is the argument, not read back
+    EXPECT_EQ(r.row(), fullRow("", "C4872"));
     auto rs = select("QVSOCSD", "SELECT ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP FROM QVSITEMT");
     EXPECT_EQ(rs.at(1, 0), "TESTER");
     EXPECT_EQ(rs.at(4, 0), "10.1.2.3");
@@ -92,11 +99,8 @@ TEST_P(ItemMaster, UpdateRewritesItsThirtyColumnsAndLeavesTheTransmissionCodes)
 {
     insertItem("2024", "A1");
     exec("QVSOCSD", "UPDATE QVSITEMT SET RLTCOD = 'R9', INSCD2 = 'I9'");
-    Values v = fullRow("A1");
-    v["EXMNMK"] = "new";
-    v["FELEHB"] = "99";
-    v["NATAMT"] = "0";
-    updateItem("2024", "A1", v);
+    RQVSITEMT().Update(fullRow(
+        "2024", "A1", {{"EXMNMK", "new"}, {"FELEHB", "99"}, {"NATAMT", "0"}, {"RLTCOD", "lost"}, {"INSCD2", "lost"}}));
     const Values s = stored("QVSOCSD", "2024", "A1");
     EXPECT_EQ(s["EXMNMK"], "new");
     EXPECT_EQ(s["FELEHB"], "99");
@@ -222,7 +226,18 @@ TEST_P(ItemMaster, NarrowUpdatesStampNothingAndDeleteRemovesTheRow)
 {
     insertItem("2024", "A1");
     exec("QVSOCSD", "UPDATE QVSITEMT SET EDTDAT = 'old', EDITID = 'old'");
-    RQVSITEMT().UpdateConversionColumns("2024", "A1", "9999", "0.5", "1.5", "0.4", "1.4", "g", "W");
+    RQVSITEMT().UpdateConversionColumns({.EXAMYY = "2024",
+                                         .EXMCOD = "A1",
+                                         .EXMNMK = "lost",
+                                         .NATAMT = "lost",
+                                         .MALELP = "0.5",
+                                         .MALEHP = "1.5",
+                                         .FELELP = "0.4",
+                                         .FELEHP = "1.4",
+                                         .RSTUNT = "g",
+                                         .RSLTYP = "W",
+                                         .INSCOD = "9999",
+                                         .PRNSEQ = "lost"});
     RQVSITEMT().UpdatePrintSequence("2024", "A1", "007");
     Values s = stored("QVSOCSD", "2024", "A1");
     EXPECT_EQ(s["INSCOD"], "9999");
@@ -230,6 +245,7 @@ TEST_P(ItemMaster, NarrowUpdatesStampNothingAndDeleteRemovesTheRow)
     EXPECT_EQ(s["RSLTYP"], "W");
     EXPECT_EQ(s["PRNSEQ"], "007");
     EXPECT_EQ(s["NATAMT"], "500");
+    EXPECT_EQ(s["EXMNMK"], "A1 name");  // only the named columns are written
     auto rs = select("QVSOCSD", "SELECT EDTDAT, EDITID FROM QVSITEMT");
     EXPECT_EQ(rs.at(0, 0), "old");
     RQVSITEMT().Delete("2024", "A1");
@@ -265,11 +281,7 @@ TEST_P(ItemMaster, ExchangeCopyCarriesEveryColumn)
             auto f = [&](const db::Field& x) { return x[i]; };
             const bool found = o.SelectByKey(f(l.EXAMYY), f(l.EXMCOD), "DN") > 0;
             auto write = found ? &RQVSITEOT::Update : &RQVSITEOT::Insert;
-            (o.*write)(f(l.EXAMYY), f(l.EXMCOD), f(l.EXMNMK), f(l.EXMNME), f(l.SLIPCD), f(l.ROOMCD), f(l.EXMAMT),
-                       f(l.INSAMT), f(l.MALELP), f(l.MALEHP), f(l.FELELP), f(l.FELEHP), f(l.RSTUNT), f(l.RSLTYP),
-                       f(l.USETYP), f(l.ADDTYP), f(l.REQTYP), f(l.INSCOD), f(l.CHATYP), f(l.FLMTYP), f(l.DISECD),
-                       f(l.SPCCOD), f(l.TUBCOD), f(l.PRNGRP), f(l.PRNSEQ), f(l.EXMTYP), f(l.MALELB), f(l.MALEHB),
-                       f(l.FELELB), f(l.FELEHB), f(l.EMGTYP), f(l.RLTCOD), f(l.INSCD2), f(l.NATAMT), "DN");
+            (o.*write)(l.row(i), "DN");
         }
     };
     exchange();
