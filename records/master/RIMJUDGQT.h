@@ -2,7 +2,10 @@
 #include "platform/db/Declare.h"
 
 // Management (after-care) codes of a finding pattern, IMJUDGQT.
-#define IMJUDGQT_COLUMNS(X) X(JUGCOD, T10) X(MANCOD, T10)
+// clang-format off
+#define IMJUDGQT_COLUMNS(X)       \
+    X(JUGCOD, T10) X(MANCOD, T10)
+// clang-format on
 QVS_DECLARE_TABLE(IMJUDGQT, IMJUDGQT_COLUMNS);
 
 class RIMJUDGQT : public IMJUDGQTRecord {

@@ -2,7 +2,10 @@
 #include "platform/db/Declare.h"
 
 // Examination items of a finding pattern, IMPITEMT (group "EXM").
-#define IMPITEMT_COLUMNS(X) X(GRPCOD, T3) X(JUGCOD, T10) X(EXMCOD, T10)
+// clang-format off
+#define IMPITEMT_COLUMNS(X)                     \
+    X(GRPCOD, T3) X(JUGCOD, T10) X(EXMCOD, T10)
+// clang-format on
 QVS_DECLARE_TABLE(IMPITEMT, IMPITEMT_COLUMNS);
 
 class RIMPITEMT : public IMPITEMTRecord {
