@@ -157,13 +157,6 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols)
     }
 }
 
-static const Table* declared(const char* table)
-{
-    const Table* t = Schema::find(QString::fromLatin1(table));
-    if (!t)
-        throw DbError(QStringLiteral("table %1 is not declared").arg(QLatin1String(table)));
-    return t;
-}
 
 static QStringList auditColumns(Audit audit)
 {
@@ -190,18 +183,6 @@ Query& Query::bindAudit(Audit audit)
     }
     return *this;
 }
-
-Query& Query::insert(const char* table, const std::vector<Col>& cols, Audit audit)
-{
-    return insert(*declared(table), cols, audit);
-}
-
-Query& Query::update(const char* table, const std::vector<Col>& cols, Audit audit)
-{
-    return update(*declared(table), cols, audit);
-}
-
-Query& Query::deleteFrom(const char* table) { return deleteFrom(*declared(table)); }
 
 Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
 {

@@ -80,10 +80,6 @@ public:
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const Table& table);
-    // The same on a table found by name.
-    Query& insert(const char* table, const std::vector<Col>& cols, Audit audit);
-    Query& update(const char* table, const std::vector<Col>& cols, Audit audit);
-    Query& deleteFrom(const char* table);
     Query& where(const std::vector<Col>& keys);
 
     QString sql() const;

@@ -75,19 +75,6 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
     registry().push_back(this);
 }
 
-Table::Table(const char* name, const char* key, const char* columns)
-    : name_(QString::fromLatin1(name)), key_(nameList(key))
-{
-    for (const QString& c : QString::fromLatin1(columns).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QStringList parts = c.simplified().split(QLatin1Char(' '));
-        cols_.push_back(parseColumn(parts.value(0).toLatin1().constData(),
-                                    parts.value(1, QStringLiteral("T")).toLatin1().constData()));
-    }
-    dataColumns_ = int(cols_.size());
-    columnList_ = dataColumns().join(QStringLiteral(", "));
-    registry().push_back(this);
-}
-
 QStringList Table::dataColumns() const
 {
     QStringList out;

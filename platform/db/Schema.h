@@ -46,8 +46,6 @@ class Table {
 public:
     Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamps, const char* key,
           std::initializer_list<IndexDef> indexes = {});
-    // Old form ("NAME", "KEY", "COL T10, ..."), kept only while classes move to the column macros.
-    Table(const char* name, const char* key, const char* columns);
     const QString& name() const { return name_; }
     const QStringList& key() const { return key_; }
     const std::vector<ColumnDef>& columns() const { return cols_; }

@@ -1,25 +1,24 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Record.h"
+#include "platform/db/Declare.h"
 #include "platform/db/Transaction.h"
 #include "support/DbFixture.h"
 
 namespace {
 
-const db::Table QVSTESTT{"QVSTESTT", "KEYCOL", "KEYCOL T10, TXTCOL T20, AMOUNT N, MEMO L"};
+#define QVSTESTT_COLUMNS(X) X(KEYCOL, T10) X(TXTCOL, T20) X(AMOUNT, N) X(MEMO, L)
+QVS_DECLARE_TABLE(QVSTESTT, QVSTESTT_COLUMNS);
+QVS_DEFINE_TABLE(QVSTESTT, QVSTESTT_COLUMNS, db::Stamps::None, "KEYCOL");
 
-class RTESTT : public db::Record {
+class RTESTT : public QVSTESTTRecord {
 public:
-    QVS_FIELD(KEYCOL);
-    QVS_FIELD(TXTCOL);
-    QVS_FIELD(AMOUNT);
-    QVS_FIELD(MEMO);
     QVS_FIELD(VAL);
 
     int Insert(const QString& key, const QString& txt, const QString& amount, const QString& memo = {})
     {
         db::Query q(db::Handling::None);
-        q.insert("QVSTESTT", {{"KEYCOL", key}, {"TXTCOL", txt}, {"AMOUNT", amount}, {"MEMO", memo}}, db::Audit::None);
+        q.insert(QVSTESTT, db::values(Row{.KEYCOL = key, .TXTCOL = txt, .AMOUNT = amount, .MEMO = memo}),
+                 db::Audit::None);
         return write(q);
     }
     int ListOrdered(const char* items)

@@ -1,12 +1,19 @@
 #include "platform/core/Config.h"
 #include "platform/db/Databases.h"
+#include "platform/db/Declare.h"
 #include "platform/db/Schema.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-const db::Table QVSDDLTT{"QVSDDLTT", "KEYA, KEYB", "KEYA T3, KEYB T8, AMOUNT N, NOTE L, NAME T40"};
-}
+#define QVSDDLTT_COLUMNS(X) X(KEYA, T3) X(KEYB, T8) X(AMOUNT, N) X(NOTE, L) X(NAME, T40)
+QVS_DECLARE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS);
+QVS_DEFINE_TABLE(QVSDDLTT, QVSDDLTT_COLUMNS, db::Stamps::None, "KEYA, KEYB", {{"QVSDDLTT_NM", "NAME, KEYA"}});
+
+#define QVSDDLST_COLUMNS(X) X(CODE, T2) X(TEXT, T10)
+QVS_DECLARE_TABLE(QVSDDLST, QVSDDLST_COLUMNS);
+QVS_DEFINE_TABLE(QVSDDLST, QVSDDLST_COLUMNS, db::Stamps::Entry, "CODE");
+}  // namespace
 
 TEST(SchemaDeclaration, RendersOneDeclarationForEachEngine)
 {
@@ -21,6 +28,47 @@ TEST(SchemaDeclaration, RendersOneDeclarationForEachEngine)
     EXPECT_TRUE(QVSDDLTT.isNumeric("amount"));
     EXPECT_FALSE(QVSDDLTT.isNumeric("NAME"));
     EXPECT_EQ(db::Schema::find("qvsddltt"), &QVSDDLTT);
+    EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::PostgreSQL),
+              QStringList({"CREATE INDEX IF NOT EXISTS QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)"}));
+    EXPECT_EQ(QVSDDLTT.indexStatements(db::Engine::Oracle), QStringList({"CREATE INDEX QVSDDLTT_NM ON QVSDDLTT (NAME, KEYA)"}));
+}
+
+TEST(SchemaDeclaration, OneColumnListGivesSchemaRowFieldsAndSelectLists)
+{
+    // The audit columns follow the data columns in the schema, never in the row or the lists.
+    QStringList names;
+    for (const db::ColumnDef& c : QVSDDLST.columns())
+        names << c.name;
+    EXPECT_EQ(names, QStringList({"CODE", "TEXT", "ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"}));
+    EXPECT_EQ(QVSDDLST.columnList(), "CODE, TEXT");
+    EXPECT_EQ(QVSDDLTT.columnList("A."), "A.KEYA, A.KEYB, A.AMOUNT, A.NOTE, A.NAME");
+    EXPECT_EQ(QVSDDLTT.columnsExcept({"AMOUNT", "NOTE"}), "KEYA, KEYB, NAME");
+    EXPECT_THROW(QVSDDLTT.columnsExcept({"AMOUNTS"}), db::DbError);
+
+    const QVSDDLTTRow row{.KEYA = "K1", .KEYB = "20240101", .AMOUNT = "12.5", .NAME = "이름"};
+    auto names_of = [](const std::vector<db::Col>& cols) {
+        QStringList out;
+        for (const db::Col& c : cols)
+            out << c.name + "=" + c.text;
+        return out;
+    };
+    EXPECT_EQ(names_of(db::values(row)), QStringList({"KEYA=K1", "KEYB=20240101", "AMOUNT=12.5", "NOTE=", "NAME=이름"}));
+    EXPECT_EQ(names_of(db::values(row, {"NAME", "KEYA"})), QStringList({"NAME=이름", "KEYA=K1"}));
+    EXPECT_EQ(names_of(db::valuesExcept(row, {"KEYA", "KEYB"})), QStringList({"AMOUNT=12.5", "NOTE=", "NAME=이름"}));
+    EXPECT_EQ(names_of(db::keyOf(QVSDDLTT, row)), QStringList({"KEYA=K1", "KEYB=20240101"}));
+    // A column the table does not have is a fault, not a silently dropped value.
+    EXPECT_THROW(db::values(row, {"NAMES"}), db::DbError);
+    EXPECT_THROW(db::valuesExcept(row, {"KEY"}), db::DbError);
+
+    // The record's fields are the columns in order, and give the row back.
+    QVSDDLTTRecord r;
+    ASSERT_EQ(r.fields().size(), 5u);
+    EXPECT_EQ(r.fields()[4]->name(), "NAME");
+    r.KEYA.setList({"a", "b"});
+    r.NAME.setList({"x", "y"});
+    EXPECT_EQ(r.row(1), (QVSDDLTTRow{.KEYA = "b", .NAME = "y"}));
+    r.KEYA.setText("only");
+    EXPECT_EQ(r.row().KEYA, "only");
 }
 
 TEST(DatabaseConfiguration, SectionsNameEnginesAndTheStandardNamesDefaultToEmbeddedFiles)
