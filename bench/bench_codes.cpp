@@ -167,7 +167,7 @@ int main(int argc, char** argv)
                 listRounds, kRepeats);
     long long sink = 0;
     // Warm both sides (page cache, statement cache).
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < std::min(200, rounds); ++i) {
         RIMOCODMT r;
         sink += r.SelectByKey(keys[size_t(i)].first, keys[size_t(i)].second, {});
     }

@@ -5,8 +5,7 @@
 // of each organ group ("GCJ", "MAJ", "CCJ", "HCJ", "UCJ") and judgement class.
 // The long text JUGTXT is written by the master screen and read by ReadTextIMCJUGPT.
 // clang-format off
-#define IMCJUGPT_COLUMNS(X)                                                                 \
-    X(GRPCOD, T10) X(JUGCOD, T20) X(JUGNME, T200) X(JUGTYP, T30) X(USETYP, T1) X(JUGTXT, L)
+#define IMCJUGPT_COLUMNS(X) X(GRPCOD, T10) X(JUGCOD, T20) X(JUGNME, T200) X(JUGTYP, T30) X(USETYP, T1) X(JUGTXT, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMCJUGPT, IMCJUGPT_COLUMNS);
 

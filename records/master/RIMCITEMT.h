@@ -4,8 +4,7 @@
 // Workplace extra items IMCITEMT: items a workplace adds to its checkups of one
 // kind in one application year (two-digit year; the item master keys four digits).
 // clang-format off
-#define IMCITEMT_COLUMNS(X)                                   \
-    X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMCOD, T20)
+#define IMCITEMT_COLUMNS(X) X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(EXMCOD, T20)
 // clang-format on
 QVS_DECLARE_TABLE(IMCITEMT, IMCITEMT_COLUMNS);
 

@@ -4,8 +4,7 @@
 // Workplace yearly amounts IMCUSTAT: what a workplace bears for the extra items of
 // one checkup kind in one application year (two-digit year, compared exactly).
 // clang-format off
-#define IMCUSTAT_COLUMNS(X)                                 \
-    X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(CADAMT, N)
+#define IMCUSTAT_COLUMNS(X) X(EXAMYY, T4) X(CUSTCD, T10) X(EXMKND, T2) X(CADAMT, N)
 // clang-format on
 QVS_DECLARE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS);
 

@@ -9,20 +9,24 @@ using db::Query;
 QVS_DEFINE_TABLE(IMJUDGAT, IMJUDGAT_COLUMNS, db::Stamps::Entry,
                  "EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM");
 
+namespace {
+
+// The whole key; JUGNUM is a number (a read names no table to the builder, so it is converted here).
+void byKey(Query& q, const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
+           const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum)
+{
+    q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"EXMCOD", exmcod},
+             {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
+}
+
+}  // namespace
+
 int RIMJUDGAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
                            const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum)
 {
     Query q(Handling::None);
     q << "SELECT " + IMJUDGAT.columnsExcept({"EXAMYY", "CUSTCD"}) << "  FROM IMJUDGAT";
-    // A read names no table to the builder, so the number is converted here.
-    q.where({{"EXAMYY", examyy},
-             {"CUSTCD", custcd},
-             {"EXMKND", exmknd},
-             {"EXMSEQ", exmseq},
-             {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp},
-             {"JUGCOD", jugcod},
-             {"JUGNUM", db::Value::numeric(jugnum, "JUGNUM")}});
+    byKey(q, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod, jugnum);
     return readOne(q);
 }
 
@@ -177,14 +181,7 @@ int RIMJUDGAT::Delete(const QString& examyy, const QString& custcd, const QStrin
                         {{"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod}, {"JUGNUM", jugnum}});
     Query q(Handling::DN, place);
     q.deleteFrom(IMJUDGAT);
-    q.where({{"EXAMYY", examyy},
-             {"CUSTCD", custcd},
-             {"EXMKND", exmknd},
-             {"EXMSEQ", exmseq},
-             {"EXMCOD", exmcod},
-             {"JUGTYP", jugtyp},
-             {"JUGCOD", jugcod},
-             {"JUGNUM", jugnum}});
+    byKey(q, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod, jugnum);
     return write(q);
 }
 

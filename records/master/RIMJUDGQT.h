@@ -3,8 +3,7 @@
 
 // Management (after-care) codes of a finding pattern, IMJUDGQT.
 // clang-format off
-#define IMJUDGQT_COLUMNS(X)       \
-    X(JUGCOD, T10) X(MANCOD, T10)
+#define IMJUDGQT_COLUMNS(X) X(JUGCOD, T10) X(MANCOD, T10)
 // clang-format on
 QVS_DECLARE_TABLE(IMJUDGQT, IMJUDGQT_COLUMNS);
 

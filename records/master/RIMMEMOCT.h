@@ -4,8 +4,7 @@
 // Workplace notes IMMEMOCT: one note per workplace. REMARK is written by the
 // screen's own statement; SelectByKey reads it on every path but Transact-SQL.
 // clang-format off
-#define IMMEMOCT_COLUMNS(X)     \
-    X(CUSTCD, T10) X(REMARK, L)
+#define IMMEMOCT_COLUMNS(X) X(CUSTCD, T10) X(REMARK, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMMEMOCT, IMMEMOCT_COLUMNS);
 

@@ -4,8 +4,7 @@
 // Text groups IMMEMOMT: the fixed wording of the printed documents and the memo pad.
 // REMARK is written and read by the screens' own statements.
 // clang-format off
-#define IMMEMOMT_COLUMNS(X)    \
-    X(GRPCOD, T3) X(REMARK, L)
+#define IMMEMOMT_COLUMNS(X) X(GRPCOD, T3) X(REMARK, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMMEMOMT, IMMEMOMT_COLUMNS);
 

@@ -4,8 +4,7 @@
 // Second workplace note IMMEMOTT, kept on the sales ledger. REMARK is written and
 // read by the screen's own statements.
 // clang-format off
-#define IMMEMOTT_COLUMNS(X)     \
-    X(CUSTCD, T10) X(REMARK, L)
+#define IMMEMOTT_COLUMNS(X) X(CUSTCD, T10) X(REMARK, L)
 // clang-format on
 QVS_DECLARE_TABLE(IMMEMOTT, IMMEMOTT_COLUMNS);
 

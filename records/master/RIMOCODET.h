@@ -4,8 +4,7 @@
 // Code detail table IMOCODET: the detail codes listed under one code of the code
 // table (items of an examination room, questions of an organ or a harmful factor).
 // clang-format off
-#define IMOCODET_COLUMNS(X)                                                                   \
-    X(GRPCOD, T3) X(DTLCOD, T30) X(DTLCD2, T30) X(DTLNME, T200) X(DTLTXT, T500) X(USETYP, T1)
+#define IMOCODET_COLUMNS(X) X(GRPCOD, T3) X(DTLCOD, T30) X(DTLCD2, T30) X(DTLNME, T200) X(DTLTXT, T500) X(USETYP, T1)
 // clang-format on
 QVS_DECLARE_TABLE(IMOCODET, IMOCODET_COLUMNS);
 

@@ -4,8 +4,7 @@
 // Packages per checkup kind IMPAKGKT: the kinds for which a package of a year
 // and round may be chosen.
 // clang-format off
-#define IMPAKGKT_COLUMNS(X)                                  \
-    X(EXAMYY, T4) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T10)
+#define IMPAKGKT_COLUMNS(X) X(EXAMYY, T4) X(EXMKND, T2) X(EXMSEQ, T2) X(PKGCOD, T10)
 // clang-format on
 QVS_DECLARE_TABLE(IMPAKGKT, IMPAKGKT_COLUMNS);
 

@@ -5,8 +5,7 @@
 // attaches target organs (code group "TAG") to a harmful-factor package, group
 // "TGE" examination items to a target organ.
 // clang-format off
-#define IMPAKGNT_COLUMNS(X)                                   \
-    X(GRPCOD, T3) X(EXAMYY, T4) X(PKGCOD, T10) X(TAGCOD, T10)
+#define IMPAKGNT_COLUMNS(X) X(GRPCOD, T3) X(EXAMYY, T4) X(PKGCOD, T10) X(TAGCOD, T10)
 // clang-format on
 QVS_DECLARE_TABLE(IMPAKGNT, IMPAKGNT_COLUMNS);
 

@@ -3,8 +3,7 @@
 
 // Examination items of a finding pattern, IMPITEMT (group "EXM").
 // clang-format off
-#define IMPITEMT_COLUMNS(X)                     \
-    X(GRPCOD, T3) X(JUGCOD, T10) X(EXMCOD, T10)
+#define IMPITEMT_COLUMNS(X) X(GRPCOD, T3) X(JUGCOD, T10) X(EXMCOD, T10)
 // clang-format on
 QVS_DECLARE_TABLE(IMPITEMT, IMPITEMT_COLUMNS);
 

@@ -14,8 +14,7 @@ QVS_DECLARE_TABLE(IMUSERMT, IMUSERMT_COLUMNS);
 
 // The program version row of each site, written by the update check.
 // clang-format off
-#define QVUPDATE_COLUMNS(X)       \
-    X(PGMTYP, T20) X(VERNUM, T20)
+#define QVUPDATE_COLUMNS(X) X(PGMTYP, T20) X(VERNUM, T20)
 // clang-format on
 QVS_DECLARE_TABLE(QVUPDATE, QVUPDATE_COLUMNS);
 

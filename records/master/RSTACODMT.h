@@ -3,8 +3,7 @@
 
 // Standard classification codes STACODMT, loaded from outside; read by the code search.
 // clang-format off
-#define STACODMT_COLUMNS(X)                                                                    \
-    X(GRPCOD, T10) X(DTLCOD, T20) X(DTLTYP, T10) X(DTLNME, T200) X(DTLNMK, T200) X(USETYP, T1)
+#define STACODMT_COLUMNS(X) X(GRPCOD, T10) X(DTLCOD, T20) X(DTLTYP, T10) X(DTLNME, T200) X(DTLNMK, T200) X(USETYP, T1)
 // clang-format on
 QVS_DECLARE_TABLE(STACODMT, STACODMT_COLUMNS);
 
