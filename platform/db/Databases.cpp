@@ -36,9 +36,9 @@ QString identity(const QString& name, const ConnectionSpec& s)
         return QStringLiteral("custom:") + name;
     switch (s.engine) {
     case Engine::SQLite:
-        return QStringLiteral("sqlite:") +
+        return QStringLiteral("sqlite:%1|").arg(s.lockTimeoutMs) +
                (s.file == QLatin1String(":memory:") ? s.file : QFileInfo(s.file).absoluteFilePath());
-    case Engine::PostgreSQL: return QStringLiteral("pg:%1|%2").arg(s.conninfo, s.schema);
+    case Engine::PostgreSQL: return QStringLiteral("pg:%1|%2|%3").arg(s.conninfo, s.schema).arg(s.lockTimeoutMs);
     default: return QStringLiteral("odbc:%1|%2|%3").arg(engineName(s.engine), s.dsn, s.user);
     }
 }

@@ -19,6 +19,13 @@ public:
     using DbError::DbError;
 };
 
+// A text wider than its column's declared width (in code page 949 bytes); raised
+// before the statement runs.
+class WidthError : public DbError {
+public:
+    using DbError::DbError;
+};
+
 // A statement that waited its configured time for data another workstation holds
 // locked. The statement changed nothing; a surrounding transaction is rolled back.
 class LockTimeoutError : public DbError {

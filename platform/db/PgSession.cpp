@@ -8,7 +8,8 @@ namespace db {
 
 namespace {
 constexpr Oid kTextOid = 25;
-constexpr Oid kInferredOid = 0;  // numbers take the type their place in the statement asks for
+constexpr Oid kInferredOid = 0;
+constexpr int kSchemaCreationLock = 7310420;  // numbers take the type their place in the statement asks for
 }  // namespace
 
 struct PgSession::Result {
@@ -25,12 +26,22 @@ PgSession::PgSession(const QString& conninfo, const QString& schema, int lockTim
         throw DbError(QStringLiteral("cannot connect to the database server: %1").arg(msg));
     }
     PQsetClientEncoding(conn_, "UTF8");
-    Session::run(QStringLiteral("SET client_min_messages = warning"));
-    Session::run(QStringLiteral("SET lock_timeout = %1").arg(lockTimeoutMs_));
-    if (!schema.isEmpty()) {
-        const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
-        Session::run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoted));
-        Session::run(QStringLiteral("SET search_path TO %1").arg(quoted));
+    try {
+        Session::run(QStringLiteral("SET client_min_messages = warning"));
+        Session::run(QStringLiteral("SET lock_timeout = %1").arg(lockTimeoutMs_));
+        if (!schema.isEmpty()) {
+            const QString quoted = QStringLiteral("\"%1\"").arg(QString(schema).remove(QLatin1Char('"')));
+            // Workstations starting together would race on the schema's creation: one at a time.
+            Session::run(QStringLiteral("BEGIN"));
+            Session::run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaCreationLock));
+            Session::run(QStringLiteral("CREATE SCHEMA IF NOT EXISTS %1").arg(quoted));
+            Session::run(QStringLiteral("COMMIT"));
+            Session::run(QStringLiteral("SET search_path TO %1").arg(quoted));
+        }
+    } catch (...) {
+        PQfinish(conn_);
+        conn_ = nullptr;
+        throw;
     }
 }
 

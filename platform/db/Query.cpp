@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
 #include <QDateTime>
 #include <QRegularExpression>
 
@@ -103,6 +104,16 @@ Query& Query::optNum(const QString& arg, const QString& line)
     return bindNum(firstParam(line), arg);
 }
 
+Query& Query::optPosition(const QString& arg, const QString& line)
+{
+    if (arg.isEmpty())
+        return *this;
+    const QString name = firstParam(line);
+    const Value v = Value::position(arg, name);
+    *this << line;
+    return bindValue(name, v);
+}
+
 Query& Query::bindValue(const QString& name, const Value& v)
 {
     // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
@@ -148,6 +159,23 @@ Query& Query::limit(int n)
 void Query::bindCols(const Table* table, const std::vector<Col>& cols)
 {
     for (const Col& c : cols) {
+        if (table) {
+            const ColumnDef* def = table->column(c.name);
+            if (!def)
+                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table->name(), c.name));
+            // A server of the site refuses a text wider than its column, and fixed-width
+            // outputs would cut it: refuse it here, on every engine, before anything runs.
+            // The value itself is not repeated: it may be a resident or card number.
+            if (def->type == ColumnDef::Text && def->length > 0 && !c.hasValue) {
+                const int bytes = cp949::byteLength(c.text);
+                if (bytes > def->length)
+                    throw WidthError(QStringLiteral("%1.%2 holds at most %3 bytes; the value given has %4; nothing was "
+                                                    "written")
+                                         .arg(table->name(), c.name)
+                                         .arg(def->length)
+                                         .arg(bytes));
+            }
+        }
         if (c.hasValue)
             bindValue(c.name, c.value);
         else if (table && table->isNumeric(c.name))

@@ -56,6 +56,8 @@ public:
     // An optional condition: added, with its one parameter bound, only when arg is not empty.
     Query& opt(const QString& arg, const QString& line);
     Query& optNum(const QString& arg, const QString& line);
+    // The same for a character position: a whole number from 1 (ConversionError otherwise).
+    Query& optPosition(const QString& arg, const QString& line);
 
     Query& bind(const QString& name, const QString& text);
     Query& bindNum(const QString& name, const QString& text);  // ConversionError when not a number

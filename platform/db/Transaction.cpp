@@ -56,6 +56,46 @@ void TransactionScope::enlist(Session& s)
 
 bool TransactionScope::active() { return current != nullptr; }
 
+namespace {
+thread_local int savepointDepth = 0;
+}
+
+Savepoint::Savepoint(Session& s) : s_(s), name_(QStringLiteral("QVS_SP%1").arg(++savepointDepth))
+{
+    s_.run((s_.engine() == Engine::TSql ? QStringLiteral("SAVE TRANSACTION ") : QStringLiteral("SAVEPOINT ")) + name_);
+}
+
+Savepoint::~Savepoint()
+{
+    if (!done_) {
+        try {
+            rollback();
+        } catch (...) {
+        }
+    }
+    --savepointDepth;
+}
+
+void Savepoint::release()
+{
+    if (done_)
+        return;
+    done_ = true;
+    if (s_.engine() == Engine::SQLite || s_.engine() == Engine::PostgreSQL)
+        s_.run(QStringLiteral("RELEASE SAVEPOINT ") + name_);
+}
+
+void Savepoint::rollback()
+{
+    if (done_)
+        return;
+    done_ = true;
+    s_.run((s_.engine() == Engine::TSql ? QStringLiteral("ROLLBACK TRANSACTION ") : QStringLiteral("ROLLBACK TO SAVEPOINT ")) +
+           name_);
+    if (s_.engine() == Engine::SQLite || s_.engine() == Engine::PostgreSQL)
+        s_.run(QStringLiteral("RELEASE SAVEPOINT ") + name_);
+}
+
 SerialScope::SerialScope(const QString& table, Handling handling, const QString& place)
 {
     Session& s = Databases::session(routeDatabase(handling, place));

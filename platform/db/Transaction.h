@@ -28,6 +28,25 @@ private:
     std::vector<Session*> sessions_;
 };
 
+// A point inside the open transaction of a session to fall back to: a statement
+// that fails after it is undone without losing the transaction (PostgreSQL
+// otherwise refuses every further statement of an aborted transaction).
+// Leaving the scope without release() rolls back to the point.
+class Savepoint {
+public:
+    explicit Savepoint(Session& s);
+    ~Savepoint();
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+    void release();
+    void rollback();
+
+private:
+    Session& s_;
+    QString name_;
+    bool done_ = false;
+};
+
 // A transaction that also holds a write lock on one table until it ends, so that
 // a "maximum plus one" number read and the insert that uses it cannot interleave
 // with another workstation doing the same. Readers are not blocked.

@@ -27,9 +27,46 @@ double toNumber(const QString& s, const QString& column)
     return d;
 }
 
+namespace {
+// Significant digits of a decimal text ("0.0120" has 3, "1200" has 4, "1.5E3" has 2).
+int significantDigits(const QString& t)
+{
+    QString mantissa = t.section(QLatin1Char('e'), 0, 0, QString::SectionCaseInsensitiveSeps);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char('+'));
+    const qsizetype dot = mantissa.indexOf(QLatin1Char('.'));
+    QString digits = mantissa;
+    digits.remove(QLatin1Char('.'));
+    qsizetype first = 0;
+    while (first < digits.size() && digits.at(first) == QLatin1Char('0'))
+        ++first;
+    qsizetype last = digits.size();
+    // Trailing zeros of a whole number count (1200 holds four digits); after a point they do not.
+    if (dot >= 0)
+        while (last > first && digits.at(last - 1) == QLatin1Char('0'))
+            --last;
+    return int(std::max<qsizetype>(0, last - first));
+}
+}  // namespace
+
 Value Value::numeric(const QString& s, const QString& column)
 {
-    return fromNumber(toNumber(s, column));
+    const double d = toNumber(s, column);
+    // Every engine keeps 15 significant digits exactly; a longer number would be stored rounded.
+    if (significantDigits(s.trimmed()) > 15) {
+        QString where = column.isEmpty() ? QString() : QStringLiteral(" for column %1").arg(column);
+        throw ConversionError(QStringLiteral("'%1' has more than 15 significant digits%2").arg(s, where));
+    }
+    return fromNumber(d);
+}
+
+Value Value::position(const QString& s, const QString& name)
+{
+    const QString t = s.trimmed();
+    bool ok = false;
+    const int n = t.toInt(&ok);
+    if (!ok || n < 1)
+        throw ConversionError(QStringLiteral("'%1' is no position (a whole number from 1) for :%2").arg(s, name));
+    return fromNumber(n);
 }
 
 QString Value::toText() const

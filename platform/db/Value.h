@@ -27,7 +27,10 @@ struct Value {
         return v;
     }
     // The text argument of a numeric column; throws ConversionError when it is not a number.
+    // More than 15 significant digits are refused too: no engine would keep them.
     static Value numeric(const QString& s, const QString& column = {});
+    // A character position: a whole number from 1; ConversionError otherwise.
+    static Value position(const QString& s, const QString& name = {});
     bool isNull() const { return kind == Null; }
     QString toText() const;  // NULL gives the empty text
 };

@@ -26,8 +26,9 @@ qint64 CurrentNumber(const QString& group, const QString& key)
 
 qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
 {
+    // Inside a caller's transaction too: the counter row is then part of it.
+    db::TransactionScope tx;
     for (int attempt = 0;; ++attempt) {
-        db::TransactionScope tx;
         Query up(Handling::None);
         up << "UPDATE IMOCODMT"
            << "   SET DTLNME = " + up.d().castText(lastNumber(up) + " + 1") + ", DTLTXT = NULL, DTLTYP = NULL,"
@@ -44,12 +45,17 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
             return n;
         }
         const qint64 first = startAfter + 1;
+        // A failed insert must not abort the transaction: the retry runs in it.
+        db::Savepoint point(db::Databases::session(db::routeDatabase(Handling::None, {})));
         try {
-            RIMOCODMT().Insert({.GRPCOD = group, .DTLCOD = key, .DTLNME = QString::number(first), .USETYP = QStringLiteral("Y")}, {});
+            RIMOCODMT().Insert(
+                {.GRPCOD = group, .DTLCOD = key, .DTLNME = QString::number(first), .USETYP = QStringLiteral("Y")}, {});
+            point.release();
             tx.commit();
             return first;
         } catch (const db::DbError&) {
             // Another workstation created the row first: take the next number from it.
+            point.rollback();
             if (attempt >= 3)
                 throw;
         }

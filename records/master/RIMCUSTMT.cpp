@@ -90,7 +90,7 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
         q << "   AND CEONME LIKE :CEONME";
         q.bindContains("CEONME", ceonme);
     }
-    q.optNum(position, "   AND " + q.d().substr("EXMTYP", ":EXMTYP", "1") + "  = 'Y'");
+    q.optPosition(position, "   AND " + q.d().substr("EXMTYP", ":EXMTYP", "1") + "  = 'Y'");
     q.opt(usetyp, "   AND USETYP   = :USETYP");
     q.orderBy("CUSTNM, CUSTCD");
     return readList(q);

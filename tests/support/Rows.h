@@ -1,6 +1,7 @@
 #pragma once
 // Rows of declared tables for record tests: distinct sample values, columns by name.
 #include "platform/db/Declare.h"
+#include "platform/text/Cp949.h"
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
@@ -25,12 +26,25 @@ Row& setColumns(Row& row, ColumnTexts given)
 }
 
 // A row whose every column holds "<column in lower case>-<tag>", then the given values.
+// Where that is wider than the column, a letter of the column's own and the tag, cut
+// to the width, so that the columns still differ.
 template <class Row>
 Row sampleRow(const QString& tag, ColumnTexts given = {})
 {
+    static const char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const db::Table* table = db::Schema::find(QLatin1String(Row::tableName));
     Row row;
-    for (const db::RowMember<Row>& m : Row::members())
-        row.*(m.member) = QString::fromLatin1(m.name).toLower() + QLatin1Char('-') + tag;
+    int i = 0;
+    for (const db::RowMember<Row>& m : Row::members()) {
+        QString v = QString::fromLatin1(m.name).toLower() + QLatin1Char('-') + tag;
+        const db::ColumnDef* def = table ? table->column(QLatin1String(m.name)) : nullptr;
+        if (def && def->type == db::ColumnDef::Number)
+            v = QString::number(i + 1);
+        else if (def && def->length > 0 && cp949::byteLength(v) > def->length)
+            v = cp949::leftBytes(QLatin1Char(kLetters[i % 62]) + tag, def->length);
+        row.*(m.member) = v;
+        ++i;
+    }
     return setColumns(row, given);
 }
 

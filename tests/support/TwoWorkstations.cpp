@@ -1,5 +1,6 @@
 #include "support/TwoWorkstations.h"
 #include "platform/db/Databases.h"
+#include <barrier>
 #include <latch>
 #include <mutex>
 #include <stdexcept>
@@ -18,6 +19,30 @@ QStringList fromTwoWorkstations(int times, const std::function<void(int)>& issue
             for (int i = 0; i < times; ++i) {
                 try {
                     issue(w);
+                } catch (const std::exception& e) {
+                    std::lock_guard lock(m);
+                    errors << QString::fromUtf8(e.what());
+                }
+            }
+            db::Databases::closeThreadSessions();
+        });
+    for (auto& t : threads)
+        t.join();
+    return errors;
+}
+
+QStringList inLockstep(int workstations, int rounds, const std::function<void(int, int)>& issue)
+{
+    std::barrier sync(workstations);
+    std::mutex m;
+    QStringList errors;
+    std::vector<std::thread> threads;
+    for (int w = 0; w < workstations; ++w)
+        threads.emplace_back([&, w] {
+            for (int i = 0; i < rounds; ++i) {
+                sync.arrive_and_wait();
+                try {
+                    issue(w, i);
                 } catch (const std::exception& e) {
                     std::lock_guard lock(m);
                     errors << QString::fromUtf8(e.what());

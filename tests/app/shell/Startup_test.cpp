@@ -7,6 +7,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +72,17 @@ TEST_F(Startup, AFreshMachineWritesItsConfigurationAndStarts)
     EXPECT_TRUE(QFile::exists(config));
     EXPECT_TRUE(QFile::exists(dir.filePath("QVS/db/inhouse.sqlite")));
     EXPECT_TRUE(QFile::exists(dir.filePath("QVS/db/field.sqlite")));
+    // Resident numbers and password hashes: readable by the owner only, from the start.
+    auto mode = [](const QString& p) {
+        struct stat st {};
+        ::stat(QFile::encodeName(p).constData(), &st);
+        return st.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(config), 0600u);
+    EXPECT_EQ(mode(dir.filePath("QVS")), 0700u);
+    EXPECT_EQ(mode(dir.filePath("QVS/db")), 0700u);
+    EXPECT_EQ(mode(dir.filePath("QVS/db/inhouse.sqlite")), 0600u);
+    EXPECT_EQ(mode(QFileInfo(config).absolutePath()), 0700u);
 }
 
 TEST_F(Startup, EveryBadStartIsShownWithFileDatabaseAndCause)

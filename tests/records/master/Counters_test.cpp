@@ -1,9 +1,11 @@
 #include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
 #include "support/TwoWorkstations.h"
 #include <QSet>
+#include <mutex>
 
 class CounterProtocol : public DbTest {
 protected:
@@ -69,6 +71,34 @@ TEST_P(CounterProtocol, TwoWorkstationsNeverReceiveTheSameNumber)
     EXPECT_EQ(CurrentNumber("ACP", "B26"), 2 * perStation);
     for (int n = 1; n <= 2 * perStation; ++n)
         EXPECT_TRUE(all.contains(n)) << n;
+}
+
+TEST_P(CounterProtocol, NewCountersRacedForInsideTheCallersTransactionStillIssueEveryNumberOnce)
+{
+    // Each round the eight workstations ask for the first numbers of a new key at
+    // once, inside a save of their own: the losers of the row's creation go on.
+    constexpr int stations = 8, rounds = 60;
+    std::mutex m;
+    std::vector<QSet<qint64>> issued(rounds);
+    const QStringList errors = inLockstep(stations, rounds, [&](int, int round) {
+        db::TransactionScope save;
+        const qint64 n = IssueNumber("ACP", QStringLiteral("R%1").arg(round));
+        save.commit();
+        std::lock_guard lock(m);
+        issued[size_t(round)].insert(n);
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.size() << " failures, the first: " << errors.value(0).toStdString();
+    for (int round = 0; round < rounds; ++round)
+        EXPECT_EQ(issued[size_t(round)].size(), stations) << "round " << round;
+}
+
+TEST_P(CounterProtocol, AFailedSaveTakesItsNewCounterRowWithIt)
+{
+    {
+        db::TransactionScope save;
+        EXPECT_EQ(IssueNumber("ACP", "B27"), 1);
+    }  // not committed
+    EXPECT_EQ(CurrentNumber("ACP", "B27"), -1);
 }
 
 QVS_BOTH_ENGINES(CounterProtocol);

@@ -119,6 +119,9 @@ TEST_P(Workplace, ListByNameOrCodeFiltersAndOrders)
     RIMCUSTMT r;
     ASSERT_EQ(r.ListByNameOrCode("", "", "", "", ""), 4);
     EXPECT_EQ(r.CUSTNO[2], "custno-H0003");
+    // A position is a whole number from 1 on every engine.
+    for (const char* bad : {"1.5", "-1", "0", "x", "1e1"})
+        EXPECT_THROW(RIMCUSTMT().ListByNameOrCode("", "", "", bad, ""), db::ConversionError) << bad;
 }
 
 TEST_P(Workplace, PlacesOfTheExchangeListReachEitherDatabase)
@@ -224,12 +227,13 @@ TEST_P(Workplace, PartialUpdatesSetTheirColumnsOnly)
         add("H0001", "2");
         exec("QVSOCSD", "UPDATE IMCUSTMT SET EDTDAT = 'old', EDITID = 'OLD', EDITIP = 'old'");
         const QStringList before = row("QVSOCSD", "IMCUSTMT", all, "CUSTYP = '1'");
-        c.call(sampleRow<Row>("n", {{"CUSTCD", "H0001"}, {"CUSTYP", "1"}, {"CADAMT", "9"}}));
+        const Row fresh = sampleRow<Row>("n", {{"CUSTCD", "H0001"}, {"CUSTYP", "1"}, {"CADAMT", "9"}});
+        c.call(fresh);
         const QStringList after = row("QVSOCSD", "IMCUSTMT", all, "CUSTYP = '1'");
         for (int i = 0; i < all.size(); ++i) {
             const QString& col = all[i];
             if (c.cols.contains(col))
-                EXPECT_EQ(after[i], col.toLower() + "-n") << c.name;
+                EXPECT_EQ(after[i], columnOf(fresh, col.toLatin1().constData())) << c.name;
             else if (col.startsWith("EDIT") || col == "EDTDAT")
                 EXPECT_EQ(after[i] != before[i], c.stamps) << c.name << " " << col.toStdString();
             else

@@ -89,7 +89,7 @@ TEST_P(User, LoginFindsAnInUseUserByAnyCaseOfItsIdAndVerifiesTheHash)
             << c.id.toStdString() << "/" << c.password.toStdString();
         if (c.result > 0) {
             EXPECT_EQ(QStringList({r.USERID, r.USERNM, r.USERLV, r.MEATYP}),
-                      QStringList({"nurse1", "간호사", "9", "meatyp-nurse1"}));
+                      QStringList({"nurse1", "간호사", "9", columnOf(sampleRow<IMUSERMTRow>("nurse1"), "MEATYP")}));
         } else {
             EXPECT_EQ(r.USERNM.text(), "kept");
             EXPECT_TRUE(r.USERID.isNull());

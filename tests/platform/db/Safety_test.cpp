@@ -1,0 +1,240 @@
+// What the record layer guarantees when several workstations, faults or bad
+// input meet it: schema start, lock waits, widths, NUL, LIKE, durability.
+#include "platform/core/Settings.h"
+#include "platform/db/Declare.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "support/DbFixture.h"
+#include "support/TwoWorkstations.h"
+#include <QAtomicInt>
+#include <QElapsedTimer>
+#include <latch>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+#define QVSSAFET_COLUMNS(X) X(KEYCOL, T10) X(FLAG, T1) X(NAME, T30) X(AMOUNT, N)
+QVS_DECLARE_TABLE(QVSSAFET, QVSSAFET_COLUMNS);
+QVS_DEFINE_TABLE(QVSSAFET, QVSSAFET_COLUMNS, db::Stamps::Edit, "KEYCOL");
+
+class RQVSSAFET : public QVSSAFETRecord {
+public:
+    int Insert(const Row& row)
+    {
+        db::Query q(db::Handling::None);
+        q.insert(QVSSAFET, db::values(row), db::Audit::Edit);
+        return write(q);
+    }
+    int UpdateName(const QString& key, const QString& name)
+    {
+        db::Query q(db::Handling::None);
+        q.update(QVSSAFET, {{"NAME", name}}, db::Audit::Edit);
+        q.where({{"KEYCOL", key}});
+        return write(q);
+    }
+    // Names containing the text, as the desk's searches bind it.
+    int ListByName(const QString& text)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL, NAME FROM QVSSAFET WHERE NAME LIKE :NAME";
+        q.bindContains("NAME", text);
+        q.orderBy("KEYCOL");
+        return readList(q);
+    }
+};
+
+QAtomicInt freshCounter;
+
+}  // namespace
+
+class Safety : public DbTest {
+protected:
+    QStringList tables() const override { return {"QVSSAFET"}; }
+    QStringList keys() const { return column("QVSOCSD", "SELECT KEYCOL FROM QVSSAFET ORDER BY KEYCOL"); }
+    // The in-house database again, waiting at most `ms` for a lock.
+    void lockTimeout(int ms)
+    {
+        db::ConnectionSpec in = db::Databases::definition("QVSOCSD");
+        in.lockTimeoutMs = ms;
+        db::Databases::define("QVSOCSD", in);
+        db::Databases::define("QVSOCS", in);
+    }
+};
+
+TEST_P(Safety, WorkstationsStartingTogetherOnANewDatabaseAllStart)
+{
+    db::ConnectionSpec fresh = db::Databases::definition("QVSOCSD");
+    if (engine() == db::Engine::SQLite) {
+        fresh.file = dir_->filePath("new.sqlite");
+    } else {
+        fresh.schema = QStringLiteral("t%1_new%2").arg(getpid()).arg(freshCounter.fetchAndAddRelaxed(1));
+        schemas_ << fresh.schema;
+    }
+    fresh.createSchema = true;
+    db::Databases::define("QVSNEW", fresh);
+    const QStringList errors = inLockstep(8, 1, [](int w, int) {
+        db::Session& s = db::Databases::session("QVSNEW");
+        s.execute("INSERT INTO QVSSAFET (KEYCOL) VALUES (:K)", {{"K", db::Value::fromText(QString::number(w))}});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    db::ResultSet r;
+    db::Databases::session("QVSNEW").query("SELECT COUNT(*) AS N FROM QVSSAFET", {}, r);
+    EXPECT_EQ(r.at(0, 0), "8");
+}
+
+TEST_P(Safety, AWriteThatWaitsTooLongForAnotherWorkstationSaysSoAndWritesNothing)
+{
+    RQVSSAFET().Insert({.KEYCOL = "HELD", .NAME = "before", .AMOUNT = "0"});
+    lockTimeout(800);
+    std::latch held(1), tried(1);
+    QString error;
+    qint64 waited = 0;
+    std::thread frozen([&] {
+        {
+            // A workstation that holds the row in an open transaction and does not go on.
+            db::TransactionScope tx;
+            RQVSSAFET().UpdateName("HELD", "frozen");
+            held.count_down();
+            tried.wait();
+        }
+        db::Databases::closeThreadSessions();
+    });
+    held.wait();
+    {
+        QElapsedTimer t;
+        t.start();
+        try {
+            db::TransactionScope tx;
+            RQVSSAFET().Insert({.KEYCOL = "OTHER", .AMOUNT = "0"});
+            RQVSSAFET().UpdateName("HELD", "mine");
+            tx.commit();
+        } catch (const db::LockTimeoutError& e) {
+            error = e.message();
+        } catch (const db::DbError& e) {
+            error = "wrong error: " + e.message();
+        }
+        waited = t.elapsed();
+    }
+    tried.count_down();
+    frozen.join();
+    EXPECT_TRUE(error.contains("다른 작업장")) << error.toStdString();
+    EXPECT_GE(waited, 700);
+    EXPECT_LT(waited, 10000);
+    EXPECT_EQ(keys(), QStringList({"HELD"}));  // the other row of the failed save is gone too
+    EXPECT_EQ(column("QVSOCSD", "SELECT NAME FROM QVSSAFET"), QStringList({"before"}));
+}
+
+TEST_P(Safety, TextsWiderThanTheirColumnAreRefusedBeforeAnythingRuns)
+{
+    const struct {
+        const char* name;
+        QVSSAFETRow row;
+        bool fits;
+    } cases[] = {
+        {"flag of three", {.KEYCOL = "K1", .FLAG = "YES"}, false},
+        {"a thousand characters", {.KEYCOL = "K2", .NAME = QString(1000, 'x')}, false},
+        {"Hangul counts two bytes", {.KEYCOL = "K3", .NAME = QString(15, u'가') + "a"}, false},
+        {"exactly the width", {.KEYCOL = "K4", .FLAG = "Y", .NAME = QString(15, u'가'), .AMOUNT = "0"}, true},
+        {"key too wide", {.KEYCOL = "K5678901234"}, false},
+    };
+    for (const auto& c : cases) {
+        if (c.fits) {
+            EXPECT_NO_THROW(RQVSSAFET().Insert(c.row)) << c.name;
+            continue;
+        }
+        try {
+            RQVSSAFET().Insert(c.row);
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const db::WidthError& e) {
+            EXPECT_TRUE(e.message().contains("QVSSAFET.")) << e.message().toStdString();
+        }
+    }
+    EXPECT_EQ(keys(), QStringList({"K4"}));
+    EXPECT_THROW(RQVSSAFET().UpdateName("K4", QString(31, 'n')), db::WidthError);
+    EXPECT_EQ(column("QVSOCSD", "SELECT NAME FROM QVSSAFET"), QStringList({QString(15, u'가')}));
+}
+
+TEST_P(Safety, ATextWithNulIsRefusedOnEveryEngine)
+{
+    const QString withNul = QStringLiteral("AB") + QChar(0) + QStringLiteral("1");
+    EXPECT_THROW(RQVSSAFET().Insert({.KEYCOL = withNul}), db::DbError);
+    RQVSSAFET().Insert({.KEYCOL = "AB", .AMOUNT = "0"});
+    // Two keys that differ after the NUL must not collide or be cut.
+    EXPECT_THROW(RQVSSAFET().Insert({.KEYCOL = QStringLiteral("AB") + QChar(0) + QStringLiteral("2")}), db::DbError);
+    EXPECT_THROW(RQVSSAFET().ListByName(withNul), db::DbError);
+    EXPECT_EQ(keys(), QStringList({"AB"}));
+}
+
+TEST_P(Safety, LikeTakesOnlyPercentAndUnderscoreAsWildcards)
+{
+    const std::pair<const char*, QString> rows[] = {
+        {"1", QStringLiteral("a\\b")}, {"2", QStringLiteral("a\\\\c")}, {"3", QStringLiteral("50%")},
+        {"4", QStringLiteral("x_y")},  {"5", QStringLiteral("xzy")},    {"6", QStringLiteral("plain")},
+    };
+    for (const auto& [k, name] : rows)
+        RQVSSAFET().Insert({.KEYCOL = k, .NAME = name, .AMOUNT = "0"});
+    const struct {
+        QString text;
+        QStringList keys;
+    } cases[] = {
+        {QStringLiteral("\\"), {"1", "2"}},     // a backslash is an ordinary character
+        {QStringLiteral("a\\"), {"1", "2"}},    // also at the end of a pattern
+        {QStringLiteral("\\\\"), {"2"}},
+        {QStringLiteral("x_y"), {"4", "5"}},    // "_" stays the one-character wildcard
+        {QStringLiteral("%"), {"1", "2", "3", "4", "5", "6"}},
+        {QStringLiteral("a%c"), {"2"}},
+    };
+    for (const auto& c : cases) {
+        RQVSSAFET r;
+        r.ListByName(c.text);
+        EXPECT_EQ(r.KEYCOL.list(), c.keys) << c.text.toStdString();
+    }
+}
+
+TEST_P(Safety, NumbersKeepTheirDigitsOrAreRefused)
+{
+    const struct {
+        const char* amount;
+        const char* stored;  // nullptr: refused
+    } cases[] = {
+        {"123456789012345", "123456789012345"},
+        {"-99999999999.9999", "-99999999999.9999"},
+        {"0.000000000000012", "1.2e-14"},
+        {"12345678901234567890", nullptr},
+        {"1234567890123456", nullptr},
+        {"1,000", nullptr},
+        {"abc", nullptr},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const QString key = QString::number(++n);
+        if (!c.stored) {
+            EXPECT_THROW(RQVSSAFET().Insert({.KEYCOL = key, .AMOUNT = c.amount}), db::ConversionError) << c.amount;
+            continue;
+        }
+        RQVSSAFET().Insert({.KEYCOL = key, .AMOUNT = c.amount});
+        const QString back =
+            select("QVSOCSD", "SELECT AMOUNT FROM QVSSAFET WHERE KEYCOL = :K", {{"K", db::Value::fromText(key)}})
+                .at(0, 0);
+        EXPECT_EQ(db::toNumber(back), db::toNumber(c.stored)) << c.amount << " came back as " << back.toStdString();
+    }
+    EXPECT_EQ(keys(), QStringList({"1", "2", "3"}));
+}
+
+QVS_BOTH_ENGINES(Safety);
+
+TEST(EmbeddedDatabase, CommitsReachTheDiskBeforeTheyAreReported)
+{
+    QTemporaryDir dir;
+    db::ConnectionSpec spec;
+    spec.file = dir.filePath("field.sqlite");
+    db::Databases::define("QVSSYNC", spec);
+    db::ResultSet r;
+    db::Databases::session("QVSSYNC").query("PRAGMA synchronous", {}, r);
+    EXPECT_EQ(r.at(0, 0), "2");  // FULL
+    db::Databases::session("QVSSYNC").query("PRAGMA journal_mode", {}, r);
+    EXPECT_EQ(r.at(0, 0), "wal");
+    db::Databases::clear();
+}
