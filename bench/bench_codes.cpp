@@ -2,6 +2,9 @@
 // run directly through SQLite's C interface on the same file, and prints the ratio.
 //
 //   build/qvs_bench [file] [rounds]
+//
+// Then the multi-process numbering run (bench_workers.cpp).
+#include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -141,6 +144,11 @@ void bestOf(A a, B b, C c, double& ta, double& tb, double& tc)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--worker"))
+        return runWorker(args.mid(1));
+    if (args.value(0) == QLatin1String("--workers"))
+        return runWorkersBenchmark(args.mid(1));
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench.sqlite");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20000;
     QFile::remove(file);
@@ -232,5 +240,6 @@ int main(int argc, char** argv)
     std::printf("ratio2: against direct C with a fresh prepare per call, the same life as one operation\n");
     std::fprintf(stderr, "(checksum %lld)\n", sink);
     db::Databases::clear();
-    return 0;
+    std::printf("\n");
+    return runWorkersBenchmark({}) == 0 && ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
+#include "support/Workers.h"
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", h + "/.cache");
     qputenv("QVS_CONFIG", h + "/.config/qvs/qvs.conf");
     QApplication app(argc, argv);
+    if (const int status = runWorkerIfAsked(app.arguments()); status >= 0)
+        return status;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

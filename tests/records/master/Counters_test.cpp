@@ -4,13 +4,61 @@
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
 #include "support/TwoWorkstations.h"
+#include "support/Workers.h"
+#include <QTextStream>
 #include <QSet>
 #include <mutex>
+
+namespace {
+
+// A worker process: defines the three database names as the parent's test has them
+// (ENGINE FILE-OR-CONNINFO SCHEMA) and issues COUNT numbers, one line each.
+const WorkerRegistrar issuer("counter-issuer", [](const QStringList& a) {
+    db::ConnectionSpec s;
+    if (a.value(0) == QLatin1String("pg")) {
+        s.engine = db::Engine::PostgreSQL;
+        s.conninfo = a.value(1);
+        s.schema = a.value(2);
+    } else {
+        s.file = a.value(1);
+    }
+    for (const char* n : {"QVSOCSD", "QVSOCS", "QVSOCSC"})
+        db::Databases::define(QLatin1String(n), s);
+    resetTestSettings();
+    QTextStream out(stdout);
+    for (int i = 0; i < a.value(3).toInt(); ++i)
+        out << IssueNumber("ACP", "P26") << '\n';
+    out.flush();
+    db::Databases::clear();
+    return 0;
+});
+
+}  // namespace
 
 class CounterProtocol : public DbTest {
 protected:
     QStringList tables() const override { return {"IMOCODMT"}; }
 };
+
+TEST_P(CounterProtocol, TwoProcessesNeverReceiveTheSameNumber)
+{
+    const db::ConnectionSpec in = db::Databases::definition("QVSOCSD");
+    const QStringList args = engine() == db::Engine::SQLite ? QStringList{"sqlite", in.file, "", "150"}
+                                                            : QStringList{"pg", in.conninfo, in.schema, "150"};
+    const QStringList outputs = runWorkers("counter-issuer", 2, args);
+    QSet<qint64> all;
+    int lines = 0;
+    for (const QString& o : outputs) {
+        EXPECT_FALSE(o.contains("exit")) << o.toStdString();
+        for (const QString& l : o.split('\n', Qt::SkipEmptyParts)) {
+            all.insert(l.toLongLong());
+            ++lines;
+        }
+    }
+    EXPECT_EQ(lines, 300);
+    EXPECT_EQ(all.size(), 300);  // no number twice
+    EXPECT_EQ(CurrentNumber("ACP", "P26"), 300);
+}
 
 TEST_P(CounterProtocol, FirstIssueCreatesTheRowAndLaterIssuesCountOn)
 {
