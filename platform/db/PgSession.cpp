@@ -69,34 +69,78 @@ static QString withoutLikeEscape(const QString& sql)
 
 PgSession::Result PgSession::run(const QString& sql, const Params& params)
 {
-    const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
-    const int n = int(pos.order.size());
+    // Statements are prepared once per connection and kept by their text and the kinds
+    // of their values (a number's type is inferred where it stands).
+    QString key = sql;
+    key.reserve(sql.size() + 1 + qsizetype(params.size()));
+    key += QLatin1Char('\x1f');
+    for (const Param& p : params)
+        key += p.value.kind == Value::Number ? QLatin1Char('n') : QLatin1Char('t');
+    auto it = prepared_.find(key);
+    if (it == prepared_.end()) {
+        Prepared prep;
+        const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
+        prep.order = pos.order;
+        prep.sql = pos.sql.toUtf8();
+        std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
+        for (size_t i = 0; i < types.size(); ++i) {
+            const Param* p = findParam(params, pos.order[qsizetype(i)]);
+            if (!p)
+                throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
+            if (p->value.kind == Value::Number)
+                types[i] = kInferredOid;
+        }
+        if (prepared_.size() < kMaxPrepared) {
+            prep.name = "qvs" + QByteArray::number(++prepares_);
+            Result made;
+            made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
+            check(made, sql);
+        } else {
+            prep.types = types;  // too many kept: run this one unprepared
+        }
+        it = prepared_.emplace(key, std::move(prep)).first;
+        if (it->second.name.isEmpty()) {
+            Prepared once = std::move(it->second);
+            prepared_.erase(it);
+            return execute(once, params, sql);
+        }
+    }
+    return execute(it->second, params, sql);
+}
+
+PgSession::Result PgSession::execute(const Prepared& prep, const Params& params, const QString& sql)
+{
+    const int n = int(prep.order.size());
     std::vector<QByteArray> storage(static_cast<size_t>(n));
     std::vector<const char*> values(size_t(n), nullptr);
-    std::vector<Oid> types(size_t(n), kTextOid);
     for (int i = 0; i < n; ++i) {
-        const Param* p = findParam(params, pos.order[i]);
+        const Param* p = findParam(params, prep.order[i]);
         if (!p)
-            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[i], sql));
-        if (p->value.kind == Value::Number)
-            types[size_t(i)] = kInferredOid;
+            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(prep.order[i], sql));
         if (!p->value.isNull()) {
             storage[size_t(i)] = p->value.toText().toUtf8();
             values[size_t(i)] = storage[size_t(i)].constData();
         }
     }
     Result r;
-    r.res.reset(PQexecParams(conn_, pos.sql.toUtf8().constData(), n, types.data(), values.data(), nullptr,
-                             nullptr, 0));
-    const ExecStatusType st = r.res ? PQresultStatus(r.res.get()) : PGRES_FATAL_ERROR;
-    if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-        const char* state = r.res ? PQresultErrorField(r.res.get(), PG_DIAG_SQLSTATE) : nullptr;
-        if (state && qstrcmp(state, "55P03") == 0)  // lock_not_available: lock_timeout ran out
-            throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
-        const QString msg = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res.get()) : PQerrorMessage(conn_));
-        throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
-    }
+    if (prep.name.isEmpty())
+        r.res.reset(PQexecParams(conn_, prep.sql.constData(), n, prep.types.data(), values.data(), nullptr, nullptr, 0));
+    else
+        r.res.reset(PQexecPrepared(conn_, prep.name.constData(), n, values.data(), nullptr, nullptr, 0));
+    check(r, sql);
     return r;
+}
+
+void PgSession::check(const Result& r, const QString& sql)
+{
+    const ExecStatusType st = r.res ? PQresultStatus(r.res.get()) : PGRES_FATAL_ERROR;
+    if (st == PGRES_TUPLES_OK || st == PGRES_COMMAND_OK)
+        return;
+    const char* state = r.res ? PQresultErrorField(r.res.get(), PG_DIAG_SQLSTATE) : nullptr;
+    if (state && qstrcmp(state, "55P03") == 0)  // lock_not_available: lock_timeout ran out
+        throw LockTimeoutError((lockTimeoutMs_ + 999) / 1000);
+    const QString msg = QString::fromUtf8(r.res ? PQresultErrorMessage(r.res.get()) : PQerrorMessage(conn_));
+    throw DbError(QStringLiteral("statement failed: %1\n%2").arg(msg.trimmed(), sql));
 }
 
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)

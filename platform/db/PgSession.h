@@ -1,5 +1,8 @@
 #pragma once
 #include "platform/db/Session.h"
+#include <QByteArray>
+#include <unordered_map>
+#include <vector>
 
 struct pg_conn;
 
@@ -20,10 +23,23 @@ public:
     void commit() override;
     void rollback() override;
 
+    long long prepareCount() const override { return prepares_; }
+
 private:
     struct Result;
+    struct Prepared {
+        QByteArray name;        // empty: not kept, run with its text
+        QByteArray sql;         // with $1.. markers
+        QStringList order;      // parameter name of each marker
+        std::vector<unsigned int> types;  // for a statement run with its text
+    };
+    static constexpr size_t kMaxPrepared = 1000;
     Result run(const QString& sql, const Params& params);
+    Result execute(const Prepared& prep, const Params& params, const QString& sql);
+    void check(const Result& r, const QString& sql);
     pg_conn* conn_ = nullptr;
+    std::unordered_map<QString, Prepared> prepared_;
+    long long prepares_ = 0;
     int lockTimeoutMs_;
 };
 

@@ -61,6 +61,8 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         cols_.push_back(parseColumn("EDITID", "T20"));
         cols_.push_back(parseColumn("EDITIP", "T20"));
     }
+    for (size_t i = 0; i < cols_.size(); ++i)
+        byName_.insert(cols_[i].name.toUpper(), int(i));
     for (const QString& k : key_)
         if (!column(k))
             badDeclaration(name_, QStringLiteral("key column %1 is not declared").arg(k));
@@ -107,10 +109,10 @@ QString Table::columnsExcept(std::initializer_list<const char*> drop, const QStr
 
 const ColumnDef* Table::column(const QString& name) const
 {
-    for (const ColumnDef& c : cols_)
-        if (c.name.compare(name, Qt::CaseInsensitive) == 0)
-            return &c;
-    return nullptr;
+    auto it = byName_.constFind(name);
+    if (it == byName_.constEnd())
+        it = byName_.constFind(name.toUpper());
+    return it == byName_.constEnd() ? nullptr : &cols_[size_t(*it)];
 }
 
 bool Table::isNumeric(const QString& column) const

@@ -7,6 +7,7 @@
 // A declaration registers itself; Schema renders it to DDL for each engine.
 #include "platform/db/Dialect.h"
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <initializer_list>
 #include <span>
@@ -67,6 +68,7 @@ private:
     QString name_;
     QStringList key_;
     std::vector<ColumnDef> cols_;
+    QHash<QString, int> byName_;  // upper-case name -> index into cols_
     int dataColumns_ = 0;
     Stamps stamps_ = Stamps::None;
     struct Index {

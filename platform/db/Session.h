@@ -34,6 +34,9 @@ public:
     virtual void begin() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // Statements parsed and planned so far on this connection (a cached statement run
+    // again costs none); for the benchmark.
+    virtual long long prepareCount() const { return 0; }
     // Runs a statement without parameters (DDL, settings).
     void run(const QString& sql) { execute(sql, {}); }
 };

@@ -100,16 +100,19 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
             fail(QStringLiteral("statement failed"), sql);
         if (cache_.size() >= kCacheSize) {
             auto old = cache_.find(lru_.back());
+            evictedReprepares_ += sqlite3_stmt_status(old->second.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             sqlite3_finalize(old->second.stmt);
             cache_.erase(old);
             lru_.pop_back();
         }
         lru_.push_front(sql);
-        Cached c{st, lru_.begin(), {}, {}};
+        ++prepares_;
+        Cached c{st, lru_.begin(), {}, {}, {}};
         for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
             const char* raw = sqlite3_bind_parameter_name(st, i);
             c.params << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
         }
+        c.hints.assign(size_t(c.params.size()), 0);
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             c.columns << QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
         it = cache_.emplace(sql, std::move(c)).first;
@@ -118,7 +121,11 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
     sqlite3_stmt* st = c.stmt;
     for (int i = 1; i <= c.params.size(); ++i) {
         const QString& name = c.params[i - 1];
-        const Param* p = findParam(params, name);
+        // An operation binds in the same order every call: try where the name was last time.
+        size_t& hint = c.hints[size_t(i - 1)];
+        const Param* p = hint < params.size() && params[hint].name == name ? &params[hint] : findParam(params, name);
+        if (p)
+            hint = size_t(p - params.data());
         if (!p) {
             sqlite3_clear_bindings(st);
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));
@@ -137,6 +144,15 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
             fail(QStringLiteral("binding :%1 failed").arg(name), sql);
     }
     return c;
+}
+
+long long SqliteSession::prepareCount() const
+{
+    // Statements SQLite prepared again on its own (a LIKE whose bound pattern changed) count too.
+    long long n = prepares_;
+    for (const auto& [sql, c] : cache_)
+        n += sqlite3_stmt_status(c.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
+    return n + evictedReprepares_;
 }
 
 void SqliteSession::release(sqlite3_stmt* st)

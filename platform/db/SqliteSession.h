@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Session.h"
 #include <list>
+#include <vector>
 #include <unordered_map>
 
 struct sqlite3;
@@ -22,6 +23,7 @@ public:
     void commit() override;
     void rollback() override;
     sqlite3* handle() const { return db_; }
+    long long prepareCount() const override;
 
 private:
     struct Cached;
@@ -37,7 +39,10 @@ private:
         std::list<QString>::iterator lru;
         QStringList params;   // parameter names, in index order
         QStringList columns;  // result column names, upper case
+        std::vector<size_t> hints;  // per parameter: where its value stood in the last call's Params
     };
+    long long prepares_ = 0;
+    long long evictedReprepares_ = 0;
     std::unordered_map<QString, Cached> cache_;
     std::list<QString> lru_;
 };
