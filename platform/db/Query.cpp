@@ -6,6 +6,7 @@
 #include "platform/text/Cp949.h"
 #include <QDateTime>
 #include <QRegularExpression>
+#include <string_view>
 
 namespace db {
 
@@ -34,13 +35,28 @@ void Query::init(const QString& database)
 
 Session& Query::session() { return *session_; }
 
+// "X > ' '", the non-blank test of the statements, leaves out blank and NULL values.
+// On SQLite it is written "+X > ' '": the same test, but it never steers the engine
+// into walking the key index row by row (a plain scan or the statement's other
+// conditions serve better). The other engines plan it as a cheap filter.
+static QString nonBlankTests(const QString& line, Engine e)
+{
+    if (e != Engine::SQLite || !line.contains(QLatin1String("> ' '")))
+        return line;
+    static const QRegularExpression test(
+        QStringLiteral("(?<![+.A-Za-z0-9_])([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(\\s*>\\s*' ')"));
+    QString out = line;
+    out.replace(test, QStringLiteral("+\\1\\2"));
+    return out;
+}
+
 void Query::appendLine(const QString& line)
 {
     if (text_.isEmpty())
         text_.reserve(512);
     else
         text_ += QLatin1Char('\n');
-    text_ += line;
+    text_ += nonBlankTests(line, engine_);
 }
 
 static bool blank(QStringView s)
@@ -73,6 +89,10 @@ Query& Query::operator<<(const char* line)
             empty = false;
     if (empty)
         return *this;
+    if (engine_ == Engine::SQLite && std::string_view(line).find("> ' '") != std::string_view::npos) {
+        appendLine(QString(ascii));
+        return *this;
+    }
     if (text_.isEmpty())
         text_.reserve(512);
     else
