@@ -293,9 +293,70 @@ Query& Query::where(const std::vector<Col>& keys)
     return *this;
 }
 
+Query& Query::bindContains(const QString& name, const QString& text)
+{
+    if (engine_ == Engine::SQLite)
+        containsParams_ << (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
+    return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
+}
+
+Query& Query::trigramFilter(const Table& table, const QString& alias, const QString& text)
+{
+    const Table::Index* trg = table.trigramIndex();
+    if (!trg || engine_ != Engine::SQLite)
+        return *this;
+    // The runs of the text between its wildcards; each of three characters or more
+    // must stand in one of the indexed columns.
+    QStringList phrases;
+    for (const QString& run : text.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts))
+        if (run.size() >= 3)
+            phrases << QLatin1Char('"') + QString(run).replace(QLatin1String("\""), QLatin1String("\"\"")) +
+                           QLatin1Char('"');
+    if (phrases.isEmpty())
+        return *this;
+    const QString param = trg->name;
+    *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)")
+                 .arg(alias.isEmpty() ? table.name() : alias, trg->name, param);
+    return bind(param, phrases.join(QStringLiteral(" AND ")));
+}
+
+// Writes "+X LIKE :NAME" for every "X LIKE :NAME" of the text.
+static void unindexedLike(QString& text, const QString& name)
+{
+    const QString marker = QStringLiteral(" LIKE :") + name;
+    qsizetype from = 0;
+    while ((from = text.indexOf(marker, from)) >= 0) {
+        const qsizetype end = from + marker.size();
+        if (end < text.size() && (text.at(end).isLetterOrNumber() || text.at(end) == QLatin1Char('_'))) {
+            from = end;
+            continue;
+        }
+        qsizetype start = from;
+        while (start > 0 && text.at(start - 1) == QLatin1Char(' '))
+            --start;
+        const qsizetype identEnd = start;
+        while (start > 0 && (text.at(start - 1).isLetterOrNumber() || text.at(start - 1) == QLatin1Char('_') ||
+                             text.at(start - 1) == QLatin1Char('.')))
+            --start;
+        if (start < identEnd && (start == 0 || text.at(start - 1) != QLatin1Char('+'))) {
+            text.insert(start, QLatin1Char('+'));
+            from = end + 1;
+        } else {
+            from = end;
+        }
+    }
+}
+
 QString Query::sql() const
 {
-    return limit_ > 0 ? dialect_.limitStatement(text_, limit_) : text_;
+    if (containsParams_.isEmpty())
+        return limit_ > 0 ? dialect_.limitStatement(text_, limit_) : text_;
+    // A LIKE whose pattern is a bound parameter makes SQLite prepare the statement again
+    // for every new pattern, for an index it cannot use on "%text%": "+X" turns that off.
+    QString text = text_;
+    for (const QString& p : containsParams_)
+        unindexedLike(text, p);
+    return limit_ > 0 ? dialect_.limitStatement(text, limit_) : text;
 }
 
 int Query::open()

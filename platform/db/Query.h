@@ -66,10 +66,13 @@ public:
     // Binds the audit columns a hand-written statement names (:ENTDAT, :ENTEID,
     // :EDTDAT, :EDITID, :EDITIP): the clock, the login user and the workstation.
     Query& bindAudit(Audit audit);
-    Query& bindContains(const QString& name, const QString& text)
-    {
-        return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
-    }
+    // "%text%": the contains-search of a user's text.
+    Query& bindContains(const QString& name, const QString& text);
+    // Narrows a contains-search of the table (alias, the user's text) to the rows its
+    // trigram index names, where the engine needs a condition for it (SQLite); the
+    // statement's own LIKE conditions still decide. Nothing when the text has no run
+    // of three characters between its wildcards.
+    Query& trigramFilter(const Table& table, const QString& alias, const QString& text);
 
     // ORDER BY line picked by the sort selector (exact match), else the default items.
     Query& orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems);
@@ -110,6 +113,7 @@ private:
     ResultSet result_;
     const Table* table_ = nullptr;
     bool whereStarted_ = false;
+    QStringList containsParams_;  // bound by bindContains
 };
 
 }  // namespace db

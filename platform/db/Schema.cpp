@@ -5,6 +5,32 @@
 namespace db {
 
 namespace {
+
+// pg_trgm for the trigram indexes, once per database, in schema public. Without the
+// right to create it the searches run without their index (slower, same rows).
+bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
+{
+    bool wanted = false;
+    for (const Table* t : tables)
+        wanted = wanted || t->trigramIndex();
+    if (!wanted)
+        return true;
+    ResultSet r;
+    s.query(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm'"), {}, r);
+    if (r.rows > 0)
+        return true;
+    s.run(QStringLiteral("SAVEPOINT QVS_TRGM"));
+    try {
+        s.run(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_trgm SCHEMA public"));
+        s.run(QStringLiteral("RELEASE SAVEPOINT QVS_TRGM"));
+        return true;
+    } catch (const DbError& e) {
+        s.run(QStringLiteral("ROLLBACK TO SAVEPOINT QVS_TRGM"));
+        qWarning("contains-searches run without their trigram index: %s", qPrintable(e.message()));
+        return false;
+    }
+}
+
 // The advisory lock that orders schema creation on a PostgreSQL database.
 constexpr qint64 kSchemaLock = 7310421;
 
@@ -67,7 +93,7 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         if (!column(k))
             badDeclaration(name_, QStringLiteral("key column %1 is not declared").arg(k));
     for (const IndexDef& i : indexes) {
-        Index ix{QString::fromLatin1(i.name), nameList(i.columns)};
+        Index ix{QString::fromLatin1(i.name), nameList(i.columns), i.kind};
         for (const QString& c : ix.columns)
             if (!column(c))
                 badDeclaration(name_, QStringLiteral("index %1 names undeclared column %2").arg(ix.name, c));
@@ -139,14 +165,49 @@ QString Table::createStatement(Engine e) const
     return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(name_, lines.join(QStringLiteral(",\n")));
 }
 
+const Table::Index* Table::trigramIndex() const
+{
+    for (const Index& i : indexes_)
+        if (i.kind == IndexDef::Trigram)
+            return &i;
+    return nullptr;
+}
+
 QStringList Table::indexStatements(Engine e) const
 {
     const bool ifNotExists = e == Engine::SQLite || e == Engine::PostgreSQL;
     QStringList out;
-    for (const Index& i : indexes_)
-        out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
-                   .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,
-                        i.columns.join(QStringLiteral(", ")));
+    for (const Index& i : indexes_) {
+        if (i.kind == IndexDef::Plain) {
+            out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
+                       .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,
+                            i.columns.join(QStringLiteral(", ")));
+            continue;
+        }
+        if (e == Engine::PostgreSQL) {
+            for (const QString& c : i.columns)
+                out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %3 USING gin (%2 public.gin_trgm_ops)")
+                           .arg(i.name, c, name_);
+        } else if (e == Engine::SQLite) {
+            const QString cols = i.columns.join(QStringLiteral(", "));
+            QStringList newCols, oldCols;
+            for (const QString& c : i.columns) {
+                newCols << QStringLiteral("new.") + c;
+                oldCols << QStringLiteral("old.") + c;
+            }
+            const QString ins = QStringLiteral("INSERT INTO %1 (rowid, %2) VALUES (new.rowid, %3);")
+                                    .arg(i.name, cols, newCols.join(QStringLiteral(", ")));
+            const QString del = QStringLiteral("INSERT INTO %1 (%1, rowid, %2) VALUES ('delete', old.rowid, %3);")
+                                    .arg(i.name, cols, oldCols.join(QStringLiteral(", ")));
+            out << QStringLiteral("CREATE VIRTUAL TABLE IF NOT EXISTS %1 USING fts5(%2, content='%3', "
+                                  "content_rowid='rowid', tokenize='trigram case_sensitive 1')")
+                       .arg(i.name, cols, name_)
+                << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_I AFTER INSERT ON %2 BEGIN %3 END").arg(i.name, name_, ins)
+                << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_D AFTER DELETE ON %2 BEGIN %3 END").arg(i.name, name_, del)
+                << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_U AFTER UPDATE OF %2 ON %3 BEGIN %4 %5 END")
+                       .arg(i.name, cols, name_, del, ins);
+        }
+    }
     return out;
 }
 
@@ -203,10 +264,27 @@ void Schema::create(Session& s, const QStringList& names)
             s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLock));
     }
     try {
+        bool trigramsReady = true;
+        if (s.engine() == Engine::PostgreSQL)
+            trigramsReady = ensureTrigramExtension(s, wanted);
         for (const Table* t : wanted) {
             const bool existed = exists(s, t->name());
             if (!existed)
                 s.run(t->createStatement(s.engine()));
+            if (const Table::Index* trg = t->trigramIndex(); trg && s.engine() == Engine::SQLite && existed &&
+                                                             !exists(s, trg->name)) {
+                // A search index added to a table that has rows: fill it once.
+                for (const QString& ix : t->indexStatements(s.engine()))
+                    s.run(ix);
+                s.run(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(trg->name));
+                continue;
+            }
+            if (!trigramsReady && t->trigramIndex()) {
+                for (const QString& ix : t->indexStatements(s.engine()))
+                    if (!ix.contains(QLatin1String("gin_trgm_ops")))
+                        s.run(ix);
+                continue;
+            }
             // Indexes declared later reach an existing table where the engine can say "if not exists".
             if (!existed || locked)
                 for (const QString& ix : t->indexStatements(s.engine()))

@@ -38,9 +38,14 @@ enum class Stamps {
 };
 
 // A secondary index: its name and its columns in order ("CUSTNM, CUSTCD").
+// A trigram index serves the contains-searches ("%text%") of its columns:
+// pg_trgm GIN indexes on PostgreSQL, an FTS5 trigram table kept by triggers on
+// SQLite (Query::trigramFilter), nothing on the other engines.
 struct IndexDef {
+    enum Kind { Plain, Trigram };
     const char* name;
     const char* columns;
+    Kind kind = Plain;
 };
 
 class Table {
@@ -71,10 +76,16 @@ private:
     QHash<QString, int> byName_;  // upper-case name -> index into cols_
     int dataColumns_ = 0;
     Stamps stamps_ = Stamps::None;
+public:
     struct Index {
         QString name;
         QStringList columns;
+        IndexDef::Kind kind = IndexDef::Plain;
     };
+    // The trigram index, or nullptr.
+    const Index* trigramIndex() const;
+
+private:
     std::vector<Index> indexes_;
     QString columnList_;
 };
