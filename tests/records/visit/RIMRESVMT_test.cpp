@@ -1,6 +1,7 @@
 #include "VisitFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
+#include "records/visit/RIMRESVOT.h"
 #include "records/visit/VisitRules.h"
 
 namespace {
@@ -319,6 +320,12 @@ TEST_P(Visit, PlacesChooseTheDatabaseAsTheDataPathRuleSays)
     EXPECT_EQ(ReadTextIMRESVMT("P0009", kDay, "1", "1", "01", "1", "TXT1", ""), "");
     EXPECT_THROW(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT3", ""), db::DbError);
     EXPECT_EQ(RIMRESVMT().SelectByKey("P0002", kDay, "1", "1", "01", "1", "DN"), -1);
+
+    // The exchange copy's package code honours "DN" only.
+    RIMRESVOT().UpdatePackageCode("P0001", kDay, "1", "1", "01", "1", "P07", "현장", "DN");
+    RIMRESVOT().UpdatePackageCode("P0001", kDay, "1", "1", "01", "1", "P01", "본원", "DO");
+    EXPECT_EQ(row("QVSOCSC", "IMRESVMT", {"PKGCOD"}, visitOf("P0001")), QStringList({"P07"}));
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"PKGCOD"}, visitOf("P0001")), QStringList({"P01"}));
 
     RIMRESVMT().Delete("P0001", kDay, "1", "1", "01", "1", "DO");  // "DO" is not honoured: G_DbName
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
