@@ -4,7 +4,7 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO");
+QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO", {{"IMPATBAT_PAT", "PATNUM"}});
 
 int IMPATBATStatements::selectByResidentNumber(Handling h, const QString& columns, const QString& resno,
                                                const QString& place)

@@ -1,0 +1,319 @@
+#include "records/visit/RIMRECEMT.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
+#include "records/visit/VisitKeyParams.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMRECEMT, IMRECEMT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM",
+                 {{"IMRECEMT_REC", "RECDAT, RECNUM"}, {"IMRECEMT_RCP", "RCPDAT"}});
+
+namespace {
+
+const char* const kSums =
+    "SUM(A.PKGAMT) AS PKGAMT, SUM(A.CSTAMT) AS CSTAMT, SUM(A.INSAMT) AS INSAMT, SUM(A.CADAMT) AS CADAMT, "
+    "SUM(A.PADAMT) AS PADAMT, SUM(A.CASAMT) AS CASAMT, SUM(A.CARAMT) AS CARAMT";
+
+// The visit key, the receipt date and the receipt number (a number).
+std::vector<Col> receiptKey(std::vector<Col> key, const QString& recdat, const QString& recnum)
+{
+    key.emplace_back("RECDAT", recdat);
+    key.emplace_back("RECNUM", db::Value::numeric(recnum, QStringLiteral("RECNUM")));
+    return key;
+}
+
+std::vector<Col> keyOfRow(const IMRECEMTRow& r)
+{
+    return receiptKey(VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ), r.RECDAT, r.RECNUM);
+}
+
+void requireKey(const char* operation, const IMRECEMTRow& r, bool withNumber)
+{
+    db::requireKeyParts(operation, {{"PATNUM", r.PATNUM},
+                                    {"EXMDAT", r.EXMDAT},
+                                    {"EXMSBK", r.EXMSBK},
+                                    {"EXMTYP", r.EXMTYP},
+                                    {"EXMKND", r.EXMKND},
+                                    {"EXMSEQ", r.EXMSEQ},
+                                    {"RECDAT", r.RECDAT},
+                                    {"RECNUM", withNumber ? r.RECNUM : QStringLiteral("0")}});
+}
+
+// Runs a write of a receipt whose failure must not show its card number: a
+// database message that quotes the row has the number masked.
+template <class Write>
+int hidingCardNumber(const QString& cardno, Write write)
+{
+    try {
+        return write();
+    } catch (const db::DbError& e) {
+        if (cardno.isEmpty() || !e.message().contains(cardno))
+            throw;
+        throw db::DbError(QString(e.message()).replace(cardno, QStringLiteral("****")));
+    }
+}
+
+// One more than the highest number of the date; 1 for the first receipt.
+QString followingNumber(const QString& highest)
+{
+    const double n = highest.isEmpty() ? 0 : db::toNumber(highest, QStringLiteral("RECNUM"));
+    return QString::number(qint64(n) + 1);
+}
+
+int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
+{
+    Query q(Handling::None);
+    q.update(IMRECEMT, cols, audit);
+    q.where(key);
+    q.exec();
+    return 0;
+}
+
+}  // namespace
+
+int RIMRECEMT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}) << "  FROM IMRECEMT";
+    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    return readOne(q);
+}
+
+int RIMRECEMT::maxReceiptNumber(Handling h, const QString& recdat, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT MAX(RECNUM) AS RECNUM"
+      << "  FROM IMRECEMT"
+      << " WHERE PATNUM   > ' '"
+      << "   AND RECDAT   = :RECDAT";
+    q.bind("RECDAT", recdat);
+    return readAggregate(q);
+}
+
+int RIMRECEMT::MaxReceiptNumber(const QString&, const QString&, const QString&, const QString&, const QString&,
+                                const QString&, const QString& recdat)
+{
+    return maxReceiptNumber(Handling::None, recdat, {});
+}
+
+int RIMRECEMT::insertRow(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMRECEMT, db::valuesExcept(row, {"REMARK"}), Audit::Entry);
+    return write(q);
+}
+
+int RIMRECEMT::Insert(const Row& row, const QString& place)
+{
+    requireKey("RIMRECEMT.Insert", row, true);
+    return hidingCardNumber(row.CARDNO, [&] { return insertRow(row, place); });
+}
+
+int RIMRECEMT::InsertWithNextNumber(const Row& row, const QString& place)
+{
+    requireKey("RIMRECEMT.InsertWithNextNumber", row, false);
+    Row numbered = row;
+    hidingCardNumber(row.CARDNO, [&] {
+        db::SerialScope lock(QStringLiteral("IMRECEMT"), Handling::DN, place);
+        RIMRECEMT highest;
+        highest.maxReceiptNumber(Handling::DN, row.RECDAT, place);
+        numbered.RECNUM = followingNumber(highest.RECNUM.text());
+        insertRow(numbered, place);
+        lock.commit();
+        return 0;
+    });
+    RECNUM.setText(numbered.RECNUM);
+    return 0;
+}
+
+int RIMRECEMT::Update(const Row& row)
+{
+    return hidingCardNumber(row.CARDNO, [&] {
+        return setOnReceipts(
+            keyOfRow(row),
+            db::values(row, {"RCPDAT", "RCPTYP", "STATUS", "INSUNO", "RECEID", "PKGCOD", "PKGAMT", "CSTAMT",
+                             "INSAMT", "CADAMT", "PADAMT", "CASAMT", "CARAMT", "ADDTYP", "VANTYP", "VANSEQ",
+                             "CARTYP", "CARDCD", "CARDNO", "CARDNM", "CARDYM", "CARDHB", "CARDAP", "CARDAT",
+                             "JNPYNO", "MEIPCD", "MEIPNM", "MEIPNO", "GAMGNO", "ANSCOD", "ANSMSG", "CUSTCD"}),
+            Audit::Edit);
+    });
+}
+
+int RIMRECEMT::UpdatePaidAmount(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum,
+                                const QString& padamt, const QString& addtyp)
+{
+    return setOnReceipts(receiptKey(QVS_VISIT_KEY, recdat, recnum), {{"PADAMT", padamt}, {"ADDTYP", addtyp}},
+                         Audit::Edit);
+}
+
+int RIMRECEMT::UpdateCustomer(QVS_VISIT_KEY_PARAMS, const QString& custcd)
+{
+    return setOnReceipts(QVS_VISIT_KEY, {{"CUSTCD", custcd}}, Audit::None);
+}
+
+int RIMRECEMT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& current)
+{
+    db::requireKeyParts("RIMRECEMT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    return setOnReceipts({{"PATNUM", patnum},
+                          {"EXMDAT", current},
+                          {"EXMSBK", exmsbk},
+                          {"EXMTYP", exmtyp},
+                          {"EXMKND", exmknd},
+                          {"EXMSEQ", exmseq},
+                          {"RECDAT", recdat}},
+                         {{"EXMDAT", exmdat}}, Audit::None);
+}
+
+int RIMRECEMT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod)
+{
+    return setOnReceipts(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}}, Audit::None);
+}
+
+int RIMRECEMT::Delete(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& addtyp,
+                      const QString& place)
+{
+    db::requireKeyParts("RIMRECEMT.Delete", {{"RECDAT", recdat}});
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMRECEMT);
+    q.where(QVS_VISIT_KEY);
+    q.opt(recdat, "   AND RECDAT   = :RECDAT");
+    q.optNum(recnum, "   AND RECNUM   = :RECNUM");
+    q.opt(addtyp, "   AND ADDTYP   = :ADDTYP");
+    return write(q);
+}
+
+int RIMRECEMT::ListReceipts(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                            const QString& exmknd, const QString& exmseq, const QString& recdat, const QString& rcptyp,
+                            const QString& addtyp, const QString& sort)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}, QStringLiteral("A.")) << "  FROM IMRECEMT A"
+      << " WHERE A.PATNUM = :PATNUM";
+    q.bind("PATNUM", patnum);
+    q.opt(exmdat, "   AND A.EXMDAT = :EXMDAT");
+    q.opt(exmsbk, "   AND A.EXMSBK = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ = :EXMSEQ");
+    q.opt(recdat, "   AND A.RECDAT = :RECDAT");
+    q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
+    q.opt(addtyp, "   AND A.ADDTYP = :ADDTYP");
+    q << "   AND " + q.d().isEmpty("A.DELDAT");
+    q.orderBy(sort, {{"KND", "A.EXMKND, A.RECDAT DESC, A.EXMSEQ"}}, "A.RECDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRECEMT::SumPaidReceipts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                               const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                               const QString& recdat, const QString& recnum, const QString& addtyp)
+{
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT ") + QLatin1String(kSums) << "  FROM IMRECEMT A"
+      << " WHERE A.PATNUM = :PATNUM";
+    q.bind("PATNUM", patnum);
+    q.opt(exmdat, "   AND A.EXMDAT = :EXMDAT");
+    q.opt(exmsbk, "   AND A.EXMSBK = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ = :EXMSEQ");
+    q.opt(recdat, "   AND A.RECDAT = :RECDAT");
+    q.optNum(recnum, "   AND A.RECNUM = :RECNUM");
+    q.opt(addtyp, "   AND A.ADDTYP = :ADDTYP");
+    // A cancelled receipt no longer counts as paid.
+    q << "   AND A.RCPTYP = 'Y'"
+      << "   AND " + q.d().isEmpty("A.DELDAT");
+    return readList(q);
+}
+
+int RIMRECEMT::ListDayReceipts(const QString& patnum, const QString& recdat, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}) << "  FROM IMRECEMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND EXMKND   > ' '"
+      << "   AND EXMSEQ   > ' '"
+      << "   AND RECDAT   = :RECDAT";
+    q.bind("PATNUM", patnum).bind("RECDAT", recdat);
+    q.orderBy("RECDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
+int RIMRECEMT::ListReceiptDays(const QString& patnum, const QString& recdat, const QString& recdt2, const QString&)
+{
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT A.EXMKND, A.EXMSEQ, A.RCPDAT AS RECDAT, ") + QLatin1String(kSums) << "  FROM IMRECEMT A"
+      << " WHERE A.PATNUM = :PATNUM"
+      << "   AND A.EXMKND > ' '"
+      << "   AND A.EXMSEQ > ' '"
+      << "   AND A.RECDAT > ' '"
+      << "   AND A.RCPDAT >= :RECDT2"
+      << "   AND A.RCPDAT <= :RECDAT"
+      << "   AND " + q.d().isEmpty("A.DELDAT") << " GROUP BY A.EXMKND, A.EXMSEQ, A.RCPDAT";
+    q.bind("PATNUM", patnum).bind("RECDAT", recdat).bind("RECDT2", recdt2);
+    q.orderBy("A.RCPDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRECEMT::ListDayReceiptsByPatient(const QString& recdat, const QString& exmtyp, const QString& rcptyp,
+                                        const QString&)
+{
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT A.PATNUM, B.PATNME, A.EXMKND, A.EXMSEQ, A.RCPTYP, ") + QLatin1String(kSums)
+      << "  FROM IMRECEMT A, IMPATBAT B"
+      << " WHERE A.RECDAT = :RECDAT"
+      << "   AND A.PATNUM > ' '"
+      << "   AND A.EXMDAT > ' '"
+      << "   AND A.EXMSBK > ' '"
+      << "   AND A.EXMTYP > ' '"
+      << "   AND A.EXMKND > ' '"
+      << "   AND A.EXMSEQ > ' '"
+      << "   AND " + q.d().isEmpty("A.DELDAT");
+    q.bind("RECDAT", recdat);
+    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
+    q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
+    q << "   AND B.PATNUM = A.PATNUM"
+      << "   AND B.RESNO  > ' '"
+      << " GROUP BY B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.RCPTYP";
+    return readList(q);
+}
+
+int RIMRECEMT::SumDayPayments(const QString& recdat, const QString& exmtyp, const QString& rcptyp, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT SUM(CASAMT) AS CASAMT, SUM(CARAMT) AS CARAMT"
+      << "  FROM IMRECEMT"
+      << " WHERE RCPDAT   = :RECDAT"
+      << "   AND PATNUM   > ' '"
+      << "   AND RECDAT   > ' '"
+      << "   AND " + q.d().isEmpty("DELDAT");
+    q.bind("RECDAT", recdat);
+    q.opt(exmtyp, "   AND EXMTYP   = :EXMTYP");
+    q.opt(rcptyp, "   AND RCPTYP   = :RCPTYP");
+    return readList(q);
+}
+
+int RIMRECEMT::ListForClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& state)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMRECEMT.columnsExcept({"RCPDAT", "REMARK"}) << "  FROM IMRECEMT";
+    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    const QString closing = ClosingReadCondition(q.d(), state);
+    if (!closing.isEmpty())
+        q << "   AND " + closing;
+    return readList(q);
+}
+
+int RIMRECEMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& magdat,
+                             const QString& magaid, const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRECEMT.UpdateClosing");
+    q.update(IMRECEMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    q << "   AND " + closing;
+    return write(q);
+}

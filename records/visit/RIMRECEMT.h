@@ -1,0 +1,110 @@
+#pragma once
+#include "platform/db/Declare.h"
+
+// Receipts IMRECEMT: the charges raised against a visit, numbered per receipt date
+// RECDAT over all examinees (RECNUM 1, 2, ...), with their amounts by payer, cash
+// and card payment and the card terminal's approval data. A receipt with DELDAT
+// set is cancelled; MAGDAT/MAGAID is its closing stamp. REMARK holds the
+// terminal's full reply, written by the card payment screen's own statement.
+// CARDNO is stored as passed and never shown in an error message.
+// clang-format off
+#define IMRECEMT_COLUMNS(X)                                                                                    \
+    X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(RECDAT, T8)      \
+    X(RECNUM, N) X(RCPDAT, T8) X(RCPTYP, T1) X(STATUS, T1) X(INSUNO, T20) X(RECEID, T20) X(PKGCOD, T50)       \
+    X(PKGAMT, N) X(CSTAMT, N) X(INSAMT, N) X(CADAMT, N) X(PADAMT, N) X(CASAMT, N) X(CARAMT, N) X(ADDTYP, T1)  \
+    X(VANTYP, T10) X(VANSEQ, T50) X(CARTYP, T10) X(CARDCD, T10) X(CARDNO, T100) X(CARDNM, T50)               \
+    X(CARDYM, T10) X(CARDHB, T10) X(CARDAP, T20) X(CARDAT, T20) X(JNPYNO, T20) X(MEIPCD, T10)                \
+    X(MEIPNM, T50) X(MEIPNO, T20) X(GAMGNO, T20) X(ANSCOD, T10) X(ANSMSG, T200) X(CUSTCD, T10)               \
+    X(MAGDAT, T8) X(MAGAID, T20) X(DELDAT, T8) X(DELEID, T20) X(DELTXT, T200) X(REMARK, L)
+// clang-format on
+QVS_DECLARE_TABLE(IMRECEMT, IMRECEMT_COLUMNS);
+
+// The receipt record class. Writers convert RECNUM and every amount text to a
+// number before anything runs (db::ConversionError for an empty or non-numeric
+// one) and return 0, also when no row matches. A receipt's key is the visit key,
+// RECDAT and RECNUM; RECNUM compares as a number ("0003" is receipt 3).
+class RIMRECEMT : public IMRECEMTRecord {
+public:
+    QVS_FIELD(PATNME);  // ListDayReceiptsByPatient only
+
+    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM);
+    // The highest receipt number of RECDAT over all examinees into RECNUM (empty
+    // when the date has none); always 1. The visit key takes no part.
+    int MaxReceiptNumber(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT);
+
+    // Every column of the row but REMARK. The visit key, RECDAT and RECNUM are
+    // required (db::DbError otherwise). Place "DN".
+    int Insert(const Row& row, const QString& place = {});
+    // Insert under the next receipt number of the row's RECDAT (the row's RECNUM is
+    // ignored): the number is drawn and written under the table's lock, so two
+    // workstations never store the same number for one date. The number is put
+    // into RECNUM. Place "DN".
+    int InsertWithNextNumber(const Row& row, const QString& place = {});
+    // RCPDAT to CUSTCD of the row, by its key, with the edit stamps; the closing and
+    // cancellation columns and the entry stamps are kept.
+    int Update(const Row& row);
+    // PADAMT and ADDTYP of one receipt, with the edit stamps.
+    int UpdatePaidAmount(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
+                         const QString& PADAMT, const QString& ADDTYP);
+    // CUSTCD of every receipt of the visit.
+    int UpdateCustomer(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD);
+    // Moves the visit's receipts of RECDAT from the reservation date currentEXMDAT
+    // to EXMDAT; the receipts of another reservation date stay. Both dates are
+    // required (db::DbError otherwise, nothing moved).
+    int UpdateKeyDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT,
+                      const QString& currentEXMDAT);
+    // PKGCOD of every receipt of the visit.
+    int UpdatePackageCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD);
+    // The visit's receipts of RECDAT, narrowed to one number and one kind ADDTYP
+    // when those are given. RECDAT is required (db::DbError otherwise): a receipt
+    // is never deleted without its date. Place "DN".
+    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+               const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
+               const QString& ADDTYP, const QString& place = {});
+
+    // The examinee's receipts that are not cancelled, narrowed by each argument
+    // that is given; SortKey "KND" orders by kind first, else newest date first.
+    int ListReceipts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                     const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RCPTYP,
+                     const QString& ADDTYP, const QString& SortKey);
+    // Sums of the amounts of the examinee's paid receipts that are not cancelled,
+    // narrowed by each argument that is given; always 1, each sum empty when no
+    // receipt counts.
+    int SumPaidReceipts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                        const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
+                        const QString& ADDTYP);
+
+    // The examinee's receipts of a receipt date, cancelled and closed ones included.
+    int ListDayReceipts(const QString& PATNUM, const QString& RECDAT, const QString& Spare = {});
+    // The examinee's amounts per kind, round and payment date (into RECDAT) paid from
+    // RECDT2 to RECDAT, both included, cancelled receipts left out; newest first.
+    int ListReceiptDays(const QString& PATNUM, const QString& RECDAT, const QString& RECDT2, const QString& Spare = {});
+    // Amounts per examinee, kind, round and payment type of the receipts of a receipt
+    // date, cancelled ones left out; examinees without a resident registration
+    // number are left out.
+    int ListDayReceiptsByPatient(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP,
+                                 const QString& Spare = {});
+    // Cash and card sums of the receipts paid on RECDAT (the payment date), cancelled
+    // ones left out; always 1.
+    int SumDayPayments(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP, const QString& Spare = {});
+    // The receipt when it is open (ClosingState "I") or closed ("D"); any other
+    // state reads it whatever its closing.
+    int ListForClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
+                       const QString& ClosingState);
+    // Closing stamp of one receipt, with the edit stamps: "I" closes it only when
+    // open, "D" reopens it only when closed; any other state is refused (db::DbError).
+    int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
+                      const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
+
+private:
+    int maxReceiptNumber(db::Handling h, const QString& RECDAT, const QString& place);
+    int insertRow(const Row& row, const QString& place);
+};

@@ -1,0 +1,308 @@
+#include "records/visit/RIMRESVMT.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "records/visit/VisitKeyParams.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
+                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD"}, {"IMRESVMT_URQ", "URQNUM"}, {"IMRESVMT_CRQ", "CRQNUM"}});
+
+namespace {
+
+const char* const kReceivedOrJudged = "   AND STATUS   IN ('B', 'D')";
+
+std::vector<Col> keyOfRow(const IMRESVMTRow& r)
+{
+    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
+}
+
+}  // namespace
+
+int IMRESVMTStatements::selectByKey(Handling h, const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                    const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + IMRESVMT.columnsExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
+      << "  FROM IMRESVMT";
+    q.where(VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
+    return readOne(q);
+}
+
+int IMRESVMTStatements::updateVisit(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit, Handling h,
+                                    const QString& place)
+{
+    Query q(h, place);
+    q.update(IMRESVMT, cols, audit);
+    q.where(key);
+    q.exec();
+    return 0;
+}
+
+int RIMRESVMT::SelectByKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                           const QString& exmknd, const QString& exmseq, const QString& place)
+{
+    return selectByKey(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, place);
+}
+
+int RIMRESVMT::Insert(const Row& row, const QString& place)
+{
+    db::requireKeyParts("RIMRESVMT.Insert", {{"PATNUM", row.PATNUM},
+                                             {"EXMDAT", row.EXMDAT},
+                                             {"EXMSBK", row.EXMSBK},
+                                             {"EXMTYP", row.EXMTYP},
+                                             {"EXMKND", row.EXMKND},
+                                             {"EXMSEQ", row.EXMSEQ}});
+    std::vector<Col> cols = db::values(
+        row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDTIM", "ORDSEQ", "STATUS",
+              "INSUNO", "PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "HEPTYP", "EKGTYP",
+              "PAPTYP", "PAPTP2", "INSTP1", "INSTP2", "CRQNUM", "CRQDAT", "CRQAMT", "URQNUM", "URQDAT", "URQAMT",
+              "CUSTCD", "INSCOD", "JUGTYP", "REQDAT", "JUGDAT", "JUGDOT", "MAGDAT", "MAGAID", "CONTYP", "CUSTYP",
+              "RSLTYP", "RCPTYP", "HEALCD", "HEALTP", "CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "PKAGRP",
+              "EXAMYY", "AGRTYP", "EXMSB2", "EXMTY2", "NATITP", "IADAMT"});
+    cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
+    cols.emplace_back("CONTP2", "N");
+    cols.emplace_back("CUSTP2", "N");
+    Query q(Handling::DN, place);
+    q.insert(IMRESVMT, cols, Audit::Entry);
+    return write(q);
+}
+
+int RIMRESVMT::Update(const Row& row)
+{
+    std::vector<Col> cols =
+        db::values(row, {"ORDDAT", "ORDTIM", "ORDSEQ", "STATUS", "INSUNO", "PKGCOD", "PKGNME", "PKGAMT", "CSTAMT",
+                         "INSAMT", "CADAMT", "PADAMT", "HEPTYP", "EKGTYP", "PAPTYP", "PAPTP2", "INSTP1", "INSTP2",
+                         "CUSTCD", "INSCOD", "JUGDOT", "CUSTYP", "RCPTYP", "HEALCD", "HEALTP", "CANTP1", "CANTP2",
+                         "CANTP3", "CANTP4", "CANTP5", "EXAMYY", "AGRTYP", "EXMSB2", "EXMTY2", "NATITP"});
+    cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
+    return updateVisit(keyOfRow(row), cols, Audit::Edit);
+}
+
+int RIMRESVMT::Delete(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                      const QString& exmknd, const QString& exmseq, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMRESVMT);
+    q.where(VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
+    return write(q);
+}
+
+namespace {
+
+// The visit key and the examination date ORDDAT.
+std::vector<Col> onExamDate(std::vector<Col> key, const QString& orddat)
+{
+    key.emplace_back("ORDDAT", orddat);
+    return key;
+}
+
+}  // namespace
+
+int RIMRESVMT::UpdateAddedAmounts(QVS_VISIT_KEY_PARAMS, const QString& cadamt, const QString& padamt,
+                                  const QString& iadamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"CADAMT", cadamt}, {"PADAMT", padamt}, {"IADAMT", iadamt}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateConsultation(QVS_VISIT_KEY_PARAMS, const QString& jugtyp, const QString& reqdat,
+                                  const QString& contyp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"JUGTYP", jugtyp}, {"REQDAT", reqdat}, {"CONTYP", contyp}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdatePackage(const Row& row)
+{
+    return updateVisit(keyOfRow(row), db::values(row, {"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}),
+                       Audit::Edit);
+}
+
+int RIMRESVMT::UpdateJudgement(QVS_VISIT_KEY_PARAMS, const QString& status, const QString& jugdat,
+                               const QString& jugdot)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}, {"JUGDAT", jugdat}, {"JUGDOT", jugdot}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateExamClasses(const Row& row)
+{
+    return updateVisit(
+        keyOfRow(row),
+        db::values(row, {"INSUNO", "HEPTYP", "EKGTYP", "PAPTYP", "PAPTP2", "INSTP1", "INSTP2", "AGRTYP", "NATITP"}),
+        Audit::Edit);
+}
+
+int RIMRESVMT::UpdateCustomerType(QVS_VISIT_KEY_PARAMS, const QString& custyp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"CUSTYP", custyp}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateAmountsAndCustomerType(const Row& row)
+{
+    return updateVisit(keyOfRow(row), db::values(row, {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}),
+                       Audit::Edit);
+}
+
+int RIMRESVMT::UpdateResultType(QVS_VISIT_KEY_PARAMS, const QString& rsltyp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"RSLTYP", rsltyp}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgamt, const QString& cstamt, const QString& insamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::None);
+}
+
+int RIMRESVMT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& pkgnme)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateInsurance(QVS_VISIT_KEY_PARAMS, const QString& insuno, const QString& instp1)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"INSUNO", insuno}, {"INSTP1", instp1}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateCustomer(QVS_VISIT_KEY_PARAMS, const QString& custcd)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"CUSTCD", custcd}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateReexamCode(QVS_VISIT_KEY_PARAMS, const QString& rexmcd)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"REXMCD", rexmcd}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateInsuranceNoByPatient(const QString& orddat, const QString& orddt2, const QString& custcd,
+                                          const QString& patnum, const QString& insuno)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"INSUNO", insuno}}, Audit::Edit);
+    q << " WHERE PATNUM   = :PATNUM"
+      << "   AND ORDDAT  >= :ORDDAT"
+      << "   AND ORDDAT  <= :ORDDT2"
+      << "   AND CUSTCD   = :CUSTCD";
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd);
+    return write(q);
+}
+
+int RIMRESVMT::UpdateDoctor(QVS_VISIT_KEY_PARAMS, const QString& jugdot)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"JUGDOT", jugdot}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdatePrinted(QVS_VISIT_KEY_PARAMS, const QString& prndat)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"PRNDAT", prndat}, {"PRNTID", G_UserId}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateAgreement(QVS_VISIT_KEY_PARAMS, const QString& agrtyp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"AGRTYP", agrtyp}}, Audit::None);
+}
+
+int RIMRESVMT::SetStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateSubsidyFlag(QVS_VISIT_KEY_PARAMS, const QString& natitp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"NATITP", natitp}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateConsultFlag2(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& contp2)
+{
+    return updateVisit(onExamDate(QVS_VISIT_KEY, orddat), {{"CONTP2", contp2}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateCancerClass(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& selector,
+                                 const QString& cantyp)
+{
+    static const char* const columns[] = {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"};
+    const int n = selector.size() == 1 ? selector.at(0).unicode() - '1' : -1;
+    if (n < 0 || n > 4)
+        throw db::DbError(QStringLiteral("RIMRESVMT.UpdateCancerClass: cancer selector '%1' is not 1 to 5; "
+                                         "nothing was changed")
+                              .arg(selector));
+    return updateVisit(onExamDate(QVS_VISIT_KEY, orddat), {{columns[n], cantyp}}, Audit::None);
+}
+
+int RIMRESVMT::UpdateClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, const QString& reqdat, const QString& reqamt,
+                           const QString& target)
+{
+    static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
+    static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
+    static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
+    const char* const* c = target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
+    return updateVisit(QVS_VISIT_KEY, {{c[0], reqnum}, {c[1], reqdat}, {c[2], reqamt}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateCompanyClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, const QString& reqdat, const QString&)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
+}
+
+int RIMRESVMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& magdat, const QString& magaid,
+                             const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRESVMT.UpdateClosing");
+    q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q.where(onExamDate(QVS_VISIT_KEY, orddat));
+    q << kReceivedOrJudged << "   AND " + closing;
+    return write(q);
+}
+
+int RIMRESVMT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmknd, const QString& orddat,
+                                      const QString& custcd, const QString& magdat, const QString& magaid,
+                                      const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRESVMT.UpdateClosingByCompany");
+    q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q << " WHERE PATNUM   > ' '"
+      << "   AND EXMTYP   = :EXMTYP"
+      << "   AND EXMKND   = :EXMKND"
+      << "   AND ORDDAT   = :ORDDAT" << kReceivedOrJudged;
+    q.bind("EXMTYP", exmtyp).bind("EXMKND", exmknd).bind("ORDDAT", orddat);
+    q.opt(custcd, "   AND CUSTCD   = :CUSTCD");
+    q << "   AND " + closing;
+    return write(q);
+}
+
+int RIMRESVMT::UpdateClosingByClaim(const QString& reqnum, const QString& group, const QString& magdat,
+                                    const QString& magaid, const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = ClosingWriteCondition(q.d(), state, "RIMRESVMT.UpdateClosingByClaim");
+    q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q << " WHERE PATNUM   > ' '" << kReceivedOrJudged
+      << (group == QLatin1String("1") ? "   AND URQNUM   = :REQNUM" : "   AND CRQNUM   = :REQNUM")
+      << "   AND " + closing;
+    q.bind("REQNUM", reqnum);
+    return write(q);
+}
+
+QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QString& place)
+{
+    const char* column = selector == QLatin1String("TXT1")   ? "REMARK"
+                         : selector == QLatin1String("TXT2") ? "REMAK2"
+                                                             : nullptr;
+    if (!column)
+        throw db::DbError(QStringLiteral("ReadTextIMRESVMT: selector '%1' names no text (TXT1 or TXT2)").arg(selector));
+    Query q(Handling::DODN, place);
+    q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column)) << "  FROM IMRESVMT";
+    q.where(QVS_VISIT_KEY);
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}

@@ -1,0 +1,220 @@
+#include "records/visit/RIMRESVOT.h"
+#include "platform/db/Errors.h"
+#include "records/visit/VisitKeyParams.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+namespace {
+
+const char* const kReceivedOrJudged = "   AND A.STATUS IN ('B', 'D')";
+
+std::vector<Col> keyOfRow(const IMRESVMTRow& r)
+{
+    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
+}
+
+// The amounts that only later steps write (the insurer's added amount, the oral and
+// state-funded claims) are empty on many visits: such a column is carried as empty
+// instead of being refused as no number.
+bool emptyLaterAmount(const Col& c)
+{
+    return c.text.isEmpty() && (c.name == QLatin1String("IADAMT") || c.name == QLatin1String("TRQAMT") ||
+                                c.name == QLatin1String("NRQAMT"));
+}
+
+std::vector<Col> withoutEmptyLaterAmounts(std::vector<Col> cols, QStringList* empty = nullptr)
+{
+    std::vector<Col> out;
+    for (Col& c : cols)
+        if (!emptyLaterAmount(c))
+            out.push_back(std::move(c));
+        else if (empty)
+            *empty << c.name;
+    return out;
+}
+
+}  // namespace
+
+int RIMRESVOT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, place);
+}
+
+int RIMRESVOT::SelectClosedByKey(QVS_VISIT_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTIM, ORDSEQ, STATUS, INSUNO,"
+      << "       PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1,"
+      << "       INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, JUGDAT,"
+      << "       JUGDOT, MAGDAT, MAGAID, CONTYP, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
+      << "  FROM IMRESVMT";
+    q.where(QVS_VISIT_KEY);
+    q << "   AND MAGDAT   > ' '";
+    return readOne(q);
+}
+
+int RIMRESVOT::Insert(const Row& row, const QString& place)
+{
+    db::requireKeyParts("RIMRESVOT.Insert", {{"PATNUM", row.PATNUM},
+                                             {"EXMDAT", row.EXMDAT},
+                                             {"EXMSBK", row.EXMSBK},
+                                             {"EXMTYP", row.EXMTYP},
+                                             {"EXMKND", row.EXMKND},
+                                             {"EXMSEQ", row.EXMSEQ}});
+    Query q(Handling::DODN, place);
+    q.insert(IMRESVMT, withoutEmptyLaterAmounts(db::valuesExcept(row, {"REMARK", "REMAK2"})), Audit::Entry);
+    return write(q);
+}
+
+int RIMRESVOT::Update(const Row& row, const QString& place)
+{
+    QStringList empty;
+    const std::vector<Col> cols = withoutEmptyLaterAmounts(
+        db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "REMARK", "REMAK2"}),
+        &empty);
+    Query q(Handling::DODN, place);
+    q.update(IMRESVMT, cols, Audit::Edit);
+    for (const QString& c : empty)
+        q << QStringLiteral("     , %1 = NULL").arg(c);
+    q.where(keyOfRow(row));
+    return write(q);
+}
+
+int RIMRESVOT::ListExamDates(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT DISTINCT A.ORDDAT, A.PKGCOD"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM = :PATNUM"
+      << "   AND A.EXMDAT = :EXMDAT"
+      << "   AND A.EXMSBK = :EXMSBK"
+      << "   AND A.EXMTYP = :EXMTYP"
+      << "   AND A.EXMKND = :EXMKND"
+      << "   AND A.EXMSEQ = :EXMSEQ"
+      << "   AND A.ORDDAT <= :ORDDAT" << kReceivedOrJudged;
+    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
+    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
+    q.orderBy("A.ORDDAT DESC");
+    return readList(q);
+}
+
+int RIMRESVOT::ListReservationDates(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                                    const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                    const QString& orddt2, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT DISTINCT A.EXMDAT, A.EXMSBK, A.EXMTYP"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM = :PATNUM";
+    q.bind("PATNUM", patnum);
+    q.opt(exmsbk, "   AND A.EXMSBK = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
+    q << "   AND A.EXMKND = :EXMKND"
+      << "   AND A.EXMSEQ = :EXMSEQ"
+      << "   AND A.ORDDAT <= :ORDDAT"
+      << "   AND A.ORDDAT >= :ORDDT2" << kReceivedOrJudged;
+    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    q.orderBy("A.EXMDAT DESC");
+    return readList(q);
+}
+
+int RIMRESVOT::UpdateCompanyAddedAmount(QVS_VISIT_KEY_PARAMS, const QString& cadamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"CADAMT", cadamt}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgamt, const QString& cstamt, const QString& insamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::Edit);
+}
+
+int RIMRESVOT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& pkgnme,
+                                 const QString& place)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None, Handling::DN, place);
+}
+
+int RIMRESVOT::UpdateCancerClassesAndAmounts(const Row& row)
+{
+    return updateVisit(
+        keyOfRow(row),
+        db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "PKGAMT", "CSTAMT", "INSAMT"}), Audit::Edit);
+}
+
+int RIMRESVOT::UpdateCancerClasses(const Row& row)
+{
+    return updateVisit(keyOfRow(row), db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}), Audit::None);
+}
+
+int RIMRESVOT::UpdateSleepEndoscopy(QVS_VISIT_KEY_PARAMS, const QString& slptyp, const QString& padamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"SLPTYP", slptyp}, {"PADAMT", padamt}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateInsuranceAndCancer(const Row& row)
+{
+    return updateVisit(
+        keyOfRow(row),
+        db::values(row, {"INSUNO", "INSTP1", "CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "INSTYP"}), Audit::Edit);
+}
+
+int RIMRESVOT::UpdateInsurerAddedAmount(QVS_VISIT_KEY_PARAMS, const QString& iadamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"IADAMT", iadamt}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateHealthCode(QVS_VISIT_KEY_PARAMS, const QString& healcd, const QString& healtp)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"HEALCD", healcd}, {"HEALTP", healtp}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateFileName(QVS_VISIT_KEY_PARAMS, const QString& nfilnm)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"NFILNM", nfilnm}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateNrqClaim(QVS_VISIT_KEY_PARAMS, const QString& nrqdat, const QString& nrqamt)
+{
+    return updateVisit(QVS_VISIT_KEY, {{"NRQDAT", nrqdat}, {"NRQAMT", nrqamt}}, Audit::None);
+}
+
+int RIMRESVOT::UpdateRequestDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& reqdat)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"REQDAT", reqdat}}, Audit::None);
+    std::vector<Col> key = QVS_VISIT_KEY;
+    key.emplace_back("ORDDAT", orddat);
+    q.where(key);
+    q << "   AND STATUS   IN ('B', 'D')"
+      << "   AND JUGTYP   = 'Y'"
+      << "   AND " + q.d().isEmpty("REQDAT") << "   AND " + q.d().isEmpty("JUGDAT");
+    return write(q);
+}
+
+int RIMRESVOT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& current)
+{
+    db::requireKeyParts("RIMRESVOT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"EXMDAT", exmdat}}, Audit::None);
+    q.where({{"PATNUM", patnum},
+             {"EXMDAT", current},
+             {"EXMSBK", exmsbk},
+             {"EXMTYP", exmtyp},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq},
+             {"ORDDAT", orddat}});
+    q << "   AND STATUS   IN ('B', 'D')";
+    return write(q);
+}
+
+int RIMRESVOT::DeleteUnreceived(QVS_VISIT_KEY_PARAMS)
+{
+    Query q(Handling::None);
+    q.deleteFrom(IMRESVMT);
+    q.where(QVS_VISIT_KEY);
+    q << "   AND STATUS   IN ('A', 'C')";
+    return write(q);
+}

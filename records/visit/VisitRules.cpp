@@ -1,0 +1,42 @@
+#include "records/visit/VisitRules.h"
+#include <QDate>
+#include "platform/db/Errors.h"
+
+QString BilledWorkplace(const QString& natitp, const QString& custcd)
+{
+    return natitp == QLatin1String("Y") ? QStringLiteral("H2347") : custcd;
+}
+
+QString FirstRoundWindowStart(const QString& orddat)
+{
+    const QDate d = QDate::fromString(orddat, QStringLiteral("yyyyMMdd"));
+    if (orddat.size() != 8 || !d.isValid())
+        throw db::ConversionError(QStringLiteral("'%1' is not an examination date YYYYMMDD").arg(orddat));
+    return d.addDays(-365).toString(QStringLiteral("yyyyMMdd"));
+}
+
+QString ClosingReadCondition(const db::Dialect& d, const QString& state, const QString& column)
+{
+    if (state == QLatin1String("I"))
+        return d.isEmpty(column);
+    if (state == QLatin1String("D"))
+        return column + QLatin1String("   > ' '");
+    return {};
+}
+
+QString ClosingWriteCondition(const db::Dialect& d, const QString& state, const char* operation, const QString& column)
+{
+    const QString c = ClosingReadCondition(d, state, column);
+    if (c.isEmpty())
+        throw db::DbError(
+            QStringLiteral("%1: closing state '%2' is neither \"I\" (close) nor \"D\" (reopen); nothing was changed")
+                .arg(QLatin1String(operation), state));
+    return c;
+}
+
+std::vector<db::Col> VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                              const QString& exmtyp, const QString& exmknd, const QString& exmseq)
+{
+    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
+            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+}
