@@ -75,7 +75,7 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params)
     key.reserve(sql.size() + 1 + qsizetype(params.size()));
     key += QLatin1Char('\x1f');
     for (const Param& p : params)
-        key += p.value.kind == Value::Number ? QLatin1Char('n') : QLatin1Char('t');
+        key += p.value.kind == Value::Text ? QLatin1Char('t') : QLatin1Char('n');
     auto it = prepared_.find(key);
     if (it == prepared_.end()) {
         Prepared prep;
@@ -87,7 +87,8 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params)
             const Param* p = findParam(params, pos.order[qsizetype(i)]);
             if (!p)
                 throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
-            if (p->value.kind == Value::Number)
+            // Numbers and NULLs take the type their place asks for (a NULL amount too).
+            if (p->value.kind != Value::Text)
                 types[i] = kInferredOid;
         }
         if (prepared_.size() < kMaxPrepared) {

@@ -1,0 +1,1 @@
+// Risk-appraisal, outpatient, request, estimate, questionnaire and judgement records.
