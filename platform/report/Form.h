@@ -51,21 +51,11 @@ struct Font {
 
     static Font pt(const QString& family, double size) { return Font{family, size, SizeUnit::Pt}; }
     static Font px(const QString& family, double size) { return Font{family, size, SizeUnit::Px}; }
-    Font& setBold(bool on = true)
-    {
-        bold = on;
-        return *this;
-    }
-    Font& setUnderline(bool on = true)
-    {
-        underline = on;
-        return *this;
-    }
-    Font& setItalic(bool on = true)
-    {
-        italic = on;
-        return *this;
-    }
+    // clang-format off
+    Font& setBold(bool on = true) { bold = on; return *this; }
+    Font& setUnderline(bool on = true) { underline = on; return *this; }
+    Font& setItalic(bool on = true) { italic = on; return *this; }
+    // clang-format on
     // The size in points, whatever unit it was given in.
     double points() const { return unit == SizeUnit::Pt ? size : size * 72.0 / 96.0; }
     bool operator==(const Font&) const = default;
@@ -127,26 +117,12 @@ public:
     QColor color = Qt::black;
     QColor fill;  // invalid: transparent
 
-    Label& setText(const QString& t)
-    {
-        text = t;
-        return *this;
-    }
-    Label& setFont(const Font& f)
-    {
-        font = f;
-        return *this;
-    }
-    Label& setAlign(Align a)
-    {
-        align = a;
-        return *this;
-    }
-    Label& setAutoSize(bool on)
-    {
-        autoSize = on;
-        return *this;
-    }
+    // clang-format off
+    Label& setText(const QString& t) { text = t; return *this; }
+    Label& setFont(const Font& f) { font = f; return *this; }
+    Label& setAlign(Align a) { align = a; return *this; }
+    Label& setAutoSize(bool on) { autoSize = on; return *this; }
+    // clang-format on
     Label& setWrap(bool on = true)
     {
         wrap = on;
@@ -154,21 +130,11 @@ public:
             autoSize = false;
         return *this;
     }
-    Label& setStretch(bool on = true)
-    {
-        stretch = on;
-        return *this;
-    }
-    Label& setColor(const QColor& c)
-    {
-        color = c;
-        return *this;
-    }
-    Label& setFill(const QColor& c)
-    {
-        fill = c;
-        return *this;
-    }
+    // clang-format off
+    Label& setStretch(bool on = true) { stretch = on; return *this; }
+    Label& setColor(const QColor& c) { color = c; return *this; }
+    Label& setFill(const QColor& c) { fill = c; return *this; }
+    // clang-format on
 };
 
 // Lines added one by one; each wraps within the width (unless wrap is off).
@@ -184,41 +150,15 @@ public:
     QColor color = Qt::black;
     QColor fill;
 
-    Memo& setLines(const QStringList& l)
-    {
-        lines = l;
-        return *this;
-    }
-    Memo& addLine(const QString& l)
-    {
-        lines << l;
-        return *this;
-    }
-    Memo& clear()
-    {
-        lines.clear();
-        return *this;
-    }
-    Memo& setFont(const Font& f)
-    {
-        font = f;
-        return *this;
-    }
-    Memo& setAlign(Align a)
-    {
-        align = a;
-        return *this;
-    }
-    Memo& setWrap(bool on)
-    {
-        wrap = on;
-        return *this;
-    }
-    Memo& setStretch(bool on = true)
-    {
-        stretch = on;
-        return *this;
-    }
+    // clang-format off
+    Memo& setLines(const QStringList& l) { lines = l; return *this; }
+    Memo& addLine(const QString& l) { lines << l; return *this; }
+    Memo& clear() { lines.clear(); return *this; }
+    Memo& setFont(const Font& f) { font = f; return *this; }
+    Memo& setAlign(Align a) { align = a; return *this; }
+    Memo& setWrap(bool on) { wrap = on; return *this; }
+    Memo& setStretch(bool on = true) { stretch = on; return *this; }
+    // clang-format on
 };
 
 // A picture from a file (read when the page is laid out) or given directly.
@@ -247,16 +187,10 @@ public:
     }
     const QString& file() const { return file_; }
     const QImage& picture() const { return picture_; }
-    Image& setStretch(bool on = true)
-    {
-        stretch = on;
-        return *this;
-    }
-    Image& setCenter(bool on = true)
-    {
-        center = on;
-        return *this;
-    }
+    // clang-format off
+    Image& setStretch(bool on = true) { stretch = on; return *this; }
+    Image& setCenter(bool on = true) { center = on; return *this; }
+    // clang-format on
 
 private:
     QString file_;
@@ -278,22 +212,11 @@ public:
     QColor color = Qt::black;
     QColor fill;
 
-    Shape& setPen(double width, bool isDotted = false)
-    {
-        penWidth = width;
-        dotted = isDotted;
-        return *this;
-    }
-    Shape& setFill(const QColor& c)
-    {
-        fill = c;
-        return *this;
-    }
-    Shape& setNoPen(bool on = true)
-    {
-        noPen = on;
-        return *this;
-    }
+    // clang-format off
+    Shape& setPen(double width, bool isDotted = false) { penWidth = width; dotted = isDotted; return *this; }
+    Shape& setFill(const QColor& c) { fill = c; return *this; }
+    Shape& setNoPen(bool on = true) { noPen = on; return *this; }
+    // clang-format on
 };
 
 // Code 39 as bars. The text is the value, or "*" + value + "*" as it was set
@@ -307,16 +230,10 @@ public:
     QString text;
     double fontPoints;
     Align align = Align::Left;
-    Barcode& setText(const QString& t)
-    {
-        text = t;
-        return *this;
-    }
-    Barcode& setAlign(Align a)
-    {
-        align = a;
-        return *this;
-    }
+    // clang-format off
+    Barcode& setText(const QString& t) { text = t; return *this; }
+    Barcode& setAlign(Align a) { align = a; return *this; }
+    // clang-format on
 };
 
 // Page number or print date and time. The page text holds "{n}" for the page
@@ -330,21 +247,11 @@ public:
     Font font;
     Align align = Align::Left;
     QColor color = Qt::black;
-    SysData& setFormat(const QString& f)
-    {
-        format = f;
-        return *this;
-    }
-    SysData& setAlign(Align a)
-    {
-        align = a;
-        return *this;
-    }
-    SysData& setFont(const Font& f)
-    {
-        font = f;
-        return *this;
-    }
+    // clang-format off
+    SysData& setFormat(const QString& f) { format = f; return *this; }
+    SysData& setAlign(Align a) { align = a; return *this; }
+    SysData& setFont(const Font& f) { font = f; return *this; }
+    // clang-format on
 };
 
 // Horizontal bars, one per series, on a fixed axis; each value printed at the
@@ -363,24 +270,15 @@ public:
     QString valueFormat = QStringLiteral("#,##0.### %");
     Font font;
     double legendWidth = 0;  // room for the series names left of the bars
-    BarChart& setAxis(double min, double max)
-    {
-        axisMin = min;
-        axisMax = max;
-        return *this;
-    }
-    BarChart& addSeries(const QString& n, const QColor& c)
-    {
-        series.push_back({n, 0, c});
-        return *this;
-    }
+    // clang-format off
+    BarChart& setAxis(double min, double max) { axisMin = min; axisMax = max; return *this; }
+    BarChart& addSeries(const QString& n, const QColor& c) { series.push_back({n, 0, c}); return *this; }
+    // clang-format on
     // Sets the value of the series of that name; raises on an unknown series.
     BarChart& setValue(const QString& seriesName, double value);
-    BarChart& setLegendWidth(double w)
-    {
-        legendWidth = w;
-        return *this;
-    }
+    // clang-format off
+    BarChart& setLegendWidth(double w) { legendWidth = w; return *this; }
+    // clang-format on
 };
 
 enum class BandKind { Title, PageHeader, PageFooter, Detail, GroupHeader, GroupFooter, Child, Summary };
@@ -413,27 +311,15 @@ public:
     double height = 0;
     bool enabled = true;
     bool startNewPage = false;
-    Band& setHeight(double h)
-    {
-        height = h;
-        return *this;
-    }
-    Band& setEnabled(bool on)
-    {
-        enabled = on;
-        return *this;
-    }
-    Band& setStartNewPage(bool on = true)
-    {
-        startNewPage = on;
-        return *this;
-    }
+    // clang-format off
+    Band& setHeight(double h) { height = h; return *this; }
+    Band& setEnabled(bool on) { enabled = on; return *this; }
+    Band& setStartNewPage(bool on = true) { startNewPage = on; return *this; }
+    // clang-format on
     // Runs every time the band is about to be placed (for a detail band: once per row).
-    Band& onPrint(BandHook hook)
-    {
-        hook_ = std::move(hook);
-        return *this;
-    }
+    // clang-format off
+    Band& onPrint(BandHook hook) { hook_ = std::move(hook); return *this; }
+    // clang-format on
     const BandHook& hook() const { return hook_; }
 
     // A group header starts again whenever its key of the row changes.
@@ -493,12 +379,9 @@ struct PageSetup {
         bottom = b;
         return *this;
     }
-    PageSetup& withFrame(double width)
-    {
-        frame = true;
-        frameWidth = width;
-        return *this;
-    }
+    // clang-format off
+    PageSetup& withFrame(double width) { frame = true; frameWidth = width; return *this; }
+    // clang-format on
 };
 
 class Report {

@@ -11,6 +11,14 @@
 #include <functional>
 #include <vector>
 
+#include <ostream>
+
+// Texts as text in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace reporttest {
 
 // `n` result rows in groups of five; row `textRow` (if any) is a text result.
