@@ -133,17 +133,28 @@ struct Shared {
     LayoutOptions options;
     Measurer measure;
     QHash<QString, QImage> pictures;  // by file; a null image: unreadable
+    // Streaming: each finished page goes to the sink and leaves the document;
+    // counting: it only leaves. The page counts of a counting run give "{m}"
+    // to the streaming run.
+    const PageSink* sink = nullptr;
+    bool counting = false;
 };
 
 class Paginator {
 public:
-    Paginator(Report& r, Shared& s) : r_(r), form_(r.form()), s_(s), unit_(r.unit) {}
-    void run();
+    Paginator(Report& r, Shared& s, int knownCount = -1)
+        : r_(r), form_(r.form()), s_(s), unit_(r.unit), knownCount_(knownCount)
+    {
+    }
+    // The number of pages the report took.
+    int run();
 
 private:
     double contentBottom() const { return paper_.height() - mmTo(r_.page.bottom, unit_) - footerReserve_; }
     void newPage();
     void finishPage(bool last);
+    void completePage();
+    void resolvePageTexts(Page& page, const QList<QPair<int, QString>>& texts, int count);
     void place(Band* b, int row);
     void put(const Placed& p, double y);
     Placed build(Band& b);
@@ -158,14 +169,15 @@ private:
     Shared& s_;
     Unit unit_;
     QSizeF paper_;
-    int firstPage_ = 0;  // index of the report's first page in the document
     int pageIndex_ = -1;
     int pageNo_ = 0;
     int rows_ = 0;
     double y_ = 0;
     bool bodyOnPage_ = false;
     double footerReserve_ = 0;
-    QList<QPair<int, QPair<int, QString>>> pageTexts_;  // page index, item index, text
+    int knownCount_;
+    QList<QPair<int, QString>> pageTexts_;                   // of the page being filled: item index, text
+    QList<QPair<int, QList<QPair<int, QString>>>> pending_;  // page index and its texts, until the count is known
 };
 
 QString Paginator::familyFor(const Font& f, const QString& element)
@@ -425,7 +437,7 @@ void Paginator::put(const Placed& p, double y)
         page.items << std::move(it);
     }
     for (const auto& t : p.pageTexts)
-        pageTexts_ << qMakePair(pageIndex_, qMakePair(base + t.first, t.second));
+        pageTexts_ << qMakePair(base + t.first, t.second);
 }
 
 void Paginator::place(Band* b, int row)
@@ -446,10 +458,40 @@ void Paginator::place(Band* b, int row)
     place(b->child, row);
 }
 
+void Paginator::resolvePageTexts(Page& page, const QList<QPair<int, QString>>& texts, int count)
+{
+    page.count = count;
+    for (const auto& t : texts) {
+        QString text = t.second;
+        text.replace(QStringLiteral("{n}"), QString::number(page.number));
+        text.replace(QStringLiteral("{m}"), QString::number(count));
+        page.items[t.first].lines = QStringList{text};
+    }
+}
+
+void Paginator::completePage()
+{
+    Page& page = s_.doc->pages[pageIndex_];
+    page.number = pageNo_;
+    if (knownCount_ >= 0)
+        resolvePageTexts(page, pageTexts_, knownCount_);
+    else if (!s_.counting)
+        pending_ << qMakePair(pageIndex_, pageTexts_);
+    pageTexts_.clear();
+    if (s_.counting || s_.sink) {
+        if (!s_.counting)
+            (*s_.sink)(std::move(page));
+        s_.doc->pages.removeAt(pageIndex_);
+        --pageIndex_;
+    }
+}
+
 void Paginator::newPage()
 {
-    if (pageIndex_ >= 0)
+    if (pageIndex_ >= 0 && pageIndex_ < s_.doc->pages.size()) {
         finishPage(false);
+        completePage();
+    }
     Page page;
     page.paper = paper_;
     page.unit = unit_;
@@ -501,13 +543,12 @@ void Paginator::finishPage(bool last)
     put(p, paper_.height() - mmTo(r_.page.bottom, unit_) - p.height);
 }
 
-void Paginator::run()
+int Paginator::run()
 {
     if (r_.beforePrint())
         r_.beforePrint()(r_);
     paper_ = QSizeF(mmTo(r_.page.paperMm.width(), unit_), mmTo(r_.page.paperMm.height(), unit_));
     rows_ = r_.rowCount();
-    firstPage_ = int(s_.doc->pages.size());
     newPage();
 
     const std::vector<Band*> groups = r_.groupHeaders();
@@ -535,19 +576,11 @@ void Paginator::run()
             place(groups[g]->footer, rows_ - 1);
     place(r_.band(BandKind::Summary), rows_ - 1);
     finishPage(true);
+    completePage();
 
-    const int count = int(s_.doc->pages.size()) - firstPage_;
-    for (int p = firstPage_; p < s_.doc->pages.size(); ++p) {
-        s_.doc->pages[p].number = p - firstPage_ + 1;
-        s_.doc->pages[p].count = count;
-    }
-    for (const auto& t : pageTexts_) {
-        Page& page = s_.doc->pages[t.first];
-        QString text = t.second.second;
-        text.replace(QStringLiteral("{n}"), QString::number(page.number));
-        text.replace(QStringLiteral("{m}"), QString::number(count));
-        page.items[t.second.first].lines = QStringList{text};
-    }
+    for (const auto& p : pending_)
+        resolvePageTexts(s_.doc->pages[p.first], p.second, pageNo_);
+    return pageNo_;
 }
 
 }  // namespace
@@ -559,6 +592,22 @@ Document layout(const QList<Report*>& reports, const LayoutOptions& options)
     for (Report* r : reports)
         Paginator(*r, shared).run();
     return doc;
+}
+
+QList<Problem> layoutPages(const QList<Report*>& reports, const PageSink& sink, const LayoutOptions& options)
+{
+    Document doc;
+    Shared shared{&doc, options, {}, {}};
+    shared.counting = true;
+    QList<int> counts;
+    for (Report* r : reports)
+        counts << Paginator(*r, shared).run();
+    doc.pages.clear();
+    shared.counting = false;
+    shared.sink = &sink;
+    for (int i = 0; i < reports.size(); ++i)
+        Paginator(*reports[i], shared, counts[i]).run();
+    return doc.problems;
 }
 
 Document layout(Report& report, const LayoutOptions& options)

@@ -22,40 +22,76 @@ PdfResult failed(const QString& path, const QString& cause)
 
 }  // namespace
 
-PdfResult writePdf(const Document& doc, const QString& path)
+namespace {
+
+// Writes the pages that `produce` hands to its sink, one at a time.
+PdfResult write(const QString& path, const std::function<void(const PageSink&)>& produce)
 {
-    if (doc.pages.isEmpty())
-        return failed(path, QStringLiteral("쪽이 없습니다"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return failed(path, file.errorString());
+    int pages = 0;
+    bool began = true;
     {
         QPdfWriter writer(&file);
         writer.setResolution(1200);
         writer.setCreator(QStringLiteral("QVS"));
-        writer.setTitle(doc.pages.first().form);
-        writer.setPageLayout(pageLayoutOf(doc.pages.first()));
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            file.cancelWriting();
-            return failed(path, QStringLiteral("PDF writer"));
-        }
-        for (int i = 0; i < doc.pages.size(); ++i) {
-            if (i > 0) {
-                writer.setPageLayout(pageLayoutOf(doc.pages[i]));
+        produce([&](Page&& page) {
+            if (!began)
+                return;
+            writer.setPageLayout(pageLayoutOf(page));
+            if (pages == 0) {
+                writer.setTitle(page.form);
+                began = painter.begin(&writer);
+                if (!began)
+                    return;
+            } else {
                 writer.newPage();
             }
-            paintPage(painter, doc.pages[i], writer.resolution());
-        }
-        painter.end();
+            paintPage(painter, page, writer.resolution());
+            ++pages;
+        });
+        if (painter.isActive())
+            painter.end();
+    }
+    if (!began) {
+        file.cancelWriting();
+        return failed(path, QStringLiteral("PDF writer"));
+    }
+    if (pages == 0) {
+        file.cancelWriting();
+        return failed(path, QStringLiteral("쪽이 없습니다"));
     }
     if (file.error() != QFileDevice::NoError || !file.commit())
         return failed(path, file.errorString());
     PdfResult r;
     r.ok = true;
     r.path = path;
-    r.pages = int(doc.pages.size());
+    r.pages = pages;
     return r;
+}
+
+}  // namespace
+
+PdfResult writePdf(const Document& doc, const QString& path)
+{
+    if (doc.pages.isEmpty())
+        return failed(path, QStringLiteral("쪽이 없습니다"));
+    return write(path, [&](const PageSink& sink) {
+        for (const Page& p : doc.pages)
+            sink(Page(p));
+    });
+}
+
+PdfResult writePdf(const QList<Report*>& reports, const QString& path, QList<Problem>* problems,
+                   const LayoutOptions& options)
+{
+    return write(path, [&](const PageSink& sink) {
+        const QList<Problem> found = layoutPages(reports, sink, options);
+        if (problems)
+            *problems = found;
+    });
 }
 
 }  // namespace report

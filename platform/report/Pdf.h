@@ -1,6 +1,6 @@
 #pragma once
 // The page model as a PDF file with its fonts embedded.
-#include "platform/report/PageModel.h"
+#include "platform/report/Layout.h"
 
 #include <QString>
 
@@ -16,5 +16,10 @@ struct PdfResult {
 // Written beside the target and renamed over it when complete, so that a
 // failure leaves no half-written file and an old file as it was.
 PdfResult writePdf(const Document& doc, const QString& path);
+
+// The reports written page by page as they are laid out (layoutPages): for
+// registers too long to hold as a document. The problems are those of the layout.
+PdfResult writePdf(const QList<Report*>& reports, const QString& path, QList<Problem>* problems = nullptr,
+                   const LayoutOptions& options = {});
 
 }  // namespace report

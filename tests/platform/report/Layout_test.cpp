@@ -499,3 +499,15 @@ TEST(ReportFonts, TheTableMapsDesignFamiliesToInstalledOnes)
     EXPECT_FALSE(missing.found);
     EXPECT_EQ(missing.family, "NanumGothic");
 }
+
+TEST(ReportLayout, PageByPageGivesTheSamePages)
+{
+    Small a(3), b(3);
+    a.rows(8);
+    b.rows(2);
+    const Document whole = layout(QList<Report*>{&a.r, &b.r});
+    Document streamed;
+    layoutPages({&a.r, &b.r}, [&](Page&& p) { streamed.pages << std::move(p); });
+    EXPECT_EQ(streamed.dump(), whole.dump());  // "n / m" known on the first page already
+    EXPECT_EQ(texts(streamed.pages[0], "ql_page"), QStringList{"1 / 3"});
+}

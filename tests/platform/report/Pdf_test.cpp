@@ -181,3 +181,16 @@ TEST(ReportPdf, MixedPapersKeepTheirSizes)
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Page\s+1 size:\s+595 x 842 pts \(A4\))"))) << qPrintable(info);
     EXPECT_TRUE(info.contains(QRegularExpression(R"(Page\s+2 size:\s+150 x 71 pts\n)"))) << qPrintable(info);
 }
+
+TEST(ReportPdf, ReportsWrittenPageByPageGiveTheSamePages)
+{
+    REQUIRE_TOOLS("pdftotext");
+    QTemporaryDir dir;
+    auto form = samples::makeResultList();
+    samples::fillResultList(*form, reporttest::sampleHeader(), RowSource::fromRows(reporttest::resultRows(40, 3)));
+    const PdfResult r = writePdf(QList<Report*>{&form->report("QuickRep4")}, dir.filePath("streamed.pdf"));
+    ASSERT_TRUE(r.ok) << qPrintable(r.error);
+    EXPECT_EQ(r.pages, 2);
+    const QList<Word> ws = words(dir.filePath("streamed.pdf"), 2);
+    EXPECT_NE(findWord(ws, "항목40"), nullptr);
+}
