@@ -511,3 +511,29 @@ TEST(ReportLayout, PageByPageGivesTheSamePages)
     EXPECT_EQ(streamed.dump(), whole.dump());  // "n / m" known on the first page already
     EXPECT_EQ(texts(streamed.pages[0], "ql_page"), QStringList{"1 / 3"});
 }
+
+TEST(ReportLayout, PicturesStretchedOrAtTheirNaturalSize)
+{
+    QTemporaryDir dir;
+    QImage img(96, 48, QImage::Format_RGB32);  // one inch by half an inch at 96 per inch
+    img.fill(Qt::red);
+    const QString file = dir.filePath("logo.png");
+    ASSERT_TRUE(img.save(file));
+    Form f(QStringLiteral("TPIC"));
+    Report& r = f.addReport(QStringLiteral("R"), PageSetup::custom(100, 100), Unit::Mm);
+    Band& t = r.addTitle(QStringLiteral("T"), 80);
+    t.addImage(QStringLiteral("im_stretch"), {0, 0, 40, 10}).setStretch().setPicture(file);
+    t.addImage(QStringLiteral("im_natural"), {0, 20, 40, 20}).setPicture(file);
+    t.addImage(QStringLiteral("im_center"), {0, 50, 40, 20}).setCenter().setPicture(img);
+    const Document d = layout(r);
+    EXPECT_TRUE(d.problems.isEmpty());
+    const Page& p = d.pages[0];
+    EXPECT_EQ(p.first("im_stretch")->rect, QRectF(0, 0, 40, 10));
+    EXPECT_EQ(p.first("im_natural")->rect, QRectF(0, 20, 25.4, 12.7));
+    EXPECT_EQ(p.first("im_center")->rect.center(), QPointF(20, 60));
+    EXPECT_EQ(p.first("im_center")->picture.size(), QSize(96, 48));
+    // Drawn where the model put it.
+    const QImage page = renderPage(p, 25.4);  // one pixel per millimetre
+    EXPECT_EQ(page.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(page.pixelColor(30, 30), QColor(Qt::white));
+}

@@ -117,6 +117,15 @@ TEST(ReportPdf, SampleTurnsIntoPagesWithTheTextsAtTheModelsPositionsAndAReadable
     const QList<Word> last = words(path, 2);
     EXPECT_NE(findWord(last, "항목40"), nullptr);
 
+    // Every font is embedded, so the page prints the same on any machine.
+    if (reporttest::haveTool("pdffonts")) {
+        const QStringList fonts = run("pdffonts", {path}).split(u'\n', Qt::SkipEmptyParts).mid(2);
+        EXPECT_FALSE(fonts.isEmpty());
+        for (const QString& line : fonts)
+            EXPECT_TRUE(line.contains(QRegularExpression(R"(\byes\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+\s*$)")))
+                << qPrintable(line);
+    }
+
     const QString code = run("zbarimg", {"-q", dir.filePath("page-1.png")});
     EXPECT_EQ(code.trimmed(), "CODE-39:12345678");
 }
