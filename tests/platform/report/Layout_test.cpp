@@ -184,8 +184,14 @@ TEST(ReportLayout, FirstPageHeaderLastPageFooterAndTitle)
     s.rows(7);  // the title and 3 rows, 3 rows, a row and the summary
     s.r.firstPageHeader = false;
     s.r.lastPageFooter = false;
+    s.r.page.withFrame(0.3);
     const Document d = layout(s.r);
     ASSERT_EQ(d.pageCount(), 3);
+    for (const Page& p : d.pages) {
+        ASSERT_NE(p.first("frame"), nullptr);
+        EXPECT_EQ(p.first("frame")->rect, QRectF(0, 0, 100, 50));  // along the (here empty) margins
+        EXPECT_DOUBLE_EQ(p.first("frame")->pen.width, 0.3);
+    }
     EXPECT_TRUE(d.pages[0].find("ql_head").isEmpty());
     EXPECT_EQ(d.pages[1].find("ql_head").size(), 1);
     EXPECT_EQ(texts(d.pages[0], "ql_title"), QStringList{"제목"});
