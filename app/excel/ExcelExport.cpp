@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 
+#include <xlsxwriter.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QMessageBox>
 #include <QTemporaryFile>
 #include <QUrl>
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -64,7 +64,7 @@ void message(QWidget* parent, const QString& text)
 
 }  // namespace
 
-bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
+bool SaveWorkbook(const QString& fileName, const std::function<bool(const QString& tempName)>& write)
 {
     const QFileInfo target(fileName);
     // Written beside the target first, so that a failure leaves the old file as it was.
@@ -76,7 +76,7 @@ bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QStri
         tempName = temp.fileName();
         temp.setAutoRemove(false);
     }
-    if (!writeWorkbook(grid, title, tempName)) {
+    if (!write(tempName)) {
         QFile::remove(tempName);
         return false;
     }
@@ -92,9 +92,13 @@ bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QStri
     return true;
 }
 
-void ExportGridToExcel(StringGrid* grid, const QString& title)
+bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
 {
-    QWidget* parent = grid ? grid->window() : nullptr;
+    return SaveWorkbook(fileName, [&](const QString& temp) { return writeWorkbook(grid, title, temp); });
+}
+
+void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write)
+{
     const QString folder = qvs::dataPath(QStringLiteral("excel"));
     QDir().mkpath(folder);
 
@@ -114,7 +118,7 @@ void ExportGridToExcel(StringGrid* grid, const QString& title)
     const QString fileName = save.selectedFiles().first();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = grid && WriteGridWorkbook(*grid, title, fileName);
+    const bool written = write(fileName);
     QApplication::restoreOverrideCursor();
     if (!written) {
         message(parent, QStringLiteral("Excel을 찾을수 없습니다."));
@@ -122,4 +126,10 @@ void ExportGridToExcel(StringGrid* grid, const QString& title)
     }
     message(parent, QStringLiteral("Excel화일로 저장되었습니다."));
     QDesktopServices::openUrl(QUrl::fromLocalFile(fileName));
+}
+
+void ExportGridToExcel(StringGrid* grid, const QString& title)
+{
+    ExportWorkbook(grid ? grid->window() : nullptr,
+                   [&](const QString& fileName) { return grid && WriteGridWorkbook(*grid, title, fileName); });
 }

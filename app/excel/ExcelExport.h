@@ -2,7 +2,9 @@
 // Export of a whole grid, under a title, to a new workbook in the data
 // folder's "excel", which then opens in the desktop's spreadsheet program.
 #include <QString>
+#include <functional>
 
+class QWidget;
 class StringGrid;
 
 // Asks, lets the user choose the file, writes it and reports; raises nothing.
@@ -13,3 +15,11 @@ void ExportGridToExcel(StringGrid* grid, const QString& title);
 // is kept as the name with ".bak" appended (when no such ".bak" exists yet).
 // False when the workbook could not be written; the old file is then untouched.
 bool WriteGridWorkbook(const StringGrid& grid, const QString& title, const QString& fileName);
+
+// Writes a workbook with `write` beside `fileName` and puts it in place, the
+// old file kept as above; false, with the old file untouched, when it failed.
+bool SaveWorkbook(const QString& fileName, const std::function<bool(const QString& tempName)>& write);
+
+// The steps of every export: ask, let the user choose the file in the data
+// folder's "excel", write it with `write`, report and open it.
+void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write);

@@ -1,7 +1,7 @@
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
-#include <QFont>
+#include "platform/report/Fonts.h"
 
 namespace qvs {
 
@@ -25,8 +25,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void installKoreanFonts()
 {
-    QFont::insertSubstitution(QStringLiteral("굴림체"), QStringLiteral("NanumGothicCoding"));
-    QFont::insertSubstitution(QStringLiteral("굴림"), QStringLiteral("NanumGothic"));
+    report::installFontSubstitutions();
 }
 
 }  // namespace qvs

@@ -27,7 +27,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// Korean screen fonts ("굴림체", "굴림") are drawn with the Nanum fonts.
+// The designed fonts ("굴림체", "굴림", "Arial") are drawn with the installed ones of the report font table.
 void installKoreanFonts();
 
 }  // namespace qvs

@@ -1,0 +1,73 @@
+#include "app/excel/ListExport.h"
+
+#include "app/excel/ExcelExport.h"
+
+#include <xlsxwriter.h>
+#include <QFile>
+
+namespace {
+
+int displayWidth(const QString& text)
+{
+    int w = 0;
+    for (QChar c : text)
+        w += c.unicode() >= 0x1100 ? 2 : 1;
+    return w;
+}
+
+bool writeList(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName)
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
+    if (!book)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(book, nullptr);
+    lxw_format* grouped = workbook_add_format(book);
+    format_set_num_format(grouped, "#,##0");
+    bool ok = ws != nullptr;
+    if (ok && !sheet.title.isEmpty())
+        ok = worksheet_write_string(ws, 0, 3, sheet.title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
+    const QList<int>& cols = rows.shownColumns();
+    std::vector<int> widths(size_t(cols.size()), 0);
+    auto put = [&](lxw_row_t r, const QStringList& cells, bool heading) {
+        for (int i = 0; ok && i < cols.size(); ++i) {
+            const QString text = cells.value(cols[i]);
+            if (text.isEmpty())
+                continue;
+            widths[size_t(i)] = qMax(widths[size_t(i)], displayWidth(text));
+            if (!heading && sheet.numberColumns.contains(cols[i])) {
+                QString plain = text;
+                plain.remove(u',');
+                bool number = false;
+                const double v = plain.toDouble(&number);
+                if (number) {
+                    ok = worksheet_write_number(ws, r, lxw_col_t(i), v, text.contains(u',') ? grouped : nullptr) ==
+                         LXW_NO_ERROR;
+                    continue;
+                }
+            }
+            ok = worksheet_write_string(ws, r, lxw_col_t(i), text.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
+        }
+    };
+    lxw_row_t row = 3;
+    if (rows.hasHeading())
+        put(row++, rows.heading(), true);
+    for (int r = 0; ok && r < rows.count(); ++r)
+        put(row++, rows.row(r), false);
+    for (int i = 0; ok && i < cols.size(); ++i)
+        if (widths[size_t(i)] > 0)
+            worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), qMin(255, widths[size_t(i)] + 1), nullptr);
+    const lxw_error closed = workbook_close(book);
+    return ok && closed == LXW_NO_ERROR;
+}
+
+}  // namespace
+
+bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName)
+{
+    return SaveWorkbook(fileName, [&](const QString& temp) { return writeList(rows, sheet, temp); });
+}
+
+void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet)
+{
+    ExportWorkbook(parent, [&](const QString& fileName) { return WriteListWorkbook(rows, sheet, fileName); });
+}

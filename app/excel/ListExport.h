@@ -1,0 +1,24 @@
+#pragma once
+// The list export of the list screens: the rows their register prints (the
+// detail band's row source) in a new workbook, under a title.
+#include "platform/report/RowSource.h"
+
+#include <QList>
+#include <QString>
+
+class QWidget;
+
+struct ListSheet {
+    QString title;             // row 1, column 4
+    QList<int> numberColumns;  // source columns of counts and amounts, written as numbers
+};
+
+// The title in row 1, column 4; the source's heading in row 4 and its rows
+// from row 5 (from row 4 without a heading); its shown columns, in order, in
+// columns 1, 2, ... Every cell is text, so that codes and dates keep their
+// leading zeros, except those of the number columns that read as numbers.
+// False, with an old file of that name untouched, when it cannot be written.
+bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName);
+
+// Asks, lets the user choose the file, writes it, reports and opens it.
+void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet);

@@ -1,0 +1,49 @@
+#pragma once
+// The modal preview of a document: paging, zoom, print, save as PDF, close.
+#include "platform/report/Output.h"
+#include "platform/report/PageModel.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace report {
+
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    ReportPreview(const Document& doc, const Output& output, QWidget* parent = nullptr);
+
+    int page() const { return page_; }  // from 0
+    double zoom() const { return zoom_; }
+    void showPage(int index);
+    void setZoom(double zoom);
+    // What the print button sent, added up over the times it was pressed.
+    int printedPages() const { return printedPages_; }
+    const QString& printer() const { return printer_; }
+
+private:
+    void render();
+    void printNow();
+    void savePdf();
+    void tell(const QString& text);
+
+    const Document& doc_;
+    Output output_;
+    int page_ = 0;
+    double zoom_ = 1.0;
+    int printedPages_ = 0;
+    QString printer_;
+    QScrollArea* scroll_;
+    QLabel* sheet_;
+    QLabel* pageLabel_;
+    QLabel* zoomLabel_;
+    QPushButton* first_;
+    QPushButton* prior_;
+    QPushButton* next_;
+    QPushButton* last_;
+};
+
+}  // namespace report

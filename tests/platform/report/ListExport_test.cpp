@@ -1,0 +1,92 @@
+#include "app/excel/ListExport.h"
+#include "Support.h"
+#include "platform/grid/StringGrid.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray unzipEntry(const QString& zip, const QString& entry)
+{
+    QProcess p;
+    p.start("unzip", {"-p", zip, entry});
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+// The sheet's cells by reference: "D1" -> "s:text" for a text cell, "n:1234" for a number.
+QMap<QString, QString> readCells(const QString& file)
+{
+    QStringList shared;
+    QXmlStreamReader ss(unzipEntry(file, "xl/sharedStrings.xml"));
+    while (!ss.atEnd())
+        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
+            shared << ss.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader sh(unzipEntry(file, "xl/worksheets/sheet1.xml"));
+    QString ref, type;
+    while (!sh.atEnd()) {
+        if (sh.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (sh.name() == u"c") {
+            ref = sh.attributes().value("r").toString();
+            type = sh.attributes().value("t").toString();
+        } else if (sh.name() == u"v") {
+            const QString v = sh.readElementText();
+            cells[ref] = type == u"s" ? "s:" + shared.value(v.toInt()) : "n:" + v;
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+// A register's rows, as its detail band prints them, in a sheet: title in D1,
+// the heading in row 4, the rows from row 5, hidden working columns left out.
+TEST(ListExport, GridRowsUnderTheTitleAsTextExceptCountsAndAmounts)
+{
+    StringGrid g(4, 3);
+    g.setFixedRows(1);
+    const QStringList heading{"순번", "수진번호", "금액", "key"};
+    const QStringList rows[] = {{"1", "00012345", "1,234,500", "k1"}, {"2", "00012346", "", "k2"}};
+    for (int c = 0; c < 4; ++c) {
+        g.setCells(c, 0, heading[c]);
+        g.setCells(c, 1, rows[0][c]);
+        g.setCells(c, 2, rows[1][c]);
+    }
+    g.setColumnHidden(3, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("list.xlsx");
+    ASSERT_TRUE(
+        WriteListWorkbook(report::RowSource::fromGrid(g), {" 건강검진 결과통보서 발송대장 - 한국상사", {2}}, file));
+    const QMap<QString, QString> expected{
+        {"D1", "s: 건강검진 결과통보서 발송대장 - 한국상사"},
+        {"A4", "s:순번"},
+        {"B4", "s:수진번호"},
+        {"C4", "s:금액"},
+        {"A5", "s:1"},
+        {"B5", "s:00012345"},
+        {"C5", "n:1234500"},
+        {"A6", "s:2"},
+        {"B6", "s:00012346"},
+    };
+    EXPECT_EQ(readCells(file), expected);
+}
+
+TEST(ListExport, TextRowsWithoutHeadingStartAtRowFourAndAFailedWriteLeavesNoFile)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("rows.xlsx");
+    const auto rows = report::RowSource::fromRows({{"A", "합계"}, {"B", "x"}});
+    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", {1}}, file));  // a number column that holds text stays text
+    EXPECT_EQ(readCells(file), (QMap<QString, QString>{
+                                   {"D1", "s:제목"}, {"A4", "s:A"}, {"B4", "s:합계"}, {"A5", "s:B"}, {"B5", "s:x"}}));
+    EXPECT_FALSE(WriteListWorkbook(rows, {"제목", {}}, dir.filePath("no/folder/x.xlsx")));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.xlsx"});
+}
