@@ -6,7 +6,8 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS, db::Stamps::Entry, "CUSTCD, CUSTYP");
+QVS_DEFINE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS, db::Stamps::Entry, "CUSTCD, CUSTYP",
+                 {{"IMCUSTMT_TRG", "CUSTCD, CUSTNM, SAUPNO", db::IndexDef::Trigram}});
 
 namespace {
 
@@ -84,6 +85,7 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
     if (!text.isEmpty()) {
         q << "   AND (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)";
         q.bindContains("CUSTCD", text);
+        q.trigramFilter(IMCUSTMT, {}, text);
     }
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     if (!ceonme.isEmpty()) {
@@ -105,6 +107,7 @@ int RIMCUSTMT::ListForSearchDialog(const QString& text, const QString& custyp, c
       << " WHERE (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)"
       << "   AND CUSTCD   > ' '";
     q.bindContains("CUSTCD", text);
+    q.trigramFilter(IMCUSTMT, {}, text);
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     q << "   AND USETYP   = :USETYP";
     q.bind("USETYP", usetyp);

@@ -4,7 +4,10 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO", {{"IMPATBAT_PAT", "PATNUM"}});
+QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
+                 {{"IMPATBAT_PAT", "PATNUM"},
+                  {"IMPATBAT_CUS", "CUSTCD, PATNME"},
+                  {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram}});
 
 int IMPATBATStatements::selectByResidentNumber(Handling h, const QString& columns, const QString& resno,
                                                const QString& place)
@@ -70,6 +73,7 @@ int RIMPATBAT::ListByNameOrNumber(const QString& text, const QString& custcd, co
       << " WHERE A.RESNO  > ' '"
       << "   AND (A.RESNO LIKE :RESNO OR A.PATNME LIKE :RESNO OR A.PATNUM LIKE :RESNO)";
     q.bindContains("RESNO", text);
+    q.trigramFilter(IMPATBAT, "A", text);
     q.opt(custcd, "   AND A.CUSTCD = :CUSTCD");
     q << "   AND A.USETYP = 'Y'"
       << "   AND B.CUSTCD = A.CUSTCD";
