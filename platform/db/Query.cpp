@@ -36,17 +36,17 @@ void Query::init(const QString& database)
 Session& Query::session() { return *session_; }
 
 // "X > ' '", the non-blank test of the statements, leaves out blank and NULL values.
-// On SQLite it is written "+X > ' '": the same test, but it never steers the engine
-// into walking the key index row by row (a plain scan or the statement's other
-// conditions serve better). The other engines plan it as a cheap filter.
+// It never narrows a search in practice, so it must not steer the engine into
+// reading the key index end to end: SQLite gets "+X > ' '", PostgreSQL
+// "(X || '') > ' '", the same test on an expression no index serves.
 static QString nonBlankTests(const QString& line, Engine e)
 {
-    if (e != Engine::SQLite || !line.contains(QLatin1String("> ' '")))
+    if ((e != Engine::SQLite && e != Engine::PostgreSQL) || !line.contains(QLatin1String("> ' '")))
         return line;
     static const QRegularExpression test(
-        QStringLiteral("(?<![+.A-Za-z0-9_])([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(\\s*>\\s*' ')"));
+        QStringLiteral("(?<![+.A-Za-z0-9_(])([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(\\s*>\\s*' ')"));
     QString out = line;
-    out.replace(test, QStringLiteral("+\\1\\2"));
+    out.replace(test, e == Engine::SQLite ? QStringLiteral("+\\1\\2") : QStringLiteral("(\\1 || '')\\2"));
     return out;
 }
 
@@ -89,7 +89,8 @@ Query& Query::operator<<(const char* line)
             empty = false;
     if (empty)
         return *this;
-    if (engine_ == Engine::SQLite && std::string_view(line).find("> ' '") != std::string_view::npos) {
+    if ((engine_ == Engine::SQLite || engine_ == Engine::PostgreSQL) &&
+        std::string_view(line).find("> ' '") != std::string_view::npos) {
         appendLine(QString(ascii));
         return *this;
     }

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", h + "/.config");
     qputenv("XDG_DATA_HOME", h + "/.local/share");
     qputenv("XDG_CACHE_HOME", h + "/.cache");
+    qputenv("XDG_RUNTIME_DIR", h);
     qputenv("QVS_CONFIG", h + "/.config/qvs/qvs.conf");
     QApplication app(argc, argv);
     if (const int status = runWorkerIfAsked(app.arguments()); status >= 0)

@@ -1,0 +1,101 @@
+#include "support/PlanCheck.h"
+#include <QRegularExpression>
+#include "support/RecordingSession.h"
+
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops)
+{
+    const db::ConnectionSpec target = db::Databases::definition(database);
+    std::vector<RecordedStatement> statements;
+    {
+        // Record on a connection of the same engine that runs nothing.
+        const std::vector<QString> names = {"QVSOCSD", "QVSOCS", "QVSOCSC"};
+        std::vector<db::ConnectionSpec> saved;
+        for (const QString& n : names)
+            saved.push_back(db::Databases::definition(n));
+        const auto log = recordStatements(target.engine);
+        for (const PlannedOperation& op : ops) {
+            const size_t before = log->statements.size();
+            op.call();
+            if (log->statements.size() != before + 1)
+                return {QStringLiteral("%1: ran %2 statements").arg(op.name).arg(log->statements.size() - before)};
+            statements.push_back(log->statements.back());
+        }
+        for (size_t i = 0; i < names.size(); ++i)
+            db::Databases::define(names[i], saved[i]);
+    }
+    db::Session& s = db::Databases::session(database);
+    QStringList out;
+    const bool pg = target.engine == db::Engine::PostgreSQL;
+    static const QRegularExpression sqliteTableStep("^(SCAN|SEARCH) ");
+    // An index searched by its first column (equality or a period's range).
+    static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");
+    static const QRegularExpression sqliteFts("^SCAN \\S+ VIRTUAL TABLE INDEX");
+    // A minimum or maximum read from an index end: one step, no constraint.
+    static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
+    static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid=\\?");
+    for (size_t i = 0; i < ops.size(); ++i) {
+        // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
+        // allowed (which always search by a condition), then with index scans too (an
+        // index end for a minimum); the statement passes when either plan is clean.
+        QStringList tried;
+        for (int pass = 0; pass < (pg ? 2 : 1); ++pass) {
+            if (pg) {
+                s.run("SET enable_seqscan = off");
+                s.run(pass == 0 ? "SET enable_indexscan = off" : "SET enable_indexscan = on");
+                s.run(pass == 0 ? "SET enable_indexonlyscan = off" : "SET enable_indexonlyscan = on");
+            }
+            db::ResultSet r;
+            s.query((pg ? "EXPLAIN " : "EXPLAIN QUERY PLAN ") + statements[i].sql, statements[i].params, r);
+            QStringList steps;
+            bool full = false;
+            const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
+            bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
+            QString leading;                         // the first column of that node's index
+            for (int row = 0; row < r.rows; ++row) {
+                const QString step = r.at(col, row).trimmed();
+                steps << step;
+                if (pg) {
+                    static const QRegularExpression scan("Index (?:Only )?Scan(?: Backward)? (?:using|on) (\\S+)");
+                    const bool node = step.startsWith("->") || row == 0;
+                    if (node) {
+                        full = full || indexScanWithoutCondition;
+                        const auto m = scan.match(step);
+                        indexScanWithoutCondition = m.hasMatch();
+                        if (m.hasMatch()) {
+                            db::ResultSet def;
+                            s.query("SELECT pg_get_indexdef(to_regclass(:I))",
+                                    {{"I", db::Value::fromText(m.captured(1))}}, def);
+                            static const QRegularExpression first("\\((\\w+)");
+                            const QString text = def.rows ? def.at(0, def.rows - 1) : QString();
+                            leading = first.match(text.mid(text.indexOf(" USING "))).captured(1).toLower();
+                        }
+                    }
+                    // The condition must bound the index's first column by more than the
+                    // non-blank guard "X > ' '", or the whole index is read.
+                    static const QRegularExpression guard("[\\w.]+ > ' '::text");
+                    if (step.startsWith("Index Cond:") && !leading.isEmpty()) {
+                        const QString rest = QString(step.mid(11)).remove(guard);
+                        if (QRegularExpression("\\b" + leading + "\\b").match(rest).hasMatch())
+                            indexScanWithoutCondition = false;
+                    }
+                    full = full || step.contains("Seq Scan on");
+                } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
+                           !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
+                           !sqliteIndexEnd.match(step).hasMatch())
+                    full = true;
+            }
+            full = full || indexScanWithoutCondition;
+            if (!full) {
+                tried.clear();
+                break;
+            }
+            tried << steps.join(" | ");
+        }
+        if (!tried.isEmpty())
+            out << QStringLiteral("%1: %2").arg(ops[i].name, tried.join("\n    "));
+    }
+    if (pg)
+        for (const char* setting : {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"})
+            s.run(QStringLiteral("RESET %1").arg(QLatin1String(setting)));
+    return out;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Whether the lists of a table use its indexes: each operation's statement is
+// recorded as its engine renders it, then the engine's own planner is asked for
+// its plan (SQLite: EXPLAIN QUERY PLAN; PostgreSQL: EXPLAIN with sequential scans
+// priced out, so that a sequential scan means no index serves).
+#include "platform/db/Databases.h"
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+struct PlannedOperation {
+    const char* name;
+    std::function<void()> call;  // runs exactly one statement
+};
+
+// The operations whose plan reads a whole table (or, on SQLite, searches an index
+// by a range instead of an equality on its first column), each with its plan.
+// `database` is a defined database of the engine on which `tables` exist.
+QStringList fullScans(const QString& database, const std::vector<PlannedOperation>& ops);
