@@ -149,6 +149,8 @@ int main(int argc, char** argv)
         return runWorker(args.mid(1));
     if (args.value(0) == QLatin1String("--workers"))
         return runWorkersBenchmark(args.mid(1));
+    if (args.value(0) == QLatin1String("--records"))
+        return runRecordsBenchmark(args.mid(1));
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench.sqlite");
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20000;
     QFile::remove(file);
@@ -241,5 +243,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "(checksum %lld)\n", sink);
     db::Databases::clear();
     std::printf("\n");
-    return runWorkersBenchmark({}) == 0 && ok ? 0 : 1;
+    const bool records = runRecordsBenchmark({}) == 0;
+    std::printf("\n");
+    return runWorkersBenchmark({}) == 0 && ok && records ? 0 : 1;
 }

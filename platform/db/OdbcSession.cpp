@@ -63,12 +63,14 @@ void OdbcSession::query(const QString& sql, const Params& params, ResultSet& out
     if (!q.exec())
         throw DbError(QStringLiteral("statement failed: %1\n%2").arg(q.lastError().text(), sql));
     const QSqlRecord rec = q.record();
+    QStringList names;
     for (int c = 0; c < rec.count(); ++c)
-        out.names << rec.fieldName(c).toUpper();
+        names << rec.fieldName(c).toUpper();
+    out.start(std::move(names));
     while (q.next()) {
         for (int c = 0; c < rec.count(); ++c) {
             const QVariant v = q.value(c);
-            out.cells.append(v.isNull() ? QString() : v.toString());
+            out.cells[size_t(c)].append(v.isNull() ? QString() : v.toString());
         }
         ++out.rows;
     }

@@ -151,14 +151,15 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
     PGresult* res = r.res.get();
     const int ncol = PQnfields(res);
     const int nrow = PQntuples(res);
+    QStringList names;
     for (int c = 0; c < ncol; ++c)
-        out.names << QString::fromUtf8(PQfname(res, c)).toUpper();
-    out.cells.reserve(qsizetype(nrow) * ncol);
+        names << QString::fromUtf8(PQfname(res, c)).toUpper();
+    out.start(std::move(names), nrow);
     for (int row = 0; row < nrow; ++row)
         for (int c = 0; c < ncol; ++c)
-            out.cells.append(PQgetisnull(res, row, c)
-                                 ? QString()
-                                 : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
+            out.cells[size_t(c)].append(PQgetisnull(res, row, c)
+                                            ? QString()
+                                            : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
     out.rows = nrow;
 }
 

@@ -4,7 +4,7 @@
 
 namespace db {
 
-Field::Field(Record* owner, const char* name) : name_(QString::fromLatin1(name))
+Field::Field(Record* owner, const char* name) : name_(name)
 {
     owner->fields_.push_back(this);
 }
@@ -43,7 +43,7 @@ void Field::clear()
 Field* Record::field(const QString& name) const
 {
     for (Field* f : fields_)
-        if (f->name().compare(name, Qt::CaseInsensitive) == 0)
+        if (name.compare(f->name(), Qt::CaseInsensitive) == 0)
             return f;
     return nullptr;
 }
@@ -84,7 +84,7 @@ int Record::readList(Query& q)
     const ResultSet& r = q.result();
     const std::vector<int> map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setList(r.column(int(c)));
+        fields_[size_t(map[c])]->setList(q.result().takeColumn(int(c)));
     return r.rows;
 }
 

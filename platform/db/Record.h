@@ -24,7 +24,7 @@ public:
     Field(const Field&) = delete;
     Field& operator=(const Field&) = delete;
 
-    const QString& name() const { return name_; }
+    QLatin1String name() const { return QLatin1String(name_); }
     bool isNull() const { return state_ == Empty; }
     bool isArray() const { return state_ == Array; }
     // The text of a single-row read; element 0 of an array; empty when nothing was read.
@@ -46,7 +46,7 @@ public:
 
 private:
     enum State { Empty, Text, Array };
-    QString name_;
+    const char* name_;  // a literal: records are made per operation, names cost nothing
     State state_ = Empty;
     QString text_;
     QStringList list_;
@@ -54,7 +54,7 @@ private:
 
 class Record {
 public:
-    Record() = default;
+    Record() { fields_.reserve(64); }
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
     virtual ~Record() = default;

@@ -123,6 +123,16 @@ QString Table::columnList(const QString& prefix) const
 
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
 {
+    // Statements ask for the same lists at every call: keep each one.
+    QString key = prefix;
+    for (const char* d : drop)
+        key += QLatin1Char('|') + QLatin1String(d);
+    {
+        QMutexLocker lock(&cacheMutex_);
+        const auto it = exceptCache_.constFind(key);
+        if (it != exceptCache_.constEnd())
+            return *it;
+    }
     QStringList names = dataColumns();
     for (const char* d : drop)
         if (!names.removeOne(QLatin1String(d)))
@@ -130,7 +140,10 @@ QString Table::columnsExcept(std::initializer_list<const char*> drop, const QStr
     QStringList out;
     for (const QString& n : names)
         out << prefix + n;
-    return out.join(QStringLiteral(", "));
+    const QString list = out.join(QStringLiteral(", "));
+    QMutexLocker lock(&cacheMutex_);
+    exceptCache_.insert(key, list);
+    return list;
 }
 
 const ColumnDef* Table::column(const QString& name) const

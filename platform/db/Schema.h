@@ -8,6 +8,7 @@
 #include "platform/db/Dialect.h"
 #include <QString>
 #include <QHash>
+#include <QMutex>
 #include <QStringList>
 #include <initializer_list>
 #include <span>
@@ -88,6 +89,8 @@ public:
 private:
     std::vector<Index> indexes_;
     QString columnList_;
+    mutable QHash<QString, QString> exceptCache_;  // "drop|prefix" -> list
+    mutable QMutex cacheMutex_;
 };
 
 class Schema {

@@ -47,14 +47,14 @@ PositionalSql toPositional(const QString& sql, bool numbered)
     return out;
 }
 
-QStringList ResultSet::column(int col) const
+void ResultSet::start(QStringList columnNames, qsizetype expectedRows)
 {
-    QStringList out;
-    out.reserve(rows);
-    const qsizetype n = names.size();
-    for (qsizetype r = 0; r < rows; ++r)
-        out.append(cells[r * n + col]);
-    return out;
+    names = std::move(columnNames);
+    cells.assign(size_t(names.size()), QStringList());
+    if (expectedRows > 0)
+        for (QStringList& c : cells)
+            c.reserve(expectedRows);
+    rows = 0;
 }
 
 const Param* findParam(const Params& params, const QString& name)

@@ -8,16 +8,20 @@
 
 namespace db {
 
-// A fetched result, row by row, every value as text (NULL as the empty text).
+// A fetched result, column by column, every value as text (NULL as the empty text).
+// Columns are kept whole, so that a list read hands each one to its field as it is.
 struct ResultSet {
-    QStringList names;  // column names, upper case
-    QStringList cells;  // row-major: cells[row * names.size() + col]
+    QStringList names;               // column names, upper case
+    std::vector<QStringList> cells;  // cells[col][row]
     int rows = 0;
     void clear() { names.clear(); cells.clear(); rows = 0; }
+    // Sets the column names and makes room for the rows to come.
+    void start(QStringList columnNames, qsizetype expectedRows = 0);
     int columns() const { return int(names.size()); }
-    const QString& at(int col, int row) const { return cells[qsizetype(row) * names.size() + col]; }
+    const QString& at(int col, int row) const { return cells[size_t(col)][row]; }
     // Every row's value of one column.
-    QStringList column(int col) const;
+    const QStringList& column(int col) const { return cells[size_t(col)]; }
+    QStringList takeColumn(int col) { return std::move(cells[size_t(col)]); }
     int indexOf(const QString& name) const { return int(names.indexOf(name.toUpper())); }
 };
 

@@ -167,12 +167,12 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     Cached& cached = prepare(sql, params);
     sqlite3_stmt* st = cached.stmt;
     const int ncol = int(cached.columns.size());
-    out.names = cached.columns;
+    out.start(cached.columns);
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
             const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            out.cells.append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
+            out.cells[size_t(c)].append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
         }
         ++out.rows;
     }

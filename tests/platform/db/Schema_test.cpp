@@ -63,7 +63,7 @@ TEST(SchemaDeclaration, OneColumnListGivesSchemaRowFieldsAndSelectLists)
     // The record's fields are the columns in order, and give the row back.
     QVSDDLTTRecord r;
     ASSERT_EQ(r.fields().size(), 5u);
-    EXPECT_EQ(r.fields()[4]->name(), "NAME");
+    EXPECT_EQ(QString(r.fields()[4]->name()), "NAME");
     r.KEYA.setList({"a", "b"});
     r.NAME.setList({"x", "y"});
     EXPECT_EQ(r.row(1), (QVSDDLTTRow{.KEYA = "b", .NAME = "y"}));

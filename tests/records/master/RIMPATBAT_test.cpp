@@ -90,7 +90,7 @@ TEST_P(Examinee, SelectByResidentNumberReadsTheSideThePlaceNames)
     ASSERT_EQ(r.SelectByResidentNumber("8001011000002", "DN"), 1);
     EXPECT_EQ(r.PATNME.text(), "현장");
     for (const db::Field* f : {&r.PROGCD, &r.JIKJCD, &r.POCKET})
-        EXPECT_EQ(f->text(), "kept") << f->name().toStdString();
+        EXPECT_EQ(f->text(), "kept") << std::string(f->name().data());
     EXPECT_EQ(r.SelectByResidentNumber("8001011000002", "DO"), -1);
     EXPECT_EQ(r.SelectByResidentNumber("8001011000001", "DO"), 1);
 }

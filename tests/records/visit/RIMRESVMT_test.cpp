@@ -40,7 +40,7 @@ TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
     RIMRESVMT fresh;
     EXPECT_EQ(fresh.SelectByKey("P0001", kDay, "1", "1", "01", "1"), -1);
     for (const db::Field* f : fresh.fields())
-        EXPECT_TRUE(f->isNull()) << f->name().toStdString();
+        EXPECT_TRUE(f->isNull()) << std::string(f->name().data());
 
     const Row v = visitRow("P0001", {{"PKGAMT", "0"}, {"CSTAMT", "1500.5"}, {"INSCOD", ""}, {"TRQNUM", "T1"}});
     reserve(v);

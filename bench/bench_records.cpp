@@ -1,0 +1,357 @@
+// The record classes on 30,000 examinees and 3,000 workplaces against the same
+// statement text with the same values through the engine's own interface (a
+// prepared statement: sqlite3_prepare once, PQprepare once), on SQLite and on the
+// PostgreSQL server named by $QVS_TEST_PG. Prints the median of paired ratios.
+//
+//   qvs_bench --records [examinees]
+#include "bench/BenchWorkers.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <libpq-fe.h>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A connection that keeps the statement an operation renders and runs nothing.
+struct Captured {
+    QString sql;
+    db::Params params;
+};
+
+class CaptureSession : public db::Session {
+public:
+    CaptureSession(db::Engine e, Captured* out) : e_(e), out_(out) {}
+    db::Engine engine() const override { return e_; }
+    void query(const QString& sql, const db::Params& p, db::ResultSet& r) override
+    {
+        *out_ = {sql, p};
+        r.clear();
+    }
+    long long execute(const QString& sql, const db::Params& p) override
+    {
+        *out_ = {sql, p};
+        return 0;
+    }
+    void begin() override {}
+    void commit() override {}
+    void rollback() override {}
+
+private:
+    db::Engine e_;
+    Captured* out_;
+};
+
+// The engine's own interface: one prepared statement, values bound by position in
+// the statement's order, every result value copied out as text.
+class Direct {
+public:
+    virtual ~Direct() = default;
+    virtual void prepare(const Captured& c) = 0;
+    virtual long long run(const std::vector<std::string>& values) = 0;  // values in parameter order
+    virtual void begin() = 0;
+    virtual void commit() = 0;
+    QStringList order;  // parameter names in statement order
+};
+
+class DirectSqlite : public Direct {
+public:
+    explicit DirectSqlite(const QString& file) { sqlite3_open(file.toUtf8().constData(), &db_); }
+    ~DirectSqlite() override
+    {
+        sqlite3_finalize(st_);
+        sqlite3_close(db_);
+    }
+    void prepare(const Captured& c) override
+    {
+        sqlite3_finalize(st_);
+        sqlite3_prepare_v3(db_, c.sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &st_, nullptr);
+        order.clear();
+        for (int i = 1; i <= sqlite3_bind_parameter_count(st_); ++i)
+            order << QString::fromUtf8(sqlite3_bind_parameter_name(st_, i) + 1).toUpper();
+    }
+    long long run(const std::vector<std::string>& values) override
+    {
+        for (size_t i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(st_, int(i) + 1, values[i].c_str(), int(values[i].size()), SQLITE_TRANSIENT);
+        long long n = 0;
+        const int cols = sqlite3_column_count(st_);
+        while (sqlite3_step(st_) == SQLITE_ROW)
+            for (int c = 0; c < cols; ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st_, c));
+                out_.emplace_back(t ? t : "");
+                ++n;
+            }
+        sqlite3_reset(st_);
+        out_.clear();
+        return n + sqlite3_changes(db_);
+    }
+    void begin() override { sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); }
+    void commit() override { sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* st_ = nullptr;
+    std::vector<std::string> out_;
+};
+
+class DirectPg : public Direct {
+public:
+    DirectPg(const QString& conninfo, const QString& schema)
+    {
+        conn_ = PQconnectdb(conninfo.toUtf8().constData());
+        PQclear(PQexec(conn_, ("SET search_path TO " + schema).toUtf8().constData()));
+    }
+    ~DirectPg() override { PQfinish(conn_); }
+    void prepare(const Captured& c) override
+    {
+        const db::PositionalSql pos = db::toPositional(c.sql, true);
+        order = pos.order;
+        std::vector<Oid> types;
+        for (const QString& n : pos.order) {
+            const db::Param* p = db::findParam(c.params, n);
+            types.push_back(p && p->value.kind == db::Value::Text ? 25 : 0);
+        }
+        const QByteArray name = "direct" + QByteArray::number(++count_);
+        PQclear(PQprepare(conn_, name.constData(), pos.sql.toUtf8().constData(), int(types.size()), types.data()));
+        name_ = name;
+    }
+    long long run(const std::vector<std::string>& values) override
+    {
+        std::vector<const char*> v;
+        for (const std::string& s : values)
+            v.push_back(s.empty() ? nullptr : s.c_str());
+        PGresult* r = PQexecPrepared(conn_, name_.constData(), int(v.size()), v.data(), nullptr, nullptr, 0);
+        long long n = 0;
+        for (int row = 0; row < PQntuples(r); ++row)
+            for (int c = 0; c < PQnfields(r); ++c) {
+                out_.emplace_back(PQgetvalue(r, row, c), size_t(PQgetlength(r, row, c)));
+                ++n;
+            }
+        PQclear(r);
+        out_.clear();
+        return n;
+    }
+    void begin() override { PQclear(PQexec(conn_, "BEGIN")); }
+    void commit() override { PQclear(PQexec(conn_, "COMMIT")); }
+
+private:
+    PGconn* conn_ = nullptr;
+    QByteArray name_;
+    int count_ = 0;
+    std::vector<std::string> out_;
+};
+
+struct Target {
+    QString engine;  // "sqlite" | "postgresql"
+    db::ConnectionSpec spec;
+    std::function<std::unique_ptr<Direct>()> direct;
+};
+
+void defineAll(const db::ConnectionSpec& s)
+{
+    for (const char* n : {"QVSOCSD", "QVSOCS", "QVSOCSC"})
+        db::Databases::define(QLatin1String(n), s);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_DbName2 = QStringLiteral("QVSOCSC");
+    G_UserId = QStringLiteral("BENCH");
+    G_EditIp = QStringLiteral("127.0.0.1");
+}
+
+QString num(int i, int width) { return QString::number(i).rightJustified(width, QLatin1Char('0')); }
+
+void fill(int examinees, int workplaces)
+{
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    for (const char* t : {"IMPATBAT", "IMCUSTMT", "IMOCODMT"})
+        s.run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
+    db::TransactionScope tx;
+    for (int w = 0; w < workplaces; ++w)
+        RIMCUSTMT().Insert({.CUSTCD = "C" + num(w, 5), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(w, 5) + " 산업",
+                            .SAUPNO = "1" + num(w, 9), .CEONME = "대표" + num(w, 4), .ADDRS1 = "서울시 어딘가 " + num(w, 3),
+                            .TELNO1 = "02-000-" + num(w, 4), .USETYP = "Y"});
+    static const char16_t* family[] = {u"김", u"이", u"박", u"최", u"정", u"강", u"조", u"윤"};
+    static const char16_t* given[] = {u"민수", u"지영", u"서준", u"하은", u"도윤", u"수아", u"예준", u"지우"};
+    for (int i = 0; i < examinees; ++i)
+        RIMPATBAT().Insert({.RESNO = num(700101 + i % 300000, 6) + num(i, 7), .PATNME = QString::fromUtf16(family[i % 8]) +
+                                                                                      QString::fromUtf16(given[(i / 8) % 8]) +
+                                                                                      QString::number(i % 97),
+                            .PATNUM = "P" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i % 1000, 6),
+                            .ADDRS1 = "주소 " + num(i % 500, 3), .TELNO1 = "010-" + num(i, 8),
+                            .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
+    for (int g = 0; g < 20; ++g)
+        for (int c = 0; c < 300; ++c)
+            RIMOCODMT().Insert({.GRPCOD = "G" + num(g, 2), .DTLCOD = num(c, 4), .DTLNME = "코드 " + num(c, 4),
+                                .DTLSEQ = num(c % 1000, 3), .USETYP = "Y"});
+    tx.commit();
+    if (s.engine() == db::Engine::PostgreSQL)
+        s.run(QStringLiteral("ANALYZE"));
+}
+
+struct Case {
+    const char* name;
+    double target;
+    bool writer;
+    std::function<void(int i)> record;  // one operation, the i-th of its inputs
+};
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+}  // namespace
+
+int runRecordsBenchmark(const QStringList& args)
+{
+    const int examinees = args.value(0, QStringLiteral("30000")).toInt();
+    const int workplaces = std::max(1, examinees / 10);
+    std::vector<Target> targets;
+    const QString file = QStringLiteral("/tmp/qvs-bench-records.sqlite");
+    for (const char* ext : {"", "-wal", "-shm"})
+        QFile::remove(file + QLatin1String(ext));
+    {
+        db::ConnectionSpec s;
+        s.file = file;
+        s.createSchema = true;
+        targets.push_back({QStringLiteral("sqlite"), s, [file] { return std::make_unique<DirectSqlite>(file); }});
+    }
+    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
+    if (!pg.isEmpty()) {
+        db::ConnectionSpec s;
+        s.engine = db::Engine::PostgreSQL;
+        s.conninfo = pg;
+        s.schema = QStringLiteral("qvs_bench_records");
+        s.createSchema = true;
+        targets.push_back({QStringLiteral("postgresql"), s, [pg] {
+                               return std::make_unique<DirectPg>(pg, QStringLiteral("qvs_bench_records"));
+                           }});
+    }
+
+    const std::vector<Case> cases = {
+        {"code key read (7 columns)", 1.3, false,
+         [](int i) { RIMOCODMT().SelectByKey("G" + num(i % 20, 2), num(i % 300, 4)); }},
+        {"workplace key read (61)", 1.3, false,
+         [workplaces](int i) { RIMCUSTMT().SelectByKey("C" + num(i % workplaces, 5), "1"); }},
+        {"examinee key read (30)", 1.3, false,
+         [examinees](int i) { RIMPATBAT().SelectByResidentNumber(num(700101 + (i % examinees) % 300000, 6) + num(i % examinees, 7)); }},
+        {"code list (300 rows)", 1.3, false, [](int i) { RIMOCODMT().ListUsedInSequence("G" + num(i % 20, 2), "", "", ""); }},
+        {"workplace's examinees", 1.3, false,
+         [workplaces](int i) { RIMPATBAT().ListByWorkplace("C" + num(i % workplaces, 5), ""); }},
+        {"workplace update in a transaction", 2.0, true,
+         [workplaces](int i) {
+             RIMCUSTMT().UpdateRegistration({.CUSTCD = "C" + num(i % workplaces, 5), .CUSTYP = "1",
+                                             .CUSTNM = "주식회사 " + num(i, 5), .ZIPCOD = "012345", .ADDRS1 = "새 주소",
+                                             .TELNO1 = "02-111-2222", .STADAT = "20260101", .NATITP = "N"});
+         }},
+    };
+
+    std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, median of paired runs\n",
+                examinees, workplaces);
+    bool met = true;
+    constexpr int kInputs = 200;
+    for (const Target& t : targets) {
+        // The statement and values of each input of each case, as the record class renders them.
+        std::vector<std::vector<Captured>> captured(cases.size(), std::vector<Captured>(kInputs));
+        {
+            Captured cap;
+            db::ConnectionSpec capture;
+            capture.engine = t.spec.engine;
+            capture.factory = [&cap, &t] { return std::make_unique<CaptureSession>(t.spec.engine, &cap); };
+            db::Databases::clear();
+            defineAll(capture);
+            for (size_t k = 0; k < cases.size(); ++k)
+                for (int i = 0; i < kInputs; ++i) {
+                    cases[k].record(i);
+                    captured[k][size_t(i)] = cap;
+                }
+        }
+        db::Databases::clear();
+        defineAll(t.spec);
+        QElapsedTimer fillTime;
+        fillTime.start();
+        fill(examinees, workplaces);
+        std::printf("\n%s (filled in %.1f s)\n", t.engine.toUtf8().constData(), fillTime.elapsed() / 1000.0);
+        std::printf("  %-34s %10s %10s %7s %7s\n", "case", "record us", "direct us", "ratio", "target");
+        db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
+        for (size_t k = 0; k < cases.size(); ++k) {
+            const Case& c = cases[k];
+            const std::vector<Captured>& inputs = captured[k];
+            std::unique_ptr<Direct> direct = t.direct();
+            direct->prepare(inputs[0]);
+            std::vector<std::vector<std::string>> values;
+            for (const Captured& in : inputs) {
+                std::vector<std::string> v;
+                for (const QString& n : direct->order) {
+                    const db::Param* p = db::findParam(in.params, n);
+                    v.push_back(p ? p->value.toText().toStdString() : std::string());
+                }
+                values.push_back(std::move(v));
+            }
+            std::vector<double> ratios, recordTimes, directTimes;
+            for (int round = 0; round < 9; ++round) {
+                QElapsedTimer a;
+                a.start();
+                {
+                    std::unique_ptr<db::TransactionScope> tx(c.writer ? new db::TransactionScope : nullptr);
+                    for (int i = 0; i < kInputs; ++i)
+                        c.record(i);
+                    if (tx)
+                        tx->commit();
+                }
+                const double rec = double(a.nsecsElapsed());
+                QElapsedTimer b;
+                b.start();
+                if (c.writer)
+                    direct->begin();
+                for (const auto& v : values)
+                    direct->run(v);
+                if (c.writer)
+                    direct->commit();
+                const double dir = double(b.nsecsElapsed());
+                if (round == 0)
+                    continue;  // warm-up
+                ratios.push_back(rec / dir);
+                recordTimes.push_back(rec / kInputs / 1000);
+                directTimes.push_back(dir / kInputs / 1000);
+            }
+            const double r = median(ratios);
+            std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f%s\n", c.name, median(recordTimes), median(directTimes), r,
+                        c.target, r <= c.target ? "" : "  NOT met");
+            met = met && r <= c.target;
+        }
+        // The desk's contains-search: milliseconds per search on the whole table.
+        {
+            const char* texts[] = {"김민수1", "P0001234", "7001010", "지영5", "0012345"};
+            std::vector<double> ms;
+            for (int round = 0; round < 5; ++round)
+                for (const char* text : texts) {
+                    QElapsedTimer s;
+                    s.start();
+                    RIMPATBAT().ListByNameOrNumber(QString::fromUtf8(text), {});
+                    ms.push_back(double(s.nsecsElapsed()) / 1e6);
+                }
+            const double m = median(ms);
+            std::printf("  %-34s %10.2f ms per search (target 10 ms)%s\n", "examinee contains-search", m,
+                        m <= 10 ? "" : "  NOT met");
+            met = met && m <= 10;
+        }
+        std::printf("  statements prepared on this connection: %lld\n", session.prepareCount());
+        db::Databases::clear();
+    }
+    std::printf("\nrecord layer ratios: %s\n", met ? "met" : "NOT met");
+    return met ? 0 : 1;
+}
