@@ -52,6 +52,23 @@ Row answerRow(int variant, ColumnTexts key = {})
     return setColumns(row, key);
 }
 
+// A row written with plain SQL, every column.
+template <class Row>
+void writeRow(const Row& r, const QString& database = "QVSOCSD")
+{
+    QStringList names, marks;
+    db::Params params;
+    for (const db::RowMember<Row>& m : Row::members()) {
+        names << QLatin1String(m.name);
+        marks << QStringLiteral(":") + QLatin1String(m.name);
+        params.push_back({QLatin1String(m.name), db::Value::fromText(r.*(m.member))});
+    }
+    db::Databases::session(database).execute(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(QLatin1String(Row::tableName), names.join(", "), marks.join(", ")),
+        params);
+}
+
 class QuestionnaireTest : public DbTest {
 protected:
     QStringList tables() const override
@@ -90,21 +107,10 @@ protected:
                 out << c;
         return out;
     }
-    // A row written with plain SQL, every column.
     template <class Row>
     static void putRow(const Row& r, const QString& database = "QVSOCSD")
     {
-        QStringList names, marks;
-        db::Params params;
-        for (const db::RowMember<Row>& m : Row::members()) {
-            names << QLatin1String(m.name);
-            marks << QStringLiteral(":") + QLatin1String(m.name);
-            params.push_back({QLatin1String(m.name), db::Value::fromText(r.*(m.member))});
-        }
-        exec(database,
-             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                 .arg(QLatin1String(Row::tableName), names.join(", "), marks.join(", ")),
-             params);
+        writeRow(r, database);
     }
     // An examinee of the examinee table.
     static void examinee(const QString& patnum, const QString& name, const QString& dept,
