@@ -43,10 +43,12 @@ void insertMissingAnswers(QVS_QUE_KEY_PARAMS, const QString& quevalue)
       << "  FROM IMOCODMT B"
       << " WHERE B.GRPCOD   = 'QUS'"
       << "   AND B.DTLCOD   > ' '"
-      << "   AND NOT EXISTS (" + q.d().existsSelect() << "                     FROM IMPOLL1T A";
+      << "   AND NOT EXISTS (" + q.d().existsSelect();
+    q << "                     FROM IMPOLL1T A";
     answersOfVisit(q, QVS_QUE_KEY_ARGS);
-    q << "                      AND A.QUECOD   = B.DTLCOD"
-      << "                      " + q.d().existsLimitLine() << "                   )";
+    q << "                      AND A.QUECOD   = B.DTLCOD";
+    q << "                      " + q.d().existsLimitLine();
+    q << "                   )";
     q.bind("QUEVAL", quevalue).bindAudit(Audit::Entry);
     q.exec();
 }
@@ -142,10 +144,12 @@ int RIMPOLL1T::ResetAnswers(QVS_QUE_KEY_PARAMS)
     Query q(Handling::None);
     q.deleteFrom(IMPOLL1T);
     q.where(QVS_QUE_KEY);
-    q << "   AND EXISTS (" + q.d().existsSelect() << "                 FROM IMOCODMT B"
+    q << "   AND EXISTS (" + q.d().existsSelect();
+    q << "                 FROM IMOCODMT B"
       << "                WHERE B.GRPCOD   = 'QUS'"
-      << "                  AND B.DTLCOD   > ' '"
-      << "                  " + q.d().existsLimitLine() << "               )";
+      << "                  AND B.DTLCOD   > ' '";
+    q << "                  " + q.d().existsLimitLine();
+    q << "               )";
     q.exec();
     insertMissingAnswers(QVS_QUE_KEY_ARGS, QStringLiteral("1"));
     tx.commit();
