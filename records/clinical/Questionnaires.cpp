@@ -1,0 +1,78 @@
+#include "records/clinical/Questionnaires.h"
+#include "platform/db/Errors.h"
+#include "platform/text/Cp949.h"
+
+namespace questionnaire {
+
+std::vector<db::Col> VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                              const QString& exmtyp, const QString& exmknd, const QString& exmseq)
+{
+    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
+            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+}
+
+std::vector<db::Col> Key(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                         const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    std::vector<db::Col> key = VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq);
+    key.emplace_back("ORDDAT", orddat);
+    return key;
+}
+
+void ExchangeConditions(db::Query& q, const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                        const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& orddat,
+                        const QString& p)
+{
+    q << " WHERE " + p + "PATNUM   = :PATNUM";
+    q.bind("PATNUM", patnum);
+    q.opt(exmdat, "   AND " + p + "EXMDAT   = :EXMDAT");
+    q.opt(exmsbk, "   AND " + p + "EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND " + p + "EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND " + p + "EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND " + p + "EXMSEQ   = :EXMSEQ");
+    q.opt(orddat, "   AND " + p + "ORDDAT   = :ORDDAT");
+}
+
+void CompanyListOrder(db::Query& q, const QString& sortKey, const QString& direction)
+{
+    static const std::pair<const char*, const char*> kSorts[] = {
+        {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM"},
+        {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM"},
+        {"PNO", "A.PATNUM, A.ORDDAT"},
+        {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT"},
+    };
+    for (const auto& [code, keys] : kSorts) {
+        if (sortKey != QLatin1String(code))
+            continue;
+        QStringList items = db::splitTopLevel(QLatin1String(keys));
+        if (direction != QLatin1String("A"))
+            items[0] += QStringLiteral(" DESC");
+        q << q.d().orderBy(items.join(QStringLiteral(", ")));
+        return;
+    }
+}
+
+void RequireFit(const db::Table& table, const std::vector<db::Col>& cols)
+{
+    for (const db::Col& c : cols) {
+        const db::ColumnDef* def = table.column(c.name);
+        if (!def || def->type != db::ColumnDef::Text || def->length <= 0)
+            continue;
+        const int bytes = cp949::byteLength(c.text);
+        if (bytes > def->length)
+            throw db::WidthError(
+                QStringLiteral("%1.%2 holds at most %3 bytes; the value given has %4; nothing was written")
+                    .arg(table.name(), c.name)
+                    .arg(def->length)
+                    .arg(bytes));
+    }
+}
+
+bool TakesSpecialAnswers(const QString& exmknd, const QString& exmseq)
+{
+    static const QStringList kinds = {QStringLiteral("01"), QStringLiteral("09"), QStringLiteral("10"),
+                                      QStringLiteral("11")};
+    return exmseq == QLatin1String("1") && kinds.contains(exmknd);
+}
+
+}  // namespace questionnaire

@@ -1,0 +1,125 @@
+#include "records/clinical/RIMPOL00T.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+// The company lists run over a year of questionnaires by examination date.
+QVS_DEFINE_TABLE(IMPOL00T, IMPOL00T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL00T_ORD", "ORDDAT"}});
+
+int IMPOL00TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + IMPOL00T.columnList() << "  FROM IMPOL00T";
+    q.where(QVS_QUE_KEY);
+    return readOne(q);
+}
+
+int IMPOL00TStatements::insert(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.insert(IMPOL00T, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int IMPOL00TStatements::update(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.update(IMPOL00T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
+    q.where(db::keyOf(IMPOL00T, row));
+    return write(q);
+}
+
+int RIMPOL00T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL00T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    // "DN" names the in-house side of a field installation's download: honoured, so
+    // that the download never reads the field database it writes.
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMPOL00T.columnList() << "  FROM IMPOL00T";
+    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
+int RIMPOL00T::ListByCompany(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& place,
+                             const QString& sortKey, const QString& direction)
+{
+    Query q(Handling::DO, place);
+    q << "SELECT " + IMPOL00T.columnsExcept({"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"}, "A.") + ","
+      << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
+      << "  FROM IMPOL00T A, IMRESVMT C, IMPATBAT B"
+      << " WHERE A.ORDDAT   >= :ORDDAT"
+      << "   AND A.ORDDAT   <= :ORDDT2";
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND C.PATNUM   = A.PATNUM"
+      << "   AND C.EXMDAT   = A.EXMDAT"
+      << "   AND C.EXMSBK   = A.EXMSBK"
+      << "   AND C.EXMTYP   = A.EXMTYP"
+      << "   AND C.EXMKND   = A.EXMKND"
+      << "   AND C.EXMSEQ   = A.EXMSEQ"
+      << "   AND C.ORDDAT   = A.ORDDAT"
+      << "   AND C.STATUS   IN ('B', 'D')";
+    q.opt(custcd, "   AND C.CUSTCD   = :CUSTCD");
+    q << "   AND B.PATNUM   = A.PATNUM";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    questionnaire::CompanyListOrder(q, sortKey, direction);
+    return readList(q);
+}
+
+int RIMPOL00T::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DN, row, place);
+}
+
+int RIMPOL00T::Update(const Row& row)
+{
+    return update(Handling::None, row, {});
+}
+
+int RIMPOL00T::UpdateQue011Que012(QVS_QUE_KEY_PARAMS, const QString& que011, const QString& que012)
+{
+    Query q(Handling::None);
+    q.update(IMPOL00T, {{"QUE011", que011}, {"QUE012", que012}}, Audit::Edit);
+    q.where(QVS_QUE_KEY);
+    return write(q);
+}
+
+int RIMPOL00T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMPOL00T);
+    q.where(QVS_QUE_VISIT);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}
+
+int RIMPOL0OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL0OT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DODN, row, place);
+}
+
+int RIMPOL0OT::Update(const Row& row, const QString& place)
+{
+    return update(Handling::DODN, row, place);
+}
+
+QString DiseaseFlags(const QString& flags)
+{
+    return flags.leftJustified(7, QLatin1Char('0'));
+}

@@ -1,0 +1,104 @@
+#include "records/clinical/RIMPOL02T.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+// The company lists run over a year of questionnaires by examination date.
+QVS_DEFINE_TABLE(IMPOL02T, IMPOL02T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL02T_ORD", "ORDDAT"}});
+
+int IMPOL02TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + IMPOL02T.columnList() << "  FROM IMPOL02T";
+    q.where(QVS_QUE_KEY);
+    return readOne(q);
+}
+
+int IMPOL02TStatements::insert(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.insert(IMPOL02T, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int IMPOL02TStatements::update(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.update(IMPOL02T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
+    q.where(db::keyOf(IMPOL02T, row));
+    return write(q);
+}
+
+int RIMPOL02T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL02T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    // "DN" names the in-house side of a field installation's download: honoured, so
+    // that the download never reads the field database it writes.
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMPOL02T.columnList() << "  FROM IMPOL02T";
+    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
+int RIMPOL02T::ListByCompany(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& place,
+                             const QString& sortKey, const QString& direction)
+{
+    Query q(Handling::DO, place);
+    q << "SELECT " + IMPOL02T.columnList("A.") + ","
+      << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
+      << "  FROM IMPOL02T A, IMPATBAT B"
+      << " WHERE A.ORDDAT   >= :ORDDAT"
+      << "   AND A.ORDDAT   <= :ORDDT2";
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND B.PATNUM   = A.PATNUM";
+    q.opt(custcd, "   AND B.CUSTCD   = :CUSTCD");
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    questionnaire::CompanyListOrder(q, sortKey, direction);
+    return readList(q);
+}
+
+int RIMPOL02T::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DN, row, place);
+}
+
+int RIMPOL02T::Update(const Row& row)
+{
+    return update(Handling::None, row, {});
+}
+
+int RIMPOL02T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMPOL02T);
+    q.where(QVS_QUE_VISIT);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}
+
+int RIMPOL2OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL2OT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DODN, row, place);
+}
+
+int RIMPOL2OT::Update(const Row& row, const QString& place)
+{
+    return update(Handling::DODN, row, place);
+}

@@ -1,0 +1,62 @@
+#include "records/clinical/RIMPOL04T.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMPOL04T, IMPOL04T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+int IMPOL04TStatements::selectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMPOL04T.columnList() << "  FROM IMPOL04T";
+    q.where(QVS_QUE_KEY);
+    return readOne(q);
+}
+
+int RIMPOL04T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL04T::PreviousDate(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT MAX(ORDDAT) AS ORDDAT"
+      << "  FROM IMPOL04T";
+    q.where(QVS_QUE_VISIT);
+    q << "   AND ORDDAT   < :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    return readAggregate(q);
+}
+
+int RIMPOL04T::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMPOL04T, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMPOL04T::Update(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMPOL04T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
+    q.where(db::keyOf(IMPOL04T, row));
+    return write(q);
+}
+
+int RIMPOL04T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMPOL04T);
+    q.where(QVS_QUE_VISIT);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}
+
+int RIMPOL4OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(QVS_QUE_KEY_ARGS, place);
+}

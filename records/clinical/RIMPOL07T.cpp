@@ -1,0 +1,104 @@
+#include "records/clinical/RIMPOL07T.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+// The company lists run over a year of questionnaires by examination date.
+QVS_DEFINE_TABLE(IMPOL07T, IMPOL07T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL07T_ORD", "ORDDAT"}});
+
+int IMPOL07TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + IMPOL07T.columnList() << "  FROM IMPOL07T";
+    q.where(QVS_QUE_KEY);
+    return readOne(q);
+}
+
+int IMPOL07TStatements::insert(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.insert(IMPOL07T, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int IMPOL07TStatements::update(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.update(IMPOL07T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
+    q.where(db::keyOf(IMPOL07T, row));
+    return write(q);
+}
+
+int RIMPOL07T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL07T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    // "DN" names the in-house side of a field installation's download: honoured, so
+    // that the download never reads the field database it writes.
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMPOL07T.columnList() << "  FROM IMPOL07T";
+    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
+int RIMPOL07T::ListByCompany(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& place,
+                             const QString& sortKey, const QString& direction)
+{
+    Query q(Handling::DO, place);
+    q << "SELECT " + IMPOL07T.columnList("A.") + ","
+      << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
+      << "  FROM IMPOL07T A, IMPATBAT B"
+      << " WHERE A.ORDDAT   >= :ORDDAT"
+      << "   AND A.ORDDAT   <= :ORDDT2";
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND B.PATNUM   = A.PATNUM";
+    q.opt(custcd, "   AND B.CUSTCD   = :CUSTCD");
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    questionnaire::CompanyListOrder(q, sortKey, direction);
+    return readList(q);
+}
+
+int RIMPOL07T::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DN, row, place);
+}
+
+int RIMPOL07T::Update(const Row& row)
+{
+    return update(Handling::None, row, {});
+}
+
+int RIMPOL07T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMPOL07T);
+    q.where(QVS_QUE_VISIT);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}
+
+int RIMPOL7OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+}
+
+int RIMPOL7OT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DODN, row, place);
+}
+
+int RIMPOL7OT::Update(const Row& row, const QString& place)
+{
+    return update(Handling::DODN, row, place);
+}

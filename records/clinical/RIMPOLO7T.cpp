@@ -1,0 +1,44 @@
+#include "records/clinical/RIMPOLO7T.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMPOLO7T, IMPOLO7T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ANSTYP");
+
+int RIMPOLO7T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& anstyp)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMPOLO7T.columnsExcept({"QUETXT", "REMARK"}) << "  FROM IMPOLO7T";
+    std::vector<db::Col> key = QVS_QUE_KEY;
+    key.emplace_back("ANSTYP", anstyp);
+    q.where(key);
+    return readOne(q);
+}
+
+int RIMPOLO7T::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMPOLO7T, db::valuesExcept(row, {"QUETXT", "REMARK"}), Audit::Entry);
+    return write(q);
+}
+
+int RIMPOLO7T::Update(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMPOLO7T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS, "ANSTYP", "QUETXT", "REMARK"}), Audit::Edit);
+    q.where(db::keyOf(IMPOLO7T, row));
+    return write(q);
+}
+
+int RIMPOLO7T::Delete(QVS_QUE_KEY_PARAMS, const QString& anstyp, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMPOLO7T);
+    q.where(QVS_QUE_VISIT);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.opt(anstyp, "   AND ANSTYP   = :ANSTYP");
+    return write(q);
+}

@@ -1,0 +1,32 @@
+#include "records/clinical/RIMPOLXRT.h"
+#include "records/clinical/Questionnaires.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMPOLXRT, IMPOLXRT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+int RIMPOLXRT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMPOLXRT.columnList() << "  FROM IMPOLXRT";
+    q.where(QVS_QUE_KEY);
+    return readOne(q);
+}
+
+int RIMPOLXRT::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMPOLXRT, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMPOLXRT::Update(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMPOLXRT, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
+    q.where(db::keyOf(IMPOLXRT, row));
+    return write(q);
+}
