@@ -142,9 +142,10 @@ TEST(PackageStatements, EveryStatementSearchesItsTablesByIndex)
             steps << r.at(detail, row);
         for (const QString& text : steps) {
             const auto m = step.match(text);
-            if (m.hasMatch() && aliases.contains(m.captured(2)))
+            if (m.hasMatch() && aliases.contains(m.captured(2))) {
                 EXPECT_TRUE(byIndex.match(text).hasMatch())
                     << packageLineOps()[i].name << ": " << steps.join(" | ").toStdString();
+            }
         }
     }
     db::Databases::clear();
