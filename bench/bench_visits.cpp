@@ -1,5 +1,6 @@
 // Times the day, claim and closing statements of the visit record store on a
-// year of data: 60,000 visits of 20,000 examinees over 250 days, one receipt each.
+// year of data: 60,000 visits of 20,000 examinees over 250 days, one receipt and
+// two package lines each, with a package master of 300 packages of 30 items.
 //
 //   build/qvs_bench_visits [file] [rounds]
 #include <QCoreApplication>
@@ -14,9 +15,14 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/master/RIMPAKGMT.h"
 #include "records/master/RIMPATBAT.h"
+#include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
 
 namespace {
 
@@ -24,6 +30,9 @@ constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
 constexpr int kVisitsPerClaim = 500;
+constexpr int kPackages = 300;
+constexpr int kItemsPerPackage = 30;
+constexpr int kItems = 600;
 
 QString day(int d)
 {
@@ -41,10 +50,59 @@ QString claim(int v)
 {
     return QStringLiteral("U%1").arg(v / kVisitsPerClaim, 5, 10, QLatin1Char('0'));
 }
+QString workplaceClaim(int v)
+{
+    return QStringLiteral("C%1").arg(v / kVisitsPerClaim, 5, 10, QLatin1Char('0'));
+}
+QString package(int p)
+{
+    return QStringLiteral("P%1").arg(p % kPackages, 4, 10, QLatin1Char('0'));
+}
+
+// The package master of 2025: packages in hazard groups, their items, the items' prices.
+void fillMaster()
+{
+    for (int g = 0; g < 10; ++g)
+        RIMOCODMT().Insert(
+            {.GRPCOD = "NOX", .DTLCOD = QStringLiteral("G%1").arg(g), .DTLNME = "유해인자", .USETYP = "Y"});
+    for (int i = 0; i < kItems; ++i)
+        RQVSITEMT().Insert({.EXAMYY = "2025",
+                            .EXMCOD = QStringLiteral("I%1").arg(i, 4, 10, QLatin1Char('0')),
+                            .EXMNME = "검사",
+                            .EXMAMT = "1000",
+                            .INSAMT = "800",
+                            .NATAMT = "0",
+                            .USETYP = "Y",
+                            .ADDTYP = "Y"});
+    for (int p = 0; p < kPackages; ++p) {
+        RIMPAKGMT().Insert({.EXAMYY = "2025",
+                            .EXMSEQ = "1",
+                            .PKGCOD = package(p),
+                            .PKGNME = "검진",
+                            .PKGNM2 = "검진",
+                            .PKGAMT = "50000",
+                            .CSTAMT = "30000",
+                            .INSAMT = "20000",
+                            .PKGTYP = "A",
+                            .ORDTYP = QString::number(1 + p % 5),
+                            .GRPTYP = QStringLiteral("G%1").arg(p % 10),
+                            .ENDDAT = "99999999"});
+        for (int i = 0; i < kItemsPerPackage; ++i)
+            RIMPAKGDT().Insert({.EXAMYY = "2025",
+                                .EXMSEQ = "1",
+                                .PKGCOD = package(p),
+                                .EXMCOD = QStringLiteral("I%1").arg((p * 7 + i) % kItems, 4, 10, QLatin1Char('0')),
+                                .EXMAMT = "0",
+                                .INSAMT = "0",
+                                .ORDTYP = "1",
+                                .USETYP = "Y"});
+    }
+}
 
 void fill()
 {
     db::TransactionScope tx;
+    fillMaster();
     for (int p = 0; p < kExaminees; ++p) {
         IMPATBATRow e;
         e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
@@ -71,9 +129,26 @@ void fill()
             r.URQNUM = claim(v);
             r.URQDAT = day(d);
             r.URQAMT = QStringLiteral("20000");
+            r.CRQNUM = workplaceClaim(v);
+            r.CRQDAT = day(d);
             r.CUSTCD = workplace(v);
             r.NATITP = QStringLiteral("N");
             RIMRESVMT().Insert(r);
+            for (int k = 0; k < 2; ++k)
+                RIMRESVPT().Insert({.PATNUM = r.PATNUM,
+                                    .EXMDAT = r.EXMDAT,
+                                    .EXMSBK = r.EXMSBK,
+                                    .EXMTYP = r.EXMTYP,
+                                    .EXMKND = r.EXMKND,
+                                    .EXMSEQ = r.EXMSEQ,
+                                    .PKGCOD = package(v + k * 7),
+                                    .PKGNME = QStringLiteral("검진"),
+                                    .PKGTYP = k == 0 ? QStringLiteral("01") : QStringLiteral("02"),
+                                    .PKGAMT = QStringLiteral("30000"),
+                                    .CSTAMT = QStringLiteral("20000"),
+                                    .INSAMT = QStringLiteral("10000"),
+                                    .ORDDAT = r.ORDDAT,
+                                    .EXAMYY = QStringLiteral("2025")});
             IMRECEMTRow c;
             c.PATNUM = r.PATNUM;
             c.EXMDAT = r.EXMDAT;
@@ -120,12 +195,16 @@ int main(int argc, char** argv)
     db::ConnectionSpec definition;
     definition.file = file;
     db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), {"IMRESVMT", "IMRECEMT", "IMPATBAT"});
+    db::Schema::create(
+        db::Databases::session(QStringLiteral("QVSOCSD")),
+        {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMRESVPT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT", "IMOCODMT"});
     QElapsedTimer filling;
     filling.start();
     fill();
-    std::printf("%d visits and receipts of %d examinees over %d days, filled in %.1f s; ms per call, best of 5:\n",
-                kDays * kVisitsPerDay, kExaminees, kDays, double(filling.elapsed()) / 1000);
+    std::printf(
+        "%d visits, receipts and twice as many package lines of %d examinees over %d days, filled in %.1f s; "
+        "ms per call, best of 5:\n",
+        kDays * kVisitsPerDay, kExaminees, kDays, double(filling.elapsed()) / 1000);
 
     long long sink = 0;
     struct Line {
@@ -152,6 +231,21 @@ int main(int argc, char** argv)
              const QString number = claim(i * kVisitsPerClaim);
              RIMRESVMT().UpdateClosingByClaim(number, "1", day(0), "BENCH", "I");
              RIMRESVMT().UpdateClosingByClaim(number, "1", "", "", "D");
+         }},
+        {"RIMRESVPT.ListPackagesOfCompanyClaim",
+         [&](int i) {
+             const int v = i * kVisitsPerClaim % (kDays * kVisitsPerDay);
+             sink += RIMRESVPT().ListPackagesOfCompanyClaim(workplaceClaim(v), workplace(v));
+         }},
+        {"RIMRESVPT.ListNoxGroupsOfCompany (a month)",
+         [&](int i) { sink += RIMRESVPT().ListNoxGroupsOfCompany(day(i % 200), day(i % 200 + 20), workplace(i)); }},
+        {"RIMRESVPT.ListNoxGroupsOfCompany (the year)",
+         [&](int i) { sink += RIMRESVPT().ListNoxGroupsOfCompany(day(0), day(kDays - 1), workplace(i)); }},
+        {"RIMRESVPT.ListPackages (an examinee)",
+         [&](int i) { sink += RIMRESVPT().ListPackages(patient(i * 7 % kExaminees), "", "", "", "", "", ""); }},
+        {"RIMRESVPT.SumInsuranceAmounts (a visit)",
+         [&](int i) {
+             sink += RIMRESVPT().SumInsuranceAmounts(patient(i % kVisitsPerDay), day(0), "1", "1", "01", "1", "");
          }},
     };
     for (const Line& l : lines)

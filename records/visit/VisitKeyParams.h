@@ -1,6 +1,7 @@
 #pragma once
 // For the visit records' .cpp files only: the six visit-key parameters of an
-// operation's definition, and their key columns for where().
+// operation's definition, their key columns for where(), and the parameters
+// passed on.
 #include "records/visit/VisitRules.h"
 
 // clang-format off
@@ -9,3 +10,5 @@
     const QString &exmknd, const QString &exmseq
 // clang-format on
 #define QVS_VISIT_KEY VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq)
+// The six visit-key parameters passed on to a helper.
+#define QVS_VISIT_KEY_ARGS patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq

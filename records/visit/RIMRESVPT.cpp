@@ -1,0 +1,1039 @@
+#include "records/visit/RIMRESVPT.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Value.h"
+#include "records/visit/VisitKeyParams.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMRESVPT, IMRESVPT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD");
+
+namespace {
+
+// The kind sort value of a package kind: "02" ranks "999", "07" "998" (and "06"
+// "997" where a list ranks it), every other kind itself.
+QString kindSort(const QString& kind, bool rankKind06 = false)
+{
+    return QStringLiteral("CASE WHEN %1 = '02' THEN '999' WHEN %1 = '07' THEN '998'%2 ELSE %1 END")
+        .arg(kind, rankKind06 ? QStringLiteral(" WHEN %1 = '06' THEN '997'").arg(kind) : QString());
+}
+
+enum class KeyParts {
+    All,      // the six key parts compared always (an empty one matches nothing)
+    Optional  // PATNUM always, the other five only when given
+};
+
+// The visit-key conditions on the alias, the first line led by `lead`.
+void visitKey(Query& q, const char* alias, QVS_VISIT_KEY_PARAMS, KeyParts parts, const char* lead = " WHERE ")
+{
+    const QString a = QLatin1String(alias);
+    q << QLatin1String(lead) + a + QLatin1String(".PATNUM   = :PATNUM");
+    q.bind("PATNUM", patnum);
+    const std::pair<const char*, const QString*> rest[] = {
+        {"EXMDAT", &exmdat}, {"EXMSBK", &exmsbk}, {"EXMTYP", &exmtyp}, {"EXMKND", &exmknd}, {"EXMSEQ", &exmseq}};
+    for (const auto& [column, value] : rest) {
+        const QString line = QStringLiteral("   AND %1.%2   = :%2").arg(a, QLatin1String(column));
+        if (parts == KeyParts::Optional) {
+            q.opt(*value, line);
+        } else {
+            q << line;
+            q.bind(QLatin1String(column), *value);
+        }
+    }
+}
+
+// "AND Z.EXMDAT = A.EXMDAT ... AND Z.EXMSEQ = A.EXMSEQ": with "Z.PATNUM = A.PATNUM"
+// before it, the rows of the same visit.
+void sameVisit(Query& q, const char* z, const char* a, const char* indent = "   ")
+{
+    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+        q << QStringLiteral("%1AND %2.%4   = %3.%4")
+                 .arg(QLatin1String(indent), QLatin1String(z), QLatin1String(a), QLatin1String(c));
+}
+
+// "AND NOT EXISTS (the visit of alias a holds the added item of code `item`)".
+void notAdded(Query& q, const char* a, const char* item)
+{
+    q << "   AND NOT EXISTS ("
+      << "       " + q.d().existsSelect() << "         FROM IMEXAMAT Z"
+      << QStringLiteral("        WHERE Z.PATNUM   = %1.PATNUM").arg(QLatin1String(a));
+    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+        q << QStringLiteral("          AND Z.%2   = %1.%2").arg(QLatin1String(a), QLatin1String(c));
+    q << QStringLiteral("          AND Z.EXMCOD   = %1").arg(QLatin1String(item))
+      << "          " + q.d().existsLimitLine() << "       )";
+}
+
+// The thirteen line columns a key read and the lists give (EXAMYY left out).
+QString lineColumns(const char* prefix)
+{
+    return IMRESVPT.columnsExcept({"EXAMYY"}, QLatin1String(prefix));
+}
+
+// The item columns of the lists of items still to add, and of the orders they carry.
+const char* const kItemColumns =
+    "EXMCOD, EXMNME, ROMCOD, SLIPCD, EXMAMT, INSAMT, MALELP, MALEHP, FELELP, FELEHP, "
+    "RSTUNT, RSLTYP";
+const char* const kItemMasterColumns =
+    "C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.EXMAMT, C.INSAMT, C.MALELP, "
+    "C.MALEHP, C.FELELP, C.FELEHP, C.RSTUNT, C.RSLTYP, C.PRNGRP, C.PRNSEQ";
+
+QString prefixed(const char* prefix, const char* list)
+{
+    QStringList out;
+    for (const QString& c : QString::fromLatin1(list).split(QStringLiteral(", ")))
+        out << QLatin1String(prefix) + c;
+    return out.join(QStringLiteral(", "));
+}
+
+// Sums arrive as the engine renders them ("8.0" from SQLite's floating point):
+// each becomes the decimal text of its number, as the record layer writes numbers.
+void numberTexts(db::Field& f)
+{
+    QStringList texts = f.list();
+    for (QString& t : texts) {
+        bool ok = false;
+        const double d = db::numberLocale().toDouble(t.trimmed(), &ok);
+        if (ok)
+            t = db::Value::fromNumber(d).toText();
+    }
+    f.setList(std::move(texts));
+}
+
+}  // namespace
+
+// ---- The line ----
+
+int IMRESVPTStatements::selectByKey(Handling h, QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + lineColumns("") << "  FROM IMRESVPT";
+    std::vector<Col> key = QVS_VISIT_KEY;
+    key.emplace_back("PKGCOD", pkgcod);
+    q.where(key);
+    return readOne(q);
+}
+
+int IMRESVPTStatements::insert(Handling h, const Row& row, const QString& place)
+{
+    db::requireKeyParts("IMRESVPT insert", {{"PATNUM", row.PATNUM},
+                                            {"EXMDAT", row.EXMDAT},
+                                            {"EXMSBK", row.EXMSBK},
+                                            {"EXMTYP", row.EXMTYP},
+                                            {"EXMKND", row.EXMKND},
+                                            {"EXMSEQ", row.EXMSEQ},
+                                            {"PKGCOD", row.PKGCOD}});
+    Query q(h, place);
+    q.insert(IMRESVPT, db::values(row), Audit::Entry);
+    q.exec();
+    return 0;
+}
+
+int IMRESVPTStatements::update(Handling h, const Row& row, bool withYear, const QString& place)
+{
+    std::vector<Col> cols = db::values(row, {"PKGNME", "PKGTYP", "PKGAMT", "CSTAMT", "INSAMT", "ORDDAT"});
+    if (withYear)
+        cols.emplace_back("EXAMYY", row.EXAMYY);
+    Query q(h, place);
+    q.update(IMRESVPT, cols, Audit::Edit);
+    q.where(db::keyOf(IMRESVPT, row));
+    q.exec();
+    return 0;
+}
+
+int RIMRESVPT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& pkgcod)
+{
+    return selectByKey(Handling::None, QVS_VISIT_KEY_ARGS, pkgcod, {});
+}
+
+int RIMRESVPT::Insert(const Row& row, const QString& place)
+{
+    return insert(Handling::DN, row, place);
+}
+
+int RIMRESVPT::Update(const Row& row, const QString& place)
+{
+    return update(Handling::DN, row, false, place);
+}
+
+int RIMRESVPT::UpdateOrderDate(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& orddat)
+{
+    Query q(Handling::None);
+    q.update(IMRESVPT, {{"ORDDAT", orddat}}, Audit::Edit);
+    q.where(QVS_VISIT_KEY);
+    q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
+    return write(q);
+}
+
+int RIMRESVPT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& current)
+{
+    db::requireKeyParts("RIMRESVPT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    Query q(Handling::None);
+    q.update(IMRESVPT, {{"EXMDAT", exmdat}}, Audit::None);
+    q.where({{"PATNUM", patnum},
+             {"EXMDAT", current},
+             {"EXMSBK", exmsbk},
+             {"EXMTYP", exmtyp},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq},
+             {"ORDDAT", orddat}});
+    return write(q);
+}
+
+int RIMRESVPT::UpdateCompanionType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp)
+{
+    Query q(Handling::None);
+    q.update(IMRESVPT, {{"PKGTYP", pkgtyp}}, Audit::None);
+    q.where(QVS_VISIT_KEY);
+    q << "   AND PKGCOD   IN ('P0055', 'P0056')";
+    return write(q);
+}
+
+int RIMRESVPT::Delete(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMRESVPT);
+    q.where(QVS_VISIT_KEY);
+    q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
+    return write(q);
+}
+
+// ---- Package lists ----
+
+int RIMRESVPT::ListPackages(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+{
+    // The sort and group types order the rows without filling a field: the distinct
+    // rows are made inside, and ordered outside.
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP"
+      << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
+      << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
+      << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
+      << "          FROM IMRESVPT A, IMPAKGMT B";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.EXMSEQ   > ' '"
+      << "       ) Z";
+    q.orderBy("Z.ORDTYP, Z.SORTTP DESC, Z.EXMKND, Z.EXMSEQ, Z.GRPTYP, Z.PKGNME");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackagesWithReservedDate(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("A.") + ","
+      << "       (SELECT V.ORDDAT"
+      << "          FROM IMRESVMT V"
+      << "         WHERE V.PATNUM   = A.PATNUM";
+    sameVisit(q, "V", "A", "           ");
+    q << "           AND V.STATUS   = 'A') AS ORDDT2"
+      << "  FROM IMRESVPT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q.orderBy("A.PKGTYP DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackagesByType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("A.") << "  FROM IMRESVPT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
+    q.orderBy("A.PKGTYP DESC, A.EXMKND, A.EXMSEQ, A.PKGNME");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackageTypes(QVS_VISIT_KEY_PARAMS)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGTYP"
+      << "  FROM IMRESVPT A"
+      << " WHERE A.PATNUM   = :PATNUM";
+    q.opt(exmdat, "   AND A.EXMDAT   = :EXMDAT");
+    q << "   AND A.EXMSBK   = :EXMSBK"
+      << "   AND A.EXMTYP   = :EXMTYP"
+      << "   AND A.EXMKND   = :EXMKND"
+      << "   AND A.EXMSEQ   = :EXMSEQ";
+    q.bind("PATNUM", patnum).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp).bind("EXMKND", exmknd);
+    q.bind("EXMSEQ", exmseq);
+    q.orderBy("A.PKGTYP");
+    return readList(q);
+}
+
+int RIMRESVPT::ListMainPackages(QVS_VISIT_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGCOD, A.PKGNME"
+      << "  FROM IMRESVPT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND A.PKGTYP   = A.EXMKND";
+    q.orderBy("A.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT B.PKGCOD, B.PKGNME"
+      << "  FROM IMRESVMT A, IMRESVPT B"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.STATUS   IN ('B', 'D')"
+      << "   AND A.CUSTCD   = :CUSTCD"
+      << "   AND A.CRQNUM   = :REQNUM"
+      << "   AND B.PATNUM   = A.PATNUM";
+    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"})
+        q << QStringLiteral("   AND B.%1   = A.%1").arg(QLatin1String(c));
+    q << "   AND B.PKGTYP   IN ('01', '09', '10')";
+    q.bind("CUSTCD", custcd).bind("REQNUM", reqnum);
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackagesWithOrderType(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGCOD, B.PKGNM2 AS PKGNME, B.ORDTYP"
+      << "  FROM IMRESVPT A, IMPAKGMT B";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   > ' '"
+      << "   AND B.PKGCOD   = A.PKGCOD";
+    q.orderBy("B.ORDTYP");
+    return readList(q);
+}
+
+int RIMRESVPT::MinExamTerm(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString&)
+{
+    Query q(Handling::None);
+    q << (exmknd == QLatin1String("09") ? "SELECT MIN(B.EXMTM2) AS EXMTRM" : "SELECT MIN(B.EXMTRM) AS EXMTRM")
+      << "  FROM IMRESVPT A, IMPAKGMT B";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND A.ORDDAT   = :ORDDAT"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.PKGCOD   = A.PKGCOD";
+    q.bind("ORDDAT", orddat);
+    return readList(q);
+}
+
+// ---- Item lists ----
+
+int RIMRESVPT::ListPackageItems(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& pkgcod, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.PKGTYP, Z.EXMCOD, C.EXMNME, C.RSLTYP, Z.ADDTYP, C.EXMAMT, C.INSAMT"
+      << "  FROM (SELECT MAX(" + kindSort("A.PKGTYP") + ") AS PKGTYP,"
+      << "               B.EXMCOD, 'N' AS ADDTYP, A.EXAMYY"
+      << "          FROM IMRESVPT A, IMPAKGDT B";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.EXMSEQ   = A.EXMSEQ"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.ORDTYP   = '1'"
+      << "         GROUP BY B.EXMCOD, A.EXAMYY"
+      << "        UNION ALL"
+      << "        SELECT DISTINCT '99' AS PKGTYP, A.EXMCOD, 'Y' AS ADDTYP, A.EXAMYY"
+      << "          FROM IMEXAMAT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
+    q << "       ) Z, QVSITEMT C"
+      << " WHERE C.EXAMYY   = Z.EXAMYY"
+      << "   AND C.EXMCOD   = Z.EXMCOD";
+    q.orderBy("C.ADDTYP DESC, C.EXMNME, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackageItemsWithMaster(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    q << "SELECT MAX(" + kindSort("A.PKGTYP", true) + ") AS EXMKND,"
+      << "       B.EXMCOD, C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD"
+      << "  FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.ORDTYP   = :ORDTYP"
+      << "   AND B.USETYP   = 'Y'"
+      << "   AND C.EXAMYY   = B.EXAMYY"
+      << "   AND C.EXMCOD   = B.EXMCOD"
+      << " GROUP BY B.EXMCOD, C.EXMNME, C.ROOMCD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD, C.PRNGRP, C.PRNSEQ";
+    q.bind("ORDTYP", ordtyp);
+    q.orderBy("C.PRNGRP, C.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListFixedItems(const QString& examyy, const QString& kind)
+{
+    // One item-master row per year and code: the rows are distinct as they are.
+    Query q(Handling::None);
+    q << "SELECT C.EXMCOD, C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD"
+      << "  FROM QVSITEMT C"
+      << " WHERE C.EXAMYY   = :EXAMYY";
+    if (kind == QLatin1String("07"))
+        q << "   AND C.EXMCOD   IN ('C4802', 'C4812', 'OY104')";
+    else if (kind == QLatin1String("09"))
+        q << "   AND C.EXMCOD   IN ('C4801', 'C4811', 'OY104')";
+    q.bind("EXAMYY", examyy);
+    q.orderBy("C.PRNGRP, C.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListItemsNotYetOrdered(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("X.", kItemColumns)
+      << "  FROM (SELECT DISTINCT B.EXMCOD, " + QLatin1String(kItemMasterColumns)
+      << "          FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.EXMSEQ   = A.EXMSEQ"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.ORDTYP   = :ORDTYP"
+      << "           AND C.EXAMYY   = B.EXAMYY"
+      << "           AND C.EXMCOD   = B.EXMCOD";
+    notAdded(q, "A", "B.EXMCOD");
+    q << "       ) X";
+    q.bind("ORDTYP", ordtyp);
+    q.orderBy("X.PRNGRP, X.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListItemsByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT Z.ORDDAT, Z.ORDTYP, Z.EXMCOD, D.EXMNMK AS EXMNME, D.RSLTYP,"
+      << "       D.MALELP, D.MALEHP, D.FELELP, D.FELEHP, D.RSTUNT"
+      << "  FROM (SELECT DISTINCT A.ORDDAT, A.EXAMYY, B.ORDTYP, C.EXMCOD"
+      << "          FROM IMRESVPT A, IMPAKGMT B, IMPAKGDT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.EXMSEQ   = A.EXMSEQ"
+      << "           AND B.PKGCOD   = A.PKGCOD";
+    q.opt(ordtyp, "           AND B.ORDTYP   = :ORDTYP");
+    q << "           AND C.EXAMYY   = B.EXAMYY"
+      << "           AND C.EXMSEQ   = B.EXMSEQ"
+      << "           AND C.PKGCOD   = B.PKGCOD"
+      << "        UNION ALL"
+      << "        SELECT DISTINCT A.ORDDAT, A.EXAMYY, A.CELTYP AS ORDTYP, A.EXMCOD"
+      << "          FROM IMEXAMAT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q.opt(ordtyp, "           AND A.CELTYP   = :ORDTYP");
+    q << "       ) Z, QVSITEMT D"
+      << " WHERE D.EXAMYY   = Z.EXAMYY"
+      << "   AND D.EXMCOD   = Z.EXMCOD";
+    q.orderBy("Z.ORDTYP, D.EXMNMK, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMRESVPT::ListCompanionItems(QVS_VISIT_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PKGCOD, B.EXMCOD, C.EXMNMK AS EXMNME, C.RSLTYP"
+      << "  FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND A.PKGCOD   IN ('P0055', 'P0056')"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.EXMCOD   IN ('G2101', 'OY017', 'L454580')"
+      << "   AND C.EXAMYY   = B.EXAMYY"
+      << "   AND C.EXMCOD   = B.EXMCOD";
+    return readList(q);
+}
+
+// ---- Addable packages ----
+
+namespace {
+
+// The kinds a visit's kind admits to the offers of each list.
+enum class Kinds { ListI, ListII, ListIII, Cancer, Group };
+
+QStringList admittedKinds(Kinds list, const QString& kind, const QString& custcd)
+{
+    if (list == Kinds::Cancer)
+        return {QStringLiteral("04"), QStringLiteral("14")};
+    if (list == Kinds::Group) {
+        if (custcd == QLatin1String("H0000"))  // the common package groups offer every kind
+            return {};
+        list = Kinds::ListI;
+    }
+    const bool withKind15 = list != Kinds::ListI;
+    QStringList out;
+    if (kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10"))
+        out = {kind, QStringLiteral("02"), QStringLiteral("06"), QStringLiteral("07")};
+    else if (kind == QLatin1String("02") || kind == QLatin1String("07"))
+        out = {kind};
+    else if (kind == QLatin1String("06"))
+        return list == Kinds::ListII ? QStringList{kind, QStringLiteral("15")} : QStringList{kind};
+    else
+        return {kind};
+    if (withKind15)
+        out << QStringLiteral("15");
+    return out;
+}
+
+enum class Source { KindTable, Contract, Group };
+enum class Round {
+    Same,  // the source row's round is the visit's
+    Any,
+    Items  // any source round, when the package has items for the visit's round
+};
+
+struct Offers {
+    Source source;
+    Kinds kinds;
+    Round round;
+    bool excludeSameRoundOnly;  // a held line excludes an offer of its own round only
+    bool distinct;
+    bool roundColumn;
+    bool kindSortColumn;
+    bool contractAmounts;
+    const char* order;
+    const char* codeOrder;  // SortKey "COD"; nullptr where the member takes none
+};
+
+struct OfferArgs {
+    QString custcd, grpcod, examyy, sortKey, cancerClasses, sextyp;
+};
+
+// One statement for the seven members: the source rows of the admitted kinds, named
+// and priced by the package master, without those the visit holds; the distinct
+// rows are made inside and ordered outside, so that ORDCOD orders without a field.
+void offers(Query& q, const Offers& o, QVS_VISIT_KEY_PARAMS, const OfferArgs& args)
+{
+    const char* sourceTable = o.source == Source::KindTable  ? "IMPAKGKT"
+                              : o.source == Source::Contract ? "IMPAKCMT"
+                                                             : "IMPAKCDT";
+    const QString amounts = o.contractAmounts ? QStringLiteral("A.PKGAMT, A.CSTAMT, A.INSAMT")
+                                              : QStringLiteral("B.PKGAMT, B.CSTAMT, B.INSAMT");
+    q << QStringLiteral("SELECT W.EXMKND,%1 W.PKGCOD, W.PKGNME, W.PKGAMT, W.CSTAMT, W.INSAMT")
+             .arg(o.roundColumn ? QStringLiteral(" W.EXMSEQ,") : QString())
+      << QStringLiteral("  FROM (SELECT %1A.EXMKND,%2 A.PKGCOD, B.PKGNM2 AS PKGNME, %3%4")
+             .arg(o.distinct ? QStringLiteral("DISTINCT ") : QString(),
+                  o.roundColumn ? QStringLiteral(" A.EXMSEQ,") : QString(), amounts,
+                  o.kindSortColumn ? ", " + kindSort("A.EXMKND") + " AS ORDCOD" : QString())
+      << QStringLiteral("          FROM %1 A, IMPAKGMT B").arg(QLatin1String(sourceTable));
+    switch (o.source) {
+        case Source::KindTable:
+            q << "         WHERE A.EXAMYY   = :EXAMYY"
+              << "           AND B.EXAMYY   = A.EXAMYY";
+            break;
+        case Source::Contract:
+            q << "         WHERE A.CUSTCD   = :CUSTCD"
+              << "           AND A.ENDDAT   = '99999999'"
+              << "           AND B.EXAMYY   = :EXAMYY";
+            q.bind("CUSTCD", args.custcd);
+            break;
+        case Source::Group:
+            q << "         WHERE A.CUSTCD   = :CUSTCD"
+              << "           AND A.GRPCOD   = :GRPCOD"
+              << "           AND B.EXAMYY   = :EXAMYY";
+            q.bind("CUSTCD", args.custcd).bind("GRPCOD", args.grpcod);
+            break;
+    }
+    q.bind("EXAMYY", args.examyy);
+    q << "           AND A.EXMKND   > ' '"
+      << "           AND A.PKGCOD   > ' '";
+    if (o.round != Round::Same)
+        q << "           AND A.EXMSEQ   > ' '";
+    q << "           AND B.EXMSEQ   = A.EXMSEQ"
+      << "           AND B.PKGCOD   = A.PKGCOD";
+    const QStringList kinds = admittedKinds(o.kinds, exmknd, args.custcd);
+    if (!kinds.isEmpty()) {
+        QStringList marks;
+        for (int i = 0; i < kinds.size(); ++i) {
+            const QString name = QStringLiteral("KIND%1").arg(i + 1);
+            marks << ":" + name;
+            q.bind(name, kinds[i]);
+        }
+        q << "           AND A.EXMKND   IN (" + marks.join(QStringLiteral(", ")) + ")";
+    }
+    if (o.round == Round::Same)
+        q << "           AND A.EXMSEQ   = :EXMSEQ";
+    if (o.round == Round::Items)
+        q << "           AND EXISTS ("
+          << "               " + q.d().existsSelect() << "                 FROM IMPAKGDT Y"
+          << "                WHERE Y.EXAMYY   = B.EXAMYY"
+          << "                  AND Y.EXMSEQ   = :EXMSEQ"
+          << "                  AND Y.PKGCOD   = B.PKGCOD"
+          << "                  " + q.d().existsLimitLine() << "               )";
+    if (!args.sextyp.isEmpty()) {
+        q << "           AND B.PKGTYP   IN ('A', :SEXTYP)";
+        q.bind("SEXTYP", args.sextyp);
+    }
+    if (!args.cancerClasses.isEmpty()) {
+        q << "           AND B.ORDTYP   IN (:CANTP1, :CANTP2, :CANTP3, :CANTP4, :CANTP5)";
+        for (int i = 0; i < 5; ++i)
+            q.bind(QStringLiteral("CANTP%1").arg(i + 1), args.cancerClasses.mid(i, 1));
+    }
+    q << "           AND NOT EXISTS ("
+      << "               " + q.d().existsSelect() << "                 FROM IMRESVPT Z";
+    visitKey(q, "Z", QVS_VISIT_KEY_ARGS, KeyParts::All, "                WHERE ");
+    q << "                  AND Z.PKGTYP   = A.EXMKND"
+      << "                  AND Z.PKGCOD   = A.PKGCOD";
+    if (o.excludeSameRoundOnly)
+        q << "                  AND Z.EXMSEQ   = A.EXMSEQ";
+    q << "                  " + q.d().existsLimitLine() << "               )"
+      << "       ) W";
+    q.orderBy(o.codeOrder && args.sortKey == QLatin1String("COD") ? o.codeOrder : o.order);
+}
+
+}  // namespace
+
+int RIMRESVPT::ListAddableKindPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&)
+{
+    static const Offers o{Source::KindTable,
+                          Kinds::ListI,
+                          Round::Same,
+                          true,
+                          true,
+                          true,
+                          true,
+                          false,
+                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          nullptr};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableCompanyPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString&,
+                                          const QString& examyy, const QString& sortKey)
+{
+    static const Offers o{Source::Contract,
+                          Kinds::ListI,
+                          Round::Same,
+                          true,
+                          false,
+                          true,
+                          true,
+                          true,
+                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
+                          "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableCompanyRoundPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString&,
+                                               const QString& examyy, const QString& sortKey)
+{
+    static const Offers o{Source::Contract,
+                          Kinds::ListII,
+                          Round::Items,
+                          false,
+                          true,
+                          false,
+                          true,
+                          false,
+                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableCompanyCancerPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString& examyy,
+                                                const QString& cancerClasses, const QString& sextyp,
+                                                const QString& sortKey)
+{
+    static const Offers o{Source::Contract,
+                          Kinds::Cancer,
+                          Round::Items,
+                          false,
+                          true,
+                          false,
+                          false,
+                          false,
+                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS,
+           {.custcd = custcd, .examyy = examyy, .sortKey = sortKey, .cancerClasses = cancerClasses, .sextyp = sextyp});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableGroupPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString& grpcod,
+                                        const QString& examyy, const QString&)
+{
+    static const Offers o{
+        Source::Group, Kinds::Group, Round::Any, false, false, true, false, false, "W.EXMSEQ, W.PKGNME, W.PKGCOD",
+        nullptr};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .grpcod = grpcod, .examyy = examyy});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableRoundPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&)
+{
+    static const Offers o{Source::KindTable,
+                          Kinds::ListIII,
+                          Round::Items,
+                          true,
+                          true,
+                          false,
+                          true,
+                          false,
+                          "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
+                          nullptr};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    return readList(q);
+}
+
+int RIMRESVPT::ListAddableCancerKindPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&,
+                                             const QString&)
+{
+    static const Offers o{Source::KindTable,
+                          Kinds::Cancer,
+                          Round::Items,
+                          true,
+                          true,
+                          false,
+                          false,
+                          false,
+                          "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
+                          nullptr};
+    Query q(Handling::None);
+    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    return readList(q);
+}
+
+// ---- Billing sums ----
+
+namespace {
+
+// Package kinds whose items are priced to the visit (the price part); the items of
+// every other kind go to the insurance part.
+const char* const kPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
+
+}  // namespace
+
+int RIMRESVPT::SumItemAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp, const QString&)
+{
+    // Inside out: the items of the visit's lines with the merged item code (X); one
+    // entry per merged code, charge type and year, under the highest kind of its
+    // lines (Z); the entry priced and split (Y); the parts summed per billing code.
+    Query q(Handling::None);
+    q << "SELECT Y.EXMCOD, SUM(Y.EXMAMT) AS EXMAMT, SUM(Y.INSAMT) AS INSAMT"
+      << "  FROM (SELECT CASE WHEN Z.EXMCOD IN ('OY001', 'Y0008')"
+      << "                    THEN CASE WHEN Z.KNDTYP IN ('15', '99') THEN 'OY211' ELSE 'OY001' END"
+      << "                    WHEN Z.EXMCOD IN ('Y1009', 'Y1010') THEN 'OY001'"
+      << "                    WHEN Z.EXMCOD IN ('OY211', 'Y1008') THEN 'OY211'"
+      << "                    WHEN Z.EXMCOD IN ('OY0004', 'Y1011') THEN 'OY0004'"
+      << "                    WHEN Z.EXMCOD = 'OY007' THEN 'OY007'"
+      << "                    WHEN Z.EXMCOD = 'OY0071' THEN 'OY0071'"
+      << "                    ELSE 'EXMSUM' END AS EXMCOD,"
+      << QStringLiteral("               CASE WHEN Z.KNDTYP IN %1 THEN D.EXMAMT ELSE 0 END AS EXMAMT,")
+             .arg(QLatin1String(kPriceKinds))
+      << QStringLiteral("               CASE WHEN Z.KNDTYP IN %1 THEN 0").arg(QLatin1String(kPriceKinds))
+      << "                    WHEN Z.CUSTYP = 'Y' THEN D.EXMAMT"
+      << "                    WHEN Z.KNDTYP = '999' AND Z.EXMCOD = 'C4802' THEN 2730"
+      << "                    WHEN Z.KNDTYP = '999' AND Z.EXMCOD = 'C4812' THEN 3270"
+      << "                    ELSE D.INSAMT END AS INSAMT"
+      << "          FROM (SELECT X.EXMCOD, X.CUSTYP, X.EXAMYY, MAX(X.KNDTYP) AS KNDTYP"
+      << "                  FROM (SELECT CASE WHEN B.EXMCOD = 'C4514592U1' THEN 'C4514591U1'"
+      << "                                    WHEN B.EXMCOD = 'C4514593U2' THEN 'C4514593U1'"
+      << "                                    WHEN B.EXMCOD = 'HE002' THEN 'HE003'"
+      << "                                    ELSE B.EXMCOD END AS EXMCOD,"
+      << "                               C.CUSTYP, A.EXAMYY, " + kindSort("A.PKGTYP") + " AS KNDTYP"
+      << "                          FROM IMRESVPT A, IMPAKGDT B, IMRESVMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                         WHERE ");
+    q.opt(pkgcod, "                           AND A.PKGCOD   = :PKGCOD");
+    q << "                           AND B.EXAMYY   = A.EXAMYY"
+      << "                           AND B.EXMSEQ   = A.EXMSEQ"
+      << "                           AND B.PKGCOD   = A.PKGCOD"
+      << "                           AND B.ORDTYP   = :ORDTYP"
+      << "                           AND C.PATNUM   = A.PATNUM";
+    sameVisit(q, "C", "A", "                           ");
+    q << "                           AND C.STATUS   IN ('A', 'C')"
+      << "                       ) X"
+      << "                 GROUP BY X.EXMCOD, X.CUSTYP, X.EXAMYY"
+      << "               ) Z, QVSITEMT D"
+      << "         WHERE D.EXAMYY   = Z.EXAMYY"
+      << "           AND D.EXMCOD   = Z.EXMCOD"
+      << "           AND (D.EXMAMT > 0 OR D.INSAMT > 0)"
+      << "       ) Y"
+      << " GROUP BY Y.EXMCOD";
+    q.bind("ORDTYP", ordtyp);
+    const int n = readList(q);
+    if (n > 0) {
+        numberTexts(EXMAMT);
+        numberTexts(INSAMT);
+    }
+    return n;
+}
+
+int RIMRESVPT::SumInsuranceAmounts(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Y.EXMCOD, Y.ORDTYP, SUM(Y.INSAMT) AS INSAMT"
+      << "  FROM (SELECT CASE WHEN Z.EXMCOD = 'Y1012' THEN 'Y1012' ELSE 'EXMSUM' END AS EXMCOD,"
+      << "               Z.ORDTYP, D.INSAMT"
+      << "          FROM (SELECT DISTINCT B.ORDTYP, C.EXMCOD, B.EXAMYY"
+      << "                  FROM IMRESVPT A, IMPAKGMT B, IMPAKGDT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    q << "                   AND B.EXAMYY   = A.EXAMYY"
+      << "                   AND B.PKGCOD   = A.PKGCOD";
+    q.opt(ordtyp, "                   AND B.ORDTYP   = :ORDTYP");
+    q << "                   AND C.EXAMYY   = B.EXAMYY"
+      << "                   AND C.EXMSEQ   = B.EXMSEQ"
+      << "                   AND C.PKGCOD   = B.PKGCOD"
+      << "               ) Z, QVSITEMT D"
+      << "         WHERE D.EXAMYY   = Z.EXAMYY"
+      << "           AND D.EXMCOD   = Z.EXMCOD"
+      << "           AND (D.EXMAMT > 0 OR D.INSAMT > 0)"
+      << "       ) Y"
+      << " GROUP BY Y.ORDTYP, Y.EXMCOD";
+    q.orderBy("Y.ORDTYP, Y.EXMCOD DESC");
+    const int n = readList(q);
+    if (n > 0)
+        numberTexts(INSAMT);
+    return n;
+}
+
+// ---- Exchange lists ----
+
+int RIMRESVPT::ListForExchange(QVS_VISIT_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMRESVPT.columnList("A.") << "  FROM IMRESVPT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q.orderBy("A.PKGTYP, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMRESVPT.columnList("A.") + ", B.ORDTYP"
+      << "  FROM IMRESVPT A, IMPAKGMT B";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD";
+    q.opt(ordtyp, "   AND B.ORDTYP   = :ORDTYP");
+    q.orderBy("A.PKGTYP, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+// ---- Hazard groups and special-exam scores ----
+
+int RIMRESVPT::SumQuestionScores(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& scoreGroup)
+{
+    const bool byQuestionGroup = scoreGroup == QLatin1String("ORG");
+    if (!byQuestionGroup && scoreGroup != QLatin1String("NOX"))
+        throw db::DbError(QStringLiteral("RIMRESVPT.SumQuestionScores: score group '%1' is neither \"NOX\" (hazard "
+                                         "packages) nor \"ORG\" (question groups); nothing was run")
+                              .arg(scoreGroup));
+    // An answer that is no number counts as unanswered: it reaches the sums as NULL
+    // and is left out of both.
+    Query q(Handling::None);
+    q << "SELECT Z.PKGCOD, Z.PKGNME, COUNT(*) * 4 AS QUECOD, SUM(Z.QVALUE) AS QVALUE";
+    if (byQuestionGroup)
+        q << "  FROM (SELECT DISTINCT D.DTLCOD AS PKGCOD, E.DTLNME AS PKGNME, B.DTLCD2 AS QUECOD, C.QUENME,"
+          << "               " + q.d().safeNumber("C.QUEVAL") + " AS QVALUE"
+          << "          FROM IMRESVPT A, IMOCODET B, IMPOLL1T C, IMOCODET D, IMOCODMT E";
+    else
+        q << "  FROM (SELECT A.PKGCOD, A.PKGNME, B.DTLCD2 AS QUECOD, C.QUENME,"
+          << "               " + q.d().safeNumber("C.QUEVAL") + " AS QVALUE"
+          << "          FROM IMRESVPT A, IMOCODET B, IMPOLL1T C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional, "         WHERE ");
+    q.opt(pkgcod, "           AND A.PKGCOD   = :PKGCOD");
+    q << "           AND B.GRPCOD   = 'NXP'"
+      << "           AND B.DTLCOD   = A.PKGCOD"
+      << "           AND C.PATNUM   = A.PATNUM";
+    sameVisit(q, "C", "A", "           ");
+    q << "           AND C.QUECOD   = B.DTLCD2"
+      << "           AND C.QUEVAL   > ' '";
+    if (byQuestionGroup)
+        q << "           AND D.GRPCOD   = 'ORG'"
+          << "           AND D.DTLCOD   > ' '"
+          << "           AND D.DTLCD2   = C.QUECOD"
+          << "           AND E.GRPCOD   = D.GRPCOD"
+          << "           AND E.DTLCOD   = D.DTLCOD";
+    q << "       ) Z"
+      << " WHERE Z.QVALUE IS NOT NULL"
+      << " GROUP BY Z.PKGNME, Z.PKGCOD";
+    const int n = readList(q);
+    if (n > 0)
+        numberTexts(QVALUE);
+    return n;
+}
+
+int RIMRESVPT::ListNoxGroupsByType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
+      << "  FROM IMRESVPT A, IMPAKGMT B, IMOCODMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMSEQ   = A.EXMSEQ"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND C.GRPCOD   = 'NOX'"
+      << "   AND C.DTLCOD   = B.GRPTYP";
+    q.orderBy("C.DTLNME, B.GRPTYP");
+    return readList(q);
+}
+
+int RIMRESVPT::ListNoxGroups(QVS_VISIT_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
+      << "  FROM IMRESVPT A, IMPAKGMT B, IMOCODMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.PKGCOD   = A.PKGCOD"
+      << "   AND B.NOXCOD   > ' '"
+      << "   AND C.GRPCOD   = 'NOX'"
+      << "   AND C.DTLCOD   = B.GRPTYP";
+    q.orderBy("B.GRPTYP");
+    return readList(q);
+}
+
+int RIMRESVPT::ListNoxGroupsOfCompany(const QString& orddat, const QString& orddt2, const QString& custcd,
+                                      const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT C.GRPTYP AS GRPCOD, D.DTLNME AS GRPNME"
+      << "  FROM IMRESVMT A, IMRESVPT B, IMPAKGMT C, IMOCODMT D"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.CUSTCD   = :CUSTCD"
+      << "   AND B.PATNUM   = A.PATNUM";
+    for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
+        q << QStringLiteral("   AND B.%1   = A.%1").arg(QLatin1String(c));
+    q << "   AND C.EXAMYY   = B.EXAMYY"
+      << "   AND C.EXMSEQ   = B.EXMSEQ"
+      << "   AND C.PKGCOD   = B.PKGCOD"
+      << "   AND D.GRPCOD   = 'NOX'"
+      << "   AND D.DTLCOD   = C.GRPTYP";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd);
+    return readList(q);
+}
+
+int RIMRESVPT::ListPackagesAndNoxes(QVS_VISIT_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT X.PKGCOD, X.PKGNME, X.PKGTYP"
+      << "  FROM (SELECT DISTINCT Z.PKGCOD, B.PKGNM2 AS PKGNME, " + kindSort("Z.PKGTYP") + " AS PKGTYP,"
+      << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP"
+      << "          FROM (SELECT A.EXAMYY, A.PKGCOD, A.PKGTYP"
+      << "                  FROM IMRESVPT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    q << "                UNION ALL"
+      << "                SELECT DISTINCT A.EXAMYY, A.PKGCOD, A.KNDTYP AS PKGTYP"
+      << "                  FROM IMEXAMDT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    q << "               ) Z, IMPAKGMT B"
+      << "         WHERE B.EXAMYY   = Z.EXAMYY"
+      << "           AND B.PKGCOD   = Z.PKGCOD"
+      << "       ) X";
+    q.orderBy("X.PKGTYP DESC, X.GRPTYP, X.PKGNME");
+    return readList(q);
+}
+
+// ---- Second-round and tag queries ----
+
+int RIMRESVPT::ListSecondRoundAddItems(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("X.", kItemColumns)
+      << "  FROM (SELECT DISTINCT B.EXMCOD, " + QLatin1String(kItemMasterColumns)
+      << "          FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional, "         WHERE ");
+    q.opt(pkgcod, "           AND A.PKGCOD   = :PKGCOD");
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.EXMSEQ   = '2'"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND C.EXAMYY   = B.EXAMYY"
+      << "           AND C.EXMCOD   = B.EXMCOD"
+      << "           AND C.ADDTYP   = 'Y'"
+      << "           AND C.USETYP   = 'Y'";
+    notAdded(q, "A", "B.EXMCOD");
+    q << "       ) X";
+    q.orderBy("X.PRNGRP, X.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListTags(QVS_VISIT_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT B.TAGCOD AS TAGCOD, C.DTLNME AS TAGNME"
+      << "  FROM IMRESVPT A, IMPAKGMT D, IMPAKGNT B, IMOCODMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    q << "   AND A.PKGTYP   IN ('01', '09', '10', '11')"
+      << "   AND D.EXAMYY   = A.EXAMYY"
+      << "   AND D.PKGCOD   = A.PKGCOD"
+      << "   AND D.EXMSEQ   > ' '"
+      << "   AND B.GRPCOD   = 'NTG'"
+      << "   AND B.EXAMYY   = D.EXAMYY"
+      << "   AND B.PKGCOD   = D.NOXCOD"
+      << "   AND C.GRPCOD   = 'TAG'"
+      << "   AND C.DTLCOD   = B.TAGCOD"
+      << "   AND C.DTLCOD  <> 'T12'";
+    return readList(q);
+}
+
+int RIMRESVPT::ListTagItems(QVS_VISIT_KEY_PARAMS, const QString& tagcod, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("X.", kItemColumns)
+      << "  FROM (SELECT DISTINCT D.EXMCOD AS EXMCOD, " + QLatin1String(kItemMasterColumns)
+      << "          FROM IMRESVPT A, IMPAKGMT E, IMPAKGDT D, IMPAKGNT B, QVSITEMT C";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "         WHERE ");
+    q << "           AND E.EXAMYY   = A.EXAMYY"
+      << "           AND E.EXMSEQ   = '1'"
+      << "           AND E.PKGCOD   = A.PKGCOD"
+      << "           AND D.EXAMYY   = E.EXAMYY"
+      << "           AND D.EXMSEQ   = '2'"
+      << "           AND D.PKGCOD   = E.PKGCOD"
+      << "           AND B.GRPCOD   = 'TGE'"
+      << "           AND B.EXAMYY   = D.EXAMYY"
+      << "           AND B.PKGCOD   = :TAGCOD"
+      << "           AND B.TAGCOD   = D.EXMCOD"
+      << "           AND C.EXAMYY   = B.EXAMYY"
+      << "           AND C.EXMCOD   = B.TAGCOD"
+      << "           AND C.ADDTYP   = 'Y'"
+      << "           AND C.USETYP   = 'Y'";
+    notAdded(q, "A", "C.EXMCOD");
+    q << "       ) X";
+    q.bind("TAGCOD", tagcod);
+    q.orderBy("X.PRNGRP, X.PRNSEQ");
+    return readList(q);
+}
+
+int RIMRESVPT::ListReexamJudgementsWithoutPackage(QVS_VISIT_KEY_PARAMS, const QString& orddat,
+                                                  const QString& withoutSecondRound, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.JUGCOD,"
+      << "       A.JUGNME, A.JUGTXT, A.JUGTYP, A.WOKCOD, A.MANCOD, A.DISCOD, A.RELCOD, A.PKGCOD, A.PKGTYP"
+      << "  FROM IMJUDGMT A";
+    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
+    q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = 'R'"
+      << "   AND A.PKGCOD   > ' '";
+    if (!withoutSecondRound.isEmpty()) {
+        q << "   AND NOT EXISTS ("
+          << "       " + q.d().existsSelect() << "         FROM IMRESVPT Z"
+          << "        WHERE Z.PATNUM   = A.PATNUM";
+        for (const char* c : {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND"})
+            q << QStringLiteral("          AND Z.%1   = A.%1").arg(QLatin1String(c));
+        q << "          AND Z.EXMSEQ   = '2'"
+          << "          AND Z.PKGCOD   = A.PKGCOD"
+          << "          " + q.d().existsLimitLine() << "       )";
+    }
+    q.orderBy("A.ORDDAT DESC, A.PKGTYP DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}

@@ -1,0 +1,271 @@
+#include "PackageLineFixture.h"
+#include "platform/core/Settings.h"
+
+namespace {
+
+// "a/b/c" of the i-th element of the fields.
+QStringList joined(std::initializer_list<const db::Field*> fields)
+{
+    QStringList out;
+    const int n = (*fields.begin())->count();
+    for (int i = 0; i < n; ++i) {
+        QStringList parts;
+        for (const db::Field* f : fields)
+            parts << (*f)[i];
+        out << parts.join("/");
+    }
+    return out;
+}
+
+}  // namespace
+
+class PackageLists : public PackageLineTest {};
+
+TEST_P(PackageLists, PackageListFollowsOrderTypeKindRankKindRoundGroupAndName)
+{
+    struct Line {
+        QString pkg, type, round, ordtyp, grptyp;
+    };
+    // Masters of round "1" (and "2" for the round-2 lines) of the given order and group type.
+    const std::vector<Line> cases = {
+        {"P10", "01", "1", "1", ""}, {"P20", "02", "1", "1", ""}, {"P30", "07", "1", "1", ""},
+        {"P40", "10", "1", "1", ""}, {"P50", "01", "1", "2", ""}, {"P60", "01", "1", "1", "N01"},
+        {"P11", "01", "2", "1", ""}, {"P41", "09", "1", "1", ""},
+    };
+    for (const Line& l : cases) {
+        line(l.pkg, l.type, {{"EXMSEQ", l.round}});
+        master(l.pkg, {{"EXMSEQ", l.round}, {"ORDTYP", l.ordtyp}, {"GRPTYP", l.grptyp}});
+    }
+    master("P10", {{"EXMSEQ", "2"}});  // agrees with its round-1 row: listed once
+    line("P70", "01");                 // rounds that differ in order type: listed twice
+    master("P70", {{"ORDTYP", "1"}, {"GRPTYP", "N01"}});
+    master("P70", {{"EXMSEQ", "2"}, {"ORDTYP", "3"}});
+    line("P80", "01", {{"EXAMYY", "2024"}});   // no master row of its year
+    line("P90", "01", {{"PATNUM", "P0002"}});  // another examinee
+
+    RIMRESVPT all;
+    all.EXAMYY.setText("kept");
+    ASSERT_EQ(all.ListPackages("P0001", "", "", "", "", "", ""), 10);
+    EXPECT_EQ(joined({&all.PKGCOD, &all.EXMSEQ, &all.ORDTYP}),
+              QStringList({"P20/1/1", "P30/1/1", "P40/1/1", "P41/1/1", "P60/1/1", "P70/1/1", "P10/1/1", "P11/2/1",
+                           "P50/1/2", "P70/1/3"}));
+    EXPECT_EQ(all.PKGNME[0], "패키지 P20");
+    EXPECT_EQ(all.INSAMT[0], "10000");
+    EXPECT_EQ(all.EXAMYY.text(), "kept");  // not selected
+
+    RIMRESVPT visit;
+    ASSERT_EQ(visit.ListPackages(VISIT, ""), 9);
+    EXPECT_FALSE(visit.PKGCOD.list().contains("P11"));
+    ASSERT_EQ(visit.ListPackages(VISIT, "P70"), 2);
+    EXPECT_EQ(visit.ORDTYP.list(), QStringList({"1", "3"}));
+    EXPECT_EQ(RIMRESVPT().ListPackages("P0003", "", "", "", "", "", ""), -1);
+
+    RIMRESVPT byType;
+    ASSERT_EQ(byType.ListPackagesByType(VISIT, "01"), 5);
+    EXPECT_TRUE(byType.PKGCOD.list().contains("P80"));
+
+    RIMRESVPT withOrder;
+    ASSERT_EQ(withOrder.ListPackagesWithOrderType(VISIT, kDay), 9);
+    EXPECT_FALSE(withOrder.PKGCOD.list().contains("P80"));
+    EXPECT_EQ(withOrder.ORDTYP.list().mid(7), QStringList({"2", "3"}));
+    EXPECT_EQ(withOrder.PKGNME[withOrder.PKGCOD.list().indexOf("P20")], "표시 P20");  // the display name
+    EXPECT_EQ(RIMRESVPT().ListPackagesWithOrderType(VISIT, "20250311"), -1);
+}
+
+TEST_P(PackageLists, TypeAndDateListsOfAVisit)
+{
+    reserve("P0001");                                      // reserved
+    reserve("P0001", {{"EXMSEQ", "2"}, {"STATUS", "B"}});  // received
+    line("P01", "01");
+    line("P02", "02");
+    line("P03", "01", {{"EXMSEQ", "2"}});
+    line("P04", "09", {{"EXMDAT", "20250305"}});
+    master("P01", {{"EXMTRM", "24"}, {"EXMTM2", "6"}});
+    master("P02", {{"EXMTRM", "12"}, {"EXMTM2", "36"}});
+
+    RIMRESVPT reserved;
+    ASSERT_EQ(reserved.ListPackagesWithReservedDate("P0001", kDay, "", "", "", "", ""), 3);
+    EXPECT_EQ(joined({&reserved.PKGCOD, &reserved.ORDDT2}), QStringList({"P02/20250310", "P01/20250310", "P03/"}));
+
+    RIMRESVPT types;
+    ASSERT_EQ(types.ListPackageTypes("P0001", "", "1", "1", "01", "1"), 3);
+    EXPECT_EQ(types.PKGTYP.list(), QStringList({"01", "02", "09"}));
+    ASSERT_EQ(types.ListPackageTypes("P0001", kDay, "1", "1", "01", "1"), 2);
+    EXPECT_EQ(RIMRESVPT().ListPackageTypes("P0001", "", "", "1", "01", "1"), -1);  // EXMSBK is always compared
+
+    RIMRESVPT main;
+    ASSERT_EQ(main.ListMainPackages(VISIT), 1);
+    EXPECT_EQ(main.PKGCOD.list(), QStringList({"P01"}));
+
+    RIMRESVPT term;
+    ASSERT_EQ(term.MinExamTerm(VISIT, kDay), 1);
+    EXPECT_EQ(term.EXMTRM.list(), QStringList({"12"}));
+    ASSERT_EQ(term.MinExamTerm("P0001", kDay, "1", "1", "09", "1", kDay), 1);  // kind "09": the second term
+    EXPECT_EQ(term.EXMTRM.list(), QStringList({""}));                          // the visit of kind "09" has no lines
+    exec("QVSOCSD", "UPDATE IMRESVPT SET EXMKND = '09' WHERE PKGCOD IN ('P01', 'P02')");
+    ASSERT_EQ(term.MinExamTerm("P0001", kDay, "1", "1", "09", "1", kDay), 1);
+    EXPECT_EQ(term.EXMTRM.list(), QStringList({"36"}));  // the smallest text
+    ASSERT_EQ(term.MinExamTerm(VISIT, "20250311"), 1);
+    EXPECT_EQ(term.EXMTRM.list(), QStringList({""}));
+}
+
+TEST_P(PackageLists, WorkplaceClaimListsTheGeneralAndSpecialPackagesOfItsReceivedVisits)
+{
+    struct Visit {
+        QString patnum, status, custcd, crqnum, pkg, type;
+    };
+    const std::vector<Visit> visits = {
+        {"P0001", "B", "H0001", "C1", "P01", "01"}, {"P0002", "D", "H0001", "C1", "P09", "09"},
+        {"P0003", "B", "H0001", "C1", "P10", "10"}, {"P0004", "B", "H0001", "C1", "P02", "02"},
+        {"P0005", "A", "H0001", "C1", "P11", "01"}, {"P0006", "C", "H0001", "C1", "P12", "01"},
+        {"P0007", "B", "H0002", "C1", "P13", "01"}, {"P0008", "B", "H0001", "C2", "P14", "01"},
+        {"P0009", "D", "H0001", "C1", "P01", "01"},
+    };
+    for (const Visit& v : visits) {
+        reserve(v.patnum, {{"STATUS", v.status}, {"CUSTCD", v.custcd}, {"CRQNUM", v.crqnum}});
+        line(v.pkg, v.type, {{"PATNUM", v.patnum}});
+    }
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListPackagesOfCompanyClaim("C1", "H0001"), 3);
+    QStringList codes = r.PKGCOD.list();
+    codes.sort();
+    EXPECT_EQ(codes, QStringList({"P01", "P09", "P10"}));
+    EXPECT_EQ(RIMRESVPT().ListPackagesOfCompanyClaim("C3", "H0001"), -1);
+}
+
+TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedItems)
+{
+    // I1 in kinds 01 and 02, I2 in 01 and 07, I3 in 06 and 01, I4 in 01 and added,
+    // I5 of order type 2, I6 without a master row, I7 added only.
+    line("P01", "01");
+    line("P02", "02");
+    line("P07", "07");
+    line("P06", "06");
+    for (const QString& i : {"I1", "I2", "I3", "I4", "I6"})
+        packageItem("P01", i);
+    packageItem("P02", "I1");
+    packageItem("P07", "I2");
+    packageItem("P06", "I3");
+    packageItem("P01", "I5", {{"ORDTYP", "2"}});
+    for (const QString& i : {"I1", "I2", "I3", "I4", "I5", "I7"})
+        item(i, "1000", "800", {{"ADDTYP", i == "I7" ? "Y" : "N"}, {"PRNSEQ", "00" + i.right(1)}});
+    added("I4", {{"ORDDAT", "20250311"}});
+    added("I7");
+
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListPackageItems(VISIT, "", "", ""), 6);
+    // The master's add flag first ("Y" for I7), then the name, then the code; I4 comes
+    // twice with the same keys, so its two rows are compared as a set.
+    EXPECT_EQ(joined({&r.EXMCOD, &r.PKGTYP, &r.ADDTYP}).mid(0, 4),
+              QStringList({"I7/99/Y", "I1/999/N", "I2/998/N", "I3/06/N"}));
+    QStringList i4 = joined({&r.EXMCOD, &r.PKGTYP, &r.ADDTYP}).mid(4);
+    i4.sort();
+    EXPECT_EQ(i4, QStringList({"I4/01/N", "I4/99/Y"}));
+    EXPECT_EQ(joined({&r.EXMNME, &r.RSLTYP, &r.EXMAMT, &r.INSAMT})[1], "item I1/D/1000/800");
+
+    RIMRESVPT onePackage;
+    ASSERT_EQ(onePackage.ListPackageItems(VISIT, kDay, "P07", ""), 2);  // the date narrows the added items only
+    EXPECT_EQ(joined({&onePackage.EXMCOD, &onePackage.PKGTYP}), QStringList({"I7/99", "I2/998"}));
+
+    RIMRESVPT master;
+    ASSERT_EQ(master.ListPackageItemsWithMaster("P0001", "", "", "", "", "", "", "1"), 4);
+    EXPECT_EQ(joined({&master.EXMCOD, &master.EXMKND}), QStringList({"I1/999", "I2/998", "I3/997", "I4/01"}));
+}
+
+TEST_P(PackageLists, ItemListsOfTheMasterGoInPrintOrder)
+{
+    line("P01", "01");
+    const std::vector<std::pair<QString, QString>> order = {
+        {"I1", "G2/001"}, {"I2", "G1/002"}, {"I3", "G1/001"}, {"I4", "G1/003"}};
+    for (const auto& [code, position] : order) {
+        packageItem("P01", code);
+        item(code, "100", "50", {{"PRNGRP", position.left(2)}, {"PRNSEQ", position.mid(3)}});
+    }
+    exec("QVSOCSD", "UPDATE IMPAKGDT SET USETYP = 'N' WHERE EXMCOD = 'I4'");
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListPackageItemsWithMaster(VISIT, "", "1"), 3);
+    EXPECT_EQ(r.EXMCOD.list(), QStringList({"I3", "I2", "I1"}));
+    EXPECT_EQ(joined({&r.ROMCOD, &r.SLIPCD, &r.SPCCOD, &r.TUBCOD})[0], "RI3/SI3/SP/TB");
+    EXPECT_EQ(RIMRESVPT().ListPackageItemsWithMaster(VISIT, "", ""), -1);  // the order type is always compared
+
+    // The item in use or not, but the visit's added item left out, whatever its date.
+    added("I2", {{"ORDDAT", "20250401"}});
+    RIMRESVPT notYet;
+    ASSERT_EQ(notYet.ListItemsNotYetOrdered(VISIT, "P01", "1"), 3);
+    EXPECT_EQ(notYet.EXMCOD.list(), QStringList({"I3", "I4", "I1"}));
+    EXPECT_EQ(joined({&notYet.EXMAMT, &notYet.INSAMT, &notYet.MALELP, &notYet.FELEHP, &notYet.RSTUNT})[0],
+              "100/50/1/8/mg");
+    EXPECT_EQ(RIMRESVPT().ListItemsNotYetOrdered(VISIT, "P01", "2"), -1);
+
+    struct Fixed {
+        QString kind;
+        QStringList codes;
+    };
+    for (const QString& code : {"C4802", "C4812", "C4801", "OY104"})
+        item(code, "100", "50", {{"PRNGRP", "G3"}, {"PRNSEQ", code.right(3)}});
+    const std::vector<Fixed> fixed = {{"07", {"OY104", "C4802", "C4812"}},
+                                      {"09", {"OY104", "C4801"}},
+                                      {"", {"I3", "I2", "I4", "I1", "OY104", "C4801", "C4802", "C4812"}}};
+    for (const Fixed& f : fixed) {
+        RIMRESVPT r2;
+        EXPECT_EQ(r2.ListFixedItems("2025", f.kind), f.codes.size()) << f.kind.toStdString();
+        EXPECT_EQ(r2.EXMCOD.list(), f.codes) << f.kind.toStdString();
+    }
+    EXPECT_EQ(RIMRESVPT().ListFixedItems("2024", "07"), -1);
+}
+
+TEST_P(PackageLists, ItemsByOrderTypeTakeThePackagesOrderTypeAndTheAddedItemsClass)
+{
+    line("P01", "04");
+    line("P02", "04");
+    master("P01", {{"ORDTYP", "1"}});
+    master("P02", {{"ORDTYP", "3"}});
+    packageItem("P01", "I1", {{"ORDTYP", "9"}});  // the item's own order type is not read
+    packageItem("P02", "I2");
+    packageItem("P02", "I3");
+    added("I3", {{"CELTYP", "3"}});
+    added("I4", {{"CELTYP", "1"}});
+    for (const QString& i : {"I1", "I2", "I3", "I4"})
+        item(i, "100", "50", {{"EXMNMK", "검사 " + i}});
+
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListItemsByOrderType(VISIT, "3"), 3);
+    QStringList rows = joined({&r.ORDTYP, &r.EXMCOD, &r.EXMNME, &r.ORDDAT});
+    EXPECT_EQ(rows.mid(0, 1), QStringList({"3/I2/검사 I2/20250310"}));
+    rows = rows.mid(1);
+    rows.sort();
+    EXPECT_EQ(rows, QStringList({"3/I3/검사 I3/20250310", "3/I3/검사 I3/20250310"}));  // a package's and an added item
+    ASSERT_EQ(r.ListItemsByOrderType(VISIT, ""), 5);
+    EXPECT_EQ(r.ORDTYP.list(), QStringList({"1", "1", "3", "3", "3"}));
+    EXPECT_EQ(r.EXMCOD.list().mid(0, 2), QStringList({"I1", "I4"}));
+
+    // "DN" reads the second database, "DO" the in-house one.
+    G_DbName = "QVSOCS";
+    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType(VISIT, "", "DN"), -1);
+    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType(VISIT, "", "DO"), 5);
+}
+
+TEST_P(PackageLists, CompanionItemsComeFromTheCompanionPackagesOnly)
+{
+    line("P0055", "01");
+    line("P0056", "01");
+    line("P01", "01");
+    for (const auto& [pkg, code] : std::vector<std::pair<QString, QString>>{
+             {"P0055", "G2101"}, {"P0055", "OY017"}, {"P0056", "L454580"}, {"P0056", "OY018"}, {"P01", "OY017"}}) {
+        packageItem(pkg, code, {{"ORDTYP", "5"}, {"USETYP", "N"}});
+        if (pkg != "P01")
+            item(code, "100", "50");
+    }
+    RIMRESVPT r;
+    ASSERT_EQ(r.ListCompanionItems(VISIT), 3);
+    QStringList rows = joined({&r.PKGCOD, &r.EXMCOD, &r.EXMNME, &r.RSLTYP});
+    rows.sort();
+    EXPECT_EQ(rows,
+              QStringList({"P0055/G2101/short G2101/D", "P0055/OY017/short OY017/D", "P0056/L454580/short L454580/D"}));
+    RIMRESVPT none;
+    none.PKGCOD.setText("kept");
+    EXPECT_EQ(none.ListCompanionItems("P0001", kDay, "1", "1", "01", "2"), -1);
+    EXPECT_EQ(none.PKGCOD.text(), "kept");
+}
+
+QVS_BOTH_ENGINES(PackageLists);
