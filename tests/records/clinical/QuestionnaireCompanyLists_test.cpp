@@ -242,10 +242,12 @@ TEST(QuestionnaireCompanyListPlans, ListsSearchByIndex)
             steps << r.at(detail, row);
         const QString text = steps.join(" | ");
         EXPECT_FALSE(scan.match(text).hasMatch() || text.contains("| SCAN")) << text.toStdString();
-        // The period is searched as a range of an examination-date index: the
-        // questionnaire's own, or for the health-checkup list possibly the visit's.
+        // The rows are reached through an index: the period as a range of an
+        // examination-date index (the questionnaire's own, or the visit's), or the
+        // workplace's examinees by their workplace index.
         EXPECT_TRUE(steps[0].contains(QRegularExpression(
-            "^SEARCH (A USING INDEX IMPOL0[027]T_ORD|C USING INDEX IMRESVMT_ORD) \\(ORDDAT>\\? AND ORDDAT<\\?")))
+            "^SEARCH (A USING INDEX IMPOL0[027]T_ORD|C USING INDEX IMRESVMT_ORD) \\(ORDDAT>\\? AND ORDDAT<\\?|"
+            "^SEARCH B USING INDEX IMPATBAT_CUS \\(CUSTCD=\\?")))
             << text.toStdString();
     }
     db::Databases::clear();

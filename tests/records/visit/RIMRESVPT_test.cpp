@@ -36,7 +36,7 @@ TEST_P(PackageLine, KeyReadGivesTheLineAndAMissKeepsTheFields)
     RIMRESVPT fresh;
     EXPECT_EQ(fresh.SelectByKey("P0009", kDay, "1", "1", "01", "1", "P01"), -1);
     for (const db::Field* f : fresh.fields())
-        EXPECT_TRUE(f->isNull()) << f->name().toStdString();
+        EXPECT_TRUE(f->isNull()) << std::string(f->name().data());
 }
 
 TEST_P(PackageLine, UpdateRewritesTheLineButKeepsItsYearAndEntry)
