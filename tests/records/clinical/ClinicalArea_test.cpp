@@ -1,5 +1,5 @@
-#include "platform/db/Schema.h"
 #include <gtest/gtest.h>
+#include "platform/db/Schema.h"
 
 // The clinical record tables are declared and rendered for every engine.
 TEST(ClinicalArea, DeclaredTablesRenderForEveryEngine)
