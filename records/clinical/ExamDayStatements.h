@@ -1,7 +1,8 @@
 #pragma once
 // For the clinical records' .cpp files: the visit key with and without the
 // examination date ORDDAT, as parameters of an operation's definition and as key
-// columns for where(); the sort of the lists whose unknown sort key orders nothing.
+// columns for where(); the one-column read of the long-text readers; the sort of the
+// lists whose unknown sort key orders nothing.
 #include <QStringList>
 #include <initializer_list>
 #include <vector>

@@ -50,7 +50,9 @@ void bindKey(Query& q, QVS_HRA_KEY_PARAMS)
 }
 
 // Listed rows of the value columns: present when the text is not "0" (an empty value
-// is NULL and not listed either).
+// is NULL and not listed either). With a dialect each value is read as a float (an
+// empty one as 0), so that every sub-select of the union gives a number; without,
+// as stored.
 std::vector<RiskRow> rowsNotZero(const std::vector<std::pair<const char*, int>>& labels, const db::Dialect* d)
 {
     std::vector<RiskRow> out;
