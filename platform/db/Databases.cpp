@@ -211,6 +211,8 @@ QString routeDatabase(Handling handling, const QString& place)
         return G_OraSession.isEmpty() ? QStringLiteral("QVSOCSD") : G_OraSession;
     if (honoursDN && place == QLatin1String("DN"))
         return G_DbName2;
+    if (handling == Handling::DNCopy && place == QLatin1String("DN"))
+        return G_DbNameCopy;
     return G_DbName;
 }
 

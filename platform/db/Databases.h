@@ -41,8 +41,9 @@ private:
     static Session& open(const QString& name);
 };
 
-// Which place values an operation honours.
-enum class Handling { None, DO, DN, DODN };
+// Which place values an operation honours. DNCopy honours "DN" as DN does, but
+// names the copy database G_DbNameCopy instead of G_DbName2.
+enum class Handling { None, DO, DN, DODN, DNCopy };
 
 // The data-path rule: the database name an operation runs on, given its handling
 // and place argument ("", "DO", "DN").

@@ -33,7 +33,19 @@ INSTANTIATE_TEST_SUITE_P(
                       RouteCase{"QVSOCS", Handling::DN, "DO", "QVSOCS"}, RouteCase{"QVSOCS", Handling::DN, "DN", "QVSOCSC"},
                       RouteCase{"QVSOCS", Handling::DODN, "DO", "QVSOCSD"}, RouteCase{"QVSOCS", Handling::DODN, "DN", "QVSOCSC"},
                       RouteCase{"QVSOCS", Handling::DODN, "", "QVSOCS"}, RouteCase{"QVSOCSC", Handling::None, "", "QVSOCSC"},
-                      RouteCase{"QVSOCSC", Handling::DODN, "dn", "QVSOCSC"}, RouteCase{"qvsocsd", Handling::DO, "", "qvsocsd"}));
+                      RouteCase{"QVSOCSC", Handling::DODN, "dn", "QVSOCSC"}, RouteCase{"qvsocsd", Handling::DO, "", "qvsocsd"},
+                      RouteCase{"QVSOCSD", Handling::DNCopy, "DN", "QVSOCSD"}, RouteCase{"QVSOCS", Handling::DNCopy, "DO", "QVSOCS"},
+                      RouteCase{"QVSOCS", Handling::DNCopy, "", "QVSOCS"}));
+
+// "DN" of the copy handling names the copy database, not the second one.
+TEST(DataPathRule, CopyHandlingSendsDNToTheCopyDatabase)
+{
+    resetTestSettings();
+    G_DbName = "QVSOCS";
+    G_DbNameCopy = "COPYDB";
+    EXPECT_EQ(db::routeDatabase(Handling::DNCopy, "DN"), "COPYDB");
+    EXPECT_EQ(db::routeDatabase(Handling::DN, "DN"), "QVSOCSC");
+}
 
 TEST(DataPathRule, SessionOfTheInHouseServerFollowsG_OraSession)
 {

@@ -1,0 +1,88 @@
+#pragma once
+// For the clinical records' .cpp files: the visit key with and without the
+// examination date ORDDAT, as parameters of an operation's definition and as key
+// columns for where(); the one-column read of the long-text readers; the sort of the
+// lists whose unknown sort key orders nothing.
+#include <QStringList>
+#include <initializer_list>
+#include <vector>
+#include "platform/db/Errors.h"
+#include "platform/db/Query.h"
+
+// clang-format off
+#define QVS_EXAM_VISIT_PARAMS                                                                    \
+    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
+    const QString &exmknd, const QString &exmseq
+#define QVS_EXAM_DAY_PARAMS QVS_EXAM_VISIT_PARAMS, const QString &orddat
+// clang-format on
+
+namespace examday {
+
+inline std::vector<db::Col> visitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                     const QString& exmtyp, const QString& exmknd, const QString& exmseq)
+{
+    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
+            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+}
+
+inline std::vector<db::Col> dayKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                   const QString& orddat)
+{
+    std::vector<db::Col> k = visitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq);
+    k.emplace_back("ORDDAT", orddat);
+    return k;
+}
+
+// "   AND <prefix>PATNUM = <other>PATNUM" ... for the seven columns of the visit day:
+// the join of a result table to its visit.
+inline QStringList joinLines(const QString& left, const QString& right)
+{
+    QStringList out;
+    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
+        out << QStringLiteral("   AND %1%3 = %2%3").arg(left, right, QLatin1String(c));
+    return out;
+}
+
+// One long text column of the row of the key, aliased REMARK as the long-text
+// readers do; empty when there is no row.
+inline QString readText(const char* table, const char* column, const std::vector<db::Col>& key, const QString& place,
+                        db::Handling handling = db::Handling::DODN)
+{
+    db::Query q(handling, place);
+    q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column))
+      << QStringLiteral("  FROM %1").arg(QLatin1String(table));
+    q.where(key);
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
+// The column a selector "TXT1", "TXT2" ... names among the columns in order; a
+// selector outside them is refused (db::DbError naming the reader).
+inline const char* selectedColumn(const char* reader, const QString& selector,
+                                  std::initializer_list<const char*> columns)
+{
+    int i = 0;
+    for (const char* c : columns)
+        if (selector == QStringLiteral("TXT%1").arg(++i))
+            return c;
+    throw db::DbError(QStringLiteral("%1: selector '%2' names no text (TXT1 to TXT%3)")
+                          .arg(QLatin1String(reader), selector)
+                          .arg(int(columns.size())));
+}
+
+// The ORDER BY of a sort key the list knows; another key leaves the rows unordered.
+inline void orderIfKnown(db::Query& q, const QString& sort, std::initializer_list<db::SortChoice> choices)
+{
+    for (const db::SortChoice& c : choices)
+        if (sort == QLatin1String(c.first)) {
+            q.orderBy(c.second);
+            return;
+        }
+}
+
+}  // namespace examday
+
+#define QVS_EXAM_VISIT_KEY examday::visitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq)
+#define QVS_EXAM_DAY_KEY examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat)

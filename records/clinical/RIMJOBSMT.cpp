@@ -1,0 +1,39 @@
+#include "records/clinical/RIMJOBSMT.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMJOBSMT, IMJOBSMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
+
+int RIMJOBSMT::SelectByKey(QVS_EXAM_VISIT_PARAMS, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << "SELECT " + IMJOBSMT.columnList() << "  FROM IMJOBSMT";
+    q.where(QVS_EXAM_VISIT_KEY);
+    return readOne(q);
+}
+
+int RIMJOBSMT::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMJOBSMT, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMJOBSMT::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.update(IMJOBSMT, db::values(row, {"ORDDAT", "RSLTYP", "HEPTYP", "REMARK", "REMAK2"}), Audit::Edit);
+    q.where(db::keyOf(IMJOBSMT, row));
+    return write(q);
+}
+
+int RIMJOBSMT::Delete(QVS_EXAM_VISIT_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMJOBSMT);
+    q.where(QVS_EXAM_VISIT_KEY);
+    return write(q);
+}

@@ -1,0 +1,51 @@
+#include "records/clinical/RIMOBBQMT.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMOBBQMT, IMOBBQMT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+int RIMOBBQMT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMOBBQMT.columnsExcept(
+                         {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "RLTTXT", "REMARK"})
+      << "  FROM IMOBBQMT";
+    q.where(QVS_EXAM_DAY_KEY);
+    return readOne(q);
+}
+
+int RIMOBBQMT::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMOBBQMT, db::valuesExcept(row, {"JUGDAT", "RLTTXT", "REMARK"}), Audit::Entry);
+    return write(q);
+}
+
+int RIMOBBQMT::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.update(IMOBBQMT,
+             db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "JUGDAT",
+                                    "RLTTXT", "REMARK"}),
+             Audit::Edit);
+    q.where(db::keyOf(IMOBBQMT, row));
+    return write(q);
+}
+
+int RIMOBBQMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMOBBQMT);
+    q.where(QVS_EXAM_DAY_KEY);
+    return write(q);
+}
+
+QString ReadTextIMOBBQMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+{
+    const char* column = examday::selectedColumn("ReadTextIMOBBQMT", selector, {"REMARK", "RLTTXT"});
+    return examday::readText("IMOBBQMT", column, QVS_EXAM_DAY_KEY, place);
+}

@@ -1,0 +1,40 @@
+#include "records/clinical/RIMOBBRMT.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMOBBRMT, IMOBBRMT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+int RIMOBBRMT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+{
+    Query q(Handling::None);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT"
+      << "  FROM IMOBBRMT";
+    q.where(QVS_EXAM_DAY_KEY);
+    return readOne(q);
+}
+
+int RIMOBBRMT::Insert(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DNCopy, place);
+    q.insert(IMOBBRMT, QVS_EXAM_DAY_KEY, Audit::Entry);
+    return write(q);
+}
+
+int RIMOBBRMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DNCopy, place);
+    q.deleteFrom(IMOBBRMT);
+    q.where(QVS_EXAM_DAY_KEY);
+    return write(q);
+}
+
+QString ReadTextIMOBBRMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+{
+    const char* column = examday::selectedColumn(
+        "ReadTextIMOBBRMT", selector, {"REMARK", "RLTTXT", "RLTTX1", "RLTTX2", "RLTTX3", "RLTTX4", "RLTTX5"});
+    return examday::readText("IMOBBRMT", column, QVS_EXAM_DAY_KEY, place);
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include "platform/db/Declare.h"
+
+// Outpatient evaluation texts IMOBBRNT, one row per visit and examination date:
+// RESLT1..RESLT3 for hypertension, RESLT4..RESLT7 for dyslipidaemia, all long texts
+// written by the outpatient screen's own statements and read by ReadTextIMOBBRNT.
+// clang-format off
+#define IMOBBRNT_COLUMNS(X)                                                                                     \
+    X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)       \
+    X(RESLT1, L) X(RESLT2, L) X(RESLT3, L) X(RESLT4, L) X(RESLT5, L) X(RESLT6, L) X(RESLT7, L)
+// clang-format on
+QVS_DECLARE_TABLE(IMOBBRNT, IMOBBRNT_COLUMNS);
+
+// The key read reads the current database; the writers send place "DN" to the copy
+// database G_DbNameCopy.
+class RIMOBBRNT : public IMOBBRNTRecord {
+public:
+    // The seven key fields of the row, nothing else.
+    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    // The key-only row; its texts start empty.
+    int Insert(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+};
+
+// Long text of the row: selector "TXT1".."TXT7"
+// RESLT1..RESLT7; empty when the row has none or does not
+// exist. Another selector is refused (db::DbError). Place "DO" and "DN".
+QString ReadTextIMOBBRNT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
+                         const QString& place = {});

@@ -1,0 +1,120 @@
+#include "records/clinical/RIMORESLT.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMORESLT, IMORESLT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+namespace {
+
+// Conditions of the assessed visits A with their results R, after the FROM line.
+void assessed(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+              const QString& exmknd, const QString& exmseq)
+{
+    q << " WHERE A.PATNUM   > ' '";
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.STATUS   IN ('B', 'D')";
+    for (const QString& line : examday::joinLines("R.", "A."))
+        q << line;
+    q << "   AND R.RSLT51   > ' '";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+}
+
+}  // namespace
+
+int RIMORESLT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMORESLT.columnList() << "  FROM IMORESLT";
+    q.where(QVS_EXAM_DAY_KEY);
+    return readOne(q);
+}
+
+int RIMORESLT::CountByWorkplace(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& custcd, const QString& partnerFlag)
+{
+    Query q(Handling::None);
+    q << "SELECT C.CUSTCD, C.CUSTNM, COUNT(DISTINCT R.PATNUM) PATNUM"
+      << "  FROM IMRESVMT A, IMORESLT R, IMCUSTMT C";
+    assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(custcd, partnerFlag.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
+    q << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'"
+      << " GROUP BY C.CUSTNM, C.CUSTCD";
+    q.orderBy("C.CUSTNM, C.CUSTCD");
+    return readList(q);
+}
+
+int RIMORESLT::SelectDateRange(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                               const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                               const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT MIN(A.ORDDAT) ORDDAT, MAX(A.ORDDAT) ORDDT2"
+      << "  FROM IMRESVMT A, IMORESLT R";
+    assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    return readList(q);
+}
+
+int RIMORESLT::ListByWorkplace(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                               const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                               const QString& custcd, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, R.RSLT51, R.RSLT61,"
+      << "       R.RSLT71, R.RSLT81, R.RSLT82, R.RSLT83, R.RSLT84, B.RESNO RESNUM, B.PATNME, B.EMPNUM,"
+      << "       B.DEPTNM, B.JIKJNM, C.CUSTNM"
+      << "  FROM IMRESVMT A, IMORESLT R, IMPATBAT B, IMCUSTMT C";
+    assessed(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q << "   AND B.PATNUM   = A.PATNUM"
+      << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
+    const bool up = direction == QLatin1String("A");
+    examday::orderIfKnown(
+        q, sort,
+        {{"ORD", up ? "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"
+                    : "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+         {"PNO", up ? "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ" : "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
+         {"PNM", up ? "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"
+                    : "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+         {"DPT", up ? "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"
+                    : "B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+         {"TIM", up ? "A.ORDDAT, A.ORDTIM, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"
+                    : "A.ORDDAT, A.ORDTIM DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"}});
+    return readList(q);
+}
+
+int RIMORESLT::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DNCopy, place);
+    q.insert(IMORESLT, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMORESLT::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::None, place);
+    q.update(IMORESLT, db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}),
+             Audit::Edit);
+    q.where(db::keyOf(IMORESLT, row));
+    return write(q);
+}
+
+int RIMORESLT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DNCopy, place);
+    q.deleteFrom(IMORESLT);
+    q.where(QVS_EXAM_DAY_KEY);
+    return write(q);
+}

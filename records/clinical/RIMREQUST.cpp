@@ -1,0 +1,65 @@
+#include "records/clinical/RIMREQUST.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMREQUST, IMREQUST_COLUMNS, db::Stamps::Entry, "PATNUM, ORDDAT", {{"IMREQUST_ORD", "ORDDAT"}});
+
+int RIMREQUST::SelectByKey(const QString& patnum, const QString& orddat, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << "SELECT " + IMREQUST.columnsExcept({"REMARK"}) << "  FROM IMREQUST";
+    q.where({{"PATNUM", patnum}, {"ORDDAT", orddat}});
+    return readOne(q);
+}
+
+int RIMREQUST::ListRequests(const QString& orddat, const QString& orddt2, const QString& patnum, const QString& custcd,
+                            const QString& userid, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMREQUST.columnsExcept({"REMARK"}, "A.") + ", A.ENTEID, B.RESNO RESNUM, B.PATNME, C.CUSTNM"
+      << "  FROM IMREQUST A"
+      << "  JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
+      // The workplace row of type "1" only, and outer: a request without one is listed
+      // all the same, and one with rows of two types is not listed twice.
+      << "  LEFT JOIN IMCUSTMT C ON C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(userid, "   AND A.ENTEID   = :USERID");
+    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM");
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    return readList(q);
+}
+
+int RIMREQUST::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMREQUST, db::valuesExcept(row, {"REMARK"}), Audit::Entry);
+    return write(q);
+}
+
+int RIMREQUST::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.update(IMREQUST, db::valuesExcept(row, {"PATNUM", "ORDDAT", "REMARK"}), Audit::Edit);
+    q.where(db::keyOf(IMREQUST, row));
+    return write(q);
+}
+
+int RIMREQUST::Delete(const QString& patnum, const QString& orddat, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMREQUST);
+    q.where({{"PATNUM", patnum}, {"ORDDAT", orddat}});
+    return write(q);
+}
+
+QString ReadTextIMREQUST(const QString& patnum, const QString& orddat, const QString& place)
+{
+    return examday::readText("IMREQUST", "REMARK", {{"PATNUM", patnum}, {"ORDDAT", orddat}}, place, Handling::DN);
+}
