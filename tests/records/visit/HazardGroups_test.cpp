@@ -26,7 +26,8 @@ protected:
     static void answer(const QString& question, const QString& value, const QString& round = "1")
     {
         laterRow("IMPOLL1T",
-                 {{"EXMSEQ", round}, {"QUECOD", question}, {"QUENME", "문항 " + question}, {"QUEVAL", value}});
+                 {{"EXMSEQ", round}, {"ORDDAT", kDay}, {"QUECOD", question}, {"QUENME", "문항 " + question},
+                  {"QUEVAL", value}});
     }
 };
 

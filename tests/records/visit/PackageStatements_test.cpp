@@ -106,7 +106,7 @@ TEST(PackageStatements, EveryStatementSearchesItsTablesByIndex)
                            "IMPAKGNT", "QVSITEMT", "IMOCODMT", "IMOCODET"});
     const char* const later[][2] = {{"IMEXAMAT", "EXMCOD, EXAMYY, ORDDAT, CELTYP"},
                                     {"IMEXAMDT", "EXMCOD, EXAMYY, PKGCOD, KNDTYP"},
-                                    {"IMPOLL1T", "QUECOD, QUENME, QUEVAL"},
+                                    {"IMPOLL1T", "ORDDAT, QUECOD, QUENME, QUEVAL"},
                                     {"IMJUDGMT",
                                      "ORDDAT, JUGCOD, JUGNME, JUGTXT, JUGTYP, WOKCOD, MANCOD, DISCOD, "
                                      "RELCOD, PKGCOD, PKGTYP"}};
