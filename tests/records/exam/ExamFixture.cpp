@@ -21,19 +21,19 @@ void ExamTest::SetUp()
     createReadTables("QVSOCSD");
 }
 
-void ExamTest::createReadTables(const QString& database, bool withIndexes)
+void createReadTables(const QString& database, bool withIndexes)
 {
     for (const auto& [name, columns, index] : kReadTables) {
         if (db::Schema::find(name)) {
             db::Schema::create(db::Databases::session(database), {name});
             continue;
         }
-        exec(database, QStringLiteral("CREATE TABLE %1 (PATNUM TEXT, EXMDAT TEXT, EXMSBK TEXT, EXMTYP TEXT, "
-                                      "EXMKND TEXT, EXMSEQ TEXT, ORDDAT TEXT, %2)")
-                           .arg(QLatin1String(name), QLatin1String(columns)));
+        db::Session& s = db::Databases::session(database);
+        s.run(QStringLiteral("CREATE TABLE %1 (PATNUM TEXT, EXMDAT TEXT, EXMSBK TEXT, EXMTYP TEXT, "
+                             "EXMKND TEXT, EXMSEQ TEXT, ORDDAT TEXT, %2)")
+                  .arg(QLatin1String(name), QLatin1String(columns)));
         if (withIndexes)
-            exec(database,
-                 QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(name), QLatin1String(index)));
+            s.run(QStringLiteral("CREATE INDEX %1_K ON %1 (%2)").arg(QLatin1String(name), QLatin1String(index)));
     }
 }
 

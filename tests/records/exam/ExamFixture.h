@@ -14,6 +14,11 @@ inline const QString kPat = QStringLiteral("P0001");
 // Its visit key and examination date, as the operations take them.
 #define VISIT kPat, kDay, "1", "1", "01", "1", kDay
 
+// Tables of other record classes that the item statements read (package lines,
+// findings, X-ray finding codes): their declarations where they exist, else the
+// columns the statements read, with an index on the visit where asked.
+void createReadTables(const QString& database, bool withIndexes = false);
+
 class ExamTest : public DbTest {
 protected:
     QStringList tables() const override
@@ -22,10 +27,6 @@ protected:
                 "IMJUDGPT", "IMPAKGDT", "IMPITEMT", "IMOITEMT", "IMHCODMT", "IMCITEMT"};
     }
     void SetUp() override;
-
-    // Tables of other record classes that are read here; where they are not declared
-    // the fixture makes the columns the statements read.
-    static void createReadTables(const QString& database, bool withIndexes = false);
 
     // An item row of the standard visit: item exmcod in use, ordered ("N") under kind
     // type "01", numeric, without result; then the given values. ORDNUM is drawn
