@@ -1,6 +1,6 @@
 #pragma once
 // For the item record's .cpp files only: the visit-key arguments of an operation
-// and the statement pieces its operations share.
+// and the statement lines its operations share.
 #include <QString>
 #include <QStringList>
 #include <vector>
