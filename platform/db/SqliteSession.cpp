@@ -67,6 +67,9 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Every commit reaches the disk before it is reported: a field laptop may lose power.
     run(QStringLiteral("PRAGMA synchronous = FULL"));
+    // The DISTINCT, GROUP BY and sort tables of a statement stay in memory: on a
+    // temporary file each run of such a statement costs about a millisecond more.
+    run(QStringLiteral("PRAGMA temp_store = MEMORY"));
 }
 
 SqliteSession::~SqliteSession()

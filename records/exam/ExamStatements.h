@@ -1,0 +1,55 @@
+#pragma once
+// For the item record's .cpp files only: the visit-key arguments of an operation
+// and the statement lines its operations share.
+#include <QString>
+#include <QStringList>
+#include <vector>
+#include "platform/db/Query.h"
+
+// clang-format off
+#define QVS_ITEM_KEY_PARAMS                                                                      \
+    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
+    const QString &exmknd, const QString &exmseq, const QString &orddat
+// clang-format on
+#define QVS_ITEM_KEY                                           \
+    exam::ItemKey                                              \
+    {                                                          \
+        patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat \
+    }
+
+namespace exam {
+
+// The visit key and the examination date of a call.
+struct ItemKey {
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+};
+
+// How the key parts after PATNUM become conditions: always (an empty part binds
+// NULL and matches nothing) or only when given.
+enum class Parts { Required, Optional };
+
+// " WHERE <alias>.PATNUM = :PATNUM" and the conditions of the other six parts.
+void keyConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
+// "   AND <alias>.EXMDAT = :EXMDAT" ... for the five parts between PATNUM and ORDDAT.
+void divisionConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
+// "   AND <b>.PATNUM = <a>.PATNUM" for the six visit-key columns and ORDDAT.
+void sameVisit(db::Query& q, const QString& b, const QString& a, bool withOrddat = true);
+
+// The seven key columns for where().
+std::vector<db::Col> keyCols(const ItemKey& k);
+// The key columns and ORDNUM as a number (ConversionError before anything runs).
+std::vector<db::Col> orderCols(const ItemKey& k, const QString& ordnum);
+// The key columns and EXMCOD.
+std::vector<db::Col> itemCols(const ItemKey& k, const QString& exmcod);
+
+// The 39 row columns (PATNUM to RESLT1, ADDTYP to READOT, RLTDAT to KNDTYP).
+QString rowColumns(const QString& prefix = {});
+
+// "<column> IN ('A', 'B')" from fixed codes.
+QString inList(const QString& column, const QStringList& codes);
+
+// The print order of the result lists: the print group's place, the group, the
+// item's place in it, the item.
+inline constexpr const char* kPrintOrder = "C.DTLSEQ, B.PRNGRP, B.PRNSEQ, A.EXMCOD";
+
+}  // namespace exam

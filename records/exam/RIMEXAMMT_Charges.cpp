@@ -1,0 +1,133 @@
+// Charge sums and item counts of a visit.
+#include "records/exam/ExamStatements.h"
+#include "records/exam/RIMEXAMMT.h"
+
+using db::Handling;
+using db::Query;
+using exam::Parts;
+
+namespace {
+
+// Kind types whose items are charged at the list price; every other kind type,
+// an empty one too, at the insurance price.
+const char* const kListPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
+
+// Codes that are charged as another item's.
+const char* const kFoldedCode =
+    "CASE A.EXMCOD WHEN 'C4514592U1' THEN 'C4514591U1' WHEN 'C4514593U2' THEN 'C4514593U1'"
+    " WHEN 'HE002' THEN 'HE003' ELSE A.EXMCOD END";
+
+// The charge group of a priced item Z: the oral examination and counselling codes
+// have groups of their own; every other item counts in "EXMSUM".
+const char* const kChargeGroup =
+    "CASE WHEN Z.EXMCOD IN ('OY001', 'Y0008') AND Z.EXMKND IN ('15', '99') THEN 'OY211'"
+    " WHEN Z.EXMCOD IN ('OY001', 'Y0008', 'Y1009', 'Y1010') THEN 'OY001'"
+    " WHEN Z.EXMCOD IN ('OY211', 'Y1008') THEN 'OY211'"
+    " WHEN Z.EXMCOD IN ('OY0004', 'Y1011') THEN 'OY0004'"
+    " WHEN Z.EXMCOD = 'OY007' THEN 'OY007'"
+    " WHEN Z.EXMCOD = 'OY0071' THEN 'OY0071'"
+    " ELSE 'EXMSUM' END";
+
+// The ordered (not added) items in use of a visit, priced per charge group. The
+// exam year of the prices is the item row's, or with a status code the visit's.
+void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& status)
+{
+    const db::Dialect& d = q.d();
+    q << QStringLiteral("SELECT %1 AS EXMCOD,").arg(QLatin1String(kChargeGroup))
+      << QStringLiteral("       SUM(CASE WHEN Z.EXMKND IN %1 THEN B.EXMAMT ELSE 0 END) AS EXMAMT,")
+             .arg(QLatin1String(kListPriceKinds))
+      << QStringLiteral("       SUM(CASE WHEN Z.EXMKND IN %1 THEN 0").arg(QLatin1String(kListPriceKinds))
+      << "                WHEN Z.CUSTYP = 'Y' THEN B.EXMAMT"
+      << "                WHEN Z.EXMCOD = 'C4802' THEN (CASE WHEN Z.EXMKND = '02' THEN 2730 ELSE B.INSAMT END)"
+      << "                WHEN Z.EXMCOD = 'C4812' THEN (CASE WHEN Z.EXMKND = '02' THEN 3270 ELSE B.INSAMT END)"
+      << "                ELSE B.INSAMT END) AS INSAMT"
+      << QStringLiteral("  FROM (SELECT DISTINCT %1 AS EXMCOD, A.KNDTYP AS EXMKND, %2.EXAMYY AS EXAMYY,")
+             .arg(QLatin1String(kFoldedCode), byStatus ? QStringLiteral("C") : QStringLiteral("A"))
+      << "               C.CUSTYP AS CUSTYP"
+      << "          FROM IMEXAMMT A, IMRESVMT C";
+    exam::keyConditions(q, "A", k, Parts::Required);
+    // An item without an added-item flag is an ordered one.
+    q << "   AND (A.ADDTYP <> 'Y' OR " + d.isEmpty("A.ADDTYP") + ")"
+      << "   AND A.USETYP   = 'Y'";
+    exam::sameVisit(q, "C", "A", !byStatus);
+    const bool billed = !byStatus || status == QLatin1String("REQ") || status == QLatin1String("CST");
+    q << (billed ? "   AND C.STATUS   IN ('B', 'D')" : "   AND C.STATUS   = 'A'") << "       ) Z, QVSITEMT B"
+      << " WHERE B.EXAMYY   = Z.EXAMYY"
+      << "   AND B.EXMCOD   = Z.EXMCOD"
+      << "   AND (B.EXMAMT > 0 OR B.INSAMT > 0)" << QStringLiteral(" GROUP BY %1").arg(QLatin1String(kChargeGroup));
+}
+
+}  // namespace
+
+int RIMEXAMMT::SumChargesByPackage(QVS_ITEM_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    chargeSums(q, QVS_ITEM_KEY, false, {});
+    return readList(q);
+}
+
+int RIMEXAMMT::SumChargesByPackageAndStatus(QVS_ITEM_KEY_PARAMS, const QString& status, const QString&)
+{
+    Query q(Handling::None);
+    chargeSums(q, QVS_ITEM_KEY, true, status);
+    return readList(q);
+}
+
+int RIMEXAMMT::ListCompanyContractItems(QVS_ITEM_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT B.EXMCOD, B.EXMAMT"
+      << "  FROM IMEXAMMT A, IMCITEMT C, QVSITEMT B";
+    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    q << "   AND A.ADDTYP   = 'Y'"
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND C.EXAMYY   = A.EXAMYY"
+      << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.EXMCOD   = A.EXMCOD"
+      << "   AND B.EXAMYY   = C.EXAMYY"
+      << "   AND B.EXMCOD   = C.EXMCOD"
+      << "   AND B.EXMAMT   > 0";
+    return readList(q);
+}
+
+int RIMEXAMMT::CountExamineesByItem(const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                    const QString& item, const QString& pkgcod, const QString& custcd,
+                                    const QString& kindFlag)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(DISTINCT A.PATNUM) AS PATNUM"
+      << "  FROM IMEXAMMT A"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.EXMDAT   > ' '"
+      << "   AND A.EXMSBK   > ' '"
+      << "   AND A.EXMTYP   > ' '"
+      << "   AND A.EXMKND   = :EXMKND";
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND A.ORDDAT   = :ORDDAT";
+    // Two selectors name the codes of one examination.
+    if (item == QLatin1String("C4514591U")) {
+        q << "   AND " + exam::inList("A.EXMCOD", {"C4514591U", "C4514592U", "OAU54", "C4514595U", "C4514593U"});
+    } else if (item == QLatin1String("C452363B")) {
+        q << "   AND " + exam::inList("A.EXMCOD", {"C452363B", "C452365B", "C452365U"});
+    } else {
+        q << "   AND A.EXMCOD   = :EXMCOD";
+        q.bind("EXMCOD", item);
+    }
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q << (kindFlag.isEmpty() ? "   AND A.KNDTYP   = :EXMKND" : "   AND A.KNDTYP   IN ('01', '02')")
+      << "   AND A.USETYP   = 'Y'";
+    q.bind("EXMKND", exmknd).bind("ORDDAT", orddat);
+    return readList(q);
+}
+
+int RIMEXAMMT::CountItemsInSet(QVS_ITEM_KEY_PARAMS, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(DISTINCT A.EXMCOD) AS EXMCOD"
+      << "  FROM IMEXAMMT A";
+    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    q << "   AND " + exam::inList("A.EXMCOD", {"LT016", "LT017", "LT018", "LT019", "LT020"})
+      << "   AND A.USETYP   = 'Y'";
+    return readList(q);
+}

@@ -1,0 +1,171 @@
+// The items standing behind the findings of a visit: package notes, abnormal
+// items of a finding, notification limits, report and statistics lists.
+#include "records/exam/ExamStatements.h"
+#include "records/exam/RIMEXAMMT.h"
+
+using db::Handling;
+using db::Query;
+using exam::Parts;
+
+int RIMEXAMMT::ListPackageItemNotes(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                    const QString& pkgcod, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
+      << "  FROM (SELECT DISTINCT D.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, C.DTLNME AS EXMNME, C.DTLTXT"
+      << "          FROM IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMOCODMT C"
+      << "         WHERE D.PATNUM   = :PATNUM";
+    q.bind("PATNUM", patnum);
+    exam::divisionConditions(q, "D", {patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {}}, Parts::Optional);
+    q.opt(pkgcod, "   AND D.PKGCOD   = :PKGCOD");
+    q << "   AND D.PKGTYP   IN ('01', '09', '10')"
+      << "   AND E.EXAMYY   = D.EXAMYY"
+      << "   AND E.EXMSEQ   = D.EXMSEQ"
+      << "   AND E.PKGCOD   = D.PKGCOD"
+      << "   AND E.ORDTYP   = '1'";
+    exam::sameVisit(q, "A", "D");
+    q << "   AND A.EXMCOD   = E.EXMCOD"
+      << "   AND C.GRPCOD   = 'JMN'"
+      << "   AND C.DTLCOD   = A.EXMCOD"
+      << "   AND C.DTLTXT   > ' '"
+      << "       ) Z";
+    q.orderBy("Z.EXMCOD, Z.RNDSEQ DESC");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListAbnormalItemsForJudgement(QVS_ITEM_KEY_PARAMS, const QString& jugcod, const QString&)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    const QString result = d.safeNumber("A.RESLT1");
+    q << "SELECT Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.EXMNME"
+      << "  FROM (SELECT DISTINCT J.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, A.RSLTYP, B.EXMNMK AS EXMNME"
+      << "          FROM IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T";
+    exam::keyConditions(q, "J", QVS_ITEM_KEY, Parts::Required);
+    q << "   AND J.JUGCOD   = :JUGCOD";
+    q.bind("JUGCOD", jugcod);
+    exam::sameVisit(q, "A", "J");
+    q << "   AND P.GRPCOD   = 'EXM'"
+      << "   AND P.JUGCOD   = :JUGCOD"
+      << "   AND P.EXMCOD   = A.EXMCOD"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND T.PATNUM   = J.PATNUM"
+      // Flagged, or a numeric result outside the limits of the examinee's sex (a
+      // result or limit that is no number is outside nothing), or another word.
+      << "   AND ((A.JUGTYP > ' ' AND A.JUGTYP <> 'A')"
+      << "        OR (A.JUGTP2 > ' ' AND A.JUGTP2 <> 'A')"
+      << "        OR (A.RSLTYP = 'D'"
+      << "            AND (" + result + " < " + d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END")
+      << "                 OR " + result + " > " +
+             d.safeNumber("CASE T.SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + "))"
+      << "        OR (A.RSLTYP = 'W' AND A.RESLT1 <> (CASE T.SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END)))"
+      << "       ) Z";
+    q.orderBy("Z.EXMCOD, Z.RNDSEQ DESC");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListThresholdFindings(QVS_ITEM_KEY_PARAMS, const QString& selector, const QString& sextyp)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT Z.EXMCOD, Z.RESLT1, Z.JUGTYP, Z.EXMNME"
+      << "  FROM (SELECT DISTINCT A.EXMCOD, A.RESLT1, A.JUGTYP, O.SOUNME AS EXMNME"
+      << "          FROM IMEXAMMT A, IMOITEMT O";
+    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    q << "   AND A.RESLT1   > ' '"
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND O.HOSCOD   = 'H01'"
+      << "   AND O.EXMCOD   = A.EXMCOD";
+    // Results that are no number pass no limit.
+    if (selector == QLatin1String("02")) {
+        // Liver: the enzymes from 200, the bilirubin item from 400; "<..." is below any limit.
+        const QString value = d.safeNumber("A.RESLT1");
+        q << "   AND " + exam::inList("A.EXMCOD", {"L0FB2570", "L0GB2580", "B2710"})
+          << "   AND " + d.substr("A.RESLT1", "1", "1") + " <> '<'"
+          << "   AND ((A.EXMCOD IN ('L0FB2570', 'L0GB2580') AND " + value + " >= 200)"
+          << "        OR (A.EXMCOD = 'B2710' AND " + value + " >= 400))";
+    } else if (selector == QLatin1String("03")) {
+        // Solvents and lead, read with every blank removed ("1 2.5" is 12.5).
+        const QString value = d.safeNumber("REPLACE(A.RESLT1, ' ', '')");
+        const std::pair<const char*, const char*> limits[] = {{"C4514593U1", "99.999"},
+                                                              {"C4514593U2", "10"},
+                                                              {"C4514593U3", "5"},
+                                                              {"C4514595U", "14.999"},
+                                                              {"C452363B", "29.9"}};
+        QStringList tests;
+        for (const auto& [code, limit] : limits)
+            tests << QStringLiteral("(A.EXMCOD = '%1' AND %2 >= %3)")
+                         .arg(QLatin1String(code), value, QLatin1String(limit));
+        q << "   AND (" + tests.join("\n        OR ") + ")";
+    } else if (selector == QLatin1String("04")) {
+        // Anaemia: haemoglobin at most 10 for men, 8 for women.
+        q << "   AND A.EXMCOD   = 'L13B1010'"
+          << "   AND " + d.safeNumber("A.RESLT1") + " <= (CASE :SEXTYP WHEN 'M' THEN 10 ELSE 8 END)";
+        q.bind("SEXTYP", sextyp);
+    }
+    q << "       ) Z";
+    q.orderBy("Z.EXMNME, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListJudgementItems(QVS_ITEM_KEY_PARAMS, const QString& jugcod, const QString& grpcod)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.JUGCOD, Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.JUGTYP, Z.JUGTP2, Z.MALELP, Z.MALEHP, Z.FELELP, Z.FELEHP,"
+      << "       Z.EXMNME"
+      << "  FROM (SELECT DISTINCT J.JUGCOD, P.EXMCOD, A.RESLT1, A.RSLTYP, A.JUGTYP, A.JUGTP2, B.MALELP, B.MALEHP,"
+      << "               B.FELELP, B.FELEHP, O.SOUNME AS EXMNME"
+      << "          FROM IMJUDGMT J, IMPITEMT P, IMEXAMMT A, QVSITEMT B, IMOITEMT O";
+    exam::keyConditions(q, "J", QVS_ITEM_KEY, Parts::Optional);
+    q.opt(jugcod, "   AND J.JUGCOD   = :JUGCOD");
+    q << "   AND P.GRPCOD   = :GRPCOD"
+      << "   AND P.JUGCOD   = J.JUGCOD";
+    q.bind("GRPCOD", grpcod);
+    exam::sameVisit(q, "A", "J");
+    q << "   AND A.EXMCOD   = P.EXMCOD"
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND O.HOSCOD   = 'H01'"
+      << "   AND O.EXMCOD   = A.EXMCOD"
+      // A judged numeric or word result, or the chest X-ray whatever it holds.
+      << "   AND ((A.RSLTYP IN ('D', 'W') AND A.RESLT1 > ' ' AND (A.JUGTYP > ' ' OR A.JUGTP2 > ' '))"
+      << "        OR A.EXMCOD = 'E6541')"
+      << "       ) Z";
+    q.orderBy("Z.EXMNME, Z.EXMCOD");
+    return readList(q);
+}
+
+int RIMEXAMMT::ListJudgedItemsForStatistics(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                            const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                            const QString& custcd, const QString& relcod, const QString& grpcod)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMSEQ, Z.EXMCOD, Z.EXMNME"
+      << "  FROM (SELECT DISTINCT J.EXMSEQ, A.EXMCOD, B.EXMNMK AS EXMNME, B.PRNGRP, B.PRNSEQ"
+      << "          FROM IMRESVMT V, IMJUDGMT J, IMPITEMT P, IMEXAMMT A, QVSITEMT B"
+      << "         WHERE V.ORDDAT   >= :ORDDAT"
+      << "           AND V.ORDDAT   <= :ORDDT2"
+      << "           AND V.PATNUM   > ' '";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    q.opt(exmsbk, "   AND V.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND V.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND V.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND V.EXMSEQ   = :EXMSEQ");
+    q.opt(custcd, "   AND V.CUSTCD   = :CUSTCD");
+    exam::sameVisit(q, "J", "V");
+    q.opt(relcod, "   AND J.RELCOD   = :RELCOD");
+    q << "   AND P.GRPCOD   = :GRPCOD"
+      << "   AND P.JUGCOD   = J.JUGCOD";
+    q.bind("GRPCOD", grpcod);
+    exam::sameVisit(q, "A", "J");
+    q << "   AND A.EXMCOD   = P.EXMCOD"
+      << "   AND A.USETYP   = 'Y'"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "       ) Z";
+    q.orderBy("Z.EXMSEQ, Z.PRNGRP, Z.PRNSEQ, Z.EXMCOD");
+    return readList(q);
+}
