@@ -4,6 +4,7 @@
 // the order of the company lists.
 #include <QString>
 #include <vector>
+#include "platform/db/Declare.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
 
@@ -48,3 +49,39 @@ bool TakesSpecialAnswers(const QString& EXMKND, const QString& EXMSEQ);
 #define QVS_QUE_KEY questionnaire::Key(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat)
 #define QVS_QUE_KEY_COLUMNS "PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"
 #define QVS_QUE_KEY_ARGS patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat
+
+namespace questionnaire {
+
+// The statements a questionnaire table's record class and its exchange copy share:
+// the key read, the insert and the update of every column but the key by the row's
+// key (ENTDAT and ENTEID stay).
+template <class TableRecord>
+class Statements : public TableRecord {
+public:
+    using Row = typename TableRecord::Row;
+
+protected:
+    int selectByKey(db::Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
+    {
+        const db::Table& t = TableRecord::table();
+        db::Query q(h, place);
+        q << "SELECT " + t.columnList() << "  FROM " + t.name();
+        q.where(QVS_QUE_KEY);
+        return this->readOne(q);
+    }
+    int insert(db::Handling h, const Row& row, const QString& place)
+    {
+        db::Query q(h, place);
+        q.insert(TableRecord::table(), db::values(row), db::Audit::Entry);
+        return this->write(q);
+    }
+    int update(db::Handling h, const Row& row, const QString& place)
+    {
+        db::Query q(h, place);
+        q.update(TableRecord::table(), db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), db::Audit::Edit);
+        q.where(db::keyOf(TableRecord::table(), row));
+        return this->write(q);
+    }
+};
+
+}  // namespace questionnaire

@@ -9,29 +9,6 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL00T, IMPOL00T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL00T_ORD", "ORDDAT"}});
 
-int IMPOL00TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
-{
-    Query q(h, place);
-    q << "SELECT " + IMPOL00T.columnList() << "  FROM IMPOL00T";
-    q.where(QVS_QUE_KEY);
-    return readOne(q);
-}
-
-int IMPOL00TStatements::insert(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.insert(IMPOL00T, db::values(row), Audit::Entry);
-    return write(q);
-}
-
-int IMPOL00TStatements::update(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.update(IMPOL00T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
-    q.where(db::keyOf(IMPOL00T, row));
-    return write(q);
-}
-
 int RIMPOL00T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);

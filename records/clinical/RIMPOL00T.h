@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/clinical/Questionnaires.h"
 
 // Health-checkup questionnaire IMPOL00T (checkup years from 2009): one row per visit
 // and examination date ORDDAT. Flag strings hold "1" yes, "2" no, "0" not answered
@@ -14,15 +15,7 @@
 QVS_DECLARE_TABLE(IMPOL00T, IMPOL00T_COLUMNS);
 
 // The statements the record class and its exchange copy share.
-class IMPOL00TStatements : public IMPOL00TRecord {
-protected:
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                    const QString& place);
-    int insert(db::Handling h, const Row& row, const QString& place);
-    // The twenty answers by the row's key; ENTDAT and ENTEID stay.
-    int update(db::Handling h, const Row& row, const QString& place);
-};
+using IMPOL00TStatements = questionnaire::Statements<IMPOL00TRecord>;
 
 class RIMPOL00T : public IMPOL00TStatements {
 public:

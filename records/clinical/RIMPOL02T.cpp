@@ -9,29 +9,6 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL02T, IMPOL02T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL02T_ORD", "ORDDAT"}});
 
-int IMPOL02TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
-{
-    Query q(h, place);
-    q << "SELECT " + IMPOL02T.columnList() << "  FROM IMPOL02T";
-    q.where(QVS_QUE_KEY);
-    return readOne(q);
-}
-
-int IMPOL02TStatements::insert(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.insert(IMPOL02T, db::values(row), Audit::Entry);
-    return write(q);
-}
-
-int IMPOL02TStatements::update(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.update(IMPOL02T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
-    q.where(db::keyOf(IMPOL02T, row));
-    return write(q);
-}
-
 int RIMPOL02T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/clinical/Questionnaires.h"
 
 // General-checkup questionnaire IMPOL02T (checkup years up to 2008): one row per
 // visit and examination date ORDDAT. QUE001 and QUE021 flag "Y" or "N" per disease,
@@ -16,15 +17,7 @@
 QVS_DECLARE_TABLE(IMPOL02T, IMPOL02T_COLUMNS);
 
 // The statements the record class and its exchange copy share.
-class IMPOL02TStatements : public IMPOL02TRecord {
-protected:
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                    const QString& place);
-    int insert(db::Handling h, const Row& row, const QString& place);
-    // The 24 answers by the row's key; ENTDAT and ENTEID stay.
-    int update(db::Handling h, const Row& row, const QString& place);
-};
+using IMPOL02TStatements = questionnaire::Statements<IMPOL02TRecord>;
 
 class RIMPOL02T : public IMPOL02TStatements {
 public:

@@ -9,29 +9,6 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL07T, IMPOL07T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL07T_ORD", "ORDDAT"}});
 
-int IMPOL07TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
-{
-    Query q(h, place);
-    q << "SELECT " + IMPOL07T.columnList() << "  FROM IMPOL07T";
-    q.where(QVS_QUE_KEY);
-    return readOne(q);
-}
-
-int IMPOL07TStatements::insert(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.insert(IMPOL07T, db::values(row), Audit::Entry);
-    return write(q);
-}
-
-int IMPOL07TStatements::update(Handling h, const Row& row, const QString& place)
-{
-    Query q(h, place);
-    q.update(IMPOL07T, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS}), Audit::Edit);
-    q.where(db::keyOf(IMPOL07T, row));
-    return write(q);
-}
-
 int RIMPOL07T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);

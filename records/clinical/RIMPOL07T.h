@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/clinical/Questionnaires.h"
 
 // Life-transition questionnaire IMPOL07T (the checkups at 40 and 66): one row per
 // visit and examination date ORDDAT. A choice is the option's number; a group of
@@ -18,15 +19,7 @@
 QVS_DECLARE_TABLE(IMPOL07T, IMPOL07T_COLUMNS);
 
 // The statements the record class and its exchange copy share.
-class IMPOL07TStatements : public IMPOL07TRecord {
-protected:
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                    const QString& place);
-    int insert(db::Handling h, const Row& row, const QString& place);
-    // The 32 answers by the row's key; ENTDAT and ENTEID stay.
-    int update(db::Handling h, const Row& row, const QString& place);
-};
+using IMPOL07TStatements = questionnaire::Statements<IMPOL07TRecord>;
 
 class RIMPOL07T : public IMPOL07TStatements {
 public:
