@@ -9,7 +9,7 @@ static const char* kVisitTables[][2] = {
     {"IMRESVPT", "PATNUM TEXT, EXMDAT TEXT, EXMSBK TEXT, EXMTYP TEXT, EXMKND TEXT, EXMSEQ TEXT, ORDDAT TEXT, "
                  "EXAMYY TEXT, PKGCOD TEXT"},
     {"IMJUDGNT", "PATNUM TEXT, EXMDAT TEXT, EXMSBK TEXT, EXMTYP TEXT, EXMKND TEXT, EXMSEQ TEXT, ORDDAT TEXT, "
-                 "EXAMYY TEXT, NOXCOD TEXT, NOXNME TEXT"},
+                 "JUGCOD TEXT, NOXTYP TEXT, EXAMYY TEXT, NOXCOD TEXT, NOXNME TEXT"},
 };
 
 class PackageTags : public PackageRecordTest {
@@ -88,8 +88,9 @@ TEST_P(PackageTags, VisitFactorsActingOnAnOrganAreListedOnce)
     RIMPAKGNT none;
     EXPECT_EQ(visitNox(none, "T2"), -1);
 
-    exec("QVSOCSD", "INSERT INTO IMJUDGNT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXAMYY, NOXCOD, "
-                    "NOXNME) VALUES ('0001', '20240301', '1', 'A', '01', '1', '20240301', '2024', 'N3', 'Lead')");
+    exec("QVSOCSD", "INSERT INTO IMJUDGNT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, "
+                    "EXAMYY, NOXCOD, NOXNME) VALUES ('0001', '20240301', '1', 'A', '01', '1', '20240301', 'J1', '1', "
+                    "'2024', 'N3', 'Lead')");
     RIMPAKGNT judged;
     ASSERT_EQ(visitNox(judged, "T2", true), 1);
     EXPECT_EQ(judged.NOXNME[0], "Lead");

@@ -1,0 +1,4 @@
+#include "records/clinical/RIMJUDGMT.h"
+
+QVS_DEFINE_TABLE(IMJUDGMT, IMJUDGMT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD");

@@ -1,0 +1,4 @@
+#include "records/clinical/RIMJUDGNT.h"
+
+QVS_DEFINE_TABLE(IMJUDGNT, IMJUDGNT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD");
