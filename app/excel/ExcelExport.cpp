@@ -14,16 +14,15 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-namespace {
-
-// Column width in the sheet's character units: wide (Hangul, CJK) characters count two.
-int displayWidth(const QString& text)
+int SheetDisplayWidth(const QString& text)
 {
     int w = 0;
     for (QChar c : text)
         w += c.unicode() >= 0x1100 ? 2 : 1;
     return w;
 }
+
+namespace {
 
 bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& fileName)
 {
@@ -45,7 +44,7 @@ bool writeWorkbook(const StringGrid& grid, const QString& title, const QString& 
                 continue;
             ok = worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(c + 1), text.toUtf8().constData(),
                                         nullptr) == LXW_NO_ERROR;
-            widths[size_t(c)] = qMax(widths[size_t(c)], displayWidth(text));
+            widths[size_t(c)] = qMax(widths[size_t(c)], SheetDisplayWidth(text));
         }
     // Fit the written columns to their contents.
     for (int c = 0; ok && rows > 0 && c < cols; ++c)

@@ -23,3 +23,6 @@ bool SaveWorkbook(const QString& fileName, const std::function<bool(const QStrin
 // The steps of every export: ask, let the user choose the file in the data
 // folder's "excel", write it with `write`, report and open it.
 void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fileName)>& write);
+
+// Column width in the sheet's character units: wide (Hangul, CJK) characters count two.
+int SheetDisplayWidth(const QString& text);

@@ -7,14 +7,6 @@
 
 namespace {
 
-int displayWidth(const QString& text)
-{
-    int w = 0;
-    for (QChar c : text)
-        w += c.unicode() >= 0x1100 ? 2 : 1;
-    return w;
-}
-
 bool writeList(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName)
 {
     lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
@@ -33,7 +25,7 @@ bool writeList(const report::RowSource& rows, const ListSheet& sheet, const QStr
             const QString text = cells.value(cols[i]);
             if (text.isEmpty())
                 continue;
-            widths[size_t(i)] = qMax(widths[size_t(i)], displayWidth(text));
+            widths[size_t(i)] = qMax(widths[size_t(i)], SheetDisplayWidth(text));
             if (!heading && sheet.numberColumns.contains(cols[i])) {
                 QString plain = text;
                 plain.remove(u',');

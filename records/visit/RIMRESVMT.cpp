@@ -15,11 +15,6 @@ namespace {
 
 const char* const kReceivedOrJudged = "   AND STATUS   IN ('B', 'D')";
 
-std::vector<Col> keyOfRow(const IMRESVMTRow& r)
-{
-    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
-}
-
 }  // namespace
 
 int IMRESVMTStatements::selectByKey(Handling h, const QString& patnum, const QString& exmdat, const QString& exmsbk,
@@ -80,7 +75,7 @@ int RIMRESVMT::Update(const Row& row)
                          "CUSTCD", "INSCOD", "JUGDOT", "CUSTYP", "RCPTYP", "HEALCD", "HEALTP", "CANTP1", "CANTP2",
                          "CANTP3", "CANTP4", "CANTP5", "EXAMYY", "AGRTYP", "EXMSB2", "EXMTY2", "NATITP"});
     cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
-    return updateVisit(keyOfRow(row), cols, Audit::Edit);
+    return updateVisit(VisitKeyOf(row), cols, Audit::Edit);
 }
 
 int RIMRESVMT::Delete(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
@@ -117,7 +112,7 @@ int RIMRESVMT::UpdateConsultation(QVS_VISIT_KEY_PARAMS, const QString& jugtyp, c
 
 int RIMRESVMT::UpdatePackage(const Row& row)
 {
-    return updateVisit(keyOfRow(row), db::values(row, {"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}),
+    return updateVisit(VisitKeyOf(row), db::values(row, {"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}),
                        Audit::Edit);
 }
 
@@ -135,7 +130,7 @@ int RIMRESVMT::UpdateStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
 int RIMRESVMT::UpdateExamClasses(const Row& row)
 {
     return updateVisit(
-        keyOfRow(row),
+        VisitKeyOf(row),
         db::values(row, {"INSUNO", "HEPTYP", "EKGTYP", "PAPTYP", "PAPTP2", "INSTP1", "INSTP2", "AGRTYP", "NATITP"}),
         Audit::Edit);
 }
@@ -147,7 +142,7 @@ int RIMRESVMT::UpdateCustomerType(QVS_VISIT_KEY_PARAMS, const QString& custyp)
 
 int RIMRESVMT::UpdateAmountsAndCustomerType(const Row& row)
 {
-    return updateVisit(keyOfRow(row), db::values(row, {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}),
+    return updateVisit(VisitKeyOf(row), db::values(row, {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}),
                        Audit::Edit);
 }
 

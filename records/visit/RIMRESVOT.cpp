@@ -9,12 +9,7 @@ using db::Query;
 
 namespace {
 
-const char* const kReceivedOrJudged = "   AND A.STATUS IN ('B', 'D')";
-
-std::vector<Col> keyOfRow(const IMRESVMTRow& r)
-{
-    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
-}
+const char* const kVisitReceivedOrJudged = "   AND A.STATUS IN ('B', 'D')";
 
 // The amounts that only later steps write (the insurer's added amount, the oral and
 // state-funded claims) are empty on many visits: such a column is carried as empty
@@ -79,7 +74,7 @@ int RIMRESVOT::Update(const Row& row, const QString& place)
     q.update(IMRESVMT, cols, Audit::Edit);
     for (const QString& c : empty)
         q << QStringLiteral("     , %1 = NULL").arg(c);
-    q.where(keyOfRow(row));
+    q.where(VisitKeyOf(row));
     return write(q);
 }
 
@@ -94,7 +89,7 @@ int RIMRESVOT::ListExamDates(QVS_VISIT_KEY_PARAMS, const QString& orddat, const 
       << "   AND A.EXMTYP = :EXMTYP"
       << "   AND A.EXMKND = :EXMKND"
       << "   AND A.EXMSEQ = :EXMSEQ"
-      << "   AND A.ORDDAT <= :ORDDAT" << kReceivedOrJudged;
+      << "   AND A.ORDDAT <= :ORDDAT" << kVisitReceivedOrJudged;
     q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
     q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
     q.orderBy("A.ORDDAT DESC");
@@ -115,7 +110,7 @@ int RIMRESVOT::ListReservationDates(const QString& patnum, const QString& exmsbk
     q << "   AND A.EXMKND = :EXMKND"
       << "   AND A.EXMSEQ = :EXMSEQ"
       << "   AND A.ORDDAT <= :ORDDAT"
-      << "   AND A.ORDDAT >= :ORDDT2" << kReceivedOrJudged;
+      << "   AND A.ORDDAT >= :ORDDT2" << kVisitReceivedOrJudged;
     q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
     q.orderBy("A.EXMDAT DESC");
     return readList(q);
@@ -140,13 +135,13 @@ int RIMRESVOT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, co
 int RIMRESVOT::UpdateCancerClassesAndAmounts(const Row& row)
 {
     return updateVisit(
-        keyOfRow(row),
+        VisitKeyOf(row),
         db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "PKGAMT", "CSTAMT", "INSAMT"}), Audit::Edit);
 }
 
 int RIMRESVOT::UpdateCancerClasses(const Row& row)
 {
-    return updateVisit(keyOfRow(row), db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}), Audit::None);
+    return updateVisit(VisitKeyOf(row), db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}), Audit::None);
 }
 
 int RIMRESVOT::UpdateSleepEndoscopy(QVS_VISIT_KEY_PARAMS, const QString& slptyp, const QString& padamt)
@@ -157,7 +152,7 @@ int RIMRESVOT::UpdateSleepEndoscopy(QVS_VISIT_KEY_PARAMS, const QString& slptyp,
 int RIMRESVOT::UpdateInsuranceAndCancer(const Row& row)
 {
     return updateVisit(
-        keyOfRow(row),
+        VisitKeyOf(row),
         db::values(row, {"INSUNO", "INSTP1", "CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "INSTYP"}), Audit::Edit);
 }
 

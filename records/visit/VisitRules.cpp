@@ -1,4 +1,5 @@
 #include "records/visit/VisitRules.h"
+#include "records/visit/RIMRESVMT.h"
 #include <QDate>
 #include "platform/db/Errors.h"
 
@@ -39,4 +40,9 @@ std::vector<db::Col> VisitKey(const QString& patnum, const QString& exmdat, cons
 {
     return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
             {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+}
+
+std::vector<db::Col> VisitKeyOf(const IMRESVMTRow& r)
+{
+    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
 }

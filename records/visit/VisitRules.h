@@ -25,5 +25,9 @@ QString ClosingReadCondition(const db::Dialect& d, const QString& ClosingState,
                              const QString& column = QStringLiteral("MAGDAT"));
 
 // The six visit-key columns with their values, for where().
+struct IMRESVMTRow;
+// The visit key columns of a visit row.
+std::vector<db::Col> VisitKeyOf(const IMRESVMTRow& row);
+
 std::vector<db::Col> VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ);
