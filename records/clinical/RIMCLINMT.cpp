@@ -45,7 +45,7 @@ int RIMCLINMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString&
 
 QString ReadTextIMCLINMT(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
 {
-    return examday::readText("IMCLINMT", "REMARK", memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat,
-                                                            ordtyp),
-                             place, db::Handling::DO);
+    return examday::readText("IMCLINMT", "REMARK",
+                             memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordtyp), place,
+                             db::Handling::DO);
 }

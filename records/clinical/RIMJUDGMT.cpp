@@ -33,10 +33,14 @@ void dayConditions(Query& q, const QString& alias, const std::vector<Col>& key, 
 QString columns(Columns c, const QString& prefix)
 {
     switch (c) {
-    case Columns::ToRemark: return IMJUDGMT.columnsExcept({"EXAMYY", "TAGCOD", "JUGCNT", "REMAK2"}, prefix);
-    case Columns::ToExamYear: return IMJUDGMT.columnsExcept({"TAGCOD", "JUGCNT", "REMAK2"}, prefix);
-    case Columns::ToCount: return IMJUDGMT.columnsExcept({"REMAK2"}, prefix);
-    case Columns::WithRemark2: return IMJUDGMT.columnList(prefix);
+        case Columns::ToRemark:
+            return IMJUDGMT.columnsExcept({"EXAMYY", "TAGCOD", "JUGCNT", "REMAK2"}, prefix);
+        case Columns::ToExamYear:
+            return IMJUDGMT.columnsExcept({"TAGCOD", "JUGCNT", "REMAK2"}, prefix);
+        case Columns::ToCount:
+            return IMJUDGMT.columnsExcept({"REMAK2"}, prefix);
+        case Columns::WithRemark2:
+            return IMJUDGMT.columnList(prefix);
     }
     return {};
 }
@@ -94,16 +98,13 @@ int RIMJUDGMT::Update(const Row& row)
     // The dialog saves a line with an empty remark: the remark typed on the
     // after-care opinion report must survive that.
     std::vector<Col> cols =
-        row.REMARK.isEmpty()
-            ? db::values(row, {"JUGNME", "JUGTXT", "JUGTYP", "WOKCOD", "MANCOD", "DISCOD", "RELCOD", "PKGCOD",
-                               "PKGTYP"})
-            : db::values(row, {"JUGNME", "JUGTXT", "JUGTYP", "WOKCOD", "MANCOD", "DISCOD", "RELCOD", "PKGCOD",
-                               "PKGTYP", "REMARK"});
+        db::values(row, {"JUGNME", "JUGTXT", "JUGTYP", "WOKCOD", "MANCOD", "DISCOD", "RELCOD", "PKGCOD", "PKGTYP"});
+    if (!row.REMARK.isEmpty())
+        cols.emplace_back("REMARK", row.REMARK);
     return setOnLine(db::keyOf(IMJUDGMT, row), cols, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdatePackage(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgcod,
-                             const QString& pkgtyp)
+int RIMJUDGMT::UpdatePackage(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgcod, const QString& pkgtyp)
 {
     return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{"PKGCOD", pkgcod}, {"PKGTYP", pkgtyp}}, Audit::Edit);
 }
@@ -128,8 +129,7 @@ int RIMJUDGMT::UpdateTypeAndPackageType(QVS_EXAM_DAY_PARAMS, const QString& jugc
     return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{"JUGTYP", jugtyp}, {"PKGTYP", pkgtyp}}, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdateRemark(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& remark,
-                            const QString& column)
+int RIMJUDGMT::UpdateRemark(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& remark, const QString& column)
 {
     const char* target = column == QLatin1String("RM1") ? "REMARK" : "REMAK2";
     return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{target, remark}}, Audit::Edit);

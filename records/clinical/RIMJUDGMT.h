@@ -123,9 +123,9 @@ public:
     // The 21 columns PATNUM to JUGCNT of the visit's lines of ORDDAT (all seven
     // fixed), the most severe first (severity key descending, then RELCOD, EXMSEQ,
     // JUGNME, JUGCOD). Optional: JUGCOD. Place "DO" and "DN".
-    int ListForJudgementForm(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                             const QString& ORDDAT, const QString& JUGCOD, const QString& place = {});
+    int ListForJudgementForm(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
+                             const QString& place = {});
     // JUGTYP: the highest severity key of the examinee's lines ("DX", "CX" or a
     // class), empty when none matches; always 1. Optional: EXMKND, EXMSEQ, ORDDAT,
     // RELCOD. Place "DN".
@@ -138,9 +138,8 @@ public:
     // while the visit has no second-round line; the second round's life-transition
     // judgement as a row of package type "07". Ordered by EXMSEQ, PKGTYP
     // descending, JUGNME, JUGCOD. EXMSEQ is not used.
-    int ListRoundJudgements(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& ORDDAT, const QString& ORDDT2, const QString& ORDDT3,
-                            const QString& place = {});
+    int ListRoundJudgements(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                            const QString& ORDDT2, const QString& ORDDT3, const QString& place = {});
 
     // ---- Lists for the result reports ----
 
@@ -150,8 +149,8 @@ public:
     // package types; "02": every other package type, the empty one included; any
     // other value: every line. Place "DO" and "DN".
     int ListForReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                      const QString& PackageGroup, const QString& place = {});
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PackageGroup,
+                      const QString& place = {});
     // PATNUM to REMARK of the lines "NHL501" and "AAC201". Optional: the key parts.
     // Place "DN".
     int ListFixedCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
@@ -171,16 +170,16 @@ public:
     // The distinct TAGCOD and TAGNME of the visit's general-checkup lines with a
     // target organ other than "T12", ordered by TAGNME, TAGCOD. Optional: the key
     // parts, ORDDAT as the last examination date counted, JUGCOD. Place "DN".
-    int ListTagsUpToDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                         const QString& ORDDAT, const QString& JUGCOD, const QString& place = {});
+    int ListTagsUpToDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
+                         const QString& place = {});
     // The distinct JUGCOD, JUGNME, JUGTYP, RELCOD, NOXCOD and NOXNME of the visit's
     // lines of ORDDAT (all fixed) with their harmful agents (NOXTYP "1") and the
     // display names of the agents' packages; ordered by NOXNME, NOXCOD, JUGTYP
     // descending, JUGNME, JUGCOD. Optional: NOXCOD.
-    int ListWithNoxNames(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                         const QString& ORDDAT, const QString& NOXCOD, const QString& place = {});
+    int ListWithNoxNames(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXCOD,
+                         const QString& place = {});
     // The distinct JUGCOD, JUGNME, JUGTYP, TAGCOD and TAGNME of the visit's
     // general-checkup lines with a target organ; ordered by TAGNME, TAGCOD, JUGTYP
     // descending, JUGNME, JUGCOD. Optional: ORDDAT, TAGCOD.
@@ -200,14 +199,14 @@ public:
                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                               const QString& ORDDAT, const QString& place = {});
     // The distinct JUGTYP of the claimable findings, ordered. Place "DO" and "DN".
-    int ListClaimJudgeTypes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& ORDDAT, const QString& place = {});
+    int ListClaimJudgeTypes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                            const QString& place = {});
     // The distinct JUGTYP, DISCOD and the pattern's RELCOD of the claimable findings
     // of class "C" or "D2", ordered by JUGTYP, RELCOD. Place "DO" and "DN".
-    int ListDiseaseCodesCD2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& ORDDAT, const QString& place = {});
+    int ListDiseaseCodesCD2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                            const QString& place = {});
     // JUGTYP and DISCOD (its characters 4 to 6, empty for a shorter code) of the
     // claimable findings of the class: the three smallest distinct codes, in order.
     // Place "DO" and "DN".
@@ -222,7 +221,7 @@ public:
                          const QString& place = {});
     // PATNUM to REMARK of the claimable findings whose class begins with neither "A"
     // nor "Z". Optional: PKGTYP. Place "DN".
-    int ListForClaimReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                           const QString& ORDDAT, const QString& PKGTYP, const QString& place = {});
+    int ListForClaimReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PKGTYP,
+                           const QString& place = {});
 };

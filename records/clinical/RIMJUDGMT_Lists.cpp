@@ -7,8 +7,7 @@ using db::Query;
 using judgement::Columns;
 using judgement::Parts;
 
-int RIMJUDGMT::ListJudgements(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgtyp,
-                              const QString& place)
+int RIMJUDGMT::ListJudgements(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + judgement::columns(Columns::WithRemark2, "A.") << "  FROM IMJUDGMT A";
@@ -79,7 +78,8 @@ int RIMJUDGMT::MaxJudgeClassByRelation(const QString& patnum, const QString& exm
                                        const QString& orddat, const QString& relcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    q << "SELECT MAX(" + judgement::severityKey("A.JUGTYP") + ") AS JUGTYP" << "  FROM IMJUDGMT A"
+    q << "SELECT MAX(" + judgement::severityKey("A.JUGTYP") + ") AS JUGTYP"
+      << "  FROM IMJUDGMT A"
       << " WHERE A.PATNUM   = :PATNUM";
     q.bind("PATNUM", patnum);
     q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
@@ -89,13 +89,13 @@ int RIMJUDGMT::MaxJudgeClassByRelation(const QString& patnum, const QString& exm
     return readAggregate(q);
 }
 
-int RIMJUDGMT::ListRoundJudgements(const QString& patnum, const QString& exmknd, const QString&,
-                                   const QString& orddat, const QString& orddt2, const QString& orddt3,
-                                   const QString&)
+int RIMJUDGMT::ListRoundJudgements(const QString& patnum, const QString& exmknd, const QString&, const QString& orddat,
+                                   const QString& orddt2, const QString& orddt3, const QString&)
 {
     Query q(Handling::None);
-    const QString lineColumns = "B.EXMSEQ, B.JUGCOD, B.JUGNME, B.JUGTXT, B.JUGTYP, B.WOKCOD, B.MANCOD, B.DISCOD, "
-                                "B.RELCOD, B.PKGTYP, B.TAGCOD";
+    const QString lineColumns =
+        "B.EXMSEQ, B.JUGCOD, B.JUGNME, B.JUGTXT, B.JUGTYP, B.WOKCOD, B.MANCOD, B.DISCOD, "
+        "B.RELCOD, B.PKGTYP, B.TAGCOD";
     // One member: the examinee's received or judged visits of a round on a date,
     // joined with the rows of a judgement table B.
     const auto member = [&](const QString& select, const char* table, const char* round, const char* dateParam) {
@@ -128,15 +128,14 @@ int RIMJUDGMT::ListRoundJudgements(const QString& patnum, const QString& exmknd,
       << "                      AND C.EXMTYP   = B.EXMTYP"
       << "                      AND C.EXMKND   = B.EXMKND"
       << "                      AND C.EXMSEQ   = '2'"
-      << "                      " + q.d().existsLimitLine()
-      << "                  )"
+      << "                      " + q.d().existsLimitLine() << "                  )"
       << " UNION ALL";
     member("SELECT " + lineColumns, "IMJUDGMT", "2", "ORDDT2");
     q << " UNION ALL";
     member("SELECT " + lineColumns, "IMJUDGMT", "3", "ORDDT3");
     q << " UNION ALL";
-    member("SELECT B.EXMSEQ, NULL, B.JUGNME, NULL, B.JUGTYP, NULL, B.MANCOD, NULL, NULL, '07', NULL", "IMJUDG7T",
-           "2", "ORDDT2");
+    member("SELECT B.EXMSEQ, NULL, B.JUGNME, NULL, B.JUGTYP, NULL, B.MANCOD, NULL, NULL, '07', NULL", "IMJUDG7T", "2",
+           "ORDDT2");
     q << "               ) U"
       << "       ) Z";
     q.bind("PATNUM", patnum).bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("ORDDT3", orddt3);

@@ -35,8 +35,7 @@ int RIMJUDGMT::ListFixedCodes(QVS_EXAM_DAY_PARAMS, const QString& place)
     return readList(q);
 }
 
-int RIMJUDGMT::ListByResultType(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& rsltyp,
-                                const QString& place)
+int RIMJUDGMT::ListByResultType(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& rsltyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A, IMJUDGPT B";
@@ -55,8 +54,9 @@ int RIMJUDGMT::CountByJudgeClass(const QString& orddat, const QString& orddt2, c
     // Without a joined line every value stays empty; with lines a class without
     // any counts 0. An examinee counts once per class, however many lines.
     const auto count = [](const char* cls) {
-        return QStringLiteral("       CASE WHEN COUNT(*) = 0 THEN NULL"
-                              " ELSE COUNT(DISTINCT CASE WHEN B.JUGTYP = '%1' THEN A.PATNUM END) END AS CONT%1,")
+        return QStringLiteral(
+                   "       CASE WHEN COUNT(*) = 0 THEN NULL"
+                   " ELSE COUNT(DISTINCT CASE WHEN B.JUGTYP = '%1' THEN A.PATNUM END) END AS CONT%1,")
             .arg(QLatin1String(cls));
     };
     q << "SELECT MIN(A.JUGDAT) AS JUGDAT, MAX(A.JUGDAT) AS JUGDT2," << count("C1") << count("D1") << count("C2");

@@ -22,8 +22,8 @@ TEST_P(JudgementClaims, OnlyClaimableFindingsOfTheClaimPackageTypesAreExtracted)
     claimLine("J1", {{"JUGTYP", "D2"}, {"DISCOD", "DISK70"}});
     claimLine("J2", {{"JUGTYP", "D1"}, {"PKGTYP", "03"}, {"DISCOD", "DISE11"}});
     claimLine("J3", {{"JUGTYP", "C"}, {"PKGTYP", "07"}});
-    claimLine("Q1", {{"JUGTYP", "D2"}}, "Q");        // a questionnaire finding
-    claimLine("N1", {{"JUGTYP", "D2"}}, "");         // no pattern
+    claimLine("Q1", {{"JUGTYP", "D2"}}, "Q");               // a questionnaire finding
+    claimLine("N1", {{"JUGTYP", "D2"}}, "");                // no pattern
     claimLine("G1", {{"JUGTYP", "D2"}, {"PKGTYP", "01"}});  // a general checkup package
     agent("J1", "2", "NOX01");
     agent("Q1", "2", "NOX02");

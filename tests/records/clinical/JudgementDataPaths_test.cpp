@@ -59,10 +59,8 @@ TEST_P(JudgementDataPaths, EachListHonoursThePlacesItShould)
              r.CountByJudgeClass(jf::kDay, jf::kDay, "H0001", p);
              return found(r.JUGDAT);
          }},
-        {"ListTagsUpToDate", DN,
-         [](const QString& p) { return RIMJUDGMT().ListTagsUpToDate(QVS_JUDG_DAY, "", p); }},
-        {"ListWithNoxNames", None,
-         [](const QString& p) { return RIMJUDGMT().ListWithNoxNames(QVS_JUDG_DAY, "", p); }},
+        {"ListTagsUpToDate", DN, [](const QString& p) { return RIMJUDGMT().ListTagsUpToDate(QVS_JUDG_DAY, "", p); }},
+        {"ListWithNoxNames", None, [](const QString& p) { return RIMJUDGMT().ListWithNoxNames(QVS_JUDG_DAY, "", p); }},
         {"ListByTag", None, [](const QString& p) { return RIMJUDGMT().ListByTag(QVS_JUDG_DAY, "", p); }},
         {"ListSpecialJudgements", DN,
          [](const QString& p) { return RIMJUDGMT().ListSpecialJudgements(QVS_JUDG_DAY, p); }},
@@ -70,10 +68,8 @@ TEST_P(JudgementDataPaths, EachListHonoursThePlacesItShould)
          [](const QString& p) { return RIMJUDGMT().ListClaimJudgeTypes(QVS_JUDG_DAY, p); }},
         {"ListDiseaseCodesCD2", DODN,
          [](const QString& p) { return RIMJUDGMT().ListDiseaseCodesCD2(QVS_JUDG_DAY, p); }},
-        {"TopDiseaseCodes", DODN,
-         [](const QString& p) { return RIMJUDGMT().TopDiseaseCodes(QVS_JUDG_DAY, "D2", p); }},
-        {"ListHazardDigits", DODN,
-         [](const QString& p) { return RIMJUDGMT().ListHazardDigits(QVS_JUDG_DAY, "2", p); }},
+        {"TopDiseaseCodes", DODN, [](const QString& p) { return RIMJUDGMT().TopDiseaseCodes(QVS_JUDG_DAY, "D2", p); }},
+        {"ListHazardDigits", DODN, [](const QString& p) { return RIMJUDGMT().ListHazardDigits(QVS_JUDG_DAY, "2", p); }},
         {"ListForClaimReport", DN,
          [](const QString& p) { return RIMJUDGMT().ListForClaimReport(QVS_JUDG_DAY, "", p); }},
     };

@@ -109,14 +109,14 @@ protected:
     }
     // The values of the columns of the line of the sample visit and date with that
     // code ("<no row>" when there is none).
-    static QStringList lineColumns(const QString& jugcod, const QStringList& cols,
-                                   const QString& database = "QVSOCSD")
+    static QStringList lineColumns(const QString& jugcod, const QStringList& cols, const QString& database = "QVSOCSD")
     {
-        const db::ResultSet r = select(
-            database, QStringLiteral("SELECT %1 FROM IMJUDGMT WHERE PATNUM = 'P0001' AND EXMDAT = :D AND EXMSEQ = '1' "
-                           "AND ORDDAT = :D AND JUGCOD = :J")
-                .arg(cols.join(", ")),
-            {{"J", db::Value::fromText(jugcod)}, {"D", db::Value::fromText(jf::kDay)}});
+        const db::ResultSet r =
+            select(database,
+                   QStringLiteral("SELECT %1 FROM IMJUDGMT WHERE PATNUM = 'P0001' AND EXMDAT = :D AND EXMSEQ = '1' "
+                                  "AND ORDDAT = :D AND JUGCOD = :J")
+                       .arg(cols.join(", ")),
+                   {{"J", db::Value::fromText(jugcod)}, {"D", db::Value::fromText(jf::kDay)}});
         QStringList out;
         for (int c = 0; c < r.names.size(); ++c)
             out << (r.rows > 0 ? r.at(c, 0) : QStringLiteral("<no row>"));

@@ -113,8 +113,11 @@ TEST_P(JudgementLists, ClassLetterAndWholeClassSelections)
         QStringList codes;
     };
     const std::vector<Case> cases = {
-        {false, "R", {"J1", "J3", "J2"}}, {false, "R1", {}}, {false, "", {"J1", "J3", "J2", "J4"}},
-        {true, "R", {"J1"}},              {true, "R1", {"J2"}},
+        {false, "R", {"J1", "J3", "J2"}},
+        {false, "R1", {}},
+        {false, "", {"J1", "J3", "J2", "J4"}},
+        {true, "R", {"J1"}},
+        {true, "R1", {"J2"}},
         // The whole-class list sorts by round first.
         {true, "", {"J3", "J2", "J4", "J1"}},
     };
@@ -153,8 +156,7 @@ TEST_P(JudgementLists, ExamineesLinesOfAPeriodIncludeBothBounds)
         QString exmknd, exmseq;
         QStringList codes;
     };
-    for (const Case& c : {Case{"", "", {"J1", "J2", "J5"}}, Case{"01", "", {"J1", "J5"}},
-                          Case{"", "2", {"J5"}}}) {
+    for (const Case& c : {Case{"", "", {"J1", "J2", "J5"}}, Case{"01", "", {"J1", "J5"}}, Case{"", "2", {"J5"}}}) {
         RIMJUDGMT r;
         r.ListPatientJudgements("20250101", "20250630", c.exmknd, c.exmseq, "P0001");
         EXPECT_EQ(r.JUGCOD.list(), c.codes);
@@ -213,8 +215,7 @@ TEST_P(RoundJudgements, FirstRoundShowsItsReexaminationLinesUntilTheSecondRoundH
     // A received second round with its life-transition judgement but no line: the
     // re-examination lines stay, the judgement comes as a row of type "07".
     secondRound("B");
-    EXPECT_EQ(rows(kDay2, ""),
-              QStringList({"1 01 R0 R", "1 01 R1 R1", "1 01 R2 R2", "1 01 A1 A", "2 07  B"}));
+    EXPECT_EQ(rows(kDay2, ""), QStringList({"1 01 R0 R", "1 01 R1 R1", "1 01 R2 R2", "1 01 A1 A", "2 07  B"}));
     RIMJUDGMT r;
     r.ListRoundJudgements("P0001", "01", "", jf::kDay, kDay2, "");
     EXPECT_EQ(r.JUGNME.list().last(), "생애 판정");

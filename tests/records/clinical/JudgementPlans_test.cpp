@@ -23,9 +23,12 @@ protected:
             const QString seq = i < 300 ? "1" : "2";
             visit(patnum, seq, day, "D", QStringLiteral("H%1").arg(i % 20, 4, 10, QLatin1Char('0')), day);
             for (int k = 0; k < 4; ++k)
-                putLine(line(QStringLiteral("J%1").arg(k),
-                             {{"PATNUM", patnum}, {"EXMSEQ", seq}, {"ORDDAT", day}, {"JUGTYP", classes[(i + k) % 7]},
-                              {"RELCOD", QStringLiteral("REL%1").arg(k)}, {"TAGCOD", "T01"}}));
+                putLine(line(QStringLiteral("J%1").arg(k), {{"PATNUM", patnum},
+                                                            {"EXMSEQ", seq},
+                                                            {"ORDDAT", day},
+                                                            {"JUGTYP", classes[(i + k) % 7]},
+                                                            {"RELCOD", QStringLiteral("REL%1").arg(k)},
+                                                            {"TAGCOD", "T01"}}));
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
@@ -40,11 +43,14 @@ TEST_P(JudgementPlans, ListsOverAYearUseTheDateAndKeyIndexes)
          [] { RIMJUDGMT().CountByJudgeClass("20250101", "20251231", "H0001"); }},
         {"examinee's lines of a year",
          [] { RIMJUDGMT().ListPatientJudgements("20250101", "20251231", "", "", "P0001"); }},
-        {"examinee's lines of every visit", [] { RIMJUDGMT().ListJudgements("P0001", "", "", "", "", "", "", "", ""); }},
+        {"examinee's lines of every visit",
+         [] { RIMJUDGMT().ListJudgements("P0001", "", "", "", "", "", "", "", ""); }},
         {"examinee's rounds",
          [] { RIMJUDGMT().ListRoundJudgements("P0001", "01", "", "20250102", "20250301", "", ""); }},
-        {"highest class of a relation code", [] { RIMJUDGMT().MaxJudgeClassByRelation("P0001", "01", "2", "", "REL1"); }},
-        {"target organs up to a date", [] { RIMJUDGMT().ListTagsUpToDate("P0001", "", "", "", "", "", "20251231", ""); }},
+        {"highest class of a relation code",
+         [] { RIMJUDGMT().MaxJudgeClassByRelation("P0001", "01", "2", "", "REL1"); }},
+        {"target organs up to a date",
+         [] { RIMJUDGMT().ListTagsUpToDate("P0001", "", "", "", "", "", "20251231", ""); }},
         {"lines of a visit, most severe first", [] { RIMJUDGMT().ListForJudgementForm(QVS_JUDG_DAY, ""); }},
         {"lines of a visit for the report", [] { RIMJUDGMT().ListForReport(QVS_JUDG_DAY, "02"); }},
     };

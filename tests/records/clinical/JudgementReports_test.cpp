@@ -107,10 +107,7 @@ TEST_P(JudgementReports, TargetOrgansOfTheGeneralCheckupLines)
     };
     const std::vector<Case> upTo = {
         {jf::kDay, "", {"T01", "T02"}},  // J4 of an earlier date counts, J5 of a later one not
-        {"20250101", "", {"T02"}},
-        {"20241231", "", {}},
-        {"", "", {"T01", "T02"}},
-        {"", "J5", {"T02"}},
+        {"20250101", "", {"T02"}},      {"20241231", "", {}}, {"", "", {"T01", "T02"}}, {"", "J5", {"T02"}},
     };
     for (const Case& c : upTo) {
         RIMJUDGMT r;
@@ -184,11 +181,11 @@ protected:
             {"P1", "20250210", "D", "H0001", "20250301", {"C1"}},  // P1 counts once in C1
             {"P2", "20250205", "D", "H0001", "20250210", {"D1"}},
             {"P2", "20250206", "B", "H0001", "20250220", {"C1", "D1"}},  // P2 in C1 and D1
-            {"P3", "20250301", "B", "H0001", "", {"D2"}},                 // not yet judged
-            {"P4", "20250331", "A", "H0001", "20250401", {"D2"}},         // reserved only
-            {"P5", "20250401", "D", "H0001", "20250402", {"C2"}},         // after the period
-            {"P6", "20250115", "D", "H0002", "20250116", {"C2"}},         // another workplace
-            {"P7", "20250120", "D", "H0001", "20250121", {}},             // no line
+            {"P3", "20250301", "B", "H0001", "", {"D2"}},                // not yet judged
+            {"P4", "20250331", "A", "H0001", "20250401", {"D2"}},        // reserved only
+            {"P5", "20250401", "D", "H0001", "20250402", {"C2"}},        // after the period
+            {"P6", "20250115", "D", "H0002", "20250116", {"C2"}},        // another workplace
+            {"P7", "20250120", "D", "H0001", "20250121", {}},            // no line
         };
         int n = 0;
         for (const Visit& v : visits) {
@@ -211,18 +208,15 @@ protected:
     {
         RIMJUDGMT r;
         EXPECT_EQ(r.CountByJudgeClass(from, to, custcd), 1);
-        return {r.JUGDAT.text(), r.JUGDT2.text(), r.CONTC1.text(), r.CONTD1.text(), r.CONTC2.text(),
-                r.CONTD2.text()};
+        return {r.JUGDAT.text(), r.JUGDT2.text(), r.CONTC1.text(), r.CONTD1.text(), r.CONTC2.text(), r.CONTD2.text()};
     }
 };
 
 TEST_P(ClassCounts, ExamineesPerClassAndTheJudgementPeriodOfAWorkplace)
 {
-    EXPECT_EQ(counts("20250101", "20250331", "H0001"),
-              QStringList({"20250105", "20250301", "2", "1", "0", "1"}));
+    EXPECT_EQ(counts("20250101", "20250331", "H0001"), QStringList({"20250105", "20250301", "2", "1", "0", "1"}));
     // The bounds are included.
-    EXPECT_EQ(counts("20250103", "20250301", "H0001"),
-              QStringList({"20250105", "20250301", "2", "1", "0", "1"}));
+    EXPECT_EQ(counts("20250103", "20250301", "H0001"), QStringList({"20250105", "20250301", "2", "1", "0", "1"}));
     EXPECT_EQ(counts("20250104", "20250209", "H0001"), QStringList({"20250210", "20250220", "1", "1", "0", "0"}));
     // Visits without lines, or none at all: six empty values, not zeros.
     EXPECT_EQ(counts("20250116", "20250125", "H0001"), QStringList({"", "", "", "", "", ""}));

@@ -1,16 +1,15 @@
 // The memo rows of an examination date.
+#include "records/clinical/RIMCLINMT.h"
 #include "JudgementFixture.h"
 #include "platform/core/Settings.h"
-#include "records/clinical/RIMCLINMT.h"
 
 class MemoRows : public JudgementTest {
 protected:
     static void screenWrites(const QString& orddat, const QString& ordtyp, const QString& text)
     {
-        exec("QVSOCSD", "UPDATE IMCLINMT SET REMARK = :R WHERE ORDDAT = :D AND ORDTYP = :T",
-             {{"R", db::Value::fromText(text)},
-              {"D", db::Value::fromText(orddat)},
-              {"T", db::Value::fromText(ordtyp)}});
+        exec(
+            "QVSOCSD", "UPDATE IMCLINMT SET REMARK = :R WHERE ORDDAT = :D AND ORDTYP = :T",
+            {{"R", db::Value::fromText(text)}, {"D", db::Value::fromText(orddat)}, {"T", db::Value::fromText(ordtyp)}});
     }
     static QStringList kinds(const QString& database = "QVSOCSD")
     {

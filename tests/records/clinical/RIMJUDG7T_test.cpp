@@ -1,7 +1,7 @@
 // The life-transition judgement of a visit.
+#include "records/clinical/RIMJUDG7T.h"
 #include "JudgementFixture.h"
 #include "platform/core/Settings.h"
-#include "records/clinical/RIMJUDG7T.h"
 
 class LifeTransitionJudgement : public JudgementTest {
 protected:

@@ -8,11 +8,8 @@ class FindingLine : public JudgementTest {};
 
 TEST_P(FindingLine, InsertAndKeyReadCarryTheTwentyOneColumnsButNotTheTransmissionRemark)
 {
-    IMJUDGMTRow written = sampleRow<IMJUDGMTRow>("1", {{"PATNUM", "P0001"},
-                                                               {"EXMDAT", jf::kDay},
-                                                               {"EXMSEQ", "1"},
-                                                               {"ORDDAT", jf::kDay},
-                                                               {"JUGCOD", "J1"}});
+    IMJUDGMTRow written = sampleRow<IMJUDGMTRow>(
+        "1", {{"PATNUM", "P0001"}, {"EXMDAT", jf::kDay}, {"EXMSEQ", "1"}, {"ORDDAT", jf::kDay}, {"JUGCOD", "J1"}});
     RIMJUDGMT().Insert(written);
     EXPECT_EQ(lineColumns("J1", {"REMAK2", "ENTEID", "EDITID", "EDITIP"}),
               QStringList({"", "TESTER", "TESTER", "10.1.2.3"}));
@@ -112,11 +109,17 @@ TEST_P(FindingLine, NarrowWritersTouchTheirColumnsOfTheirLineOnly)
         bool stamps;
     };
     const std::vector<Case> cases = {
-        {"package", [] { RIMJUDGMT().UpdatePackage(QVS_JUDG_DAY, "J1", "P77", "07"); }, {"PKGCOD", "PKGTYP"},
-         {"P77", "07"}, true},
+        {"package",
+         [] { RIMJUDGMT().UpdatePackage(QVS_JUDG_DAY, "J1", "P77", "07"); },
+         {"PKGCOD", "PKGTYP"},
+         {"P77", "07"},
+         true},
         {"count", [] { RIMJUDGMT().UpdateCount(QVS_JUDG_DAY, "J1", "1"); }, {"JUGCNT"}, {"1"}, false},
-        {"class and package type", [] { RIMJUDGMT().UpdateTypeAndPackageType(QVS_JUDG_DAY, "J1", "R1", "03"); },
-         {"JUGTYP", "PKGTYP"}, {"R1", "03"}, true},
+        {"class and package type",
+         [] { RIMJUDGMT().UpdateTypeAndPackageType(QVS_JUDG_DAY, "J1", "R1", "03"); },
+         {"JUGTYP", "PKGTYP"},
+         {"R1", "03"},
+         true},
     };
     const QStringList others = {"JUGNME", "JUGTYP", "PKGCOD", "PKGTYP", "JUGCNT", "REMARK"};
     for (const Case& c : cases) {
@@ -143,8 +146,8 @@ TEST_P(FindingLine, NarrowWritersTouchTheirColumnsOfTheirLineOnly)
 
 TEST_P(FindingLine, ReexaminationRemarkGoesToTheReexaminationLinesOfTheDateOnly)
 {
-    putLines({line("J1", {{"JUGTYP", "R1"}}), line("J2", {{"JUGTYP", "R"}}), line("J3", {{"JUGTYP", "D1"}}),
-              line("J4"), line("J5", {{"JUGTYP", "R"}, {"ORDDAT", "20250311"}})});
+    putLines({line("J1", {{"JUGTYP", "R1"}}), line("J2", {{"JUGTYP", "R"}}), line("J3", {{"JUGTYP", "D1"}}), line("J4"),
+              line("J5", {{"JUGTYP", "R"}, {"ORDDAT", "20250311"}})});
     exec("QVSOCSD", "UPDATE IMJUDGMT SET EDTDAT = 'd', EDITID = 'D', EDITIP = 'i'");
     RIMJUDGMT().UpdateReexamRemark(QVS_JUDG_DAY, "", "재검 미실시");
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD FROM IMJUDGMT WHERE REMARK = '재검 미실시' ORDER BY JUGCOD"),
@@ -158,9 +161,9 @@ TEST_P(FindingLine, KeyDateMoveTakesTheLinesOfTheCurrentReservationOnly)
 {
     putLines({line("J1"), line("J2"), line("J1", {{"EXMDAT", "20250101"}}), line("J3", {{"ORDDAT", "20250311"}})});
     RIMJUDGMT().UpdateKeyDate("P0001", "20250201", "1", "1", "01", "1", jf::kDay, jf::kDay);
-    EXPECT_EQ(column("QVSOCSD", "SELECT EXMDAT || ' ' || JUGCOD || ' ' || ORDDAT FROM IMJUDGMT ORDER BY 1"),
-              QStringList({"20250101 J1 20250310", "20250201 J1 20250310", "20250201 J2 20250310",
-                           "20250310 J3 20250311"}));
+    EXPECT_EQ(
+        column("QVSOCSD", "SELECT EXMDAT || ' ' || JUGCOD || ' ' || ORDDAT FROM IMJUDGMT ORDER BY 1"),
+        QStringList({"20250101 J1 20250310", "20250201 J1 20250310", "20250201 J2 20250310", "20250310 J3 20250311"}));
 
     // Without the current or the new date nothing moves.
     for (const auto& [now, current] : {std::pair<QString, QString>{"20250401", ""}, {"", "20250201"}}) {
