@@ -1,6 +1,6 @@
 #pragma once
 // For the finding-line record's .cpp files only: the conditions on a visit's
-// examination date, the column sets the lists select and the statement pieces
+// examination date, the column sets the lists select and the statement lines
 // they share.
 #include <QString>
 #include <vector>
