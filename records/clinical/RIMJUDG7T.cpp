@@ -1,0 +1,66 @@
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+
+namespace {
+
+const std::initializer_list<const char*> kLongTexts = {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"};
+
+QString judgementColumns(const QString& prefix = {})
+{
+    return IMJUDG7T.columnsExcept(kLongTexts, prefix);
+}
+
+}  // namespace
+
+int RIMJUDG7T::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT " + judgementColumns() << "  FROM IMJUDG7T";
+    q.where(QVS_EXAM_DAY_KEY);
+    return readOne(q);
+}
+
+int RIMJUDG7T::ListOpen(QVS_EXAM_DAY_PARAMS, const QString& openOnly, const QString& sortKey)
+{
+    Query q(Handling::None);
+    q << "SELECT " + judgementColumns("A.") << "  FROM IMJUDG7T A";
+    q.where(QVS_EXAM_DAY_KEY);
+    if (!openOnly.isEmpty())
+        q << "   AND " + q.d().isEmpty("A.JUGTYP");
+    q.orderBy(sortKey, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMJUDG7T::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMJUDG7T, db::valuesExcept(row, kLongTexts), Audit::Entry);
+    return write(q);
+}
+
+int RIMJUDG7T::Update(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMJUDG7T,
+             db::values(row, {"DOCTOR", "JUGDAT", "JUDG01", "JUDG02", "JUDG11", "JUDG12", "JUGTYP", "MANCOD", "DISCOD",
+                              "DISCD2", "DISCD3", "JUGNME"}),
+             Audit::Edit);
+    q.where(db::keyOf(IMJUDG7T, row));
+    return write(q);
+}
+
+int RIMJUDG7T::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMJUDG7T);
+    q.where(QVS_EXAM_VISIT_KEY);
+    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}

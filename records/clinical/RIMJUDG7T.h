@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/db/Declare.h"
+
+// Life-transition judgement IMJUDG7T, one row per visit and examination date
+// ORDDAT: the judging doctor and date, the diabetes and hypertension diagnoses
+// (JUDG01, JUDG11: "1" normal, "2" borderline, "3" disease, "0" none chosen) with
+// their plans (JUDG02, JUDG12: three "Y"/"N" flags), the overall judgement JUGTYP
+// (empty while none is chosen) with its name, the follow-up code MANCOD and up to
+// three disease codes ("DIS" + code). The long texts JUGTXT to JUGTX5 are written
+// by the judgement screen's own statement; no operation here names them.
+// clang-format off
+#define IMJUDG7T_COLUMNS(X)                                                                                   \
+    X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)     \
+    X(DOCTOR, T20) X(JUGDAT, T8) X(JUDG01, T1) X(JUDG02, T3) X(JUDG11, T1) X(JUDG12, T3) X(JUGTYP, T10)      \
+    X(MANCOD, T10) X(DISCOD, T10) X(DISCD2, T10) X(DISCD3, T10) X(JUGNME, T200)                             \
+    X(JUGTXT, L) X(JUGTX2, L) X(JUGTX3, L) X(JUGTX4, L) X(JUGTX5, L)
+// clang-format on
+QVS_DECLARE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS);
+
+// Reads fill the nineteen columns PATNUM to JUGNME: the key read as texts (the
+// row count, or -1 with every field as it was), the list as arrays.
+class RIMJUDG7T : public IMJUDG7TRecord {
+public:
+    // Place "DN".
+    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    // The row of the key; only while its overall judgement is empty when OpenOnly
+    // is given. SortKey "KND": by EXMKND, ORDDAT descending, EXMSEQ; any other: by
+    // ORDDAT descending, EXMKND, EXMSEQ.
+    int ListOpen(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                 const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& OpenOnly,
+                 const QString& SortKey);
+    // PATNUM to JUGNME of the row; entry stamps. Place "DN".
+    int Insert(const Row& row, const QString& place = {});
+    // DOCTOR to JUGNME of the row by its key; edit stamps.
+    int Update(const Row& row);
+    // The visit's rows; ORDDAT narrows only when given. Place "DN".
+    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+};

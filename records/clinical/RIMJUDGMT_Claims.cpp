@@ -1,0 +1,101 @@
+// The extracts of a visit's finding lines that the general-checkup claim carries.
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGMT_Shared.h"
+
+using db::Handling;
+using db::Query;
+using judgement::Columns;
+using judgement::Parts;
+
+namespace {
+
+// FROM and WHERE of the visit's claimable findings of the claim package types:
+// lines A of the seven key values joined with their finding pattern B.
+void claimableLines(Query& q, const std::vector<db::Col>& key, const QString& more = {})
+{
+    q << "  FROM IMJUDGMT A, IMJUDGPT B" + more;
+    judgement::dayConditions(q, "A", key, Parts::Fixed);
+    q << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kClaimTypes))
+      << "   AND B.JUGCOD   = A.JUGCOD"
+      << "   AND B.RSLTYP   = 'R'";
+}
+
+}  // namespace
+
+int RIMJUDGMT::ListSpecialJudgements(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
+    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    q << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kClaimTypes));
+    q << q.d().orderBy(judgement::lineOrder("A"));
+    return readList(q);
+}
+
+int RIMJUDGMT::ListClaimJudgeTypes(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT Z.JUGTYP"
+      << "  FROM (SELECT DISTINCT A.JUGTYP";
+    claimableLines(q, QVS_EXAM_DAY_KEY);
+    q << "       ) Z";
+    q.orderBy("Z.JUGTYP");
+    return readList(q);
+}
+
+int RIMJUDGMT::ListDiseaseCodesCD2(QVS_EXAM_DAY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT Z.JUGTYP, Z.DISCOD, Z.RELCOD"
+      << "  FROM (SELECT DISTINCT A.JUGTYP, A.DISCOD, B.RELCOD";
+    claimableLines(q, QVS_EXAM_DAY_KEY);
+    q << "   AND A.JUGTYP   IN ('C', 'D2')"
+      << "       ) Z";
+    q.orderBy("Z.JUGTYP, Z.RELCOD");
+    return readList(q);
+}
+
+int RIMJUDGMT::TopDiseaseCodes(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    // The limit applies to the distinct codes in their order, on every engine: the
+    // three smallest. A code of fewer than four characters gives the empty code
+    // (NULL, as Oracle's SUBSTR gives it), one row however the others render it.
+    q << "SELECT Z.JUGTYP, Z.DISCOD"
+      << "  FROM (SELECT DISTINCT A.JUGTYP, NULLIF(" + q.d().substr("A.DISCOD", "4", "3") + ", '') AS DISCOD";
+    claimableLines(q, QVS_EXAM_DAY_KEY);
+    q << "   AND A.JUGTYP   = :JUGTYP"
+      << "       ) Z";
+    q.bind("JUGTYP", jugtyp);
+    q.orderBy("Z.JUGTYP DESC, Z.DISCOD");
+    q.limit(3);
+    return readList(q);
+}
+
+int RIMJUDGMT::ListHazardDigits(QVS_EXAM_DAY_PARAMS, const QString& noxtyp, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT Z.NOXCOD"
+      << "  FROM (SELECT DISTINCT NULLIF(" + q.d().substr("C.NOXCOD", "5", "1") + ", '') AS NOXCOD";
+    claimableLines(q, QVS_EXAM_DAY_KEY, ", IMJUDGNT C");
+    q << "   AND A.JUGTYP   IN ('C', 'D1', 'D2')";
+    for (const QString& line : examday::joinLines("C.", "A."))
+        q << line;
+    q << "   AND C.JUGCOD   = A.JUGCOD"
+      << "   AND C.NOXTYP   = :NOXTYP"
+      << "       ) Z";
+    q.bind("NOXTYP", noxtyp);
+    q.orderBy("Z.NOXCOD");
+    return readList(q);
+}
+
+int RIMJUDGMT::ListForClaimReport(QVS_EXAM_DAY_PARAMS, const QString& pkgtyp, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.");
+    claimableLines(q, QVS_EXAM_DAY_KEY);
+    q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " NOT IN ('A', 'Z')";
+    q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
+    q << q.d().orderBy(judgement::lineOrder("A"));
+    return readList(q);
+}

@@ -1,0 +1,143 @@
+// The life-transition judgement of a visit.
+#include "records/clinical/RIMJUDG7T.h"
+#include "JudgementFixture.h"
+#include "platform/core/Settings.h"
+
+class LifeTransitionJudgement : public JudgementTest {
+protected:
+    static IMJUDG7TRow judgement(const QString& orddat, ColumnTexts given = {})
+    {
+        IMJUDG7TRow r{.PATNUM = "P0001",
+                      .EXMDAT = jf::kDay,
+                      .EXMSBK = "1",
+                      .EXMTYP = "1",
+                      .EXMKND = "01",
+                      .EXMSEQ = "2",
+                      .ORDDAT = orddat,
+                      .DOCTOR = "DR01",
+                      .JUGDAT = "20250320",
+                      .JUDG01 = "2",
+                      .JUDG02 = "NYN",
+                      .JUDG11 = "3",
+                      .JUDG12 = "YYN",
+                      .JUGTYP = "B",
+                      .MANCOD = "MAN01",
+                      .DISCOD = "DISE11",
+                      .DISCD2 = "",
+                      .DISCD3 = "DISI10",
+                      .JUGNME = "생활습관 개선 필요"};
+        return setColumns(r, given);
+    }
+    static QStringList judgementColumns(const QStringList& cols, const QString& orddat = jf::kDay)
+    {
+        const db::ResultSet r =
+            select("QVSOCSD", QStringLiteral("SELECT %1 FROM IMJUDG7T WHERE ORDDAT = :D").arg(cols.join(", ")),
+                   {{"D", db::Value::fromText(orddat)}});
+        QStringList out;
+        for (int c = 0; c < r.names.size(); ++c)
+            out << (r.rows > 0 ? r.at(c, 0) : QStringLiteral("<no row>"));
+        return out;
+    }
+};
+
+#define QVS_ROUND2 "P0001", jf::kDay, "1", "1", "01", "2"
+
+TEST_P(LifeTransitionJudgement, SaveReadAndUpdateLeaveTheLongTextsToTheScreen)
+{
+    const IMJUDG7TRow first = judgement(jf::kDay, {{"JUGTXT", "무시"}});
+    RIMJUDG7T().Insert(first);
+    // The screen writes its texts after each save.
+    exec("QVSOCSD", "UPDATE IMJUDG7T SET JUGTXT = '소견 1', JUGTX5 = '소견 5', ENTDAT = 'e', ENTEID = 'E'");
+
+    RIMJUDG7T r;
+    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay), 1);
+    IMJUDG7TRow expected = first;
+    expected.JUGTXT.clear();
+    EXPECT_EQ(texts(r.row()), texts(expected));
+    EXPECT_EQ(r.JUGTXT.text(), "");
+
+    G_UserId = "DOCTOR";
+    const IMJUDG7TRow changed = judgement(jf::kDay, {{"DOCTOR", "DR02"},
+                                                     {"JUGDAT", "20250321"},
+                                                     {"JUDG01", "0"},
+                                                     {"JUDG02", "NNN"},
+                                                     {"JUDG11", "1"},
+                                                     {"JUDG12", "NNY"},
+                                                     {"JUGTYP", "C"},
+                                                     {"MANCOD", ""},
+                                                     {"DISCOD", ""},
+                                                     {"DISCD2", "DISK70"},
+                                                     {"DISCD3", ""},
+                                                     {"JUGNME", "약물치료"},
+                                                     {"JUGTX2", "무시"}});
+    RIMJUDG7T().Update(changed);
+    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay), 1);
+    expected = changed;
+    expected.JUGTX2.clear();
+    EXPECT_EQ(texts(r.row()), texts(expected));
+    EXPECT_EQ(judgementColumns({"JUGTXT", "JUGTX2", "JUGTX5", "ENTDAT", "ENTEID", "EDITID"}),
+              QStringList({"소견 1", "", "소견 5", "e", "E", "DOCTOR"}));
+
+    // No row: -1, the fields as they were; an update changes nothing.
+    EXPECT_EQ(r.SelectByKey(QVS_ROUND2, "20250311"), -1);
+    EXPECT_EQ(r.JUGNME.text(), "약물치료");
+    RIMJUDG7T().Update(judgement("20250311"));
+    EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
+}
+
+// Confirmation asks whether the overall judgement is still open: an empty type
+// saved by the screen must count as open.
+TEST_P(LifeTransitionJudgement, OpenListFindsTheRowOnlyWhileItsOverallJudgementIsEmpty)
+{
+    struct Case {
+        QString jugtyp, openOnly;
+        int rows;
+    };
+    for (const Case& c : {Case{"", "JUG", 1}, Case{"B", "JUG", -1}, Case{"B", "", 1}, Case{"", "", 1}}) {
+        exec("QVSOCSD", "DELETE FROM IMJUDG7T");
+        RIMJUDG7T().Insert(judgement(jf::kDay, {{"JUGTYP", c.jugtyp}}));
+        RIMJUDG7T r;
+        EXPECT_EQ(r.ListOpen(QVS_ROUND2, jf::kDay, c.openOnly, ""), c.rows) << c.jugtyp.toStdString();
+        if (c.rows > 0)
+            EXPECT_EQ(r.JUGNME.list(), QStringList({"생활습관 개선 필요"}));
+    }
+    RIMJUDG7T r;
+    for (const QString& sort : {"KND", "knd", "ORD"})
+        EXPECT_EQ(r.ListOpen(QVS_ROUND2, jf::kDay, "", sort), 1);
+    EXPECT_EQ(r.ListOpen(QVS_ROUND2, "", "", ""), -1);
+}
+
+TEST_P(LifeTransitionJudgement, DeleteTakesOneDateOrEveryDateOfTheVisit)
+{
+    const auto fill = [] {
+        exec("QVSOCSD", "DELETE FROM IMJUDG7T");
+        for (const QString& d : {jf::kDay, QString("20250311")})
+            RIMJUDG7T().Insert(judgement(d));
+        RIMJUDG7T().Insert(judgement(jf::kDay, {{"EXMSEQ", "1"}}));
+    };
+    fill();
+    RIMJUDG7T().Delete(QVS_ROUND2, jf::kDay);
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMSEQ || ORDDAT FROM IMJUDG7T ORDER BY 1"),
+              QStringList({"120250310", "220250311"}));
+    fill();
+    RIMJUDG7T().Delete(QVS_ROUND2, "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMSEQ || ORDDAT FROM IMJUDG7T ORDER BY 1"), QStringList({"120250310"}));
+}
+
+// "DN" reaches the field database on the key read, the insert and the delete.
+TEST_P(LifeTransitionJudgement, FieldDatabaseForTheKeyReadInsertAndDelete)
+{
+    G_DbName = "QVSOCS";
+    RIMJUDG7T().Insert(judgement(jf::kDay), "DN");
+    RIMJUDG7T().Insert(judgement(jf::kDay, {{"JUGNME", "사내"}}), "DO");
+    RIMJUDG7T r;
+    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay, "DN"), 1);
+    EXPECT_EQ(r.JUGNME.text(), "생활습관 개선 필요");
+    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay, "DO"), 1);
+    EXPECT_EQ(r.JUGNME.text(), "사내");
+    RIMJUDG7T().Delete(QVS_ROUND2, jf::kDay, "DN");
+    EXPECT_EQ(count("QVSOCSC", "IMJUDG7T"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
+}
+
+QVS_BOTH_ENGINES(LifeTransitionJudgement);
