@@ -4,11 +4,17 @@
 // rows built for a visit day and read back as "a/b/c" texts.
 #include <QStringList>
 #include <algorithm>
+#include <ostream>
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
 #include "support/Rows.h"
+
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
 
 inline const QString kJudgeDay = QStringLiteral("20250310");
 
