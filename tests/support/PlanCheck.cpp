@@ -51,8 +51,17 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
             QString leading;                         // the first column of that node's index
+            QStringList derived;                     // SQLite: derived tables, read as they are made
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
+                static const QRegularExpression sqliteDerived("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
+                if (!pg) {
+                    const auto m = sqliteDerived.match(step);
+                    if (m.hasMatch())
+                        derived << m.captured(1);
+                    if (derived.contains(step.section(' ', 1, 1)) && step.startsWith("SCAN "))
+                        continue;
+                }
                 steps << step;
                 if (pg) {
                     static const QRegularExpression scan("Index (?:Only )?Scan(?: Backward)? (?:using|on) (\\S+)");
