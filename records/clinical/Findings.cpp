@@ -80,8 +80,8 @@ int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const
     QStringList codes;
     for (const IMJUDGMTRow& l : lines) {
         if (!ofDay(l, day))
-            throw db::DbError(QStringLiteral("finding line %1 names another visit or date; nothing was written")
-                                  .arg(l.JUGCOD));
+            throw db::DbError(
+                QStringLiteral("finding line %1 names another visit or date; nothing was written").arg(l.JUGCOD));
         if (!codes.contains(l.JUGCOD)) {
             codes << l.JUGCOD;
             newLines.push_back(&l);

@@ -59,17 +59,17 @@ inline void sameLine(db::Query& q, const QString& b, const QString& a, bool open
 // "D2" < "D1" < "R" < "R1" < "R2": "D1" -> "DX", "C" -> "CX", "C1" -> "CY".
 inline QString rankedClass(const QString& jugtyp)
 {
-    return QStringLiteral("CASE %1 WHEN 'D1' THEN 'DX' WHEN 'C' THEN 'CX' WHEN 'C1' THEN 'CY' ELSE %1 END")
-        .arg(jugtyp);
+    return QStringLiteral("CASE %1 WHEN 'D1' THEN 'DX' WHEN 'C' THEN 'CX' WHEN 'C1' THEN 'CY' ELSE %1 END").arg(jugtyp);
 }
 
 // A class's order number, the most severe first: "D1" 1, "D2" 2, "C1" 3, "C" and
 // "C2" 4, "R", "R1", "R2" 5, "B" 6, any other 9.
 inline QString classOrder(const QString& jugtyp)
 {
-    return QStringLiteral("CASE WHEN %1 = 'D1' THEN 1 WHEN %1 = 'D2' THEN 2 WHEN %1 = 'C1' THEN 3"
-                          " WHEN %1 IN ('C', 'C2') THEN 4 WHEN %1 IN ('R', 'R1', 'R2') THEN 5"
-                          " WHEN %1 = 'B' THEN 6 ELSE 9 END")
+    return QStringLiteral(
+               "CASE WHEN %1 = 'D1' THEN 1 WHEN %1 = 'D2' THEN 2 WHEN %1 = 'C1' THEN 3"
+               " WHEN %1 IN ('C', 'C2') THEN 4 WHEN %1 IN ('R', 'R1', 'R2') THEN 5"
+               " WHEN %1 = 'B' THEN 6 ELSE 9 END")
         .arg(jugtyp);
 }
 

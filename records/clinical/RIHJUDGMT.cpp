@@ -8,9 +8,8 @@ using db::Query;
 QVS_DEFINE_TABLE(IHJUDGMT, IHJUDGMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD");
 
-int RIHJUDGMT::ListByVisit(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                           const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                           const QString& orddat, const QString& place)
+int RIHJUDGMT::ListByVisit(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                           const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + IHJUDGMT.columnList() << "  FROM IHJUDGMT";

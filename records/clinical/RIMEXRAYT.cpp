@@ -42,8 +42,7 @@ int RIMEXRAYT::SelectByKey(QVS_FINDING_KEY_PARAMS, const QString& jugcod)
     return readOne(q);
 }
 
-int RIMEXRAYT::FindingText(const QString& patnum, const QString& orddat, const QString& exmcod,
-                           const QString& exmseq)
+int RIMEXRAYT::FindingText(const QString& patnum, const QString& orddat, const QString& exmcod, const QString& exmseq)
 {
     Query q(Handling::None);
     q << "SELECT B.DTLTXT AS JUGCOD"

@@ -25,8 +25,7 @@ public:
     int FindingText(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& EXMSEQ);
     // The examinee's findings on the date, of the item when EXMCOD is given; by type
     // descending, then item and code.
-    int ListFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD,
-                     const QString& unused = {});
+    int ListFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& unused = {});
     // The item's findings of the codes the immediate notice prints ("X04", "X05",
     // "X07", "X21", "X23", "X26", "X28"), by type descending, then code.
     int ListNotifiableFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD,

@@ -323,8 +323,7 @@ int RIMJUDGNT::ListRoundNoxClasses(QVS_EXAM_DAY_PARAMS, const QString& noxcod, c
       << "  FROM (SELECT DISTINCT V.EXMSEQ, A.RELCOD, " + judgement::rankedClass("A.JUGTYP") + " AS NOXTYP"
       << "          FROM IMRESVMT V, IMJUDGNT B, IMJUDGMT A";
     conditions(q, "V.",
-               {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk}, {"EXMTYP", exmtyp}, {"EXMKND", exmknd}},
-               1);
+               {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk}, {"EXMTYP", exmtyp}, {"EXMKND", exmknd}}, 1);
     // Rounds and dates up to the given ones, compared as text.
     q.opt(exmseq, "   AND V.EXMSEQ   <= :EXMSEQ");
     q.opt(orddat, "   AND V.ORDDAT   <= :ORDDAT");

@@ -46,15 +46,14 @@ public:
                      const QString& NOXTYP, const QString& NOXCOD, const QString& unused = {});
     // NOXCOD and NOXNME of the visit, each pair once, by name and code; ORDDAT,
     // JUGCOD and NOXTYP only when given.
-    int ListNoxByJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                           const QString& JUGCOD, const QString& NOXTYP, const QString& unused = {});
+    int ListNoxByJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
+                           const QString& NOXTYP, const QString& unused = {});
     // JUGNME of the visit day's lines that carry a code of the kind (NOXCOD only when
     // given), each once, in no set order.
-    int ListJudgeNamesByNox(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& ORDDAT, const QString& NOXCOD, const QString& NOXTYP,
-                            const QString& unused = {});
+    int ListJudgeNamesByNox(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXCOD,
+                            const QString& NOXTYP, const QString& unused = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // The visit's rows; ORDDAT, JUGCOD, NOXTYP and NOXCOD narrow only when given.
@@ -68,10 +67,9 @@ public:
     //
     // The codes of group GRPCOD (by sequence, name, code). Recorded: a row of the
     // visit's first five key parts; EXMSEQ, ORDDAT, JUGCOD and NOXTYP only when given.
-    int ListCodesNotRecorded(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                             const QString& ORDDAT, const QString& JUGCOD, const QString& NOXTYP,
-                             const QString& GRPCOD, const QString& unused = {});
+    int ListCodesNotRecorded(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
+                             const QString& NOXTYP, const QString& GRPCOD, const QString& unused = {});
     // The harmful agents of the visit's packages (EXMSEQ only when given), by name and
     // code. Recorded: a row of the package line's visit; ORDDAT, JUGCOD and NOXTYP
     // only when given.
@@ -97,9 +95,9 @@ public:
     // Per code of the kind (by name and code): NOXCOD, NOXNME and in NOXTYP the
     // highest substituted class of the lines that carry it. PATNUM and NOXTYP always,
     // the other parts only when given.
-    int MaxJudgeClassByNox(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                           const QString& NOXTYP, const QString& unused = {});
+    int MaxJudgeClassByNox(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXTYP,
+                           const QString& unused = {});
     // The work-fitness codes of the examinee's lines of the round (EXMKND only when
     // given, any date): NOXTYP the code's name, NOXNME its text, each once per class
     // order number; by that number, then name descending.
@@ -109,10 +107,9 @@ public:
     // bound only when given): the round EXMSEQ, the line's RELCOD and in NOXTYP its
     // substituted class, for the lines that carry a code of the kind (NOXCOD only when
     // given); latest round first, highest class first within it.
-    int ListRoundNoxClasses(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& ORDDAT, const QString& NOXCOD, const QString& NOXTYP,
-                            const QString& unused = {});
+    int ListRoundNoxClasses(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXCOD,
+                            const QString& NOXTYP, const QString& unused = {});
 };
 
 // Exchange copy of IMJUDGNT: the key read, insert and update on either database

@@ -39,9 +39,9 @@ int RIMJUDGOT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMJUDGOT::MaxWorkCode(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                           const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                           const QString& orddat, const QString& selector, const QString& place)
+int RIMJUDGOT::MaxWorkCode(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                           const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& selector,
+                           const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT MAX(WOKCOD) AS WOKCOD"

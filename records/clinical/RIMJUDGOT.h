@@ -24,8 +24,8 @@ public:
     // "11", "02" every other line, those without a package type too; any other
     // selector every line.
     int MaxWorkCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                    const QString& packageSelector, const QString& place = {});
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& packageSelector,
+                    const QString& place = {});
     // The visit day's lines of the related-disease code that carry the harmful agent
     // NOXCOD, with the agent's package name of the row's year in NOXNME; by that name,
     // code, class descending, line name and code.

@@ -78,9 +78,9 @@ TEST_P(Findings, ReplaceDayRewritesTheDayAndNothingElse)
     const State before = state();
     EXPECT_THROW(findings::ReplaceDay(day(v), {lineRow(v, "J5"), lineRow(otherDate, "J6")}, {}), db::DbError);
     EXPECT_THROW(findings::ReplaceDay(day(v), {}, {agentRow(lastYear, "J5", "1", "N1")}), db::DbError);
-    EXPECT_THROW(findings::ReplaceDay(day(v), {lineRow(v, "J5"), lineRow(v, "J6", {{"JUGNME", QString(201, 'x')}})},
-                                      {}),
-                 db::WidthError);
+    EXPECT_THROW(
+        findings::ReplaceDay(day(v), {lineRow(v, "J5"), lineRow(v, "J6", {{"JUGNME", QString(201, 'x')}})}, {}),
+        db::WidthError);
     EXPECT_THROW(findings::ReplaceDay(day(v), {lineRow(v, "J5")}, {agentRow(v, "J5", "12", "N1")}), db::WidthError);
     findings::VisitDay noDate = day(v);
     noDate.ORDDAT.clear();
@@ -107,7 +107,8 @@ TEST_P(Findings, DeleteBackupAndRestoreLeaveLinesAndRowsAsTheyWere)
     State after = state();
     QStringList backed;
     for (const QString& l : before.lines)
-        if (l.startsWith("P0001/20250310/1/1/01/1/20250310/J1/") || l.startsWith("P0001/20250310/1/1/01/1/20250310/J2/"))
+        if (l.startsWith("P0001/20250310/1/1/01/1/20250310/J1/") ||
+            l.startsWith("P0001/20250310/1/1/01/1/20250310/J2/"))
             backed << l;
     EXPECT_EQ(after.backupLines, backed);
     EXPECT_TRUE(after.backupLines.first().endsWith("/T1/3/second remark"));
@@ -178,8 +179,16 @@ TEST_P(Findings, BackupRecordsListWriteAndEmptyAnExamineesBackup)
 {
     G_DbName = "QVSOCS";
     IHJUDGMTRow a;
-    setColumns(a, {{"PATNUM", "P0001"}, {"EXMDAT", kJudgeDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                   {"EXMSEQ", "1"}, {"ORDDAT", kJudgeDay}, {"JUGCOD", "J2"}, {"JUGNME", "Hearing"}, {"RELCOD", "R2"},
+    setColumns(a, {{"PATNUM", "P0001"},
+                   {"EXMDAT", kJudgeDay},
+                   {"EXMSBK", "1"},
+                   {"EXMTYP", "1"},
+                   {"EXMKND", "01"},
+                   {"EXMSEQ", "1"},
+                   {"ORDDAT", kJudgeDay},
+                   {"JUGCOD", "J2"},
+                   {"JUGNME", "Hearing"},
+                   {"RELCOD", "R2"},
                    {"REMAK2", "kept"}});
     IHJUDGMTRow b = a;
     b.JUGCOD = "J1";
@@ -194,9 +203,18 @@ TEST_P(Findings, BackupRecordsListWriteAndEmptyAnExamineesBackup)
         RIHJUDGMT().Insert(*r);
     RIHJUDGMT().Insert(a, "DN");
     IHJUDGNTRow n1;
-    setColumns(n1, {{"PATNUM", "P0001"}, {"EXMDAT", kJudgeDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                    {"EXMSEQ", "1"}, {"ORDDAT", kJudgeDay}, {"JUGCOD", "J1"}, {"NOXTYP", "1"}, {"NOXCOD", "N1"},
-                    {"NOXNME", "Noise"}, {"EXAMYY", "2025"}});
+    setColumns(n1, {{"PATNUM", "P0001"},
+                    {"EXMDAT", kJudgeDay},
+                    {"EXMSBK", "1"},
+                    {"EXMTYP", "1"},
+                    {"EXMKND", "01"},
+                    {"EXMSEQ", "1"},
+                    {"ORDDAT", kJudgeDay},
+                    {"JUGCOD", "J1"},
+                    {"NOXTYP", "1"},
+                    {"NOXCOD", "N1"},
+                    {"NOXNME", "Noise"},
+                    {"EXAMYY", "2025"}});
     IHJUDGNTRow n2 = n1;
     n2.JUGCOD = "J2";
     n2.NOXCOD = "N2";

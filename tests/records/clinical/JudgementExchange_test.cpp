@@ -1,9 +1,9 @@
 // The field exchange of finding lines and harmful-agent rows: probe, insert and
 // update on the side the place names, every column of a line carried; and the two
 // report queries over a visit's lines.
-#include "records/clinical/RIMJUDGOT.h"
 #include "JudgementFixture.h"
 #include "platform/core/Settings.h"
+#include "records/clinical/RIMJUDGOT.h"
 
 class JudgementExchange : public JudgementTest {
 protected:

@@ -68,8 +68,8 @@ protected:
         r.JUGCNT = "1";
         return setColumns(r, given);
     }
-    static IMJUDGNTRow agentRow(const VisitDay& v, const QString& jugcod, const QString& noxtyp,
-                                const QString& noxcod, const QString& noxnme = {})
+    static IMJUDGNTRow agentRow(const VisitDay& v, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+                                const QString& noxnme = {})
     {
         IMJUDGNTRow r = dayRow<IMJUDGNTRow>(v);
         r.JUGCOD = jugcod;
@@ -90,8 +90,9 @@ protected:
             marks << QStringLiteral(":") + QLatin1String(m.name);
             params.push_back({QLatin1String(m.name), db::Value::fromText(r.*(m.member))});
         }
-        exec(database, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QLatin1String(Row::tableName), names.join(", "), marks.join(", ")),
+        exec(database,
+             QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                 .arg(QLatin1String(Row::tableName), names.join(", "), marks.join(", ")),
              params);
     }
     static void line(const VisitDay& v, const QString& jugcod, ColumnTexts given = {},

@@ -5,10 +5,7 @@
 class AgentCandidates : public JudgementTest {
 protected:
     VisitDay v;
-    static QStringList offered(RIMJUDGNT& r, int n)
-    {
-        return n < 0 ? QStringList() : elements({&r.NOXCOD, &r.NOXNME});
-    }
+    static QStringList offered(RIMJUDGNT& r, int n) { return n < 0 ? QStringList() : elements({&r.NOXCOD, &r.NOXNME}); }
     // A package line of the visit and its package of 2025 with the agent code.
     void package(const QString& pkgcod, const QString& noxcod, const QString& noxnme, const QString& round = "1")
     {
@@ -58,9 +55,17 @@ TEST_P(AgentCandidates, CodesOfAGroupNotYetAttached)
          "J3",
          "2",
          {"M2/Retest", "M1/Rest", "M4/Advice", "M3/Care"}},
-        {"a code of another kind does not count", "1", v.ORDDAT, "J2", "2",
+        {"a code of another kind does not count",
+         "1",
+         v.ORDDAT,
+         "J2",
+         "2",
          {"M2/Retest", "M1/Rest", "M4/Advice", "M3/Care"}},
-        {"with the optional parts empty: the codes no row of the visit carries", "", "", "", "",
+        {"with the optional parts empty: the codes no row of the visit carries",
+         "",
+         "",
+         "",
+         "",
          {"M2/Retest", "M4/Advice"}},
     };
     for (const Case& c : cases) {
@@ -140,9 +145,8 @@ TEST_P(ClassRankings, HighestClassOfTheLinesThatCarryAMeasure)
         QString highest;      // as substituted
     };
     const std::vector<Case> cases = {
-        {{"D1", "R"}, "R"},   {{"C", "C1"}, "CY"}, {{"C", "C2"}, "CX"},  {{"C2"}, "C2"},
-        {{"A", "B"}, "B"},    {{"D2", "C1"}, "D2"}, {{"D1", "D2"}, "DX"}, {{"R1", "R2", "R"}, "R2"},
-        {{"B", "D1"}, "DX"},  {{"A"}, "A"},
+        {{"D1", "R"}, "R"},   {{"C", "C1"}, "CY"},  {{"C", "C2"}, "CX"},       {{"C2"}, "C2"},      {{"A", "B"}, "B"},
+        {{"D2", "C1"}, "D2"}, {{"D1", "D2"}, "DX"}, {{"R1", "R2", "R"}, "R2"}, {{"B", "D1"}, "DX"}, {{"A"}, "A"},
     };
     const VisitDay v;
     for (const Case& c : cases) {
@@ -201,15 +205,17 @@ TEST_P(ClassRankings, WorkFitnessByTheOrderNumberOfTheLinesClass)
         {"D1 before every other class",
          {{"B", "W1"}, {"D1", "W2"}, {"C1", "W3"}},
          {"Limited/lighter work", "Unfit/no work", "Fit/work as before"}},
-        {"D2 before C1, C1 before C", {{"C", "W1"}, {"C1", "W2"}, {"D2", "W3"}},
+        {"D2 before C1, C1 before C",
+         {{"C", "W1"}, {"C1", "W2"}, {"D2", "W3"}},
          {"Unfit/no work", "Limited/lighter work", "Fit/work as before"}},
         {"C and C2 rank alike: name descending", {{"C2", "W1"}, {"C", "W3"}}, {"Unfit/no work", "Fit/work as before"}},
-        {"R before B, B before A", {{"A", "W1"}, {"B", "W2"}, {"R2", "W3"}},
+        {"R before B, B before A",
+         {{"A", "W1"}, {"B", "W2"}, {"R2", "W3"}},
          {"Unfit/no work", "Limited/lighter work", "Fit/work as before"}},
-        {"one code through two order numbers comes twice", {{"D1", "W1"}, {"B", "W1"}},
+        {"one code through two order numbers comes twice",
+         {{"D1", "W1"}, {"B", "W1"}},
          {"Fit/work as before", "Fit/work as before"}},
-        {"one code through two lines of one number comes once", {{"R", "W2"}, {"R1", "W2"}},
-         {"Limited/lighter work"}},
+        {"one code through two lines of one number comes once", {{"R", "W2"}, {"R1", "W2"}}, {"Limited/lighter work"}},
         {"lines without a code are skipped", {{"D1", ""}, {"A", "W1"}}, {"Fit/work as before"}},
         {"a code without its code row is skipped", {{"D1", "W9"}}, {}},
     };
@@ -275,22 +281,23 @@ TEST_P(ClassRankings, RoundClassesOfAnAgentLatestRoundFirst)
     };
     const std::vector<Case> cases = {
         {"the later round first, whatever its class; received and judged visits only",
-         "20250310", "01", "3", "20250601", "N1",
+         "20250310",
+         "01",
+         "3",
+         "20250601",
+         "N1",
          {"2/REL4/B", "1/REL2/R", "1/REL1/CX"}},
         {"up to the first round", "20250310", "01", "1", "20250601", "N1", {"1/REL2/R", "1/REL1/CX"}},
-        {"up to a date before the second round", "20250310", "01", "", "20250419", "N1",
-         {"1/REL2/R", "1/REL1/CX"}},
-        {"every agent of the kind", "20250310", "01", "", "", "",
-         {"2/REL4/B", "1/REL2/R", "1/REL3/DX", "1/REL1/CX"}},
-        {"every visit of the examinee", "", "", "", "", "N1",
-         {"2/REL4/B", "1/REL2/R", "1/REL7/CY", "1/REL1/CX"}},
+        {"up to a date before the second round", "20250310", "01", "", "20250419", "N1", {"1/REL2/R", "1/REL1/CX"}},
+        {"every agent of the kind", "20250310", "01", "", "", "", {"2/REL4/B", "1/REL2/R", "1/REL3/DX", "1/REL1/CX"}},
+        {"every visit of the examinee", "", "", "", "", "N1", {"2/REL4/B", "1/REL2/R", "1/REL7/CY", "1/REL1/CX"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RIMJUDGNT r;
-        const int n = r.ListRoundNoxClasses("P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1",
-                                            c.exmdat.isEmpty() ? "" : "1", c.exmkind, c.exmseq, c.orddat, c.noxcod,
-                                            "1");
+        const int n =
+            r.ListRoundNoxClasses("P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1", c.exmdat.isEmpty() ? "" : "1",
+                                  c.exmkind, c.exmseq, c.orddat, c.noxcod, "1");
         ASSERT_EQ(n, c.expected.size());
         EXPECT_EQ(elements({&r.EXMSEQ, &r.RELCOD, &r.NOXTYP}), c.expected);
     }

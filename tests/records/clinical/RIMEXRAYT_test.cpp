@@ -7,11 +7,11 @@
 
 class CodedFindings : public JudgementTest {
 protected:
-    VisitDay general;                      // kind "01"
-    VisitDay special{.EXMKND = "02"};      // another visit of the examinee on the same date
+    VisitDay general;                  // kind "01"
+    VisitDay special{.EXMKND = "02"};  // another visit of the examinee on the same date
 
-    static IMEXRAYTRow finding(const VisitDay& v, const QString& exmcod, const QString& jugcod,
-                               const QString& jugtyp, const QString& jugnme = {})
+    static IMEXRAYTRow finding(const VisitDay& v, const QString& exmcod, const QString& jugcod, const QString& jugtyp,
+                               const QString& jugnme = {})
     {
         return {.PATNUM = v.PATNUM,
                 .ORDDAT = v.ORDDAT,

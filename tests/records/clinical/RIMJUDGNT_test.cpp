@@ -1,13 +1,13 @@
 // The harmful-agent rows of finding lines: key read, the lists by the key parts
 // given, the judgement names by agent, insert and the three widths of delete.
-#include "JudgementFixture.h"
 #include <functional>
+#include "JudgementFixture.h"
 #include "platform/core/Settings.h"
 
 class AgentRows : public JudgementTest {
 protected:
-    VisitDay v1;                                                   // P0001, kJudgeDay
-    VisitDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};     // the examinee's next visit
+    VisitDay v1;                                                 // P0001, kJudgeDay
+    VisitDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};  // the examinee's next visit
     VisitDay other{.PATNUM = "P0002"};
 
     // Lines J1 and J2 of v1, J1 of the later visit and of another examinee. "Dust"
@@ -40,16 +40,23 @@ TEST_P(AgentRows, KeyReadComparesEveryKeyPartAndInsertStamps)
     RIMJUDGNT().Insert(agentRow(v1, "J1", "1", "N1", "Noise"));
     RIMJUDGNT r;
     ASSERT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "1", "N1"), 1);
-    EXPECT_EQ(r.row(), IMJUDGNTRow({.PATNUM = "P0001", .EXMDAT = kJudgeDay, .EXMSBK = "1", .EXMTYP = "1",
-                                    .EXMKND = "01", .EXMSEQ = "1", .ORDDAT = kJudgeDay, .JUGCOD = "J1",
-                                    .NOXTYP = "1", .NOXCOD = "N1", .NOXNME = "Noise"}));
+    EXPECT_EQ(r.row(), IMJUDGNTRow({.PATNUM = "P0001",
+                                    .EXMDAT = kJudgeDay,
+                                    .EXMSBK = "1",
+                                    .EXMTYP = "1",
+                                    .EXMKND = "01",
+                                    .EXMSEQ = "1",
+                                    .ORDDAT = kJudgeDay,
+                                    .JUGCOD = "J1",
+                                    .NOXTYP = "1",
+                                    .NOXCOD = "N1",
+                                    .NOXNME = "Noise"}));
     EXPECT_TRUE(r.EXAMYY.isNull());  // not read by the key read
 
     // A miss leaves the fields of the earlier read; an empty part is compared, not dropped.
     EXPECT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "2", "N1"), -1);
     EXPECT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "", "N1"), -1);
-    EXPECT_EQ(r.SelectByKey(v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, "", "J1", "1", "N1"),
-              -1);
+    EXPECT_EQ(r.SelectByKey(v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, "", "J1", "1", "N1"), -1);
     EXPECT_EQ(r.NOXNME.text(), "Noise");
 
     const db::ResultSet s = select("QVSOCSD", "SELECT EXAMYY, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP FROM IMJUDGNT");
@@ -98,7 +105,9 @@ TEST_P(AgentRows, ListsTakeTheKeyPartsGivenAndEachCodeOnce)
          [&](RIMJUDGNT& r) { return r.ListNoxCodes(QVS_DAY(v), "", "1", ""); },
          codes,
          {"Dust/N2/1", "Dust/N3/1", "Noise/N1/1"}},
-        {"measures of a line", [&](RIMJUDGNT& r) { return r.ListNoxCodes(QVS_DAY(v), "J1", "2", ""); }, codes,
+        {"measures of a line",
+         [&](RIMJUDGNT& r) { return r.ListNoxCodes(QVS_DAY(v), "J1", "2", ""); },
+         codes,
          {"Rest/M1/2"}},
         {"every code of the examinee",
          [](RIMJUDGNT& r) { return r.ListNoxCodes("P0001", "", "", "", "", "", "", "", "", ""); },
@@ -115,7 +124,9 @@ TEST_P(AgentRows, ListsTakeTheKeyPartsGivenAndEachCodeOnce)
          },
          pairs,
          {}},
-        {"agents of one line", [&](RIMJUDGNT& r) { return r.ListNoxByJudgement(QVS_DAY(v), "J2", "1"); }, pairs,
+        {"agents of one line",
+         [&](RIMJUDGNT& r) { return r.ListNoxByJudgement(QVS_DAY(v), "J2", "1"); },
+         pairs,
          {"Dust/N2", "Noise/N1"}},
         {"the visit key is never optional",
          [](RIMJUDGNT& r) { return r.ListNoxByJudgement("P0001", "", "", "", "", "", "", "", ""); },
