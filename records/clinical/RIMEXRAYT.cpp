@@ -1,0 +1,120 @@
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/ExamDayStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+QVS_DEFINE_TABLE(IMEXRAYT, IMEXRAYT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXMCOD, JUGCOD");
+
+// clang-format off
+#define QVS_FINDING_KEY_PARAMS QVS_EXAM_DAY_PARAMS, const QString &exmcod
+// clang-format on
+
+namespace {
+
+std::vector<db::Col> itemKey(QVS_FINDING_KEY_PARAMS)
+{
+    std::vector<db::Col> k = examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    k.emplace_back("EXMCOD", exmcod);
+    return k;
+}
+
+// The shared shape of the lists: the examinee's findings on the date.
+void findingsOfDay(Query& q, const QString& patnum, const QString& orddat)
+{
+    q << "SELECT " + IMEXRAYT.columnList() << "  FROM IMEXRAYT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND ORDDAT   = :ORDDAT";
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
+}
+
+}  // namespace
+
+int RIMEXRAYT::SelectByKey(QVS_FINDING_KEY_PARAMS, const QString& jugcod)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMEXRAYT.columnList() << "  FROM IMEXRAYT";
+    std::vector<db::Col> k = itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod);
+    k.emplace_back("JUGCOD", jugcod);
+    q.where(k);
+    return readOne(q);
+}
+
+int RIMEXRAYT::FindingText(const QString& patnum, const QString& orddat, const QString& exmcod, const QString& exmseq)
+{
+    Query q(Handling::None);
+    q << "SELECT B.DTLTXT AS JUGCOD"
+      << "  FROM IMEXRAYT A, IMOCODMT B"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.ORDDAT   = :ORDDAT"
+      << "   AND A.EXMCOD   = :EXMCOD"
+      << "   AND A.EXMSEQ   = :EXMSEQ"
+      << "   AND B.GRPCOD   = 'XRA'"
+      << "   AND B.DTLCOD   = A.JUGCOD";
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat).bind("EXMCOD", exmcod).bind("EXMSEQ", exmseq);
+    // The claim file takes one finding: the same one on every engine and every run.
+    q.orderBy("A.JUGTYP DESC, A.JUGCOD");
+    q.limit(1);
+    return readOne(q);
+}
+
+int RIMEXRAYT::ListFindings(const QString& patnum, const QString& orddat, const QString& exmcod, const QString&)
+{
+    Query q(Handling::None);
+    findingsOfDay(q, patnum, orddat);
+    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    q.orderBy("JUGTYP DESC, EXMCOD, JUGCOD");
+    return readList(q);
+}
+
+int RIMEXRAYT::ListNotifiableFindings(const QString& patnum, const QString& orddat, const QString& exmcod,
+                                      const QString&)
+{
+    Query q(Handling::None);
+    findingsOfDay(q, patnum, orddat);
+    q << "   AND EXMCOD   = :EXMCOD"
+      << "   AND JUGCOD   IN ('X04', 'X05', 'X07', 'X21', 'X23', 'X26', 'X28')";
+    q.bind("EXMCOD", exmcod);
+    q.orderBy("JUGTYP DESC, JUGCOD");
+    return readList(q);
+}
+
+int RIMEXRAYT::ListRadiationReportFindings(const QString& patnum, const QString& orddat, const QString& exmcod,
+                                           const QString&)
+{
+    Query q(Handling::None);
+    findingsOfDay(q, patnum, orddat);
+    q << "   AND EXMCOD   = :EXMCOD"
+      << "   AND JUGCOD   IN ('X04', 'X05', 'X06', 'X07', 'X24')";
+    q.bind("EXMCOD", exmcod);
+    q.orderBy("JUGTYP DESC, JUGCOD");
+    return readList(q);
+}
+
+int RIMEXRAYT::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(IMEXRAYT, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMEXRAYT::Update(QVS_FINDING_KEY_PARAMS, const QString& jugcod, const QString& jugtyp, const QString& jugnme)
+{
+    Query q(Handling::None);
+    q.update(IMEXRAYT, {{"JUGTYP", jugtyp}, {"JUGNME", jugnme}}, Audit::Edit);
+    std::vector<db::Col> k = itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod);
+    k.emplace_back("JUGCOD", jugcod);
+    q.where(k);
+    return write(q);
+}
+
+int RIMEXRAYT::Delete(QVS_FINDING_KEY_PARAMS, const QString& jugcod, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMEXRAYT);
+    q.where(itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod));
+    q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
+    return write(q);
+}
