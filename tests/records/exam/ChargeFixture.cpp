@@ -70,6 +70,14 @@ void ChargeTest::put(const IMMAGAMTRow& r, const QString& database)
     insertMerged("IMMAGAMT", cols, {}, database);
 }
 
+void ChargeTest::putWithStamps(const IMMAGAMTRow& r, ColumnTexts stamps)
+{
+    std::vector<std::pair<const char*, QString>> cols;
+    for (const db::RowMember<IMMAGAMTRow>& m : IMMAGAMTRow::members())
+        cols.emplace_back(m.name, r.*(m.member));
+    insertMerged("IMMAGAMT", cols, stamps);
+}
+
 void ChargeTest::visit(ColumnTexts given)
 {
     auto cols = visitKey();

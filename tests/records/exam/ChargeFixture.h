@@ -26,6 +26,8 @@ protected:
     static IMMAGAMTRow charge(ColumnTexts given = {});
     // The row stored with plain SQL.
     static void put(const IMMAGAMTRow& r, const QString& database = "QVSOCSD");
+    // The same with audit columns of its own ({"EDITIP", "ws1"} ...).
+    static void putWithStamps(const IMMAGAMTRow& r, ColumnTexts stamps);
     static void putCharge(ColumnTexts given, const QString& database = "QVSOCSD") { put(charge(given), database); }
 
     // The standard visit, received ("B"), open, with package and workplace amounts;
