@@ -21,6 +21,7 @@ protected:
         return {"IMMAGAMT", "IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMMACAST", "IMMASUMT"};
     }
 
+    using DbTest::put;
     // A charge row of the standard visit on kChargeDay, number 1: a reception row
     // ("접수자료", RCPTYP "N") with every amount 0 and no card data; then the given values.
     static IMMAGAMTRow charge(ColumnTexts given = {});
