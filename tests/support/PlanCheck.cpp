@@ -33,6 +33,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // A minimum or maximum read from an index end: one step, no constraint.
     static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
     static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid=\\?");
+    // A derived table the plan builds first (a UNION sorted outside it): reading it
+    // back reads no table.
+    static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
     for (size_t i = 0; i < ops.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
@@ -50,6 +53,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             bool full = false;
             const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
+            QStringList subqueries;                  // SQLite: derived tables built by the plan
             QString leading;                         // the first column of that node's index
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
@@ -79,6 +83,10 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                             indexScanWithoutCondition = false;
                     }
                     full = full || step.contains("Seq Scan on");
+                } else if (const auto sub = sqliteSubquery.match(step); sub.hasMatch()) {
+                    subqueries << sub.captured(1);
+                } else if (step.startsWith("SCAN ") && subqueries.contains(step.mid(5))) {
+                    // the derived table's own steps are checked where they stand
                 } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
                            !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
                            !sqliteIndexEnd.match(step).hasMatch())
