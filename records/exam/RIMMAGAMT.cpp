@@ -144,6 +144,8 @@ int RIMMAGAMT::Insert(const Row& row, const QString& place)
 
 int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QString& place)
 {
+    if (rows.empty())
+        return 0;
     for (const Row& r : rows)
         requireRowKey("RIMMAGAMT.InsertWithNextOrderNumbers", r, false);
     QStringList issued;

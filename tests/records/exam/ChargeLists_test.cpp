@@ -1,6 +1,7 @@
 // The money of many visits: closing lists and sums, payments of a period and the
 // personal sales ledger.
 #include "ChargeFixture.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 
 namespace {
@@ -100,6 +101,14 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
                   .value(0),
               "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
     EXPECT_EQ(m.PATNUM.count(), 5);  // the payment of 20250312 joins the period
+
+    // Off the in-house session "DN" reads the second database (the in-house file
+    // here); "DO" is no place of this list.
+    G_DbName = "QVSOCSC";
+    G_DbName2 = "QVSOCS";
+    for (const auto& [place, rows] : {std::pair<QString, int>{"", -1}, {"DO", -1}, {"DN", 6}})
+        EXPECT_EQ(RIMMAGAMT().ListReceiptsForClosing(kChargeDay, kChargeDay, "", "", place), rows)
+            << place.toStdString();
 }
 
 TEST_P(ChargeLists, ClosingSumsCountEachVisitOncePerWorkplaceDay)
