@@ -153,21 +153,16 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
         db::SerialScope lock(QStringLiteral("IMMAGAMT"), Handling::DN, place);
         // The last number drawn per visit day of the event, so that each day's
         // highest number is read once.
-        std::vector<std::pair<std::vector<Col>, qint64>> days;
+        std::vector<std::pair<QStringList, qint64>> days;
         for (const Row& r : rows) {
-            std::vector<Col> day = exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT});
-            auto same = [&day](const std::pair<std::vector<Col>, qint64>& d) {
-                for (size_t i = 0; i < day.size(); ++i)
-                    if (d.first[i].text != day[i].text)
-                        return false;
-                return true;
-            };
-            auto it = std::find_if(days.begin(), days.end(), same);
+            const QStringList day = {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT};
+            auto it = std::find_if(days.begin(), days.end(), [&day](const auto& d) { return d.first == day; });
             if (it == days.end()) {
                 RIMMAGAMT highest;
-                highest.maxOrderNumber(Handling::DN, day, place);
-                days.emplace_back(day, followingNumber(highest.ORDNUM.text()));
-                it = days.end() - 1;
+                highest.maxOrderNumber(Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND,
+                                                                    r.EXMSEQ, r.ORDDAT}),
+                                       place);
+                it = days.emplace(days.end(), day, followingNumber(highest.ORDNUM.text()));
             } else {
                 ++it->second;
             }
