@@ -17,8 +17,7 @@ class RIMMACAST : public IMMACASTRecord {
 public:
     int SelectByKey(const QString& MAGDAT, const QString& EXMTYP);
     // The rows of the form closed from MAGDAT to MAGDT2, both included, newest first.
-    int ListByDateRange(const QString& MAGDAT, const QString& MAGDT2, const QString& EXMTYP,
-                        const QString& Spare = {});
+    int ListByDateRange(const QString& MAGDAT, const QString& MAGDT2, const QString& EXMTYP, const QString& Spare = {});
     // Every column of the row, with the entry stamps. Place "DN" reaches the copy
     // database (G_DbNameCopy).
     int Insert(const Row& row, const QString& place = {});

@@ -83,8 +83,7 @@ int IMMAGAMTStatements::insertRow(Handling h, const Row& row, const QString& pla
     return write(q);
 }
 
-int IMMAGAMTStatements::listVisitDayByClosing(const QString& columns, const std::vector<Col>& key,
-                                              const QString& state)
+int IMMAGAMTStatements::listVisitDayByClosing(const QString& columns, const std::vector<Col>& key, const QString& state)
 {
     Query q(Handling::None);
     q << "SELECT " + columns << "  FROM IMMAGAMT";
@@ -159,9 +158,9 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
             auto it = std::find_if(days.begin(), days.end(), [&day](const auto& d) { return d.first == day; });
             if (it == days.end()) {
                 RIMMAGAMT highest;
-                highest.maxOrderNumber(Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND,
-                                                                    r.EXMSEQ, r.ORDDAT}),
-                                       place);
+                highest.maxOrderNumber(
+                    Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT}),
+                    place);
                 it = days.emplace(days.end(), day, followingNumber(highest.ORDNUM.text()));
             } else {
                 ++it->second;

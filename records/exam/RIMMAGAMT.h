@@ -80,8 +80,7 @@ public:
     // part that is given; in the database's order. The exchange reads its source
     // rows with it. Place "DO", "DN".
     int ListVisitRows(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                      const QString& place = {});
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
     // Every column of the row, with the entry stamps. The visit key, ORDDAT and
     // ORDNUM are required (db::DbError otherwise). Place "DN".
     int Insert(const Row& row, const QString& place = {});

@@ -65,8 +65,7 @@ int RIMMAGAMT::ListReceiptsForClosing(const QString& orddat, const QString& ordd
     q << "           AND (A.CASAMT <> 0 OR A.CARAMT <> 0)";
     closedFilter(q, "A.MAGDAT", closed);
     exam::sameVisit(q, "D", "A", false);
-    q << QStringLiteral("           AND D.STATUS %1").arg(QLatin1String(kReceivedOrJudged))
-      << "       ) Z"
+    q << QStringLiteral("           AND D.STATUS %1").arg(QLatin1String(kReceivedOrJudged)) << "       ) Z"
       << "  JOIN IMPATBAT P ON P.PATNUM = Z.PATNUM"
       // The workplace's type-"1" row only: one row per receipt or payment, and one
       // also where the workplace is empty or unknown.

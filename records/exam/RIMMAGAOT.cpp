@@ -17,8 +17,7 @@ QString closingColumns()
 }
 
 // The rows of the form, kind and day, of one workplace when it is given.
-void dayConditions(Query& q, const QString& exmtyp, const QString& exmknd, const QString& orddat,
-                   const QString& custcd)
+void dayConditions(Query& q, const QString& exmtyp, const QString& exmknd, const QString& orddat, const QString& custcd)
 {
     q << " WHERE ORDDAT   = :ORDDAT"
       << "   AND PATNUM   > ' '"

@@ -27,8 +27,8 @@ public:
                                const QString& ORDDAT, const QString& ClosingState);
     // The same of every row of the form, kind and event day ORDDAT, of the
     // workplace CUSTCD when it is given.
-    int ListDayRowsByClosing(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT,
-                             const QString& CUSTCD, const QString& ClosingState);
+    int ListDayRowsByClosing(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT, const QString& CUSTCD,
+                             const QString& ClosingState);
     // Closes ("I") or reopens ("D") the rows of one visit day, with the edit stamps.
     int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,

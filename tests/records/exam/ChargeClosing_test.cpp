@@ -46,16 +46,16 @@ protected:
     // "A=MAGDAT/MAGAID/EDITIP" for each row, by letter.
     static QStringList stamps()
     {
-        return col("SELECT REMARK || '=' || COALESCE(MAGDAT, '') || '/' || COALESCE(MAGAID, '') || '/' || "
-                   "COALESCE(EDITIP, '') FROM IMMAGAMT ORDER BY REMARK");
+        return col(
+            "SELECT REMARK || '=' || COALESCE(MAGDAT, '') || '/' || COALESCE(MAGAID, '') || '/' || "
+            "COALESCE(EDITIP, '') FROM IMMAGAMT ORDER BY REMARK");
     }
     // The stamps of the fixture with the rows of the tags changed to `to`.
     static QStringList expect(const std::vector<const char*>& tags = {}, const QString& to = {})
     {
         QStringList out;
-        const std::pair<const char*, QString> before[] = {{"A", kOpen},         {"B", kClosedBefore},
-                                                          {"C", kClosedBefore}, {"D", kClosedBefore},
-                                                          {"E", kOpen},         {"F", kOpen}};
+        const std::pair<const char*, QString> before[] = {
+            {"A", kOpen}, {"B", kClosedBefore}, {"C", kClosedBefore}, {"D", kClosedBefore}, {"E", kOpen}, {"F", kOpen}};
         for (const auto& [tag, value] : before) {
             bool changed = false;
             for (const char* t : tags)
@@ -236,8 +236,8 @@ TEST_P(ChargeCopy, PlacesChooseTheDatabaseOffTheInHouseSession)
     // here), no place the current one (the field database).
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";
-    for (const auto& [place, database] : {std::pair<QString, QString>{"", "QVSOCSC"}, {"DO", "QVSOCSD"},
-                                          {"DN", "QVSOCSD"}}) {
+    for (const auto& [place, database] :
+         {std::pair<QString, QString>{"", "QVSOCSC"}, {"DO", "QVSOCSD"}, {"DN", "QVSOCSD"}}) {
         exec("QVSOCSD", "DELETE FROM IMMAGAMT");
         exec("QVSOCSC", "DELETE FROM IMMAGAMT");
         RIMMAGAOT().Insert(filled("1"), place);
@@ -283,11 +283,21 @@ protected:
 
 TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
 {
-    const ColumnTexts card = {{"VANTYP", "02"},          {"VANSEQ", "000123"},       {"CARDCD", "11"},
-                              {"CARDNO", "9410********0001"}, {"CARDNM", "한국카드"}, {"CARDYM", "2712"},
-                              {"CARDHB", "00"},          {"CARDAP", "30012345"},     {"CARDAT", "20250310 101500"},
-                              {"MEIPCD", "01"},          {"MEIPNM", "한국카드매입"}, {"MEIPNO", "778899"},
-                              {"GAMGNO", "1234567890"},  {"ANSCOD", "0000"},         {"ANSMSG", "정상승인"}};
+    const ColumnTexts card = {{"VANTYP", "02"},
+                              {"VANSEQ", "000123"},
+                              {"CARDCD", "11"},
+                              {"CARDNO", "9410********0001"},
+                              {"CARDNM", "한국카드"},
+                              {"CARDYM", "2712"},
+                              {"CARDHB", "00"},
+                              {"CARDAP", "30012345"},
+                              {"CARDAT", "20250310 101500"},
+                              {"MEIPCD", "01"},
+                              {"MEIPNM", "한국카드매입"},
+                              {"MEIPNO", "778899"},
+                              {"GAMGNO", "1234567890"},
+                              {"ANSCOD", "0000"},
+                              {"ANSMSG", "정상승인"}};
     record({eventRow("접수자료", "N",
                      {{"PKGAMT", "50000"}, {"CSTAMT", "30000"}, {"INSAMT", "15000"}, {"PADAMT", "5000"}})});
     // A package removed: the amounts before, negated, then the amounts after.
@@ -297,15 +307,15 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
                      {{"PKGAMT", "40000"}, {"CSTAMT", "25000"}, {"INSAMT", "10000"}, {"PADAMT", "5000"}})});
     record({eventRow("현금수납자료", "Y", {{"CASAMT", "5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "1"}})});
     record({eventRow("현금수납취소자료", "Y", {{"CASAMT", "-5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "1"}})});
-    Row paid = eventRow("카드수납자료", "Y", {{"CARAMT", "5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "2"},
-                                               {"CARTYP", "12"}});
+    Row paid =
+        eventRow("카드수납자료", "Y", {{"CARAMT", "5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "2"}, {"CARTYP", "12"}});
     record({setColumns(paid, card)});
-    Row cancelled = eventRow("카드수납취소자료", "Y", {{"CARAMT", "-5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "2"},
-                                                       {"CARTYP", "22"}});
+    Row cancelled = eventRow("카드수납취소자료", "Y",
+                             {{"CARAMT", "-5000"}, {"RECDAT", kChargeDay}, {"RECNUM", "2"}, {"CARTYP", "22"}});
     record({setColumns(cancelled, card)});
-    record({eventRow("접수취소자료", "N",
-                     {{"PKGAMT", "-40000"}, {"CSTAMT", "-25000"}, {"INSAMT", "-10000"}, {"PADAMT", "-5000"},
-                      {"IADAMT", "-0"}})});
+    record({eventRow(
+        "접수취소자료", "N",
+        {{"PKGAMT", "-40000"}, {"CSTAMT", "-25000"}, {"INSAMT", "-10000"}, {"PADAMT", "-5000"}, {"IADAMT", "-0"}})});
     // Rows of the visit's next day and of another visit, closed before.
     putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}, {"MAGDAT", "20250311"}, {"MAGAID", "OLD"}});
     putCharge({{"ORDNUM", "1"}, {"EXMSEQ", "2"}, {"MAGDAT", "20250309"}, {"MAGAID", "OLD"}});
@@ -315,8 +325,10 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
               QStringList({"1:접수자료", "2:접수취소자료", "3:접수자료", "4:현금수납자료", "5:현금수납취소자료",
                            "6:카드수납자료", "7:카드수납취소자료", "8:접수취소자료"}));
     const db::ResultSet sums =
-        select("QVSOCSD", "SELECT SUM(PKGAMT), SUM(CSTAMT), SUM(INSAMT), SUM(CADAMT), SUM(PADAMT), SUM(CASAMT), "
-                          "SUM(CARAMT), SUM(IADAMT) FROM IMMAGAMT " + day);
+        select("QVSOCSD",
+               "SELECT SUM(PKGAMT), SUM(CSTAMT), SUM(INSAMT), SUM(CADAMT), SUM(PADAMT), SUM(CASAMT), "
+               "SUM(CARAMT), SUM(IADAMT) FROM IMMAGAMT " +
+                   day);
     for (int c = 0; c < sums.columns(); ++c)
         EXPECT_EQ(sums.at(c, 0).toDouble(), 0.0) << c;
 
@@ -330,7 +342,8 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
     QStringList closed;
     for (int n = 1; n <= 8; ++n)
         closed << QStringLiteral("20250310/1/%1=20250310CLOSER").arg(n);
-    closed << "20250311/1/1=20250311OLD" << "20250310/2/1=20250309OLD";
+    closed << "20250311/1/1=20250311OLD"
+           << "20250310/2/1=20250309OLD";
     EXPECT_EQ(col(stampsSql), closed);
     EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing(CHARGE_DAY, "I"), -1);
 
@@ -339,7 +352,8 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
     QStringList reopened;
     for (int n = 1; n <= 8; ++n)
         reopened << QStringLiteral("20250310/1/%1=").arg(n);
-    reopened << "20250311/1/1=20250311OLD" << "20250310/2/1=20250309OLD";
+    reopened << "20250311/1/1=20250311OLD"
+             << "20250310/2/1=20250309OLD";
     EXPECT_EQ(col(stampsSql), reopened);
     RIMMAGAOT().UpdateClosing(CHARGE_DAY, kChargeDay, "CLOSER", "I");
 
@@ -361,8 +375,9 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
             RIMMAGAOT().Update(r, "DN");
     }
     EXPECT_EQ(rowsOf("QVSOCSC"), rowsOf("QVSOCSD"));
-    EXPECT_EQ(column("QVSOCSC", "SELECT CARDNO FROM IMMAGAMT WHERE ORDNUM = 6 AND EXMSEQ = '1' AND ORDDAT = "
-                                "'20250310'"),
+    EXPECT_EQ(column("QVSOCSC",
+                     "SELECT CARDNO FROM IMMAGAMT WHERE ORDNUM = 6 AND EXMSEQ = '1' AND ORDDAT = "
+                     "'20250310'"),
               QStringList{"9410********0001"});
 }
 

@@ -25,8 +25,8 @@ void insertMerged(const QString& table, std::vector<std::pair<const char*, QStri
         const QString n = QLatin1String(name);
         names << n;
         marks << ":" + n;
-        params.push_back({n, t && t->isNumeric(n) && !value.isEmpty() ? db::Value::numeric(value)
-                                                                     : db::Value::fromText(value)});
+        params.push_back(
+            {n, t && t->isNumeric(n) && !value.isEmpty() ? db::Value::numeric(value) : db::Value::fromText(value)});
     }
     db::Databases::session(database).execute(
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")), params);

@@ -52,7 +52,7 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     receipt({{"RECNUM", "2"}, {"RECDAT", "20250311"}});  // raised on another day
     receipt({{"RECNUM", "3"}, {"RCPTYP", "Y"}});         // paid
     payment({{"ORDNUM", "2"}, {"CASAMT", "5000"}});
-    putCharge({{"ORDNUM", "1"}, {"PKGAMT", "50000"}});  // reception row: no money paid
+    putCharge({{"ORDNUM", "1"}, {"PKGAMT", "50000"}});                      // reception row: no money paid
     payment({{"ORDNUM", "1"}, {"ORDDAT", "20250312"}, {"CARAMT", "700"}});  // outside the period
     // A visit without a workplace and one whose workplace is unknown still count.
     visit({{"PATNUM", "P0002"}, {"CUSTCD", ""}});
@@ -60,15 +60,14 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     payment({{"PATNUM", "P0002"}, {"ORDNUM", "1"}, {"CASAMT", "3000"}, {"CUSTCD", ""}});
     visit({{"PATNUM", "P0003"}, {"CUSTCD", "H0009"}, {"STATUS", "D"}, {"MAGDAT", "20250310"}});
     receipt({{"PATNUM", "P0003"}, {"CUSTCD", "H0009"}, {"PKGAMT", "4000"}, {"PADAMT", "0"}});
-    payment({{"PATNUM", "P0003"}, {"ORDNUM", "1"}, {"CARAMT", "4000"}, {"CUSTCD", "H0009"},
-             {"MAGDAT", "20250310"}});
+    payment({{"PATNUM", "P0003"}, {"ORDNUM", "1"}, {"CARAMT", "4000"}, {"CUSTCD", "H0009"}, {"MAGDAT", "20250310"}});
     // A reserved visit lists neither receipts nor payments.
     visit({{"EXMSEQ", "2"}, {"STATUS", "A"}});
     receipt({{"EXMSEQ", "2"}});
     payment({{"EXMSEQ", "2"}, {"CASAMT", "100"}});
 
-    const QStringList fields = {"PATNUM", "RCPTYP", "ORDNUM", "RECNUM", "RCPDAT", "PKGAMT", "CASAMT", "CARAMT",
-                                "MAGDAT", "RESNUM", "PATNME", "CUSTNM", "SAUPNO"};
+    const QStringList fields = {"PATNUM", "RCPTYP", "ORDNUM", "RECNUM", "RCPDAT", "PKGAMT", "CASAMT",
+                                "CARAMT", "MAGDAT", "RESNUM", "PATNME", "CUSTNM", "SAUPNO"};
     const QString r1 = "P0001/N/0/1//12000/0/0//8001011000001/김철수/한국상사/SH00011";
     const QString r2 = "P0002/N/0/1//3000/0/0//8001011000002/이영희//";
     const QString r3 = "P0003/N/0/1//4000/0/0/20250310/8001011000003/박민수//";
@@ -80,12 +79,8 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"", "", {r1, r3, r2, p1, p3, p2}},
-        {"1", "", {r1, r3, r2, p1, p3, p2}},
-        {"2", "", {}},
-        {"", "Y", {r3, p3}},
-        {"", "N", {r1, r2, p1, p2}},
-        {"", "other", {r1, r3, r2, p1, p3, p2}},
+        {"", "", {r1, r3, r2, p1, p3, p2}}, {"1", "", {r1, r3, r2, p1, p3, p2}},     {"2", "", {}}, {"", "Y", {r3, p3}},
+        {"", "N", {r1, r2, p1, p2}},        {"", "other", {r1, r3, r2, p1, p3, p2}},
     };
     for (const Case& c : cases) {
         RIMMAGAMT m;
@@ -96,10 +91,10 @@ TEST_P(ChargeLists, ClosingListHoldsTheDaysUnpaidReceiptsThenItsPayments)
     // The visit key and the package come along.
     RIMMAGAMT m;
     m.ListReceiptsForClosing(kChargeDay, "20250312", "", "N");
-    EXPECT_EQ(rowsOf(m, {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "CUSTCD", "PKGCOD", "PKGNME",
-                         "RECDAT"})
-                  .value(0),
-              "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
+    EXPECT_EQ(
+        rowsOf(m, {"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "CUSTCD", "PKGCOD", "PKGNME", "RECDAT"})
+            .value(0),
+        "20250310/1/1/01/1/20250310/H0001/P0101/일반검진/20250310");
     EXPECT_EQ(m.PATNUM.count(), 5);  // the payment of 20250312 joins the period
 
     // Off the in-house session "DN" reads the second database (the in-house file
@@ -124,8 +119,8 @@ TEST_P(ChargeLists, ClosingSumsCountEachVisitOncePerWorkplaceDay)
     visit({{"PATNUM", "P0002"}, {"EXMSEQ", "2"}, {"STATUS", "C"}});
     visit({{"PATNUM", "P0002"}, {"EXMSEQ", "3"}, {"EXMTYP", "2"}});
 
-    const QStringList fields = {"CUSTCD", "CUSTNM", "SAUPNO", "ORDDAT", "EXMTYP", "EXMKND", "MAGDAT", "PATNUM",
-                                "PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT"};
+    const QStringList fields = {"CUSTCD", "CUSTNM", "SAUPNO", "ORDDAT", "EXMTYP", "EXMKND", "MAGDAT",
+                                "PATNUM", "PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT"};
     const QString h1 = "H0001/한국상사/SH00011/20250310/1/01//2/110000/60000/40000/500/1000";
     const QString h1b = "H0001/한국상사/SH00011/20250310/2/01//1/50000/30000/20000/0/0";
     const QString h2 = "H0002/대한공업/SH00021/20250310/1/01/20250310/1/50000/30000/20000/0/0";
@@ -135,17 +130,15 @@ TEST_P(ChargeLists, ClosingSumsCountEachVisitOncePerWorkplaceDay)
         QStringList rows;
     };
     const std::vector<Case> cases = {
-        {"", "", "", {h2, h2n, h1, h1b}},
-        {"", "", "ORD", {h2, h1, h1b, h2n}},
-        {"1", "", "", {h2, h2n, h1}},
-        {"", "Y", "", {h2}},
+        {"", "", "", {h2, h2n, h1, h1b}}, {"", "", "ORD", {h2, h1, h1b, h2n}},
+        {"1", "", "", {h2, h2n, h1}},     {"", "Y", "", {h2}},
         {"", "N", "ORD", {h1, h1b, h2n}},
     };
     for (const Case& c : cases) {
         RIMMAGAMT m;
         m.SumVisitsByCompany(kChargeDay, "20250311", c.exmtyp, c.closed, c.sort);
-        EXPECT_EQ(rowsOf(m, fields), c.rows) << c.exmtyp.toStdString() << "/" << c.closed.toStdString() << "/"
-                                             << c.sort.toStdString();
+        EXPECT_EQ(rowsOf(m, fields), c.rows)
+            << c.exmtyp.toStdString() << "/" << c.closed.toStdString() << "/" << c.sort.toStdString();
     }
     RIMMAGAMT none;
     EXPECT_EQ(none.SumVisitsByCompany("20250312", "20250320", "", "", ""), -1);
@@ -165,10 +158,15 @@ TEST_P(ChargeLists, PaymentsOfAPeriodBySortAndFilter)
     payment({{"ORDNUM", "2"}, {"ORDDAT", "20250311"}, {"RECDAT", "20250311"}, {"CASAMT", "-5000"}}, ws2);
     payment({{"ORDNUM", "1"}, {"ORDDAT", "20250312"}, {"RECDAT", "20250312"}, {"CARAMT", "8000"}}, ws1);
     // P0002 at "H0002", its own row still reserved: listed all the same.
-    payment({{"PATNUM", "P0002"}, {"ORDNUM", "1"}, {"ORDDAT", "20250311"}, {"RECDAT", "20250310"},
-             {"CARAMT", "3000"}, {"CUSTCD", "H0002"}, {"STATUS", "A"}},
+    payment({{"PATNUM", "P0002"},
+             {"ORDNUM", "1"},
+             {"ORDDAT", "20250311"},
+             {"RECDAT", "20250310"},
+             {"CARAMT", "3000"},
+             {"CUSTCD", "H0002"},
+             {"STATUS", "A"}},
             ws2);
-    putCharge({{"ORDNUM", "3"}, {"ORDDAT", "20250311"}, {"PKGAMT", "50000"}});  // no money
+    putCharge({{"ORDNUM", "3"}, {"ORDDAT", "20250311"}, {"PKGAMT", "50000"}});                   // no money
     payment({{"PATNUM", "P0004"}, {"ORDNUM", "1"}, {"ORDDAT", "20250311"}, {"CASAMT", "100"}});  // no resident number
     payment({{"PATNUM", "P0003"}, {"ORDNUM", "1"}, {"ORDDAT", "20250311"}, {"CASAMT", "100"}});  // no visit
     payment({{"ORDNUM", "1"}, {"ORDDAT", "20250313"}, {"CASAMT", "100"}});                       // after the period
@@ -213,19 +211,23 @@ TEST_P(ChargeLists, SalesLedgerListsOpenReceiptsAndPaymentsOfTheReceiptDates)
     visit();
     visit({{"PATNUM", "P0002"}, {"CUSTCD", "H0002"}});
     visit({{"PATNUM", "P0003"}, {"STATUS", "C"}});
-    receipt({{"PKGAMT", "10000"}, {"CSTAMT", "1"}, {"INSAMT", "2"}, {"CADAMT", "3"}, {"PADAMT", "4"},
+    receipt({{"PKGAMT", "10000"},
+             {"CSTAMT", "1"},
+             {"INSAMT", "2"},
+             {"CADAMT", "3"},
+             {"PADAMT", "4"},
              {"ENTDAT", "20250310 090000"}});
-    receipt({{"RECNUM", "2"}, {"DELDAT", "20250310"}});                   // cancelled
-    receipt({{"RECNUM", "3"}, {"RCPTYP", "Y"}});                          // paid
-    receipt({{"PATNUM", "P0003"}, {"RECNUM", "4"}});                      // its visit cancelled
-    receipt({{"PATNUM", "P0002"}, {"RECNUM", "5"}, {"CUSTCD", "H0002"}, {"PKGAMT", "7000"},
-             {"ENTDAT", "20250310 100000"}});
+    receipt({{"RECNUM", "2"}, {"DELDAT", "20250310"}});  // cancelled
+    receipt({{"RECNUM", "3"}, {"RCPTYP", "Y"}});         // paid
+    receipt({{"PATNUM", "P0003"}, {"RECNUM", "4"}});     // its visit cancelled
+    receipt(
+        {{"PATNUM", "P0002"}, {"RECNUM", "5"}, {"CUSTCD", "H0002"}, {"PKGAMT", "7000"}, {"ENTDAT", "20250310 100000"}});
     payment({{"ORDNUM", "2"}, {"CASAMT", "6000"}, {"CARAMT", "1000"}}, {{"ENTDAT", "20250310 110000"}});
     payment({{"ORDNUM", "3"}, {"CASAMT", "-6000"}, {"CARAMT", "-1000"}}, {{"ENTDAT", "20250310 120000"}});
     payment({{"ORDNUM", "4"}, {"CASAMT", "1"}, {"RECDAT", "20250312"}});  // another receipt date
 
-    const QStringList fields = {"PATNUM", "RCPTYP", "RECNUM", "PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT",
-                                "CASAMT", "CARAMT"};
+    const QStringList fields = {"PATNUM", "RCPTYP", "RECNUM", "PKGAMT", "CSTAMT",
+                                "INSAMT", "CADAMT", "PADAMT", "CASAMT", "CARAMT"};
     const QString o1 = "P0001/N/1/10000/1/2/3/4/0/0";
     const QString o2 = "P0002/N/5/7000/0/0/0/2000/0/0";
     const QString y1 = "P0001/Y/1/7000/0/0/0/0/6000/1000";

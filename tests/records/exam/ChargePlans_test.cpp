@@ -28,8 +28,15 @@ protected:
             visit({{"PATNUM", pat}, {"EXMDAT", day}, {"ORDDAT", day}, {"CUSTCD", cust}});
             receipt({{"PATNUM", pat}, {"EXMDAT", day}, {"RECDAT", day}, {"CUSTCD", cust}});
             putCharge({{"PATNUM", pat}, {"EXMDAT", day}, {"ORDDAT", day}, {"CUSTCD", cust}});
-            putCharge({{"PATNUM", pat}, {"EXMDAT", day}, {"ORDDAT", day}, {"ORDNUM", "2"}, {"CUSTCD", cust},
-                       {"CASAMT", "1000"}, {"RECDAT", day}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
+            putCharge({{"PATNUM", pat},
+                       {"EXMDAT", day},
+                       {"ORDDAT", day},
+                       {"ORDNUM", "2"},
+                       {"CUSTCD", cust},
+                       {"CASAMT", "1000"},
+                       {"RECDAT", day},
+                       {"RECNUM", "1"},
+                       {"RCPTYP", "Y"}});
             put("IMMACAST", {{"MAGDAT", day}, {"EXMTYP", i < 28 ? QStringLiteral("A") : n}, {"CARAMT", "0"}});
         }
         fill.commit();
@@ -42,7 +49,8 @@ TEST_P(ChargePlans, PeriodListsFindTheirRowsThroughAnIndex)
 {
     const QString from = "20250310", to = "20250312";
     const std::vector<PlannedOperation> ops = {
-        {"highest number of a visit day", [] { RIMMAGAMT().MaxOrderNumber("P0001", kChargeDay, "1", "1", "01", "1", kChargeDay); }},
+        {"highest number of a visit day",
+         [] { RIMMAGAMT().MaxOrderNumber("P0001", kChargeDay, "1", "1", "01", "1", kChargeDay); }},
         {"an examinee's rows", [] { RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "", ""); }},
         {"receipts and payments for closing", [&] { RIMMAGAMT().ListReceiptsForClosing(from, to, "", "N"); }},
         {"closing sums per workplace", [&] { RIMMAGAMT().SumVisitsByCompany(from, to, "", "", "ORD"); }},

@@ -135,10 +135,10 @@ TEST_P(ChargeRows, EventRowsTakeTheNextNumbersOfTheirVisitDay)
     EXPECT_EQ(numbersOf(event({{}, {{"ORDDAT", "20250311"}}, {}})), QStringList({"4", "2", "5"}));
     EXPECT_EQ(m.MaxOrderNumber(CHARGE_DAY), 1);
     EXPECT_EQ(m.ORDNUM.text(), "5");
-    EXPECT_EQ(keys(), QStringList({"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2",
-                                   "P0001/20250310/1/20250310/3", "P0001/20250310/1/20250310/4",
-                                   "P0001/20250310/1/20250310/5", "P0001/20250310/1/20250311/1",
-                                   "P0001/20250310/1/20250311/2", "P0001/20250310/2/20250310/1"}));
+    EXPECT_EQ(keys(),
+              QStringList({"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2", "P0001/20250310/1/20250310/3",
+                           "P0001/20250310/1/20250310/4", "P0001/20250310/1/20250310/5", "P0001/20250310/1/20250311/1",
+                           "P0001/20250310/1/20250311/2", "P0001/20250310/2/20250310/1"}));
     EXPECT_EQ(col("SELECT PKGAMT FROM IMMAGAMT WHERE ORDDAT = '20250310' AND EXMSEQ = '1' AND ORDNUM IN (2, 3) "
                   "ORDER BY ORDNUM"),
               QStringList({"-50000", "40000"}));
@@ -159,17 +159,15 @@ TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
         QString text;
     };
     const std::vector<Case> cases = {
-        {"amount not a number", "CASAMT", "12,000"},
-        {"amount empty", "PADAMT", ""},
-        {"negated negative", "CARAMT", "--5000"},
-        {"receipt number", "RECNUM", "1a"},
-        {"insurer added amount", "IADAMT", "영"},
-        {"key part", "ORDDAT", ""},
+        {"amount not a number", "CASAMT", "12,000"}, {"amount empty", "PADAMT", ""},
+        {"negated negative", "CARAMT", "--5000"},    {"receipt number", "RECNUM", "1a"},
+        {"insurer added amount", "IADAMT", "영"},    {"key part", "ORDDAT", ""},
         {"width", "CARDNO", QString(101, '9')},
     };
     for (const Case& c : cases) {
         try {
-            RIMMAGAMT().InsertWithNextOrderNumbers({charge({{"REMARK", "접수취소자료"}}), charge({{c.column, c.text}})});
+            RIMMAGAMT().InsertWithNextOrderNumbers(
+                {charge({{"REMARK", "접수취소자료"}}), charge({{c.column, c.text}})});
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const db::DbError& e) {
             EXPECT_TRUE(e.message().contains(QLatin1String(c.column))) << c.name << ": " << e.message().toStdString();
@@ -210,9 +208,7 @@ TEST_P(ChargeRows, DeleteTakesTheVisitDayOrOneOfItsRows)
     };
     const std::vector<Case> cases = {
         {"the day", "", {"P0001/20250310/1/20250311/1", "P0001/20250310/2/20250310/1"}},
-        {"one row",
-         "2",
-         {"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250311/1", "P0001/20250310/2/20250310/1"}},
+        {"one row", "2", {"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250311/1", "P0001/20250310/2/20250310/1"}},
         {"a number not there",
          "3",
          {"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2", "P0001/20250310/1/20250311/1",
