@@ -1,0 +1,222 @@
+#include "records/exam/RIMMAGAMT.h"
+#include <algorithm>
+#include <utility>
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/ExamStatements.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+// Besides the key: the rows of an event day (closing, payments) and of a receipt
+// date (the sales ledger).
+QVS_DEFINE_TABLE(IMMAGAMT, IMMAGAMT_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
+                 {{"IMMAGAMT_DAY", "ORDDAT, EXMTYP"}, {"IMMAGAMT_REC", "RECDAT"}});
+
+namespace {
+
+// The columns of a key read: every one but IADAMT, which no read of the journal returns.
+QString rowColumns()
+{
+    static const QString cols = IMMAGAMT.columnsExcept({"IADAMT"});
+    return cols;
+}
+
+// One more than the highest number; 1 for the first row.
+qint64 followingNumber(const QString& highest)
+{
+    return highest.isEmpty() ? 1 : qint64(db::toNumber(highest, QStringLiteral("ORDNUM"))) + 1;
+}
+
+}  // namespace
+
+// ---- Shared statements ----
+
+QString IMMAGAMTStatements::closingRead(const db::Dialect& d, const QString& state)
+{
+    if (state == QLatin1String("I"))
+        return d.isEmpty(QStringLiteral("MAGDAT"));
+    if (state == QLatin1String("D"))
+        return QStringLiteral("MAGDAT   > ' '");
+    return {};
+}
+
+QString IMMAGAMTStatements::closingWrite(const db::Dialect& d, const QString& state, const char* operation)
+{
+    // Without a condition the writer would stamp every row of the day, closed or not.
+    const QString c = closingRead(d, state);
+    if (c.isEmpty())
+        throw db::DbError(
+            QStringLiteral("%1: closing state '%2' is neither \"I\" (close) nor \"D\" (reopen); nothing was changed")
+                .arg(QLatin1String(operation), state));
+    return c;
+}
+
+void IMMAGAMTStatements::requireRowKey(const char* operation, const Row& r, bool withNumber)
+{
+    db::requireKeyParts(operation, {{"PATNUM", r.PATNUM},
+                                    {"EXMDAT", r.EXMDAT},
+                                    {"EXMSBK", r.EXMSBK},
+                                    {"EXMTYP", r.EXMTYP},
+                                    {"EXMKND", r.EXMKND},
+                                    {"EXMSEQ", r.EXMSEQ},
+                                    {"ORDDAT", r.ORDDAT},
+                                    {"ORDNUM", withNumber ? r.ORDNUM : QStringLiteral("0")}});
+}
+
+int IMMAGAMTStatements::selectByKey(Handling h, const QString& columns, const std::vector<Col>& key,
+                                    const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT " + columns << "  FROM IMMAGAMT";
+    q.where(key);
+    return readOne(q);
+}
+
+int IMMAGAMTStatements::insertRow(Handling h, const Row& row, const QString& place)
+{
+    Query q(h, place);
+    q.insert(IMMAGAMT, db::values(row), Audit::Entry);
+    return write(q);
+}
+
+int IMMAGAMTStatements::listVisitDayByClosing(const QString& columns, const std::vector<Col>& key, const QString& state)
+{
+    Query q(Handling::None);
+    q << "SELECT " + columns << "  FROM IMMAGAMT";
+    q.where(key);
+    const QString closing = closingRead(q.d(), state);
+    if (!closing.isEmpty())
+        q << "   AND " + closing;
+    return readList(q);
+}
+
+int IMMAGAMTStatements::closeVisitDay(const char* operation, const std::vector<Col>& key, const QString& magdat,
+                                      const QString& magaid, const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = closingWrite(q.d(), state, operation);
+    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    q.where(key);
+    q << "   AND " + closing;
+    q.exec();
+    return 0;
+}
+
+// ---- Rows of one visit ----
+
+int RIMMAGAMT::SelectByKey(QVS_ITEM_KEY_PARAMS, const QString& ordnum)
+{
+    return selectByKey(Handling::None, rowColumns(), exam::orderCols(QVS_ITEM_KEY, ordnum), {});
+}
+
+int RIMMAGAMT::maxOrderNumber(Handling h, const std::vector<Col>& day, const QString& place)
+{
+    Query q(h, place);
+    q << "SELECT MAX(ORDNUM) AS ORDNUM"
+      << "  FROM IMMAGAMT";
+    q.where(day);
+    return readAggregate(q);
+}
+
+int RIMMAGAMT::MaxOrderNumber(QVS_ITEM_KEY_PARAMS)
+{
+    return maxOrderNumber(Handling::None, exam::keyCols(QVS_ITEM_KEY), {});
+}
+
+int RIMMAGAMT::ListVisitRows(QVS_ITEM_KEY_PARAMS, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + IMMAGAMT.columnList() << "  FROM IMMAGAMT";
+    exam::keyConditions(q, {}, QVS_ITEM_KEY, exam::Parts::Optional);
+    return readList(q);
+}
+
+int RIMMAGAMT::Insert(const Row& row, const QString& place)
+{
+    requireRowKey("RIMMAGAMT.Insert", row, true);
+    return insertRow(Handling::DN, row, place);
+}
+
+int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QString& place)
+{
+    if (rows.empty())
+        return 0;
+    for (const Row& r : rows)
+        requireRowKey("RIMMAGAMT.InsertWithNextOrderNumbers", r, false);
+    QStringList issued;
+    {
+        db::SerialScope lock(QStringLiteral("IMMAGAMT"), Handling::DN, place);
+        // The last number drawn per visit day of the event, so that each day's
+        // highest number is read once.
+        std::vector<std::pair<QStringList, qint64>> days;
+        for (const Row& r : rows) {
+            const QStringList day = {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT};
+            auto it = std::find_if(days.begin(), days.end(), [&day](const auto& d) { return d.first == day; });
+            if (it == days.end()) {
+                RIMMAGAMT highest;
+                highest.maxOrderNumber(
+                    Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT}),
+                    place);
+                it = days.emplace(days.end(), day, followingNumber(highest.ORDNUM.text()));
+            } else {
+                ++it->second;
+            }
+            Row numbered = r;
+            numbered.ORDNUM = QString::number(it->second);
+            insertRow(Handling::DN, numbered, place);
+            issued << numbered.ORDNUM;
+        }
+        lock.commit();
+    }
+    ORDNUM.setList(issued);
+    return 0;
+}
+
+int RIMMAGAMT::UpdatePackageCode(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                 const QString& pkgcod)
+{
+    Query q(Handling::None);
+    q.update(IMMAGAMT, {{"PKGCOD", pkgcod}}, Audit::None);
+    q.where({{"PATNUM", patnum},
+             {"EXMDAT", exmdat},
+             {"EXMSBK", exmsbk},
+             {"EXMTYP", exmtyp},
+             {"EXMKND", exmknd},
+             {"EXMSEQ", exmseq}});
+    return write(q);
+}
+
+int RIMMAGAMT::UpdateExamDate(QVS_ITEM_KEY_PARAMS, const QString& current)
+{
+    db::requireKeyParts("RIMMAGAMT.UpdateExamDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    Query q(Handling::None);
+    q.update(IMMAGAMT, {{"EXMDAT", exmdat}}, Audit::None);
+    q.where(exam::keyCols({patnum, current, exmsbk, exmtyp, exmknd, exmseq, orddat}));
+    return write(q);
+}
+
+int RIMMAGAMT::Delete(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(IMMAGAMT);
+    q.where(exam::keyCols(QVS_ITEM_KEY));
+    q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
+    return write(q);
+}
+
+// ---- Closing ----
+
+int RIMMAGAMT::ListVisitRowsByClosing(QVS_ITEM_KEY_PARAMS, const QString& state)
+{
+    return listVisitDayByClosing(rowColumns(), exam::keyCols(QVS_ITEM_KEY), state);
+}
+
+int RIMMAGAMT::UpdateClosing(QVS_ITEM_KEY_PARAMS, const QString& magdat, const QString& magaid, const QString& state)
+{
+    return closeVisitDay("RIMMAGAMT.UpdateClosing", exam::keyCols(QVS_ITEM_KEY), magdat, magaid, state);
+}

@@ -1,0 +1,86 @@
+#include "records/exam/RIMMAGAOT.h"
+#include "records/exam/ExamStatements.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+namespace {
+
+// The closing lists' columns: PATNUM to MAGAID and RCPTYP, without the card approval.
+QString closingColumns()
+{
+    static const QString cols = IMMAGAMT.columnsExcept({"VANTYP", "VANSEQ", "CARTYP", "CARDCD", "CARDNO", "CARDNM",
+                                                        "CARDYM", "CARDHB", "CARDAP", "CARDAT", "JNPYNO", "MEIPCD",
+                                                        "MEIPNM", "MEIPNO", "GAMGNO", "ANSCOD", "ANSMSG", "IADAMT"});
+    return cols;
+}
+
+// The rows of the form, kind and day, of one workplace when it is given.
+void dayConditions(Query& q, const QString& exmtyp, const QString& exmknd, const QString& orddat, const QString& custcd)
+{
+    q << " WHERE ORDDAT   = :ORDDAT"
+      << "   AND PATNUM   > ' '"
+      << "   AND EXMTYP   = :EXMTYP"
+      << "   AND EXMKND   = :EXMKND";
+    q.bind("ORDDAT", orddat).bind("EXMTYP", exmtyp).bind("EXMKND", exmknd);
+    q.opt(custcd, "   AND CUSTCD   = :CUSTCD");
+}
+
+}  // namespace
+
+int RIMMAGAOT::SelectByKey(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+{
+    return selectByKey(Handling::DODN, IMMAGAMT.columnList(), exam::orderCols(QVS_ITEM_KEY, ordnum), place);
+}
+
+int RIMMAGAOT::Insert(const Row& row, const QString& place)
+{
+    requireRowKey("RIMMAGAOT.Insert", row, true);
+    return insertRow(Handling::DODN, row, place);
+}
+
+int RIMMAGAOT::Update(const Row& row, const QString& place)
+{
+    requireRowKey("RIMMAGAOT.Update", row, true);
+    Query q(Handling::DODN, place);
+    q.update(IMMAGAMT,
+             db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM"}),
+             Audit::Edit);
+    q.where(db::keyOf(IMMAGAMT, row));
+    return write(q);
+}
+
+int RIMMAGAOT::ListVisitRowsByClosing(QVS_ITEM_KEY_PARAMS, const QString& state)
+{
+    return listVisitDayByClosing(closingColumns(), exam::keyCols(QVS_ITEM_KEY), state);
+}
+
+int RIMMAGAOT::ListDayRowsByClosing(const QString& exmtyp, const QString& exmknd, const QString& orddat,
+                                    const QString& custcd, const QString& state)
+{
+    Query q(Handling::None);
+    q << "SELECT " + closingColumns() << "  FROM IMMAGAMT";
+    dayConditions(q, exmtyp, exmknd, orddat, custcd);
+    const QString closing = closingRead(q.d(), state);
+    if (!closing.isEmpty())
+        q << "   AND " + closing;
+    return readList(q);
+}
+
+int RIMMAGAOT::UpdateClosing(QVS_ITEM_KEY_PARAMS, const QString& magdat, const QString& magaid, const QString& state)
+{
+    return closeVisitDay("RIMMAGAOT.UpdateClosing", exam::keyCols(QVS_ITEM_KEY), magdat, magaid, state);
+}
+
+int RIMMAGAOT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmknd, const QString& orddat,
+                                      const QString& custcd, const QString& magdat, const QString& magaid,
+                                      const QString& state)
+{
+    Query q(Handling::None);
+    const QString closing = closingWrite(q.d(), state, "RIMMAGAOT.UpdateClosingByCompany");
+    q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
+    dayConditions(q, exmtyp, exmknd, orddat, custcd);
+    q << "   AND " + closing;
+    return write(q);
+}

@@ -1,0 +1,285 @@
+#include <QSet>
+#include "ChargeFixture.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "support/TwoWorkstations.h"
+
+namespace {
+
+using Row = IMMAGAMTRow;
+
+const QStringList kAudit = {"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
+
+// A row whose every column holds its own value within its width, on the standard
+// visit day under number ordnum.
+Row filledRow(const QString& ordnum, ColumnTexts given = {})
+{
+    Row r = sampleRow<Row>("a", {{"PATNUM", "P0001"},
+                                 {"EXMDAT", kChargeDay},
+                                 {"EXMSBK", "1"},
+                                 {"EXMTYP", "1"},
+                                 {"EXMKND", "01"},
+                                 {"EXMSEQ", "1"},
+                                 {"ORDDAT", kChargeDay},
+                                 {"ORDNUM", ordnum}});
+    return setColumns(r, given);
+}
+
+}  // namespace
+
+class ChargeRows : public ChargeTest {
+protected:
+    // "PATNUM/EXMDAT/EXMSEQ/ORDDAT/ORDNUM" of every charge row, in key order.
+    static QStringList keys(const QString& database = "QVSOCSD")
+    {
+        return column(database,
+                      "SELECT PATNUM || '/' || EXMDAT || '/' || EXMSEQ || '/' || ORDDAT || '/' || "
+                      "CAST(ORDNUM AS INTEGER) FROM IMMAGAMT ORDER BY PATNUM, EXMDAT, EXMSEQ, ORDDAT, ORDNUM");
+    }
+    // The row of the event as the call names it.
+    static std::vector<Row> event(std::initializer_list<ColumnTexts> rows)
+    {
+        std::vector<Row> out;
+        for (const ColumnTexts& given : rows)
+            out.push_back(charge(given));
+        return out;
+    }
+    static QStringList numbersOf(const std::vector<Row>& rows, const QString& place = {})
+    {
+        RIMMAGAMT r;
+        r.InsertWithNextOrderNumbers(rows, place);
+        return r.ORDNUM.list();
+    }
+};
+
+TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
+{
+    const Row r = filledRow("7");
+    RIMMAGAMT().Insert(r);
+    RIMMAGAMT k;
+    ASSERT_EQ(k.SelectByKey(CHARGE_DAY, "7"), 1);
+    Row want = r;
+    want.IADAMT = "";  // no read of the journal returns it
+    EXPECT_EQ(k.row(), want);
+    EXPECT_TRUE(k.ENTDAT.isNull());
+    EXPECT_TRUE(k.EDITIP.isNull());
+    for (const QString& same : {"007", "7.0", " 7"})
+        EXPECT_EQ(RIMMAGAMT().SelectByKey(CHARGE_DAY, same), 1) << same.toStdString();
+    EXPECT_EQ(k.SelectByKey(CHARGE_DAY, "8"), -1);
+    EXPECT_EQ(k.ORDNUM.text(), "7");
+    for (const QString& bad : {"", "7a", "seven"})
+        EXPECT_THROW(k.SelectByKey(CHARGE_DAY, bad), db::ConversionError) << bad.toStdString();
+
+    // The visit list reads every column, IADAMT too: the exchange copies from it.
+    putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
+    putCharge({{"ORDNUM", "1"}, {"EXMSEQ", "2"}});
+    putCharge({{"ORDNUM", "1"}, {"PATNUM", "P0002"}});
+    RIMMAGAMT all;
+    EXPECT_EQ(all.ListVisitRows("P0001", "", "", "", "", "", ""), 3);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "2", ""), 1);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "", "20250311"), 1);
+    RIMMAGAMT day;
+    ASSERT_EQ(day.ListVisitRows(CHARGE_DAY), 1);
+    EXPECT_EQ(day.row(0), r);
+    // PATNUM always stands: an empty one lists nothing.
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows("", "", "", "", "", "", ""), -1);
+}
+
+TEST_P(ChargeRows, InsertStoresEveryColumnWithTheEntryStamps)
+{
+    const Row r = filledRow("3", {{"PKGAMT", "-15000"}, {"CASAMT", "-0"}, {"IADAMT", "1250.5"}});
+    RIMMAGAMT().Insert(r);
+    QStringList cols;
+    for (const db::RowMember<Row>& m : Row::members())
+        cols << m.name;
+    const db::ResultSet got = select("QVSOCSD", "SELECT " + (cols + kAudit).join(", ") + " FROM IMMAGAMT");
+    ASSERT_EQ(got.rows, 1);
+    Row want = r;
+    want.CASAMT = "0";  // a negated zero is zero
+    for (int i = 0; i < cols.size(); ++i)
+        EXPECT_EQ(got.at(i, 0), columnOf(want, cols[i].toLatin1().constData())) << cols[i].toStdString();
+    const int a = int(cols.size());
+    EXPECT_TRUE(isStamp(got.at(a, 0)));
+    EXPECT_EQ(got.at(a + 1, 0), "TESTER");
+    EXPECT_TRUE(isStamp(got.at(a + 2, 0)));
+    EXPECT_EQ(got.at(a + 3, 0), "TESTER");
+    EXPECT_EQ(got.at(a + 4, 0), "10.1.2.3");
+
+    // An open row stores its closing stamps empty, which the open test finds.
+    RIMMAGAMT().Insert(charge({{"ORDNUM", "4"}}));
+    EXPECT_EQ(col("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE MAGDAT IS NULL AND MAGAID IS NULL"),
+              QStringList{"4"});
+
+    for (const char* part : {"PATNUM", "EXMDAT", "EXMSEQ", "ORDDAT", "ORDNUM"})
+        EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "5"}, {part, ""}})), db::DbError) << part;
+    EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "5"}, {"REMARK", QString(201, 'x')}})), db::WidthError);
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 2);
+}
+
+// A money event's rows are numbered on from the visit day's highest number, in the
+// order given; another visit or day starts at 1.
+TEST_P(ChargeRows, EventRowsTakeTheNextNumbersOfTheirVisitDay)
+{
+    RIMMAGAMT m;
+    EXPECT_EQ(m.MaxOrderNumber(CHARGE_DAY), 1);
+    EXPECT_EQ(m.ORDNUM.text(), "");
+    EXPECT_EQ(m.ORDNUM.count(), 0);
+
+    EXPECT_EQ(numbersOf(event({{{"ORDNUM", "99"}}})), QStringList{"1"});
+    // A package removal: the old amounts negated, then the new ones.
+    EXPECT_EQ(numbersOf(event({{{"REMARK", "접수취소자료"}, {"PKGAMT", "-50000"}}, {{"PKGAMT", "40000"}}})),
+              QStringList({"2", "3"}));
+    EXPECT_EQ(numbersOf(event({{{"ORDDAT", "20250311"}}})), QStringList{"1"});
+    EXPECT_EQ(numbersOf(event({{{"EXMSEQ", "2"}}})), QStringList{"1"});
+    // Rows of several visit days in one call run on per day.
+    EXPECT_EQ(numbersOf(event({{}, {{"ORDDAT", "20250311"}}, {}})), QStringList({"4", "2", "5"}));
+    EXPECT_EQ(m.MaxOrderNumber(CHARGE_DAY), 1);
+    EXPECT_EQ(m.ORDNUM.text(), "5");
+    EXPECT_EQ(keys(),
+              QStringList({"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2", "P0001/20250310/1/20250310/3",
+                           "P0001/20250310/1/20250310/4", "P0001/20250310/1/20250310/5", "P0001/20250310/1/20250311/1",
+                           "P0001/20250310/1/20250311/2", "P0001/20250310/2/20250310/1"}));
+    EXPECT_EQ(col("SELECT PKGAMT FROM IMMAGAMT WHERE ORDDAT = '20250310' AND EXMSEQ = '1' AND ORDNUM IN (2, 3) "
+                  "ORDER BY ORDNUM"),
+              QStringList({"-50000", "40000"}));
+
+    // The caller's own step of Max + 1 stays possible, and the event goes on from it.
+    RIMMAGAMT().Insert(charge({{"ORDNUM", QString::number(m.ORDNUM.text().toInt() + 1)}}));
+    EXPECT_EQ(numbersOf(event({{}})), QStringList{"7"});
+}
+
+// A text that is no number, a missing key part or a too wide text in any row of
+// an event: nothing of the event is written, and the error names the column.
+TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
+{
+    putCharge({{"ORDNUM", "1"}});
+    struct Case {
+        const char* name;
+        const char* column;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"amount not a number", "CASAMT", "12,000"}, {"amount empty", "PADAMT", ""},
+        {"negated negative", "CARAMT", "--5000"},    {"receipt number", "RECNUM", "1a"},
+        {"insurer added amount", "IADAMT", "영"},    {"key part", "ORDDAT", ""},
+        {"width", "CARDNO", QString(101, '9')},
+    };
+    for (const Case& c : cases) {
+        try {
+            RIMMAGAMT().InsertWithNextOrderNumbers(
+                {charge({{"REMARK", "접수취소자료"}}), charge({{c.column, c.text}})});
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_TRUE(e.message().contains(QLatin1String(c.column))) << c.name << ": " << e.message().toStdString();
+        }
+        EXPECT_EQ(journal(), QStringList{"1:접수자료"}) << c.name;
+    }
+    // The single-row writers refuse the same texts before anything runs.
+    EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "2"}, {"CSTAMT", "x"}})), db::ConversionError);
+    EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "2x"}})), db::ConversionError);
+    EXPECT_THROW(RIMMAGAMT().Delete(CHARGE_DAY, "1x"), db::ConversionError);
+    EXPECT_EQ(journal(), QStringList{"1:접수자료"});
+}
+
+TEST_P(ChargeRows, TwoWorkstationsRecordingEventsOfOneVisitDayGetDistinctNumbers)
+{
+    putCharge({{"ORDNUM", "1"}});
+    const QStringList errors = fromTwoWorkstations(8, [](int w) {
+        const QString text = QStringLiteral("event %1").arg(w);
+        RIMMAGAMT().InsertWithNextOrderNumbers({charge({{"REMARK", text}}), charge({{"REMARK", text}})});
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    const QStringList issued = col("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT ORDER BY ORDNUM");
+    ASSERT_EQ(issued.size(), 33);
+    EXPECT_EQ(issued.last(), "33");
+    EXPECT_EQ(QSet<QString>(issued.begin(), issued.end()).size(), 33);
+    // Each event's two rows follow each other.
+    const QStringList remarks = col("SELECT REMARK FROM IMMAGAMT WHERE ORDNUM > 1 ORDER BY ORDNUM");
+    for (int i = 0; i + 1 < remarks.size(); i += 2)
+        EXPECT_EQ(remarks[i], remarks[i + 1]) << i;
+}
+
+TEST_P(ChargeRows, DeleteTakesTheVisitDayOrOneOfItsRows)
+{
+    struct Case {
+        const char* name;
+        QString ordnum;
+        QStringList left;
+    };
+    const std::vector<Case> cases = {
+        {"the day", "", {"P0001/20250310/1/20250311/1", "P0001/20250310/2/20250310/1"}},
+        {"one row", "2", {"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250311/1", "P0001/20250310/2/20250310/1"}},
+        {"a number not there",
+         "3",
+         {"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2", "P0001/20250310/1/20250311/1",
+          "P0001/20250310/2/20250310/1"}},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        putCharge({{"ORDNUM", "1"}});
+        putCharge({{"ORDNUM", "2"}});
+        putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
+        putCharge({{"ORDNUM", "1"}, {"EXMSEQ", "2"}});
+        RIMMAGAMT().Delete(CHARGE_DAY, c.ordnum);
+        EXPECT_EQ(keys(), c.left) << c.name;
+    }
+    // Without its day the delete matches nothing.
+    RIMMAGAMT().Delete(CHARGE_VISIT, "", "");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 4);
+}
+
+TEST_P(ChargeRows, ClaimConversionMovesOnlyTheVisitAskedFor)
+{
+    putCharge({{"ORDNUM", "1"}});
+    putCharge({{"ORDNUM", "2"}});
+    putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
+    // Another reservation of the examinee, examined the same day.
+    putCharge({{"ORDNUM", "1"}, {"EXMDAT", "20250305"}});
+
+    RIMMAGAMT().UpdateExamDate("P0001", "20250301", "1", "1", "01", "1", kChargeDay, kChargeDay);
+    EXPECT_EQ(keys(), QStringList({"P0001/20250301/1/20250310/1", "P0001/20250301/1/20250310/2",
+                                   "P0001/20250305/1/20250310/1", "P0001/20250310/1/20250311/1"}));
+    // A date that is not the rows' current one moves nothing.
+    RIMMAGAMT().UpdateExamDate("P0001", "20250201", "1", "1", "01", "1", "20250311", "20250309");
+    EXPECT_EQ(col("SELECT EXMDAT FROM IMMAGAMT WHERE ORDDAT = '20250311'"), QStringList{kChargeDay});
+    for (const auto& [to, from] : {std::pair<QString, QString>{"20250201", ""}, {"", "20250301"}})
+        EXPECT_THROW(RIMMAGAMT().UpdateExamDate("P0001", to, "1", "1", "01", "1", kChargeDay, from), db::DbError);
+    EXPECT_EQ(col("SELECT EXMDAT FROM IMMAGAMT ORDER BY EXMDAT").first(), "20250301");
+
+    // The package code changes on every day of the visit, without stamps.
+    RIMMAGAMT().UpdatePackageCode("P0001", "20250301", "1", "1", "01", "1", "P0202");
+    EXPECT_EQ(col("SELECT PKGCOD FROM IMMAGAMT ORDER BY EXMDAT, ORDDAT, ORDNUM"),
+              QStringList({"P0202", "P0202", "P0101", "P0101"}));
+    EXPECT_EQ(col("SELECT COUNT(*) FROM IMMAGAMT WHERE EDTDAT IS NOT NULL"), QStringList{"0"});
+}
+
+// Each operation reaches the database its place names; "DO" only where it is honoured.
+TEST_P(ChargeRows, PlacesChooseTheDatabase)
+{
+    // Off the in-house session: "DO" names the in-house session, "DN" the second
+    // database (here the in-house file too), no place the current (field) one.
+    G_DbName = "QVSOCSC";
+    G_DbName2 = "QVSOCS";
+    struct Case {
+        const char* place;
+        QString database;
+    };
+    for (const Case& c : {Case{"", "QVSOCSC"}, Case{"DO", "QVSOCSC"}, Case{"DN", "QVSOCSD"}}) {
+        exec("QVSOCSD", "DELETE FROM IMMAGAMT");
+        exec("QVSOCSC", "DELETE FROM IMMAGAMT");
+        RIMMAGAMT().Insert(charge(), c.place);
+        RIMMAGAMT().InsertWithNextOrderNumbers({charge()}, c.place);
+        EXPECT_EQ(count(c.database, "IMMAGAMT"), 2) << c.place;
+        RIMMAGAMT().Delete(CHARGE_DAY, "1", c.place);
+        EXPECT_EQ(count(c.database, "IMMAGAMT"), 1) << c.place;
+    }
+    // The visit list honours "DO" as well.
+    putCharge({{"ORDNUM", "1"}}, "QVSOCSC");
+    for (const Case& c : {Case{"", "field"}, Case{"DO", "in-house"}, Case{"DN", "in-house"}}) {
+        RIMMAGAMT r;
+        r.ListVisitRows(CHARGE_DAY, c.place);
+        EXPECT_EQ(r.ORDNUM.list(), c.database == "field" ? QStringList{"1"} : QStringList{"2"}) << c.place;
+    }
+}
+
+QVS_BOTH_ENGINES(ChargeRows);
