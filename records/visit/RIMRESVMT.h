@@ -217,6 +217,10 @@ public:
     // Every visit of the claim number: URQNUM for ClaimGroup "1", CRQNUM otherwise.
     int UpdateClosingByClaim(const QString& REQNUM, const QString& ClaimGroup, const QString& MAGDAT,
                              const QString& MAGAID, const QString& ClosingState);
+
+    // ---- Lists of the reception desk, correction tools and exchange ----
+
+    // ---- Lists of results, judgement, reports, claims and daily closing ----
 };
 
 // Remark text of a visit: selector "TXT1" REMARK, "TXT2" REMAK2; empty when the
