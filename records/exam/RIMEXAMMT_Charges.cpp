@@ -35,7 +35,8 @@ void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& 
     q << (billed ? "   AND C.STATUS   IN ('B', 'D')" : "   AND C.STATUS   = 'A'") << "       ) Z, QVSITEMT B"
       << " WHERE B.EXAMYY   = Z.EXAMYY"
       << "   AND B.EXMCOD   = Z.EXMCOD"
-      << "   AND (B.EXMAMT > 0 OR B.INSAMT > 0)" << QStringLiteral(" GROUP BY %1").arg(QLatin1String(exam::kChargeGroup));
+      << "   AND (B.EXMAMT > 0 OR B.INSAMT > 0)"
+      << QStringLiteral(" GROUP BY %1").arg(QLatin1String(exam::kChargeGroup));
 }
 
 }  // namespace
