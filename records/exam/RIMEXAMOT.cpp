@@ -64,8 +64,8 @@ int RIMEXAMOT::Insert(const Row& row, const QString& place)
                                              {"EXMTYP", row.EXMTYP},
                                              {"EXMKND", row.EXMKND},
                                              {"EXMSEQ", row.EXMSEQ},
-                                             {"ORDDAT", row.ORDDAT},
-                                             {"ORDNUM", row.ORDNUM}});
+                                             {"ORDDAT", row.ORDDAT}});
+    // An empty or non-numeric ORDNUM is refused by its conversion.
     Query q(Handling::DODN, place);
     q.insert(IMEXAMMT, copySet(row), Audit::Entry);
     return write(q);

@@ -43,8 +43,8 @@ public:
     int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
                      const QString& place = {});
-    // The copy set of the row; entry and edit stamps of the copy. The visit key and
-    // ORDNUM are required (db::DbError otherwise). Place "DO" and "DN".
+    // The copy set of the row; entry and edit stamps of the copy. The visit key is
+    // required (db::DbError otherwise). Place "DO" and "DN".
     int Insert(const Row& row, const QString& place);
     // PROTYP to EXAMYY of the copy set, by the row's key; edit stamps of the copy,
     // ENTDAT, ENTEID and REMARK kept. Place "DO" and "DN".
