@@ -33,6 +33,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // A minimum or maximum read from an index end: one step, no constraint.
     static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
     static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid=\\?");
+    // A derived table's rows, built by the steps under it: reading them reads no table.
+    static const QRegularExpression sqliteDerived("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
+    static const QRegularExpression sqliteScanOf("^SCAN (\\S+)$");
     for (size_t i = 0; i < ops.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
@@ -51,6 +54,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
             QString leading;                         // the first column of that node's index
+            QStringList derived;                     // SQLite: the derived tables of the plan
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
                 steps << step;
@@ -79,9 +83,12 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                             indexScanWithoutCondition = false;
                     }
                     full = full || step.contains("Seq Scan on");
-                } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
-                           !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
-                           !sqliteIndexEnd.match(step).hasMatch())
+                } else if (const auto d = sqliteDerived.match(step); d.hasMatch()) {
+                    derived << d.captured(1);
+                } else if (sqliteTableStep.match(step).hasMatch() &&
+                           !derived.contains(sqliteScanOf.match(step).captured(1)) &&
+                           !sqliteByEquality.match(step).hasMatch() && !sqliteFts.match(step).hasMatch() &&
+                           !sqliteByRowid.match(step).hasMatch() && !sqliteIndexEnd.match(step).hasMatch())
                     full = true;
             }
             full = full || indexScanWithoutCondition;
