@@ -31,6 +31,13 @@ void orderBySelector(db::Query& q, const QString& key, const QString& direction,
     }
 }
 
+std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod)
+{
+    std::vector<db::Col> cols = visitCols(k);
+    cols.emplace_back("EXMCOD", exmcod);
+    return cols;
+}
+
 QString chargedCode(const QString& column)
 {
     return QStringLiteral(

@@ -1,6 +1,7 @@
 #pragma once
 // For the exam records' .cpp files only: statement pieces that the item rows, the
-// planned items and the added items share (the charge groups of a fee sum, the
+// planned and added items and the laboratory rows share (the visit key without
+// the examination date, sort selectors, the charge groups of a fee sum, the
 // judgement rule tests).
 #include <QString>
 #include <initializer_list>
@@ -25,8 +26,9 @@ namespace exam {
 
 // " WHERE <alias>.PATNUM = :PATNUM" and the five parts after it (ORDDAT not).
 void visitConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
-// The six visit-key columns for where().
+// The six visit-key columns for where(), and with EXMCOD.
 std::vector<db::Col> visitCols(const ItemKey& k);
+std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod);
 
 // The ORDER BY of the sort key's choice, its first item descending unless the
 // direction is "A" (the others always ascending); a key without a choice orders

@@ -11,35 +11,12 @@ using exam::Parts;
 QVS_DEFINE_TABLE(IMEXAMAT, IMEXAMAT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, EXMCOD");
 
-namespace {
-
-// The row's key for where().
-std::vector<db::Col> itemKey(const exam::ItemKey& k, const QString& exmcod)
-{
-    std::vector<db::Col> cols = exam::visitCols(k);
-    cols.emplace_back("EXMCOD", exmcod);
-    return cols;
-}
-
-const QStringList kReadColumns = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "EXMCOD", "ORDDAT",
-                                  "ADDTYP", "CELTYP", "EXMAMT", "INSAMT", "DCTYPE", "DCRATE", "KNDTYP", "USETYP"};
-
-QString prefixed(const QString& prefix, const QStringList& columns)
-{
-    QStringList out;
-    for (const QString& c : columns)
-        out << prefix + c;
-    return out.join(QStringLiteral(", "));
-}
-
-}  // namespace
-
 int IMEXAMATStatements::selectByItem(Handling h, const QString& columns, QVS_VISIT_ROW_PARAMS, const QString& exmcod,
                                      const QString& place)
 {
     Query q(h, place);
     q << "SELECT " + columns << "  FROM IMEXAMAT";
-    q.where(itemKey(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
     return readOne(q);
 }
 
@@ -62,7 +39,7 @@ int IMEXAMATStatements::insert(Handling h, const Row& row, const QString& place)
 
 int RIMEXAMAT::SelectByItem(QVS_VISIT_ROW_PARAMS, const QString& exmcod)
 {
-    return selectByItem(Handling::None, kReadColumns.join(QStringLiteral(", ")), patnum, exmdat, exmsbk, exmtyp, exmknd,
+    return selectByItem(Handling::None, IMEXAMAT.columnsExcept({"EXAMYY"}), patnum, exmdat, exmsbk, exmtyp, exmknd,
                         exmseq, exmcod, {});
 }
 
@@ -70,7 +47,7 @@ int RIMEXAMAT::ListChargedItems(QVS_VISIT_ROW_PARAMS, const QString& usetyp, con
                                 const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + prefixed(QStringLiteral("A."), kReadColumns) + ","
+    q << "SELECT " + IMEXAMAT.columnsExcept({"EXAMYY"}, "A.") + ","
       << "       B.EXMNME, B.ROOMCD, B.SLIPCD, B.RSLTYP, B.EXMAMT AS EXMAM2, B.INSAMT AS INSAM2"
       << "  FROM IMEXAMAT A, QVSITEMT B";
     exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
@@ -216,7 +193,7 @@ int RIMEXAAOT::UpdateAmounts(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const 
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"ADDTYP", addtyp}, {"EXMAMT", exmamt}, {"INSAMT", insamt}}, Audit::None);
-    q.where(itemKey(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
     return write(q);
 }
 
@@ -226,7 +203,7 @@ int RIMEXAMUT::UpdateUseFlag(QVS_VISIT_ROW_PARAMS, const QString& orddat, const 
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"USETYP", usetyp}}, Audit::Edit);
-    std::vector<db::Col> key = itemKey(QVS_VISIT_ROW_KEY, exmcod);
+    std::vector<db::Col> key = exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod);
     key.emplace_back("ORDDAT", orddat);
     q.where(key);
     return write(q);

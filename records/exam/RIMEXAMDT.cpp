@@ -12,13 +12,6 @@ QVS_DEFINE_TABLE(IMEXAMDT, IMEXAMDT_COLUMNS, db::Stamps::Entry,
 
 namespace {
 
-std::vector<db::Col> rowKey(const exam::ItemKey& k, const QString& exmcod)
-{
-    std::vector<db::Col> cols = exam::visitCols(k);
-    cols.emplace_back("EXMCOD", exmcod);
-    return cols;
-}
-
 // The ranked kind of a kind code: "02" above "07" above (withSix) "06" above the
 // plain codes.
 QString rankedKind(const QString& kind, bool withSix)
@@ -63,7 +56,7 @@ int RIMEXAMDT::SelectByKey(QVS_VISIT_ROW_PARAMS, const QString& exmcod)
 {
     Query q(Handling::None);
     q << "SELECT " + IMEXAMDT.columnsExcept({"PKGCOD"}) << "  FROM IMEXAMDT";
-    q.where(rowKey(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
     return readOne(q);
 }
 
@@ -94,7 +87,7 @@ int RIMEXAMDT::UpdateKindType(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const
 {
     Query q(Handling::None);
     q.update(IMEXAMDT, {{"KNDTYP", kndtyp}}, Audit::None);
-    q.where(rowKey(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
     return write(q);
 }
 

@@ -42,8 +42,7 @@ void ruleSet(Query& q, const QString& flag)
 
 void wordTest(Query& q)
 {
-    q << "   AND (CASE :SEXTYP WHEN 'M' THEN UPPER(B.MALELP) ELSE UPPER(B.FELELP) END) = " +
-             exam::wordForm("A.RESLT1");
+    q << "   AND (CASE :SEXTYP WHEN 'M' THEN UPPER(B.MALELP) ELSE UPPER(B.FELELP) END) = " + exam::wordForm("A.RESLT1");
 }
 
 // The package and kind-"97" branches of the numeric and the word look-ups.
