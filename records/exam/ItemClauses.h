@@ -1,5 +1,5 @@
 #pragma once
-// For the exam records' .cpp files only: statement pieces that the item rows, the
+// For the exam records' .cpp files only: statement clauses that the item rows, the
 // planned and added items and the laboratory rows share (the visit key without
 // the examination date, sort selectors, the charge groups of a fee sum, the
 // judgement rule tests).
