@@ -1,5 +1,6 @@
 // Charge sums and item counts of a visit.
 #include "records/exam/ExamStatements.h"
+#include "records/exam/ItemClauses.h"
 #include "records/exam/RIMEXAMMT.h"
 
 using db::Handling;
@@ -8,41 +9,21 @@ using exam::Parts;
 
 namespace {
 
-// Kind types whose items are charged at the list price; every other kind type,
-// an empty one too, at the insurance price.
-const char* const kListPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96', '99')";
-
-// Codes that are charged as another item's.
-const char* const kFoldedCode =
-    "CASE A.EXMCOD WHEN 'C4514592U1' THEN 'C4514591U1' WHEN 'C4514593U2' THEN 'C4514593U1'"
-    " WHEN 'HE002' THEN 'HE003' ELSE A.EXMCOD END";
-
-// The charge group of a priced item Z: the oral examination and counselling codes
-// have groups of their own; every other item counts in "EXMSUM".
-const char* const kChargeGroup =
-    "CASE WHEN Z.EXMCOD IN ('OY001', 'Y0008') AND Z.EXMKND IN ('15', '99') THEN 'OY211'"
-    " WHEN Z.EXMCOD IN ('OY001', 'Y0008', 'Y1009', 'Y1010') THEN 'OY001'"
-    " WHEN Z.EXMCOD IN ('OY211', 'Y1008') THEN 'OY211'"
-    " WHEN Z.EXMCOD IN ('OY0004', 'Y1011') THEN 'OY0004'"
-    " WHEN Z.EXMCOD = 'OY007' THEN 'OY007'"
-    " WHEN Z.EXMCOD = 'OY0071' THEN 'OY0071'"
-    " ELSE 'EXMSUM' END";
-
 // The ordered (not added) items in use of a visit, priced per charge group. The
 // exam year of the prices is the item row's, or with a status code the visit's.
 void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& status)
 {
     const db::Dialect& d = q.d();
-    q << QStringLiteral("SELECT %1 AS EXMCOD,").arg(QLatin1String(kChargeGroup))
+    q << QStringLiteral("SELECT %1 AS EXMCOD,").arg(QLatin1String(exam::kChargeGroup))
       << QStringLiteral("       SUM(CASE WHEN Z.EXMKND IN %1 THEN B.EXMAMT ELSE 0 END) AS EXMAMT,")
-             .arg(QLatin1String(kListPriceKinds))
-      << QStringLiteral("       SUM(CASE WHEN Z.EXMKND IN %1 THEN 0").arg(QLatin1String(kListPriceKinds))
+             .arg(QLatin1String(exam::kListPriceKinds))
+      << QStringLiteral("       SUM(CASE WHEN Z.EXMKND IN %1 THEN 0").arg(QLatin1String(exam::kListPriceKinds))
       << "                WHEN Z.CUSTYP = 'Y' THEN B.EXMAMT"
       << "                WHEN Z.EXMCOD = 'C4802' THEN (CASE WHEN Z.EXMKND = '02' THEN 2730 ELSE B.INSAMT END)"
       << "                WHEN Z.EXMCOD = 'C4812' THEN (CASE WHEN Z.EXMKND = '02' THEN 3270 ELSE B.INSAMT END)"
       << "                ELSE B.INSAMT END) AS INSAMT"
       << QStringLiteral("  FROM (SELECT DISTINCT %1 AS EXMCOD, A.KNDTYP AS EXMKND, %2.EXAMYY AS EXAMYY,")
-             .arg(QLatin1String(kFoldedCode), byStatus ? QStringLiteral("C") : QStringLiteral("A"))
+             .arg(exam::chargedCode("A.EXMCOD"), byStatus ? QStringLiteral("C") : QStringLiteral("A"))
       << "               C.CUSTYP AS CUSTYP"
       << "          FROM IMEXAMMT A, IMRESVMT C";
     exam::keyConditions(q, "A", k, Parts::Required);
@@ -54,7 +35,8 @@ void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& 
     q << (billed ? "   AND C.STATUS   IN ('B', 'D')" : "   AND C.STATUS   = 'A'") << "       ) Z, QVSITEMT B"
       << " WHERE B.EXAMYY   = Z.EXAMYY"
       << "   AND B.EXMCOD   = Z.EXMCOD"
-      << "   AND (B.EXMAMT > 0 OR B.INSAMT > 0)" << QStringLiteral(" GROUP BY %1").arg(QLatin1String(kChargeGroup));
+      << "   AND (B.EXMAMT > 0 OR B.INSAMT > 0)"
+      << QStringLiteral(" GROUP BY %1").arg(QLatin1String(exam::kChargeGroup));
 }
 
 }  // namespace

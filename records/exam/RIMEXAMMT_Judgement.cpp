@@ -1,6 +1,7 @@
 // The automatic-judgement look-ups: a visit's results matched against the rule
 // tables, one candidate finding per matching criterion.
 #include "records/exam/ExamStatements.h"
+#include "records/exam/ItemClauses.h"
 #include "records/exam/RIMEXAMMT.h"
 
 using db::Handling;
@@ -22,22 +23,6 @@ const char* const kTextCandidates =
     "Z.EXMKND, Z.EXMCOD, Z.JUGCOD, Z.JUGTYP, Z.JUGNME, Z.JUGTXT, Z.PKGCOD, Z.WOKCOD, Z.MANCOD, Z.DISCOD, Z.RELCOD, "
     "Z.NOXCOD, Z.TAGCOD";
 
-// Word results as the criteria write them: the result upper-cased and looked up
-// here; any other result is compared as stored.
-const std::pair<const char*, const char*> kWordForms[] = {
-    {"양성", "+"}, {"POS", "+"},     {"POSITIVE", "+"}, {"±", "+/-"}, {"-/+", "+/-"},
-    {"-+", "+/-"}, {"TRACE", "+/-"}, {"음성", "-"},     {"NEG", "-"}, {"NEGATIVE", "-"},
-    {"+1", "+"},   {"1+", "+"},      {"+2", "2+"},      {"+3", "3+"}, {"+4", "4+"},
-};
-
-QString normalisedWord(const QString& result)
-{
-    QString out = QStringLiteral("(CASE UPPER(%1)").arg(result);
-    for (const auto& [form, word] : kWordForms)
-        out += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QString::fromUtf8(form), QLatin1String(word));
-    return out + QStringLiteral(" ELSE %1 END)").arg(result);
-}
-
 // A numeric result of the item row A that may be compared: filled, not "-", and
 // holding neither "*" nor "<".
 void numericGuard(Query& q)
@@ -55,19 +40,9 @@ void ruleSet(Query& q, const QString& flag)
     q << (flag == QLatin1String("Y") ? "   AND B.CUSTCD   = A.CUSTCD" : "   AND B.CUSTCD   = 'H0000'");
 }
 
-// Low limit <= result <= high limit of the examinee's sex, both bounds included.
-// A result or limit that is no number matches nothing.
-void rangeTest(Query& q)
-{
-    const db::Dialect& d = q.d();
-    const QString result = d.safeNumber("A.RESLT1");
-    q << "   AND " + d.safeNumber("CASE :SEXTYP WHEN 'M' THEN B.MALELP ELSE B.FELELP END") + " <= " + result
-      << "   AND " + d.safeNumber("CASE :SEXTYP WHEN 'M' THEN B.MALEHP ELSE B.FELEHP END") + " >= " + result;
-}
-
 void wordTest(Query& q)
 {
-    q << "   AND (CASE :SEXTYP WHEN 'M' THEN UPPER(B.MALELP) ELSE UPPER(B.FELELP) END) = " + normalisedWord("A.RESLT1");
+    q << "   AND (CASE :SEXTYP WHEN 'M' THEN UPPER(B.MALELP) ELSE UPPER(B.FELELP) END) = " + exam::wordForm("A.RESLT1");
 }
 
 // The package and kind-"97" branches of the numeric and the word look-ups.
@@ -101,7 +76,7 @@ void packageLookup(Query& q, const exam::ItemKey& k, const QString& sextyp, cons
       << "   AND B.EXMSEQ   = D.EXMSEQ"
       << "   AND B.EXMCOD   = A.EXMCOD";
     if (numeric)
-        rangeTest(q);
+        exam::withinLimits(q, "A.RESLT1");
     else
         wordTest(q);
     q << "   AND C.JUGCOD   = B.JUGCOD"
@@ -126,7 +101,7 @@ void packageLookup(Query& q, const exam::ItemKey& k, const QString& sextyp, cons
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.EXMCOD   = A.EXMCOD";
     if (numeric)
-        rangeTest(q);
+        exam::withinLimits(q, "A.RESLT1");
     else
         wordTest(q);
     q << "   AND C.JUGCOD   = B.JUGCOD"
@@ -152,7 +127,7 @@ int RIMEXAMMT::LookupRangeJudgement(QVS_ITEM_KEY_PARAMS, const QString& sextyp, 
       << "   AND B.EXMKND   = A.KNDTYP"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.EXMCOD   = A.EXMCOD";
-    rangeTest(q);
+    exam::withinLimits(q, "A.RESLT1");
     q << "   AND C.JUGCOD   = B.JUGCOD";
     q.bind("SEXTYP", sextyp);
     return readList(q);
@@ -174,7 +149,7 @@ int RIMEXAMMT::LookupRangeJudgementByCriteriaItem(QVS_ITEM_KEY_PARAMS, const QSt
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.EXMCOD   = :EXMCD2";
     q.bind("EXMCD2", exmcd2);
-    rangeTest(q);
+    exam::withinLimits(q, "A.RESLT1");
     q << "   AND C.JUGCOD   = B.JUGCOD";
     q.bind("SEXTYP", sextyp);
     return readList(q);

@@ -1,0 +1,137 @@
+#include "records/exam/RIMEXAMOT.h"
+#include "records/exam/ExamStatements.h"
+
+using db::Audit;
+using db::Col;
+using db::Handling;
+using db::Query;
+
+namespace {
+
+// Columns outside the copy set: the long results, which the screens write with
+// statements of their own, and the remark the target keeps.
+std::vector<Col> copySet(const IMEXAMMTRow& row)
+{
+    return db::valuesExcept(row, {"RESLT2", "RESLT3", "REMARK"});
+}
+
+int setOnRows(Handling h, const QString& place, const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
+{
+    Query q(h, place);
+    q.update(IMEXAMMT, cols, audit);
+    q.where(key);
+    q.exec();
+    return 0;
+}
+
+// The flag column of the kind type.
+const char* flagColumn(const QString& kind)
+{
+    static const QStringList ownKinds = {"01", "09", "10", "11"};
+    return ownKinds.contains(kind) ? "JUGTP2" : "JUGTYP";
+}
+
+int writeFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind)
+{
+    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{flagColumn(kind), flag}}, Audit::Edit);
+}
+
+}  // namespace
+
+// ---- Rows ----
+
+int RIMEXAMOT::SelectByOrder(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
+    q.where(exam::orderCols(QVS_ITEM_KEY, ordnum));
+    return readOne(q);
+}
+
+int RIMEXAMOT::SelectByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
+    q.where(exam::itemCols(QVS_ITEM_KEY, exmcod));
+    return readOne(q);
+}
+
+int RIMEXAMOT::Insert(const Row& row, const QString& place)
+{
+    db::requireKeyParts("RIMEXAMOT.Insert", {{"PATNUM", row.PATNUM},
+                                             {"EXMDAT", row.EXMDAT},
+                                             {"EXMSBK", row.EXMSBK},
+                                             {"EXMTYP", row.EXMTYP},
+                                             {"EXMKND", row.EXMKND},
+                                             {"EXMSEQ", row.EXMSEQ},
+                                             {"ORDDAT", row.ORDDAT}});
+    // An empty or non-numeric ORDNUM is refused by its conversion.
+    Query q(Handling::DODN, place);
+    q.insert(IMEXAMMT, copySet(row), Audit::Entry);
+    return write(q);
+}
+
+int RIMEXAMOT::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q.update(IMEXAMMT,
+             db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM",
+                                    "RESLT2", "RESLT3", "REMARK"}),
+             Audit::Edit);
+    q.where(db::keyOf(IMEXAMMT, row));
+    return write(q);
+}
+
+// ---- Narrow writers ----
+
+int RIMEXAMOT::UpdateJudgementFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind)
+{
+    return writeFlag(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod, flag, kind);
+}
+
+int RIMEXAMPT::UpdateJudgementFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind,
+                                   const QString&)
+{
+    return writeFlag(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod, flag, kind);
+}
+
+int RIMEXAMOT::UpdateProgressAndResult(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& reslt1,
+                                       const QString& protyp)
+{
+    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
+                     {{"PROTYP", protyp}, {"RESLT1", reslt1}}, Audit::Edit);
+}
+
+int RIMEXAMOT::UpdateProgress(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& protyp, const QString& place)
+{
+    return setOnRows(Handling::DODN, place, exam::orderCols(QVS_ITEM_KEY, ordnum), {{"PROTYP", protyp}}, Audit::Edit);
+}
+
+int RIMEXAMOT::UpdateSpecimen(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& protyp, const QString& spcno1,
+                              const QString& spcdat)
+{
+    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
+                     {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}}, Audit::Edit);
+}
+
+int RIMEXAMOT::UpdateRemark(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& remark)
+{
+    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{"REMARK", remark}}, Audit::None);
+}
+
+int RIMEXAMOT::UpdateJudgementFlags(QVS_ITEM_KEY_PARAMS)
+{
+    return setOnRows(Handling::None, {}, exam::keyCols(QVS_ITEM_KEY), {{"JUGTYP", ""}, {"JUGTP2", ""}}, Audit::None);
+}
+
+int RIMEXAMOT::UpdateResult(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& reslt1)
+{
+    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT1", reslt1}}, Audit::None);
+}
+
+int RIMEXAMOT::UpdateAcceptance(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& acpdat,
+                                const QString& acpdot)
+{
+    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
+                     {{"ACPDAT", acpdat}, {"ACPDOT", acpdot}}, Audit::None);
+}
