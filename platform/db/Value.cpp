@@ -79,4 +79,9 @@ QString Value::toText() const
     return {};
 }
 
+qint64 followingNumber(const QString& highest, const QString& column)
+{
+    return highest.isEmpty() ? 1 : qint64(toNumber(highest, column)) + 1;
+}
+
 }  // namespace db

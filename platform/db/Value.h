@@ -40,6 +40,9 @@ const QLocale& numberLocale();
 
 // Converts a numeric text as the statement's column needs it; throws ConversionError.
 double toNumber(const QString& s, const QString& column = {});
+// The number after the highest one drawn so far (the text of a MAX read; empty:
+// none yet, so 1). A highest that is no number raises ConversionError naming column.
+qint64 followingNumber(const QString& highest, const QString& column);
 
 struct Param {
     QString name;  // without the colon

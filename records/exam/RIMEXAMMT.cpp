@@ -122,12 +122,6 @@ void requireRowKey(const char* operation, const IMEXAMMTRow& r, bool withNumber)
                                     {"ORDNUM", withNumber ? r.ORDNUM : QStringLiteral("0")}});
 }
 
-// One more than the highest number; 1 for the first row.
-QString followingNumber(const QString& highest)
-{
-    const double n = highest.isEmpty() ? 0 : db::toNumber(highest, QStringLiteral("ORDNUM"));
-    return QString::number(qint64(n) + 1);
-}
 
 }  // namespace
 
@@ -192,7 +186,7 @@ int RIMEXAMMT::InsertWithNextOrderNumber(const Row& row, const QString& place)
         db::SerialScope lock(QStringLiteral("IMEXAMMT"), Handling::DN, place);
         RIMEXAMMT highest;
         highest.maxOrderNumber(Handling::DN, row.PATNUM, row.ORDDAT, place);
-        numbered.ORDNUM = followingNumber(highest.ORDNUM.text());
+        numbered.ORDNUM = QString::number(db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
         insertRow(numbered, place);
         lock.commit();
     }

@@ -25,11 +25,6 @@ QString rowColumns()
     return cols;
 }
 
-// One more than the highest number; 1 for the first row.
-qint64 followingNumber(const QString& highest)
-{
-    return highest.isEmpty() ? 1 : qint64(db::toNumber(highest, QStringLiteral("ORDNUM"))) + 1;
-}
 
 }  // namespace
 
@@ -161,7 +156,7 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
                 highest.maxOrderNumber(
                     Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT}),
                     place);
-                it = days.emplace(days.end(), day, followingNumber(highest.ORDNUM.text()));
+                it = days.emplace(days.end(), day, db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
             } else {
                 ++it->second;
             }

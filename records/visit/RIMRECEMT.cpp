@@ -57,12 +57,6 @@ int hidingCardNumber(const QString& cardno, Write write)
     }
 }
 
-// One more than the highest number of the date; 1 for the first receipt.
-QString followingNumber(const QString& highest)
-{
-    const double n = highest.isEmpty() ? 0 : db::toNumber(highest, QStringLiteral("RECNUM"));
-    return QString::number(qint64(n) + 1);
-}
 
 int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Audit audit)
 {
@@ -121,7 +115,7 @@ int RIMRECEMT::InsertWithNextNumber(const Row& row, const QString& place)
         db::SerialScope lock(QStringLiteral("IMRECEMT"), Handling::DN, place);
         RIMRECEMT highest;
         highest.maxReceiptNumber(Handling::DN, row.RECDAT, place);
-        numbered.RECNUM = followingNumber(highest.RECNUM.text());
+        numbered.RECNUM = QString::number(db::followingNumber(highest.RECNUM.text(), QStringLiteral("RECNUM")));
         insertRow(numbered, place);
         lock.commit();
         return 0;
