@@ -21,6 +21,7 @@ class RIMREQUDT : public IMREQUDTRecord {
 public:
     QVS_FIELD(RESNO);
     QVS_FIELD(PATNME);
+    QVS_FIELD(REQCNT);
 
     int SelectByKey(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& PATNUM,
                     const QString& EXMSEQ);

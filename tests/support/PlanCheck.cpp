@@ -51,9 +51,17 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
             QString leading;                         // the first column of that node's index
+            QStringList subqueries;                  // SQLite: derived tables, whose scan reads no table
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
                 steps << step;
+                static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
+                if (const auto m = sqliteSubquery.match(step); !pg && m.hasMatch()) {
+                    subqueries << m.captured(1);
+                    continue;
+                }
+                if (!pg && step.startsWith("SCAN ") && subqueries.contains(step.mid(5)))
+                    continue;
                 if (pg) {
                     static const QRegularExpression scan("Index (?:Only )?Scan(?: Backward)? (?:using|on) (\\S+)");
                     const bool node = step.startsWith("->") || row == 0;
