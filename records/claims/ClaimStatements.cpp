@@ -39,6 +39,16 @@ QString sameVisit(const char* inner, const char* outer, bool withOrddat)
     return out.join(QStringLiteral(" AND "));
 }
 
+QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly)
+{
+    const QString key = QStringLiteral("E.PATNUM, E.EXMDAT, E.EXMSBK, E.EXMTYP, E.EXMKND, E.EXMSEQ, E.ORDDAT");
+    return QStringLiteral("(SELECT %1, SUM(M.INSAMT) AS PRICES"
+                          " FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
+                          " WHERE E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2 AND E.EXMCOD LIKE 'OY007%'"
+                          " AND E.KNDTYP IN (%2)%3 GROUP BY %1) O")
+        .arg(key, QLatin1String(kindTypes), inUseOnly ? QStringLiteral(" AND E.USETYP = 'Y'") : QString());
+}
+
 QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, bool positiveOnly)
 {
     QString s = QStringLiteral("(SELECT %1 FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"

@@ -35,6 +35,10 @@ QString sameVisit(const char* inner, const char* outer, bool withOrddat);
 // that have a master row M, the rows in use only when inUseOnly, the prices above 0
 // only when positiveOnly: "(SELECT <select> FROM ... WHERE ...)".
 QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, bool positiveOnly = false);
+// The oral items of every visit examined from :ORDDAT to :ORDDT2, as the derived
+// table O of the visit key, ORDDAT and PRICES, their summed prices: the items are
+// found through their examination-date index once for the whole period.
+QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly);
 // Their summed prices, a scalar subquery: NULL when there is none.
 inline QString oralPrices(const char* kindTypes, bool inUseOnly, bool positiveOnly = false)
 {

@@ -1,7 +1,9 @@
 // The insurer-claim summaries per doctor, their candidate lists and the examinees
 // of a claim: one statement each over the visits of a period (the examination-date
-// index) or of a claim number (the URQNUM and TRQNUM indexes), the item rows, the
-// questionnaires and the master rows joined by their keys.
+// index) or of a claim number (the URQNUM and TRQNUM indexes), with the
+// questionnaires and master rows joined by their keys. The summaries take the oral
+// items of the whole period at once (the items' examination-date index); the lists
+// look up the few items of each visit they list.
 #include "records/claims/ClaimStatements.h"
 #include "records/claims/RIMREQUMT.h"
 
@@ -18,16 +20,16 @@ const char* const kOralKinds = "'02', '07'";                // oral items of an 
 void summaryVisits(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk,
                    const QString& exmtyp, const QString& custcd)
 {
-    q << "         WHERE A.ORDDAT  >= :ORDDAT"
-      << "           AND A.ORDDAT  <= :ORDDT2"
-      << "           AND A.STATUS   = 'D'"
-      << "           AND A.INSUNO   > ' '"
-      << "           AND A.CUSTYP  <> 'Y'"
-      << "           AND " + q.d().isEmpty("A.PKAGRP");
+    q << " WHERE A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.STATUS   = 'D'"
+      << "   AND A.INSUNO   > ' '"
+      << "   AND A.CUSTYP  <> 'Y'"
+      << "   AND " + q.d().isEmpty("A.PKAGRP");
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
-    q.opt(exmsbk, "           AND A.EXMSBK   = :EXMSBK");
-    q.opt(exmtyp, "           AND A.EXMTYP   = :EXMTYP");
-    q.opt(custcd, "           AND A.CUSTCD   = :CUSTCD");
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
 }
 
 // The examinee (with a resident number when asked) and the workplace of visit A.
@@ -84,25 +86,24 @@ int RIMREQUMT::SumGeneralClaimByDoctor(const QString& orddat, const QString& ord
                                        const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT '1' AS EXMKND, Z.URQNUM AS REQNUM, Z.JUGDOT, Z.DTLNME AS DOCTOR, Z.INSTP1, Z.INSTP2,"
-      << "       SUM(Z.INSAMT) AS INSAMT, SUM(Z.URQAMT) AS URQAMT, COUNT(*) AS PATNUM,"
-      << "       SUM(CASE WHEN Z.STATUS = 'D' THEN 1 ELSE 0 END) AS PATNO2"
-      << "  FROM (SELECT A.URQNUM, A.JUGDOT, C.DTLNME, A.INSTP1, A.INSTP2, A.STATUS, A.URQAMT,"
-      << "               A.INSAMT - " + q.d().nvl(claims::oralPrices(kGeneralOralKinds, false), "0") + " AS INSAMT"
-      << "          FROM IMRESVMT A"
-      << "          JOIN IMOCODMT C ON C.GRPCOD = 'DOT' AND C.DTLCOD = A.JUGDOT";
+    q << "SELECT '1' AS EXMKND, A.URQNUM AS REQNUM, A.JUGDOT, C.DTLNME AS DOCTOR, A.INSTP1, A.INSTP2,"
+      << "       SUM(A.INSAMT - " + q.d().nvl("O.PRICES", "0") + ") AS INSAMT, SUM(A.URQAMT) AS URQAMT,"
+      << "       COUNT(*) AS PATNUM, SUM(CASE WHEN A.STATUS = 'D' THEN 1 ELSE 0 END) AS PATNO2"
+      << "  FROM IMRESVMT A"
+      << "  JOIN IMOCODMT C ON C.GRPCOD = 'DOT' AND C.DTLCOD = A.JUGDOT"
+      << "  LEFT JOIN " + claims::oralPricesOfPeriod(kGeneralOralKinds, false)
+      << "    ON " + claims::sameVisit("O", "A", true);
     summaryVisits(q, orddat, orddt2, exmsbk, exmtyp, custcd);
-    q << "           AND A.EXMSEQ   = :EXMSEQ"
-      << "           AND A.EXAMYY   = :EXAMYY"
-      << "           AND A.INSAMT   > 0";
+    q << "   AND A.EXMSEQ   = :EXMSEQ"
+      << "   AND A.EXAMYY   = :EXAMYY"
+      << "   AND A.INSAMT   > 0";
     q.bind("EXMSEQ", exmseq).bind("EXAMYY", examyy);
     if (exmknd.isEmpty())
         q << claims::kGeneralKinds;
     claims::packageRule(q, exmknd, claims::kGeneralPackages);
-    q.opt(jugdot, "           AND A.JUGDOT   = :JUGDOT");
+    q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
     claims::claimedFilter(q, "A.URQNUM", claimed);
-    q << "       ) Z"
-      << " GROUP BY Z.URQNUM, Z.JUGDOT, Z.INSTP1, Z.INSTP2, Z.DTLNME";
+    q << " GROUP BY A.URQNUM, A.JUGDOT, A.INSTP1, A.INSTP2, C.DTLNME";
     return readList(q);
 }
 
@@ -116,23 +117,22 @@ int RIMREQUMT::SumOralClaimByDoctor(const QString& orddat, const QString& orddt2
     q << "SELECT '5' AS EXMKND, MAX(Y.TRQNUM) AS REQNUM, MAX(Y.DOCTOR) AS JUGDOT, Y.DOCTNM AS DOCTOR,"
       << "       MAX(Y.INSTP1) AS INSTP1, MAX(Y.INSTP2) AS INSTP2, SUM(Y.INSAMT) AS INSAMT,"
       << "       SUM(Y.URQAMT) AS URQAMT, SUM(Y.PATNUM) AS PATNUM, SUM(Y.PATNO2) AS PATNO2"
-      << "  FROM (SELECT Z.TRQNUM, Z.INSTP1, Z.INSTP2, Z.DOCTOR, Z.DOCTNM, SUM(Z.PRICES) AS INSAMT,"
-      << "               SUM(Z.TRQAMT) AS URQAMT, COUNT(DISTINCT Z.PATNUM) AS PATNUM,"
-      << "               CASE WHEN Z.STATUS = 'D' THEN COUNT(DISTINCT Z.PATNUM) ELSE 0 END AS PATNO2"
-      << "          FROM (SELECT A.TRQNUM, A.INSTP1, A.INSTP2, P.DOCTOR, P.DOCTNM, A.STATUS, A.PATNUM, A.TRQAMT,"
-      << "                       " + claims::oralPrices(kOralKinds, true) + " AS PRICES"
-      << "                  FROM IMRESVMT A"
-      << "                  JOIN IMPOLTOT P ON " + claims::sameVisit("P", "A", true);
+      << "  FROM (SELECT A.TRQNUM, A.INSTP1, A.INSTP2, P.DOCTOR, P.DOCTNM, SUM(O.PRICES) AS INSAMT,"
+      << "               SUM(A.TRQAMT) AS URQAMT, COUNT(DISTINCT A.PATNUM) AS PATNUM,"
+      << "               CASE WHEN A.STATUS = 'D' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS PATNO2"
+      << "          FROM IMRESVMT A"
+      << "          JOIN IMPOLTOT P ON " + claims::sameVisit("P", "A", true)
+      // Only visits with an oral item in use that has a price row.
+      << "          JOIN " + claims::oralPricesOfPeriod(kOralKinds, true)
+      << "            ON " + claims::sameVisit("O", "A", true);
     summaryVisits(q, orddat, orddt2, exmsbk, exmtyp, custcd);
     q << "           AND A.INSAMT   > 0"
-      << "           AND A.JUGDOT   > ' '"
-      << "           AND EXISTS " + claims::oralItems("1", kOralKinds, true);
+      << "           AND A.JUGDOT   > ' '";
     q.opt(exmseq, "           AND A.EXMSEQ   = :EXMSEQ");
     claims::packageRule(q, exmknd, claims::kOralPackages);
     q.opt(doctor, "           AND P.DOCTOR   = :DOCTOR");
     claims::claimedFilter(q, "A.TRQNUM", claimed);
-    q << "               ) Z"
-      << "         GROUP BY Z.TRQNUM, Z.INSTP1, Z.INSTP2, Z.DOCTOR, Z.DOCTNM, Z.STATUS"
+    q << "         GROUP BY A.TRQNUM, A.INSTP1, A.INSTP2, P.DOCTOR, P.DOCTNM, A.STATUS"
       << "       ) Y"
       << " GROUP BY Y.DOCTNM";
     return readList(q);

@@ -51,7 +51,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             const int col = pg ? 0 : int(r.names.indexOf("DETAIL"));
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
             QString leading;                         // the first column of that node's index
-            QStringList subqueries;                  // SQLite: derived tables, whose scan reads no table
+            QStringList subqueries;                  // SQLite: derived tables, read without reading a table
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
                 steps << step;
@@ -60,7 +60,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                     subqueries << m.captured(1);
                     continue;
                 }
-                if (!pg && step.startsWith("SCAN ") && subqueries.contains(step.mid(5)))
+                if (!pg && (step.startsWith("SCAN ") || step.startsWith("SEARCH ")) &&
+                    subqueries.contains(step.section(QLatin1Char(' '), 1, 1)))
                     continue;
                 if (pg) {
                     static const QRegularExpression scan("Index (?:Only )?Scan(?: Backward)? (?:using|on) (\\S+)");
