@@ -208,8 +208,10 @@ protected:
         visit("P22", {{"EXMSEQ", "2"}});
         oralQuestionnaire("P22", "T1", "박치과", {{"EXMSEQ", "2"}});
         item("P22", "OY0071", "02", {{"EXMSEQ", "2"}});
+        // Claimed, with two oral items of the claim and one of kind type "01".
         oral("P23", "T1", {{"TRQNUM", O1}, {"TRQAMT", "8000"}});
         item("P23", "OY0072", "07");
+        item("P23", "OY0071", "02");
         item("P23", "OY0074", "01");
         oral("P24", "T2", {{"TRQNUM", O2}, {"TRQAMT", "5000"}, {"PKGCOD", "0701"}});
         item("P24", "OY0071", "02");
@@ -230,7 +232,14 @@ protected:
         oral("P31", "T1", {{"TRQNUM", O1}});
         oral("P32", "T1", {{"TRQNUM", O1}, {"PKGCOD", "0301"}});
         item("P32", "OY0079", "01");
-        for (int i = 21; i <= 32; ++i) {
+        // Never in the summary: no insurance number, in a package group, paid by the workplace.
+        oral("P33", "T1", {{"INSUNO", ""}});
+        item("P33", "OY0071", "02");
+        oral("P34", "T1", {{"PKAGRP", "G01"}});
+        item("P34", "OY0071", "02");
+        oral("P35", "T1", {{"CUSTYP", "Y"}});
+        item("P35", "OY0071", "02");
+        for (int i = 21; i <= 35; ++i) {
             const QString p = QStringLiteral("P%1").arg(i);
             examinee(p, p == "P22" ? " " : resno(p), "이름" + p);
         }
@@ -250,10 +259,11 @@ TEST_P(OralClaims, TheSummaryGivesOneRowPerDentistWithExamineesCountedOncePerGro
 {
     const QString t2 = "5|" + O2 + "|T2|최치과|1|1|4000|5000|1|1";
     // T1: unclaimed P21 4000, P22 10000 and 4000 (two rounds, one examinee), P30 4000;
-    // claimed P23 6000 (its item of kind type "01" is not the claim's).
-    EXPECT_EQ(summary("", "", ""), sorted({"5|" + O1 + "|T1|박치과|1|1|28000|8000|4|4", t2}));
+    // claimed P23 6000 and 4000, its claimed amount once (its item of kind type "01"
+    // is not the claim's).
+    EXPECT_EQ(summary("", "", ""), sorted({"5|" + O1 + "|T1|박치과|1|1|32000|8000|4|4", t2}));
     EXPECT_EQ(summary("", "", "N"), QStringList({"5||T1|박치과|1|1|22000|0|3|3"}));
-    EXPECT_EQ(summary("", "", "Y"), sorted({"5|" + O1 + "|T1|박치과|1|1|6000|8000|1|1", t2}));
+    EXPECT_EQ(summary("", "", "Y"), sorted({"5|" + O1 + "|T1|박치과|1|1|10000|8000|1|1", t2}));
     EXPECT_EQ(summary("", "1", "N"), QStringList({"5||T1|박치과|1|1|18000|0|3|3"}));
     EXPECT_EQ(summary("", "", "", "T2"), QStringList({t2}));
     EXPECT_EQ(summary("07", "", ""), QStringList({t2}));
@@ -265,12 +275,13 @@ TEST_P(OralClaims, CandidatesAreTheDentistsVisitsWithTheirOralItemsPrices)
 {
     const QStringList fields = {"PATNUM", "INSAMT", "REQNUM", "URQAMT", "RESNO", "STATUS", "PKGCOD", "TOOAMT"};
     RIMREQUMT r;
-    ASSERT_EQ(r.ListOralClaimCandidates(kFrom, kTo, "", "", "1", "", "", "N", "1", "T1"), 4);
-    EXPECT_EQ(rowsOf(r, fields), QStringList({"P29|4000||0|" + resno("P29") + "|||", "P28|4000||0|" + resno("P28") + "|||",
+    ASSERT_EQ(r.ListOralClaimCandidates(kFrom, kTo, "", "", "1", "", "", "N", "1", "T1"), 6);
+    EXPECT_EQ(rowsOf(r, fields), QStringList({"P33|4000||0|" + resno("P33") + "|||", "P34|4000||0|" + resno("P34") + "|||",
+                                              "P29|4000||0|" + resno("P29") + "|||", "P28|4000||0|" + resno("P28") + "|||",
                                               "P22|10000||0| |||", "P21|4000||0|" + resno("P21") + "|||"}));
     RIMREQUMT c;
     ASSERT_EQ(c.ListOralClaimCandidates(kFrom, kTo, "", "", "1", "", O1, "Y", "1", "T1"), 1);
-    EXPECT_EQ(rowsOf(c, fields), QStringList({"P23|6000|" + O1 + "|8000|" + resno("P23") + "|||"}));
+    EXPECT_EQ(rowsOf(c, fields), QStringList({"P23|10000|" + O1 + "|8000|" + resno("P23") + "|||"}));
     EXPECT_EQ(RIMREQUMT().ListOralClaimCandidates(kFrom, kTo, "", "", "1", "", O1, "N", "1", "T1"), -1);
     EXPECT_EQ(RIMREQUMT().ListOralClaimCandidates(kFrom, kTo, "", "", "1", "", "", "N", "1", ""), -1);
     RIMREQUMT k;
@@ -313,7 +324,11 @@ protected:
         visit("P49", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "6000"}, {"IADAMT", ""}, {"HEALCD", "H2"},
                       {"HEALTP", "Y"}});
         visit("P50", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"URQNUM", K1}, {"STATUS", "B"}});
-        for (int i = 41; i <= 50; ++i) {
+        // Never in the summary: no insurance number, in a package group, paid by the workplace.
+        visit("P51", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSUNO", ""}});
+        visit("P52", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"PKAGRP", "G01"}});
+        visit("P53", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"CUSTYP", "Y"}});
+        for (int i = 41; i <= 53; ++i) {
             const QString p = QStringLiteral("P%1").arg(i);
             examinee(p, p == "P41" ? " " : resno(p), "이름" + p);
         }
@@ -350,8 +365,22 @@ TEST_P(CancerClaims, CandidatesOfAHealthCentreTakeAnEmptyFlagAsN)
         {"health centre, flag Y", "04", "", "N", "D1", "H1", "Y", {"P44|7000||20250310|"}},
         {"health centre, no flag", "04", "", "N", "D1", "H1", "", {}},
         {"the other kind", "14", "", "N", "D1", "H1", "N", {"P43|3000||20250310|"}},
-        {"no health centre", "04", "", "N", "D1", "", "", {"P41|12000||20250310|"}},
-        {"no health centre, every doctor", "04", "", "N", "", "", "", {"P48|20000||20250310|", "P41|12000||20250310|"}},
+        {"no health centre",
+         "04",
+         "",
+         "N",
+         "D1",
+         "",
+         "",
+         {"P51|20000||20250310|", "P52|20000||20250310|", "P41|12000||20250310|"}},
+        {"no health centre, every doctor",
+         "04",
+         "",
+         "N",
+         "",
+         "",
+         "",
+         {"P51|20000||20250310|", "P52|20000||20250310|", "P48|20000||20250310|", "P41|12000||20250310|"}},
         {"the claim's visits", "04", K1, "Y", "D1", "", "", {"P45|7000|" + K1 + "|20250310|20250320"}},
         {"a kind is required", "", "", "N", "D1", "", "", {}},
     };
