@@ -1,0 +1,64 @@
+#include "records/claims/ClaimStatements.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Value.h"
+#include <QStringList>
+
+namespace claims {
+
+void requireNumbers(const db::Table& table, const std::vector<db::Col>& cols)
+{
+    for (const db::Col& c : cols)
+        if (!c.hasValue && table.isNumeric(c.name))
+            db::Value::numeric(c.text, c.name);
+}
+
+void claimedFilter(db::Query& q, const char* column, const QString& claimed)
+{
+    if (claimed == QLatin1String("Y"))
+        q << QStringLiteral("   AND %1 > ' '").arg(QLatin1String(column));
+    else if (claimed == QLatin1String("N"))
+        q << QStringLiteral("   AND ") + q.d().isEmpty(QLatin1String(column));
+}
+
+void packageRule(db::Query& q, const QString& kind, const char* packages)
+{
+    if (kind.isEmpty()) {
+        q << packages;
+        return;
+    }
+    q << "   AND A.PKGCOD LIKE :PKGKND";
+    q.bindContains("PKGKND", kind);
+}
+
+QString sameVisit(const char* inner, const char* outer, bool withOrddat)
+{
+    QStringList out;
+    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"})
+        if (withOrddat || qstrcmp(c, "ORDDAT") != 0)
+            out << QStringLiteral("%1.%3 = %2.%3").arg(QLatin1String(inner), QLatin1String(outer), QLatin1String(c));
+    return out.join(QStringLiteral(" AND "));
+}
+
+QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly)
+{
+    const QString key = QStringLiteral("E.PATNUM, E.EXMDAT, E.EXMSBK, E.EXMTYP, E.EXMKND, E.EXMSEQ, E.ORDDAT");
+    return QStringLiteral("(SELECT %1, SUM(M.INSAMT) AS PRICES"
+                          " FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
+                          " WHERE E.ORDDAT >= :ORDDAT AND E.ORDDAT <= :ORDDT2 AND E.EXMCOD LIKE 'OY007%'"
+                          " AND E.KNDTYP IN (%2)%3 GROUP BY %1) O")
+        .arg(key, QLatin1String(kindTypes), inUseOnly ? QStringLiteral(" AND E.USETYP = 'Y'") : QString());
+}
+
+QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, bool positiveOnly)
+{
+    QString s = QStringLiteral("(SELECT %1 FROM IMEXAMMT E JOIN QVSITEMT M ON M.EXAMYY = E.EXAMYY AND M.EXMCOD = E.EXMCOD"
+                               " WHERE %2 AND E.EXMCOD LIKE 'OY007%' AND E.KNDTYP IN (%3)")
+                    .arg(QLatin1String(select), sameVisit("E", "A", true), QLatin1String(kindTypes));
+    if (inUseOnly)
+        s += QLatin1String(" AND E.USETYP = 'Y'");
+    if (positiveOnly)
+        s += QLatin1String(" AND M.INSAMT > 0");
+    return s + QLatin1Char(')');
+}
+
+}  // namespace claims

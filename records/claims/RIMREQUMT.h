@@ -1,0 +1,187 @@
+#pragma once
+#include "platform/db/Declare.h"
+
+// Claims IMREQUMT: one bill per claim group REQGRP ("1" general, "3" cancer and
+// "5" oral checkups to the insurance corporation, "2" workplaces, "7" agency and
+// "8" measurement billing) and claim number REQNUM, the creation date "YYYYMMDD"
+// and a 4-digit serial. The claimed visits carry the number in their claim stamps
+// (URQNUM for "1" and "3", TRQNUM for "5", CRQNUM for "2"); CSTAMT is what the
+// visits carried before the claim, REQAMT what was claimed. TAXNUM links the tax
+// invoice of a workplace claim (TAXDAT + TAXNUM), TAXTYP marks it for the next
+// one. A claim with DELDAT set is cancelled and keeps its number for good.
+// clang-format off
+#define IMREQUMT_COLUMNS(X)                                                                                     \
+    X(REQGRP, T2) X(REQNUM, T12) X(REQDAT, T8) X(REQTYP, T2) X(CUSTCD, T10) X(CSTAMT, N) X(REQAMT, N)          \
+    X(REQCNT, T10) X(EXMKND, T2) X(PKGCOD, T50) X(RECDAT, T8) X(SAUPNO, T20) X(TAXNUM, T12) X(TAXTYP, T1)      \
+    X(TOOTYP, T1) X(TRQAMT, N) X(TRQCNT, T10) X(DELDAT, T8) X(DELEID, T20) X(DOCTOR, T20)
+// clang-format on
+QVS_DECLARE_TABLE(IMREQUMT, IMREQUMT_COLUMNS);
+
+// The claim record class: the claim table's own operations and the insurer-claim
+// summaries, candidate and examinee lists over the visits. Writers convert
+// CSTAMT, REQAMT and TRQAMT to numbers before anything runs (db::ConversionError
+// for an empty or non-numeric one) and return 0, also when no row matches.
+//
+// The claimed flag of the insurer lists: "Y" only visits whose claim number is
+// filled, "N" only visits without one, any other value no claim filter. Oral items
+// are the item rows of a visit whose code begins with "OY007"; their price is the
+// INSAMT of the item master row of the item's year and code.
+class RIMREQUMT : public IMREQUMTRecord {
+public:
+    // Result columns of the lists and sums.
+    QVS_FIELD(DOCTO2);
+    QVS_FIELD(PATNUM);
+    QVS_FIELD(EXMDAT);
+    QVS_FIELD(EXMSBK);
+    QVS_FIELD(EXMTYP);
+    QVS_FIELD(EXMSEQ);
+    QVS_FIELD(ORDDAT);
+    QVS_FIELD(STATUS);
+    QVS_FIELD(PKGNME);
+    QVS_FIELD(INSUNO);
+    QVS_FIELD(HEPTYP);
+    QVS_FIELD(INSTP1);
+    QVS_FIELD(INSTP2);
+    QVS_FIELD(INSAMT);
+    QVS_FIELD(URQNUM);
+    QVS_FIELD(URQAMT);
+    QVS_FIELD(FILENM);
+    QVS_FIELD(JUGDAT);
+    QVS_FIELD(JUGDOT);
+    QVS_FIELD(EXAMYY);
+    QVS_FIELD(AGRTYP);
+    QVS_FIELD(HEALCD);
+    QVS_FIELD(HEALTP);
+    QVS_FIELD(CANTP1);
+    QVS_FIELD(CANTP2);
+    QVS_FIELD(CANTP3);
+    QVS_FIELD(CANTP4);
+    QVS_FIELD(CANTP5);
+    QVS_FIELD(PRNDAT);
+    QVS_FIELD(RESNO);
+    QVS_FIELD(PATNME);
+    QVS_FIELD(TELNO1);
+    QVS_FIELD(TELNO2);
+    QVS_FIELD(EMAIL);
+    QVS_FIELD(CUSTNM);
+    QVS_FIELD(TOOAMT);
+    QVS_FIELD(PATNO2);
+
+    // The claim, cancelled or not.
+    int SelectByKey(const QString& REQGRP, const QString& REQNUM);
+    // The highest REQNUM of the group beginning with the prefix, cancelled claims
+    // included, into REQNUM (empty when none); always 1.
+    int MaxClaimNumber(const QString& REQGRP, const QString& prefix);
+    // The current claims of the group claimed from REQDAT to REQDT2 (both included),
+    // of one workplace when CUSTCD is given, newest number first: every column but
+    // SAUPNO, the doctor's name DOCTO2 from the code group CodeGroup (empty when the
+    // code has no row there), and EXMSEQ, the highest round of the visits stamped
+    // with the number (TRQNUM for CodeGroup "DET", URQNUM otherwise).
+    int ListClaims(const QString& REQGRP, const QString& REQDAT, const QString& REQDT2, const QString& CUSTCD,
+                   const QString& CodeGroup);
+    // The written claim files: each current claim of the group (of one number when
+    // REQNUM is given) claimed from REQDAT to REQDT2, of one workplace when CUSTCD is
+    // given, with every unit of group UnitGroup that has a file name: REQGRP,
+    // REQNUM, CUSTCD, EXMKND of the claim, URQNUM, REQAMT, REQCNT, FILENM of the
+    // unit; by claim number, then claim date newest first, then unit number.
+    int ListClaimFiles(const QString& REQGRP, const QString& REQNUM, const QString& REQDAT, const QString& REQDT2,
+                       const QString& CUSTCD, const QString& UnitGroup);
+
+    // Every column of the row. REQGRP and REQNUM are required (db::DbError
+    // otherwise). Place "DN": the copy database.
+    int Insert(const Row& row, const QString& place = {});
+    // Insert under the next claim number of today's date (the row's REQNUM is
+    // ignored), put into REQNUM: drawn and written under the table's lock, inside
+    // the caller's transaction when one is open, so two workstations never draw one
+    // number. Groups "1" and "3" stamp the same visit column and share one serial.
+    // After serial 9999 of a day claims::NumbersExhausted; nothing is written.
+    // Place "DN": the copy database.
+    int InsertWithNextNumber(const Row& row, const QString& place = {});
+    // REQDAT, REQTYP, CUSTCD, CSTAMT, REQAMT, REQCNT, EXMKND, PKGCOD, RECDAT, SAUPNO
+    // and TAXNUM of the row, by its key, with the edit stamps; the marks, the oral
+    // and cancel columns and DOCTOR stay.
+    int Update(const Row& row);
+    // DELDAT and DELEID, with the edit stamps.
+    int Cancel(const QString& REQGRP, const QString& REQNUM, const QString& DELDAT, const QString& DELEID);
+    // Mode "NUM" sets TAXNUM to the value, any other mode TAXTYP; no stamps.
+    int UpdateTaxLink(const QString& REQGRP, const QString& REQNUM, const QString& value, const QString& mode);
+    // CSTAMT, REQAMT and REQCNT, with the edit stamps.
+    int UpdateAmounts(const QString& REQGRP, const QString& REQNUM, const QString& CSTAMT, const QString& REQAMT,
+                      const QString& REQCNT);
+
+    // Per-doctor summaries of the completed visits examined from ORDDAT to ORDDT2
+    // (both included) that the corporation pays for, one row per claim number
+    // (the unclaimed visits in rows of their own), doctor and insurance classes:
+    // EXMKND the claim group, REQNUM the claim number, JUGDOT the doctor's code,
+    // DOCTOR the name, INSTP1, INSTP2, INSAMT the amount owed, URQAMT the amount
+    // claimed, PATNUM the visits, PATNO2 those of status "D"; no order.
+    //
+    // General checkups: of one round and business year; INSAMT without the oral
+    // items' prices. A kind given matches the package code; without one the kinds
+    // "01", "02", "03", "07", "09", "10" with a general package.
+    int SumGeneralClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& Claimed, const QString& JUGDOT,
+                                const QString& EXAMYY);
+    // Oral checkups, one row per dentist name (of the oral questionnaire): REQNUM,
+    // JUGDOT, INSTP1, INSTP2 the highest of the dentist's groups, INSAMT the oral
+    // items' prices, URQAMT the oral claimed amounts, PATNUM the examinees counted
+    // once per claim number, classes and dentist.
+    int SumOralClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                             const QString& CUSTCD, const QString& Claimed, const QString& DOCTOR);
+    // Cancer screenings (kinds "04" and "14"), split by health centre as well:
+    // HEALCD, HEALTP ("N" where empty); INSAMT with the insurer added amount.
+    int SumCancerClaimByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& Claimed, const QString& JUGDOT);
+
+    // The visits behind a summary row, one row per visit: the visit key, ORDDAT,
+    // STATUS, PKGCOD, PKGNME, INSUNO, INSTP1, INSAMT, REQNUM and URQAMT (the claim
+    // stamp), CUSTCD, EXAMYY, the examinee's RESNO and PATNME, the workplace's
+    // CUSTNM; visits without an insurance number first, then INSUNO newest first,
+    // RESNO, PATNME, PATNUM, EXMSEQ. The dates, the round and the classes are
+    // compared even when empty; REQNUM, the claim number, narrows when given.
+    //
+    // General checkups; TOOAMT the oral items' prices (empty without any). Only
+    // examinees with a resident registration number.
+    int ListGeneralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                   const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                                   const QString& REQNUM, const QString& Claimed, const QString& INSTP1,
+                                   const QString& INSTP2, const QString& JUGDOT, const QString& EXAMYY);
+    // Oral checkups of the dentist DOCTOR: INSAMT the oral items' prices, the claim
+    // stamp TRQNUM and TRQAMT; no STATUS or PKGCOD.
+    int ListOralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                                const QString& REQNUM, const QString& Claimed, const QString& INSTP1,
+                                const QString& DOCTOR);
+    // Cancer screenings of the kind EXMKND: INSAMT with the insurer added amount,
+    // JUGDAT and PRNDAT. With a health centre HEALCD only its visits whose flag
+    // HEALTP ("N" where empty) is the one given; without one, visits of none.
+    int ListCancerClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                                  const QString& EXMSEQ, const QString& CUSTCD, const QString& REQNUM,
+                                  const QString& Claimed, const QString& INSTP1, const QString& INSTP2,
+                                  const QString& JUGDOT, const QString& HEALCD, const QString& HEALTP);
+    // Totals of every visit stamped with the general claim number, whatever its
+    // status: INSAMT without the oral items' prices, URQAMT, PATNUM the visits;
+    // always 1 (empty sums and a count of 0 when no visit carries it).
+    int SumGeneralClaimAmounts(const QString& REQNUM);
+
+    // The completed visits stamped with a claim number, with the claim unit of each
+    // (TAXNUM: the highest unit number of its claim lines of group REQGRP, empty
+    // while it has none): the visit key, ORDDAT, PKGCOD, PKGNME, INSUNO, HEPTYP,
+    // INSTP1, INSTP2, REQNUM and URQAMT (the claim stamp), INSAMT, JUGDAT, JUGDOT,
+    // CUSTCD, EXAMYY, AGRTYP, the examinee's RESNO, PATNME, TELNO1, TELNO2, EMAIL
+    // and the workplace's CUSTNM; by EXMSEQ, RESNO, PATNME, PATNUM. Only examinees
+    // with a resident registration number.
+    //
+    // General checkups: a kind given matches the package code.
+    int ListGeneralClaimExaminees(const QString& REQGRP, const QString& REQNUM, const QString& EXMKND);
+    // Oral checkups (TRQNUM, TRQAMT) with an oral item; the kind is not read.
+    int ListOralClaimExaminees(const QString& REQGRP, const QString& REQNUM, const QString& EXMKND);
+    // Cancer screenings, with CANTP1 to CANTP5 and PRNDAT; the kind is not read.
+    int ListCancerClaimExaminees(const QString& REQGRP, const QString& REQNUM, const QString& EXMKND);
+
+private:
+    int insertRow(const Row& row, const QString& place);
+};
