@@ -55,18 +55,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             bool indexScanWithoutCondition = false;  // PostgreSQL: an index read from end to end
             QStringList subqueries;                  // SQLite: names of derived tables
             QString leading;                         // the first column of that node's index
-            QStringList subqueries;                  // SQLite: derived tables, read without reading a table
             for (int row = 0; row < r.rows; ++row) {
                 const QString step = r.at(col, row).trimmed();
                 steps << step;
-                static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
-                if (const auto m = sqliteSubquery.match(step); !pg && m.hasMatch()) {
-                    subqueries << m.captured(1);
-                    continue;
-                }
-                if (!pg && (step.startsWith("SCAN ") || step.startsWith("SEARCH ")) &&
-                    subqueries.contains(step.section(QLatin1Char(' '), 1, 1)))
-                    continue;
                 if (pg) {
                     static const QRegularExpression scan("Index (?:Only )?Scan(?: Backward)? (?:using|on) (\\S+)");
                     const bool node = step.startsWith("->") || row == 0;
@@ -94,7 +85,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                     full = full || step.contains("Seq Scan on");
                 } else if (const auto sub = sqliteSubquery.match(step); sub.hasMatch()) {
                     subqueries << sub.captured(1);
-                } else if (subqueries.contains(step.mid(5)) && step.startsWith("SCAN ")) {
+                } else if ((step.startsWith("SCAN ") || step.startsWith("SEARCH ")) &&
+                           subqueries.contains(step.section(QLatin1Char(' '), 1, 1))) {
                     continue;
                 } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
                            !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
