@@ -198,8 +198,13 @@ QStringList Table::indexStatements(Engine e) const
             continue;
         }
         if (e == Engine::PostgreSQL) {
+            // On the expression "(X || '')", which contains-searches write and plain
+            // comparisons do not: gin_trgm_ops also answers "=", and the planner would
+            // then take it over the key for joins, at milliseconds a row. An index of
+            // the column itself, as first created, is replaced.
             for (const QString& c : i.columns)
-                out << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2 ON %3 USING gin (%2 public.gin_trgm_ops)")
+                out << QStringLiteral("DROP INDEX IF EXISTS %1_%2").arg(i.name, c)
+                    << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_E ON %3 USING gin ((%2 || '') public.gin_trgm_ops)")
                            .arg(i.name, c, name_);
         } else if (e == Engine::SQLite) {
             const QString cols = i.columns.join(QStringLiteral(", "));
