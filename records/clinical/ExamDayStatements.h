@@ -45,10 +45,13 @@ inline QStringList joinLines(const QString& left, const QString& right)
 }
 
 // One long text column of the row of the key, aliased REMARK as the long-text
-// readers do; empty when there is no row.
+// readers do; empty when there is no row. A null column (a selector outside the
+// reader's list) reads nothing and gives the empty text.
 inline QString readText(const char* table, const char* column, const std::vector<db::Col>& key, const QString& place,
                         db::Handling handling = db::Handling::DODN)
 {
+    if (!column)
+        return {};
     db::Query q(handling, place);
     q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column))
       << QStringLiteral("  FROM %1").arg(QLatin1String(table));
@@ -58,18 +61,34 @@ inline QString readText(const char* table, const char* column, const std::vector
     return q.result().at(0, 0);
 }
 
-// The column a selector "TXT1", "TXT2" ... names among the columns in order; a
-// selector outside them is refused (db::DbError naming the reader).
-inline const char* selectedColumn(const char* reader, const QString& selector,
-                                  std::initializer_list<const char*> columns)
+// The same read where the first key part always stands and each of the others is a
+// condition only when given; of several matching rows the first the database returns.
+inline QString readTextWhereGiven(const char* table, const char* column, const std::vector<db::Col>& key,
+                                  const QString& place, db::Handling handling)
+{
+    if (!column)
+        return {};
+    db::Query q(handling, place);
+    q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column))
+      << QStringLiteral("  FROM %1").arg(QLatin1String(table));
+    q.where({key.front()});
+    for (auto k = key.begin() + 1; k != key.end(); ++k)
+        q.opt(k->text, QStringLiteral("   AND %1 = :%1").arg(k->name));
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
+// The column a selector "TXT1", "TXT2" ... names among the columns in order; null
+// for any other selector, so that the reader's column always comes from its own
+// list and never from the argument.
+inline const char* selectedColumn(const QString& selector, std::initializer_list<const char*> columns)
 {
     int i = 0;
     for (const char* c : columns)
         if (selector == QStringLiteral("TXT%1").arg(++i))
             return c;
-    throw db::DbError(QStringLiteral("%1: selector '%2' names no text (TXT1 to TXT%3)")
-                          .arg(QLatin1String(reader), selector)
-                          .arg(int(columns.size())));
+    return nullptr;
 }
 
 // The ORDER BY of a sort key the list knows; another key leaves the rows unordered.

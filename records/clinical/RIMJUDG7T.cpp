@@ -64,3 +64,9 @@ int RIMJUDG7T::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
     q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
+
+QString ReadTextIMJUDG7T(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+{
+    const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"});
+    return examday::readTextWhereGiven("IMJUDG7T", column, QVS_EXAM_DAY_KEY, place, Handling::DN);
+}

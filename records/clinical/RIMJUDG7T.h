@@ -38,3 +38,11 @@ public:
     int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
 };
+
+// A judgement text of the row: selector "TXT1" JUGTXT, "TXT2" to "TXT5" JUGTX2 to
+// JUGTX5; "" when no row matches, and for any other selector without reading.
+// PATNUM always stands; the other parts are conditions only when given (of several
+// rows, the first the database returns). Place "DN".
+QString ReadTextIMJUDG7T(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
+                         const QString& place = {});

@@ -46,6 +46,6 @@ int RIMOBBQMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
 
 QString ReadTextIMOBBQMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
 {
-    const char* column = examday::selectedColumn("ReadTextIMOBBQMT", selector, {"REMARK", "RLTTXT"});
+    const char* column = examday::selectedColumn(selector, {"REMARK", "RLTTXT"});
     return examday::readText("IMOBBQMT", column, QVS_EXAM_DAY_KEY, place);
 }

@@ -33,8 +33,8 @@ public:
 };
 
 // Long text of the questionnaire row: selector "TXT1" REMARK, "TXT2" RLTTXT; empty
-// when the row has none or does not exist. Another selector is refused
-// (db::DbError). Place "DO" and "DN".
+// when the row has none or does not exist, and for another selector without
+// reading. Place "DO" and "DN".
 QString ReadTextIMOBBQMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
                          const QString& place = {});

@@ -34,7 +34,7 @@ int RIMOBBRMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
 
 QString ReadTextIMOBBRMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
 {
-    const char* column = examday::selectedColumn(
-        "ReadTextIMOBBRMT", selector, {"REMARK", "RLTTXT", "RLTTX1", "RLTTX2", "RLTTX3", "RLTTX4", "RLTTX5"});
+    const char* column =
+        examday::selectedColumn(selector, {"REMARK", "RLTTXT", "RLTTX1", "RLTTX2", "RLTTX3", "RLTTX4", "RLTTX5"});
     return examday::readText("IMOBBRMT", column, QVS_EXAM_DAY_KEY, place);
 }

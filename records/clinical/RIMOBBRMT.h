@@ -28,7 +28,7 @@ public:
 
 // Long text of the row: selector "TXT1" REMARK, "TXT2" RLTTXT,
 // "TXT3".."TXT7" RLTTX1..RLTTX5; empty when the row has none or does not
-// exist. Another selector is refused (db::DbError). Place "DO" and "DN".
+// exist, and for another selector without reading. Place "DO" and "DN".
 QString ReadTextIMOBBRMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
                          const QString& place = {});

@@ -34,7 +34,7 @@ int RIMOBBRNT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
 
 QString ReadTextIMOBBRNT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
 {
-    const char* column = examday::selectedColumn(
-        "ReadTextIMOBBRNT", selector, {"RESLT1", "RESLT2", "RESLT3", "RESLT4", "RESLT5", "RESLT6", "RESLT7"});
+    const char* column =
+        examday::selectedColumn(selector, {"RESLT1", "RESLT2", "RESLT3", "RESLT4", "RESLT5", "RESLT6", "RESLT7"});
     return examday::readText("IMOBBRNT", column, QVS_EXAM_DAY_KEY, place);
 }

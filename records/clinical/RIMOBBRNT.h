@@ -25,9 +25,9 @@ public:
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
 };
 
-// Long text of the row: selector "TXT1".."TXT7"
-// RESLT1..RESLT7; empty when the row has none or does not
-// exist. Another selector is refused (db::DbError). Place "DO" and "DN".
+// Long text of the row: selector "TXT1".."TXT7" RESLT1..RESLT7; empty when the
+// row has none or does not exist, and for another selector without reading.
+// Place "DO" and "DN".
 QString ReadTextIMOBBRNT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
                          const QString& place = {});

@@ -1,4 +1,5 @@
 #include "records/clinical/RIMPOLO7T.h"
+#include "records/clinical/ExamDayStatements.h"
 #include "records/clinical/Questionnaires.h"
 
 using db::Audit;
@@ -41,4 +42,12 @@ int RIMPOLO7T::Delete(QVS_QUE_KEY_PARAMS, const QString& anstyp, const QString& 
     q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
     q.opt(anstyp, "   AND ANSTYP   = :ANSTYP");
     return write(q);
+}
+
+QString ReadTextIMPOLO7T(QVS_EXAM_DAY_PARAMS, const QString& anstyp, const QString& selector)
+{
+    std::vector<db::Col> key = QVS_EXAM_DAY_KEY;
+    key.emplace_back("ANSTYP", anstyp);
+    return examday::readTextWhereGiven("IMPOLO7T", examday::selectedColumn(selector, {"QUETXT", "REMARK"}), key, {},
+                                       Handling::None);
 }

@@ -30,3 +30,11 @@ public:
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ANSTYP,
                const QString& place = {});
 };
+
+// A long text of the sheet: selector "TXT1" QUETXT, "TXT2" REMARK; "" when no row
+// matches, and for any other selector without reading. PATNUM always stands; the
+// other parts are conditions only when given (of several rows, the first the
+// database returns). The current database.
+QString ReadTextIMPOLO7T(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ANSTYP,
+                         const QString& selector);

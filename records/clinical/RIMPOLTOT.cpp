@@ -1,4 +1,5 @@
 #include "records/clinical/RIMPOLTOT.h"
+#include "records/clinical/ExamDayStatements.h"
 #include "records/clinical/Questionnaires.h"
 
 using db::Audit;
@@ -142,4 +143,10 @@ int RIMPOLOOT::Update(const Row& row, const QString& place)
     q.update(IMPOLTOT, db::valuesExcept(row, {QVS_QUE_KEY_COLUMNS, QVS_IMPOLTOT_NOT_EXCHANGED}), Audit::Edit);
     q.where(db::keyOf(IMPOLTOT, row));
     return write(q);
+}
+
+QString ReadTextIMPOLTOT(QVS_EXAM_DAY_PARAMS, const QString& selector)
+{
+    const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "REMARK", "REMAK2"});
+    return examday::readText("IMPOLTOT", column, QVS_EXAM_DAY_KEY, {}, Handling::None);
 }

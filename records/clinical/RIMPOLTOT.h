@@ -61,3 +61,9 @@ public:
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
 };
+
+// A long text of the row of the whole key: selector "TXT1" JUGTXT, "TXT2" JUGTX2,
+// "TXT3" REMARK, "TXT4" REMAK2; "" when there is no row, and for any other selector
+// without reading. The current database.
+QString ReadTextIMPOLTOT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector);

@@ -340,3 +340,35 @@ int RIMEXAMMT::UpdateUseFlagAndMessage(QVS_ITEM_KEY_PARAMS, const QString& exmco
 {
     return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"USETYP", usetyp}, {"MESSAG", messag}}, Audit::None);
 }
+
+static QString readResultText(Handling handling, QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod,
+                              const QString& selector, const QString& place)
+{
+    const char* column = selector == QLatin1String("TXT2")   ? "RESLT2"
+                         : selector == QLatin1String("TXT3") ? "RESLT3"
+                                                             : nullptr;
+    if (!column)
+        return {};
+    Query q(handling, place);
+    q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column)) << "  FROM IMEXAMMT";
+    exam::keyConditions(q, {}, QVS_ITEM_KEY, Parts::Optional);
+    q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
+    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
+QString ReadTextIMEXAMMT(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& selector,
+                         const QString& place)
+{
+    return readResultText(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordnum, exmcod,
+                          selector, place);
+}
+
+QString ReadTextIMEXAMMT2(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& selector,
+                          const QString& place)
+{
+    return readResultText(Handling::DO, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordnum, exmcod,
+                          selector, place);
+}

@@ -468,3 +468,16 @@ private:
     int maxOrderNumber(db::Handling h, const QString& PATNUM, const QString& ORDDAT, const QString& place);
     int insertRow(const Row& row, const QString& place);
 };
+
+// A result text of the item row: selector "TXT2" RESLT2, "TXT3" RESLT3; "" when no
+// row matches, and for any other selector without reading. PATNUM always stands;
+// every other part is a condition only when given, and of several matching rows
+// the first the database returns is read. ORDNUM is converted to a number first
+// (db::ConversionError). Place "DO" and "DN".
+QString ReadTextIMEXAMMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
+                         const QString& EXMCOD, const QString& selector, const QString& place = {});
+// The same read for the outpatient screens; place "DO" only.
+QString ReadTextIMEXAMMT2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
+                          const QString& EXMCOD, const QString& selector, const QString& place = {});

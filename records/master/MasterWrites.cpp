@@ -19,4 +19,16 @@ qint64 nextAfter(const QString& maximum)
     return qint64(maximum.trimmed().toDouble()) + 1;
 }
 
+QString readText(db::Handling handling, const QString& place, const char* table, const char* column,
+                 const std::vector<db::Col>& key)
+{
+    db::Query q(handling, place);
+    q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column))
+      << QStringLiteral("  FROM %1").arg(QLatin1String(table));
+    q.where(key);
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
 }  // namespace master

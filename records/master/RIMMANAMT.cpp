@@ -1,4 +1,5 @@
 #include "records/master/RIMMANAMT.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -43,4 +44,11 @@ int RIMMANAMT::Delete(const QString& patnum, const QString& exmknd, const QStrin
     q.deleteFrom(IMMANAMT);
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return write(q);
+}
+
+QString ReadTextIMMANAMT(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp,
+                         const QString& place)
+{
+    return master::readText(Handling::DN, place, "IMMANAMT", "REMARK",
+                            {{"PATNUM", patnum}, {"EXMKND", exmknd}, {"ORDDAT", orddat}, {"ORDTYP", ordtyp}});
 }

@@ -22,3 +22,7 @@ public:
     int Delete(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
                const QString& place = {});
 };
+
+// REMARK of the row of the whole key; "" when there is none. Place "DN".
+QString ReadTextIMMANAMT(const QString& PATNUM, const QString& EXMKND, const QString& ORDDAT, const QString& ORDTYP,
+                         const QString& place = {});

@@ -1,4 +1,5 @@
 #include "records/master/RIMMEMOCT.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -29,4 +30,9 @@ int RIMMEMOCT::Insert(const Row& row, const QString& place)
     Query q(Handling::DN, place);
     q.insert(IMMEMOCT, db::values(row, {"CUSTCD"}), db::Audit::Edit);
     return write(q);
+}
+
+QString ReadTextIMMEMOCT(const QString& custcd, const QString& place)
+{
+    return master::readText(Handling::DN, place, "IMMEMOCT", "REMARK", {{"CUSTCD", custcd}});
 }

@@ -15,3 +15,6 @@ public:
     // The row's key alone: the note starts without text.
     int Insert(const Row& row, const QString& place = {});
 };
+
+// REMARK of the workplace's note; "" when there is none. Place "DN".
+QString ReadTextIMMEMOCT(const QString& CUSTCD, const QString& place = {});

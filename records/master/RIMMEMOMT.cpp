@@ -1,4 +1,5 @@
 #include "records/master/RIMMEMOMT.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -47,4 +48,9 @@ int RIMMEMOOT::SelectByKey(const QString& grpcod, const QString& place)
 int RIMMEMOOT::Insert(const Row& row, const QString& place)
 {
     return insert(row, place);
+}
+
+QString ReadTextIMMEMOMT(const QString& grpcod, const QString& place)
+{
+    return master::readText(Handling::DN, place, "IMMEMOMT", "REMARK", {{"GRPCOD", grpcod}});
 }

@@ -29,3 +29,6 @@ public:
     int SelectByKey(const QString& GRPCOD, const QString& place);
     int Insert(const Row& row, const QString& place);
 };
+
+// REMARK of the group's row; "" when there is none. Place "DN".
+QString ReadTextIMMEMOMT(const QString& GRPCOD, const QString& place = {});

@@ -1,4 +1,5 @@
 #include "records/master/RIMMEMOTT.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -27,4 +28,9 @@ int RIMMEMOTT::Delete(const QString& custcd, const QString& place)
     q.deleteFrom(IMMEMOTT);
     q.where({{"CUSTCD", custcd}});
     return write(q);
+}
+
+QString ReadTextIMMEMOTT(const QString& custcd, const QString& place)
+{
+    return master::readText(Handling::DN, place, "IMMEMOTT", "REMARK", {{"CUSTCD", custcd}});
 }

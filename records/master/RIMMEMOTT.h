@@ -15,3 +15,6 @@ public:
     int Insert(const Row& row, const QString& place = {});
     int Delete(const QString& CUSTCD, const QString& place = {});
 };
+
+// REMARK of the workplace's ledger note; "" when there is none. Place "DN".
+QString ReadTextIMMEMOTT(const QString& CUSTCD, const QString& place = {});

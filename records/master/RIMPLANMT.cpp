@@ -1,5 +1,6 @@
 #include "records/master/RIMPLANMT.h"
 #include "records/master/MasterRules.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -62,4 +63,9 @@ int RIMPLANMT::Delete(const QString& custcd, const QString& orddat, const QStrin
     // The schedule screen deletes one visit; no caller clears a workplace's whole schedule.
     master::whereKeyRun(q, "IMPLANMT", nullptr, {{"CUSTCD", custcd}, {"ORDDAT", orddat}}, 1, {2});
     return write(q);
+}
+
+QString ReadTextIMPLANMT(const QString& custcd, const QString& orddat, const QString& place)
+{
+    return master::readText(Handling::DN, place, "IMPLANMT", "REMARK", {{"CUSTCD", custcd}, {"ORDDAT", orddat}});
 }

@@ -31,3 +31,6 @@ public:
     // Deletes the one planned visit; an empty date is refused.
     int Delete(const QString& CUSTCD, const QString& ORDDAT, const QString& place = {});
 };
+
+// REMARK of the planned visit; "" when there is none. Place "DN".
+QString ReadTextIMPLANMT(const QString& CUSTCD, const QString& ORDDAT, const QString& place = {});

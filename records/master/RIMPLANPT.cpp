@@ -1,6 +1,7 @@
 #include "records/master/RIMPLANPT.h"
 #include "platform/db/Transaction.h"
 #include "records/master/MasterRules.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -88,4 +89,11 @@ int RIMPLANPT::Delete(const QString& grpcod, const QString& orddat, const QStrin
     // The board deletes the selected entry; no caller clears a whole day of a kind.
     master::whereKeyRun(q, "IMPLANPT", nullptr, {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}}, 2, {3});
     return write(q);
+}
+
+QString ReadTextIMPLANPT(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& place)
+{
+    const db::Value number = db::Value::numeric(ordnum, QStringLiteral("ORDNUM"));
+    return master::readText(Handling::DN, place, "IMPLANPT", "REMARK",
+                            {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", number}});
 }

@@ -25,3 +25,8 @@ public:
     // Deletes the one entry; an empty number is refused.
     int Delete(const QString& GRPCOD, const QString& ORDDAT, const QString& ORDNUM, const QString& place = {});
 };
+
+// REMARK of the entry; "" when there is none. ORDNUM is converted to a number
+// first (db::ConversionError, the empty text included). Place "DN".
+QString ReadTextIMPLANPT(const QString& GRPCOD, const QString& ORDDAT, const QString& ORDNUM,
+                         const QString& place = {});

@@ -1,4 +1,5 @@
 #include "records/master/ROCSCODMT.h"
+#include "records/master/MasterWrites.h"
 
 using db::Handling;
 using db::Query;
@@ -45,4 +46,14 @@ int ROCSCODMT::ListByBoundValue(const QString& grpcod, const QString& dtltyp, co
     q.opt(value, selector == "CD2" ? "   AND A.DTLCD2   = :DTLCOD" : "   AND A.DTLCD3   = :DTLCOD");
     q.orderBy("A.DTLCD2, A.DTLCOD");
     return readList(q);
+}
+
+QString ReadTextOCSCODMT(const QString& grpcod, const QString& dtlcod, const QString& selector, const QString& place)
+{
+    const char* column = selector == QLatin1String("TXT1")   ? "REMARK"
+                         : selector == QLatin1String("TXT2") ? "REMAK2"
+                                                             : nullptr;
+    if (!column)
+        return {};
+    return master::readText(Handling::DODN, place, "OCSCODMT", column, {{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
 }

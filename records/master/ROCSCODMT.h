@@ -21,3 +21,9 @@ public:
     // The rows whose bound equals the value as text: DTLCD2 for selector "CD2", else DTLCD3.
     int ListByBoundValue(const QString& GRPCOD, const QString& DTLTYP, const QString& value, const QString& selector);
 };
+
+// The remark of the row chosen by the selector: "TXT1" REMARK, "TXT2" REMAK2; ""
+// when there is no row, and for any other selector without reading. Place "DO"
+// and "DN".
+QString ReadTextOCSCODMT(const QString& GRPCOD, const QString& DTLCOD, const QString& selector,
+                         const QString& place = {});

@@ -79,7 +79,7 @@ TEST_P(OutpatientRecords, QuestionnaireRowKeepsJudgementDateAndTextsOfItsOwn)
     EXPECT_EQ(u.JUGDAT.text(), "20250311");
     EXPECT_EQ(ReadTextIMOBBQMT("P1", kDay, "1", "1", "01", "1", kDay, "TXT2"), "업무\n적합");
     EXPECT_EQ(ReadTextIMOBBQMT("P1", kDay, "1", "1", "01", "1", kDay, "TXT1"), "");
-    EXPECT_THROW(ReadTextIMOBBQMT("P1", kDay, "1", "1", "01", "1", kDay, "TXT3"), db::DbError);
+    EXPECT_EQ(ReadTextIMOBBQMT("P1", kDay, "1", "1", "01", "1", kDay, "TXT3"), "");  // outside its list
     const auto stamps = select("QVSOCSD", "SELECT ENTEID, ENTDAT, EDTDAT, EDITIP FROM IMOBBQMT");
     EXPECT_EQ(stamps.at(0, 0), "TESTER");
     EXPECT_TRUE(isStamp(stamps.at(1, 0)) && isStamp(stamps.at(2, 0)));
@@ -120,7 +120,7 @@ TEST_P(OutpatientRecords, TextRowsAreKeyOnlyAndReadOneTextAtATime)
         EXPECT_EQ(ReadTextIMOBBRNT("P1", kDay, "1", "1", "01", "1", kDay, c.selector), c.evaluation);
     }
     EXPECT_EQ(ReadTextIMOBBRMT("P2", kDay, "1", "1", "01", "1", kDay, "TXT1"), "");
-    EXPECT_THROW(ReadTextIMOBBRNT("P1", kDay, "1", "1", "01", "1", kDay, "TXT8"), db::DbError);
+    EXPECT_EQ(ReadTextIMOBBRNT("P1", kDay, "1", "1", "01", "1", kDay, "TXT8"), "");  // outside its list
 
     RIMOBBRMT().Delete("P1", kDay, "1", "1", "01", "1", kDay);
     RIMOBBRNT().Delete("P1", kDay, "1", "1", "01", "1", kDay);
