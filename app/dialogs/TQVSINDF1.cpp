@@ -15,7 +15,7 @@
 
 namespace {
 
-QPointer<TQVSINDF1> g_instance;
+QPointer<TQVSINDF1> g_eligibilityPage;
 
 // A page that has not arrived by then is given up (the view keeps what it showed).
 constexpr int kPageTimeoutMs = 30000;
@@ -57,7 +57,7 @@ TQVSINDF1* TQVSINDF1::Open(const eligibility::Request& request)
 
 TQVSINDF1* TQVSINDF1::instance()
 {
-    return g_instance;
+    return g_eligibilityPage;
 }
 
 TQVSINDF1::TQVSINDF1(const eligibility::Request& request, QWidget* parent)
@@ -74,7 +74,7 @@ TQVSINDF1::TQVSINDF1(const eligibility::Request& request, QWidget* parent)
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TQVSINDF1::bbt_SelectClick);
     connect(ui->bbt_accept, &QPushButton::clicked, this, &TQVSINDF1::bbt_acceptClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &TQVSINDF1::bbt_ExitClick);
-    g_instance = this;
+    g_eligibilityPage = this;
 }
 
 TQVSINDF1::~TQVSINDF1()
@@ -95,8 +95,8 @@ void TQVSINDF1::showEvent(QShowEvent* e)
 
 void TQVSINDF1::closeEvent(QCloseEvent* e)
 {
-    if (g_instance == this)
-        g_instance = nullptr;
+    if (g_eligibilityPage == this)
+        g_eligibilityPage = nullptr;
     QWidget::closeEvent(e);
 }
 

@@ -294,7 +294,7 @@ QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QS
                          : selector == QLatin1String("TXT2") ? "REMAK2"
                                                              : nullptr;
     if (!column)
-        throw db::DbError(QStringLiteral("ReadTextIMRESVMT: selector '%1' names no text (TXT1 or TXT2)").arg(selector));
+        return {};
     Query q(Handling::DODN, place);
     q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column)) << "  FROM IMRESVMT";
     q.where(QVS_VISIT_KEY);

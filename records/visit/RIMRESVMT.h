@@ -224,7 +224,7 @@ public:
 };
 
 // Remark text of a visit: selector "TXT1" REMARK, "TXT2" REMAK2; empty when the
-// visit has none or does not exist. Another selector is refused (db::DbError).
+// visit has none or does not exist. Another selector reads nothing and gives "".
 // Place "DO" and "DN".
 QString ReadTextIMRESVMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& selector,

@@ -318,7 +318,7 @@ TEST_P(Visit, PlacesChooseTheDatabaseAsTheDataPathRuleSays)
     EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT1", "DO"), "본원");
     EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT2", ""), "");
     EXPECT_EQ(ReadTextIMRESVMT("P0009", kDay, "1", "1", "01", "1", "TXT1", ""), "");
-    EXPECT_THROW(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT3", ""), db::DbError);
+    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT3", ""), "");
     EXPECT_EQ(RIMRESVMT().SelectByKey("P0002", kDay, "1", "1", "01", "1", "DN"), -1);
 
     // The exchange copy's package code honours "DN" only.
