@@ -17,7 +17,7 @@ const char* const kDayColumns =
 const char* const kCalendarColumns =
     "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
     "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, URQAMT, "
-    "CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, CONTYP";
+    "CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, MAGDAT, CONTYP";
 
 // The day's visits of an examinee row with a resident number and a workplace row
 // of type "1", with the examinee's columns and the workplace name.
