@@ -4,6 +4,7 @@
 // and helpers for the item, finding, receipt and notice rows the lists test.
 #include <QStringList>
 #include "VisitFixture.h"
+#include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMPATBAT.h"
