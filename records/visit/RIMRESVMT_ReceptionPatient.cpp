@@ -167,7 +167,7 @@ int RIMRESVMT::ListPatientAllVisits(const QString& patnum, const QString& resnum
 
     db::ResultSet& r = q.result();
     const std::vector<QStringList> outpatient = outpatientRows(resnum, orddat, orddt2);
-    if (r.rows + int(outpatient.size()) <= 0)
+    if (r.rows + int(outpatient.size()) <= 0 || r.columns() == 0)
         return -1;
     for (const QStringList& row : outpatient)
         for (int c = 0; c < r.columns(); ++c)
