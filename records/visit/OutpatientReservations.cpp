@@ -17,4 +17,7 @@ const OutpatientReservations& outpatientReservations()
     return installed ? *installed : none;
 }
 
-void setOutpatientReservations(const OutpatientReservations* source) { installed = source; }
+void setOutpatientReservations(const OutpatientReservations* source)
+{
+    installed = source;
+}

@@ -231,32 +231,31 @@ public:
     // workplace name (workplace row type "1", examinee with a resident number).
     // SortKey "KND": kind, date descending, round; any other date first.
     int ListPatientVisits(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                          const QString& SortKey);
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SortKey);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.
-    int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
-                             const QString& STATUS, const QString& place = {});
+    int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,
+                             const QString& place = {});
     // As ListPatientVisits over a period, fewer visit columns; later rounds first.
     int ListPatientHistory(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                            const QString& place = {});
     // Distinct kind, round, date, status, package and amounts of the examinee's
     // visits up to ORDDAT; of STATUS where given, else not cancelled.
-    int ListPackagesUpToDate(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& STATUS, const QString& place = {});
+    int ListPackagesUpToDate(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                             const QString& EXMSEQ, const QString& ORDDAT, const QString& STATUS,
+                             const QString& place = {});
     // The examinee's received or judged first rounds of the period ("I") with the
     // latest dates of their second (ORDDT2) and third (ORDDT3) rounds, and the
     // outpatient reservations of the resident number RESNUM ("O") that the
     // hospital system link gives (none without a link).
-    int ListPatientAllVisits(const QString& PATNUM, const QString& RESNUM, const QString& ORDDAT,
-                             const QString& ORDDT2, const QString& place = {});
+    int ListPatientAllVisits(const QString& PATNUM, const QString& RESNUM, const QString& ORDDAT, const QString& ORDDT2,
+                             const QString& place = {});
 
     // The day's visits of a status class: "D" received and consulted, "B" received
     // and not consulted, another STATUS that one, empty all but cancelled.
-    int ListDayVisits(const QString& ORDDAT, const QString& EXMTYP, const QString& StatusClass,
-                      const QString& CUSTCD, const QString& place = {});
+    int ListDayVisits(const QString& ORDDAT, const QString& EXMTYP, const QString& StatusClass, const QString& CUSTCD,
+                      const QString& place = {});
     // Per workplace, kind and package of the day: examinee counts by status
     // (COUNT1 reserved, COUNT2 received, COUNT3 cancelled, COUNT4 judged, COUNT5
     // pregnant), visit amounts, and the cash and card of the standing paid receipts.
@@ -313,11 +312,10 @@ public:
                               const QString& HalfDay, const QString& ORDTIM, const QString& SpecimenFlag,
                               const QString& place = {});
     // The same for one item EXMCOD, without the count. Place "DN".
-    int ListWithSpecimenItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                             const QString& STATUS, const QString& CUSTCD, const QString& SlipClass,
-                             const QString& HalfDay, const QString& ORDTIM, const QString& SpecimenFlag,
-                             const QString& EXMCOD, const QString& place = {});
+    int ListWithSpecimenItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                             const QString& SlipClass, const QString& HalfDay, const QString& ORDTIM,
+                             const QString& SpecimenFlag, const QString& EXMCOD, const QString& place = {});
     // Every visit of the period (not cancelled unless STATUS says so), also one
     // without an examinee row with a resident number or a workplace row of type
     // "1": its names are then empty. SortDirection "ASD" date ascending. Place
@@ -362,8 +360,8 @@ public:
                                   const QString& CUSTCD, const QString& PATNUM, const QString& DOCTOR,
                                   const QString& Spare = {});
     // The resident number goes into RESNUM.
-    int ListForEdiCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
-                             const QString& EXAMYY, const QString& NATITP, const QString& Spare = {});
+    int ListForEdiCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD, const QString& EXAMYY,
+                             const QString& NATITP, const QString& Spare = {});
     // Received and judged visits and the item EXMCOD. Mode "ADD": visits without
     // the item (round "1" and item "E6541": examinees 40 or older in the year of
     // examination); "RLT": with it, its result empty for ResultType "T" (RESLT2) or

@@ -42,10 +42,9 @@ void joins(Query& q, bool withResidentNo)
 
 }  // namespace
 
-int RIMRESVMT::ListUnclaimed(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                             const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                             const QString& custcd, const QString& patnum, const QString& custyp, const QString&,
-                             const QString& claimSwitch)
+int RIMRESVMT::ListUnclaimed(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& patnum,
+                             const QString& custyp, const QString&, const QString& claimSwitch)
 {
     Query q(Handling::None);
     correctionVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
@@ -108,8 +107,7 @@ int RIMRESVMT::ListOralExamForCorrection(const QString& orddat, const QString& o
     reception::period(q, orddat, orddt2);
     q << "   AND A.STATUS  <> 'C'";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND " + q.d().isEmpty("A.TRQNUM")
-      << "   AND " + reception::sameVisit("D");
+    q << "   AND " + q.d().isEmpty("A.TRQNUM") << "   AND " + reception::sameVisit("D");
     if (doctor.isEmpty())
         q << "   AND " + q.d().isEmpty("D.DOCTOR");
     else
@@ -150,11 +148,12 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
-                             "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, "
-                             "JUGDOT, JUGDAT, RCPTYP, PKAGRP, EXAMYY")
-             + ", B.RESNO, B.PATNME, C.CUSTNM"
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
+                      "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CUSTCD, CUSTYP, "
+                      "JUGDOT, JUGDAT, RCPTYP, PKAGRP, EXAMYY") +
+             ", B.RESNO, B.PATNME, C.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
@@ -167,8 +166,7 @@ int RIMRESVMT::ListAged40ForItem(const QString& orddat, const QString& orddt2, c
         q << "   AND " + d.safeNumber(d.substr("A.ORDDAT", "1", "4")) + " - " + reception::birthYear(d, "B.RESNO") +
                  " >= 40";
     q << QStringLiteral("   AND %1 (%2 FROM IMEXAMMT E").arg(add ? "NOT EXISTS" : "EXISTS", d.existsSelect())
-      << "                WHERE " + reception::sameVisit("E")
-      << "                  AND E.EXMCOD   = :EXMCOD";
+      << "                WHERE " + reception::sameVisit("E") << "                  AND E.EXMCOD   = :EXMCOD";
     q.bind("EXMCOD", exmcod);
     if (mode == QLatin1String("RLT")) {
         if (resultType == QLatin1String("T"))

@@ -29,8 +29,7 @@ void dayVisits(Query& q, const QString& visitColumns, const QString& examineeCol
 }
 
 // The visit filter of both parts of the day sums, joined with the workplace row.
-void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const QString& status,
-                  const QString& custcd)
+void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const QString& status, const QString& custcd)
 {
     q << "         WHERE A.PATNUM   > ' '"
       << "           AND A.EXMKND   > ' '"
@@ -107,15 +106,14 @@ int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, con
       << "           AND D.EXMKND   = A.EXMKND"
       << "           AND D.EXMSEQ   = A.EXMSEQ"
       << "           AND D.RCPTYP   = 'Y'"
-      << "           AND " + q.d().isEmpty("D.DELDAT")
-      << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z"
+      << "           AND " + q.d().isEmpty("D.DELDAT") << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z"
       << " GROUP BY Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD";
     q.orderBy("Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD");
     return readList(q);
 }
 
-int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd,
-                             const QString& jugdot, const QString&)
+int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,
+                             const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.JUGDOT, COUNT(*) AS PATNUM, COUNT(DISTINCT A.CUSTCD) AS CUSTCD"

@@ -45,10 +45,10 @@ QString classRule(const db::Dialect& d, const QString& noticeClass)
 // parameter or one of the fixed class literals.
 QString noticeRecord(const db::Dialect& d, const QString& noticeClass)
 {
-    return QStringLiteral("EXISTS (%1 FROM IMMANAMT M WHERE M.PATNUM = A.PATNUM AND M.EXMKND = A.EXMKND"
-                          " AND M.ORDDAT = A.ORDDAT AND M.ORDTYP = %2%3)")
-        .arg(d.existsSelect(), noticeClass,
-             d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine());
+    return QStringLiteral(
+               "EXISTS (%1 FROM IMMANAMT M WHERE M.PATNUM = A.PATNUM AND M.EXMKND = A.EXMKND"
+               " AND M.ORDDAT = A.ORDDAT AND M.ORDTYP = %2%3)")
+        .arg(d.existsSelect(), noticeClass, d.existsLimitLine().isEmpty() ? QString() : " " + d.existsLimitLine());
 }
 
 // The received or judged visits of the period of an examinee with a resident
@@ -86,9 +86,9 @@ int RIMRESVMT::ListImmediateNotifications(const QString& orddat, const QString& 
                 "nothing was run")
                 .arg(noticeFilter));
     Query q(Handling::None);
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD, JUGDOT")
-             + ","
+    q << "SELECT " +
+             prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD, JUGDOT") +
+             ","
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.TELNO1, B.TELNO2, C.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
@@ -155,8 +155,7 @@ int RIMRESVMT::CountJudgementPending(const QString& orddat, const QString& orddt
     q << "   AND C.CUSTCD   = A.CUSTCD"
       << "   AND C.CUSTYP   = '1'"
       << "   AND EXISTS (" + d.existsSelect() + " FROM IMRESVPT P"
-      << "                WHERE " + reception::sameVisit("P", false)
-      << "                  AND P.PKGCOD  <> 'P0075'"
+      << "                WHERE " + reception::sameVisit("P", false) << "                  AND P.PKGCOD  <> 'P0075'"
       << "                  " + d.existsLimitLine() << "              )"
       << " GROUP BY A.ORDDAT, A.REQDAT, C.CUSTNM, A.CUSTCD, A.EXMSEQ";
     return readList(q);
@@ -168,10 +167,11 @@ int RIMRESVMT::ListJudgementPending(const QString& orddat, const QString& exmseq
     requirePendingSelector(selector, "RIMRESVMT.ListJudgementPending");
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD, JUGTYP, "
-                             "REQDAT, JUGDAT, JUGDOT")
-             + ", B.RESNO, B.PATNME, B.EMPNUM, C.CUSTNM"
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGCOD, PKGNME, CUSTCD, JUGTYP, "
+                      "REQDAT, JUGDAT, JUGDOT") +
+             ", B.RESNO, B.PATNME, B.EMPNUM, C.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '"
       << "   AND " + d.substr("A.EXMKND", "1", "1") + " <> '9'";

@@ -38,7 +38,10 @@ void patientVisits(Query& q, const char* visitColumns, const QString& patnum)
 }
 
 // "x > ' '" of the statements, for values read outside the database.
-bool nonBlank(const QString& s) { return s > QLatin1String(" "); }
+bool nonBlank(const QString& s)
+{
+    return s > QLatin1String(" ");
+}
 
 // The outpatient rows of the history ("O"): the first rounds of the period, each
 // with the latest date of its second round.
@@ -57,9 +60,10 @@ std::vector<QStringList> outpatientRows(const QString& resnum, const QString& fr
             if (s.JMNO == r.JMNO && s.EXMDAT == r.EXMDAT && s.EXMSBK == r.EXMSBK && s.EXMTYP == r.EXMTYP &&
                 s.EXMKND == r.EXMKND && s.EXMSEQ == QLatin1String("2") && s.ORDDAT > second)
                 second = s.ORDDAT;
-        // ORDTYP, EXMDAT, EXMSBK, EXMTYP, EXMKND, ORDDAT, ORDDT2, ORDDT3, STATUS, PKGCOD, JUGDAT, JUGDOT, EXAMYY, CUSTNM
-        QStringList row = {"O",    r.EXMDAT, r.EXMSBK, r.EXMTYP,          r.EXMKND, r.ORDDAT,         second,
-                           {},     "D",      "P" + r.EXMKND, {},          {},       r.ORDDAT.left(4), {}};
+        // ORDTYP, EXMDAT, EXMSBK, EXMTYP, EXMKND, ORDDAT, ORDDT2, ORDDT3, STATUS, PKGCOD, JUGDAT, JUGDOT, EXAMYY,
+        // CUSTNM
+        QStringList row = {"O", r.EXMDAT, r.EXMSBK,       r.EXMTYP, r.EXMKND, r.ORDDAT,         second,
+                           {},  "D",      "P" + r.EXMKND, {},       {},       r.ORDDAT.left(4), {}};
         if (std::find(out.begin(), out.end(), row) == out.end())
             out.push_back(std::move(row));
     }

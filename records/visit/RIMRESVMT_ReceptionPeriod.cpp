@@ -45,21 +45,20 @@ int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, co
     reception::halfDay(q, halfDay, ordtim, "RIMRESVMT.ListForReception");
     q.opt(paptp2, "   AND A.PAPTP2   = :PAPTP2");
     reception::examineeAndWorkplace(q);
-    reception::sortBy(
-        q, sortKey, direction,
-        {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
-          "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
-         {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
-         {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
-         {"SBK", "A.EXMSBK, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "A.EXMSBK DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
-         {"TYP", "A.EXMTYP, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "A.EXMTYP DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
-         {"KND", "A.EXMKND, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ",
-          "A.EXMKND DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ"},
-         {"INT", "A.INSTP1, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "A.INSTP1 DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
+    reception::sortBy(q, sortKey, direction,
+                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
+                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"SBK", "A.EXMSBK, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.EXMSBK DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"TYP", "A.EXMTYP, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.EXMTYP DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"KND", "A.EXMKND, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ",
+                        "A.EXMKND DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ"},
+                       {"INT", "A.INSTP1, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.INSTP1 DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
     return readList(q);
 }
 
@@ -73,15 +72,14 @@ int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& ord
                  exmsbk, exmtyp, exmknd, exmseq, status, custcd);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     reception::examineeAndWorkplace(q);
-    reception::sortBy(
-        q, sortKey, direction,
-        {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
-          "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
-         {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
-         {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
-         {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-          "B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
+    reception::sortBy(q, sortKey, direction,
+                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
+                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
     return readList(q);
 }
 
@@ -91,15 +89,17 @@ int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, co
                                 const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, STATUS, INSUNO, PKGCOD, PKGNME, "
-                             "CUSTCD, MAGDAT, MAGAID")
-             + ","
-      << "       "
-             + prefixed("D", "RECDAT, RECNUM, RCPDAT, RECEID, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, "
-                             "CARAMT, ADDTYP, VANTYP, VANSEQ, CARTYP, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, "
-                             "CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG")
-             + ","
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, STATUS, INSUNO, PKGCOD, PKGNME, "
+                      "CUSTCD, MAGDAT, MAGAID") +
+             ","
+      << "       " +
+             prefixed("D",
+                      "RECDAT, RECNUM, RCPDAT, RECEID, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, "
+                      "CARAMT, ADDTYP, VANTYP, VANSEQ, CARTYP, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, "
+                      "CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG") +
+             ","
       << "       B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
       << "  FROM IMRESVMT A, IMRECEMT D, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";

@@ -12,8 +12,7 @@ QString prefixed(const char* alias, const char* columns)
     return out.join(QStringLiteral(", "));
 }
 
-void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-              const QString& exmseq)
+void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq)
 {
     q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
     q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");

@@ -37,9 +37,9 @@ QString slipCondition(Query& q, const QStringList& patterns)
 // The visit filter of the specimen lists after the open condition: key parts,
 // period, status as the operation takes it, workplace, half day.
 void specimenVisitFilter(Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-                         const QString& exmseq, const QString& orddat, const QString& orddt2,
-                         const QString& status, bool neverCancelled, const QString& custcd, const QString& halfDay,
-                         const QString& ordtim, const char* operation)
+                         const QString& exmseq, const QString& orddat, const QString& orddt2, const QString& status,
+                         bool neverCancelled, const QString& custcd, const QString& halfDay, const QString& ordtim,
+                         const char* operation)
 {
     reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     reception::period(q, orddat, orddt2);
@@ -62,14 +62,13 @@ void specimenItems(Query& q, bool withCount, const QString& orddat, const QStrin
     const char* const columns =
         "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGNME, CUSTCD, EXAMYY, RESNO, PATNME, EMPNUM";
     q << QStringLiteral("SELECT %1%2").arg(prefixed("Z", columns), withCount ? ", Z.EXMCOD" : "")
-      << "  FROM (SELECT DISTINCT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGNME, CUSTCD, EXAMYY")
-             + ", B.RESNO, B.PATNME, B.EMPNUM";
+      << "  FROM (SELECT DISTINCT " +
+             prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, PKGNME, CUSTCD, EXAMYY") +
+             ", B.RESNO, B.PATNME, B.EMPNUM";
     // Every item of the class in use, with or without a specimen number.
     if (withCount)
         q << "               , (SELECT COUNT(*) FROM IMEXAMMT E"
-          << "                   WHERE " + reception::sameVisit("E")
-          << "                     AND " + slips
+          << "                   WHERE " + reception::sameVisit("E") << "                     AND " + slips
           << "                     AND E.USETYP   = 'Y') AS EXMCOD";
     q << "          FROM IMRESVMT A, IMPATBAT B"
       << "         WHERE A.PATNUM   > ' '";
@@ -114,8 +113,8 @@ int RIMRESVMT::ListWithSpecimenItem(const QString& orddat, const QString& orddt2
                                     const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
-    specimenItems(q, false, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, slipClass, halfDay,
-                  ordtim, specimenFlag, &exmcod, "RIMRESVMT.ListWithSpecimenItem");
+    specimenItems(q, false, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, status, custcd, slipClass, halfDay, ordtim,
+                  specimenFlag, &exmcod, "RIMRESVMT.ListWithSpecimenItem");
     return readList(q);
 }
 
@@ -128,12 +127,13 @@ int RIMRESVMT::ListForDownload(const QString& orddat, const QString& orddt2, con
     Query q(Handling::DODN, place);
     // Every visit of the period is exchanged: one without an examinee row with a
     // resident number, or without its workplace's own row, comes with empty names.
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
-                             "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, "
-                             "PAPTP2, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, "
-                             "REQDAT, JUGDAT, MAGDAT, CONTYP, EXAMYY")
-             + ","
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, "
+                      "PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, "
+                      "PAPTP2, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, "
+                      "REQDAT, JUGDAT, MAGDAT, CONTYP, EXAMYY") +
+             ","
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
       << "  FROM IMRESVMT A"
       << "  LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM AND B.RESNO > ' '"
@@ -169,8 +169,7 @@ int RIMRESVMT::ListWithSpecimenNumbers(const QString& orddat, const QString& ord
       << "         WHERE A.PATNUM   > ' '";
     specimenVisitFilter(q, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, status, true, custcd, halfDay, ordtim,
                         "RIMRESVMT.ListWithSpecimenNumbers");
-    q << "           AND " + reception::sameVisit("E")
-      << "           AND E.SPCNO1   > ' '";
+    q << "           AND " + reception::sameVisit("E") << "           AND E.SPCNO1   > ' '";
     reception::examineeAndWorkplace(q);
     q << "       ) Z";
     // Equal specimen numbers stand together: the status screen marks the repeats.
@@ -184,10 +183,11 @@ int RIMRESVMT::ListForReexamRegistration(const QString& orddat, const QString& o
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    q << "SELECT "
-             + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, PKGCOD, PKGNME, "
-                             "CUSTCD, JUGDAT, REXMCD")
-             + ","
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, PKGCOD, PKGNME, "
+                      "CUSTCD, JUGDAT, REXMCD") +
+             ","
       << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
@@ -200,7 +200,8 @@ int RIMRESVMT::ListForReexamRegistration(const QString& orddat, const QString& o
     q << "   AND EXISTS (" + d.existsSelect() + " FROM IMJUDGMT J"
       << "                WHERE " + reception::sameVisit("J")
       << "                  AND " + d.substr("J.JUGTYP", "1", "1") + " = 'R'"
-      << "                  " + d.existsLimitLine() << "              )"
+      << "                  " + d.existsLimitLine()
+      << "              )"
       // ... and no second round received or judged, whatever its date.
       << "   AND NOT EXISTS (" + d.existsSelect() + " FROM IMRESVMT R"
       << "                    WHERE R.PATNUM = A.PATNUM AND R.EXMDAT = A.EXMDAT AND R.EXMSBK = A.EXMSBK"

@@ -13,8 +13,7 @@ namespace reception {
 QString prefixed(const char* alias, const char* columns);
 
 // The optional equalities on the four key parts after the reservation date.
-void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-              const QString& exmseq);
+void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
 // A.ORDDAT from :ORDDAT to :ORDDT2, both bound.
 void period(db::Query& q, const QString& from, const QString& to);
 // The examinee with a resident number and the workplace row of type "1".

@@ -28,10 +28,11 @@ protected:
                 workplace("C" + n, "1", "회사" + n);
             // Notices given in the year before.
             for (int k = 0; k < 2; ++k)
-                putRow(IMMANAMTRow{.PATNUM = "Q" + n,
-                                   .EXMKND = "01",
-                                   .ORDDAT = QStringLiteral("2024%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(k + 10),
-                                   .ORDTYP = "0" + QString::number((i + k) % 4 + 1)});
+                putRow(IMMANAMTRow{
+                    .PATNUM = "Q" + n,
+                    .EXMKND = "01",
+                    .ORDDAT = QStringLiteral("2024%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(k + 10),
+                    .ORDTYP = "0" + QString::number((i + k) % 4 + 1)});
         }
         for (int i = 0; i < 400; ++i) {
             const QString n = QString::number(i).rightJustified(4, '0');
@@ -44,15 +45,44 @@ protected:
             for (const char* code : {"L0FB2570", "G2101", "E6541"})
                 item(pat, day, code, {{"RESLT1", "250"}, {"SPCNO1", "S" + n}});
             putRow(receiptRow(pat, day, "1", {{"EXMDAT", day}, {"RCPTYP", "Y"}}));
-            putRow(IMEXRAYTRow{.PATNUM = pat, .ORDDAT = day, .EXMCOD = "G2101", .JUGCOD = "X04", .EXMDAT = day,
-                               .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = "1"});
-            putRow(IMPOLTOTRow{.PATNUM = pat, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
-                               .EXMSEQ = "1", .ORDDAT = day, .DOCTOR = "DN1"});
-            putRow(IMRESVPTRow{.PATNUM = pat, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
-                               .EXMSEQ = "1", .PKGCOD = "PK1", .PKGAMT = "0", .ORDDAT = day, .EXAMYY = "2025"});
-            putRow(IMJUDGMTRow{.PATNUM = pat, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
-                               .EXMSEQ = "1", .ORDDAT = day, .JUGCOD = "J1", .JUGTYP = "R"});
-            putRow(IMMANAMTRow{.PATNUM = pat, .EXMKND = "01", .ORDDAT = day, .ORDTYP = "0" + QString::number(i % 4 + 1)});
+            putRow(IMEXRAYTRow{.PATNUM = pat,
+                               .ORDDAT = day,
+                               .EXMCOD = "G2101",
+                               .JUGCOD = "X04",
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1"});
+            putRow(IMPOLTOTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .ORDDAT = day,
+                               .DOCTOR = "DN1"});
+            putRow(IMRESVPTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .PKGCOD = "PK1",
+                               .PKGAMT = "0",
+                               .ORDDAT = day,
+                               .EXAMYY = "2025"});
+            putRow(IMJUDGMTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .ORDDAT = day,
+                               .JUGCOD = "J1",
+                               .JUGTYP = "R"});
+            putRow(
+                IMMANAMTRow{.PATNUM = pat, .EXMKND = "01", .ORDDAT = day, .ORDTYP = "0" + QString::number(i % 4 + 1)});
         }
         s.commit();
         if (engine() == db::Engine::PostgreSQL)
@@ -77,10 +107,10 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
         {"reception status",
          [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
-        {"bulk reservation", [&] { RIMRESVMT().ListForBatchReservation(f, t, "", "", "", "", "A", "C0001", "", "ORD", "D"); }},
+        {"bulk reservation",
+         [&] { RIMRESVMT().ListForBatchReservation(f, t, "", "", "", "", "A", "C0001", "", "ORD", "D"); }},
         {"receipts of the exam days", [&] { RIMRESVMT().ListWithReceipts(f, t, "", "", "", "", "", "Y", "x"); }},
-        {"first and later rounds",
-         [] { RIMRESVMT().FirstAndSecondRoundDates("Q0001", "20250302", "1", "1", "01"); }},
+        {"first and later rounds", [] { RIMRESVMT().FirstAndSecondRoundDates("Q0001", "20250302", "1", "1", "01"); }},
         {"previous rounds", [] { RIMRESVMT().PreviousThreeRoundDates("Q0001", "20250310"); }},
         {"specimen items", [&] { RIMRESVMT().ListWithSpecimenItems(f, t, "", "", "", "", "B", "", "L", "", "", "Y"); }},
         {"specimen item",

@@ -31,7 +31,9 @@ std::vector<Call> missingCalls()
         {"ListDayByCompanyPackage",
          [=](RIMRESVMT& r) { return r.ListDayByCompanyPackage(f, "", "", "", "", "", "", ""); }},
         {"ListForReception",
-         [=](RIMRESVMT& r) { return r.ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "ORD", "A"); }},
+         [=](RIMRESVMT& r) {
+             return r.ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "ORD", "A");
+         }},
         {"ListForBatchReservation",
          [=](RIMRESVMT& r) { return r.ListForBatchReservation(f, t, "", "", "", "", "", "", "", "ORD", "A"); }},
         {"ListWithReceipts", [=](RIMRESVMT& r) { return r.ListWithReceipts(f, t, "", "", "", "", "", "Y", ""); }},
@@ -106,18 +108,23 @@ TEST_P(ReceptionListStatements, EachListHonoursTheDataPathItsPlaceArgumentNames)
         int empty, dn, dO;  // rows with place "", "DN", "DO"
     };
     const std::vector<Case> cases = {
-        {"reception", [](const QString& p) {
+        {"reception",
+         [](const QString& p) {
              return RIMRESVMT().ListForReception(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "ORD", "A", p);
-         }, -1, 5, -1},
-        {"download", [](const QString& p) {
+         },
+         -1, 5, -1},
+        {"download",
+         [](const QString& p) {
              return RIMRESVMT().ListForDownload(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", "", p);
-         }, -1, 8, 8},
-        {"specimen numbers", [](const QString& p) {
+         },
+         -1, 8, 8},
+        {"specimen numbers",
+         [](const QString& p) {
              return RIMRESVMT().ListWithSpecimenNumbers(kFrom, kTo, "", "", "", "", "", "", "", "", p);
-         }, -1, -1, -1},
-        {"examinee's keys", [](const QString& p) {
-             return RIMRESVMT().ListPatientVisitKeys("P0001", kFrom, kTo, "", p);
-         }, -1, -1, -1},
+         },
+         -1, -1, -1},
+        {"examinee's keys",
+         [](const QString& p) { return RIMRESVMT().ListPatientVisitKeys("P0001", kFrom, kTo, "", p); }, -1, -1, -1},
         {"day amounts", [](const QString& p) { return RIMRESVMT().SumDayAmounts(kDay, "", "", p); }, 1, 1, 1},
     };
     for (const Case& c : cases) {
@@ -199,35 +206,48 @@ TEST(ReceptionListStatementsOnServers, ServerDialectsGetTheInHouseFormWithTheirO
     };
     const QString f = "20250301", t = "20250331";
     const std::vector<Case> cases = {
-        {db::Engine::Oracle, "re-examination probes stop at the first row",
+        {db::Engine::Oracle,
+         "re-examination probes stop at the first row",
          [&] { RIMRESVMT().ListForReexamRegistration(f, t, "", "", "", "", ""); },
          {"EXISTS (SELECT * FROM IMJUDGMT J", "AND ROWNUM = 1", "SUBSTR(J.JUGTYP, 1, 1) = 'R'"},
          {}},
-        {db::Engine::TSql, "re-examination probes select the first row",
+        {db::Engine::TSql,
+         "re-examination probes select the first row",
          [&] { RIMRESVMT().ListForReexamRegistration(f, t, "", "", "", "", ""); },
          {"EXISTS (SELECT TOP 1 1 FROM IMJUDGMT J", "SUBSTRING(J.JUGTYP, 1, 1)"},
          {"ROWNUM"}},
-        {db::Engine::TSql, "standing receipts", [&] { RIMRESVMT().ListWithReceipts(f, t, "", "", "", "", "", "Y", ""); },
-         {"(D.DELDAT IS NULL OR D.DELDAT = '')"}, {}},
-        {db::Engine::Oracle, "results that are no number",
+        {db::Engine::TSql,
+         "standing receipts",
+         [&] { RIMRESVMT().ListWithReceipts(f, t, "", "", "", "", "", "Y", ""); },
+         {"(D.DELDAT IS NULL OR D.DELDAT = '')"},
+         {}},
+        {db::Engine::Oracle,
+         "results that are no number",
          [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "02", ""); },
-         {"TO_NUMBER(REPLACE(E.RESLT1, ' ', '') DEFAULT NULL ON CONVERSION ERROR) >= 200"}, {}},
-        {db::Engine::TSql, "results that are no number",
+         {"TO_NUMBER(REPLACE(E.RESLT1, ' ', '') DEFAULT NULL ON CONVERSION ERROR) >= 200"},
+         {}},
+        {db::Engine::TSql,
+         "results that are no number",
          [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "04", ""); },
-         {"TRY_CAST(E.RESLT1 AS FLOAT) <= CASE WHEN B.SEXTYP = 'M' THEN 10 ELSE 8 END"}, {}},
-        {db::Engine::TSql, "age rule",
+         {"TRY_CAST(E.RESLT1 AS FLOAT) <= CASE WHEN B.SEXTYP = 'M' THEN 10 ELSE 8 END"},
+         {}},
+        {db::Engine::TSql,
+         "age rule",
          [&] { RIMRESVMT().ListAged40ForItem(f, t, "", "", "", "1", "", "E6541", "", "ADD"); },
          {"ISNULL(CASE WHEN SUBSTRING(B.RESNO, 7, 1) IN ('3', '4', '7', '8') THEN '20' ELSE '19' END, '') + "
           "ISNULL(SUBSTRING(B.RESNO, 1, 2), '')"},
          {}},
-        {db::Engine::Oracle, "exchange list keeps visits without names",
+        {db::Engine::Oracle,
+         "exchange list keeps visits without names",
          [&] { RIMRESVMT().ListForDownload(f, t, "", "", "", "", "", "", "", "", "", "", "", ""); },
          {"LEFT JOIN IMPATBAT B ON B.PATNUM = A.PATNUM AND B.RESNO > ' '",
           "LEFT JOIN IMCUSTMT C ON C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'"},
          {}},
-        {db::Engine::TSql, "pending judgements without a date",
+        {db::Engine::TSql,
+         "pending judgements without a date",
          [&] { RIMRESVMT().CountJudgementPending(f, t, "", "JGY"); },
-         {"(A.JUGDAT IS NULL OR A.JUGDAT = '')", "SUBSTRING(A.EXMKND, 1, 1) <> '9'"}, {}},
+         {"(A.JUGDAT IS NULL OR A.JUGDAT = '')", "SUBSTRING(A.EXMKND, 1, 1) <> '9'"},
+         {}},
     };
     for (const Case& c : cases) {
         const auto log = recordStatements(c.engine);

@@ -16,10 +16,13 @@ protected:
         if (!ready())
             return;
         periodVisits();
-        exec("QVSOCSD", "UPDATE IMRESVMT SET CUSTYP = 'Y', AGRTYP = 'Y', NATITP = 'Y' "
-                        "WHERE PATNUM = 'P0001' AND ORDDAT = '20250310'");
-        exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = 'UR1', NATITP = 'Y' WHERE PATNUM = 'P0002' AND ORDDAT = '20250310'");
-        exec("QVSOCSD", "UPDATE IMRESVMT SET CRQNUM = 'CR1', TRQNUM = 'TR1' WHERE PATNUM = 'P0003' AND ORDDAT = '20250312'");
+        exec("QVSOCSD",
+             "UPDATE IMRESVMT SET CUSTYP = 'Y', AGRTYP = 'Y', NATITP = 'Y' "
+             "WHERE PATNUM = 'P0001' AND ORDDAT = '20250310'");
+        exec("QVSOCSD",
+             "UPDATE IMRESVMT SET URQNUM = 'UR1', NATITP = 'Y' WHERE PATNUM = 'P0002' AND ORDDAT = '20250310'");
+        exec("QVSOCSD",
+             "UPDATE IMRESVMT SET CRQNUM = 'CR1', TRQNUM = 'TR1' WHERE PATNUM = 'P0003' AND ORDDAT = '20250312'");
         exec("QVSOCSD", "UPDATE IMRESVMT SET JUGDOT = 'DR1', NATITP = 'Y' WHERE PATNUM IN ('P0004', 'P0005')");
         exec("QVSOCSD", "UPDATE IMRESVMT SET JUGDOT = 'DR1' WHERE PATNUM = 'P0003' AND ORDDAT = '20250320'");
         auto oral = [](const QString& patnum, const QString& orddat, ColumnTexts key, const QString& doctor,
@@ -86,18 +89,19 @@ TEST_P(ReceptionCorrectionLists, DoctorAgreementAndDentistListsByName)
         // Not claimed to the corporation; no resident-number test: F comes in.
         {"doctor", [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "", "DR1"); },
          "IAF"},
-        {"other doctor", [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "", "DR2"); },
-         "C"},
+        {"other doctor",
+         [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "", "DR2"); }, "C"},
         {"without a doctor, not every visit",
          [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "", ""); }, "D"},
         {"doctor, one examinee",
-         [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "P0001", "DR1"); }, "IA"},
-        {"consenting", [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "", "", "", "", "Y"); },
-         "A"},
+         [](RIMRESVMT& r) { return r.ListByDoctorForCorrection(kFrom, kTo, "", "", "", "", "", "P0001", "DR1"); },
+         "IA"},
+        {"consenting",
+         [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "", "", "", "", "Y"); }, "A"},
         {"not consenting",
          [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "", "", "", "", "N"); }, "DICB"},
-        {"any consent", [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "", "", "", "", ""); },
-         "DIACB"},
+        {"any consent",
+         [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "", "", "", "", ""); }, "DIACB"},
         {"consent of a kind",
          [](RIMRESVMT& r) { return r.ListByAgreementForCorrection(kFrom, kTo, "", "", "02", "", "", "", ""); }, "AC"},
         // Not claimed as oral checkups (C); no resident-number test.
@@ -201,7 +205,7 @@ TEST_P(ReceptionCorrectionLists, AgeRuleCountsCalendarYearsWithTheCenturyOfTheSe
         {"0001017234567", "20250101", false},  // 25, not 125
         {"0001018234567", "20391231", false},
         {"8501015234567", "20250601", true},
-        {"8501019234567", "20250601", true},   // 9 and 0: the 1900s
+        {"8501019234567", "20250601", true},  // 9 and 0: the 1900s
         {"8501010234567", "20250601", true},
         {"AB01011234567", "20250601", false},  // no birth year: not listed, and nothing fails
     };

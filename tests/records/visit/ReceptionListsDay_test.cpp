@@ -109,8 +109,8 @@ TEST_P(ReceptionDayLists, CalendarListsTakeCancelledVisitsUnlessAStatusIsGiven)
     };
     for (const Filter& c : filters) {
         RIMRESVMT r;
-        const int n = r.ListDayByCompanyPackage(kDay, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq, c.status, c.custcd,
-                                                c.pkgcod);
+        const int n =
+            r.ListDayByCompanyPackage(kDay, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq, c.status, c.custcd, c.pkgcod);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
         EXPECT_EQ(rows(r, {"PATNUM", "EXMKND"}), c.expected) << c.name;
         if (n > 0) {
@@ -184,8 +184,8 @@ TEST_P(ReceptionDayLists, DaySumsPerWorkplaceCountExamineesByStatusAndTakeOnlySt
     receipt("P0007", "5", {{"EXMKND", "04"}, {"CASAMT", "3000"}});
     receipt("P0003", "6", {{"EXMKND", "05"}, {"CASAMT", "5000"}});
 
-    const QStringList fields = {"CUSTNM", "CUSTCD", "EXMKND", "PKGCOD", "COUNT1", "COUNT2", "COUNT3",
-                                "COUNT4", "COUNT5", "PKGAMT", "CASAMT", "CARAMT"};
+    const QStringList fields = {"CUSTNM", "CUSTCD", "EXMKND", "PKGCOD", "COUNT1", "COUNT2",
+                                "COUNT3", "COUNT4", "COUNT5", "PKGAMT", "CASAMT", "CARAMT"};
     struct Case {
         const char* name;
         QString orddat, exmtyp, status, custcd;

@@ -15,8 +15,8 @@ namespace {
 struct NoticeCase {
     QString noticeClass, exmcod, result, sex;
     bool notice;
-    QString finding = {};         // class "01": the finding's code
-    QString findingDate = kDay;   // class "01": the finding's examination date
+    QString finding = {};        // class "01": the finding's code
+    QString findingDate = kDay;  // class "01": the finding's examination date
 };
 
 const std::vector<NoticeCase> kNoticeCases = {
@@ -26,12 +26,12 @@ const std::vector<NoticeCase> kNoticeCases = {
     {"01", "G2101", "", "M", false, "X04", "20250311"},  // a finding of another day
     {"01", "G2102", "", "M", false, "X04"},              // no chest X-ray item
     {"02", "L0FB2570", "200", "M", true},
-    {"02", "L0GB2580", "1 99", "M", false},              // blanks removed: 199
+    {"02", "L0GB2580", "1 99", "M", false},  // blanks removed: 199
     {"02", "L0FB2570", "2 50", "M", true},
     {"02", "B2710", "400", "M", true},
     {"02", "B2710", "399.9", "M", false},
     {"02", "L0FB2570", "<250", "M", false},
-    {"02", "L0FB2570", "양성", "M", false},              // no number: no match, no failure
+    {"02", "L0FB2570", "양성", "M", false},  // no number: no match, no failure
     {"02", "B2710", "NEG", "M", false},
     {"02", "L0FB2570", "", "M", false},
     {"03", "C4514593U1", "99.999", "M", true},
@@ -43,7 +43,7 @@ const std::vector<NoticeCase> kNoticeCases = {
     {"03", "C452363B", "29.9", "M", true},
     {"03", "C452363B", "29.8", "M", false},
     {"03", "C452363B", "-", "M", false},
-    {"03", "C4514593U", "1000", "M", false},             // no threshold
+    {"03", "C4514593U", "1000", "M", false},  // no threshold
     {"04", "L13B1010", "10", "M", true},
     {"04", "L13B1010", "10.1", "M", false},
     {"04", "L13B1010", "8", "F", true},
@@ -53,7 +53,10 @@ const std::vector<NoticeCase> kNoticeCases = {
     {"04", "L13B1010", ">100", "M", false},
 };
 
-QString patnumOf(size_t i) { return QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')); }
+QString patnumOf(size_t i)
+{
+    return QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0'));
+}
 
 }  // namespace
 
@@ -189,8 +192,13 @@ TEST_P(ReceptionNoticeLists, PendingJudgementGroupsAndTheirVisits)
     auto pending = [](const QString& patnum, const QString& exmknd, const QString& custcd, const QString& jugtyp,
                       const QString& reqdat, const QString& jugdat, const QString& pkgcod,
                       const QString& status = "B") {
-        visit(patnum, "20250303", {{"EXMKND", exmknd}, {"STATUS", status}, {"CUSTCD", custcd}, {"JUGTYP", jugtyp},
-                                   {"REQDAT", reqdat}, {"JUGDAT", jugdat}});
+        visit(patnum, "20250303",
+              {{"EXMKND", exmknd},
+               {"STATUS", status},
+               {"CUSTCD", custcd},
+               {"JUGTYP", jugtyp},
+               {"REQDAT", reqdat},
+               {"JUGDAT", jugdat}});
         for (const QString& p : pkgcod.split(',', Qt::SkipEmptyParts))
             RIMRESVPT().Insert(IMRESVPTRow{.PATNUM = patnum,
                                            .EXMDAT = "20250303",
@@ -205,15 +213,15 @@ TEST_P(ReceptionNoticeLists, PendingJudgementGroupsAndTheirVisits)
                                            .ORDDAT = "20250303",
                                            .EXAMYY = "2025"});
     };
-    pending("P0001", "01", "H0001", "N", "", "", "PK1");            // J1
-    pending("P0002", "01", "H0001", "N", "", "", "P0075");          // J2: package P0075 only
-    pending("P0003", "01", "H1048", "N", "", "", "PK1");            // J3: workplace left out of the counts
-    pending("P0006", "91", "H0001", "N", "", "", "PK1");            // J4: kind "9..."
-    pending("P0006", "03", "H0001", "N", "", "", "P0075,PK1");      // J9
-    pending("P0007", "01", "H0001", "Y", "20250305", "", "PK1");    // J5
-    pending("P0001", "02", "H0001", "Y", "20250306", "", "PK1");    // J6
+    pending("P0001", "01", "H0001", "N", "", "", "PK1");                  // J1
+    pending("P0002", "01", "H0001", "N", "", "", "P0075");                // J2: package P0075 only
+    pending("P0003", "01", "H1048", "N", "", "", "PK1");                  // J3: workplace left out of the counts
+    pending("P0006", "91", "H0001", "N", "", "", "PK1");                  // J4: kind "9..."
+    pending("P0006", "03", "H0001", "N", "", "", "P0075,PK1");            // J9
+    pending("P0007", "01", "H0001", "Y", "20250305", "", "PK1");          // J5
+    pending("P0001", "02", "H0001", "Y", "20250306", "", "PK1");          // J6
     pending("P0002", "02", "H0001", "Y", "20250305", "20250310", "PK1");  // J7: judged
-    pending("P0003", "02", "H0001", "N", "", "", "PK1", "A");       // J8: reserved
+    pending("P0003", "02", "H0001", "N", "", "", "PK1", "A");             // J8: reserved
 
     struct Count {
         const char* name;
@@ -222,7 +230,11 @@ TEST_P(ReceptionNoticeLists, PendingJudgementGroupsAndTheirVisits)
     };
     const std::vector<Count> counts = {
         {"not sent", kFrom, kTo, "", "JGN", {"20250303//H0001/1/2/가나상사"}},
-        {"sent, a group per request date", kFrom, kTo, "", "JGY",
+        {"sent, a group per request date",
+         kFrom,
+         kTo,
+         "",
+         "JGY",
          {"20250303/20250305/H0001/1/1/가나상사", "20250303/20250306/H0001/1/1/가나상사"}},
         {"sent, by request date", "20250306", kTo, "", "JGY", {"20250303/20250306/H0001/1/1/가나상사"}},
         {"not sent at a workplace", kFrom, kTo, "H1048", "JGN", {}},

@@ -118,7 +118,15 @@ TEST_P(ReceptionPatientLists, HistoryPutsLaterRoundsFirstWithinADateAndKind)
     };
     const std::vector<Case> cases = {
         {"the period", "P0001", kFrom, kTo, "", "", "", "", {"20250315/01/1", "20250310/02/1", "20250301/01/2"}},
-        {"later rounds first", "P0002", kFrom, kTo, "", "", "", "", {"20250325/01/2", "20250325/01/1", "20250310/01/1"}},
+        {"later rounds first",
+         "P0002",
+         kFrom,
+         kTo,
+         "",
+         "",
+         "",
+         "",
+         {"20250325/01/2", "20250325/01/1", "20250310/01/1"}},
         {"half-year", "P0001", kFrom, kTo, "2", "", "", "", {"20250310/02/1"}},
         {"form", "P0001", kFrom, kTo, "", "2", "", "", {"20250315/01/1"}},
         {"kind", "P0001", kFrom, kTo, "", "", "01", "", {"20250315/01/1", "20250301/01/2"}},
@@ -152,9 +160,17 @@ TEST_P(ReceptionPatientLists, PackagesUpToADateFoldEqualRowsAndTakeAStatusInstea
         QStringList expected;  // ORDDAT/EXMKND/STATUS/CUSTNM
     };
     const std::vector<Case> cases = {
-        {"standing visits", "P0001", "", "", "",
+        {"standing visits",
+         "P0001",
+         "",
+         "",
+         "",
          {"20250315/01/A/다라공업", "20250310/02/B/가나상사", "20250301/01/B/가나상사"}},
-        {"up to a date, that date included", "P0001", "", "20250310", "",
+        {"up to a date, that date included",
+         "P0001",
+         "",
+         "20250310",
+         "",
          {"20250310/02/B/가나상사", "20250301/01/B/가나상사"}},
         {"kind", "P0001", "01", "", "", {"20250315/01/A/다라공업", "20250301/01/B/가나상사"}},
         {"reserved only", "P0001", "", "", "A", {"20250315/01/A/다라공업"}},
@@ -221,7 +237,7 @@ TEST_P(ReceptionPatientLists, AllVisitsShowTheLatestLaterRoundsAndTheOutpatientR
     reservation(resno, "13", "1", "20260101", "20260101");  // after the period
     reservation(resno, " ", "1", "20250111", "20250111");   // no kind
     reservation(resno, "14", "2", "20250112", "20250112");  // a second round alone
-    reservation("9002022234567", "15", "1", "20250106");   // another examinee
+    reservation("9002022234567", "15", "1", "20250106");    // another examinee
     const InstalledSource installed(&hospital);
 
     RIMRESVMT r;

@@ -84,13 +84,15 @@ TEST_P(ReceptionPeriodLists, ReceptionListFiltersAndTheHalfDaySplit)
     for (const db::Field* f : r.fields())
         filled += f->isArray();
     EXPECT_EQ(filled, 45);
-    EXPECT_EQ(rows(r, {"CUSTNM", "DEPTNM", "PAPTP2", "CUSTYP"}), QStringList({"가나상사/총무/1/N", "가나상사/생산/2/N"}));
+    EXPECT_EQ(rows(r, {"CUSTNM", "DEPTNM", "PAPTP2", "CUSTYP"}),
+              QStringList({"가나상사/총무/1/N", "가나상사/생산/2/N"}));
 }
 
 TEST_P(ReceptionPeriodLists, BatchListTakesAPackageAndCarriesTheAddress)
 {
-    exec("QVSOCSD", "UPDATE IMPATBAT SET ZIPCOD = '04001', ADDRS1 = '서울', TELNO1 = '02-1', PROGNM = '도장' "
-                    "WHERE PATNUM = 'P0003'");
+    exec("QVSOCSD",
+         "UPDATE IMPATBAT SET ZIPCOD = '04001', ADDRS1 = '서울', TELNO1 = '02-1', PROGNM = '도장' "
+         "WHERE PATNUM = 'P0003'");
     struct Case {
         const char* name;
         QString status, custcd, pkgcod;
@@ -111,7 +113,8 @@ TEST_P(ReceptionPeriodLists, BatchListTakesAPackageAndCarriesTheAddress)
     for (const db::Field* f : r.fields())
         filled += f->isArray();
     EXPECT_EQ(filled, 47);
-    EXPECT_EQ(rows(r, {"ZIPCOD", "ADDRS1", "TELNO1", "PROGNM", "CUSTNM"}), QStringList{"04001/서울/02-1/도장/다라공업"});
+    EXPECT_EQ(rows(r, {"ZIPCOD", "ADDRS1", "TELNO1", "PROGNM", "CUSTNM"}),
+              QStringList{"04001/서울/02-1/도장/다라공업"});
     EXPECT_TRUE(r.CLASS1.isNull());
 }
 
@@ -147,8 +150,7 @@ TEST_P(ReceptionPeriodLists, ReceiptsOfTheExamDayOneRowEachOldestOrLatestFirst)
                                     {"PKGAMT", QString::number(x.recnum.toInt() * 100)}});
         putRow(r);
         // The entry order is the reverse of the edit order, so that each type's order shows.
-        exec("QVSOCSD",
-             "UPDATE IMRECEMT SET ENTDAT = :E, EDTDAT = :S, EDITIP = :I WHERE RECNUM = " + x.recnum,
+        exec("QVSOCSD", "UPDATE IMRECEMT SET ENTDAT = :E, EDTDAT = :S, EDITIP = :I WHERE RECNUM = " + x.recnum,
              {{"E", db::Value::fromText(QString::number(99999999 - x.recnum.toInt()))},
               {"S", db::Value::fromText(x.stamp)},
               {"I", db::Value::fromText(x.ip)}});
@@ -199,9 +201,10 @@ TEST_P(ReceptionPeriodLists, EarlierRoundDatesTakeTheLatestOfEachRound)
         QString patnum, exmknd;
         QString expected;  // ORDDAT/ORDDT2
     };
-    for (const Reservation& c : std::vector<Reservation>{{"reserved first round counts", "P0002", "07", "20250601/20250615"},
-                                                         {"no first round", "P0006", "08", "/20250602"},
-                                                         {"no visit", "P0006", "09", "/"}}) {
+    for (const Reservation& c :
+         std::vector<Reservation>{{"reserved first round counts", "P0002", "07", "20250601/20250615"},
+                                  {"no first round", "P0006", "08", "/20250602"},
+                                  {"no visit", "P0006", "09", "/"}}) {
         RIMRESVMT r;
         EXPECT_EQ(r.FirstAndSecondRoundDates(c.patnum, "20250601", "1", "1", c.exmknd, "2"), 1) << c.name;
         EXPECT_EQ(rows(r, {"ORDDAT", "ORDDT2"}), QStringList{c.expected}) << c.name;

@@ -60,8 +60,8 @@ TEST_P(ReceptionSpecimenLists, SpecimenItemListsSelectBySlipClassAndSpecimenNumb
     };
     for (const Case& c : cases) {
         RIMRESVMT r;
-        const int n = r.ListWithSpecimenItems(kFrom, kTo, "", "", "", "", c.status, "", c.slipClass, c.halfDay,
-                                              "1300", c.specimen);
+        const int n = r.ListWithSpecimenItems(kFrom, kTo, "", "", "", "", c.status, "", c.slipClass, c.halfDay, "1300",
+                                              c.specimen);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
         EXPECT_EQ(letters(r), c.expected) << c.name;
         EXPECT_EQ(r.EXMCOD.list(), c.counts) << c.name;
@@ -109,7 +109,10 @@ TEST_P(ReceptionSpecimenLists, SpecimenNumbersOneRowPerVisitAndNumberInNumberOrd
         {"judged", "D", "", "", {"S150/P0003/20250312"}},
         {"cancelled ones never", "C", "", "", {}},
         {"workplace", "", "H0002", "", {"S150/P0003/20250312"}},
-        {"morning", "", "", "AM",
+        {"morning",
+         "",
+         "",
+         "AM",
          {"S100/P0002/20250310", "S100/P0001/20250310", "S200/P0001/20250310", "S300/P0001/20250310"}},
     };
     for (const Case& c : cases) {
@@ -159,9 +162,9 @@ TEST_P(ReceptionSpecimenLists, DownloadListHoldsEveryVisitOfThePeriodAlsoWithout
     RIMRESVMT r;
     ASSERT_EQ(r.ListForDownload("20250310", "20250320", "", "", "", "", "", "", "", "", "", "", "", ""), 7);
     EXPECT_EQ(rows(r, {"PATNUM", "RESNO", "PATNME", "CUSTNM"}),
-              QStringList({"P0003/0303033234567/박다/", "P0001/8501011234567/김가/다라공업", "P0003/0303033234567/박다/다라공업",
-                           "P0001/8501011234567/김가/가나상사", "P0002/9002022234567/이나/가나상사", "P0004///가나상사",
-                           "P0005///가나상사"}));
+              QStringList({"P0003/0303033234567/박다/", "P0001/8501011234567/김가/다라공업",
+                           "P0003/0303033234567/박다/다라공업", "P0001/8501011234567/김가/가나상사",
+                           "P0002/9002022234567/이나/가나상사", "P0004///가나상사", "P0005///가나상사"}));
     int filled = 0;
     for (const db::Field* f : r.fields())
         filled += f->isArray();
@@ -183,19 +186,19 @@ TEST_P(ReceptionSpecimenLists, ReexaminationListHoldsRecalledVisitsWhoseSecondRo
                       .JUGTYP = jugtyp};
         putRow(setColumns(j, key));
     };
-    finding("P0001", "20250310", {{"EXMSBK", "2"}, {"EXMKND", "02"}}, "20250310", "R1");              // A
-    finding("P0002", "20250310", {{"EXMSBK", "2"}}, "20250311", "R");                                 // B, another date
-    finding("P0002", "20250310", {{"EXMSBK", "2"}}, "20250310", "D1");                                // B, no recall
-    finding("P0003", "20250312", {{"EXMTYP", "2"}, {"EXMKND", "02"}}, "20250312", "R2");              // C
-    finding("P0001", "20250301", {{"EXMSEQ", "2"}}, "20250301", "R");                                 // I, itself round 2
-    finding("P0001", "20250315", {{"EXMTYP", "2"}}, "20250315", "R");                                 // D, reserved
-    finding("P0004", "20250310", {}, "20250310", "R");                                                // F
-    finding("P0003", "20250320", {}, "20250320", "R");                                                // H
+    finding("P0001", "20250310", {{"EXMSBK", "2"}, {"EXMKND", "02"}}, "20250310", "R1");  // A
+    finding("P0002", "20250310", {{"EXMSBK", "2"}}, "20250311", "R");                     // B, another date
+    finding("P0002", "20250310", {{"EXMSBK", "2"}}, "20250310", "D1");                    // B, no recall
+    finding("P0003", "20250312", {{"EXMTYP", "2"}, {"EXMKND", "02"}}, "20250312", "R2");  // C
+    finding("P0001", "20250301", {{"EXMSEQ", "2"}}, "20250301", "R");                     // I, itself round 2
+    finding("P0001", "20250315", {{"EXMTYP", "2"}}, "20250315", "R");                     // D, reserved
+    finding("P0004", "20250310", {}, "20250310", "R");                                    // F
+    finding("P0003", "20250320", {}, "20250320", "R");                                    // H
     visit("P0006", "20250311", {{"STATUS", "D"}});
     finding("P0006", "20250311", {}, "20250311", "RX");
     // C's second round was judged after the period.
-    visit("P0003", "20250312", {{"EXMTYP", "2"}, {"EXMKND", "02"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250501"},
-                                {"STATUS", "D"}});
+    visit("P0003", "20250312",
+          {{"EXMTYP", "2"}, {"EXMKND", "02"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250501"}, {"STATUS", "D"}});
 
     struct Case {
         const char* name;
@@ -215,8 +218,12 @@ TEST_P(ReceptionSpecimenLists, ReexaminationListHoldsRecalledVisitsWhoseSecondRo
     for (const Case& c : cases) {
         exec("QVSOCSD", "DELETE FROM IMRESVMT WHERE PATNUM = 'P0001' AND EXMDAT = '20250310' AND EXMSEQ = '2'");
         if (!c.secondRound.isEmpty())
-            visit("P0001", "20250310", {{"EXMSBK", "2"}, {"EXMKND", "02"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250420"},
-                                        {"STATUS", c.secondRound}});
+            visit("P0001", "20250310",
+                  {{"EXMSBK", "2"},
+                   {"EXMKND", "02"},
+                   {"EXMSEQ", "2"},
+                   {"ORDDAT", "20250420"},
+                   {"STATUS", c.secondRound}});
         RIMRESVMT r;
         const int n = r.ListForReexamRegistration(kFrom, kTo, "", "", c.exmknd, "", c.custcd);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
