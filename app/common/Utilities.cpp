@@ -2,6 +2,7 @@
 
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
+#include "platform/text/ResidentNo.h"
 
 #include <QDateEdit>
 #include <algorithm>
@@ -46,10 +47,7 @@ QString trimLow(const QString& s)
 
 QDate birthDate(const QString& digits)
 {
-    // The 7th digit gives the century: 3/4 (citizens) and 7/8 (foreign residents) were born from 2000.
-    const QString s7 = cp949::midBytes(digits, 7, 1);
-    const QString century = s7 == u"3" || s7 == u"4" || s7 == u"7" || s7 == u"8" ? u"20"_qs : u"19"_qs;
-    const QString ymd = century + cp949::leftBytes(digits, 6);
+    const QString ymd = resident::birthCentury(cp949::midBytes(digits, 7, 1)) + cp949::leftBytes(digits, 6);
     QDate date;
     if (ymd.size() == 8 && IsAllDigits(ymd))
         date = QDate(ymd.left(4).toInt(), ymd.mid(4, 2).toInt(), ymd.mid(6, 2).toInt());

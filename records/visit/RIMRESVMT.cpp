@@ -9,8 +9,11 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ",
-                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD"}, {"IMRESVMT_URQ", "URQNUM"}, {"IMRESVMT_CRQ", "CRQNUM"},
-                  {"IMRESVMT_TRQ", "TRQNUM"}});
+                 {{"IMRESVMT_ORD", "ORDDAT, CUSTCD"},
+                  {"IMRESVMT_URQ", "URQNUM"},
+                  {"IMRESVMT_CRQ", "CRQNUM"},
+                  {"IMRESVMT_TRQ", "TRQNUM"},
+                  {"IMRESVMT_REQ", "REQDAT"}});
 
 namespace {
 

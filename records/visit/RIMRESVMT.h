@@ -219,6 +219,175 @@ public:
                              const QString& MAGAID, const QString& ClosingState);
 
     // ---- Lists of the reception desk, correction tools and exchange ----
+    // A list read turns each field it fills into an array of its rows and returns
+    // the row count, or -1 with every field untouched. An empty optional filter adds
+    // no condition; dates are "YYYYMMDD", both ends of a period included. Sort keys
+    // are compared exactly; direction "A" is ascending, any other descending. A
+    // selector outside its values (half day, notice filter, pending selector) is
+    // refused with a db::DbError before anything runs. Numeric tests of results
+    // never fail on a text that is no number: such a row does not match.
+
+    // The examinee's visits but cancelled ones, with examinee columns and the
+    // workplace name (workplace row type "1", examinee with a resident number).
+    // SortKey "KND": kind, date descending, round; any other date first.
+    int ListPatientVisits(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SortKey);
+    // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
+    // ORDDAT to ORDDT2, of one STATUS where given.
+    int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,
+                             const QString& place = {});
+    // As ListPatientVisits over a period, fewer visit columns; later rounds first.
+    int ListPatientHistory(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                           const QString& place = {});
+    // Distinct kind, round, date, status, package and amounts of the examinee's
+    // visits up to ORDDAT; of STATUS where given, else not cancelled.
+    int ListPackagesUpToDate(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                             const QString& EXMSEQ, const QString& ORDDAT, const QString& STATUS,
+                             const QString& place = {});
+    // The examinee's received or judged first rounds of the period ("I") with the
+    // latest dates of their second (ORDDT2) and third (ORDDT3) rounds, and the
+    // outpatient reservations of the resident number RESNUM ("O") that the
+    // hospital system link gives (none without a link).
+    int ListPatientAllVisits(const QString& PATNUM, const QString& RESNUM, const QString& ORDDAT, const QString& ORDDT2,
+                             const QString& place = {});
+
+    // The day's visits of a status class: "D" received and consulted, "B" received
+    // and not consulted, another STATUS that one, empty all but cancelled.
+    int ListDayVisits(const QString& ORDDAT, const QString& EXMTYP, const QString& StatusClass, const QString& CUSTCD,
+                      const QString& place = {});
+    // Per workplace, kind and package of the day: examinee counts by status
+    // (COUNT1 reserved, COUNT2 received, COUNT3 cancelled, COUNT4 judged, COUNT5
+    // pregnant), visit amounts, and the cash and card of the standing paid receipts.
+    int SumDayByCompany(const QString& ORDDAT, const QString& EXMTYP, const QString& STATUS, const QString& CUSTCD,
+                        const QString& place = {});
+    // Per doctor JUGDOT of the day: visits in PATNUM, workplaces in CUSTCD; no order.
+    int CountByDoctor(const QString& ORDDAT, const QString& STATUS, const QString& CUSTCD, const QString& JUGDOT,
+                      const QString& place = {});
+    // The day's visits of STATUS where given, cancelled ones included otherwise.
+    int ListDayByStatus(const QString& ORDDAT, const QString& STATUS, const QString& place = {});
+    int ListDayByCompanyPackage(const QString& ORDDAT, const QString& EXMSBK, const QString& EXMTYP,
+                                const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                                const QString& CUSTCD, const QString& PKGCOD, const QString& place = {});
+    // One row over the day's received and judged visits; CSTAMT of those with
+    // RCPTYP "N", INDAMT of those with "Y". Always 1.
+    int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},
+                      const QString& place = {});
+
+    // Visits of a period but cancelled ones. HalfDay "AM" reception before the
+    // boundary ORDTIM, "PM" from it, empty any time. SortKey "ORD", "PNO", "PNM",
+    // "SBK", "TYP", "KND", "INT"; another adds no order. Place "DN".
+    int ListForReception(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                         const QString& INSTP1, const QString& HalfDay, const QString& ORDTIM, const QString& PAPTP2,
+                         const QString& SortKey, const QString& SortDirection, const QString& place = {});
+    // With the examinee's address, phones and work process. SortKey "ORD", "PNO",
+    // "PNM", "DPT".
+    int ListForBatchReservation(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& STATUS, const QString& CUSTCD, const QString& PKGCOD,
+                                const QString& SortKey, const QString& SortDirection);
+
+    // Standing receipts of type RCPTYP dated on their visit's examination day, for
+    // the received and judged visits of a period; with OwnWorkstation given, only
+    // those last written from this workstation. "N" oldest entry first, another
+    // type latest edit first.
+    int ListWithReceipts(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& RCPTYP,
+                         const QString& OwnWorkstation, const QString& Spare = {});
+    // Latest ORDDAT of the reservation's first round and (ORDDT2) of its later
+    // rounds, cancelled ones left out. Always 1.
+    int FirstAndSecondRoundDates(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
+                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ = {});
+    // Latest dates before ORDDAT of the examinee's received or judged rounds "1"
+    // (ORDDAT), "2" (ORDDT2) and "3" (ORDDT3). Always 1.
+    int PreviousThreeRoundDates(const QString& PATNUM, const QString& ORDDAT);
+
+    // Visits of a period with items in use of a slip class ("L", "R", "P"; another
+    // all), those items with (SpecimenFlag "Y") or without ("N") a specimen number;
+    // EXMCOD holds the count of the visit's items of the class. Place "DN".
+    int ListWithSpecimenItems(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                              const QString& STATUS, const QString& CUSTCD, const QString& SlipClass,
+                              const QString& HalfDay, const QString& ORDTIM, const QString& SpecimenFlag,
+                              const QString& place = {});
+    // The same for one item EXMCOD, without the count. Place "DN".
+    int ListWithSpecimenItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                             const QString& SlipClass, const QString& HalfDay, const QString& ORDTIM,
+                             const QString& SpecimenFlag, const QString& EXMCOD, const QString& place = {});
+    // Every visit of the period (not cancelled unless STATUS says so), also one
+    // without an examinee row with a resident number or a workplace row of type
+    // "1": its names are then empty. SortDirection "ASD" date ascending. Place
+    // "DO" and "DN".
+    int ListForDownload(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                        const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                        const QString& PKGCOD, const QString& JUGTYP, const QString& HalfDay, const QString& ORDTIM,
+                        const QString& PAPTP2, const QString& SortDirection, const QString& place = {});
+    // One row per visit and specimen number of its items, by specimen number.
+    // Place "DN".
+    int ListWithSpecimenNumbers(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& STATUS, const QString& CUSTCD, const QString& HalfDay,
+                                const QString& ORDTIM, const QString& place = {});
+
+    // Received or judged visits of a period with a re-examination finding ("R..."
+    // on their date) whose second round is not received or judged.
+    int ListForReexamRegistration(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD);
+
+    // Correction lists. Not claimed to the workplace; with ClaimSwitch given, not
+    // to the insurance corporation either; workplace-paid first.
+    int ListUnclaimed(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
+                      const QString& CUSTYP, const QString& Spare, const QString& ClaimSwitch);
+    // Not claimed to the insurance corporation, of the judging doctor DOCTOR (empty:
+    // without one).
+    int ListByDoctorForCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& PATNUM, const QString& DOCTOR,
+                                  const QString& Spare = {});
+    int ListByAgreementForCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                     const QString& CUSTCD, const QString& PATNUM, const QString& AGRTYP,
+                                     const QString& Spare = {});
+    // Visits with an oral questionnaire of dentist DOCTOR (empty: without one), not
+    // claimed as oral checkups: JUGDOT the dentist's code, JUGDAT the
+    // questionnaire's date, DOCTOR the dentist's name.
+    int ListOralExamForCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& PATNUM, const QString& DOCTOR,
+                                  const QString& Spare = {});
+    // The resident number goes into RESNUM.
+    int ListForEdiCorrection(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD, const QString& EXAMYY,
+                             const QString& NATITP, const QString& Spare = {});
+    // Received and judged visits and the item EXMCOD. Mode "ADD": visits without
+    // the item (round "1" and item "E6541": examinees 40 or older in the year of
+    // examination); "RLT": with it, its result empty for ResultType "T" (RESLT2) or
+    // "D" and "W" (RESLT1); any other: with it.
+    int ListAged40ForItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& EXMCOD,
+                          const QString& ResultType, const QString& Mode);
+
+    // Received or judged visits of a period whose results call for an immediate
+    // notice of NoticeClass ("01" chest X-ray, "02" liver, "03" solvents and lead,
+    // "04" anaemia; another: no class rule); NoticeFilter "Y" notified, "N" not
+    // yet, empty both.
+    int ListImmediateNotifications(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                   const QString& CUSTCD, const QString& NoticeClass, const QString& NoticeFilter);
+    // COUNT1 to COUNT4: per class "01" to "04", the distinct examinees that
+    // ListImmediateNotifications lists for the period with the filter "N". Always 1.
+    int CountImmediateNotifications(const QString& ORDDAT, const QString& ORDDT2);
+    // Selector "JGN" not sent for judgement (examined in the period), "JGY" sent
+    // (requested in the period) and not judged: distinct examinees in PATNUM per
+    // examination date, request date, workplace and round; no order.
+    int CountJudgementPending(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                              const QString& Selector);
+    // The pending visits of one examination date.
+    int ListJudgementPending(const QString& ORDDAT, const QString& EXMSEQ, const QString& CUSTCD,
+                             const QString& Selector);
 
     // ---- Lists of results, judgement, reports, claims and daily closing ----
 };

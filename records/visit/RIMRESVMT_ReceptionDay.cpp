@@ -1,0 +1,178 @@
+// One examination day at the reception desk and on the calendar: the day's
+// visits by status class, per workplace and package, per doctor, and the day's
+// amounts.
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/ReceptionStatements.h"
+
+using db::Handling;
+using db::Query;
+using reception::prefixed;
+
+namespace {
+
+const char* const kDayColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
+    "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, "
+    "URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT, MAGDAT, MAGAID, CONTYP";
+const char* const kCalendarColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
+    "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, URQAMT, "
+    "CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, MAGDAT, CONTYP";
+
+// The day's visits of an examinee row with a resident number and a workplace row
+// of type "1", with the examinee's columns and the workplace name.
+void dayVisits(Query& q, const QString& visitColumns, const QString& examineeColumns)
+{
+    q << "SELECT " + visitColumns + ", " + examineeColumns + ", C.CUSTNM"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+}
+
+// The visit filter of both parts of the day sums, joined with the workplace row.
+void daySumFilter(Query& q, const QString& orddat, const QString& exmtyp, const QString& status, const QString& custcd)
+{
+    q << "         WHERE A.PATNUM   > ' '"
+      << "           AND A.EXMKND   > ' '"
+      << "           AND A.EXMSEQ   > ' '"
+      << "           AND A.ORDDAT   = :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    q.opt(exmtyp, "           AND A.EXMTYP   = :EXMTYP");
+    q.opt(status, "           AND A.STATUS   = :STATUS");
+    q << "           AND A.STATUS  <> 'C'";
+    q.opt(custcd, "           AND A.CUSTCD   = :CUSTCD");
+    q << "           AND C.CUSTCD   = A.CUSTCD"
+      << "           AND C.CUSTYP   = '1'";
+}
+
+}  // namespace
+
+int RIMRESVMT::ListDayVisits(const QString& orddat, const QString& exmtyp, const QString& statusClass,
+                             const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"));
+    q << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '"
+      << "   AND A.ORDDAT   = :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    if (statusClass == QLatin1String("D"))
+        q << "   AND A.STATUS   = 'B'"
+          << "   AND A.CONTYP   = 'Y'";
+    else if (statusClass == QLatin1String("B"))
+        q << "   AND A.STATUS   = 'B'"
+          << "   AND " + q.d().nvl("A.CONTYP", "' '") + " <> 'Y'";
+    else if (statusClass.isEmpty())
+        q << "   AND A.STATUS  <> 'C'";
+    else
+        q.opt(statusClass, "   AND A.STATUS   = :STATUS");
+    reception::examineeAndWorkplace(q);
+    q.orderBy("B.PATNME, A.PATNUM");
+    return readList(q);
+}
+
+int RIMRESVMT::SumDayByCompany(const QString& orddat, const QString& exmtyp, const QString& status,
+                               const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMKND, Z.PKGCOD, Z.CUSTCD, Z.CUSTNM, SUM(Z.PKGAMT) AS PKGAMT, SUM(Z.CSTAMT) AS CSTAMT,"
+      << "       SUM(Z.INSAMT) AS INSAMT, SUM(Z.CADAMT) AS CADAMT, SUM(Z.PADAMT) AS PADAMT,"
+      << "       SUM(Z.CASAMT) AS CASAMT, SUM(Z.CARAMT) AS CARAMT, SUM(Z.COUNT1) AS COUNT1,"
+      << "       SUM(Z.COUNT2) AS COUNT2, SUM(Z.COUNT3) AS COUNT3, SUM(Z.COUNT4) AS COUNT4,"
+      << "       SUM(Z.COUNT5) AS COUNT5"
+      // The visits: examinees per status and pregnancy mark, and the visit amounts.
+      << "  FROM (SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD,"
+      << "               CASE WHEN A.STATUS = 'A' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS COUNT1,"
+      << "               CASE WHEN A.STATUS = 'B' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS COUNT2,"
+      << "               CASE WHEN A.STATUS = 'C' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS COUNT3,"
+      << "               CASE WHEN A.STATUS = 'D' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS COUNT4,"
+      << "               CASE WHEN A.PAPTP2 = '2' THEN COUNT(DISTINCT A.PATNUM) ELSE 0 END AS COUNT5,"
+      << "               SUM(A.PKGAMT) AS PKGAMT, SUM(A.CSTAMT) AS CSTAMT, SUM(A.INSAMT) AS INSAMT,"
+      << "               SUM(A.CADAMT) AS CADAMT, SUM(A.PADAMT) AS PADAMT, 0 AS CASAMT, 0 AS CARAMT"
+      << "          FROM IMRESVMT A, IMCUSTMT C";
+    daySumFilter(q, orddat, exmtyp, status, custcd);
+    q << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD, A.STATUS, A.PAPTP2"
+      << "        UNION ALL"
+      // The paid receipts of those visits that stand (a cancelled receipt paid nothing).
+      << "        SELECT A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,"
+      << "               SUM(D.CASAMT), SUM(D.CARAMT)"
+      << "          FROM IMRESVMT A, IMCUSTMT C, IMRECEMT D";
+    daySumFilter(q, orddat, exmtyp, status, custcd);
+    q << "           AND D.PATNUM   = A.PATNUM"
+      << "           AND D.EXMDAT   = A.EXMDAT"
+      << "           AND D.EXMSBK   = A.EXMSBK"
+      << "           AND D.EXMTYP   = A.EXMTYP"
+      << "           AND D.EXMKND   = A.EXMKND"
+      << "           AND D.EXMSEQ   = A.EXMSEQ"
+      << "           AND D.RCPTYP   = 'Y'"
+      << "           AND " + q.d().isEmpty("D.DELDAT") << "         GROUP BY A.EXMKND, A.PKGCOD, C.CUSTNM, A.CUSTCD) Z"
+      << " GROUP BY Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD";
+    q.orderBy("Z.CUSTNM, Z.CUSTCD, Z.EXMKND, Z.PKGCOD");
+    return readList(q);
+}
+
+int RIMRESVMT::CountByDoctor(const QString& orddat, const QString& status, const QString& custcd, const QString& jugdot,
+                             const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT A.JUGDOT, COUNT(*) AS PATNUM, COUNT(DISTINCT A.CUSTCD) AS CUSTCD"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.ORDDAT   = :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
+    q << " GROUP BY A.JUGDOT";
+    return readList(q);
+}
+
+int RIMRESVMT::ListDayByStatus(const QString& orddat, const QString& status, const QString&)
+{
+    Query q(Handling::None);
+    dayVisits(q, prefixed("A", kDayColumns), prefixed("B", "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT"));
+    q << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '"
+      << "   AND A.ORDDAT   = :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    q.opt(status, "   AND A.STATUS   = :STATUS");
+    reception::examineeAndWorkplace(q);
+    q.orderBy("B.PATNME, A.PATNUM");
+    return readList(q);
+}
+
+int RIMRESVMT::ListDayByCompanyPackage(const QString& orddat, const QString& exmsbk, const QString& exmtyp,
+                                       const QString& exmknd, const QString& exmseq, const QString& status,
+                                       const QString& custcd, const QString& pkgcod, const QString&)
+{
+    Query q(Handling::None);
+    dayVisits(q, prefixed("A", kCalendarColumns), prefixed("B", "RESNO, PATNME, EMPNUM"));
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    q << "   AND A.ORDDAT   = :ORDDAT";
+    q.bind("ORDDAT", orddat);
+    reception::examineeAndWorkplace(q);
+    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const QString&, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT SUM(A.PKGAMT) AS PKGAMT,"
+      << "       SUM(CASE WHEN A.RCPTYP = 'N' THEN A.CSTAMT ELSE 0 END) AS CSTAMT,"
+      << "       SUM(A.INSAMT) AS INSAMT, SUM(A.CADAMT) AS CADAMT, SUM(A.PADAMT) AS PADAMT,"
+      << "       SUM(CASE WHEN A.RCPTYP = 'Y' THEN A.CSTAMT ELSE 0 END) AS INDAMT"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '";
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q << "   AND A.ORDDAT   = :ORDDAT"
+      << "   AND A.STATUS  IN ('B', 'D')";
+    q.bind("ORDDAT", orddat);
+    return readList(q);
+}

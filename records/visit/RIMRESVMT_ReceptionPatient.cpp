@@ -1,0 +1,196 @@
+// An examinee's visits at the reservation and reception desk: the visit to load,
+// the keys of a period, the history, the packages and amounts of earlier visits,
+// and the examination history with the hospital system's outpatient reservations.
+#include <algorithm>
+#include <numeric>
+#include "records/visit/OutpatientReservations.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/ReceptionStatements.h"
+
+using db::Handling;
+using db::Query;
+using reception::prefixed;
+
+namespace {
+
+const char* const kVisitColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
+    "CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, CRQNUM, CRQDAT, "
+    "CRQAMT, URQNUM, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT, MAGDAT, MAGAID, CONTYP, "
+    "CUSTYP, RCPTYP, HEALCD, HEALTP, SLPTYP, CANTP1, CANTP2, CANTP3, CANTP4, CANTP5, PKAGRP, EXAMYY, AGRTYP, "
+    "NATITP, INSTYP";
+const char* const kHistoryColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
+    "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, "
+    "URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT, MAGDAT, MAGAID, CONTYP, EXAMYY";
+const char* const kExamineeColumns = "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT";
+
+// The examinee's visits but cancelled ones, of an examinee row with a resident
+// number and a workplace row of type "1".
+void patientVisits(Query& q, const char* visitColumns, const QString& patnum)
+{
+    q << "SELECT " + prefixed("A", visitColumns) + ", " + prefixed("B", kExamineeColumns) + ", C.CUSTNM"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.STATUS  <> 'C'";
+    q.bind("PATNUM", patnum);
+    reception::examineeAndWorkplace(q);
+}
+
+// "x > ' '" of the statements, for values read outside the database.
+bool nonBlank(const QString& s)
+{
+    return s > QLatin1String(" ");
+}
+
+// The outpatient rows of the history ("O"): the first rounds of the period, each
+// with the latest date of its second round.
+std::vector<QStringList> outpatientRows(const QString& resnum, const QString& from, const QString& to)
+{
+    std::vector<QStringList> out;
+    if (resnum.isEmpty())
+        return out;
+    const std::vector<OutpatientReservation> all = outpatientReservations().ofResident(resnum);
+    for (const OutpatientReservation& r : all) {
+        if (r.JMNO != resnum || !nonBlank(r.EXMKND) || r.EXMSEQ != QLatin1String("1") || r.ORDDAT.isEmpty() ||
+            r.ORDDAT < from || r.ORDDAT > to)
+            continue;
+        QString second;
+        for (const OutpatientReservation& s : all)
+            if (s.JMNO == r.JMNO && s.EXMDAT == r.EXMDAT && s.EXMSBK == r.EXMSBK && s.EXMTYP == r.EXMTYP &&
+                s.EXMKND == r.EXMKND && s.EXMSEQ == QLatin1String("2") && s.ORDDAT > second)
+                second = s.ORDDAT;
+        // ORDTYP, EXMDAT, EXMSBK, EXMTYP, EXMKND, ORDDAT, ORDDT2, ORDDT3, STATUS, PKGCOD, JUGDAT, JUGDOT, EXAMYY,
+        // CUSTNM
+        QStringList row = {"O", r.EXMDAT, r.EXMSBK,       r.EXMTYP, r.EXMKND, r.ORDDAT,         second,
+                           {},  "D",      "P" + r.EXMKND, {},       {},       r.ORDDAT.left(4), {}};
+        if (std::find(out.begin(), out.end(), row) == out.end())
+            out.push_back(std::move(row));
+    }
+    return out;
+}
+
+}  // namespace
+
+int RIMRESVMT::ListPatientVisits(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                 const QString& orddat, const QString& sort)
+{
+    Query q(Handling::None);
+    patientVisits(q, kVisitColumns, patnum);
+    q.opt(exmdat, "   AND A.EXMDAT   = :EXMDAT");
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
+    q.orderBy(sort, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListPatientVisitKeys(const QString& patnum, const QString& orddat, const QString& orddt2,
+                                    const QString& status, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT"
+      << "  FROM IMRESVMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND EXMKND   > ' '"
+      << "   AND EXMSEQ   > ' '"
+      << "   AND ORDDAT  >= :ORDDAT"
+      << "   AND ORDDAT  <= :ORDDT2"
+      << "   AND STATUS  <> 'C'";
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    q.opt(status, "   AND STATUS   = :STATUS");
+    q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListPatientHistory(const QString& patnum, const QString& orddat, const QString& orddt2,
+                                  const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                  const QString& exmseq, const QString&)
+{
+    Query q(Handling::None);
+    patientVisits(q, kHistoryColumns, patnum);
+    reception::period(q, orddat, orddt2);
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ DESC");
+    return readList(q);
+}
+
+int RIMRESVMT::ListPackagesUpToDate(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                                    const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                    const QString& status, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.STATUS, Z.PKGNME, Z.PKGAMT, Z.CSTAMT, Z.INSAMT, Z.CADAMT,"
+      << "       Z.PADAMT, Z.CUSTNM"
+      << "  FROM (SELECT DISTINCT A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT,"
+      << "               A.CADAMT, A.PADAMT, C.CUSTNM"
+      << "          FROM IMRESVMT A, IMCUSTMT C"
+      << "         WHERE A.PATNUM   = :PATNUM"
+      << "           AND C.CUSTCD   = A.CUSTCD"
+      << "           AND C.CUSTYP   = '1'";
+    q.bind("PATNUM", patnum);
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    q.opt(orddat, "   AND A.ORDDAT  <= :ORDDAT");
+    if (status.isEmpty())
+        q << "   AND A.STATUS  <> 'C'";
+    else
+        q.opt(status, "   AND A.STATUS   = :STATUS");
+    q << "       ) Z";
+    q.orderBy("Z.ORDDAT DESC, Z.EXMKND, Z.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListPatientAllVisits(const QString& patnum, const QString& resnum, const QString& orddat,
+                                    const QString& orddt2, const QString&)
+{
+    // The visits come from one statement; the outpatient reservations from the
+    // hospital system, merged into the same distinct rows and order.
+    Query q(Handling::None);
+    q << "SELECT Z.ORDTYP, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.ORDDAT, Z.ORDDT2, Z.ORDDT3, Z.STATUS,"
+      << "       Z.PKGCOD, Z.JUGDAT, Z.JUGDOT, Z.EXAMYY, Z.CUSTNM"
+      << "  FROM (SELECT DISTINCT 'I' AS ORDTYP, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.ORDDAT,"
+      // The latest date where several later rounds match, so that the list never fails.
+      << "               (SELECT MAX(R.ORDDAT) FROM IMRESVMT R"
+      << "                 WHERE R.PATNUM = A.PATNUM AND R.EXMDAT = A.EXMDAT AND R.EXMSBK = A.EXMSBK"
+      << "                   AND R.EXMTYP = A.EXMTYP AND R.EXMKND = A.EXMKND AND R.EXMSEQ = '2'"
+      << "                   AND R.STATUS IN ('B', 'D')) AS ORDDT2,"
+      << "               (SELECT MAX(R.ORDDAT) FROM IMRESVMT R"
+      << "                 WHERE R.PATNUM = A.PATNUM AND R.EXMKND = A.EXMKND AND R.EXMSEQ = '3'"
+      << "                   AND R.STATUS IN ('B', 'D') AND R.EXAMYY = A.EXAMYY) AS ORDDT3,"
+      << "               A.STATUS, A.PKGCOD, A.JUGDAT, A.JUGDOT, A.EXAMYY, C.CUSTNM"
+      << "          FROM IMRESVMT A, IMCUSTMT C"
+      << "         WHERE A.PATNUM   = :PATNUM"
+      << "           AND A.EXMKND   > ' '"
+      << "           AND A.EXMSEQ   = '1'";
+    reception::period(q, orddat, orddt2);
+    q << "           AND A.STATUS  IN ('B', 'D')"
+      << "           AND C.CUSTCD   = A.CUSTCD) Z";
+    q.bind("PATNUM", patnum);
+    q.orderBy("Z.ORDDAT DESC, Z.EXMKND");
+    q.open();
+
+    db::ResultSet& r = q.result();
+    const std::vector<QStringList> outpatient = outpatientRows(resnum, orddat, orddt2);
+    if (r.rows + int(outpatient.size()) <= 0 || r.columns() == 0)
+        return -1;
+    for (const QStringList& row : outpatient)
+        for (int c = 0; c < r.columns(); ++c)
+            r.cells[size_t(c)] << row[c];
+    const int rows = r.rows + int(outpatient.size());
+    // Newest date first, then kind; a visit and a reservation of one date and kind keep no fixed order.
+    const int date = r.indexOf("ORDDAT"), kind = r.indexOf("EXMKND");
+    std::vector<int> order(static_cast<size_t>(rows));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const QString &dateA = r.at(date, a), &dateB = r.at(date, b);
+        return dateA != dateB ? dateA > dateB : r.at(kind, a) < r.at(kind, b);
+    });
+    for (int c = 0; c < r.columns(); ++c) {
+        QStringList sorted;
+        sorted.reserve(rows);
+        for (int i : order)
+            sorted << r.at(c, i);
+        field(r.names[c])->setList(std::move(sorted));
+    }
+    return rows;
+}

@@ -1,0 +1,161 @@
+// Visits of a period for the reservation and reception status screens, the bulk
+// reservation, the payment screen's receipts, and the dates of earlier rounds.
+#include "platform/core/Settings.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/ReceptionStatements.h"
+
+using db::Handling;
+using db::Query;
+using reception::prefixed;
+
+namespace {
+
+const char* const kPeriodColumns =
+    "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
+    "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, CRQDAT, CRQAMT, URQDAT, "
+    "URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, MAGDAT, CONTYP, CUSTYP, EXAMYY";
+
+// The visits but cancelled ones of the period, up to the workplace filter.
+void periodVisits(Query& q, const char* examineeColumns, const QString& orddat, const QString& orddt2,
+                  const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                  const QString& status, const QString& custcd)
+{
+    q << "SELECT " + prefixed("A", kPeriodColumns) + ", " + prefixed("B", examineeColumns) + ", C.CUSTNM"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    reception::period(q, orddat, orddt2);
+    q << "   AND A.STATUS  <> 'C'";
+    q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+}
+
+}  // namespace
+
+int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& status, const QString& custcd, const QString& instp1,
+                                const QString& halfDay, const QString& ordtim, const QString& paptp2,
+                                const QString& sortKey, const QString& direction, const QString& place)
+{
+    Query q(Handling::DN, place);
+    periodVisits(q, "RESNO, PATNME, EMPNUM, DEPTNM, CLASS1, CLASS2, CLASS3, IPSADT", orddat, orddt2, exmsbk, exmtyp,
+                 exmknd, exmseq, status, custcd);
+    q.opt(instp1, "   AND A.INSTP1   = :INSTP1");
+    reception::halfDay(q, halfDay, ordtim, "RIMRESVMT.ListForReception");
+    q.opt(paptp2, "   AND A.PAPTP2   = :PAPTP2");
+    reception::examineeAndWorkplace(q);
+    reception::sortBy(q, sortKey, direction,
+                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
+                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"SBK", "A.EXMSBK, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.EXMSBK DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"TYP", "A.EXMTYP, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.EXMTYP DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"KND", "A.EXMKND, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ",
+                        "A.EXMKND DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMSEQ"},
+                       {"INT", "A.INSTP1, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "A.INSTP1 DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
+    return readList(q);
+}
+
+int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                       const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                       const QString& status, const QString& custcd, const QString& pkgcod,
+                                       const QString& sortKey, const QString& direction)
+{
+    Query q(Handling::None);
+    periodVisits(q, "RESNO, PATNME, EMPNUM, DEPTNM, ZIPCOD, ADDRS1, ADDRS2, TELNO1, TELNO2, PROGNM", orddat, orddt2,
+                 exmsbk, exmtyp, exmknd, exmseq, status, custcd);
+    q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
+    reception::examineeAndWorkplace(q);
+    reception::sortBy(q, sortKey, direction,
+                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
+                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
+                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                       {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                        "B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
+    return readList(q);
+}
+
+int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& custcd, const QString& rcptyp, const QString& ownWorkstation,
+                                const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT " +
+             prefixed("A",
+                      "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, STATUS, INSUNO, PKGCOD, PKGNME, "
+                      "CUSTCD, MAGDAT, MAGAID") +
+             ","
+      << "       " +
+             prefixed("D",
+                      "RECDAT, RECNUM, RCPDAT, RECEID, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, "
+                      "CARAMT, ADDTYP, VANTYP, VANSEQ, CARTYP, CARDCD, CARDNO, CARDNM, CARDYM, CARDHB, "
+                      "CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG") +
+             ","
+      << "       B.RESNO, B.PATNME, B.DEPTNM, C.CUSTNM"
+      << "  FROM IMRESVMT A, IMRECEMT D, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    reception::period(q, orddat, orddt2);
+    q << "   AND A.STATUS  IN ('B', 'D')";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q << "   AND D.PATNUM   = A.PATNUM"
+      << "   AND D.EXMDAT   = A.EXMDAT"
+      << "   AND D.EXMSBK   = A.EXMSBK"
+      << "   AND D.EXMTYP   = A.EXMTYP"
+      << "   AND D.EXMKND   = A.EXMKND"
+      << "   AND D.EXMSEQ   = A.EXMSEQ"
+      << "   AND D.RECDAT   = A.ORDDAT"
+      << "   AND D.RCPTYP   = :RCPTYP";
+    q.bind("RCPTYP", rcptyp);
+    // The flag only asks for the condition; the workstation is always this one.
+    if (!ownWorkstation.isEmpty()) {
+        q << "   AND D.EDITIP   = :EDITIP";
+        q.bind("EDITIP", G_EditIp);
+    }
+    q << "   AND " + q.d().isEmpty("D.DELDAT");
+    reception::examineeAndWorkplace(q);
+    q.orderBy(rcptyp == QLatin1String("N") ? "D.ENTDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"
+                                           : "D.EDTDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::FirstAndSecondRoundDates(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                        const QString& exmtyp, const QString& exmknd, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT MAX(CASE WHEN EXMSEQ  = '1' THEN ORDDAT END) AS ORDDAT,"
+      << "       MAX(CASE WHEN EXMSEQ <> '1' THEN ORDDAT END) AS ORDDT2"
+      << "  FROM IMRESVMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND EXMDAT   = :EXMDAT"
+      << "   AND EXMSBK   = :EXMSBK"
+      << "   AND EXMTYP   = :EXMTYP"
+      << "   AND EXMKND   = :EXMKND"
+      << "   AND STATUS  <> 'C'";
+    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
+    q.bind("EXMKND", exmknd);
+    return readList(q);
+}
+
+int RIMRESVMT::PreviousThreeRoundDates(const QString& patnum, const QString& orddat)
+{
+    Query q(Handling::None);
+    q << "SELECT MAX(CASE WHEN EXMSEQ = '1' THEN ORDDAT END) AS ORDDAT,"
+      << "       MAX(CASE WHEN EXMSEQ = '2' THEN ORDDAT END) AS ORDDT2,"
+      << "       MAX(CASE WHEN EXMSEQ = '3' THEN ORDDAT END) AS ORDDT3"
+      << "  FROM IMRESVMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND ORDDAT   < :ORDDAT"
+      << "   AND STATUS  IN ('B', 'D')";
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
+    return readList(q);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// For the reception lists' .cpp files only: the statement lines the visit lists
+// of the desk, the correction tools and the exchange share. The visit is A, the
+// examinee B, the workplace C.
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include "platform/db/Query.h"
+
+namespace reception {
+
+// "A.PATNUM, A.EXMDAT, ..." from a comma list of columns.
+QString prefixed(const char* alias, const char* columns);
+
+// The optional equalities on the four key parts after the reservation date.
+void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
+// A.ORDDAT from :ORDDAT to :ORDDT2, both bound.
+void period(db::Query& q, const QString& from, const QString& to);
+// The examinee with a resident number and the workplace row of type "1".
+void examineeAndWorkplace(db::Query& q);
+
+// The half-day split on the reception time A.ORDTIM: "AM" before the boundary,
+// "PM" from it on, empty no condition (the boundary then unbound). Any other
+// selector is refused with a db::DbError naming the operation, before anything runs.
+void halfDay(db::Query& q, const QString& selector, const QString& boundary, const char* operation);
+
+// A sort key's ORDER BY items for direction "A" and for any other direction.
+struct SortLine {
+    const char* key;
+    const char* ascending;
+    const char* descending;
+};
+// The ORDER BY of the key (compared exactly); a key that matches none adds none.
+void sortBy(db::Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> lines);
+
+// The birth year of the resident number held by `resno` as a number: the
+// century its seventh character gives, then its first two characters; NULL when
+// those are no digits.
+QString birthYear(const db::Dialect& d, const QString& resno);
+
+// "A.PATNUM = E.PATNUM AND ..." for the six visit-key columns, and ORDDAT.
+QString sameVisit(const QString& other, bool withOrddat = true);
+
+}  // namespace reception

@@ -1,0 +1,138 @@
+// The period and day lists of the reception section find their rows through
+// indexes on both engines: a plan that reads a whole table fails.
+#include "ReceptionListFixture.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMPOLTOT.h"
+#include "records/master/RIMMANAMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "support/PlanCheck.h"
+
+class ReceptionListPlans : public ReceptionListTest {
+protected:
+    // Some hundreds of visits over a month with their items, receipts, findings,
+    // questionnaires, package lines and notices, among the examinees and workplaces
+    // of a site, with the engine's statistics, so that the planner prices the
+    // statements as on a site's tables.
+    void SetUp() override
+    {
+        ReceptionListTest::SetUp();
+        if (!ready())
+            return;
+        // One transaction: the rows are written with plain statements, which join no scope.
+        db::Session& s = db::Databases::session("QVSOCSD");
+        s.begin();
+        for (int i = 400; i < 6000; ++i) {
+            const QString n = QString::number(i).rightJustified(4, '0');
+            examinee("Q" + n, "77" + n + "1234567", "이름" + n);
+            if (i < 3000)
+                workplace("C" + n, "1", "회사" + n);
+            // Notices given in the year before.
+            for (int k = 0; k < 2; ++k)
+                putRow(IMMANAMTRow{
+                    .PATNUM = "Q" + n,
+                    .EXMKND = "01",
+                    .ORDDAT = QStringLiteral("2024%1%2").arg(i % 12 + 1, 2, 10, QLatin1Char('0')).arg(k + 10),
+                    .ORDTYP = "0" + QString::number((i + k) % 4 + 1)});
+        }
+        for (int i = 0; i < 400; ++i) {
+            const QString n = QString::number(i).rightJustified(4, '0');
+            const QString pat = "Q" + n;
+            const QString day = QStringLiteral("202503%1").arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+            const QString cust = "C" + QString::number(i % 40).rightJustified(4, '0');
+            workplace("C" + n, "1", "회사" + n);
+            examinee(pat, "77" + n + "1234567", "이름" + n);
+            visit(pat, day, {{"STATUS", i % 3 ? "B" : "D"}, {"CUSTCD", cust}, {"REQDAT", day}, {"JUGTYP", "Y"}});
+            for (const char* code : {"L0FB2570", "G2101", "E6541"})
+                item(pat, day, code, {{"RESLT1", "250"}, {"SPCNO1", "S" + n}});
+            putRow(receiptRow(pat, day, "1", {{"EXMDAT", day}, {"RCPTYP", "Y"}}));
+            putRow(IMEXRAYTRow{.PATNUM = pat,
+                               .ORDDAT = day,
+                               .EXMCOD = "G2101",
+                               .JUGCOD = "X04",
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1"});
+            putRow(IMPOLTOTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .ORDDAT = day,
+                               .DOCTOR = "DN1"});
+            putRow(IMRESVPTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .PKGCOD = "PK1",
+                               .PKGAMT = "0",
+                               .ORDDAT = day,
+                               .EXAMYY = "2025"});
+            putRow(IMJUDGMTRow{.PATNUM = pat,
+                               .EXMDAT = day,
+                               .EXMSBK = "1",
+                               .EXMTYP = "1",
+                               .EXMKND = "01",
+                               .EXMSEQ = "1",
+                               .ORDDAT = day,
+                               .JUGCOD = "J1",
+                               .JUGTYP = "R"});
+            putRow(
+                IMMANAMTRow{.PATNUM = pat, .EXMKND = "01", .ORDDAT = day, .ORDTYP = "0" + QString::number(i % 4 + 1)});
+        }
+        s.commit();
+        if (engine() == db::Engine::PostgreSQL)
+            exec("QVSOCSD", "ANALYZE");
+    }
+};
+
+TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
+{
+    const QString f = "20250310", t = "20250312";
+    const std::vector<PlannedOperation> ops = {
+        {"an examinee's visits", [] { RIMRESVMT().ListPatientVisits("Q0001", "", "", "", "", "", "", "KND"); }},
+        {"an examinee's keys", [&] { RIMRESVMT().ListPatientVisitKeys("Q0001", f, t, ""); }},
+        {"an examinee's history", [&] { RIMRESVMT().ListPatientHistory("Q0001", f, t, "", "", "", ""); }},
+        {"an examinee's packages", [] { RIMRESVMT().ListPackagesUpToDate("Q0001", "", "", "", "", "", ""); }},
+        {"an examinee's rounds", [&] { RIMRESVMT().ListPatientAllVisits("Q0001", "", "20250101", "20251231"); }},
+        {"day visits", [] { RIMRESVMT().ListDayVisits("20250310", "", "B", ""); }},
+        {"day sums per workplace", [] { RIMRESVMT().SumDayByCompany("20250310", "", "", ""); }},
+        {"day counts per doctor", [] { RIMRESVMT().CountByDoctor("20250310", "B", "", ""); }},
+        {"calendar day", [] { RIMRESVMT().ListDayByStatus("20250310", ""); }},
+        {"calendar day's visits", [] { RIMRESVMT().ListDayByCompanyPackage("20250310", "", "", "", "", "", "", ""); }},
+        {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
+        {"reception status",
+         [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
+        {"bulk reservation",
+         [&] { RIMRESVMT().ListForBatchReservation(f, t, "", "", "", "", "A", "C0001", "", "ORD", "D"); }},
+        {"receipts of the exam days", [&] { RIMRESVMT().ListWithReceipts(f, t, "", "", "", "", "", "Y", "x"); }},
+        {"first and later rounds", [] { RIMRESVMT().FirstAndSecondRoundDates("Q0001", "20250302", "1", "1", "01"); }},
+        {"previous rounds", [] { RIMRESVMT().PreviousThreeRoundDates("Q0001", "20250310"); }},
+        {"specimen items", [&] { RIMRESVMT().ListWithSpecimenItems(f, t, "", "", "", "", "B", "", "L", "", "", "Y"); }},
+        {"specimen item",
+         [&] { RIMRESVMT().ListWithSpecimenItem(f, t, "", "", "", "", "B", "", "", "", "", "", "L0FB2570"); }},
+        {"exchange", [&] { RIMRESVMT().ListForDownload(f, t, "", "", "", "", "", "", "", "", "", "", "", "ASD"); }},
+        {"specimen numbers", [&] { RIMRESVMT().ListWithSpecimenNumbers(f, t, "", "", "", "", "", "", "", ""); }},
+        {"re-examinations", [&] { RIMRESVMT().ListForReexamRegistration(f, t, "", "", "", "", ""); }},
+        {"unclaimed", [&] { RIMRESVMT().ListUnclaimed(f, t, "", "", "", "", "", "", "", "", "CST"); }},
+        {"by doctor", [&] { RIMRESVMT().ListByDoctorForCorrection(f, t, "", "", "", "", "", "", ""); }},
+        {"by consent", [&] { RIMRESVMT().ListByAgreementForCorrection(f, t, "", "", "", "", "", "", "Y"); }},
+        {"by dentist", [&] { RIMRESVMT().ListOralExamForCorrection(f, t, "", "", "", "", "", "", "DN1"); }},
+        {"state funding", [] { RIMRESVMT().ListForEdiCorrection("20250101", "20251231", "C0001", "2025", "N"); }},
+        {"bulk item", [&] { RIMRESVMT().ListAged40ForItem(f, t, "", "", "", "1", "", "E6541", "", "ADD"); }},
+        {"chest X-ray notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "01", "N"); }},
+        {"liver notices", [&] { RIMRESVMT().ListImmediateNotifications(f, t, "", "", "", "", "", "02", "Y"); }},
+        {"notice counts", [&] { RIMRESVMT().CountImmediateNotifications(f, t); }},
+        {"not sent for judgement", [&] { RIMRESVMT().CountJudgementPending(f, t, "", "JGN"); }},
+        {"not judged", [&] { RIMRESVMT().CountJudgementPending(f, t, "", "JGY"); }},
+        {"pending visits", [] { RIMRESVMT().ListJudgementPending("20250310", "", "", "JGY"); }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+QVS_BOTH_ENGINES(ReceptionListPlans);
