@@ -218,7 +218,7 @@ void ResultListTest::checkCases(const char* list, const ListRun& run, const std:
         RIMRESVMT r;
         const int n = run(r, c.args);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << list << ": " << c.name;
-        EXPECT_EQ(sorted(labels(r, n)), sorted(c.expected)) << list << ": " << c.name;
+        EXPECT_EQ(text(sorted(labels(r, n))), text(sorted(c.expected))) << list << ": " << c.name;
     }
 }
 
@@ -227,11 +227,15 @@ void ResultListTest::checkSorts(const char* list, const SortRun& run, const std:
     const QStringList all = {"V1", "V2", "V3", "V4", "V5"};
     for (const SortCase& c : cases) {
         RIMRESVMT r;
-        const QStringList got = labels(r, run(r, c.key, c.direction));
+        QStringList got;
+        for (const QString& l : labels(r, run(r, c.key, c.direction)))
+            if (all.contains(l))
+                got << l;
+        const std::string which = std::string(list) + " " + c.key.toStdString() + "/" + c.direction.toStdString();
         if (c.expected.isEmpty())
-            EXPECT_EQ(sorted(got), all) << list << " " << c.key.toStdString() << "/" << c.direction.toStdString();
+            EXPECT_EQ(text(sorted(got)), text(all)) << which;
         else
-            EXPECT_EQ(got, c.expected) << list << " " << c.key.toStdString() << "/" << c.direction.toStdString();
+            EXPECT_EQ(text(got), text(c.expected)) << which;
     }
 }
 

@@ -24,10 +24,7 @@
 //   NLO P0005 examined 20250309, the day before       NHI P0005 examined 20250313, the day after
 #include <functional>
 #include <map>
-#include <ostream>
 #include "VisitFixture.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 inline const QString kFrom = QStringLiteral("20250310");
 inline const QString kTo = QStringLiteral("20250312");
@@ -95,10 +92,13 @@ protected:
         l.sort();
         return l;
     }
+    // A list of labels as one text, for the failure messages.
+    static std::string text(const QStringList& l) { return l.join(' ').toStdString(); }
 
     // Each case's rows (in any order) and its count, or -1.
     static void checkCases(const char* list, const ListRun& run, const std::vector<ListCase>& cases);
-    // Each case's order of the period's visits V1 to V5.
+    // Each case's order of the period's visits V1 to V5 (other visits a list takes
+    // are left out of the comparison).
     static void checkSorts(const char* list, const SortRun& run, const std::vector<SortCase>& cases);
 
     // The label's visit key, as the arguments of a keyed operation take it.

@@ -10,7 +10,7 @@ TEST_P(ResultAutoJudgeLists, CandidatesAreReceivedVisitsSentToJudgement)
     RIMRESVMT r;
     // No workplace join and no kind default: NW and N95 are candidates too.
     ASSERT_EQ(r.ListAutoJudgeCandidates("", "", "", "", "", kFrom, kTo, ""), 4);
-    EXPECT_EQ(labels(r, 4), QStringList({"V1", "NW", "N95", "V5"}));
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V1", "NW", "N95", "V5"})));
     EXPECT_EQ(r.SEXTYP.list(), QStringList({"M", "M", "M", "M"}));
     EXPECT_EQ(r.RESNO.at(0), "8001011000001");
     EXPECT_EQ(r.PKGCOD.at(0), "PV1");
@@ -42,7 +42,7 @@ TEST_P(ResultAutoJudgeLists, OpenVisitsLackFollowUpRowsOnTheirFindings)
     measure("V4", "J2", "1", "M1");  // a row of another type
     RIMRESVMT r;
     ASSERT_EQ(r.ListAutoJudgeOpen("", "", "", "", "", kFrom, kTo, "", ""), 2);
-    EXPECT_EQ(labels(r, 2), QStringList({"DB", "V4"}));
+    EXPECT_EQ(text(labels(r, 2)), text(QStringList({"DB", "V4"})));
     EXPECT_EQ(r.RESNO.list(), QStringList({" ", "8001011000001"}));
     checkCases("ListAutoJudgeOpen",
                [](RIMRESVMT& r, const Args& a) {
@@ -73,7 +73,7 @@ TEST_P(ResultAutoJudgeLists, LifeTransitionTakesVisitsWithAPackageLineOfType07)
     packageLine("NW", "P07", "07");
     RIMRESVMT r;
     ASSERT_EQ(r.ListLifeTransition(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "ORD", "A"), 3);
-    EXPECT_EQ(labels(r, 3), QStringList({"V2", "V1", "V5"}));
+    EXPECT_EQ(text(labels(r, 3)), text(QStringList({"V2", "V1", "V5"})));
     EXPECT_EQ(r.JUGDAT.list(), QStringList({"20250315", "", ""}));
     EXPECT_EQ(r.CUSTNM.list(), QStringList({"나회사", "나회사", "나회사"}));
     checkCases("ListLifeTransition",
@@ -149,7 +149,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkpla
         questionnaire(v);
     RIMRESVMT r;
     ASSERT_EQ(r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", "TIM", "A"), 4);
-    EXPECT_EQ(labels(r, 4), QStringList({"V2", "V3", "V1", "V5"}));
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V2", "V3", "V1", "V5"})));
     EXPECT_EQ(r.RSLTYP.count(), 4);
     checkCases("ListWithHealthQuestionnaire",
                [](RIMRESVMT& r, const Args& a) {

@@ -30,14 +30,14 @@ TEST_P(ResultReexamLists, ReexaminationListShowsTheSecondRoundUnlessItIsCancelle
 {
     RIMRESVMT r;
     ASSERT_EQ(r.ListForReexamination(kFrom, kTo, "", "", "", "", "", "", "", "", "", ""), 4);
-    EXPECT_EQ(labels(r, 4), QStringList({"V5", "V4", "V2", "V1"}));
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V5", "V4", "V2", "V1"})));
     // A second round finds itself.
     EXPECT_EQ(r.ORDDT2.list(), QStringList({"20250312", "", "20250312", "20250320"}));
     EXPECT_EQ(r.STATU2.list(), QStringList({"B", "", "B", "A"}));
     EXPECT_EQ(r.CUSTYP.count(), 4);
     RIMRESVMT byName;
     ASSERT_EQ(byName.ListForReexamination(kFrom, kTo, "", "", "", "", "", "", "", "", "", "ENM"), 4);
-    EXPECT_EQ(labels(byName, 4), QStringList({"V2", "V5", "V4", "V1"}));
+    EXPECT_EQ(text(labels(byName, 4)), text(QStringList({"V2", "V5", "V4", "V1"})));
     checkCases("ListForReexamination",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListForReexamination(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
@@ -62,7 +62,7 @@ TEST_P(ResultReexamLists, NoticeListTakesEveryRClassAndAReceivedSecondRound)
 {
     RIMRESVMT r;
     ASSERT_EQ(r.ListForReexamNotice(kFrom, kTo, "", "", "", "", "", "", "", "ORD", "A"), 5);
-    EXPECT_EQ(labels(r, 5), QStringList({"V2", "V1", "V3", "V4", "V5"}));
+    EXPECT_EQ(text(labels(r, 5)), text(QStringList({"V2", "V1", "V3", "V4", "V5"})));
     EXPECT_EQ(r.ORDDT2.list(), QStringList({"20250312", "", "", "", "20250312"}));
     EXPECT_EQ(r.RESNUM.at(0), "8002022000002");
     EXPECT_EQ(r.RESNO.count(), 0);
@@ -104,7 +104,7 @@ TEST_P(ResultReexamLists, PrintedListTakesVisitsWithAPrintDate)
     update("V3", "PRNDAT = NULL");
     RIMRESVMT r;
     ASSERT_EQ(r.ListPrinted(kFrom, kTo, "", "", "", "", "", "", "PNM", "D"), 4);
-    EXPECT_EQ(labels(r, 4), QStringList({"V1", "V4", "V2", "V5"}));
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V1", "V4", "V2", "V5"})));
     EXPECT_EQ(r.PRNDAT.at(0), "20250320");
     EXPECT_EQ(r.RESNUM.at(0), "8001011000001");
     EXPECT_EQ(r.ADDRS2.at(0), "상세 P0001");

@@ -111,7 +111,7 @@ TEST_P(ResultWorkLists, AbnormalResultsListsVisitsWithADashOrStarInAResultTypeDI
     item("NB", "A1", {{"RESLT1", "-"}});
     item("NA", "A1", {{"RESLT1", "-"}});
     RIMRESVMT r;
-    EXPECT_EQ(labels(r, r.ListAbnormalResults(kFrom, kTo, "", "", "", "", "")), QStringList({"V5", "V2", "V1"}));
+    EXPECT_EQ(text(labels(r, r.ListAbnormalResults(kFrom, kTo, "", "", "", "", ""))), text(QStringList({"V5", "V2", "V1"})));
     checkCases("ListAbnormalResults",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListAbnormalResults(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.CUSTCD);
@@ -184,8 +184,7 @@ TEST_P(ResultWorkLists, XrayReadingListTakesTheItemAndOptionallyAFindingOtherTha
     xray("V5", "G2101", "X05");
     xray("V4", "G2101", "X02");  // a finding without the item
     RIMRESVMT r;
-    EXPECT_EQ(labels(r, r.ListWithXrayItem(kFrom, kTo, "", "", "", "", "", "", "G2101", "")),
-              QStringList({"V5", "V2", "V1", "V3"}));
+    EXPECT_EQ(text(labels(r, r.ListWithXrayItem(kFrom, kTo, "", "", "", "", "", "", "G2101", ""))), text(QStringList({"V5", "V2", "V1", "V3"})));
     EXPECT_EQ(r.JUGDOT.list(), QStringList({"DR2", "DR1", "DR2", "DR3"}));
     checkCases("ListWithXrayItem",
                [](RIMRESVMT& r, const Args& a) {
@@ -256,7 +255,7 @@ TEST_P(ResultWorkLists, JudgementListCountsTheFirstRoundsReexaminationFindingsUp
     finding("V5", "J7", "R1");  // the second round's own findings do not count
     RIMRESVMT r;
     ASSERT_EQ(r.ListForJudgement(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"), 5);
-    EXPECT_EQ(labels(r, 5), QStringList({"V2", "V1", "V3", "V4", "V5"}));
+    EXPECT_EQ(text(labels(r, 5)), text(QStringList({"V2", "V1", "V3", "V4", "V5"})));
     EXPECT_EQ(r.COUNT1.list(), QStringList({"2", "1", "0", "0", "3"}));
     EXPECT_EQ(r.PROGNM.list(), QStringList({"과정 P0002", "과정 P0001", "과정 P0003", "과정 P0001", "과정 P0002"}));
     EXPECT_EQ(r.CRQNUM.count(), 5);
@@ -274,8 +273,7 @@ TEST_P(ResultWorkLists, JudgementClassListTestsFindingsOnlyForAKindOtherThan04)
     finding("NB", "J6", "R1");
     RIMRESVMT r;
     // Without a kind every kind, also 95.
-    EXPECT_EQ(labels(r, r.ListWithJudgementClass(kFrom, kTo, "", "", "", "", "", "", "R2")),
-              QStringList({"V5", "V4", "V2", "V1", "V3", "K04", "N95"}));
+    EXPECT_EQ(text(labels(r, r.ListWithJudgementClass(kFrom, kTo, "", "", "", "", "", "", "R2"))), text(QStringList({"V5", "V4", "V2", "V1", "V3", "K04", "N95"})));
     checkCases("ListWithJudgementClass",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListWithJudgementClass(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
@@ -308,7 +306,7 @@ TEST_P(ResultWorkLists, RemarkListsTakeAFilledSecondRemark)
     update("NA", "REMAK2 = '소견'");
     RIMRESVMT r;
     ASSERT_EQ(r.ListWithRemark2(kFrom, kTo, "", "", "", "", "", "", "", "PNO", "A"), 3);
-    EXPECT_EQ(labels(r, 3), QStringList({"V4", "V2", "NB"}));
+    EXPECT_EQ(text(labels(r, 3)), text(QStringList({"V4", "V2", "NB"})));
     // The resident number in RESNUM, blank ones too.
     EXPECT_EQ(r.RESNUM.list(), QStringList({"8001011000001", "8002022000002", " "}));
     EXPECT_EQ(r.RESNO.count(), 0);
@@ -339,7 +337,7 @@ TEST_P(ResultWorkLists, RemarkListsTakeAFilledSecondRemark)
                                            {"P0005", "20250313", {"NW"}}}) {
         RIMRESVMT p;
         const int n = p.ListWithRemark2ByPatient(c.patnum, c.orddat);
-        EXPECT_EQ(labels(p, n), c.labels) << c.patnum.toStdString() << " " << c.orddat.toStdString();
+        EXPECT_EQ(text(labels(p, n)), text(c.labels)) << c.patnum.toStdString() << " " << c.orddat.toStdString();
         if (n > 0)
             EXPECT_EQ(p.PKGCOD.at(0), "P" + c.labels.at(0));
     }
@@ -362,7 +360,7 @@ TEST_P(ResultWorkLists, AnyVisitBeforeCountsOnlyReceivedOrJudgedVisitsStrictlyBe
         RIMRESVMT r;
         const int n = r.AnyVisitBefore(c.patnum, c.orddat);
         EXPECT_EQ(n, c.found.isEmpty() ? -1 : 1) << c.patnum.toStdString() << " " << c.orddat.toStdString();
-        EXPECT_EQ(labels(r, n), c.found.isEmpty() ? QStringList() : QStringList{c.found});
+        EXPECT_EQ(text(labels(r, n)), text(c.found.isEmpty() ? QStringList() : QStringList{c.found}));
     }
 }
 
