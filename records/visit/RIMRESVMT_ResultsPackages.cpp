@@ -76,7 +76,7 @@ int RIMRESVMT::ListForItemReport(const QString& orddat, const QString& orddt2, c
     else if (item == QLatin1String("SPU"))
         q << "          AND Z.EXMCOD = 'CY1001SP'";
     else if (item == QLatin1String("TOO"))
-        q << "          AND Z.EXMCOD LIKE 'OY007%'";
+        q << "          AND " + q.d().substr("Z.EXMCOD", "1", "5") + " = 'OY007'";
     existsEnd(q);
     q.orderBy("B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ");
     return readList(q);
