@@ -56,6 +56,8 @@ TEST_P(ResultAutoJudgeLists, OpenVisitsLackFollowUpRowsOnTheirFindings)
                    {"half-year division", {.EXMSBK = "2"}, {"V4"}},
                    {"workplace", {.CUSTCD = "H0002"}, {}},
                    {"the last argument is not read", {.choice = "X"}, {"V4", "DB"}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"kind and round", {.EXMKND = "01", .EXMSEQ = "1"}, {"V4", "DB"}},
                });
 }
 
@@ -87,6 +89,8 @@ TEST_P(ResultAutoJudgeLists, LifeTransitionTakesVisitsWithAPackageLineOfType07)
                    {"kind", {.EXMKND = "07"}, {"V1"}},
                    {"round", {.EXMSEQ = "2"}, {"V5"}},
                    {"status", {.STATUS = "D"}, {"V2"}},
+                   {"half-year division", {.EXMSBK = "1"}, {"V1", "V2", "V5"}},
+                   {"form", {.EXMTYP = "2"}, {}},
                    {"reserved", {.STATUS = "A"}, {"NA"}},
                    {"workplace", {.CUSTCD = "H0002"}, {}},
                    {"judgement request", {.JUGTYP = "Y"}, {"V1", "V2", "V5"}},
@@ -166,6 +170,7 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkpla
                    {"form", {.EXMTYP = "2"}, {"V3"}},
                    {"round", {.EXMSEQ = "2"}, {"V5"}},
                    {"fixed status", {.STATUS = "A"}, {"V1", "V2", "V3", "V5"}},
+                   {"half-year division", {.EXMSBK = "2"}, {}},
                });
 }
 

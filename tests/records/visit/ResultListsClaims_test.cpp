@@ -121,6 +121,8 @@ TEST_P(ResultClaimLists, InsurerTransmissionListsFirstRoundsWithTheSecondRoundIn
                    {"subsidised workplaces", {.choice = "2025", .choice2 = "Y"}, {"V2", "V4", "NB"}},
                    {"not subsidised", {.choice = "2025", .choice2 = "N"}, {"V3"}},
                    {"examinee", {.PATNUM = "P0003", .choice = "2025"}, {"V3"}},
+                   {"half-year division", {.EXMSBK = "2", .choice = "2025"}, {"V4"}},
+                   {"form", {.EXMTYP = "2", .choice = "2025"}, {"V3"}},
                    {"workplace", {.CUSTCD = "H0003", .choice = "2025"}, {}},
                });
 

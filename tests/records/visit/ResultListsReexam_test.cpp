@@ -54,6 +54,8 @@ TEST_P(ResultReexamLists, ReexaminationListShowsTheSecondRoundUnlessItIsCancelle
                    {"half-year division", {.EXMSBK = "2"}, {"V4"}},
                    {"round", {.EXMSEQ = "2"}, {"V5"}},
                    {"workplace", {.CUSTCD = "H0002"}, {}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"kind", {.EXMKND = "07"}, {"V1"}},
                    {"end before start", {.ORDDAT = kTo, .ORDDT2 = kFrom}, {}},
                });
 }
@@ -89,6 +91,8 @@ TEST_P(ResultReexamLists, NoticeListTakesEveryRClassAndAReceivedSecondRound)
                    {"form", {.EXMTYP = "2"}, {"V3"}},
                    {"kind", {.EXMKND = "07"}, {"V1"}},
                    {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
+                   {"half-year division", {.EXMSBK = "2"}, {"V4"}},
+                   {"round", {.EXMSEQ = "2"}, {"V5"}},
                });
 }
 
@@ -119,6 +123,8 @@ TEST_P(ResultReexamLists, PrintedListTakesVisitsWithAPrintDate)
                    {"half-year division", {.EXMSBK = "2"}, {"V4"}},
                    {"workplace", {.CUSTCD = "H0002"}, {}},
                    {"round", {.EXMSEQ = "1"}, {"V1", "V2", "V4"}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"kind", {.EXMKND = "07"}, {"V1"}},
                });
 }
 

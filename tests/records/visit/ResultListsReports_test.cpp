@@ -238,6 +238,8 @@ TEST_P(ResultReportLists, PackagePatternListTakesPackageCodesContainingTheText)
                    {"judged", {.STATUS = "D"}, {"V2", "V4"}},
                    {"examinee", {.PATNUM = "P0003"}, {"V3"}},
                    {"round", {.EXMSEQ = "2"}, {"V5"}},
+                   {"half-year division", {.EXMSBK = "2"}, {"V4"}},
+                   {"form", {.EXMTYP = "2"}, {"V3"}},
                });
 }
 

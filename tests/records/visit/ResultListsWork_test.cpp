@@ -200,6 +200,8 @@ TEST_P(ResultWorkLists, XrayReadingListTakesTheItemAndOptionallyAFindingOtherTha
                    {"form", {.EXMTYP = "2", .EXMCOD = "G2101"}, {"V3"}},
                    {"workplace", {.CUSTCD = "H0002", .EXMCOD = "G2101"}, {"V3"}},
                    {"round", {.EXMSEQ = "2", .EXMCOD = "G2101"}, {"V5"}},
+                   {"half-year division", {.EXMSBK = "2", .EXMCOD = "G2101"}, {}},
+                   {"kind", {.EXMKND = "07", .EXMCOD = "G2101"}, {"V1"}},
                });
 }
 
@@ -322,6 +324,8 @@ TEST_P(ResultWorkLists, RemarkListsTakeAFilledSecondRemark)
                    {"kind: no default", {.EXMKND = "01"}, {"V2", "V4", "NB"}},
                    {"workplace", {.CUSTCD = "H0002"}, {}},
                    {"reserved: fixed status", {.STATUS = "A"}, {"V2", "V4", "NB"}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"round", {.EXMSEQ = "1"}, {"V2", "V4", "NB"}},
                });
 
     // An examinee's remarks up to a date (the date itself included), latest first;
