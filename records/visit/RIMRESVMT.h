@@ -235,15 +235,14 @@ public:
     // EXMKND empty: every kind but "95" and "96"; STATUS empty: "B" and "D";
     // JudgedState "OK" judged (JUGDAT set), "ST" not judged. Keys "ORD", "TIM", "PNO", "PNM".
     int ListForConsultation(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& STATUS, const QString& CUSTCD, const QString& JUGTYP,
-                            const QString& CONTYP, const QString& JUGDOT, const QString& JudgedState,
-                            const QString& SortKey, const QString& Direction);
+                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                            const QString& CUSTCD, const QString& JUGTYP, const QString& CONTYP, const QString& JUGDOT,
+                            const QString& JudgedState, const QString& SortKey, const QString& Direction);
     // Received or judged visits with a result-type "D" item whose first result is "-"
     // or holds "*"; latest examination first.
-    int ListAbnormalResults(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& CUSTCD, const QString& unused = {});
+    int ListAbnormalResults(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                            const QString& unused = {});
     // EXMKND, EXMSEQ, ORDDAT and STATUS of an examinee's received or judged visits
     // with a kind and round; latest first.
     int ListPatientRounds(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
@@ -291,21 +290,20 @@ public:
                                 const QString& ORDDT2, const QString& CUSTCD, const QString& unused = {});
     // Judged visits sent to judgement none of whose findings (of class JUGTYP when
     // given) has a follow-up measure row (IMJUDGNT type "2"); no resident-number condition.
-    int ListAutoJudgeOpen(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2,
-                          const QString& CUSTCD, const QString& JUGTYP, const QString& unused = {});
+    int ListAutoJudgeOpen(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                          const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                          const QString& JUGTYP, const QString& unused = {});
     // Visits with a life-transition package line (type "07"). EXMKND empty: kinds
     // "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys "ORD", "PNO", "PNM".
-    int ListLifeTransition(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                           const QString& STATUS, const QString& CUSTCD, const QString& unused9,
-                           const QString& JUGTYP, const QString& CONTYP, const QString& unused12,
-                           const QString& SortKey, const QString& Direction);
+    int ListLifeTransition(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                           const QString& unused9, const QString& JUGTYP, const QString& CONTYP,
+                           const QString& unused12, const QString& SortKey, const QString& Direction);
     // Every column but the remark texts, with the audit columns, of the visit in
     // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
-    int SelectReceivedByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& STATUS, const QString& place = {});
+    int SelectReceivedByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                            const QString& place = {});
     // Received or judged visits with a health questionnaire (IMPOL00T). CUSTCD with a
     // GroupFlag matches the workplaces whose CSTCD3 is that code. Keys "ORD", "TIM",
     // "PNO", "PNM".
@@ -318,18 +316,17 @@ public:
     // and status STATU2 of their second round unless it is cancelled. STATUS given
     // replaces "B"/"D"; SecondRound "Y" only visits with a reserved second round, "N"
     // only those without one; SortKey "ENM" by name, any other latest first.
-    int ListForReexamination(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                             const QString& STATUS, const QString& CUSTCD, const QString& PKGCOD,
-                             const QString& JUGTYP, const QString& SecondRound, const QString& SortKey);
+    int ListForReexamination(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                             const QString& PKGCOD, const QString& JUGTYP, const QString& SecondRound,
+                             const QString& SortKey);
     // Received or judged visits with a finding of a class beginning "R", with the
     // examinee's address and telephones, the workplace's registration numbers, the
     // resident number in RESNUM and ORDDT2 the date of a received or judged second
     // round. STATUS narrows "B"/"D". Keys "ORD", "PNO", "PNM", "DPT".
-    int ListForReexamNotice(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& STATUS, const QString& CUSTCD, const QString& PATNUM,
-                            const QString& SortKey, const QString& Direction);
+    int ListForReexamNotice(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                            const QString& PATNUM, const QString& SortKey, const QString& Direction);
     // Received or judged visits whose result report was printed (PRNDAT set), the
     // resident number in RESNUM. Keys "ORD", "PNO", "PNM", "CST", "DPT".
     int ListPrinted(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
@@ -343,16 +340,15 @@ public:
 
     // The selection of the result reports. STATUS given replaces "B"/"D"; AGRTYP the
     // consent flag. Keys "ORD", "PNO", "PNM", "CST", "DPT", "DOT".
-    int ListForResultReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                            const QString& STATUS, const QString& CUSTCD, const QString& PATNUM,
-                            const QString& AGRTYP, const QString& SortKey, const QString& Direction);
+    int ListForResultReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                            const QString& PATNUM, const QString& AGRTYP, const QString& SortKey,
+                            const QString& Direction);
     // The selection of the student reports, with the class columns. STATUS narrows
     // "B"/"D". Keys "ORD", "PNO", "PNM", "CST", "DPT" (by class).
     int ListForReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
-                      const QString& PATNUM, const QString& unused, const QString& SortKey,
-                      const QString& Direction);
+                      const QString& PATNUM, const QString& unused, const QString& SortKey, const QString& Direction);
     // ORDDAT the received or judged first round of the checkup, ORDDT2 the latest of
     // its received or judged later rounds.
     int FirstAndLaterRoundDates(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
@@ -372,19 +368,18 @@ public:
     // given ("P0055" also takes "P0056"). Keys "ORD", "PNO", "PNM", "CST", "DPT", "PKG".
     int ListByPackage(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
-                      const QString& PATNUM, const QString& PKGCOD, const QString& SortKey,
-                      const QString& Direction);
+                      const QString& PATNUM, const QString& PKGCOD, const QString& SortKey, const QString& Direction);
     // Visits not cancelled with an item row on their examination date: ItemSelector
     // "XRA" chest X-ray, "SPU" sputum cytology, "TOO" an oral item, any other any item.
-    int ListForItemReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                          const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                          const QString& CUSTCD, const QString& PATNUM, const QString& ItemSelector);
+    int ListForItemReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
+                          const QString& ItemSelector);
     // Received or judged visits (STATUS narrows) whose package code contains
     // PackageText. Keys as ListByPackage.
-    int ListByPackagePattern(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& PackageText, const QString& EXMSEQ,
-                             const QString& STATUS, const QString& CUSTCD, const QString& PATNUM,
-                             const QString& SortKey, const QString& Direction);
+    int ListByPackagePattern(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& PackageText, const QString& EXMSEQ, const QString& STATUS,
+                             const QString& CUSTCD, const QString& PATNUM, const QString& SortKey,
+                             const QString& Direction);
     // Over the received or judged first rounds of a workplace: COUNT1 the distinct
     // examinees, COUNT2 the visits of kinds other than "02" and "07", COUNT3 those of
     // "02" and "07" (both empty when no visit matches).
@@ -403,10 +398,9 @@ public:
                                          const QString& ORDDT2, const QString& CUSTCD, const QString& CUSTYP,
                                          const QString& unused = {});
     // Received or judged visits, of the insurer claim REQNUM when given.
-    int ListByInsurerClaim(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                           const QString& ORDDT2, const QString& CUSTCD, const QString& REQNUM,
-                           const QString& unused = {});
+    int ListByInsurerClaim(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                           const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                           const QString& REQNUM, const QString& unused = {});
     // Received or judged visits sent to judgement without request or judgement date.
     int ListJudgeableNotRequested(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
                                   const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
@@ -419,25 +413,24 @@ public:
     // (EXMKND empty: "01" and "11"), the resident number in RESNUM, ORDDT2 the
     // second round in the same status, SIZTYP "1" for a workplace of size class
     // below 2; NATITP the workplace's subsidy flag. By examinee number.
-    int ListForInsurerClaim(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
-                            const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
-                            const QString& unused7, const QString& CUSTCD, const QString& EXAMYY,
-                            const QString& NATITP, const QString& unused = {});
+    int ListForInsurerClaim(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                            const QString& EXMTYP, const QString& EXMKND, const QString& unused7, const QString& CUSTCD,
+                            const QString& EXAMYY, const QString& NATITP, const QString& unused = {});
 
     // REQAMT, a plain value: the claim total of the visits of the period that carry
     // the claim number, cancelled ones left out; "0" when none does. ClaimTarget
     // "CST" workplace claim, "TOO" oral checkup, any other the insurance corporation
     // (ClaimGroup "3": kinds "04" and "14"; any other: packages holding "02", "03"
     // or "07").
-    int SumClaimAmount(const QString& ORDDAT, const QString& ORDDT2, const QString& ClaimGroup,
-                       const QString& REQNUM, const QString& ClaimTarget);
+    int SumClaimAmount(const QString& ORDDAT, const QString& ORDDT2, const QString& ClaimGroup, const QString& REQNUM,
+                       const QString& ClaimTarget);
     // ORDDAT and ORDDT2: first and last examination date of the received or judged
     // visits of the claim; Selector "CRQ" the workplace claim, any other the insurer's.
     int ClaimDateRange(const QString& REQNUM, const QString& Selector);
     // One statement line per received or judged visit with a workplace claim amount
     // above 0; CSTAMT holds CRQAMT. The dates apply when ORDDAT is given.
-    int ListByCompanyClaim(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2,
-                           const QString& CUSTCD, const QString& unused = {});
+    int ListByCompanyClaim(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                           const QString& unused = {});
     // The received or judged visit on its examination date, before the daily closing
     // stamps it: ClosingState "I" only while open, "D" only once closed. Found also
     // without its examinee or type-"1" workplace row (their columns then empty).

@@ -74,9 +74,8 @@ int RIMRESVMT::ListAutoJudgeOpen(const QString& patnum, const QString& exmsbk, c
 
 int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                  const QString& status, const QString& custcd, const QString&,
-                                  const QString& jugtyp, const QString& contyp, const QString&, const QString& sort,
-                                  const QString& direction)
+                                  const QString& status, const QString& custcd, const QString&, const QString& jugtyp,
+                                  const QString& contyp, const QString&, const QString& sort, const QString& direction)
 {
     Query q(Handling::None);
     q << kTransitionHead << "       A.JUGTYP, A.JUGDAT, A.REQDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.EXAMYY,"

@@ -16,9 +16,9 @@ struct Conversion {
     const char* status;
 };
 
-void conversionHead(Query& q, const Conversion& c, const QString& patnum, const QString& exmsbk,
-                    const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& orddat,
-                    const QString& orddt2, const QString& custcd)
+void conversionHead(Query& q, const Conversion& c, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2,
+                    const QString& custcd)
 {
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD,"
       << QStringLiteral("       A.CUSTCD, %1, B.RESNO, B.PATNME, B.SEXTYP").arg(QLatin1String(c.columns))
@@ -62,10 +62,9 @@ int RIMRESVMT::ListCompletedWithoutInsurerClaim(const QString& patnum, const QSt
                                                 const QString&)
 {
     Query q(Handling::None);
-    conversionHead(q,
-                   {"A.CSTAMT, A.CUSTYP, A.RCPTYP, A.PKAGRP, A.EXAMYY", "IMRESVMT A, IMPATBAT B",
-                    "   AND A.STATUS   = 'D'"},
-                   QVS_CONVERSION_ARGS);
+    conversionHead(
+        q, {"A.CSTAMT, A.CUSTYP, A.RCPTYP, A.PKAGRP, A.EXAMYY", "IMRESVMT A, IMPATBAT B", "   AND A.STATUS   = 'D'"},
+        QVS_CONVERSION_ARGS);
     q.opt(custyp, "   AND A.CUSTYP   = :CUSTYP");
     q << "   AND " + q.d().isEmpty("A.URQNUM");
     examinee(q, Resident::Required);
@@ -75,12 +74,10 @@ int RIMRESVMT::ListCompletedWithoutInsurerClaim(const QString& patnum, const QSt
 
 int RIMRESVMT::ListByInsurerClaim(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
                                   const QString& exmknd, const QString& exmseq, const QString& orddat,
-                                  const QString& orddt2, const QString& custcd, const QString& reqnum,
-                                  const QString&)
+                                  const QString& orddt2, const QString& custcd, const QString& reqnum, const QString&)
 {
     Query q(Handling::None);
-    conversionHead(q, {"A.CUSTYP", "IMRESVMT A, IMPATBAT B", "   AND A.STATUS   IN ('B', 'D')"},
-                   QVS_CONVERSION_ARGS);
+    conversionHead(q, {"A.CUSTYP", "IMRESVMT A, IMPATBAT B", "   AND A.STATUS   IN ('B', 'D')"}, QVS_CONVERSION_ARGS);
     q.opt(reqnum, "   AND A.URQNUM   = :REQNUM");
     examinee(q, Resident::Required);
     q.orderBy(kConversionOrder);
@@ -121,9 +118,8 @@ int RIMRESVMT::ListWithCompanionPackages(const QString& patnum, const QString& e
 }
 
 int RIMRESVMT::ListForInsurerClaim(const QString& orddat, const QString& orddt2, const QString& patnum,
-                                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-                                   const QString&, const QString& custcd, const QString& examyy,
-                                   const QString& natitp, const QString&)
+                                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString&,
+                                   const QString& custcd, const QString& examyy, const QString& natitp, const QString&)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();

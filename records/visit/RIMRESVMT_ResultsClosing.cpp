@@ -8,8 +8,8 @@ using db::Handling;
 using db::Query;
 using namespace resultlists;
 
-int RIMRESVMT::SumClaimAmount(const QString& orddat, const QString& orddt2, const QString& group,
-                              const QString& reqnum, const QString& target)
+int RIMRESVMT::SumClaimAmount(const QString& orddat, const QString& orddt2, const QString& group, const QString& reqnum,
+                              const QString& target)
 {
     const bool workplace = target == QLatin1String("CST");
     const bool oral = target == QLatin1String("TOO");

@@ -74,8 +74,7 @@ int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2,
     return readList(q);
 }
 
-int RIMRESVMT::ListPatientRounds(const QString& patnum, const QString& orddat, const QString& orddt2,
-                                 const QString&)
+int RIMRESVMT::ListPatientRounds(const QString& patnum, const QString& orddat, const QString& orddt2, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS"

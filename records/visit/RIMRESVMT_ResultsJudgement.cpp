@@ -104,8 +104,8 @@ int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& ordd
 
 int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, const QString& patnum,
                                const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-                               const QString& exmseq, const QString& custcd, const QString& jugdot,
-                               const QString& sort, const QString& direction)
+                               const QString& exmseq, const QString& custcd, const QString& jugdot, const QString& sort,
+                               const QString& direction)
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
@@ -121,7 +121,9 @@ int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, con
     q << "   AND A.REMAK2   > ' '";
     examineeAndWorkplace(q, Resident::Any);
     sortBy(q, sort, direction,
-           {kByDate, kByNumber, kByName,
+           {kByDate,
+            kByNumber,
+            kByName,
             {"DPT", "C.CUSTNM, B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
              "C.CUSTNM, B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
     return readList(q);

@@ -18,16 +18,20 @@ const char* const kPackageListColumns =
 void packageListOrder(Query& q, const QString& sort, const QString& direction)
 {
     sortFirstReversed(q, sort, direction,
-                      {kReportByDate, kReportByNumber, kReportByName, kReportByWorkplace, kReportByDepartment,
+                      {kReportByDate,
+                       kReportByNumber,
+                       kReportByName,
+                       kReportByWorkplace,
+                       kReportByDepartment,
                        {"PKG", "A.PKGNME, B.PATNME, A.PATNUM, A.ORDDAT"}});
 }
 
 }  // namespace
 
-int RIMRESVMT::ListByPackage(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                             const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                             const QString& status, const QString& custcd, const QString& patnum,
-                             const QString& pkgcod, const QString& sort, const QString& direction)
+int RIMRESVMT::ListByPackage(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& status, const QString& custcd,
+                             const QString& patnum, const QString& pkgcod, const QString& sort,
+                             const QString& direction)
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS, A.INSUNO,"
@@ -105,8 +109,7 @@ int RIMRESVMT::ListByPackagePattern(const QString& orddat, const QString& orddt2
     return readList(q);
 }
 
-int RIMRESVMT::CountByKindGroup(const QString& orddat, const QString& orddt2, const QString& custcd,
-                                const QString&)
+int RIMRESVMT::CountByKindGroup(const QString& orddat, const QString& orddt2, const QString& custcd, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT COUNT(DISTINCT A.PATNUM) COUNT1,"

@@ -88,8 +88,7 @@ int RIMRESVMT::ListForReexamNotice(const QString& orddat, const QString& orddt2,
     sameVisit(q, "Z");
     q << "          AND " + q.d().substr("Z.JUGTYP", "1", "1") + " = 'R'";
     existsEnd(q);
-    sortFirstReversed(q, sort, direction,
-                      {kReportByDate, kReportByNumber, kReportByName, kReportByDepartment});
+    sortFirstReversed(q, sort, direction, {kReportByDate, kReportByNumber, kReportByName, kReportByDepartment});
     return readList(q);
 }
 

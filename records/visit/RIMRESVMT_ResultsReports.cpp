@@ -15,8 +15,8 @@ const char* const kReportHead =
     "       A.CUSTYP, A.PKAGRP, A.EXAMYY, A.RCPTYP,";
 
 // The filters of both selections up to the status.
-void reportFilters(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                   const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& patnum)
+void reportFilters(Query& q, const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                   const QString& exmknd, const QString& exmseq, const QString& patnum)
 {
     q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   > ' '";
@@ -29,7 +29,8 @@ void reportFilters(Query& q, const QString& orddat, const QString& orddt2, const
 void earlierRound(Query& q, const char* round)
 {
     q << "          FROM IMRESVMT A"
-      << "         WHERE A.PATNUM   = :PATNUM" << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(round))
+      << "         WHERE A.PATNUM   = :PATNUM"
+      << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(round))
       << "           AND A.ORDDAT   < :ORDDAT"
       << "           AND A.STATUS   IN ('B', 'D')";
 }
@@ -64,15 +65,18 @@ int RIMRESVMT::ListForResultReport(const QString& orddat, const QString& orddt2,
     q.opt(agrtyp, "   AND A.AGRTYP   = :AGRTYP");
     examineeAndWorkplace(q);
     sortFirstReversed(q, sort, direction,
-                      {kReportByDate, kReportByNumber, kReportByName, kReportByWorkplace, kReportByDepartment,
+                      {kReportByDate,
+                       kReportByNumber,
+                       kReportByName,
+                       kReportByWorkplace,
+                       kReportByDepartment,
                        {"DOT", "A.JUGDOT, B.PATNME, A.PATNUM, A.ORDDAT"}});
     return readList(q);
 }
 
-int RIMRESVMT::ListForReport(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                             const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                             const QString& status, const QString& custcd, const QString& patnum, const QString&,
-                             const QString& sort, const QString& direction)
+int RIMRESVMT::ListForReport(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                             const QString& exmknd, const QString& exmseq, const QString& status, const QString& custcd,
+                             const QString& patnum, const QString&, const QString& sort, const QString& direction)
 {
     Query q(Handling::None);
     q << kReportHead << "       A.PRNDAT, B.RESNO, B.PATNME, B.DEPTNM, B.TELNO1, B.TELNO2, B.CLASS1, B.CLASS2,"
@@ -83,7 +87,10 @@ int RIMRESVMT::ListForReport(const QString& orddat, const QString& orddt2, const
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
     sortFirstReversed(q, sort, direction,
-                      {kReportByDate, kReportByNumber, kReportByName, kReportByWorkplace,
+                      {kReportByDate,
+                       kReportByNumber,
+                       kReportByName,
+                       kReportByWorkplace,
                        {"DPT", "B.CLASS1, B.CLASS2, B.CLASS3, B.PATNME, A.PATNUM, A.ORDDAT"}});
     return readList(q);
 }
@@ -99,13 +106,16 @@ int RIMRESVMT::FirstAndLaterRoundDates(const QString& patnum, const QString& exm
       << "        SELECT '' ORDDAT, A.ORDDAT ORDDT2";
     checkupRounds(q, "           AND A.EXMSEQ  <> '1'");
     q << "       ) Z";
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp).bind("EXMKND",
-                                                                                                     exmknd);
+    q.bind("PATNUM", patnum)
+        .bind("EXMDAT", exmdat)
+        .bind("EXMSBK", exmsbk)
+        .bind("EXMTYP", exmtyp)
+        .bind("EXMKND", exmknd);
     return readList(q);
 }
 
-int RIMRESVMT::PreviousRoundDates(const QString& patnum, const QString&, const QString&, const QString&,
-                                  const QString&, const QString& roundFlag, const QString& orddat)
+int RIMRESVMT::PreviousRoundDates(const QString& patnum, const QString&, const QString&, const QString&, const QString&,
+                                  const QString& roundFlag, const QString& orddat)
 {
     const bool third = roundFlag == QLatin1String("3");
     Query q(Handling::None);

@@ -76,7 +76,10 @@ void existsBegin(Query& q, const char* from, bool negated)
       << QStringLiteral("         FROM %1").arg(QLatin1String(from));
 }
 
-void existsEnd(Query& q) { q << "           " + q.d().existsLimitLine() << "       )"; }
+void existsEnd(Query& q)
+{
+    q << "           " + q.d().existsLimitLine() << "       )";
+}
 
 void sameVisit(Query& q, const char* z, const char* a, bool examDate)
 {

@@ -32,17 +32,16 @@ extern const SortLine kByNumber;  // "PNO": reversed, one examinee's visits by k
 extern const SortLine kByName;    // "PNM"
 
 // The keys of the report lists.
-extern const FirstItemSort kReportByDate;       // "ORD"
-extern const FirstItemSort kReportByNumber;     // "PNO"
-extern const FirstItemSort kReportByName;       // "PNM"
-extern const FirstItemSort kReportByWorkplace;  // "CST"
-extern const FirstItemSort kReportByDepartment; // "DPT"
+extern const FirstItemSort kReportByDate;        // "ORD"
+extern const FirstItemSort kReportByNumber;      // "PNO"
+extern const FirstItemSort kReportByName;        // "PNM"
+extern const FirstItemSort kReportByWorkplace;   // "CST"
+extern const FirstItemSort kReportByDepartment;  // "DPT"
 
 // "AND A.ORDDAT >= :ORDDAT", "AND A.ORDDAT <= :ORDDT2", both bound.
 void period(db::Query& q, const QString& orddat, const QString& orddt2);
 // The optional half-year division, form, kind and round of A.
-void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
-              const QString& exmseq);
+void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
 
 // The examinee B of A, only one with a resident number where it is required.
 enum class Resident { Required, Any };

@@ -30,16 +30,40 @@ void ResultListTest::SetUp()
     examinee("P0004", " ", "사아", {{"DEPTNM", "D5"}});
     examinee("P0005", "8005051000005", "자차", {{"DEPTNM", "D4"}});
 
-    visit("V1", {{"PATNUM", "P0001"}, {"EXMKND", "07"}, {"ORDTIM", "1000"}, {"JUGDOT", "DR2"}, {"PKGNME", "A검진"},
+    visit("V1", {{"PATNUM", "P0001"},
+                 {"EXMKND", "07"},
+                 {"ORDTIM", "1000"},
+                 {"JUGDOT", "DR2"},
+                 {"PKGNME", "A검진"},
                  {"CONTYP", "Y"}});
-    visit("V2", {{"PATNUM", "P0002"}, {"ORDTIM", "0800"}, {"STATUS", "D"}, {"JUGDOT", "DR1"}, {"PKGNME", "C검진"},
+    visit("V2", {{"PATNUM", "P0002"},
+                 {"ORDTIM", "0800"},
+                 {"STATUS", "D"},
+                 {"JUGDOT", "DR1"},
+                 {"PKGNME", "C검진"},
                  {"JUGDAT", "20250315"}});
-    visit("V3", {{"PATNUM", "P0003"}, {"EXMTYP", "2"}, {"ORDTIM", "0900"}, {"CUSTCD", "H0002"}, {"JUGDOT", "DR3"},
-                 {"PKGNME", "B검진"}, {"JUGTYP", "N"}});
-    visit("V4", {{"PATNUM", "P0001"}, {"EXMDAT", "20250305"}, {"EXMSBK", "2"}, {"ORDDAT", "20250311"}, {"ORDTIM", "0800"},
-                 {"STATUS", "D"}, {"JUGDOT", "DR1"}, {"PKGNME", "B검진"}, {"JUGDAT", "20250316"}});
-    visit("V5", {{"PATNUM", "P0002"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250312"}, {"ORDTIM", "0800"},
-                 {"JUGDOT", "DR2"}, {"PKGNME", "A검진"}});
+    visit("V3", {{"PATNUM", "P0003"},
+                 {"EXMTYP", "2"},
+                 {"ORDTIM", "0900"},
+                 {"CUSTCD", "H0002"},
+                 {"JUGDOT", "DR3"},
+                 {"PKGNME", "B검진"},
+                 {"JUGTYP", "N"}});
+    visit("V4", {{"PATNUM", "P0001"},
+                 {"EXMDAT", "20250305"},
+                 {"EXMSBK", "2"},
+                 {"ORDDAT", "20250311"},
+                 {"ORDTIM", "0800"},
+                 {"STATUS", "D"},
+                 {"JUGDOT", "DR1"},
+                 {"PKGNME", "B검진"},
+                 {"JUGDAT", "20250316"}});
+    visit("V5", {{"PATNUM", "P0002"},
+                 {"EXMSEQ", "2"},
+                 {"ORDDAT", "20250312"},
+                 {"ORDTIM", "0800"},
+                 {"JUGDOT", "DR2"},
+                 {"PKGNME", "A검진"}});
 
     visit("NB", {{"PATNUM", "P0004"}});
     visit("NX", {{"PATNUM", "P0009"}});
@@ -137,8 +161,7 @@ void ResultListTest::finding(const QString& label, const QString& jugcod, const 
                        .EXAMYY = "2025"});
 }
 
-void ResultListTest::measure(const QString& label, const QString& jugcod, const QString& noxtyp,
-                             const QString& noxcod)
+void ResultListTest::measure(const QString& label, const QString& jugcod, const QString& noxtyp, const QString& noxcod)
 {
     const Key& k = key(label);
     putRow(IMJUDGNTRow{.PATNUM = k.PATNUM,

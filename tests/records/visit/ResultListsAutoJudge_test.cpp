@@ -35,7 +35,7 @@ TEST_P(ResultAutoJudgeLists, CandidatesAreReceivedVisitsSentToJudgement)
 TEST_P(ResultAutoJudgeLists, OpenVisitsLackFollowUpRowsOnTheirFindings)
 {
     visit("DB", {{"PATNUM", "P0004"}, {"EXMDAT", "20250302"}, {"STATUS", "D"}});  // blank resident number
-    visit("DN", {{"EXMDAT", "20250308"}, {"STATUS", "D"}, {"JUGTYP", "N"}});       // not sent to judgement
+    visit("DN", {{"EXMDAT", "20250308"}, {"STATUS", "D"}, {"JUGTYP", "N"}});      // not sent to judgement
     finding("V2", "J1", "C1");
     measure("V2", "J1", "2", "M1");
     finding("V4", "J2", "B");
@@ -118,8 +118,7 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
     for (const Case& c : cases) {
         const Key k = key(c.label);
         RIMRESVMT r;
-        EXPECT_EQ(r.SelectReceivedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, c.status,
-                                        c.place),
+        EXPECT_EQ(r.SelectReceivedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, c.status, c.place),
                   c.result)
             << c.name;
         EXPECT_EQ(r.ORDSEQ.text(), c.result > 0 ? c.label : QString()) << c.name;
@@ -134,8 +133,14 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
 
     // Outside the in-house database, "DN" reads the field database; "DO" does not
     // choose the in-house one there.
-    putRow(IMRESVMTRow{.PATNUM = "P0007", .EXMDAT = kFrom, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
-                       .EXMSEQ = "1", .ORDDAT = kFrom, .STATUS = "B"},
+    putRow(IMRESVMTRow{.PATNUM = "P0007",
+                       .EXMDAT = kFrom,
+                       .EXMSBK = "1",
+                       .EXMTYP = "1",
+                       .EXMKND = "01",
+                       .EXMSEQ = "1",
+                       .ORDDAT = kFrom,
+                       .STATUS = "B"},
            "QVSOCSC");
     G_DbName = "QVSOCS";
     G_DbName2 = "QVSOCSC";
@@ -155,23 +160,23 @@ TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkpla
     ASSERT_EQ(r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", "TIM", "A"), 4);
     EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V2", "V3", "V1", "V5"})));
     EXPECT_EQ(r.RSLTYP.count(), 4);
-    checkCases("ListWithHealthQuestionnaire",
-               [](RIMRESVMT& r, const Args& a) {
-                   return r.ListWithHealthQuestionnaire(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND,
-                                                        a.EXMSEQ, a.CUSTCD, a.choice, "", "");
-               },
-               {
-                   {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
-                   {"group of the workplace: not the parent itself", {.CUSTCD = "H0002", .choice = "Y"},
-                    {"V1", "V2", "V5"}},
-                   {"group flag without a code", {.choice = "Y"}, {"V1", "V2", "V3", "V5"}},
-                   {"examinee", {.PATNUM = "P0003"}, {"V3"}},
-                   {"kind", {.EXMKND = "07"}, {"V1"}},
-                   {"form", {.EXMTYP = "2"}, {"V3"}},
-                   {"round", {.EXMSEQ = "2"}, {"V5"}},
-                   {"fixed status", {.STATUS = "A"}, {"V1", "V2", "V3", "V5"}},
-                   {"half-year division", {.EXMSBK = "2"}, {}},
-               });
+    checkCases(
+        "ListWithHealthQuestionnaire",
+        [](RIMRESVMT& r, const Args& a) {
+            return r.ListWithHealthQuestionnaire(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                                 a.CUSTCD, a.choice, "", "");
+        },
+        {
+            {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
+            {"group of the workplace: not the parent itself", {.CUSTCD = "H0002", .choice = "Y"}, {"V1", "V2", "V5"}},
+            {"group flag without a code", {.choice = "Y"}, {"V1", "V2", "V3", "V5"}},
+            {"examinee", {.PATNUM = "P0003"}, {"V3"}},
+            {"kind", {.EXMKND = "07"}, {"V1"}},
+            {"form", {.EXMTYP = "2"}, {"V3"}},
+            {"round", {.EXMSEQ = "2"}, {"V5"}},
+            {"fixed status", {.STATUS = "A"}, {"V1", "V2", "V3", "V5"}},
+            {"half-year division", {.EXMSBK = "2"}, {}},
+        });
 }
 
 QVS_BOTH_ENGINES(ResultAutoJudgeLists);

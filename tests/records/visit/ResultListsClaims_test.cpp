@@ -36,8 +36,8 @@ TEST_P(ResultClaimLists, ConversionListsPickTheirVisits)
     // No workplace join; the examinee's resident number required.
     checkCases("ListForClaimConversion",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListForClaimConversion(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.ORDDAT,
-                                                   a.ORDDT2, a.CUSTCD, a.CUSTYP, a.REQNUM, a.choice);
+                   return r.ListForClaimConversion(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.ORDDAT, a.ORDDT2,
+                                                   a.CUSTCD, a.CUSTYP, a.REQNUM, a.choice);
                },
                {
                    {"not claimed, not cancelled", {}, {"V1", "V3", "NW", "NA", "N95"}},
@@ -50,8 +50,8 @@ TEST_P(ResultClaimLists, ConversionListsPickTheirVisits)
                });
     checkCases("ListCompletedWithoutInsurerClaim",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListCompletedWithoutInsurerClaim(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
-                                                             a.ORDDAT, a.ORDDT2, a.CUSTCD, a.CUSTYP, a.choice);
+                   return r.ListCompletedWithoutInsurerClaim(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.ORDDAT,
+                                                             a.ORDDT2, a.CUSTCD, a.CUSTYP, a.choice);
                },
                {
                    {"judged, a workplace claim only", {}, {"V2"}},
@@ -97,8 +97,12 @@ TEST_P(ResultClaimLists, CompanionPackageListGivesOneRowPerLine)
 
 TEST_P(ResultClaimLists, InsurerTransmissionListsFirstRoundsWithTheSecondRoundInTheSameStatus)
 {
-    visit("V4S", {{"PATNUM", "P0001"}, {"EXMDAT", "20250305"}, {"EXMSBK", "2"}, {"EXMSEQ", "2"},
-                  {"ORDDAT", "20250320"}, {"STATUS", "D"}});
+    visit("V4S", {{"PATNUM", "P0001"},
+                  {"EXMDAT", "20250305"},
+                  {"EXMSBK", "2"},
+                  {"EXMSEQ", "2"},
+                  {"ORDDAT", "20250320"},
+                  {"STATUS", "D"}});
     RIMRESVMT r;
     // No resident-number test: NB is listed; kinds 01 and 11 of round 1 only.
     ASSERT_EQ(r.ListForInsurerClaim(kFrom, kTo, "", "", "", "", "", "", "2025", ""), 4);
@@ -110,8 +114,8 @@ TEST_P(ResultClaimLists, InsurerTransmissionListsFirstRoundsWithTheSecondRoundIn
     EXPECT_EQ(r.RESNO.count(), 0);
     checkCases("ListForInsurerClaim",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListForInsurerClaim(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND,
-                                                a.EXMSEQ, a.CUSTCD, a.choice, a.choice2);
+                   return r.ListForInsurerClaim(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                                a.CUSTCD, a.choice, a.choice2);
                },
                {
                    {"another exam year", {.choice = "2024"}, {}},
@@ -130,11 +134,13 @@ TEST_P(ResultClaimLists, InsurerTransmissionListsFirstRoundsWithTheSecondRoundIn
     struct Size {
         QString siztyp, flag;
     };
-    for (const Size& c : std::vector<Size>{
-             {"1", "1"}, {"2", ""}, {"", ""}, {"소규모", ""}, {"1.5", "1"}, {" 0 ", "1"}, {"-", ""}}) {
-        exec("QVSOCSD", "UPDATE IMCUSTMT SET SIZTYP = :S WHERE CUSTCD = 'H0002'", {{"S", db::Value::fromText(c.siztyp)}});
+    for (const Size& c :
+         std::vector<Size>{{"1", "1"}, {"2", ""}, {"", ""}, {"소규모", ""}, {"1.5", "1"}, {" 0 ", "1"}, {"-", ""}}) {
+        exec("QVSOCSD", "UPDATE IMCUSTMT SET SIZTYP = :S WHERE CUSTCD = 'H0002'",
+             {{"S", db::Value::fromText(c.siztyp)}});
         RIMRESVMT s;
-        ASSERT_EQ(s.ListForInsurerClaim(kFrom, kTo, "P0003", "", "", "", "", "", "2025", ""), 1) << c.siztyp.toStdString();
+        ASSERT_EQ(s.ListForInsurerClaim(kFrom, kTo, "P0003", "", "", "", "", "", "2025", ""), 1)
+            << c.siztyp.toStdString();
         EXPECT_EQ(s.SIZTYP.at(0), c.flag) << c.siztyp.toStdString();
     }
 }
@@ -147,10 +153,14 @@ TEST_P(ResultClaimLists, ClaimTotalLeavesCancelledVisitsOutAndIsZeroWithoutVisit
     update("NA", "PKGCOD = 'GP07', URQNUM = 'U1', URQAMT = 8000");  // reserved visits count
     update("NC", "PKGCOD = 'GP02', URQNUM = 'U1', URQAMT = 16000");
     update("NLO", "PKGCOD = 'GP02', URQNUM = 'U1', URQAMT = 128000");
-    visit("K04", {{"PATNUM", "P0003"}, {"EXMDAT", "20250308"}, {"EXMKND", "04"}, {"URQNUM", "U1"},
-                  {"URQAMT", "32000"}});
-    visit("K14", {{"PATNUM", "P0003"}, {"EXMDAT", "20250309"}, {"EXMKND", "14"}, {"URQNUM", "U1"},
-                  {"URQAMT", "64000"}, {"STATUS", "C"}});
+    visit("K04",
+          {{"PATNUM", "P0003"}, {"EXMDAT", "20250308"}, {"EXMKND", "04"}, {"URQNUM", "U1"}, {"URQAMT", "32000"}});
+    visit("K14", {{"PATNUM", "P0003"},
+                  {"EXMDAT", "20250309"},
+                  {"EXMKND", "14"},
+                  {"URQNUM", "U1"},
+                  {"URQAMT", "64000"},
+                  {"STATUS", "C"}});
     update("V1", "CRQNUM = 'C1', CRQAMT = 500, TRQNUM = 'T1', TRQAMT = 300");
     update("V3", "CRQNUM = 'C1', CRQAMT = 700");
     update("NC", "CRQNUM = 'C1', CRQAMT = 900, TRQNUM = 'T1', TRQAMT = 50");
@@ -210,8 +220,8 @@ TEST_P(ResultClaimLists, CompanyClaimLinesOfVisitsWithAWorkplaceClaimAmount)
     update("V3", "CRQNUM = 'C1', CRQAMT = 700");
     update("V4", "CRQNUM = 'C3', CRQAMT = 300");
     update("V2", "CRQNUM = 'C1', CRQAMT = 0");
-    update("NB", "CRQNUM = 'C1', CRQAMT = 100");   // no resident-number test
-    update("NX", "CRQNUM = 'C1', CRQAMT = 100");   // no examinee row
+    update("NB", "CRQNUM = 'C1', CRQAMT = 100");  // no resident-number test
+    update("NX", "CRQNUM = 'C1', CRQAMT = 100");  // no examinee row
     update("NC", "CRQNUM = 'C1', CRQAMT = 900");
     update("NLO", "CRQNUM = 'C1', CRQAMT = 200");
     RIMRESVMT r;
@@ -236,8 +246,7 @@ TEST_P(ResultClaimLists, CompanyClaimLinesOfVisitsWithAWorkplaceClaimAmount)
     };
     for (const Case& c : cases) {
         RIMRESVMT l;
-        EXPECT_EQ(text(labels(l, l.ListByCompanyClaim(c.reqnum, c.from, c.to, c.custcd))), text(c.expected))
-            << c.name;
+        EXPECT_EQ(text(labels(l, l.ListByCompanyClaim(c.reqnum, c.from, c.to, c.custcd))), text(c.expected)) << c.name;
     }
 }
 
@@ -296,8 +305,7 @@ TEST_P(ResultClaimLists, ClosingReadFindsEveryReceivedVisitOfTheKeyAndTheClosing
         EXPECT_EQ(v.CUSTNM.at(0), label == "NW" ? "" : "나회사");
         RIMRESVMT().UpdateClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, "20250320",
                                   "CLOSER", "I");
-        EXPECT_EQ(RIMRESVMT().ListForClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             "D"),
+        EXPECT_EQ(RIMRESVMT().ListForClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, "D"),
                   1)
             << label.toStdString();
     }

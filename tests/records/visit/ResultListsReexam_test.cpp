@@ -19,10 +19,13 @@ protected:
         finding("V5", "J1", "R");
         finding("NB", "J1", "R");
         finding("NA", "J1", "R");
-        visit("V1R", {{"PATNUM", "P0001"}, {"EXMKND", "07"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250320"},
-                      {"STATUS", "A"}});
-        visit("V4C", {{"PATNUM", "P0001"}, {"EXMDAT", "20250305"}, {"EXMSBK", "2"}, {"EXMSEQ", "2"},
-                      {"ORDDAT", "20250318"}, {"STATUS", "C"}});
+        visit("V1R", {{"PATNUM", "P0001"}, {"EXMKND", "07"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "A"}});
+        visit("V4C", {{"PATNUM", "P0001"},
+                      {"EXMDAT", "20250305"},
+                      {"EXMSBK", "2"},
+                      {"EXMSEQ", "2"},
+                      {"ORDDAT", "20250318"},
+                      {"STATUS", "C"}});
     }
 };
 
@@ -40,8 +43,8 @@ TEST_P(ResultReexamLists, ReexaminationListShowsTheSecondRoundUnlessItIsCancelle
     EXPECT_EQ(text(labels(byName, 4)), text(QStringList({"V2", "V5", "V4", "V1"})));
     checkCases("ListForReexamination",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListForReexamination(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
-                                                 a.STATUS, a.CUSTCD, a.PKGCOD, a.JUGTYP, a.choice, "");
+                   return r.ListForReexamination(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.STATUS,
+                                                 a.CUSTCD, a.PKGCOD, a.JUGTYP, a.choice, "");
                },
                {
                    {"reserved second round", {.choice = "Y"}, {"V1"}},
@@ -74,11 +77,12 @@ TEST_P(ResultReexamLists, NoticeListTakesEveryRClassAndAReceivedSecondRound)
     EXPECT_EQ(r.TELNO2.at(0), "02-P0002");
     EXPECT_EQ(r.OPENNO.list(), QStringList({"OPEN1", "OPEN1", "OPEN2", "OPEN1", "OPEN1"}));
     EXPECT_EQ(r.MANANO.at(2), "MAN2");
-    checkSorts("ListForReexamNotice",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListForReexamNotice(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
-               },
-               reportSorts({"ORD", "PNO", "PNM", "DPT"}));
+    checkSorts(
+        "ListForReexamNotice",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListForReexamNotice(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
+        },
+        reportSorts({"ORD", "PNO", "PNM", "DPT"}));
     checkCases("ListForReexamNotice",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListForReexamNotice(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.STATUS,
@@ -100,11 +104,12 @@ TEST_P(ResultReexamLists, PrintedListTakesVisitsWithAPrintDate)
 {
     for (const QString& v : {"V1", "V2", "V3", "V4", "V5", "NB", "NA"})
         update(v, "PRNDAT = '20250320'");
-    checkSorts("ListPrinted",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListPrinted(kFrom, kTo, "", "", "", "", "", "", key, dir);
-               },
-               reportSorts({"ORD", "PNO", "PNM", "CST", "DPT"}));
+    checkSorts(
+        "ListPrinted",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListPrinted(kFrom, kTo, "", "", "", "", "", "", key, dir);
+        },
+        reportSorts({"ORD", "PNO", "PNM", "CST", "DPT"}));
     update("V3", "PRNDAT = NULL");
     RIMRESVMT r;
     ASSERT_EQ(r.ListPrinted(kFrom, kTo, "", "", "", "", "", "", "PNM", "D"), 4);
@@ -115,8 +120,8 @@ TEST_P(ResultReexamLists, PrintedListTakesVisitsWithAPrintDate)
     EXPECT_EQ(r.INSTP1.count(), 4);
     checkCases("ListPrinted",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListPrinted(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.CUSTCD,
-                                        a.PATNUM, "", "");
+                   return r.ListPrinted(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.CUSTCD, a.PATNUM,
+                                        "", "");
                },
                {
                    {"examinee", {.PATNUM = "P0002"}, {"V2", "V5"}},
@@ -149,9 +154,9 @@ TEST_P(ResultReexamLists, PeriodOfThePackagePatternCountsEveryReceivedVisit)
     };
     for (const Case& c : cases) {
         RIMRESVMT r;
-        EXPECT_EQ(r.DateRangeByPackagePattern(c.a.ORDDAT, c.a.ORDDT2, c.a.EXMSBK, c.a.EXMTYP, c.text, c.a.EXMSEQ,
-                                              c.a.CUSTCD),
-                  1)
+        EXPECT_EQ(
+            r.DateRangeByPackagePattern(c.a.ORDDAT, c.a.ORDDT2, c.a.EXMSBK, c.a.EXMTYP, c.text, c.a.EXMSEQ, c.a.CUSTCD),
+            1)
             << c.name;
         EXPECT_EQ(r.ORDDAT.list(), QStringList{c.first}) << c.name;
         EXPECT_EQ(r.ORDDT2.list(), QStringList{c.last}) << c.name;

@@ -7,11 +7,12 @@ class ResultReportLists : public ResultListTest {};
 TEST_P(ResultReportLists, ResultReportSelectionOrdersFiltersAndTakesAnyGivenStatus)
 {
     update("V2", "AGRTYP = 'Y', CANTP1 = '1', CANTP5 = '3'");
-    checkSorts("ListForResultReport",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListForResultReport(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
-               },
-               reportSorts({"ORD", "PNO", "PNM", "CST", "DPT", "DOT"}));
+    checkSorts(
+        "ListForResultReport",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListForResultReport(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
+        },
+        reportSorts({"ORD", "PNO", "PNM", "CST", "DPT", "DOT"}));
     RIMRESVMT r;
     ASSERT_EQ(r.ListForResultReport(kFrom, kTo, "", "", "", "", "", "", "", "Y", "", ""), 1);
     EXPECT_EQ(r.AGRTYP.list(), QStringList({"Y"}));
@@ -37,7 +38,8 @@ TEST_P(ResultReportLists, ResultReportSelectionOrdersFiltersAndTakesAnyGivenStat
                    {"kind", {.EXMKND = "07"}, {"V1"}},
                    {"round", {.EXMSEQ = "2"}, {"V5"}},
                    {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
-                   {"the days around", {.ORDDAT = "20250309", .ORDDT2 = "20250313"},
+                   {"the days around",
+                    {.ORDDAT = "20250309", .ORDDT2 = "20250313"},
                     {"V1", "V2", "V3", "V4", "V5", "N95", "NLO", "NHI"}},
                });
 }
@@ -50,11 +52,12 @@ TEST_P(ResultReportLists, StudentReportSelectionSortsDepartmentsByClass)
             sorts.push_back(c);
     sorts.push_back({"DPT", "A", {"V3", "V2", "V5", "V1", "V4"}});
     sorts.push_back({"DPT", "D", {"V1", "V4", "V3", "V2", "V5"}});
-    checkSorts("ListForReport",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListForReport(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
-               },
-               sorts);
+    checkSorts(
+        "ListForReport",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListForReport(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
+        },
+        sorts);
     RIMRESVMT r;
     ASSERT_EQ(r.ListForReport(kFrom, kTo, "", "", "", "", "", "", "P0001", "", "PNO", "A"), 2);
     EXPECT_EQ(r.CLASS1.list(), QStringList({"2", "2"}));
@@ -82,8 +85,8 @@ TEST_P(ResultReportLists, EarlierRoundDatesHoldAtTheirBoundaries)
     // a later reservation.
     visit("V2T", {{"PATNUM", "P0002"}, {"EXMSEQ", "3"}, {"ORDDAT", "20250314"}, {"STATUS", "D"}});
     visit("P2A", {{"PATNUM", "P0002"}, {"EXMDAT", "20240301"}, {"ORDDAT", "20240310"}, {"STATUS", "D"}});
-    visit("P2B", {{"PATNUM", "P0002"}, {"EXMDAT", "20240301"}, {"EXMSEQ", "2"}, {"ORDDAT", "20240320"},
-                  {"STATUS", "D"}});
+    visit("P2B",
+          {{"PATNUM", "P0002"}, {"EXMDAT", "20240301"}, {"EXMSEQ", "2"}, {"ORDDAT", "20240320"}, {"STATUS", "D"}});
     visit("P2C", {{"PATNUM", "P0002"}, {"EXMDAT", "20240301"}, {"EXMSEQ", "4"}, {"ORDDAT", "20240401"}});
     visit("P2R", {{"PATNUM", "P0002"}, {"EXMDAT", "20250201"}, {"ORDDAT", "20250309"}, {"STATUS", "A"}});
     visit("P2L", {{"PATNUM", "P0002"}, {"EXMDAT", "20250401"}, {"ORDDAT", "20250402"}});
@@ -96,11 +99,11 @@ TEST_P(ResultReportLists, EarlierRoundDatesHoldAtTheirBoundaries)
     };
     const std::vector<Case> cases = {
         {"first round and the latest later one",
-         [](RIMRESVMT& r) { return r.FirstAndLaterRoundDates("P0002", "20250301", "1", "1", "01", "2"); },
-         "20250310", "20250314"},
+         [](RIMRESVMT& r) { return r.FirstAndLaterRoundDates("P0002", "20250301", "1", "1", "01", "2"); }, "20250310",
+         "20250314"},
         {"no later round",
-         [](RIMRESVMT& r) { return r.FirstAndLaterRoundDates("P0001", "20250301", "1", "1", "07", "1"); },
-         "20250310", ""},
+         [](RIMRESVMT& r) { return r.FirstAndLaterRoundDates("P0001", "20250301", "1", "1", "07", "1"); }, "20250310",
+         ""},
         {"reserved first round",
          [](RIMRESVMT& r) { return r.FirstAndLaterRoundDates("P0005", "20250303", "1", "1", "01", "2"); }, "",
          "20250315"},
@@ -122,10 +125,9 @@ TEST_P(ResultReportLists, EarlierRoundDatesHoldAtTheirBoundaries)
          [](RIMRESVMT& r) { return r.PreviousRoundDates("P0002", "", "", "", "", "3", "20250315"); }, "20250314",
          "20240401"},
         {"third round on the date itself",
-         [](RIMRESVMT& r) { return r.PreviousRoundDates("P0002", "", "", "", "", "3", "20250314"); }, "",
-         "20240401"},
-        {"nothing before",
-         [](RIMRESVMT& r) { return r.PreviousRoundDates("P0002", "", "", "", "", "1", "20240310"); }, "", ""},
+         [](RIMRESVMT& r) { return r.PreviousRoundDates("P0002", "", "", "", "", "3", "20250314"); }, "", "20240401"},
+        {"nothing before", [](RIMRESVMT& r) { return r.PreviousRoundDates("P0002", "", "", "", "", "1", "20240310"); },
+         "", ""},
     };
     for (const Case& c : cases) {
         RIMRESVMT r;
@@ -160,11 +162,12 @@ TEST_P(ResultReportLists, PackageListTakesThePackageLineAndItsCompanion)
     update("V4", "IADAMT = 7000, AGRTYP = 'Y'");
     std::vector<SortCase> sorts = reportSorts({"ORD", "PNO", "PNM", "CST", "DPT", "PKG"});
     sorts.push_back({"ENM", "D", {}});
-    checkSorts("ListByPackage",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListByPackage(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
-               },
-               sorts);
+    checkSorts(
+        "ListByPackage",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListByPackage(kFrom, kTo, "", "", "", "", "", "", "", "", key, dir);
+        },
+        sorts);
     RIMRESVMT r;
     ASSERT_EQ(r.ListByPackage(kFrom, kTo, "", "", "", "", "", "", "", "09", "", ""), 1);
     EXPECT_EQ(r.IADAMT.list(), QStringList({"7000"}));
@@ -220,15 +223,16 @@ TEST_P(ResultReportLists, ItemReportTakesVisitsNotCancelledWithTheItemOnTheirDay
 
 TEST_P(ResultReportLists, PackagePatternListTakesPackageCodesContainingTheText)
 {
-    checkSorts("ListByPackagePattern",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListByPackagePattern(kFrom, kTo, "", "", "V", "", "", "", "", key, dir);
-               },
-               reportSorts({"ORD", "PNO", "PNM", "CST", "DPT", "PKG"}));
+    checkSorts(
+        "ListByPackagePattern",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListByPackagePattern(kFrom, kTo, "", "", "V", "", "", "", "", key, dir);
+        },
+        reportSorts({"ORD", "PNO", "PNM", "CST", "DPT", "PKG"}));
     checkCases("ListByPackagePattern",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListByPackagePattern(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.PKGCOD, a.EXMSEQ,
-                                                 a.STATUS, a.CUSTCD, a.PATNUM, "", "");
+                   return r.ListByPackagePattern(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.PKGCOD, a.EXMSEQ, a.STATUS,
+                                                 a.CUSTCD, a.PATNUM, "", "");
                },
                {
                    {"no text: every package", {}, {"V1", "V2", "V3", "V4", "V5", "N95"}},

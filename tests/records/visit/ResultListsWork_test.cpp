@@ -11,72 +11,75 @@ TEST_P(ResultWorkLists, EveryWorkListOrdersByEachKeyInBothDirections)
         packageLine(v, "P07", "07");
         questionnaire(v);
     }
-    checkSorts("ListForConsultation",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListForConsultation(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", key, dir);
-               },
-               workListSorts(true));
-    checkSorts("ListForJudgement",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListForJudgement(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", "", "", key,
-                                             dir);
-               },
-               workListSorts(false));
+    checkSorts(
+        "ListForConsultation",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListForConsultation(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", key, dir);
+        },
+        workListSorts(true));
+    checkSorts(
+        "ListForJudgement",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListForJudgement(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", "", "", key, dir);
+        },
+        workListSorts(false));
     std::vector<SortCase> remarks = workListSorts(false);
     remarks.push_back({"DPT", "A", {"V3", "V1", "V4", "V2", "V5"}});
     // The workplace name stays ascending; only the department is reversed.
     remarks.push_back({"DPT", "D", {"V3", "V2", "V5", "V1", "V4"}});
-    checkSorts("ListWithRemark2",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListWithRemark2(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
-               },
-               remarks);
-    checkSorts("ListLifeTransition",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListLifeTransition(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", key, dir);
-               },
-               workListSorts(false));
-    checkSorts("ListWithHealthQuestionnaire",
-               [](RIMRESVMT& r, const QString& key, const QString& dir) {
-                   return r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
-               },
-               workListSorts(true));
+    checkSorts(
+        "ListWithRemark2",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListWithRemark2(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
+        },
+        remarks);
+    checkSorts(
+        "ListLifeTransition",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListLifeTransition(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", key, dir);
+        },
+        workListSorts(false));
+    checkSorts(
+        "ListWithHealthQuestionnaire",
+        [](RIMRESVMT& r, const QString& key, const QString& dir) {
+            return r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", key, dir);
+        },
+        workListSorts(true));
 }
 
 TEST_P(ResultWorkLists, ConsultationListFiltersAndDefaults)
 {
     const QStringList all = {"V1", "V2", "V3", "V4", "V5"};
-    checkCases(
-        "ListForConsultation",
-        [](RIMRESVMT& r, const Args& a) {
-            return r.ListForConsultation(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
-                                         a.STATUS, a.CUSTCD, a.JUGTYP, a.CONTYP, a.JUGDOT, a.choice, "ORD", "D");
-        },
-        {
-            {"defaults: received and judged, not kinds 95 and 96, examinee and type-1 workplace", {}, all},
-            {"examinee", {.PATNUM = "P0001"}, {"V1", "V4"}},
-            {"half-year division", {.EXMSBK = "2"}, {"V4"}},
-            {"form", {.EXMTYP = "2"}, {"V3"}},
-            {"kind", {.EXMKND = "01"}, {"V2", "V3", "V4", "V5"}},
-            {"kind 95 given", {.EXMKND = "95"}, {"N95"}},
-            {"round", {.EXMSEQ = "2"}, {"V5"}},
-            {"status", {.STATUS = "D"}, {"V2", "V4"}},
-            {"reserved", {.STATUS = "A"}, {"NA"}},
-            {"cancelled", {.STATUS = "C"}, {"NC"}},
-            {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
-            {"workplace without a type-1 row", {.CUSTCD = "H0003"}, {}},
-            {"judgement request", {.JUGTYP = "N"}, {"V3"}},
-            {"consultation", {.CONTYP = "Y"}, {"V1"}},
-            {"doctor", {.JUGDOT = "DR1"}, {"V2", "V4"}},
-            {"judged", {.choice = "OK"}, {"V2", "V4"}},
-            {"waiting", {.choice = "ST"}, {"V1", "V3", "V5"}},
-            {"selector in lower case adds nothing", {.choice = "ok"}, all},
-            {"other selector adds nothing", {.choice = "X"}, all},
-            {"first day included", {.ORDDAT = "20250309"}, all + QStringList{"NLO"}},
-            {"last day included", {.ORDDT2 = "20250313"}, all + QStringList{"NHI"}},
-            {"one day", {.ORDDAT = "20250311", .ORDDT2 = "20250311"}, {"V4"}},
-            {"end before start", {.ORDDAT = "20250312", .ORDDT2 = "20250310"}, {}},
-        });
+    checkCases("ListForConsultation",
+               [](RIMRESVMT& r, const Args& a) {
+                   return r.ListForConsultation(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                                a.STATUS, a.CUSTCD, a.JUGTYP, a.CONTYP, a.JUGDOT, a.choice, "ORD", "D");
+               },
+               {
+                   {"defaults: received and judged, not kinds 95 and 96, examinee and type-1 workplace", {}, all},
+                   {"examinee", {.PATNUM = "P0001"}, {"V1", "V4"}},
+                   {"half-year division", {.EXMSBK = "2"}, {"V4"}},
+                   {"form", {.EXMTYP = "2"}, {"V3"}},
+                   {"kind", {.EXMKND = "01"}, {"V2", "V3", "V4", "V5"}},
+                   {"kind 95 given", {.EXMKND = "95"}, {"N95"}},
+                   {"round", {.EXMSEQ = "2"}, {"V5"}},
+                   {"status", {.STATUS = "D"}, {"V2", "V4"}},
+                   {"reserved", {.STATUS = "A"}, {"NA"}},
+                   {"cancelled", {.STATUS = "C"}, {"NC"}},
+                   {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
+                   {"workplace without a type-1 row", {.CUSTCD = "H0003"}, {}},
+                   {"judgement request", {.JUGTYP = "N"}, {"V3"}},
+                   {"consultation", {.CONTYP = "Y"}, {"V1"}},
+                   {"doctor", {.JUGDOT = "DR1"}, {"V2", "V4"}},
+                   {"judged", {.choice = "OK"}, {"V2", "V4"}},
+                   {"waiting", {.choice = "ST"}, {"V1", "V3", "V5"}},
+                   {"selector in lower case adds nothing", {.choice = "ok"}, all},
+                   {"other selector adds nothing", {.choice = "X"}, all},
+                   {"first day included", {.ORDDAT = "20250309"}, all + QStringList{"NLO"}},
+                   {"last day included", {.ORDDT2 = "20250313"}, all + QStringList{"NHI"}},
+                   {"one day", {.ORDDAT = "20250311", .ORDDT2 = "20250311"}, {"V4"}},
+                   {"end before start", {.ORDDAT = "20250312", .ORDDT2 = "20250310"}, {}},
+               });
 }
 
 TEST_P(ResultWorkLists, ConsultationListFillsItsColumnsAndAMissKeepsThem)
@@ -102,7 +105,7 @@ TEST_P(ResultWorkLists, AbnormalResultsListsVisitsWithADashOrStarInAResultTypeDI
 {
     item("V1", "A1", {{"RESLT1", "-"}});
     item("V2", "A1", {{"RESLT1", "12*"}});
-    item("V2", "A2", {{"RESLT1", "*"}});         // listed once
+    item("V2", "A2", {{"RESLT1", "*"}});                   // listed once
     item("V3", "A1", {{"RSLTYP", "W"}, {"RESLT1", "*"}});  // another result type
     item("V3", "A2", {{"RESLT1", "5"}});
     item("V4", "A1", {{"RESLT1", ""}});
@@ -111,7 +114,8 @@ TEST_P(ResultWorkLists, AbnormalResultsListsVisitsWithADashOrStarInAResultTypeDI
     item("NB", "A1", {{"RESLT1", "-"}});
     item("NA", "A1", {{"RESLT1", "-"}});
     RIMRESVMT r;
-    EXPECT_EQ(text(labels(r, r.ListAbnormalResults(kFrom, kTo, "", "", "", "", ""))), text(QStringList({"V5", "V2", "V1"})));
+    EXPECT_EQ(text(labels(r, r.ListAbnormalResults(kFrom, kTo, "", "", "", "", ""))),
+              text(QStringList({"V5", "V2", "V1"})));
     checkCases("ListAbnormalResults",
                [](RIMRESVMT& r, const Args& a) {
                    return r.ListAbnormalResults(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.CUSTCD);
@@ -142,8 +146,7 @@ TEST_P(ResultWorkLists, PatientRoundsAndExamYearVisits)
     // Every status and date of the year, latest examination first.
     RIMRESVMT y;
     ASSERT_EQ(y.ListByExamYear("P0005", "", "1", "2025"), 6);
-    EXPECT_EQ(y.EXMDAT.list(),
-              QStringList({"20250307", "20250304", "20250303", "20250302", "20250305", "20250306"}));
+    EXPECT_EQ(y.EXMDAT.list(), QStringList({"20250307", "20250304", "20250303", "20250302", "20250305", "20250306"}));
     EXPECT_EQ(y.ORDDAT.at(0), "20250313");
     EXPECT_EQ(y.RESNO.at(0), "8005051000005");
     EXPECT_EQ(y.PATNME.at(0), "자차");
@@ -184,7 +187,8 @@ TEST_P(ResultWorkLists, XrayReadingListTakesTheItemAndOptionallyAFindingOtherTha
     xray("V5", "G2101", "X05");
     xray("V4", "G2101", "X02");  // a finding without the item
     RIMRESVMT r;
-    EXPECT_EQ(text(labels(r, r.ListWithXrayItem(kFrom, kTo, "", "", "", "", "", "", "G2101", ""))), text(QStringList({"V5", "V2", "V1", "V3"})));
+    EXPECT_EQ(text(labels(r, r.ListWithXrayItem(kFrom, kTo, "", "", "", "", "", "", "G2101", ""))),
+              text(QStringList({"V5", "V2", "V1", "V3"})));
     EXPECT_EQ(r.JUGDOT.list(), QStringList({"DR2", "DR1", "DR2", "DR3"}));
     checkCases("ListWithXrayItem",
                [](RIMRESVMT& r, const Args& a) {
@@ -212,37 +216,36 @@ TEST_P(ResultWorkLists, JudgementListFiltersAndDefaults)
     finding("V2", "J2", "R1");
     finding("V4", "J5", "B");
     const QStringList all = {"V1", "V2", "V3", "V4", "V5", "K04"};
-    checkCases(
-        "ListForJudgement",
-        [](RIMRESVMT& r, const Args& a) {
-            return r.ListForJudgement(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
-                                      a.STATUS, a.CUSTCD, a.JUGDOT, a.JUGTYP, a.CONTYP, a.choice3, a.choice2,
-                                      a.choice, "", "");
-        },
-        {
-            {"defaults: received and judged, not kinds 95 and 96, examinee and type-1 workplace", {}, all},
-            {"examinee", {.PATNUM = "P0001"}, {"V1", "V4"}},
-            {"half-year division", {.EXMSBK = "2"}, {"V4"}},
-            {"form", {.EXMTYP = "2"}, {"V3"}},
-            {"kind 95 given", {.EXMKND = "95"}, {"N95"}},
-            {"round", {.EXMSEQ = "2"}, {"V5"}},
-            {"reserved", {.STATUS = "A"}, {"NA"}},
-            {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
-            {"doctor", {.JUGDOT = "DR1"}, {"V2", "V4"}},
-            {"judgement request", {.JUGTYP = "N"}, {"V3"}},
-            {"consultation", {.CONTYP = "Y"}, {"V1"}},
-            {"no finding lines", {.choice3 = "A"}, {"V3", "V5", "K04"}},
-            {"finding class", {.choice3 = "R1"}, {"V1", "V2"}},
-            {"finding class exactly", {.choice3 = "R"}, {}},
-            {"cancer screening only", {.choice2 = "04"}, {"K04"}},
-            {"all but cancer screening", {.choice2 = "01"}, {"V1", "V2", "V3", "V4", "V5"}},
-            {"cancer kind with the other switch", {.EXMKND = "04", .choice2 = "01"}, {}},
-            {"other switch adds nothing", {.choice2 = "02"}, all},
-            {"judged", {.choice = "OK"}, {"V2", "V4"}},
-            {"waiting", {.choice = "ST"}, {"V1", "V3", "V5", "K04"}},
-            {"selector in lower case adds nothing", {.choice = "ok"}, all},
-            {"end before start", {.ORDDAT = "20250312", .ORDDT2 = "20250310"}, {}},
-        });
+    checkCases("ListForJudgement",
+               [](RIMRESVMT& r, const Args& a) {
+                   return r.ListForJudgement(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                             a.STATUS, a.CUSTCD, a.JUGDOT, a.JUGTYP, a.CONTYP, a.choice3, a.choice2,
+                                             a.choice, "", "");
+               },
+               {
+                   {"defaults: received and judged, not kinds 95 and 96, examinee and type-1 workplace", {}, all},
+                   {"examinee", {.PATNUM = "P0001"}, {"V1", "V4"}},
+                   {"half-year division", {.EXMSBK = "2"}, {"V4"}},
+                   {"form", {.EXMTYP = "2"}, {"V3"}},
+                   {"kind 95 given", {.EXMKND = "95"}, {"N95"}},
+                   {"round", {.EXMSEQ = "2"}, {"V5"}},
+                   {"reserved", {.STATUS = "A"}, {"NA"}},
+                   {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
+                   {"doctor", {.JUGDOT = "DR1"}, {"V2", "V4"}},
+                   {"judgement request", {.JUGTYP = "N"}, {"V3"}},
+                   {"consultation", {.CONTYP = "Y"}, {"V1"}},
+                   {"no finding lines", {.choice3 = "A"}, {"V3", "V5", "K04"}},
+                   {"finding class", {.choice3 = "R1"}, {"V1", "V2"}},
+                   {"finding class exactly", {.choice3 = "R"}, {}},
+                   {"cancer screening only", {.choice2 = "04"}, {"K04"}},
+                   {"all but cancer screening", {.choice2 = "01"}, {"V1", "V2", "V3", "V4", "V5"}},
+                   {"cancer kind with the other switch", {.EXMKND = "04", .choice2 = "01"}, {}},
+                   {"other switch adds nothing", {.choice2 = "02"}, all},
+                   {"judged", {.choice = "OK"}, {"V2", "V4"}},
+                   {"waiting", {.choice = "ST"}, {"V1", "V3", "V5", "K04"}},
+                   {"selector in lower case adds nothing", {.choice = "ok"}, all},
+                   {"end before start", {.ORDDAT = "20250312", .ORDDT2 = "20250310"}, {}},
+               });
 }
 
 TEST_P(ResultWorkLists, JudgementListCountsTheFirstRoundsReexaminationFindingsUpToTheVisitsDate)
@@ -252,8 +255,15 @@ TEST_P(ResultWorkLists, JudgementListCountsTheFirstRoundsReexaminationFindingsUp
     finding("V2", "J3", "R2");
     finding("V2", "J4", "C1");
     // A first-round line dated after V2's examination and before its second round's.
-    put("IMJUDGMT", {{"PATNUM", "P0002"}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-                     {"EXMSEQ", "1"}, {"ORDDAT", "20250311"}, {"JUGCOD", "J6"}, {"JUGTYP", "R3"}});
+    put("IMJUDGMT", {{"PATNUM", "P0002"},
+                     {"EXMDAT", "20250301"},
+                     {"EXMSBK", "1"},
+                     {"EXMTYP", "1"},
+                     {"EXMKND", "01"},
+                     {"EXMSEQ", "1"},
+                     {"ORDDAT", "20250311"},
+                     {"JUGCOD", "J6"},
+                     {"JUGTYP", "R3"}});
     finding("V5", "J7", "R1");  // the second round's own findings do not count
     RIMRESVMT r;
     ASSERT_EQ(r.ListForJudgement(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "", "", "", "ORD", "A"), 5);
@@ -275,11 +285,12 @@ TEST_P(ResultWorkLists, JudgementClassListTestsFindingsOnlyForAKindOtherThan04)
     finding("NB", "J6", "R1");
     RIMRESVMT r;
     // Without a kind every kind, also 95.
-    EXPECT_EQ(text(labels(r, r.ListWithJudgementClass(kFrom, kTo, "", "", "", "", "", "", "R2"))), text(QStringList({"V5", "V4", "V2", "V1", "V3", "K04", "N95"})));
+    EXPECT_EQ(text(labels(r, r.ListWithJudgementClass(kFrom, kTo, "", "", "", "", "", "", "R2"))),
+              text(QStringList({"V5", "V4", "V2", "V1", "V3", "K04", "N95"})));
     checkCases("ListWithJudgementClass",
                [](RIMRESVMT& r, const Args& a) {
-                   return r.ListWithJudgementClass(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
-                                                   a.CUSTCD, a.PATNUM, a.JUGTYP);
+                   return r.ListWithJudgementClass(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.CUSTCD,
+                                                   a.PATNUM, a.JUGTYP);
                },
                {
                    {"no kind: no finding test", {.JUGTYP = "X"}, {"V1", "V2", "V3", "V4", "V5", "K04", "N95"}},
