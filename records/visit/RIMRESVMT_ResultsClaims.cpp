@@ -8,8 +8,8 @@ using namespace resultlists;
 
 namespace {
 
-// The statement the conversion lists share: the columns after CUSTCD, the FROM list,
-// the status line and the member's own conditions.
+// The parts the conversion lists differ in: the columns after CUSTCD, the FROM list
+// and the status line.
 struct Conversion {
     const char* columns;
     const char* from;
