@@ -390,6 +390,222 @@ public:
                              const QString& Selector);
 
     // ---- Lists of results, judgement, reports, claims and daily closing ----
+    //
+    // Read operations over the visit A, mostly with its examinee B (IMPATBAT) and the
+    // type-"1" row C of its workplace (IMCUSTMT) as inner joins. An optional argument
+    // adds its condition only when it is not empty; the two dates of a period are
+    // "YYYYMMDD", both included, and always bound. A list returns its row count or -1
+    // (fields untouched); a period aggregate always returns 1. SortKey and Direction:
+    // the key picks its ORDER BY line, "A" ascending and any other direction the
+    // operation's descending line; a key the operation does not know adds no ORDER BY.
+    // Arguments named `unused` are passed by the callers and not read.
+
+    // Result entry, consultation and bulk confirmation: every column the screens show.
+    // EXMKND empty: every kind but "95" and "96"; STATUS empty: "B" and "D";
+    // JudgedState "OK" judged (JUGDAT set), "ST" not judged. Keys "ORD", "TIM", "PNO", "PNM".
+    int ListForConsultation(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                            const QString& CUSTCD, const QString& JUGTYP, const QString& CONTYP, const QString& JUGDOT,
+                            const QString& JudgedState, const QString& SortKey, const QString& Direction);
+    // Received or judged visits with a result-type "D" item whose first result is "-"
+    // or holds "*"; latest examination first.
+    int ListAbnormalResults(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                            const QString& unused = {});
+    // EXMKND, EXMSEQ, ORDDAT and STATUS of an examinee's received or judged visits
+    // with a kind and round; latest first.
+    int ListPatientRounds(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
+                          const QString& unused = {});
+    // An examinee's visits of an exam year in any status, latest examination first.
+    int ListByExamYear(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ, const QString& EXAMYY,
+                       const QString& unused = {});
+    // Received or judged visits with the item EXMCOD on their examination date; with
+    // a FindingSwitch only those with an X-ray finding of the item other than "X01".
+    int ListWithXrayItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
+                         const QString& EXMCOD, const QString& FindingSwitch, const QString& unused = {});
+
+    // The judgement work list, with COUNT1 the first round's re-examination findings
+    // (class "R...") examined up to the visit's date, "0" without any, and the
+    // examinee's PROGNM. EXMKND and STATUS default as in ListForConsultation;
+    // FindingFilter "A" visits without finding lines, another value those with a line
+    // of exactly that class; CancerSwitch "04" kind "04" only, "01" every other kind;
+    // JudgedState as in ListForConsultation. Keys "ORD", "PNO", "PNM".
+    int ListForJudgement(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                         const QString& CUSTCD, const QString& JUGDOT, const QString& JUGTYP, const QString& CONTYP,
+                         const QString& FindingFilter, const QString& CancerSwitch, const QString& JudgedState,
+                         const QString& SortKey, const QString& Direction);
+    // Received or judged visits; with a kind other than "04" only those with a finding
+    // of class JUGTYP (empty: a class beginning "C", "D" or "R"). Latest first.
+    int ListWithJudgementClass(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& PATNUM, const QString& JUGTYP,
+                               const QString& unused = {});
+    // Received or judged visits with a second remark, the resident number in RESNUM;
+    // no resident-number condition. Keys "ORD", "PNO", "PNM", "DPT".
+    int ListWithRemark2(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                        const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                        const QString& JUGDOT, const QString& SortKey, const QString& Direction);
+    // An examinee's received or judged visits with a second remark, examined on or
+    // before ORDDAT; latest first.
+    int ListWithRemark2ByPatient(const QString& PATNUM, const QString& ORDDAT);
+    // 1 with the latest received or judged visit examined before ORDDAT, else -1.
+    int AnyVisitBefore(const QString& PATNUM, const QString& ORDDAT);
+
+    // Received visits sent to judgement (JUGTYP "Y"), for the automatic judgement.
+    int ListAutoJudgeCandidates(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
+                                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                                const QString& ORDDT2, const QString& CUSTCD, const QString& unused = {});
+    // Judged visits sent to judgement none of whose findings (of class JUGTYP when
+    // given) has a follow-up measure row (IMJUDGNT type "2"); no resident-number condition.
+    int ListAutoJudgeOpen(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                          const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                          const QString& JUGTYP, const QString& unused = {});
+    // Visits with a life-transition package line (type "07"). EXMKND empty: kinds
+    // "01", "07", "09", "10"; STATUS empty: "B" and "D". Keys "ORD", "PNO", "PNM".
+    int ListLifeTransition(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                           const QString& unused9, const QString& JUGTYP, const QString& CONTYP,
+                           const QString& unused12, const QString& SortKey, const QString& Direction);
+    // Every column but the remark texts, with the audit columns, of the visit in
+    // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
+    int SelectReceivedByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
+                            const QString& place = {});
+    // Received or judged visits with a health questionnaire (IMPOL00T). CUSTCD with a
+    // GroupFlag matches the workplaces whose CSTCD3 is that code. Keys "ORD", "TIM",
+    // "PNO", "PNM".
+    int ListWithHealthQuestionnaire(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
+                                    const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                                    const QString& EXMSEQ, const QString& CUSTCD, const QString& GroupFlag,
+                                    const QString& SortKey, const QString& Direction);
+
+    // Visits with a re-examination finding (class "R" or "R2"), with the date ORDDT2
+    // and status STATU2 of their second round unless it is cancelled. STATUS given
+    // replaces "B"/"D"; SecondRound "Y" only visits with a reserved second round, "N"
+    // only those without one; SortKey "ENM" by name, any other latest first.
+    int ListForReexamination(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                             const QString& PKGCOD, const QString& JUGTYP, const QString& SecondRound,
+                             const QString& SortKey);
+    // Received or judged visits with a finding of a class beginning "R", with the
+    // examinee's address and telephones, the workplace's registration numbers, the
+    // resident number in RESNUM and ORDDT2 the date of a received or judged second
+    // round. STATUS narrows "B"/"D". Keys "ORD", "PNO", "PNM", "DPT".
+    int ListForReexamNotice(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                            const QString& PATNUM, const QString& SortKey, const QString& Direction);
+    // Received or judged visits whose result report was printed (PRNDAT set), the
+    // resident number in RESNUM. Keys "ORD", "PNO", "PNM", "CST", "DPT".
+    int ListPrinted(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
+                    const QString& SortKey, const QString& Direction);
+    // ORDDAT and ORDDT2: the first and last examination date of the received or
+    // judged visits whose package code contains PackageText (any when empty).
+    int DateRangeByPackagePattern(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& PackageText, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& unused = {});
+
+    // The selection of the result reports. STATUS given replaces "B"/"D"; AGRTYP the
+    // consent flag. Keys "ORD", "PNO", "PNM", "CST", "DPT", "DOT".
+    int ListForResultReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                            const QString& PATNUM, const QString& AGRTYP, const QString& SortKey,
+                            const QString& Direction);
+    // The selection of the student reports, with the class columns. STATUS narrows
+    // "B"/"D". Keys "ORD", "PNO", "PNM", "CST", "DPT" (by class).
+    int ListForReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                      const QString& PATNUM, const QString& unused, const QString& SortKey, const QString& Direction);
+    // ORDDAT the received or judged first round of the checkup, ORDDT2 the latest of
+    // its received or judged later rounds.
+    int FirstAndLaterRoundDates(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& unused = {});
+    // ORDDAT the examinee's latest received or judged first round (RoundFlag "3":
+    // third) examined before ORDDAT, ORDDT2 the latest second (fourth) round, each on
+    // its own, of any checkup.
+    int PreviousRoundDates(const QString& PATNUM, const QString& unused2, const QString& unused3,
+                           const QString& unused4, const QString& unused5, const QString& RoundFlag,
+                           const QString& ORDDAT);
+    // ORDDAT the latest received or judged examination of the round; over every
+    // reservation when EXMDAT is empty.
+    int LatestExamDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ);
+
+    // Received or judged visits (STATUS narrows), with a package line PKGCOD when
+    // given ("P0055" also takes "P0056"). Keys "ORD", "PNO", "PNM", "CST", "DPT", "PKG".
+    int ListByPackage(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& CUSTCD,
+                      const QString& PATNUM, const QString& PKGCOD, const QString& SortKey, const QString& Direction);
+    // Visits not cancelled with an item row on their examination date: ItemSelector
+    // "XRA" chest X-ray, "SPU" sputum cytology, "TOO" an oral item, any other any item.
+    int ListForItemReport(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& PATNUM,
+                          const QString& ItemSelector);
+    // Received or judged visits (STATUS narrows) whose package code contains
+    // PackageText. Keys as ListByPackage.
+    int ListByPackagePattern(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                             const QString& PackageText, const QString& EXMSEQ, const QString& STATUS,
+                             const QString& CUSTCD, const QString& PATNUM, const QString& SortKey,
+                             const QString& Direction);
+    // Over the received or judged first rounds of a workplace: COUNT1 the distinct
+    // examinees, COUNT2 the visits of kinds other than "02" and "07", COUNT3 those of
+    // "02" and "07" (both empty when no visit matches).
+    int CountByKindGroup(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                         const QString& unused = {});
+
+    // The claim conversions. Visits not cancelled; CUSTYP the company-borne flag;
+    // REQNUM given: the visits of that insurer claim, empty: those with neither claim.
+    int ListForClaimConversion(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
+                               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                               const QString& ORDDT2, const QString& CUSTCD, const QString& CUSTYP,
+                               const QString& REQNUM, const QString& unused = {});
+    // Judged visits without an insurer claim.
+    int ListCompletedWithoutInsurerClaim(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
+                                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                                         const QString& ORDDT2, const QString& CUSTCD, const QString& CUSTYP,
+                                         const QString& unused = {});
+    // Received or judged visits, of the insurer claim REQNUM when given.
+    int ListByInsurerClaim(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                           const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                           const QString& REQNUM, const QString& unused = {});
+    // Received or judged visits sent to judgement without request or judgement date.
+    int ListJudgeableNotRequested(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
+                                  const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                                  const QString& ORDDT2, const QString& CUSTCD, const QString& unused = {});
+    // Visits not cancelled, one row per package line "P0055" or "P0056".
+    int ListWithCompanionPackages(const QString& PATNUM, const QString& EXMSBK, const QString& EXMTYP,
+                                  const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                                  const QString& ORDDT2, const QString& CUSTCD, const QString& unused = {});
+    // Received or judged first rounds of an exam year for the insurer transmission
+    // (EXMKND empty: "01" and "11"), the resident number in RESNUM, ORDDT2 the
+    // second round in the same status, SIZTYP "1" for a workplace of size class
+    // below 2; NATITP the workplace's subsidy flag. By examinee number.
+    int ListForInsurerClaim(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& EXMSBK,
+                            const QString& EXMTYP, const QString& EXMKND, const QString& unused7, const QString& CUSTCD,
+                            const QString& EXAMYY, const QString& NATITP, const QString& unused = {});
+
+    // REQAMT, a plain value: the claim total of the visits of the period that carry
+    // the claim number, cancelled ones left out; "0" when none does. ClaimTarget
+    // "CST" workplace claim, "TOO" oral checkup, any other the insurance corporation
+    // (ClaimGroup "3": kinds "04" and "14"; any other: packages holding "02", "03"
+    // or "07").
+    int SumClaimAmount(const QString& ORDDAT, const QString& ORDDT2, const QString& ClaimGroup, const QString& REQNUM,
+                       const QString& ClaimTarget);
+    // ORDDAT and ORDDT2: first and last examination date of the received or judged
+    // visits of the claim; Selector "CRQ" the workplace claim, any other the insurer's.
+    int ClaimDateRange(const QString& REQNUM, const QString& Selector);
+    // One statement line per received or judged visit with a workplace claim amount
+    // above 0; CSTAMT holds CRQAMT. The dates apply when ORDDAT is given.
+    int ListByCompanyClaim(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
+                           const QString& unused = {});
+    // The received or judged visit on its examination date, before the daily closing
+    // stamps it: ClosingState "I" only while open, "D" only once closed. Found also
+    // without its examinee or type-"1" workplace row (their columns then empty).
+    int ListForClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
+                       const QString& ClosingState);
 };
 
 // Remark text of a visit: selector "TXT1" REMARK, "TXT2" REMAK2; empty when the

@@ -1,0 +1,156 @@
+// The lists of the automatic judgement, the life-transition screens and the
+// outpatient care screen, and the received visit of a key.
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVMT_ResultsShared.h"
+
+using db::Handling;
+using db::Query;
+using namespace resultlists;
+
+namespace {
+
+const char* const kAutoJudgeColumns =
+    "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.CUSTCD, A.EXAMYY,"
+    "       B.RESNO, B.PATNME, B.SEXTYP"
+    "  FROM IMRESVMT A, IMPATBAT B";
+
+// The automatic judgement's filters on A, of the visits in one status sent to judgement.
+void autoJudgeFilters(Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                      const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2,
+                      const QString& custcd, const char* statusLine)
+{
+    q << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+    q << statusLine << "   AND A.JUGTYP   = 'Y'";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+}
+
+// The visit columns of the life-transition list up to INSCOD.
+const char* const kTransitionHead =
+    "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
+    "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
+    "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQDAT, A.CRQAMT, A.URQDAT, A.URQAMT, A.CUSTCD, A.INSCOD,";
+
+}  // namespace
+
+int RIMRESVMT::ListAutoJudgeCandidates(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                                       const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                       const QString& orddt2, const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << kAutoJudgeColumns;
+    autoJudgeFilters(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, custcd, "   AND A.STATUS   = 'B'");
+    examinee(q, Resident::Required);
+    q.orderBy("A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListAutoJudgeOpen(const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                                 const QString& exmknd, const QString& exmseq, const QString& orddat,
+                                 const QString& orddt2, const QString& custcd, const QString& jugtyp, const QString&)
+{
+    Query q(Handling::None);
+    q << kAutoJudgeColumns;
+    autoJudgeFilters(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2, custcd, "   AND A.STATUS   = 'D'");
+    examinee(q, Resident::Any);
+    existsBegin(q, "IMJUDGMT Z, IMJUDGNT Y", true);
+    sameVisit(q, "Z");
+    q.opt(jugtyp, "          AND Z.JUGTYP = :JUGTYP");
+    q << "          AND Y.PATNUM = Z.PATNUM"
+      << "          AND Y.EXMDAT = Z.EXMDAT"
+      << "          AND Y.EXMSBK = Z.EXMSBK"
+      << "          AND Y.EXMTYP = Z.EXMTYP"
+      << "          AND Y.EXMKND = Z.EXMKND"
+      << "          AND Y.EXMSEQ = Z.EXMSEQ"
+      << "          AND Y.ORDDAT = Z.ORDDAT"
+      << "          AND Y.JUGCOD = Z.JUGCOD"
+      << "          AND Y.NOXTYP = '2'";
+    existsEnd(q);
+    q.orderBy("A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                  const QString& status, const QString& custcd, const QString&, const QString& jugtyp,
+                                  const QString& contyp, const QString&, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << kTransitionHead << "       A.JUGTYP, A.JUGDAT, A.REQDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.EXAMYY,"
+      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    if (exmknd.isEmpty())
+        q << "   AND A.EXMKND   IN ('01', '07', '09', '10')";
+    period(q, orddat, orddt2);
+    if (status.isEmpty())
+        q << "   AND A.STATUS   IN ('B', 'D')";
+    else
+        q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
+    q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
+    examineeAndWorkplace(q);
+    existsBegin(q, "IMRESVPT Z");
+    sameVisit(q, "Z");
+    q << "          AND Z.PKGTYP = '07'";
+    existsEnd(q);
+    sortBy(q, sort, direction, {kByDate, kByNumber, kByName});
+    return readList(q);
+}
+
+int RIMRESVMT::SelectReceivedByKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                   const QString& status, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTIM, ORDSEQ, STATUS, INSUNO, PKGCOD,"
+      << "       PKGNME, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2,"
+      << "       CRQNUM, CRQDAT, CRQAMT, URQNUM, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT,"
+      << "       MAGDAT, MAGAID, CONTYP, CUSTYP, RSLTYP, RCPTYP, REXMCD, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
+      << "  FROM IMRESVMT"
+      << " WHERE PATNUM   = :PATNUM"
+      << "   AND EXMDAT   = :EXMDAT"
+      << "   AND EXMSBK   = :EXMSBK"
+      << "   AND EXMTYP   = :EXMTYP"
+      << "   AND EXMKND   = :EXMKND"
+      << "   AND EXMSEQ   = :EXMSEQ";
+    q.bind("PATNUM", patnum)
+        .bind("EXMDAT", exmdat)
+        .bind("EXMSBK", exmsbk)
+        .bind("EXMTYP", exmtyp)
+        .bind("EXMKND", exmknd)
+        .bind("EXMSEQ", exmseq);
+    if (status.isEmpty())
+        q << "   AND STATUS   IN ('B', 'D')";
+    else
+        q.opt(status, "   AND STATUS   = :STATUS");
+    return readOne(q);
+}
+
+int RIMRESVMT::ListWithHealthQuestionnaire(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                           const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                           const QString& exmseq, const QString& custcd, const QString& group,
+                                           const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << kTransitionHead << "       A.JUGTYP, A.REQDAT, A.JUGDAT, A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY,"
+      << "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+    q << "   AND A.STATUS   IN ('B', 'D')";
+    // With the group flag the code names a group of workplaces, kept on each of them.
+    q.opt(custcd, group.isEmpty() ? "   AND A.CUSTCD   = :CUSTCD" : "   AND C.CSTCD3   = :CUSTCD");
+    examineeAndWorkplace(q);
+    existsBegin(q, "IMPOL00T Z");
+    sameVisit(q, "Z");
+    existsEnd(q);
+    sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
+    return readList(q);
+}

@@ -1,0 +1,141 @@
+// The work lists of result entry, consultation, result checks, questionnaire
+// viewing, the OMR check and X-ray reading.
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVMT_ResultsShared.h"
+
+using db::Handling;
+using db::Query;
+using namespace resultlists;
+
+namespace {
+
+// The visit columns of the abnormal-result list; the consultation list adds JUGDOT,
+// EXAMYY, PRNDAT and CONTP2.
+const char* const kEntryHead =
+    "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDTIM, A.ORDSEQ, A.STATUS,"
+    "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.HEPTYP, A.EKGTYP,"
+    "       A.PAPTYP, A.INSTP1, A.INSTP2, A.CRQDAT, A.CRQAMT, A.URQDAT, A.URQAMT, A.CUSTCD, A.INSCOD, A.JUGTYP,"
+    "       A.REQDAT, A.JUGDAT,";
+const char* const kExamineeColumns = "       B.RESNO, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
+const char* const kFromVisitExamineeWorkplace = "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C";
+
+}  // namespace
+
+int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                   const QString& exmsbk, const QString& exmtyp, const QString& exmknd,
+                                   const QString& exmseq, const QString& status, const QString& custcd,
+                                   const QString& jugtyp, const QString& contyp, const QString& jugdot,
+                                   const QString& judged, const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    q << kEntryHead << "       A.JUGDOT, A.MAGDAT, A.CONTYP, A.RSLTYP, A.EXAMYY, A.PRNDAT, A.CONTP2,"
+      << kExamineeColumns << kFromVisitExamineeWorkplace << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    if (exmknd.isEmpty())
+        q << "   AND A.EXMKND   NOT IN ('95', '96')";
+    period(q, orddat, orddt2);
+    if (status.isEmpty())
+        q << "   AND A.STATUS   IN ('B', 'D')";
+    else
+        q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
+    q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
+    if (judged == QLatin1String("OK"))
+        q << "   AND A.JUGDAT   > ' '";
+    else if (judged == QLatin1String("ST"))
+        q << "   AND " + q.d().isEmpty("A.JUGDAT");
+    q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
+    examineeAndWorkplace(q);
+    sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});
+    return readList(q);
+}
+
+int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                   const QString& custcd, const QString&)
+{
+    Query q(Handling::None);
+    q << kEntryHead << "       A.MAGDAT, A.CONTYP, A.RSLTYP," << kExamineeColumns << kFromVisitExamineeWorkplace
+      << " WHERE A.PATNUM   > ' '";
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+    q << "   AND A.STATUS   IN ('B', 'D')";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    examineeAndWorkplace(q);
+    existsBegin(q, "IMEXAMMT Z");
+    sameVisit(q, "Z");
+    q << "          AND Z.RSLTYP = 'D'"
+      << "          AND Z.RESLT1 > ' '"
+      << "          AND (Z.RESLT1 = '-' OR Z.RESLT1 LIKE '%*%')";
+    existsEnd(q);
+    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListPatientRounds(const QString& patnum, const QString& orddat, const QString& orddt2, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS"
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '";
+    q.bind("PATNUM", patnum);
+    period(q, orddat, orddt2);
+    q << "   AND A.STATUS   IN ('B', 'D')";
+    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMRESVMT::ListByExamYear(const QString& patnum, const QString& exmknd, const QString& exmseq,
+                              const QString& examyy, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.ORDDAT, A.EXAMYY, B.RESNO, B.PATNME"
+      << "  FROM IMRESVMT A, IMPATBAT B"
+      << " WHERE A.PATNUM   = :PATNUM";
+    q.bind("PATNUM", patnum);
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+    q << "   AND A.EXAMYY   = :EXAMYY";
+    q.bind("EXAMYY", examyy);
+    examinee(q, Resident::Any);
+    // The caller takes the first row: the latest examination, so that the choice
+    // between two visits of the year does not depend on the engine.
+    q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMDAT DESC");
+    return readList(q);
+}
+
+int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                const QString& custcd, const QString& patnum, const QString& exmcod,
+                                const QString& finding, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
+      << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
+      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM" << kFromVisitExamineeWorkplace
+      << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+    q << "   AND A.STATUS   IN ('B', 'D')";
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    examineeAndWorkplace(q);
+    existsBegin(q, "IMEXAMMT Z");
+    sameVisit(q, "Z");
+    q << "          AND Z.EXMCOD = :EXMCOD";
+    existsEnd(q);
+    q.bind("EXMCOD", exmcod);
+    if (!finding.isEmpty()) {
+        existsBegin(q, "IMEXRAYT Z");
+        sameVisit(q, "Z");
+        q << "          AND Z.EXMCOD = :EXMCOD"
+          << "          AND Z.JUGCOD <> 'X01'";
+        existsEnd(q);
+    }
+    q.orderBy("A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}

@@ -1,0 +1,108 @@
+#include "records/visit/RIMRESVMT_ResultsShared.h"
+
+using db::Query;
+
+namespace resultlists {
+
+const SortLine kByDate = {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                          "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"};
+const SortLine kByTime = {"TIM", "A.ORDDAT, A.ORDTIM, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                          "A.ORDDAT, A.ORDTIM DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"};
+const SortLine kByNumber = {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                            "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"};
+const SortLine kByName = {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                          "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"};
+
+const FirstItemSort kReportByDate = {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM"};
+const FirstItemSort kReportByNumber = {"PNO", "A.PATNUM, A.ORDDAT"};
+const FirstItemSort kReportByName = {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT"};
+const FirstItemSort kReportByWorkplace = {"CST", "C.CUSTNM, A.CUSTCD, B.PATNME, A.PATNUM, A.ORDDAT"};
+const FirstItemSort kReportByDepartment = {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT"};
+
+void sortBy(Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> table)
+{
+    for (const SortLine& s : table)
+        if (key == QLatin1String(s.key)) {
+            q << q.d().orderBy(QLatin1String(direction == QLatin1String("A") ? s.ascending : s.descending));
+            return;
+        }
+}
+
+void sortFirstReversed(Query& q, const QString& key, const QString& direction,
+                       std::initializer_list<FirstItemSort> table)
+{
+    for (const FirstItemSort& s : table)
+        if (key == QLatin1String(s.key)) {
+            QStringList items = db::splitTopLevel(QLatin1String(s.items));
+            if (direction != QLatin1String("A"))
+                items[0] += QLatin1String(" DESC");
+            q << q.d().orderBy(items.join(QLatin1String(", ")));
+            return;
+        }
+}
+
+void period(Query& q, const QString& orddat, const QString& orddt2)
+{
+    q << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+}
+
+void keyParts(Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq)
+{
+    q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
+    q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
+}
+
+void examinee(Query& q, Resident resident)
+{
+    if (resident == Resident::Required)
+        q << "   AND B.RESNO    > ' '";
+    q << "   AND B.PATNUM   = A.PATNUM";
+}
+
+void examineeAndWorkplace(Query& q, Resident resident)
+{
+    examinee(q, resident);
+    q << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
+}
+
+void existsBegin(Query& q, const char* from, bool negated)
+{
+    q << (negated ? "   AND NOT EXISTS (" : "   AND EXISTS (") << "       " + q.d().existsSelect()
+      << QStringLiteral("         FROM %1").arg(QLatin1String(from));
+}
+
+void existsEnd(Query& q)
+{
+    q << "           " + q.d().existsLimitLine() << "       )";
+}
+
+void sameVisit(Query& q, const char* z, const char* a, bool examDate)
+{
+    const QString line = QStringLiteral("   %1 %2.%4 = %3.%4");
+    const QString zz = QLatin1String(z), aa = QLatin1String(a);
+    bool first = true;
+    for (const char* c : {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}) {
+        if (!examDate && qstrcmp(c, "ORDDAT") == 0)
+            break;
+        q << line.arg(first ? QStringLiteral("     WHERE") : QStringLiteral("       AND"), zz, aa, QLatin1String(c));
+        first = false;
+    }
+}
+
+void secondRoundOf(Query& q, const char* z)
+{
+    const QString zz = QLatin1String(z);
+    q << QStringLiteral("        WHERE %1.PATNUM = A.PATNUM").arg(zz)
+      << QStringLiteral("          AND %1.EXMDAT = A.EXMDAT").arg(zz)
+      << QStringLiteral("          AND %1.EXMSBK = A.EXMSBK").arg(zz)
+      << QStringLiteral("          AND %1.EXMTYP = A.EXMTYP").arg(zz)
+      << QStringLiteral("          AND %1.EXMKND = A.EXMKND").arg(zz)
+      << QStringLiteral("          AND %1.EXMSEQ = '2'").arg(zz);
+}
+
+}  // namespace resultlists

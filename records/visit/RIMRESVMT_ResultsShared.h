@@ -1,0 +1,60 @@
+#pragma once
+// For the result, report, claim and closing lists of the visit record class only:
+// the statement pieces they share. A is the visit, B its examinee, C the type-"1"
+// row of its workplace.
+#include <initializer_list>
+#include "platform/db/Query.h"
+
+namespace resultlists {
+
+// One key of a sort table: the ORDER BY items for the direction "A" and for any other.
+struct SortLine {
+    const char* key;
+    const char* ascending;
+    const char* descending;
+};
+
+// The ORDER BY line of the key in the direction; nothing for a key the table lacks.
+void sortBy(db::Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> table);
+
+// A key of a report sort table, whose other direction reverses only its first item.
+struct FirstItemSort {
+    const char* key;
+    const char* items;
+};
+void sortFirstReversed(db::Query& q, const QString& key, const QString& direction,
+                       std::initializer_list<FirstItemSort> table);
+
+// The keys of the work lists.
+extern const SortLine kByDate;    // "ORD"
+extern const SortLine kByTime;    // "TIM": the day ascending, its times reversed
+extern const SortLine kByNumber;  // "PNO": reversed, one examinee's visits by kind and round
+extern const SortLine kByName;    // "PNM"
+
+// The keys of the report lists.
+extern const FirstItemSort kReportByDate;        // "ORD"
+extern const FirstItemSort kReportByNumber;      // "PNO"
+extern const FirstItemSort kReportByName;        // "PNM"
+extern const FirstItemSort kReportByWorkplace;   // "CST"
+extern const FirstItemSort kReportByDepartment;  // "DPT"
+
+// "AND A.ORDDAT >= :ORDDAT", "AND A.ORDDAT <= :ORDDT2", both bound.
+void period(db::Query& q, const QString& orddat, const QString& orddt2);
+// The optional half-year division, form, kind and round of A.
+void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
+
+// The examinee B of A, only one with a resident number where it is required.
+enum class Resident { Required, Any };
+void examinee(db::Query& q, Resident resident);
+// The examinee and the workplace row of type "1".
+void examineeAndWorkplace(db::Query& q, Resident resident = Resident::Required);
+
+// "AND [NOT] EXISTS (", the probe and "FROM <from>"; closed by existsEnd.
+void existsBegin(db::Query& q, const char* from, bool negated = false);
+void existsEnd(db::Query& q);
+// "WHERE" alias z on the visit key of alias a, and on its examination date when asked.
+void sameVisit(db::Query& q, const char* z, const char* a = "A", bool examDate = true);
+// "WHERE" alias z on the checkup of A (its key but the round), with round "2".
+void secondRoundOf(db::Query& q, const char* z);
+
+}  // namespace resultlists

@@ -1,0 +1,131 @@
+// The result, report, claim and closing lists over a year of visits reach their
+// rows through the visit table's date index (or a key or claim index) and the key
+// indexes of the tables their sub-selects read, on both engines: a plan that reads
+// a whole table fails.
+#include <QDate>
+#include "ResultListFixture.h"
+#include "platform/db/Transaction.h"
+#include "support/PlanCheck.h"
+
+class ResultListPlans : public ResultListTest {
+protected:
+    // Some hundreds of visits over a year with their items, findings, package lines
+    // and questionnaires, with the engine's statistics, so that the planner prices
+    // the statements as on a site's tables.
+    void SetUp() override
+    {
+        ResultListTest::SetUp();
+        if (!ready())
+            return;
+        db::TransactionScope fill;
+        for (int w = 0; w < 200; ++w)
+            workplace(QStringLiteral("W%1").arg(w, 4, 10, QLatin1Char('0')), "1", QStringLiteral("회사%1").arg(w));
+        for (int i = 0; i < 600; ++i) {
+            const QString patnum = QStringLiteral("Q%1").arg(i % 300, 4, 10, QLatin1Char('0'));
+            if (i < 300)
+                examinee(patnum, QStringLiteral("90%1").arg(i, 11, 10, QLatin1Char('0')), "이름" + patnum);
+            const QString day = QDate(2025, 1, 1).addDays(i % 360).toString("yyyyMMdd");
+            const QString label = QStringLiteral("L%1").arg(i);
+            visit(label, {{"PATNUM", patnum},
+                          {"EXMDAT", day},
+                          {"EXMSEQ", i < 300 ? "1" : "2"},
+                          {"ORDDAT", day},
+                          {"STATUS", i % 3 ? "B" : "D"},
+                          {"CUSTCD", QStringLiteral("W%1").arg(i % 20, 4, 10, QLatin1Char('0'))},
+                          {"URQNUM", QStringLiteral("U%1").arg(i % 50)},
+                          {"CRQNUM", QStringLiteral("C%1").arg(i % 50)},
+                          {"CRQAMT", "100"}});
+            for (int k = 0; k < 3; ++k)
+                item(label, QStringLiteral("E%1").arg(k), {{"RESLT1", k ? "5" : "*"}});
+            finding(label, "J1", i % 2 ? "R" : "B");
+            measure(label, "J1", "2", "M1");
+            packageLine(label, "P0055", "07");
+            xray(label, "E0", "X02");
+            questionnaire(label);
+        }
+        fill.commit();
+        if (engine() == db::Engine::PostgreSQL)
+            exec("QVSOCSD", "ANALYZE");
+    }
+};
+
+TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
+{
+    const QString from = "20250301", to = "20250302";
+    const std::vector<PlannedOperation> ops = {
+        {"consultation list",
+         [&] { RIMRESVMT().ListForConsultation(from, to, "", "", "", "", "", "", "", "", "", "", "", "ORD", "D"); }},
+        {"consultation list of an examinee",
+         [&] {
+             RIMRESVMT().ListForConsultation("20230101", to, "Q0001", "", "", "", "", "", "", "", "", "", "OK", "PNM",
+                                             "A");
+         }},
+        {"abnormal results", [&] { RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
+        {"an examinee's rounds", [&] { RIMRESVMT().ListPatientRounds("Q0001", from, to); }},
+        {"an examinee's exam year", [] { RIMRESVMT().ListByExamYear("Q0001", "", "1", "2025"); }},
+        {"X-ray reading with findings",
+         [&] { RIMRESVMT().ListWithXrayItem(from, to, "", "", "", "", "", "", "E0", "A"); }},
+        {"judgement list without findings",
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "A", "01", "ST", "ORD",
+                                          "D");
+         }},
+        {"judgement list of a class",
+         [&] {
+             RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "", "", "R", "", "", "PNO", "A");
+         }},
+        {"judgement status", [&] { RIMRESVMT().ListWithJudgementClass(from, to, "", "", "01", "", "", "", ""); }},
+        {"second remarks", [&] { RIMRESVMT().ListWithRemark2(from, to, "", "", "", "", "", "", "", "DPT", "D"); }},
+        {"an examinee's remarks", [] { RIMRESVMT().ListWithRemark2ByPatient("Q0001", "20250310"); }},
+        {"an earlier visit", [] { RIMRESVMT().AnyVisitBefore("Q0001", "20250310"); }},
+        {"automatic judgement", [&] { RIMRESVMT().ListAutoJudgeCandidates("", "", "", "", "", from, to, ""); }},
+        {"open follow-ups", [&] { RIMRESVMT().ListAutoJudgeOpen("", "", "", "", "", from, to, "", "R"); }},
+        {"life transition",
+         [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "PNM", "D"); }},
+        {"received visit of a key",
+         [] { RIMRESVMT().SelectReceivedByKey("Q0001", "20250101", "1", "1", "01", "1", "", ""); }},
+        {"questionnaires",
+         [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "TIM", "D"); }},
+        // With the group flag the workplace rows are found by their parent code, which
+        // the workplace table does not declare (nor index) yet: not checked here.
+        {"re-examination",
+         [&] { RIMRESVMT().ListForReexamination(from, to, "", "", "", "", "", "", "", "Y", "N", "ENM"); }},
+        {"re-examination notices",
+         [&] { RIMRESVMT().ListForReexamNotice(from, to, "", "", "", "", "", "", "", "DPT", "A"); }},
+        {"printed reports", [&] { RIMRESVMT().ListPrinted(from, to, "", "", "", "", "", "", "CST", "D"); }},
+        {"period of a package pattern",
+         [&] { RIMRESVMT().DateRangeByPackagePattern(from, to, "", "", "01", "1", ""); }},
+        {"result reports",
+         [&] { RIMRESVMT().ListForResultReport(from, to, "", "", "", "", "", "", "", "Y", "DOT", "D"); }},
+        {"student reports", [&] { RIMRESVMT().ListForReport(from, to, "", "", "", "", "", "", "", "", "DPT", "A"); }},
+        {"first and later rounds",
+         [] { RIMRESVMT().FirstAndLaterRoundDates("Q0001", "20250101", "1", "1", "01", "2"); }},
+        {"previous rounds", [] { RIMRESVMT().PreviousRoundDates("Q0001", "", "", "", "", "1", "20250310"); }},
+        {"latest examination", [] { RIMRESVMT().LatestExamDate("Q0001", "", "1", "1", "01", "1"); }},
+        {"by package", [&] { RIMRESVMT().ListByPackage(from, to, "", "", "", "", "", "", "", "P0055", "PKG", "D"); }},
+        {"by item", [&] { RIMRESVMT().ListForItemReport(from, to, "", "", "", "", "", "", "TOO"); }},
+        {"by package pattern",
+         [&] { RIMRESVMT().ListByPackagePattern(from, to, "", "", "01", "", "", "", "", "ORD", "D"); }},
+        {"kind group counts", [&] { RIMRESVMT().CountByKindGroup(from, to, "W0001"); }},
+        {"claim conversion", [&] { RIMRESVMT().ListForClaimConversion("", "", "", "", "", from, to, "", "", ""); }},
+        {"completed without insurer claim",
+         [&] { RIMRESVMT().ListCompletedWithoutInsurerClaim("", "", "", "", "", from, to, "", ""); }},
+        {"by insurer claim", [&] { RIMRESVMT().ListByInsurerClaim("", "", "", "", "", from, to, "", "U1"); }},
+        {"judgeable, not requested", [&] { RIMRESVMT().ListJudgeableNotRequested("", "", "", "", "", from, to, ""); }},
+        {"companion packages", [&] { RIMRESVMT().ListWithCompanionPackages("", "", "", "", "", from, to, ""); }},
+        {"insurer transmission",
+         [&] { RIMRESVMT().ListForInsurerClaim(from, to, "", "", "", "", "", "W0001", "2025", "Y"); }},
+        {"insurer claim total", [&] { RIMRESVMT().SumClaimAmount(from, to, "1", "U1", "INS"); }},
+        {"oral claim total", [&] { RIMRESVMT().SumClaimAmount(from, to, "1", "T1", "TOO"); }},
+        {"workplace claim period", [] { RIMRESVMT().ClaimDateRange("C1", "CRQ"); }},
+        {"insurer claim period", [] { RIMRESVMT().ClaimDateRange("U1", ""); }},
+        {"workplace claim lines", [] { RIMRESVMT().ListByCompanyClaim("C1", "", "", ""); }},
+        {"workplace claim lines of a period", [&] { RIMRESVMT().ListByCompanyClaim("", from, to, "W0001"); }},
+        {"visit to close",
+         [] { RIMRESVMT().ListForClosing("Q0001", "20250101", "1", "1", "01", "1", "20250101", "I"); }},
+    };
+    const QStringList scans = fullScans("QVSOCSD", ops);
+    EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();
+}
+
+QVS_BOTH_ENGINES(ResultListPlans);

@@ -1,0 +1,182 @@
+// The lists of the automatic judgement, the life-transition screens and the
+// outpatient care screen, and the received visit of a key.
+#include "ResultListFixture.h"
+#include "platform/core/Settings.h"
+
+class ResultAutoJudgeLists : public ResultListTest {};
+
+TEST_P(ResultAutoJudgeLists, CandidatesAreReceivedVisitsSentToJudgement)
+{
+    RIMRESVMT r;
+    // No workplace join and no kind default: NW and N95 are candidates too.
+    ASSERT_EQ(r.ListAutoJudgeCandidates("", "", "", "", "", kFrom, kTo, ""), 4);
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V1", "NW", "N95", "V5"})));
+    EXPECT_EQ(r.SEXTYP.list(), QStringList({"M", "M", "M", "M"}));
+    EXPECT_EQ(r.RESNO.at(0), "8001011000001");
+    EXPECT_EQ(r.PKGCOD.at(0), "PV1");
+    EXPECT_EQ(r.EXAMYY.at(0), "2025");
+    checkCases("ListAutoJudgeCandidates",
+               [](RIMRESVMT& r, const Args& a) {
+                   return r.ListAutoJudgeCandidates(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.ORDDAT,
+                                                    a.ORDDT2, a.CUSTCD, a.choice);
+               },
+               {
+                   {"examinee", {.PATNUM = "P0001"}, {"V1"}},
+                   {"half-year division", {.EXMSBK = "2"}, {}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"kind", {.EXMKND = "95"}, {"N95"}},
+                   {"round", {.EXMSEQ = "2"}, {"V5"}},
+                   {"workplace", {.CUSTCD = "H0003"}, {"NW"}},
+                   {"the last argument is not read", {.choice = "X"}, {"V1", "NW", "N95", "V5"}},
+                   {"first day", {.ORDDAT = "20250309", .ORDDT2 = "20250309"}, {"NLO"}},
+               });
+}
+
+TEST_P(ResultAutoJudgeLists, OpenVisitsLackFollowUpRowsOnTheirFindings)
+{
+    visit("DB", {{"PATNUM", "P0004"}, {"EXMDAT", "20250302"}, {"STATUS", "D"}});  // blank resident number
+    visit("DN", {{"EXMDAT", "20250308"}, {"STATUS", "D"}, {"JUGTYP", "N"}});      // not sent to judgement
+    finding("V2", "J1", "C1");
+    measure("V2", "J1", "2", "M1");
+    finding("V4", "J2", "B");
+    measure("V4", "J2", "1", "M1");  // a row of another type
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListAutoJudgeOpen("", "", "", "", "", kFrom, kTo, "", ""), 2);
+    EXPECT_EQ(text(labels(r, 2)), text(QStringList({"DB", "V4"})));
+    EXPECT_EQ(r.RESNO.list(), QStringList({" ", "8001011000001"}));
+    checkCases("ListAutoJudgeOpen",
+               [](RIMRESVMT& r, const Args& a) {
+                   return r.ListAutoJudgeOpen(a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.ORDDAT, a.ORDDT2,
+                                              a.CUSTCD, a.JUGTYP, a.choice);
+               },
+               {
+                   {"the class of the rows that count", {.JUGTYP = "C1"}, {"V4", "DB"}},
+                   {"follow-up rows on findings of another class", {.JUGTYP = "R1"}, {"V2", "V4", "DB"}},
+                   {"examinee", {.PATNUM = "P0001"}, {"V4"}},
+                   {"half-year division", {.EXMSBK = "2"}, {"V4"}},
+                   {"workplace", {.CUSTCD = "H0002"}, {}},
+                   {"the last argument is not read", {.choice = "X"}, {"V4", "DB"}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"kind and round", {.EXMKND = "01", .EXMSEQ = "1"}, {"V4", "DB"}},
+               });
+}
+
+TEST_P(ResultAutoJudgeLists, LifeTransitionTakesVisitsWithAPackageLineOfType07)
+{
+    visit("K02", {{"PATNUM", "P0003"}, {"EXMDAT", "20250302"}, {"EXMKND", "02"}});
+    packageLine("V1", "P07", "07");
+    packageLine("V2", "P07", "07");
+    packageLine("V2", "P08", "07");  // listed once
+    packageLine("V3", "P01", "01");
+    packageLine("V5", "P07", "07");
+    packageLine("K02", "P07", "07");
+    packageLine("NB", "P07", "07");
+    packageLine("NA", "P07", "07");
+    packageLine("NW", "P07", "07");
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListLifeTransition(kFrom, kTo, "", "", "", "", "", "", "", "", "", "", "ORD", "A"), 3);
+    EXPECT_EQ(text(labels(r, 3)), text(QStringList({"V2", "V1", "V5"})));
+    EXPECT_EQ(r.JUGDAT.list(), QStringList({"20250315", "", ""}));
+    EXPECT_EQ(r.CUSTNM.list(), QStringList({"나회사", "나회사", "나회사"}));
+    checkCases("ListLifeTransition",
+               [](RIMRESVMT& r, const Args& a) {
+                   return r.ListLifeTransition(a.ORDDAT, a.ORDDT2, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ, a.STATUS,
+                                               a.CUSTCD, a.choice, a.JUGTYP, a.CONTYP, a.choice, "", "");
+               },
+               {
+                   {"defaults: kinds 01, 07, 09, 10, received or judged", {}, {"V1", "V2", "V5"}},
+                   {"another kind given", {.EXMKND = "02"}, {"K02"}},
+                   {"kind", {.EXMKND = "07"}, {"V1"}},
+                   {"round", {.EXMSEQ = "2"}, {"V5"}},
+                   {"status", {.STATUS = "D"}, {"V2"}},
+                   {"half-year division", {.EXMSBK = "1"}, {"V1", "V2", "V5"}},
+                   {"form", {.EXMTYP = "2"}, {}},
+                   {"reserved", {.STATUS = "A"}, {"NA"}},
+                   {"workplace", {.CUSTCD = "H0002"}, {}},
+                   {"judgement request", {.JUGTYP = "Y"}, {"V1", "V2", "V5"}},
+                   {"consultation", {.CONTYP = "Y"}, {"V1"}},
+                   {"arguments 9 and 12 are not read", {.choice = "X"}, {"V1", "V2", "V5"}},
+                   {"end before start", {.ORDDAT = kTo, .ORDDT2 = kFrom}, {}},
+               });
+}
+
+TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
+{
+    struct Case {
+        const char* name;
+        QString label, status, place;
+        int result;
+    };
+    const std::vector<Case> cases = {
+        {"judged", "V2", "", "", 1},
+        {"received", "V1", "", "DO", 1},
+        {"reserved, no status", "NA", "", "", -1},
+        {"cancelled, no status", "NC", "", "", -1},
+        {"reserved asked for", "NA", "A", "", 1},
+        {"another status than asked", "V2", "B", "", -1},
+    };
+    for (const Case& c : cases) {
+        const Key k = key(c.label);
+        RIMRESVMT r;
+        EXPECT_EQ(r.SelectReceivedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, c.status, c.place),
+                  c.result)
+            << c.name;
+        EXPECT_EQ(r.ORDSEQ.text(), c.result > 0 ? c.label : QString()) << c.name;
+        EXPECT_FALSE(r.ORDSEQ.isArray()) << c.name;
+    }
+    RIMRESVMT r;
+    ASSERT_EQ(r.SelectReceivedByKey("P0002", "20250301", "1", "1", "01", "1", "", ""), 1);
+    EXPECT_EQ(r.ORDDAT.text(), kFrom);
+    EXPECT_EQ(r.JUGDAT.text(), "20250315");
+    EXPECT_EQ(r.PKGAMT.text(), "50000");
+    EXPECT_TRUE(r.PATNME.isNull());
+
+    // Outside the in-house database, "DN" reads the field database; "DO" does not
+    // choose the in-house one there.
+    putRow(IMRESVMTRow{.PATNUM = "P0007",
+                       .EXMDAT = kFrom,
+                       .EXMSBK = "1",
+                       .EXMTYP = "1",
+                       .EXMKND = "01",
+                       .EXMSEQ = "1",
+                       .ORDDAT = kFrom,
+                       .STATUS = "B"},
+           "QVSOCSC");
+    G_DbName = "QVSOCS";
+    G_DbName2 = "QVSOCSC";
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0007", kFrom, "1", "1", "01", "1", "", "DN"), 1);
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0007", kFrom, "1", "1", "01", "1", "", "DO"), -1);
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0002", "20250301", "1", "1", "01", "1", "", "DO"), 1);
+    G_DbName = "QVSOCSD";
+}
+
+TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkplaces)
+{
+    exec("QVSOCSD", "ALTER TABLE IMCUSTMT ADD COLUMN CSTCD3 TEXT");  // not declared by the workplace yet
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
+    for (const QString& v : {"V1", "V2", "V3", "V5", "NB", "NW", "NA"})
+        questionnaire(v);
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListWithHealthQuestionnaire(kFrom, kTo, "", "", "", "", "", "", "", "TIM", "A"), 4);
+    EXPECT_EQ(text(labels(r, 4)), text(QStringList({"V2", "V3", "V1", "V5"})));
+    EXPECT_EQ(r.RSLTYP.count(), 4);
+    checkCases(
+        "ListWithHealthQuestionnaire",
+        [](RIMRESVMT& r, const Args& a) {
+            return r.ListWithHealthQuestionnaire(a.ORDDAT, a.ORDDT2, a.PATNUM, a.EXMSBK, a.EXMTYP, a.EXMKND, a.EXMSEQ,
+                                                 a.CUSTCD, a.choice, "", "");
+        },
+        {
+            {"workplace", {.CUSTCD = "H0002"}, {"V3"}},
+            {"group of the workplace: not the parent itself", {.CUSTCD = "H0002", .choice = "Y"}, {"V1", "V2", "V5"}},
+            {"group flag without a code", {.choice = "Y"}, {"V1", "V2", "V3", "V5"}},
+            {"examinee", {.PATNUM = "P0003"}, {"V3"}},
+            {"kind", {.EXMKND = "07"}, {"V1"}},
+            {"form", {.EXMTYP = "2"}, {"V3"}},
+            {"round", {.EXMSEQ = "2"}, {"V5"}},
+            {"fixed status", {.STATUS = "A"}, {"V1", "V2", "V3", "V5"}},
+            {"half-year division", {.EXMSBK = "2"}, {}},
+        });
+}
+
+QVS_BOTH_ENGINES(ResultAutoJudgeLists);
