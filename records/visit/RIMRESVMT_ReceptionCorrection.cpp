@@ -12,7 +12,7 @@ namespace {
 const char* const kCorrectionColumns =
     "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
     "CSTAMT, INSAMT, CADAMT, PADAMT, CUSTCD, CUSTYP, JUGDOT, JUGDAT, RCPTYP";
-const char* const kByName = "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT";
+const char* const kCorrectionByName = "B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ, A.ORDDAT";
 
 // The correction column set of the visits but cancelled ones of the period, up
 // to the workplace filter.
@@ -70,7 +70,7 @@ int RIMRESVMT::ListByDoctorForCorrection(const QString& orddat, const QString& o
     else
         q.opt(doctor, "   AND A.JUGDOT   = :DOCTOR");
     joins(q, false);
-    q.orderBy(kByName);
+    q.orderBy(kCorrectionByName);
     return readList(q);
 }
 
@@ -83,7 +83,7 @@ int RIMRESVMT::ListByAgreementForCorrection(const QString& orddat, const QString
     correctionVisits(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum);
     q.opt(agrtyp, "   AND A.AGRTYP   = :AGRTYP");
     joins(q, true);
-    q.orderBy(kByName);
+    q.orderBy(kCorrectionByName);
     return readList(q);
 }
 

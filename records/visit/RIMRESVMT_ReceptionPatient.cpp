@@ -23,13 +23,13 @@ const char* const kHistoryColumns =
     "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDSEQ, STATUS, INSUNO, PKGCOD, PKGNME, PKGAMT, "
     "CSTAMT, INSAMT, CADAMT, PADAMT, HEPTYP, EKGTYP, PAPTYP, INSTP1, INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, "
     "URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, REQDAT, JUGDAT, JUGDOT, MAGDAT, MAGAID, CONTYP, EXAMYY";
-const char* const kExamineeColumns = "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT";
+const char* const kPatientExamineeColumns = "RESNO, PATNME, EMPNUM, DEPTNM, IPSADT, JNIPDT";
 
 // The examinee's visits but cancelled ones, of an examinee row with a resident
 // number and a workplace row of type "1".
 void patientVisits(Query& q, const char* visitColumns, const QString& patnum)
 {
-    q << "SELECT " + prefixed("A", visitColumns) + ", " + prefixed("B", kExamineeColumns) + ", C.CUSTNM"
+    q << "SELECT " + prefixed("A", visitColumns) + ", " + prefixed("B", kPatientExamineeColumns) + ", C.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
       << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.STATUS  <> 'C'";
