@@ -1,0 +1,1 @@
+// Reservation and reception screens, payments, calendar and status lists.

@@ -1,0 +1,1 @@
+// Tests of the reservation and reception screens.
