@@ -1,10 +1,82 @@
 #include "screens/reception/ChargeSplit.h"
+#include "app/common/Utilities.h"
+#include <initializer_list>
 
 namespace desk {
 
-ChargeShares SplitCharges(const std::vector<BillingLine>&, const QString&, double, bool)
+namespace {
+
+// Billing codes whose charges are netted against each other instead of being
+// added to the two shares as they stand.
+bool inChargeSet(const QString& code, std::initializer_list<const char*> set)
 {
-    return {};
+    for (const char* c : set)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+ChargeShares SplitCharges(const std::vector<BillingLine>& lines, const QString& round, double discountRate,
+                          bool workplacePays)
+{
+    const bool secondRound = round == QLatin1String("2");
+    qint64 a = 0, b = 0, b2 = 0, c = 0, d = 0, e = 0;
+    int k = 0, j = 0;
+    double w = 0, i = 0;
+    for (const BillingLine& l : lines) {
+        if (inChargeSet(l.code, {"OY001", "Y0008", "Y1009"})) {
+            a += l.INSAMT;
+            if (secondRound)
+                ++k;
+        } else if (inChargeSet(l.code, {"OY211", "Y1008"})) {
+            b += l.EXMAMT;
+            if (secondRound) {
+                b2 += l.EXMAMT;
+                ++k;
+            }
+            ++j;
+        } else if (inChargeSet(l.code, {"OY0004", "Y1011"})) {
+            c += l.EXMAMT;
+            ++j;
+        } else if (l.code == QLatin1String("OY007")) {
+            d += l.INSAMT;
+        } else if (l.code == QLatin1String("OY0071")) {
+            e += l.EXMAMT;
+        } else {
+            w += double(l.EXMAMT);
+            i += double(l.INSAMT);
+        }
+    }
+    if (a > 0 && b > 0) {
+        w += double(k > 1 ? b - b2 : b - a);
+        i += double(a);
+    } else if (a > 0) {
+        i += double(a);
+    } else if (b > 0) {
+        w += double(b);
+    }
+    if (d > 0 && e > 0) {
+        w += double(e - d);
+        i += double(d);
+    } else if (d > 0) {
+        i += double(d);
+    } else if (e > 0) {
+        w += double(e);
+    }
+    if (j <= 1)
+        w += double(c);
+    if (workplacePays) {
+        w += i;
+        i = 0;
+    }
+    if (discountRate > 0)
+        w = RoundHalfUp(0, w * (100.0 - discountRate) / 100.0);
+    ChargeShares s;
+    s.workplace = qint64(RoundHalfUp(-1, w));
+    s.insurance = qint64(RoundHalfUp(-1, i));
+    return s;
 }
 
 }  // namespace desk
