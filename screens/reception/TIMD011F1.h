@@ -1,0 +1,51 @@
+#pragma once
+// The new-examinee dialog: registers an examinee with a number from the
+// counter, or corrects the examinee loaded by a search. The opener runs it and
+// reads residentNumber() afterwards (also the property "residentNumber") to
+// look the examinee up.
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TIMD011F1;
+}
+class QLineEdit;
+class QStatusBar;
+
+class TIMD011F1 : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString residentNumber READ residentNumber)
+public:
+    explicit TIMD011F1(QWidget* parent = nullptr);
+    ~TIMD011F1() override;
+
+    // The resident number entered when the dialog was left; empty otherwise.
+    QString residentNumber() const { return residentNumber_; }
+    QStatusBar* statusBar() const;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_patClick();
+    void bbt_insertClick();
+    void bbt_ExitClick();
+    void bbt_custcdClick();
+    void bbt_zipClick();
+    void bbt_prognmClick();
+    void me_resnoExit();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void ClearFields();
+    void LoadCombos();
+    void me_resnoChange();
+    // Message box, then the focus on the edit with its text selected.
+    void refuse(const QString& text, QLineEdit* focus);
+    void codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill);
+
+    std::unique_ptr<Ui::TIMD011F1> ui;
+    QString residentNumber_;
+};

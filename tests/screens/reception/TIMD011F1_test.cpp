@@ -1,0 +1,226 @@
+#include "screens/reception/ExamineeNumber.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "records/master/Counters.h"
+#include "support/DbFixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <memory>
+
+namespace {
+
+struct ExamineeNumberCase {
+    const char* site;
+    const char* team;
+    const char* form;
+    const char* key;
+    qint64 start;
+    const char* first;  // the number drawn on a fresh counter
+};
+
+const ExamineeNumberCase kExamineeNumberCases[] = {
+    {"", "", "B", "2012B", 60000, "12060001"},
+    {"", "A", "B", "2012C", 40000, "12040001"},
+    {"", "B", "B", "2012D", 50000, "12050001"},
+    {"", "", "A", "2012A", 0, "12000001"},
+    {"", "A", "A", "2012C", 0, "12000001"},
+    {"vemar", "", "B", "2012B", 75000, "S275001"},
+    {"vemar", "", "A", "2012A", 21000, "S221001"},
+    {"vemar", "A", "A", "2012C", 55000, "S255001"},
+    {"vemar", "B", "B", "2012D", 65000, "S265001"},
+};
+
+class ExamineeNumberRule : public ::testing::TestWithParam<ExamineeNumberCase> {};
+
+TEST_P(ExamineeNumberRule, KeyStartAndNumberText)
+{
+    const ExamineeNumberCase& c = GetParam();
+    const QString key = desk::ExamineeCounterKey("2012", c.team, c.form);
+    EXPECT_EQ(key, c.key);
+    const qint64 start = desk::ExamineeCounterStart(c.site, c.team, c.form);
+    EXPECT_EQ(start, c.start);
+    EXPECT_EQ(desk::ExamineeNumberText(c.site, key, start + 1), c.first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExamineeNumberRule, ::testing::ValuesIn(kExamineeNumberCases));
+
+IMPATBATRow imd011Examinee(const QString& resno, const QString& name)
+{
+    return {.RESNO = resno, .PATNME = name, .CUSTCD = "C0001", .CUSTNM = "한국상사", .PRESNO = resno};
+}
+
+}  // namespace
+
+class TIMD011F1Save : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMPATBAT", "IMOCODMT"}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        year_ = QDate::currentDate().toString("yyyy");
+        yy_ = year_.mid(2, 2);
+        put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "A"}, {"DTLNME", "일반"}, {"USETYP", "Y"}});
+        put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "B"}, {"DTLNME", "특수"}, {"USETYP", "Y"}});
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        G_MobileTeam.clear();
+        G_SiteCode.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+
+    // The dialog shown as the desk shows it, filled through its controls.
+    QDialog* open()
+    {
+        QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+        d->show();
+        return d;
+    }
+    static void fill(QDialog* d, const QString& name, const QString& resno, const QString& form)
+    {
+        d->findChild<QLineEdit*>("ed_patnme")->setText(name);
+        d->findChild<QLineEdit*>("me_resno")->clear();  // as a user retyping it
+        d->findChild<QLineEdit*>("me_resno")->setText(resno);
+        d->findChild<QLineEdit*>("ed_custcd")->setText("c0001");
+        d->findChild<QLabel*>("pn_custnm")->setText("한국상사");
+        QComboBox* typ = d->findChild<QComboBox*>("cbx_exmtyp");
+        typ->setCurrentIndex(typ->findData(form));
+    }
+    static void save(QDialog* d) { d->findChild<QPushButton*>("bbt_insert")->click(); }
+    static QString status(QDialog* d) { return d->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
+    QString numberOf(const QString& resno)
+    {
+        const QStringList n = column("QVSOCSD", "SELECT PATNUM FROM IMPATBAT WHERE RESNO = '" + resno + "'");
+        return n.value(0);
+    }
+
+    QString year_, yy_;
+    QStringList messages_;
+};
+
+TEST_P(TIMD011F1Save, NumbersByMobileTeamAndForm)
+{
+    QDialog* d = open();
+    G_MobileTeam = "A";
+    fill(d, "홍길동", "900101-1234567", "B");
+    save(d);
+    EXPECT_EQ(numberOf("9001011234567"), yy_ + "040001");
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "C"), 40001);
+    EXPECT_EQ(status(d), yy_ + "040001 홍길동 자료가 저장 되었습니다.");
+
+    G_MobileTeam.clear();
+    fill(d, "김철수", "8502022345678", "A");
+    save(d);
+    EXPECT_EQ(numberOf("8502022345678"), yy_ + "000001");
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "A"), 1);
+
+    const db::ResultSet r = select("QVSOCSD", "SELECT SEXTYP, CUSTCD, PRESNO, USETYP, JOBTYP, POCKET, BITDAT FROM "
+                                              "IMPATBAT WHERE RESNO = '8502022345678'");
+    ASSERT_EQ(r.rows, 1);
+    EXPECT_EQ(r.at(0, 0), "F");
+    EXPECT_EQ(r.at(1, 0), "C0001");
+    EXPECT_EQ(r.at(2, 0), "8502022345678");
+    EXPECT_EQ(r.at(3, 0), "Y");
+    EXPECT_EQ(r.at(4, 0), "1");
+    EXPECT_EQ(r.at(5, 0), "1");
+    EXPECT_EQ(r.at(6, 0), "19850202");  // derived once the seventh digit is in
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("|").toStdString();
+    d->close();
+}
+
+TEST_P(TIMD011F1Save, DuplicateNumberWritesNothingAndKeepsTheCounter)
+{
+    put("IMPATBAT", {{"RESNO", "7001011234567"}, {"PATNME", "기존"}, {"PATNUM", yy_ + "060001"}});
+    QDialog* d = open();
+    fill(d, "홍길동", "9001011234567", "B");
+    save(d);
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(messages_[0], "수진자번호: " + yy_ + "060001는 중복됩니다.\r\n\r\n확인 후 다시 작업하세요!!!");
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), -1);  // the counter row drawn was rolled back
+
+    // Once the counter is past the stored number the save goes through.
+    put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", year_ + "B"}, {"DTLNME", "60001"}, {"USETYP", "Y"}});
+    save(d);
+    EXPECT_EQ(numberOf("9001011234567"), yy_ + "060002");
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), 60002);
+    d->close();
+}
+
+TEST_P(TIMD011F1Save, RefusalsWriteNothing)
+{
+    struct Refusal {
+        const char* name;
+        const char* resno;
+        const char* custnm;
+        const char* message;
+    };
+    const Refusal cases[] = {
+        {"", "9001011234567", "한국상사", "수진자명이 없습니다."},
+        {"홍길동", "", "한국상사", "주민등록번호가 없습니다."},
+        {"홍길동", "9001011234567", "", "사업장명이 없습니다."},
+    };
+    QDialog* d = open();
+    for (const Refusal& c : cases) {
+        messages_.clear();
+        fill(d, c.name, c.resno, "B");
+        d->findChild<QLabel*>("pn_custnm")->setText(c.custnm);
+        save(d);
+        EXPECT_EQ(messages_, QStringList{c.message});
+    }
+    // An existing resident number while no examinee was loaded: no number to correct.
+    put("IMPATBAT", {{"RESNO", "9001011234567"}, {"PATNME", "기존"}, {"PATNUM", "P1"}});
+    messages_.clear();
+    fill(d, "홍길동", "9001011234567", "B");
+    save(d);
+    EXPECT_EQ(messages_, QStringList{"수진번호가 없습니다."});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNME FROM IMPATBAT"), QStringList{"기존"});
+    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 2);
+    d->close();
+}
+
+TEST_P(TIMD011F1Save, LoadedExamineeIsCorrectedAndTheResidentNumberHandedBack)
+{
+    put("IMPATBAT", {{"RESNO", "9001011234567"}, {"PATNME", "기존"}, {"PATNUM", "P1"}, {"CUSTCD", "C0001"},
+                     {"CUSTNM", "한국상사"}, {"JOBTYP", "2"}});
+    QDialog* d = qvs::DialogRegistry::create("IMD011F1", nullptr);
+    d->findChild<QLabel*>("pn_res")->setText("9001011234567");
+    d->show();
+    EXPECT_EQ(d->findChild<QLabel*>("pn_patnum")->text(), "P1");
+    EXPECT_TRUE(d->findChild<QWidget*>("rg_jobtyp_2")->property("checked").toBool());
+    d->findChild<QLineEdit*>("ed_patnme")->setText("새이름");
+    save(d);
+    EXPECT_EQ(status(d), "P1 새이름 자료가 수정 되었습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNME || JOBTYP FROM IMPATBAT"), QStringList{"새이름2"});
+    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 2);  // no counter drawn for a correction
+
+    d->findChild<QPushButton*>("bbt_Exit")->click();
+    EXPECT_EQ(d->result(), QDialog::Accepted);
+    EXPECT_EQ(d->property("residentNumber").toString(), "9001011234567");
+}
+
+TEST_P(TIMD011F1Save, InsertsDrawDistinctNumbersAndAFailedInsertReturnsTheNumber)
+{
+    const auto a = desk::InsertNewExaminee(imd011Examinee("9001011234567", "가"), "B", "2012", "", "");
+    const auto b = desk::InsertNewExaminee(imd011Examinee("9001021234567", "나"), "B", "2012", "", "");
+    EXPECT_EQ(a.PATNUM, "12060001");
+    EXPECT_EQ(b.PATNUM, "12060002");
+    // The same resident number again: the insert fails and takes its number back.
+    EXPECT_ANY_THROW(desk::InsertNewExaminee(imd011Examinee("9001021234567", "다"), "B", "2012", "", ""));
+    EXPECT_EQ(CurrentNumber("PNO", "2012B"), 60002);
+}
+
+QVS_BOTH_ENGINES(TIMD011F1Save);
