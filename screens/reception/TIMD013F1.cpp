@@ -1,0 +1,189 @@
+#include "screens/reception/TIMD013F1.h"
+#include "ui_TIMD013F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+
+namespace {
+
+const qvs::DialogRegistrar visitPickerRegistration("IMD013F1", [](QWidget* parent) -> QDialog* {
+    return new TIMD013F1(parent);
+});
+
+const QStringList kVisitPickerHeader = {"",         "검진일자",   "상태",     "상하구분", "검진형태",
+                                        "검진종류", "검진차수",   "묶음명(0)", "사업장명", "묶음금액",
+                                        "사업장금액", "공단금액", "개인추가", "사업장추가"};
+constexpr int kVisitPickerKeyCol = 20;  // EXMDAT .. EXMSEQ, then EXAMYY at 26
+
+// Code names of one group, read once for a whole list.
+QHash<QString, QString> visitPickerNames(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+QString visitPickerDate(const QString& yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return yyyymmdd;
+    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
+}
+
+}  // namespace
+
+TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(kVisitPickerKeyCol + 7, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    ui->gridHolder->layout()->addWidget(grid_);
+    for (int c = kVisitPickerHeader.size(); c < grid_->colCount(); ++c)
+        grid_->setColumnHidden(c, true);
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD013F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &TIMD013F1::bbt_ExitClick);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid1DblClick(row); });
+    connect(ui->ed_patnum, &QLineEdit::textEdited, this, [this] {
+        ui->pn_patnme->clear();
+        ui->pn_resno->clear();
+        ui->pn_sex->clear();
+        ui->pn_age->clear();
+    });
+}
+
+TIMD013F1::~TIMD013F1() = default;
+
+void TIMD013F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    ClearSearchResults();
+    ClearGrid();
+    LoadCombos();
+    ui->ed_patnum->setFocus();
+    bbt_SelectClick();
+}
+
+void TIMD013F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TIMD013F1::LoadCombos()
+{
+    const std::pair<QComboBox*, const char*> combos[] = {
+        {ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}};
+    for (const auto& [combo, group] : combos) {
+        combo->clear();
+        RIMOCODMT r;
+        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
+        if (n <= 0)
+            continue;
+        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+        combo->setCurrentIndex(0);
+    }
+}
+
+void TIMD013F1::ClearGrid()
+{
+    grid_->setRowCount(2);
+    for (int c = 0; c < grid_->colCount(); ++c) {
+        grid_->setCells(c, 0, kVisitPickerHeader.value(c));
+        grid_->setCells(c, 1, {});
+    }
+}
+
+void TIMD013F1::bbt_SelectClick()
+{
+    const QString patnum = ui->ed_patnum->text().trimmed();
+    if (patnum.isEmpty() || ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, patnum.isEmpty() ? QStringLiteral("수진자 정보가 없습니다.")
+                                                : QStringLiteral("수진자명이 없습니다."));
+        ui->ed_patnum->setFocus();
+        ui->ed_patnum->selectAll();
+        return;
+    }
+    ClearGrid();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListPatientHistory(patnum, ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                       ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                       ui->cbx_exmsbk->currentData().toString(),
+                                       ui->cbx_exmtyp->currentData().toString(),
+                                       ui->cbx_exmknd->currentData().toString(),
+                                       ui->cbx_exmseq->currentData().toString());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
+        return;
+    }
+    const QHash<QString, QString> stu = visitPickerNames(QStringLiteral("STU")), sbk = visitPickerNames("SBK"),
+                                  typ = visitPickerNames("TYP"), knd = visitPickerNames("KND"),
+                                  seq = visitPickerNames("SEQ");
+    grid_->setRowCount(n + 1);
+    grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row),
+                                   visitPickerDate(r.ORDDAT[i]),
+                                   stu.value(r.STATUS[i]),
+                                   sbk.value(r.EXMSBK[i]),
+                                   typ.value(r.EXMTYP[i]),
+                                   knd.value(r.EXMKND[i]),
+                                   seq.value(r.EXMSEQ[i]),
+                                   r.PKGNME[i],
+                                   r.CUSTNM[i],
+                                   AddThousandsCommas(r.PKGAMT[i]),
+                                   AddThousandsCommas(r.CSTAMT[i]),
+                                   AddThousandsCommas(r.INSAMT[i]),
+                                   AddThousandsCommas(r.PADAMT[i]),
+                                   AddThousandsCommas(r.CADAMT[i])};
+        for (int c = 0; c < cells.size(); ++c)
+            grid_->setCells(c, row, cells[c]);
+        const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]};
+        for (int c = 0; c < key.size(); ++c)
+            grid_->setCells(kVisitPickerKeyCol + c, row, key[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMD013F1::AdvStringGrid1DblClick(int row)
+{
+    if (row < 1 || grid_->cells(0, row).isEmpty())
+        return;
+    for (int item = 1; item <= 6; ++item)
+        G_RetItems[size_t(item)] = grid_->cells(kVisitPickerKeyCol + item, row);
+    accept();
+}
+
+void TIMD013F1::bbt_ExitClick()
+{
+    ClearSearchResults();
+    reject();
+}
