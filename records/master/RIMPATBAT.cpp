@@ -38,7 +38,7 @@ int IMPATBATStatements::updateColumns(Handling h, const QString& resno, const st
 int RIMPATBAT::SelectByKey(const QString& key, const QString& kind)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPATBAT.columnsExcept({"JIKJCD", "USETYP", "POCKET"}) << "  FROM IMPATBAT"
+    q << "SELECT " + IMPATBAT.columnsExcept({"JIKJCD", "USETYP"}) << "  FROM IMPATBAT"
       << " WHERE RESNO    > ' '";
     if (kind == "1")
         q << "   AND RESNO    = :RESNO";

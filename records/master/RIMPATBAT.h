@@ -25,7 +25,7 @@ protected:
 class RIMPATBAT : public IMPATBATStatements {
 public:
     // kind "1": by RESNO, "2": by PATNME, anything else: by PATNUM. Every column but
-    // JIKJCD, USETYP and POCKET.
+    // JIKJCD and USETYP (POCKET too: the examinee dialog shows and saves it back).
     int SelectByKey(const QString& key, const QString& kind);
     // Every column but JIKJCD, PROGCD, USETYP and POCKET.
     int SelectByResidentNumber(const QString& RESNO, const QString& place = {});

@@ -40,7 +40,7 @@ protected:
 
 TEST_P(Examinee, SelectByKeyLooksTheKeyUpInTheColumnOfItsKind)
 {
-    add("8001011000001", {{"PATNME", "홍길동"}, {"PATNUM", "00000001"}});
+    add("8001011000001", {{"PATNME", "홍길동"}, {"PATNUM", "00000001"}, {"POCKET", "2"}});
     add("8001011000002", {{"PATNME", "홍길동"}, {"PATNUM", "00000002"}});
     struct Case {
         QString key, kind;
@@ -62,7 +62,11 @@ TEST_P(Examinee, SelectByKeyLooksTheKeyUpInTheColumnOfItsKind)
         if (!c.resno.isEmpty())
             EXPECT_EQ(r.RESNO.text(), c.resno);
         EXPECT_EQ(r.JIKJCD.text(), "kept");
-        EXPECT_EQ(r.POCKET.text(), "kept");
+        // The handbook choice is read, so a correction saved from it keeps it.
+        if (c.result == 1 && c.resno == "8001011000001")
+            EXPECT_EQ(r.POCKET.text(), "2");
+        else if (c.result < 0)
+            EXPECT_EQ(r.POCKET.text(), "kept");
         if (c.result > 0) {
             EXPECT_EQ(r.PROGCD.text(), "progcd-" + r.RESNO.text().right(3));
             EXPECT_EQ(r.CUSTNM.text(), "custnm-" + r.RESNO.text().right(3));  // the examinee's own copy
