@@ -1,0 +1,855 @@
+#include "screens/reception/TIMD010F1.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSINDF1.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/core/Settings.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMDT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "ui_TIMD010F1.h"
+#include <QButtonGroup>
+#include <QDialog>
+#include <QHash>
+#include <QRadioButton>
+#include <QTableWidget>
+
+static QPointer<TIMD010F1> g_desk;
+
+static const qvs::ScreenRegistrar reg("IMD010F1", [](QWidget* parent) { return new TIMD010F1(parent); });
+
+static QString deskDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+static double deskNumber(const QString& t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+static QString deskMoney(double v) { return QLocale(QLocale::C).toString(qint64(v)); }
+
+TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD010F1>())
+{
+    ui->setupUi(this);
+    g_desk = this;
+    auto group = [this](const char* name) {
+        auto* g = new QButtonGroup(this);
+        auto* box = findChild<QWidget*>(QLatin1String(name));
+        int id = 0;
+        for (auto* r : box->findChildren<QRadioButton*>())
+            g->addButton(r, id++);
+        g->setObjectName(QLatin1String(name) + QLatin1String("_group"));
+        return g;
+    };
+    rg_custyp = group("rg_custyp");
+    rg_heptyp = group("rg_heptyp");
+    rg_ekgtyp = group("rg_ekgtyp");
+    rg_paptyp = group("rg_paptyp");
+    rg_paptp2 = group("rg_paptp2");
+    rg_instp1 = group("rg_instp1");
+    rg_instp2 = group("rg_instp2");
+    rg_natitp = group("rg_natitp");
+    rg_reqtyp = group("rg_reqtyp");
+    const char* cancer[5] = {"rg_cantp1", "rg_cantp2", "rg_cantp3", "rg_cantp4", "rg_cantp5"};
+    for (int n = 0; n < 5; ++n) {
+        rg_cantp[n] = group(cancer[n]);
+        connect(rg_cantp[n], &QButtonGroup::idToggled, this, [this](int, bool on) {
+            if (on)
+                onCancerChanged();
+        });
+    }
+    connect(rg_custyp, &QButtonGroup::idToggled, this, [this](int, bool on) {
+        if (on)
+            onCustypChanged();
+    });
+    connect(rg_paptp2, &QButtonGroup::idToggled, this, [this](int id, bool on) {
+        if (on)
+            onGynaecologyChanged(id);
+    });
+    connect(ui->cbx_slptyp, &QCheckBox::toggled, this, [this] { onSleepChanged(); });
+    connect(ui->cbx_rectyp, &QCheckBox::toggled, this, [this] { onSleepChanged(); });
+    connect(ui->cbx_hostyp, &QCheckBox::toggled, this, [this](bool on) {
+        if (on && !filling_)
+            ui->mm_remark->appendPlainText(QStringLiteral("타병원 1차검진함"));
+    });
+    connect(ui->cbx_exmknd, &QComboBox::currentIndexChanged, this, [this] { applyKindRule(); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD010F1::bbt_SelectClick);
+    connect(ui->bbt_patno, &QPushButton::clicked, this, &TIMD010F1::bbt_patnoClick);
+    connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_patnoClick);
+    connect(ui->bbt_clear, &QPushButton::clicked, this, &TIMD010F1::bbt_clearClick);
+    connect(ui->bbt_remark, &QPushButton::clicked, this, &TIMD010F1::bbt_remarkClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_newpat, &QPushButton::clicked, this, [this] { openDialog("IMD011F1"); });
+    connect(ui->bbt_daylst, &QPushButton::clicked, this, [this] { openDialog("IMD021F1"); });
+    connect(ui->bbt_exmlst, &QPushButton::clicked, this, [this] { openDialog("IMD013F1"); });
+    connect(ui->bbt_recsav, &QPushButton::clicked, this, [this] { openDialog("IMD015F1"); });
+    connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { openDialog("IMD001F1"); });
+    connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (ui->pn_status->text().isEmpty())
+            qvs::showMessage(this, QStringLiteral("예약을 하신 후 이용하실 수 있습니다."));
+        else if (ui->ed_custcd->text().trimmed().isEmpty())
+            qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
+        else
+            openDialog("IMD017F1");
+    });
+    for (const char* g : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12"})
+        connect(grid(g), &QTableWidget::cellDoubleClicked, this, [this, g](int row) {
+            QTableWidget* t = grid(g);
+            auto cell = [t, row](int c) { return t->item(row, c) ? t->item(row, c)->text() : QString(); };
+            if (cell(1).trimmed().isEmpty())
+                return;
+            const bool reserved = QLatin1String(g) == QLatin1String("AdvStringGrid3");
+            const int k = reserved ? 15 : 21;
+            CurPatnum = cell(1);
+            CurExmdat = cell(k);
+            CurExmsbk = cell(k + 1);
+            CurExmtyp = cell(k + 2);
+            CurExmknd = cell(k + 3);
+            CurExmseq = cell(k + 4);
+            CurOrddat = cell(k + 5);
+            const QString resno = cell(reserved ? 21 : 20);
+            ui->ed_patnum->setText(CurPatnum);
+            ui->pn_patnme->setText(cell(2));
+            ui->pn_resno->setText(resno);
+            ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
+            ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+            ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+            if (!reserved)
+                selectCombo(ui->cbx_doctor, cell(27).trimmed());
+            LoadVisit();
+        });
+
+    ResetVisitForm(QString());
+    fillCodeCombos();
+    ui->dtp_seldat->setDate(QDate::currentDate());
+    InquiryDate = deskDate(ui->dtp_seldat->date());
+    TodayText = deskDate(QDate::currentDate());
+    FullRefresh();
+    connect(ui->dtp_seldat, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        InquiryDate = deskDate(d);
+        FullRefresh();
+    });
+    connect(ui->cbx_exmtp2, &QComboBox::activated, this, [this] {
+        for (const auto& [sel, st] : std::initializer_list<std::pair<const char*, const char*>>{
+                 {"ASG03", "A"}, {"ASG04", "B"}, {"ASG12", "D"}, {"ASG07", ""}, {"ASG09", "B"}, {"ASG11", "B"}})
+            LoadWorkList(InquiryDate, QLatin1String(st), QLatin1String(sel));
+    });
+}
+
+TIMD010F1::~TIMD010F1() = default;
+
+TIMD010F1* TIMD010F1::instance() { return g_desk; }
+
+QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
+
+desk::VisitKey TIMD010F1::key() const
+{
+    return {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+}
+
+int TIMD010F1::item(QButtonGroup* g) const { return g->checkedId(); }
+
+void TIMD010F1::setItem(QButtonGroup* g, int index)
+{
+    if (QAbstractButton* b = g->button(index))
+        b->setChecked(true);
+}
+
+void TIMD010F1::setAmount(const char* name, double v)
+{
+    if (auto* e = findChild<TNumEdit*>(QLatin1String(name)))
+        e->setValue(v);
+}
+
+double TIMD010F1::amount(const char* name) const
+{
+    auto* e = findChild<TNumEdit*>(QLatin1String(name));
+    return e ? e->Value() : 0;
+}
+
+void TIMD010F1::selectCombo(QComboBox* c, const QString& code)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemData(i).toString() == code) {
+            c->setCurrentIndex(i);
+            return;
+        }
+}
+
+void TIMD010F1::fillCodeCombos()
+{
+    const int year = QDate::currentDate().year();
+    ui->cbx_examyy->clear();
+    for (int y = year + 1; y >= 2008; --y)
+        ui->cbx_examyy->addItem(QString::number(y));
+    ui->cbx_examyy->setCurrentIndex(1);
+    auto fill = [](QComboBox* c, RIMOCODMT& r, int n) {
+        if (n <= 0)
+            return;
+        c->clear();
+        for (int i = 0; i < n; ++i)
+            c->addItem(r.DTLCOD[i] + QLatin1Char(' ') + r.DTLNME[i], r.DTLCOD[i]);
+    };
+    {
+        RIMOCODMT r;
+        fill(ui->cbx_exmsbk, r, r.ListCodes("SBK", {}, "COD"));
+        ui->cbx_exmsbk->setCurrentIndex(QDate::currentDate().toString("MMdd").toInt() >= 700 ? 1 : 0);
+    }
+    {
+        RIMOCODMT r;
+        const int n = r.ListCodes("TYP", {}, {});
+        fill(ui->cbx_exmtyp, r, n);
+        ui->cbx_exmtp2->clear();
+        ui->cbx_exmtp2->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            ui->cbx_exmtp2->addItem(r.DTLCOD[i] + QLatin1Char(' ') + r.DTLNME[i], r.DTLCOD[i]);
+    }
+    {
+        RIMOCODMT r;
+        fill(ui->cbx_exmknd, r, r.ListCodes("KND", {}, "COD"));
+    }
+    {
+        RIMOCODMT r;
+        fill(ui->cbx_exmseq, r, r.ListCodes("SEQ", {}, "COD"));
+    }
+    {
+        RIMOCODMT r;
+        fill(ui->cbx_doctor, r, r.ListUsedInSequence("DOT", {}, {}, {}));
+    }
+}
+
+void TIMD010F1::setButtons(const desk::ButtonStates& b)
+{
+    ui->bbt_rsvsav->setEnabled(b.rsvsav);
+    ui->bbt_acpsav->setEnabled(b.acpsav);
+    ui->bbt_cancel->setEnabled(b.cancel);
+    ui->bbt_exmadd->setEnabled(b.exmadd);
+    ui->bbt_print->setEnabled(b.print);
+    ui->bbt_recsav->setEnabled(b.recsav);
+    ui->bbt_spcprn->setEnabled(b.spcprn);
+    ui->bbt_cancel->setText(b.cancelCaption);
+}
+
+void TIMD010F1::openDialog(const char* form)
+{
+    QDialog* d = qvs::DialogRegistry::create(QLatin1String(form), this);
+    if (!d)
+        return;  // not built yet: the button does nothing
+    d->setProperty("CurPatnum", CurPatnum);
+    d->setProperty("InquiryDate", InquiryDate);
+    d->exec();
+    delete d;
+}
+
+void TIMD010F1::ResetVisitForm(const QString& mode)
+{
+    filling_ = true;
+    ui->dtp_exmdat->setDate(QDate::currentDate());
+    ui->dtp_orddat->setDate(QDate::currentDate());
+    setItem(rg_custyp, 0);
+    ui->cbx_cadtyp->setChecked(true);
+    ui->pn_status->clear();
+    ui->pn_statnm->clear();
+    ui->pn_ordseq->clear();
+    ui->pn_orddat->setText(ui->dtp_orddat->date().toString("yyyy-MM-dd"));
+    if (mode != QLatin1String("INI")) {
+        ui->ed_custcd->clear();
+        ui->pn_custnm->clear();
+        ui->ed_insuno->clear();
+    }
+    for (QWidget* w : {static_cast<QWidget*>(ui->ed_pkgcod), static_cast<QWidget*>(ui->ed_inscod),
+                       static_cast<QWidget*>(ui->ed_healcd)})
+        static_cast<QLineEdit*>(w)->clear();
+    ui->pn_pkgnme->clear();
+    ui->pn_pkagrp->clear();
+    ui->pn_insnme->clear();
+    ui->pn_healnm->clear();
+    ui->mm_remark->clear();
+    for (QButtonGroup* g : {rg_heptyp, rg_ekgtyp, rg_paptyp, rg_natitp})
+        setItem(g, 1);
+    setItem(rg_paptp2, 0);
+    setItem(rg_instp1, 0);
+    setItem(rg_instp2, 0);
+    for (QButtonGroup* g : rg_cantp)
+        setItem(g, 0);
+    ui->cbx_healtp->setChecked(false);
+    ui->cbx_slptyp->setChecked(false);
+    ui->cbx_agrtyp->setChecked(true);
+    ui->pn_instyp->setVisible(false);
+    for (const char* n : {"ned_pkgamt", "ned_cstamt", "ned_insamt", "ned_indamt", "ned_padamt", "ned_cadamt",
+                          "ned_iadamt", "ned_rptamt", "ned_casamt", "ned_caramt", "ned_rcpamt", "ned_misamt"})
+        setAmount(n, 0);
+    ui->AdvStringGrid8->clear();
+    ui->AdvStringGrid8->setColumnCount(12);
+    ui->AdvStringGrid8->setRowCount(1);
+    ui->AdvStringGrid8->setHorizontalHeaderLabels({QStringLiteral("순번"), QStringLiteral("묶음명(0)")});
+    filling_ = false;
+}
+
+void TIMD010F1::LoadVisit()
+{
+    RIMRESVMT v;
+    const int n = v.ListPatientVisits(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+    if (n <= 0) {
+        ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
+        setButtons(desk::ButtonsFor(false, {}));
+        return;
+    }
+    ResetVisitForm(QString());
+    // The stored visit is shown as it is: no handler writes while it is filled in.
+    filling_ = true;
+    const QString status = v.STATUS[0];
+    ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
+    const QDate ord = QDate::fromString(v.ORDDAT[0], "yyyyMMdd");
+    ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
+    ui->dtp_orddat->setDate(ui->cbx_today->isChecked() || !ord.isValid() ? QDate::currentDate() : ord);
+    selectCombo(ui->cbx_exmsbk, CurExmsbk);
+    selectCombo(ui->cbx_exmtyp, CurExmtyp);
+    selectCombo(ui->cbx_exmknd, CurExmknd);
+    selectCombo(ui->cbx_exmseq, CurExmseq);
+    ui->pn_status->setText(status);
+    ui->pn_ordseq->setText(v.ORDSEQ[0]);
+    ui->ed_custcd->setText(v.CUSTCD[0]);
+    setItem(rg_custyp, v.CUSTYP[0] == "Y" ? 1 : v.RCPTYP[0] == "Y" ? 2 : 0);
+    ui->pn_custnm->setText(v.CUSTNM[0]);
+    ui->ed_pkgcod->setText(v.PKGCOD[0]);
+    ui->pn_pkgnme->setText(v.PKGNME[0]);
+    ui->pn_pkagrp->setText(v.PKAGRP[0]);
+    ui->ed_inscod->setText(v.INSCOD[0]);
+    auto index = [](const QString& t, const char* empty) {
+        const int i = (t.isEmpty() ? QString::fromLatin1(empty) : t).toInt();
+        return i > 0 ? i - 1 : 0;
+    };
+    setItem(rg_heptyp, index(v.HEPTYP[0], "2"));
+    setItem(rg_ekgtyp, index(v.EKGTYP[0], "2"));
+    setItem(rg_paptyp, index(v.PAPTYP[0], "2"));
+    setItem(rg_paptp2, v.PAPTP2[0] == "0" ? 0 : index(v.PAPTP2[0], "1"));
+    setItem(rg_instp1, index(v.INSTP1[0], "1"));
+    setItem(rg_instp2, index(v.INSTP2[0], "1"));
+    ui->ed_insuno->setText(v.INSUNO[0]);
+    ui->ed_healcd->setText(v.HEALCD[0]);
+    ui->cbx_healtp->setChecked(IsYes(v.HEALTP[0]));
+    ui->cbx_agrtyp->setChecked(IsYes(v.AGRTYP[0]));
+    ui->cbx_slptyp->setChecked(IsYes(v.SLPTYP[0]));
+    const QString cant[5] = {v.CANTP1[0], v.CANTP2[0], v.CANTP3[0], v.CANTP4[0], v.CANTP5[0]};
+    for (int k = 0; k < 5; ++k)
+        setItem(rg_cantp[k], index(cant[k], "1"));
+    setAmount("ned_pkgamt", deskNumber(v.PKGAMT[0]));
+    setAmount("ned_cstamt", deskNumber(v.CSTAMT[0]));
+    setAmount("ned_insamt", deskNumber(v.INSAMT[0]));
+    setAmount("ned_padamt", deskNumber(v.PADAMT[0]));
+    setAmount("ned_cadamt", deskNumber(v.CADAMT[0]));
+    setAmount("ned_iadamt", deskNumber(v.IADAMT[0]));
+    setItem(rg_natitp, v.NATITP[0] == "Y" ? 0 : 1);
+    ui->pn_instyp->setVisible(v.INSTYP[0] == "Y");
+    const QString examyy = v.EXAMYY[0];
+    ui->mm_remark->setPlainText(
+        ReadTextIMRESVMT(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, "TXT1"));
+    if (!ui->ed_healcd->text().trimmed().isEmpty()) {
+        RIMOCODMT c;
+        if (c.SelectByKey("HLC", ui->ed_healcd->text().trimmed()) > 0)
+            ui->pn_healnm->setText(c.DTLNME);
+    }
+    {
+        RIMRESVPT p;
+        const int lines = p.ListPackages(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {});
+        if (lines > 0) {
+            ui->AdvStringGrid8->setRowCount(lines);
+            for (int i = 0; i < lines; ++i) {
+                const QStringList cells = {QString::number(i + 1), p.PKGNME[i], deskMoney(deskNumber(p.PKGAMT[i])),
+                                           deskMoney(deskNumber(p.CSTAMT[i])), deskMoney(deskNumber(p.INSAMT[i]))};
+                for (int c = 0; c < cells.size(); ++c)
+                    ui->AdvStringGrid8->setItem(i, c, new QTableWidgetItem(cells[c]));
+                ui->AdvStringGrid8->setItem(i, 10, new QTableWidgetItem(p.PKGCOD[i]));
+                ui->AdvStringGrid8->setItem(i, 11, new QTableWidgetItem(p.ORDTYP[i]));
+            }
+            ui->AdvStringGrid8->setHorizontalHeaderItem(1,
+                                                        new QTableWidgetItem(QStringLiteral("묶음명(%1)").arg(lines)));
+        }
+    }
+    if (item(rg_custyp) == 2)
+        setAmount("ned_cstamt", 0);
+    if (status == QLatin1String("A")) {
+        qint64 yearly = 0;
+        RIMCUSTAT ca;
+        if (ui->cbx_cadtyp->isChecked() && ca.SelectByKey(examyy, ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
+            yearly = qint64(deskNumber(ca.CADAMT));
+        RIMEXAMAT a;
+        const int m = a.ListChargedItems(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+        std::vector<desk::AddedItem> items;
+        for (int i = 0; i < m; ++i)
+            items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
+        const desk::AddedAmounts added = desk::SumAddedAmounts(items, yearly);
+        if (item(rg_custyp) == 2) {
+            setAmount("ned_padamt", double(added.person + added.company));
+            setAmount("ned_cadamt", 0);
+        } else {
+            setAmount("ned_padamt", double(added.person));
+            setAmount("ned_cadamt", double(added.company));
+        }
+    }
+    const double ind = amount("ned_pkgamt") - (amount("ned_insamt") + amount("ned_cstamt"));
+    setAmount("ned_indamt", ind);
+    setAmount("ned_rptamt", ind + amount("ned_padamt"));
+    {
+        RIMRECEMT r;
+        if (r.SumPaidReceipts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {}, {}) > 0) {
+            const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
+            setAmount("ned_rcpamt", cash + card);
+            setAmount("ned_casamt", cash);
+            setAmount("ned_caramt", card);
+        }
+    }
+    setAmount("ned_misamt", amount("ned_rptamt") - amount("ned_rcpamt"));
+    const desk::ButtonStates b = desk::ButtonsFor(true, status);
+    setButtons(b);
+    rg_custyp->button(0)->parentWidget()->setEnabled(b.custypEnabled);
+    ui->pn_statnm->setText(b.statusName);
+    filling_ = false;
+    applyKindRule();
+}
+
+void TIMD010F1::applyKindRule()
+{
+    const bool cancer = desk::IsCancerKind(ui->cbx_exmknd->currentData().toString());
+    for (const char* n : {"rg_cantp1", "rg_cantp2", "rg_cantp3", "rg_cantp4", "rg_cantp5", "lb_healcd", "ed_healcd",
+                          "bbt_heacod", "pn_healnm", "cbx_healtp", "cbx_slptyp"})
+        if (auto* w = findChild<QWidget*>(QLatin1String(n)))
+            w->setVisible(cancer);
+    auto* box = rg_custyp->button(0)->parentWidget();
+    if (cancer) {
+        box->setEnabled(false);
+        setItem(rg_custyp, 0);
+    } else {
+        box->setEnabled(true);
+    }
+}
+
+void TIMD010F1::onCustypChanged()
+{
+    if (filling_ || ui->pn_status->text() != QLatin1String("A") || desk::IsCancerKind(CurExmknd))
+        return;
+    std::vector<desk::BillingLine> lines;
+    auto collect = [&lines](auto& r, int n) {
+        for (int i = 0; i < n; ++i)
+            lines.push_back({r.EXMCOD[i], qint64(deskNumber(r.EXMAMT[i])), qint64(deskNumber(r.INSAMT[i]))});
+    };
+    if (CurExmseq == QLatin1String("2")) {
+        RIMEXAMDT d;
+        collect(d, d.SumChargesByPackage(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}));
+    } else {
+        RIMRESVPT p;
+        collect(p, p.SumItemAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, "1"));
+    }
+    RIMCUSTMT c;
+    const double rate = c.SelectByKey(ui->ed_custcd->text().trimmed(), "1") > 0 ? deskNumber(c.DISRAT) : 0;
+    const int type = item(rg_custyp);
+    const desk::ChargeShares shares = desk::SplitCharges(lines, CurExmseq, rate, type == 1);
+    qint64 yearly = 0;
+    RIMCUSTAT ca;
+    if (ui->cbx_cadtyp->isChecked() &&
+        ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
+        yearly = qint64(deskNumber(ca.CADAMT));
+    RIMEXAMAT a;
+    const int m = a.ListChargedItems(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+    std::vector<desk::AddedItem> items;
+    for (int i = 0; i < m; ++i)
+        items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
+    const desk::AmountBoxes b = desk::BoxesForWorkplaceType(desk::WorkplaceType(type), shares,
+                                                            desk::SumAddedAmounts(items, yearly));
+    setAmount("ned_pkgamt", double(b.pkgamt));
+    setAmount("ned_cstamt", double(b.cstamt));
+    setAmount("ned_insamt", double(b.insamt));
+    setAmount("ned_indamt", double(b.indamt));
+    setAmount("ned_padamt", double(b.padamt));
+    setAmount("ned_cadamt", double(b.cadamt));
+    setAmount("ned_rptamt", double(b.rptamt));
+    RIMRECEMT r;
+    if (r.SumPaidReceipts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {}, {}) > 0) {
+        const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
+        setAmount("ned_rcpamt", cash + card);
+        setAmount("ned_casamt", cash);
+        setAmount("ned_caramt", card);
+    }
+    setAmount("ned_misamt", amount("ned_rptamt") - amount("ned_rcpamt"));
+}
+
+void TIMD010F1::onCancerChanged()
+{
+    if (filling_ || ui->pn_status->text() != QLatin1String("A"))
+        return;
+    std::array<QString, 5> choices;
+    for (int n = 0; n < 5; ++n)
+        choices[n] = QString::number(item(rg_cantp[n]) + 1);
+    RIMRESVPT s;
+    const int m = s.SumInsuranceAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {});
+    std::vector<desk::CancerSumRow> rows;
+    for (int i = 0; i < m; ++i)
+        rows.push_back({s.EXMCOD[i], s.ORDTYP[i], deskNumber(s.INSAMT[i])});
+    const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, ui->ed_custcd->text());
+    RIMRESVOT().UpdateCancerClassesAndAmounts(
+        {.PATNUM = CurPatnum, .EXMDAT = CurExmdat, .EXMSBK = CurExmsbk, .EXMTYP = CurExmtyp, .EXMKND = CurExmknd,
+         .EXMSEQ = CurExmseq, .PKGAMT = QString::number(c.package), .CSTAMT = "0",
+         .INSAMT = QString::number(c.insurance), .CANTP1 = c.choices[0], .CANTP2 = c.choices[1],
+         .CANTP3 = c.choices[2], .CANTP4 = c.choices[3], .CANTP5 = c.choices[4]});
+    setAmount("ned_pkgamt", double(c.package));
+    setAmount("ned_cstamt", 0);
+    setAmount("ned_insamt", double(c.insurance));
+    setAmount("ned_indamt", double(c.package - c.insurance));
+    setAmount("ned_rptamt", double(c.package) + amount("ned_padamt") - double(c.insurance));
+}
+
+void TIMD010F1::onSleepChanged()
+{
+    if (filling_ || ui->pn_status->text() != QLatin1String("A"))
+        return;
+    const qint64 padamt = desk::StoreSleepEndoscopy(key(), ui->cbx_slptyp->isChecked(),
+                                                    QString::number(QDate::currentDate().year()));
+    setAmount("ned_padamt", double(padamt));
+    setAmount("ned_rptamt",
+              amount("ned_pkgamt") + amount("ned_padamt") - (amount("ned_cstamt") + amount("ned_insamt")));
+}
+
+void TIMD010F1::onGynaecologyChanged(int id)
+{
+    if (filling_)
+        return;
+    if (id == 1)
+        ui->mm_remark->appendPlainText(QStringLiteral("임신"));
+    else if (id == 2)
+        ui->mm_remark->appendPlainText(QStringLiteral("생리"));
+}
+
+void TIMD010F1::copyEligibility(const eligibility::Values& values)
+{
+    ui->ed_insuno->setText(values.INSUNO);
+    setItem(rg_instp1, values.subscriberIndex());
+    for (int n = 0; n < 5; ++n)
+        setItem(rg_cantp[n], values.cancerIndex(n + 1));
+    ui->pn_instyp->setVisible(values.firstStageShown());
+}
+
+void TIMD010F1::acceptResidentNumber(const QString& residentNo)
+{
+    ui->ed_patnum->setText(residentNo);
+    bbt_patnoClick();
+}
+
+void TIMD010F1::bbt_patnoClick()
+{
+    const QString text = ui->ed_patnum->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_patnum->setFocus();
+        ui->ed_patnum->selectAll();
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    CurPatnum = G_RetCode;
+    ui->ed_patnum->setText(G_RetCode);
+    ui->pn_patnme->setText(G_RetName);
+    const QString resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
+    ui->pn_resno->setText(resno);
+    ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    ui->ed_custcd->setText(G_RetItems[10]);
+    ui->pn_custnm->setText(G_RetItems[11]);
+    ui->ed_insuno->setText(G_RetItems[2]);
+    ui->ed_pkgcod->setText(QStringLiteral("P"));
+    setItem(rg_ekgtyp, ui->pn_age->text().toInt() < 40 ? 1 : 0);
+    setItem(rg_paptyp, ui->pn_sex->text() == QLatin1String("M") ? 1 : 0);
+    bbt_SelectClick();
+}
+
+void TIMD010F1::bbt_SelectClick()
+{
+    CurPatnum = ui->ed_patnum->text().trimmed();
+    InquiryDate = deskDate(ui->dtp_seldat->date());
+    CurOrddat = deskDate(ui->dtp_orddat->date());
+    CurExmdat.clear();
+    CurExmsbk.clear();
+    CurExmknd.clear();
+    CurExmseq.clear();
+    HistoryFrom = deskDate(ui->dtp_orddat->date().addDays(-1095));
+    const QDate sel = ui->dtp_seldat->date();
+    const bool reservedOnly = ui->cbx_seltyp->isChecked();
+    const QString from = deskDate(reservedOnly ? sel.addDays(-365) : sel), to = deskDate(sel);
+    if (CurPatnum.isEmpty()) {
+        if (qvs::ScreenRegistry::contains("IMD012F1"))
+            return;
+    } else {
+        RIMRESVMT k;
+        const int n = k.ListPatientVisitKeys(CurPatnum, from, to, reservedOnly ? QStringLiteral("A") : QString());
+        if (n <= 0) {
+            ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
+            setButtons(desk::ButtonsFor(false, {}));
+            return;
+        }
+        if (n == 1) {
+            CurExmdat = k.EXMDAT[0];
+            CurExmsbk = k.EXMSBK[0];
+            CurExmtyp = k.EXMTYP[0];
+            CurExmknd = k.EXMKND[0];
+            CurExmseq = k.EXMSEQ[0];
+        } else {
+            ClearSearchResults();
+            openDialog("IMD013F1");
+            if (G_RetItems[1].isEmpty())
+                return;
+            CurExmdat = G_RetItems[1];
+            CurExmsbk = G_RetItems[2];
+            CurExmtyp = G_RetItems[3];
+            CurExmknd = G_RetItems[4];
+            CurExmseq = G_RetItems[5];
+        }
+    }
+    LoadVisit();
+    VisitListRefresh();
+}
+
+void TIMD010F1::bbt_clearClick()
+{
+    rg_custyp->button(0)->parentWidget()->setEnabled(true);
+    setButtons(desk::ButtonsFor(false, {}));
+    ResetVisitForm(QStringLiteral("INI"));
+    CurPatnum.clear();
+    CurOrddat.clear();
+    CurExmdat.clear();
+    CurExmsbk.clear();
+    CurExmtyp.clear();
+    CurExmknd.clear();
+    CurExmseq.clear();
+    ui->ed_patnum->setFocus();
+    ui->ed_patnum->selectAll();
+}
+
+void TIMD010F1::bbt_remarkClick()
+{
+    if (CurPatnum.isEmpty() || ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, CurPatnum.isEmpty() ? QStringLiteral("수진자 정보가 없습니다.")
+                                                   : QStringLiteral("수진자명이 없습니다."));
+        ui->ed_patnum->setFocus();
+        ui->ed_patnum->selectAll();
+        return;
+    }
+    desk::RemarkInput in;
+    in.INSUNO = ui->ed_insuno->text().trimmed();
+    in.HEPTYP = QString::number(item(rg_heptyp) + 1);
+    in.EKGTYP = QString::number(item(rg_ekgtyp) + 1);
+    in.PAPTYP = QString::number(item(rg_paptyp) + 1);
+    in.PAPTP2 = QString::number(item(rg_paptp2) + 1);
+    in.INSTP1 = QString::number(item(rg_instp1) + 1);
+    in.INSTP2 = QString::number(item(rg_instp2) + 1);
+    in.AGRTYP = ui->cbx_agrtyp->isChecked() ? "Y" : "N";
+    in.NATITP = item(rg_natitp) == 0 ? "Y" : "N";
+    in.CUSTCD = ui->ed_custcd->text().trimmed();
+    in.REMARK = ui->mm_remark->toPlainText().trimmed();
+    in.PKGCOD = ui->ed_pkgcod->text().trimmed();
+    in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
+    desk::UpdateRemarkAndClasses(key(), in);
+}
+
+void TIMD010F1::FullRefresh()
+{
+    LoadWorkList(InquiryDate, "A", "ASG03");
+    LoadWorkList(InquiryDate, "B", "ASG04");
+    LoadWorkList(InquiryDate, "D", "ASG12");
+    LoadWorkList(InquiryDate, "", "ASG07");
+    LoadPaymentList(InquiryDate, "Y", "ASG05");
+    LoadPaymentList(InquiryDate, "N", "ASG06");
+    LoadWorkList(InquiryDate, "B", "ASG09");
+    LoadWorkList(InquiryDate, "B", "ASG11");
+    LoadDaySummary(InquiryDate);
+}
+
+void TIMD010F1::VisitListRefresh()
+{
+    LoadWorkList(InquiryDate, "A", "ASG03");
+    LoadWorkList(InquiryDate, "B", "ASG04");
+    LoadWorkList(InquiryDate, "D", "ASG12");
+}
+
+// The tab of a grid and the caption it shows with a count.
+static void deskCaption(QTableWidget* g, const QString& base, int count)
+{
+    for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(p)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->widget(i)->isAncestorOf(g))
+                    tabs->setTabText(i, QStringLiteral("%1(%2)").arg(base).arg(count));
+            return;
+        }
+}
+
+static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int columns)
+{
+    g->clearContents();
+    g->setColumnCount(columns);
+    g->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            g->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+// Code names of one group, read once for a whole list.
+static QHash<QString, std::pair<QString, QString>> deskCodeNames(const char* group)
+{
+    QHash<QString, std::pair<QString, QString>> out;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, {});
+    for (int i = 0; i < n; ++i)
+        out.insert(r.DTLCOD[i], {r.DTLNME[i], r.DTLTXT[i]});
+    return out;
+}
+
+void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const QString& selector)
+{
+    const QString form = ui->cbx_exmtp2->currentData().toString();
+    const QString cst = ui->ed_cst->text().trimmed();
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    if (selector == "ASG03" || selector == "ASG04" || selector == "ASG12") {
+        const bool reserved = selector == "ASG03";
+        QTableWidget* g = grid(selector == "ASG03" ? "AdvStringGrid3" : selector == "ASG04" ? "AdvStringGrid4"
+                                                                                          : "AdvStringGrid12");
+        const QString base = reserved ? "예" : selector == "ASG04" ? "접" : "진";
+        RIMRESVMT v;
+        const int n = v.ListDayVisits(date, form, status, cst);
+        const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+        for (int i = 0; i < n; ++i) {
+            const QString res = v.RESNO[i];
+            QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNo(res, 0),
+                               SexAgeFromResidentNo(res, 1)};
+            if (reserved)
+                row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
+                    << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i] << QString()
+                    << v.EXMDAT[i] << v.EXMSBK[i] << v.EXMTYP[i] << v.EXMKND[i] << v.EXMSEQ[i] << v.ORDDAT[i] << res;
+            else
+                row << doctors.value(v.JUGDOT[i]).first << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i]
+                    << money(v.PKGAMT[i]) << money(v.CSTAMT[i]) << money(v.INSAMT[i]) << money(v.PADAMT[i])
+                    << money(v.CADAMT[i]) << v.CUSTNM[i] << QString() << QString() << QString() << QString()
+                    << QString() << res << v.EXMDAT[i] << v.EXMSBK[i] << v.EXMTYP[i] << v.EXMKND[i] << v.EXMSEQ[i]
+                    << v.ORDDAT[i] << v.JUGDOT[i];
+            rows.push_back(row);
+        }
+        deskFill(g, rows, 28);
+        deskCaption(g, base, n > 0 ? n : 0);
+    } else if (selector == "ASG11") {
+        RIMRESVMT v;
+        const int n = v.CountByDoctor(date, status, {}, {});
+        const auto doctors = deskCodeNames("DOT");
+        for (int i = 0; i < n; ++i) {
+            const qint64 count = qint64(deskNumber(v.PATNUM[i]));
+            const auto d = doctors.value(v.JUGDOT[i]);
+            rows.push_back({QString::number(i + 1), d.second, d.first, deskMoney(double(count)),
+                            QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
+        }
+        deskFill(grid("AdvStringGrid11"), rows, 6);
+        deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
+    } else if (selector == "ASG07" || selector == "ASG09") {
+        const bool total = selector == "ASG07";
+        RIMRESVMT v;
+        const int n = v.SumDayByCompany(date, form, total ? QString() : status, {});
+        const auto kinds = deskCodeNames("KND");
+        qint64 t[4] = {0, 0, 0, 0};
+        for (int i = 0; i < n; ++i) {
+            const double cash = deskNumber(v.CASAMT[i]), card = deskNumber(v.CARAMT[i]);
+            if (total) {
+                const qint64 a = qint64(deskNumber(v.COUNT1[i])), b = qint64(deskNumber(v.COUNT2[i])),
+                             c = qint64(deskNumber(v.COUNT3[i])), d = qint64(deskNumber(v.COUNT4[i]));
+                t[0] += a + b + c + d;
+                t[1] += a;
+                t[2] += b;
+                t[3] += d;
+                const QString pk = v.PKGCOD[i], k1 = pk.mid(3, 2), k2 = pk.mid(1, 2);
+                QString label;
+                if (!k1.trimmed().isEmpty() && kinds.contains(k1))
+                    label = kinds.value(k1).first.left(1);
+                if (!k2.trimmed().isEmpty() && kinds.contains(k2))
+                    label = label.isEmpty() ? QString(kinds.value(k2).first)
+                                                  .remove(QStringLiteral("검진"))
+                                                  .remove(QStringLiteral("전환기"))
+                                            : label + "+" + kinds.value(k2).first.left(1);
+                rows.push_back({QString::number(i + 1), v.CUSTNM[i], label, deskMoney(double(a + b + c + d)),
+                                deskMoney(double(a)), deskMoney(double(b)), deskMoney(double(d)),
+                                deskMoney(cash + card),
+                                deskMoney(deskNumber(v.PKGAMT[i]) + deskNumber(v.PADAMT[i]) - cash - card),
+                                money(v.PKGAMT[i]), money(v.CSTAMT[i]), money(v.INSAMT[i]),
+                                deskMoney(deskNumber(v.CADAMT[i]) + deskNumber(v.PADAMT[i]))});
+            } else {
+                rows.push_back({QString::number(i + 1), v.CUSTNM[i], v.EXMKND[i], money(v.PKGAMT[i]),
+                                money(v.CSTAMT[i]), money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i])});
+            }
+        }
+        QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
+        deskFill(g, rows, 13);
+        deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
+        if (total) {
+            ui->pn_total1->setText(QString::number(t[0]));
+            ui->pn_total2->setText(QString::number(t[1]));
+            ui->pn_total3->setText(QString::number(t[2]));
+            ui->pn_total4->setText(QString::number(t[3]));
+        }
+    }
+}
+
+void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector)
+{
+    if (selector != "ASG05" && selector != "ASG06")
+        return;
+    const bool paid = selector == "ASG05";
+    RIMRECEMT r;
+    const int n = r.ListDayReceiptsByPatient(date, {}, receiptType);
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    for (int i = 0; i < n; ++i) {
+        const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
+        const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
+                            deskNumber(r.INSAMT[i]) - cash - card;
+        QStringList row = {QString::number(i + 1), r.PATNUM[i], r.PATNME[i]};
+        if (paid)
+            row << deskMoney(cash + card) << deskMoney(cash) << deskMoney(card) << deskMoney(open) << r.EXMKND[i]
+                << r.EXMSEQ[i];
+        else
+            row << deskMoney(open) << r.EXMKND[i] << r.EXMSEQ[i];
+        row << money(r.PKGAMT[i]) << money(r.CSTAMT[i]) << money(r.INSAMT[i]) << money(r.PADAMT[i])
+            << money(r.CADAMT[i]);
+        rows.push_back(row);
+    }
+    QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
+    deskFill(g, rows, 14);
+    deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
+}
+
+void TIMD010F1::LoadDaySummary(const QString& date)
+{
+    for (const char* n : {"ned_daypkg", "ned_daycst", "ned_dayins", "ned_daycash", "ned_daycard", "ned_daymisu"})
+        setAmount(n, 0);
+    RIMRESVMT v;
+    if (v.SumDayAmounts(date, {}) > 0) {
+        setAmount("ned_daypkg", deskNumber(v.PKGAMT) + deskNumber(v.PADAMT) + deskNumber(v.CADAMT));
+        setAmount("ned_daycst", deskNumber(v.CSTAMT) + deskNumber(v.CADAMT));
+        setAmount("ned_dayins", deskNumber(v.INSAMT));
+    }
+    RIMRECEMT r;
+    if (r.SumDayPayments(date, {}, {}) > 0) {
+        setAmount("ned_daycash", deskNumber(r.CASAMT));
+        setAmount("ned_daycard", deskNumber(r.CARAMT));
+    }
+    setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
+                                 amount("ned_daycash") - amount("ned_daycard"));
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The reservation and reception desk: finds an examinee, loads one visit into
+// the visit form with its amounts and buttons, and shows the day's work lists.
+// One desk is open at a time; the new-examinee dialog and the eligibility page
+// reach it through instance().
+#include "app/dialogs/EligibilityPage.h"
+#include "screens/reception/TIMD010F1Rules.h"
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+class QButtonGroup;
+class QTableWidget;
+namespace Ui {
+class TIMD010F1;
+}
+
+class TIMD010F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIMD010F1(QWidget* parent = nullptr);
+    ~TIMD010F1() override;
+
+    // The open desk, or null.
+    static TIMD010F1* instance();
+
+    // The new-examinee dialog hands over the resident number of the examinee it
+    // registered; the desk looks the examinee up.
+    void acceptResidentNumber(const QString& residentNo);
+
+    // The desk's current visit.
+    QString CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat;
+    QString InquiryDate, TodayText, HistoryFrom;
+
+    void LoadVisit();
+    void ResetVisitForm(const QString& mode);
+    void LoadWorkList(const QString& date, const QString& status, const QString& selector);
+    void LoadPaymentList(const QString& date, const QString& receiptType, const QString& selector);
+    void LoadDaySummary(const QString& date);
+    void FullRefresh();
+    void VisitListRefresh();
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_patnoClick();
+    void bbt_clearClick();
+    void bbt_remarkClick();
+    // The eligibility page's accepted values written into the visit form; each
+    // cancer group that changes recomputes the amounts.
+    void copyEligibility(const eligibility::Values& values);
+
+private:
+    desk::VisitKey key() const;
+    int item(QButtonGroup* g) const;
+    void setItem(QButtonGroup* g, int index);
+    void setButtons(const desk::ButtonStates& b);
+    void setAmount(const char* name, double v);
+    double amount(const char* name) const;
+    void selectCombo(class QComboBox* c, const QString& code);
+    void fillCodeCombos();
+    void openDialog(const char* form);
+    void onCustypChanged();
+    void onCancerChanged();
+    void onSleepChanged();
+    void onGynaecologyChanged(int id);
+    void applyKindRule();
+    QTableWidget* grid(const char* name) const;
+
+    std::unique_ptr<Ui::TIMD010F1> ui;
+    QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
+        *rg_reqtyp;
+    QButtonGroup* rg_cantp[5];
+    // True while the desk fills the form from a stored visit or resets it: the
+    // handlers that write then leave the visit as it is.
+    bool filling_ = false;
+};

@@ -1,0 +1,251 @@
+#include "screens/reception/TIMD010F1Rules.h"
+#include "app/common/Utilities.h"
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRESVPT.h"
+#include <cmath>
+#include <optional>
+
+namespace desk {
+
+CancerAmounts RecalcCancerAmounts(const std::vector<CancerSumRow>& rows, const std::array<QString, 5>& choices,
+                                  const QString& CUSTCD)
+{
+    CancerAmounts out;
+    out.choices = choices;
+    std::array<std::optional<double>, 5> k;
+    std::array<double, 5> s{};
+    for (const CancerSumRow& r : rows) {
+        bool ok = false;
+        const int organ = r.orderType.toInt(&ok);
+        if (!ok || organ < 1 || organ > 5)
+            continue;
+        if (r.code == QLatin1String("Y1012"))
+            k[organ - 1] = r.amount;
+        else if (r.code == QLatin1String("EXMSUM"))
+            s[organ - 1] = r.amount;
+    }
+    double p = 0, i = 0;
+    if (!rows.empty()) {
+        double kk = 0;
+        for (const auto& v : k)
+            if (v) {
+                kk = *v;
+                break;
+            }
+        p = kk;
+        for (double v : s)
+            p += v;
+        bool anyReduced = false;
+        for (int n = 0; n < 5; ++n) {
+            if (!k[n])
+                out.choices[n] = QStringLiteral("1");
+            if (out.choices[n] == QLatin1String("3")) {
+                s[n] *= 0.9;
+                anyReduced = true;
+            }
+        }
+        if (anyReduced)
+            kk *= 0.9;
+        i = kk;
+        for (double v : s)
+            i += v;
+        p = RoundHalfUp(0, p);
+        i = RoundHalfUp(0, i);
+    }
+    if (CUSTCD.trimmed() == QLatin1String("H2309"))
+        p = i;
+    out.package = qint64(p);
+    out.insurance = qint64(i);
+    return out;
+}
+
+AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyCompanyAdded)
+{
+    AddedAmounts out;
+    out.company = yearlyCompanyAdded;
+    for (const AddedItem& a : items) {
+        if (a.ADDTYP == QLatin1String("1"))
+            out.person += a.EXMAMT;
+        else if (a.ADDTYP == QLatin1String("3"))
+            out.company += a.EXMAMT;
+    }
+    return out;
+}
+
+qint64 RoundToTens(double amount) { return qint64(RoundHalfUp(-1, amount)); }
+
+AmountBoxes BoxesForWorkplaceType(WorkplaceType type, const ChargeShares& shares, const AddedAmounts& added)
+{
+    AmountBoxes b;
+    b.pkgamt = shares.package();
+    switch (type) {
+    case WorkplaceType::General:
+        b.cstamt = shares.workplace;
+        b.insamt = shares.insurance;
+        b.padamt = added.person;
+        b.cadamt = added.company;
+        break;
+    case WorkplaceType::WorkplacePays:
+        b.cstamt = shares.workplace;
+        b.cadamt = added.company + added.person;
+        break;
+    case WorkplaceType::AtDesk:
+        b.insamt = shares.insurance;
+        b.indamt = shares.workplace;
+        b.padamt = added.company + added.person;
+        break;
+    }
+    b.rptamt = b.pkgamt + b.padamt - (b.cstamt + b.insamt);
+    return b;
+}
+
+ButtonStates ButtonsFor(bool found, const QString& STATUS)
+{
+    ButtonStates b;
+    if (!found)
+        return b;
+    b.rsvsav = false;
+    if (STATUS == QLatin1String("A")) {
+        b.acpsav = b.cancel = b.exmadd = b.print = true;
+        b.statusName = QStringLiteral("예약");
+    } else if (STATUS == QLatin1String("B")) {
+        b.custypEnabled = false;
+        b.cancelCaption = QStringLiteral("접수취소");
+        b.cancel = b.exmadd = b.print = b.recsav = b.spcprn = true;
+        b.statusName = QStringLiteral("접수");
+    } else {
+        b.custypEnabled = false;
+        b.statusName = QStringLiteral("완료");
+    }
+    return b;
+}
+
+static double amountOf(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& year)
+{
+    RQVSITEMT item;
+    const double price = item.SelectByKey(year, QStringLiteral("SSLEEP")) > 0 ? amountOf(item.EXMAMT) : 0;
+
+    db::TransactionScope tx;
+    if (checked) {
+        if (RIMEXAMAT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
+                                     QStringLiteral("SSLEEP")) < 0)
+            RIMEXAMAT().Insert({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
+                                .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
+                                .EXMCOD = QStringLiteral("SSLEEP"), .ORDDAT = key.ORDDAT,
+                                .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
+                                .EXMAMT = QString::number(price, 'f', 0), .INSAMT = QStringLiteral("0"),
+                                .KNDTYP = key.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = year});
+    } else {
+        RIMEXAMAT().Delete(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
+                           QStringLiteral("SSLEEP"));
+    }
+    RIMEXAMAT sums;
+    double person = 0;
+    const int n = sums.SumAmountsByAddType(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
+                                           key.ORDDAT);
+    for (int i = 0; i < n; ++i)
+        if (sums.ADDTYP[i] == QLatin1String("1"))
+            person += amountOf(sums.EXMAMT[i]);
+    const qint64 padamt = RoundToTens(person);
+    RIMRESVOT().UpdateSleepEndoscopy(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
+                                     checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
+    tx.commit();
+    return padamt;
+}
+
+QString FixedItemKind(const QString& PKGCOD)
+{
+    const QString a = PKGCOD.mid(1, 2), b = PKGCOD.mid(3, 2);
+    if (a == QLatin1String("07") || b == QLatin1String("07"))
+        return QStringLiteral("07");
+    if (a == QLatin1String("09") || b == QLatin1String("09"))
+        return QStringLiteral("09");
+    return {};
+}
+
+static void bindVisitKey(db::Query& q, const VisitKey& k)
+{
+    q.bind("PATNUM", k.PATNUM).bind("EXMDAT", k.EXMDAT).bind("EXMSBK", k.EXMSBK).bind("EXMTYP", k.EXMTYP);
+    q.bind("EXMKND", k.EXMKND).bind("EXMSEQ", k.EXMSEQ);
+}
+
+static const char* const kDeskVisitKeyWhere =
+    " WHERE PATNUM = :PATNUM AND EXMDAT = :EXMDAT AND EXMSBK = :EXMSBK AND EXMTYP = :EXMTYP"
+    "   AND EXMKND = :EXMKND AND EXMSEQ = :EXMSEQ";
+
+void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
+{
+    db::TransactionScope tx;
+    if (!in.INSUNO.isEmpty()) {
+        RIMPATBAT pat;
+        if (pat.SelectByKey(key.PATNUM, QString()) > 0 && !pat.RESNO.text().isEmpty())
+            RIMPATBAT().UpdateInsuranceAndHireDate(pat.RESNO, in.INSUNO, pat.IPSADT);
+    }
+    if (RIMRESVMT().SelectByKey(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0) {
+        RIMRESVMT().UpdateExamClasses({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
+                                       .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
+                                       .INSUNO = in.INSUNO, .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP,
+                                       .PAPTYP = in.PAPTYP, .PAPTP2 = in.PAPTP2, .INSTP1 = in.INSTP1,
+                                       .INSTP2 = in.INSTP2, .AGRTYP = in.AGRTYP, .NATITP = in.NATITP});
+        {
+            db::Query q = TQVDATMOD::Query4();
+            q << "UPDATE IMRESVMT SET REMARK = :REMARK" << kDeskVisitKeyWhere;
+            bindVisitKey(q, key);
+            q.bind("REMARK", in.REMARK);
+            q.exec();
+        }
+        {
+            // The pregnancy text replaces whatever the chest item holds; leaving that
+            // state empties only the text itself, never a reading entered since.
+            const bool pregnant = in.PAPTP2 == QLatin1String("2");
+            db::Query q = TQVDATMOD::Query4();
+            q << "UPDATE IMEXAMMT SET RESLT2 = :RESLT2" << kDeskVisitKeyWhere
+              << "   AND ORDDAT = :ORDDAT AND EXMCOD = 'G2101'";
+            if (!pregnant)
+                q << "   AND RESLT2 = :PREGNANT";
+            bindVisitKey(q, key);
+            q.bind("ORDDAT", key.ORDDAT);
+            q.bind("RESLT2", pregnant ? QString::fromUtf8(kPregnantChestResult) : QString());
+            if (!pregnant)
+                q.bind("PREGNANT", QString::fromUtf8(kPregnantChestResult));
+            q.exec();
+        }
+        const QString kind = FixedItemKind(in.PKGCOD);
+        if (!kind.isEmpty() && in.HEPTYP == QLatin1String("1")) {
+            RIMRESVPT fixed;
+            const int n = fixed.ListFixedItems(in.EXAMYY, kind);
+            for (int i = 0; i < n; ++i) {
+                if (RIMEXAMMT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
+                                             key.ORDDAT, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
+                    continue;
+                RIMEXAMMT().InsertWithNextOrderNumber(
+                    {.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK, .EXMTYP = key.EXMTYP,
+                     .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ, .ORDDAT = key.ORDDAT, .PKGCOD = in.PKGCOD,
+                     .EXMCOD = fixed.EXMCOD[i], .ROMCOD = fixed.ROMCOD[i], .SLIPCD = fixed.SLIPCD[i],
+                     .RSLTYP = fixed.RSLTYP[i], .ADDTYP = QStringLiteral("N"), .SPCOD1 = fixed.SPCCOD[i],
+                     .TUBCD1 = fixed.TUBCOD[i], .CUSTCD = in.CUSTCD, .KNDTYP = kind, .USETYP = QStringLiteral("Y"),
+                     .EXAMYY = in.EXAMYY});
+            }
+        } else if (!kind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
+            RIMEXAMMT().DeleteFixedItemsOfKind(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND,
+                                               key.EXMSEQ, key.ORDDAT, kind);
+        }
+    }
+    tx.commit();
+}
+
+}  // namespace desk

@@ -1,0 +1,113 @@
+#pragma once
+// The reception desk's money rules and its multi-row writes, callable without a
+// window: cancer-screening amounts, the added amounts, the split of the amount
+// boxes by workplace type, the button states of a loaded visit, and the two
+// writes the desk makes outside the saves (sleep endoscopy, remark and classes).
+#include "screens/reception/ChargeSplit.h"
+#include <QString>
+#include <array>
+#include <vector>
+
+namespace desk {
+
+// The key of the desk's current visit and its examination date.
+struct VisitKey {
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
+};
+
+// ---- Cancer-screening amounts ----
+
+// One row of the visit's package insurance sums: code "Y1012" (consultation) or
+// "EXMSUM" (items), the package order type "1".."5" (organ), the sum.
+struct CancerSumRow {
+    QString code;
+    QString orderType;
+    double amount = 0;
+};
+
+struct CancerAmounts {
+    qint64 package = 0;    // P
+    qint64 insurance = 0;  // I
+    // The choices ("1".."3") to store: an organ without a consultation row
+    // becomes "1".
+    std::array<QString, 5> choices;
+};
+
+// choices: "1" 해당없음, "2" 공단100%, "3" 10%부담 for stomach, breast, colon,
+// liver, cervix. Workplace "H2309" is charged the insurance amount as package.
+CancerAmounts RecalcCancerAmounts(const std::vector<CancerSumRow>& rows, const std::array<QString, 5>& choices,
+                                  const QString& CUSTCD);
+
+// ---- Added amounts ----
+
+struct AddedItem {
+    QString ADDTYP;
+    qint64 EXMAMT = 0;
+};
+struct AddedAmounts {
+    qint64 company = 0;
+    qint64 person = 0;
+};
+// Type "1" rows are the examinee's, type "3" the workplace's; other types count
+// for neither. yearlyCompanyAdded is the workplace's CADAMT of the year when
+// "사추가" is ticked and the row exists, else 0.
+AddedAmounts SumAddedAmounts(const std::vector<AddedItem>& items, qint64 yearlyCompanyAdded);
+
+// The personal added amount stored with the sleep-endoscopy flag: the type "1"
+// sum rounded half up to tens (1,234 -> 1,230; 1,235 -> 1,240).
+qint64 RoundToTens(double amount);
+
+// ---- The amount boxes ----
+
+enum class WorkplaceType { General = 0, WorkplacePays = 1, AtDesk = 2 };  // "일반", "사부담", "수납"
+
+struct AmountBoxes {
+    qint64 pkgamt = 0, cstamt = 0, insamt = 0, indamt = 0, padamt = 0, cadamt = 0, rptamt = 0;
+};
+// The boxes after a change of the workplace type: shares from the charge split
+// (workplace-pays already folded into W by it), added amounts as summed.
+AmountBoxes BoxesForWorkplaceType(WorkplaceType type, const ChargeShares& shares, const AddedAmounts& added);
+
+// ---- Button states of a loaded visit ----
+
+struct ButtonStates {
+    bool rsvsav = true, acpsav = false, cancel = false, exmadd = false, print = false, recsav = false,
+         spcprn = false, custypEnabled = true;
+    QString cancelCaption = QStringLiteral("예약취소");
+    QString statusName;  // empty: unchanged
+};
+// found false: no visit; otherwise by STATUS ("A" reserved, "B" received, other).
+ButtonStates ButtonsFor(bool found, const QString& STATUS);
+
+// "남은인원" of a doctor: a day's capacity of 100 less the received examinees.
+inline qint64 RemainingForDoctor(qint64 received) { return 100 - received; }
+
+// Checkup kinds with cancer screening.
+inline bool IsCancerKind(const QString& EXMKND) { return EXMKND == QLatin1String("04") || EXMKND == QLatin1String("14"); }
+
+// ---- Writes ----
+
+// Sleep endoscopy of a reserved visit: the "SSLEEP" added item made present
+// (checked, at the list price of the year) or removed, and SLPTYP with the
+// recomputed personal added amount stored, in one transaction. Returns PADAMT.
+qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& year);
+
+// The remark action's values.
+struct RemarkInput {
+    QString INSUNO, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, AGRTYP, NATITP;
+    QString CUSTCD, REMARK, PKGCOD, EXAMYY;
+};
+// "07" when characters 2-3 or 4-5 of the package types text are "07", else "09"
+// when one of them is, else empty.
+QString FixedItemKind(const QString& PKGCOD);
+// The long result the chest item carries while the examinee is pregnant.
+inline const char* kPregnantChestResult = "미촬영(임신중)";
+
+// Stores the remark, the visit's classes, the chest item's pregnancy result and
+// the hepatitis items, and the insurance number on the examinee found by
+// number (keyed by its resident number, its hire date kept), in one
+// transaction. The chest result is emptied only while it holds the pregnancy
+// text, so a reading entered since stays.
+void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in);
+
+}  // namespace desk

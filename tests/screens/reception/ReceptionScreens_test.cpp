@@ -1,1 +1,0 @@
-// Tests of the reservation and reception screens.

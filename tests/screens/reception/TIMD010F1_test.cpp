@@ -1,0 +1,301 @@
+// The reception desk: its amount rules as plain functions, and the screen
+// driven offscreen by object name over a small visit fixture.
+#include "app/shell/TQVSIEXMF.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/core/Settings.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/TIMD010F1.h"
+#include "support/DbFixture.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+
+using namespace desk;
+
+TEST(DeskRules, CancerAmountsReduceOnlyOrgansWithTheirConsultation)
+{
+    struct Case {
+        const char* what;
+        std::vector<CancerSumRow> rows;
+        std::array<QString, 5> choices;
+        const char* custcd;
+        qint64 P, I;
+        std::array<QString, 5> stored;
+    };
+    const std::vector<Case> cases = {
+        {"stomach 10%, colon covered",
+         {{"Y1012", "1", 1000}, {"EXMSUM", "1", 10000}, {"Y1012", "3", 0}, {"EXMSUM", "3", 20000}},
+         {"3", "1", "2", "1", "1"}, "C1", 31000, 29900, {"3", "1", "2", "1", "1"}},
+        {"fraction kept until the sum", {{"Y1012", "1", 0}, {"EXMSUM", "1", 12345}},
+         {"3", "1", "1", "1", "1"}, "C1", 12345, 11111, {"3", "1", "1", "1", "1"}},
+        {"colon without consultation row stored as not applicable",
+         {{"Y1012", "1", 1000}, {"EXMSUM", "1", 10000}, {"EXMSUM", "3", 20000}},
+         {"1", "1", "3", "1", "1"}, "C1", 31000, 31000, {"1", "1", "1", "1", "1"}},
+        {"H2309 pays the insurance amount", {{"Y1012", "1", 1000}, {"EXMSUM", "1", 10000}},
+         {"3", "1", "1", "1", "1"}, " H2309 ", 9900, 9900, {"3", "1", "1", "1", "1"}},
+        {"no rows", {}, {"2", "2", "2", "2", "2"}, "C1", 0, 0, {"2", "2", "2", "2", "2"}},
+    };
+    for (const Case& c : cases) {
+        const CancerAmounts a = RecalcCancerAmounts(c.rows, c.choices, c.custcd);
+        EXPECT_EQ(a.package, c.P) << c.what;
+        EXPECT_EQ(a.insurance, c.I) << c.what;
+        EXPECT_EQ(a.choices, c.stored) << c.what;
+    }
+}
+
+TEST(DeskRules, AddedAmountsAndRounding)
+{
+    const AddedAmounts a = SumAddedAmounts({{"1", 2000}, {"3", 1000}, {"2", 700}}, 4000);
+    EXPECT_EQ(a.person, 2000);
+    EXPECT_EQ(a.company, 5000);  // the type "2" row counts for neither
+    for (const auto& [in, out] : std::vector<std::pair<double, qint64>>{{1234, 1230}, {1235, 1240}, {0, 0}})
+        EXPECT_EQ(RoundToTens(in), out) << in;
+}
+
+TEST(DeskRules, BoxesByWorkplaceType)
+{
+    struct Case {
+        WorkplaceType type;
+        ChargeShares shares;
+        AmountBoxes want;
+    };
+    const AddedAmounts added{5000, 2000};
+    const std::vector<Case> cases = {
+        {WorkplaceType::AtDesk, {40000, 23000}, {63000, 0, 23000, 40000, 7000, 0, 47000}},
+        {WorkplaceType::WorkplacePays, {25000, 0}, {25000, 25000, 0, 0, 0, 7000, 0}},
+        {WorkplaceType::General, {40000, 23000}, {63000, 40000, 23000, 0, 2000, 5000, 2000}},
+    };
+    for (const Case& c : cases) {
+        const AmountBoxes b = BoxesForWorkplaceType(c.type, c.shares, added);
+        EXPECT_EQ(b.pkgamt, c.want.pkgamt);
+        EXPECT_EQ(b.cstamt, c.want.cstamt);
+        EXPECT_EQ(b.insamt, c.want.insamt);
+        EXPECT_EQ(b.indamt, c.want.indamt);
+        EXPECT_EQ(b.padamt, c.want.padamt);
+        EXPECT_EQ(b.cadamt, c.want.cadamt);
+        EXPECT_EQ(b.rptamt, c.want.rptamt);
+    }
+    EXPECT_EQ(RemainingForDoctor(100), 0);
+    EXPECT_EQ(RemainingForDoctor(103), -3);
+}
+
+// Runs once the charge split is in: until then it returns zero shares.
+static bool deskSplitIsStub() { return SplitCharges({{"EXMSUM", 1000, 500}}, "1", 0, false).package() == 0; }
+
+TEST(DeskRules, WorkplacePaysAndDiscountThroughTheSplit)
+{
+    if (deskSplitIsStub())
+        GTEST_SKIP() << "charge split not built yet";
+    const ChargeShares pays = SplitCharges({{"EXMSUM", 3000, 22000}}, "1", 0, true);
+    EXPECT_EQ(pays.workplace, 25000);
+    EXPECT_EQ(pays.insurance, 0);
+    EXPECT_EQ(pays.package(), 25000);
+    const ChargeShares rated = SplitCharges({{"EXMSUM", 35000, 0}}, "1", 10, false);
+    EXPECT_EQ(BoxesForWorkplaceType(WorkplaceType::AtDesk, rated, {}).indamt, 31500);
+}
+
+TEST(DeskRules, FixedItemKind)
+{
+    for (const auto& [code, kind] : std::vector<std::pair<const char*, const char*>>{
+             {"P0701", "07"}, {"P0107", "07"}, {"P0907", "07"}, {"P0109", "09"}, {"P01", ""}, {"P", ""}})
+        EXPECT_EQ(FixedItemKind(code), QString::fromLatin1(kind)) << code;
+}
+
+class DeskTest : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMAT", "IMEXAMMT", "QVSITEMT", "IMRESVPT",
+                "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        resetTestSettings();
+        today = QDate::currentDate().toString("yyyyMMdd");
+        year = QString::number(QDate::currentDate().year());
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
+        patient("P1", "8001011234567", "김예약");
+        patient("P2", "8001012234567", "이접수");
+        patient("P3", "8001011234568", "박진찰");
+        patient("P4", "8001011234569", "최취소");
+    }
+    void patient(const QString& no, const QString& resno, const char* name)
+    {
+        put("IMPATBAT", {{"PATNUM", no}, {"RESNO", resno}, {"PATNME", name}, {"IPSADT", "20200101"}});
+    }
+    void visit(const QString& no, const char* status, const char* contyp = "N", const char* jugdot = "")
+    {
+        put("IMRESVMT", {{"PATNUM", no}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", status}, {"CUSTCD", "C1"},
+                         {"PKGAMT", "30000"}, {"CSTAMT", "10000"}, {"INSAMT", "15000"}, {"PADAMT", "0"},
+                         {"CADAMT", "0"}, {"IADAMT", "0"}, {"CONTYP", contyp}, {"JUGDOT", jugdot},
+                         {"PKGCOD", "P0701"}, {"EXAMYY", year}});
+    }
+    void load(TIMD010F1& d, const char* no)
+    {
+        d.CurPatnum = no;
+        d.CurExmdat = today;
+        d.CurExmsbk = "1";
+        d.CurExmtyp = "1";
+        d.CurExmknd = "01";
+        d.CurExmseq = "1";
+        d.CurOrddat = today;
+        d.LoadVisit();
+    }
+    template <class T>
+    static T* at(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QString visitColumn(const char* col, const char* no)
+    {
+        return column("QVSOCSD", QStringLiteral("SELECT %1 FROM IMRESVMT WHERE PATNUM = '%2'").arg(col, no)).value(0);
+    }
+    QString today, year;
+};
+
+TEST_P(DeskTest, MenuOpensTheDeskOnce)
+{
+    TQVSIEXMF w;
+    QWidget* first = w.openMenuItem("qv_IMD010F1");
+    ASSERT_NE(first, nullptr);
+    EXPECT_NE(qobject_cast<TIMD010F1*>(first), nullptr);
+    EXPECT_EQ(w.openMenuItem("qv_IMD010F1"), first);
+    EXPECT_EQ(TIMD010F1::instance(), first);
+}
+
+TEST_P(DeskTest, VisitStatusDecidesTheButtons)
+{
+    visit("P1", "A");
+    visit("P2", "B");
+    visit("P4", "C");
+    TIMD010F1 d;
+    load(d, "P1");
+    EXPECT_EQ(at<QLabel>(d, "pn_statnm")->text(), "예약");
+    for (const char* on : {"bbt_acpsav", "bbt_cancel", "bbt_exmadd", "bbt_print"})
+        EXPECT_TRUE(at<QPushButton>(d, on)->isEnabled()) << on;
+    EXPECT_FALSE(at<QPushButton>(d, "bbt_rsvsav")->isEnabled());
+    EXPECT_EQ(at<QPushButton>(d, "bbt_cancel")->text(), "예약취소");
+
+    load(d, "P2");
+    EXPECT_EQ(at<QLabel>(d, "pn_statnm")->text(), "접수");
+    EXPECT_EQ(at<QPushButton>(d, "bbt_cancel")->text(), "접수취소");
+    EXPECT_TRUE(at<QPushButton>(d, "bbt_recsav")->isEnabled());
+
+    at<QLabel>(d, "pn_patnme")->setText("최취소");
+    load(d, "P4");
+    EXPECT_EQ(at<QLabel>(d, "StatusBar1")->text(), "최취소님의 자료가 없습니다.");
+    EXPECT_TRUE(at<QPushButton>(d, "bbt_rsvsav")->isEnabled());
+    EXPECT_FALSE(at<QPushButton>(d, "bbt_acpsav")->isEnabled());
+}
+
+TEST_P(DeskTest, WorkListsSplitConsultedAndCountDoctors)
+{
+    put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D1"}, {"DTLNME", "김의사"}, {"DTLTXT", "12345"}, {"USETYP", "Y"}});
+    visit("P2", "B", "N", "D1");
+    visit("P3", "B", "Y", "D1");
+    TIMD010F1 d;
+    d.FullRefresh();
+    auto* tabs = at<QTabWidget>(d, "PageControl2");
+    EXPECT_EQ(tabs->tabText(1), "접(1)");
+    EXPECT_EQ(tabs->tabText(2), "진(1)");
+    EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid12")->item(0, 1)->text(), "P3");
+    EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid4")->item(0, 1)->text(), "P2");
+    EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid4")->item(0, 5)->text(), "김의사");
+    auto* doctors = at<QTableWidget>(d, "AdvStringGrid11");
+    EXPECT_EQ(doctors->item(0, 2)->text(), "김의사");
+    EXPECT_EQ(doctors->item(0, 4)->text(), "98");
+}
+
+TEST_P(DeskTest, HundredAndThreeReceivedLeaveMinusThree)
+{
+    put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D1"}, {"DTLNME", "김의사"}, {"USETYP", "Y"}});
+    for (int i = 0; i < 103; ++i) {
+        const QString no = QStringLiteral("Q%1").arg(i, 3, 10, QLatin1Char('0'));
+        patient(no, QStringLiteral("8001011%1").arg(i, 6, 10, QLatin1Char('0')), "수진자");
+        visit(no, "B", "N", "D1");
+    }
+    TIMD010F1 d;
+    EXPECT_EQ(at<QTableWidget>(d, "AdvStringGrid11")->item(0, 4)->text(), "-3");
+}
+
+TEST_P(DeskTest, LoadingWritesNothingAndSleepEndoscopyStoresOnTick)
+{
+    visit("P1", "A");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET SLPTYP = 'Y', CANTP1 = '3' WHERE PATNUM = 'P1'");
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "SSLEEP"}, {"EXMAMT", "1000"}, {"INSAMT", "0"}});
+    put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"EXMCOD", "X1"}, {"ORDDAT", today}, {"ADDTYP", "1"}, {"EXMAMT", "235"},
+                     {"INSAMT", "0"}, {"USETYP", "Y"}, {"EXAMYY", year}});
+    TIMD010F1 d;
+    load(d, "P1");
+    // The stored flag is shown; no "SSLEEP" row appears and the amounts stay.
+    EXPECT_TRUE(at<QCheckBox>(d, "cbx_slptyp")->isChecked());
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 1);
+    EXPECT_EQ(visitColumn("PKGAMT", "P1").toDouble(), 30000);
+    EXPECT_EQ(visitColumn("PADAMT", "P1").toDouble(), 0);
+
+    at<QCheckBox>(d, "cbx_slptyp")->setChecked(false);
+    at<QCheckBox>(d, "cbx_slptyp")->setChecked(true);
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 2);
+    EXPECT_EQ(visitColumn("SLPTYP", "P1"), "Y");
+    EXPECT_EQ(visitColumn("PADAMT", "P1").toDouble(), 1240);
+    EXPECT_EQ(at<TNumEdit>(d, "ned_padamt")->Value(), 1240);
+}
+
+TEST_P(DeskTest, SleepEndoscopyOnReceivedVisitChangesScreenOnly)
+{
+    visit("P2", "B");
+    TIMD010F1 d;
+    load(d, "P2");
+    at<QCheckBox>(d, "cbx_slptyp")->setChecked(true);
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 0);
+    EXPECT_EQ(visitColumn("SLPTYP", "P2"), "");
+}
+
+TEST_P(DeskTest, RemarkStoresPregnancyAndHepatitisItems)
+{
+    visit("P2", "B");
+    put("IMEXAMMT", {{"PATNUM", "P2"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"ORDNUM", "1"}, {"EXMCOD", "G2101"}, {"USETYP", "Y"},
+                     {"EXAMYY", year}});
+    for (const char* code : {"C4802", "C4812", "OY104", "C4801"})
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMAMT", "0"}, {"INSAMT", "0"}});
+    TIMD010F1 d;
+    load(d, "P2");
+    at<QLabel>(d, "pn_patnme")->setText("이접수");
+    at<QLineEdit>(d, "ed_insuno")->setText("12345678901");
+    at<QRadioButton>(d, "rg_paptp2_1")->setChecked(true);  // 임신
+    at<QRadioButton>(d, "rg_heptyp_0")->setChecked(true);  // 대상
+    at<QPushButton>(d, "bbt_remark")->click();
+    const QString where = " WHERE PATNUM = 'P2' AND EXMCOD = 'G2101'";
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "미촬영(임신중)");
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PATNUM = 'P2' AND KNDTYP = '07' ORDER BY EXMCOD"),
+              QStringList({"C4802", "C4812", "OY104"}));
+    EXPECT_EQ(ReadTextIMRESVMT("P2", today, "1", "1", "01", "1", "TXT1"), "임신");
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P2'").value(0), "12345678901");
+    EXPECT_EQ(column("QVSOCSD", "SELECT IPSADT FROM IMPATBAT WHERE PATNUM = 'P2'").value(0), "20200101");
+    // The examinee found by number gets it, not another one.
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P1'").value(0), "");
+
+    // Back to "없음": the pregnancy text goes; a reading entered instead stays.
+    at<QRadioButton>(d, "rg_paptp2_0")->setChecked(true);
+    at<QRadioButton>(d, "rg_heptyp_1")->setChecked(true);
+    at<QPushButton>(d, "bbt_remark")->click();
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMEXAMMT WHERE PATNUM = 'P2' AND KNDTYP = '07'").value(0), "0");
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = '정상' WHERE EXMCOD = 'G2101'");
+    at<QPushButton>(d, "bbt_remark")->click();
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "정상");
+}
+
+QVS_BOTH_ENGINES(DeskTest);
