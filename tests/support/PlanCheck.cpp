@@ -40,10 +40,15 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
         // index end for a minimum); the statement passes when either plan is clean.
+        // Joins are nested loops, as a period's few hundred visits are joined on a year
+        // of data: on a test's small tables the planner would rather hash or merge them
+        // whole, which says nothing about the indexes a lookup needs.
         QStringList tried;
         for (int pass = 0; pass < (pg ? 2 : 1); ++pass) {
             if (pg) {
                 s.run("SET enable_seqscan = off");
+                s.run("SET enable_hashjoin = off");
+                s.run("SET enable_mergejoin = off");
                 s.run(pass == 0 ? "SET enable_indexscan = off" : "SET enable_indexscan = on");
                 s.run(pass == 0 ? "SET enable_indexonlyscan = off" : "SET enable_indexonlyscan = on");
             }
@@ -104,7 +109,8 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             out << QStringLiteral("%1: %2").arg(ops[i].name, tried.join("\n    "));
     }
     if (pg)
-        for (const char* setting : {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan"})
+        for (const char* setting :
+             {"enable_seqscan", "enable_indexscan", "enable_indexonlyscan", "enable_hashjoin", "enable_mergejoin"})
             s.run(QStringLiteral("RESET %1").arg(QLatin1String(setting)));
     return out;
 }
