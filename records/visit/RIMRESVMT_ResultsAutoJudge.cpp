@@ -86,10 +86,7 @@ int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, 
     if (exmknd.isEmpty())
         q << "   AND A.EXMKND   IN ('01', '07', '09', '10')";
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");

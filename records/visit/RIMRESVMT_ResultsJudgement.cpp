@@ -44,17 +44,11 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
     else if (cancer == QLatin1String("01"))
         q << "   AND A.EXMKND  <> '04'";
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
-    if (judged == QLatin1String("OK"))
-        q << "   AND A.JUGDAT   > ' '";
-    else if (judged == QLatin1String("ST"))
-        q << "   AND " + q.d().isEmpty("A.JUGDAT");
+    judgedOrNot(q, judged);
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
     examineeAndWorkplace(q);
     if (!finding.isEmpty()) {

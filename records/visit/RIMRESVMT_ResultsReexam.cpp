@@ -37,10 +37,7 @@ int RIMRESVMT::ListForReexamination(const QString& orddat, const QString& orddt2
       << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");

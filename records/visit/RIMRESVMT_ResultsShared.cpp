@@ -48,6 +48,22 @@ void period(Query& q, const QString& orddat, const QString& orddt2)
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
 }
 
+void statusOrWorking(Query& q, const QString& status)
+{
+    if (status.isEmpty())
+        q << "   AND A.STATUS   IN ('B', 'D')";
+    else
+        q.opt(status, "   AND A.STATUS   = :STATUS");
+}
+
+void judgedOrNot(Query& q, const QString& judged)
+{
+    if (judged == QLatin1String("OK"))
+        q << "   AND A.JUGDAT   > ' '";
+    else if (judged == QLatin1String("ST"))
+        q << "   AND " + q.d().isEmpty("A.JUGDAT");
+}
+
 void keyParts(Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq)
 {
     q.opt(exmsbk, "   AND A.EXMSBK   = :EXMSBK");

@@ -43,6 +43,11 @@ void period(db::Query& q, const QString& orddat, const QString& orddt2);
 // The optional half-year division, form, kind and round of A.
 void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
 
+// A's given status, or without one received or judged ("B", "D").
+void statusOrWorking(db::Query& q, const QString& status);
+// "OK": A judged, "ST": A not yet judged, any other: either.
+void judgedOrNot(db::Query& q, const QString& judged);
+
 // The examinee B of A, only one with a resident number where it is required.
 enum class Resident { Required, Any };
 void examinee(db::Query& q, Resident resident);
