@@ -73,12 +73,8 @@ int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& ordd
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
       << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
-      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
@@ -103,12 +99,8 @@ int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, con
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
-      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");

@@ -95,12 +95,8 @@ int RIMRESVMT::ListPrinted(const QString& orddat, const QString& orddt2, const Q
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.INSTP1, A.PKGCOD,"
-      << "       A.PKGNME, A.PRNDAT, B.RESNO RESNUM, B.PATNME, B.DEPTNM, B.ADDRS1, B.ADDRS2, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.PKGNME, A.PRNDAT, B.RESNO RESNUM, B.PATNME, B.DEPTNM, B.ADDRS1, B.ADDRS2, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.PRNDAT   > ' '";

@@ -48,6 +48,16 @@ void period(Query& q, const QString& orddat, const QString& orddt2)
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
 }
 
+void visitsOfPeriod(Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2)
+{
+    q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+}
+
 void statusOrWorking(Query& q, const QString& status)
 {
     if (status.isEmpty())

@@ -43,6 +43,10 @@ void period(db::Query& q, const QString& orddat, const QString& orddt2);
 // The optional half-year division, form, kind and round of A.
 void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
 
+// "FROM" the visit A, its examinee B and workplace C, "WHERE" the visit of the
+// examinee when given, of the optional key parts (keyParts) and of the period.
+void visitsOfPeriod(db::Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2);
 // A's given status, or without one received or judged ("B", "D").
 void statusOrWorking(db::Query& q, const QString& status);
 // "OK": A judged, "ST": A not yet judged, any other: either.
