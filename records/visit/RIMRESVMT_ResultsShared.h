@@ -4,18 +4,14 @@
 // row of its workplace.
 #include <initializer_list>
 #include "platform/db/Query.h"
+#include "records/visit/ReceptionStatements.h"
 
 namespace resultlists {
 
-// One key of a sort table: the ORDER BY items for the direction "A" and for any other.
-struct SortLine {
-    const char* key;
-    const char* ascending;
-    const char* descending;
-};
-
-// The ORDER BY line of the key in the direction; nothing for a key the table lacks.
-void sortBy(db::Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> table);
+// The sort tables of the desk's lists: the ORDER BY items of a key for the
+// direction "A" and for any other; a key the table lacks orders nothing.
+using reception::sortBy;
+using reception::SortLine;
 
 // A key of a report sort table, whose other direction reverses only its first item.
 struct FirstItemSort {
@@ -26,10 +22,10 @@ void sortFirstReversed(db::Query& q, const QString& key, const QString& directio
                        std::initializer_list<FirstItemSort> table);
 
 // The keys of the work lists.
-extern const SortLine kByDate;    // "ORD"
-extern const SortLine kByTime;    // "TIM": the day ascending, its times reversed
-extern const SortLine kByNumber;  // "PNO": reversed, one examinee's visits by kind and round
-extern const SortLine kByName;    // "PNM"
+using reception::kByDate;
+extern const SortLine kByTime;  // "TIM": the day ascending, its times reversed
+using reception::kByName;
+using reception::kByNumber;
 
 // The keys of the report lists.
 extern const FirstItemSort kReportByDate;        // "ORD"
