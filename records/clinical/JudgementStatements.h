@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 #include "platform/db/Query.h"
 
 namespace judgement {
@@ -13,7 +14,7 @@ using Part = std::pair<const char*, QString>;
 
 // " WHERE <prefix>COL = :COL" for the parts: the first `always` in any case (an
 // empty one binds NULL and matches nothing), every later one only when given.
-inline void conditions(db::Query& q, const QString& prefix, std::initializer_list<Part> parts, int always,
+inline void conditions(db::Query& q, const QString& prefix, const std::vector<Part>& parts, int always,
                        bool opensWhere = true)
 {
     int i = 0;
@@ -27,6 +28,27 @@ inline void conditions(db::Query& q, const QString& prefix, std::initializer_lis
             q.opt(value, line);
         ++i;
     }
+}
+
+// The parts of the visit key, followed by `more`.
+inline std::vector<Part> visitParts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                    std::initializer_list<Part> more = {})
+{
+    std::vector<Part> p{{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
+                        {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+    p.insert(p.end(), more);
+    return p;
+}
+
+// The parts of the visit day (the visit key and ORDDAT), followed by `more`.
+inline std::vector<Part> dayParts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
+                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                  const QString& orddat, std::initializer_list<Part> more = {})
+{
+    std::vector<Part> p = visitParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {{"ORDDAT", orddat}});
+    p.insert(p.end(), more);
+    return p;
 }
 
 // "   AND <b>COL = <a>COL" for each column: the join of two tables on their shared

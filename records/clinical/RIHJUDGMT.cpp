@@ -13,15 +13,7 @@ int RIHJUDGMT::ListByVisit(const QString& patnum, const QString& exmdat, const Q
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + IHJUDGMT.columnList() << "  FROM IHJUDGMT";
-    judgement::conditions(q, {},
-                          {{"PATNUM", patnum},
-                           {"EXMDAT", exmdat},
-                           {"EXMSBK", exmsbk},
-                           {"EXMTYP", exmtyp},
-                           {"EXMKND", exmknd},
-                           {"EXMSEQ", exmseq},
-                           {"ORDDAT", orddat}},
-                          1);
+    judgement::conditions(q, {}, judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 1);
     q.orderBy("RELCOD, EXMSEQ, JUGNME, JUGCOD");
     return readList(q);
 }

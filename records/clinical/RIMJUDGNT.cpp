@@ -6,6 +6,8 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 using judgement::conditions;
+using judgement::dayParts;
+using judgement::visitParts;
 
 QVS_DEFINE_TABLE(IMJUDGNT, IMJUDGNT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD");
@@ -30,16 +32,8 @@ std::vector<db::Col> rowKey(QVS_NOX_KEY_PARAMS)
 void givenKeyParts(Query& q, const QString& prefix, QVS_NOX_KEY_PARAMS)
 {
     conditions(q, prefix,
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat},
-                {"JUGCOD", jugcod},
-                {"NOXTYP", noxtyp},
-                {"NOXCOD", noxcod}},
+               dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat,
+                        {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}),
                1);
 }
 
@@ -109,17 +103,9 @@ int RIMJUDGNT::ListNoxByJudgement(QVS_EXAM_DAY_PARAMS, const QString& jugcod, co
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT NOXCOD, NOXNME"
       << "          FROM IMJUDGNT";
-    conditions(q, {},
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat},
-                {"JUGCOD", jugcod},
-                {"NOXTYP", noxtyp}},
-               6);
+    conditions(
+        q, {},
+        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 6);
     candidatesEnd(q);
     return readList(q);
 }
@@ -129,17 +115,9 @@ int RIMJUDGNT::ListJudgeNamesByNox(QVS_EXAM_DAY_PARAMS, const QString& noxcod, c
     Query q(Handling::None);
     q << "SELECT DISTINCT A.JUGNME"
       << "  FROM IMJUDGNT B, IMJUDGMT A";
-    conditions(q, "B.",
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat},
-                {"NOXTYP", noxtyp},
-                {"NOXCOD", noxcod}},
-               8);
+    conditions(
+        q, "B.",
+        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}), 8);
     judgement::sameLine(q, "A.", "B.");
     return readList(q);
 }
@@ -172,17 +150,9 @@ int RIMJUDGNT::ListCodesNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, 
       << "           AND B.DTLCOD   > ' '";
     q.bind("GRPCOD", grpcod);
     notRecordedOpen(q);
-    conditions(q, "C.",
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat},
-                {"JUGCOD", jugcod},
-                {"NOXTYP", noxtyp}},
-               5);
+    conditions(
+        q, "C.",
+        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 5);
     q << "   AND C.NOXCOD = B.DTLCOD";
     notRecordedClose(q);
     candidatesEnd(q, "Z.DTLSEQ, Z.NOXNME, Z.NOXCOD");
@@ -196,14 +166,7 @@ int RIMJUDGNT::ListPackageNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jug
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT B.NOXCOD, B.NOXNME"
       << "          FROM IMRESVPT A, IMPAKGMT B";
-    conditions(q, "A.",
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq}},
-               5);
+    conditions(q, "A.", visitParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq), 5);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD"
@@ -224,15 +187,7 @@ int RIMJUDGNT::ListTagNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod,
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT B.NOXCOD, B.NOXNME"
       << "          FROM IMRESVPT A, IMPAKGMT B, IMPAKGNT T";
-    conditions(q, "A.",
-               {{"PATNUM", patnum},
-                {"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat}},
-               7);
+    conditions(q, "A.", dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 7);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD"

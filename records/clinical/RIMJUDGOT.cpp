@@ -46,15 +46,7 @@ int RIMJUDGOT::MaxWorkCode(const QString& patnum, const QString& exmdat, const Q
     Query q(Handling::DODN, place);
     q << "SELECT MAX(WOKCOD) AS WOKCOD"
       << "  FROM IMJUDGMT";
-    judgement::conditions(q, {},
-                          {{"PATNUM", patnum},
-                           {"EXMDAT", exmdat},
-                           {"EXMSBK", exmsbk},
-                           {"EXMTYP", exmtyp},
-                           {"EXMKND", exmknd},
-                           {"EXMSEQ", exmseq},
-                           {"ORDDAT", orddat}},
-                          5);
+    judgement::conditions(q, {}, judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 5);
     if (selector == QLatin1String("01"))
         q << QStringLiteral("   AND PKGTYP   IN %1").arg(QLatin1String(kRowPackageTypes));
     else if (selector == QLatin1String("02"))
@@ -71,16 +63,8 @@ int RIMJUDGOT::ListWithNoxByRelation(QVS_EXAM_DAY_PARAMS, const QString& relcod,
     q << "SELECT Z.JUGCOD, Z.JUGNME, Z.JUGTYP, Z.RELCOD, Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME, A.JUGTYP, A.RELCOD, B.NOXCOD, C.PKGNM2 AS NOXNME"
       << "          FROM IMJUDGMT A, IMJUDGNT B, IMPAKGMT C";
-    judgement::conditions(q, "A.",
-                          {{"PATNUM", patnum},
-                           {"EXMDAT", exmdat},
-                           {"EXMSBK", exmsbk},
-                           {"EXMTYP", exmtyp},
-                           {"EXMKND", exmknd},
-                           {"EXMSEQ", exmseq},
-                           {"ORDDAT", orddat},
-                           {"RELCOD", relcod}},
-                          8);
+    judgement::conditions(
+        q, "A.", judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"RELCOD", relcod}}), 8);
     judgement::sameLine(q, "B.", "A.");
     q << "   AND B.NOXTYP   = '1'"
       << "   AND B.NOXCOD   = :NOXCOD"

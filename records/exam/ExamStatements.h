@@ -42,6 +42,21 @@ std::vector<db::Col> orderCols(const ItemKey& k, const QString& ordnum);
 // The key columns and EXMCOD.
 std::vector<db::Col> itemCols(const ItemKey& k, const QString& exmcod);
 
+// Refuses (before anything runs) a row whose key part is empty: the seven key
+// columns and ORDNUM, which a new row's number may leave to the writer.
+template <class Row>
+void requireOrderRowKey(const char* operation, const Row& r, bool withNumber)
+{
+    db::requireKeyParts(operation, {{"PATNUM", r.PATNUM},
+                                    {"EXMDAT", r.EXMDAT},
+                                    {"EXMSBK", r.EXMSBK},
+                                    {"EXMTYP", r.EXMTYP},
+                                    {"EXMKND", r.EXMKND},
+                                    {"EXMSEQ", r.EXMSEQ},
+                                    {"ORDDAT", r.ORDDAT},
+                                    {"ORDNUM", withNumber ? r.ORDNUM : QStringLiteral("0")}});
+}
+
 // The 39 row columns (PATNUM to RESLT1, ADDTYP to READOT, RLTDAT to KNDTYP).
 QString rowColumns(const QString& prefix = {});
 

@@ -38,6 +38,22 @@ std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod)
     return cols;
 }
 
+void whereVisitItemGiven(db::Query& q, const ItemKey& k, const QString& exmcod)
+{
+    q.where(visitCols(k));
+    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+}
+
+void visitExamineeWorkplace(db::Query& q, const QString& patnum, const QString& exmtyp, const QString& custcd)
+{
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q << "   AND B.PATNUM   = A.PATNUM"
+      << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
+}
+
 QString chargedCode(const QString& column)
 {
     return QStringLiteral(

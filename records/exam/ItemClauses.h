@@ -29,6 +29,12 @@ void visitConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts
 // The six visit-key columns for where(), and with EXMCOD.
 std::vector<db::Col> visitCols(const ItemKey& k);
 std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod);
+// " WHERE" on the visit's six columns and on EXMCOD when one is given: the rows of
+// one item of the visit, or all of them.
+void whereVisitItemGiven(db::Query& q, const ItemKey& k, const QString& exmcod);
+// The visit A of the examinee, form and workplace when given, joined to its
+// examinee B and to the type-"1" row C of its workplace.
+void visitExamineeWorkplace(db::Query& q, const QString& patnum, const QString& exmtyp, const QString& custcd);
 
 // The ORDER BY of the sort key's choice, its first item descending unless the
 // direction is "A" (the others always ascending); a key without a choice orders

@@ -137,8 +137,7 @@ int RIMEXAMAT::UpdateOrderDateAndUse(QVS_VISIT_ROW_PARAMS, const QString& exmcod
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"ORDDAT", orddat}, {"USETYP", usetyp}}, Audit::Edit);
-    q.where(exam::visitCols(QVS_VISIT_ROW_KEY));
-    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
     return write(q);
 }
 
@@ -146,8 +145,7 @@ int RIMEXAMAT::Delete(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMAT);
-    q.where(exam::visitCols(QVS_VISIT_ROW_KEY));
-    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
     return write(q);
 }
 
@@ -156,8 +154,7 @@ int RIMEXAMAT::DeleteByCellType(QVS_VISIT_ROW_PARAMS, const QString& exmcod, con
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMAT);
-    q.where(exam::visitCols(QVS_VISIT_ROW_KEY));
-    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
     q.opt(celtyp, "   AND CELTYP   = :CELTYP");
     return write(q);
 }

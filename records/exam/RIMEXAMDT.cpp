@@ -78,8 +78,7 @@ int RIMEXAMDT::UpdateOrderDate(QVS_VISIT_ROW_PARAMS, const QString& exmcod, cons
 {
     Query q(Handling::None);
     q.update(IMEXAMDT, {{"ORDDAT", orddat}}, Audit::Edit);
-    q.where(exam::visitCols(QVS_VISIT_ROW_KEY));
-    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
     return write(q);
 }
 
@@ -95,8 +94,7 @@ int RIMEXAMDT::Delete(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMDT);
-    q.where(exam::visitCols(QVS_VISIT_ROW_KEY));
-    q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
+    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
     return write(q);
 }
 

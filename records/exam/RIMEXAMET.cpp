@@ -54,12 +54,7 @@ int RIMEXAMET::ListForSending(const QString& orddat, const QString& orddt2, cons
         q << QStringLiteral("   AND A.%1   = F.%1").arg(QLatin1String(c));
     q << "   AND A.PATNUM   > ' '"
       << "   AND A.STATUS   IN ('B', 'D')";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
-    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND B.PATNUM   = A.PATNUM"
-      << "   AND C.CUSTCD   = A.CUSTCD"
-      << "   AND C.CUSTYP   = '1'";
+    exam::visitExamineeWorkplace(q, patnum, exmtyp, custcd);
     exam::sameVisit(q, "D", "F");
     q << "   AND D.EXMCOD   = F.EXMCOD"
       << "   AND E.GRPCOD   = 'JM2'"

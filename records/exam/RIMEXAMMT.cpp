@@ -110,19 +110,6 @@ int setOnRows(const std::vector<Col>& key, const std::vector<Col>& cols, Audit a
     return 0;
 }
 
-void requireRowKey(const char* operation, const IMEXAMMTRow& r, bool withNumber)
-{
-    db::requireKeyParts(operation, {{"PATNUM", r.PATNUM},
-                                    {"EXMDAT", r.EXMDAT},
-                                    {"EXMSBK", r.EXMSBK},
-                                    {"EXMTYP", r.EXMTYP},
-                                    {"EXMKND", r.EXMKND},
-                                    {"EXMSEQ", r.EXMSEQ},
-                                    {"ORDDAT", r.ORDDAT},
-                                    {"ORDNUM", withNumber ? r.ORDNUM : QStringLiteral("0")}});
-}
-
-
 }  // namespace
 
 // ---- Rows ----
@@ -174,13 +161,13 @@ int RIMEXAMMT::insertRow(const Row& row, const QString& place)
 
 int RIMEXAMMT::Insert(const Row& row, const QString& place)
 {
-    requireRowKey("RIMEXAMMT.Insert", row, true);
+    exam::requireOrderRowKey("RIMEXAMMT.Insert", row, true);
     return insertRow(row, place);
 }
 
 int RIMEXAMMT::InsertWithNextOrderNumber(const Row& row, const QString& place)
 {
-    requireRowKey("RIMEXAMMT.InsertWithNextOrderNumber", row, false);
+    exam::requireOrderRowKey("RIMEXAMMT.InsertWithNextOrderNumber", row, false);
     Row numbered = row;
     {
         db::SerialScope lock(QStringLiteral("IMEXAMMT"), Handling::DN, place);

@@ -233,12 +233,7 @@ int RIMEXAMOT::ListLabItems(const QString& orddat, const QString& orddt2, const 
       << " WHERE A.ORDDAT   BETWEEN :ORDDAT AND :ORDDT2"
       << "   AND A.STATUS   IN ('B', 'D')";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    q.opt(exmtyp, "   AND A.EXMTYP   = :EXMTYP");
-    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
-    q << "   AND B.PATNUM   = A.PATNUM"
-      << "   AND C.CUSTCD   = A.CUSTCD"
-      << "   AND C.CUSTYP   = '1'";
+    exam::visitExamineeWorkplace(q, patnum, exmtyp, custcd);
     exam::sameVisit(q, "D", "A");
     q.opt(exmcod, "   AND D.EXMCOD   = :EXMCOD");
     q << "   AND E.GRPCOD   = 'JM2'"

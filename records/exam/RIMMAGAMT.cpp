@@ -25,7 +25,6 @@ QString rowColumns()
     return cols;
 }
 
-
 }  // namespace
 
 // ---- Shared statements ----
@@ -52,14 +51,7 @@ QString IMMAGAMTStatements::closingWrite(const db::Dialect& d, const QString& st
 
 void IMMAGAMTStatements::requireRowKey(const char* operation, const Row& r, bool withNumber)
 {
-    db::requireKeyParts(operation, {{"PATNUM", r.PATNUM},
-                                    {"EXMDAT", r.EXMDAT},
-                                    {"EXMSBK", r.EXMSBK},
-                                    {"EXMTYP", r.EXMTYP},
-                                    {"EXMKND", r.EXMKND},
-                                    {"EXMSEQ", r.EXMSEQ},
-                                    {"ORDDAT", r.ORDDAT},
-                                    {"ORDNUM", withNumber ? r.ORDNUM : QStringLiteral("0")}});
+    exam::requireOrderRowKey(operation, r, withNumber);
 }
 
 int IMMAGAMTStatements::selectByKey(Handling h, const QString& columns, const std::vector<Col>& key,
@@ -156,7 +148,8 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
                 highest.maxOrderNumber(
                     Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT}),
                     place);
-                it = days.emplace(days.end(), day, db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
+                it =
+                    days.emplace(days.end(), day, db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
             } else {
                 ++it->second;
             }

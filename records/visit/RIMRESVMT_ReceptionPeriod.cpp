@@ -46,11 +46,9 @@ int RIMRESVMT::ListForReception(const QString& orddat, const QString& orddt2, co
     q.opt(paptp2, "   AND A.PAPTP2   = :PAPTP2");
     reception::examineeAndWorkplace(q);
     reception::sortBy(q, sortKey, direction,
-                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
-                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
-                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
-                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                      {reception::kByDate,
+                       reception::kByNumber,
+                       reception::kByName,
                        {"SBK", "A.EXMSBK, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
                         "A.EXMSBK DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
                        {"TYP", "A.EXMTYP, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
@@ -73,11 +71,9 @@ int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& ord
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     reception::examineeAndWorkplace(q);
     reception::sortBy(q, sortKey, direction,
-                      {{"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
-                        "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"},
-                       {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ", "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"},
-                       {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-                        "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"},
+                      {reception::kByDate,
+                       reception::kByNumber,
+                       reception::kByName,
                        {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
                         "B.DEPTNM DESC, B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"}});
     return readList(q);

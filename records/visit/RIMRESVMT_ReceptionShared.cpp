@@ -4,6 +4,13 @@
 
 namespace reception {
 
+const SortLine kByDate = {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
+                          "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"};
+const SortLine kByNumber = {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                            "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"};
+const SortLine kByName = {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
+                          "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"};
+
 QString prefixed(const char* alias, const char* columns)
 {
     QStringList out;

@@ -35,17 +35,11 @@ int RIMRESVMT::ListForConsultation(const QString& orddat, const QString& orddt2,
     if (exmknd.isEmpty())
         q << "   AND A.EXMKND   NOT IN ('95', '96')";
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
-    if (judged == QLatin1String("OK"))
-        q << "   AND A.JUGDAT   > ' '";
-    else if (judged == QLatin1String("ST"))
-        q << "   AND " + q.d().isEmpty("A.JUGDAT");
+    judgedOrNot(q, judged);
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
     examineeAndWorkplace(q);
     sortBy(q, sort, direction, {kByDate, kByTime, kByNumber, kByName});

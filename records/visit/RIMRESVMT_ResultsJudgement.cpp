@@ -44,17 +44,11 @@ int RIMRESVMT::ListForJudgement(const QString& orddat, const QString& orddt2, co
     else if (cancer == QLatin1String("01"))
         q << "   AND A.EXMKND  <> '04'";
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
-    if (judged == QLatin1String("OK"))
-        q << "   AND A.JUGDAT   > ' '";
-    else if (judged == QLatin1String("ST"))
-        q << "   AND " + q.d().isEmpty("A.JUGDAT");
+    judgedOrNot(q, judged);
     q.opt(contyp, "   AND A.CONTYP   = :CONTYP");
     examineeAndWorkplace(q);
     if (!finding.isEmpty()) {
@@ -79,12 +73,8 @@ int RIMRESVMT::ListWithJudgementClass(const QString& orddat, const QString& ordd
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS,"
       << "       A.INSUNO, A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.CUSTCD,"
-      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.JUGDOT, A.JUGDAT, B.RESNO, B.PATNME, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     examineeAndWorkplace(q);
@@ -109,12 +99,8 @@ int RIMRESVMT::ListWithRemark2(const QString& orddat, const QString& orddt2, con
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGNME,"
-      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.CUSTCD, A.JUGDOT, A.EXAMYY, B.RESNO RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(jugdot, "   AND A.JUGDOT   = :JUGDOT");

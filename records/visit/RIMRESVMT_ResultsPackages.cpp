@@ -37,12 +37,8 @@ int RIMRESVMT::ListByPackage(const QString& orddat, const QString& orddt2, const
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.ORDSEQ, A.STATUS, A.INSUNO,"
       << "       A.PKGCOD, A.PKGNME, A.PKGAMT, A.CSTAMT, A.INSAMT, A.CADAMT, A.PADAMT, A.IADAMT, A.CUSTCD,"
       << "       A.JUGDOT, A.JUGDAT, A.CUSTYP, A.PKAGRP, A.EXAMYY, A.AGRTYP, A.RCPTYP, B.RESNO, B.PATNME,"
-      << "       B.DEPTNM, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       B.DEPTNM, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(status, "   AND A.STATUS   = :STATUS");
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");

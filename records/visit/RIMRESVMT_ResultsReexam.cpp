@@ -37,10 +37,7 @@ int RIMRESVMT::ListForReexamination(const QString& orddat, const QString& orddt2
       << " WHERE A.PATNUM   > ' '";
     keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
     period(q, orddat, orddt2);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
@@ -98,12 +95,8 @@ int RIMRESVMT::ListPrinted(const QString& orddat, const QString& orddt2, const Q
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.INSTP1, A.PKGCOD,"
-      << "       A.PKGNME, A.PRNDAT, B.RESNO RESNUM, B.PATNME, B.DEPTNM, B.ADDRS1, B.ADDRS2, C.CUSTNM"
-      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
-      << " WHERE A.PATNUM   > ' '";
-    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
-    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
-    period(q, orddat, orddt2);
+      << "       A.PKGNME, A.PRNDAT, B.RESNO RESNUM, B.PATNME, B.DEPTNM, B.ADDRS1, B.ADDRS2, C.CUSTNM";
+    visitsOfPeriod(q, patnum, exmsbk, exmtyp, exmknd, exmseq, orddat, orddt2);
     q << "   AND A.STATUS   IN ('B', 'D')";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.PRNDAT   > ' '";

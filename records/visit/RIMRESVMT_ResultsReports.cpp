@@ -57,10 +57,7 @@ int RIMRESVMT::ListForResultReport(const QString& orddat, const QString& orddt2,
     q << kReportHead << "       A.AGRTYP, A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5, A.PRNDAT,"
       << "       B.RESNO, B.PATNME, B.DEPTNM, B.TELNO1, B.ZIPCOD, B.ADDRS1, B.ADDRS2, C.CUSTNM";
     reportFilters(q, orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, patnum);
-    if (status.isEmpty())
-        q << "   AND A.STATUS   IN ('B', 'D')";
-    else
-        q.opt(status, "   AND A.STATUS   = :STATUS");
+    statusOrWorking(q, status);
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q.opt(agrtyp, "   AND A.AGRTYP   = :AGRTYP");
     examineeAndWorkplace(q);

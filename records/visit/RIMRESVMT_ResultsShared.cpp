@@ -4,29 +4,14 @@ using db::Query;
 
 namespace resultlists {
 
-const SortLine kByDate = {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
-                          "A.ORDDAT DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"};
 const SortLine kByTime = {"TIM", "A.ORDDAT, A.ORDTIM, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ",
                           "A.ORDDAT, A.ORDTIM DESC, B.PATNME, A.PATNUM, A.EXMKND, A.EXMSEQ"};
-const SortLine kByNumber = {"PNO", "A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-                            "A.PATNUM DESC, B.PATNME, A.EXMKND, A.EXMSEQ"};
-const SortLine kByName = {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ",
-                          "B.PATNME DESC, A.PATNUM, A.ORDDAT, A.EXMKND, A.EXMSEQ"};
 
 const FirstItemSort kReportByDate = {"ORD", "A.ORDDAT, B.PATNME, A.PATNUM"};
 const FirstItemSort kReportByNumber = {"PNO", "A.PATNUM, A.ORDDAT"};
 const FirstItemSort kReportByName = {"PNM", "B.PATNME, A.PATNUM, A.ORDDAT"};
 const FirstItemSort kReportByWorkplace = {"CST", "C.CUSTNM, A.CUSTCD, B.PATNME, A.PATNUM, A.ORDDAT"};
 const FirstItemSort kReportByDepartment = {"DPT", "B.DEPTNM, B.PATNME, A.PATNUM, A.ORDDAT"};
-
-void sortBy(Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> table)
-{
-    for (const SortLine& s : table)
-        if (key == QLatin1String(s.key)) {
-            q << q.d().orderBy(QLatin1String(direction == QLatin1String("A") ? s.ascending : s.descending));
-            return;
-        }
-}
 
 void sortFirstReversed(Query& q, const QString& key, const QString& direction,
                        std::initializer_list<FirstItemSort> table)
@@ -46,6 +31,32 @@ void period(Query& q, const QString& orddat, const QString& orddt2)
     q << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2";
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+}
+
+void visitsOfPeriod(Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2)
+{
+    q << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '";
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    period(q, orddat, orddt2);
+}
+
+void statusOrWorking(Query& q, const QString& status)
+{
+    if (status.isEmpty())
+        q << "   AND A.STATUS   IN ('B', 'D')";
+    else
+        q.opt(status, "   AND A.STATUS   = :STATUS");
+}
+
+void judgedOrNot(Query& q, const QString& judged)
+{
+    if (judged == QLatin1String("OK"))
+        q << "   AND A.JUGDAT   > ' '";
+    else if (judged == QLatin1String("ST"))
+        q << "   AND " + q.d().isEmpty("A.JUGDAT");
 }
 
 void keyParts(Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq)

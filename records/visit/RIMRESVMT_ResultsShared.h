@@ -4,18 +4,14 @@
 // row of its workplace.
 #include <initializer_list>
 #include "platform/db/Query.h"
+#include "records/visit/ReceptionStatements.h"
 
 namespace resultlists {
 
-// One key of a sort table: the ORDER BY items for the direction "A" and for any other.
-struct SortLine {
-    const char* key;
-    const char* ascending;
-    const char* descending;
-};
-
-// The ORDER BY line of the key in the direction; nothing for a key the table lacks.
-void sortBy(db::Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> table);
+// The sort tables of the desk's lists: the ORDER BY items of a key for the
+// direction "A" and for any other; a key the table lacks orders nothing.
+using reception::sortBy;
+using reception::SortLine;
 
 // A key of a report sort table, whose other direction reverses only its first item.
 struct FirstItemSort {
@@ -26,10 +22,10 @@ void sortFirstReversed(db::Query& q, const QString& key, const QString& directio
                        std::initializer_list<FirstItemSort> table);
 
 // The keys of the work lists.
-extern const SortLine kByDate;    // "ORD"
-extern const SortLine kByTime;    // "TIM": the day ascending, its times reversed
-extern const SortLine kByNumber;  // "PNO": reversed, one examinee's visits by kind and round
-extern const SortLine kByName;    // "PNM"
+using reception::kByDate;
+extern const SortLine kByTime;  // "TIM": the day ascending, its times reversed
+using reception::kByName;
+using reception::kByNumber;
 
 // The keys of the report lists.
 extern const FirstItemSort kReportByDate;        // "ORD"
@@ -42,6 +38,15 @@ extern const FirstItemSort kReportByDepartment;  // "DPT"
 void period(db::Query& q, const QString& orddat, const QString& orddt2);
 // The optional half-year division, form, kind and round of A.
 void keyParts(db::Query& q, const QString& exmsbk, const QString& exmtyp, const QString& exmknd, const QString& exmseq);
+
+// "FROM" the visit A, its examinee B and workplace C, "WHERE" the visit of the
+// examinee when given, of the optional key parts (keyParts) and of the period.
+void visitsOfPeriod(db::Query& q, const QString& patnum, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& orddt2);
+// A's given status, or without one received or judged ("B", "D").
+void statusOrWorking(db::Query& q, const QString& status);
+// "OK": A judged, "ST": A not yet judged, any other: either.
+void judgedOrNot(db::Query& q, const QString& judged);
 
 // The examinee B of A, only one with a resident number where it is required.
 enum class Resident { Required, Any };

@@ -32,6 +32,11 @@ struct SortLine {
 };
 // The ORDER BY of the key (compared exactly); a key that matches none adds none.
 void sortBy(db::Query& q, const QString& key, const QString& direction, std::initializer_list<SortLine> lines);
+// The keys by date ("ORD"), by number ("PNO": reversed, one examinee's visits by
+// kind and round) and by name ("PNM") that the desk and the result lists share.
+extern const SortLine kByDate;
+extern const SortLine kByNumber;
+extern const SortLine kByName;
 
 // The birth year of the resident number held by `resno` as a number: the
 // century its seventh character gives, then its first two characters; NULL when

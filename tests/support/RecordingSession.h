@@ -1,9 +1,11 @@
 #pragma once
 // A connection that runs nothing: it keeps each statement as rendered for its
 // engine, so that Oracle and Transact-SQL texts can be compared as text.
-#include "platform/db/Databases.h"
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
+#include "platform/db/Databases.h"
 
 struct RecordedStatement {
     QString sql;
@@ -33,3 +35,18 @@ private:
 
 // Points the three database names at one recording connection of that engine.
 std::shared_ptr<Recording> recordStatements(db::Engine e);
+
+// One operation as an engine receives it: its one statement holds every `present`
+// text and none of the `absent` ones.
+struct RenderedCase {
+    db::Engine engine;
+    const char* name;
+    std::function<void()> call;
+    QStringList present, absent;
+};
+
+// Runs each case on a recording connection of its engine with fresh settings, the
+// data path on the in-house name for Oracle and on the server name otherwise;
+// `inspect`, when given, also looks at the case's statement.
+void expectRendered(const std::vector<RenderedCase>& cases,
+                    const std::function<void(const RenderedCase&, const RecordedStatement&)>& inspect = {});

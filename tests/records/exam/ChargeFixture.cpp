@@ -1,36 +1,9 @@
 #include "ChargeFixture.h"
-#include "platform/db/Schema.h"
+#include "MergedInsert.h"
+
+using examtest::insertMerged;
 
 namespace {
-
-// Inserts the default columns, each replaced by a given value of its name, and the
-// other given columns; numeric columns of the table's declaration bound as numbers.
-void insertMerged(const QString& table, std::vector<std::pair<const char*, QString>> cols, ColumnTexts given,
-                  const QString& database = "QVSOCSD")
-{
-    for (const auto& [name, value] : given) {
-        bool found = false;
-        for (auto& c : cols)
-            if (qstrcmp(c.first, name) == 0) {
-                c.second = value;
-                found = true;
-            }
-        if (!found)
-            cols.emplace_back(name, value);
-    }
-    const db::Table* t = db::Schema::find(table);
-    QStringList names, marks;
-    db::Params params;
-    for (const auto& [name, value] : cols) {
-        const QString n = QLatin1String(name);
-        names << n;
-        marks << ":" + n;
-        params.push_back(
-            {n, t && t->isNumeric(n) && !value.isEmpty() ? db::Value::numeric(value) : db::Value::fromText(value)});
-    }
-    db::Databases::session(database).execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")), params);
-}
 
 std::vector<std::pair<const char*, QString>> visitKey()
 {

@@ -8,13 +8,7 @@
 
 TEST(ChargeStatements, ServerDialectsKeepTheInHouseForm)
 {
-    struct Case {
-        db::Engine engine;
-        const char* name;
-        std::function<void()> call;
-        QStringList present, absent;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RenderedCase> cases = {
         // No condition on the charge row's own status, on any engine.
         {db::Engine::TSql,
          "payments",
@@ -47,17 +41,5 @@ TEST(ChargeStatements, ServerDialectsKeepTheInHouseForm)
          {"MAGDAT IS NULL"},
          {}},
     };
-    for (const Case& c : cases) {
-        const auto log = recordStatements(c.engine);
-        resetTestSettings();
-        G_DbName = c.engine == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        c.call();
-        ASSERT_EQ(log->statements.size(), 1u) << c.name;
-        const QString& sql = log->last().sql;
-        for (const QString& p : c.present)
-            EXPECT_TRUE(sql.contains(p)) << c.name << ": " << p.toStdString() << "\n" << sql.toStdString();
-        for (const QString& a : c.absent)
-            EXPECT_FALSE(sql.contains(a)) << c.name << ": " << a.toStdString() << "\n" << sql.toStdString();
-    }
-    db::Databases::clear();
+    expectRendered(cases);
 }

@@ -1,5 +1,8 @@
 #include "ExamFixture.h"
+#include "MergedInsert.h"
 #include "records/master/RQVSITEMT.h"
+
+using examtest::insertMerged;
 
 namespace {
 
@@ -118,33 +121,6 @@ void ExamTest::printGroup(const QString& code, const QString& name, const QStrin
 }
 
 namespace {
-
-// Inserts the default columns, each replaced by a given value of its name, and the
-// other given columns.
-void insertMerged(const QString& table, std::vector<std::pair<const char*, QString>> cols, ColumnTexts given)
-{
-    for (const auto& [name, value] : given) {
-        bool found = false;
-        for (auto& c : cols)
-            if (qstrcmp(c.first, name) == 0) {
-                c.second = value;
-                found = true;
-            }
-        if (!found)
-            cols.emplace_back(name, value);
-    }
-    const db::Table* t = db::Schema::find(table);
-    QStringList names, marks;
-    db::Params params;
-    for (const auto& [name, value] : cols) {
-        const QString n = QLatin1String(name);
-        names << n;
-        marks << ":" + n;
-        params.push_back({n, t && t->isNumeric(n) ? db::Value::numeric(value) : db::Value::fromText(value)});
-    }
-    db::Databases::session("QVSOCSD").execute(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")), params);
-}
 
 std::vector<std::pair<const char*, QString>> standardKey()
 {

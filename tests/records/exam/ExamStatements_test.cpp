@@ -157,13 +157,7 @@ TEST(ExamStatements, EveryStatementReachesItemAndVisitRowsThroughAnIndex)
 // never whole numbers), emptiness includes the empty text on Transact-SQL.
 TEST(ExamStatements, ServerDialectsKeepTheInHouseForm)
 {
-    struct Case {
-        db::Engine engine;
-        const char* name;
-        std::function<void()> call;
-        QStringList present, absent;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RenderedCase> cases = {
         {db::Engine::Oracle,
          "JUG key",
          [] { RIMEXAMMT().ListResults(VISIT, "", "", "JUG"); },
@@ -205,17 +199,5 @@ TEST(ExamStatements, ServerDialectsKeepTheInHouseForm)
          {"SUBSTRING(A.JUGTYP, 1, 1) = 'R'"},
          {}},
     };
-    for (const Case& c : cases) {
-        const auto log = recordStatements(c.engine);
-        resetTestSettings();
-        G_DbName = c.engine == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        c.call();
-        ASSERT_EQ(log->statements.size(), 1u) << c.name;
-        const QString& sql = log->last().sql;
-        for (const QString& p : c.present)
-            EXPECT_TRUE(sql.contains(p)) << c.name << ": " << p.toStdString() << "\n" << sql.toStdString();
-        for (const QString& a : c.absent)
-            EXPECT_FALSE(sql.contains(a)) << c.name << ": " << a.toStdString() << "\n" << sql.toStdString();
-    }
-    db::Databases::clear();
+    expectRendered(cases);
 }

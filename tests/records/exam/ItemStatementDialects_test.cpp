@@ -13,13 +13,7 @@
 
 TEST(ItemStatementDialects, ServerDialectsKeepTheInHouseForm)
 {
-    struct Case {
-        db::Engine engine;
-        const char* name;
-        std::function<void()> call;
-        QStringList present, absent;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RenderedCase> cases = {
         {db::Engine::TSql,
          "group flag",
          [] { RIMEXAMOT().ListGroupResultsByJudgement(VISIT, "BLO"); },
@@ -86,21 +80,10 @@ TEST(ItemStatementDialects, ServerDialectsKeepTheInHouseForm)
          {":SENDAT"},
          {"''"}},
     };
-    for (const Case& c : cases) {
-        const auto log = recordStatements(c.engine);
-        resetTestSettings();
-        G_DbName = c.engine == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        c.call();
-        ASSERT_EQ(log->statements.size(), 1u) << c.name;
-        const QString& sql = log->last().sql;
-        for (const QString& p : c.present)
-            EXPECT_TRUE(sql.contains(p)) << c.name << ": " << p.toStdString() << "\n" << sql.toStdString();
-        for (const QString& a : c.absent)
-            EXPECT_FALSE(sql.contains(a)) << c.name << ": " << a.toStdString() << "\n" << sql.toStdString();
+    expectRendered(cases, [](const RenderedCase& c, const RecordedStatement& st) {
         if (QLatin1String(c.name) == QLatin1String("new laboratory row"))
-            for (const db::Param& p : log->last().params)
+            for (const db::Param& p : st.params)
                 if (p.name == "SENDAT")
                     EXPECT_TRUE(p.value.isNull());
-    }
-    db::Databases::clear();
+    });
 }

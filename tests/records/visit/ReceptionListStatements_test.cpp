@@ -198,14 +198,8 @@ TEST(ReceptionListSelectors, ASelectorOutsideItsValuesIsRefusedBeforeAnythingRun
 
 TEST(ReceptionListStatementsOnServers, ServerDialectsGetTheInHouseFormWithTheirOwnTests)
 {
-    struct Case {
-        db::Engine engine;
-        const char* name;
-        std::function<void()> call;
-        QStringList present, absent;
-    };
     const QString f = "20250301", t = "20250331";
-    const std::vector<Case> cases = {
+    const std::vector<RenderedCase> cases = {
         {db::Engine::Oracle,
          "re-examination probes stop at the first row",
          [&] { RIMRESVMT().ListForReexamRegistration(f, t, "", "", "", "", ""); },
@@ -249,17 +243,5 @@ TEST(ReceptionListStatementsOnServers, ServerDialectsGetTheInHouseFormWithTheirO
          {"(A.JUGDAT IS NULL OR A.JUGDAT = '')", "SUBSTRING(A.EXMKND, 1, 1) <> '9'"},
          {}},
     };
-    for (const Case& c : cases) {
-        const auto log = recordStatements(c.engine);
-        resetTestSettings();
-        G_DbName = c.engine == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        c.call();
-        ASSERT_EQ(log->statements.size(), 1u) << c.name;
-        const QString& sql = log->last().sql;
-        for (const QString& p : c.present)
-            EXPECT_TRUE(sql.contains(p)) << c.name << ": " << p.toStdString() << "\n" << sql.toStdString();
-        for (const QString& a : c.absent)
-            EXPECT_FALSE(sql.contains(a)) << c.name << ": " << a.toStdString() << "\n" << sql.toStdString();
-    }
-    db::Databases::clear();
+    expectRendered(cases);
 }
