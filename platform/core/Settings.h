@@ -9,6 +9,7 @@ extern QString G_DbName2;     // second (field) database, reached with place "DN
 extern QString G_DbNameCopy;
 extern QString G_SiteCode;
 extern QString G_InstCode;
+extern QString G_CorpCustCode;  // the insurance corporation's own workplace code ("H0613")
 extern QString G_Version;
 extern QString G_LogoDir;
 extern QString G_LogoImage;
@@ -31,5 +32,6 @@ extern std::array<QString, 31> G_RetItems;  // numbered 1 to 30; element 0 unuse
 // Empties G_RetItems 1 to 30; the other result texts stay as they are.
 void ClearSearchResults();
 
-// Puts every setting back to its start value (empty texts, zero numbers).
+// Puts every setting back to its start value (empty texts, zero numbers, the
+// corporation's workplace code "H0613").
 void ResetSessionSettings();

@@ -1,4 +1,6 @@
 #include "records/claims/ClaimNumbers.h"
+#include <cmath>
+#include "platform/db/Value.h"
 
 namespace claims {
 
@@ -25,6 +27,13 @@ QString nextNumber(const QString& highest, const QString& prefix, int digits, co
     if (QString::number(next).size() > digits)
         throw NumbersExhausted(exhausted);
     return prefix + QString::number(next).rightJustified(digits, QLatin1Char('0'));
+}
+
+QString nextSerial(const QString& highest)
+{
+    if (highest.isEmpty())
+        return QStringLiteral("1");
+    return QString::number(std::floor(db::Value::numeric(highest).number) + 1, 'f', 0);
 }
 
 void requireDate(const char* operation, const QString& date)

@@ -21,6 +21,10 @@ public:
 // beyond the last raises NumbersExhausted with `exhausted`.
 QString nextNumber(const QString& highest, const QString& prefix, int digits, const QString& exhausted);
 
+// The serial after `highest`, a number read from a numeric column ("1" when it is
+// empty): receipt and print numbers, which carry no date and no leading zeros.
+QString nextSerial(const QString& highest);
+
 // The message of a unit number beyond serial 99 of a group and claim date.
 inline const QString kUnitsExhausted =
     QStringLiteral("공단청구는 하루 99건을 초과할 수 없습니다.\r\n\r\n자료 확인후 재생성하세요!!!");

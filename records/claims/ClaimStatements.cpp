@@ -61,4 +61,36 @@ QString oralItems(const char* select, const char* kindTypes, bool inUseOnly, boo
     return s + QLatin1Char(')');
 }
 
+void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const QString& to)
+{
+    const QString reqnum = QLatin1String(alias) + QLatin1String(".REQNUM");
+    const QString date = q.d().substr(reqnum, "1", "8");
+    q << "   AND " + date + " >= :FROM"
+      << "   AND " + date + " <= :TO";
+    q.bind("FROM", from).bind("TO", to);
+    // Every number claimed up to the to date sorts before the day after it.
+    bool digits = to.size() == 8;
+    for (QChar c : to)
+        digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (digits) {
+        q << "   AND " + reqnum + " >= :FROM"
+          << "   AND " + reqnum + " < :TOAFTER";
+        q.bind("TOAFTER", QString::number(to.toLongLong() + 1).rightJustified(8, QLatin1Char('0')));
+    }
+}
+
+void ledgerOrder(db::Query& q, const QString& sort, const QString& direction,
+                 std::initializer_list<db::SortChoice> choices, const char* lead)
+{
+    for (const db::SortChoice& c : choices) {
+        if (sort != QLatin1String(c.first))
+            continue;
+        QStringList items = db::splitTopLevel(QString::fromLatin1(c.second));
+        if (direction != QLatin1String("A"))
+            items[0] += QLatin1String(" DESC");
+        q << q.d().orderBy(QLatin1String(lead) + items.join(QStringLiteral(", ")));
+        return;
+    }
+}
+
 }  // namespace claims

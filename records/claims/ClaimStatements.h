@@ -1,6 +1,7 @@
 #pragma once
 // For the claim records' .cpp files: the checks and statement pieces they share.
 #include <QString>
+#include <initializer_list>
 #include <vector>
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
@@ -44,5 +45,16 @@ inline QString oralPrices(const char* kindTypes, bool inUseOnly, bool positiveOn
 {
     return oralItems("SUM(M.INSAMT)", kindTypes, inUseOnly, positiveOnly);
 }
+
+// Claim units of the alias claimed (the first eight characters of REQNUM) from
+// :FROM to :TO, both bound here: the exact test, and a range on REQNUM that its
+// index serves.
+void unitsClaimedIn(db::Query& q, const char* alias, const QString& from, const QString& to);
+
+// The ORDER BY of a ledger's sort key: the items of the choice whose key matches,
+// the first one descending unless the direction is "A"; nothing for another key.
+// `lead` (with its comma) comes before them.
+void ledgerOrder(db::Query& q, const QString& sort, const QString& direction,
+                 std::initializer_list<db::SortChoice> choices, const char* lead = "");
 
 }  // namespace claims

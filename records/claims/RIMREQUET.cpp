@@ -8,10 +8,10 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-// Besides the key: the unit numbers of a group and date, and the claim numbers of
-// a day over every group.
+// Besides the key: the unit numbers of a group and date, the claim numbers of a day
+// over every group, and the units of a group received in a period.
 QVS_DEFINE_TABLE(IMREQUET, IMREQUET_COLUMNS, db::Stamps::Entry, "REQKND, REQNUM, URQNUM",
-                 {{"IMREQUET_URQ", "REQKND, URQNUM"}, {"IMREQUET_REQ", "REQNUM"}});
+                 {{"IMREQUET_URQ", "REQKND, URQNUM"}, {"IMREQUET_REQ", "REQNUM"}, {"IMREQUET_REC", "REQKND, RECDAT"}});
 
 namespace {
 

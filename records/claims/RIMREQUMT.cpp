@@ -1,6 +1,6 @@
 #include "records/claims/RIMREQUMT.h"
-#include <QDate>
 #include "platform/db/Transaction.h"
+#include "records/claims/ClaimClock.h"
 #include "records/claims/ClaimNumbers.h"
 #include "records/claims/ClaimStatements.h"
 
@@ -8,9 +8,10 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-// Besides the key: the claim lists by group and claim date.
+// Besides the key: the claim lists by group and claim date, and the claims of a
+// tax invoice by its link.
 QVS_DEFINE_TABLE(IMREQUMT, IMREQUMT_COLUMNS, db::Stamps::Entry, "REQGRP, REQNUM",
-                 {{"IMREQUMT_DAT", "REQGRP, REQDAT"}});
+                 {{"IMREQUMT_DAT", "REQGRP, REQDAT"}, {"IMREQUMT_TAX", "TAXNUM"}});
 
 namespace {
 
@@ -125,7 +126,7 @@ int RIMREQUMT::InsertWithNextNumber(const Row& row, const QString& place)
 {
     db::requireKeyParts("RIMREQUMT.InsertWithNextNumber", {{"REQGRP", row.REQGRP}});
     claims::requireNumbers(IMREQUMT, db::values(row));
-    const QString prefix = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    const QString prefix = claims::today().toString(QStringLiteral("yyyyMMdd"));
     Row numbered = row;
     {
         db::SerialScope lock(QStringLiteral("IMREQUMT"), Handling::DNCopy, place);

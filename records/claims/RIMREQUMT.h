@@ -182,6 +182,119 @@ public:
     // Cancer screenings, with CANTP1 to CANTP5 and PRNDAT; the kind is not read.
     int ListCancerClaimExaminees(const QString& REQGRP, const QString& REQNUM, const QString& EXMKND);
 
+    // ---- Workplace billing and tax-invoice claims -------------------------------
+    // (RIMREQUMT_Billing.cpp, RIMREQUMT_BillingInvoices.cpp)
+
+    // Result columns of the billing and tax-invoice claim lists.
+    QVS_FIELD(ORDDT2);
+    QVS_FIELD(CUSTYP);
+    QVS_FIELD(CADAMT);
+    QVS_FIELD(CRQDAT);
+    QVS_FIELD(CRQAMT);
+    QVS_FIELD(URQDAT);
+    QVS_FIELD(POCKET);
+    QVS_FIELD(TAXDAT);
+    QVS_FIELD(TAXAMT);
+    QVS_FIELD(REMARK);
+    QVS_FIELD(PRNCNT);
+    QVS_FIELD(TAXNO2);
+    QVS_FIELD(SAVTYP);
+    QVS_FIELD(CEONME);
+    QVS_FIELD(ZIPCOD);
+    QVS_FIELD(ADDRS1);
+    QVS_FIELD(ADDRS2);
+    QVS_FIELD(UPJONM);
+    QVS_FIELD(UPTENM);
+    QVS_FIELD(CONTA1);
+    QVS_FIELD(RECNUM);
+    QVS_FIELD(ZIPCD2);
+    QVS_FIELD(ADDRS3);
+    QVS_FIELD(ADDRS4);
+    QVS_FIELD(CSTCD2);
+
+    // What workplaces owe for their employees' checkups, read from the visits
+    // examined from ORDDAT to ORDDT2 (both included) of status "B" or "D". The
+    // workplace amount of a visit is CSTAMT + CADAMT (an empty one counts 0); a visit
+    // is billed once its workplace claim number CRQNUM is filled. Kind EXMKND, round
+    // EXMSEQ and workplace CUSTCD narrow when given.
+    //
+    // Ordinary visits (NATITP "N") with a workplace amount, with their examinee and
+    // workplace row of type "1": one row per workplace, kind, claim number, year,
+    // booklet flag and package: EXMKND, PKGCOD, CUSTCD, REQNUM (the CRQNUM), EXAMYY,
+    // POCKET, CUSTNM, SAUPNO, TELNO1, CSTAMT the workplace amounts, CRQAMT the
+    // claimed amounts, PATNUM the visits; by CUSTNM, CUSTCD, EXMKND. Claimed "Y" only
+    // billed visits, "N" only unbilled ones, anything else both. The last argument is
+    // not read.
+    int ListWorkplaceBilling(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                             const QString& EXMSEQ, const QString& CUSTCD, const QString& Claimed,
+                             const QString& unused = {});
+    // The same for state-funded visits (NATITP "Y"), the workplace given compared
+    // with the workplace they are billed to (CSTCD2); grouped by their own CUSTCD.
+    int ListWorkplaceBillingStateFunded(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                                        const QString& EXMSEQ, const QString& CUSTCD, const QString& Claimed,
+                                        const QString& unused = {});
+    // The ordinary visits behind one billing row, of package PKGCOD and workplace
+    // CUSTCD (both always compared), of year EXAMYY when given, of the claim REQNUM
+    // or, when it is empty, unbilled; POCKET "1" only booklet holders, any other
+    // value the other examinees (an empty flag included): the visit key, ORDDAT,
+    // PKGCOD, PKGNME, INSUNO, REQNUM (CRQNUM), CSTAMT the workplace amount, CRQAMT,
+    // CADAMT, CUSTYP, the examinee's RESNO and PATNME; by PATNME, PATNUM.
+    int ListWorkplaceBillingExaminees(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                                      const QString& EXMSEQ, const QString& PKGCOD, const QString& CUSTCD,
+                                      const QString& EXAMYY, const QString& REQNUM, const QString& POCKET,
+                                      const QString& unused = {});
+    // The same for state-funded visits; the booklet flag is not read.
+    int ListWorkplaceBillingExamineesStateFunded(const QString& ORDDAT, const QString& ORDDT2,
+                                                 const QString& EXMKND, const QString& EXMSEQ,
+                                                 const QString& PKGCOD, const QString& CUSTCD,
+                                                 const QString& EXAMYY, const QString& REQNUM,
+                                                 const QString& POCKET, const QString& unused = {});
+    // Every visit, whatever its funding and amounts, with its workplace row of type
+    // "1": one row per workplace, package and the two claim dates: CUSTCD, PKGCOD,
+    // PATNUM the visits, CSTAMT the workplace amounts, CRQDAT, CRQAMT, INSAMT,
+    // URQDAT, URQAMT (sums), ORDDAT and ORDDT2 the first and last examination date,
+    // CUSTNM, SAUPNO; no order. The last two arguments are not read.
+    int ListWorkplaceExamStatus(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                                const QString& EXMSEQ, const QString& CUSTCD, const QString& unused1 = {},
+                                const QString& unused2 = {});
+
+    // The claims of a tax invoice. A claim names in SAUPNO the workplace code its
+    // invoice goes to and carries in TAXNUM the invoice's link, TAXDAT + TAXNUM.
+    // The group REQGRP is always compared (empty matches no claim); the claim dates
+    // REQDAT to REQDT2 include both ends; the workplace SAUPNO narrows when given.
+    // The last argument is not read.
+    //
+    // The workplaces with current numbered claims, with their workplace row of type
+    // "1": CUSTCD (the claims' SAUPNO), CUSTNM, SAUPNO, CEONME, ZIPCOD, ADDRS1,
+    // ADDRS2, TELNO1, UPJONM, UPTENM, CONTA1, RECNUM, ZIPCD2, ADDRS3, ADDRS4, CSTCD2
+    // and TAXNUM "Y" when every claim is invoiced, else "N"; by CUSTNM, code.
+    int ListTaxInvoiceWorkplaces(const QString& REQGRP, const QString& REQDAT, const QString& REQDT2,
+                                 const QString& SAUPNO, const QString& unused = {});
+    // The current numbered claims no invoice covers, of invoice choice TAXTYP when
+    // given: REQNUM, REQDAT, REQTYP, CUSTCD, CSTAMT, REQAMT, REQCNT, EXMKND, PKGCOD,
+    // RECDAT, SAUPNO, TAXNUM, TAXTYP, TOOTYP; by EXMKND, REQDAT newest first, PKGCOD.
+    int ListUninvoicedClaims(const QString& REQGRP, const QString& REQDAT, const QString& REQDT2,
+                             const QString& SAUPNO, const QString& TAXTYP, const QString& unused = {});
+    // The smallest link the invoiced claims carry, cancelled or not, into TAXNUM and
+    // the largest into TAXNO2; always 1 (both empty when none).
+    int TaxNumberRange(const QString& REQGRP, const QString& REQDAT, const QString& REQDT2, const QString& SAUPNO,
+                       const QString& unused = {});
+    // Numbered claims of the group: mode "REQ" the claim numbered `number` when it
+    // is cancelled, "DRQ" the claim numbered `number` when it is invoiced, any other
+    // mode the current claims carrying the link `number`: the columns of
+    // ListUninvoicedClaims but SAUPNO, in its order.
+    int ListByTaxInvoice(const QString& REQGRP, const QString& number, const QString& mode);
+    // Invoices written from TAXDAT to TAXDT2, of the workplace CUSTCD when given,
+    // cancelled ones when `cancelled` is not empty, else current ones: those with a
+    // link that a claim (of the group REQGRP when given) carries, and those without
+    // a link; each with its workplace row of type "1": the invoice's CUSTCD, TAXDAT,
+    // TAXNUM, REQNUM, REQAMT, TAXAMT, REMARK, REQCNT, PRNDAT, PRNCNT, RECDAT,
+    // DELDAT, DELEID, TAXNO2, SAVTYP and the workplace's CUSTNM, SAUPNO, CEONME,
+    // ZIPCOD, ADDRS1, ADDRS2, TELNO1, UPJONM, UPTENM, CONTA1, RECNUM, ZIPCD2,
+    // ADDRS3, ADDRS4, CSTCD2; by CUSTNM, CUSTCD.
+    int ListTaxInvoices(const QString& REQGRP, const QString& TAXDAT, const QString& TAXDT2, const QString& CUSTCD,
+                        const QString& cancelled);
+
 private:
     int insertRow(const Row& row, const QString& place);
 };
