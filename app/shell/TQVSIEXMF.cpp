@@ -400,6 +400,7 @@ void TQVSIEXMF::FormShow()
     G_SiteCode = cfg("SiteCode", "vemar");
     G_DbNameCopy = cfg("DbNameCopy", "QVSOCSD");
     G_InstCode = cfg("InstCode", "H0001");
+    G_CorpCustCode = cfg("CorpCustCode", "H0613");
     G_LogoDir = qvs::dataPath(QStringLiteral("logo/"));
     G_OraSession = QStringLiteral("QVSOCSD");
     if (G_SiteCode == QLatin1String("vemar")) {
