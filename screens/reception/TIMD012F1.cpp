@@ -1,0 +1,269 @@
+#include "screens/reception/TIMD012F1.h"
+#include "ui_TIMD012F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ExcelExport.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar dailyListRegistration("IMD012F1", [](QWidget* parent) -> QWidget* {
+    return new TIMD012F1(parent);
+});
+
+const QStringList kDailyListHeader = {"",         "검진일자(0)", "수진번호",  "수진자명",   "상태",     "상하구분",
+                                      "검진형태", "검진종류",    "검진차수",  "패키지명",   "수납금액", "미납금액",
+                                      "패키지금액", "거래처금액", "공단금액", "개인추가",   "거래처추가", "거래처명",
+                                      "공단청구", "거래처청구",  "판정일자",  "마감일자"};
+constexpr int kDailyListKeyCol = 25;  // PATNUM .. EXMSEQ, then EXAMYY at 31
+const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")};
+
+QHash<QString, QString> dailyListNames(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+QString dailyListDate(const QString& yyyymmdd)
+{
+    if (yyyymmdd.size() != 8)
+        return yyyymmdd;
+    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
+}
+
+qint64 dailyListNumber(const QString& s) { return s.trimmed().toLongLong(); }
+
+void dailyListAlign(StringGrid* grid, int col, int row)
+{
+    Qt::Alignment a;
+    if (col <= 8 || (col >= 18 && col <= 21))
+        a = Qt::AlignCenter;
+    else if (col >= 10 && col <= 16)
+        a = Qt::AlignRight | Qt::AlignVCenter;
+    else
+        return;
+    if (QTableWidgetItem* item = grid->item(row, col))
+        item->setTextAlignment(a);
+}
+
+}  // namespace
+
+TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(kDailyListKeyCol + 7, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    ui->gridHolder->layout()->addWidget(grid_);
+    for (int c = kDailyListHeader.size(); c < grid_->colCount(); ++c)
+        grid_->setColumnHidden(c, true);
+    status_ = new QButtonGroup(this);
+    const QRadioButton* radios[] = {ui->rg_status_0, ui->rg_status_1, ui->rg_status_2, ui->rg_status_3};
+    for (int i = 0; i < 4; ++i)
+        status_->addButton(const_cast<QRadioButton*>(radios[i]), i);
+    ui->rg_status_0->setChecked(true);
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD012F1::bbt_SelectClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD012F1::bbt_excelClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD012F1::bbt_cstClick);
+    connect(ui->bbt_pkg, &QPushButton::clicked, this, &TIMD012F1::bbt_pkgClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD012F1::bbt_cstClick);
+    connect(ui->ed_pkg, &QLineEdit::returnPressed, this, &TIMD012F1::bbt_pkgClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_pkg, &QLineEdit::textEdited, ui->pn_pkg, &QLabel::clear);
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) { AdvStringGrid1ClickCell(row, col); });
+}
+
+TIMD012F1::~TIMD012F1() = default;
+
+void TIMD012F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrid();
+    LoadCombos();
+    ui->ed_cst->setFocus();
+    bbt_SelectClick();
+}
+
+void TIMD012F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TIMD012F1::LoadCombos()
+{
+    const std::pair<QComboBox*, const char*> combos[] = {
+        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
+    for (const auto& [combo, group] : combos) {
+        combo->clear();
+        RIMOCODMT r;
+        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
+        if (n <= 0)
+            continue;
+        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+        combo->setCurrentIndex(0);
+    }
+}
+
+void TIMD012F1::ClearGrid()
+{
+    grid_->setRowCount(2);
+    for (int c = 0; c < grid_->colCount(); ++c) {
+        grid_->setCells(c, 0, kDailyListHeader.value(c));
+        grid_->setCells(c, 1, {});
+    }
+}
+
+void TIMD012F1::bbt_SelectClick()
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const int statusIndex = status_->checkedId();
+    const QString status = statusIndex >= 0 && statusIndex < 4 ? kDailyListStatus[statusIndex] : QString();
+    ClearGrid();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListForBatchReservation(from, to, ui->cbx_sbk->currentData().toString(),
+                                            ui->cbx_typ->currentData().toString(),
+                                            ui->cbx_knd->currentData().toString(),
+                                            ui->cbx_seq->currentData().toString(), status,
+                                            ui->ed_cst->text().trimmed(), ui->ed_pkg->text().trimmed(),
+                                            ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    const QHash<QString, QString> stu = dailyListNames(QStringLiteral("STU")), sbk = dailyListNames("SBK"),
+                                  typ = dailyListNames("TYP"), knd = dailyListNames("KND"),
+                                  seq = dailyListNames("SEQ");
+    grid_->setRowCount(n + 1);
+    grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        qint64 cash = 0, card = 0;
+        RIMRECEMT paid;
+        if (paid.SumPaidReceipts(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], {},
+                                 {}, {}) > 0) {
+            cash = dailyListNumber(paid.CASAMT[0]);
+            card = dailyListNumber(paid.CARAMT[0]);
+        }
+        const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
+                              dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
+        const QStringList cells = {QString::number(row),
+                                   dailyListDate(r.ORDDAT[i]),
+                                   r.PATNUM[i],
+                                   r.PATNME[i],
+                                   stu.value(r.STATUS[i]),
+                                   sbk.value(r.EXMSBK[i]),
+                                   typ.value(r.EXMTYP[i]),
+                                   knd.value(r.EXMKND[i]),
+                                   seq.value(r.EXMSEQ[i]),
+                                   r.PKGNME[i],
+                                   QString::number(cash + card),
+                                   AddThousandsCommas(QString::number(unpaid)),
+                                   AddThousandsCommas(r.PKGAMT[i]),
+                                   AddThousandsCommas(r.CSTAMT[i]),
+                                   AddThousandsCommas(r.INSAMT[i]),
+                                   AddThousandsCommas(r.PADAMT[i]),
+                                   AddThousandsCommas(r.CADAMT[i]),
+                                   r.CUSTNM[i],
+                                   dailyListDate(r.URQDAT[i].trimmed()),
+                                   dailyListDate(r.CRQDAT[i].trimmed()),
+                                   dailyListDate(r.JUGDAT[i].trimmed()),
+                                   dailyListDate(r.MAGDAT[i].trimmed())};
+        for (int c = 0; c < cells.size(); ++c) {
+            grid_->setCells(c, row, cells[c]);
+            dailyListAlign(grid_, c, row);
+        }
+        const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]};
+        for (int c = 0; c < key.size(); ++c)
+            grid_->setCells(kDailyListKeyCol + c, row, key[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    const QString key = col == 6 ? QStringLiteral("ORD") : col == 2 ? QStringLiteral("PNO")
+                      : col == 3 ? QStringLiteral("PNM") : QString();
+    if (!key.isEmpty()) {
+        ui->pn_sortyp->setText(key);
+        ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    }
+    bbt_SelectClick();
+}
+
+void TIMD012F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+}
+
+void TIMD012F1::bbt_pkgClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 10;
+    dlg.SearchCode1 = ui->cbx_seq->currentData().toString();
+    dlg.SearchText = ui->ed_pkg->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_pkg->setText(G_RetCode);
+    ui->pn_pkg->setText(G_RetName);
+}
+
+void TIMD012F1::bbt_excelClick()
+{
+    const int row = std::max(grid_->currentRow(), 1);
+    if (grid_->cells(1, row).isEmpty())
+        return;
+    QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ';
+    for (const QComboBox* combo : {ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq})
+        title += (combo->currentIndex() > 0 ? combo->currentText() : QString()) + u' ';
+    title += ui->pn_cst->text() + u' ' + ui->pn_pkg->text() + QStringLiteral(" 일별현황");
+    ExportGridToExcel(grid_, title);
+}
