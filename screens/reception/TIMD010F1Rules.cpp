@@ -9,6 +9,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "records/visit/VisitRules.h"
 #include <cmath>
 #include <optional>
 
@@ -177,15 +178,10 @@ QString FixedItemKind(const QString& PKGCOD)
     return {};
 }
 
-static void bindVisitKey(db::Query& q, const VisitKey& k)
+static std::vector<db::Col> deskVisitKey(const VisitKey& k)
 {
-    q.bind("PATNUM", k.PATNUM).bind("EXMDAT", k.EXMDAT).bind("EXMSBK", k.EXMSBK).bind("EXMTYP", k.EXMTYP);
-    q.bind("EXMKND", k.EXMKND).bind("EXMSEQ", k.EXMSEQ);
+    return ::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
 }
-
-static const char* const kDeskVisitKeyWhere =
-    " WHERE PATNUM = :PATNUM AND EXMDAT = :EXMDAT AND EXMSBK = :EXMSBK AND EXMTYP = :EXMTYP"
-    "   AND EXMKND = :EXMKND AND EXMSEQ = :EXMSEQ";
 
 void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
 {
@@ -203,9 +199,8 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
                                        .INSTP2 = in.INSTP2, .AGRTYP = in.AGRTYP, .NATITP = in.NATITP});
         {
             db::Query q = TQVDATMOD::Query4();
-            q << "UPDATE IMRESVMT SET REMARK = :REMARK" << kDeskVisitKeyWhere;
-            bindVisitKey(q, key);
-            q.bind("REMARK", in.REMARK);
+            q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
+            q.where(deskVisitKey(key));
             q.exec();
         }
         {
@@ -213,15 +208,16 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
             // state empties only the text itself, never a reading entered since.
             const bool pregnant = in.PAPTP2 == QLatin1String("2");
             db::Query q = TQVDATMOD::Query4();
-            q << "UPDATE IMEXAMMT SET RESLT2 = :RESLT2" << kDeskVisitKeyWhere
-              << "   AND ORDDAT = :ORDDAT AND EXMCOD = 'G2101'";
-            if (!pregnant)
+            q.update(IMEXAMMT, {{"RESLT2", pregnant ? QString::fromUtf8(kPregnantChestResult) : QString()}},
+                     db::Audit::None);
+            std::vector<db::Col> item = deskVisitKey(key);
+            item.emplace_back("ORDDAT", key.ORDDAT);
+            q.where(item);
+            q << "   AND EXMCOD = 'G2101'";
+            if (!pregnant) {
                 q << "   AND RESLT2 = :PREGNANT";
-            bindVisitKey(q, key);
-            q.bind("ORDDAT", key.ORDDAT);
-            q.bind("RESLT2", pregnant ? QString::fromUtf8(kPregnantChestResult) : QString());
-            if (!pregnant)
                 q.bind("PREGNANT", QString::fromUtf8(kPregnantChestResult));
+            }
             q.exec();
         }
         const QString kind = FixedItemKind(in.PKGCOD);
