@@ -8,6 +8,7 @@
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
+#include "screens/reception/ReceptionLists.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 
@@ -29,23 +30,6 @@ const QStringList kDailyListHeader = {"",         "검진일자(0)", "수진번�
                                       "공단청구", "거래처청구",  "판정일자",  "마감일자"};
 constexpr int kDailyListKeyCol = 25;  // PATNUM .. EXMSEQ, then EXAMYY at 31
 const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")};
-
-QHash<QString, QString> dailyListNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
-QString dailyListDate(const QString& yyyymmdd)
-{
-    if (yyyymmdd.size() != 8)
-        return yyyymmdd;
-    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
-}
 
 qint64 dailyListNumber(const QString& s) { return s.trimmed().toLongLong(); }
 
@@ -121,28 +105,12 @@ void TIMD012F1::keyPressEvent(QKeyEvent* e)
 
 void TIMD012F1::LoadCombos()
 {
-    const std::pair<QComboBox*, const char*> combos[] = {
-        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
-    for (const auto& [combo, group] : combos) {
-        combo->clear();
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
+    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
 }
 
 void TIMD012F1::ClearGrid()
 {
-    grid_->setRowCount(2);
-    for (int c = 0; c < grid_->colCount(); ++c) {
-        grid_->setCells(c, 0, kDailyListHeader.value(c));
-        grid_->setCells(c, 1, {});
-    }
+    desk::ResetListGrid(grid_, kDailyListHeader);
 }
 
 void TIMD012F1::bbt_SelectClick()
@@ -165,9 +133,9 @@ void TIMD012F1::bbt_SelectClick()
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = dailyListNames(QStringLiteral("STU")), sbk = dailyListNames("SBK"),
-                                  typ = dailyListNames("TYP"), knd = dailyListNames("KND"),
-                                  seq = dailyListNames("SEQ");
+    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
+                                  typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
+                                  seq = desk::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
     grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -182,7 +150,7 @@ void TIMD012F1::bbt_SelectClick()
         const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
                               dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),
-                                   dailyListDate(r.ORDDAT[i]),
+                                   desk::ListDate(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
                                    stu.value(r.STATUS[i]),
@@ -199,10 +167,10 @@ void TIMD012F1::bbt_SelectClick()
                                    AddThousandsCommas(r.PADAMT[i]),
                                    AddThousandsCommas(r.CADAMT[i]),
                                    r.CUSTNM[i],
-                                   dailyListDate(r.URQDAT[i].trimmed()),
-                                   dailyListDate(r.CRQDAT[i].trimmed()),
-                                   dailyListDate(r.JUGDAT[i].trimmed()),
-                                   dailyListDate(r.MAGDAT[i].trimmed())};
+                                   desk::ListDate(r.URQDAT[i].trimmed()),
+                                   desk::ListDate(r.CRQDAT[i].trimmed()),
+                                   desk::ListDate(r.JUGDAT[i].trimmed()),
+                                   desk::ListDate(r.MAGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c) {
             grid_->setCells(c, row, cells[c]);
             dailyListAlign(grid_, c, row);

@@ -7,6 +7,7 @@
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
+#include "screens/reception/ReceptionLists.h"
 #include "records/visit/RIMRESVMT.h"
 
 #include <QGuiApplication>
@@ -23,24 +24,6 @@ const QStringList kVisitPickerHeader = {"",         "검진일자",   "상태", 
                                         "검진종류", "검진차수",   "묶음명(0)", "사업장명", "묶음금액",
                                         "사업장금액", "공단금액", "개인추가", "사업장추가"};
 constexpr int kVisitPickerKeyCol = 20;  // EXMDAT .. EXMSEQ, then EXAMYY at 26
-
-// Code names of one group, read once for a whole list.
-QHash<QString, QString> visitPickerNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
-QString visitPickerDate(const QString& yyyymmdd)
-{
-    if (yyyymmdd.size() != 8)
-        return yyyymmdd;
-    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
-}
 
 }  // namespace
 
@@ -95,28 +78,12 @@ void TIMD013F1::keyPressEvent(QKeyEvent* e)
 
 void TIMD013F1::LoadCombos()
 {
-    const std::pair<QComboBox*, const char*> combos[] = {
-        {ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}};
-    for (const auto& [combo, group] : combos) {
-        combo->clear();
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
+    desk::FillCodeFilters({{ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}});
 }
 
 void TIMD013F1::ClearGrid()
 {
-    grid_->setRowCount(2);
-    for (int c = 0; c < grid_->colCount(); ++c) {
-        grid_->setCells(c, 0, kVisitPickerHeader.value(c));
-        grid_->setCells(c, 1, {});
-    }
+    desk::ResetListGrid(grid_, kVisitPickerHeader);
 }
 
 void TIMD013F1::bbt_SelectClick()
@@ -143,15 +110,15 @@ void TIMD013F1::bbt_SelectClick()
         ui->StatusBar1->showMessage(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = visitPickerNames(QStringLiteral("STU")), sbk = visitPickerNames("SBK"),
-                                  typ = visitPickerNames("TYP"), knd = visitPickerNames("KND"),
-                                  seq = visitPickerNames("SEQ");
+    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
+                                  typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
+                                  seq = desk::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
     grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
-                                   visitPickerDate(r.ORDDAT[i]),
+                                   desk::ListDate(r.ORDDAT[i]),
                                    stu.value(r.STATUS[i]),
                                    sbk.value(r.EXMSBK[i]),
                                    typ.value(r.EXMTYP[i]),
