@@ -156,7 +156,7 @@ private:
 
 struct Target {
     QString engine;  // "sqlite" | "postgresql"
-    db::ConnectionSpec spec;
+    db::ConnectionSpec connection;
     std::function<std::unique_ptr<Direct>()> direct;
 };
 
@@ -269,8 +269,8 @@ int runRecordsBenchmark(const QStringList& args)
         {
             Captured cap;
             db::ConnectionSpec capture;
-            capture.engine = t.spec.engine;
-            capture.factory = [&cap, &t] { return std::make_unique<CaptureSession>(t.spec.engine, &cap); };
+            capture.engine = t.connection.engine;
+            capture.factory = [&cap, &t] { return std::make_unique<CaptureSession>(t.connection.engine, &cap); };
             db::Databases::clear();
             defineAll(capture);
             for (size_t k = 0; k < cases.size(); ++k)
@@ -280,7 +280,7 @@ int runRecordsBenchmark(const QStringList& args)
                 }
         }
         db::Databases::clear();
-        defineAll(t.spec);
+        defineAll(t.connection);
         QElapsedTimer fillTime;
         fillTime.start();
         fill(examinees, workplaces);

@@ -228,9 +228,9 @@ QVS_BOTH_ENGINES(Safety);
 TEST(EmbeddedDatabase, CommitsReachTheDiskBeforeTheyAreReported)
 {
     QTemporaryDir dir;
-    db::ConnectionSpec spec;
-    spec.file = dir.filePath("field.sqlite");
-    db::Databases::define("QVSSYNC", spec);
+    db::ConnectionSpec connection;
+    connection.file = dir.filePath("field.sqlite");
+    db::Databases::define("QVSSYNC", connection);
     db::ResultSet r;
     db::Databases::session("QVSSYNC").query("PRAGMA synchronous", {}, r);
     EXPECT_EQ(r.at(0, 0), "2");  // FULL
