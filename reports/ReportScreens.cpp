@@ -1,0 +1,1 @@
+// Result reports, special reports and aggregate reports.

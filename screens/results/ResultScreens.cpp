@@ -1,0 +1,1 @@
+// Result entry and judgement screens, general and cancer/life-transition.
