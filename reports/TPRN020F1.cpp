@@ -523,7 +523,14 @@ void TPRN020F1::bbt_printClick()
     print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
     print.begin();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const RunResult result = print.print(rows);
+    RunResult result;
+    try {
+        result = print.print(rows);
+    } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
     QGuiApplication::restoreOverrideCursor();
     if (const QString message = RunMessage(result); !message.isEmpty())
         qvs::showMessage(this, message);
