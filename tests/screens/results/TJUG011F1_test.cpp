@@ -501,6 +501,43 @@ TEST_P(TJUG011F1Screen, SetsItemClassesAndTextFindings)
     EXPECT_EQ(text->cells(2, rowWith(text, 12, "G2101")), "활동성폐결핵");
 }
 
+TEST_P(TJUG011F1Screen, RulePopupListsEveryMatchingRuleAndSetsTheGeneralClass)
+{
+    // The common rules "H0000" apply: the workplace does not judge by its own.
+    auto rule = [](const char* cust, const char* cls, const char* code, const char* low, const char* high) {
+        put("IMJUDGAT", {{"EXAMYY", "2024"}, {"CUSTCD", cust}, {"EXMKND", "01"}, {"EXMSEQ", "1"},
+                         {"EXMCOD", "HB001"}, {"JUGTYP", cls}, {"JUGCOD", code}, {"JUGNUM", "1"}, {"MALELP", low},
+                         {"MALEHP", high}, {"FELELP", low}, {"FELEHP", high}, {"USETYP", "Y"}});
+    };
+    for (auto [code, name] : {std::pair{"HBP01", "고혈압의심"}, {"HBP02", "고혈압"}, {"OWN01", "자체기준"}})
+        put("IMJUDGPT", {{"JUGCOD", code}, {"JUGNME", name}, {"USETYP", "Y"}});
+    rule("H0000", "C", "HBP01", "121", "159");
+    rule("C1", "D1", "OWN01", "121", "200");
+    open();
+    choose("P1");
+    StringGrid* res = grid("AdvStringGrid2");
+    StringGrid* popup = grid("AdvStringGrid5");
+    res->setCurrentCell(rowWith(res, 12, "HB001"), 1);
+    QMetaObject::invokeMethod(w, "AdvStringGrid2Click");
+    EXPECT_FALSE(child<QWidget>("pn_viwtyp")->isHidden()) << "a single match can be picked";
+    ASSERT_EQ(popup->rowCount(), 2);
+    EXPECT_EQ(popup->cells(1, 1), "고혈압의심");
+
+    rule("H0000", "D1", "HBP02", "140", "300");
+    QMetaObject::invokeMethod(w, "AdvStringGrid2Click");
+    ASSERT_EQ(popup->rowCount(), 3);
+    EXPECT_EQ(popup->cells(0, 1), "D1");  // the most severe class first
+    popup->setCurrentCell(2, 0);
+    QMetaObject::invokeMethod(w, "AdvStringGrid5DblClick");
+    EXPECT_EQ(value("SELECT JUGTYP FROM IMEXAMMT WHERE EXMCOD = 'HB001'"), "C");
+    EXPECT_EQ(res->cells(3, rowWith(res, 12, "HB001")), "C");
+
+    // A result that is no number matches no rule and opens nothing.
+    res->setCurrentCell(rowWith(res, 12, "L001"), 1);
+    QMetaObject::invokeMethod(w, "AdvStringGrid2Click");
+    EXPECT_TRUE(child<QWidget>("pn_viwtyp")->isHidden());
+}
+
 TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
 {
     open();
