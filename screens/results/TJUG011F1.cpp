@@ -1247,17 +1247,20 @@ void TJUG011F1::bbt_deleteClick()
     if (visit_.PATNUM.isEmpty() || g->currentRow() < 1 || g->cells(15, g->currentRow()).isEmpty())
         return;
     QStringList codes;
+    QString last;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->cells(kJ4Mark, r).isEmpty() && !g->cells(15, r).isEmpty())
+        if (!g->cells(kJ4Mark, r).isEmpty() && !g->cells(15, r).isEmpty()) {
             codes << g->cells(15, r);
+            last = g->cells(15, r) + u' ' + g->cells(2, r);
+        }
     if (codes.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
     if (!ask(QStringLiteral("선택된 소견 자료가 영구히 삭제됩니다.")))
         return;
-    const int n = findings::DeleteWithBackup(visit_, codes);
-    status(QStringLiteral("%1 자료가 처리 되었습니다.").arg(n));
+    if (findings::DeleteWithBackup(visit_, codes) > 0)
+        status(last + QStringLiteral(" 자료가 처리 되었습니다."));
     LoadJudgementGrid(QStringLiteral("ASG04"));
 }
 

@@ -569,6 +569,7 @@ TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
     EXPECT_EQ(count("QVSOCSD", "IMJUDGNT"), 0);
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD FROM IHJUDGMT"), QStringList{"NHL501"});
     EXPECT_EQ(child<QTabWidget>("PageControl2")->tabText(0), "판정현황(1)");
+    EXPECT_EQ(child<QStatusBar>("StatusBar1")->currentMessage(), "NHL501 고지혈증 자료가 처리 되었습니다.");
 
     {
         Answers yes;
