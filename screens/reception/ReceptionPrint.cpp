@@ -14,7 +14,10 @@ QString ShortResidentNo(const QString& resno, const QString& sex, const QString&
     return resno.left(6) + u'-' + resno.mid(6, 1) + u" ("_qs + sex + u'/' + age + u')';
 }
 
-QString FullResidentNo(const QString& resno) { return resno.left(6) + u'-' + resno.mid(6, 7); }
+QString FullResidentNo(const QString& resno)
+{
+    return resno.left(6) + u'-' + resno.mid(6, 7);
+}
 
 QString DateText(const QString& d)
 {
@@ -37,9 +40,15 @@ QString Address(const QString& addrs1, const QString& addrs2)
     return addrs1 + u' ' + addrs2;
 }
 
-QString NameWithNumber(const QString& name, const QString& patnum) { return name + u'(' + patnum + u')'; }
+QString NameWithNumber(const QString& name, const QString& patnum)
+{
+    return name + u'(' + patnum + u')';
+}
 
-QString BarcodeText(const QString& patnum) { return u'*' + patnum + u'*'; }
+QString BarcodeText(const QString& patnum)
+{
+    return u'*' + patnum + u'*';
+}
 
 QString KindText(const QString& pkgcod, const std::function<std::optional<QString>(const QString&)>& kindName)
 {

@@ -1,10 +1,10 @@
 // The desk's print of the reception forms: the visit's data gathered from the
 // desk and the database, handed to the print holder.
-#include "screens/reception/TIMD010F1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "screens/reception/ReceptionPrint.h"
+#include "screens/reception/TIMD010F1.h"
 #include "ui_TIMD010F1.h"
 
 #include <QButtonGroup>

@@ -12,9 +12,8 @@
 
 namespace {
 
-const qvs::DialogRegistrar imd010f2Registration("IMD010F2", [](QWidget* parent) -> QDialog* {
-    return new TIMD010F2(parent);
-});
+const qvs::DialogRegistrar imd010f2Registration("IMD010F2",
+                                                [](QWidget* parent) -> QDialog* { return new TIMD010F2(parent); });
 
 // The administrator account looks at the forms before they print.
 bool imd010f2Previews()
@@ -35,7 +34,10 @@ TIMD010F2::TIMD010F2(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 
 TIMD010F2::~TIMD010F2() = default;
 
-QCheckBox* TIMD010F2::checkBox(const QString& name) const { return findChild<QCheckBox*>(name); }
+QCheckBox* TIMD010F2::checkBox(const QString& name) const
+{
+    return findChild<QCheckBox*>(name);
+}
 
 bool TIMD010F2::event(QEvent* e)
 {

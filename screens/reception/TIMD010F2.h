@@ -4,9 +4,9 @@
 // default printer (the administrator account previews them instead) and closes.
 // Its fields are public: the desk and the bulk reservation fill them (or set
 // the "printData" property) before showing it.
-#include "screens/reception/ReceptionPrint.h"
 #include <QDialog>
 #include <memory>
+#include "screens/reception/ReceptionPrint.h"
 
 namespace Ui {
 class TIMD010F2;

@@ -1,13 +1,13 @@
 #include "screens/reception/TIMD010F2Forms.h"
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
-#include "app/common/ConversionError.h"
-#include "app/common/Utilities.h"
-
-using namespace report;
 
 namespace rprint {
+
+using namespace report;
 
 namespace {
 
@@ -19,11 +19,14 @@ const Font kImd010f2Title = Font::pt(u"굴림체"_qs, 16).setBold().setUnderline
 constexpr double kImd010f2Width = 190;
 constexpr double kImd010f2Height = 277;
 
-QString imd010f2Name(const char* stem, const QString& rep) { return QLatin1String(stem) + rep; }
+QString imd010f2Name(const char* stem, const QString& rep)
+{
+    return QLatin1String(stem) + rep;
+}
 
 // A caption and its value to the right of it.
-Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, double x, double y, double cw,
-                    double vw, const QString& captionName)
+Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, double x, double y, double cw, double vw,
+                    const QString& captionName)
 {
     b.addLabel(captionName, {x, y, cw, 5}, caption);
     return b.addLabel(value, {x + cw, y, vw, 5});
@@ -163,8 +166,8 @@ void imd010f2Questionnaire(Form& f)
     const char* const scaleB[] = {"없음", "가끔", "중간", "자주", "항상"};
     for (int c = 0; c < 5; ++c) {
         const double x = kImd010f2Question + c * kImd010f2Answer;
-        h.addLabel(QStringLiteral("ql_scala11%1").arg(c + 1), {x, 49.5, kImd010f2Answer, 4}, QString::fromUtf8(scaleA[c]),
-                   kImd010f2Small)
+        h.addLabel(QStringLiteral("ql_scala11%1").arg(c + 1), {x, 49.5, kImd010f2Answer, 4},
+                   QString::fromUtf8(scaleA[c]), kImd010f2Small)
             .setAlign(Align::Center);
         h.addLabel(QStringLiteral("ql_scalb11%1").arg(c + 1), {x, 56, kImd010f2Answer, 4}, QString::fromUtf8(scaleB[c]),
                    kImd010f2Small)
@@ -198,8 +201,11 @@ void imd010f2Guide(Form& f)
     const struct {
         const char* caption;
         const char* value;
-    } block[] = {{"수진번호", "ql_patnu12"}, {"주민등록번호", "ql_resno12"}, {"수진자명", "ql_patnm12"},
-                 {"성별/나이", "ql_sexag12"}, {"사업장명", "ql_custn12"}};
+    } block[] = {{"수진번호", "ql_patnu12"},
+                 {"주민등록번호", "ql_resno12"},
+                 {"수진자명", "ql_patnm12"},
+                 {"성별/나이", "ql_sexag12"},
+                 {"사업장명", "ql_custn12"}};
     double y = 16;
     int n = 0;
     for (const auto& c : block) {
@@ -230,17 +236,17 @@ void imd010f2Cytology(Form& f)
         const char* caption;
         const char* value;
         double x, y;
-    } block[] = {{"전표번호", "ql_slipc13", 0, 16}, {"수진번호", "ql_patnu13", 0, 22},
-                 {"수진자명", "ql_patnm13", 0, 28}, {"Sex/Age", "ql_sexag13", 100, 28},
-                 {"의 사 명", "ql_docto13", 0, 34}, {"의뢰일자", "ql_orddt13", 100, 34},
-                 {"분류번호", "ql_class13", 0, 40}, {"병리번호", "ql_pathn13", 100, 16},
-                 {"병명기호", "ql_disea13", 100, 22}};
+    } block[] = {
+        {"전표번호", "ql_slipc13", 0, 16},  {"수진번호", "ql_patnu13", 0, 22},   {"수진자명", "ql_patnm13", 0, 28},
+        {"Sex/Age", "ql_sexag13", 100, 28}, {"의 사 명", "ql_docto13", 0, 34},   {"의뢰일자", "ql_orddt13", 100, 34},
+        {"분류번호", "ql_class13", 0, 40},  {"병리번호", "ql_pathn13", 100, 16}, {"병명기호", "ql_disea13", 100, 22}};
     int n = 0;
     for (const auto& c : block)
         imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 22, 68,
                      QStringLiteral("ql_cap13%1").arg(++n));
     b.addBox(u"ql_histb13"_qs, {0, 48, kImd010f2Width, 70}).setPen(0.2);
-    b.addLabel(u"ql_histt13"_qs, {3, 50, 100, 5}, u"임상소견 및 병력 (Clinical History)"_qs, Font(kImd010f2Text).setBold());
+    b.addLabel(u"ql_histt13"_qs, {3, 50, 100, 5}, u"임상소견 및 병력 (Clinical History)"_qs,
+               Font(kImd010f2Text).setBold());
     const char* const history[] = {"1. 분진 종류 :",
                                    "2. 작업 경력 :          년",
                                    "3. 결핵 치료 경력 :  유 / 무",
@@ -289,11 +295,11 @@ void imd010f2WholeSheet(Form& f)
         const char* caption;
         const char* value;
         double x, y, cw, vw;
-    } block[] = {{"소속지사", "ql_jbgsn15", 0, 28, 24, 40},         {"건강보험증번호", "ql_insun15", 64, 28, 28, 40},
-                 {"전화번호", "ql_telno15", 132, 28, 18, 40},       {"성    명", "ql_pname15", 0, 35, 24, 40},
-                 {"주민등록번호", "ql_resno15", 64, 35, 28, 40},    {"사업장명", "ql_custn15", 0, 42, 24, 68},
-                 {"(사업장기호)", "ql_openn15", 92, 42, 24, 74},    {"주    소", "ql_addrs15", 0, 49, 24, 108},
-                 {"우편번호", "ql_zipcd15", 132, 49, 18, 40},       {"입사일자", "ql_ipsad15", 0, 56, 24, 40},
+    } block[] = {{"소속지사", "ql_jbgsn15", 0, 28, 24, 40},      {"건강보험증번호", "ql_insun15", 64, 28, 28, 40},
+                 {"전화번호", "ql_telno15", 132, 28, 18, 40},    {"성    명", "ql_pname15", 0, 35, 24, 40},
+                 {"주민등록번호", "ql_resno15", 64, 35, 28, 40}, {"사업장명", "ql_custn15", 0, 42, 24, 68},
+                 {"(사업장기호)", "ql_openn15", 92, 42, 24, 74}, {"주    소", "ql_addrs15", 0, 49, 24, 108},
+                 {"우편번호", "ql_zipcd15", 132, 49, 18, 40},    {"입사일자", "ql_ipsad15", 0, 56, 24, 40},
                  {"현작업부서명", "ql_deptn15", 64, 56, 28, 98}};
     int n = 0;
     for (const auto& c : block) {
@@ -306,8 +312,8 @@ void imd010f2WholeSheet(Form& f)
                u"※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"_qs);
 
     // The measurement grid, filled in by hand.
-    const char* const measures[] = {"신장",   "체중",   "시력(좌/우)", "혈압",       "요검사",
-                                    "심전도", "청력",   "구강",        "흉부X-선",   "허리둘레"};
+    const char* const measures[] = {"신장",   "체중", "시력(좌/우)", "혈압",     "요검사",
+                                    "심전도", "청력", "구강",        "흉부X-선", "허리둘레"};
     double y = 74;
     b.addLabel(u"ql_measu15"_qs, {0, y, 60, 5}, u"[ 기 초 검 사 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
     y += 6;
@@ -350,7 +356,10 @@ void imd010f2WholeSheet(Form& f)
     b.addLabel(u"ql_exdat15"_qs, {100, 268, 88, 5}).setAlign(Align::Right);
 }
 
-void imd010f2Set(const Form& f, const char* name, const QString& text) { f.setText(QLatin1String(name), text); }
+void imd010f2Set(const Form& f, const char* name, const QString& text)
+{
+    f.setText(QLatin1String(name), text);
+}
 
 // "M / 45" from the resident number; empty when the examinee was not found or
 // the stored number holds no date of birth, so the guide still prints.

@@ -1,6 +1,7 @@
 // The reception print forms: the derived texts and presets as tables, the
 // filled forms read as page models and as PDF, the holder driven offscreen by
 // object name, and the desk's print over a small visit fixture.
+#include "screens/reception/TIMD010F2.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -10,7 +11,6 @@
 #include "platform/report/Printers.h"
 #include "screens/reception/ReceptionPrint.h"
 #include "screens/reception/TIMD010F1.h"
-#include "screens/reception/TIMD010F2.h"
 #include "screens/reception/TIMD010F2Forms.h"
 #include "support/DbFixture.h"
 
@@ -108,7 +108,10 @@ PrintData sampleData()
     return d;
 }
 
-FormSettings sampleSettings() { return {{}, "직업환경병원", "직업·환경의학센터 검진과", "전화 02-000-0000"}; }
+FormSettings sampleSettings()
+{
+    return {{}, "직업환경병원", "직업·환경의학센터 검진과", "전화 02-000-0000"};
+}
 
 // The laid-out pages of one check box's form.
 report::Document laidOut(const PrintData& d, const QString& checkBox)
@@ -163,14 +166,10 @@ TEST(ReceptionPrintTexts, KindTextNamesBothKindsAndLeavesOutMissingOnes)
         const char* want;
         bool marked;
     } cases[] = {
-        {"P0207", "특수+일반", true},  // characters 4-5 first
-        {"P0902", "일반+배치전", true},
-        {"P09", "배치전", false},       // no second kind: no "+"
-        {"P0955", "배치전", false},     // no code row for "55"
-        {"P5555", "", false},
-        {"P", "", false},
-        {"", "", false},
-        {"P0107", "특수", true},
+        {"P0207", "특수+일반", true},                              // characters 4-5 first
+        {"P0902", "일반+배치전", true}, {"P09", "배치전", false},  // no second kind: no "+"
+        {"P0955", "배치전", false},                                // no code row for "55"
+        {"P5555", "", false},           {"P", "", false},         {"", "", false}, {"P0107", "특수", true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(KindText(c.pkgcod, lookup), QString::fromUtf8(c.want)) << c.pkgcod;
@@ -214,9 +213,9 @@ TEST(ReceptionPrintTexts, PresetsAndReportsOfTheCheckBoxes)
     for (const auto& c : cases)
         EXPECT_EQ(TickedFor(c.kind, c.form, c.sputum, c.urine), c.want) << c.kind << c.form;
 
-    EXPECT_EQ(PrintOrder(), (QStringList{"cbx_print11", "cbx_print12", "cbx_print14", "cbx_print13", "cbx_print15",
-                                         "cbx_print17", "cbx_print18", "cbx_print19", "cbx_print20", "cbx_print30",
-                                         "cbx_print31"}));
+    EXPECT_EQ(PrintOrder(),
+              (QStringList{"cbx_print11", "cbx_print12", "cbx_print14", "cbx_print13", "cbx_print15", "cbx_print17",
+                           "cbx_print18", "cbx_print19", "cbx_print20", "cbx_print30", "cbx_print31"}));
     EXPECT_EQ(ReportFor("cbx_print17", "A"), "QuickRep10");
     EXPECT_EQ(ReportFor("cbx_print17", "1"), "QuickRep2");
     EXPECT_EQ(ReportFor("cbx_print30", "A"), "QuickRep13");
@@ -238,10 +237,14 @@ TEST(ReceptionPrintForms, OmrSheetHoldsTheVisitAndItsBarcode)
     EXPECT_GT(bar->bars.first().height(), 10);  // 35 pt of bars, about 12 mm
     const struct {
         const char *name, *want;
-    } fields[] = {{"ql_patnm16", "김수진(P1234567)"}, {"ql_resno16", "800101-1 (M/44)"},
-                  {"ql_ipsad16", "2020-01-02"},       {"ql_orddt16", "2024-03-15"},
-                  {"ql_telno16", "010-1234-5678"},    {"ql_addrs16", "서울시 중구 1번지"},
-                  {"ql_exm161", "●"},                 {"qr_pkgnm16", "일반검진, 특수검진(소음)"}};
+    } fields[] = {{"ql_patnm16", "김수진(P1234567)"},
+                  {"ql_resno16", "800101-1 (M/44)"},
+                  {"ql_ipsad16", "2020-01-02"},
+                  {"ql_orddt16", "2024-03-15"},
+                  {"ql_telno16", "010-1234-5678"},
+                  {"ql_addrs16", "서울시 중구 1번지"},
+                  {"ql_exm161", "●"},
+                  {"qr_pkgnm16", "일반검진, 특수검진(소음)"}};
     for (const auto& f : fields)
         EXPECT_EQ(textOf(p, f.name), QString::fromUtf8(f.want)) << f.name;
     EXPECT_EQ(p.first("ql_exm162"), nullptr);
@@ -406,7 +409,8 @@ TEST(ReceptionPrintForms, PdfOfTheOmrSheetAndTheGuideReadsBack)
     };
     QString guide = pdfText({"-layout"});
     guide.remove(QRegularExpression("[\\s\\x{1}-\\x{1f}]"));
-    for (const char* want : {"원내건강검진안내서", "***가셔야할장소***", "□채혈실", "□방사선실", "수납필", "직업환경병원"})
+    for (const char* want :
+         {"원내건강검진안내서", "***가셔야할장소***", "□채혈실", "□방사선실", "수납필", "직업환경병원"})
         EXPECT_TRUE(guide.contains(QString::fromUtf8(want))) << want;
     const QString html = pdfText({"-bbox"});
     const QRegularExpression word(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>P1234567</word>)re");
@@ -430,9 +434,9 @@ class PrintTest : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMOCODET", "IMEXAMAT", "IMEXAMMT", "QVSITEMT",
-                "IMRESVPT", "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT",
-                "IMOITEMT", "IMPOLL1T", "IMMEMOMT"};
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMOCODET", "IMEXAMAT", "IMEXAMMT",
+                "QVSITEMT", "IMRESVPT", "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT",
+                "IMPAKGDT", "IMPAKGMT", "IMOITEMT", "IMPOLL1T", "IMMEMOMT"};
     }
     void SetUp() override
     {
@@ -442,12 +446,23 @@ protected:
         resetTestSettings();
         today = QDate::currentDate().toString("yyyyMMdd");
         year = QString::number(QDate::currentDate().year());
-        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김수진"},
-                         {"IPSADT", "20200102"}, {"DEPTNM", "생산부"}, {"ZIPCOD", "123456"},
-                         {"ADDRS1", "서울시 중구"}, {"ADDRS2", "1번지"}, {"TELNO1", "02-123-4567"},
-                         {"TELNO2", "010-1234-5678"}, {"PROGNM", "도장"}});
-        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"OPENNO", "S123"},
-                         {"JBGSNM", "중부지사"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P1"},
+                         {"RESNO", "8001011234567"},
+                         {"PATNME", "김수진"},
+                         {"IPSADT", "20200102"},
+                         {"DEPTNM", "생산부"},
+                         {"ZIPCOD", "123456"},
+                         {"ADDRS1", "서울시 중구"},
+                         {"ADDRS2", "1번지"},
+                         {"TELNO1", "02-123-4567"},
+                         {"TELNO2", "010-1234-5678"},
+                         {"PROGNM", "도장"}});
+        put("IMCUSTMT", {{"CUSTCD", "C1"},
+                         {"CUSTYP", "1"},
+                         {"CUSTNM", "한국상사"},
+                         {"OPENNO", "S123"},
+                         {"JBGSNM", "중부지사"},
+                         {"USETYP", "Y"}});
         code("KND", "07", "특수검진");
         code("KND", "09", "배치전검진");
         code("KND", "01", "일반검진");
@@ -461,15 +476,29 @@ protected:
         put("IMMEMOMT", {{"GRPCOD", "RSV"}, {"REMARK", "검진 전날 저녁 9시 이후 금식"}});
         for (const auto& [pkg, name] : {std::pair{"P09A", "배치전 소음"}, std::pair{"P01A", "일반 기본"}}) {
             put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"PKGNME", name}, {"ORDTYP", "1"}});
-            put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
-                             {"EXMKND", "09"}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"PKGNME", name},
-                             {"PKGTYP", pkg == std::string("P09A") ? "09" : "01"}, {"ORDDAT", today},
+            put("IMRESVPT", {{"PATNUM", "P1"},
+                             {"EXMDAT", today},
+                             {"EXMSBK", "1"},
+                             {"EXMTYP", "A"},
+                             {"EXMKND", "09"},
+                             {"EXMSEQ", "1"},
+                             {"PKGCOD", pkg},
+                             {"PKGNME", name},
+                             {"PKGTYP", pkg == std::string("P09A") ? "09" : "01"},
+                             {"ORDDAT", today},
                              {"EXAMYY", year}});
         }
         for (const auto& [que, text] : {std::pair{"Q1", "귀가 울린다"}, std::pair{"Q2", "잘 안 들린다"}})
-            put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
-                             {"EXMKND", "09"}, {"EXMSEQ", "1"}, {"ORDDAT", today}, {"QUECOD", que},
-                             {"QUENME", text}, {"QUEVAL", "3"}});
+            put("IMPOLL1T", {{"PATNUM", "P1"},
+                             {"EXMDAT", today},
+                             {"EXMSBK", "1"},
+                             {"EXMTYP", "A"},
+                             {"EXMKND", "09"},
+                             {"EXMSEQ", "1"},
+                             {"ORDDAT", today},
+                             {"QUECOD", que},
+                             {"QUENME", text},
+                             {"QUEVAL", "3"}});
         item("B1", 1);
         item("E1", 2);
         put("IMOCODET", {{"GRPCOD", "MNT"}, {"DTLCOD", "M01"}, {"DTLCD2", "B1"}, {"USETYP", "Y"}});
@@ -482,16 +511,37 @@ protected:
     }
     void item(const char* exmcod, int ordnum, const char* usetyp = "Y")
     {
-        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "09"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"ORDNUM", QString::number(ordnum)},
-                         {"EXMCOD", exmcod}, {"USETYP", usetyp}, {"EXAMYY", year}});
+        put("IMEXAMMT", {{"PATNUM", "P1"},
+                         {"EXMDAT", today},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "09"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", today},
+                         {"ORDNUM", QString::number(ordnum)},
+                         {"EXMCOD", exmcod},
+                         {"USETYP", usetyp},
+                         {"EXAMYY", year}});
     }
     void visit()
     {
-        put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "09"},
-                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "B"}, {"CUSTCD", "C1"},
-                         {"PKGCOD", "P0907"}, {"PKGAMT", "30000"}, {"CSTAMT", "30000"},
-                         {"INSAMT", "0"}, {"PADAMT", "0"}, {"CADAMT", "0"}, {"IADAMT", "0"}, {"EXAMYY", year},
+        put("IMRESVMT", {{"PATNUM", "P1"},
+                         {"EXMDAT", today},
+                         {"EXMSBK", "1"},
+                         {"EXMTYP", "A"},
+                         {"EXMKND", "09"},
+                         {"EXMSEQ", "1"},
+                         {"ORDDAT", today},
+                         {"STATUS", "B"},
+                         {"CUSTCD", "C1"},
+                         {"PKGCOD", "P0907"},
+                         {"PKGAMT", "30000"},
+                         {"CSTAMT", "30000"},
+                         {"INSAMT", "0"},
+                         {"PADAMT", "0"},
+                         {"CADAMT", "0"},
+                         {"IADAMT", "0"},
+                         {"EXAMYY", year},
                          {"INSUNO", "12345678901"}});
     }
     PrintData keyed() const
