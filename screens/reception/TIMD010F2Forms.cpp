@@ -564,11 +564,10 @@ Document LayoutChosen(Form& f, const QString& checkBox, const PrintData& d)
     if (!c.item.isEmpty()) {
         imd010f2Set(f, "ql_testl13", c.testLine);
         imd010f2Set(f, "ql_speci13", c.specimenLine);
+        // Both requests share the report: the codes of one never stay on the other.
         const CytologyCodes codes = FindCytology(d, c.item);
-        if (codes.found) {
-            imd010f2Set(f, "ql_slipc13", codes.slip);
-            imd010f2Set(f, "ql_class13", codes.source);
-        }
+        imd010f2Set(f, "ql_slipc13", codes.slip);
+        imd010f2Set(f, "ql_class13", codes.source);
     }
     return layout(f.report(rep));
 }

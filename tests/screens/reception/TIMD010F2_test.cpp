@@ -623,10 +623,9 @@ TEST_P(PrintTest, CytologyItemsTickTheirRequestsAndFillSlipAndClass)
     EXPECT_EQ(textOf(sputum, "ql_docto13"), "이의사");
     EXPECT_EQ(textOf(sputum, "ql_rslt135"), "5. 기타 (                    )");
 
-    // The urine item is not ordered: its request prints without slip and class.
-    auto g = MakeReceptionForms();
-    FillReceptionForms(*g, d, sampleSettings());
-    const report::Page urine = LayoutChosen(*g, "cbx_print31", d).pages.value(0);
+    // The urine item is not ordered: its request, laid out next from the same
+    // form as in one print, carries no slip or class of the sputum request.
+    const report::Page urine = LayoutChosen(*f, "cbx_print31", d).pages.value(0);
     EXPECT_EQ(textOf(urine, "ql_testl13"), "⊙ Aspiration Cytology");
     EXPECT_EQ(textOf(urine, "ql_speci13"), "⊙ Urine(Voiding)");
     EXPECT_EQ(urine.first("ql_slipc13"), nullptr);
