@@ -86,6 +86,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_patnoClick);
     connect(ui->bbt_clear, &QPushButton::clicked, this, &TIMD010F1::bbt_clearClick);
     connect(ui->bbt_remark, &QPushButton::clicked, this, &TIMD010F1::bbt_remarkClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD010F1::PrintVisit);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_newpat, &QPushButton::clicked, this, [this] { openDialog("IMD011F1"); });
     connect(ui->bbt_daylst, &QPushButton::clicked, this, [this] { openDialog("IMD021F1"); });

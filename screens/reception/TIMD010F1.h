@@ -39,6 +39,9 @@ public:
     void LoadDaySummary(const QString& date);
     void FullRefresh();
     void VisitListRefresh();
+    // Gathers the loaded visit's print data and shows the print holder of the
+    // reception forms (TIMD010F1Print.cpp).
+    void PrintVisit();
 
 public slots:
     void bbt_SelectClick();
