@@ -43,7 +43,14 @@ static double deskNumber(const QString& t)
     const double v = t.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
-static QString deskMoney(double v) { return QLocale(QLocale::C).toString(qint64(v)); }
+// Whole won with "," between groups of three digits; a negative amount keeps
+// its sign in front of the digits ("-3,000", not "-,3000").
+static QString deskMoney(double v)
+{
+    const qint64 n = qint64(v);
+    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
 
 // A hand-over value for a dialog or screen: into its control of that name (a
 // date edit takes "YYYYMMDD"), else into a property of that name.
@@ -435,6 +442,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
 {
     TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = text;
