@@ -306,18 +306,17 @@ QStringList OlderGradeBoxes(const QList<JudgementLine>& lines)
     if (lines.isEmpty())
         return {QStringLiteral("a")};
     QStringList out;
-    auto any = [&](std::initializer_list<const char*> types) {
+    auto any = [&](const QStringList& types) {
         for (const JudgementLine& l : lines)
-            for (const char* t : types)
-                if (l.JUGTYP == QLatin1String(t))
-                    return true;
+            if (types.contains(l.JUGTYP))
+                return true;
         return false;
     };
-    const std::pair<std::initializer_list<const char*>, const char*> boxes[] = {
+    const QList<QPair<QStringList, QString>> boxes = {
         {{"A"}, "a"}, {{"B"}, "b"}, {{"C"}, "c"}, {{"R1", "D2"}, "r1"}, {{"R2"}, "r2"}, {{"D1"}, "d1"}, {{"D2"}, "d2"}};
     for (const auto& [types, name] : boxes)
         if (any(types))
-            out << QLatin1String(name);
+            out << name;
     return out;
 }
 
