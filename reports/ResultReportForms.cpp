@@ -1,6 +1,7 @@
 #include "reports/ResultReportForms.h"
 
 #include "platform/core/Settings.h"
+#include "reports/NoticeForms.h"
 
 namespace resultreport {
 
@@ -475,6 +476,7 @@ std::unique_ptr<Form> MakeResultReportForm(Layout layout)
         {"QuickRep13", {QStringLiteral("QRImage10"), QStringLiteral("QRImage20")}}};
     for (const auto& [rep, images] : logos)
         prnLogo(f->report(QLatin1String(rep)), images);
+    AddNoticeElements(*f, layout);
     return f;
 }
 

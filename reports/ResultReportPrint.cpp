@@ -15,6 +15,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "reports/ResultReportForms.h"
+#include "reports/ResultNotices.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -112,7 +113,8 @@ void prn020TableRow(const Form& f, const QString& memo, const QStringList& cells
 
 }  // namespace
 
-ResultReportPrint::ResultReportPrint(PrintOptions options) : opt_(std::move(options))
+ResultReportPrint::ResultReportPrint(PrintOptions options)
+    : opt_(std::move(options)), ownBlocks_(std::make_unique<ResultNotices>()), blocks_(ownBlocks_.get())
 {
     send_ = [this](const report::Document& doc, const VisitValues& v) {
         report::Output out;
@@ -159,6 +161,8 @@ void ResultReportPrint::begin()
         run_.workplaceName = opt_.overrideName;
     }
     run_.workplace = prn020ReadWorkplace(code);
+    if (blocks_)
+        blocks_->beginRun(opt_);
 }
 
 VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) const
@@ -691,14 +695,14 @@ VisitPages ResultReportPrint::fill(const VisitValues& v) const
             out.noticePages = true;
             if (v.EXMSEQ == u"1") {
                 if (blocks_) {
-                    blocks_->firstRoundNotice(f, v, opt_);
+                    blocks_->firstRoundNotice(f, v, opt_, run_);
                     if (HasAnyKind(v.visitPackageCode, {QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("07")}))
-                        blocks_->appraisal(f, v, opt_);
+                        blocks_->appraisal(f, v, opt_, run_);
                 }
             } else {
                 fillSecondRoundHeader(f, v);
                 if (blocks_)
-                    blocks_->secondRoundBlocks(f, v, opt_);
+                    blocks_->secondRoundBlocks(f, v, opt_, run_);
             }
         }
         if (opt_.layout == Layout::Current && opt_.printKind == 1)

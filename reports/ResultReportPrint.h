@@ -71,17 +71,20 @@ struct VisitValues {
     QString examDateLong, judgeDateLong, noticeDateLong;
 };
 
+
 // The blocks that other parts of the report fill on the notice and appraisal
 // pages; each is called where its pages come in the row's order.
 class NoticeBlocks {
 public:
     virtual ~NoticeBlocks() = default;
+    // Once per run, before the rows (tables the blocks read once).
+    virtual void beginRun(const PrintOptions&) {}
     // Result blocks of the second-round notice (QuickRep10 or QuickRep13), after its header.
-    virtual void secondRoundBlocks(report::Form&, const VisitValues&, const PrintOptions&) {}
+    virtual void secondRoundBlocks(report::Form&, const VisitValues&, const PrintOptions&, const RunValues&) {}
     // The first-round notice pages (QuickRep1, 2, 3, 9).
-    virtual void firstRoundNotice(report::Form&, const VisitValues&, const PrintOptions&) {}
+    virtual void firstRoundNotice(report::Form&, const VisitValues&, const PrintOptions&, const RunValues&) {}
     // The appraisal pages (QuickRep12, 14) of a first-round general or life-transition visit.
-    virtual void appraisal(report::Form&, const VisitValues&, const PrintOptions&) {}
+    virtual void appraisal(report::Form&, const VisitValues&, const PrintOptions&, const RunValues&) {}
 };
 
 // One visit's filled pages and the choice of those to output.
@@ -126,6 +129,7 @@ public:
     // Outputs the chosen pages; the default sends them to the preview or the printer.
     using Sender = std::function<report::OutputResult(const report::Document&, const VisitValues&)>;
     void setSender(Sender s) { send_ = std::move(s); }
+    // The notice blocks; the result notices of the report unless set.
     void setBlocks(NoticeBlocks* blocks) { blocks_ = blocks; }
     // After each marked row: the progress text.
     void setProgress(std::function<void(const QString&)> p) { progress_ = std::move(p); }
@@ -145,6 +149,7 @@ private:
     PrintOptions opt_;
     RunValues run_;
     Sender send_;
+    std::unique_ptr<NoticeBlocks> ownBlocks_;
     NoticeBlocks* blocks_ = nullptr;
     std::function<void(const QString&)> progress_;
 };

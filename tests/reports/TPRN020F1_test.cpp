@@ -61,7 +61,8 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
-                "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT", "IMJUDG7T"};
+                "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT", "IMJUDG7T",
+                "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T"};
     }
     void SetUp() override
     {
@@ -320,6 +321,7 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     EXPECT_EQ(printers_.jobs.size(), 1);
 
     // No printer: nothing stamped, the failure told and the rows named.
+    messages_.clear();
     printers_.none = true;
     markRows(w, std::max(p1, p2), std::max(p1, p2));
     QMetaObject::invokeMethod(w, "bbt_printClick");
