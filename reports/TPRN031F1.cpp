@@ -218,7 +218,7 @@ void TPRN031F1::ResetCodeGrids()
 {
     for (int i = 0; i < 4; ++i) {
         prn031Clear(codes_[i], 2);
-        codes_[i]->setCells(CcName, 0, QLatin1String(kPrn031Captions[i]) + QStringLiteral("(0)"));
+        codes_[i]->setCells(CcName, 0, QString::fromUtf8(kPrn031Captions[i]) + QStringLiteral("(0)"));
     }
 }
 
@@ -363,7 +363,7 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
     const QString jugcod = lines_->cells(LcJugcod, std::max(lines_->currentRow(), 0)).trimmed();
     const LineKey& l = line_;
     prn031Clear(g, 0);
-    const QString caption = QLatin1String(kPrn031Captions[i]);
+    const QString caption = QString::fromUtf8(kPrn031Captions[i]);
     g->setCells(CcName, 0, caption + QStringLiteral("(0)"));
     RIMJUDGNT r;
     int n = -1;
