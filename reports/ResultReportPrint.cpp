@@ -749,19 +749,13 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
             for (const QString& name : pages.pages)
                 reports << &pages.form->report(name);
             const report::Document doc = report::layout(reports);
-            const report::OutputResult out = send_(doc, v);
-            for (const report::Problem& p : out.problems)
-                problems.insert(p.text());
-            if (out.reachedPrinter()) {
-                RIMRESVMT().UpdatePrinted(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                          ReplaceChar(v.noticeDate, QStringLiteral("-"), QString()));
-                ++result.stamped;
-            } else if (out.outcome == report::Outcome::PreviewedOnly) {
-                reason = QStringLiteral("미리보기만 함");
-            } else {
-                reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
-                result.error = out.error.isEmpty() ? reason : out.error;
-            }
+            QStringList seen;
+            StampIfPrinted(send_(doc, v),
+                           {v.gridRow, v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.patientName,
+                            v.noticeDate},
+                           result, seen);
+            for (const QString& p : seen)
+                problems.insert(p);
         }
         if (!reason.isEmpty())
             result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.patientName, reason};
@@ -772,6 +766,27 @@ RunResult ResultReportPrint::print(const QList<QStringList>& rows)
     result.problems = QStringList(problems.begin(), problems.end());
     result.problems.sort();
     return result;
+}
+
+void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunResult& result, QStringList& problems)
+{
+    for (const report::Problem& p : out.problems)
+        if (!problems.contains(p.text()))
+            problems << p.text();
+    QString reason;
+    if (out.reachedPrinter()) {
+        RIMRESVMT().UpdatePrinted(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                  ReplaceChar(v.noticeDate, QStringLiteral("-"), QString()));
+        ++result.stamped;
+        return;
+    }
+    if (out.outcome == report::Outcome::PreviewedOnly) {
+        reason = QStringLiteral("미리보기만 함");
+    } else {
+        reason = out.outcome == report::Outcome::Cancelled ? QStringLiteral("인쇄 취소") : QStringLiteral("인쇄 실패");
+        result.error = out.error.isEmpty() ? reason : out.error;
+    }
+    result.unstamped << UnstampedRow{v.gridRow, v.PATNUM, v.name, reason};
 }
 
 QString RunMessage(const RunResult& r)

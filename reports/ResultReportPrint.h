@@ -154,6 +154,20 @@ private:
     std::function<void(const QString&)> progress_;
 };
 
+// The visit an output belongs to, as the stamp and the run's message name it.
+struct StampTarget {
+    int gridRow = 0;
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, name;
+    QString noticeDate;  // "YYYY-MM-DD"
+};
+
+// After the output of one visit: stamps PRNDAT/PRNTID only when the pages reached
+// a printer, and records in `result` the stamp, or the reason the row stayed
+// unstamped (a preview closed without printing), or the failure that ends the
+// run; the output's problems are collected in `problems`.
+void StampIfPrinted(const report::OutputResult& out, const StampTarget& visit, RunResult& result,
+                    QStringList& problems);
+
 // The one message after a run: the rows left unstamped with their reason, and
 // what did not print as designed; empty when there is nothing to tell.
 QString RunMessage(const RunResult& r);
