@@ -350,3 +350,27 @@ EventResult RecordCardEvent(const CardEvent& e)
 }
 
 }  // namespace pay
+
+#include <QMessageBox>
+
+namespace pay {
+
+namespace {
+std::function<bool(const QString&)>& payAnswerer()
+{
+    static std::function<bool(const QString&)> a;
+    return a;
+}
+}  // namespace
+
+bool Ask(QWidget* parent, const QString& question)
+{
+    if (payAnswerer())
+        return payAnswerer()(question);
+    return QMessageBox::warning(parent, QStringLiteral("확인"), question, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+void setAnswerer(std::function<bool(const QString&)> answerer) { payAnswerer() = std::move(answerer); }
+
+}  // namespace pay

@@ -6,6 +6,7 @@
 #include "app/card/CardRequest.h"
 
 #include <QHash>
+#include <functional>
 #include <QString>
 
 namespace pay {
@@ -81,5 +82,16 @@ EventResult RecordCardEvent(const CardEvent& e);
 extern const char* const kCancelledReceipt;
 extern const char* const kMissingReceipt;
 extern const char* const kClosedReceipt;
+
+}  // namespace pay
+
+class QWidget;
+
+namespace pay {
+
+// The warning question with Yes and No of the payment screens; a test installs
+// an answerer instead of the modal box (an empty one restores the box).
+bool Ask(QWidget* parent, const QString& question);
+void setAnswerer(std::function<bool(const QString& question)> answerer);
 
 }  // namespace pay
