@@ -65,7 +65,7 @@ protected:
         for (const auto& [col, value] : more)
             exec("QVSOCSD", QStringLiteral("UPDATE IMRECEMT SET %1 = :V WHERE PATNUM = :P AND RECNUM = :N")
                                 .arg(QLatin1String(col)),
-                 {{"V", db::Value::fromText(value)}, {"P", db::Value::fromText(QString::fromLatin1(patnum))},
+                 {{"V", QByteArray(col).endsWith("AMT") ? db::Value::fromNumber(value.toDouble()) : db::Value::fromText(value)}, {"P", db::Value::fromText(QString::fromLatin1(patnum))},
                   {"N", db::Value::fromNumber(QString::fromLatin1(number).toInt())}});
     }
     // One value of the receipt or of a charge row.
