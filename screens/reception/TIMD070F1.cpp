@@ -67,6 +67,19 @@ void imd070Align(StringGrid* g, int row, int centredTo, int rightFrom, int right
         }
 }
 
+// A cell of the period list, aligned as its column: 0 to 6, 9 and 10 centred, 7 and 8 right.
+void imd070Put(StringGrid* g, int col, int row, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    auto* it = new QTableWidgetItem(text);
+    if (col <= 6 || col == 9 || col == 10)
+        it->setTextAlignment(Qt::AlignCenter);
+    else if (col <= 8)
+        it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    g->setItem(row, col, it);
+}
+
 // Empties every cell below the heading; the row count stays.
 void imd070Empty(StringGrid* g)
 {
@@ -284,7 +297,8 @@ void TIMD070F1::bbt_SelectClick()
         return;
     }
 
-    imd070Empty(grid3_);
+    grid3_->setRowCount(1);  // drops the old rows at once instead of emptying each cell
+    grid3_->setRowCount(2);
     grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     RIMMAGAMT r;
@@ -298,6 +312,8 @@ void TIMD070F1::bbt_SelectClick()
         AdvStringGrid3Click();
         return;
     }
+    // A year holds tens of thousands of rows: the grid repaints once, after the fill.
+    grid3_->setUpdatesEnabled(false);
     grid3_->setRowCount(n + 4);
     grid3_->setCells(3, 0, QStringLiteral("주민번호(%1)").arg(n + 4));
     qint64 cas = 0, car = 0;
@@ -309,26 +325,27 @@ void TIMD070F1::bbt_SelectClick()
         car += b;
         const bool cashRow = !r.CASAMT[i].isEmpty() && a != 0;
         const bool cardRow = !cashRow && !r.CARAMT[i].isEmpty() && b != 0;
-        grid3_->setCells(0, row, QString::number(row));
+        // Items made with their alignment: a year's list is tens of thousands of rows.
+        auto put = [this, row](int col, const QString& text) { imd070Put(grid3_, col, row, text); };
+        put(0, QString::number(row));
         if (r.RECDAT[i] != lastDay)
-            grid3_->setCells(1, row, desk::ListDate(r.RECDAT[i]));
+            put(1, desk::ListDate(r.RECDAT[i]));
         lastDay = r.RECDAT[i];
-        grid3_->setCells(2, row, pay::PackageKindNames(r.PKGCOD[i], knd));
-        grid3_->setCells(3, row, imd070Resno(r.RESNO[i]));
-        grid3_->setCells(4, row, r.PATNUM[i]);
-        grid3_->setCells(5, row, r.PATNME[i]);
-        grid3_->setCells(6, row, desk::ListDate(r.ORDDAT[i]));
-        grid3_->setCells(7, row, cashRow ? pay::Commas(a) : cardRow ? pay::Commas(b) : QString());
-        grid3_->setCells(9, row, cashRow ? QStringLiteral("현금") : cardRow ? QStringLiteral("카드") : QString());
-        grid3_->setCells(10, row, pay::AfterSecondDot(r.EDITIP[i]));
-        grid3_->setCells(14, row, r.ORDDAT[i]);
+        put(2, pay::PackageKindNames(r.PKGCOD[i], knd));
+        put(3, imd070Resno(r.RESNO[i]));
+        put(4, r.PATNUM[i]);
+        put(5, r.PATNME[i]);
+        put(6, desk::ListDate(r.ORDDAT[i]));
+        put(7, cashRow ? pay::Commas(a) : cardRow ? pay::Commas(b) : QString());
+        put(9, cashRow ? QStringLiteral("현금") : cardRow ? QStringLiteral("카드") : QString());
+        put(10, pay::AfterSecondDot(r.EDITIP[i]));
+        put(14, r.ORDDAT[i]);
         const QString key[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
                                r.ORDDT2[i], r.ORDNUM[i], r.RECDAT[i]};
         for (int c = 0; c < 9; ++c)
-            grid3_->setCells(15 + c, row, key[c]);
-        grid3_->setCells(24, row, cashRow ? pay::Commas(a) : QString());
-        grid3_->setCells(25, row, cardRow ? pay::Commas(b) : QString());
-        imd070Align(grid3_, row, 6, 7, 8, 9);
+            put(15 + c, key[c]);
+        put(24, cashRow ? pay::Commas(a) : QString());
+        put(25, cardRow ? pay::Commas(b) : QString());
     }
     const QString names[] = {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("합계")};
     const qint64 sums[] = {cas, car, cas + car};
@@ -337,6 +354,7 @@ void TIMD070F1::bbt_SelectClick()
         grid3_->setCells(7, n + 1 + k, pay::Commas(sums[k]));
         imd070Align(grid3_, n + 1 + k, 6, 7, 8, 9);
     }
+    grid3_->setUpdatesEnabled(true);
     ui->pn_casamt->setText(pay::Commas(cas));
     ui->pn_caram2->setText(pay::Commas(car));
     ui->pn_totamt->setText(pay::Commas(cas + car));
