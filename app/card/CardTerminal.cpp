@@ -1,0 +1,146 @@
+#include "app/card/CardTerminal.h"
+
+#include "platform/core/Config.h"
+#include "platform/text/Cp949.h"
+
+#include <QTcpSocket>
+
+namespace card {
+
+namespace {
+
+std::shared_ptr<Terminal>& cardInstalled()
+{
+    static std::shared_ptr<Terminal> t;
+    return t;
+}
+
+}  // namespace
+
+TerminalSettings TerminalSettings::fromConfig()
+{
+    TerminalSettings s;
+    s.host = qvs::Config::value(QStringLiteral("Card/VanHost")).trimmed();
+    s.port = qvs::Config::value(QStringLiteral("Card/VanPort")).trimmed().toInt();
+    s.terminalId = qvs::Config::value(QStringLiteral("Card/TerminalId")).trimmed();
+    const int t = qvs::Config::value(QStringLiteral("Card/TimeoutSeconds")).toInt();
+    if (t > 0)
+        s.timeoutMs = t * 1000;
+    return s;
+}
+
+std::shared_ptr<Terminal> currentTerminal()
+{
+    if (cardInstalled())
+        return cardInstalled();
+    TerminalSettings s = TerminalSettings::fromConfig();
+    if (!s.configured())
+        return nullptr;
+    return std::make_shared<VanTerminal>(std::move(s));
+}
+
+void installTerminal(std::shared_ptr<Terminal> terminal) { cardInstalled() = std::move(terminal); }
+
+// ---- VAN over TCP ----
+
+void VanTerminal::open() { open_ = true; }
+
+void VanTerminal::captureSignature(qint64, const QByteArray&)
+{
+    if (!open_)
+        throw TerminalError(QStringLiteral("카드 단말기가 열려 있지 않습니다."));
+}
+
+QByteArray VanTerminal::send(const QByteArray& request)
+{
+    QTcpSocket socket;
+    socket.connectToHost(settings_.host, quint16(settings_.port));
+    if (!socket.waitForConnected(settings_.timeoutMs))
+        throw TerminalError(QStringLiteral("카드 VAN %1:%2 에 연결할 수 없습니다. (%3)")
+                                .arg(settings_.host)
+                                .arg(settings_.port)
+                                .arg(socket.errorString()));
+    socket.write(request);
+    if (!socket.waitForBytesWritten(settings_.timeoutMs))
+        throw TerminalError(QStringLiteral("카드 VAN 으로 요청을 보내지 못했습니다. (%1)").arg(socket.errorString()));
+    QByteArray reply;
+    while (socket.state() == QAbstractSocket::ConnectedState) {
+        if (!socket.waitForReadyRead(settings_.timeoutMs)) {
+            if (socket.state() == QAbstractSocket::ConnectedState && socket.error() == QAbstractSocket::SocketTimeoutError)
+                throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));
+            break;
+        }
+        reply += socket.readAll();
+    }
+    reply += socket.readAll();
+    if (reply.isEmpty())
+        throw TerminalError(QStringLiteral("카드 VAN 의 응답이 비어 있습니다."));
+    return reply;
+}
+
+void VanTerminal::close() { open_ = false; }
+
+// ---- Fake ----
+
+void FakeTerminal::maybeFail(const QString& call)
+{
+    for (int i = 0; i < failures_.size(); ++i)
+        if (failures_[i].first == call) {
+            const QString m = failures_[i].second;
+            failures_.removeAt(i);
+            throw TerminalError(m);
+        }
+}
+
+void FakeTerminal::open()
+{
+    calls << QStringLiteral("open");
+    maybeFail(QStringLiteral("open"));
+}
+
+void FakeTerminal::captureSignature(qint64 amount, const QByteArray&)
+{
+    calls << QStringLiteral("signature %1").arg(amount);
+    maybeFail(QStringLiteral("signature"));
+}
+
+QByteArray FakeTerminal::send(const QByteArray& request)
+{
+    calls << QStringLiteral("send");
+    requests << request;
+    if (script_.isEmpty())
+        throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));
+    const Scripted s = script_.takeFirst();
+    if (s.step == Step::Fail)
+        throw TerminalError(s.failure);
+    return s.reply;
+}
+
+void FakeTerminal::close()
+{
+    calls << QStringLiteral("close");
+    maybeFail(QStringLiteral("close"));
+}
+
+QByteArray FormatReply(const ReplyFields& f)
+{
+    QByteArray r(330, ' ');
+    auto put = [&r](int pos, int width, const QString& v) {
+        const QByteArray b = cp949::encode(cp949::leftBytes(v, width));
+        r.replace(pos - 1, b.size(), b);
+    };
+    put(1, 8, QStringLiteral("R1=A40  "));
+    put(9, 4, f.ANSCOD);
+    put(13, 3, f.MEIPCD);
+    put(16, 4, f.MEIPNO);
+    put(20, 13, f.CARDAT13);
+    put(45, 12, f.CARDAP);
+    put(92, 14, f.CARDNM);
+    put(106, 15, f.GAMGNO);
+    put(121, 14, f.MEIPNM);
+    put(151, 31, f.ANSMSG);
+    put(312, 12, f.VANSEQ);
+    return r;
+}
+
+}  // namespace card

@@ -1,0 +1,109 @@
+#pragma once
+// The card terminal: signature pad and card reader whose link also carries one
+// request at a time to the card VAN and brings back its reply. The dialogs talk
+// to this interface only; the program uses the VAN of the configuration file,
+// tests install a fake. Every failure is a TerminalError; card data never
+// appear in its message.
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace card {
+
+class TerminalError : public std::runtime_error {
+public:
+    explicit TerminalError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+class Terminal {
+public:
+    virtual ~Terminal() = default;
+    // The terminal identifier (7 digits) the requests carry.
+    virtual QString terminalId() const = 0;
+    // (Re)opens the link and readies the signature pad.
+    virtual void open() = 0;
+    // Shows the amount and takes the examinee's signature for the request.
+    virtual void captureSignature(qint64 amount, const QByteArray& request) = 0;
+    // Sends the request to the VAN and returns its whole reply.
+    virtual QByteArray send(const QByteArray& request) = 0;
+    // Ends the request and closes the link.
+    virtual void close() = 0;
+};
+
+// VanHost, VanPort and TerminalId of section [Card] of the configuration file.
+struct TerminalSettings {
+    QString host;
+    int port = 0;
+    QString terminalId;
+    int timeoutMs = 30000;
+
+    bool configured() const { return !host.isEmpty() && port > 0; }
+    static TerminalSettings fromConfig();
+};
+
+// The VAN reached over TCP at the configured host and port: one connection per
+// request, the reply read until the VAN closes it.
+class VanTerminal : public Terminal {
+public:
+    explicit VanTerminal(TerminalSettings settings) : settings_(std::move(settings)) {}
+    QString terminalId() const override { return settings_.terminalId; }
+    void open() override;
+    void captureSignature(qint64 amount, const QByteArray& request) override;
+    QByteArray send(const QByteArray& request) override;
+    void close() override;
+
+private:
+    TerminalSettings settings_;
+    bool open_ = false;
+};
+
+// The terminal the dialogs use: the one installed (tests), else the configured
+// VAN; null when no VAN is configured.
+std::shared_ptr<Terminal> currentTerminal();
+void installTerminal(std::shared_ptr<Terminal> terminal);
+
+// A local terminal with scripted replies, recording each call and request.
+class FakeTerminal : public Terminal {
+public:
+    enum class Step { Reply, Fail };
+    struct Scripted {
+        Step step = Step::Reply;
+        QByteArray reply;
+        QString failure;
+    };
+    explicit FakeTerminal(QString terminalId = QStringLiteral("1234567")) : id_(std::move(terminalId)) {}
+
+    QString terminalId() const override { return id_; }
+    void open() override;
+    void captureSignature(qint64 amount, const QByteArray& request) override;
+    QByteArray send(const QByteArray& request) override;
+    void close() override;
+
+    // Queued replies, one per send; without one a send fails.
+    void replyWith(const QByteArray& reply) { script_.append({Step::Reply, reply, {}}); }
+    void failWith(const QString& message) { script_.append({Step::Fail, {}, message}); }
+    // Fails the next call of that name ("open", "signature", "close") once.
+    void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
+
+    QList<QByteArray> requests;  // as sent
+    QStringList calls;           // "open", "signature 15000", "send", "close"
+
+private:
+    void maybeFail(const QString& call);
+    QString id_;
+    QList<Scripted> script_;
+    QList<std::pair<QString, QString>> failures_;
+};
+
+// A reply text with the given fields at their positions (blanks elsewhere), as
+// the VAN sends it; the fake and the tests build replies with it.
+struct ReplyFields {
+    QString ANSCOD = QStringLiteral("0000");
+    QString MEIPCD, MEIPNO, CARDAT13, CARDAP, CARDNM, GAMGNO, MEIPNM, ANSMSG, VANSEQ;
+};
+QByteArray FormatReply(const ReplyFields& f);
+
+}  // namespace card

@@ -1,0 +1,180 @@
+#include "screens/reception/PaymentPanel.h"
+
+#include "app/login/TZORLOGIN.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/core/Settings.h"
+#include "records/master/RIMOCODMT.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <stdexcept>
+
+namespace pay {
+
+namespace {
+
+template <class W>
+W* panelChild(QWidget* root, const char* name)
+{
+    W* w = root->findChild<W*>(QString::fromLatin1(name));
+    if (!w)
+        throw std::logic_error(std::string("payment panel without ") + name);
+    return w;
+}
+
+}  // namespace
+
+PaymentPanel::PaymentPanel(QWidget* root)
+{
+    pkgamt = panelChild<TNumEdit>(root, "ned_pkgamt");
+    cstamt = panelChild<TNumEdit>(root, "ned_cstamt");
+    insamt = panelChild<TNumEdit>(root, "ned_insamt");
+    indamt = panelChild<TNumEdit>(root, "ned_indamt");
+    padamt = panelChild<TNumEdit>(root, "ned_padamt");
+    cadamt = panelChild<TNumEdit>(root, "ned_cadamt");
+    rptamt = panelChild<TNumEdit>(root, "ned_rptamt");
+    rcpamt = panelChild<TNumEdit>(root, "ned_rcpamt");
+    misamt = panelChild<TNumEdit>(root, "ned_misamt");
+    casamt = panelChild<TNumEdit>(root, "ned_casamt");
+    caramt = panelChild<TNumEdit>(root, "ned_caramt");
+    recamt = panelChild<TNumEdit>(root, "ned_recamt");
+    cardno = panelChild<QLabel>(root, "pn_cardno");
+    cardym = panelChild<QLabel>(root, "pn_cardym");
+    cardhb = panelChild<QLabel>(root, "pn_cardhb");
+    anscod = panelChild<QLabel>(root, "pn_anscod");
+    ansmsg = panelChild<QLabel>(root, "pn_ansmsg");
+    cardnm = panelChild<QLabel>(root, "pn_cardnm");
+    gamgno = panelChild<QLabel>(root, "pn_gamgno");
+    meipnm = panelChild<QLabel>(root, "pn_meipnm");
+    meipcd = panelChild<QLabel>(root, "pn_meipcd");
+    cardap = panelChild<QLabel>(root, "pn_cardap");
+    cardat = panelChild<QLabel>(root, "pn_cardat");
+    caramtText = panelChild<QLabel>(root, "pn_caramt");
+    magdat = panelChild<QLabel>(root, "pn_magdat");
+    deldat = panelChild<QLabel>(root, "pn_deldat");
+    btntyp = panelChild<QLabel>(root, "pn_btntyp");
+    recdat = panelChild<QDateEdit>(root, "dtp_recdat");
+    cadcod = panelChild<QComboBox>(root, "cbx_cadcod");
+    prntyp = panelChild<QCheckBox>(root, "cbx_prntyp");
+    recsav = panelChild<QPushButton>(root, "bbt_recsav");
+    rcptyp = new QButtonGroup(root);
+    for (int i = 0; i < 3; ++i)
+        rcptyp->addButton(panelChild<QRadioButton>(root, i == 0 ? "rg_rcptyp_0" : i == 1 ? "rg_rcptyp_1" : "rg_rcptyp_2"),
+                          i);
+    rcptyp->button(Cash)->setChecked(true);
+    QObject::connect(rcptyp, &QButtonGroup::idClicked, root, [this](int) { applyForm(); });
+    cadcod->setEnabled(false);
+}
+
+void PaymentPanel::clear()
+{
+    for (TNumEdit* e : {pkgamt, cstamt, insamt, indamt, padamt, cadamt, rptamt, rcpamt, misamt, casamt, caramt, recamt})
+        e->setValue(0);
+    for (QLabel* l : {cardno, cardym, cardhb, anscod, ansmsg, cardnm, gamgno, meipnm, meipcd, cardap, cardat,
+                      caramtText, magdat, deldat})
+        l->clear();
+    if (QWidget* remark = recsav->window()->findChild<QLineEdit*>(QStringLiteral("ed_remark")))
+        static_cast<QLineEdit*>(remark)->clear();
+}
+
+void PaymentPanel::showAmounts(const Panels& p)
+{
+    pkgamt->setValue(double(p.pkgamt));
+    cstamt->setValue(double(p.cstamt));
+    insamt->setValue(double(p.insamt));
+    indamt->setValue(double(p.indamt));
+    padamt->setValue(double(p.padamt));
+    cadamt->setValue(double(p.cadamt));
+    rptamt->setValue(double(p.rptamt));
+    rcpamt->setValue(double(p.rcpamt));
+    misamt->setValue(double(p.misamt));
+}
+
+void PaymentPanel::loadCardKinds()
+{
+    cadcod->clear();
+    RIMOCODMT r;
+    const int n = r.ListCodes(QStringLiteral("CAD"), QString(), QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        cadcod->addItem(r.DTLNME[i], r.DTLCOD[i]);
+    if (n > 0)
+        cadcod->setCurrentIndex(0);
+}
+
+void PaymentPanel::selectCardKind(const QString& code)
+{
+    const int i = cadcod->findData(code);
+    if (i >= 0 && !code.isEmpty())
+        cadcod->setCurrentIndex(i);
+}
+
+QString PaymentPanel::cardKindCode() const { return cadcod->currentIndex() >= 0 ? cadcod->currentData().toString() : QString(); }
+QString PaymentPanel::cardKindName() const { return cadcod->currentIndex() >= 0 ? cadcod->currentText() : QString(); }
+
+int PaymentPanel::form() const { return rcptyp->checkedId() < 0 ? Cash : rcptyp->checkedId(); }
+
+void PaymentPanel::chooseForm(int f)
+{
+    if (form() == f)
+        return;
+    rcptyp->button(f)->setChecked(true);
+    applyForm();
+}
+
+void PaymentPanel::applyForm()
+{
+    const double balance = misamt->Value();
+    switch (form()) {
+    case Cash:
+        casamt->setValue(balance);
+        caramt->setValue(0);
+        recamt->setValue(0);
+        recamt->setReadOnly(true);
+        cadcod->setCurrentIndex(-1);
+        cadcod->setEnabled(false);
+        recsav->setText(QStringLiteral("승인"));
+        break;
+    case Card:
+        casamt->setValue(0);
+        caramt->setValue(balance);
+        recamt->setValue(balance);
+        recamt->setReadOnly(false);
+        cadcod->setCurrentIndex(-1);
+        cadcod->setEnabled(false);
+        recsav->setText(QStringLiteral("카드"));
+        break;
+    default:
+        casamt->setValue(0);
+        caramt->setValue(balance);
+        recamt->setValue(0);
+        recamt->setReadOnly(true);
+        cadcod->setCurrentIndex(cadcod->count() > 0 ? 0 : -1);
+        cadcod->setEnabled(true);
+        recsav->setText(QStringLiteral("카드"));
+        break;
+    }
+}
+
+void PaymentPanel::putIntoForm(qint64 amount)
+{
+    if (form() == Cash)
+        casamt->setValue(double(amount));
+    else
+        caramt->setValue(double(amount));
+}
+
+void PaymentPanel::checkAdministrator()
+{
+    const QString admin = qvs::administratorId();
+    prntyp->setChecked(!admin.isEmpty() && G_UserId.trimmed().toUpper() == admin);
+}
+
+bool PaymentPanel::preview() const { return prntyp->isChecked(); }
+
+}  // namespace pay

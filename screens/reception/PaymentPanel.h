@@ -1,0 +1,60 @@
+#pragma once
+// The payment panel that the payment dialog and the payment management screen
+// share: the amount and card panels, the payment form switch ("현금결제",
+// "카드결제", "이지체크") and the card kinds, found by object name in the
+// screen's form.
+#include "screens/reception/PaymentRules.h"
+
+#include <QString>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPushButton;
+class QWidget;
+class TNumEdit;
+
+namespace pay {
+
+enum PayForm { Cash = 0, Card = 1, EasyCheck = 2 };
+
+class PaymentPanel {
+public:
+    explicit PaymentPanel(QWidget* root);
+
+    // Every amount panel 0, every card panel and the closing date empty.
+    void clear();
+    void showAmounts(const Panels& p);
+    // The card kinds of code group "CAD" by code; the first selected.
+    void loadCardKinds();
+    // The kind of that code; the selection stays when none matches.
+    void selectCardKind(const QString& code);
+    QString cardKindCode() const;
+    QString cardKindName() const;
+
+    int form() const;
+    // Chooses a form; a form that differs from the current one is applied at once.
+    void chooseForm(int form);
+    // The switch: the balance into cash or card, the card amount field, the kinds.
+    void applyForm();
+    // The balance into the cash panel for cash, into the card panel otherwise.
+    void putIntoForm(qint64 amount);
+
+    // Administrator logins preview instead of printing.
+    void checkAdministrator();
+    bool preview() const;
+
+    TNumEdit *pkgamt, *cstamt, *insamt, *indamt, *padamt, *cadamt, *rptamt, *rcpamt, *misamt, *casamt, *caramt,
+        *recamt;
+    QLabel *cardno, *cardym, *cardhb, *anscod, *ansmsg, *cardnm, *gamgno, *meipnm, *meipcd, *cardap, *cardat,
+        *caramtText, *magdat, *deldat, *btntyp;
+    QDateEdit* recdat;
+    QComboBox* cadcod;
+    QCheckBox* prntyp;
+    QPushButton* recsav;
+    QButtonGroup* rcptyp;
+};
+
+}  // namespace pay

@@ -1,0 +1,440 @@
+#include "screens/reception/TIMD015F1.h"
+#include "ui_TIMD015F1.h"
+
+#include "app/card/CardRequest.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "screens/reception/PaymentPanel.h"
+#include "screens/reception/ReceptionLists.h"
+#include "screens/reception/TIMD015F2.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::DialogRegistrar paymentDialogRegistration("IMD015F1", [](QWidget* parent) -> QDialog* {
+    return new TIMD015F1(parent);
+});
+
+const QStringList kImd015Heading = {"순번",     "수납일자", "수납총액", "현금수납", "카드수납",
+                                    "미납금액", "현재상태", "검진종류", "검진차수"};
+constexpr int kImd015Cols = 60;
+
+QString imd015Day(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+void imd015Align(StringGrid* g, int row)
+{
+    for (int c = 0; c <= 13 && c < g->colCount(); ++c)
+        if (QTableWidgetItem* it = g->item(row, c))
+            it->setTextAlignment(c <= 4 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
+}
+
+void imd015Paint(StringGrid* g, int row)
+{
+    const bool acquired = !g->cells(51, row).isEmpty();
+    for (int c = 0; c < 9; ++c)
+        if (QTableWidgetItem* it = g->item(row, c)) {
+            if (c == 3)
+                it->setBackground(QColor(255, 255, 172));
+            else if (acquired)
+                it->setBackground(g->palette().button());
+        }
+}
+
+}  // namespace
+
+TIMD015F1::TIMD015F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD015F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    grid_ = new StringGrid(kImd015Cols, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    ui->gridHolder->layout()->addWidget(grid_);
+    for (int c = kImd015Heading.size(); c < kImd015Cols; ++c)
+        grid_->setColumnHidden(c, true);
+    panel_ = std::make_unique<pay::PaymentPanel>(this);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD015F1::bbt_SelectClick);
+    connect(ui->bbt_recsav, &QPushButton::clicked, this, &TIMD015F1::bbt_recsavClick);
+    connect(ui->bbt_recdel, &QPushButton::clicked, this, &TIMD015F1::bbt_recdelClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD015F1::bbt_printClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int, int) { AdvStringGrid1Click(); });
+}
+
+TIMD015F1::~TIMD015F1() = default;
+
+QString TIMD015F1::cell(int col) const { return grid_->cells(col, grid_->currentRow() < 1 ? 1 : grid_->currentRow()); }
+
+void TIMD015F1::applyOpenerProperties()
+{
+    auto text = [this](const char* name, const char* alias = nullptr) {
+        QVariant v = property(name);
+        if (!v.isValid() && alias)
+            v = property(alias);
+        return v.toString();
+    };
+    key_.PATNUM = text("PATNUM", "CurPatnum");
+    key_.EXMDAT = text("EXMDAT");
+    key_.EXMSBK = text("EXMSBK");
+    key_.EXMTYP = text("EXMTYP");
+    key_.EXMKND = text("EXMKND");
+    key_.EXMSEQ = text("EXMSEQ");
+    QVariant day = property("SelDate");
+    if (!day.isValid())
+        day = property("InquiryDate");
+    QDate d = day.typeId() == QMetaType::QDate ? day.toDate() : QDate::fromString(day.toString(), QStringLiteral("yyyyMMdd"));
+    ui->dtp_seldat->setDate(d.isValid() ? d : QDate::currentDate());
+    ui->pn_patnum->setText(key_.PATNUM);
+    ui->pn_patnme->setText(text("PatName"));
+    ui->pn_resno->setText(text("ResNo"));
+    ui->pn_sex->setText(text("Sex"));
+    ui->pn_age->setText(text("Age"));
+    ui->pn_custnm->setText(text("CustName"));
+    ui->pn_pkgnme->setText(text("PkgName"));
+    ui->pn_exmknd->setText(text("KindName"));
+    ui->pn_exmseq->setText(text("SeqName"));
+    if (!key_.PATNUM.isEmpty() && (ui->pn_patnme->text().isEmpty() || ui->pn_resno->text().isEmpty())) {
+        RIMPATBAT p;
+        if (p.SelectByKey(key_.PATNUM, QStringLiteral("3")) > 0) {
+            if (ui->pn_patnme->text().isEmpty())
+                ui->pn_patnme->setText(p.PATNME.text());
+            if (ui->pn_resno->text().isEmpty())
+                ui->pn_resno->setText(p.RESNO.text());
+        }
+    }
+}
+
+void TIMD015F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    applyOpenerProperties();
+    panel_->checkAdministrator();
+    desk::ResetListGrid(grid_, kImd015Heading);
+    panel_->clear();
+    panel_->loadCardKinds();
+    ui->dtp_recdat->setDate(QDate::currentDate());
+    bbt_SelectClick();
+}
+
+void TIMD015F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TIMD015F1::checkExaminee()
+{
+    if (ui->pn_patnum->text().isEmpty() || key_.PATNUM.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return false;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return false;
+    }
+    return true;
+}
+
+void TIMD015F1::bbt_SelectClick()
+{
+    if (!checkExaminee())
+        return;
+    key_.RECDAT = imd015Day(ui->dtp_seldat->date());
+    const int keepRow = grid_->currentRow();
+    desk::ResetListGrid(grid_, kImd015Heading);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRECEMT r;
+    const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);
+    if (n < 1) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        AdvStringGrid1Click();
+        return;
+    }
+    const QHash<QString, QString> kinds = desk::CodeNames(QStringLiteral("KND"));
+    int row = 0;
+    for (int i = 0; i < n; ++i) {
+        if (r.EXMKND[i].trimmed().isEmpty() || r.EXMSEQ[i].trimmed().isEmpty())
+            continue;
+        ++row;
+        grid_->setRowCount(row + 1);
+        const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
+        const QString cols[] = {QString::number(row),
+                                desk::ListDate(r.RCPDAT[i]),
+                                pay::Commas(cas + car),
+                                pay::Commas(cas),
+                                pay::Commas(car),
+                                pay::Commas(pay::UnpaidBalance(pay::Won(r.PKGAMT[i]), pay::Won(r.PADAMT[i]),
+                                                               pay::Won(r.CSTAMT[i]), pay::Won(r.INSAMT[i]), cas, car)),
+                                !r.DELDAT[i].isEmpty()            ? QStringLiteral("수납취소")
+                                : r.RCPTYP[i] != QLatin1String("Y") ? QStringLiteral("미수납")
+                                                                    : QStringLiteral("수납완료"),
+                                pay::ShortKindName(kinds.value(r.EXMKND[i])),
+                                r.EXMSEQ[i]};
+        for (int c = 0; c < 9; ++c)
+            grid_->setCells(c, row, cols[c]);
+        const QString hidden[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                                  r.RECDAT[i], r.RECNUM[i], r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
+                                  r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
+                                  r.CASAMT[i], r.CARAMT[i], r.ADDTYP[i], r.CARDCD[i], r.CARDNO[i], r.CARDNM[i],
+                                  r.CARDYM[i], r.CARDHB[i], r.CARDAP[i], r.CARDAT[i], r.JNPYNO[i], r.MEIPCD[i],
+                                  r.MEIPNM[i], r.MEIPNO[i], r.GAMGNO[i], r.ANSCOD[i], r.ANSMSG[i], r.CUSTCD[i],
+                                  r.MAGDAT[i], r.MAGAID[i], r.DELDAT[i], r.DELEID[i]};
+        for (int c = 0; c < 40; ++c)
+            grid_->setCells(20 + c, row, hidden[c]);
+        imd015Align(grid_, row);
+        imd015Paint(grid_, row);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    ui->StatusBar1->showMessage(QString::number(row) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    grid_->setCurrentCell(keepRow >= 1 && keepRow <= row ? keepRow : 1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMD015F1::AdvStringGrid1Click()
+{
+    pay::PaymentPanel& p = *panel_;
+    p.clear();
+    ui->bbt_recsav->setEnabled(false);
+    ui->bbt_recdel->setEnabled(false);
+    ui->bbt_print->setEnabled(false);
+    if (cell(0).isEmpty())
+        return;
+    if (!cell(58).isEmpty())
+        ui->bbt_recsav->setEnabled(true);
+    else if (cell(28) != QLatin1String("Y"))
+        ui->bbt_recsav->setEnabled(true);
+    else
+        ui->bbt_recdel->setEnabled(true);
+    ui->bbt_print->setEnabled(true);
+    key_ = {cell(20), cell(21), cell(22), cell(23), cell(24), cell(25), cell(26), cell(27)};
+    const QDate paid = QDate::fromString(cell(1), QStringLiteral("yyyy-MM-dd"));
+    ui->dtp_recdat->setDate(paid.isValid() ? paid : QDate::currentDate());
+    p.selectCardKind(cell(41));
+    if (!cell(56).isEmpty()) {
+        ui->pn_magdat->setText(desk::ListDate(cell(56)));
+        ui->bbt_recdel->setEnabled(false);
+    }
+    RIMRECEMT sum;
+    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
+                        key_.RECNUM, QString());
+    const qint64 paidCar = pay::Won(sum.CARAMT.text());
+    p.showAmounts(pay::PanelAmounts(pay::Won(cell(33)), pay::Won(cell(35)), pay::Won(cell(37)), pay::Won(cell(36)),
+                                    pay::Won(sum.CASAMT.text()), paidCar));
+    p.cardno->setText(card::MaskCardNumber(cell(42)));
+    if (!cell(42).isEmpty()) {
+        p.chooseForm(pay::Card);
+        p.cardnm->setText(cell(43));
+        p.cardym->setText(cell(44));
+        p.recamt->setValue(p.rcpamt->Value());
+        p.recamt->setReadOnly(true);
+        p.cardhb->setText(cell(45));
+        p.anscod->setText(cell(53));
+        p.ansmsg->setText(cell(54));
+        p.gamgno->setText(cell(52));
+        p.meipnm->setText(cell(50));
+        p.cardap->setText(cell(46));
+        p.cardat->setText(cell(47));
+        p.caramtText->setText(p.caramt->text().trimmed());
+    } else {
+        p.chooseForm(paidCar <= 0 ? pay::Cash : pay::EasyCheck);
+    }
+    p.putIntoForm(qint64(p.misamt->Value()));
+}
+
+void TIMD015F1::bbt_recsavClick()
+{
+    if (cell(0).isEmpty())
+        return;
+    pay::PaymentPanel& p = *panel_;
+    p.btntyp->setText(QStringLiteral("I"));
+    if (p.form() == pay::Card) {
+        openCardDialog();
+        return;
+    }
+    if (!pay::Ask(this, ui->pn_patnme->text() + u'(' + key_.PATNUM + QStringLiteral(")님의 자료를 수납 하시겠습니까?.")))
+        return;
+    if (!checkExaminee())
+        return;
+    const bool easy = p.form() == pay::EasyCheck;
+    if (easy && p.cardKindCode().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
+        p.cadcod->setFocus();
+        return;
+    }
+    for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
+        l->clear();
+    p.cardnm->setText(easy ? p.cardKindName() : QString());
+    p.caramtText->setText(p.recamt->text().trimmed());
+    pay::CashEvent ev;
+    ev.key = key_;
+    ev.STATUS = cell(29);
+    ev.INSUNO = cell(30);
+    ev.PKGCOD = cell(32);
+    ev.ADDTYP = cell(40);
+    ev.CUSTCD = cell(55);
+    ev.PKGAMT = qint64(p.pkgamt->Value());
+    ev.CSTAMT = qint64(p.cstamt->Value());
+    ev.INSAMT = qint64(p.insamt->Value());
+    ev.CADAMT = qint64(p.cadamt->Value());
+    ev.PADAMT = qint64(p.padamt->Value());
+    ev.CASAMT = qint64(p.casamt->Value());
+    ev.CARAMT = qint64(p.caramt->Value());
+    ev.date = imd015Day(ui->dtp_recdat->date());
+    if (easy) {
+        ev.CARDCD = p.cardKindCode();
+        ev.CARDNM = p.cardKindName();
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pay::EventResult res;
+    try {
+        res = pay::RecordCashPayment(ev);
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!res.ok) {
+        qvs::showMessage(this, res.message);
+        return;
+    }
+    ui->StatusBar1->showMessage(res.message);
+    bbt_SelectClick();
+    bbt_printClick();
+}
+
+void TIMD015F1::bbt_recdelClick()
+{
+    if (cell(1).isEmpty())
+        return;
+    pay::PaymentPanel& p = *panel_;
+    p.btntyp->setText(QStringLiteral("D"));
+    if (p.form() == pay::Card) {
+        openCardDialog();
+        return;
+    }
+    if (!pay::Ask(this, ui->pn_patnme->text() + u'(' + key_.PATNUM + QStringLiteral(")님의 수납 자료를 취소 하시겠습니까?.")))
+        return;
+    if (!checkExaminee())
+        return;
+    const bool easy = p.form() == pay::EasyCheck;
+    if (easy && p.cardKindCode().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
+        p.cadcod->setFocus();
+        return;
+    }
+    for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
+        l->clear();
+    p.cardnm->setText(easy ? p.cardKindName() : QString());
+    const qint64 cas = pay::Won(cell(38)), car = pay::Won(cell(39));
+    p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
+    pay::CashEvent ev;
+    ev.key = key_;
+    ev.STATUS = cell(29);
+    ev.INSUNO = cell(30);
+    ev.PKGCOD = cell(32);
+    ev.ADDTYP = cell(40);
+    ev.CUSTCD = cell(55);
+    ev.date = imd015Day(ui->dtp_recdat->date());
+    if (easy) {
+        ev.CARDCD = p.cardKindCode();
+        ev.CARDNM = p.cardKindName();
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pay::EventResult res;
+    try {
+        res = pay::RecordCashCancel(ev);
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!res.ok) {
+        qvs::showMessage(this, res.message);
+        return;
+    }
+    ui->StatusBar1->showMessage(res.message);
+    bbt_SelectClick();
+}
+
+void TIMD015F1::openCardDialog()
+{
+    pay::PaymentPanel& p = *panel_;
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
+    if (!d)
+        return;
+    const bool paying = p.btntyp->text() == QLatin1String("I");
+    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
+                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
+                                 {"RECDAT", key_.RECDAT}, {"RECNUM", cell(27)},
+                                 {"SelType", paying ? QStringLiteral("N") : QStringLiteral("Y")},
+                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
+                                 {"Sex", ui->pn_sex->text()}, {"Age", ui->pn_age->text()},
+                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
+                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
+    for (const auto& v : values)
+        d->setProperty(v[0].toLatin1().constData(), v[1]);
+    d->setProperty("PayDate", ui->dtp_recdat->date());
+    d->setProperty("Amount", qlonglong(p.recamt->Value()));
+    d->exec();
+    const bool approved = d->property("Outcome").toString() == QLatin1String("Y");
+    delete d;
+    bbt_SelectClick();
+    // A receipt only for a payment the VAN approved: a declined or abandoned one
+    // has nothing to show.
+    if (paying && approved)
+        bbt_printClick();
+}
+
+void TIMD015F1::bbt_printClick()
+{
+    if (cell(1).isEmpty())
+        return;
+    pay::PaymentPanel& p = *panel_;
+    receipt::DailyValues v;
+    v.payDate = cell(1);
+    v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    v.received = cell(2);
+    v.payForm = cell(3) != QLatin1String("0") ? QStringLiteral("현금")
+                : cell(4) != QLatin1String("0") ? QStringLiteral("카드")
+                                                : QString();
+    v.kind = cell(7);
+    v.resno = ui->pn_resno->text();
+    v.chargeTotal = pay::Commas(qint64(p.pkgamt->Value() + p.padamt->Value() + p.cadamt->Value()));
+    v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
+    v.patnum = ui->pn_patnum->text();
+    v.patnme = ui->pn_patnme->text();
+    v.editIp = G_EditIp;
+    if (p.form() != pay::Cash) {
+        v.cardGroups = v.saleBlock = true;
+        v.cardnm = p.cardnm->text();
+        v.cardno = p.cardno->text();  // masked when it was shown
+        v.cardym = p.cardym->text();
+        v.gamgno = p.gamgno->text();
+        v.cardap = p.cardap->text();
+        v.cardhb = p.cardhb->text();
+        v.ansmsg = p.ansmsg->text();
+    }
+    std::unique_ptr<report::Form> form = receipt::makeReceiptForm();
+    receipt::FillDailyReceipt(*form, v);
+    receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), p.preview(),
+                    QStringLiteral("영수증"));
+}

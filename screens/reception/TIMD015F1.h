@@ -1,0 +1,56 @@
+#pragma once
+// The payment dialog: the receipts of an examinee on one reception date, paid
+// in cash, as "이지체크", or by card through the card dialog ("IMD071F1"),
+// cancelled, and printed as the daily receipt.
+//
+// The opener creates it by form name ("IMD015F1") and sets, before exec(), the
+// dynamic properties
+//   PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ  the visit selected at reception
+//   SelDate   the reception date (QDate, or text "YYYYMMDD")
+//   PatName, ResNo, Sex, Age, CustName, PkgName, KindName, SeqName  header texts
+// "CurPatnum" and "InquiryDate" are read as PATNUM and SelDate; a missing name or
+// resident number is read from the examinee's row. The opener reloads its own
+// screen after exec().
+#include "screens/reception/PaymentRules.h"
+
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TIMD015F1;
+}
+class StringGrid;
+
+namespace pay {
+class PaymentPanel;
+}
+
+class TIMD015F1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TIMD015F1(QWidget* parent = nullptr);
+    ~TIMD015F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void AdvStringGrid1Click();
+    void bbt_recsavClick();
+    void bbt_recdelClick();
+    void bbt_printClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString cell(int col) const;
+    bool checkExaminee();
+    void openCardDialog();
+    void applyOpenerProperties();
+
+    std::unique_ptr<Ui::TIMD015F1> ui;
+    std::unique_ptr<pay::PaymentPanel> panel_;
+    StringGrid* grid_ = nullptr;
+    pay::ReceiptKey key_;
+    bool shown_ = false;
+};

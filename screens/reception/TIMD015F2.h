@@ -1,0 +1,58 @@
+#pragma once
+// The receipt forms of the payment screens: the daily receipt (two copies of one
+// payment side by side and a card-sale block, A4 landscape) and the period
+// deposit report (the payment management screen's period list with totals).
+// A form is made anew for every print and filled by name.
+#include "platform/report/RowSource.h"
+
+#include <QString>
+#include <memory>
+
+namespace report {
+class Form;
+}
+
+namespace receipt {
+
+std::unique_ptr<report::Form> makeReceiptForm();
+
+// What both copies of the daily receipt show.
+struct DailyValues {
+    QString patnme, patnum, payDate, printDate, resno, payForm;
+    QString chargeTotal, toCollect, received, kind, editIp;
+    // Both card groups; the card number already masked.
+    bool cardGroups = false;
+    QString cardnm, cardno, cardym, gamgno, cardap, cardhb, ansmsg;
+    // The card-sale block and the "전자" mark.
+    bool saleBlock = false;
+};
+
+// Empties every label of the daily receipt, then fills it; only the daily
+// receipt is enabled for layout.
+void FillDailyReceipt(report::Form& form, const DailyValues& v);
+
+struct PeriodValues {
+    QString period, editIp, cardTotal, cashTotal, grandTotal;
+};
+// The period list's rows below its heading, total rows included, are the detail lines.
+void FillPeriodReport(report::Form& form, const PeriodValues& v, const report::RowSource& periodRows);
+
+// The institution's telephone of the receipts ([Site] Telephone).
+QString InstitutionTelephone();
+
+}  // namespace receipt
+
+namespace report {
+struct Document;
+}
+class QWidget;
+#include <functional>
+
+namespace receipt {
+
+// Previews or prints a laid-out receipt or report; a test installs a sink that
+// receives the document instead (an empty one restores the output).
+void Output(QWidget* parent, const report::Document& doc, bool preview, const QString& job);
+void setOutputSink(std::function<void(const report::Document& doc, bool preview)> sink);
+
+}  // namespace receipt

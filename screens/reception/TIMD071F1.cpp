@@ -1,0 +1,290 @@
+#include "screens/reception/TIMD071F1.h"
+#include "ui_TIMD071F1.h"
+
+#include "app/card/CardTerminal.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "records/visit/RIMRECEMT.h"
+#include "screens/reception/PaymentRules.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+const qvs::DialogRegistrar cardDialogRegistration("IMD071F1", [](QWidget* parent) -> QDialog* {
+    return new TIMD071F1(parent);
+});
+
+const char* const kCardMonths[] = {"00", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12"};
+
+void cardPump() { QCoreApplication::processEvents(); }
+
+}  // namespace
+
+TIMD071F1::TIMD071F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD071F1)
+{
+    ui->setupUi(this);
+    for (const char* m : kCardMonths)
+        ui->cbx_cardhb->addItem(QString::fromLatin1(m));
+    ui->pn_cardtp->setText(QStringLiteral("K"));
+    connect(ui->bbt_signcl, &QPushButton::clicked, this, &TIMD071F1::bbt_signclClick);
+    connect(ui->bbt_recsav, &QPushButton::clicked, this, &TIMD071F1::bbt_recsavClick);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD071F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->ed_cardtx, &QLineEdit::textChanged, this, &TIMD071F1::ed_cardtxChange);
+}
+
+TIMD071F1::~TIMD071F1() = default;
+
+QString TIMD071F1::prop(const char* name) const { return property(name).toString(); }
+
+bool TIMD071F1::cancelling() const { return ui->pn_seltyp->text() != QLatin1String("N"); }
+
+void TIMD071F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui->pn_seltyp->setText(property("SelType").isValid() ? prop("SelType") : QStringLiteral("N"));
+    ui->pn_patnum->setText(prop("PATNUM"));
+    ui->pn_patnme->setText(prop("PatName"));
+    ui->pn_resno->setText(prop("ResNo"));
+    ui->pn_sex->setText(prop("Sex"));
+    ui->pn_age->setText(prop("Age"));
+    ui->pn_exmknd->setText(prop("KindName"));
+    ui->pn_custnm->setText(prop("CustName"));
+    ui->pn_exmseq->setText(prop("SeqName"));
+    ui->pn_pkgnme->setText(prop("PkgName"));
+    ui->dtp_recdat->setDate(property("PayDate").isValid() ? property("PayDate").toDate() : QDate::currentDate());
+    ui->ned_recamt->setValue(double(property("Amount").toLongLong()));
+    ui->ed_cardtx->setFocus();
+    ui->ed_cardtx->selectAll();
+    ui->bbt_recsav->setEnabled(false);
+    bbt_SelectClick();
+}
+
+void TIMD071F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F4) {
+        bbt_signclClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F2) {
+        bbt_recsavClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TIMD071F1::ed_cardtxChange()
+{
+    ui->cbx_cardhb->setCurrentIndex(0);
+    const QString t = ui->ed_cardtx->text().trimmed();
+    if (t.size() == 21) {
+        ui->ed_cardno->setText(t.section(u'=', 0, 0));
+        ui->ed_cardym->setText(t.section(u'=', 1).left(4));
+    }
+    ui->pn_cardtp->setText(t.size() > 21 ? QStringLiteral("S") : QStringLiteral("K"));
+}
+
+void TIMD071F1::bbt_SelectClick()
+{
+    ui->ed_cardno->clear();
+    ui->ed_cardym->clear();
+    ui->cbx_cardhb->setCurrentIndex(0);
+    for (QLabel* p : {ui->pn_cardnm, ui->pn_meipcd, ui->pn_meipnm, ui->pn_gamgno, ui->pn_cardap, ui->pn_cardat,
+                      ui->pn_caramt, ui->pn_anscod, ui->pn_ansmsg})
+        p->clear();
+    if (prop("RECNUM").isEmpty())
+        return;
+    RIMRECEMT r;
+    if (r.SelectByKey(prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ"),
+                      prop("RECDAT"), prop("RECNUM")) < 1)
+        return;
+    const int hb = ui->cbx_cardhb->findText(r.CARDHB.text());
+    if (hb >= 0)
+        ui->cbx_cardhb->setCurrentIndex(hb);
+    if (pay::Won(r.CARAMT.text()) != 0)
+        ui->ned_recamt->setValue(double(pay::Won(r.CARAMT.text())));
+    ui->pn_cardnm->setText(r.CARDNM.text());
+    ui->pn_meipcd->setText(r.MEIPCD.text());
+    ui->pn_meipnm->setText(r.MEIPNM.text());
+    ui->pn_gamgno->setText(r.GAMGNO.text());
+    ui->pn_cardap->setText(r.CARDAP.text());
+    ui->pn_cardat->setText(r.CARDAT.text());
+    ui->pn_caramt->setText(pay::Commas(pay::Won(r.CARAMT.text())));
+    ui->pn_anscod->setText(r.ANSCOD.text());
+    ui->pn_ansmsg->setText(r.ANSMSG.text());
+    if (r.RCPTYP.text() != QLatin1String("N")) {
+        ui->ed_cardno->setText(r.CARDNO.text());
+        ui->ed_cardym->setText(r.CARDYM.text());
+    }
+}
+
+bool TIMD071F1::checkCardFields()
+{
+    if (ui->ed_cardno->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("카드번호가 없습니다."));
+        ui->ed_cardno->setFocus();
+        ui->ed_cardno->selectAll();
+        return false;
+    }
+    if (ui->ed_cardym->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("유효기간이 없습니다."));
+        ui->ed_cardym->setFocus();
+        ui->ed_cardym->selectAll();
+        return false;
+    }
+    if (ui->cbx_cardhb->currentText().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("할부개월이 없습니다."));
+        ui->cbx_cardhb->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TIMD071F1::bbt_signclClick()
+{
+    const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
+    if (!terminal) {
+        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        return;
+    }
+    ui->lb_sign->setText(QStringLiteral(" 싸인을 해주세요 "));
+    ui->lb_sign->show();
+    if (!checkCardFields())
+        return;
+    if (ui->cbx_cardhb->currentText().toInt() < 2)
+        ui->cbx_cardhb->setCurrentIndex(0);
+    card::RequestInput in;
+    in.cancel = cancelling();
+    in.entryKind = ui->pn_cardtp->text();
+    in.readerText = ui->ed_cardtx->text();
+    in.cardNumber = ui->ed_cardno->text();
+    in.expiry = ui->ed_cardym->text();
+    in.installment = ui->cbx_cardhb->currentText();
+    in.amount = qint64(ui->ned_recamt->Value());
+    in.terminalId = terminal->terminalId();
+    in.patnum = prop("PATNUM");
+    in.editIp = G_EditIp;
+    in.approvalDateTime = ui->pn_cardat->text();
+    in.approvalNumber = ui->pn_cardap->text();
+    QString why;
+    const QByteArray request = card::BuildRequest(in, &why);
+    if (request.isEmpty()) {
+        ui->lb_sign->hide();
+        qvs::showMessage(this, why);
+        return;
+    }
+    try {
+        terminal->open();
+        cardPump();
+        terminal->captureSignature(in.amount, request);
+    } catch (const card::TerminalError& e) {
+        ui->lb_sign->hide();
+        qvs::showError(this, e.message());
+        return;
+    }
+    request_ = request;
+    signDataLen_ = int(request.size());
+    ui->lb_sign->setText(QStringLiteral(" 승인을 해주세요 "));
+    ui->bbt_recsav->setEnabled(true);
+}
+
+void TIMD071F1::setApprovalPanels(const card::Reply& r, const QString& amount)
+{
+    ui->pn_cardnm->setText(r.CARDNM);
+    ui->pn_anscod->setText(r.ANSCOD);
+    ui->pn_ansmsg->setText(r.ANSMSG);
+    ui->pn_gamgno->setText(r.GAMGNO);
+    ui->pn_meipcd->setText(r.MEIPCD);
+    ui->pn_meipnm->setText(r.MEIPNM);
+    ui->pn_cardap->setText(r.CARDAP);
+    ui->pn_cardat->setText(r.CARDAT);
+    ui->pn_caramt->setText(amount);
+}
+
+void TIMD071F1::bbt_recsavClick()
+{
+    ui->lb_sign->hide();
+    if (signDataLen_ == 0) {
+        qvs::showMessage(this, QStringLiteral("싸인요청이 되지않았습니다.") + QStringLiteral("\r\n\r\n") +
+                                   QStringLiteral("싸인요청을 하신 후 승인을 하실 수 있습니다."));
+        return;
+    }
+    const QString patnum = prop("PATNUM");
+    if (patnum.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return;
+    }
+    const bool cancel = cancelling();
+    const QString question = ui->pn_patnme->text() + u'(' + patnum +
+                             (cancel ? QStringLiteral(")님의 자료를 카드승인을 취소 하시겠습니까?.")
+                                     : QStringLiteral(")님의 자료를 카드승인을 요청 하시겠습니까?."));
+    if (!pay::Ask(this, question))
+        return;
+    const qint64 amount = qint64(ui->ned_recamt->Value());
+    if (!checkCardFields())
+        return;
+    const std::shared_ptr<card::Terminal> terminal = card::currentTerminal();
+    if (!terminal) {
+        qvs::showMessage(this, QStringLiteral("카드 단말기가 설정되지 않았습니다."));
+        return;
+    }
+    QByteArray replyText;
+    try {
+        cardPump();
+        replyText = terminal->send(request_);
+        cardPump();
+        terminal->close();
+        cardPump();
+    } catch (const card::TerminalError& e) {
+        qvs::showError(this, e.message());
+        return;
+    }
+    const card::Reply reply = card::ParseReply(replyText, cancel);
+    if (!reply.approved()) {
+        qvs::showMessage(this, QStringLiteral("승인실패 : ") + reply.ANSMSG);
+        return;
+    }
+    qvs::showMessage(this, QStringLiteral("정상승인 : ") + reply.ANSMSG);
+    setApprovalPanels(reply, pay::Commas(amount));
+
+    pay::CardEvent ev;
+    ev.key = {patnum,          prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"),
+              prop("EXMKND"),  prop("EXMSEQ"), prop("RECDAT"), prop("RECNUM")};
+    ev.cancel = cancel;
+    ev.date = ui->dtp_recdat->date().toString(QStringLiteral("yyyyMMdd"));
+    ev.today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    ev.amount = amount;
+    ev.CARDNO = ui->ed_cardno->text().trimmed();
+    ev.CARDYM = ui->ed_cardym->text().trimmed();
+    ev.CARDHB = ui->cbx_cardhb->currentText();
+    ev.reply = reply;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    pay::EventResult res;
+    try {
+        res = pay::RecordCardEvent(ev);
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        // The VAN has approved: the user must know that nothing was stored.
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!res.ok) {
+        qvs::showMessage(this, res.message);
+        return;
+    }
+    ui->StatusBar1->showMessage(res.message);
+    setProperty("Outcome", cancel ? QStringLiteral("N") : QStringLiteral("Y"));
+    accept();
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The card dialog: takes or reverses the card payment of one receipt through
+// the card terminal (app/card), and on an approved reply stores the money event.
+//
+// Its opener creates it by form name ("IMD071F1") and sets, before exec(), the
+// dynamic properties
+//   PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM  the receipt key
+//   SelType   "N" take a payment (approval), anything else cancel the approval
+//   PayDate   QDate, the payment date
+//   Amount    qlonglong, the amount in won
+//   PatName, ResNo, Sex, Age, KindName, CustName, SeqName, PkgName  header texts
+// After exec() the property "Outcome" is "Y" when an approval was stored, "N"
+// when a cancel was stored, and empty when nothing was.
+#include "app/card/CardRequest.h"
+
+#include <QByteArray>
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TIMD071F1;
+}
+
+class TIMD071F1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TIMD071F1(QWidget* parent = nullptr);
+    ~TIMD071F1() override;
+
+public slots:
+    void bbt_signclClick();
+    void bbt_recsavClick();
+    void bbt_SelectClick();
+    void ed_cardtxChange();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    QString prop(const char* name) const;
+    bool checkCardFields();
+    void setApprovalPanels(const card::Reply& r, const QString& amount);
+    bool cancelling() const;
+
+    std::unique_ptr<Ui::TIMD071F1> ui;
+    QByteArray request_;  // kept from the signature request until it is sent
+    int signDataLen_ = 0;
+    bool shown_ = false;
+};

@@ -1,0 +1,304 @@
+#include "PaymentFixture.h"
+
+#include "app/shell/DialogRegistry.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace {
+
+const char* const kCardNumber = "9410123456781234";
+
+card::ReplyFields approvedReply(const char* number = "30012345")
+{
+    card::ReplyFields f;
+    f.ANSCOD = "0000";
+    f.MEIPCD = "026";
+    f.MEIPNO = "0101";
+    f.CARDAT13 = QDate::currentDate().toString("yyMMdd") + " 101010";
+    f.CARDAP = number;
+    f.CARDNM = "비씨카드";
+    f.GAMGNO = "123456789";
+    f.MEIPNM = "비씨";
+    f.ANSMSG = "정상승인";
+    f.VANSEQ = "000000000077";
+    return f;
+}
+
+}  // namespace
+
+class TIMD015F1Payment : public PaymentTest {
+protected:
+    QDialog* open()
+    {
+        QDialog* d = qvs::DialogRegistry::create("IMD015F1", nullptr);
+        d->setProperty("PATNUM", "P1");
+        d->setProperty("EXMDAT", "20240105");
+        d->setProperty("EXMSBK", "1");
+        d->setProperty("EXMTYP", "B");
+        d->setProperty("EXMKND", "01");
+        d->setProperty("EXMSEQ", "1");
+        d->setProperty("SelDate", QDate(2024, 1, 5));
+        d->setProperty("PatName", "홍길동");
+        d->setProperty("ResNo", "9001011234567");
+        d->show();
+        return d;
+    }
+    static double amount(QDialog* d, const char* name) { return d->findChild<TNumEdit*>(name)->Value(); }
+    static void click(QWidget* w, const char* name) { w->findChild<QPushButton*>(name)->click(); }
+    // Runs `drive` on the card dialog once it is shown modally by `start`.
+    static void withCardDialog(const std::function<void(QDialog*)>& drive, const std::function<void()>& start)
+    {
+        bool driven = false;
+        QTimer::singleShot(0, [&] {
+            auto* c = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->windowTitle(), "카드결재 - IMD071F1");
+            driven = true;
+            drive(c);
+            if (c->isVisible())
+                c->reject();
+        });
+        start();
+        EXPECT_TRUE(driven);
+    }
+    static void signAndApprove(QDialog* c, bool keyIn = true)
+    {
+        if (keyIn) {
+            c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
+        }
+        click(c, "bbt_signcl");
+        click(c, "bbt_recsav");
+    }
+};
+
+TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
+{
+    QDialog* d = open();
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->cells(5, 1), "41,660");  // the workplace's 1000 counts in the list
+    EXPECT_EQ(g->cells(6, 1), "미수납");
+    EXPECT_EQ(g->cells(7, 1), "일반");
+    EXPECT_EQ(amount(d, "ned_cstamt"), 0);
+    EXPECT_EQ(amount(d, "ned_insamt"), 12345);
+    EXPECT_EQ(amount(d, "ned_indamt"), 37660);
+    EXPECT_EQ(amount(d, "ned_rptamt"), 42660);  // but not in the amount to collect
+    EXPECT_EQ(amount(d, "ned_misamt"), 42660);
+    EXPECT_EQ(amount(d, "ned_casamt"), 42660);
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recsav")->isEnabled());
+    EXPECT_FALSE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
+    EXPECT_EQ(d->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "1 건의 자료가 조회되었습니다.");
+    d->close();
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
+{
+    QDialog* d = open();
+    click(d, "bbt_recsav");
+    EXPECT_EQ(questions, QStringList{"홍길동(P1)님의 자료를 수납 하시겠습니까?."});
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(receipt("RCPDAT"), today());
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 42660);
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(pay::Won(receipt("CSTAMT")), 0);  // the workplace's share is not kept by a payment
+    EXPECT_EQ(receipt("RECEID"), "TESTER");
+    EXPECT_EQ(charges("REMARK"), QStringList{"현금수납자료"});
+    EXPECT_EQ(charges("ORDDAT"), QStringList{today()});
+    EXPECT_EQ(charges("RECDAT"), QStringList{today()});
+    EXPECT_EQ(pay::Won(charges("ORDNUM").value(0)), 1);
+    EXPECT_EQ(pay::Won(charges("RECNUM").value(0)), 1);
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_recam5"), "42,660");
+    EXPECT_EQ(printedText(printed[0], "ql_recam6"), "42,660");
+    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "현금");
+    EXPECT_EQ(printedText(printed[0], "ql_pkgam5"), "55,000");
+    EXPECT_EQ(printedText(printed[0], "ql_prnip1"), "10.1.2.3");
+    EXPECT_EQ(printedText(printed[0], "ql_signtp"), "<none>");
+
+    StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
+    EXPECT_EQ(g->cells(6, 1), "수납완료");
+    EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
+    click(d, "bbt_recdel");
+    EXPECT_EQ(questions.last(), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(receipt("RCPDAT"), "");
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 0);
+    EXPECT_EQ(charges("REMARK"), (QStringList{"현금수납자료", "현금수납취소자료"}));
+    EXPECT_EQ(pay::Won(charges("ORDNUM").value(1)), 2);
+    EXPECT_EQ(pay::Won(charges("CASAMT").value(1)), -42660);
+    EXPECT_EQ(chargeSum("CASAMT"), 0);
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
+    EXPECT_EQ(printed.size(), 1u);  // no receipt for a cancel
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, EasyCheckRecordsTheCardKindWithoutTheTerminal)
+{
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_2")->click();
+    EXPECT_EQ(amount(d, "ned_caramt"), 42660);
+    EXPECT_EQ(d->findChild<QComboBox*>("cbx_cadcod")->currentText(), "비씨");
+    click(d, "bbt_recsav");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(pay::Won(receipt("CASAMT")), 0);
+    EXPECT_EQ(receipt("CARDCD"), "01");
+    EXPECT_EQ(receipt("CARDNM"), "비씨");
+    EXPECT_EQ(charges("REMARK"), QStringList{"현금수납자료"});
+    EXPECT_EQ(charges("CARDNM"), QStringList{"비씨"});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_rectp5"), "카드");
+    EXPECT_EQ(printedText(printed[0], "ql_signtp"), "전자");
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, EasyCheckWithoutCardKindsWritesNothing)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'CAD'");
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_2")->click();
+    click(d, "bbt_recsav");
+    EXPECT_EQ(messages.value(0), "카드종류가 없습니다.");
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, NoMeansNothingIsWritten)
+{
+    answer = false;
+    QDialog* d = open();
+    click(d, "bbt_recsav");
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, ACancelledReceiptIsNotPaid)
+{
+    exec("QVSOCSD", "UPDATE IMRECEMT SET DELDAT = '20240106'");
+    QDialog* d = open();
+    EXPECT_EQ(d->findChild<StringGrid*>("AdvStringGrid1")->cells(6, 1), "수납취소");
+    click(d, "bbt_recsav");
+    EXPECT_EQ(messages.value(0), QString::fromUtf8(pay::kCancelledReceipt));
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    fake->replyWith(card::FormatReply(approvedReply()));
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    EXPECT_EQ(amount(d, "ned_recamt"), 42660);
+    withCardDialog([](QDialog* c) { signAndApprove(c); }, [d] { click(d, "bbt_recsav"); });
+
+    ASSERT_EQ(fake->requests.size(), 1);
+    const QByteArray sent = fake->requests[0];
+    const QByteArray expectedHead = QByteArray("D1=A401234567    @") + kCardNumber + QByteArray(21, ' ') + "2712" +
+                                    "00" + " " + "00042660" + QByteArray(72, ' ') + "Y" + QByteArray(104, ' ') +
+                                    "02" + "        P1" + "H" + QByteArray(4, ' ') + "2.3       " + "001";
+    EXPECT_EQ(sent.left(277), expectedHead);
+    EXPECT_EQ(sent.mid(277, 8), today().toLatin1());
+    EXPECT_EQ(sent.mid(285, 4), QByteArray("0001"));
+    EXPECT_EQ(sent.right(3), QByteArray("K37"));
+    EXPECT_EQ(fake->calls, (QStringList{"open", "signature 42660", "send", "close"}));
+
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
+    EXPECT_EQ(receipt("CARDNO"), kCardNumber);  // stored as read
+    EXPECT_EQ(receipt("CARTYP"), "12");
+    EXPECT_EQ(receipt("VANTYP"), "02");
+    EXPECT_EQ(receipt("CARDAP"), "30012345");
+    EXPECT_EQ(receipt("VANSEQ"), "000000000077");
+    EXPECT_EQ(charges("REMARK"), QStringList{"카드수납자료"});
+    EXPECT_EQ(charges("ORDDAT"), QStringList{today()});
+    ASSERT_EQ(printed.size(), 1u);
+    EXPECT_EQ(printedText(printed[0], "ql_cardno4"), "9410-****-****-1234");
+    EXPECT_EQ(printedText(printed[0], "ql_cardno"), "9410-****-****-1234");
+    EXPECT_EQ(printedText(printed[0], "ql_cardap7"), "30012345");
+    EXPECT_EQ(printedText(printed[0], "ql_signtp"), "전자");
+    EXPECT_EQ(d->findChild<QLabel*>("pn_cardno")->text(), "9410-****-****-1234");
+
+    // The paid row opens the card form again: a cancel of the approval.
+    EXPECT_TRUE(d->findChild<QRadioButton*>("rg_rcptyp_1")->isChecked());
+    fake->replyWith(card::FormatReply(approvedReply("300199999999")));
+    withCardDialog([](QDialog* c) {
+        EXPECT_EQ(c->findChild<QLineEdit*>("ed_cardno")->text(), kCardNumber);
+        signAndApprove(c, false);
+    }, [d] { click(d, "bbt_recdel"); });
+    ASSERT_EQ(fake->requests.size(), 2);
+    EXPECT_EQ(fake->requests[1].left(2), QByteArray("D2"));  // approved today
+    EXPECT_EQ(fake->requests[1].mid(17, 1), QByteArray("P"));
+    EXPECT_EQ(fake->requests[1].mid(90, 12), QByteArray("30012345    "));
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 0);
+    EXPECT_EQ(receipt("CARTYP"), "22");
+    EXPECT_EQ(charges("REMARK"), (QStringList{"카드수납자료", "카드수납취소자료"}));
+    EXPECT_EQ(chargeSum("CARAMT"), 0);
+    EXPECT_EQ(chargeSum("CASAMT"), 0);
+    EXPECT_EQ(printed.size(), 1u);
+    for (const QString& m : messages)
+        EXPECT_FALSE(m.contains(QString::fromLatin1(kCardNumber).mid(4, 8))) << m.toStdString();
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, DeclinedOrFailedCardWritesAndPrintsNothing)
+{
+    auto fake = std::make_shared<card::FakeTerminal>("1234567");
+    card::installTerminal(fake);
+    card::ReplyFields declined = approvedReply();
+    declined.ANSCOD = "8035";
+    declined.ANSMSG = "한도초과";
+    fake->replyWith(card::FormatReply(declined));
+    fake->failWith("카드 VAN 의 응답이 없습니다.");
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    withCardDialog([this](QDialog* c) {
+        signAndApprove(c);
+        EXPECT_TRUE(messages.contains("승인실패 : " + QString("한도초과").leftJustified(27)));
+        EXPECT_TRUE(c->isVisible());  // stays open with its request
+        click(c, "bbt_recsav");       // sent again: the terminal fails
+        EXPECT_TRUE(messages.contains("카드 VAN 의 응답이 없습니다."));
+    }, [d] { click(d, "bbt_recsav"); });
+    EXPECT_EQ(fake->requests.size(), 2);
+    EXPECT_EQ(fake->requests[0], fake->requests[1]);
+    EXPECT_EQ(receipt("RCPTYP"), "N");
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, ApprovalNeedsTheSignatureRequestAndAConfiguredTerminal)
+{
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    withCardDialog([this](QDialog* c) {
+        c->findChild<QLineEdit*>("ed_cardtx")->setText(QString::fromLatin1(kCardNumber) + "=2712");
+        click(c, "bbt_signcl");  // no terminal configured
+        EXPECT_EQ(messages.value(0), "카드 단말기가 설정되지 않았습니다.");
+        c->findChild<QPushButton*>("bbt_recsav")->setEnabled(true);
+        click(c, "bbt_recsav");
+        EXPECT_EQ(messages.value(1), "싸인요청이 되지않았습니다.\r\n\r\n싸인요청을 하신 후 승인을 하실 수 있습니다.");
+    }, [d] { click(d, "bbt_recsav"); });
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+    EXPECT_TRUE(printed.empty());
+    delete d;
+}
+
+QVS_BOTH_ENGINES(TIMD015F1Payment);

@@ -1,0 +1,156 @@
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Pdf.h"
+#include "screens/reception/TIMD015F2.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+receipt::DailyValues cardReceipt()
+{
+    receipt::DailyValues v;
+    v.patnme = "홍길동";
+    v.patnum = "P1";
+    v.payDate = "2024-01-05";
+    v.printDate = "2024-01-06";
+    v.resno = "9001011234567";
+    v.payForm = "카드";
+    v.chargeTotal = "55,000";
+    v.toCollect = "42,660";
+    v.received = "42,660";
+    v.kind = "일반";
+    v.editIp = "10.1.2.3";
+    v.cardGroups = v.saleBlock = true;
+    v.cardnm = "비씨카드";
+    v.cardno = "9410-****-****-1234";
+    v.cardap = "30012345";
+    return v;
+}
+
+const report::Item* receiptItem(const report::Document& d, const char* name)
+{
+    return d.pages.isEmpty() ? nullptr : d.pages.first().first(QString::fromLatin1(name));
+}
+
+QString receiptText(const report::Document& d, const char* name)
+{
+    const report::Item* it = receiptItem(d, name);
+    return it ? it->lines.join('\n') : QStringLiteral("<none>");
+}
+
+bool receiptTool(const char* tool) { return !QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty(); }
+
+QString receiptRun(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+TEST(DailyReceipt, BothCopiesAtTheirPositionsWithTheTelephone)
+{
+    qvs::Config::setValue("Site/Telephone", "02-123-4567");
+    auto form = receipt::makeReceiptForm();
+    receipt::FillDailyReceipt(*form, cardReceipt());
+    const report::Document d = report::layout(form->report("QuickRep3"));
+    ASSERT_EQ(d.pageCount(), 1);
+    EXPECT_GT(d.pages[0].paper.width(), d.pages[0].paper.height());  // landscape
+    const double left = 10 / 25.4 * 96, top = 5 / 25.4 * 96;
+    const struct {
+        const char* name;
+        double x, y;
+        const char* text;
+    } placed[] = {{"ql_pkgam5", 324, 185, "55,000"}, {"ql_pkgam6", 761, 185, "55,000"},
+                  {"ql_recam5", 314, 300, "42,660"}, {"ql_cardno4", 316, 466, "9410-****-****-1234"},
+                  {"ql_cardno", 740, 466, "9410-****-****-1234"}, {"ql_cardap7", 316, 616, "30012345"},
+                  {"ql_prnip1", 303, 715, "10.1.2.3"}};
+    for (const auto& p : placed) {
+        const report::Item* it = receiptItem(d, p.name);
+        ASSERT_NE(it, nullptr) << p.name;
+        EXPECT_NEAR(it->rect.left(), left + p.x, 0.01) << p.name;
+        EXPECT_NEAR(it->rect.top(), top + p.y, 0.01) << p.name;
+        EXPECT_EQ(it->lines.join(""), QString::fromUtf8(p.text)) << p.name;
+    }
+    EXPECT_EQ(receiptText(d, "ql_telnum"), "※ 결과 확인은 7일 후 문의 ( ☎ 02-123-4567 )");
+    EXPECT_EQ(receiptText(d, "ql_signtp"), "전자");
+    EXPECT_EQ(receiptItem(d, "ql_recnum"), nullptr);  // disabled labels never print
+    qvs::Config::setValue("Site/Telephone", "");
+}
+
+TEST(DailyReceipt, ACashReceiptAfterACardOneKeepsNoCardValues)
+{
+    auto form = receipt::makeReceiptForm();
+    receipt::FillDailyReceipt(*form, cardReceipt());
+    receipt::DailyValues cash = cardReceipt();
+    cash.payForm = "현금";
+    cash.cardGroups = cash.saleBlock = false;
+    receipt::FillDailyReceipt(*form, cash);
+    const report::Document d = report::layout(form->report("QuickRep3"));
+    for (const char* name : {"ql_cardnm4", "ql_cardno", "ql_cardap7", "ql_recam7", "ql_signtp"}) {
+        const QString t = receiptText(d, name);
+        EXPECT_TRUE(t == "<none>" || t.isEmpty()) << name << " " << t.toStdString();
+    }
+    EXPECT_EQ(receiptText(d, "ql_rectp6"), "현금");
+}
+
+TEST(PeriodReport, DetailLinesAndTotalsWithoutALogo)
+{
+    G_LogoImage.clear();
+    auto form = receipt::makeReceiptForm();
+    QList<QStringList> rows;
+    for (int i = 1; i <= 2; ++i)
+        rows << QStringList{QString::number(i), "2024-01-05", "일반", "900101-1234567", "P1", "홍길동",
+                            "2024-01-05", "42,660", "", "현금", "2.3"};
+    rows << QStringList{"", "", "", "", "", "", "현금", "85,320"} << QStringList{"", "", "", "", "", "", "카드", "0"}
+         << QStringList{"", "", "", "", "", "", "합계", "85,320"};
+    receipt::FillPeriodReport(*form, {"2024-01-01 ~ 2024-01-31", "10.1.2.3", "0", "85,320", "85,320"},
+                              report::RowSource::fromRows(rows));
+    const report::Document d = report::layout(form->report("QuickRep2"));
+    ASSERT_EQ(d.pageCount(), 1);
+    const report::Page& p = d.pages[0];
+    EXPECT_EQ(p.find("ql_orddt2").size(), 5);  // the total rows print as lines too
+    EXPECT_EQ(p.find("ql_recam4").last()->lines.join(""), "85,320");
+    EXPECT_EQ(p.first("ql_casam2")->lines.join(""), "85,320");
+    EXPECT_EQ(p.first("ql_rectrm")->lines.join(""), "2024-01-01 ~ 2024-01-31");
+    for (const report::Item& it : p.items)
+        EXPECT_NE(it.kind, report::ItemKind::Picture);  // no logo configured
+}
+
+TEST(ReceiptPdf, TheReceiptPrintsItsTextsAndRendersAsALandscapePage)
+{
+    for (const char* tool : {"pdftotext", "pdftoppm"})
+        if (!receiptTool(tool)) {
+            if (!qEnvironmentVariableIsEmpty("CI"))
+                FAIL() << tool << " is not installed";
+            GTEST_SKIP() << tool << " is not installed";
+        }
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("receipt.pdf");
+    auto form = receipt::makeReceiptForm();
+    receipt::FillDailyReceipt(*form, cardReceipt());
+    ASSERT_TRUE(report::writePdf(report::layout(form->report("QuickRep3")), pdf).ok);
+    const QString text = receiptRun("pdftotext", {pdf, "-"});
+    EXPECT_TRUE(text.contains("9410-****-****-1234")) << text.toStdString();
+    EXPECT_TRUE(text.contains("42,660"));
+    EXPECT_TRUE(text.contains("홍길동"));
+    EXPECT_FALSE(text.contains("9410123456781234"));
+    receiptRun("pdftoppm", {"-r", "24", "-png", "-singlefile", pdf, dir.filePath("page")});
+    const QImage page(dir.filePath("page.png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_GT(page.width(), page.height());
+    int dark = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 50);  // the texts were drawn
+}
