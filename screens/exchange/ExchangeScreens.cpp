@@ -1,0 +1,1 @@
+// Field-database exchange, hospital-system link screens and daily closing.
