@@ -90,7 +90,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_newpat, &QPushButton::clicked, this, [this] { openDialog("IMD011F1"); });
     connect(ui->bbt_daylst, &QPushButton::clicked, this, [this] { openDialog("IMD021F1"); });
     connect(ui->bbt_exmlst, &QPushButton::clicked, this, [this] { openDialog("IMD013F1"); });
-    connect(ui->bbt_recsav, &QPushButton::clicked, this, [this] { openDialog("IMD015F1"); });
+    connectActions();
     connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { openDialog("IMD001F1"); });
     connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ui->pn_status->text().isEmpty())
