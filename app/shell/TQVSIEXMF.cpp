@@ -587,6 +587,21 @@ QWidget* TQVSIEXMF::openChild(const QString& formName, int top)
     return w;
 }
 
+QWidget* TQVSIEXMF::openPreparedChild(const QString& formName, int top, const std::function<void(QWidget*)>& prepare)
+{
+    const qvs::ScreenFactory make = qvs::ScreenRegistry::factory(formName);
+    if (!make || !CanOpenChild(formName))
+        return nullptr;
+    QWidget* w = make(mdiArea_);
+    QMdiSubWindow* sub = addChild(w, formName);
+    if (prepare)
+        prepare(w);
+    sub->move(0, top);
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    return w;
+}
+
 bool TQVSIEXMF::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == image1_ && e->type() == QEvent::MouseButtonPress) {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QMainWindow>
+#include <functional>
 
 class QAction;
 class QLabel;
@@ -36,6 +37,10 @@ public:
     // A screen that another screen opens beside itself: the open one of the form
     // brought to front, else a new MDI child at `top`; nullptr when not built.
     QWidget* openChild(const QString& formName, int top = 5);
+    // As openChild; a newly created screen is first given to `prepare` (its
+    // filters set, its list queried) and shown after it. An open one is only
+    // brought to front, untouched: the result is then nullptr.
+    QWidget* openPreparedChild(const QString& formName, int top, const std::function<void(QWidget*)>& prepare);
     // The menu item or menu-bar entry of that name (qv_...), or nullptr.
     QAction* menuItem(const QString& name) const;
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -5,7 +5,7 @@
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT");
+QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT", {{"IMPLANMT_DT", "ORDDAT"}});
 
 int RIMPLANMT::SelectByKey(const QString& custcd, const QString& orddat)
 {
@@ -15,18 +15,24 @@ int RIMPLANMT::SelectByKey(const QString& custcd, const QString& orddat)
     return readOne(q);
 }
 
-int RIMPLANMT::ListWithWorkplace(const QString& custcd, const QString& fromDate, const QString& toDate,
-                                 const QString& sort, const QString& direction)
+static void planList(Query& q, bool withText, const QString& custcd, const QString& fromDate, const QString& toDate,
+                     const QString& sort, const QString& direction)
 {
-    Query q(Handling::None);
     q << "SELECT " + IMPLANMT.columnsExcept({"REMARK"}, "A.") + ","
-      << "       B.CUSTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.CONTA1, B.CTTEN1"
-      << "  FROM IMPLANMT A, IMCUSTMT B"
-      << " WHERE A.CUSTCD  > ' '";
+      << "       B.CUSTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.CONTA1, B.CTTEN1";
+    if (withText)
+        q << "     , A.REMARK, U.USERNM"
+          << "  FROM IMPLANMT A"
+          << "  JOIN IMCUSTMT B ON B.CUSTCD = A.CUSTCD"
+          << "  LEFT JOIN IMUSERMT U ON U.USERID = A.USERID"
+          << " WHERE A.CUSTCD  > ' '";
+    else
+        q << "  FROM IMPLANMT A, IMCUSTMT B"
+          << " WHERE A.CUSTCD  > ' '"
+          << "   AND B.CUSTCD  = A.CUSTCD";
     q.opt(custcd, "   AND A.CUSTCD  = :CUSTCD");
     q << "   AND A.ORDDAT >= :ORDDAT"
-      << "   AND A.ORDDAT <= :ORDDT2"
-      << "   AND B.CUSTCD  = A.CUSTCD";
+      << "   AND A.ORDDAT <= :ORDDT2";
     q.bind("ORDDAT", fromDate).bind("ORDDT2", toDate);
     QString keys;
     if (sort == QLatin1String("REC"))
@@ -38,6 +44,21 @@ int RIMPLANMT::ListWithWorkplace(const QString& custcd, const QString& fromDate,
     else
         keys = QStringLiteral("A.ORDDAT, A.STATIM, B.CUSTNM, A.CUSTCD");
     q << q.d().orderBy(master::keysInDirection(keys, direction));
+}
+
+int RIMPLANMT::ListWithWorkplace(const QString& custcd, const QString& fromDate, const QString& toDate,
+                                 const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    planList(q, false, custcd, fromDate, toDate, sort, direction);
+    return readList(q);
+}
+
+int RIMPLANMT::ListWithWorkplaceAndText(const QString& custcd, const QString& fromDate, const QString& toDate,
+                                        const QString& sort, const QString& direction)
+{
+    Query q(Handling::None);
+    planList(q, true, custcd, fromDate, toDate, sort, direction);
     return readList(q);
 }
 

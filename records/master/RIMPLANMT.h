@@ -19,11 +19,17 @@ public:
     QVS_FIELD(TELNO1);
     QVS_FIELD(CONTA1);
     QVS_FIELD(CTTEN1);
+    // Name of USERID, filled by ListWithWorkplaceAndText only.
+    QVS_FIELD(USERNM);
 
     // The reads leave REMARK out.
     int SelectByKey(const QString& CUSTCD, const QString& ORDDAT);
     int ListWithWorkplace(const QString& CUSTCD, const QString& fromDate, const QString& toDate, const QString& sort,
                           const QString& direction);
+    // As ListWithWorkplace with REMARK and the user name USERNM (empty when USERID
+    // names no user), so a list reads no text or name per row.
+    int ListWithWorkplaceAndText(const QString& CUSTCD, const QString& fromDate, const QString& toDate,
+                                 const QString& sort, const QString& direction);
     // Every column of the row but REMARK.
     int Insert(const Row& row, const QString& place = {});
     // Every column but the key and REMARK, by the row's key.

@@ -53,6 +53,29 @@ int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QS
     return readList(q);
 }
 
+int RIMPLANPT::ListOpenWithText(const QString& grpcod, const QString& fromDate)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMPLANPT.columnList() << "  FROM IMPLANPT"
+      << " WHERE GRPCOD  = :GRPCOD"
+      << "   AND ENDDAT >= :ENDDAT";
+    q.bind("GRPCOD", grpcod).bind("ENDDAT", fromDate);
+    q.orderBy("ORDDAT, ENDDAT, ORDNUM");
+    return readList(q);
+}
+
+int RIMPLANPT::ListByDateRangeWithText(const QString& grpcod, const QString& fromDate, const QString& toDate)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMPLANPT.columnList() << "  FROM IMPLANPT"
+      << " WHERE GRPCOD  = :GRPCOD"
+      << "   AND ORDDAT >= :ORDDAT"
+      << "   AND ORDDAT <= :ORDDT2";
+    q.bind("GRPCOD", grpcod).bind("ORDDAT", fromDate).bind("ORDDT2", toDate);
+    q.orderBy("ORDDAT DESC, ORDNUM");
+    return readList(q);
+}
+
 int RIMPLANPT::Insert(const Row& row, const QString& place)
 {
     insertRow(Handling::DN, row, place);

@@ -15,6 +15,11 @@ public:
     // The lists leave REMARK out.
     int ListByDateRange(const QString& GRPCOD, const QString& fromDate, const QString& toDate);
     int ListOpen(const QString& GRPCOD, const QString& fromDate, const QString& toDate);
+    // As ListOpen with REMARK, for the notice window: the entries of the kind that
+    // are open ("99999999") or end on or after fromDate, in the order of ListOpen.
+    int ListOpenWithText(const QString& GRPCOD, const QString& fromDate);
+    // As ListByDateRange with REMARK.
+    int ListByDateRangeWithText(const QString& GRPCOD, const QString& fromDate, const QString& toDate);
     // Every column of the row but REMARK.
     int Insert(const Row& row, const QString& place = {});
     // Posts an entry under the next number of its kind and date (the row's ORDNUM is

@@ -4,7 +4,8 @@
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT");
+QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT",
+                 {{"IMVIEWMT_SD", "STADAT"}});
 
 static void selectLines(Query& q)
 {

@@ -1,0 +1,341 @@
+#include "screens/tools/HelpRules.h"
+
+#include "app/shell/TQVDATMOD.h"
+#include "platform/core/Config.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
+#include "records/master/RIMCITEMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMMEMOCT.h"
+#include "records/master/RIMMEMOMT.h"
+#include "records/master/RIMPLANPT.h"
+#include "records/master/RQVSITEMT.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+
+namespace hel {
+
+QString ListDate(const QString& ymd)
+{
+    if (ymd.trimmed().isEmpty())
+        return {};
+    return ymd.mid(0, 4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2);
+}
+
+QString ListTime(const QString& hhmm)
+{
+    if (hhmm.trimmed().isEmpty())
+        return {};
+    return hhmm.mid(0, 2) + u':' + hhmm.mid(2, 2);
+}
+
+QString Ymd(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+bool IsOverdue(const QString& chkdat, const QString& jugdat, const QString& today)
+{
+    return !chkdat.trimmed().isEmpty() && today >= chkdat.trimmed() && jugdat.trimmed().isEmpty();
+}
+
+QString FlipDirection(const QString& direction)
+{
+    return direction == QLatin1String("A") ? QStringLiteral("D") : QStringLiteral("A");
+}
+
+QString ReviewSortKey(int col)
+{
+    switch (col) {
+    case 2: return QStringLiteral("CST");
+    case 3: return QStringLiteral("STA");
+    case 4: return QStringLiteral("EXE");
+    case 8: return QStringLiteral("DOC");
+    case 10: return QStringLiteral("USE");
+    default: return {};
+    }
+}
+
+QString ScheduleSortKey(int col, int userCol)
+{
+    if (col == 1)
+        return QStringLiteral("ORD");
+    if (col == 3)
+        return QStringLiteral("REC");
+    if (col == 6)
+        return QStringLiteral("NME");
+    if (col == userCol)
+        return QStringLiteral("USR");
+    return {};
+}
+
+QDate DueDate(const QDate& checkupEnd) { return checkupEnd.addDays(13); }
+
+int WeekdayNumber(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+
+std::pair<QDate, QDate> WeekOf(const QDate& d)
+{
+    const int w = WeekdayNumber(d);
+    return {d.addDays(-(w - 1)), d.addDays(7 - w)};
+}
+
+Window NotSentWindow(const QDate& today) { return {Ymd(today.addDays(-60)), Ymd(today.addDays(-10))}; }
+
+Window NotJudgedWindow(const QDate& today) { return {Ymd(today.addDays(-60)), Ymd(today.addDays(-3))}; }
+
+QString KindsText(const QString& pkgcod, const std::function<QString(const QString&)>& kindName)
+{
+    auto name = [&](int pos) -> QString {
+        const QString code = pkgcod.mid(pos, 2).trimmed();
+        if (code.isEmpty())
+            return {};
+        QString n = kindName(code);
+        n.remove(QStringLiteral("검진"));
+        n.remove(QStringLiteral("전환기"));
+        return n;
+    };
+    QString text = name(3);
+    const QString second = name(1);
+    if (!second.isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("+")) + second;
+    return text;
+}
+
+bool IsDateText(const QString& text, bool openEnd)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{8}$"));
+    if (!digits.match(text).hasMatch())
+        return false;
+    if (openEnd && text == QLatin1String("99999999"))
+        return true;
+    return QDate::fromString(text, QStringLiteral("yyyyMMdd")).isValid();
+}
+
+bool IsTimeText(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{4}$"));
+    return digits.match(text).hasMatch() && text.left(2).toInt() < 24 && text.mid(2).toInt() < 60;
+}
+
+// ---- Writes ----------------------------------------------------------------
+
+static long long helRemark(const db::Table& table, const QString& text, const std::vector<db::Col>& key)
+{
+    db::Query q = TQVDATMOD::Query4();
+    q.update(table, {{"REMARK", text}}, db::Audit::None);
+    q.where(key);
+    return q.exec();
+}
+
+QString PostNotice(const QString& grpcod, const QString& orddat, const QString& enddat, const QString& text)
+{
+    db::SerialScope lock(QStringLiteral("IMPLANPT"), db::Handling::DN);
+    RIMPLANPT r;
+    r.InsertNext({.GRPCOD = grpcod, .ORDDAT = orddat, .ENDDAT = enddat});
+    const QString number = r.ORDNUM.text();
+    helRemark(IMPLANPT, text, {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", number}});
+    lock.commit();
+    return number;
+}
+
+bool ChangeNotice(const QString& grpcod, const QString& orddat, const QString& ordnum, const QString& enddat,
+                  const QString& text)
+{
+    db::TransactionScope tx;
+    const std::vector<db::Col> key = {{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}};
+    db::Query q(db::Handling::None);
+    q.update(IMPLANPT, {{"ENDDAT", enddat}}, db::Audit::Edit);
+    q.where(key);
+    if (q.exec() < 1)
+        return false;
+    helRemark(IMPLANPT, text, key);
+    tx.commit();
+    return true;
+}
+
+bool DeleteNotice(const QString& grpcod, const QString& orddat, const QString& ordnum)
+{
+    if (ordnum.trimmed().isEmpty())
+        return false;
+    db::Query q(db::Handling::DN);
+    q.deleteFrom(IMPLANPT);
+    q.where({{"GRPCOD", grpcod}, {"ORDDAT", orddat}, {"ORDNUM", ordnum}});
+    return q.exec() > 0;
+}
+
+bool ChangeReview(const IMVIEWMTRow& row)
+{
+    db::Query q(db::Handling::None);
+    q.update(IMVIEWMT, db::valuesExcept(row, {"CUSTCD", "EXMTYP", "EXMSEQ", "DOCTOR", "STADAT"}), db::Audit::Edit);
+    q.where(db::keyOf(IMVIEWMT, row));
+    return q.exec() > 0;
+}
+
+ScheduleSave SaveSchedule(const IMPLANMTRow& row, const QString& contactName, const QString& contactPhone)
+{
+    db::TransactionScope tx;
+    ScheduleSave outcome = ScheduleSave::Inserted;
+    if (RIMPLANMT().SelectByKey(row.CUSTCD, row.ORDDAT) < 1) {
+        RIMPLANMT().Insert(row);
+    } else {
+        RIMPLANMT().Update(row);
+        outcome = ScheduleSave::Updated;
+    }
+    helRemark(IMPLANMT, row.REMARK, {{"CUSTCD", row.CUSTCD}, {"ORDDAT", row.ORDDAT}});
+    if (RIMCUSTMT().SelectByKey(row.CUSTCD, QStringLiteral("1")) > 0)
+        RIMCUSTMT().UpdateContact(row.CUSTCD, QStringLiteral("1"), contactName, contactPhone);
+    tx.commit();
+    return outcome;
+}
+
+bool DeleteSchedule(const QString& custcd, const QString& orddat)
+{
+    if (custcd.trimmed().isEmpty() || orddat.trimmed().isEmpty())
+        return false;
+    db::Query q(db::Handling::DN);
+    q.deleteFrom(IMPLANMT);
+    q.where({{"CUSTCD", custcd}, {"ORDDAT", orddat}});
+    return q.exec() > 0;
+}
+
+bool SaveGuidanceText(const QString& grpcod, const QString& text)
+{
+    db::TransactionScope tx;
+    const bool create = RIMMEMOMT().SelectByKey(grpcod) < 1;
+    if (create)
+        RIMMEMOMT().Insert({.GRPCOD = grpcod});
+    helRemark(IMMEMOMT, text, {{"GRPCOD", grpcod}});
+    tx.commit();
+    return create;
+}
+
+bool SaveWorkplaceNote(const QString& custcd, const QString& text)
+{
+    db::TransactionScope tx;
+    const bool create = RIMMEMOCT().SelectExists(custcd) < 1;
+    if (create)
+        RIMMEMOCT().Insert({.CUSTCD = custcd});
+    helRemark(IMMEMOCT, text, {{"CUSTCD", custcd}});
+    tx.commit();
+    return create;
+}
+
+// ---- Item fees -------------------------------------------------------------
+
+QList<QStringList> ReadFeeCsv(const QByteArray& bytes)
+{
+    QList<QStringList> rows;
+    QString text = cp949::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();  // the line end of the last line opens no further line
+    for (const QString& line : lines) {
+        QStringList fields = line.split(u',');
+        for (QString& f : fields)
+            f = f.trimmed();
+        rows << fields;
+    }
+    return rows;
+}
+
+static bool helWholeNumber(const QString& s)
+{
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]{1,15}$"));
+    return whole.match(s).hasMatch();
+}
+
+FeeCheck CheckFees(const QList<QStringList>& rows, const QStringList& knownCodes)
+{
+    const QSet<QString> known(knownCodes.begin(), knownCodes.end());
+    FeeCheck check;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList& f = rows[i];
+        auto field = [&f](int j) { return j < f.size() ? f[j] : QString(); };
+        if (field(0).isEmpty())
+            continue;
+        FeeUpdate u{i + 1, field(0), field(1), {}, {}};
+        const bool hospital = !field(4).isEmpty();
+        u.fee = field(hospital ? 6 : 2);
+        u.corporationFee = field(hospital ? 7 : 3);
+        if (u.fee.isEmpty())
+            u.fee = QStringLiteral("0");
+        if (u.corporationFee.isEmpty())
+            u.corporationFee = QStringLiteral("0");
+        if (known.contains(u.code)) {
+            for (const QString& amount : {u.fee, u.corporationFee})
+                if (!helWholeNumber(amount)) {
+                    check.error = QStringLiteral("%1번째 줄 %2: 금액 '%3'이 정수가 아닙니다. 저장하지 않았습니다.")
+                                      .arg(u.line)
+                                      .arg(u.code, amount);
+                    check.updates.clear();
+                    return check;
+                }
+        }
+        check.updates << u;
+    }
+    return check;
+}
+
+int ApplyFees(const QString& examyy, const QList<FeeUpdate>& updates, const QStringList& knownCodes)
+{
+    const QSet<QString> known(knownCodes.begin(), knownCodes.end());
+    db::TransactionScope tx;
+    int changed = 0;
+    for (const FeeUpdate& u : updates) {
+        if (!known.contains(u.code))
+            continue;
+        RQVSITEMT().UpdateAmounts(examyy, u.code, u.fee, u.corporationFee);
+        ++changed;
+    }
+    tx.commit();
+    return changed;
+}
+
+// ---- Extra-item script -----------------------------------------------------
+
+QString ItemScriptLine(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod)
+{
+    auto quoted = [](QString v) { return v.replace(u'\'', QStringLiteral("''")); };
+    return QStringLiteral("INSERT INTO IMCITEMT VALUES('") + quoted(examyy) + QStringLiteral("','") + quoted(custcd) +
+           QStringLiteral("','") + quoted(exmknd) + QStringLiteral("','") + quoted(exmcod) +
+           QStringLiteral("','','','')");
+}
+
+QByteArray ItemScript(const QList<QStringList>& rows)
+{
+    QByteArray out;
+    for (const QStringList& r : rows) {
+        out += cp949::encode(ItemScriptLine(r.value(0), r.value(1), r.value(2), r.value(3)));
+        out += "\r\n";
+    }
+    return out;
+}
+
+int WriteItemScript(const std::function<void(int total, int done)>& progress)
+{
+    RIMCITEMT items;
+    const int n = items.ListByYear(QString());
+    if (n < 1)
+        return 0;
+    const QString folder = QDir(qvs::dataFolder()).filePath(QStringLiteral("LOADUP"));
+    if (!QDir().mkpath(folder))
+        throw ScriptError(QStringLiteral("폴더를 만들 수 없습니다: %1").arg(folder).toStdString());
+    QList<QStringList> rows;
+    for (int i = 0; i < n; ++i)
+        rows << QStringList{items.EXAMYY[i], items.CUSTCD[i], items.EXMKND[i], items.EXMCOD[i]};
+    QSaveFile file(QDir(folder).filePath(QStringLiteral("IMCITEMT.SQL")));
+    if (!file.open(QIODevice::WriteOnly))
+        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
+    for (int i = 0; i < n; ++i) {
+        file.write(ItemScript({rows[i]}));
+        if (progress)
+            progress(n, i + 1);
+    }
+    if (!file.commit())
+        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
+    return n;
+}
+
+}  // namespace hel

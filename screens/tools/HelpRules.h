@@ -1,0 +1,124 @@
+#pragma once
+// Rules and writes of the help-menu tools, callable without a window: list
+// formats, the overdue mark, sort keys, date windows, the kinds text of a
+// package code, the writes of the boards (each a row and its long text in one
+// transaction), the item-fee file and the workplace extra-item script.
+#include "records/master/RIMPLANMT.h"
+#include "records/master/RIMVIEWMT.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+
+namespace hel {
+
+// "YYYY-MM-DD" from characters 1-4, 5-6 and 7-8 of a stored "YYYYMMDD"; "" for an empty text.
+QString ListDate(const QString& ymd);
+// "HH:MM" from characters 1-2 and 3-4 of a stored "HHMM"; "" for an empty text.
+QString ListTime(const QString& hhmm);
+QString Ymd(const QDate& d);
+
+// A review assignment is overdue when its due date has come (text compare with
+// today "YYYYMMDD") and it has no judgement date.
+bool IsOverdue(const QString& CHKDAT, const QString& JUGDAT, const QString& today);
+// "A" becomes "D", anything else "A".
+QString FlipDirection(const QString& direction);
+// Sort key of a header column of the review list ("" for a column that does not sort).
+QString ReviewSortKey(int col);
+// Sort key of a header column of the schedule lists; `col` is the user-name column (15 or 14).
+QString ScheduleSortKey(int col, int userCol);
+
+// Due date of a review assignment: the checkup end plus 13 days.
+QDate DueDate(const QDate& checkupEnd);
+// 1 Sunday .. 7 Saturday.
+int WeekdayNumber(const QDate& d);
+// Sunday and Saturday of the week of `d`.
+std::pair<QDate, QDate> WeekOf(const QDate& d);
+
+struct Window {
+    QString from, to;  // "YYYYMMDD", both included
+};
+// Visits examined from today - 60 to today - 10 days, not sent for judgement.
+Window NotSentWindow(const QDate& today);
+// Visits sent for judgement from today - 60 to today - 3 days, not judged.
+Window NotJudgedWindow(const QDate& today);
+
+// Kinds of a package code: the kind named by characters 4-5, then "+" and the
+// kind named by characters 2-3, each name without "검진" and "전환기". `kindName`
+// gives the name of a code of group "KND", "" when there is none.
+QString KindsText(const QString& PKGCOD, const std::function<QString(const QString&)>& kindName);
+
+// True for eight digits that form a date; "99999999" too when `openEnd`.
+bool IsDateText(const QString& text, bool openEnd = false);
+// True for four digits that form a time "HHMM".
+bool IsTimeText(const QString& text);
+
+// ---- Writes ----------------------------------------------------------------
+
+// Posts a notice under the next number of its kind and registration date, with
+// its text, in one transaction; returns the number issued.
+QString PostNotice(const QString& GRPCOD, const QString& ORDDAT, const QString& ENDDAT, const QString& text);
+// Sets end date and text of the notice; false (nothing written) when no notice has that key.
+bool ChangeNotice(const QString& GRPCOD, const QString& ORDDAT, const QString& ORDNUM, const QString& ENDDAT,
+                  const QString& text);
+// False when no notice had that key.
+bool DeleteNotice(const QString& GRPCOD, const QString& ORDDAT, const QString& ORDNUM);
+
+// Rewrites the assignment of the row's key; false (nothing written) when there is none.
+bool ChangeReview(const IMVIEWMTRow& row);
+
+enum class ScheduleSave { Inserted, Updated };
+// The schedule entry (inserted or updated by its key), its remark and the
+// workplace's contact person and phone, in one transaction.
+ScheduleSave SaveSchedule(const IMPLANMTRow& row, const QString& contactName, const QString& contactPhone);
+// False when no entry had that key.
+bool DeleteSchedule(const QString& CUSTCD, const QString& ORDDAT);
+
+// Stores a guidance text; true when its row was created by this save. One transaction.
+bool SaveGuidanceText(const QString& GRPCOD, const QString& text);
+// Stores a workplace note; true when its row was created by this save. One transaction.
+bool SaveWorkplaceNote(const QString& CUSTCD, const QString& text);
+
+// ---- Item fees -------------------------------------------------------------
+
+// The lines of a fee file (code page 949), each split at "," with every field
+// trimmed; the title line included, the text after the last comma included.
+QList<QStringList> ReadFeeCsv(const QByteArray& bytes);
+
+struct FeeUpdate {
+    int line = 0;  // position counted from 1 at the title line
+    QString code, name, fee, corporationFee;
+};
+struct FeeCheck {
+    QString error;              // empty when the file may be saved
+    QList<FeeUpdate> updates;   // every line with an item code, in file order
+};
+// Checks the whole upload before anything is written: the fee pair of a line
+// (fields 6 and 7 when field 4 holds a hospital code, else 2 and 3; empty is 0)
+// must be whole numbers for every line whose item code is one of `knownCodes`
+// (the items of the target year); the first bad line is named in the error.
+FeeCheck CheckFees(const QList<QStringList>& rows, const QStringList& knownCodes);
+// Sets the fees of the target year's items in one transaction; returns the number of items changed.
+int ApplyFees(const QString& EXAMYY, const QList<FeeUpdate>& updates, const QStringList& knownCodes);
+
+// ---- Extra-item script -----------------------------------------------------
+
+// One line of IMCITEMT.SQL without its line end, quotes inside values doubled.
+QString ItemScriptLine(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD);
+// The whole file: each line in code page 949 followed by CR LF.
+QByteArray ItemScript(const QList<QStringList>& rows);
+
+class ScriptError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// Writes every extra item of every year into <data folder>/LOADUP/IMCITEMT.SQL,
+// replacing the file whole; writes nothing and returns 0 when there is no item.
+// Returns the number of lines; ScriptError when the folder or file cannot be written.
+int WriteItemScript(const std::function<void(int total, int done)>& progress = {});
+
+}  // namespace hel

@@ -1,0 +1,85 @@
+#include "screens/tools/HelpScreens.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QRadioButton>
+
+namespace hel {
+
+void ResetGrid(StringGrid* grid, const QStringList& headers, int columns)
+{
+    grid->setColCount(columns);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < columns; ++c) {
+        grid->setCells(c, 0, headers.value(c));
+        grid->setCells(c, 1, QString());
+        grid->setColumnHidden(c, c >= headers.size());
+    }
+}
+
+void EmptyRows(StringGrid* grid)
+{
+    ClearGridKeepRowCount(grid);
+    grid->setRowCount(2);
+}
+
+QButtonGroup* RadioGroup(QGroupBox* box)
+{
+    auto* g = new QButtonGroup(box);
+    for (int i = 0;; ++i) {
+        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
+        if (!b)
+            break;
+        g->addButton(b, i);
+    }
+    if (g->button(0))
+        g->button(0)->setChecked(true);
+    return g;
+}
+
+static bool helSearch(QWidget* parent, int kind, const QString& code1, const QString& start)
+{
+    TQVSCOMF1 dlg(parent);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = quint8(kind);
+    dlg.SearchCode1 = code1;
+    dlg.SearchText = start;
+    G_RetCode.clear();
+    G_RetName.clear();
+    dlg.exec();
+    return !G_RetCode.isEmpty();
+}
+
+bool SearchWorkplace(QWidget* parent, const QString& start) { return helSearch(parent, 0, QStringLiteral("1"), start); }
+
+bool SearchUser(QWidget* parent, const QString& start) { return helSearch(parent, 5, QString(), start); }
+
+QHash<QString, QString> CodeNames(const QString& grpcod)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(grpcod, QString(), QString());
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+bool AskYesNo(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(), text,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+bool AskDelete(QWidget* parent) { return AskYesNo(parent, QStringLiteral("자료가 영구히 삭제됩니다.")); }
+
+}  // namespace hel

@@ -1,0 +1,439 @@
+#include "screens/tools/THEL031F1.h"
+#include "ui_THEL031F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMPLANMT.h"
+#include "records/master/RIMPLANPT.h"
+#include "records/master/RIMVIEWMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/tools/HelpRules.h"
+#include "screens/tools/HelpScreens.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar hel031Registration("HEL031F1", [](QWidget* parent) -> QWidget* {
+    return new THEL031F1(parent);
+});
+
+const QStringList hel031NoticeHeader = {"순번", "등록일자", "종료일자", "상세내용(0)"};
+const QStringList hel031GroupHeader = {"검진일자", "사업장명(0)", "인원", "차수"};
+constexpr int hel031GroupKey = 4;  // ORDDAT, CUSTCD
+const QStringList hel031VisitHeader = {"순번", "검진일자", "수진번호", "수진자명", "검진종류", "묶음명(0)"};
+const QStringList hel031ScheduleHeader = {"순번",   "실시일자", "요일",     "명단",     "출발",
+                                          "시작",   "사업장명(0)", "소재지", "전화번호", "담당자",
+                                          "대상현황", "비고",   "문진표발송", "결과지발송", "판정의뢰"};
+const QStringList hel031ReviewHeader = {"순번",     "검진차수", "사업장명(0)", "검진기간",  "의뢰일자",
+                                        "판정일자", "발송일자", "의무완료일",  "담당의사1", "담당의사2",
+                                        "당담자",   "X선결과",  "특수결과",    "검진형태",  "비고"};
+
+void hel031Center(StringGrid* g, int row, std::initializer_list<int> cols)
+{
+    for (int c : cols)
+        if (QTableWidgetItem* it = g->item(row, c))
+            it->setTextAlignment(Qt::AlignCenter);
+}
+
+TQVSIEXMF* hel031MainWindow(QWidget* w)
+{
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* m = qobject_cast<TQVSIEXMF*>(p))
+            return m;
+    return nullptr;
+}
+
+}  // namespace
+
+THEL031F1::THEL031F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL031F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->bbt_Select->setVisible(false);
+    for (StringGrid* g : {ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9, ui->AdvStringGrid10,
+                          ui->AdvStringGrid11, ui->AdvStringGrid12})
+        hel::ResetGrid(g, hel031NoticeHeader, 4);
+    hel::ResetGrid(ui->AdvStringGrid2, hel031GroupHeader, hel031GroupKey + 2);
+    hel::ResetGrid(ui->AdvStringGrid4, hel031GroupHeader, hel031GroupKey + 2);
+    hel::ResetGrid(ui->AdvStringGrid3, hel031VisitHeader, 6);
+    hel::ResetGrid(ui->AdvStringGrid5, hel031VisitHeader, 6);
+    hel::ResetGrid(ui->AdvStringGrid6, hel031ScheduleHeader, 15);
+    hel::ResetGrid(ui->AdvStringGrid13, hel031ReviewHeader, 15);
+    for (QPlainTextEdit* m : {ui->mm_main2, ui->mm_main6, ui->mm_main7, ui->mm_main8, ui->mm_main9})
+        m->setReadOnly(true);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &THEL031F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_close, &QPushButton::clicked, this, &THEL031F1::bbt_closeClick);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &THEL031F1::PageControl1Change);
+    const std::pair<StringGrid*, QPlainTextEdit*> notices[] = {
+        {ui->AdvStringGrid7, ui->mm_main},   {ui->AdvStringGrid8, ui->mm_main2},  {ui->AdvStringGrid9, ui->mm_main6},
+        {ui->AdvStringGrid10, ui->mm_main7}, {ui->AdvStringGrid11, ui->mm_main8}, {ui->AdvStringGrid12, ui->mm_main9}};
+    for (auto [g, m] : notices)
+        connect(g, &QTableWidget::itemSelectionChanged, this, [this, g = g, m = m] { noticeClick(g, m); });
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &THEL031F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &THEL031F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, [this](int r, int c) {
+        if (r == 0)
+            AdvStringGrid6ClickCell(r, c);
+        else
+            AdvStringGrid6Click();
+    });
+    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid2DblClick);
+    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid4DblClick);
+    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid6DblClick);
+    connect(ui->AdvStringGrid13, &QTableWidget::cellDoubleClicked, this, &THEL031F1::AdvStringGrid13DblClick);
+    ui->Panel4->installEventFilter(this);
+    ui->lb_title->installEventFilter(this);
+}
+
+THEL031F1::~THEL031F1() = default;
+
+QDate THEL031F1::today() const { return ui->dtp_FromDate->date(); }
+
+bool THEL031F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if ((watched == ui->Panel4 || watched == ui->lb_title) && e->type() == QEvent::MouseButtonDblClick) {
+        Panel4DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void THEL031F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui->mm_main->clear();
+    ui->mm_main2->clear();
+    {
+        const QSignalBlocker quiet(ui->PageControl1);
+        ui->PageControl1->setCurrentIndex(0);
+    }
+    const QDate now = QDate::currentDate();
+    ui->dtp_FromDate->setDate(now);
+    ui->dtp_ToDate->setDate(now);
+    ui->mm_main->setFocus();
+    // The counts of groups, once: later listings leave the captions as they are.
+    const std::tuple<QWidget*, hel::Window, const char*, const char*> counts[] = {
+        {ui->TabSheet2, hel::NotSentWindow(now), "JGN", "미의뢰현황(%1)"},
+        {ui->TabSheet3, hel::NotJudgedWindow(now), "JGY", "미판정현황(%1)"}};
+    for (const auto& [page, window, kind, caption] : counts) {
+        RIMRESVMT r;
+        const int n = r.CountJudgementPending(window.from, window.to, QString(), QLatin1String(kind));
+        if (n > 0)
+            ui->PageControl1->setTabText(ui->PageControl1->indexOf(page), QString::fromUtf8(caption).arg(n));
+    }
+    bbt_SelectClick();
+    ShowReviewPanel();
+}
+
+void THEL031F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void THEL031F1::PageControl1Change() { bbt_SelectClick(); }
+
+void THEL031F1::bbt_SelectClick()
+{
+    QWidget* page = ui->PageControl1->currentWidget();
+    if (page == ui->TabSheet1)
+        listNotices(ui->AdvStringGrid7, ui->mm_main, QStringLiteral("MEM"));
+    else if (page == ui->TabSheet4)
+        listNotices(ui->AdvStringGrid8, ui->mm_main2, QStringLiteral("DOT"));
+    else if (page == ui->TabSheet6)
+        listNotices(ui->AdvStringGrid9, ui->mm_main6, QStringLiteral("JUG"));
+    else if (page == ui->TabSheet7)
+        listNotices(ui->AdvStringGrid10, ui->mm_main7, QStringLiteral("MEA"));
+    else if (page == ui->TabSheet8)
+        listNotices(ui->AdvStringGrid11, ui->mm_main8, QStringLiteral("XRA"));
+    else if (page == ui->TabSheet9)
+        listNotices(ui->AdvStringGrid12, ui->mm_main9, QStringLiteral("CST"));
+    else if (page == ui->TabSheet2)
+        listGroups(ui->AdvStringGrid2, ui->AdvStringGrid3, QStringLiteral("JGN"));
+    else if (page == ui->TabSheet3)
+        listGroups(ui->AdvStringGrid4, ui->AdvStringGrid5, QStringLiteral("JGY"));
+    else if (page == ui->TabSheet5)
+        listSchedule();
+}
+
+void THEL031F1::listNotices(StringGrid* g, QPlainTextEdit* memo, const QString& kind)
+{
+    hel::EmptyRows(g);
+    g->setCells(3, 0, QStringLiteral("상세내용(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // Open notices and those that ended in the last 60 days; one that ends after
+    // today is still open and listed too.
+    RIMPLANPT r;
+    const int n = r.ListOpenWithText(kind, hel::Ymd(today().addDays(-60)));
+    if (n > 0) {
+        g->setRowCount(n + 1);
+        g->setCells(3, 0, QStringLiteral("상세내용(%1)").arg(n));
+        for (int i = 0; i < n; ++i) {
+            const QStringList cells = {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), hel::ListDate(r.ENDDAT[i]),
+                                       r.REMARK[i]};
+            for (int c = 0; c < 4; ++c)
+                g->setCells(c, i + 1, cells[c]);
+            hel031Center(g, i + 1, {0, 1, 2});
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    g->setCurrentCell(1, 0);
+    noticeClick(g, memo);
+}
+
+void THEL031F1::noticeClick(StringGrid* g, QPlainTextEdit* memo)
+{
+    memo->clear();
+    const int row = std::max(g->currentRow(), 1);
+    if (!g->cells(1, row).isEmpty())
+        memo->setPlainText(g->cells(3, row));
+}
+
+void THEL031F1::listGroups(StringGrid* groups, StringGrid* visits, const QString& kind)
+{
+    const hel::Window w = kind == QLatin1String("JGN") ? hel::NotSentWindow(today()) : hel::NotJudgedWindow(today());
+    hel::EmptyRows(groups);
+    groups->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.CountJudgementPending(w.from, w.to, QString(), kind);
+    QGuiApplication::restoreOverrideCursor();
+    if (n < 1) {
+        hel::EmptyRows(visits);
+        visits->setCells(5, 0, QStringLiteral("묶음명(0)"));
+        return;
+    }
+    groups->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    groups->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const QStringList cells = {hel::ListDate(r.ORDDAT[i]), r.CUSTNM[i], r.PATNUM[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                   r.CUSTCD[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            groups->setCells(c, i + 1, cells[c]);
+        hel031Center(groups, i + 1, {0, 2, 3});
+    }
+    groups->setCurrentCell(1, 0);
+    if (groups == ui->AdvStringGrid2)
+        AdvStringGrid2Click();
+    else
+        AdvStringGrid4Click();
+}
+
+void THEL031F1::AdvStringGrid2Click()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = std::max(g->currentRow(), 1);
+    if (!g->cells(1, row).isEmpty())
+        ShowPendingVisits(g->cells(hel031GroupKey + 1, row), g->cells(hel031GroupKey, row), g->cells(3, row),
+                          QStringLiteral("ASG03"));
+}
+
+void THEL031F1::AdvStringGrid4Click()
+{
+    StringGrid* g = ui->AdvStringGrid4;
+    const int row = std::max(g->currentRow(), 1);
+    if (!g->cells(1, row).isEmpty())
+        ShowPendingVisits(g->cells(hel031GroupKey + 1, row), g->cells(hel031GroupKey, row), g->cells(3, row),
+                          QStringLiteral("ASG05"));
+}
+
+void THEL031F1::ShowPendingVisits(const QString& custcd, const QString& orddat, const QString& exmseq,
+                                  const QString& selector)
+{
+    const bool notSent = selector == QLatin1String("ASG03");
+    StringGrid* g = notSent ? ui->AdvStringGrid3 : ui->AdvStringGrid5;
+    hel::EmptyRows(g);
+    g->setCells(5, 0, QStringLiteral("묶음명(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListJudgementPending(orddat, exmseq, custcd, notSent ? QStringLiteral("JGN") : QStringLiteral("JGY"));
+    if (n > 0) {
+        const QHash<QString, QString> kinds = hel::CodeNames(QStringLiteral("KND"));
+        g->setCells(5, 0, QStringLiteral("묶음명(%1)").arg(n));
+        g->setRowCount(n + 1);
+        for (int i = 0; i < n; ++i) {
+            const QStringList cells = {QString::number(i + 1),
+                                       hel::ListDate(r.ORDDAT[i]),
+                                       r.PATNUM[i],
+                                       r.PATNME[i],
+                                       hel::KindsText(r.PKGCOD[i], [&](const QString& c) { return kinds.value(c); }),
+                                       r.PKGNME[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, i + 1, cells[c]);
+            hel031Center(g, i + 1, {0, 1, 2, 3});
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void THEL031F1::listSchedule()
+{
+    StringGrid* g = ui->AdvStringGrid6;
+    const auto [sunday, saturday] = hel::WeekOf(QDate::currentDate());
+    hel::EmptyRows(g);
+    g->setCells(6, 0, QStringLiteral("사업장명(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMPLANMT r;
+    const int n = r.ListWithWorkplaceAndText(QString(), hel::Ymd(sunday), hel::Ymd(saturday), ui->pn_sortyp->text(),
+                                             ui->pn_sortp2->text());
+    if (n > 0) {
+        const QHash<QString, QString> weekdays = hel::CodeNames(QStringLiteral("DOW"));
+        g->setCells(6, 0, QStringLiteral("사업장명(%1)").arg(n));
+        g->setRowCount(n + 1);
+        for (int i = 0; i < n; ++i) {
+            const QDate day = QDate::fromString(r.ORDDAT[i], QStringLiteral("yyyyMMdd"));
+            const QStringList cells = {
+                QString::number(i + 1),
+                hel::ListDate(r.ORDDAT[i]),
+                day.isValid() ? weekdays.value(QString::number(hel::WeekdayNumber(day))) : QString(),
+                r.RECTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
+                hel::ListTime(r.STATIM[i]),
+                hel::ListTime(r.ORDTIM[i]),
+                r.CUSTNM[i],
+                r.ADDRS1[i] + u' ' + r.ADDRS2[i],
+                r.CTTEN1[i],
+                r.CONTA1[i],
+                r.ORDTXT[i],
+                r.REMARK[i],
+                hel::ListDate(r.SENDAT[i]),
+                hel::ListDate(r.RLTDAT[i]),
+                r.USERNM[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, i + 1, cells[c]);
+            hel031Center(g, i + 1, {0, 1, 2, 3, 4, 5, 12, 13, 14});
+        }
+    }
+    QGuiApplication::restoreOverrideCursor();
+    g->setCurrentCell(1, 0);
+    AdvStringGrid6Click();
+}
+
+void THEL031F1::AdvStringGrid6Click()
+{
+    StringGrid* g = ui->AdvStringGrid6;
+    const int row = std::max(g->currentRow(), 1);
+    ui->mm_remark->clear();
+    if (!g->cells(1, row).isEmpty())
+        ui->mm_remark->setPlainText(g->cells(11, row));
+}
+
+void THEL031F1::AdvStringGrid6ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    const QString key = hel::ScheduleSortKey(col, 14);
+    if (!key.isEmpty()) {
+        ui->pn_sortyp->setText(key);
+        ui->pn_sortp2->setText(hel::FlipDirection(ui->pn_sortp2->text()));
+    }
+    bbt_SelectClick();
+}
+
+void THEL031F1::ShowReviewPanel()
+{
+    StringGrid* g = ui->AdvStringGrid13;
+    RIMVIEWMT r;
+    const int n = r.ListPending(QString(), G_UserId, G_UserLevel == QLatin1String("2") ? QStringLiteral("DOT") : QString());
+    hel::EmptyRows(g);
+    g->setCells(2, 0, QStringLiteral("사업장명(0)"));
+    if (n < 1) {
+        ui->pn_exmtyp->setVisible(false);
+        ui->pn_notviw->setVisible(true);
+        return;
+    }
+    const QHash<QString, QString> doctors = hel::CodeNames(QStringLiteral("DOT"));
+    const QHash<QString, QString> forms = hel::CodeNames(QStringLiteral("TYP"));
+    g->setRowCount(n + 1);
+    g->setCells(2, 0, QStringLiteral("사업장명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const QStringList cells = {QString::number(i + 1),
+                                   r.EXMSEQ[i] + QStringLiteral("차"),
+                                   r.CUSTNM[i],
+                                   hel::ListDate(r.STADAT[i]) + QStringLiteral(" ~ ") + hel::ListDate(r.ENDDAT[i]),
+                                   hel::ListDate(r.EXEDAT[i]),
+                                   hel::ListDate(r.JUGDAT[i]),
+                                   hel::ListDate(r.PRNDAT[i]),
+                                   hel::ListDate(r.CHKDAT[i]),
+                                   r.DOCTNM[i],
+                                   r.DOCTO2[i].isEmpty() ? QString() : doctors.value(r.DOCTO2[i]),
+                                   r.USERNM[i],
+                                   hel::ListDate(r.XRADAT[i]),
+                                   hel::ListDate(r.SPCDAT[i]),
+                                   forms.value(r.EXMTYP[i]),
+                                   r.REMARK[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, i + 1, cells[c]);
+        hel031Center(g, i + 1, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    }
+    ui->pn_notviw->setVisible(false);
+    ui->pn_exmtyp->setVisible(true);
+}
+
+void THEL031F1::bbt_closeClick()
+{
+    ui->pn_exmtyp->setVisible(false);
+    ui->pn_notviw->setVisible(true);
+}
+
+void THEL031F1::Panel4DblClick() { ShowReviewPanel(); }
+
+void THEL031F1::jumpToWorkList(StringGrid* groups, const char* form)
+{
+    const int row = std::max(groups->currentRow(), 1);
+    if (groups->cells(1, row).isEmpty())
+        return;
+    TQVSIEXMF* main = hel031MainWindow(this);
+    if (!main)
+        return;
+    const QDate day = QDate::fromString(groups->cells(hel031GroupKey, row), QStringLiteral("yyyyMMdd"));
+    const QString custcd = groups->cells(hel031GroupKey + 1, row), custnm = groups->cells(1, row);
+    main->openPreparedChild(QLatin1String(form), 5, [&](QWidget* w) {
+        for (const char* n : {"dtp_FromDate", "dtp_ToDate"})
+            if (auto* d = w->findChild<QDateEdit*>(QLatin1String(n)))
+                d->setDate(day);
+        if (auto* e = w->findChild<QLineEdit*>(QStringLiteral("ed_cst")))
+            e->setText(custcd);
+        if (auto* l = w->findChild<QLabel*>(QStringLiteral("pn_cst")))
+            l->setText(custnm);
+        if (auto* b = w->findChild<QRadioButton*>(QStringLiteral("rg_status_2")))
+            b->setChecked(true);
+        QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    });
+}
+
+void THEL031F1::AdvStringGrid2DblClick() { jumpToWorkList(ui->AdvStringGrid2, "RLT011F1"); }
+
+void THEL031F1::AdvStringGrid4DblClick() { jumpToWorkList(ui->AdvStringGrid4, "JUG011F1"); }
+
+void THEL031F1::AdvStringGrid6DblClick()
+{
+    if (TQVSIEXMF* main = hel031MainWindow(this))
+        main->openPreparedChild(QStringLiteral("HEL011F1"), 5,
+                                [](QWidget* w) { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+}
+
+void THEL031F1::AdvStringGrid13DblClick()
+{
+    if (TQVSIEXMF* main = hel031MainWindow(this))
+        main->openPreparedChild(QStringLiteral("HEL020F1"), 5,
+                                [](QWidget* w) { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
+}

@@ -1,1 +1,0 @@
-// Help-menu tools: boards, schedules, guidance texts and data conversion.
