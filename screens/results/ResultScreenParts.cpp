@@ -5,6 +5,14 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/RowSource.h"
 #include "records/master/RIMOCODMT.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -101,6 +109,52 @@ void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
     ExportWorkbook(grid->window(), [&](const QString& fileName) {
         return WriteGridSheet(*grid, lastColumn, title, fileName);
     });
+}
+
+bool PickWorkplace(QWidget* parent, QLineEdit* ed_cst, QLabel* pn_cst)
+{
+    TQVSCOMF1 dlg(parent);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return false;
+    ed_cst->setText(G_RetCode);
+    pn_cst->setText(G_RetName);
+    return true;
+}
+
+bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, QLabel* pn_pat, QLabel* pn_res, QLabel* pn_sex,
+                  QLabel* pn_age)
+{
+    const QString text = ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(parent, QStringLiteral("수진자명이 없습니다."));
+        ed_pat->setFocus();
+        return false;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(parent, QStringLiteral("수진자정보가 없습니다."));
+        return false;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
+    ed_pat->setText(G_RetCode);
+    if (pn_pat)
+        pn_pat->setText(G_RetName);
+    if (pn_res)
+        pn_res->setText(resno);
+    try {
+        if (pn_sex)
+            pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+        if (pn_age)
+            pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    } catch (const ConversionError&) {
+    }
+    return true;
 }
 
 }  // namespace results
