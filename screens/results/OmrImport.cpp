@@ -289,6 +289,8 @@ std::optional<QString> NormaliseCell(int col, const QString& value)
     if (col == 12 || col == 13 || (col >= 18 && col <= 19) || (col >= 21 && col <= 40))
         return omrRemove(v, u'N');
     if (col == 14) {
+        if (v.trimmed().isEmpty())  // no waist on the sheet: nothing to store
+            return v;
         bool ok = false;
         QString w = omrWaist(v, &ok);
         if (!ok)
