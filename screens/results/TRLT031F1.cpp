@@ -14,6 +14,8 @@
 #include <QButtonGroup>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHash>
+#include <QSet>
 #include <QKeyEvent>
 #include <QTableWidgetItem>
 
@@ -34,6 +36,12 @@ void xrayHeader(StringGrid* g, const QStringList& heading)
 {
     for (int c = 0; c < heading.size(); ++c)
         g->setCells(c, 0, heading[c]);
+}
+
+QString xrayVisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                     const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(u'\x1f');
 }
 
 QString xrayStatus(int total, int row, const xray::Visit& v)
@@ -183,6 +191,30 @@ void TRLT031F1::bbt_SelectClick()
         FillFindingList();
         return;
     }
+    // The readings and findings of the period in one read, then by visit: the
+    // first item row of a visit gives its reading and its findings.
+    struct XrayShown {
+        QString ordnum, reading;
+        QStringList types;
+    };
+    QHash<QString, XrayShown> shown;
+    {
+        RIMEXRAYT f;
+        const int fn = f.ListReadingsForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
+                                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+                                               ItemCode());
+        for (int k = 0; k < fn; ++k) {
+            const QString key = xrayVisitKey(f.PATNUM[k], f.EXMDAT[k], f.EXMSBK[k], f.EXMTYP[k], f.EXMKND[k],
+                                             f.EXMSEQ[k], f.ORDDAT[k]);
+            auto it = shown.find(key);
+            if (it == shown.end())
+                it = shown.insert(key, {f.ORDNUM[k], f.RESLT2[k], {}});
+            else if (it->ordnum != f.ORDNUM[k])
+                continue;
+            if (!f.JUGCOD[k].isEmpty())
+                it->types << f.JUGTYP[k];
+        }
+    }
     const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
                                   knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
     const QSignalBlocker block(list_);
@@ -190,14 +222,10 @@ void TRLT031F1::bbt_SelectClick()
     list_->setCells(7, 0, QStringLiteral("판독결과(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        RIMEXRAYT f;
-        QStringList types;
-        const int fn = f.ListFindings(r.PATNUM[i], r.ORDDAT[i], ItemCode());
-        for (int k = 0; k < fn; ++k)
-            if (f.EXMKND[k] == r.EXMKND[i] && f.EXMSEQ[k] == r.EXMSEQ[i] && f.EXMDAT[k] == r.EXMDAT[i])
-                types << f.JUGTYP[k];
-        const QString reading = ReadTextIMEXAMMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                                 r.EXMSEQ[i], r.ORDDAT[i], {}, ItemCode(), QStringLiteral("TXT2"));
+        const XrayShown visit = shown.value(
+            xrayVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
+        const QStringList& types = visit.types;
+        const QString& reading = visit.reading;
         QString sex, age;
         try {
             sex = SexAgeFromResidentNo(r.RESNO[i], 0);
@@ -265,17 +293,23 @@ void TRLT031F1::FillFindingList()
     findings_->setRowCount(n + 1);
     const int row = list_->currentRow();
     const bool visit = row >= 1 && !list_->cells(0, row).isEmpty();
+    // The visit's recorded findings in one read.
+    QSet<QString> recorded;
+    if (visit && ItemCode() == QLatin1String(xray::kItem)) {
+        RIMEXRAYT f;
+        const int fn = f.ListFindings(patnum_, orddat_, ItemCode());
+        for (int k = 0; k < fn; ++k)
+            if (f.EXMDAT[k] == list_->cells(kXrayKey, row) && f.EXMSBK[k] == list_->cells(kXrayKey + 1, row) &&
+                f.EXMTYP[k] == list_->cells(kXrayKey + 2, row) && f.EXMKND[k] == list_->cells(kXrayKey + 3, row) &&
+                f.EXMSEQ[k] == list_->cells(kXrayKey + 4, row))
+                recorded.insert(f.JUGCOD[k]);
+    }
     for (int i = 0; i < n; ++i) {
         findings_->setCells(0, i + 1, QString::number(i + 1));
         findings_->setCells(1, i + 1, codes.DTLTYP[i]);
         findings_->setCells(2, i + 1, codes.DTLNME[i]);
         findings_->setCells(5, i + 1, codes.DTLCOD[i]);
-        if (!visit || ItemCode() != QLatin1String(xray::kItem))
-            continue;
-        RIMEXRAYT f;
-        const bool has = f.SelectByKey(patnum_, list_->cells(kXrayKey, row), list_->cells(kXrayKey + 1, row),
-                                       list_->cells(kXrayKey + 2, row), list_->cells(kXrayKey + 3, row),
-                                       list_->cells(kXrayKey + 4, row), orddat_, ItemCode(), codes.DTLCOD[i]) > 0;
+        const bool has = recorded.contains(codes.DTLCOD[i]);
         SetGridMark(findings_, 4, i + 1, has);
         SetGridMark(findings_, 6, i + 1, has);
     }
