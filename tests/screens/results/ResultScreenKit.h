@@ -23,6 +23,7 @@
 #include <QWidget>
 #include <QXmlStreamReader>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace rkit {
@@ -183,15 +184,8 @@ protected:
     QStringList messages_;
 };
 
-// Records the addresses handed to the desktop instead of opening them.
-class OpenedUrls : public QObject {
-    Q_OBJECT
-public:
-    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
-    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QStringList urls;
-public slots:
-    void open(const QUrl& url) { urls << url.toString(); }
-};
+// While the returned object lives, the addresses handed to the desktop are
+// recorded in `urls` instead of being opened.
+std::unique_ptr<QObject> recordOpenedUrls(QStringList* urls);
 
 }  // namespace rkit
