@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -230,6 +231,98 @@ TEST_P(OmrImportScreen, AValueThatIsNoNumberIsReportedAndNothingIsWritten)
     EXPECT_THROW(omr::Save(rows, "20240105", {}), results::FileError);
     EXPECT_EQ(result("HA001"), "");
     EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    w->close();
+}
+
+TEST_P(OmrImportScreen, OnlyTheFirst42SpecialAnswersTakeTheSheetColumns)
+{
+    // 44 answer rows of one organ group; the 43rd and 44th keep what they hold.
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "O1"}, {"DTLNME", "신경계"}, {"DTLSEQ", "1"}});
+    for (int k = 1; k <= 44; ++k) {
+        const QString code = QStringLiteral("Q%1").arg(k, 2, 10, QLatin1Char('0'));
+        put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", code}, {"DTLNME", "O1"},
+                         {"DTLSEQ", QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'))}});
+        put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUECOD", code},
+                         {"QUENME", "문항" + code}, {"QUEVAL", "9"}});
+    }
+    QMap<int, QString> cells = {{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {124, "P1"}};
+    for (int c = 125; c <= 166; ++c)
+        cells[c] = c == 125 ? "1" : "2";
+    cells[167] = "1";  // the first life-style column, after the special ones
+    cells[168] = "1";
+    QWidget* w = open();
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, file({omrLine(cells)})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("; ").toStdString();
+    const QStringList values = column("QVSOCSD", "SELECT QUEVAL FROM IMPOLL1T ORDER BY QUECOD");
+    ASSERT_EQ(values.size(), 44);
+    EXPECT_EQ(values[0], "3");  // "1" and "3" swap
+    EXPECT_EQ(values[1], "2");
+    EXPECT_EQ(values[41], "2");
+    EXPECT_EQ(values[42], "9");
+    EXPECT_EQ(values[43], "9");
+    w->close();
+}
+
+TEST_P(OmrImportScreen, ABadFileWritesNothing)
+{
+    QWidget* w = open();
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    auto* save = w->findChild<QPushButton*>("bbt_insert");
+    // A file that cannot be read is said and loads nothing.
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, dir_->filePath("missing.rmk")));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("missing.rmk")) << messages_[0].toStdString();
+    EXPECT_FALSE(save->isEnabled());
+
+    // A later record with a value that is no number: the check says where and
+    // the save, even when called, writes none of the rows.
+    messages_.clear();
+    const QString good = omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {84, "1"}});
+    const QString bad = omrLine({{1, "P1"}, {12, "17O"}, {13, "65"}, {14, "80"}});
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, file({good, bad})));
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("2번째 줄 12열(신장)")) << messages_[0].toStdString();
+    EXPECT_FALSE(save->isEnabled());
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_EQ(result("HA001"), "");
+    EXPECT_EQ(result("HA002"), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = 'P1'").value(0), "");
+    w->close();
+}
+
+TEST_P(OmrImportScreen, AFailingWriteLeavesTheWholeSaveUnwritten)
+{
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "O1"}, {"DTLNME", "신경계"}, {"DTLSEQ", "1"}});
+    put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", "Q01"}, {"DTLNME", "O1"}, {"DTLSEQ", "001"}});
+    put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUECOD", "Q01"}, {"QUEVAL", "9"}});
+    QWidget* w = open();
+    QMetaObject::invokeMethod(
+        w, "LoadFile",
+        Q_ARG(QString, file({omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {84, "1"}, {124, "P1"}})})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    ASSERT_TRUE(w->findChild<QPushButton*>("bbt_insert")->isEnabled()) << messages_.join("; ").toStdString();
+    g->setCells(125, 1, "22");  // edited after the check: wider than the answer column
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_EQ(result("HA001"), "");
+    EXPECT_EQ(result("HA003"), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLTOT"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = 'P1'").value(0), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUEVAL FROM IMPOLL1T").value(0), "9");
     w->close();
 }
 
