@@ -69,6 +69,25 @@ int RIMEXRAYT::ListFindings(const QString& patnum, const QString& orddat, const 
     return readList(q);
 }
 
+int RIMEXRAYT::ListReadingsForPeriod(const QString& orddat, const QString& orddt2, const QString& patnum,
+                                     const QString& exmcod)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.ORDNUM,"
+      << "       Z.RESLT2, X.JUGCOD, X.JUGTYP, X.JUGNME"
+      << "  FROM IMEXAMMT Z"
+      << "  LEFT JOIN IMEXRAYT X ON X.PATNUM = Z.PATNUM AND X.EXMDAT = Z.EXMDAT AND X.EXMSBK = Z.EXMSBK"
+      << "                      AND X.EXMTYP = Z.EXMTYP AND X.EXMKND = Z.EXMKND AND X.EXMSEQ = Z.EXMSEQ"
+      << "                      AND X.ORDDAT = Z.ORDDAT AND X.EXMCOD = Z.EXMCOD"
+      << " WHERE Z.ORDDAT   >= :ORDDAT"
+      << "   AND Z.ORDDAT   <= :ORDDT2"
+      << "   AND Z.EXMCOD   = :EXMCOD";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMCOD", exmcod);
+    q.opt(patnum, "   AND Z.PATNUM   = :PATNUM");
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.ORDNUM, X.JUGTYP DESC, X.JUGCOD");
+    return readList(q);
+}
+
 int RIMEXRAYT::ListNotifiableFindings(const QString& patnum, const QString& orddat, const QString& exmcod,
                                       const QString&)
 {

@@ -16,6 +16,10 @@ QVS_DECLARE_TABLE(IMEXRAYT, IMEXRAYT_COLUMNS);
 
 class RIMEXRAYT : public IMEXRAYTRecord {
 public:
+    // The item row's reading and order number, read by ListReadingsForPeriod.
+    QVS_FIELD(RESLT2);
+    QVS_FIELD(ORDNUM);
+
     int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
                     const QString& JUGCOD);
@@ -26,6 +30,12 @@ public:
     // The examinee's findings on the date, of the item when EXMCOD is given; by type
     // descending, then item and code.
     int ListFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& unused = {});
+    // The rows of item EXMCOD examined from ORDDAT to ORDDT2 (of one examinee when
+    // PATNUM is given), each with its reading RESLT2 and, joined by the visit key,
+    // its findings (a row without a finding has an empty JUGCOD); by the visit key,
+    // ORDDAT, ORDNUM, then type descending and code: a whole reading list in one read.
+    int ListReadingsForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
+                              const QString& EXMCOD);
     // The item's findings of the codes the immediate notice prints ("X04", "X05",
     // "X07", "X21", "X23", "X26", "X28"), by type descending, then code.
     int ListNotifiableFindings(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD,

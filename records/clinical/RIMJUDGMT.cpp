@@ -10,7 +10,8 @@ using judgement::Columns;
 // The key serves every list: each names the examinee, or reaches the lines from
 // their visits (the visit table's date index).
 QVS_DEFINE_TABLE(IMJUDGMT, IMJUDGMT_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD",
+                 {{"IMJUDGMT_ORD", "ORDDAT, PATNUM"}});
 
 namespace judgement {
 

@@ -111,6 +111,10 @@ public:
     int ListByJudgeClass(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGTYP,
                          const QString& place = {});
+    // The finding lines examined from ORDDAT to ORDDT2 (both included), of one
+    // examinee when PATNUM is given, PATNUM to REMARK; by the visit key and date,
+    // then RELCOD, EXMSEQ, JUGNME, JUGCOD: the findings of a whole list in one read.
+    int ListForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM);
     // As ListByJudgeClass with the whole class compared; ordered by EXMSEQ, RELCOD,
     // JUGNME, JUGCOD.
     int ListByJudgeType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,

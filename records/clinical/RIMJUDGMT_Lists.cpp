@@ -39,6 +39,19 @@ int RIMJUDGMT::ListByJudgeClass(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, cons
     return readList(q);
 }
 
+int RIMJUDGMT::ListForPeriod(const QString& orddat, const QString& orddt2, const QString& patnum)
+{
+    Query q(Handling::None);
+    q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A"
+      << " WHERE A.ORDDAT   >= :ORDDAT"
+      << "   AND A.ORDDAT   <= :ORDDT2";
+    q.bind("ORDDAT", orddat);
+    q.bind("ORDDT2", orddt2);
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.RELCOD, A.EXMSEQ, A.JUGNME, A.JUGCOD");
+    return readList(q);
+}
+
 int RIMJUDGMT::ListByJudgeType(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const QString&)
 {
     Query q(Handling::None);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include <QStringList>
 
 // Visits IMRESVMT: one row per examinee's registration for one checkup round,
 // from reservation (STATUS "A") through reception ("B") and judgement ("D"), or
@@ -419,6 +420,10 @@ public:
     // An examinee's visits of an exam year in any status, latest examination first.
     int ListByExamYear(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ, const QString& EXAMYY,
                        const QString& unused = {});
+    // The round-"1" visits of the exam year of several examinees at once (PATNUM
+    // among PATNUMs, bound one by one), with RESNO and PATNME; by examinee, latest
+    // examination first. No number: -1 without a statement.
+    int ListRoundOneByExamYear(const QStringList& PATNUMs, const QString& EXAMYY);
     // Received or judged visits with the item EXMCOD on their examination date; with
     // a FindingSwitch only those with an X-ray finding of the item other than "X01".
     int ListWithXrayItem(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,

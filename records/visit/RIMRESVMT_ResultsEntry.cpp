@@ -102,6 +102,28 @@ int RIMRESVMT::ListByExamYear(const QString& patnum, const QString& exmknd, cons
     return readList(q);
 }
 
+int RIMRESVMT::ListRoundOneByExamYear(const QStringList& patnums, const QString& examyy)
+{
+    if (patnums.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXAMYY, B.RESNO, B.PATNME"
+      << "  FROM IMRESVMT A, IMPATBAT B";
+    QStringList names;
+    for (int i = 0; i < patnums.size(); ++i) {
+        const QString name = QStringLiteral("PATNUM%1").arg(i);
+        names << QLatin1Char(':') + name;
+        q.bind(name, patnums[i]);
+    }
+    q << " WHERE A.PATNUM   IN (" + names.join(QStringLiteral(", ")) + QLatin1Char(')')
+      << "   AND A.EXMSEQ   = '1'"
+      << "   AND A.EXAMYY   = :EXAMYY";
+    q.bind("EXAMYY", examyy);
+    examinee(q, Resident::Any);
+    q.orderBy("A.PATNUM, A.ORDDAT DESC, A.EXMKND, A.EXMDAT DESC");
+    return readList(q);
+}
+
 int RIMRESVMT::ListWithXrayItem(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                 const QString& custcd, const QString& patnum, const QString& exmcod,

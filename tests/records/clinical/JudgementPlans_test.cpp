@@ -51,6 +51,8 @@ TEST_P(JudgementPlans, ListsOverAYearUseTheDateAndKeyIndexes)
          [] { RIMJUDGMT().MaxJudgeClassByRelation("P0001", "01", "2", "", "REL1"); }},
         {"target organs up to a date",
          [] { RIMJUDGMT().ListTagsUpToDate("P0001", "", "", "", "", "", "20251231", ""); }},
+        {"lines of a period", [] { RIMJUDGMT().ListForPeriod("20250301", "20250302", ""); }},
+        {"examinee's lines of three years", [] { RIMJUDGMT().ListForPeriod("20230101", "20251231", "P0001"); }},
         {"lines of a visit, most severe first", [] { RIMJUDGMT().ListForJudgementForm(QVS_JUDG_DAY, ""); }},
         {"lines of a visit for the report", [] { RIMJUDGMT().ListForReport(QVS_JUDG_DAY, "02"); }},
     };

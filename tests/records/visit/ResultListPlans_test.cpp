@@ -5,6 +5,7 @@
 #include <QDate>
 #include "ResultListFixture.h"
 #include "platform/db/Transaction.h"
+#include "records/clinical/RIMEXRAYT.h"
 #include "support/PlanCheck.h"
 
 class ResultListPlans : public ResultListTest {
@@ -63,6 +64,10 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"abnormal results", [&] { RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientRounds("Q0001", from, to); }},
         {"an examinee's exam year", [] { RIMRESVMT().ListByExamYear("Q0001", "", "1", "2025"); }},
+        {"round-one visits of an import's examinees",
+         [] { RIMRESVMT().ListRoundOneByExamYear({"Q0001", "Q0002", "Q0003"}, "2025"); }},
+        {"X-ray readings and findings of a period", [&] { RIMEXRAYT().ListReadingsForPeriod(from, to, "", "E0"); }},
+        {"X-ray readings of an examinee", [&] { RIMEXRAYT().ListReadingsForPeriod("20230101", to, "Q0001", "E0"); }},
         {"X-ray reading with findings",
          [&] { RIMRESVMT().ListWithXrayItem(from, to, "", "", "", "", "", "", "E0", "A"); }},
         {"judgement list without findings",

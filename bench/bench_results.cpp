@@ -1,0 +1,215 @@
+// Times the result imports and lists on a year of data: 60,000 visits of
+// 20,000 examinees over 250 days, each with eight item rows (the measurements
+// the OMR import writes, the chest X-ray with its reading, creatinine and one
+// laboratory substance), an X-ray finding on every third visit and two
+// finding lines each. A 1,000-record OMR file is read, checked and saved; the
+// X-ray, managed-target, laboratory and judgement status lists read the year.
+//
+//   build/qvs_bench_results [file]
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/OmrImport.h"
+
+namespace {
+
+constexpr int kDays = 250;
+constexpr int kVisitsPerDay = 240;
+constexpr int kExaminees = 20000;
+constexpr int kOmrRecords = 1000;
+const char* const kItems[] = {"HA001", "HA002", "HA003", "HA006", "CIRABD", "G2101", "C376002C", "L1"};
+
+QString day(int d)
+{
+    return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd"));
+}
+QString patient(int p)
+{
+    return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0'));
+}
+
+void fill()
+{
+    db::TransactionScope tx;
+    RIMCUSTMT().Insert({.CUSTCD = "H0001", .CUSTYP = "1", .CUSTNM = "한국상사"});
+    RIMOCODMT().Insert({.GRPCOD = "JM2", .DTLCOD = "L1", .DTLNME = "톨루엔", .DTLTXT = "2.5", .DTLTYP = "Y",
+                        .DTLSEQ = "1", .USETYP = "Y"});
+    for (int p = 0; p < kExaminees; ++p) {
+        IMPATBATRow e;
+        e.RESNO = QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0'));
+        e.PATNUM = patient(p);
+        e.PATNME = QStringLiteral("수검자%1").arg(p);
+        RIMPATBAT().Insert(e);
+    }
+    int v = 0;
+    for (int d = 0; d < kDays; ++d)
+        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
+            IMRESVMTRow r;
+            r.PATNUM = patient(v % kExaminees);
+            r.EXMDAT = r.ORDDAT = day(d);
+            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
+            r.EXMKND = QStringLiteral("01");
+            r.EXMSEQ = QString::number(1 + v / kExaminees);
+            r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
+            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT =
+                QStringLiteral("0");
+            r.CUSTCD = QStringLiteral("H0001");
+            r.EXAMYY = QStringLiteral("2025");
+            RIMRESVMT().Insert(r);
+            int order = 0;
+            for (const char* code : kItems) {
+                IMEXAMMTRow x;
+                x.PATNUM = r.PATNUM;
+                x.EXMDAT = r.EXMDAT;
+                x.EXMSBK = r.EXMSBK;
+                x.EXMTYP = r.EXMTYP;
+                x.EXMKND = r.EXMKND;
+                x.EXMSEQ = r.EXMSEQ;
+                x.ORDDAT = r.ORDDAT;
+                x.ORDNUM = QString::number(++order);
+                x.EXMCOD = QLatin1String(code);
+                x.RSLTYP = QStringLiteral("D");
+                x.RESLT1 = v % 50 == 0 && order == 3 ? QStringLiteral("12*") : QStringLiteral("1");
+                x.RESLT2 = order == 6 ? QStringLiteral("특이소견없음") : QString();
+                x.USETYP = QStringLiteral("Y");
+                RIMEXAMMT().Insert(x);
+            }
+            if (v % 3 == 0)
+                RIMEXRAYT().Insert({.PATNUM = r.PATNUM, .ORDDAT = r.ORDDAT, .EXMCOD = "G2101", .JUGCOD = "X01",
+                                    .JUGTYP = "A", .JUGNME = "정상", .EXMDAT = r.EXMDAT, .EXMSBK = r.EXMSBK,
+                                    .EXMTYP = r.EXMTYP, .EXMKND = r.EXMKND, .EXMSEQ = r.EXMSEQ});
+            for (int k = 0; k < 2; ++k) {
+                IMJUDGMTRow j;
+                j.PATNUM = r.PATNUM;
+                j.EXMDAT = r.EXMDAT;
+                j.EXMSBK = r.EXMSBK;
+                j.EXMTYP = r.EXMTYP;
+                j.EXMKND = r.EXMKND;
+                j.EXMSEQ = r.EXMSEQ;
+                j.ORDDAT = r.ORDDAT;
+                j.JUGCOD = QStringLiteral("J%1").arg(k);
+                j.JUGTYP = k ? QStringLiteral("R1") : QStringLiteral("A");
+                j.JUGNME = QStringLiteral("소견");
+                RIMJUDGMT().Insert(j);
+            }
+        }
+    tx.commit();
+}
+
+// The export file of the reader: a scanner line before every record.
+QString omrFile()
+{
+    QString text;
+    for (int p = 0; p < kOmrRecords; ++p) {
+        QStringList f(187);
+        f[0] = patient(p * 7 % kExaminees);
+        f[11] = QStringLiteral("170");
+        f[12] = QStringLiteral("65");
+        f[13] = QStringLiteral("32");
+        f[14] = QStringLiteral("2");
+        f[15] = QStringLiteral("12");
+        f[16] = QStringLiteral("N8");
+        f[17] = QStringLiteral("120");
+        f[18] = QStringLiteral("80");
+        f[19] = QStringLiteral("2");
+        f[20] = QStringLiteral("5");
+        for (int c = 25; c < 37; ++c)
+            f[c] = QStringLiteral("15");
+        f[83] = QStringLiteral("1");
+        f[121] = QStringLiteral("NYNNNNNNNN");
+        text += QStringLiteral("scan\n") + f.join(u'\t') + u'\n';
+    }
+    return text;
+}
+
+double timed(const std::function<void()>& f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-results.sqlite");
+    for (const QString& f : {file, file + "-wal", file + "-shm"})
+        QFile::remove(f);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    db::ConnectionSpec definition;
+    definition.file = file;
+    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
+                       {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT",
+                        "IMOCODMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET"});
+    QElapsedTimer filling;
+    filling.start();
+    fill();
+    std::printf("%d visits with %d item rows each of %d examinees over %d days, filled in %.1f s; ms:\n",
+                kDays * kVisitsPerDay, int(std::size(kItems)), kExaminees, kDays, double(filling.elapsed()) / 1000);
+
+    long long sink = 0;
+    QList<omr::Row> rows;
+    const QString text = omrFile();
+    std::printf("  %-58s %10.1f\n", "OMR file of 1,000 records read",
+                timed([&] { rows = omr::ReadRecords(text); }));
+    omr::CheckResult checked;
+    std::printf("  %-58s %10.1f\n", "OMR check (one read of the examinees' visits)",
+                timed([&] { checked = omr::Check(rows, QStringLiteral("2025")); }));
+    if (checked.problem)
+        std::printf("  check stopped: %s\n", qPrintable(checked.problem->message));
+    int stored = 0;
+    const double saving = timed([&] { stored = omr::Save(rows, day(100), {}); });
+    std::printf("  %-58s %10.1f\n", qPrintable(QStringLiteral("OMR save of %1 rows (one transaction)").arg(stored)),
+                saving);
+
+    const QString from = day(0), to = day(kDays - 1);
+    struct Line {
+        const char* name;
+        std::function<void()> call;
+    };
+    const std::vector<Line> lines = {
+        {"X-ray visits of the year", [&] { sink += RIMRESVMT().ListWithXrayItem(from, to, "", "", "", "", "", "",
+                                                                                "G2101", ""); }},
+        {"X-ray readings and findings of the year",
+         [&] {
+             RIMEXRAYT f;
+             const int n = f.ListReadingsForPeriod(from, to, "", "G2101");
+             QHash<QString, int> byVisit;
+             for (int i = 0; i < n; ++i)
+                 ++byVisit[f.PATNUM[i] + f.ORDDAT[i] + f.EXMSEQ[i]];
+             sink += byVisit.size();
+         }},
+        {"managed targets of the year",
+         [&] { sink += RIMRESVMT().ListAbnormalResults(from, to, "", "", "", "", ""); }},
+        {"judgement status visits of the year",
+         [&] { sink += RIMRESVMT().ListWithJudgementClass(from, to, "", "", "", "", "", "", ""); }},
+        {"judgement status findings of the year", [&] { sink += RIMJUDGMT().ListForPeriod(from, to, ""); }},
+        {"laboratory items of a month",
+         [&] { sink += RIMEXAMOT().ListLabItems(day(100), day(120), "", "", "", "", "STA", "ORD", "A"); }},
+    };
+    for (const Line& l : lines)
+        std::printf("  %-58s %10.1f\n", l.name, timed(l.call));
+    return sink < 0;
+}

@@ -1,0 +1,88 @@
+#include "screens/results/CsvImport.h"
+
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultFiles.h"
+#include "screens/results/ResultScreenParts.h"
+
+namespace csvconv {
+
+QList<Row> ReadLines(const QString& text)
+{
+    QList<Row> rows;
+    for (const QString& line : results::TextLines(text)) {
+        Row row(kFields + 1);
+        const QStringList fields = line.split(u',');
+        for (int i = 0; i < fields.size() && i < kFields; ++i)
+            row[i] = fields[i].trimmed();
+        rows << row;
+    }
+    return rows;
+}
+
+void ConvertRow(Row& row)
+{
+    row[2].remove(u'-');
+    row[5] = row[5].rightJustified(2, u'0');
+    row[7].remove(u'-');
+}
+
+void Check(QList<Row>& rows, const RowProgress& progress)
+{
+    for (int i = 1; i < rows.size(); ++i) {
+        Row& row = rows[i];
+        if (row.value(0).isEmpty())
+            continue;
+        ConvertRow(row);
+        RIMRESVMT visit;
+        if (visit.SelectByKey(row[0], row[2], row[3], row[4], row[5], row[6]) > 0)
+            row[kMark] = QStringLiteral("◀");
+        if (progress)
+            progress(i, row);
+    }
+}
+
+QString Refusal(const QString& code, const QString& name, const QString& resultType)
+{
+    if (code.trimmed().isEmpty())
+        return QStringLiteral("검사코드가 없습니다.");
+    if (name.trimmed().isEmpty())
+        return QStringLiteral("검사항목이 없습니다.");
+    if (resultType == u"T")
+        return QStringLiteral("텍스트 결과는 처리할 수 없습니다.");
+    return {};
+}
+
+int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& progress)
+{
+    db::TransactionScope tx;
+    QList<int> done;
+    for (int i = 1; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        if (r.value(kMark) != u"◀")
+            continue;
+        const std::pair<QString, QString> writes[] = {{QLatin1String(kCreatinine), r.value(8)}, {itemCode, r.value(9)}};
+        for (const auto& [code, value] : writes) {
+            if (value.isEmpty())
+                continue;
+            RIMEXAMMT item;
+            if (item.SelectByItem(r[0], r[2], r[3], r[4], r[5], r[6], r[7], code, QStringLiteral("Y")) > 0)
+                RIMEXAMMT().UpdateResultByItem(r[0], r[2], r[3], r[4], r[5], r[6], r[7], code, value);
+        }
+        done << i;
+    }
+    tx.commit();
+    if (progress)
+        for (int i : done)
+            progress(i, rows[i]);
+    return done.size();
+}
+
+QString StatusLine(int total, int row, const Row& r, const QString& tail)
+{
+    return QStringLiteral("%1 ==> %2 %3(%4) 님의").arg(total).arg(row).arg(r.value(1), r.value(0)) +
+           results::ListDate(r.value(7)) + tail;
+}
+
+}  // namespace csvconv

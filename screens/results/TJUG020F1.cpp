@@ -1,0 +1,194 @@
+#include "screens/results/TJUG020F1.h"
+#include "ui_TJUG020F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/JudgementStatus.h"
+#include "screens/results/ResultScreenParts.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar jug020Registration("JUG020F1", [](QWidget* parent) -> QWidget* {
+    return new TJUG020F1(parent);
+});
+
+const QStringList jug020Header = {"순번",     "진료일자", "수진번호", "수진자명", "주민등록번호", "성별",
+                                  "연령",     "판정코드", "판정소견(0)", "묶음명", "사업장명",    "상하구분",
+                                  "검진형태", "검진종류", "검진차수"};
+
+void jug020Reset(StringGrid* g, int rows)
+{
+    ClearGridKeepRowCount(g);
+    g->setRowCount(rows);
+    for (int c = 0; c < jug020Header.size(); ++c)
+        g->setCells(c, 0, jug020Header[c]);
+}
+
+QString jug020Key(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                  const QString& f, const QString& g)
+{
+    return QStringList{a, b, c, d, e, f, g}.join(QChar(0x1F));
+}
+
+}  // namespace
+
+namespace jug020 {
+
+QString ShownCode(const QString& type)
+{
+    if (!type.startsWith(u'Z'))
+        return type;
+    return type.size() > 1 ? type.mid(1, 1) : QStringLiteral("A");
+}
+
+}  // namespace jug020
+
+TJUG020F1::TJUG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG020F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(29, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 15; c < 29; ++c)
+        grid_->setColumnHidden(c, true);
+    ui->gridHolder->layout()->addWidget(grid_);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG020F1::bbt_SelectClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG020F1::bbt_excelClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG020F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG020F1::bbt_patClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG020F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG020F1::bbt_patClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty())
+            for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+                l->clear();
+    });
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+}
+
+TJUG020F1::~TJUG020F1() = default;
+
+void TJUG020F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    jug020Reset(grid_, 2);
+    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
+    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
+    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
+    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    results::FillCodeCombo(ui->cbx_jug, QStringLiteral("JGC"));
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->ed_pat->setFocus();
+    bbt_SelectClick();
+}
+
+void TJUG020F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TJUG020F1::bbt_SelectClick()
+{
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate fromDate = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        fromDate = fromDate.addDays(-1095);
+    const QString from = fromDate.toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    jug020Reset(grid_, grid_->rowCount());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListWithJudgementClass(from, to, ui->cbx_sbk->currentData().toString(),
+                                           ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
+                                           ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(), patnum,
+                                           ui->cbx_jug->currentData().toString());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        jug020Reset(grid_, 2);
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    // The findings of every listed visit in one read, then by visit.
+    QHash<QString, std::pair<QStringList, QStringList>> findings;
+    RIMJUDGMT j;
+    const int fn = j.ListForPeriod(from, to, patnum);
+    for (int i = 0; i < fn; ++i) {
+        auto& f = findings[jug020Key(j.PATNUM[i], j.EXMDAT[i], j.EXMSBK[i], j.EXMTYP[i], j.EXMKND[i], j.EXMSEQ[i],
+                                     j.ORDDAT[i])];
+        f.first << jug020::ShownCode(j.JUGTYP[i]);
+        f.second << j.JUGNME[i];
+    }
+    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
+                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    grid_->setRowCount(n + 1);
+    grid_->setCells(8, 0, QStringLiteral("판정소견(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const auto f = findings.value(
+            jug020Key(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
+        QString sex, age;
+        try {
+            sex = SexAgeFromResidentNo(r.RESNO[i], 0);
+            age = SexAgeFromResidentNo(r.RESNO[i], 1);
+        } catch (const ConversionError&) {
+        }
+        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   r.RESNO[i], sex, age, f.first.join(QStringLiteral(", ")),
+                                   f.second.join(QStringLiteral(", ")), r.PKGNME[i], r.CUSTNM[i],
+                                   sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
+                                   seq.value(r.EXMSEQ[i])};
+        for (int c = 0; c < cells.size(); ++c) {
+            grid_->setCells(c, row, cells[c]);
+            if ((c <= 6 || c >= 11) && grid_->item(row, c))
+                grid_->item(row, c)->setTextAlignment(Qt::AlignCenter);
+        }
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                                    r.ORDDAT[i], r.ORDSEQ[i], r.JUGDOT[i], r.JUGDAT[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            grid_->setCells(20 + c, row, hidden[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TJUG020F1::bbt_excelClick()
+{
+    const int row = std::max(grid_->currentRow(), 1);
+    if (grid_->cells(1, row).isEmpty())
+        return;
+    const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
+                          QStringLiteral(" 판정현황");
+    results::ExportGridSheet(grid_, 14, title);
+}
+
+void TJUG020F1::bbt_cstClick()
+{
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}
+
+void TJUG020F1::bbt_patClick()
+{
+    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+        bbt_SelectClick();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Judgement status: received or completed visits of a period with their
+// findings, optionally those with findings of one class; exported to Excel.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TJUG020F1;
+}
+class StringGrid;
+
+class TJUG020F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJUG020F1(QWidget* parent = nullptr);
+    ~TJUG020F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_excelClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TJUG020F1> ui;
+    StringGrid* grid_ = nullptr;
+    bool shown_ = false;
+};

@@ -1,0 +1,122 @@
+#include "screens/results/TRLT013F1.h"
+#include "ui_TRLT013F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultScreenParts.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+const qvs::ScreenRegistrar targetRegistration("RLT013F1", [](QWidget* parent) -> QWidget* {
+    return new TRLT013F1(parent);
+});
+
+// One caption per value: the form's eleven captions leave the "○" column without one.
+const QStringList targetHeader = {"순번",     "검진일자(0)", "수진번호", "수진자명", "판정의뢰", "상하구분",
+                                  "검진형태", "검진종류",    "검진차수", "묶음명",   "사업장명", "판정일자"};
+
+void targetReset(StringGrid* g, int rows)
+{
+    ClearGridKeepRowCount(g);
+    g->setRowCount(rows);
+    for (int c = 0; c < targetHeader.size(); ++c)
+        g->setCells(c, 0, targetHeader[c]);
+}
+
+}  // namespace
+
+TRLT013F1::TRLT013F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT013F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(28, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 12; c < 28; ++c)
+        grid_->setColumnHidden(c, true);
+    ui->gridHolder->layout()->addWidget(grid_);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT013F1::bbt_SelectClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT013F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT013F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+}
+
+TRLT013F1::~TRLT013F1() = default;
+
+void TRLT013F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    targetReset(grid_, 2);
+    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
+    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
+    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
+    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->ed_cst->setFocus();
+    bbt_SelectClick();
+}
+
+void TRLT013F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TRLT013F1::bbt_SelectClick()
+{
+    targetReset(grid_, grid_->rowCount());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListAbnormalResults(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+                                        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
+                                        ui->ed_cst->text().trimmed());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        targetReset(grid_, 2);
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
+                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    grid_->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   r.JUGTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
+                                   sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
+                                   seq.value(r.EXMSEQ[i]), r.PKGNME[i], r.CUSTNM[i],
+                                   results::ListDate(r.JUGDAT[i].trimmed())};
+        for (int c = 0; c < cells.size(); ++c)
+            grid_->setCells(c, row, cells[c]);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                                    r.ORDDAT[i], r.STATUS[i], r.RESNO[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            grid_->setCells(20 + c, row, hidden[c]);
+    }
+    grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TRLT013F1::bbt_cstClick()
+{
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Managed targets: received or judged visits of workplace examinees with a
+// numeric result flagged out of range. Read only.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TRLT013F1;
+}
+class StringGrid;
+
+class TRLT013F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRLT013F1(QWidget* parent = nullptr);
+    ~TRLT013F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_cstClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TRLT013F1> ui;
+    StringGrid* grid_ = nullptr;
+    bool shown_ = false;
+};

@@ -1,0 +1,490 @@
+#include "screens/results/TRLT031F1.h"
+#include "ui_TRLT031F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultScreenParts.h"
+
+#include <QButtonGroup>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSet>
+#include <QKeyEvent>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar xrayRegistration("RLT031F1", [](QWidget* parent) -> QWidget* {
+    return new TRLT031F1(parent);
+});
+
+constexpr int kXrayMark = 19;
+constexpr int kXrayKey = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT; then ORDSEQ, JUGDOT, JUGDAT
+const QStringList kXrayHeader = {"순번",     "검진일자", "수진번호", "수진자명", "성별",     "연령",    "분류",
+                                 "판독결과(0)", "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
+const QStringList kXrayConversionHeader = {"수진번호", "수진자명", "검진종류", "검진차수", "검진일자", "검사항목",
+                                           "분류",     "판독일자", "판독결과", "면허번호", "판독의사", "비고"};
+
+void xrayHeader(StringGrid* g, const QStringList& heading)
+{
+    for (int c = 0; c < heading.size(); ++c)
+        g->setCells(c, 0, heading[c]);
+}
+
+QString xrayVisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                     const QString& exmknd, const QString& exmseq, const QString& orddat)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat}.join(u'\x1f');
+}
+
+QString xrayStatus(int total, int row, const xray::Visit& v)
+{
+    return QStringLiteral("%1 ==> %2 %3(%4) 님의 흉부직촬(P-A)14*17 자료가 처리 되었습니다.")
+        .arg(total)
+        .arg(row)
+        .arg(v.name, v.key.PATNUM);
+}
+
+}  // namespace
+
+TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    list_ = new StringGrid(29, 2, ui->gridHolder1);
+    list_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    list_->setFixedRows(1);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    for (int c = 13; c < 29; ++c)
+        list_->setColumnHidden(c, true);
+    list_->setItemDelegate(new results::RowMarkDelegate(
+        list_, [this](int row) { return row > 0 && list_->cells(kXrayMark, row) == GridMark; }));
+    ui->gridHolder1->layout()->addWidget(list_);
+    findings_ = new StringGrid(7, 2, ui->gridHolder5);
+    findings_->setObjectName(QStringLiteral("AdvStringGrid5"));
+    findings_->setFixedRows(1);
+    findings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    findings_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    findings_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 3; c < 7; ++c)
+        findings_->setColumnHidden(c, true);
+    findings_->setItemDelegate(new results::RowMarkDelegate(
+        findings_, [this](int row) { return row > 0 && findings_->cells(6, row) == GridMark; }, {}, true));
+    ui->gridHolder5->layout()->addWidget(findings_);
+    conversion_ = new StringGrid(12, 2, ui->gridHolder2);
+    conversion_->setObjectName(QStringLiteral("AdvStringGrid2"));
+    conversion_->setFixedRows(1);
+    ui->gridHolder2->layout()->addWidget(conversion_);
+    xraytp_ = new QButtonGroup(this);
+    xraytp_->addButton(ui->rg_xraytp_0, 0);
+    xraytp_->addButton(ui->rg_xraytp_1, 1);
+    ui->rg_xraytp_0->setChecked(true);
+    ui->mm_result->setObjectName(QStringLiteral("mm_result"));
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT031F1::bbt_SelectClick);
+    connect(xraytp_, &QButtonGroup::idClicked, this, &TRLT031F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT031F1::bbt_insertClick);
+    connect(ui->bbt_savall, &QPushButton::clicked, this, &TRLT031F1::bbt_savallClick);
+    connect(ui->bbt_delall, &QPushButton::clicked, this, &TRLT031F1::bbt_delallClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TRLT031F1::bbt_excelClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT031F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TRLT031F1::bbt_patClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT031F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TRLT031F1::bbt_patClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+    });
+    connect(ui->bbt_filopn, &QPushButton::clicked, this, &TRLT031F1::bbt_filopnClick);
+    connect(ui->bbt_search, &QPushButton::clicked, this, &TRLT031F1::bbt_searchClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(list_, &QTableWidget::itemSelectionChanged, this, &TRLT031F1::UpdateMarks);
+    connect(list_, &QTableWidget::currentCellChanged, this, [this] { AdvStringGrid1Click(); });
+    connect(list_, &QWidget::customContextMenuRequested, this, [this] {  // the right button marks every row
+        if (list_->rowCount() > 1)
+            list_->setSelectionRect({0, 1, list_->colCount() - 1, list_->rowCount() - 1});
+    });
+    connect(findings_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { AdvStringGrid5DblClick(row); });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int page) {
+        ui->bbt_filopn->setVisible(page == 1);
+        ui->bbt_search->setVisible(page == 1);
+    });
+}
+
+TRLT031F1::~TRLT031F1() = default;
+
+void TRLT031F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    // The conversion page's save is not settled: its tab stays hidden.
+    ui->PageControl1->setTabVisible(1, false);
+    xrayHeader(list_, kXrayHeader);
+    xrayHeader(findings_, {"순번", "소견", "소견명"});
+    xrayHeader(conversion_, kXrayConversionHeader);
+    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
+    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
+    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
+    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->PageControl1->setCurrentIndex(0);
+    ui->ed_cst->setFocus();
+    bbt_SelectClick();
+}
+
+void TRLT031F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+QString TRLT031F1::ItemCode() const { return ui->pn_exmcod->text(); }
+bool TRLT031F1::OnReadingPage() const { return ui->PageControl1->currentIndex() == 0; }
+
+void TRLT031F1::bbt_SelectClick()
+{
+    if (!OnReadingPage())
+        return;
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate from = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        from = from.addDays(-1095);
+    ui->mm_result->clear();
+    {
+        const QSignalBlocker block(list_);
+        list_->clearContents();
+        list_->setRowCount(2);
+        xrayHeader(list_, kXrayHeader);
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListWithXrayItem(from.toString(QStringLiteral("yyyyMMdd")),
+                                     ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                     ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+                                     ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
+                                     ui->ed_cst->text().trimmed(), patnum, ItemCode(),
+                                     xraytp_->checkedId() == 1 ? QStringLiteral("A") : QString());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        FillFindingList();
+        return;
+    }
+    // The readings and findings of the period in one read, then by visit: the
+    // first item row of a visit gives its reading and its findings.
+    struct XrayShown {
+        QString ordnum, reading;
+        QStringList types;
+    };
+    QHash<QString, XrayShown> shown;
+    {
+        RIMEXRAYT f;
+        const int fn = f.ListReadingsForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
+                                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+                                               ItemCode());
+        for (int k = 0; k < fn; ++k) {
+            const QString key = xrayVisitKey(f.PATNUM[k], f.EXMDAT[k], f.EXMSBK[k], f.EXMTYP[k], f.EXMKND[k],
+                                             f.EXMSEQ[k], f.ORDDAT[k]);
+            auto it = shown.find(key);
+            if (it == shown.end())
+                it = shown.insert(key, {f.ORDNUM[k], f.RESLT2[k], {}});
+            else if (it->ordnum != f.ORDNUM[k])
+                continue;
+            if (!f.JUGCOD[k].isEmpty())
+                it->types << f.JUGTYP[k];
+        }
+    }
+    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
+                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QSignalBlocker block(list_);
+    list_->setRowCount(n + 1);
+    list_->setCells(7, 0, QStringLiteral("판독결과(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const XrayShown visit = shown.value(
+            xrayVisitKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]));
+        const QStringList& types = visit.types;
+        const QString& reading = visit.reading;
+        QString sex, age;
+        try {
+            sex = SexAgeFromResidentNo(r.RESNO[i], 0);
+            age = SexAgeFromResidentNo(r.RESNO[i], 1);
+        } catch (const ConversionError&) {
+        }
+        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   sex, age, types.join(QStringLiteral(", ")), LineBreaksToSlash(reading),
+                                   r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
+                                   knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
+        for (int c = 0; c < cells.size(); ++c) {
+            list_->setCells(c, row, cells[c]);
+            if ((c <= 5 || c >= 9) && list_->item(row, c))
+                list_->item(row, c)->setTextAlignment(Qt::AlignCenter);
+        }
+        list_->setCells(14, row, reading);
+        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                 r.ORDSEQ[i], r.JUGDOT[i], r.JUGDAT[i]};
+        for (int c = 0; c < key.size(); ++c)
+            list_->setCells(kXrayKey + c, row, key[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    list_->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TRLT031F1::UpdateMarks()
+{
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    QSet<int> chosen;
+    for (const QModelIndex& i : rows)
+        chosen.insert(i.row());
+    for (int r = 1; r < list_->rowCount(); ++r)
+        SetGridMark(list_, kXrayMark, r, chosen.contains(r) && !list_->cells(0, r).isEmpty());
+    list_->viewport()->update();
+}
+
+void TRLT031F1::AdvStringGrid1Click()
+{
+    ui->mm_result->clear();
+    const int row = list_->currentRow();
+    if (row < 1 || list_->cells(0, row).isEmpty()) {
+        FillFindingList();
+        return;
+    }
+    patnum_ = list_->cells(2, row);
+    orddat_ = list_->cells(kXrayKey + 5, row);
+    ui->mm_result->setEnabled(true);
+    ui->mm_result->setPlainText(ReadTextIMEXAMMT(patnum_, list_->cells(kXrayKey, row), list_->cells(kXrayKey + 1, row),
+                                                 list_->cells(kXrayKey + 2, row), list_->cells(kXrayKey + 3, row),
+                                                 list_->cells(kXrayKey + 4, row), orddat_, {}, ItemCode(),
+                                                 QStringLiteral("TXT2")));
+    FillFindingList();
+}
+
+void TRLT031F1::FillFindingList()
+{
+    findings_->clearContents();
+    findings_->setRowCount(2);
+    xrayHeader(findings_, {"순번", "소견", "소견명"});
+    RIMOCODMT codes;
+    const int n = codes.ListCodes(QStringLiteral("XRA"), {}, {});
+    if (n <= 0)
+        return;
+    findings_->setRowCount(n + 1);
+    const int row = list_->currentRow();
+    const bool visit = row >= 1 && !list_->cells(0, row).isEmpty();
+    // The visit's recorded findings in one read.
+    QSet<QString> recorded;
+    if (visit && ItemCode() == QLatin1String(xray::kItem)) {
+        RIMEXRAYT f;
+        const int fn = f.ListFindings(patnum_, orddat_, ItemCode());
+        for (int k = 0; k < fn; ++k)
+            if (f.EXMDAT[k] == list_->cells(kXrayKey, row) && f.EXMSBK[k] == list_->cells(kXrayKey + 1, row) &&
+                f.EXMTYP[k] == list_->cells(kXrayKey + 2, row) && f.EXMKND[k] == list_->cells(kXrayKey + 3, row) &&
+                f.EXMSEQ[k] == list_->cells(kXrayKey + 4, row))
+                recorded.insert(f.JUGCOD[k]);
+    }
+    for (int i = 0; i < n; ++i) {
+        findings_->setCells(0, i + 1, QString::number(i + 1));
+        findings_->setCells(1, i + 1, codes.DTLTYP[i]);
+        findings_->setCells(2, i + 1, codes.DTLNME[i]);
+        findings_->setCells(5, i + 1, codes.DTLCOD[i]);
+        const bool has = recorded.contains(codes.DTLCOD[i]);
+        SetGridMark(findings_, 4, i + 1, has);
+        SetGridMark(findings_, 6, i + 1, has);
+    }
+}
+
+QList<xray::Visit> TRLT031F1::MarkedVisits() const
+{
+    QList<xray::Visit> visits;
+    for (int r = 1; r < list_->rowCount(); ++r)
+        if (list_->cells(kXrayMark, r) == GridMark)
+            visits.append({{list_->cells(2, r), list_->cells(kXrayKey, r), list_->cells(kXrayKey + 1, r),
+                            list_->cells(kXrayKey + 2, r), list_->cells(kXrayKey + 3, r),
+                            list_->cells(kXrayKey + 4, r), list_->cells(kXrayKey + 5, r)},
+                           list_->cells(3, r)});
+    return visits;
+}
+
+void TRLT031F1::StoreReading(const QString& reading)
+{
+    const QList<xray::Visit> visits = MarkedVisits();
+    const int frow = findings_->currentRow();
+    const xray::Finding finding = frow >= 1 ? xray::Finding{findings_->cells(1, frow), findings_->cells(2, frow),
+                                                             findings_->cells(5, frow)}
+                                            : xray::Finding{};
+    const int total = list_->rowCount() - 1;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        xray::StoreReading(visits, ItemCode(), reading, finding, [&](int i, const xray::Visit& v) {
+            ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
+        });
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    bbt_SelectClick();
+}
+
+void TRLT031F1::bbt_insertClick()
+{
+    const int row = std::max(list_->currentRow(), 1);
+    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+        return;
+    const QString reading = ui->mm_result->toPlainText().trimmed();
+    // An empty reading takes the readings and findings of every marked row away.
+    if (reading.isEmpty() && !MarkedVisits().isEmpty() &&
+        !results::AskYesNo(this, QStringLiteral("판독결과가 없습니다.\n\n선택된 자료의 판독결과와 소견을 지우시겠습니까?")))
+        return;
+    StoreReading(reading);
+}
+
+void TRLT031F1::AdvStringGrid5DblClick(int row)
+{
+    if (row < 1 || findings_->cells(0, row).isEmpty())
+        return;
+    for (int r = 1; r < findings_->rowCount(); ++r) {
+        SetGridMark(findings_, 4, r, r == row);
+        SetGridMark(findings_, 6, r, r == row);
+    }
+    findings_->setCurrentCell(row, 0);
+    ui->mm_result->setPlainText(findings_->cells(2, row));
+    StoreReading(findings_->cells(2, row).trimmed());
+}
+
+void TRLT031F1::bbt_savallClick()
+{
+    const int row = std::max(list_->currentRow(), 1);
+    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+        return;
+    const int total = list_->rowCount() - 1;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        xray::SaveNormal(MarkedVisits(), ItemCode(), [&](int i, const xray::Visit& v) {
+            ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
+        });
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    bbt_SelectClick();
+}
+
+void TRLT031F1::bbt_delallClick()
+{
+    const int row = std::max(list_->currentRow(), 1);
+    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+        return;
+    const int total = list_->rowCount() - 1;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        xray::CancelNormal(MarkedVisits(), ItemCode(), [&](int i, const xray::Visit& v) {
+            ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
+        });
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    bbt_SelectClick();
+}
+
+void TRLT031F1::bbt_excelClick()
+{
+    const int row = std::max(list_->currentRow(), 1);
+    if (list_->cells(1, row).isEmpty())
+        return;
+    const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
+                          QStringLiteral(" 판독결과");
+    results::ExportGridSheet(list_, 12, title);
+}
+
+void TRLT031F1::bbt_cstClick()
+{
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}
+
+void TRLT031F1::bbt_patClick()
+{
+    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+        bbt_SelectClick();
+}
+
+void TRLT031F1::bbt_filopnClick()
+{
+    QFileDialog dlg(this, QString(), QStringLiteral("D:/"), QStringLiteral("CSV files (*.csv)"));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    LoadConversionFile(dlg.selectedFiles().first());
+}
+
+void TRLT031F1::LoadConversionFile(const QString& path)
+{
+    QList<QStringList> rows;
+    try {
+        rows = xray::ReadConversionFile(results::ReadTextFile(path));
+    } catch (const results::FileError& e) {
+        qvs::showMessage(this, e.message());
+        return;
+    }
+    conversion_->clearContents();
+    conversion_->setRowCount(std::max<int>(2, rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 12; ++c)
+            conversion_->setCells(c, r, rows[r][c]);
+    const int n = std::max<int>(0, rows.size() - 1);
+    conversion_->setCells(5, 0, QStringLiteral("검사항목(%1)").arg(n));
+    ui->StatusBar1->showMessage(QStringLiteral("%1건의 자료가 조회되었습니다.").arg(n));
+}
+
+void TRLT031F1::bbt_searchClick()
+{
+    const int current = std::max(conversion_->currentRow(), 1);
+    if (conversion_->cells(0, current).isEmpty())
+        return;
+    const int n = conversion_->rowCount() - 1;
+    ui->pn_progrs->show();
+    for (int r = 1; r < conversion_->rowCount(); ++r) {
+        if (conversion_->cells(0, r).isEmpty())
+            continue;
+        QStringList row;
+        for (int c = 0; c < 12; ++c)
+            row << conversion_->cells(c, r);
+        xray::CheckConversionRow(row);
+        for (int c = 0; c < 12; ++c)
+            conversion_->setCells(c, r, row[c]);
+        ui->lb_process->setText(QString::number(qRound(r * 100.0 / n)));
+        ui->StatusBar1->showMessage(
+            QStringLiteral("%1 ==> %2 %3(%4) 님의 자료가 검사 되었습니다.").arg(n).arg(r).arg(row[1], row[0]));
+    }
+    ui->pn_progrs->hide();
+}

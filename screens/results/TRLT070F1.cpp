@@ -1,0 +1,166 @@
+#include "screens/results/TRLT070F1.h"
+#include "ui_TRLT070F1.h"
+
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/results/CsvImport.h"
+#include "screens/results/ResultFiles.h"
+#include "screens/results/ResultScreenParts.h"
+
+#include <QFileDialog>
+#include <QGuiApplication>
+
+namespace {
+
+const qvs::ScreenRegistrar csvRegistration("RLT070F1", [](QWidget* parent) -> QWidget* {
+    return new TRLT070F1(parent);
+});
+
+QList<csvconv::Row> csvRows(const StringGrid* g)
+{
+    QList<csvconv::Row> rows;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        csvconv::Row row(csvconv::kFields + 1);
+        for (int c = 0; c <= csvconv::kMark; ++c)
+            row[c] = g->cells(c, r);
+        rows << row;
+    }
+    return rows;
+}
+
+void csvShow(StringGrid* g, const QList<csvconv::Row>& rows)
+{
+    g->clearContents();
+    g->setRowCount(std::max<int>(rows.size(), 2));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c <= csvconv::kMark; ++c)
+            g->setCells(c, r, rows[r].value(c));
+}
+
+}  // namespace
+
+TRLT070F1::TRLT070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT070F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(csvconv::kMark + 1, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setColumnHidden(csvconv::kMark, true);
+    grid_->setItemDelegate(new results::RowMarkDelegate(
+        grid_, [this](int row) { return row > 0 && grid_->cells(csvconv::kMark, row) == u"◀"; }, {}, true));
+    ui->gridHolder->layout()->addWidget(grid_);
+    connect(ui->bbt_fileop, &QPushButton::clicked, this, &TRLT070F1::bbt_fileopClick);
+    connect(ui->bbt_datack, &QPushButton::clicked, this, &TRLT070F1::bbt_datackClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT070F1::bbt_insertClick);
+    connect(ui->bbt_code, &QPushButton::clicked, this, &TRLT070F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::returnPressed, this, &TRLT070F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::textEdited, this, [this](const QString& t) {
+        const QString upper = t.toUpper();
+        if (upper != t)
+            ui->ed_code->setText(upper);
+        ui->pn_code->clear();
+    });
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TRLT070F1::~TRLT070F1() = default;
+
+void TRLT070F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    csvShow(grid_, {});
+}
+
+void TRLT070F1::bbt_fileopClick()
+{
+    QFileDialog dlg(this, QString(), QString(), QStringLiteral("csv (*.csv);;Dat (*.dat)"));
+    dlg.setObjectName(QStringLiteral("OpenDialog1"));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    LoadFile(dlg.selectedFiles().first());
+}
+
+void TRLT070F1::LoadFile(const QString& path)
+{
+    try {
+        csvShow(grid_, csvconv::ReadLines(results::ReadTextFile(path)));
+    } catch (const results::FileError& e) {
+        qvs::showMessage(this, e.message());
+    }
+}
+
+void TRLT070F1::bbt_datackClick()
+{
+    const int current = std::max(grid_->currentRow(), 1);
+    if (grid_->cells(0, current).isEmpty())
+        return;
+    QList<csvconv::Row> rows = csvRows(grid_);
+    const int total = rows.size() - 1;
+    ui->pn_progrs->show();
+    ui->ProgressBar1->show();
+    ui->ProgressBar1->setMaximum(total);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        csvconv::Check(rows, [&](int row, const csvconv::Row& r) {
+            ui->ProgressBar1->setValue(row);
+            ui->StatusBar1->showMessage(csvconv::StatusLine(total, row, r, QStringLiteral(" 자료가 검사 되었습니다.")));
+        });
+    } catch (const std::exception& e) {
+        qvs::showMessage(this, QString::fromUtf8(e.what()));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    csvShow(grid_, rows);
+    ui->pn_progrs->hide();
+    ui->ProgressBar1->hide();
+}
+
+void TRLT070F1::bbt_insertClick()
+{
+    const QString refusal = csvconv::Refusal(ui->ed_code->text(), ui->pn_code->text(), ui->pn_rsltyp->text());
+    if (!refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        ui->ed_code->setFocus();
+        ui->ed_code->selectAll();
+        return;
+    }
+    const QList<csvconv::Row> rows = csvRows(grid_);
+    const int total = rows.size() - 1;
+    ui->pn_progrs->show();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        csvconv::Save(rows, ui->ed_code->text().trimmed(), [&](int row, const csvconv::Row& r) {
+            ui->StatusBar1->showMessage(csvconv::StatusLine(total, row, r, QStringLiteral(" 자료가 저장 되었습니다.")));
+        });
+    } catch (const std::exception& e) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->pn_progrs->hide();
+        qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    ui->pn_progrs->hide();
+}
+
+void TRLT070F1::bbt_codeClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 6;
+    dlg.SearchText = ui->ed_code->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_code->setText(G_RetCode);
+    ui->pn_code->setText(G_RetName);
+    ui->pn_rsltyp->setText(G_RetItems[11]);
+}

@@ -1,0 +1,331 @@
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/results/OmrImport.h"
+#include "support/DbFixture.h"
+
+#include <QComboBox>
+#include <iostream>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QDate>
+#include <QFile>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWidget>
+
+namespace {
+
+TEST(OmrRead, EvenLinesAreRecordsAndTheLastFieldIsKept)
+{
+    EXPECT_TRUE(omr::ReadRecords("header only\n").isEmpty());
+    const QList<omr::Row> rows = omr::ReadRecords("skip\n 123 \tb\t last \nskip\n");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0][1], "123");
+    EXPECT_EQ(rows[0][2], "b");
+    EXPECT_EQ(rows[0][3], "last");
+    EXPECT_EQ(rows[0].size(), omr::kColumns);
+}
+
+TEST(OmrRead, CellRules)
+{
+    struct Case {
+        int col;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {14, "32", "81"},   {14, "50", "50"},     {14, "NNN", "0"},  {16, "NN", ""},    {16, "1.0", "1.0"},
+        {16, "N8", "0.8"},  {17, "N", "0.0"},     {16, "12", "1.2"}, {20, "N", "-"},    {20, "3", "2+"},
+        {20, "7", "7"},     {12, "1N70", "170"},  {54, "Y", "1"},    {54, "N", "2"},    {73, "0", "3"},
+        {74, "N", "1"},     {79, "", "1"},        {84, "", "2"},     {109, "2", "3"},   {109, "", "0"},
+        {110, "1", "2"},    {122, "", "NNNNNNNNNN"}, {125, "", "3"}, {167, "", "0"},    {1, "N12", "012"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(omr::NormaliseCell(c.col, QString::fromUtf8(c.in)).value_or("?"), QString::fromUtf8(c.out))
+            << "column " << c.col << " value " << c.in;
+    EXPECT_FALSE(omr::NormaliseCell(14, "8x").has_value());
+}
+
+TEST(OmrRead, DerivedValues)
+{
+    EXPECT_EQ(omr::BodyMassIndex("170", "65"), "22.5");
+    EXPECT_EQ(omr::ObesityClass("22.5"), "정상체중");
+    EXPECT_EQ(omr::BodyMassIndex("150", "90"), "40");
+    EXPECT_EQ(omr::ObesityClass("40"), "비만3단계");
+    EXPECT_EQ(omr::BodyMassIndex("*", "65"), "");
+    EXPECT_EQ(omr::BodyMassIndex("", "65"), "");
+    const char* blood[][3] = {{"5", "B", "-"}, {"3", "AB", "+"}, {"9", "", "-"}, {"0", "A", "+"}};
+    for (auto& b : blood) {
+        EXPECT_EQ(omr::BloodGroupAbo(b[0]), QString::fromUtf8(b[1])) << b[0];
+        EXPECT_EQ(omr::BloodGroupRh(b[0]), QString::fromUtf8(b[2])) << b[0];
+    }
+    EXPECT_EQ(omr::HearingAverage("10", "20", "25"), "18.3");
+    EXPECT_EQ(omr::HearingAverage("10", "", "25"), "");
+    EXPECT_EQ(omr::ColourVision("2"), "색각이상[적녹]");
+    EXPECT_EQ(omr::ColourVision(""), "");
+}
+
+TEST(OmrRead, AdviceAnswersAndSummaries)
+{
+    EXPECT_EQ(omr::OralAdvice("NNNNNNNNNN"), "");
+    EXPECT_EQ(omr::OralAdvice("YYNNNNNNNN"), "정상");
+    EXPECT_EQ(omr::OralAdvice("NYYNNNNNNN"), "바르게 이 닦는 방법을 교육받아야 합니다., 치아우식증(충치) 치료가 필요합니다.");
+    EXPECT_EQ(omr::SpecialAnswerValue(""), "3");
+    EXPECT_EQ(omr::SpecialAnswerValue("3"), "1");
+    EXPECT_EQ(omr::SpecialAnswerValue("2"), "2");
+    EXPECT_EQ(omr::ScoreSummary({{"소음", "12", "9"}, {"분진", "8", "3"}}), "소음(75%), 분진(37.5%)");
+
+    omr::Row row(omr::kColumns);
+    row[75] = "4";
+    row[76] = "4";
+    row[77] = "6";
+    row[79] = "1";
+    row[80] = "3";
+    row[74] = "2";
+    const IMPOL00TRow q = omr::GeneralQuestionnaire(row, {});
+    EXPECT_EQ(q.QUE042, "25");
+    EXPECT_EQ(q.QUE043, "40");
+    EXPECT_EQ(q.QUE044, "6");
+    EXPECT_EQ(q.QUE045, "0");
+    EXPECT_EQ(q.QUE052, "0");  // drinking "1" forces the amount
+    EXPECT_EQ(q.QUE041, "3");
+    EXPECT_EQ(q.QUE061, "111");
+}
+
+// A record line: field k in column k.
+QString omrLine(const QMap<int, QString>& cells)
+{
+    QStringList f(187);
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        f[it.key() - 1] = it.value();
+    return f.join(u'\t');
+}
+
+class OmrImportScreen : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMEXAMMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMOCODMT", "IMRESVPT",
+                "IMPAKGMT", "IMOCODET", "IMCUSTMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        year_ = QString::number(QDate::currentDate().year());
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"PATNME", "홍길동"}, {"RESNO", "9001011234567"}});
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "김철수"}, {"RESNO", "8001011234567"}});
+        visit("P1", "20240105", "01");
+        visit("P2", "20240106", "02");
+        visit("P2", "20240306", "01");  // two round-one visits: not matched
+        for (const char* item : {"HA001", "HA002", "HA003", "HA006", "CIRABD", "HC001", "HC002", "HB001", "HB002",
+                                 "B003018", "B20101", "B20212", "OY007", "OHA02", "OHA50"})
+            put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240105"},
+                             {"ORDNUM", QString::number(order_++)}, {"EXMCOD", item}, {"USETYP", "Y"}});
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    void visit(const char* patnum, const char* day, const char* kind)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", kind},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"STATUS", "B"}, {"EXAMYY", year_}});
+    }
+    QString file(const QStringList& records)
+    {
+        const QString path = dir_->filePath("batch.rmk");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        for (const QString& r : records)
+            f.write("scan header\r\n" + r.toUtf8() + "\r\n");
+        return path;
+    }
+    QString result(const char* item)
+    {
+        return column("QVSOCSD", QStringLiteral("SELECT RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = '%1'")
+                                     .arg(QString::fromUtf8(item)))
+            .value(0);
+    }
+    QWidget* open()
+    {
+        QWidget* w = qvs::ScreenRegistry::factory("RLT020F1")(nullptr);
+        w->show();
+        return w;
+    }
+    QString year_;
+    int order_ = 1;
+    QStringList messages_;
+};
+
+TEST_P(OmrImportScreen, ChecksAndSavesMeasurementsQuestionnairesAndConsent)
+{
+    QWidget* w = open();
+    const QString good = omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "32"}, {15, "2"}, {16, "12"}, {17, "N8"},
+                                  {18, "120"}, {19, "80"}, {20, "2"}, {21, "5"}, {26, "10"}, {27, "20"}, {28, "25"},
+                                  {75, "4"}, {84, "1"}, {109, "2"}, {122, "NYNNNNNNNN"}});
+    const QString twice = omrLine({{1, "P2"}, {12, "160"}});
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, file({good, twice})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->cells(0, 0), "확인(2)");
+    auto* save = w->findChild<QPushButton*>("bbt_insert");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    EXPECT_TRUE(save->isEnabled()) << messages_.join("; ").toStdString();
+    EXPECT_EQ(g->cells(0, 1), "▶ 홍길동(1)");
+    EXPECT_EQ(g->cells(14, 1), "81");
+    EXPECT_EQ(g->cells(109, 1), "3");
+    EXPECT_EQ(g->cells(1, 2), "");  // two round-one visits: left out
+    EXPECT_EQ(g->cells(omr::kUnmatched, 2), "◀");
+    // A second check starts from the loaded values again.
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    EXPECT_EQ(g->cells(109, 1), "3");
+    EXPECT_EQ(g->cells(14, 1), "81");
+
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("; ").toStdString();
+    EXPECT_EQ(result("HA001"), "170");
+    EXPECT_EQ(result("HA003"), "22.5");
+    EXPECT_EQ(result("HA006"), "정상체중");
+    EXPECT_EQ(result("CIRABD"), "81");
+    EXPECT_EQ(result("HC001"), "1.2");
+    EXPECT_EQ(result("HC002"), "0.8");
+    EXPECT_EQ(result("B003018"), "1+");
+    EXPECT_EQ(result("B20101"), "B");
+    EXPECT_EQ(result("B20212"), "-");
+    EXPECT_EQ(result("OHA50"), "18.3");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PROTYP FROM IMEXAMMT WHERE EXMCOD = 'B20101'").value(0), "F");
+    EXPECT_EQ(column("QVSOCSD", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = 'P1'").value(0), "Y");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE042 FROM IMPOL00T WHERE PATNUM = 'P1'").value(0), "25");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE211 FROM IMPOLTOT WHERE PATNUM = 'P1'").value(0), "00000300000");
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'OY007'").value(0),
+              "바르게 이 닦는 방법을 교육받아야 합니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 1);  // the unmatched examinee gets nothing
+    w->close();
+}
+
+TEST_P(OmrImportScreen, AValueThatIsNoNumberIsReportedAndNothingIsWritten)
+{
+    QWidget* w = open();
+    QMetaObject::invokeMethod(w, "LoadFile",
+                              Q_ARG(QString, file({omrLine({{1, "P1"}, {12, "170"}, {13, "6x"}, {14, "80"}})})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("1번째 줄 13열(체중)")) << messages_[0].toStdString();
+    EXPECT_FALSE(w->findChild<QPushButton*>("bbt_insert")->isEnabled());
+
+    // A save of rows edited after the check validates them all before writing.
+    QList<omr::Row> rows = omr::ReadRecords("x\n" + omrLine({{1, "P1"}, {12, "170"}, {14, "80"}}) + "\n");
+    ASSERT_FALSE(omr::Check(rows, year_).problem);
+    rows[0][21] = "B";
+    EXPECT_THROW(omr::Save(rows, "20240105", {}), results::FileError);
+    EXPECT_EQ(result("HA001"), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    w->close();
+}
+
+TEST_P(OmrImportScreen, OnlyTheFirst42SpecialAnswersTakeTheSheetColumns)
+{
+    // 44 answer rows of one organ group; the 43rd and 44th keep what they hold.
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "O1"}, {"DTLNME", "신경계"}, {"DTLSEQ", "1"}});
+    for (int k = 1; k <= 44; ++k) {
+        const QString code = QStringLiteral("Q%1").arg(k, 2, 10, QLatin1Char('0'));
+        put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", code}, {"DTLNME", "O1"},
+                         {"DTLSEQ", QStringLiteral("%1").arg(k, 3, 10, QLatin1Char('0'))}});
+        put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUECOD", code},
+                         {"QUENME", "문항" + code}, {"QUEVAL", "9"}});
+    }
+    QMap<int, QString> cells = {{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {124, "P1"}};
+    for (int c = 125; c <= 166; ++c)
+        cells[c] = c == 125 ? "1" : "2";
+    cells[167] = "1";  // the first life-style column, after the special ones
+    cells[168] = "1";
+    QWidget* w = open();
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, file({omrLine(cells)})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join("; ").toStdString();
+    const QStringList values = column("QVSOCSD", "SELECT QUEVAL FROM IMPOLL1T ORDER BY QUECOD");
+    ASSERT_EQ(values.size(), 44);
+    EXPECT_EQ(values[0], "3");  // "1" and "3" swap
+    EXPECT_EQ(values[1], "2");
+    EXPECT_EQ(values[41], "2");
+    EXPECT_EQ(values[42], "9");
+    EXPECT_EQ(values[43], "9");
+    w->close();
+}
+
+TEST_P(OmrImportScreen, ABadFileWritesNothing)
+{
+    QWidget* w = open();
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    auto* save = w->findChild<QPushButton*>("bbt_insert");
+    // A file that cannot be read is said and loads nothing.
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, dir_->filePath("missing.rmk")));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("missing.rmk")) << messages_[0].toStdString();
+    EXPECT_FALSE(save->isEnabled());
+
+    // A later record with a value that is no number: the check says where and
+    // the save, even when called, writes none of the rows.
+    messages_.clear();
+    const QString good = omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {84, "1"}});
+    const QString bad = omrLine({{1, "P1"}, {12, "17O"}, {13, "65"}, {14, "80"}});
+    QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, file({good, bad})));
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("2번째 줄 12열(신장)")) << messages_[0].toStdString();
+    EXPECT_FALSE(save->isEnabled());
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    EXPECT_EQ(result("HA001"), "");
+    EXPECT_EQ(result("HA002"), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = 'P1'").value(0), "");
+    w->close();
+}
+
+TEST_P(OmrImportScreen, AFailingWriteLeavesTheWholeSaveUnwritten)
+{
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "O1"}, {"DTLNME", "신경계"}, {"DTLSEQ", "1"}});
+    put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", "Q01"}, {"DTLNME", "O1"}, {"DTLSEQ", "001"}});
+    put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUECOD", "Q01"}, {"QUEVAL", "9"}});
+    QWidget* w = open();
+    QMetaObject::invokeMethod(
+        w, "LoadFile",
+        Q_ARG(QString, file({omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}, {84, "1"}, {124, "P1"}})})));
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(w, "bbt_datackClick");
+    ASSERT_TRUE(w->findChild<QPushButton*>("bbt_insert")->isEnabled()) << messages_.join("; ").toStdString();
+    g->setCells(125, 1, "22");  // edited after the check: wider than the answer column
+    QMetaObject::invokeMethod(w, "bbt_insertClick");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith("ERROR : 자료가 등록되지 않았습니다.")) << messages_[0].toStdString();
+    EXPECT_EQ(result("HA001"), "");
+    EXPECT_EQ(result("HA003"), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLTOT"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT AGRTYP FROM IMRESVMT WHERE PATNUM = 'P1'").value(0), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUEVAL FROM IMPOLL1T").value(0), "9");
+    w->close();
+}
+
+QVS_BOTH_ENGINES(OmrImportScreen);
+
+}  // namespace

@@ -1,0 +1,191 @@
+#pragma once
+// What the result screen tests share: a fixture of workplace visits examined
+// today (the screens' dates start at today), the modal windows a handler opens
+// answered in order, and the cells of a written workbook.
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "support/DbFixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+#include <QXmlStreamReader>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace rkit {
+
+inline QString today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+// Answers the modal windows opened while it lives, one action per window in
+// the order they appear.
+class Modal {
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit Modal(std::vector<Action> actions) : actions_(std::move(actions))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start(5);
+    }
+    size_t handled() const { return next_; }
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || next_ >= actions_.size() || w->property("rkitDriven").toBool() || !w->isVisible())
+            return;
+        w->setProperty("rkitDriven", true);
+        QTimer::singleShot(0, [action = actions_[next_++], w = QPointer<QWidget>(w)] {
+            if (w)
+                action(w);
+        });
+    }
+    std::vector<Action> actions_;
+    size_t next_ = 0;
+    QTimer timer_;
+};
+
+// A message box answered with one of its buttons; its text kept in `seen`.
+inline Modal::Action press(QMessageBox::StandardButton button, QStringList* seen = nullptr)
+{
+    return [button, seen](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        if (!box)
+            return;
+        if (seen)
+            *seen << box->text();
+        if (QAbstractButton* b = box->button(button))
+            b->click();
+        else
+            box->accept();
+    };
+}
+
+// A file dialog answered with a path.
+inline Modal::Action chooseFile(const QString& path)
+{
+    return [path](QWidget* w) {
+        auto* dlg = qobject_cast<QFileDialog*>(w);
+        if (!dlg)
+            return;
+        dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        static_cast<QDialog*>(dlg)->accept();
+    };
+}
+
+// The first sheet's cells by reference ("D1" -> text) of a written workbook.
+inline QMap<QString, QString> sheetCells(const QString& file)
+{
+    auto entry = [&](const char* name) {
+        QProcess p;
+        p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QLatin1String(name)});
+        p.waitForFinished();
+        return p.readAllStandardOutput();
+    };
+    QStringList shared;
+    QXmlStreamReader ss(entry("xl/sharedStrings.xml"));
+    while (!ss.atEnd())
+        if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
+            shared << ss.readElementText();
+    QMap<QString, QString> cells;
+    QXmlStreamReader sh(entry("xl/worksheets/sheet1.xml"));
+    QString ref, type;
+    while (!sh.atEnd()) {
+        if (sh.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (sh.name() == u"c") {
+            ref = sh.attributes().value("r").toString();
+            type = sh.attributes().value("t").toString();
+        } else if (sh.name() == u"v") {
+            const QString v = sh.readElementText();
+            cells[ref] = type == u"s" ? shared.value(v.toInt()) : v;
+        } else if (sh.name() == u"t") {
+            cells[ref] = sh.readElementText();
+        }
+    }
+    return cells;
+}
+
+// Visits of workplace "W1" (type "1") examined today, their examinees, item
+// rows and code rows; messages collected instead of shown.
+class ScreenTest : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMOCODMT", "IMJUDGMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        put("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}});
+        put("IMCUSTMT", {{"CUSTCD", "W2"}, {"CUSTYP", "2"}, {"CUSTNM", "다른곳"}});
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    // A man born 1990-01-01 unless a resident number is given.
+    void examinee(const QString& patnum, const QString& name, const QString& resno = {})
+    {
+        put("IMPATBAT", {{"PATNUM", patnum},
+                         {"PATNME", name},
+                         {"RESNO", resno.isEmpty() ? QStringLiteral("9001011%1").arg(++people_, 6, 10, QLatin1Char('0'))
+                                                   : resno}});
+    }
+    // A received visit of kind "01", round "1", examined today.
+    static void visit(const QString& patnum, const QString& status = "B", const QString& custcd = "W1",
+                      const QString& kind = "01")
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", kind}, {"EXMSEQ", "1"}, {"ORDDAT", today()}, {"STATUS", status},
+                         {"CUSTCD", custcd}, {"PKGNME", "일반"}, {"JUGTYP", "Y"}});
+    }
+    void item(const QString& patnum, const QString& code, const QString& result = {}, const QString& type = "D")
+    {
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", today()},
+                         {"ORDNUM", QString::number(order_++)}, {"EXMCOD", code}, {"RESLT1", result},
+                         {"RSLTYP", type}, {"USETYP", "Y"}});
+    }
+    static void code(const QString& group, const QString& code, const QString& name, const QString& type = {},
+                     const QString& text = {}, const QString& seq = {})
+    {
+        put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"DTLTYP", type},
+                         {"DTLTXT", text}, {"DTLSEQ", seq}, {"USETYP", "Y"}});
+    }
+    static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    static QWidget* open(const char* form)
+    {
+        QWidget* w = qvs::ScreenRegistry::factory(QLatin1String(form))(nullptr);
+        w->show();
+        return w;
+    }
+    int order_ = 1;
+    int people_ = 0;
+    QStringList messages_;
+};
+
+// While the returned object lives, the addresses handed to the desktop are
+// recorded in `urls` instead of being opened.
+std::unique_ptr<QObject> recordOpenedUrls(QStringList* urls);
+
+}  // namespace rkit
