@@ -1,0 +1,202 @@
+#include "screens/results/ResultEntry.h"
+
+#include "app/link/HospitalLink.h"
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/Reception.h"
+#include "screens/results/TRLT011F1Rules.h"
+
+namespace rlt011 {
+
+namespace {
+std::vector<db::Col> rlt011Key(const VisitDay& v)
+{
+    return {{"PATNUM", v.PATNUM}, {"EXMDAT", v.EXMDAT}, {"EXMSBK", v.EXMSBK}, {"EXMTYP", v.EXMTYP},
+            {"EXMKND", v.EXMKND}, {"EXMSEQ", v.EXMSEQ}, {"ORDDAT", v.ORDDAT}};
+}
+
+// The stored status of the visit; none when the visit is gone.
+std::optional<QString> rlt011Status(const VisitDay& v)
+{
+    RIMRESVMT r;
+    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+        return std::nullopt;
+    return r.STATUS.text();
+}
+
+void rlt011StoreText(const VisitDay& v, const QString& EXMCOD, const QString& text)
+{
+    db::Query q = TQVDATMOD::Query4();
+    q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::Edit);
+    std::vector<db::Col> key = rlt011Key(v);
+    key.emplace_back("EXMCOD", EXMCOD);
+    q.where(key);
+    q.exec();
+}
+}  // namespace
+
+QString MissingMarkOf(const VisitDay& v)
+{
+    RIMEXAMMT items;
+    const int n = items.SelectMissingResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+    QStringList codes;
+    for (int i = 0; i < n; ++i)
+        codes << items.EXMCOD[i];
+    return MissingMark(codes);
+}
+
+Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const Interpretations& extra)
+{
+    db::TransactionScope tx;
+    const auto status = rlt011Status(v);
+    if (!status)
+        return Save::Missing;
+    if (*status == u"D")
+        return Save::Judged;
+    for (const ResultRow& row : rows) {
+        const QString ordnum = row.ORDNUM.trimmed();
+        if (ordnum.isEmpty() ||
+            RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum) < 1)
+            continue;
+        RIMEXAMMT().UpdateResultByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
+                                        row.result.trimmed());
+    }
+    if (!extra.lungCode.isEmpty()) {
+        const QString item = QStringLiteral("HH006");
+        rlt011StoreText(v, item, extra.lungText);
+        RIMEXRAYT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, item, {});
+        if (!extra.lungText.isEmpty())
+            RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = extra.lungCode,
+                                .JUGTYP = extra.lungType, .JUGNME = extra.lungText, .EXMDAT = v.EXMDAT,
+                                .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP, .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ});
+    }
+    if (!extra.hepatitis.isEmpty())
+        rlt011StoreText(v, QStringLiteral("OY104"), extra.hepatitis);
+    tx.commit();
+    return Save::Done;
+}
+
+bool StoreScoreText(const VisitDay& v, const QString& EXMCOD, const QString& text)
+{
+    const auto status = rlt011Status(v);
+    if (!status || *status == u"D")
+        return false;
+    RIMEXAMMT item;
+    if (item.SelectByItem(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, EXMCOD,
+                          QStringLiteral("Y")) < 1)
+        return false;
+    const QString stored = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                            item.ORDNUM.text(), {}, QStringLiteral("TXT2"));
+    if (stored == text)
+        return false;
+    rlt011StoreText(v, EXMCOD, text);
+    return true;
+}
+
+Request RequestJudgement(const VisitDay& v, const QString& today, const QString& JUGDOT)
+{
+    db::TransactionScope tx;
+    const auto status = rlt011Status(v);
+    if (!status)
+        return Request::Missing;
+    if (*status != u"B")
+        return Request::Judged;
+    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("Y"),
+                                   today, QStringLiteral("Y"));
+    if (v.EXMKND == u"95")
+        RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("D"),
+                                    today, JUGDOT);
+    tx.commit();
+    return Request::Done;
+}
+
+Request CancelRequest(const VisitDay& v, const QString& CONTYP, const QString& JUGDOT)
+{
+    db::TransactionScope tx;
+    RIMRESVMT r;
+    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+        return Request::Missing;
+    if (r.JUGTYP.text() != u"Y")
+        return Request::NotRequested;
+    if (r.STATUS.text() == u"D" && v.EXMKND != u"95")
+        return Request::Judged;
+    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("N"), {},
+                                   CONTYP);
+    if (v.EXMKND == u"95")
+        RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("B"), {},
+                                    JUGDOT);
+    tx.commit();
+    return Request::Done;
+}
+
+std::vector<int> RequestAll(const std::vector<ListedVisit>& rows, const QString& today)
+{
+    std::vector<int> done;
+    db::TransactionScope tx;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const ListedVisit& row = rows[i];
+        if (row.STATUS != u"B" || row.JUGTYP == u"Y" || !row.mark.isEmpty())
+            continue;
+        const VisitDay& v = row.key;
+        const auto status = rlt011Status(v);
+        if (!status || *status != u"B")
+            continue;
+        RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                       QStringLiteral("Y"), today, QStringLiteral("Y"));
+        RIMRESVMT().UpdateResultType(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("Y"));
+        done.push_back(i);
+    }
+    tx.commit();
+    return done;
+}
+
+HandOver HandOverResults(const VisitDay& v, const QString& today, const QString& now, const QString& userId)
+{
+    HandOver out;
+    if (!his::Active())
+        return out;
+    RIMEXAMMT items;
+    const int n = items.ListItemsBySlipGroup(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                             QStringLiteral("H"), {});
+    for (int i = 0; i < n; ++i) {
+        const QString ordnum = items.ORDNUM[i];
+        const QString kind = items.SPCTYP[i].trimmed().isEmpty() ? QStringLiteral("1") : items.SPCTYP[i];
+        const QString result = items.RSLTYP[i] == u"T"
+                                   ? ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                                      v.ORDDAT, ordnum, {}, QStringLiteral("TXT2"))
+                                   : items.RESLT1[i];
+        const his::Result queued =
+            his::Call(QString::fromLatin1(his::kOrderRecord), {v.PATNUM, v.ORDDAT, v.ORDDAT, kind, ordnum});
+        if (!queued.ok) {
+            out.error = queued.ErrorText();
+            return out;
+        }
+        if (his::Field(queued.value, 9).trimmed().isEmpty()) {
+            QStringList fields = rcpt::OrderRecord(v.PATNUM, v.ORDDAT, v.EXMSEQ, kind, ordnum, items.SOUCOD[i],
+                                                   items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i],
+                                                   items.SPCOD3[i], today, now)
+                                     .split(u'|');
+            if (fields.size() > 20)
+                fields[20] = result;
+            const his::Result posted = his::Call(QString::fromLatin1(his::kPostRecord), {fields.join(u'|')});
+            if (!posted.ok) {
+                out.error = posted.ErrorText();
+                return out;
+            }
+            ++out.posted;
+        }
+        if (RIMEXAMOT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
+                                      {}) > 0) {
+            RIMEXAMOT().UpdateAcceptance(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
+                                         today, userId);
+            ++out.stamped;
+        }
+    }
+    return out;
+}
+
+}  // namespace rlt011
