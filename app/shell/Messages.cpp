@@ -31,4 +31,20 @@ void showInformation(QWidget* parent, const QString& text) { show(parent, Messag
 void showError(QWidget* parent, const QString& text) { show(parent, MessageKind::Error, text); }
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
+static QuestionSink& questionSink()
+{
+    static QuestionSink s;
+    return s;
+}
+
+bool askWarning(QWidget* parent, const QString& text)
+{
+    if (questionSink())
+        return questionSink()(text);
+    return QMessageBox::warning(parent, QApplication::applicationDisplayName(), text,
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
+
 }  // namespace qvs

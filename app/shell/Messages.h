@@ -20,4 +20,10 @@ void showError(QWidget* parent, const QString& text);
 // Replaces the boxes by the sink; an empty sink restores them.
 void setMessageSink(MessageSink sink);
 
+// A warning box with Yes and No; true for Yes. A test installs a question sink
+// that answers instead of the box.
+using QuestionSink = std::function<bool(const QString& text)>;
+bool askWarning(QWidget* parent, const QString& text);
+void setQuestionSink(QuestionSink sink);
+
 }  // namespace qvs

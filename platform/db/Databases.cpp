@@ -204,6 +204,8 @@ void Databases::closeThreadSessions()
 
 QString routeDatabase(Handling handling, const QString& place)
 {
+    if (handling == Handling::Site)
+        return G_SiteCode;
     const bool inHouse = G_DbName == QLatin1String("QVSOCSD");
     const bool honoursDO = handling == Handling::DO || handling == Handling::DODN;
     const bool honoursDN = handling == Handling::DN || handling == Handling::DODN;

@@ -42,8 +42,10 @@ private:
 };
 
 // Which place values an operation honours. DNCopy honours "DN" as DN does, but
-// names the copy database G_DbNameCopy instead of G_DbName2.
-enum class Handling { None, DO, DN, DODN, DNCopy };
+// names the copy database G_DbNameCopy instead of G_DbName2. Site names the
+// database configured under the site code (the hospital system's own), whatever
+// the place and the database name.
+enum class Handling { None, DO, DN, DODN, DNCopy, Site };
 
 // The data-path rule: the database name an operation runs on, given its handling
 // and place argument ("", "DO", "DN").

@@ -207,7 +207,6 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                 LoadVisit();
             });
     });
-    connect(ui->bbt_recsav, &QPushButton::clicked, this, [this] { openDialog("IMD015F1"); });
     connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { deskOpenScreen(this, "IMD001F1"); });
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD010F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_cstClick);
@@ -227,6 +226,7 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->AdvStringGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid10, &QTableWidget::customContextMenuRequested, this,
             [this] { ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible()); });
+    connectActions();
     connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ui->pn_status->text().isEmpty())
             qvs::showMessage(this, QStringLiteral("예약을 하신 후 이용하실 수 있습니다."));

@@ -4,6 +4,7 @@
 // One desk is open at a time; the new-examinee dialog and the eligibility page
 // reach it through instance().
 #include "app/dialogs/EligibilityPage.h"
+#include "screens/reception/Reception.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QPointer>
 #include <functional>
@@ -51,6 +52,10 @@ public:
     void LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
                                 const QString& third, const QString& selector);
 
+protected:
+    // Connects the hospital-system link at the linked site.
+    void showEvent(QShowEvent* event) override;
+
 public slots:
     void bbt_SelectClick();
     void bbt_patnoClick();
@@ -61,11 +66,21 @@ public slots:
     void bbt_heacodClick();
     void bbt_insClick();
     void bbt_searchClick();
+    // The actions on the loaded visit: reservation, reception, cancel, payment.
+    void bbt_rsvsavClick();
+    void bbt_acpsavClick();
+    void bbt_cancelClick();
+    void bbt_recsavClick();
     // The eligibility page's accepted values written into the visit form; each
     // cancer group that changes recomputes the amounts.
     void copyEligibility(const eligibility::Values& values);
 
 private:
+    void connectActions();
+    // The visit form's values for the actions.
+    rcpt::ReceptionInput receptionValues() const;
+    rcpt::ReservationInput reservationValues() const;
+    void refuse(const QString& text, QWidget* focus);
     desk::VisitKey key() const;
     int item(QButtonGroup* g) const;
     void setItem(QButtonGroup* g, int index);

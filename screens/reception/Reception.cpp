@@ -1,0 +1,710 @@
+#include "screens/reception/Reception.h"
+#include "app/common/Utilities.h"
+#include "app/link/HospitalLink.h"
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMPOL01T.h"
+#include "records/clinical/RIMPOL02T.h"
+#include "records/clinical/RIMPOL04T.h"
+#include "records/clinical/RIMPOL07T.h"
+#include "records/clinical/RIMPOLL1T.h"
+#include "records/clinical/RIMPOLTOT.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMDT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/Counters.h"
+#include "records/master/RIMCCODMT.h"
+#include "records/master/RIMCITEMT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "records/visit/ROSBQUE01.h"
+#include "records/visit/VisitRules.h"
+#include <initializer_list>
+
+namespace rcpt {
+
+namespace {
+
+bool rcptIn(const QString& v, std::initializer_list<const char*> set)
+{
+    for (const char* s : set)
+        if (v == QLatin1String(s))
+            return true;
+    return false;
+}
+
+qint64 rcptMoney(const QString& t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? qint64(v) : 0;
+}
+
+QString rcptNum(qint64 v) { return QString::number(v); }
+
+// The visit key and examination date of the desk's visit, as the builders take it.
+std::vector<db::Col> rcptItemKey(const VisitKey& k, const QString& ORDNUM)
+{
+    std::vector<db::Col> cols = ::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    cols.emplace_back("ORDDAT", k.ORDDAT);
+    cols.emplace_back("ORDNUM", ORDNUM);
+    return cols;
+}
+
+struct rcptItem {
+    QString EXMCOD, ROMCOD, SLIPCD, RSLTYP, SPCOD1, TUBCD1, RESLT1, RESLT2, ADDTYP, KNDTYP;
+};
+
+// One item row under the next order number of the examinee and date, with its
+// long result.
+void rcptInsertItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
+{
+    const VisitKey& k = in.key;
+    RIMEXAMMT row;
+    row.InsertWithNextOrderNumber({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                   .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT,
+                                   .ORDNUM = QStringLiteral("0"), .PKGCOD = PKGCOD, .EXMCOD = it.EXMCOD,
+                                   .ROMCOD = it.ROMCOD, .SLIPCD = it.SLIPCD, .RSLTYP = it.RSLTYP,
+                                   .RESLT1 = it.RESLT1, .ADDTYP = it.ADDTYP, .SPCOD1 = it.SPCOD1,
+                                   .TUBCD1 = it.TUBCD1, .CUSTCD = in.CUSTCD, .KNDTYP = it.KNDTYP,
+                                   .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
+    if (it.RESLT2.isEmpty())
+        return;  // a new row's long results are empty already
+    db::Query q = TQVDATMOD::Query4();
+    q.update(IMEXAMMT, {{"RESLT2", it.RESLT2}, {"RESLT3", QString()}}, db::Audit::None);
+    q.where(rcptItemKey(k, row.ORDNUM.text()));
+    q.exec();
+}
+
+// Creates the item row unless the visit has one in use on the date.
+bool rcptCreateItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
+{
+    const VisitKey& k = in.key;
+    if (RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, it.EXMCOD,
+                                 QStringLiteral("Y")) > 0)
+        return false;
+    rcptInsertItem(in, PKGCOD, EXAMYY, it);
+    return true;
+}
+
+// Creates the item row unless the visit has one in use of that item and slip.
+bool rcptCreateItemOfSlip(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY,
+                          const rcptItem& it)
+{
+    const VisitKey& k = in.key;
+    if (RIMEXAMMT().ListVisitRows(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, it.EXMCOD,
+                                  it.SLIPCD) > 0)
+        return false;
+    rcptInsertItem(in, PKGCOD, EXAMYY, it);
+    return true;
+}
+
+void rcptXray(const VisitKey& k, const QString& EXMCOD, const QString& code)
+{
+    if (code.isEmpty())
+        return;
+    if (RIMEXRAYT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, EXMCOD,
+                                code) > 0)
+        return;
+    const auto [jugtyp, jugnme] = XrayFinding(code);
+    RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = EXMCOD, .JUGCOD = code, .JUGTYP = jugtyp,
+                        .JUGNME = jugnme, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                        .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ});
+}
+
+}  // namespace
+
+// ---- Reads before the writes ----
+
+FirstRoundKey FindFirstRound(const QString& PATNUM, const QString& EXMKND, const QString& windowStart,
+                             const QString& ORDDAT)
+{
+    FirstRoundKey out;
+    RIMRESVOT r;
+    if (r.ListReservationDates(PATNUM, {}, {}, EXMKND, QStringLiteral("1"), ORDDAT, windowStart) > 0) {
+        out.found = true;
+        out.EXMDAT = r.EXMDAT[0];
+        out.EXMSBK = r.EXMSBK[0];
+        out.EXMTYP = r.EXMTYP[0];
+    }
+    return out;
+}
+
+qint64 ReceivedCountOfDoctor(const QString& date, const QString& JUGDOT)
+{
+    RIMRESVMT r;
+    const int n = r.CountByDoctor(date, QStringLiteral("B"), {}, JUGDOT);
+    for (int i = 0; i < n; ++i)
+        if (r.JUGDOT[i] == JUGDOT)
+            return rcptMoney(r.PATNUM[i]);
+    return n > 0 ? rcptMoney(r.PATNUM[0]) : -1;
+}
+
+double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, const QString& CUSTCD,
+                    const QString& EXMKND)
+{
+    if (!addContract || custypItem > 1 || EXMSEQ != QLatin1String("1"))
+        return 0;
+    if (CUSTCD == QLatin1String("H0004") && !rcptIn(EXMKND, {"01", "02"}))
+        return 0;
+    RIMCUSTMT c;
+    if (c.SelectByKey(CUSTCD, QStringLiteral("1")) <= 0)
+        return 0;
+    bool ok = false;
+    const double rate = c.DISRAT.text().trimmed().toDouble(&ok);
+    return ok ? rate : 0;
+}
+
+QString PackageTypesText(const VisitKey& k, const QString& EXAMYY)
+{
+    QString out = QStringLiteral("P");
+    int n = 0;
+    if (EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2")) {
+        RIMRESVPT p;
+        n = p.ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        for (int i = 0; i < n; ++i)
+            out += p.PKGTYP[i];
+    } else {
+        RIMEXAMDT d;
+        n = d.ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        for (int i = 0; i < n; ++i)
+            out += d.KNDTYP[i];
+    }
+    return n > 0 ? out : QStringLiteral("P") + k.EXMKND;
+}
+
+bool AsksLifeTransition(const QString& age, const QString& PKGCOD)
+{
+    const QString a = age.trimmed();
+    if (a != QLatin1String("40") && a != QLatin1String("66"))
+        return false;
+    return PKGCOD.mid(1, 2) != QLatin1String("07") && PKGCOD.mid(3, 2) != QLatin1String("07");
+}
+
+QString ReceptionNumber(const QString& EXMTYP, const QString& year4, qint64 serial)
+{
+    return EXMTYP + year4.mid(2, 2) + ZeroPad7(QString::number(serial));
+}
+
+// ---- Presets ----
+
+Preset PresetFor(const QString& c, const QString& EXMKND, bool pregnant, bool packageStep)
+{
+    Preset p;
+    const bool oral = EXMKND == QLatin1String("08");
+    if (rcptIn(c, {"B003012", "B003016", "B003018"}) ||
+        (packageStep && rcptIn(c, {"L01003006", "L01003010", "L01003005"})))
+        p.RESLT1 = QStringLiteral("-");
+    else if (c == QLatin1String("B003017") || (packageStep && c == QLatin1String("L01003003")))
+        p.RESLT1 = QStringLiteral("6.0");
+    else if (rcptIn(c, {"OTS01", "OTS02", "OY001", "OY211", "OY0003", "Y0008", "Y1008", "Y1009"}))
+        p.RESLT2 = oral ? QStringLiteral("없음") : QStringLiteral("특이소견없음");
+    else if (c == QLatin1String("G2101")) {
+        p.RESLT2 = pregnant ? QString::fromUtf8(desk::kPregnantChestResult) : QStringLiteral("정상");
+        p.xrayCode = pregnant ? QStringLiteral("X11") : QStringLiteral("X01");
+    } else if (c == QLatin1String("E6541")) {
+        p.RESLT2 = QStringLiteral("정상");
+        p.xrayCode = QStringLiteral("E01");
+    }
+    if (packageStep && oral) {
+        if (c == QLatin1String("OY103"))
+            p.RESLT2 = QStringLiteral("정상");
+        else if (rcptIn(c, {"OY502", "OY503", "OY504", "OY505", "OY507", "OY508", "OY509", "OY510", "OY511", "OY512",
+                            "OY513", "ON002", "OY051", "OY071"}))
+            p.RESLT2 = QStringLiteral("없음");
+        else if (rcptIn(c, {"OY081", "OY061"}))
+            p.RESLT2 = QStringLiteral("양호");
+    }
+    return p;
+}
+
+std::pair<QString, QString> XrayFinding(const QString& code)
+{
+    if (code == QLatin1String("X01"))
+        return {QStringLiteral("A"), QStringLiteral("정상")};
+    if (code == QLatin1String("X11"))
+        return {QString(), QStringLiteral("미촬영")};
+    if (code == QLatin1String("E01"))
+        return {QStringLiteral("1"), QStringLiteral("정상")};
+    return {};
+}
+
+QString UnrankKind(const QString& kind)
+{
+    if (kind == QLatin1String("999"))
+        return QStringLiteral("02");
+    if (kind == QLatin1String("998"))
+        return QStringLiteral("07");
+    if (kind == QLatin1String("997"))
+        return QStringLiteral("06");
+    return kind;
+}
+
+// ---- Reception ----
+
+ReceptionOutcome Receive(const ReceptionInput& in)
+{
+    ReceptionOutcome out;
+    const VisitKey& k = in.key;
+    db::TransactionScope tx;
+
+    RIMRESVMT visit;
+    if (visit.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0)
+        return out;
+    out.found = true;
+    const QString EXAMYY = visit.EXAMYY.text();
+    out.ORDSEQ = visit.ORDSEQ.text();
+    if (out.ORDSEQ.isEmpty()) {
+        const QString counter = k.EXMTYP + in.year4.mid(2, 2);
+        out.ORDSEQ = ReceptionNumber(k.EXMTYP, in.year4, IssueNumber(QStringLiteral("ACP"), counter));
+    }
+    out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
+    {
+        RIMRESVPT p;
+        const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        QStringList names;
+        for (int i = 0; i < qMin(n, 21); ++i)
+            names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
+        out.PKGNME = names.join(QLatin1Char('+'));
+    }
+    const bool pregnant = in.PAPTP2 == QLatin1String("2");
+    const bool oral = k.EXMKND == QLatin1String("08");
+
+    // Package items, or the planned items of a second round.
+    if (EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2")) {
+        RIMRESVPT items;
+        const int n = items.ListPackageItemsWithMaster(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                       {}, QStringLiteral("1"));
+        for (int i = 0; i < n; ++i) {
+            const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, true);
+            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
+                                           {items.EXMCOD[i], items.ROMCOD[i], items.SLIPCD[i], items.RSLTYP[i],
+                                            items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
+                                            QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            if (!oral)
+                rcptXray(k, items.EXMCOD[i], p.xrayCode);
+        }
+    } else {
+        RIMEXAMDT items;
+        const int n = items.ListItemsToOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        for (int i = 0; i < n; ++i) {
+            const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
+            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
+                                           {items.EXMCOD[i], items.ROOMCD[i], items.SLIPCD[i], items.RSLTYP[i],
+                                            items.SPCCOD[i], items.TUBCOD[i], p.RESLT1, p.RESLT2,
+                                            QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
+            rcptXray(k, items.EXMCOD[i], p.xrayCode);
+        }
+        RIMEXAMDT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, k.ORDDAT);
+    }
+
+    // Hepatitis items of the package kind.
+    const QString fixedKind = desk::FixedItemKind(out.PKGCOD);
+    if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("1")) {
+        RIMRESVPT fixed;
+        const int n = fixed.ListFixedItems(EXAMYY, fixedKind);
+        for (int i = 0; i < n; ++i)
+            out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
+                                           {fixed.EXMCOD[i], fixed.ROMCOD[i], fixed.SLIPCD[i], fixed.RSLTYP[i],
+                                            fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
+                                            fixedKind});
+    } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
+        RIMEXAMMT().DeleteFixedItemsOfKind(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                           fixedKind);
+    }
+
+    // Sleep endoscopy becomes an added item of the cancer screenings.
+    if (desk::IsCancerKind(k.EXMKND)) {
+        RQVSITEMT master;
+        const qint64 price =
+            master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
+        if (in.sleepEndoscopy &&
+            RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                     QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
+            RIMEXAMAT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                     QStringLiteral("SSLEEP")) <= 0)
+            RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
+                                .ORDDAT = k.ORDDAT, .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
+                                .EXMAMT = rcptNum(price), .INSAMT = QStringLiteral("0"), .KNDTYP = k.EXMKND,
+                                .USETYP = QStringLiteral("Y"), .EXAMYY = EXAMYY});
+    }
+
+    // Added items.
+    {
+        RIMEXAMAT added;
+        const int n = added.ListChargedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
+        for (int i = 0; i < n; ++i) {
+            if (!rcptCreateItemOfSlip(in, out.PKGCOD, EXAMYY,
+                                      {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], {}, {},
+                                       {}, {}, QStringLiteral("Y"), added.KNDTYP[i]}))
+                continue;
+            ++out.itemRows;
+            RIMEXAMUT().UpdateUseFlag(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                      added.EXMCOD[i], QStringLiteral("Y"));
+        }
+        if (n > 0)
+            RIMEXAMAT().UpdateOrderDateAndUse(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {},
+                                              k.ORDDAT, QStringLiteral("Y"));
+    }
+
+    // Amounts.
+    Amounts a;
+    out.CANTP = in.CANTP;
+    if (oral) {
+        RIMRESVPT p;
+        const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        for (int i = 0; i < n; ++i) {
+            a.P += rcptMoney(p.PKGAMT[i]);
+            a.C += rcptMoney(p.CSTAMT[i]);
+            a.I += rcptMoney(p.INSAMT[i]);
+        }
+    } else if (desk::IsCancerKind(k.EXMKND)) {
+        RIMRESVPT s;
+        const int n = s.SumInsuranceAmounts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        std::vector<desk::CancerSumRow> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(rcptMoney(s.INSAMT[i]))});
+        const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, in.CANTP, in.CUSTCD);
+        a.P = c.package;
+        a.I = c.insurance;
+        out.CANTP = c.choices;
+    } else if (!in.PKAGRP.isEmpty()) {
+        RIMCCODMT c;
+        if (c.SelectByKey(in.CUSTCD, QStringLiteral("PKG"), in.PKAGRP) > 0) {
+            a.P = rcptMoney(c.PKGAMT);
+            a.C = rcptMoney(c.CSTAMT);
+            a.I = rcptMoney(c.INSAMT);
+        }
+    } else {
+        RIMEXAMMT sums;
+        const int n = sums.SumChargesByPackageAndStatus(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                        k.ORDDAT, {});
+        std::vector<ChargeGroup> groups;
+        for (int i = 0; i < n; ++i)
+            groups.push_back({sums.EXMCOD[i], rcptMoney(sums.EXMAMT[i]), rcptMoney(sums.INSAMT[i])});
+        GeneralAmountInput g;
+        g.round = k.EXMSEQ;
+        g.workplacePays = in.CUSTYP == QLatin1String("Y");
+        g.atDesk = in.RCPTYP == QLatin1String("Y");
+        g.discountRate = in.discountRate;
+        if (k.EXMSEQ == QLatin1String("2")) {
+            RIMEXAMMT lt;
+            lt.CountItemsInSet(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+            const QString count = lt.EXMCOD.count() > 0 ? lt.EXMCOD[0] : lt.EXMCOD.text();
+            g.lifestyleItem = !count.trimmed().isEmpty() && count.trimmed() != QLatin1String("0");
+        }
+        a = GeneralAmounts(groups, g);
+    }
+    out.due = AmountDue(a, in.RCPTYP == QLatin1String("Y"), k.EXMKND, in.formDue);
+    out.amounts = a;
+
+    // The visit, received.
+    IMRESVMTRow v = visit.row();
+    v.ORDDAT = k.ORDDAT;
+    v.ORDTIM = in.ORDTIM;
+    v.ORDSEQ = out.ORDSEQ;
+    v.STATUS = QStringLiteral("B");
+    v.INSUNO = in.INSUNO;
+    v.PKGCOD = out.PKGCOD;
+    v.PKGNME = out.PKGNME;
+    v.PKGAMT = rcptNum(a.P);
+    v.CSTAMT = rcptNum(a.C);
+    v.INSAMT = rcptNum(a.I);
+    v.CADAMT = rcptNum(in.CADAMT);
+    v.PADAMT = rcptNum(in.PADAMT);
+    v.HEPTYP = in.HEPTYP;
+    v.EKGTYP = in.EKGTYP;
+    v.PAPTYP = in.PAPTYP;
+    v.PAPTP2 = in.PAPTP2;
+    v.INSTP1 = in.INSTP1;
+    v.INSTP2 = in.INSTP2;
+    v.CUSTCD = in.CUSTCD;
+    v.INSCOD = in.INSCOD;
+    v.JUGDOT = in.JUGDOT;
+    v.CUSTYP = in.CUSTYP;
+    v.RCPTYP = in.RCPTYP;
+    v.HEALCD = in.HEALCD;
+    v.HEALTP = in.HEALTP;
+    v.CANTP1 = out.CANTP[0];
+    v.CANTP2 = out.CANTP[1];
+    v.CANTP3 = out.CANTP[2];
+    v.CANTP4 = out.CANTP[3];
+    v.CANTP5 = out.CANTP[4];
+    v.EXAMYY = EXAMYY;
+    v.AGRTYP = in.AGRTYP;
+    v.EXMSB2 = in.EXMSB2;
+    v.EXMTY2 = in.EXMTY2;
+    v.NATITP = in.NATITP;
+    RIMRESVMT().Update(v);
+    {
+        db::Query q = TQVDATMOD::Query4();
+        q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
+        q.where(::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+        q.exec();
+    }
+
+    // The money event, and the open receipt when money is due at the desk.
+    RIMMAGAMT().InsertWithNextOrderNumbers(
+        {{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
+          .EXMSEQ = k.EXMSEQ, .ORDDAT = in.today, .ORDNUM = QStringLiteral("0"), .STATUS = QStringLiteral("B"),
+          .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = rcptNum(a.P), .CSTAMT = rcptNum(a.C),
+          .INSAMT = rcptNum(a.I), .CADAMT = rcptNum(in.CADAMT), .PADAMT = rcptNum(in.PADAMT),
+          .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"),
+          .CUSTCD = in.CUSTCD, .REMARK = QStringLiteral("접수자료"), .RCPTYP = QStringLiteral("N"),
+          .IADAMT = QStringLiteral("0")}});
+    if (out.due > 0)
+        RIMRECEMT().InsertWithNextNumber(
+            {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
+             .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"), .RCPTYP = QStringLiteral("N"),
+             .STATUS = QStringLiteral("B"), .INSUNO = in.INSUNO, .PKGCOD = out.PKGCOD, .PKGAMT = rcptNum(a.P),
+             .CSTAMT = rcptNum(a.C), .INSAMT = rcptNum(a.I), .CADAMT = rcptNum(in.CADAMT),
+             .PADAMT = rcptNum(in.PADAMT), .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"),
+             .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD});
+
+    // The workplace's contract items.
+    if (in.addContractItems && k.EXMSEQ == QLatin1String("1")) {
+        RIMCITEMT c;
+        const int n = c.ListItems(EXAMYY, in.CUSTCD, k.EXMKND, {});
+        for (int i = 0; i < n; ++i)
+            out.itemRows += rcptCreateItemOfSlip(in, out.PKGCOD, EXAMYY,
+                                                 {c.EXMCOD[i], c.ROMCOD[i], c.SLIPCD[i], c.RSLTYP[i], c.SPCCOD[i],
+                                                  c.TUBCOD[i], {}, {}, QStringLiteral("Y"), QStringLiteral("97")});
+    }
+
+    // Special-examination answers: the missing ones, answered "3"; answers
+    // entered since an earlier reception stay.
+    if (rcptIn(k.EXMKND, {"01", "09", "10", "11"}) && k.EXMSEQ == QLatin1String("1")) {
+        RIMOCODMT q;
+        const int n = q.ListCodes(QStringLiteral("QUS"), {}, QStringLiteral("COD"));
+        for (int i = 0; i < n; ++i) {
+            if (RIMPOLL1T().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                        q.DTLCOD[i]) > 0)
+                continue;
+            RIMPOLL1T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .QUECOD = q.DTLCOD[i],
+                                .QUENME = q.DTLTXT[i], .QUEVAL = QStringLiteral("3")});
+        }
+    }
+
+    RIMRESVPT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, k.ORDDAT);
+    tx.commit();
+    return out;
+}
+
+// ---- Order hand-over ----
+
+QString ContainerCount(const QString& SPCTYP, const QString& SOUCOD)
+{
+    if (!SPCTYP.trimmed().isEmpty())
+        return SPCTYP.trimmed();
+    return rcptIn(SOUCOD, {"L252501", "L252761"}) ? QStringLiteral("2") : QStringLiteral("1");
+}
+
+QString OrderRecord(const QString& PATNUM, const QString& ORDDAT, const QString& EXMSEQ, const QString& containers,
+                    const QString& ORDNUM, const QString& SOUCOD, const QString& SLPCD3, const QString& ROMCD3,
+                    const QString& SPCNO1, const QString& SPCOD3, const QString& today, const QString& now)
+{
+    const QStringList fields = {PATNUM, ORDDAT, QString(),  QStringLiteral("0") + EXMSEQ, QStringLiteral("O"),
+                                ORDDAT, containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3, QStringLiteral("A"), SPCNO1,
+                                SPCOD3, today, now, {}, {}, {}, {}, {}, {}};
+    QString out;
+    for (const QString& f : fields)
+        out += f + QLatin1Char('|');
+    return out;
+}
+
+HandOverOutcome HandOverOrders(const HandOverInput& in)
+{
+    HandOverOutcome out;
+    if (!his::Active())
+        return out;
+    const VisitKey& k = in.key;
+    const his::Result patient = his::Call(QString::fromLatin1(his::kPatientRecord), {k.PATNUM});
+    if (!patient.ok) {
+        out.error = patient.ErrorText();
+        return out;
+    }
+    if (his::Field(patient.value, 1).isEmpty() && !k.PATNUM.isEmpty()) {
+        RIMPATBAT p;
+        const bool found = p.SelectByKey(k.PATNUM, {}) > 0;
+        ROSBQUE01().Insert({.p1_IDNO = k.PATNUM, .p1_NAME = in.PATNME, .p1_JUMIN = in.RESNO,
+                            .p1_JUSO = found ? (p.ADDRS1.text() + QLatin1Char(' ') + p.ADDRS2.text()).trimmed()
+                                             : QString(),
+                            .p1_TELNO = found ? (p.TELNO2.text() + QLatin1Char('$') + p.TELNO1.text()).trimmed()
+                                              : QString()});
+        out.patientRegistered = true;
+    }
+    RIMEXAMMT items;
+    const int n = items.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                             QStringLiteral("AL"), {});
+    for (int i = 0; i < n; ++i) {
+        const QString code = items.EXMCOD[i];
+        if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
+            continue;
+        const QString containers = ContainerCount(items.SPCTYP[i], items.SOUCOD[i]);
+        const QString ordnum = items.ORDNUM[i];
+        const his::Result queued =
+            his::Call(QString::fromLatin1(his::kOrderRecord), {k.PATNUM, k.ORDDAT, k.ORDDAT, containers, ordnum});
+        if (!queued.ok) {
+            out.error = queued.ErrorText();
+            return out;
+        }
+        if (his::Field(queued.value, 9).isEmpty()) {
+            const his::Result posted = his::Call(
+                QString::fromLatin1(his::kPostRecord),
+                {OrderRecord(k.PATNUM, k.ORDDAT, k.EXMSEQ, containers, ordnum, items.SOUCOD[i], items.SLPCD3[i],
+                             items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i], in.today, in.now)});
+            if (!posted.ok) {
+                out.error = posted.ErrorText();
+                return out;
+            }
+            ++out.posted;
+        }
+        if (RIMEXAMOT().SelectByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, ordnum,
+                                      {}) > 0) {
+            RIMEXAMOT().UpdateProgress(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, ordnum,
+                                       QStringLiteral("A"));
+            ++out.marked;
+        }
+    }
+    return out;
+}
+
+// ---- Reservation ----
+
+ReservationOutcome Reserve(const ReservationInput& in)
+{
+    ReservationOutcome out;
+    const VisitKey& k = in.key;
+    out.CADAMT = in.CADAMT;
+    out.PADAMT = in.PADAMT;
+    if (in.addContractAmount) {
+        RIMCUSTAT c;
+        if (c.SelectByKey(in.EXAMYY, in.CUSTCD, k.EXMKND) > 0)
+            out.CADAMT = rcptMoney(c.CADAMT);
+    }
+    db::TransactionScope tx;
+    IMRESVMTRow v{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                  .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .STATUS = QStringLiteral("A"),
+                  .INSUNO = in.INSUNO, .PKGCOD = in.PKGCOD, .PKGNME = in.PKGNME, .PKGAMT = rcptNum(in.PKGAMT),
+                  .CSTAMT = rcptNum(in.CSTAMT), .INSAMT = rcptNum(in.INSAMT), .CADAMT = rcptNum(out.CADAMT),
+                  .PADAMT = rcptNum(out.PADAMT), .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP, .PAPTYP = in.PAPTYP,
+                  .PAPTP2 = in.PAPTP2, .INSTP1 = in.INSTP1, .INSTP2 = in.INSTP2, .CRQAMT = QStringLiteral("0"),
+                  .URQAMT = QStringLiteral("0"), .CUSTCD = in.CUSTCD, .INSCOD = in.INSCOD,
+                  .JUGTYP = QStringLiteral("N"), .JUGDOT = in.JUGDOT, .CONTYP = QStringLiteral("N"),
+                  .CUSTYP = in.CUSTYP, .RSLTYP = QStringLiteral("N"), .RCPTYP = in.RCPTYP, .HEALCD = in.HEALCD,
+                  .HEALTP = in.HEALTP, .CANTP1 = in.CANTP[0], .CANTP2 = in.CANTP[1], .CANTP3 = in.CANTP[2],
+                  .CANTP4 = in.CANTP[3], .CANTP5 = in.CANTP[4], .EXAMYY = in.EXAMYY, .AGRTYP = in.AGRTYP,
+                  .EXMSB2 = in.EXMSB2, .EXMTY2 = in.EXMTY2, .NATITP = in.NATITP,
+                  .IADAMT = rcptNum(in.IADAMT)};
+    if (RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0) {
+        RIMRESVMT().Update(v);
+    } else {
+        RIMRESVMT().Insert(v);
+        out.inserted = true;
+    }
+    {
+        db::Query q = TQVDATMOD::Query4();
+        q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
+        q.where(::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+        q.exec();
+    }
+    if (desk::IsCancerKind(k.EXMKND) && in.sleepEndoscopy &&
+        RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                 QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0) {
+        RQVSITEMT master;
+        const qint64 price =
+            master.SelectByKey(in.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
+        // The price joins the examinee's added amount once, when the item is made.
+        if (RIMEXAMAT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                     QStringLiteral("SSLEEP")) <= 0) {
+            RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
+                                .ORDDAT = k.ORDDAT, .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
+                                .EXMAMT = rcptNum(price), .INSAMT = QStringLiteral("0"), .KNDTYP = k.EXMKND,
+                                .USETYP = QStringLiteral("Y"), .EXAMYY = in.EXAMYY});
+            out.PADAMT += price;
+        }
+        RIMRESVOT().UpdateSleepEndoscopy(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                         QStringLiteral("Y"), rcptNum(out.PADAMT));
+    }
+    tx.commit();
+    return out;
+}
+
+// ---- Cancel ----
+
+bool IsClosed(const VisitKey& k)
+{
+    return RIMRESVOT().SelectClosedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}) > 0;
+}
+
+CancelOutcome CancelVisit(const CancelInput& in)
+{
+    CancelOutcome out;
+    VisitKey k = in.key;
+    db::TransactionScope tx;
+    RIMRESVOT stored;
+    if (stored.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}) <= 0)
+        return out;
+    // The rows of the visit lie under its stored examination date, whatever day
+    // the desk shows.
+    if (!stored.ORDDAT.text().isEmpty())
+        k.ORDDAT = stored.ORDDAT.text();
+    out.ORDDAT = k.ORDDAT;
+    if (IsClosed(k)) {
+        out.result = CancelResult::Closed;
+        return out;
+    }
+    if (RIMRECEMT().ListReceipts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                 QStringLiteral("Y"), {}, {}) > 0) {
+        out.result = CancelResult::Paid;
+        return out;
+    }
+    if (!k.ORDDAT.isEmpty())
+        RIMRECEMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}, {});
+    const bool received = in.loadedStatus == QLatin1String("B");
+    RIMRESVMT().SetStatus(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                          received ? QStringLiteral("A") : QStringLiteral("C"));
+    if (received) {
+        auto neg = [](qint64 v) { return QString::number(-v); };
+        RIMMAGAMT().InsertWithNextOrderNumbers(
+            {{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
+              .EXMSEQ = k.EXMSEQ, .ORDDAT = in.today, .ORDNUM = QStringLiteral("0"), .STATUS = QStringLiteral("B"),
+              .INSUNO = in.INSUNO, .PKGCOD = in.PKGCOD, .PKGAMT = neg(in.PKGAMT), .CSTAMT = neg(in.CSTAMT),
+              .INSAMT = neg(in.INSAMT), .CADAMT = neg(in.CADAMT), .PADAMT = neg(in.PADAMT),
+              .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"),
+              .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD, .REMARK = QStringLiteral("접수취소자료"),
+              .RCPTYP = in.RCPTYP, .IADAMT = neg(in.IADAMT)}});
+        RIMEXAMAT().UpdateOrderDateAndUse(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {},
+                                          QStringLiteral("N"));
+        RIMEXAMDT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
+        RIMEXAMMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}, {}, {});
+        RIMPOL01T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
+        RIMPOLL1T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
+        RIMPOL02T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+        RIMPOL04T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+        RIMPOL07T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+        RIMPOLTOT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+    } else {
+        RIMRESVPT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        RIMEXAMAT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        RIMEXAMDT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+    }
+    tx.commit();
+    out.result = CancelResult::Cancelled;
+    return out;
+}
+
+}  // namespace rcpt

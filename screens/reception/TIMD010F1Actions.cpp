@@ -1,0 +1,413 @@
+// The desk's actions on the loaded visit: reservation, reception, cancel and the
+// hand-off to payment. Each reads the form, asks its questions, and leaves the
+// writes to one routine of Reception.h.
+#include "app/link/HospitalLink.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/db/Errors.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/TIMD010F1.h"
+#include "ui_TIMD010F1.h"
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDialog>
+#include <QTime>
+
+static const QString actBreak = QStringLiteral("\r\n\r\n");
+
+static QString actDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+static QString actShownDate(const QString& yyyymmdd)
+{
+    return yyyymmdd.left(4) + QLatin1Char('-') + yyyymmdd.mid(4, 2) + QLatin1Char('-') + yyyymmdd.mid(6, 2);
+}
+
+static qint64 actAmount(TNumEdit* e) { return e ? qint64(e->Value()) : 0; }
+
+// The hourglass for the length of one action.
+struct actBusy {
+    actBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~actBusy() { QApplication::restoreOverrideCursor(); }
+};
+
+void TIMD010F1::connectActions()
+{
+    connect(ui->bbt_rsvsav, &QPushButton::clicked, this, &TIMD010F1::bbt_rsvsavClick);
+    connect(ui->bbt_acpsav, &QPushButton::clicked, this, &TIMD010F1::bbt_acpsavClick);
+    connect(ui->bbt_cancel, &QPushButton::clicked, this, &TIMD010F1::bbt_cancelClick);
+    connect(ui->bbt_recsav, &QPushButton::clicked, this, &TIMD010F1::bbt_recsavClick);
+}
+
+void TIMD010F1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    his::Connect();
+}
+
+void TIMD010F1::refuse(const QString& text, QWidget* focus)
+{
+    qvs::showMessage(this, text);
+    if (auto* e = qobject_cast<QLineEdit*>(focus)) {
+        e->setFocus();
+        e->selectAll();
+    } else if (focus) {
+        focus->setFocus();
+    }
+}
+
+rcpt::ReceptionInput TIMD010F1::receptionValues() const
+{
+    rcpt::ReceptionInput in;
+    in.key = {ui->ed_patnum->text().trimmed(),
+              actDate(ui->dtp_exmdat->date()),
+              CurExmsbk,
+              CurExmtyp,
+              ui->cbx_exmknd->currentData().toString(),
+              ui->cbx_exmseq->currentData().toString(),
+              actDate(ui->dtp_orddat->date())};
+    in.EXMSB2 = ui->cbx_exmsbk->currentData().toString();
+    in.EXMTY2 = ui->cbx_exmtyp->currentData().toString();
+    in.EXAMYY = ui->cbx_examyy->currentText().trimmed();
+    in.ORDTIM = QTime::currentTime().toString(QStringLiteral("HHmm"));
+    in.year4 = QString::number(QDate::currentDate().year());
+    in.today = TodayText;
+    in.INSUNO = ui->ed_insuno->text().trimmed();
+    in.HEPTYP = QString::number(item(rg_heptyp) + 1);
+    in.EKGTYP = QString::number(item(rg_ekgtyp) + 1);
+    in.PAPTYP = QString::number(item(rg_paptyp) + 1);
+    in.PAPTP2 = QString::number(item(rg_paptp2) + 1);
+    in.INSTP1 = QString::number(item(rg_instp1) + 1);
+    in.INSTP2 = QString::number(item(rg_instp2) + 1);
+    in.CUSTCD = ui->ed_custcd->text().trimmed();
+    in.INSCOD = ui->ed_inscod->text().trimmed();
+    in.REMARK = ui->mm_remark->toPlainText().trimmed();
+    in.HEALCD = ui->ed_healcd->text().trimmed();
+    in.HEALTP = ui->cbx_healtp->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    for (int n = 0; n < 5; ++n)
+        in.CANTP[n] = QString::number(item(rg_cantp[n]) + 1);
+    in.JUGDOT = ui->cbx_doctor->currentData().toString();
+    in.AGRTYP = ui->cbx_agrtyp->isChecked() ? QStringLiteral("Y") : QStringLiteral("N");
+    in.NATITP = item(rg_natitp) == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+    in.CUSTYP = item(rg_custyp) == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+    in.RCPTYP = item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N");
+    in.CADAMT = actAmount(ui->ned_cadamt);
+    in.PADAMT = actAmount(ui->ned_padamt);
+    in.formDue = actAmount(ui->ned_rptamt);
+    in.PKAGRP = ui->pn_pkagrp->text().trimmed();
+    in.addContractItems = ui->cbx_cadtyp->isChecked();
+    in.sleepEndoscopy = ui->cbx_slptyp->isChecked();
+    return in;
+}
+
+rcpt::ReservationInput TIMD010F1::reservationValues() const
+{
+    const rcpt::ReceptionInput r = receptionValues();
+    rcpt::ReservationInput in;
+    in.key = r.key;
+    in.EXMSB2 = r.EXMSB2;
+    in.EXMTY2 = r.EXMTY2;
+    in.EXAMYY = r.EXAMYY;
+    in.INSUNO = r.INSUNO;
+    in.PKGCOD = ui->ed_pkgcod->text().trimmed();
+    in.PKGNME = ui->pn_pkgnme->text();
+    in.PKGAMT = actAmount(ui->ned_pkgamt);
+    in.CSTAMT = actAmount(ui->ned_cstamt);
+    in.INSAMT = actAmount(ui->ned_insamt);
+    in.CADAMT = r.CADAMT;
+    in.PADAMT = r.PADAMT;
+    in.IADAMT = actAmount(ui->ned_iadamt);
+    in.HEPTYP = r.HEPTYP;
+    in.EKGTYP = r.EKGTYP;
+    in.PAPTYP = r.PAPTYP;
+    in.PAPTP2 = r.PAPTP2;
+    in.INSTP1 = r.INSTP1;
+    in.INSTP2 = r.INSTP2;
+    in.CUSTCD = r.CUSTCD;
+    in.INSCOD = r.INSCOD;
+    in.HEALCD = r.HEALCD;
+    in.HEALTP = r.HEALTP;
+    in.AGRTYP = r.AGRTYP;
+    in.NATITP = r.NATITP;
+    in.JUGDOT = r.JUGDOT;
+    in.CUSTYP = r.CUSTYP;
+    in.RCPTYP = r.RCPTYP;
+    in.REMARK = r.REMARK;
+    in.CANTP = r.CANTP;
+    in.addContractAmount = r.addContractItems;
+    in.sleepEndoscopy = r.sleepEndoscopy;
+    return in;
+}
+
+void TIMD010F1::bbt_rsvsavClick()
+{
+    rcpt::ReservationInput in = reservationValues();
+    rcpt::VisitKey& k = in.key;
+    CurPatnum = k.PATNUM;
+    CurExmknd = k.EXMKND;
+    CurExmseq = k.EXMSEQ;
+    CurOrddat = k.ORDDAT;
+    if (RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다.") + actBreak + QStringLiteral("다시 확인하세요"));
+        return;
+    }
+    k.EXMSBK = in.EXMSB2;
+    k.EXMTYP = in.EXMTY2;
+    if (k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked()) {
+        const rcpt::FirstRoundKey f = rcpt::FindFirstRound(
+            k.PATNUM, k.EXMKND, actDate(ui->dtp_orddat->date().addDays(-365)), k.ORDDAT);
+        if (!f.found) {
+            qvs::showMessage(this, QStringLiteral("검진종류를 확인하세요!!!") + actBreak +
+                                       QStringLiteral("반드시 1차에 실시한 검진과 일치하여야 합니다."));
+            return;
+        }
+        k.EXMDAT = f.EXMDAT;
+        k.EXMSBK = f.EXMSBK;
+        k.EXMTYP = f.EXMTYP;
+    }
+    if (k.PATNUM.isEmpty())
+        return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
+    if (ui->pn_patnme->text().isEmpty())
+        return refuse(QStringLiteral("수진자명이 없습니다."), ui->ed_patnum);
+    if (in.CUSTCD.isEmpty())
+        return refuse(QStringLiteral("사업장 정보가 없습니다."), ui->ed_custcd);
+    if (ui->pn_custnm->text().isEmpty())
+        return refuse(QStringLiteral("사업장명이 없습니다."), ui->ed_custcd);
+    bool publicCancer = false;
+    for (int n = 0; n < 4; ++n)
+        publicCancer = publicCancer || item(rg_cantp[n]) == 1;
+    if (k.EXMKND == QLatin1String("04") && publicCancer && in.HEALCD.isEmpty() &&
+        !qvs::askWarning(this, QStringLiteral("보건소 정보가 없습니다...예약 하시겠습니까?"))) {
+        ui->ed_healcd->setFocus();
+        ui->ed_healcd->selectAll();
+        return;
+    }
+    if (in.INSUNO.isEmpty() && !qvs::askWarning(this, QStringLiteral("보험증번호가 없습니다...예약 하시겠습니까?"))) {
+        ui->ed_insuno->setFocus();
+        ui->ed_insuno->selectAll();
+        return;
+    }
+    CurExmdat = k.EXMDAT;
+    CurExmsbk = k.EXMSBK;
+    CurExmtyp = k.EXMTYP;
+    try {
+        actBusy busy;
+        rcpt::Reserve(in);
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        return;
+    }
+    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
+                            actShownDate(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
+    LoadVisit();
+    emit ui->AdvStringGrid8->cellDoubleClicked(0, 0);
+}
+
+void TIMD010F1::bbt_acpsavClick()
+{
+    rcpt::ReceptionInput in = receptionValues();
+    rcpt::VisitKey& k = in.key;
+    CurPatnum = k.PATNUM;
+    CurExmdat = k.EXMDAT;
+    CurExmknd = k.EXMKND;
+    CurExmseq = k.EXMSEQ;
+    CurOrddat = k.ORDDAT;
+    if (RIMPATBAT().SelectByKey(k.PATNUM, {}) <= 0) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다.") + actBreak + QStringLiteral("다시 확인하세요"));
+        return;
+    }
+    if (k.EXMSEQ > QLatin1String("1") && !ui->cbx_hostyp->isChecked()) {
+        const rcpt::FirstRoundKey f = rcpt::FindFirstRound(
+            k.PATNUM, k.EXMKND, actDate(ui->dtp_orddat->date().addDays(-365)), k.ORDDAT);
+        if (!f.found) {
+            qvs::showMessage(this, QStringLiteral("검진종류를 확인하세요!!!") + actBreak +
+                                       QStringLiteral("반드시 1차에 실시한 검진과 일치하여야 합니다."));
+            return;
+        }
+        k.EXMDAT = CurExmdat = f.EXMDAT;
+        k.EXMSBK = CurExmsbk = f.EXMSBK;
+        k.EXMTYP = CurExmtyp = f.EXMTYP;
+    }
+    if (k.PATNUM.isEmpty())
+        return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
+    if (ui->pn_patnme->text().isEmpty())
+        return refuse(QStringLiteral("수진자명이 없습니다."), ui->ed_patnum);
+    if (in.CUSTCD.isEmpty())
+        return refuse(QStringLiteral("사업장 정보가 없습니다."), ui->ed_custcd);
+    if (ui->pn_custnm->text().isEmpty())
+        return refuse(QStringLiteral("사업장명이 없습니다."), ui->ed_custcd);
+    if (in.INSUNO.isEmpty() &&
+        !qvs::askWarning(this, QStringLiteral("보험증번호가 없습니다") + actBreak + QStringLiteral("접수 하시겠습니까?"))) {
+        ui->ed_insuno->setFocus();
+        ui->ed_insuno->selectAll();
+        return;
+    }
+    bool publicCancer = false;
+    for (int n = 0; n < 4; ++n)
+        publicCancer = publicCancer || item(rg_cantp[n]) == 1;
+    if (k.EXMKND == QLatin1String("04") && publicCancer && in.HEALCD.isEmpty() &&
+        !qvs::askWarning(this, QStringLiteral("보건소 정보가 없습니다...예약 하시겠습니까?"))) {
+        ui->ed_healcd->setFocus();
+        ui->ed_healcd->selectAll();
+        return;
+    }
+    if (rcpt::ReceivedCountOfDoctor(InquiryDate, in.JUGDOT) > 100 &&
+        !qvs::askWarning(this, QStringLiteral("당일 접수인원이 100 명을 초과 할 수 없습니다.") + actBreak +
+                                   QStringLiteral("접수 하시겠습니까?")))
+        return;
+    in.discountRate = rcpt::DiscountRate(in.addContractItems, item(rg_custyp), k.EXMSEQ, in.CUSTCD, k.EXMKND);
+    RIMRESVMT visit;
+    if (visit.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0) {
+        qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    in.EXAMYY = visit.EXAMYY.text();
+    in.PKGCOD = rcpt::PackageTypesText(k, in.EXAMYY);
+    if (rcpt::AsksLifeTransition(ui->pn_age->text(), in.PKGCOD) &&
+        !qvs::askWarning(this, QStringLiteral("생애전환기 대상자입니다.") + QStringLiteral("\r\n") +
+                                   QStringLiteral("현재 ") + ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1) +
+                                   QStringLiteral("로 되어있습니다.") + actBreak +
+                                   QStringLiteral("접수를 진행 하시겠습니까?"))) {
+        ui->cbx_exmknd->setFocus();
+        return;
+    }
+    try {
+        actBusy busy;
+        if (!rcpt::Receive(in).found) {
+            qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
+            return;
+        }
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        return;
+    }
+    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
+                            actShownDate(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
+    if (ui->cbx_sndtyp->isChecked() && his::Active()) {
+        try {
+            actBusy busy;
+            const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
+                {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
+                 actDate(QDate::currentDate()),
+                 QTime::currentTime().toString(QStringLiteral("HH:mm"))});
+            if (!h.error.isEmpty())
+                qvs::showMessage(this, h.error);
+        } catch (const db::DbError& e) {
+            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - OSBQUE01") + actBreak +
+                                     QString::fromUtf8(e.what()));
+        }
+    }
+    LoadVisit();
+    FullRefresh();
+    PrintVisit();
+}
+
+void TIMD010F1::bbt_cancelClick()
+{
+    rcpt::CancelInput in;
+    in.key = {ui->ed_patnum->text().trimmed(),
+              actDate(ui->dtp_exmdat->date()),
+              CurExmsbk,
+              CurExmtyp,
+              ui->cbx_exmknd->currentData().toString(),
+              ui->cbx_exmseq->currentData().toString(),
+              actDate(ui->dtp_orddat->date())};
+    const rcpt::VisitKey& k = in.key;
+    CurPatnum = k.PATNUM;
+    CurExmdat = k.EXMDAT;
+    CurExmknd = k.EXMKND;
+    CurExmseq = k.EXMSEQ;
+    CurOrddat = k.ORDDAT;
+    in.loadedStatus = ui->pn_status->text();
+    const bool received = in.loadedStatus == QLatin1String("B");
+    const QString word = received ? QStringLiteral("접수") : QStringLiteral("예약");
+    if (!qvs::askWarning(this, ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
+                                   word + QStringLiteral(" 자료를 취소하시겠습니까?")))
+        return;
+    const QString closed = QStringLiteral("이미 일일마감이 완료 되었습니다.") + actBreak +
+                           QStringLiteral("마감을 취소를 하신 후 접수취소를 하실 수 있습니다.");
+    if (rcpt::IsClosed(k)) {
+        qvs::showMessage(this, closed);
+        return;
+    }
+    in.INSUNO = ui->ed_insuno->text().trimmed();
+    in.PKGCOD = ui->ed_pkgcod->text().trimmed();
+    in.CUSTCD = ui->ed_custcd->text().trimmed();
+    in.RCPTYP = item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N");
+    in.PKGAMT = actAmount(ui->ned_pkgamt);
+    in.CSTAMT = actAmount(ui->ned_cstamt);
+    in.INSAMT = actAmount(ui->ned_insamt);
+    in.CADAMT = actAmount(ui->ned_cadamt);
+    in.PADAMT = actAmount(ui->ned_padamt);
+    in.IADAMT = actAmount(ui->ned_iadamt);
+    in.today = TodayText;
+    if (k.PATNUM.isEmpty())
+        return refuse(QStringLiteral("수진자 정보가 없습니다."), ui->ed_patnum);
+    if (ui->pn_patnme->text().isEmpty())
+        return refuse(QStringLiteral("수진자명이 없습니다."), ui->ed_patnum);
+    if (in.CUSTCD.isEmpty())
+        return refuse(QStringLiteral("사업장 정보가 없습니다."), ui->ed_custcd);
+    if (ui->pn_custnm->text().isEmpty())
+        return refuse(QStringLiteral("사업장명이 없습니다."), ui->ed_custcd);
+    if (in.PKGCOD.isEmpty())
+        return refuse(QStringLiteral("패키지 정보가 없습니다."), nullptr);
+    rcpt::CancelOutcome out;
+    try {
+        actBusy busy;
+        out = rcpt::CancelVisit(in);
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
+        return;
+    }
+    switch (out.result) {
+    case rcpt::CancelResult::Closed:
+        qvs::showMessage(this, closed);
+        return;
+    case rcpt::CancelResult::Paid:
+        qvs::showMessage(this, QStringLiteral("수납내역이 있습니다.") + actBreak + QStringLiteral("수납 취소를 하신 후 ") +
+                                   word + QStringLiteral(" 취소를 하실 수 있습니다."));
+        bbt_recsavClick();
+        return;
+    case rcpt::CancelResult::NotFound:
+        qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    case rcpt::CancelResult::Cancelled:
+        break;
+    }
+    ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
+                            actShownDate(out.ORDDAT) + QLatin1Char(' ') + word +
+                            QStringLiteral(" 자료가 취소 되었습니다."));
+    if (received) {
+        CurOrddat = out.ORDDAT;
+        LoadVisit();
+    } else {
+        ui->ed_patnum->clear();
+    }
+    FullRefresh();
+}
+
+void TIMD010F1::bbt_recsavClick()
+{
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD015F1"), this);
+    if (!d)
+        return;  // the payment dialog is not built yet
+    d->setProperty("dtp_seldat", ui->dtp_seldat->date());
+    const std::pair<const char*, QString> key[] = {{"CurPatnum", CurPatnum}, {"CurExmdat", CurExmdat},
+                                                   {"CurExmsbk", CurExmsbk}, {"CurExmtyp", CurExmtyp},
+                                                   {"CurExmknd", CurExmknd}, {"CurExmseq", CurExmseq}};
+    for (const auto& [name, value] : key)
+        d->setProperty(name, value);
+    auto panel = [d](const char* name, const QString& text) {
+        if (auto* l = d->findChild<QLabel*>(QLatin1String(name)))
+            l->setText(text);
+    };
+    panel("pn_patnum", CurPatnum);
+    for (QLabel* own : {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age, ui->pn_custnm, ui->pn_pkgnme})
+        panel(own->objectName().toLatin1().constData(), own->text());
+    panel("pn_exmknd", ui->cbx_exmknd->currentText().section(QLatin1Char(' '), 1));
+    panel("pn_exmseq", ui->cbx_exmseq->currentText().section(QLatin1Char(' '), 1));
+    d->exec();
+    delete d;
+    LoadDaySummary(InquiryDate);
+}

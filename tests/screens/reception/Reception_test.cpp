@@ -1,0 +1,421 @@
+// Reservation, reception and cancel as routines, on a small visit fixture of
+// both engines; the amount rule and the hand-over formats as tables of cases.
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Schema.h"
+#include "screens/reception/Reception.h"
+#include "support/DbFixture.h"
+
+using namespace rcpt;
+
+TEST(ReceptionAmounts, GeneralRule)
+{
+    struct Case {
+        const char* what;
+        std::vector<ChargeGroup> groups;
+        GeneralAmountInput in;
+        qint64 P, C, I;
+    };
+    const std::vector<Case> cases = {
+        {"workplace amount rounded to tens", {{"EXMSUM", 12345, 12344}}, {"1"}, 24690, 12350, 12340},
+        {"discount 10 on 35,000", {{"EXMSUM", 35000, 0}}, {"1", false, false, 10}, 31500, 31500, 0},
+        {"discount not applied at the desk", {{"EXMSUM", 35000, 0}}, {"1", false, true, 10}, 35000, 35000, 0},
+        {"workplace takes the insurance share", {{"EXMSUM", 3000, 22000}}, {"1", true}, 25000, 25000, 0},
+        {"oral pair nets in round 1", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {"1"}, 10000, 6000, 4000},
+        {"oral pair in round 2 keeps C", {{"OY001", 0, 4000}, {"OY211", 10000, 0}}, {"2"}, 4000, 0, 4000},
+        {"lifestyle item in round 2", {{"EXMSUM", 1000, 2000}}, {"2", false, false, 0, true}, 7500, 1000, 6500},
+        {"lifestyle item ignored in round 1", {{"EXMSUM", 1000, 2000}}, {"1", false, false, 0, true}, 3000, 1000,
+         2000},
+        {"OY0004 counts alone, not beside OY211", {{"OY0004", 700, 0}, {"OY211", 1000, 0}}, {"1"}, 1000, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        const Amounts a = GeneralAmounts(c.groups, c.in);
+        EXPECT_EQ(a.P, c.P) << c.what;
+        EXPECT_EQ(a.C, c.C) << c.what;
+        EXPECT_EQ(a.I, c.I) << c.what;
+    }
+    Amounts desk{20000, 8000, 12000};
+    EXPECT_EQ(AmountDue(desk, true, "01", 8000), 8000);
+    EXPECT_EQ(desk.C, 0);
+    Amounts cancer{20000, 0, 18000};
+    EXPECT_EQ(AmountDue(cancer, false, "14", 2000), 2000);
+    Amounts general{20000, 8000, 12000};
+    EXPECT_EQ(AmountDue(general, false, "01", 5000), 0);
+    EXPECT_EQ(general.C, 8000);
+}
+
+TEST(ReceptionPresets, ByItemKindAndStep)
+{
+    struct Case {
+        const char* code;
+        const char* kind;
+        bool pregnant, packageStep;
+        const char *r1, *r2, *xray;
+    };
+    const std::vector<Case> cases = {
+        {"B003017", "01", false, true, "6.0", "", ""},
+        {"L01003003", "01", false, true, "6.0", "", ""},
+        {"L01003003", "01", false, false, "", "", ""},
+        {"B003012", "01", false, false, "-", "", ""},
+        {"G2101", "01", false, true, "", "정상", "X01"},
+        {"G2101", "01", true, true, "", "미촬영(임신중)", "X11"},
+        {"E6541", "01", false, false, "", "정상", "E01"},
+        {"OY001", "01", false, true, "", "특이소견없음", ""},
+        {"OY001", "08", false, true, "", "없음", ""},
+        {"OY081", "08", false, true, "", "양호", ""},
+        {"OY081", "08", false, false, "", "", ""},
+        {"OY103", "08", false, true, "", "정상", ""},
+    };
+    for (const Case& c : cases) {
+        const Preset p = PresetFor(c.code, c.kind, c.pregnant, c.packageStep);
+        EXPECT_EQ(p.RESLT1, QString::fromUtf8(c.r1)) << c.code << " " << c.kind;
+        EXPECT_EQ(p.RESLT2, QString::fromUtf8(c.r2)) << c.code << " " << c.kind;
+        EXPECT_EQ(p.xrayCode, QString::fromUtf8(c.xray)) << c.code << " " << c.kind;
+    }
+    EXPECT_EQ(XrayFinding("X11"), std::make_pair(QString(), QStringLiteral("미촬영")));
+    EXPECT_EQ(UnrankKind("998"), "07");
+    EXPECT_EQ(UnrankKind("15"), "15");
+}
+
+TEST(ReceptionFormats, NumbersTextsAndOrderRecord)
+{
+    EXPECT_EQ(ReceptionNumber("A", "2025", 1), "A250000001");
+    EXPECT_EQ(ReceptionNumber("B", "2031", 1234567), "B311234567");
+    EXPECT_TRUE(AsksLifeTransition("40", "P0102"));
+    EXPECT_TRUE(AsksLifeTransition("66", "P01"));
+    EXPECT_FALSE(AsksLifeTransition("40", "P0701"));
+    EXPECT_FALSE(AsksLifeTransition("40", "P0107"));
+    EXPECT_FALSE(AsksLifeTransition("41", "P01"));
+    EXPECT_EQ(ContainerCount("", "L252501"), "2");
+    EXPECT_EQ(ContainerCount("", "L252761"), "2");
+    EXPECT_EQ(ContainerCount("", "L1"), "1");
+    EXPECT_EQ(ContainerCount("3", "L252501"), "3");
+    EXPECT_EQ(OrderRecord("P1", "20250102", "1", "2", "7", "L252501", "S3", "R3", "SP9", "C3", "20250103", "09:05"),
+              "P1|20250102||01|O|20250102|2|7|L252501|S3|R3|A|SP9|C3|20250103|09:05|||||||");
+    EXPECT_EQ(OrderRecord("", "", "", "", "", "", "", "", "", "", "", "").count(QLatin1Char('|')), 22);
+    EXPECT_EQ(his::Field("a|b| c |", 3), "c");
+    EXPECT_EQ(his::Field("a|b", 9), "");
+}
+
+class ReceptionTest : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
+                "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
+                "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
+                "OSBQUE01"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        today = QDate::currentDate().toString("yyyyMMdd");
+        year = QString::number(QDate::currentDate().year());
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김접수"}, {"ADDRS1", "서울 "},
+                         {"ADDRS2", "1번지"}, {"TELNO1", "010"}, {"TELNO2", "02"}});
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "10"}});
+        put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"PKGAMT", "0"},
+                         {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"}, {"PADAMT", "0"}, {"IADAMT", "0"},
+                         {"CRQAMT", "0"}, {"URQAMT", "0"}, {"EXAMYY", year}});
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반 검진"}, {"PKGTYP", "01"},
+                         {"PKGAMT", "35000"}, {"CSTAMT", "35000"}, {"INSAMT", "0"}, {"EXAMYY", year}});
+        put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반 검진"},
+                         {"PKGAMT", "35000"}, {"CSTAMT", "35000"}, {"INSAMT", "0"}, {"ORDTYP", "1"}});
+        item("B003017", "L10", 20000, "1");
+        item("G2101", "R10", 10000, "2");
+        item("L2001", "L20", 5000, "3");
+        item("B20101", "L30", 0, "4");
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "L2001"}, {"SOUCOD", "L252501"}, {"SLIPCD", "S3"},
+                         {"ROOMCD", "R3"}, {"SPCCOD", "C3"}});
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "B20101"}, {"SOUCOD", "HB1"}, {"SPCTYP", "1"}});
+        for (const char* q : {"Q01", "Q02"})
+            put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", q}, {"DTLTXT", QStringLiteral("문항 ") + q},
+                             {"USETYP", "Y"}});
+    }
+    void item(const char* code, const char* slip, int price, const char* seq)
+    {
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"EXMNME", code}, {"SLIPCD", slip},
+                         {"EXMAMT", QString::number(price)}, {"INSAMT", "0"}, {"NATAMT", "0"}, {"RSLTYP", "D"},
+                         {"USETYP", "Y"}, {"PRNGRP", "01"}, {"PRNSEQ", seq}});
+        put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"EXMCOD", code},
+                         {"EXMAMT", QString::number(price)}, {"INSAMT", "0"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+    }
+    ReceptionInput input() const
+    {
+        ReceptionInput in;
+        in.key = {"P1", today, "1", "A", "01", "1", today};
+        in.EXMSB2 = "1";
+        in.EXMTY2 = "A";
+        in.ORDTIM = "0930";
+        in.year4 = year;
+        in.today = today;
+        in.INSUNO = "12345";
+        in.HEPTYP = in.EKGTYP = in.PAPTYP = "2";
+        in.PAPTP2 = "2";  // pregnant
+        in.INSTP1 = in.INSTP2 = "1";
+        in.CUSTCD = "C1";
+        in.HEALTP = "N";
+        in.CANTP = {"1", "1", "1", "1", "1"};
+        in.AGRTYP = "Y";
+        in.NATITP = "N";
+        in.CUSTYP = in.RCPTYP = "N";
+        in.discountRate = 10;
+        in.REMARK = "비고";
+        return in;
+    }
+    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    QString today, year;
+};
+
+TEST_P(ReceptionTest, ReceivesItemsPresetsAmountsChargeRowAndAnswers)
+{
+    const ReceptionOutcome out = Receive(input());
+    ASSERT_TRUE(out.found);
+    const QString number = "A" + year.mid(2) + "0000001";
+    EXPECT_EQ(out.ORDSEQ, number);
+    EXPECT_EQ(value("SELECT STATUS || '/' || ORDSEQ || '/' || PKGCOD || '/' || PKGNME FROM IMRESVMT"),
+              "B/" + number + "/P01/일반검진");
+    // 35,000 of list prices less the workplace's 10 %.
+    EXPECT_EQ(value("SELECT CAST(CSTAMT AS INTEGER) FROM IMRESVMT"), "31500");
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'"), "1");
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || ':' || CAST(ORDNUM AS INTEGER) || ':' || COALESCE(RESLT1, '') || "
+                                "':' || COALESCE(RESLT2, '') || ':' || KNDTYP FROM IMEXAMMT ORDER BY ORDNUM"),
+              QStringList({"B003017:1:6.0::01", "G2101:2::미촬영(임신중):01", "L2001:3:::01", "B20101:4:::01"}));
+    EXPECT_EQ(value("SELECT JUGCOD || '/' || JUGNME FROM IMEXRAYT"), "X11/미촬영");
+    EXPECT_EQ(value("SELECT REMARK || '/' || CAST(ORDNUM AS INTEGER) || '/' || CAST(CSTAMT AS INTEGER) FROM IMMAGAMT"),
+              "접수자료/1/31500");
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);  // nothing due at the desk
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUECOD || QUEVAL FROM IMPOLL1T ORDER BY QUECOD"),
+              QStringList({"Q013", "Q023"}));
+    EXPECT_EQ(value("SELECT ORDDAT FROM IMRESVPT"), today);
+}
+
+TEST_P(ReceptionTest, SecondReceptionKeepsNumberAndAnswersAndAddsOnlyMissingRows)
+{
+    Receive(input());
+    exec("QVSOCSD", "UPDATE IMPOLL1T SET QUEVAL = '1' WHERE QUECOD = 'Q01'");
+    put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", "Q03"}, {"DTLTXT", "문항 Q03"}, {"USETYP", "Y"}});
+    exec("QVSOCSD", "DELETE FROM IMEXAMMT WHERE EXMCOD = 'L2001'");
+    const ReceptionOutcome again = Receive(input());
+    EXPECT_EQ(again.ORDSEQ, "A" + year.mid(2) + "0000001");
+    EXPECT_EQ(again.itemRows, 1);
+    EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMEXAMMT WHERE EXMCOD = 'L2001'"), "5");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUECOD || QUEVAL FROM IMPOLL1T ORDER BY QUECOD"),
+              QStringList({"Q011", "Q023", "Q033"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT ORDER BY ORDNUM"),
+              QStringList({"1", "2"}));
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'"), "1");
+}
+
+TEST_P(ReceptionTest, FailureLeavesTheVisitAsItWas)
+{
+    ReceptionInput in = input();
+    in.INSUNO = QString(30, QLatin1Char('9'));  // wider than the visit's column: the visit update fails
+    EXPECT_THROW(Receive(in), db::DbError);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+    for (const char* t : {"IMEXAMMT", "IMEXRAYT", "IMMAGAMT", "IMPOLL1T"})
+        EXPECT_EQ(count("QVSOCSD", t), 0) << t;
+    EXPECT_TRUE(column("QVSOCSD", "SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'").isEmpty());
+    EXPECT_TRUE(value("SELECT ORDDAT FROM IMRESVPT").isEmpty() || value("SELECT ORDDAT FROM IMRESVPT") == today);
+}
+
+TEST_P(ReceptionTest, ReceiptOnlyWhenMoneyIsDueAtTheDesk)
+{
+    ReceptionInput in = input();
+    in.RCPTYP = "Y";
+    in.formDue = 35000;
+    const ReceptionOutcome out = Receive(in);
+    EXPECT_EQ(out.amounts.C, 0);
+    EXPECT_EQ(value("SELECT CAST(CSTAMT AS INTEGER) || '/' || CAST(PKGAMT AS INTEGER) FROM IMRESVMT"), "0/35000");
+    EXPECT_EQ(value("SELECT CAST(RECNUM AS INTEGER) || '/' || RECDAT || '/' || RCPTYP FROM IMRECEMT"),
+              "1/" + today + "/N");
+}
+
+TEST_P(ReceptionTest, SecondRoundLifestyleItemAddsToInsurance)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET EXMSEQ = '2'");
+    exec("QVSOCSD", "UPDATE IMRESVPT SET EXMSEQ = '2'");
+    exec("QVSOCSD", "UPDATE IMPAKGDT SET EXMSEQ = '2'");
+    put("IMEXAMDT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"EXMCOD", "LT017"}, {"EXAMYY", year}, {"KNDTYP", "01"}, {"USETYP", "Y"}});
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "LT017"}, {"EXMAMT", "0"}, {"INSAMT", "0"}, {"NATAMT", "0"},
+                     {"USETYP", "Y"}, {"PRNGRP", "09"}, {"PRNSEQ", "1"}});
+    ReceptionInput in = input();
+    in.key.EXMSEQ = "2";
+    const ReceptionOutcome out = Receive(in);
+    EXPECT_EQ(out.amounts.I, 4500);
+    EXPECT_EQ(value("SELECT CAST(INSAMT AS INTEGER) FROM IMRESVMT"), "4500");
+    EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);  // answers only in round 1
+    EXPECT_EQ(value("SELECT ORDDAT FROM IMEXAMDT"), today);
+}
+
+TEST_P(ReceptionTest, CancelUndoesTheReceptionAndRefusesClosedOrPaid)
+{
+    Receive(input());
+    CancelInput c;
+    c.key = input().key;
+    c.key.ORDDAT = "19990101";  // the desk may show another day: the stored date is used
+    c.loadedStatus = "B";
+    c.today = today;
+    c.PKGCOD = "P01";
+    c.CUSTCD = "C1";
+    c.RCPTYP = "N";
+    c.PKGAMT = 30000;
+    c.CSTAMT = 20000;
+    EXPECT_EQ(CancelVisit(c).result, CancelResult::Cancelled);
+    EXPECT_EQ(value("SELECT STATUS || ORDSEQ FROM IMRESVMT"), "A" + QString("A") + year.mid(2) + "0000001");
+    EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) || '/' || CAST(PKGAMT AS INTEGER) || '/' || "
+                    "CAST(CSTAMT AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"),
+              "2/-30000/-20000");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMEXRAYT"), 1);  // findings stay
+
+    Receive(input());
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '20250101'");
+    EXPECT_EQ(CancelVisit(c).result, CancelResult::Closed);
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", today}, {"RECNUM", "9"}, {"RCPTYP", "Y"}});
+    EXPECT_EQ(CancelVisit(c).result, CancelResult::Paid);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    EXPECT_GT(count("QVSOCSD", "IMEXAMMT"), 0);
+}
+
+TEST_P(ReceptionTest, ReservationCancelRemovesPackageLines)
+{
+    CancelInput c;
+    c.key = input().key;
+    c.loadedStatus = "A";
+    c.today = today;
+    EXPECT_EQ(CancelVisit(c).result, CancelResult::Cancelled);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "C");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+TEST_P(ReceptionTest, ReservationAddsTheSleepEndoscopyPriceOnce)
+{
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "SSLEEP"}, {"EXMAMT", "50000"}, {"INSAMT", "0"}, {"NATAMT", "0"}});
+    put("IMCUSTAT", {{"EXAMYY", year}, {"CUSTCD", "C1"}, {"EXMKND", "14"}, {"CADAMT", "15000"}});
+    ReservationInput in;
+    in.key = {"P2", today, "1", "A", "14", "1", today};
+    in.EXMSB2 = "1";
+    in.EXMTY2 = "A";
+    in.EXAMYY = year;
+    in.PKGCOD = "P";
+    in.CUSTCD = "C1";
+    in.CANTP = {"1", "1", "1", "1", "1"};
+    in.PADAMT = 10000;
+    in.sleepEndoscopy = true;
+    const ReservationOutcome first = Reserve(in);
+    EXPECT_TRUE(first.inserted);
+    EXPECT_EQ(value("SELECT STATUS || '/' || SLPTYP || '/' || CAST(PADAMT AS INTEGER) || '/' || "
+                    "CAST(CADAMT AS INTEGER) FROM IMRESVMT WHERE PATNUM = 'P2'"),
+              "A/Y/60000/15000");
+    in.PADAMT = 60000;  // what the desk shows after the reload
+    EXPECT_FALSE(Reserve(in).inserted);
+    EXPECT_EQ(value("SELECT CAST(PADAMT AS INTEGER) FROM IMRESVMT WHERE PATNUM = 'P2'"), "60000");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 1);
+}
+
+class ReceptionLinkTest : public ReceptionTest {
+protected:
+    void SetUp() override
+    {
+        ReceptionTest::SetUp();
+        if (!ready())
+            return;
+        // The hospital system's database, configured under the site code's name.
+        db::ConnectionSpec site = db::Databases::definition("QVSOCSC");
+        if (engine() == db::Engine::SQLite)
+            site.file = dir_->filePath("vemar.sqlite");
+        else
+            site.schema = schemas_[0] + "_his", schemas_ << site.schema;
+        db::Databases::define("vemar", site);
+        db::Schema::create(db::Databases::session("vemar"), {"OSBQUE01"});
+        G_SiteCode = "vemar";
+        Receive(input());
+    }
+    void TearDown() override
+    {
+        his::InstallBackend(nullptr);
+        ReceptionTest::TearDown();
+    }
+    HandOverInput handOver() const { return {input().key, "김접수", "8001011234567", true, today, "09:30"}; }
+};
+
+TEST_P(ReceptionLinkTest, PostsEachLaboratoryItemOnceAndRegistersAnUnknownPatient)
+{
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install();
+    const HandOverOutcome out = HandOverOrders(handOver());
+    EXPECT_TRUE(out.error.isEmpty());
+    EXPECT_TRUE(out.patientRegistered);
+    EXPECT_EQ(column("vemar", "SELECT p1_IDNO || '/' || p1_JUSO || '/' || p1_TELNO FROM OSBQUE01"),
+              QStringList({"P1/서울  1번지/02$010"}));
+    // Blood type left out: one order queried and posted.
+    const auto queried = fake->callsOf(his::kOrderRecord);
+    ASSERT_EQ(queried.size(), 1u);
+    EXPECT_EQ(queried[0].params.mid(0, 5), QStringList({"P1", today, today, "2", "3"}));
+    const auto posted = fake->callsOf(his::kPostRecord);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_TRUE(posted[0].params[0].startsWith("P1|" + today + "||01|O|" + today + "|2|3|L252501|S3|R3|A|"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A'"), QStringList({"L2001"}));
+
+    HandOverInput all = handOver();
+    all.skipBloodType = false;
+    fake->calls.clear();
+    fake->script = [](const QString& code, const QStringList&) {
+        his::Backend::Reply r;
+        if (code == his::kPatientRecord)
+            r.value = "P1|김접수|";
+        if (code == his::kOrderRecord)
+            r.value = "1|2|3|4|5|6|7|8|Q|";  // already queued
+        return r;
+    };
+    const HandOverOutcome again = HandOverOrders(all);
+    EXPECT_FALSE(again.patientRegistered);
+    EXPECT_EQ(again.posted, 0);
+    EXPECT_EQ(again.marked, 2);
+    EXPECT_EQ(count("vemar", "OSBQUE01"), 1);
+}
+
+TEST_P(ReceptionLinkTest, AnMErrorStopsTheHandOverAndMarksNothingUnposted)
+{
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install([](const QString& code, const QStringList&) {
+        his::Backend::Reply r;
+        r.value = code == his::kPatientRecord ? "P1|" : "";
+        if (code == his::kPostRecord) {
+            r.error = 1;
+            r.errorName = "<UNDEFINED>";
+        }
+        return r;
+    });
+    const HandOverOutcome out = HandOverOrders(handOver());
+    EXPECT_EQ(out.error, "An M <UNDEFINED> error occurred.\r\n\r\nPress OK to ignore the error or Cancel to terminate.");
+    EXPECT_EQ(out.marked, 0);
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT") > 0, true);
+    EXPECT_TRUE(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A'").isEmpty());
+    EXPECT_EQ(fake->callsOf(his::kPostRecord).size(), 1u);
+}
+
+TEST_P(ReceptionLinkTest, OtherSitesMakeNoCall)
+{
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install();
+    G_SiteCode = "other";
+    EXPECT_EQ(HandOverOrders(handOver()).marked, 0);
+    G_SiteCode = "vemar";
+    G_DbName = "QVSOCSC";
+    EXPECT_EQ(HandOverOrders(handOver()).marked, 0);
+    G_DbName = "QVSOCSD";
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_TRUE(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A'").isEmpty());
+}
+
+QVS_BOTH_ENGINES(ReceptionTest);
+QVS_BOTH_ENGINES(ReceptionLinkTest);

@@ -1,0 +1,192 @@
+// The desk's reservation, reception, cancel and payment buttons driven offscreen
+// by object name, on both engines; questions answered and messages caught by sinks.
+#include "app/link/FakeHospitalLink.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Schema.h"
+#include "screens/reception/TIMD010F1.h"
+#include "support/DbFixture.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+class DeskActionsTest : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
+                "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
+                "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
+                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        today = QDate::currentDate().toString("yyyyMMdd");
+        year = QString::number(QDate::currentDate().year());
+        for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
+                 {"SBK", "1", "상반기"}, {"TYP", "A", "내원"}, {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"},
+                 {"DOT", "D1", "김의사"}, {"QUS", "Q01", "문항"}})
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"DTLTXT", n}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김접수"}});
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"}});
+        put("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반"},
+                         {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"ORDTYP", "1"}});
+        int seq = 0;
+        for (const auto& [code, slip] : std::vector<std::pair<const char*, const char*>>{
+                 {"B003017", "L10"}, {"L2001", "L20"}, {"B20101", "L30"}}) {
+            put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"SLIPCD", slip}, {"EXMAMT", "1000"},
+                             {"INSAMT", "0"}, {"NATAMT", "0"}, {"USETYP", "Y"}, {"PRNGRP", "01"},
+                             {"PRNSEQ", QString::number(++seq)}});
+            put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"EXMCOD", code},
+                             {"EXMAMT", "1000"}, {"INSAMT", "0"}, {"ORDTYP", "1"}, {"USETYP", "Y"}});
+            put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", code}, {"SOUCOD", QStringLiteral("H") + code}});
+        }
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        qvs::setQuestionSink([this](const QString& t) {
+            questions << t;
+            return !t.startsWith(refuseQuestion) || refuseQuestion.isEmpty();
+        });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        his::InstallBackend(nullptr);
+        DbTest::TearDown();
+    }
+    template <class T>
+    static T* at(QWidget& w, const char* name)
+    {
+        T* c = w.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    static void choose(QWidget& d, const char* combo, const char* code)
+    {
+        auto* c = at<QComboBox>(d, combo);
+        c->setCurrentIndex(c->findData(QString::fromLatin1(code)));
+    }
+    // The examinee and workplace in the form, the form's combos on the fixture's codes.
+    void fillForm(TIMD010F1& d)
+    {
+        at<QLineEdit>(d, "ed_patnum")->setText("P1");
+        at<QLabel>(d, "pn_patnme")->setText("김접수");
+        at<QLabel>(d, "pn_resno")->setText("8001011234567");
+        at<QLineEdit>(d, "ed_custcd")->setText("C1");
+        at<QLabel>(d, "pn_custnm")->setText("한국상사");
+        choose(d, "cbx_exmsbk", "1");
+        choose(d, "cbx_exmtyp", "A");
+        choose(d, "cbx_exmknd", "01");
+        choose(d, "cbx_exmseq", "1");
+        at<QComboBox>(d, "cbx_examyy")->setCurrentText(year);
+    }
+    // Reserves through the button and gives the visit its package.
+    void reserve(TIMD010F1& d)
+    {
+        fillForm(d);
+        at<QPushButton>(d, "bbt_rsvsav")->click();
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "PK01"}, {"PKGNME", "일반"}, {"PKGTYP", "01"},
+                         {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"EXAMYY", year}});
+        d.LoadVisit();
+    }
+    QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+    QStringList messages, questions;
+    QString refuseQuestion;
+    QString today, year;
+};
+
+TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
+{
+    TIMD010F1 d;
+    reserve(d);
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "A");
+    EXPECT_TRUE(questions.contains("보험증번호가 없습니다...예약 하시겠습니까?"));
+    EXPECT_EQ(at<QLabel>(d, "pn_status")->text(), "A");
+
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_TRUE(questions.contains("보험증번호가 없습니다\r\n\r\n접수 하시겠습니까?"));
+    const QString number = "A" + year.mid(2) + "0000001";
+    EXPECT_EQ(value("SELECT STATUS || ORDSEQ FROM IMRESVMT"), "B" + number);
+    EXPECT_TRUE(at<QLabel>(d, "StatusBar1")->text().endsWith(" 자료가 접수 되었습니다."));
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'B003017'"), "6.0");
+    EXPECT_EQ(value("SELECT REMARK || CAST(ORDNUM AS INTEGER) FROM IMMAGAMT"), "접수자료1");
+    EXPECT_EQ(at<QLabel>(d, "pn_status")->text(), "B");
+
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = '" + today + "'");
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_EQ(messages.value(messages.size() - 1),
+              "이미 일일마감이 완료 되었습니다.\r\n\r\n마감을 취소를 하신 후 접수취소를 하실 수 있습니다.");
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+
+    exec("QVSOCSD", "UPDATE IMRESVMT SET MAGDAT = NULL");
+    at<QPushButton>(d, "bbt_cancel")->click();
+    EXPECT_TRUE(questions.contains("김접수(P1)님의 접수 자료를 취소하시겠습니까?"));
+    EXPECT_EQ(value("SELECT STATUS || ORDSEQ FROM IMRESVMT"), "A" + number);
+    EXPECT_EQ(value("SELECT CAST(ORDNUM AS INTEGER) FROM IMMAGAMT WHERE REMARK = '접수취소자료'"), "2");
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 0);
+}
+
+TEST_P(DeskActionsTest, NoToTheLifeTransitionQuestionDrawsNoNumber)
+{
+    TIMD010F1 d;
+    reserve(d);
+    at<QLabel>(d, "pn_age")->setText("40");
+    refuseQuestion = "생애전환기";
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_TRUE(questions.contains(
+        "생애전환기 대상자입니다.\r\n현재 일반검진로 되어있습니다.\r\n\r\n접수를 진행 하시겠습니까?"));
+    EXPECT_EQ(value("SELECT STATUS || COALESCE(ORDSEQ, '') FROM IMRESVMT"), "A");
+    EXPECT_TRUE(column("QVSOCSD", "SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'ACP'").isEmpty());
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+}
+
+TEST_P(DeskActionsTest, LinkedSiteHandsOverAfterTheReception)
+{
+    db::ConnectionSpec site = db::Databases::definition("QVSOCSC");
+    if (engine() == db::Engine::SQLite)
+        site.file = dir_->filePath("vemar.sqlite");
+    else
+        site.schema = schemas_[0] + "_his", schemas_ << site.schema;
+    db::Databases::define("vemar", site);
+    db::Schema::create(db::Databases::session("vemar"), {"OSBQUE01"});
+    G_SiteCode = "vemar";
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install();
+    TIMD010F1 d;
+    d.show();
+    EXPECT_EQ(fake->nameSpace, "VEMAR");
+    reserve(d);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT"), "B");
+    EXPECT_EQ(count("vemar", "OSBQUE01"), 1);
+    // "혈액형 제외" is ticked: the blood-type item is neither queried nor marked.
+    QStringList queried;
+    for (const auto& c : fake->callsOf(his::kOrderRecord))
+        queried << c.params[4];
+    EXPECT_EQ(queried.size(), 2);
+    EXPECT_EQ(fake->callsOf(his::kPostRecord).size(), 2u);
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PROTYP = 'A' ORDER BY EXMCOD"),
+              QStringList({"B003017", "L2001"}));
+}
+
+TEST_P(DeskActionsTest, VisitNotFoundStopsWithAMessageAndHandsNothingOver)
+{
+    G_SiteCode = "vemar";
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install();
+    TIMD010F1 d;
+    fillForm(d);
+    at<QLineEdit>(d, "ed_insuno")->setText("123");
+    at<QPushButton>(d, "bbt_acpsav")->setEnabled(true);
+    at<QPushButton>(d, "bbt_acpsav")->click();
+    EXPECT_EQ(messages.value(messages.size() - 1), "등록된 자료가 없습니다.");
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 0);
+}
+
+QVS_BOTH_ENGINES(DeskActionsTest);
