@@ -1,6 +1,7 @@
 // The daily closing: the accounting records and day arithmetic as tables, then
 // the closing screen offscreen on both engines with a scripted hospital system.
 #include "app/link/FakeHospitalLink.h"
+#include "app/widgets/TNumEdit.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
