@@ -180,5 +180,5 @@ int RIMREQTAT::UpdateClosing(const QString& taxdat, const QString& taxnum, const
         q << "   AND " + q.d().isEmpty("MAGDAT");
     else if (mode == QLatin1String("D"))
         q << "   AND " + q.d().notEmpty("MAGDAT");
-    return write(q);
+    return int(writeCount(q));
 }

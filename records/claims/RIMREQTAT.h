@@ -57,6 +57,7 @@ public:
     int UpdateUseType(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM, const QString& USETYP);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open receipt, "D"
     // only on a closed one, any other mode always.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& TAXDAT, const QString& TAXNUM, const QString& RECNUM, const QString& MAGDAT,
                       const QString& MAGAID, const QString& mode);
 

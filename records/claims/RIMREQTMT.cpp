@@ -315,7 +315,7 @@ int RIMREQTMT::UpdateClosing(const QString& taxdat, const QString& taxnum, const
         q << "   AND " + q.d().isEmpty("MAGDAT");
     else if (mode == QLatin1String("D"))
         q << "   AND " + q.d().notEmpty("MAGDAT");
-    return write(q);
+    return int(writeCount(q));
 }
 
 int RIMREQTMT::UpdateOutstandingRemark(const QString& taxdat, const QString& taxnum, const QString& mistxt)

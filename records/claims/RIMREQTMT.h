@@ -115,6 +115,7 @@ public:
     int UpdateReceiptDate(const QString& TAXDAT, const QString& TAXNUM, const QString& RECDAT);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open invoice, "D"
     // only on a closed one, any other mode always.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& TAXDAT, const QString& TAXNUM, const QString& MAGDAT, const QString& MAGAID,
                       const QString& mode);
     // The ledger's remark on what is outstanding, without stamps.

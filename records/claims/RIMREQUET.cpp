@@ -222,7 +222,7 @@ int RIMREQUET::UpdateClosing(const QString& reqknd, const QString& reqnum, const
         q << "   AND " + q.d().isEmpty("MAGDAT");
     else if (mode == QLatin1String("D"))
         q << "   AND " + q.d().notEmpty("MAGDAT");
-    return write(q);
+    return int(writeCount(q));
 }
 
 int RIMREQUET::UpdateHeaderRecord(const QString& reqknd, const QString& reqnum, const QString& urqnum,

@@ -88,6 +88,7 @@ public:
     int UpdateReceiptDate(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& RECDAT);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open unit, "D"
     // only on a closed one, any other mode always.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& MAGDAT,
                       const QString& MAGAID, const QString& mode);
 

@@ -157,5 +157,5 @@ int RIMREQUFT::UpdateClosing(const QString& reqknd, const QString& reqnum, const
         q << "   AND " + q.d().isEmpty("MAGDAT");
     else if (mode == QLatin1String("D"))
         q << "   AND " + q.d().notEmpty("MAGDAT");
-    return write(q);
+    return int(writeCount(q));
 }

@@ -51,6 +51,7 @@ public:
                       const QString& DELDAT, const QString& DELEID, const QString& REMARK);
     // MAGDAT and MAGAID, with the edit stamps: mode "I" only on an open receipt, "D"
     // only on a closed one, any other mode always.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& RECNUM,
                       const QString& MAGDAT, const QString& MAGAID, const QString& mode);
 

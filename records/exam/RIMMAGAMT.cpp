@@ -89,8 +89,7 @@ int IMMAGAMTStatements::closeVisitDay(const char* operation, const std::vector<C
     q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
     q.where(key);
     q << "   AND " + closing;
-    q.exec();
-    return 0;
+    return int(q.exec());
 }
 
 // ---- Rows of one visit ----

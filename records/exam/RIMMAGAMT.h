@@ -151,6 +151,7 @@ public:
                                const QString& ORDDAT, const QString& ClosingState);
     // Closes ("I", the open rows) or reopens ("D", the closed rows; MAGDAT and
     // MAGAID empty) the rows of one visit day, with the edit stamps.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
                       const QString& MAGAID, const QString& ClosingState);

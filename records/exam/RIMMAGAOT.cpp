@@ -82,5 +82,5 @@ int RIMMAGAOT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmk
     q.update(IMMAGAMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
     dayConditions(q, exmtyp, exmknd, orddat, custcd);
     q << "   AND " + closing;
-    return write(q);
+    return int(writeCount(q));
 }

@@ -30,10 +30,12 @@ public:
     int ListDayRowsByClosing(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT, const QString& CUSTCD,
                              const QString& ClosingState);
     // Closes ("I") or reopens ("D") the rows of one visit day, with the edit stamps.
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
                       const QString& MAGAID, const QString& ClosingState);
     // The same on the rows of ListDayRowsByClosing.
+    // Returns the number of rows it changed.
     int UpdateClosingByCompany(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT,
                                const QString& CUSTCD, const QString& MAGDAT, const QString& MAGAID,
                                const QString& ClosingState);

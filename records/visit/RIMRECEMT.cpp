@@ -329,5 +329,5 @@ int RIMRECEMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const 
     q.update(IMRECEMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
     q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
     q << "   AND " + closing;
-    return write(q);
+    return int(writeCount(q));
 }

@@ -104,6 +104,7 @@ public:
                        const QString& ClosingState);
     // Closing stamp of one receipt, with the edit stamps: "I" closes it only when
     // open, "D" reopens it only when closed; any other state is refused (db::DbError).
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
                       const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);

@@ -258,7 +258,7 @@ int RIMRESVMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const 
     q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
     q.where(onExamDate(QVS_VISIT_KEY, orddat));
     q << kReceivedOrJudged << "   AND " + closing;
-    return write(q);
+    return int(writeCount(q));
 }
 
 int RIMRESVMT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmknd, const QString& orddat,
@@ -275,7 +275,7 @@ int RIMRESVMT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmk
     q.bind("EXMTYP", exmtyp).bind("EXMKND", exmknd).bind("ORDDAT", orddat);
     q.opt(custcd, "   AND CUSTCD   = :CUSTCD");
     q << "   AND " + closing;
-    return write(q);
+    return int(writeCount(q));
 }
 
 int RIMRESVMT::UpdateClosingByClaim(const QString& reqnum, const QString& group, const QString& magdat,
@@ -288,7 +288,7 @@ int RIMRESVMT::UpdateClosingByClaim(const QString& reqnum, const QString& group,
       << (group == QLatin1String("1") ? "   AND URQNUM   = :REQNUM" : "   AND CRQNUM   = :REQNUM")
       << "   AND " + closing;
     q.bind("REQNUM", reqnum);
-    return write(q);
+    return int(writeCount(q));
 }
 
 QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QString& place)

@@ -207,15 +207,18 @@ public:
     // Closing stamps MAGDAT, MAGAID, with the edit stamps, on received or judged
     // visits (STATUS "B" or "D"): ClosingState "I" closes only open visits, "D"
     // reopens only closed ones; any other state is refused (db::DbError).
+    // Returns the number of rows it changed.
     int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
                       const QString& MAGAID, const QString& ClosingState);
     // Every visit of the form, kind and examination date; of one workplace when
     // CUSTCD is given, of all when it is empty.
+    // Returns the number of rows it changed.
     int UpdateClosingByCompany(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT,
                                const QString& CUSTCD, const QString& MAGDAT, const QString& MAGAID,
                                const QString& ClosingState);
     // Every visit of the claim number: URQNUM for ClaimGroup "1", CRQNUM otherwise.
+    // Returns the number of rows it changed.
     int UpdateClosingByClaim(const QString& REQNUM, const QString& ClaimGroup, const QString& MAGDAT,
                              const QString& MAGAID, const QString& ClosingState);
 

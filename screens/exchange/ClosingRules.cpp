@@ -1,0 +1,461 @@
+#include "screens/exchange/ClosingRules.h"
+
+#include "app/link/HospitalLink.h"
+#include "platform/db/Errors.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/RIMREQTAT.h"
+#include "records/claims/RIMREQTMT.h"
+#include "records/claims/RIMREQUET.h"
+#include "records/claims/RIMREQUFT.h"
+#include "records/exam/RIMMACAST.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/exam/RIMMAGAOT.h"
+#include "records/exam/RIMMASUMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+namespace closing {
+
+namespace {
+
+const QString kSevenBars = QStringLiteral("|||||||");
+
+QString closingDashed(const QString& ymd)
+{
+    return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
+}
+
+QString closingSigned(const QString& amount, bool reversed)
+{
+    return reversed ? QStringLiteral("-") + amount : amount;
+}
+
+// The parameters of one posting; they stay set from command to command, as the
+// control keeps them.
+struct ClosingParams {
+    QStringList p = QStringList(9, QString());
+    QString run(const char* code)
+    {
+        const his::Result r = his::Call(QLatin1String(code), p);
+        if (!r.ok)
+            throw LinkError(r.ErrorText());
+        return r.value.trimmed();
+    }
+};
+
+void closingRegister(ClosingParams& m, const QString& key, const QString& name)
+{
+    m.p[0] = key;
+    if (m.run(kCustomerNode).isEmpty()) {
+        m.p[0] = RegistrationRecord(key, name);
+        m.run(kRegister);
+    }
+}
+
+// Points P0..P5 at the next item of key and returns its sequence.
+QString closingSequence(ClosingParams& m, const QString& key, const QString& date, const QString& account,
+                        const QString& cls)
+{
+    m.p[0] = key;
+    m.p[1] = date;
+    m.p[2] = account;
+    m.p[3] = cls;
+    m.p[4] = QStringLiteral("H");
+    m.p[5] = QString();
+    const QString seq = NextSequence(m.run(kLastItem));
+    m.p[5] = seq;
+    return seq;
+}
+
+void closingItem(ClosingParams& m, const QString& key, const QString& seq, const QString& amount, bool reversed)
+{
+    m.p[0] = key;
+    if (m.run(kItemNode).isEmpty()) {
+        m.p[0] = ItemRecord(key, m.p[1], m.p[2], m.p[3], seq, amount, reversed);
+        m.run(kPostItem);
+    }
+}
+
+// Looks the action node up and returns whether it was empty; P0 is the key again.
+bool closingActionEmpty(ClosingParams& m, const QString& key, const QString& recdat, const QString& recnum)
+{
+    m.p[0] = key;
+    m.p[6] = QStringLiteral("ACT");
+    m.p[7] = recdat;
+    m.p[8] = recnum;
+    return m.run(kActionNode).isEmpty();
+}
+
+void closingAction(ClosingParams& m, const QString& key, const QString& seq, const QString& recdat,
+                   const QString& recnum, const QString& amount, bool reversed)
+{
+    m.p[0] = ActionRecord(key, m.p[1], m.p[2], m.p[3], seq, recdat, recnum, amount, reversed);
+    m.run(kPostAction);
+}
+
+void postPayment(const PaymentRow& row, bool close, const QString& date)
+{
+    ClosingParams m;
+    if (close && !row.saupno.isEmpty())
+        closingRegister(m, BusinessKey(row.saupno), row.custnm);
+    if (row.resno.isEmpty())
+        return;
+    const QString key = ResidentKey(row.resno);
+    const QString seq = closingSequence(m, key, date, row.exmknd, QStringLiteral("M"));
+    closingItem(m, key, seq, row.amount, !close);
+    const bool empty = closingActionEmpty(m, key, row.recdat, row.recnum);
+    // Closing adds the missing action; the cancel reverses the one that exists.
+    if (close ? empty : !empty)
+        closingAction(m, key, seq, row.recdat, row.recnum, row.amount, !close);
+}
+
+void postClaim(const ClaimRow& row, bool close, const QString& date)
+{
+    if (row.saupno.isEmpty())
+        return;
+    ClosingParams m;
+    const QString key = BusinessKey(row.saupno);
+    closingRegister(m, key, QString());
+    const QString seq = closingSequence(m, key, date, QStringLiteral("M") + row.group, QStringLiteral("C"));
+    closingItem(m, key, seq, row.amount, !close);
+}
+
+void postDeposit(const DepositRow& row, bool close, const QString& date)
+{
+    if (row.saupno.isEmpty())
+        return;
+    ClosingParams m;
+    const QString key = BusinessKey(row.saupno);
+    closingRegister(m, key, QString());
+    const QString seq = closingSequence(m, key, date, QStringLiteral("R") + row.group, QStringLiteral("C"));
+    if (!close) {
+        closingItem(m, key, seq, row.amount, true);
+        return;
+    }
+    if (closingActionEmpty(m, key, row.recdat, row.recnum))
+        closingAction(m, key, seq, row.recdat, row.recnum, row.amount, false);
+}
+
+QString closingPaymentLabel(const PaymentRow& r, const QString& date)
+{
+    return closingDashed(date) + u' ' + r.patnum + u' ' + r.patnme;
+}
+
+QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum)
+{
+    return closingDashed(date) + u' ' + taxdat + u'-' + taxnum;
+}
+
+// Runs one row's writer; a failure rolls that row back and stops the run.
+template <class Fn>
+bool closingStep(RunResult& result, const QString& label, Fn&& fn)
+{
+    try {
+        if (fn())
+            ++result.changed;
+        return true;
+    } catch (const LinkError& e) {
+        result.error = e.text;
+    } catch (const std::exception& e) {
+        result.error = QString::fromStdString(e.what());
+    }
+    result.stoppedAt = label;
+    return false;
+}
+
+const QString kClosedText = QStringLiteral(" 자료가 마감처리 되었습니다.");
+const QString kReopenedText = QStringLiteral(" 자료가 마감이 취소처리 되었습니다.");
+
+}  // namespace
+
+// ---- Records and keys ----
+
+QString BusinessKey(const QString& saupno)
+{
+    const QString s = saupno.trimmed();
+    return s.isEmpty() ? s : s.left(3) + u'-' + s.mid(3, 2) + u'-' + s.mid(5, 5);
+}
+
+QString ResidentKey(const QString& resno)
+{
+    const QString s = resno.trimmed();
+    return s.isEmpty() ? s : s.left(6) + u'-' + s.mid(6, 7);
+}
+
+QString RegistrationRecord(const QString& key, const QString& name) { return key + u'|' + name + kSevenBars; }
+
+QString ItemRecord(const QString& key, const QString& date, const QString& account, const QString& cls,
+                   const QString& sequence, const QString& amount, bool reversed)
+{
+    return QStringList{key, date, account, cls, QStringLiteral("H"), sequence, closingSigned(amount, reversed)}.join(
+               u'|') +
+           kSevenBars;
+}
+
+QString ActionRecord(const QString& key, const QString& date, const QString& account, const QString& cls,
+                     const QString& sequence, const QString& recdat, const QString& recnum, const QString& amount,
+                     bool reversed)
+{
+    return QStringList{key,    date,   account, cls, QStringLiteral("H"), sequence, recdat,
+                       recnum, closingSigned(amount, reversed), QStringLiteral("0")}
+               .join(u'|') +
+           kSevenBars;
+}
+
+QString NextSequence(const QString& last)
+{
+    const QString s = last.trimmed();
+    return s.isEmpty() ? QStringLiteral("1") : QString::number(s.toLongLong() + 1);
+}
+
+QDate NextWorkingDay(const QDate& day) { return day.addDays(day.dayOfWeek() == Qt::Friday ? 3 : 1); }
+
+QDate PreviousWorkingDay(const QDate& day) { return day.addDays(day.dayOfWeek() == Qt::Monday ? -3 : -1); }
+
+double Balance(double carried, double income, double deposit) { return carried + income - deposit; }
+
+bool IsInvoiceGroup(const QString& g)
+{
+    return g == QLatin1String("2") || g == QLatin1String("7") || g == QLatin1String("8");
+}
+
+// ---- Row writers ----
+
+bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QString& user, QSet<QString>& days)
+{
+    const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
+    const QString magdat = close ? date : QString(), magaid = close ? user : QString();
+    const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
+    db::TransactionScope tx;
+    int changed = 0;
+    if (RIMRESVMT().ListForClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat, state) > 0)
+        changed += RIMRESVMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+                                             magdat, magaid, state);
+    if (!r.recdat.isEmpty() && !r.recnum.isEmpty() &&
+        RIMRECEMT().ListForClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recdat, r.recnum,
+                                   state) > 0)
+        changed += RIMRECEMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recdat,
+                                             r.recnum, magdat, magaid, state);
+    if (RIMMAGAMT().ListVisitRowsByClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+                                           state) > 0)
+        changed += RIMMAGAMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+                                             magdat, magaid, state);
+    const bool ours = changed > 0 || days.contains(day);
+    if (ours && his::Active())
+        postPayment(r, close, date);
+    tx.commit();
+    if (changed > 0)
+        days.insert(day);
+    return ours;
+}
+
+bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QString& user)
+{
+    const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
+    const QString magdat = close ? date : QString(), magaid = close ? user : QString();
+    db::TransactionScope tx;
+    if (r.group == QLatin1String("1") || r.group == QLatin1String("2"))
+        RIMRESVMT().UpdateClosingByClaim(r.reqnum, r.group, magdat, magaid, state);
+    const int changed = IsInvoiceGroup(r.group)
+                            ? RIMREQTMT().UpdateClosing(r.taxdat, r.taxnum, magdat, magaid, state)
+                            : RIMREQUET().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, magdat, magaid, state);
+    if (changed > 0 && his::Active())
+        postClaim(r, close, date);
+    tx.commit();
+    return changed > 0;
+}
+
+bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QString& user)
+{
+    const QString state = close ? QStringLiteral("I") : QStringLiteral("D");
+    const QString magdat = close ? date : QString(), magaid = close ? user : QString();
+    db::TransactionScope tx;
+    const int changed =
+        IsInvoiceGroup(r.group)
+            ? RIMREQTAT().UpdateClosing(r.taxdat, r.taxnum, r.recnum, magdat, magaid, state)
+            : RIMREQUFT().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, r.recnum, magdat, magaid, state);
+    if (changed > 0 && his::Active())
+        postDeposit(r, close, date);
+    tx.commit();
+    return changed > 0;
+}
+
+bool ConvertGroup(const CompanyGroup& g, const QString& user)
+{
+    const QString I = QStringLiteral("I");
+    db::TransactionScope tx;
+    const int changed = RIMRESVMT().UpdateClosingByCompany(g.exmtyp, g.exmknd, g.orddat, g.custcd, g.orddat, user, I);
+    if (changed <= 0)
+        return false;  // closed meanwhile: nothing of this group is ours
+    if (RIMMAGAOT().ListDayRowsByClosing(g.exmtyp, g.exmknd, g.orddat, g.custcd, I) > 0)
+        RIMMAGAOT().UpdateClosingByCompany(g.exmtyp, g.exmknd, g.orddat, g.custcd, g.orddat, user, I);
+    IMMASUMTRow row;
+    row.MAGDAT = g.orddat;
+    row.EXMTYP = g.exmtyp;
+    row.CUSTCD = g.custcd;
+    row.PKGCOD = g.exmknd;
+    row.MAGCNT = g.patcnt;
+    auto num = [](const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("0") : s.trimmed(); };
+    row.PKGAMT = num(g.pkgamt);
+    row.CSTAMT = num(g.cstamt);
+    row.INSAMT = num(g.insamt);
+    row.CADAMT = num(g.cadamt);
+    row.PADAMT = num(g.padamt);
+    row.CASAMT = QStringLiteral("0");
+    row.CARAMT = QStringLiteral("0");
+    row.MAGAID = user;
+    RIMMASUMT sums;
+    if (sums.SelectByKey(g.orddat, g.exmtyp, g.custcd, g.exmknd) > 0)
+        sums.Update(row);
+    else
+        sums.Insert(row);
+    if (his::Active() && !g.saupno.trimmed().isEmpty()) {
+        ClosingParams m;
+        const QString key = BusinessKey(g.saupno);
+        closingRegister(m, key, g.custnm);
+        const QString seq = closingSequence(m, key, g.orddat, g.exmknd, QStringLiteral("C"));
+        const QString amount =
+            QString::number(qint64(row.PKGAMT.toDouble() + row.CADAMT.toDouble()));
+        closingItem(m, key, seq, amount, false);
+    }
+    tx.commit();
+    return true;
+}
+
+// ---- Runs ----
+
+QString RunResult::Message() const
+{
+    if (stoppedAt.isEmpty())
+        return {};
+    return stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
+}
+
+RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,
+                        const Progress& progress)
+{
+    RunResult result;
+    QSet<QString> days;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed != !close)
+            continue;
+        const QString label = closingPaymentLabel(r, date);
+        if (!closingStep(result, label, [&] { return WritePayment(r, close, date, user, days); }))
+            break;
+        if (progress)
+            progress(label + u' ' + (close ? kClosedText : kReopenedText));
+    }
+    return result;
+}
+
+RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
+                      const Progress& progress)
+{
+    RunResult result;
+    for (const ClaimRow& r : rows) {
+        if (r.taxdat.isEmpty() || r.closed != !close)
+            continue;
+        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum),
+                         [&] { return WriteClaim(r, close, date, user); }))
+            break;
+        if (progress)
+            progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+    }
+    return result;
+}
+
+RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
+                        const Progress& progress)
+{
+    RunResult result;
+    for (const DepositRow& r : rows) {
+        if (r.taxdat.isEmpty() || r.closed != !close)
+            continue;
+        if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
+                         [&] { return WriteDeposit(r, close, date, user); }))
+            break;
+        if (progress)
+            progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+    }
+    return result;
+}
+
+RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress)
+{
+    RunResult result;
+    for (const CompanyGroup& g : groups) {
+        if (g.custcd.trimmed().isEmpty() || !g.magdat.trimmed().isEmpty())
+            continue;
+        const QString label = closingDashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
+        if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }))
+            break;
+        if (progress)
+            progress(label + u' ' + kClosedText);
+    }
+    return result;
+}
+
+RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
+{
+    RunResult result;
+    QSet<QString> days;
+    for (const PaymentRow& r : rows) {
+        if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
+            continue;
+        const QString label = closingPaymentLabel(r, r.rcpdat);
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }))
+            break;
+        if (progress)
+            progress(label + u' ' + kClosedText);
+    }
+    return result;
+}
+
+// ---- Cash book ----
+
+bool NextDayHasCashRow(const QString& date)
+{
+    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    return RIMMACAST().SelectByKey(NextWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0;
+}
+
+void DeleteCashRow(const QString& date)
+{
+    db::TransactionScope tx;
+    RIMMACAST cash;
+    if (cash.SelectByKey(date, QStringLiteral("A")) > 0)
+        cash.Delete(date, QStringLiteral("A"));
+    tx.commit();
+}
+
+void StoreCashRow(const QString& date, double carried, double income, double deposit, double balance,
+                  const QString& remark, const QString& user)
+{
+    IMMACASTRow row;
+    row.MAGDAT = date;
+    row.EXMTYP = QStringLiteral("A");
+    row.CARAMT = QString::number(carried, 'f', 0);
+    row.CAHAMT = QString::number(income, 'f', 0);
+    row.RECAMT = QString::number(deposit, 'f', 0);
+    row.BALAMT = QString::number(balance, 'f', 0);
+    row.REMARK = remark;
+    row.MAGAID = user;
+    db::TransactionScope tx;
+    RIMMACAST cash;
+    if (cash.SelectByKey(date, row.EXMTYP) > 0)
+        cash.Update(row);
+    else
+        cash.Insert(row);
+    tx.commit();
+}
+
+double CarriedForward(const QString& date)
+{
+    const QDate d = QDate::fromString(date, QStringLiteral("yyyyMMdd"));
+    RIMMACAST cash;
+    if (cash.SelectByKey(PreviousWorkingDay(d).toString(QStringLiteral("yyyyMMdd")), QStringLiteral("A")) > 0)
+        return cash.BALAMT.text().toDouble();
+    return 0;
+}
+
+}  // namespace closing

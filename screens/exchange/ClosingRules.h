@@ -1,0 +1,136 @@
+#pragma once
+// The daily closing without a window: the accounting records handed to the
+// hospital's accounting queue, the working-day arithmetic of the cash book, and
+// the row writers of the closing, its cancel and the range conversion. Each row
+// (its stamps and, while the hospital link is on, its posting) is one
+// transaction: an M error or a database error undoes that row and stops the run.
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+namespace closing {
+
+// ---- Accounting records and keys ----
+
+// "123-45-67890" from ten digits; empty stays empty.
+QString BusinessKey(const QString& saupno);
+// "123456-1234567" from thirteen digits; empty stays empty.
+QString ResidentKey(const QString& resno);
+// key|name and seven "|".
+QString RegistrationRecord(const QString& key, const QString& name);
+// key|date|account|class|H|sequence|amount and seven "|"; "-" before a reversed amount.
+QString ItemRecord(const QString& key, const QString& date, const QString& account, const QString& cls,
+                   const QString& sequence, const QString& amount, bool reversed);
+// key|date|account|class|H|sequence|receipt date|receipt number|amount|0 and seven "|".
+QString ActionRecord(const QString& key, const QString& date, const QString& account, const QString& cls,
+                     const QString& sequence, const QString& recdat, const QString& recnum, const QString& amount,
+                     bool reversed);
+// The next item sequence after the last one ($ZP): "1" when there is none.
+QString NextSequence(const QString& last);
+
+// ---- Working days ----
+
+// The day after, or the Monday after a Friday.
+QDate NextWorkingDay(const QDate& day);
+// The day before, or the Friday before a Monday.
+QDate PreviousWorkingDay(const QDate& day);
+// carried forward + income - deposit.
+double Balance(double carried, double income, double deposit);
+
+// ---- The commands of the accounting queue ----
+inline const char* kCustomerNode = "S VALUE=$G(^OSBTUEUE(P0))";
+inline const char* kRegister = "S VALUE=$$QUE11ENT^vASBTONG000(P0)";
+inline const char* kLastItem = "S VALUE=$ZP(^OSBTUEUE(P0,P1,P2,P3,P4,P5))";
+inline const char* kItemNode = "S VALUE=$G(^OSBTUEUE(P0,P1,P2,P3,P4,P5))";
+inline const char* kPostItem = "S VALUE=$$QUE12ENT^vASBTONG000(P0)";
+inline const char* kActionNode = "S VALUE=$G(^OSBTUEUE(P0,P1,P2,P3,P4,P5,P6,P7,P8))";
+inline const char* kPostAction = "S VALUE=$$QUE13ENT^vASBTONG000(P0)";
+
+// An M error of a posting: the row's transaction is rolled back.
+class LinkError : public std::runtime_error {
+public:
+    explicit LinkError(const QString& message) : std::runtime_error(message.toStdString()), text(message) {}
+    QString text;
+};
+
+// ---- Rows of the tabs ----
+
+// A payment or unpaid receipt of the receipts tab.
+struct PaymentRow {
+    QString rcpdat, patnum, patnme, custnm, amount, saupno;
+    QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, recdat, recnum, resno;
+    bool closed = false;
+};
+// A tax invoice (groups "2", "7", "8") or claim unit of the claims tab.
+struct ClaimRow {
+    QString saupno, reqknd, taxdat, taxnum, reqnum, amount, group;
+    bool closed = false;
+};
+// A receipt against a tax invoice or claim unit (receipts-by-date tab).
+struct DepositRow {
+    QString saupno, reqknd, group, taxdat, taxnum, recnum, amount, recdat;
+    bool closed = false;
+};
+// A group of the overview tab: one workplace, visit date, form and kind.
+struct CompanyGroup {
+    QString custcd, custnm, saupno, orddat, exmtyp, exmknd, magdat;
+    QString patcnt, pkgamt, cstamt, insamt, cadamt, padamt;
+};
+
+bool IsInvoiceGroup(const QString& group);  // "2", "7", "8"
+
+// ---- Row writers (one transaction each) ----
+// close: stamps date and user on the open rows; otherwise clears them on the
+// closed rows. Each returns true when its stamps changed a row in this run;
+// only then is the row posted (while his::Active()). A LinkError or db error
+// leaves the row as it was.
+
+// The visit, its receipt and its charge rows of ORDDAT. days: the visit days
+// whose charge rows this run has stamped already (a second payment of the same
+// day counts as changed by this run).
+bool WritePayment(const PaymentRow& row, bool close, const QString& date, const QString& user, QSet<QString>& days);
+// The invoice or unit and, for groups "1"/"2", the visits of its claim number.
+bool WriteClaim(const ClaimRow& row, bool close, const QString& date, const QString& user);
+// The receipt.
+bool WriteDeposit(const DepositRow& row, bool close, const QString& date, const QString& user);
+// Closes a group on its own visit date: visits, charge rows, the IMMASUMT sums
+// and the item posting.
+bool ConvertGroup(const CompanyGroup& group, const QString& user);
+
+// ---- Runs ----
+struct RunResult {
+    int changed = 0;       // rows whose stamps changed
+    QString stoppedAt;     // the row that stopped the run; empty when it ran to its end
+    QString error;         // what stopped it
+    // The message for the user: empty when the run ended normally.
+    QString Message() const;
+};
+using Progress = std::function<void(const QString& statusText)>;
+
+RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,
+                        const Progress& progress = {});
+RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QString& date, const QString& user,
+                      const Progress& progress = {});
+RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const QString& date, const QString& user,
+                        const Progress& progress = {});
+// The overview tab's conversion: every group with a workplace and no closing date.
+RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress = {});
+// The receipts tab's conversion: every open payment with a payment date, closed on it.
+RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress = {});
+
+// ---- Cash book ----
+// True when the next working day after date has a cash-receipt closing row.
+bool NextDayHasCashRow(const QString& date);
+// Deletes the cash-receipt closing row of date ("A"), if any.
+void DeleteCashRow(const QString& date);
+// Inserts or updates the row of date ("A") in one transaction.
+void StoreCashRow(const QString& date, double carried, double income, double deposit, double balance,
+                  const QString& remark, const QString& user);
+// The stored balance of the previous working day; 0 without a row.
+double CarriedForward(const QString& date);
+
+}  // namespace closing

@@ -1,0 +1,678 @@
+#include "screens/exchange/TCLO010F1.h"
+#include "ui_TCLO010F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/link/HospitalLink.h"
+#include "app/login/TZORLOGIN.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/claims/RIMREQTMT.h"
+#include "records/claims/RIMREQUET.h"
+#include "records/exam/RIMMACAST.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/exchange/ClosingRules.h"
+
+#include <QButtonGroup>
+#include <QHash>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <cmath>
+
+namespace {
+
+const qvs::ScreenRegistrar clo010Registration("CLO010F1", [](QWidget* parent) { return new TCLO010F1(parent); });
+
+const QString kClo010Mark = QStringLiteral("○");
+const QString kClo010Break = QStringLiteral("\r\n\r\n");
+
+const QStringList kClo010PaymentHeader = {"순번",     "입금일자", "수진번호", "수진자명", "수납금액", "구분",
+                                          "마감",     "묶음명(0)", "검진일자", "검진종류", "사업장명"};
+const QStringList kClo010CompanyHeader = {"순번", "사업장명(0)", "검진종류", "인원", "묶음금액", "사업장금액", "공단금액", "마감"};
+const QStringList kClo010DepositHeader = {"순번",     "영수증번호", "입금일자", "사업장번호", "사업장명(0)",
+                                          "매출금액", "입금총액",   "입금액",   "감면금액",   "미수금액",
+                                          "입금형태", "마감",       "메모",     "사업장소재지"};
+const QStringList kClo010ClaimHeader = {"순번",     "작성일자", "사업장번호", "사업장명(0)", "실시기간",
+                                        "검진종류", "매출금액", "미수금액",   "마감",        "사업장소재지"};
+const QStringList kClo010MonthHeader = {"마감일자", "이월금액", "수입총액", "입금총액", "금일잔액"};
+
+// Grid columns: the receipts tab and the overview's left grid.
+enum Clo010PayCol {
+    PcRcpdat = 1, PcPatnum = 2, PcPatnme = 3, PcMark = 6, PcCustnm = 10, PcAmount = 13, PcSaupno = 14,
+    PcExmdat = 16, PcExmsbk, PcExmtyp, PcExmknd, PcExmseq, PcOrddat, PcOrdnum, PcRecdat, PcRecnum, PcResno,
+    PcCount
+};
+
+QString clo010Money(double v)
+{
+    const qint64 n = qint64(std::llround(v));
+    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
+    return n < 0 ? QStringLiteral("-") + digits : digits;
+}
+
+double clo010Number(const QString& s)
+{
+    return ReplaceChar(s.trimmed(), QStringLiteral(","), QString()).toDouble();
+}
+
+QString clo010Dashed(const QString& ymd) { return ymd.trimmed().isEmpty() ? QString() : YmdToDashed(ymd.trimmed()); }
+
+QString clo010Saupno(const QString& s)
+{
+    const QString t = s.trimmed();
+    return t.isEmpty() ? t : t.left(3) + u'-' + t.mid(3, 2) + u'-' + t.mid(5, 5);
+}
+
+QString clo010GroupLabel(const QString& g)
+{
+    static const QHash<QString, QString> labels = {{"1", "건보공단"}, {"2", "건강진단"}, {"3", "암공단"},
+                                                   {"5", "건보공단(구강)"}, {"7", "대행"}, {"8", "측정"},
+                                                   {"A", "10인미만"}, {"C", "암공단(이전)"}};
+    return labels.value(g.trimmed());
+}
+
+QHash<QString, QString> clo010Codes(const char* group)
+{
+    QHash<QString, QString> out;
+    RIMOCODMT r;
+    const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        out.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return out;
+}
+
+QString clo010KindName(const QHash<QString, QString>& kinds, const QString& code)
+{
+    return ReplaceAll(ReplaceAll(kinds.value(code), QStringLiteral("검진"), {}), QStringLiteral("전환기"), {});
+}
+
+// Names of the kinds at characters 4-5 and 2-3 of a package code, joined by "+".
+QString clo010PackageKinds(const QHash<QString, QString>& kinds, const QString& pkgcod)
+{
+    QStringList names;
+    for (const QString& code : {pkgcod.mid(3, 2).trimmed(), pkgcod.mid(1, 2).trimmed()})
+        if (!code.isEmpty() && kinds.contains(code))
+            names << clo010KindName(kinds, code);
+    return names.join(u'+');
+}
+
+StringGrid* clo010Grid(QWidget* holder, const char* name, int cols, int visible)
+{
+    auto* g = new StringGrid(cols, 2, holder);
+    g->setObjectName(QLatin1String(name));
+    g->setFixedRows(1);
+    for (int c = visible; c < cols; ++c)
+        g->setColumnHidden(c, true);
+    holder->layout()->addWidget(g);
+    return g;
+}
+
+void clo010Reset(StringGrid* g, const QStringList& header)
+{
+    ClearGrid(g);
+    for (int c = 0; c < header.size(); ++c)
+        g->setCells(c, 0, header.at(c));
+}
+
+void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initializer_list<int> right)
+{
+    for (int r = 1; r < g->rowCount(); ++r) {
+        for (int c : centred)
+            if (auto* it = g->item(r, c))
+                it->setTextAlignment(Qt::AlignCenter);
+        for (int c : right)
+            if (auto* it = g->item(r, c))
+                it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+QButtonGroup* clo010Radios(QWidget* box, const QString& name, int count, int checked)
+{
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < count; ++i)
+        if (auto* b = box->findChild<QRadioButton*>(name + u'_' + QString::number(i)))
+            group->addButton(b, i);
+    if (auto* b = group->button(checked))
+        b->setChecked(true);
+    return group;
+}
+
+std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
+{
+    std::vector<closing::PaymentRow> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
+        closing::PaymentRow p;
+        p.rcpdat = ReplaceChar(c(PcRcpdat), QStringLiteral("-"), QString());
+        p.patnum = c(PcPatnum);
+        p.patnme = c(PcPatnme);
+        p.closed = !c(PcMark).isEmpty();
+        p.custnm = c(PcCustnm);
+        p.amount = c(PcAmount);
+        p.saupno = c(PcSaupno);
+        p.exmdat = c(PcExmdat);
+        p.exmsbk = c(PcExmsbk);
+        p.exmtyp = c(PcExmtyp);
+        p.exmknd = c(PcExmknd);
+        p.exmseq = c(PcExmseq);
+        p.orddat = c(PcOrddat);
+        p.recdat = c(PcRecdat);
+        p.recnum = c(PcRecnum);
+        p.resno = c(PcResno);
+        rows.push_back(p);
+    }
+    return rows;
+}
+
+std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
+{
+    std::vector<closing::ClaimRow> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
+        if (c(26).isEmpty() && c(20).isEmpty())
+            continue;  // the total row
+        rows.push_back({ReplaceChar(c(2), QStringLiteral("-"), QString()), c(19), c(20), c(21), c(22), c(24), c(26),
+                        !c(8).isEmpty()});
+    }
+    return rows;
+}
+
+std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
+{
+    std::vector<closing::DepositRow> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
+        rows.push_back({ReplaceChar(c(3), QStringLiteral("-"), QString()), c(20), c(21), c(22), c(23), c(24), c(25),
+                        c(27), !c(11).isEmpty()});
+    }
+    return rows;
+}
+
+}  // namespace
+
+TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, 11);
+    grid2_ = clo010Grid(ui->gridHolder2, "AdvStringGrid2", 26, 8);
+    grid3_ = clo010Grid(ui->gridHolder3, "AdvStringGrid3", 6, 5);
+    grid4_ = clo010Grid(ui->gridHolder4, "AdvStringGrid4", 28, 14);
+    grid5_ = clo010Grid(ui->gridHolder5, "AdvStringGrid5", PcCount, 11);
+    grid6_ = clo010Grid(ui->gridHolder6, "AdvStringGrid6", 28, 10);
+    typ_ = clo010Radios(ui->rg_typ, QStringLiteral("rg_typ"), 3, 0);
+    mag_ = clo010Radios(ui->rg_mag, QStringLiteral("rg_mag"), 3, 2);
+    seltyp_ = clo010Radios(ui->rg_seltyp, QStringLiteral("rg_seltyp"), 3, 0);
+    ui->Panel4->installEventFilter(this);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TCLO010F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TCLO010F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TCLO010F1::bbt_deleteClick);
+    connect(ui->bbt_recsav, &QPushButton::clicked, this, &TCLO010F1::bbt_recsavClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TCLO010F1::bbt_converClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TCLO010F1::PageControl1Change);
+    for (QButtonGroup* g : {typ_, mag_, seltyp_})
+        connect(g, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->ne_recamt, &QLineEdit::textEdited, this, &TCLO010F1::ne_recamtChange);
+    connect(ui->ne_recamt, &QLineEdit::returnPressed, this, &TCLO010F1::ne_recamtChange);
+}
+
+TCLO010F1::~TCLO010F1() = default;
+
+void TCLO010F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    his::Connect();
+    ClearAll();
+    const QSignalBlocker block(ui->PageControl1);
+    ui->PageControl1->setCurrentIndex(ReceiptsTab);
+    ui->rg_seltyp->setVisible(false);
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    ui->dtp_magdat->setDate(today);
+    bbt_SelectClick();
+}
+
+void TCLO010F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TCLO010F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Panel4 && e->type() == QEvent::MouseButtonDblClick) {
+        Panel4DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TCLO010F1::Panel4DblClick()
+{
+    if (ui->dtp_magdat->isEnabled()) {
+        ui->dtp_magdat->setEnabled(false);
+        ui->bbt_conver->setVisible(false);
+        return;
+    }
+    ui->dtp_magdat->setEnabled(true);
+    const QString admin = qvs::administratorId();
+    if (!admin.isEmpty() && G_UserId.trimmed().toUpper() == admin)
+        ui->bbt_conver->setVisible(true);
+}
+
+void TCLO010F1::PageControl1Change(int index)
+{
+    const bool receipts = index == ReceiptsTab;
+    ui->bbt_insert->setEnabled(!receipts);
+    ui->bbt_delete->setEnabled(!receipts);
+    ui->rg_seltyp->setVisible(index == DepositsTab || index == ClaimsTab);
+}
+
+QString TCLO010F1::closingDate() const { return ui->dtp_magdat->date().toString(QStringLiteral("yyyyMMdd")); }
+
+void TCLO010F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
+
+void TCLO010F1::ClearAll()
+{
+    clo010Reset(grid1_, kClo010PaymentHeader);
+    clo010Reset(grid5_, kClo010PaymentHeader);
+    clo010Reset(grid2_, kClo010CompanyHeader);
+    clo010Reset(grid3_, kClo010MonthHeader);
+    clo010Reset(grid4_, kClo010DepositHeader);
+    clo010Reset(grid6_, kClo010ClaimHeader);
+    for (QLabel* p : findChildren<QLabel*>())
+        if (p->objectName().startsWith(QLatin1String("pn_")) && p != ui->pn_month)
+            p->setText(QStringLiteral("0"));
+    for (TNumEdit* n : {ui->ne_caramt, ui->ne_casamt, ui->ne_recamt, ui->ne_balamt})
+        n->setValue(0);
+}
+
+void TCLO010F1::bbt_SelectClick()
+{
+    for (QLabel* p : {ui->pn_totcnt1, ui->pn_totamt1, ui->pn_totamt2, ui->pn_totamt3, ui->pn_totamt4, ui->pn_totamt5,
+                      ui->pn_totamt6})
+        p->setText(QStringLiteral("0"));
+    for (TNumEdit* n : {ui->ne_caramt, ui->ne_casamt, ui->ne_recamt, ui->ne_balamt})
+        n->setValue(0);
+    QueryPayments(grid1_, {"pn_patamt1", "pn_patamt2", "pn_patamt3", "pn_patamt4"});
+    QueryCompanies();
+    FillCashPanel(clo010Number(ui->pn_patamt2->text()));
+    QueryPayments(grid5_, {"pn_patam41", "pn_patam42", "pn_patam43", "pn_patam44"});
+    QueryDeposits();
+    QueryClaims();
+}
+
+void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
+    const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    const QHash<QString, QString> kinds = clo010Codes("KND");
+    clo010Reset(g, kClo010PaymentHeader);
+    RIMMAGAMT r;
+    const int n = r.ListReceiptsForClosing(from, to, form, filter);
+    double total = 0, cash = 0, card = 0, unpaid = 0;
+    if (n > 0) {
+        g->setRowCount(n + 1);
+        g->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble(), pkg = r.PKGAMT[i].toDouble();
+            total += pkg;
+            cash += cas;
+            card += car;
+            double amount = 0;
+            QString kind;
+            if (cas != 0) {
+                amount = cas;
+                kind = QStringLiteral("현금");
+            } else if (car != 0) {
+                amount = car;
+                kind = QStringLiteral("카드");
+            } else {
+                kind = QStringLiteral("미납");
+                unpaid += pkg;
+            }
+            g->setCells(0, row, QString::number(row));
+            g->setCells(PcRcpdat, row, clo010Dashed(r.RCPDAT[i]));
+            g->setCells(PcPatnum, row, r.PATNUM[i]);
+            g->setCells(PcPatnme, row, r.PATNME[i]);
+            g->setCells(4, row, kind == QLatin1String("미납") ? QString() : clo010Money(amount));
+            g->setCells(5, row, kind);
+            g->setCells(PcMark, row, r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark);
+            g->setCells(7, row, r.PKGNME[i]);
+            g->setCells(8, row, clo010Dashed(r.ORDDAT[i]));
+            g->setCells(9, row, clo010PackageKinds(kinds, r.PKGCOD[i]));
+            g->setCells(PcCustnm, row, r.CUSTNM[i]);
+            g->setCells(PcAmount, row, kind == QLatin1String("미납") ? QString() : QString::number(qint64(std::fabs(amount))));
+            g->setCells(PcSaupno, row, r.SAUPNO[i]);
+            g->setCells(15, row, r.CUSTCD[i]);
+            g->setCells(PcExmdat, row, r.EXMDAT[i]);
+            g->setCells(PcExmsbk, row, r.EXMSBK[i]);
+            g->setCells(PcExmtyp, row, r.EXMTYP[i]);
+            g->setCells(PcExmknd, row, r.EXMKND[i]);
+            g->setCells(PcExmseq, row, r.EXMSEQ[i]);
+            g->setCells(PcOrddat, row, r.ORDDAT[i]);
+            g->setCells(PcOrdnum, row, r.ORDNUM[i]);
+            g->setCells(PcRecdat, row, r.RECDAT[i]);
+            g->setCells(PcRecnum, row, r.RECNUM[i]);
+            g->setCells(PcResno, row, r.RESNUM[i]);
+        }
+        clo010Align(g, {0, 1, 2, 3, 5, 6, 8}, {4});
+    }
+    const double sums[] = {total, cash, card, unpaid};
+    for (int i = 0; i < 4; ++i)
+        if (auto* p = findChild<QLabel*>(panels.at(i)))
+            p->setText(clo010Money(sums[i]));
+}
+
+void TCLO010F1::QueryCompanies()
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
+    const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    const QHash<QString, QString> kinds = clo010Codes("KND");
+    clo010Reset(grid2_, kClo010CompanyHeader);
+    RIMMAGAMT r;
+    const int n = r.SumVisitsByCompany(from, to, form, filter, QString());
+    double count = 0, pkg = 0, cst = 0, ins = 0;
+    if (n > 0) {
+        grid2_->setRowCount(n + 1);
+        grid2_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            const double p = r.PKGAMT[i].toDouble(), c = r.CSTAMT[i].toDouble(), s = r.INSAMT[i].toDouble(),
+                         ca = r.CADAMT[i].toDouble();
+            grid2_->setCells(0, row, QString::number(row));
+            grid2_->setCells(1, row, r.CUSTNM[i]);
+            grid2_->setCells(2, row, kinds.value(r.EXMKND[i]));
+            grid2_->setCells(3, row, r.PATNUM[i]);
+            grid2_->setCells(4, row, clo010Money(p + ca));
+            grid2_->setCells(5, row, clo010Money(c + ca));
+            grid2_->setCells(6, row, clo010Money(s));
+            grid2_->setCells(7, row, r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark);
+            const QStringList hidden = {r.SAUPNO[i], r.CUSTCD[i], r.EXMTYP[i], r.EXMKND[i], r.ORDDAT[i],
+                                        r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
+                                        r.PATNUM[i], r.MAGDAT[i]};
+            for (int h = 0; h < hidden.size(); ++h)
+                grid2_->setCells(14 + h, row, hidden.at(h));
+            count += r.PATNUM[i].toDouble();
+            pkg += p + ca;
+            cst += c + ca;
+            ins += s;
+        }
+        clo010Align(grid2_, {0, 2, 7}, {3, 4, 5, 6});
+    }
+    ui->pn_cstamt1->setText(clo010Money(count));
+    ui->pn_cstamt2->setText(clo010Money(pkg));
+    ui->pn_cstamt3->setText(clo010Money(cst));
+    ui->pn_cstamt4->setText(clo010Money(ins));
+    ui->pn_totcnt1->setText(clo010Money((grid1_->rowCount() > 1 && !grid1_->cells(0, 1).isEmpty() ? grid1_->rowCount() - 1 : 0) + count));
+    ui->pn_totamt1->setText(clo010Money(clo010Number(ui->pn_patamt1->text()) + pkg));
+    ui->pn_totamt2->setText(ui->pn_patamt2->text());
+    ui->pn_totamt3->setText(ui->pn_patamt3->text());
+    ui->pn_totamt4->setText(ui->pn_patamt4->text());
+    ui->pn_totamt5->setText(clo010Money(cst));
+    ui->pn_totamt6->setText(clo010Money(ins));
+}
+
+void TCLO010F1::FillCashPanel(double income)
+{
+    const QString date = closingDate();
+    carried_ = closing::CarriedForward(date);
+    ui->ne_caramt->setValue(carried_);
+    RIMMACAST cash;
+    if (cash.SelectByKey(date, QStringLiteral("A")) > 0) {
+        ui->ne_casamt->setValue(cash.CAHAMT.text().toDouble());
+        ui->ne_recamt->setValue(cash.RECAMT.text().toDouble());
+        ui->ne_balamt->setValue(cash.BALAMT.text().toDouble());
+        ui->ed_remark->setText(cash.REMARK);
+    } else {
+        ui->ne_casamt->setValue(income);
+        ui->ne_recamt->setValue(0);
+        ui->ne_balamt->setValue(closing::Balance(carried_, income, 0));
+    }
+    clo010Reset(grid3_, kClo010MonthHeader);
+    RIMMACAST month;
+    const int n = month.ListByDateRange(date.left(6) + QStringLiteral("01"), date, QStringLiteral("A"));
+    double sums[4] = {0, 0, 0, 0};
+    if (n > 0) {
+        grid3_->setRowCount(n + 1);
+        for (int i = 0; i < n; ++i) {
+            const double v[4] = {month.CARAMT[i].toDouble(), month.CAHAMT[i].toDouble(), month.RECAMT[i].toDouble(),
+                                 month.BALAMT[i].toDouble()};
+            grid3_->setCells(0, i + 1, clo010Dashed(month.MAGDAT[i]));
+            for (int k = 0; k < 4; ++k) {
+                grid3_->setCells(k + 1, i + 1, clo010Money(v[k]));
+                sums[k] += v[k];
+            }
+            grid3_->setCells(5, i + 1, month.REMARK[i]);
+        }
+    }
+    ui->pn_totcar->setText(clo010Money(sums[0]));
+    ui->pn_totcah->setText(clo010Money(sums[1]));
+    ui->pn_totrec->setText(clo010Money(sums[2]));
+    ui->pn_totbal->setText(clo010Money(sums[3]));
+}
+
+void TCLO010F1::ne_recamtChange()
+{
+    ui->ne_balamt->setValue(closing::Balance(ui->ne_caramt->Value(), ui->ne_casamt->Value(), ui->ne_recamt->Value()));
+}
+
+void TCLO010F1::QueryDeposits()
+{
+    for (QLabel* p : {ui->pn_misto2, ui->pn_vatto2, ui->pn_redto2, ui->pn_recto2, ui->pn_misam2, ui->pn_vatam2,
+                      ui->pn_redam2, ui->pn_recam2})
+        p->setText(QStringLiteral("0"));
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    clo010Reset(grid4_, kClo010DepositHeader);
+    RIMREQTMT r;
+    const int n = r.ListReceiptsForClosing(from, to, filter);
+    if (n <= 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    const QHash<QString, QString> methods = clo010Codes("RET");
+    double mis = 0, vat = 0, rec = 0;
+    grid4_->setRowCount(n + 1);
+    grid4_->setCells(4, 0, QStringLiteral("사업장명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const bool invoice = closing::IsInvoiceGroup(r.TAXTYP[i]);
+        const double recamt = r.RECAMT[i].toDouble(), vatamt = r.VATAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
+        const QString memo = invoice ? ReadTextIMREQTMT(r.TAXDAT[i], r.TAXNUM[i])
+                                     : ReadTextIMREQUET(r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], QStringLiteral("TXT2"));
+        const QStringList cells = {QString::number(row), r.RECNO2[i], clo010Dashed(r.RECDAT[i]),
+                                   clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i],
+                                   clo010Money(r.TAXAMT[i].toDouble()), clo010Money(recamt + vatamt),
+                                   clo010Money(recamt), clo010Money(vatamt), clo010Money(misamt),
+                                   r.RECTYP[i].trimmed().isEmpty() ? QString() : methods.value(r.RECTYP[i]),
+                                   r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
+                                   LineBreaksToSlash(memo), r.ADDRS1[i] + u' ' + r.ADDRS2[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            grid4_->setCells(c, row, cells.at(c));
+        const QStringList hidden = {r.REQKND[i], r.TAXTYP[i], r.TAXDAT[i], r.TAXNUM[i],
+                                    r.RECNUM[i], r.RECAMT[i], r.REQNUM[i], r.RECDAT[i]};
+        for (int h = 0; h < hidden.size(); ++h)
+            grid4_->setCells(20 + h, row, hidden.at(h));
+        mis += misamt;
+        vat += vatamt;
+        rec += recamt;
+    }
+    clo010Align(grid4_, {0, 1, 2, 3, 10, 11}, {5, 6, 7, 8, 9});
+    ui->pn_misto2->setText(clo010Money(mis));
+    ui->pn_vatto2->setText(clo010Money(vat));
+    ui->pn_redto2->setText(QStringLiteral("0"));
+    ui->pn_recto2->setText(clo010Money(rec));
+}
+
+void TCLO010F1::QueryClaims()
+{
+    ui->pn_patam31->setText(QStringLiteral("0"));
+    ui->pn_patam32->setText(QStringLiteral("0"));
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    clo010Reset(grid6_, kClo010ClaimHeader);
+    RIMREQTMT r;
+    const int n = r.ListForClosing(from, to, filter);
+    if (n <= 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    double sales = 0, outstanding = 0;
+    grid6_->setRowCount(n + 2);
+    grid6_->setCells(3, 0, QStringLiteral("사업장명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString group = r.TAXTYP[i].trimmed();
+        const bool invoice = closing::IsInvoiceGroup(group);
+        RIMRESVMT period;
+        QString span;
+        if (period.ClaimDateRange(r.REQNUM[i], group == QLatin1String("2") ? QStringLiteral("CRQ") : QStringLiteral("URQ")) > 0 &&
+            !period.ORDDAT.text().isEmpty() && !period.ORDDT2.text().isEmpty())
+            span = clo010Dashed(period.ORDDAT) + QStringLiteral(" ~ ") + clo010Dashed(period.ORDDT2);
+        const double taxamt = r.TAXAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
+        const QStringList cells = {QString::number(row), clo010Dashed(r.TAXDAT[i].left(8)),
+                                   clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i], span,
+                                   clo010GroupLabel(group), clo010Money(taxamt), clo010Money(misamt),
+                                   r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
+                                   r.ADDRS1[i] + u' ' + r.ADDRS2[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            grid6_->setCells(c, row, cells.at(c));
+        const QStringList hidden = {r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], r.REQNUM[i], r.CUSTCD[i],
+                                    QString::number(qint64(taxamt)), QString::number(qint64(misamt)), group, r.MAGDAT[i]};
+        for (int h = 0; h < hidden.size(); ++h)
+            grid6_->setCells(19 + h, row, hidden.at(h));
+        sales += taxamt;
+        outstanding += misamt;
+    }
+    grid6_->setCells(5, n + 1, QStringLiteral("총액"));
+    grid6_->setCells(6, n + 1, clo010Money(sales));
+    grid6_->setCells(7, n + 1, clo010Money(outstanding));
+    clo010Align(grid6_, {0, 1, 2, 4, 8}, {6, 7});
+    ui->pn_patam31->setText(clo010Money(sales));
+    ui->pn_patam32->setText(clo010Money(outstanding));
+}
+
+void TCLO010F1::bbt_insertClick()
+{
+    const QString date = closingDate();
+    const int tab = ui->PageControl1->currentIndex();
+    auto progress = [this](const QString& t) { status(t); };
+    closing::RunResult result;
+    if (tab == ReceiptsTab) {
+        if (clo010Number(ui->pn_patam44->text()) > 0 &&
+            !qvs::askWarning(this, QStringLiteral("수납되지 않은 자료가 있습니다.") + kClo010Break +
+                                       QStringLiteral("수납되지 않은 자료는 마감에서 제외됩니다.") + kClo010Break +
+                                       QStringLiteral("마감 작업을 계속 진행하시겠습니까?")))
+            return;
+        result = closing::ClosePayments(clo010Payments(grid5_), true, date, G_UserId, progress);
+    } else if (tab == ClaimsTab) {
+        result = closing::CloseClaims(clo010Claims(grid6_), true, date, G_UserId, progress);
+    } else if (tab == DepositsTab) {
+        result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
+    }
+    if (!result.stoppedAt.isEmpty())
+        qvs::showError(this, result.Message());
+    else
+        qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+    bbt_SelectClick();
+}
+
+void TCLO010F1::bbt_deleteClick()
+{
+    if (!qvs::askWarning(this, QStringLiteral("금일 마감자료가 영구히 삭제됩니다.") + kClo010Break +
+                                   QStringLiteral("마감자료를 취소 하시겠습니까?")))
+        return;
+    const QString date = closingDate();
+    const int tab = ui->PageControl1->currentIndex();
+    auto progress = [this](const QString& t) { status(t); };
+    closing::RunResult result;
+    if (tab == ReceiptsTab) {
+        if (closing::NextDayHasCashRow(date)) {
+            qvs::showMessage(this, QStringLiteral("금일 이후 마감된 자료가 있습니다.") + kClo010Break +
+                                       QStringLiteral("금일 이후 마감된 자료를 취소 후 다시 작업하세요!!!"));
+            return;
+        }
+        closing::DeleteCashRow(date);
+        result = closing::ClosePayments(clo010Payments(grid5_), false, date, G_UserId, progress);
+    } else if (tab == ClaimsTab) {
+        result = closing::CloseClaims(clo010Claims(grid6_), false, date, G_UserId, progress);
+    } else if (tab == DepositsTab) {
+        result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
+    }
+    if (!result.stoppedAt.isEmpty())
+        qvs::showError(this, result.Message());
+    else
+        qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
+    bbt_SelectClick();
+}
+
+void TCLO010F1::bbt_recsavClick()
+{
+    const QString date = closingDate();
+    try {
+        closing::StoreCashRow(date, ui->ne_caramt->Value(), ui->ne_casamt->Value(), ui->ne_recamt->Value(),
+                              ui->ne_balamt->Value(), ui->ed_remark->text().trimmed(), G_UserId);
+    } catch (const std::exception& e) {
+        qvs::showError(this, QString::fromStdString(e.what()));
+        return;
+    }
+    status(clo010Dashed(date) + u' ' + QStringLiteral("현금수납 자료가 처리 되었습니다."));
+    FillCashPanel(ui->ne_casamt->Value());
+}
+
+void TCLO010F1::bbt_converClick()
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
+    const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
+    auto progress = [this](const QString& t) { status(t); };
+    closing::RunResult result;
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab == OverviewTab) {
+        RIMMAGAMT r;
+        const int n = r.SumVisitsByCompany(from, to, form, filter, QStringLiteral("ORD"));
+        std::vector<closing::CompanyGroup> groups;
+        for (int i = 0; i < n; ++i)
+            groups.push_back({r.CUSTCD[i], r.CUSTNM[i], r.SAUPNO[i], r.ORDDAT[i], r.EXMTYP[i], r.EXMKND[i],
+                              r.MAGDAT[i], r.PATNUM[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i],
+                              r.PADAMT[i]});
+        result = closing::ConvertGroups(groups, G_UserId, progress);
+    } else if (tab == ReceiptsTab) {
+        RIMMAGAMT r;
+        const int n = r.ListReceiptsForClosing(from, to, form, QStringLiteral("I"));
+        std::vector<closing::PaymentRow> rows;
+        for (int i = 0; i < n; ++i) {
+            const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble();
+            const QString amount = cas != 0 ? QString::number(qint64(cas)) : car != 0 ? QString::number(qint64(car)) : QString();
+            closing::PaymentRow p{r.RCPDAT[i].trimmed(), r.PATNUM[i], r.PATNME[i], r.CUSTNM[i], amount, r.SAUPNO[i].trimmed(),
+                                  r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                  r.RECDAT[i], r.RECNUM[i], r.RESNUM[i].trimmed(), !r.MAGDAT[i].trimmed().isEmpty()};
+            rows.push_back(p);
+        }
+        result = closing::ConvertPayments(rows, G_UserId, progress);
+    }
+    if (!result.stoppedAt.isEmpty())
+        qvs::showError(this, result.Message());
+}

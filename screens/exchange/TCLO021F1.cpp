@@ -1,0 +1,123 @@
+#include "screens/exchange/TCLO021F1.h"
+#include "ui_TCLO021F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/excel/ExcelExport.h"
+#include "platform/grid/StringGrid.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMOCODMT.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+const QStringList kClo021Header = {"순번",     "사업장명(0)", "검진일자", "수진번호", "수진자명",   "성별",
+                                   "연령",     "검진종류",    "검진차수", "묶음명",   "묶음금액",   "사업장금액",
+                                   "공단금액", "사업장추가",  "개인추가", "마감일자"};
+
+void clo021Zero(Ui::TCLO021F1& ui)
+{
+    for (QLabel* p : {ui.pn_masum1, ui.pn_masum2, ui.pn_masum3, ui.pn_masum4, ui.pn_masum5, ui.pn_masum6})
+        p->setText(QStringLiteral("0"));
+}
+
+QString clo021Money(double v)
+{
+    const qint64 n = qint64(v);
+    const QString d = AddThousandsCommas(QString::number(n < 0 ? -n : n));
+    return n < 0 ? QStringLiteral("-") + d : d;
+}
+
+}  // namespace
+
+TCLO021F1::TCLO021F1(QWidget* parent) : QDialog(parent), ui(new Ui::TCLO021F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(int(kClo021Header.size()), 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    ui->gridHolder->layout()->addWidget(grid_);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TCLO021F1::bbt_SelectClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TCLO021F1::bbt_excelClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    ui->Panel1->installEventFilter(this);
+}
+
+TCLO021F1::~TCLO021F1() = default;
+
+void TCLO021F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (e->spontaneous())
+        return;
+    ClearGrid(grid_);
+    for (int c = 0; c < kClo021Header.size(); ++c)
+        grid_->setCells(c, 0, kClo021Header.at(c));
+    clo021Zero(*ui);
+    bbt_SelectClick();
+}
+
+void TCLO021F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TCLO021F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Panel1 && e->type() == QEvent::MouseButtonDblClick) {
+        ui->dtp_magdat->setEnabled(!ui->dtp_magdat->isEnabled());
+        return true;
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TCLO021F1::bbt_SelectClick()
+{
+    clo021Zero(*ui);
+    const QString date = ui->dtp_magdat->date().toString(QStringLiteral("yyyyMMdd"));
+    ClearGridKeepRowCount(grid_);
+    grid_->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    RIMMAGAMT r;
+    const int n = r.EmptyStub(date, ui->pn_exmtyp->text(), ui->pn_custcd->text());
+    if (n <= 0) {
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(grid_);
+        return;
+    }
+    // The list the stub would give: one row per examinee with the five amounts.
+    RIMOCODMT kinds;
+    double sums[5] = {0, 0, 0, 0, 0};
+    grid_->setRowCount(n + 1);
+    grid_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString kind = kinds.SelectByKey(QStringLiteral("KND"), r.EXMKND[i]) > 0 ? kinds.DTLNME.text() : QString();
+        const QString amounts[5] = {r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i]};
+        QStringList cells = {QString::number(row), r.CUSTNM[i], YmdToDashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                             SexAgeFromResidentNo(r.RESNO[i], 0), SexAgeFromResidentNo(r.RESNO[i], 1), kind,
+                             r.EXMSEQ[i], r.PKGNME[i]};
+        for (int k = 0; k < 5; ++k) {
+            cells << clo021Money(amounts[k].toDouble());
+            sums[k] += amounts[k].toDouble();
+        }
+        cells << (r.MAGDAT[i].trimmed().isEmpty() ? QString() : YmdToDashed(r.MAGDAT[i]));
+        for (int c = 0; c < cells.size(); ++c)
+            grid_->setCells(c, row, cells.at(c));
+    }
+    ui->pn_masum1->setText(AddThousandsCommas(QString::number(n)));
+    QLabel* panels[5] = {ui->pn_masum2, ui->pn_masum3, ui->pn_masum4, ui->pn_masum5, ui->pn_masum6};
+    for (int k = 0; k < 5; ++k)
+        panels[k]->setText(clo021Money(sums[k]));
+}
+
+void TCLO021F1::bbt_excelClick()
+{
+    if (grid_->cells(1, grid_->currentRow()).trimmed().isEmpty())
+        return;
+    ExportGridToExcel(grid_, ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 출장마감상세내역"));
+}

@@ -1,0 +1,283 @@
+// The daily closing: the accounting records and day arithmetic as tables, then
+// the closing screen offscreen on both engines with a scripted hospital system.
+#include "app/link/FakeHospitalLink.h"
+#include "app/widgets/TNumEdit.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Layout.h"
+#include "screens/exchange/ClosingRules.h"
+#include "screens/exchange/TCLO010F1.h"
+#include "screens/exchange/TCLO010F2.h"
+#include "support/DbFixture.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace closing;
+
+TEST(ClosingRecords, RecordsKeysAndSequence)
+{
+    EXPECT_EQ(BusinessKey("1234567890"), "123-45-67890");
+    EXPECT_EQ(BusinessKey(""), "");
+    EXPECT_EQ(ResidentKey("8001011234567"), "800101-1234567");
+    EXPECT_EQ(RegistrationRecord("123-45-67890", "회사"), "123-45-67890|회사|||||||");
+    EXPECT_EQ(ItemRecord("K", "20250314", "01", "M", "2", "5000", false), "K|20250314|01|M|H|2|5000|||||||");
+    EXPECT_EQ(ItemRecord("K", "20250314", "M2", "C", "1", "5000", true), "K|20250314|M2|C|H|1|-5000|||||||");
+    EXPECT_EQ(ActionRecord("K", "20250314", "R2", "C", "3", "20250313", "7", "900", true),
+              "K|20250314|R2|C|H|3|20250313|7|-900|0|||||||");
+    const struct { const char* last; const char* next; } seq[] = {{"", "1"}, {"  ", "1"}, {"1", "2"}, {"41", "42"}};
+    for (const auto& c : seq)
+        EXPECT_EQ(NextSequence(c.last), c.next) << c.last;
+}
+
+TEST(ClosingRecords, WorkingDaysByWeekdayNumber)
+{
+    // 2025-03-14 is a Friday, 2025-03-17 a Monday.
+    const struct { QDate day, next, previous; } cases[] = {
+        {{2025, 3, 14}, {2025, 3, 17}, {2025, 3, 13}},
+        {{2025, 3, 17}, {2025, 3, 18}, {2025, 3, 14}},
+        {{2025, 3, 12}, {2025, 3, 13}, {2025, 3, 11}},
+        {{2025, 12, 31}, {2026, 1, 1}, {2025, 12, 30}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextWorkingDay(c.day), c.next) << c.day.toString().toStdString();
+        EXPECT_EQ(PreviousWorkingDay(c.day), c.previous) << c.day.toString().toStdString();
+    }
+    EXPECT_DOUBLE_EQ(Balance(1000, 500, 300), 1200);
+    EXPECT_DOUBLE_EQ(Balance(0, 500, 800), -300);
+}
+
+TEST(ClosingReport, SummaryFeedCountsBlankCellsAsZero)
+{
+    auto form = clo010f2::MakeForm();
+    report::Report& r = form->report("QuickRep3");
+    QStringList first(22), second(22);
+    first[0] = "1";
+    first[1] = "회사";
+    first[17] = "10000";
+    first[20] = "";  // blank added amount
+    first[21] = "500";
+    first[18] = "7000";
+    second[0] = "2";
+    second[17] = "1,000";
+    second[18] = "x";
+    r.setRows(report::RowSource::fromRows({first, second}));
+    clo010f2::FillSummary(*form, {"2025-03-14", "2", "11,500", "7,000", "0", "0", "0", "병원 산업보건센터"});
+    const report::Document doc = report::layout(r);
+    ASSERT_FALSE(doc.pages.isEmpty());
+    const auto pkg = doc.pages.first().find("ql_pkgam3");
+    ASSERT_EQ(pkg.size(), 2u);
+    EXPECT_EQ(pkg[0]->lines.join(""), "10,500");
+    EXPECT_EQ(pkg[1]->lines.join(""), "1,000");
+    const auto cst = doc.pages.first().find("ql_cstam3");
+    EXPECT_EQ(cst[0]->lines.join(""), "7,000");
+    EXPECT_EQ(cst[1]->lines.join(""), "0");
+    // The rule along the top only from the second row on.
+    EXPECT_EQ(doc.pages.first().find("ql_topli3").size(), 1u);
+}
+
+namespace {
+
+class ClosingScreen : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        G_SiteCode = "vemar";
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        qvs::setQuestionSink([this](const QString& q) {
+            questions << q;
+            return true;
+        });
+        fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList&) {
+            his::Backend::Reply r;
+            if (code == QLatin1String(failOn)) {
+                r.error = 1;
+                r.errorName = "<UNDEFINED>";
+            }
+            return r;
+        });
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}, {"SAUPNO", "1234567890"}});
+        patient("P1", "8001011234567", "홍길동");
+        patient("P2", "9002022345678", "김철수");
+        payment("P1", "30000");
+        payment("P2", "20000");
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        his::InstallBackend(nullptr);
+        G_SiteCode.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    static QString day() { return QDate::currentDate().toString("yyyyMMdd"); }
+    static void patient(const char* patnum, const char* resno, const char* name)
+    {
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}});
+    }
+    // A received visit of today with its receipt and a cash payment row.
+    static void payment(const char* patnum, const char* cash)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"STATUS", "B"}, {"PKGCOD", "P0101"}, {"CUSTCD", "C1"},
+                         {"PKGNME", "일반"}, {"PKGAMT", cash}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"CADAMT", "0"},
+                         {"PADAMT", "0"}});
+        put("IMRECEMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"RECDAT", day()}, {"RECNUM", "1"}, {"RCPTYP", "Y"}, {"STATUS", "B"},
+                         {"PKGAMT", cash}, {"CASAMT", cash}, {"CARAMT", "0"}, {"RCPDAT", day()}});
+        put("IMMAGAMT", {{"PATNUM", patnum}, {"EXMDAT", day()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day()}, {"ORDNUM", "1"}, {"CASAMT", cash}, {"CARAMT", "0"},
+                         {"RECDAT", day()}, {"RECNUM", "1"}, {"PKGCOD", "P0101"}, {"CUSTCD", "C1"}, {"RCPTYP", "Y"}});
+    }
+    static QStringList stamps(const char* table)
+    {
+        return column("QVSOCSD", QStringLiteral("SELECT PATNUM || ':' || COALESCE(MAGDAT, '') || ':' || "
+                                                "COALESCE(MAGAID, '') FROM %1 ORDER BY PATNUM")
+                                     .arg(QLatin1String(table)));
+    }
+    TCLO010F1* open()
+    {
+        auto* s = new TCLO010F1;
+        s->show();
+        return s;
+    }
+    QStringList commands() const
+    {
+        QStringList out;
+        for (const auto& c : fake->calls)
+            out << c.code;
+        return out;
+    }
+
+    his::FakeHospitalLink* fake = nullptr;
+    const char* failOn = "";
+    QStringList messages, questions;
+};
+
+TEST_P(ClosingScreen, ReceiptsCloseStampsAndPostsOnceAndCancelReverses)
+{
+    std::unique_ptr<TCLO010F1> s(open());
+    EXPECT_EQ(fake->server, "CN_IPTCP:[1972]");
+    EXPECT_EQ(fake->nameSpace, "VEMAR");
+    auto* tabs = s->findChild<QTabWidget*>("PageControl1");
+    ASSERT_EQ(tabs->currentIndex(), TCLO010F1::ReceiptsTab);
+    EXPECT_TRUE(s->findChild<QPushButton*>("bbt_insert")->isEnabled());
+    EXPECT_EQ(s->findChild<QLabel*>("pn_patam42")->text(), "50,000");
+    s->findChild<QPushButton*>("bbt_insert")->click();
+
+    const QString closed = ":" + day() + ":TESTER";
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1" + closed, "P2" + closed}));
+    EXPECT_EQ(stamps("IMRECEMT"), QStringList({"P1" + closed, "P2" + closed}));
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1" + closed, "P2" + closed}));
+    const QStringList perRow = {kCustomerNode, kRegister, kLastItem, kItemNode, kPostItem, kActionNode, kPostAction};
+    EXPECT_EQ(commands(), perRow + perRow);
+    // The first row's records (rows in name order: 김철수 P2 first).
+    const auto items = fake->callsOf(kPostItem);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].params[0], "900202-2345678|" + day() + "|01|M|H|1|20000|||||||");
+    EXPECT_EQ(fake->callsOf(kRegister)[0].params[0], "123-45-67890|한빛산업|||||||");
+    EXPECT_EQ(fake->callsOf(kPostAction)[0].params[0],
+              "900202-2345678|" + day() + "|01|M|H|1|" + day() + "|1|20000|0|||||||");
+    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감 자료가 처리 되었습니다.!!!");
+
+    // The closed rows are listed again with the closed filter: a second close changes and posts nothing.
+    s->findChild<QWidget*>("rg_mag_0")->setProperty("checked", true);
+    s->bbt_SelectClick();
+    fake->calls.clear();
+    s->bbt_insertClick();
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1" + closed, "P2" + closed}));
+
+    // Cancel: stamps cleared, reversing items; the action exists only when the queue says so.
+    s->bbt_deleteClick();
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2::"}));
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2::"}));
+    const QStringList reverse = {kLastItem, kItemNode, kPostItem, kActionNode};
+    EXPECT_EQ(commands(), reverse + reverse);
+    EXPECT_EQ(fake->callsOf(kPostItem)[1].params[0], "800101-1234567|" + day() + "|01|M|H|1|-30000|||||||");
+}
+
+TEST_P(ClosingScreen, CancelRefusedWhileTheNextWorkingDayHasACashRow)
+{
+    std::unique_ptr<TCLO010F1> s(open());
+    s->bbt_insertClick();
+    const QString next = NextWorkingDay(QDate::currentDate()).toString("yyyyMMdd");
+    put("IMMACAST", {{"MAGDAT", next}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "0"}});
+    s->findChild<QWidget*>("rg_mag_0")->setProperty("checked", true);
+    s->bbt_SelectClick();
+    s->bbt_deleteClick();
+    EXPECT_EQ(messages.last(), "금일 이후 마감된 자료가 있습니다.\r\n\r\n금일 이후 마감된 자료를 취소 후 다시 작업하세요!!!");
+    EXPECT_EQ(stamps("IMRESVMT").filter(":TESTER").size(), 2);
+}
+
+TEST_P(ClosingScreen, AnMErrorLeavesItsRowOpenAndStopsTheRun)
+{
+    failOn = kPostAction;
+    std::unique_ptr<TCLO010F1> s(open());
+    s->bbt_insertClick();
+    // The first row's action fails: nothing of it is stamped, the second row is not tried.
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2::"}));
+    EXPECT_EQ(stamps("IMRECEMT"), QStringList({"P1::", "P2::"}));
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2::"}));
+    EXPECT_EQ(fake->callsOf(kCustomerNode).size(), 1u);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("P2 김철수")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("An M <UNDEFINED> error occurred."));
+}
+
+TEST_P(ClosingScreen, WithoutTheLinkOnlyStamps)
+{
+    G_SiteCode = "other";
+    std::unique_ptr<TCLO010F1> s(open());
+    s->bbt_insertClick();
+    EXPECT_EQ(stamps("IMMAGAMT").filter(":TESTER").size(), 2);
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_P(ClosingScreen, CashPanelCarriesThePreviousWorkingDayAndStores)
+{
+    const QString prev = PreviousWorkingDay(QDate::currentDate()).toString("yyyyMMdd");
+    put("IMMACAST", {{"MAGDAT", prev}, {"EXMTYP", "A"}, {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "7000"}});
+    std::unique_ptr<TCLO010F1> s(open());
+    auto* carried = s->findChild<TNumEdit*>("ne_caramt");
+    EXPECT_DOUBLE_EQ(carried->Value(), 7000);
+    EXPECT_DOUBLE_EQ(s->findChild<TNumEdit*>("ne_casamt")->Value(), 50000);
+    s->findChild<TNumEdit*>("ne_recamt")->setValue(40000);
+    s->ne_recamtChange();
+    EXPECT_DOUBLE_EQ(s->findChild<TNumEdit*>("ne_balamt")->Value(), 17000);
+    s->bbt_recsavClick();
+    s->bbt_recsavClick();  // twice: one row, updated
+    EXPECT_EQ(column("QVSOCSD", "SELECT MAGDAT || ':' || CAST(BALAMT AS INTEGER) FROM IMMACAST WHERE MAGDAT = '" + day() + "'"),
+              QStringList({day() + ":17000"}));
+}
+
+TEST_P(ClosingScreen, ConversionStoresTheGroupSumsOnce)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CSTAMT = 1000");
+    std::unique_ptr<TCLO010F1> s(open());
+    s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TCLO010F1::OverviewTab);
+    s->bbt_converClick();
+    EXPECT_EQ(column("QVSOCSD", "SELECT CUSTCD || ':' || PKGCOD || ':' || MAGCNT || ':' || CAST(PKGAMT AS INTEGER) FROM IMMASUMT"),
+              QStringList({"C1:01:2:50000"}));
+    EXPECT_EQ(stamps("IMRESVMT").filter(":TESTER").size(), 2);
+    EXPECT_EQ(fake->callsOf(kPostItem).size(), 1u);
+    EXPECT_EQ(fake->callsOf(kPostItem)[0].params[0], "123-45-67890|" + day() + "|01|C|H|1|50000|||||||");
+    fake->calls.clear();
+    s->bbt_converClick();
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(ClosingScreen);
