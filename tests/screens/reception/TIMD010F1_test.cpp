@@ -266,6 +266,37 @@ TEST_P(DeskTest, LoadingWritesNothingAndSleepEndoscopyStoresOnTick)
     EXPECT_EQ(at<TNumEdit>(d, "ned_padamt")->Value(), 1240);
 }
 
+TEST_P(DeskTest, WorkplaceTypeSplitsTheVisitsItemAmounts)
+{
+    visit("P1", "A");
+    // "X1" of a general package is priced; "X2" of a kind "03" package is insured.
+    const char* lines[][3] = {{"PK01", "01", "X1"}, {"PK03", "03", "X2"}};
+    for (const auto& l : lines) {
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", l[0]}, {"PKGTYP", l[1]}, {"EXAMYY", year}});
+        put("IMPAKGDT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", l[0]}, {"EXMCOD", l[2]}, {"ORDTYP", "1"},
+                         {"USETYP", "Y"}});
+    }
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X1"}, {"EXMAMT", "3000"}, {"INSAMT", "0"}});
+    put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", "X2"}, {"EXMAMT", "0"}, {"INSAMT", "22000"}});
+    TIMD010F1 d;
+    load(d, "P1");
+    at<QRadioButton>(d, "rg_custyp_0")->click();
+    at<QRadioButton>(d, "rg_custyp_1")->click();  // 사부담: the workplace takes both parts
+    EXPECT_EQ(at<TNumEdit>(d, "ned_pkgamt")->Value(), 25000);
+    EXPECT_EQ(at<TNumEdit>(d, "ned_insamt")->Value(), 0);
+    EXPECT_EQ(at<TNumEdit>(d, "ned_cstamt")->Value(), 25000);
+
+    // 수납 with the workplace's rate 10 on a 35,000 price: 31,500 is paid at the desk.
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET DISRAT = '10'");
+    exec("QVSOCSD", "UPDATE QVSITEMT SET EXMAMT = '35000' WHERE EXMCOD = 'X1'");
+    exec("QVSOCSD", "DELETE FROM IMPAKGDT WHERE EXMCOD = 'X2'");
+    at<QRadioButton>(d, "rg_custyp_2")->click();
+    EXPECT_EQ(at<TNumEdit>(d, "ned_indamt")->Value(), 31500);
+    // Loading or showing amounts writes nothing.
+    EXPECT_EQ(visitColumn("PKGAMT", "P1").toDouble(), 30000);
+}
+
 TEST_P(DeskTest, SleepEndoscopyOnReceivedVisitChangesScreenOnly)
 {
     visit("P2", "B");
