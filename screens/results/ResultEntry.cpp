@@ -39,6 +39,23 @@ void rlt011StoreText(const VisitDay& v, const QString& EXMCOD, const QString& te
 }
 }  // namespace
 
+bool SaveLongResult(const VisitDay& v, const QString& ORDNUM, const QString& text)
+{
+    db::TransactionScope tx;
+    const auto status = rlt011Status(v);
+    if (!status || *status == u"D" || ORDNUM.isEmpty() ||
+        RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDNUM) < 1)
+        return false;
+    db::Query q = TQVDATMOD::Query4();
+    q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::Edit);
+    std::vector<db::Col> key = rlt011Key(v);
+    key.emplace_back("ORDNUM", ORDNUM);
+    q.where(key);
+    q.exec();
+    tx.commit();
+    return true;
+}
+
 QString MissingMarkOf(const VisitDay& v)
 {
     RIMEXAMMT items;

@@ -30,6 +30,10 @@ enum class Save { Done, Judged, Missing };
 // transaction. A visit that is gone, or stored as judged ("D"), is left as it is.
 Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const Interpretations& extra);
 
+// The long result of one text item (RESLT2, edit stamps); false when the row is
+// gone or the visit is judged.
+bool SaveLongResult(const VisitDay& v, const QString& ORDNUM, const QString& text);
+
 // The score text of "OY116"/"OY210" stored as RESLT2 when it differs from the
 // stored one (edit stamps); never on a judged visit. True when written.
 bool StoreScoreText(const VisitDay& v, const QString& EXMCOD, const QString& text);

@@ -1,0 +1,734 @@
+#include "screens/results/TRLT011F1.h"
+#include "ui_TRLT011F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMOCODST.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultScreenParts.h"
+#include "screens/results/TRLT011F1Rules.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTime>
+
+using namespace rlt011;
+
+namespace {
+
+const qvs::ScreenRegistrar rlt011Registration("RLT011F1", [](QWidget* parent) -> QWidget* {
+    return new TRLT011F1(parent);
+});
+
+const QStringList rlt011Header = {"순번",     "검진일자(0)", "수진번호", "수진자명", "의뢰",     "상하구분",
+                                  "검진형태", "검진종류",    "검진차수", "묶음명",   "사업장명", "판정일자"};
+
+QString rlt011Today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+// Kind names of a package code, characters 4-5 first, without "검진" and "전환기".
+QString rlt011KindNames(const QString& PKGCOD, const QHash<QString, QString>& knd)
+{
+    auto name = [&](const QString& k) -> QString {
+        if (k.trimmed().isEmpty() || !knd.contains(k))
+            return {};
+        QString n = knd.value(k);
+        return n.replace(QStringLiteral("검진"), QString()).replace(QStringLiteral("전환기"), QString());
+    };
+    const QString n1 = name(PKGCOD.mid(1, 2)), n2 = name(PKGCOD.mid(3, 2));
+    if (!n1.isEmpty() && !n2.isEmpty())
+        return n2 + u'+' + n1;
+    return n2.isEmpty() ? n1 : n2;
+}
+
+void rlt011ClearList(StringGrid* g, int rows)
+{
+    ClearGridKeepRowCount(g);
+    g->setRowCount(rows);
+    for (int c = 0; c < rlt011Header.size(); ++c)
+        g->setCells(c, 0, rlt011Header[c]);
+}
+
+}  // namespace
+
+TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("RLT011F1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    list_ = new StringGrid(36, 2, ui->listHolder);
+    list_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    list_->setFixedRows(1);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 12; c < 36; ++c)
+        list_->setColumnHidden(c, true);
+    static_cast<QVBoxLayout*>(ui->listHolder->layout())->insertWidget(0, list_);
+    list_->setItemDelegate(new results::RowMarkDelegate(
+        list_, [this](int row) { return row > 0 && !list_->cells(18, row).isEmpty(); }));
+
+    grid2_ = new StringGrid(21, 1, ui->grid2Holder);
+    grid2_->setObjectName(QStringLiteral("AdvStringGrid2"));
+    grid2_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 7; c < 21; ++c)
+        grid2_->setColumnHidden(c, true);
+    ui->grid2Holder->layout()->addWidget(grid2_);
+    grid3_ = new StringGrid(17, 1, ui->grid3Holder);
+    grid3_->setObjectName(QStringLiteral("AdvStringGrid3"));
+    grid3_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 3; c < 17; ++c)
+        grid3_->setColumnHidden(c, true);
+    ui->grid3Holder->layout()->addWidget(grid3_);
+
+    // The result edit lies over the result cell of the current row.
+    ui->ed_result->setParent(grid2_->viewport());
+    ui->ed_result->hide();
+    ui->ed_result->installEventFilter(this);
+
+    status_ = new QButtonGroup(this);
+    status_->addButton(ui->rg_status_0, 0);
+    status_->addButton(ui->rg_status_1, 1);
+    status_->addButton(ui->rg_status_2, 2);
+    slip_ = new QButtonGroup(this);
+    slip_->addButton(ui->rg_slptyp_0, 0);
+    slip_->addButton(ui->rg_slptyp_1, 1);
+    slip_->addButton(ui->rg_slptyp_2, 2);
+    for (QWidget* w : {static_cast<QWidget*>(ui->Panel48), static_cast<QWidget*>(ui->ed_pat),
+                       static_cast<QWidget*>(ui->bbt_pat), static_cast<QWidget*>(ui->pn_pat),
+                       static_cast<QWidget*>(ui->pn_sex), static_cast<QWidget*>(ui->pn_age),
+                       static_cast<QWidget*>(ui->pn_sortyp), static_cast<QWidget*>(ui->pn_sortp2),
+                       static_cast<QWidget*>(ui->mm_remrk2), static_cast<QWidget*>(ui->bbt_insert),
+                       static_cast<QWidget*>(ui->bbt_quesav)})
+        w->hide();
+    for (int i = 2; i < 8; ++i)
+        ui->PageControl1->setTabVisible(i, false);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT011F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT011F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT011F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(status_, &QButtonGroup::idClicked, this, &TRLT011F1::bbt_SelectClick);
+    connect(slip_, &QButtonGroup::idClicked, this, [this] { LoadResultGrid(QStringLiteral("ASG02")); });
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(list_, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+        if (row != prev)
+            AdvStringGrid1Click();
+    });
+    connect(list_, &QTableWidget::cellDoubleClicked, this, &TRLT011F1::AdvStringGrid1DblClick);
+    connect(list_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) {
+        static const QStringList keys = {{}, QStringLiteral("ORD"), QStringLiteral("PNO"), QStringLiteral("PNM")};
+        if (col < 1 || col > 3)
+            return;
+        ui->pn_sortyp->setText(keys[col]);
+        ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+        bbt_SelectClick();
+    });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT011F1::PageControl1Change);
+    connect(grid2_, &QTableWidget::currentCellChanged, this, [this] { placeEditor(); });
+    connect(grid3_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        ui->mm_result->setPlainText(grid3_->cells(8, row));
+        ui->mm_remark->setPlainText(grid3_->cells(9, row));
+    });
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT011F1::bbt_updateClick);
+    connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TRLT011F1::bbt_jugtpyClick);
+    connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TRLT011F1::bbt_jugtpnClick);
+    connect(ui->bbt_jugall, &QPushButton::clicked, this, &TRLT011F1::bbt_jugallClick);
+    connect(ui->bbt_rltchk, &QPushButton::clicked, this, &TRLT011F1::bbt_rltchkClick);
+    disableActions();
+}
+
+TRLT011F1::~TRLT011F1() = default;
+
+void TRLT011F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    rlt011ClearList(list_, 2);
+    ClearGridAndHeader(grid2_);
+    ClearGridAndHeader(grid3_);
+    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
+    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
+    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
+    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->PageControl1->setCurrentIndex(0);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    bbt_SelectClick();
+}
+
+void TRLT011F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TRLT011F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->ed_result && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+            commitResult(1);
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            commitResult(-1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QString TRLT011F1::listCell(int col) const { return list_->cells(col, list_->currentRow()).trimmed(); }
+
+void TRLT011F1::disableActions()
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
+}
+
+void TRLT011F1::bbt_SelectClick()
+{
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate from = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        from = from.addDays(-730);
+    static const QStringList requestFilter = {{}, QStringLiteral("Y"), QStringLiteral("N")};
+    ui->pn_County->setText(QStringLiteral("0"));
+    ui->pn_Countn->setText(QStringLiteral("0"));
+    rlt011ClearList(list_, list_->rowCount());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListForConsultation(
+        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
+        requestFilter.value(std::max(0, status_->checkedId())), {}, {}, {}, ui->pn_sortyp->text(),
+        ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        rlt011ClearList(list_, 2);
+        ClearGridAndHeader(grid2_);
+        ClearGridAndHeader(grid3_);
+        return;
+    }
+    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
+                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    int requested = 0;
+    const QSignalBlocker quiet(list_);
+    list_->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const VisitDay key{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        const QString mark = r.RSLTYP[i] == u"N" ? MissingMarkOf(key) : QString();
+        const QString pkgcod = r.PKGCOD[i];
+        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),
+                                   typ.value(r.EXMTYP[i]), rlt011KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
+                                   r.PKGNME[i], r.CUSTNM[i], results::ListDate(r.JUGDAT[i].trimmed())};
+        for (int c = 0; c < cells.size(); ++c)
+            list_->setCells(c, row, cells[c]);
+        list_->setCells(18, row, mark);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i],  r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                    r.STATUS[i], r.RESNO[i],   r.JUGTYP[i], r.CONTYP[i], r.RSLTYP[i], pkgcod,
+                                    pkgcod.mid(1, 2), pkgcod.mid(3, 2), r.EXAMYY[i], r.JUGDOT[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            list_->setCells(20 + c, row, hidden[c]);
+        requested += r.JUGTYP[i] == u"Y" ? 1 : 0;
+    }
+    list_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    QGuiApplication::restoreOverrideCursor();
+    ui->pn_County->setText(QString::number(requested));
+    ui->pn_Countn->setText(QString::number(n - requested));
+    list_->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TRLT011F1::AdvStringGrid1Click()
+{
+    disableActions();
+    for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp, ui->pn_exmknd,
+                      ui->pn_pkgnme, ui->pn_custnm})
+        p->clear();
+    ui->ed_result->clear();
+    ui->ed_result->hide();
+    ui->mm_result->clear();
+    ui->mm_remark->clear();
+    ClearGridAndHeaderKeepRowCount(grid2_);
+    ClearGridAndHeaderKeepRowCount(grid3_);
+    ui->mm_remrk2->clear();
+    ui->mm_remrk2->hide();
+    extra_ = {};
+    if (listCell(0).isEmpty())
+        return;
+    visit_ = {listCell(2), listCell(20), listCell(21), listCell(22), listCell(23), listCell(24), listCell(25)};
+    STATUS_ = listCell(26);
+    EXAMYY_ = listCell(34);
+    ui->pn_patnum->setText(visit_.PATNUM);
+    ui->pn_patnme->setText(listCell(3));
+    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(27), results::ListDate(visit_.ORDDAT), 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(27), results::ListDate(visit_.ORDDAT), 1));
+    ui->pn_exmtyp->setText(listCell(5) + u'/' + listCell(6));
+    ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
+    ui->pn_pkgnme->setText(listCell(9));
+    ui->pn_custnm->setText(listCell(10));
+    const QString remark = ReadTextIMRESVMT(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP,
+                                            visit_.EXMKND, visit_.EXMSEQ, QStringLiteral("TXT1"));
+    if (!remark.trimmed().isEmpty()) {
+        ui->mm_remrk2->setPlainText(remark);
+        ui->mm_remrk2->show();
+    }
+    if (STATUS_ == u"B") {
+        if (listCell(28) == u"Y") {
+            ui->bbt_jugtpn->setEnabled(true);
+        } else if (listCell(18).isEmpty()) {
+            ui->bbt_jugtpy->setEnabled(true);
+            ui->bbt_jugall->setEnabled(true);
+        }
+        ui->bbt_update->setEnabled(true);
+    }
+    const int page = ui->PageControl1->currentIndex();
+    if (page == 0)
+        LoadResultGrid(QStringLiteral("ASG02"));
+    else if (page == 1)
+        LoadResultGrid(QStringLiteral("ASG03"));
+}
+
+void TRLT011F1::PageControl1Change()
+{
+    ui->bbt_jugtpy->setEnabled(false);
+    ui->bbt_jugtpn->setEnabled(false);
+    ui->bbt_insert->hide();
+    ui->bbt_insert->setEnabled(false);
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    ui->ed_result->hide();
+    if (visit_.PATNUM.isEmpty())
+        return;
+    const int page = ui->PageControl1->currentIndex();
+    if (page == 0) {
+        ui->bbt_update->setEnabled(STATUS_ == u"B");
+        LoadResultGrid(QStringLiteral("ASG02"));
+    } else if (page == 1) {
+        ui->bbt_insert->show();
+        ui->bbt_insert->setEnabled(STATUS_ == u"B");
+        ui->bbt_update->setEnabled(STATUS_ == u"B");
+        LoadResultGrid(QStringLiteral("ASG03"));
+    }
+}
+
+void TRLT011F1::LoadResultGrid(const QString& selector)
+{
+    const VisitDay& v = visit_;
+    if (v.PATNUM.isEmpty())
+        return;
+    const bool male = ui->pn_sextyp->text() == u"M";
+    if (selector == u"ASG02") {
+        static const QStringList slips = {{}, QStringLiteral("LZ"), QStringLiteral("LN")};
+        const QSignalBlocker quiet(grid2_);
+        ClearGridAndHeaderKeepRowCount(grid2_);
+        ui->Panel16->setText(QStringLiteral("검사항목(0)"));
+        ui->ed_result->hide();
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        RIMEXAMMT r;
+        const int n = r.ListEntryResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                               {}, slips.value(std::max(0, slip_->checkedId())), {});
+        if (n <= 0) {
+            ClearGridAndHeader(grid2_);
+            QGuiApplication::restoreOverrideCursor();
+            return;
+        }
+        grid2_->setRowCount(n);
+        ui->Panel16->setText(QStringLiteral("검사항목(%1)").arg(n));
+        static const QStringList group = {"HC001", "HC002", "HC003", "HC004"};
+        QString fasting;
+        int grouped = 0;
+        for (int i = 0; i < n; ++i) {
+            const QString code = r.EXMCOD[i].trimmed(), type = r.RSLTYP[i].trimmed();
+            const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
+            QString result = r.RESLT1[i].trimmed(), name = r.EXMNME[i];
+            if (code == u"AGE")
+                result = ui->pn_agetyp->text();
+            else if (code == u"OB002")
+                fasting = result;
+            else if (code == u"L0MC3711")
+                name += FastingLabel(fasting);
+            const Flag flag = ResultFlag(type, result, low.trimmed(), high.trimmed());
+            const QString shown = type == u"W" && !result.isEmpty() ? NormaliseWord(result) : result;
+            const QString typeWord = type == u"D"   ? QStringLiteral("숫자")
+                                     : type == u"W" ? QStringLiteral("문자")
+                                                    : type;
+            const QStringList cells = {QString::number(i + 1), name, r.RSTUNT[i],
+                                       ReferenceText(type, low.trimmed(), high.trimmed(), !result.isEmpty()), shown,
+                                       flag.word, typeWord};
+            for (int c = 0; c < cells.size(); ++c)
+                grid2_->setCells(c, i, cells[c]);
+            grid2_->setCells(9, i, flag.mark);
+            const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], code, r.RSLTYP[i], shown, r.ADDTYP[i], r.REQCOD[i]};
+            for (int c = 0; c < hidden.size(); ++c)
+                grid2_->setCells(10 + c, i, hidden[c]);
+            if (!result.isEmpty() && group.contains(code))
+                ++grouped;
+        }
+        for (int i = 0; i < n; ++i) {
+            if (grouped > 0 && group.contains(grid2_->cells(12, i).trimmed()))
+                grid2_->setCells(20, i, QStringLiteral("*"));
+            colourResultRow(i);
+        }
+        QGuiApplication::restoreOverrideCursor();
+        grid2_->setCurrentCell(0, 4);
+        placeEditor();
+    } else if (selector == u"ASG03") {
+        const QSignalBlocker quiet(grid3_);
+        ClearGridAndHeaderKeepRowCount(grid3_);
+        ui->Panel27->setText(QStringLiteral("검사항목(0)"));
+        RIMEXAMMT r;
+        const int n = r.ListResultsForEntry(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                            QStringLiteral("T"), {});
+        if (n <= 0) {
+            ClearGridAndHeader(grid3_);
+            return;
+        }
+        grid3_->setRowCount(n);
+        ui->Panel27->setText(QStringLiteral("검사항목(%1)").arg(n));
+        for (int i = 0; i < n; ++i) {
+            auto read = [&](const char* which) {
+                return ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                        r.ORDNUM[i], {}, QLatin1String(which));
+            };
+            const QString text = read("TXT2"), remark = read("TXT3");
+            const QStringList cells = {QString::number(i + 1), r.EXMNME[i], OneLine(text)};
+            for (int c = 0; c < cells.size(); ++c)
+                grid3_->setCells(c, i, cells[c]);
+            grid3_->setCells(8, i, text);
+            grid3_->setCells(9, i, remark);
+            const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], r.EXMCOD[i], r.RSLTYP[i]};
+            for (int c = 0; c < hidden.size(); ++c)
+                grid3_->setCells(10 + c, i, hidden[c]);
+            grid3_->setCells(15, i, r.ADDTYP[i]);
+            grid3_->setCells(16, i, r.REQCOD[i]);
+        }
+        grid3_->setCurrentCell(0, 2);
+        ui->mm_result->setPlainText(grid3_->cells(8, 0));
+        ui->mm_remark->setPlainText(grid3_->cells(9, 0));
+    }
+}
+
+// "◀" rows in blue, "▶" in red; an empty result in yellow unless its pair is answered.
+void TRLT011F1::colourResultRow(int row)
+{
+    const QString mark = grid2_->cells(9, row);
+    const QColor text = mark == kLow ? QColor(Qt::blue) : mark == kHigh ? QColor(Qt::red) : QColor(Qt::black);
+    for (int c = 0; c < 7; ++c)
+        if (QTableWidgetItem* it = grid2_->item(row, c)) {
+            it->setForeground(text);
+            it->setBackground(QBrush());
+        }
+    if (grid2_->cells(4, row).trimmed().isEmpty() && grid2_->cells(20, row).isEmpty())
+        if (QTableWidgetItem* it = grid2_->item(row, 4))
+            it->setBackground(QColor(Qt::yellow));
+}
+
+void TRLT011F1::placeEditor()
+{
+    const int row = grid2_->currentRow();
+    if (row < 0 || grid2_->cells(0, row).isEmpty()) {
+        ui->ed_result->hide();
+        return;
+    }
+    ui->ed_result->setGeometry(grid2_->visualRect(grid2_->model()->index(row, 4)));
+    ui->ed_result->setText(grid2_->cells(4, row).trimmed());
+    ui->ed_result->show();
+    ui->ed_result->setFocus();
+    ui->ed_result->selectAll();
+}
+
+void TRLT011F1::commitResult(int step)
+{
+    const int row = grid2_->currentRow();
+    if (row < 0)
+        return;
+    grid2_->setCells(4, row, ui->ed_result->text().trimmed());
+    const int n = grid2_->rowCount();
+    Items items;
+    auto readItems = [&] {
+        items.clear();
+        for (int i = 0; i < n; ++i) {
+            const QString code = grid2_->cells(12, i).trimmed(), value = grid2_->cells(4, i).trimmed();
+            if (code.isEmpty())
+                continue;
+            if (value.isEmpty())
+                items.remove(code);
+            else
+                items.insert(code, value);
+        }
+    };
+    readItems();
+    if (const auto cm = WaistInCentimetres(items.value(QStringLiteral("CIRABD")))) {
+        for (int i = 0; i < n; ++i)
+            if (grid2_->cells(12, i).trimmed() == u"CIRABD")
+                grid2_->setCells(4, i, *cm);
+        readItems();
+    }
+    const QString failed = CheckLimits(items, visit_.EXMKND);
+    if (!failed.isEmpty()) {
+        qvs::showMessage(this, failed);
+        ui->ed_result->setText(grid2_->cells(4, row).trimmed());
+        ui->ed_result->setFocus();
+        ui->ed_result->selectAll();
+        return;
+    }
+    ClassLookups lookups;
+    lookups.bmiClassByAge = [](const QString& sex, const QString& age, double bmi) {
+        RIMOCODST c;
+        return c.LookupBmiClassByAge(QStringLiteral("PER"), sex, age, NumberText(bmi)) > 0 ? c.DTLNME[0] : QString();
+    };
+    lookups.heightWeightClass = [](const QString& sex, double height, double weight) {
+        RIMOCODST c;
+        return c.LookupHeightWeightClass(QStringLiteral("BMI"), sex, NumberText(height), NumberText(weight)) > 0
+                   ? c.DTLNME[0]
+                   : QStringLiteral("정상");
+    };
+    const Derived d = Derive(items, ui->pn_sextyp->text(), ui->pn_agetyp->text(), visit_.EXMKND, lookups);
+    if (!d.notNumbers.isEmpty())
+        ui->StatusBar1->showMessage(QStringLiteral("숫자가 아닌 결과: ") + d.notNumbers.join(QStringLiteral(", ")));
+    for (int i = 0; i < n; ++i) {
+        const QString code = grid2_->cells(12, i).trimmed();
+        if (d.cells.contains(code))
+            grid2_->setCells(4, i, d.cells.value(code));
+    }
+    // The interpretations go to the database with the save, not at each key.
+    extra_.lungCode.clear();
+    extra_.lungText.clear();
+    extra_.lungType.clear();
+    if (!d.lungCode.isEmpty()) {
+        RIMOCODMT c;
+        if (c.SelectByKey(QStringLiteral("PFT"), d.lungCode) > 0) {
+            extra_.lungCode = d.lungCode;
+            extra_.lungText = c.DTLNME.text();
+            extra_.lungType = c.DTLTYP.text();
+        }
+    }
+    extra_.hepatitis = d.hepatitis;
+    for (int i = 0; i < n; ++i)
+        colourResultRow(i);
+    const int next = row + step;
+    if (next >= 0 && next < n && !grid2_->cells(0, next).isEmpty()) {
+        grid2_->setCurrentCell(next, 4);
+    } else {
+        ui->ed_result->hide();
+    }
+}
+
+void TRLT011F1::bbt_updateClick()
+{
+    if (STATUS_ != u"B") {
+        // A judged visit is read-only.
+        return;
+    }
+    const int page = ui->PageControl1->currentIndex();
+    if (page == 0) {
+        if (grid2_->cells(1, std::max(0, grid2_->currentRow())).isEmpty())
+            return;
+        if (ui->ed_result->isVisible() && grid2_->currentRow() >= 0)
+            grid2_->setCells(4, grid2_->currentRow(), ui->ed_result->text().trimmed());
+        std::vector<ResultRow> rows;
+        for (int i = 0; i < grid2_->rowCount(); ++i)
+            rows.push_back({grid2_->cells(10, i).trimmed(), grid2_->cells(4, i).trimmed()});
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const Save s = SaveResults(visit_, rows, extra_);
+        QGuiApplication::restoreOverrideCursor();
+        if (s == Save::Judged) {
+            qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+            return;
+        }
+        if (s == Save::Done)
+            ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
+        list_->setCells(18, list_->currentRow(), MissingMarkOf(visit_));
+        list_->viewport()->update();
+        LoadResultGrid(QStringLiteral("ASG02"));
+    } else if (page == 1) {
+        const int row = grid3_->currentRow();
+        if (row < 0 || grid3_->cells(1, row).isEmpty())
+            return;
+        const QString name = grid3_->cells(1, row).trimmed();
+        if (SaveLongResult(visit_, grid3_->cells(10, row).trimmed(), ui->mm_result->toPlainText().trimmed()))
+            ui->StatusBar1->showMessage(name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
+        LoadResultGrid(QStringLiteral("ASG03"));
+    }
+}
+
+void TRLT011F1::bbt_jugtpyClick()
+{
+    if (listCell(0).isEmpty())
+        return;
+    const QString name = listCell(3), date = results::ListDate(visit_.ORDDAT);
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 하시겠습니까?.")))
+        return;
+    const QString today = rlt011Today();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Request r = RequestJudgement(visit_, today, listCell(35));
+    QGuiApplication::restoreOverrideCursor();
+    if (r == Request::Judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
+        return;
+    }
+    if (r != Request::Done)
+        return;
+    const int row = list_->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + date + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    list_->setCells(4, row, QStringLiteral("○"));
+    list_->setCells(28, row, QStringLiteral("Y"));
+    if (visit_.EXMKND == u"95")
+        list_->setCells(26, row, STATUS_ = QStringLiteral("D"));
+    ui->bbt_jugtpy->setEnabled(false);
+    ui->bbt_jugtpn->setEnabled(true);
+    const HandOver h =
+        HandOverResults(visit_, today, QTime::currentTime().toString(QStringLiteral("HH:mm")), G_UserId);
+    if (!h.error.isEmpty())
+        qvs::showError(this, h.error);
+}
+
+void TRLT011F1::bbt_jugtpnClick()
+{
+    if (listCell(0).isEmpty())
+        return;
+    const QString name = listCell(3), date = results::ListDate(visit_.ORDDAT);
+    const QString refused = QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다.");
+    if (listCell(26) == u"D" && visit_.EXMKND != u"95") {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 취소하시겠습니까?.")))
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const Request r = CancelRequest(visit_, listCell(29), listCell(35));
+    QGuiApplication::restoreOverrideCursor();
+    if (r == Request::Judged) {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (r != Request::Done)
+        return;
+    const int row = list_->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + date +
+                                QStringLiteral(" 자료가 판정의뢰취소 되었습니다."));
+    list_->setCells(4, row, QString());
+    list_->setCells(28, row, QStringLiteral("N"));
+    if (visit_.EXMKND == u"95")
+        list_->setCells(26, row, STATUS_ = QStringLiteral("B"));
+    ui->bbt_jugtpy->setEnabled(true);
+    ui->bbt_jugtpn->setEnabled(false);
+}
+
+void TRLT011F1::bbt_jugallClick()
+{
+    if (listCell(0).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("일괄판정의뢰를 하시겠습니까?.")))
+        return;
+    std::vector<ListedVisit> rows;
+    const int n = list_->rowCount();
+    for (int row = 1; row < n; ++row) {
+        auto cell = [&](int c) { return list_->cells(c, row).trimmed(); };
+        rows.push_back({{cell(2), cell(20), cell(21), cell(22), cell(23), cell(24), cell(25)},
+                        cell(26),
+                        cell(4).isEmpty() ? cell(28) : QStringLiteral("Y"),
+                        cell(18)});
+    }
+    const std::vector<int> done = RequestAll(rows, rlt011Today());
+    for (int i : done) {
+        const int row = i + 1;
+        list_->setCells(4, row, QStringLiteral("○"));
+        list_->setCells(28, row, QStringLiteral("Y"));
+        list_->setCells(30, row, QStringLiteral("Y"));
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + list_->cells(3, row).trimmed() +
+                                    QStringLiteral("님의 ") + results::ListDate(list_->cells(25, row).trimmed()) +
+                                    QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    }
+    list_->viewport()->update();
+    if (listCell(28) == u"Y") {
+        ui->bbt_jugtpy->setEnabled(false);
+        ui->bbt_jugtpn->setEnabled(true);
+    }
+}
+
+void TRLT011F1::AdvStringGrid1DblClick()
+{
+    if (listCell(0).isEmpty())
+        return;
+    const bool checked = listCell(30) == u"Y";
+    const QString value = checked ? QStringLiteral("N") : QStringLiteral("Y");
+    const QString word = checked ? QStringLiteral("결과확인을 취소") : QStringLiteral("결과확인을");
+    const QString name = listCell(3);
+    const QString question =
+        listCell(18).isEmpty() ? name + QStringLiteral("님의 ") + word + QStringLiteral(" 하시겠습니까?.")
+                               : QStringLiteral("아직 결과입력이 되지않은 검사가 있습니다.\r\n\r\n계속 진행하시겠습니까?.");
+    if (!qvs::askWarning(this, question))
+        return;
+    RIMRESVMT r;
+    if (r.SelectByKey(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ) < 1)
+        return;
+    r.UpdateResultType(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ, value);
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + results::ListDate(visit_.ORDDAT) +
+                                QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
+    list_->setCells(30, list_->currentRow(), value);
+    list_->viewport()->update();
+}
+
+void TRLT011F1::bbt_rltchkClick()
+{
+    if (listCell(0).isEmpty())
+        return;
+    const QDate from = ui->dtp_FromDate->date(), to = ui->dtp_ToDate->date();
+    auto prepare = [from, to](QWidget* w) {
+        if (auto* f = w->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate")))
+            f->setDate(from);
+        if (auto* t = w->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate")))
+            t->setDate(to);
+        QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    };
+    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
+        if (auto* m = qobject_cast<TQVSIEXMF*>(p)) {
+            m->openPreparedChild(QStringLiteral("RLT012F1"), 5, prepare);
+            return;
+        }
+    // Shown on its own (no main window): one check screen beside this one.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == u"RLT012F1" && top->isVisible()) {
+            top->raise();
+            top->activateWindow();
+            return;
+        }
+    if (const auto factory = qvs::ScreenRegistry::factory(QStringLiteral("RLT012F1"))) {
+        QWidget* w = factory(nullptr);
+        prepare(w);
+        w->show();
+    }
+}
+
+void TRLT011F1::bbt_cstClick()
+{
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}

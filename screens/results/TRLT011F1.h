@@ -1,0 +1,59 @@
+#pragma once
+// Result entry: the work list of received visits, the result grids with their
+// flags, Enter and arrow keys checking and deriving, the save and the judgement
+// request with its withdrawal. Rules and writes live in TRLT011F1Rules.h and
+// ResultEntry.h. Callers set the filter controls and call bbt_SelectClick.
+#include "screens/results/ResultEntry.h"
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TRLT011F1;
+}
+class QButtonGroup;
+class StringGrid;
+
+class TRLT011F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRLT011F1(QWidget* parent = nullptr);
+    ~TRLT011F1() override;
+
+    void LoadResultGrid(const QString& selector);
+
+public slots:
+    void bbt_SelectClick();
+    void AdvStringGrid1Click();
+    void AdvStringGrid1DblClick();
+    void PageControl1Change();
+    void bbt_updateClick();
+    void bbt_jugtpyClick();
+    void bbt_jugtpnClick();
+    void bbt_jugallClick();
+    void bbt_rltchkClick();
+    void bbt_cstClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    // Enter (step 1) or an arrow key (-1 up, +1 down) in the result edit.
+    void commitResult(int step);
+    void placeEditor();
+    void colourResultRow(int row);
+    void disableActions();
+    QString listCell(int col) const;
+
+    std::unique_ptr<Ui::TRLT011F1> ui;
+    StringGrid* list_ = nullptr;
+    StringGrid* grid2_ = nullptr;
+    StringGrid* grid3_ = nullptr;
+    QButtonGroup* status_ = nullptr;
+    QButtonGroup* slip_ = nullptr;
+    rlt011::VisitDay visit_;
+    QString STATUS_, EXAMYY_;
+    rlt011::Interpretations extra_;
+    bool shown_ = false;
+};

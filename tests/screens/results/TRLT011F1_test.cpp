@@ -1,0 +1,140 @@
+#include "ResultScreenKit.h"
+
+#include "platform/grid/StringGrid.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+using namespace rkit;
+
+namespace {
+
+class TRLT011F1Screen : public ScreenTest {
+protected:
+    QStringList tables() const override { return ScreenTest::tables() << "QVSITEMT"; }
+    // A visit of the year with RSLTYP "N", not requested, and its entered items.
+    void entryVisit(const QString& patnum, const QString& kind = "01")
+    {
+        examinee(patnum, "홍길동" + patnum);
+        visit(patnum, "B", "W1", kind);
+        exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'N', RSLTYP = 'N', EXAMYY = '2025', PKGCOD = 'P" + kind +
+                               "' WHERE PATNUM = '" + patnum + "'");
+    }
+    void entered(const QString& patnum, const QString& code, const QString& result, const QString& type = "D",
+                 const QString& low = {}, const QString& high = {})
+    {
+        if (value("SELECT COUNT(*) FROM QVSITEMT WHERE EXMCOD = '" + code + "'") == "0")
+            put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", code}, {"EXMNMK", code}, {"RSLTYP", type},
+                             {"CHATYP", "Y"}, {"PRNGRP", "G1"}, {"MALELP", low}, {"MALEHP", high}, {"FELELP", low}, {"FELEHP", high}});
+        item(patnum, code, result, type);
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET EXAMYY = '2025' WHERE EXMCOD = '" + code + "'");
+    }
+    static StringGrid* grid(QWidget* w, const char* name) { return w->findChild<StringGrid*>(name); }
+    static QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+    static int rowOf(StringGrid* g, int col, const QString& text)
+    {
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (g->cells(col, r).trimmed() == text)
+                return r;
+        return -1;
+    }
+    static void key(QWidget* w, const QString& text, Qt::Key k = Qt::Key_Return)
+    {
+        auto* ed = w->findChild<QLineEdit*>("ed_result");
+        ed->setText(text);
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(ed, &press);
+    }
+};
+
+TEST_P(TRLT011F1Screen, ListMarksLoadsFlagsKeysSavesAndRequests)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
+    entryVisit("P1");
+    entered("P1", "HC001", "1");
+    entered("P1", "HC002", "");
+    entered("P1", "U001", "Positive", "W", "음성");
+    entered("P1", "CIRABD", "90");
+    entered("P1", "HB001", "120");
+    entered("P1", "HB002", "80");
+    entryVisit("P2");
+    entered("P2", "HC001", "");
+    entered("P2", "HC004", "");
+
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    StringGrid* list = grid(w.get(), "AdvStringGrid1");
+    const int r1 = rowOf(list, 2, "P1"), r2 = rowOf(list, 2, "P2");
+    ASSERT_GT(r1, 0);
+    ASSERT_GT(r2, 0);
+    EXPECT_EQ(list->cells(18, r1), "");
+    EXPECT_EQ(list->cells(18, r2), QStringLiteral("◀"));
+
+    list->setCurrentCell(r2, 0);
+    EXPECT_FALSE(button(w.get(), "bbt_jugtpy")->isEnabled());
+    EXPECT_FALSE(button(w.get(), "bbt_jugall")->isEnabled());
+    list->setCurrentCell(r1, 0);
+    EXPECT_TRUE(button(w.get(), "bbt_jugtpy")->isEnabled());
+
+    StringGrid* g2 = grid(w.get(), "AdvStringGrid2");
+    const int word = rowOf(g2, 12, "U001");
+    ASSERT_GE(word, 0);
+    EXPECT_EQ(g2->cells(3, word) + g2->cells(4, word) + g2->cells(9, word), QStringLiteral("-+◀"));
+
+    // Waist 22 is inches: 56 cm, below the limit.
+    const int waist = rowOf(g2, 12, "CIRABD");
+    g2->setCurrentCell(waist, 4);
+    key(w.get(), "22");
+    EXPECT_EQ(g2->cells(4, waist), "56");
+    ASSERT_FALSE(messages_.isEmpty());
+    EXPECT_EQ(messages_.last(), QStringLiteral("허리둘레 값을 확인하세요. (58cm(23Inch)이상)"));
+
+    // The arrow key commits through the same checks.
+    const int dia = rowOf(g2, 12, "HB002");
+    g2->setCurrentCell(waist, 4);
+    key(w.get(), "80", Qt::Key_Down);
+    g2->setCurrentCell(dia, 4);
+    key(w.get(), "130", Qt::Key_Up);
+    EXPECT_EQ(messages_.last(), QStringLiteral("최저혈압(이완기)이 최고혈압(수축기) 보다 클수 없습니다.\r\n\r\n다시 확인해 주세요!!!"));
+    g2->setCurrentCell(dia, 4);
+    key(w.get(), "");  // a cleared result
+    ASSERT_TRUE(button(w.get(), "bbt_update")->isEnabled());
+    button(w.get(), "bbt_update")->click();
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'CIRABD'"), "80");
+    EXPECT_EQ(value("SELECT COALESCE(RESLT1, '') FROM IMEXAMMT WHERE EXMCOD = 'HB002'"), "");
+    EXPECT_EQ(list->cells(18, r1), QStringLiteral("◀"));
+}
+
+TEST_P(TRLT011F1Screen, ImmediateKindRequestJudgesAndItsCancelReopens)
+{
+    if (!ready())
+        GTEST_SKIP();
+    entryVisit("P9", "95");
+    entered("P9", "HA001", "170");
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    w->findChild<QComboBox*>("cbx_knd")->setCurrentIndex(0);
+    qvs::setQuestionSink([](const QString&) { return true; });
+    // Kind "95" is listed only when chosen.
+    EXPECT_EQ(rowOf(grid(w.get(), "AdvStringGrid1"), 2, "P9"), -1);
+    code("KND", "95", "특수");
+    w.reset(open("RLT011F1"));
+    auto* knd = w->findChild<QComboBox*>("cbx_knd");
+    knd->setCurrentIndex(knd->findData("95"));
+    button(w.get(), "bbt_Select")->click();
+    StringGrid* list = grid(w.get(), "AdvStringGrid1");
+    ASSERT_EQ(rowOf(list, 2, "P9"), 1);
+    button(w.get(), "bbt_jugtpy")->click();
+    EXPECT_EQ(value("SELECT STATUS || JUGTYP || JUGDAT FROM IMRESVMT"), "DY" + today());
+    EXPECT_TRUE(button(w.get(), "bbt_jugtpn")->isEnabled());
+    button(w.get(), "bbt_jugtpn")->click();
+    EXPECT_EQ(value("SELECT STATUS || JUGTYP || COALESCE(JUGDAT, '') FROM IMRESVMT"), "BN");
+    qvs::setQuestionSink({});
+}
+
+QVS_BOTH_ENGINES(TRLT011F1Screen);
+
+}  // namespace
