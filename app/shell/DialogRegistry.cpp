@@ -22,6 +22,11 @@ void DialogRegistry::remove(const QString& formName) { dialogFactories().remove(
 
 bool DialogRegistry::contains(const QString& formName) { return dialogFactories().contains(formName.toUpper()); }
 
+DialogFactory DialogRegistry::factory(const QString& formName)
+{
+    return dialogFactories().value(formName.toUpper());
+}
+
 QDialog* DialogRegistry::create(const QString& formName, QWidget* parent)
 {
     const DialogFactory f = dialogFactories().value(formName.toUpper());

@@ -24,6 +24,9 @@ public:
     static void add(const QString& formName, DialogFactory factory);
     static void remove(const QString& formName);
     static bool contains(const QString& formName);
+    // The factory registered under the form name (empty when none), so a test that
+    // puts a stand-in in its place can put the real one back.
+    static DialogFactory factory(const QString& formName);
     // A new dialog of the form, owned by parent; nullptr when the form has none.
     static QDialog* create(const QString& formName, QWidget* parent);
 };

@@ -18,6 +18,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <map>
 
 namespace {
 
@@ -161,8 +162,11 @@ TEST(TJUG011F1Rules, RunDialogIsFilledByNameAndNothingRunsWithoutIt)
     EXPECT_EQ(dlg.property("p_seq").toString(), "2");
     EXPECT_EQ(dlg.property("p_run").toString(), "3");
 
+    const qvs::DialogFactory real = qvs::DialogRegistry::factory("JUG013F1");
     qvs::DialogRegistry::remove("JUG013F1");
     EXPECT_FALSE(jug011::RunJudgementUnseen(nullptr, {.p_run = "1"}));
+    if (real)
+        qvs::DialogRegistry::add("JUG013F1", real);
 }
 
 // ---- The screen ----
@@ -181,6 +185,11 @@ protected:
         if (!ready())
             return;
         qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        // The screen's tests stand in for the dialogs it opens; the real ones come back after.
+        for (const char* form : {"JUG013F1", "JUG014F1"}) {
+            realDialogs[form] = qvs::DialogRegistry::factory(form);
+            qvs::DialogRegistry::remove(form);
+        }
         put("IMPATBAT", {{"PATNUM", "P1"}, {"PATNME", "홍길동"}, {"RESNO", "8001011234567"}, {"CUSTCD", "C1"}});
         put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "김영희"}, {"RESNO", "8502022234567"}, {"CUSTCD", "C1"}});
         put("IMPATBAT", {{"PATNUM", "P3"}, {"PATNME", "이생애"}, {"RESNO", "8403031234567"}, {"CUSTCD", "C1"}});
@@ -227,8 +236,11 @@ protected:
     void TearDown() override
     {
         qvs::setMessageSink({});
-        qvs::DialogRegistry::remove("JUG013F1");
-        qvs::DialogRegistry::remove("JUG014F1");
+        for (const auto& [form, factory] : realDialogs) {
+            qvs::DialogRegistry::remove(form);
+            if (factory)
+                qvs::DialogRegistry::add(form, factory);
+        }
         FakeDialog::seen.clear();
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -332,6 +344,7 @@ protected:
     QWidget* w = nullptr;
     StringGrid* list = nullptr;
     QStringList messages;
+    std::map<QString, qvs::DialogFactory> realDialogs;
 };
 
 TEST_P(TJUG011F1Screen, ListsRequestedVisitsWithMarksAndCounts)
