@@ -546,7 +546,7 @@ TEST_P(ResultReport, PdfOfAVisitHasItsPagesWithTheTextsWhereTheModelPutThem)
     EXPECT_GE(checked, 9);  // examinee, three items with results, two groups, institution
 }
 
-TEST_P(ResultReport, PrintedAppraisalStoresItsRowsAndDrawsThemOnTheGeneralLayout)
+TEST_P(ResultReport, PrintedAppraisalStoresItsRowsAndDrawsThemOnEachLayout)
 {
     // A man of 45 who smokes, pressure 150/95 and glucose 120, against a small
     // band table: stroke sum 1.0 (smoking 2.0), heart 1.5 (smoking 1.8, pressure
@@ -588,72 +588,111 @@ TEST_P(ResultReport, PrintedAppraisalStoresItsRowsAndDrawsThemOnTheGeneralLayout
     cells[ColVisitPackage] = "P9902";
     cells[ColExamYear] = "2024";
 
-    auto printOnce = [&] {
-        PrintOptions o;
-        o.printKind = 0;
-        o.noticeDate = QDate(2024, 2, 15);
-        ResultReportPrint print(o);
-        report::Document printedDoc;
-        print.setSender([&](const report::Document& doc, const VisitValues&) {
-            printedDoc = doc;
-            report::OutputResult r;
-            r.outcome = report::Outcome::Printed;
-            r.pages = doc.pageCount();
-            return r;
-        });
-        print.begin();
-        const RunResult run = print.print({cells});
-        EXPECT_TRUE(run.error.isEmpty()) << run.error.toStdString();
-        EXPECT_EQ(run.stamped, 1);
-        return printedDoc;
-    };
     auto stored = [] {
         return column("QVSOCSD",
                       "SELECT HRATYP || ':' || COALESCE(VALU01, '') || ',' || COALESCE(VALU02, '') || ',' || "
                       "COALESCE(VALU03, '') || ',' || COALESCE(VALU05, '') || ',' || COALESCE(VALU10, '') "
                       "FROM IMRHRAMT WHERE PATNUM = 'P1' ORDER BY HRATYP");
     };
-    // Stroke 1.0 / 8.19 = 0.12, heart 1.5 / 8.34 = 0.18, no dementia factor; no
-    // cancer risks without the life-transition kind. Shares halved: pressure
-    // 0.4 / 1.5 / 2 = 0.13, glucose 0.3 / 1.5 / 2 = 0.1, smoking (1.0 / 1.0 +
-    // 0.8 / 1.5) / 2 = 0.77; a man's cancer share of smoking 1.0 / 4 = 0.25.
-    const QStringList expected = {"1:0.12,0.18,0,0,", "2:0,0.13,0.1,0.77,", "3:,,0,0.25,0"};
-    report::Document doc = printOnce();
-    EXPECT_EQ(stored(), expected);
-    EXPECT_EQ(prnReports(doc), QStringList({"QuickRep1", "QuickRep12"}));
-
-    const report::Page* notice = nullptr;
-    const report::Page* appraisal = nullptr;
-    for (const report::Page& p : doc.pages) {
-        if (p.report == u"QuickRep1" && !notice)
-            notice = &p;
-        if (p.report == u"QuickRep12" && !appraisal)
-            appraisal = &p;
-    }
-    ASSERT_NE(notice, nullptr);
-    ASSERT_NE(appraisal, nullptr);
-    EXPECT_EQ(prnTexts(*notice, "ql_title1"), QStringList{"일반건강진단"});
-    EXPECT_EQ(prnTexts(*notice, "ql_titlf1"), QStringList{"결과통보서(1차 검진)"});
-    auto width = [&](const char* name) {
-        const report::Item* it = appraisal->first(name);
-        return it ? qRound(it->rect.width()) : -1;
+    struct AppraisalLayout {
+        const char* name;
+        const char* package;
+        const char* age;
+        int printKind;
+        QStringList pages;
+        const char* page;    // the appraisal page
+        const char* bars;    // the disease bars: prefix of 1 to 3 (and 4, 5 the top cancers)
+        const char* lists;   // the factor lists
+        const char* titles;  // headline, advice, action
+        const char* stored1;
     };
-    EXPECT_EQ(width("ql_hra1201"), 42);  // 0.12 x 350
-    EXPECT_EQ(width("ql_hra1202"), 63);  // 0.18 x 350
-    EXPECT_LE(width("ql_hra1203"), 0);
-    EXPECT_EQ(prnTexts(*appraisal, "ql_titl31"),
-              QStringList{"홍길동 님의 건강위험을 높이는 요인 중 중요한 위험요인은 현재흡연입니다."});
-    EXPECT_EQ(prnTexts(*appraisal, "ql_titl33"), QStringList{"위험요인(현재흡연)을 줄이기 위한 실천노력이 필요합니다."});
-    EXPECT_TRUE(prnTexts(*appraisal, "qm_remak12")
-                    .value(0)
-                    .startsWith("1. 현재흡연 : 금연을 하면 뇌졸중, 심근경색, 치매, 암의 위험을 줄일 수 있습니다."))
-        << prnTexts(*appraisal, "qm_remak12").value(0).toStdString();
-    EXPECT_EQ(prnTexts(*appraisal, "ql_dantx1"), QStringList{"현재흡연, 혈압"});
+    // Lung 2.0 / 6.69 = 0.3 with the life-transition kind, 0 without.
+    const std::vector<AppraisalLayout> layouts = {
+        {"general", "P9902", "45", 0, {"QuickRep1", "QuickRep12"}, "QuickRep12", "ql_hra120", "ql_dantx",
+         "ql_titl3", "1:0.12,0.18,0,0,"},
+        {"young", "P0799", "40", 0, {"QuickRep3", "QuickRep12"}, "QuickRep12", "ql_hra1270", "ql_dantx7",
+         "ql_titl73", "1:0.12,0.18,0,0.3,"},
+        {"senior", "P0799", "66", 1, {"QuickRep2", "QuickRep14"}, "QuickRep14", "ql_hra1470", "ql_dantx8",
+         "ql_titl83", "1:0.12,0.18,0,0.3,"},
+    };
+    for (const AppraisalLayout& l : layouts) {
+        exec("QVSOCSD", "DELETE FROM IMRHRAMT");
+        cells[ColVisitPackage] = l.package;
+        cells[ColAge] = l.age;
+        auto printOnce = [&] {
+            PrintOptions o;
+            o.printKind = l.printKind;
+            o.noticeDate = QDate(2024, 2, 15);
+            ResultReportPrint print(o);
+            report::Document printedDoc;
+            print.setSender([&](const report::Document& doc, const VisitValues&) {
+                printedDoc = doc;
+                report::OutputResult r;
+                r.outcome = report::Outcome::Printed;
+                r.pages = doc.pageCount();
+                return r;
+            });
+            print.begin();
+            const RunResult run = print.print({cells});
+            EXPECT_TRUE(run.error.isEmpty()) << l.name << " " << run.error.toStdString();
+            EXPECT_EQ(run.stamped, 1) << l.name;
+            return printedDoc;
+        };
+        // Stroke 1.0 / 8.19 = 0.12, heart 1.5 / 8.34 = 0.18, no dementia factor.
+        // Shares halved: pressure 0.4 / 1.5 / 2 = 0.13, glucose 0.3 / 1.5 / 2 = 0.1,
+        // smoking (1.0 / 1.0 + 0.8 / 1.5) / 2 = 0.77; a man's cancer share of
+        // smoking 1.0 / 4 = 0.25.
+        const QStringList expected = {l.stored1, "2:0,0.13,0.1,0.77,", "3:,,0,0.25,0"};
+        const report::Document doc = printOnce();
+        EXPECT_EQ(stored(), expected) << l.name;
+        EXPECT_EQ(prnReports(doc), l.pages) << l.name;
 
-    // A reprint writes the same three rows again.
-    exec("QVSOCSD", "UPDATE IMRHRAMT SET VALU01 = '9' WHERE PATNUM = 'P1'");
-    printOnce();
-    EXPECT_EQ(stored(), expected);
+        const report::Page* first = nullptr;
+        const report::Page* appraisal = nullptr;
+        for (const report::Page& p : doc.pages) {
+            if (p.report == l.pages[0] && !first)
+                first = &p;
+            if (p.report == QLatin1String(l.page) && !appraisal)
+                appraisal = &p;
+        }
+        ASSERT_NE(first, nullptr) << l.name;
+        ASSERT_NE(appraisal, nullptr) << l.name;
+        auto width = [&](const QString& name) {
+            const report::Item* it = appraisal->first(name);
+            return it ? qRound(it->rect.width()) : -1;
+        };
+        const QString bars = QString::fromLatin1(l.bars), lists = QString::fromLatin1(l.lists),
+                      titles = QString::fromLatin1(l.titles);
+        EXPECT_EQ(width(bars + "1"), 42) << l.name;  // 0.12 x 350
+        EXPECT_EQ(width(bars + "2"), 63) << l.name;  // 0.18 x 350
+        EXPECT_LE(width(bars + "3"), 0) << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, titles + "1"),
+                  QStringList{"홍길동 님의 건강위험을 높이는 요인 중 중요한 위험요인은 현재흡연입니다."})
+            << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, titles + "3"),
+                  QStringList{"위험요인(현재흡연)을 줄이기 위한 실천노력이 필요합니다."})
+            << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, lists + "1"), QStringList{"현재흡연, 혈압"}) << l.name;
+        if (l.pages[0] == u"QuickRep1") {
+            EXPECT_EQ(prnTexts(*first, "ql_title1"), QStringList{"일반건강진단"});
+            EXPECT_EQ(prnTexts(*first, "ql_titlf1"), QStringList{"결과통보서(1차 검진)"});
+            EXPECT_TRUE(prnTexts(*appraisal, "qm_remak12")
+                            .value(0)
+                            .startsWith("1. 현재흡연 : 금연을 하면 뇌졸중, 심근경색, 치매, 암의 위험을 줄일 수 있습니다."))
+                << prnTexts(*appraisal, "qm_remak12").value(0).toStdString();
+        } else {
+            // The top cancer: lung, 0.3 x 350, with its factor list.
+            const QString page = QString::fromLatin1(l.page).mid(8);
+            EXPECT_EQ(prnTexts(*appraisal, "ql_tit" + page + "71"), QStringList{"폐암"}) << l.name;
+            EXPECT_EQ(width(bars + "4"), 105) << l.name;
+            EXPECT_EQ(prnTexts(*appraisal, lists + "4"), QStringList{"현재흡연"}) << l.name;
+        }
+
+        // A reprint writes the same three rows again.
+        exec("QVSOCSD", "UPDATE IMRHRAMT SET VALU01 = '9' WHERE PATNUM = 'P1'");
+        printOnce();
+        EXPECT_EQ(stored(), expected) << l.name;
+    }
 }
 
 QVS_BOTH_ENGINES(ResultReport);
