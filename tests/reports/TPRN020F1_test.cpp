@@ -695,4 +695,76 @@ TEST_P(ResultReport, PrintedAppraisalStoresItsRowsAndDrawsThemOnEachLayout)
     }
 }
 
+TEST_P(ResultReport, FirstRoundNoticesByKindAndPrintKind)
+{
+    // Taking no medicine, a diagnosis answered: the flags of the result column.
+    put("IMPOL00T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUE011", "1222222"}, {"QUE012", "2222222"}});
+    QStringList cells(GridColumns);
+    cells[ColExamDate] = "2024-01-05";
+    cells[ColPatnum] = "P1";
+    cells[ColName] = "홍길동";
+    cells[ColSex] = "M";
+    cells[ColAge] = "45";
+    cells[ColExmdat] = "20240105";
+    cells[ColExmsbk] = "1";
+    cells[ColExmtyp] = "A";
+    cells[ColExmknd] = "02";
+    cells[ColExmseq] = "1";
+    cells[ColOrddat] = "20240105";
+    cells[ColJudgeDate] = "20240130";
+    cells[ColDoctor] = "D1";
+    cells[ColExamYear] = "2024";
+    auto pageOf = [&](const char* package, int printKind, const char* report, report::Document& keep) {
+        PrintOptions o;
+        o.printKind = printKind;
+        o.noticeDate = QDate(2024, 2, 15);
+        ResultReportPrint print(o);
+        print.begin();
+        cells[ColVisitPackage] = package;
+        VisitPages pages = print.fill(print.readVisit(cells, 1));
+        keep = report::layout(pages.form->report(report));
+        return keep.pages.value(0);
+    };
+
+    const QString second = "※ 1차 건강검진 결과 고혈압 또는 당뇨병 질환의심 판정을 받은 분은 통보일로부터 가급적 30일 "
+                           "이내에 2차 검진";
+    struct Kind {
+        const char* package;
+        QString title, memo1, memo2;
+    };
+    const std::vector<Kind> kinds = {
+        {"P9902", "일반", second, "(다음 년도 1월말까지)을 받으시기 바랍니다."},
+        {"P0399", "성인병", second, "(다음 년도 1월말까지)을 받으시기 바랍니다."},
+        {"P0699", "채용", "", ""},
+        {"P0799", "생애전환기",
+         "※ 1차 검진을 받은 분 모두 통보일로부터 가급적 30일 이내에 2차 검진 및 건강위험평가 결과 등을 상담 받으시기",
+         "바랍니다."},
+    };
+    for (const Kind& k : kinds) {
+        report::Document doc;
+        const report::Page page = pageOf(k.package, 2, "QuickRep9", doc);
+        EXPECT_EQ(prnTexts(page, "ql_title9"), QStringList{k.title}) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_memt01").value(0), k.memo1) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_memt02").value(0), k.memo2) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_exmtp1"), QStringList{"■"}) << k.package;  // 내원
+        EXPECT_EQ(prnTexts(page, "ql_exmtp2"), QStringList{"□"}) << k.package;
+    }
+
+    // Print kind 0: the general notice with its kind word, flags, place and, without
+    // judgement lines, the normal grade.
+    for (const auto& [package, word] : {std::pair{"P9902", "일반건강진단"}, std::pair{"P0699", "채용건강진단"}}) {
+        report::Document doc;
+        const report::Page page = pageOf(package, 0, "QuickRep1", doc);
+        EXPECT_EQ(prnTexts(page, "ql_title1"), QStringList{word}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt1"), QStringList{"유"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt2"), QStringList{"무"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt3"), QStringList{"양호"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_exmt01"), QStringList{"■"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_exmt02"), QStringList{"□"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_jugt1a"), QStringList{"■"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_jugt1r"), QStringList{"□"}) << package;
+    }
+}
+
 QVS_BOTH_ENGINES(ResultReport);
