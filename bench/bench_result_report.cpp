@@ -1,6 +1,9 @@
 // Times the workplace result report on a workplace's 2,000 judged visits with
-// ten item results each: the list as the screen fills it (target under 1 s) and
-// the print of every visit written as PDF (target under 10 minutes).
+// ten item results, a questionnaire and the appraisal's band table (every fourth
+// visit with a second round, every eighth with a follow-up line): the list as the
+// screen fills it (target under 1 s), the print of every visit written as PDF
+// with its appraisal rows stored (target under 10 minutes), and the sealed and
+// kept sheet screens and both registers listing the year (each under 1 s).
 //
 //   build/qvs_bench_result_report [file]
 #include <QApplication>
@@ -17,11 +20,14 @@
 #include "platform/report/Pdf.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/TPRN020F1.h"
+#include "reports/TPRN060F1.h"
+#include "reports/TPRN150F1.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -60,12 +66,62 @@ void fill(db::Session& s)
             "PKGNME, JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT) VALUES (:P, :D, '1', 'A', '02', '1', :D, 'D', 'C1', "
             "'P9902', :K, :D, 'D1', '2024', 'Y', 0)",
             {{"P", pat}, {"D", day}, {"K", QStringLiteral("일반")}});
+        put("INSERT INTO IMPOL00T (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, QUE012, QUE041, QUE051, "
+            "QUE061) VALUES (:P, :D, '1', 'A', '02', '1', :D, '2222222', :S, '1', '2')",
+            {{"P", pat}, {"D", day}, {"S", QString::number(1 + v % 4)}});
+        if (v % 4 == 0)
+            put("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, "
+                "PKGCOD, PKGNME, JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT) VALUES (:P, :D, '1', 'A', '02', '2', :E, "
+                "'D', 'C1', 'P9902', :K, :E, 'D1', '2024', 'Y', 0)",
+                {{"P", pat}, {"D", day}, {"E", QDate::fromString(day, QStringLiteral("yyyyMMdd")).addDays(14)
+                                                   .toString(QStringLiteral("yyyyMMdd"))},
+                 {"K", QStringLiteral("일반")}});
+        if (v % 8 == 0)
+            put("INSERT INTO IMJUDGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, JUGTYP, JUGNME, "
+                "PKGTYP, EXAMYY) VALUES (:P, :D, '1', 'A', '02', '1', :D, 'J1', 'R1', :N, '02', '2024')",
+                {{"P", pat}, {"D", day}, {"N", QStringLiteral("고혈압 의심")}});
         for (int i = 0; i < kItems; ++i)
             put("INSERT INTO IMEXAMMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM, EXMCOD, RSLTYP, "
                 "RESLT1, USETYP, EXAMYY) VALUES (:P, :D, '1', 'A', '02', '1', :D, :O, :C, 'D', '5', 'Y', '2024')",
                 {{"P", pat}, {"D", day}, {"C", QStringLiteral("E%1").arg(i)}}, double(i + 1));
     }
+    // A small band table of the appraisal: smoking, pressure, glucose.
+    const char* bands[][9] = {
+        {"HRA", "H05", "1", "1", "1.0", "", "", "", ""}, {"HRA", "H05", "2", "2", "1.5", "", "", "", ""},
+        {"HRA", "H05", "3", "3", "2.0", "", "", "", ""}, {"HRB", "H05", "1", "3", "1.8", "", "", "", ""},
+        {"HRA", "H02", "1", "1", "1.2", "130", "139", "85", "89"},
+        {"HRB", "H03", "1", "", "1.3", "100", "125", "", ""}};
+    for (const auto& b : bands)
+        put("INSERT INTO IMOHRAMT (GRPCOD, HRACOD, HRASEQ, HRATYP, VALUE1, VALUE2, VALUE3, VALUE4, VALUE5) "
+            "VALUES (:G, :C, :S, :T, :V1, :V2, :V3, :V4, :V5)",
+            {{"G", b[0]}, {"C", b[1]}, {"S", b[2]}, {"T", b[3]}, {"V1", b[4]}, {"V2", b[5]}, {"V3", b[6]},
+             {"V4", b[7]}, {"V5", b[8]}});
     s.commit();
+}
+
+// Runs the screen's query and gives its time in milliseconds and its data rows.
+template <class Screen>
+std::pair<double, int> timedQuery(Screen& screen, const char* gridName)
+{
+    QElapsedTimer t;
+    t.start();
+    QMetaObject::invokeMethod(&screen, "bbt_SelectClick");
+    const double ms = double(t.elapsed());
+    StringGrid* grid = screen.template findChild<StringGrid*>(QString::fromLatin1(gridName));
+    int rows = 0;
+    for (int r = 1; grid && r < grid->rowCount(); ++r)
+        rows += !grid->cells(0, r).isEmpty();
+    return {ms, rows};
+}
+
+template <class Screen>
+void chooseYear(Screen& screen)
+{
+    screen.show();
+    screen.template findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 12, 31));
+    screen.template findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    screen.template findChild<QLineEdit*>("ed_cst")->setText(QStringLiteral("C1"));
+    screen.template findChild<QLabel*>("pn_cst")->setText(QStringLiteral("한국상사"));
 }
 
 }  // namespace
@@ -85,7 +141,7 @@ int main(int argc, char** argv)
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     db::Schema::create(s, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
                            "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT",
-                           "IMJUDG7T"});
+                           "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T"});
     fill(s);
 
     TPRN020F1 screen;
@@ -129,7 +185,27 @@ int main(int argc, char** argv)
     print.begin();
     const resultreport::RunResult result = print.print(rows);
     const double printS = double(t.elapsed()) / 1000;
-    std::printf("print of %d visits to PDF (%d pages, %d stamped): %.1f s (target under 600 s)%s\n", result.marked,
-                pages, result.stamped, printS, result.error.isEmpty() ? "" : " FAILED");
-    return listMs < 1000 && printS < 600 && result.error.isEmpty() ? 0 : 1;
+    db::ResultSet stored;
+    s.query(QStringLiteral("SELECT COUNT(*) FROM IMRHRAMT"), {}, stored);
+    std::printf("print of %d visits to PDF (%d pages, %d stamped, %s appraisal rows): %.1f s (target under 600 s)%s\n",
+                result.marked, pages, result.stamped, qPrintable(stored.at(0, 0)), printS,
+                result.error.isEmpty() ? "" : " FAILED");
+
+    bool listsFast = true;
+    auto report = [&](const char* what, std::pair<double, int> r) {
+        std::printf("%s: %d rows, %.0f ms (target under 1000 ms)\n", what, r.second, r.first);
+        listsFast = listsFast && r.first < 1000;
+    };
+    TPRN060F1 sealed;
+    chooseYear(sealed);
+    report("sealed sheets", timedQuery(sealed, "AdvStringGrid1"));
+    TPRN080F1 kept;
+    chooseYear(kept);
+    report("kept sheets", timedQuery(kept, "AdvStringGrid1"));
+    TPRN150F1 registers;
+    chooseYear(registers);
+    report("dispatch register", timedQuery(registers, "AdvStringGrid1"));
+    registers.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    report("second-examination register", timedQuery(registers, "AdvStringGrid2"));
+    return listMs < 1000 && printS < 600 && result.error.isEmpty() && listsFast ? 0 : 1;
 }

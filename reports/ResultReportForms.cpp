@@ -423,16 +423,21 @@ std::unique_ptr<Form> MakeResultReportForm(Layout layout)
 {
     const bool older = layout == Layout::Older;
     auto f = std::make_unique<Form>(older ? QStringLiteral("TPRN021F2") : QStringLiteral("TPRN020F2"));
-    prnPlainPage(*f, QStringLiteral("QuickRep1"), QStringLiteral("QRBand2"), QStringLiteral("QRImage5"),
-                 QStringLiteral("ql_title1"), QStringLiteral("결과통보서(1차 검진)"), 1000);
+    // The kind word (ql_title1) right of the logo, the fixed title text beside it.
+    Band& q1 = prnReport(*f, QStringLiteral("QuickRep1")).addTitle(QStringLiteral("QRBand2"), 1000);
+    q1.addImage(QStringLiteral("QRImage5"), {0, 0, 107, 50}).setStretch();
+    q1.addLabel(QStringLiteral("ql_title1"), {110, 12, kWidth / 2 - 113, 24}, QString(), kTitle).setAlign(Align::Right);
+    q1.addLabel(QStringLiteral("ql_titlf1"), {kWidth / 2 + 3, 12, kWidth / 2 - 113, 24},
+                QStringLiteral("결과통보서(1차 검진)"), kTitle);
 
     Report& r2 = prnReport(*f, QStringLiteral("QuickRep2"));
     Band& t2 = r2.addTitle(QStringLiteral("QRBand7"), 240);
     t2.addImage(QStringLiteral("QRImage2"), {0, 0, 107, 50}).setStretch();
     t2.addLabel(QStringLiteral("ql_gwiha2"), {505, 202, 40, 16}, QStringLiteral("귀하"));
     Band& b9 = r2.addChild(t2, QStringLiteral("QRStringsBand9"), 700);
-    b9.addLabel(QStringLiteral("ql_title2"), {0, 0, kWidth, 24}, QStringLiteral("결과통보서(1차 검진)"), kTitle)
-        .setAlign(Align::Center);
+    b9.addLabel(QStringLiteral("ql_title2"), {0, 0, kWidth / 2 - 3, 24}, QString(), kTitle).setAlign(Align::Right);
+    b9.addLabel(QStringLiteral("ql_titlf2"), {kWidth / 2 + 3, 0, kWidth / 2 - 3, 24},
+                QStringLiteral("결과통보서(1차 검진)"), kTitle);
     b9.addLabel(QStringLiteral("ql_memt201"), {0, 40, kWidth, 16});
     b9.addLabel(QStringLiteral("ql_memt202"), {0, 58, kWidth, 16});
     Band& b10 = r2.addChild(b9, QStringLiteral("QRStringsBand10"), 700);

@@ -12,7 +12,6 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
 #include "reports/ResultReportPrint.h"
 
 #include <QButtonGroup>
@@ -262,12 +261,17 @@ void TPRN020F1::bbt_SelectClick()
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
-    FillRows(r, n);
+    FillRows(r, n,
+             resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
+                                             ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                             ui->cbx_sbk->currentData().toString(),
+                                             ui->cbx_typ->currentData().toString(),
+                                             ui->cbx_knd->currentData().toString(), cst, pat));
     QGuiApplication::restoreOverrideCursor();
     AdvStringGrid1Click();
 }
 
-void TPRN020F1::FillRows(RIMRESVMT& r, int n)
+void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
 {
     const QHash<QString, QString> dot = prn020CodeNames(QStringLiteral("DOT")), sbk = prn020CodeNames("SBK"),
                                   typ = prn020CodeNames("TYP"), knd = prn020CodeNames("KND"),
@@ -276,14 +280,9 @@ void TPRN020F1::FillRows(RIMRESVMT& r, int n)
         const int row = i + 1;
         QString firstRound, source = r.PKGCOD[i];
         if (r.EXMSEQ[i] == u"2") {
-            RIMRESVOT first;
-            if (first.ListExamDates(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], QStringLiteral("1"),
-                                    r.ORDDAT[i]) > 0) {
-                firstRound = first.ORDDAT[0];
-                source = first.PKGCOD[0];
-            } else {
-                source.clear();
-            }
+            const resultreport::FirstRound* first = firstRounds.of(r, i);
+            firstRound = first ? first->date : QString();
+            source = first ? first->package : QString();
         }
         QStringList cells(GridColumns);
         cells[ColNumber] = QString::number(row);

@@ -3,6 +3,7 @@
 // workplace or examinee, marked with the mouse and printed as result reports
 // (ResultReportPrint); TPRN021F1 is the same screen over the older layout.
 #include "platform/report/RowSource.h"
+#include "reports/FirstRounds.h"
 #include "reports/ResultReportRules.h"
 
 #include <QWidget>
@@ -48,7 +49,7 @@ protected:
 private:
     void LoadCombos();
     void ClearGrid();
-    void FillRows(RIMRESVMT& r, int n);
+    void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
     int MarkedCount() const;
 
     std::unique_ptr<Ui::TPRN020F1> ui;

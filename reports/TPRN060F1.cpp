@@ -11,7 +11,6 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "records/visit/RIMRESVOT.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetPrint.h"
 
@@ -249,12 +248,17 @@ void TPRN060F1::bbt_SelectClick()
     }
     grid_->setRowCount(n + 1);
     grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
-    FillRows(r, n);
+    FillRows(r, n,
+             resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
+                                             to.toString(QStringLiteral("yyyyMMdd")),
+                                             ui->cbx_sbk->currentData().toString(),
+                                             ui->cbx_typ->currentData().toString(),
+                                             ui->cbx_knd->currentData().toString(), cst, pat));
     QGuiApplication::restoreOverrideCursor();
     AdvStringGrid1Click();
 }
 
-void TPRN060F1::FillRows(RIMRESVMT& r, int n)
+void TPRN060F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
 {
     // Code names once per query.
     const QHash<QString, QString> stu = prn060CodeNames(QStringLiteral("STU")), sbk = prn060CodeNames("SBK"),
@@ -264,13 +268,9 @@ void TPRN060F1::FillRows(RIMRESVMT& r, int n)
         const int row = i + 1;
         QString firstRound, sheetPackage = r.PKGCOD[i];
         if (r.EXMSEQ[i] == u"2") {
-            sheetPackage.clear();
-            RIMRESVOT first;
-            if (first.ListExamDates(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], QStringLiteral("1"),
-                                    r.ORDDAT[i]) > 0) {
-                firstRound = first.ORDDAT[0];
-                sheetPackage = first.PKGCOD[0];
-            }
+            const resultreport::FirstRound* first = firstRounds.of(r, i);
+            firstRound = first ? first->date : QString();
+            sheetPackage = first ? first->package : QString();
         }
         QStringList cells(GridColumns);
         cells[ColNumber] = QString::number(row);

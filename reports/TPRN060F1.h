@@ -2,6 +2,7 @@
 // The sealed result sheet screen TPRN060F1 and the kept one TPRN080F1: the
 // judged visits of a period, marked with the mouse and printed one sheet each
 // (SealedSheetPrint); a double click opens the judgement correction.
+#include "reports/FirstRounds.h"
 #include "reports/SealedSheetRules.h"
 
 #include <QWidget>
@@ -40,7 +41,7 @@ protected:
 private:
     void FillCodeCombos();
     void ClearGrid();
-    void FillRows(RIMRESVMT& r, int n);
+    void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
     int MarkedCount() const;
 
     std::unique_ptr<Ui::TPRN060F1> ui;

@@ -530,6 +530,15 @@ public:
     // its received or judged later rounds.
     int FirstAndLaterRoundDates(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& unused = {});
+    // The received or judged first round of each second-round visit examined in the
+    // period (any status), one statement for a whole list: the second round's key
+    // but the round, ORDDT2 its examination date, ORDDAT and PKGCOD those of its
+    // first round examined on or before it. The key parts, CUSTCD and PATNUM filter
+    // the second rounds when given; a second round without such a first round is
+    // not listed.
+    int ListFirstRoundsOfPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& CUSTCD,
+                                const QString& PATNUM);
     // ORDDAT the examinee's latest received or judged first round (RoundFlag "3":
     // third) examined before ORDDAT, ORDDT2 the latest second (fourth) round, each on
     // its own, of any checkup.

@@ -111,6 +111,30 @@ int RIMRESVMT::FirstAndLaterRoundDates(const QString& patnum, const QString& exm
     return readList(q);
 }
 
+int RIMRESVMT::ListFirstRoundsOfPeriod(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                       const QString& exmtyp, const QString& exmknd, const QString& custcd,
+                                       const QString& patnum)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.ORDDAT ORDDT2, F.ORDDAT, F.PKGCOD"
+      << "  FROM IMRESVMT A, IMRESVMT F"
+      << " WHERE A.EXMSEQ   = '2'";
+    period(q, orddat, orddt2);
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    keyParts(q, exmsbk, exmtyp, exmknd, {});
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    q << "   AND F.PATNUM   = A.PATNUM"
+      << "   AND F.EXMDAT   = A.EXMDAT"
+      << "   AND F.EXMSBK   = A.EXMSBK"
+      << "   AND F.EXMTYP   = A.EXMTYP"
+      << "   AND F.EXMKND   = A.EXMKND"
+      << "   AND F.EXMSEQ   = '1'"
+      << "   AND F.ORDDAT  <= A.ORDDAT"
+      << "   AND F.STATUS   IN ('B', 'D')";
+    q.orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND");
+    return readList(q);
+}
+
 int RIMRESVMT::PreviousRoundDates(const QString& patnum, const QString&, const QString&, const QString&, const QString&,
                                   const QString& roundFlag, const QString& orddat)
 {

@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
+#include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Printers.h"
 #include "reports/NoticeRegister.h"
@@ -14,6 +15,7 @@
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
 #include "support/DbFixture.h"
+#include "PdfPages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QDir>
 
@@ -298,6 +301,48 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_jugtxt"), QStringList{"건강건진결과 특이소견은 없습니다."});
     EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_exmtx2").value(0).count(u'|'), 13);
     EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_noxnme"), QStringList());  // kind "02": no hazard column
+    w->close();
+}
+
+TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    auto* w = open<TPRN060F1>("PRN060F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 3);
+    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    QStringList cells;
+    for (int c = 0; c < g->colCount(); ++c)
+        cells << g->cells(c, p1);
+    SheetOptions o;
+    o.workplaceCode = "C1";
+    o.noticeDate = QDate(2024, 2, 15);
+    SealedSheetPrint print(o);
+    print.begin();
+    auto form = MakeSealedSheetForm(Copy::Sealed);
+    const SealedSheetPrint::Filled filled = print.fill(*form, print.readVisit(cells, p1));
+    const report::Document doc = report::layout(form->report(filled.page));
+    ASSERT_EQ(doc.pageCount(), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    ASSERT_TRUE(report::writePdf(doc, path).ok);
+    const report::Page& page = doc.pages[0];
+    EXPECT_NEAR(page.paperMm.width(), 210, 0.5);
+    const QList<pdfpages::Word> ws = pdfpages::words(path, 1);
+    const QImage image = pdfpages::render(path, 1, dir.filePath("sheet"));
+    ASSERT_FALSE(image.isNull());
+    for (const char* name : {"ql_patnme", "ql_resno", "ql_zipcod", "ql_indoff", "qm_jugnme", "ql_jugden", "ql_curdat"}) {
+        const report::Item* it = page.first(name);
+        ASSERT_NE(it, nullptr) << name;
+        const pdfpages::Word* word = pdfpages::wordOf(ws, page, *it);
+        ASSERT_NE(word, nullptr) << name << " " << it->lines.value(0).toStdString();
+        const QRectF at = pdfpages::inPoints(page, it->rect);
+        EXPECT_NEAR(word->box.top(), at.top(), 3.0) << name;
+        EXPECT_GT(word->box.right(), at.left() - 1) << name;
+        EXPECT_LT(word->box.left(), at.right() + 1) << name;
+        EXPECT_GT(pdfpages::inkIn(image, page, it->rect), 0.001) << name;  // memos are tall for one line
+    }
     w->close();
 }
 

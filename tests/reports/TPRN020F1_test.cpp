@@ -3,11 +3,13 @@
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
+#include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Printers.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/TPRN020F1.h"
 #include "support/DbFixture.h"
+#include "PdfPages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace resultreport;
@@ -479,6 +482,289 @@ TEST_P(ResultReport, CurrentScreenExcelListHasSixteenColumns)
     EXPECT_EQ(rows.count(), 2);
     EXPECT_EQ(w->ExcelTitle(), "2024-01-01~2024-01-31     한국상사 검진현황 ");
     w->close();
+}
+
+TEST_P(ResultReport, PdfOfAVisitHasItsPagesWithTheTextsWhereTheModelPutThem)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    PrintOptions o;
+    o.printKind = 2;
+    o.noticeDate = QDate(2024, 2, 15);
+    ResultReportPrint print(o);
+    print.begin();
+    QStringList cells(GridColumns);
+    cells[ColExamDate] = "2024-01-05";
+    cells[ColPatnum] = "P1";
+    cells[ColName] = "홍길동";
+    cells[ColSex] = "M";
+    cells[ColAge] = "44";
+    cells[ColExmdat] = "20240105";
+    cells[ColExmsbk] = "1";
+    cells[ColExmtyp] = "A";
+    cells[ColExmknd] = "02";
+    cells[ColExmseq] = "1";
+    cells[ColOrddat] = "20240105";
+    cells[ColJudgeDate] = "20240130";
+    cells[ColDoctor] = "D1";
+    cells[ColVisitPackage] = "P9902";
+    cells[ColExamYear] = "2024";
+    VisitPages pages = print.fill(print.readVisit(cells, 1));
+    QList<report::Report*> chosen;
+    for (const QString& name : pages.pages)
+        chosen << &pages.form->report(name);
+    const report::Document doc = report::layout(chosen);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("visit.pdf");
+    const report::PdfResult written = report::writePdf(doc, path);
+    ASSERT_TRUE(written.ok) << written.error.toStdString();
+    EXPECT_EQ(written.pages, doc.pageCount());
+
+    // The result list: examinee, item names and results at their places, and ink there.
+    int listPage = -1;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        if (doc.pages[i].report == u"QuickRep4")
+            listPage = i;
+    ASSERT_GE(listPage, 0);
+    const report::Page& page = doc.pages[listPage];
+    const QList<pdfpages::Word> ws = pdfpages::words(path, listPage + 1);
+    const QImage image = pdfpages::render(path, listPage + 1, dir.filePath("list"));
+    ASSERT_FALSE(image.isNull());
+    int checked = 0;
+    for (const char* name : {"ql_patnm4", "ql_exmnm4", "ql_rslt41", "ql_grpnm4", "ql_Locatenm4"})
+        for (const report::Item* it : page.find(name)) {
+            if (it->lines.value(0).trimmed().isEmpty())
+                continue;
+            const pdfpages::Word* w = pdfpages::wordOf(ws, page, *it);
+            ASSERT_NE(w, nullptr) << name << " " << it->lines.value(0).toStdString();
+            const QRectF at = pdfpages::inPoints(page, it->rect);
+            EXPECT_NEAR(w->box.top(), at.top(), 3.0) << name;
+            EXPECT_GT(w->box.right(), at.left() - 1) << name;
+            EXPECT_LT(w->box.left(), at.right() + 1) << name;
+            EXPECT_GT(pdfpages::inkIn(image, page, it->rect), 0.01) << name;
+            ++checked;
+        }
+    EXPECT_GE(checked, 9);  // examinee, three items with results, two groups, institution
+}
+
+TEST_P(ResultReport, PrintedAppraisalStoresItsRowsAndDrawsThemOnEachLayout)
+{
+    // A man of 45 who smokes, pressure 150/95 and glucose 120, against a small
+    // band table: stroke sum 1.0 (smoking 2.0), heart 1.5 (smoking 1.8, pressure
+    // 1.4, glucose 1.3), lung 2.0 (smoking 3.0).
+    put("IMPOL00T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUE041", "2"}, {"QUE012", "2222222"}});
+    item("P1", "20240105", "1", "HB001", "G1", "8", "D", "150");
+    item("P1", "20240105", "1", "HB002", "G1", "9", "D", "95");
+    item("P1", "20240105", "1", "L0MC3711", "G1", "10", "D", "120");
+    const char* bands[][9] = {{"HRA", "H05", "1", "1", "1.0", "", "", "", ""},
+                              {"HRA", "H05", "2", "2", "1.5", "", "", "", ""},
+                              {"HRA", "H05", "3", "3", "2.0", "", "", "", ""},
+                              {"HRB", "H05", "1", "3", "1.8", "", "", "", ""},
+                              {"HRE", "H05", "1", "3", "3.0", "", "", "", ""},
+                              {"HRA", "H02", "1", "1", "1.2", "130", "139", "85", "89"},
+                              {"HRB", "H02", "1", "", "1.4", "140", "159", "90", "99"},
+                              {"HRB", "H03", "1", "", "1.3", "100", "125", "", ""}};
+    for (const auto& b : bands)
+        put("IMOHRAMT", {{"GRPCOD", b[0]}, {"HRACOD", b[1]}, {"HRASEQ", b[2]}, {"HRATYP", b[3]}, {"VALUE1", b[4]},
+                         {"VALUE2", b[5]}, {"VALUE3", b[6]}, {"VALUE4", b[7]}, {"VALUE5", b[8]}});
+
+    QStringList cells(GridColumns);
+    cells[ColNumber] = "1";
+    cells[ColExamDate] = "2024-01-05";
+    cells[ColPatnum] = "P1";
+    cells[ColName] = "홍길동";
+    cells[ColSex] = "M";
+    cells[ColAge] = "45";
+    cells[ColMark] = "◀";
+    cells[ColExmdat] = "20240105";
+    cells[ColExmsbk] = "1";
+    cells[ColExmtyp] = "A";
+    cells[ColExmknd] = "02";
+    cells[ColExmseq] = "1";
+    cells[ColOrddat] = "20240105";
+    cells[ColJudgeDate] = "20240130";
+    cells[ColDoctor] = "D1";
+    cells[ColCustcd] = "C1";
+    cells[ColVisitPackage] = "P9902";
+    cells[ColExamYear] = "2024";
+
+    auto stored = [] {
+        return column("QVSOCSD",
+                      "SELECT HRATYP || ':' || COALESCE(VALU01, '') || ',' || COALESCE(VALU02, '') || ',' || "
+                      "COALESCE(VALU03, '') || ',' || COALESCE(VALU05, '') || ',' || COALESCE(VALU10, '') "
+                      "FROM IMRHRAMT WHERE PATNUM = 'P1' ORDER BY HRATYP");
+    };
+    struct AppraisalLayout {
+        const char* name;
+        const char* package;
+        const char* age;
+        int printKind;
+        QStringList pages;
+        const char* page;    // the appraisal page
+        const char* bars;    // the disease bars: prefix of 1 to 3 (and 4, 5 the top cancers)
+        const char* lists;   // the factor lists
+        const char* titles;  // headline, advice, action
+        const char* stored1;
+    };
+    // Lung 2.0 / 6.69 = 0.3 with the life-transition kind, 0 without.
+    const std::vector<AppraisalLayout> layouts = {
+        {"general", "P9902", "45", 0, {"QuickRep1", "QuickRep12"}, "QuickRep12", "ql_hra120", "ql_dantx",
+         "ql_titl3", "1:0.12,0.18,0,0,"},
+        {"young", "P0799", "40", 0, {"QuickRep3", "QuickRep12"}, "QuickRep12", "ql_hra1270", "ql_dantx7",
+         "ql_titl73", "1:0.12,0.18,0,0.3,"},
+        {"senior", "P0799", "66", 1, {"QuickRep2", "QuickRep14"}, "QuickRep14", "ql_hra1470", "ql_dantx8",
+         "ql_titl83", "1:0.12,0.18,0,0.3,"},
+    };
+    for (const AppraisalLayout& l : layouts) {
+        exec("QVSOCSD", "DELETE FROM IMRHRAMT");
+        cells[ColVisitPackage] = l.package;
+        cells[ColAge] = l.age;
+        auto printOnce = [&] {
+            PrintOptions o;
+            o.printKind = l.printKind;
+            o.noticeDate = QDate(2024, 2, 15);
+            ResultReportPrint print(o);
+            report::Document printedDoc;
+            print.setSender([&](const report::Document& doc, const VisitValues&) {
+                printedDoc = doc;
+                report::OutputResult r;
+                r.outcome = report::Outcome::Printed;
+                r.pages = doc.pageCount();
+                return r;
+            });
+            print.begin();
+            const RunResult run = print.print({cells});
+            EXPECT_TRUE(run.error.isEmpty()) << l.name << " " << run.error.toStdString();
+            EXPECT_EQ(run.stamped, 1) << l.name;
+            return printedDoc;
+        };
+        // Stroke 1.0 / 8.19 = 0.12, heart 1.5 / 8.34 = 0.18, no dementia factor.
+        // Shares halved: pressure 0.4 / 1.5 / 2 = 0.13, glucose 0.3 / 1.5 / 2 = 0.1,
+        // smoking (1.0 / 1.0 + 0.8 / 1.5) / 2 = 0.77; a man's cancer share of
+        // smoking 1.0 / 4 = 0.25.
+        const QStringList expected = {l.stored1, "2:0,0.13,0.1,0.77,", "3:,,0,0.25,0"};
+        const report::Document doc = printOnce();
+        EXPECT_EQ(stored(), expected) << l.name;
+        EXPECT_EQ(prnReports(doc), l.pages) << l.name;
+
+        const report::Page* first = nullptr;
+        const report::Page* appraisal = nullptr;
+        for (const report::Page& p : doc.pages) {
+            if (p.report == l.pages[0] && !first)
+                first = &p;
+            if (p.report == QLatin1String(l.page) && !appraisal)
+                appraisal = &p;
+        }
+        ASSERT_NE(first, nullptr) << l.name;
+        ASSERT_NE(appraisal, nullptr) << l.name;
+        auto width = [&](const QString& name) {
+            const report::Item* it = appraisal->first(name);
+            return it ? qRound(it->rect.width()) : -1;
+        };
+        const QString bars = QString::fromLatin1(l.bars), lists = QString::fromLatin1(l.lists),
+                      titles = QString::fromLatin1(l.titles);
+        EXPECT_EQ(width(bars + "1"), 42) << l.name;  // 0.12 x 350
+        EXPECT_EQ(width(bars + "2"), 63) << l.name;  // 0.18 x 350
+        EXPECT_LE(width(bars + "3"), 0) << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, titles + "1"),
+                  QStringList{"홍길동 님의 건강위험을 높이는 요인 중 중요한 위험요인은 현재흡연입니다."})
+            << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, titles + "3"),
+                  QStringList{"위험요인(현재흡연)을 줄이기 위한 실천노력이 필요합니다."})
+            << l.name;
+        EXPECT_EQ(prnTexts(*appraisal, lists + "1"), QStringList{"현재흡연, 혈압"}) << l.name;
+        if (l.pages[0] == u"QuickRep1") {
+            EXPECT_EQ(prnTexts(*first, "ql_title1"), QStringList{"일반건강진단"});
+            EXPECT_EQ(prnTexts(*first, "ql_titlf1"), QStringList{"결과통보서(1차 검진)"});
+            EXPECT_TRUE(prnTexts(*appraisal, "qm_remak12")
+                            .value(0)
+                            .startsWith("1. 현재흡연 : 금연을 하면 뇌졸중, 심근경색, 치매, 암의 위험을 줄일 수 있습니다."))
+                << prnTexts(*appraisal, "qm_remak12").value(0).toStdString();
+        } else {
+            // The top cancer: lung, 0.3 x 350, with its factor list.
+            const QString page = QString::fromLatin1(l.page).mid(8);
+            EXPECT_EQ(prnTexts(*appraisal, "ql_tit" + page + "71"), QStringList{"폐암"}) << l.name;
+            EXPECT_EQ(width(bars + "4"), 105) << l.name;
+            EXPECT_EQ(prnTexts(*appraisal, lists + "4"), QStringList{"현재흡연"}) << l.name;
+        }
+
+        // A reprint writes the same three rows again.
+        exec("QVSOCSD", "UPDATE IMRHRAMT SET VALU01 = '9' WHERE PATNUM = 'P1'");
+        printOnce();
+        EXPECT_EQ(stored(), expected) << l.name;
+    }
+}
+
+TEST_P(ResultReport, FirstRoundNoticesByKindAndPrintKind)
+{
+    // Taking no medicine, a diagnosis answered: the flags of the result column.
+    put("IMPOL00T", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "02"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUE011", "1222222"}, {"QUE012", "2222222"}});
+    QStringList cells(GridColumns);
+    cells[ColExamDate] = "2024-01-05";
+    cells[ColPatnum] = "P1";
+    cells[ColName] = "홍길동";
+    cells[ColSex] = "M";
+    cells[ColAge] = "45";
+    cells[ColExmdat] = "20240105";
+    cells[ColExmsbk] = "1";
+    cells[ColExmtyp] = "A";
+    cells[ColExmknd] = "02";
+    cells[ColExmseq] = "1";
+    cells[ColOrddat] = "20240105";
+    cells[ColJudgeDate] = "20240130";
+    cells[ColDoctor] = "D1";
+    cells[ColExamYear] = "2024";
+    auto pageOf = [&](const char* package, int printKind, const char* report, report::Document& keep) {
+        PrintOptions o;
+        o.printKind = printKind;
+        o.noticeDate = QDate(2024, 2, 15);
+        ResultReportPrint print(o);
+        print.begin();
+        cells[ColVisitPackage] = package;
+        VisitPages pages = print.fill(print.readVisit(cells, 1));
+        keep = report::layout(pages.form->report(report));
+        return keep.pages.value(0);
+    };
+
+    const QString second = "※ 1차 건강검진 결과 고혈압 또는 당뇨병 질환의심 판정을 받은 분은 통보일로부터 가급적 30일 "
+                           "이내에 2차 검진";
+    struct Kind {
+        const char* package;
+        QString title, memo1, memo2;
+    };
+    const std::vector<Kind> kinds = {
+        {"P9902", "일반", second, "(다음 년도 1월말까지)을 받으시기 바랍니다."},
+        {"P0399", "성인병", second, "(다음 년도 1월말까지)을 받으시기 바랍니다."},
+        {"P0699", "채용", "", ""},
+        {"P0799", "생애전환기",
+         "※ 1차 검진을 받은 분 모두 통보일로부터 가급적 30일 이내에 2차 검진 및 건강위험평가 결과 등을 상담 받으시기",
+         "바랍니다."},
+    };
+    for (const Kind& k : kinds) {
+        report::Document doc;
+        const report::Page page = pageOf(k.package, 2, "QuickRep9", doc);
+        EXPECT_EQ(prnTexts(page, "ql_title9"), QStringList{k.title}) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_memt01").value(0), k.memo1) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_memt02").value(0), k.memo2) << k.package;
+        EXPECT_EQ(prnTexts(page, "ql_exmtp1"), QStringList{"■"}) << k.package;  // 내원
+        EXPECT_EQ(prnTexts(page, "ql_exmtp2"), QStringList{"□"}) << k.package;
+    }
+
+    // Print kind 0: the general notice with its kind word, flags, place and, without
+    // judgement lines, the normal grade.
+    for (const auto& [package, word] : {std::pair{"P9902", "일반건강진단"}, std::pair{"P0699", "채용건강진단"}}) {
+        report::Document doc;
+        const report::Page page = pageOf(package, 0, "QuickRep1", doc);
+        EXPECT_EQ(prnTexts(page, "ql_title1"), QStringList{word}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt1"), QStringList{"유"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt2"), QStringList{"무"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_reslt3"), QStringList{"양호"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_exmt01"), QStringList{"■"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_exmt02"), QStringList{"□"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_jugt1a"), QStringList{"■"}) << package;
+        EXPECT_EQ(prnTexts(page, "ql_jugt1r"), QStringList{"□"}) << package;
+    }
 }
 
 QVS_BOTH_ENGINES(ResultReport);

@@ -105,6 +105,8 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"student reports", [&] { RIMRESVMT().ListForReport(from, to, "", "", "", "", "", "", "", "", "DPT", "A"); }},
         {"first and later rounds",
          [] { RIMRESVMT().FirstAndLaterRoundDates("Q0001", "20250101", "1", "1", "01", "2"); }},
+        {"first rounds of a period",
+         [&] { RIMRESVMT().ListFirstRoundsOfPeriod(from, to, "", "", "", "W0001", ""); }},
         {"previous rounds", [] { RIMRESVMT().PreviousRoundDates("Q0001", "", "", "", "", "1", "20250310"); }},
         {"latest examination", [] { RIMRESVMT().LatestExamDate("Q0001", "", "1", "1", "01", "1"); }},
         {"by package", [&] { RIMRESVMT().ListByPackage(from, to, "", "", "", "", "", "", "", "P0055", "PKG", "D"); }},

@@ -1,6 +1,9 @@
 // The selection lists of the result reports, the dates of earlier rounds and the
 // report lists by package, item and workplace.
 #include "ResultListFixture.h"
+#include "records/visit/RIMRESVOT.h"
+
+#include <QMap>
 
 class ResultReportLists : public ResultListTest {};
 
@@ -76,6 +79,57 @@ TEST_P(ResultReportLists, StudentReportSelectionSortsDepartmentsByClass)
                    {"workplace", {.CUSTCD = "H0001"}, {"V1", "V2", "V4", "V5", "N95"}},
                    {"the tenth argument is not read", {.choice = "Y"}, {"V1", "V2", "V3", "V4", "V5", "N95"}},
                });
+}
+
+TEST_P(ResultReportLists, FirstRoundsOfPeriodAgreeWithTheLookUpOfEachVisit)
+{
+    // Second rounds: V5 (first round V2), one whose first round is only reserved,
+    // one whose first round was examined after it, one without any first round,
+    // one of another workplace (first round judged) and one outside the period.
+    visit("R1", {{"PATNUM", "P0006"}, {"EXMDAT", "20250302"}, {"STATUS", "A"}, {"ORDDAT", "20250309"}});
+    visit("R2", {{"PATNUM", "P0006"}, {"EXMDAT", "20250302"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250311"}});
+    visit("L1", {{"PATNUM", "P0007"}, {"EXMDAT", "20250302"}, {"ORDDAT", "20250312"}, {"STATUS", "D"}});
+    visit("L2", {{"PATNUM", "P0007"}, {"EXMDAT", "20250302"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250311"}});
+    visit("O2", {{"PATNUM", "P0008"}, {"EXMDAT", "20250302"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250312"}});
+    visit("W1", {{"PATNUM", "P0003"}, {"EXMDAT", "20250303"}, {"ORDDAT", "20250301"}, {"STATUS", "D"},
+                 {"CUSTCD", "H0002"}});
+    visit("W2", {{"PATNUM", "P0003"}, {"EXMDAT", "20250303"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250312"},
+                 {"CUSTCD", "H0002"}});
+    visit("X1", {{"PATNUM", "P0004"}, {"EXMDAT", "20250303"}, {"ORDDAT", "20250301"}, {"STATUS", "D"}});
+    visit("X2", {{"PATNUM", "P0004"}, {"EXMDAT", "20250303"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}});
+
+    // The look-up of one visit at a time, as the lists did it.
+    auto lookUp = [](const Key& k) {
+        RIMRESVOT first;
+        return first.ListExamDates(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, "1", k.ORDDAT) > 0
+                   ? first.ORDDAT[0] + u'/' + first.PKGCOD[0]
+                   : QString();
+    };
+    struct Case {
+        const char* name;
+        QString custcd, patnum;
+        QStringList seconds;  // the second rounds the filter keeps
+    };
+    const std::vector<Case> cases = {
+        {"every workplace", "", "", {"V5", "R2", "L2", "O2", "W2"}},
+        {"one workplace", "H0002", "", {"W2"}},
+        {"one examinee", "", "P0002", {"V5"}},
+    };
+    for (const Case& c : cases) {
+        RIMRESVMT r;
+        const int n = r.ListFirstRoundsOfPeriod(kFrom, kTo, "", "", "", c.custcd, c.patnum);
+        QMap<QString, QString> got, expected;
+        for (int i = 0; i < std::max(n, 0); ++i)
+            got.insert(r.PATNUM[i] + r.EXMDAT[i] + r.EXMKND[i] + r.ORDDT2[i], r.ORDDAT[i] + u'/' + r.PKGCOD[i]);
+        for (const QString& label : c.seconds) {
+            const Key k = key(label);
+            if (const QString f = lookUp(k); !f.isEmpty())
+                expected.insert(k.PATNUM + k.EXMDAT + k.EXMKND + k.ORDDAT, f);
+        }
+        EXPECT_EQ(got, expected) << c.name;
+    }
+    EXPECT_EQ(lookUp(key("V5")), "20250310/PV2");
+    EXPECT_EQ(lookUp(key("W2")), "20250301/PW1");
 }
 
 TEST_P(ResultReportLists, EarlierRoundDatesHoldAtTheirBoundaries)
