@@ -1,3 +1,4 @@
+#include "app/shell/DialogRegistry.h"
 // The desk's reservation, reception, cancel and payment buttons driven offscreen
 // by object name, on both engines; questions answered and messages caught by sinks.
 #include "app/link/FakeHospitalLink.h"
@@ -19,13 +20,16 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
                 "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
                 "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
-                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT"};
+                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET"};
     }
     void SetUp() override
     {
         DbTest::SetUp();
         if (!ready())
             return;
+        // The reception ends with the print holder; these tests check the writes, so it stays away.
+        printHolder = qvs::DialogRegistry::factory("IMD010F2");
+        qvs::DialogRegistry::remove("IMD010F2");
         today = QDate::currentDate().toString("yyyyMMdd");
         year = QString::number(QDate::currentDate().year());
         for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
@@ -57,6 +61,8 @@ protected:
         qvs::setMessageSink({});
         qvs::setQuestionSink({});
         his::InstallBackend(nullptr);
+        if (printHolder)
+            qvs::DialogRegistry::add("IMD010F2", printHolder);
         DbTest::TearDown();
     }
     template <class T>
@@ -99,6 +105,7 @@ protected:
     QStringList messages, questions;
     QString refuseQuestion;
     QString today, year;
+    qvs::DialogFactory printHolder;
 };
 
 TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
