@@ -1,4 +1,7 @@
 #include "app/login/MenuRights.h"
+#include "app/login/TZORLOGIN.h"
+#include "platform/core/Settings.h"
+
 #include <QAction>
 
 namespace qvs {
@@ -97,6 +100,35 @@ void applyMenuRights(const std::function<QAction*(const QString&)>& find, const 
     for (const RightsBlock& b : rightsThresholds())
         if (QString::compare(QLatin1String(b.threshold), level) >= 0)
             set(b.items, true);
+}
+
+bool itemShownTo(const QString& item, const QString& level, bool administrator)
+{
+    if (administrator) {
+        if (administratorHidden().contains(item))
+            return false;
+        return true;
+    }
+    if (rightsHidden().contains(item))
+        return false;
+    bool named = false;
+    for (const RightsBlock& b : rightsThresholds())
+        if (b.items.contains(item)) {
+            named = true;
+            if (level != QLatin1String("A") && QString::compare(QLatin1String(b.threshold), level) >= 0)
+                return true;
+        }
+    if (level == QLatin1String("A"))
+        return rightsLevelA().contains(item) || !named;
+    return !named;
+}
+
+bool currentUserMayOpen(const QString& item)
+{
+    if (G_UserId.isEmpty())
+        return false;
+    const QString admin = administratorId();
+    return itemShownTo(item, G_UserLevel, !admin.isEmpty() && G_UserId == admin);
 }
 
 }  // namespace qvs

@@ -28,4 +28,10 @@ const QStringList& administratorHidden();
 // their visibility.
 void applyMenuRights(const std::function<QAction*(const QString&)>& find, const QString& level, bool administrator);
 
+// Whether the rights table shows the menu item to a user of the level, as
+// applyMenuRights would leave it; an item the table does not name is shown.
+bool itemShownTo(const QString& item, const QString& level, bool administrator);
+// The same for the logged-in user (G_UserId, G_UserLevel); nobody logged in sees nothing.
+bool currentUserMayOpen(const QString& item);
+
 }  // namespace qvs

@@ -191,6 +191,14 @@ public:
     int ListFixedCodeSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
 
+    // PATNUM to ORDDAT, JUGCOD and JUGNME of the lines whose class begins with "R"
+    // on the received or judged visits examined from ORDDAT to ORDDT2 (both
+    // included), by visit, then RELCOD, EXMSEQ, JUGNME, JUGCOD: a register's finding
+    // names in one read. Optional: the key parts, CUSTCD, PATNUM.
+    int ListReexamLinesOfPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& PATNUM);
+
     // ---- Extracts for the general-checkup claim ----
     // Over the visit's lines of ORDDAT (all seven fixed) of the claim package types.
 

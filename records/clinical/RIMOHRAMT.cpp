@@ -71,6 +71,16 @@ int RIMOHRAMT::LookupRisk(const QString& grpcod, const QString& hracod, const QS
     return readList(q);
 }
 
+int RIMOHRAMT::ListForLookup()
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMOHRAMT.columnList()
+      << "  FROM IMOHRAMT"
+      << " WHERE HRASEQ   > 0";
+    q.orderBy("GRPCOD, HRACOD, HRASEQ");
+    return readList(q);
+}
+
 int RIMOHRAMT::insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);

@@ -30,6 +30,10 @@ public:
     int LookupRisk(const QString& GRPCOD, const QString& HRACOD, const QString& HRATYP, const QString& value,
                    const QString& mode);
 
+    // Every band above number 0, by group, factor and band number: the table a print
+    // run holds to look bands up in memory by the rules of LookupRisk.
+    int ListForLookup();
+
     // HRASEQ must be a number (db::ConversionError otherwise, before anything runs).
     int Insert(const Row& row, const QString& place = {});
     // Inserts the band under the next number of its group and factor (the row's HRASEQ

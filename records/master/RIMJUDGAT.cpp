@@ -53,6 +53,18 @@ int RIMJUDGAT::MaxRuleNumber(const QString& examyy, const QString& custcd, const
     return maxRuleNumber(Handling::None, {}, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod);
 }
 
+int RIMJUDGAT::CountRules(const QString& examyy, const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT COUNT(*) AS JUGNUM"
+      << "  FROM IMJUDGAT"
+      << " WHERE EXAMYY   = :EXAMYY"
+      << "   AND CUSTCD   = :CUSTCD";
+    q.bind("EXAMYY", examyy);
+    q.bind("CUSTCD", custcd);
+    return readOne(q);
+}
+
 int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,
                          const QString& exmcod, const QString& jugtyp, const QString& jugcod)
 {

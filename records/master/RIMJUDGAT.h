@@ -38,6 +38,8 @@ public:
     // its rule not match; it never fails the statement.
     int MatchRules(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
                    const QString& EXMCOD, const QString& JUGTYP, const QString& RESLT1, const QString& SEXTYP);
+    // The number of rules of the year and rule set into JUGNUM; always 1.
+    int CountRules(const QString& EXAMYY, const QString& CUSTCD);
     int MatchAllRules(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
                       const QString& EXMCOD, const QString& RESLT1, const QString& SEXTYP);
     // JUGNUM must be a number (db::ConversionError otherwise).

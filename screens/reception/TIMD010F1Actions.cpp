@@ -46,9 +46,6 @@ void TIMD010F1::showEvent(QShowEvent* event)
     his::Connect();
 }
 
-// Filled by the print holder.
-void TIMD010F1::PrintVisit() {}
-
 void TIMD010F1::refuse(const QString& text, QWidget* focus)
 {
     qvs::showMessage(this, text);

@@ -1,0 +1,192 @@
+// Times the automatic judgement on a year of data: 300 received visits a day sent
+// to judgement, each with its package line and 15 numeric item rows against 30
+// items of two rules each (normal and abnormal, half of them tagged to a target
+// organ of the package's harmful agent, with two management codes). Prints the
+// time of one day's run (target under 30 s) and, with --year, of the whole year.
+// Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
+//
+//   build/qvs_bench_judgement [days] [--year]
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <cstdio>
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/AutoJudgement.h"
+
+namespace {
+
+constexpr int kVisitsPerDay = 300;
+constexpr int kItemsPerVisit = 15;
+constexpr int kItems = 30;
+
+const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMJUDGAT", "IMJUDGPT", "IMJUDGQT",
+                             "IMOCODMT", "IMJUDGMT", "IMJUDGNT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "IMPAKGNT",
+                             "IMEXAMDT", "IMEXAMAT", "QVSITEMT", "IMEXRAYT", "IMPOL00T", "IMOCODST"};
+
+QString day(int d) { return QDate(2025, 1, 2).addDays(d).toString(QStringLiteral("yyyyMMdd")); }
+QString item(int i) { return QStringLiteral("N%1").arg(i, 3, 10, QLatin1Char('0')); }
+
+void run(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
+
+void fill(int days)
+{
+    db::TransactionScope tx;
+    run("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JUGTYP) VALUES ('H0001', '1', '사업장', 'N')");
+    run("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, PKGTYP, NOXCOD, NOXNME, ENDDAT) VALUES "
+        "('2025', '1', 'P01', '일반', '1', 'NX1', '소음', '99999999')");
+    run("INSERT INTO IMPAKGNT (GRPCOD, EXAMYY, PKGCOD, TAGCOD) VALUES ('NTG', '2025', 'NX1', 'T1')");
+    run("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLSEQ, USETYP) VALUES ('MAN', 'M1', '관리1', '1', 'Y')");
+    run("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLSEQ, USETYP) VALUES ('MAN', 'M2', '관리2', '2', 'Y')");
+    int rule = 1;
+    for (int i = 0; i < kItems; ++i) {
+        run(QStringLiteral("INSERT INTO IMPAKGDT (EXAMYY, EXMSEQ, PKGCOD, EXMCOD, ORDTYP, RSLTYP) VALUES "
+                           "('2025', '1', 'P01', '%1', '1', 'D')").arg(item(i)));
+        const QString code = QStringLiteral("J%1").arg(i, 3, 10, QLatin1Char('0'));
+        for (const auto& [type, jugcod, low, high] :
+             {std::tuple{"A", QStringLiteral("AAA111"), "0", "19"}, {"B", code, "20", "29"}})
+            run(QStringLiteral("INSERT INTO IMJUDGAT (EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM, "
+                               "MALELP, MALEHP, FELELP, FELEHP, USETYP) VALUES ('2025', 'H0000', '01', '1', '%1', "
+                               "'%2', '%3', %4, '%5', '%6', '%5', '%6', 'Y')")
+                    .arg(item(i), QLatin1String(type), jugcod)
+                    .arg(rule++)
+                    .arg(QLatin1String(low), QLatin1String(high)));
+        run(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, JUGTXT, PKGCOD, TAGCOD, JUGTYP, USETYP) VALUES "
+                           "('%1', '소견%1', '내용%1', 'K1', '%2', 'B', 'Y')")
+                .arg(code, i % 2 ? QStringLiteral("T1") : QString()));
+        run(QStringLiteral("INSERT INTO IMJUDGQT (JUGCOD, MANCOD) VALUES ('%1', 'M1')").arg(code));
+        run(QStringLiteral("INSERT INTO IMJUDGQT (JUGCOD, MANCOD) VALUES ('%1', 'M2')").arg(code));
+    }
+    run("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, JUGTYP, USETYP) VALUES ('AAA111', '정상', 'A', 'Y')");
+    int v = 0;
+    for (int d = 0; d < days; ++d)
+        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
+            const QString p = QStringLiteral("P%1").arg(v, 6, 10, QLatin1Char('0'));
+            run(QStringLiteral("INSERT INTO IMPATBAT (PATNUM, RESNO, PATNME) VALUES ('%1', '8%2', '수진%1')")
+                    .arg(p)
+                    .arg(v + 501011000000LL));
+            IMRESVMTRow r;
+            r.PATNUM = p;
+            r.EXMDAT = r.ORDDAT = day(d);
+            r.EXMSBK = r.EXMTYP = r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
+            r.EXMKND = QStringLiteral("01");
+            r.EXMSEQ = QStringLiteral("1");
+            r.STATUS = QStringLiteral("B");
+            r.JUGTYP = QStringLiteral("Y");
+            r.PKGCOD = QStringLiteral("P01");
+            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
+            r.CUSTCD = QStringLiteral("H0001");
+            r.EXAMYY = QStringLiteral("2025");
+            r.NATITP = r.CUSTYP = QStringLiteral("N");
+            RIMRESVMT().Insert(r);
+            run(QStringLiteral("INSERT INTO IMRESVPT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, PKGCOD, PKGTYP, "
+                               "ORDDAT, EXAMYY) VALUES ('%1', '%2', '1', '1', '01', '1', 'P01', '01', '%2', '2025')")
+                    .arg(p, r.ORDDAT));
+            for (int n = 0; n < kItemsPerVisit; ++n) {
+                IMEXAMMTRow e;
+                e.PATNUM = p;
+                e.EXMDAT = e.ORDDAT = r.ORDDAT;
+                e.EXMSBK = e.EXMTYP = QStringLiteral("1");
+                e.EXMKND = QStringLiteral("01");
+                e.EXMSEQ = QStringLiteral("1");
+                e.ORDNUM = QString::number(n + 1);
+                e.EXMCOD = item((v + n * 2) % kItems);
+                e.RSLTYP = QStringLiteral("D");
+                e.RESLT1 = QString::number((v * 7 + n * 3) % 30);
+                e.ADDTYP = QStringLiteral("N");
+                e.KNDTYP = QStringLiteral("01");
+                e.USETYP = QStringLiteral("Y");
+                e.EXAMYY = QStringLiteral("2025");
+                e.CUSTCD = r.CUSTCD;
+                RIMEXAMMT().Insert(e);
+            }
+        }
+    tx.commit();
+    run("ANALYZE");
+}
+
+double judge(const QString& from, const QString& to, int* visits)
+{
+    judge::Filter f;
+    f.fromDate = from;
+    f.toDate = to;
+    judge::Options o;
+    QElapsedTimer t;
+    t.start();
+    const judge::RunResult r = judge::RunAutoJudgement(f, o);
+    *visits = r.judged;
+    if (!r.error.isEmpty())
+        std::printf("  failed: %s\n", qPrintable(r.error));
+    return double(t.elapsed()) / 1000;
+}
+
+void bench(const QString& name, const db::ConnectionSpec& spec, int days, bool year)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), spec);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
+    QElapsedTimer filling;
+    filling.start();
+    fill(days);
+    std::printf("%s: %d visits over %d days with %d item rows, filled in %.1f s\n", qPrintable(name),
+                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
+    int n = 0;
+    const double first = judge(day(days / 2), day(days / 2), &n);
+    std::printf("  a day's run: %d visits in %.1f s (target under 30 s)\n", n, first);
+    const double again = judge(day(days / 2), day(days / 2), &n);
+    std::printf("  the same day again (old findings replaced): %d visits in %.1f s\n", n, again);
+    if (year) {
+        const double all = judge(day(0), day(days - 1), &n);
+        std::printf("  the whole period: %d visits in %.1f s\n", n, all);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int days = 200;
+    bool year = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a == QLatin1String("--year"))
+            year = true;
+        else if (a.toInt() > 0)
+            days = a.toInt();
+    }
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    G_SiteCode = QStringLiteral("bench");
+
+    const QString file = QStringLiteral("/tmp/qvs-bench-judgement.sqlite");
+    for (const QString& f : {file, file + "-wal", file + "-shm"})
+        QFile::remove(f);
+    db::ConnectionSpec lite;
+    lite.file = file;
+    bench(QStringLiteral("sqlite"), lite, days, year);
+
+    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
+    if (!pg.isEmpty()) {
+        const QString schema = QStringLiteral("qvs_bench_judgement");
+        db::Databases::clear();
+        db::ConnectionSpec admin;
+        admin.engine = db::Engine::PostgreSQL;
+        admin.conninfo = pg;
+        db::Databases::define(QStringLiteral("ADMIN"), admin);
+        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+        db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
+        db::ConnectionSpec s = admin;
+        s.schema = schema;
+        bench(QStringLiteral("postgresql"), s, days, year);
+        db::Databases::clear();
+        db::Databases::define(QStringLiteral("ADMIN"), admin);
+        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    }
+    return 0;
+}

@@ -1,0 +1,523 @@
+#include "reports/TPRN031F1.h"
+#include "ui_TPRN031F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/login/MenuRights.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/master/RIMOCODMT.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using namespace judgementcorrection;
+
+namespace {
+
+const qvs::DialogRegistrar prn031Registration("PRN031F1", [](QWidget* parent) -> QDialog* {
+    return new TPRN031F1(parent);
+});
+
+const QStringList kPrn031Header = {"순번",   "구분",       "판정",     "소견명(0)", "조치명",
+                                   "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환"};
+const int kPrn031Widths[] = {34, 34, 34, 200, 250, 100, 120, 70, 70, 64};
+const char* const kPrn031Captions[4] = {"선택된 유해인자", "선택 가능한 유해인자", "선택된 사후관리",
+                                        "선택 가능한 사후관리"};
+const QString kPrn031NoRight = QStringLiteral("결과판정 권한이 없어 판정을 수정할 수 없습니다.");
+
+QHash<QString, QString> prn031CodeNames(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+// Marked rows painted by the dialog; others by the grid.
+class prn031MarkDelegate : public QStyledItemDelegate {
+public:
+    prn031MarkDelegate(StringGrid* grid, int markColumn) : QStyledItemDelegate(grid), grid_(grid), mark_(markColumn) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.row() == 0 || grid_->cells(mark_, index.row()).isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
+        p->setPen(Qt::blue);
+        QFont f(QStringLiteral("굴림체"));
+        f.setPointSize(9);
+        p->setFont(f);
+        p->drawText(option.rect.adjusted(2, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        p->restore();
+    }
+
+private:
+    StringGrid* grid_;
+    int mark_;
+};
+
+void prn031Clear(StringGrid* g, int rows)
+{
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->colCount(); ++c)
+            g->setCells(c, r, {});
+    if (rows > 0)
+        g->setRowCount(rows);
+}
+
+}  // namespace
+
+TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose, false);  // the opener deletes it after exec
+    lines_ = new StringGrid(LcColumns, 2, ui->gridHolder);
+    lines_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    lines_->setFixedRows(1);
+    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
+    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #C0DCC0; color: black; }"));
+    ui->gridHolder->layout()->addWidget(lines_);
+    for (int c = 0; c < LcColumns; ++c) {
+        lines_->setCells(c, 0, kPrn031Header.value(c));
+        if (c < 10)
+            lines_->setColumnWidth(c, kPrn031Widths[c]);
+        else
+            lines_->setColumnHidden(c, true);
+    }
+    QWidget* holders[4] = {ui->holder3, ui->holder4, ui->holder5, ui->holder6};
+    for (int i = 0; i < 4; ++i) {
+        auto* g = new StringGrid(CcColumns, 2, holders[i]);
+        g->setObjectName(QStringLiteral("AdvStringGrid%1").arg(i + 3));
+        g->setFixedRows(1);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->setSelectionMode(QAbstractItemView::ContiguousSelection);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setItemDelegate(new prn031MarkDelegate(g, CcMark));
+        g->setColumnWidth(0, 150);
+        for (int c = 1; c < CcColumns; ++c)
+            g->setColumnHidden(c, true);
+        holders[i]->layout()->addWidget(g);
+        codes_[i] = g;
+        const int grid = i + 3;
+        connect(g, &QTableWidget::cellPressed, this, [this, grid](int row, int col) {
+            CodeGridMouseDown(grid, int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row,
+                              col);
+        });
+        connect(g, &QTableWidget::cellDoubleClicked, this, [this, grid] { CodeGridDblClick(grid); });
+        g->viewport()->installEventFilter(this);
+    }
+    ResetCodeGrids();
+    SetMoveButtons(false);
+
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN031F1::bbt_patClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN031F1::bbt_patClick);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN031F1::bbt_SelectClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TPRN031F1::bbt_updateClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->bbt_Pagdn2, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagdn2Click);
+    connect(ui->bbt_Pagup2, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagup2Click);
+    connect(ui->bbt_Pagdn3, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagdn3Click);
+    connect(ui->bbt_Pagup3, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagup3Click);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+        lookedUp_.clear();
+    });
+    connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (!filling_ && row != previous)
+            AdvStringGrid1Click();
+    });
+}
+
+TPRN031F1::~TPRN031F1() = default;
+
+void TPRN031F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    prn031Clear(lines_, 2);
+    ResetCodeGrids();
+    FillCodeCombos();
+    ui->ed_pat->setFocus();
+    ui->ed_pat->selectAll();
+    if (!ui->ed_pat->text().trimmed().isEmpty())
+        bbt_patClick();
+}
+
+void TPRN031F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool TPRN031F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease)
+        for (int i = 0; i < 4; ++i)
+            if (o == codes_[i]->viewport()) {
+                auto* m = static_cast<QMouseEvent*>(e);
+                const int row = codes_[i]->rowAt(int(m->position().y()));
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, grid = i + 3, b = int(m->button()), k = int(m->modifiers()), row] {
+                        CodeGridMouseUp(grid, b, k, row);
+                    },
+                    Qt::QueuedConnection);
+            }
+    return QDialog::eventFilter(o, e);
+}
+
+void TPRN031F1::FillCodeCombos()
+{
+    auto fill = [](const QString& group, std::initializer_list<QComboBox*> combos, const QString& preset) {
+        RIMOCODMT r;
+        const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+        if (n <= 0)
+            return;
+        for (QComboBox* c : combos) {
+            c->clear();
+            for (int i = 0; i < n; ++i)
+                c->addItem(r.DTLCOD[i] + u' ' + r.DTLNME[i], r.DTLCOD[i]);
+            c->setCurrentIndex(std::max(0, c->findData(preset)));
+        }
+    };
+    fill(QStringLiteral("KND"), {ui->cbx_knd}, ui->pn_exmknd->text());
+    fill(QStringLiteral("KND"), {ui->cbx_knd2}, {});
+    ui->cbx_knd2->setCurrentIndex(0);
+    fill(QStringLiteral("SEQ"), {ui->cbx_seq}, ui->pn_exmseq->text());
+    fill(QStringLiteral("JGC"), {ui->cbx_jugtyp}, {});
+    ui->cbx_jugtyp->setCurrentIndex(0);
+}
+
+void TPRN031F1::ResetCodeGrids()
+{
+    for (int i = 0; i < 4; ++i) {
+        prn031Clear(codes_[i], 2);
+        codes_[i]->setCells(CcName, 0, QString::fromUtf8(kPrn031Captions[i]) + QStringLiteral("(0)"));
+    }
+}
+
+void TPRN031F1::SetMoveButtons(bool on)
+{
+    for (QPushButton* b : {ui->bbt_Pagdn2, ui->bbt_Pagup2, ui->bbt_Pagdn3, ui->bbt_Pagup3})
+        b->setEnabled(on);
+}
+
+bool TPRN031F1::MayEdit()
+{
+    if (qvs::currentUserMayOpen(QStringLiteral("qv_JUG011F1")))
+        return true;
+    qvs::showMessage(this, kPrn031NoRight);
+    return false;
+}
+
+void TPRN031F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
+    lookedUp_ = G_RetCode;
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+void TPRN031F1::bbt_SelectClick()
+{
+    const QString patnum = ui->ed_pat->text().trimmed();
+    if (patnum.isEmpty() || ui->pn_pat->text().isEmpty()) {
+        qvs::showMessage(this, patnum.isEmpty() ? QStringLiteral("수진자 정보가 없습니다.") : QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+        return;
+    }
+    // Another number typed over the looked-up one: look it up first, so its
+    // lines are never listed under the earlier examinee's name.
+    if (patnum != lookedUp_) {
+        bbt_patClick();
+        return;
+    }
+    const int previous = std::max(lines_->currentRow(), 1);
+    filling_ = true;
+    prn031Clear(lines_, 0);
+    lines_->setCells(3, 0, QStringLiteral("소견명(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMJUDGMT r;
+    const int n = r.ListPatientJudgements(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                          ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
+                                          patnum);
+    if (n <= 0) {
+        prn031Clear(lines_, 2);
+        filling_ = false;
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        lines_->setCurrentCell(1, 0);
+        AdvStringGrid1Click();
+        return;
+    }
+    lines_->setRowCount(n + 1);
+    lines_->setCells(3, 0, QStringLiteral("소견명(%1)").arg(n));
+    // Code names once per query.
+    const QHash<QString, QString> wok = prn031CodeNames(QStringLiteral("WOK")), dis = prn031CodeNames("DIS"),
+                                  rel = prn031CodeNames("REL");
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        QStringList names[2];
+        for (int t = 0; t < 2; ++t) {
+            RIMJUDGNT nox;
+            const int m = nox.ListNoxCodes(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                                           r.ORDDAT[i], r.JUGCOD[i], QString::number(t + 1), {});
+            for (int k = 0; k < m; ++k)
+                names[t] << (t == 0 ? nox.NOXNME[k] : ReplaceChar(nox.NOXNME[k], QStringLiteral(" "), QString()));
+        }
+        const QString cells[] = {QString::number(row), r.PKGTYP[i], r.JUGTYP[i], r.JUGNME[i], r.JUGTXT[i],
+                                 names[0].join(u'+'), wok.value(r.WOKCOD[i]), names[1].join(u'+'),
+                                 dis.value(r.DISCOD[i]), rel.value(r.RELCOD[i])};
+        for (int c = 0; c < 10; ++c)
+            lines_->setCells(c, row, cells[c]);
+        for (int c = 0; c < 3; ++c)
+            if (QTableWidgetItem* item = lines_->item(row, c))
+                item->setTextAlignment(Qt::AlignCenter);
+        if (QTableWidgetItem* item = lines_->item(row, 1)) {
+            item->setBackground(QColor(0xF0, 0xF0, 0xF0));
+            item->setForeground(Qt::blue);
+        }
+        const QString key[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+                               r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.PKGCOD[i], r.EXAMYY[i]};
+        for (int c = 0; c < 10; ++c)
+            lines_->setCells(LcPatnum + c, row, key[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    lines_->setCurrentCell(std::min(previous, n), 0);
+    filling_ = false;
+    AdvStringGrid1Click();
+}
+
+void TPRN031F1::AdvStringGrid1Click()
+{
+    SetMoveButtons(false);
+    const int row = lines_->currentRow();
+    if (row <= 0 || lines_->cells(0, row).trimmed().isEmpty()) {
+        line_ = {};
+        ResetCodeGrids();
+        return;
+    }
+    SetMoveButtons(true);
+    auto cell = [&](int c) { return lines_->cells(c, row).trimmed(); };
+    line_ = {cell(15), cell(16), cell(17), cell(18), cell(19), cell(20), cell(21), {}, cell(LcExamyy)};
+    if (const int k = ui->cbx_knd2->findData(cell(1)); k >= 0)
+        ui->cbx_knd2->setCurrentIndex(k);
+    if (const int j = ui->cbx_jugtyp->findData(cell(2)); j >= 0)
+        ui->cbx_jugtyp->setCurrentIndex(j);
+    for (const char* s : {"ASG03", "ASG04", "ASG05", "ASG06"})
+        FillNoxGrid(QLatin1String(s));
+}
+
+void TPRN031F1::FillNoxGrid(const QString& selector)
+{
+    static const QStringList selectors = {"ASG03", "ASG04", "ASG05", "ASG06"};
+    const int i = selectors.indexOf(selector);
+    if (i < 0)
+        return;
+    StringGrid* g = codes_[i];
+    const QString jugcod = lines_->cells(LcJugcod, std::max(lines_->currentRow(), 0)).trimmed();
+    const LineKey& l = line_;
+    prn031Clear(g, 0);
+    const QString caption = QString::fromUtf8(kPrn031Captions[i]);
+    g->setCells(CcName, 0, caption + QStringLiteral("(0)"));
+    RIMJUDGNT r;
+    int n = -1;
+    if (i == 0 || i == 2)
+        n = r.ListNoxCodes(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
+                           i == 0 ? QStringLiteral("1") : QStringLiteral("2"), {});
+    else if (i == 1 && l.EXMSEQ == u"1")
+        n = r.ListPackageNoxNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
+                                        QStringLiteral("1"));
+    else if (i == 1)
+        n = r.ListReexamNoxNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
+                                       QStringLiteral("1"));
+    else
+        n = r.ListCodesNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
+                                   QStringLiteral("2"), QStringLiteral("MAN"));
+    if (n <= 0) {
+        prn031Clear(g, 2);
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setCells(CcName, 0, caption + QStringLiteral("(%1)").arg(n));
+    for (int k = 0; k < n; ++k) {
+        g->setCells(CcName, k + 1, r.NOXNME[k]);
+        g->setCells(CcMark, k + 1, {});
+        g->setCells(CcCode, k + 1, r.NOXCOD[k]);
+    }
+}
+
+void TPRN031F1::bbt_updateClick()
+{
+    const int row = lines_->currentRow();
+    if (row <= 0 || lines_->cells(1, row).trimmed().isEmpty())
+        return;
+    if (!MayEdit())
+        return;
+    auto cell = [&](int c) { return lines_->cells(c, row).trimmed(); };
+    const LineKey key{cell(15), cell(16), cell(17), cell(18), cell(19), cell(20), cell(21), cell(22), cell(LcExamyy)};
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool saved =
+        SaveLineTypes(key, ui->cbx_jugtyp->currentData().toString(), ui->cbx_knd2->currentData().toString());
+    QGuiApplication::restoreOverrideCursor();
+    if (saved)
+        ui->StatusBar1->showMessage(QStringLiteral("자료가 수정 되었습니다."));
+    bbt_SelectClick();
+}
+
+StringGrid* TPRN031F1::codeGrid(int grid) const
+{
+    return grid >= 3 && grid <= 6 ? codes_[grid - 3] : nullptr;
+}
+
+void TPRN031F1::Move(int grid, const QString& noxtyp, bool remove)
+{
+    StringGrid* g = codeGrid(grid);
+    const int current = g->currentRow();
+    if (g->cells(CcName, std::max(current, 1)).trimmed().isEmpty())
+        return;
+    if (!MayEdit())
+        return;
+    if (remove &&
+        QMessageBox::warning(this, windowTitle(),
+                             noxtyp == u"1" ? QStringLiteral("유해인자 자료가 영구히 삭제됩니다.")
+                                            : QStringLiteral("사후관리 자료가 영구히 삭제됩니다."),
+                             QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    LineKey key = line_;
+    key.JUGCOD = lines_->cells(LcJugcod, std::max(lines_->currentRow(), 0)).trimmed();
+    QList<NoxCode> marked;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(CcMark, r).trimmed().isEmpty())
+            marked << NoxCode{g->cells(CcCode, r).trimmed(), g->cells(CcName, r).trimmed()};
+    if (marked.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    MoveResult result;
+    try {
+        result = MoveNoxCodes(key, noxtyp, remove, marked);
+    } catch (const std::exception& e) {  // the transaction left every row as it was
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!result.lastStatus.isEmpty())
+        ui->StatusBar1->showMessage(result.lastStatus);
+    bbt_SelectClick();
+}
+
+void TPRN031F1::bbt_Pagdn2Click() { Move(3, QStringLiteral("1"), true); }
+void TPRN031F1::bbt_Pagup2Click() { Move(4, QStringLiteral("1"), false); }
+void TPRN031F1::bbt_Pagdn3Click() { Move(5, QStringLiteral("2"), true); }
+void TPRN031F1::bbt_Pagup3Click() { Move(6, QStringLiteral("2"), false); }
+
+int TPRN031F1::MarkedCount(StringGrid* g) const
+{
+    int n = 0;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(CcMark, r).isEmpty())
+            ++n;
+    return n;
+}
+
+void TPRN031F1::CodeGridMouseDown(int grid, int button, int modifiers, int row, int col)
+{
+    StringGrid* g = codeGrid(grid);
+    if (!g || g->cells(CcName, std::max(g->currentRow(), 1)).trimmed().isEmpty() || !(button & Qt::LeftButton)) {
+        if (g)
+            g->viewport()->update();
+        return;
+    }
+    if (modifiers & Qt::ControlModifier) {
+        if (row > 0) {
+            if (g->cells(CcMark, row).isEmpty())
+                SetGridMark(g, CcMark, row, true);
+            else if (MarkedCount(g) > 1)
+                SetGridMark(g, CcMark, row, false);
+        }
+    } else if (modifiers & Qt::ShiftModifier) {
+        CodeGridMouseUp(grid, Qt::LeftButton, Qt::NoModifier, row);
+        return;
+    } else {
+        if (col == CcName && row > 0)
+            g->setCurrentCell(row, col);
+        MarkSelectedGridRows(g, CcMark);
+    }
+    g->viewport()->update();
+}
+
+void TPRN031F1::CodeGridMouseUp(int grid, int button, int modifiers, int row)
+{
+    StringGrid* g = codeGrid(grid);
+    if (!g || g->cells(CcName, std::max(g->currentRow(), 1)).trimmed().isEmpty() || !(button & Qt::LeftButton))
+        return;
+    if (modifiers & Qt::ControlModifier) {
+        if (MarkedCount(g) == 1 && !(row > 0 && !g->cells(CcMark, row).isEmpty()))
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (!g->cells(CcMark, r).isEmpty()) {
+                    g->setCurrentCell(r, CcName, QItemSelectionModel::NoUpdate);
+                    break;
+                }
+    } else {
+        const GridRect sel = g->selectionRect();
+        if (sel.bottom > sel.top)
+            MarkSelectedGridRows(g, CcMark);
+    }
+    g->viewport()->update();
+}
+
+void TPRN031F1::CodeGridDblClick(int grid)
+{
+    QPushButton* buttons[] = {ui->bbt_Pagdn2, ui->bbt_Pagup2, ui->bbt_Pagdn3, ui->bbt_Pagup3};
+    if (grid < 3 || grid > 6 || !buttons[grid - 3]->isEnabled())
+        return;
+    buttons[grid - 3]->click();
+}

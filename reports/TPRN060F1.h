@@ -1,0 +1,56 @@
+#pragma once
+// The sealed result sheet screen TPRN060F1 and the kept one TPRN080F1: the
+// judged visits of a period, marked with the mouse and printed one sheet each
+// (SealedSheetPrint); a double click opens the judgement correction.
+#include "reports/SealedSheetRules.h"
+
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TPRN060F1;
+}
+class RIMRESVMT;
+class StringGrid;
+
+class TPRN060F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPRN060F1(QWidget* parent = nullptr, sealedsheet::Copy copy = sealedsheet::Copy::Sealed);
+    ~TPRN060F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+    void bbt_custcdClick();
+    void bbt_printClick();
+    void AdvStringGrid1Click();
+    void AdvStringGrid1ClickCell(int row, int col);
+    void AdvStringGrid1DblClick();
+    void AdvStringGrid1MouseDown(int button, int modifiers, int row, int col);
+    void AdvStringGrid1MouseUp(int button, int modifiers, int row);
+    void Panel2DblClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FillCodeCombos();
+    void ClearGrid();
+    void FillRows(RIMRESVMT& r, int n);
+    int MarkedCount() const;
+
+    std::unique_ptr<Ui::TPRN060F1> ui;
+    sealedsheet::Copy copy_;
+    StringGrid* grid_ = nullptr;
+    bool shown_ = false;
+};
+
+class TPRN080F1 : public TPRN060F1 {
+    Q_OBJECT
+public:
+    explicit TPRN080F1(QWidget* parent = nullptr);
+};

@@ -1,0 +1,378 @@
+#include "reports/TPRN150F1.h"
+#include "ui_TPRN150F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ListExport.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "reports/NoticeRegister.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+using namespace noticeregister;
+
+namespace {
+
+const qvs::ScreenRegistrar prn150Registration("PRN150F1", [](QWidget* parent) -> QWidget* {
+    return new TPRN150F1(parent);
+});
+
+constexpr int kPrn150Visible1 = 14;
+constexpr int kPrn150Visible2 = 18;
+
+// Right clicks on a grid's cells, told to the screen with the grid's number.
+class prn150RightClick : public QObject {
+public:
+    prn150RightClick(QObject* parent, std::function<void()> act) : QObject(parent), act_(std::move(act)) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+            act_();
+            return true;
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> act_;
+};
+
+StringGrid* prn150Grid(QWidget* holder, const char* name, int columns, int visible, const QStringList& header)
+{
+    auto* g = new StringGrid(columns, 2, holder);
+    g->setObjectName(QLatin1String(name));
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < columns; ++c) {
+        g->setCells(c, 0, header.value(c));
+        g->setColumnHidden(c, c >= visible);
+    }
+    holder->layout()->addWidget(g);
+    return g;
+}
+
+}  // namespace
+
+TPRN150F1::TPRN150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN150F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid1_ = prn150Grid(ui->TabSheet1, "AdvStringGrid1", DcColumns, kPrn150Visible1, DispatchHeader());
+    grid2_ = prn150Grid(ui->TabSheet2, "AdvStringGrid2", RcColumns, kPrn150Visible2, ReexamHeader());
+    grid1_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(1); }));
+    grid2_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(2); }));
+
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN150F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN150F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN150F1::bbt_patClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN150F1::bbt_printClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN150F1::bbt_excelClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN150F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN150F1::bbt_patClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->ed_cst, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = ui->ed_cst->cursorPosition();
+            ui->ed_cst->setText(t.toUpper());
+            ui->ed_cst->setCursorPosition(pos);
+        }
+    });
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res})
+            l->clear();
+    });
+    connect(grid1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        AdvStringGrid1Click();
+        AdvStringGridClickCell(1, row, col);
+    });
+    connect(grid2_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        AdvStringGrid2Click();
+        AdvStringGridClickCell(2, row, col);
+    });
+}
+
+TPRN150F1::~TPRN150F1() = default;
+
+void TPRN150F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrid(grid1_);
+    ClearGrid(grid2_);
+    const QPair<QComboBox*, const char*> groups[] = {
+        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
+    for (const auto& [combo, group] : groups) {
+        RIMOCODMT r;
+        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
+        if (n <= 0)
+            continue;
+        combo->clear();
+        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+        combo->setCurrentIndex(0);
+    }
+    ui->PageControl1->setCurrentIndex(0);
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+}
+
+void TPRN150F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TPRN150F1::ClearGrid(StringGrid* g)
+{
+    const QStringList header = g == grid1_ ? DispatchHeader() : ReexamHeader();
+    g->clearSelection();
+    g->setRowCount(2);
+    for (int c = 0; c < g->colCount(); ++c) {
+        g->setCells(c, 0, header.value(c));
+        g->setCells(c, 1, {});
+    }
+}
+
+StringGrid* TPRN150F1::shownGrid() const
+{
+    return ui->PageControl1->currentIndex() == 1 ? grid2_ : grid1_;
+}
+
+void TPRN150F1::FillGrid(StringGrid* g, const QList<QStringList>& rows, int countColumn, const QString& caption)
+{
+    g->setRowCount(int(rows.size()) + 1);
+    g->setCells(countColumn, 0, caption + QStringLiteral("(%1)").arg(rows.size()));
+    const QList<int> centred = g == grid1_ ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}
+                                           : QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 16};
+    for (int i = 0; i < rows.size(); ++i)
+        for (int c = 0; c < rows[i].size(); ++c) {
+            g->setCells(c, i + 1, rows[i][c]);
+            if (centred.contains(c))
+                if (QTableWidgetItem* item = g->item(i + 1, c))
+                    item->setTextAlignment(Qt::AlignCenter);
+        }
+    if (g->currentRow() < 1)
+        g->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+}
+
+void TPRN150F1::bbt_SelectClick()
+{
+    const QString cst = ui->ed_cst->text().trimmed(), pat = ui->ed_pat->text().trimmed();
+    if (pat.isEmpty() && (cst.isEmpty() || ui->pn_cst->text().isEmpty())) {
+        qvs::showMessage(this, cst.isEmpty() ? QStringLiteral("사업장 정보가 없습니다.") : QStringLiteral("사업장명이 없습니다."));
+        ui->ed_cst->setFocus();
+        ui->ed_cst->selectAll();
+        return;
+    }
+    const QString from =
+        (pat.isEmpty() ? ui->dtp_FromDate->date() : ui->dtp_FromDate->date().addDays(-365)).toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
+                  knd = ui->cbx_knd->currentData().toString(), seq = ui->cbx_seq->currentData().toString();
+    const bool second = ui->PageControl1->currentIndex() == 1;
+    StringGrid* g = second ? grid2_ : grid1_;
+    ClearGrid(g);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = second ? r.ListForReexamNotice(from, to, sbk, typ, knd, seq, {}, cst, pat, ui->pn_sortp3->text(),
+                                                 ui->pn_sortp4->text())
+                         : r.ListPrinted(from, to, sbk, typ, knd, seq, cst, pat, ui->pn_sortyp->text(),
+                                         ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    if (second) {
+        RIMJUDGMT lines;
+        const int m = lines.ListReexamLinesOfPeriod(from, to, sbk, typ, knd, seq, cst, pat);
+        FillGrid(g, ReexamRows(r, n, lines, m), RcFindings, QStringLiteral("2차검진 대상질환"));
+    } else {
+        QHash<QString, QString> kinds;
+        RIMOCODMT k;
+        const int nk = k.ListCodes(QStringLiteral("KND"), {}, QStringLiteral("COD"));
+        for (int i = 0; i < nk; ++i)
+            kinds.insert(k.DTLCOD[i], k.DTLNME[i]);
+        FillGrid(g, DispatchRows(r, n, kinds), DcPackage, QStringLiteral("묶음명"));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    second ? AdvStringGrid2Click() : AdvStringGrid1Click();
+}
+
+void TPRN150F1::AdvStringGrid1Click()
+{
+    const int row = grid1_->currentRow();
+    ui->bbt_print->setEnabled(row > 0 && !grid1_->cells(0, row).isEmpty());
+}
+
+void TPRN150F1::AdvStringGrid2Click()
+{
+    const int row = grid2_->currentRow();
+    ui->bbt_print->setEnabled(row > 0 && !grid2_->cells(0, row).isEmpty());
+}
+
+void TPRN150F1::AdvStringGridClickCell(int grid, int row, int col)
+{
+    if (row != 0)
+        return;
+    static const QHash<int, QString> keys1 = {{1, "ORD"}, {2, "PKG"}, {4, "PNO"}, {5, "PNM"}};
+    static const QHash<int, QString> keys2 = {{1, "ORD"}, {3, "PNO"}, {4, "PNM"}};
+    const QHash<int, QString>& keys = grid == 1 ? keys1 : keys2;
+    if (!keys.contains(col))
+        return;
+    QLabel* key = grid == 1 ? ui->pn_sortyp : ui->pn_sortp3;
+    QLabel* direction = grid == 1 ? ui->pn_sortp2 : ui->pn_sortp4;
+    key->setText(keys.value(col));
+    direction->setText(direction->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    bbt_SelectClick();
+}
+
+void TPRN150F1::AdvStringGridRightClick(int grid)
+{
+    G_RetCode.clear();
+    TQVPATSF1::Lookup({});
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    StringGrid* g = grid == 1 ? grid1_ : grid2_;
+    const int col = grid == 1 ? DcPatnum : RcPatnum;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(col, r) == G_RetCode) {
+            g->setCurrentCell(r, 0);
+            return;
+        }
+}
+
+void TPRN150F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TPRN150F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+void TPRN150F1::bbt_printClick()
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const RegisterHeader h = ReadRegisterHeader(from, to, ui->cbx_sbk->currentData().toString(),
+                                                ui->cbx_typ->currentData().toString(),
+                                                ui->cbx_knd->currentData().toString(),
+                                                ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(),
+                                                ui->pn_cst->text());
+    const bool second = ui->PageControl1->currentIndex() == 1;
+    StringGrid* g = second ? grid2_ : grid1_;
+    QList<QStringList> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (g->cells(0, r).isEmpty())
+            continue;
+        QStringList cells;
+        for (int c = 0; c < g->colCount(); ++c)
+            cells << g->cells(c, r);
+        rows << cells;
+    }
+    std::unique_ptr<report::Form> form = MakeNoticeRegisterForm();
+    second ? FillReexam(*form, h, rows) : FillDispatch(*form, h, rows);
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.parent = this;
+    const report::OutputResult result =
+        out.run(report::layout(form->report(second ? QStringLiteral("QuickRep2") : QStringLiteral("QuickRep1"))));
+    ui->StatusBar1->showMessage(result.summary());
+}
+
+QString TPRN150F1::ExcelTitle() const
+{
+    return (ui->PageControl1->currentIndex() == 1 ? QStringLiteral(" 2차 검진대상자 관리대장 - ")
+                                                  : QStringLiteral(" 건강검진 결과통보서 발송대장 - ")) +
+           ui->pn_cst->text();
+}
+
+report::RowSource TPRN150F1::ExcelList() const
+{
+    const StringGrid* g = shownGrid();
+    const int columns = g == grid1_ ? kPrn150Visible1 : kPrn150Visible2;
+    QStringList heading;
+    for (int c = 0; c < columns; ++c)
+        heading << g->cells(c, 0);
+    QList<QStringList> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << g->cells(c, r);
+        rows << cells;
+    }
+    report::RowSource src = report::RowSource::fromRows(rows, heading);
+    QList<int> shown;
+    for (int c = 0; c < columns; ++c)
+        shown << c;
+    src.setShownColumns(shown);
+    return src;
+}
+
+void TPRN150F1::bbt_excelClick()
+{
+    const StringGrid* g = shownGrid();
+    if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
+        return;
+    ExportListToExcel(this, ExcelList(), {ExcelTitle(), {}});
+}

@@ -1,0 +1,474 @@
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Preview.h"
+#include "platform/report/Printers.h"
+#include "reports/NoticeRegister.h"
+#include "reports/SealedSheetForms.h"
+#include "reports/SealedSheetPrint.h"
+#include "reports/SealedSheetRules.h"
+#include "reports/TPRN031F1.h"
+#include "reports/TPRN060F1.h"
+#include "reports/TPRN150F1.h"
+#include "support/DbFixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QDir>
+
+using namespace sealedsheet;
+
+namespace {
+
+class sealedTestPrinters : public report::PrinterSystem {
+public:
+    bool none = false;
+    QStringList jobs;
+    QStringList printers() const override { return none ? QStringList() : QStringList{"TestPrinter"}; }
+    QString defaultPrinter() const override { return none ? QString() : QStringLiteral("TestPrinter"); }
+    report::PrintJob print(const QString&, const report::Document& doc, const QString& jobName) override
+    {
+        jobs << jobName;
+        return {report::PrintJob::Done, doc.pageCount(), {}};
+    }
+};
+
+QStringList sealedTexts(const report::Page& p, const QString& name)
+{
+    QStringList texts;
+    for (const report::Item* i : p.find(name))
+        texts << i->lines.join(u'|');
+    return texts;
+}
+
+}  // namespace
+
+TEST(SealedSheetRules, ResultWordsOfBothForms)
+{
+    const struct {
+        const char* value;
+        const char* loose;
+        const char* exact;
+    } cases[] = {{"NEG", "음성", "음성"},   {"neg", "음성", "neg"},       {"-", "음성", "음성"},
+                 {"pos", "양성", "pos"},    {"+", "양성", "양성"},        {"TRACE", "약양성", "약양성"},
+                 {"±", "약양성", "±"},      {"+-", "+-", "약양성"},       {"12.5", "12.5", "12.5"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LooseResultWord(QString::fromUtf8(c.value)), QString::fromUtf8(c.loose)) << c.value;
+        EXPECT_EQ(ExactResultWord(QString::fromUtf8(c.value)), QString::fromUtf8(c.exact)) << c.value;
+    }
+}
+
+TEST(SealedSheetRules, BodyMassHepatitisClassesAndDental)
+{
+    EXPECT_EQ(BodyMassClass("170", "70"), "정상체중");
+    EXPECT_EQ(BodyMassClass("170", "72.25"), "비만1단계");  // 25.00 belongs to the upper class
+    EXPECT_EQ(BodyMassClass("170", "53.4"), "저체중");
+    EXPECT_EQ(BodyMassClass("170", "116"), "비만3단계");
+    EXPECT_EQ(BodyMassClass("0", "70"), "");  // no division by zero
+    EXPECT_EQ(BodyMassClass("170cm", "70"), "");
+
+    const struct {
+        const char *a, *b, *now, *verdict;
+    } hep[] = {{"음성", "음성", "", "접종대상자"},    {"음성", "양성", "", "면역자"},
+               {"양성", "음성", "", "보균자"},        {"약양성", "양성", "", "추후검사요"},
+               {"양성", "약양성", "", "추후검사요"},  {"", "", "OY104 글", "OY104 글"},
+               {"양성", "양성", "", ""}};
+    for (const auto& h : hep)
+        EXPECT_EQ(HepatitisVerdict(QString::fromUtf8(h.a), QString::fromUtf8(h.b), QString::fromUtf8(h.now)),
+                  QString::fromUtf8(h.verdict));
+
+    EXPECT_EQ(DentalCode("NNYNNNNNNNNN"), "T03");
+    EXPECT_EQ(DentalCode("NNNNNNNNNNNY"), "");
+    EXPECT_EQ(DentalCode("NNNNNNNNNNNN"), "");
+    EXPECT_EQ(DentalCode("NNNNNNNNNNY"), "T11");
+    EXPECT_EQ(JudgementClassShown("Z"), "A");
+    EXPECT_EQ(JudgementClassShown("ZB"), "B");
+    EXPECT_EQ(JudgementClassShown("C1"), "C1");
+    EXPECT_EQ(HazardClassShown("CY"), "C1");
+    EXPECT_EQ(HazardClassShown("CX"), "C");
+    EXPECT_EQ(HazardClassShown("DX"), "D1");
+    EXPECT_EQ(HazardClassShown("R"), "R");
+
+    EXPECT_EQ(MemoPair(13, kFirstRoundColumns), 0);
+    EXPECT_EQ(MemoPair(14, kFirstRoundColumns), 1);
+    EXPECT_EQ(MemoPair(28, kFirstRoundColumns), -1);
+    EXPECT_EQ(MemoPair(5, ReexamColumns(Copy::Sealed)), 1);
+    EXPECT_EQ(MemoPair(5, ReexamColumns(Copy::Kept)), 0);
+    EXPECT_EQ(MemoPair(12, ReexamColumns(Copy::Kept)), -1);
+
+    const KindMasks m = MasksFor("P0109");
+    EXPECT_FALSE(m.kind1);
+    EXPECT_TRUE(m.kind2);
+    EXPECT_FALSE(m.kind9);
+    const QHash<QString, QString> kinds{{"07", "생애전환기검진"}, {"01", "특수검진"}};
+    EXPECT_EQ(SheetKindNames("P0107", kinds, Copy::Sealed), "생애+특수");
+    EXPECT_EQ(SheetKindNames("P0107", kinds, Copy::Kept), "생애전환기+특수");
+    EXPECT_EQ(ResidentNoMasked("800101-1234567"), "800101-1******");
+}
+
+class SealedSheet : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT", "IMPAKGMT",
+                "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT", "IMPOLTOT", "IMOITEMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        report::setPrinterSystem(&printers_);
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
+        G_UserLevel = QStringLiteral("2");
+        auto code = [](const char* g, const char* c, const char* n, const char* t = "") {
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
+                             {"DTLTXT", QString::fromUtf8(t)}, {"USETYP", "Y"}});
+        };
+        code("DOT", "D1", "김의사", "면허 123");
+        code("KND", "01", "특수검진");
+        code("KND", "02", "일반검진");
+        code("SEQ", "1", "1차");
+        code("SEQ", "2", "2차");
+        code("JGC", "A", "정상");
+        code("JGC", "C1", "요관찰");
+        code("IOF", "I01", "서울노동청");
+        code("TOJ", "T03", "치아우식");
+        code("WOK", "W1", "가능", "현재 업무 가능");
+        code("MAN", "M1", "추적 검사");
+        code("MAN", "M2", "근무 중 치료");
+        code("HOS", "H01", "한국병원");
+        code("EPG", "G1", "혈액");
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"CEONME", "대표"},
+                         {"CONTA1", "담당"}, {"ZIPCOD", "100200"}, {"ADDRS1", "서울시"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"PATNME", "홍길동"}, {"RESNO", "8001011234567"}, {"ADDRS1", "서울시 중구"},
+                         {"ZIPCOD", "100200"}, {"CUSTCD", "C1"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "김영희"}, {"RESNO", "8502022234567"}, {"CUSTCD", "C1"},
+                         {"USETYP", "Y"}});
+        visit("P1", "20240105", "01", "1", "P0101");
+        visit("P2", "20240110", "02", "1", "P9902");
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "K1"}, {"PKGNME", "소음 A"}, {"PKGTYP", "01"}, {"EXAMYY", "2024"}});
+        put("IMPAKGMT", {{"EXAMYY", "2024"}, {"EXMSEQ", "1"}, {"PKGCOD", "K1"}, {"PKGNME", "소음 A"},
+                         {"NOXCOD", "N1"}, {"NOXNME", "소음"}});
+        line("P1", "20240105", "01", "J1", "C1", "소음성 난청", "추적");
+        put("IMJUDGNT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"JUGCOD", "J1"}, {"NOXTYP", "1"}, {"NOXCOD", "N1"},
+                         {"NOXNME", "소음"}, {"EXAMYY", "2024"}});
+        put("IMPOLTOT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20240105"}, {"QUE311", "NNYNNNNNNNNN"}});
+        item("P1", "HA001", "D", "170");
+        item("P1", "HA002", "D", "70");
+        item("P1", "HA003", "D", "");
+        item("P1", "C4802", "W", "NEG");
+        item("P1", "C4812", "W", "POS");
+        for (int i = 0; i < 30; ++i)
+            item("P2", QStringLiteral("X%1").arg(i, 2, 10, QLatin1Char('0')).toLatin1().constData(), "D", "1");
+    }
+    void TearDown() override
+    {
+        report::setPrinterSystem(nullptr);
+        qvs::setMessageSink({});
+        G_UserLevel.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    static void visit(const char* patnum, const char* day, const char* kind, const char* round, const char* pkg)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", kind},
+                         {"EXMSEQ", round}, {"ORDDAT", day}, {"STATUS", "D"}, {"CUSTCD", "C1"}, {"PKGCOD", pkg},
+                         {"PKGNME", "묶음"}, {"JUGDAT", "20240130"}, {"JUGDOT", "D1"}, {"EXAMYY", "2024"},
+                         {"PKGAMT", "0"}, {"INSTP1", "1"}, {"INSUNO", "I-1"}});
+    }
+    static void line(const char* patnum, const char* day, const char* kind, const char* jugcod, const char* cls,
+                     const char* name, const char* text)
+    {
+        put("IMJUDGMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", kind},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"JUGCOD", jugcod}, {"JUGTYP", cls},
+                         {"JUGNME", QString::fromUtf8(name)}, {"JUGTXT", QString::fromUtf8(text)}, {"PKGTYP", "01"},
+                         {"WOKCOD", "W1"}, {"EXAMYY", "2024"}});
+    }
+    static void item(const char* patnum, const char* code, const char* type, const char* result)
+    {
+        const char* day = QByteArray(patnum) == "P1" ? "20240105" : "20240110";
+        const char* kind = QByteArray(patnum) == "P1" ? "01" : "02";
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", kind},
+                         {"EXMSEQ", "1"}, {"ORDDAT", day}, {"ORDNUM", QString::number(++itemNo_)}, {"EXMCOD", code},
+                         {"RSLTYP", type}, {"RESLT1", result}, {"USETYP", "Y"}, {"EXAMYY", "2024"}});
+        if (column("QVSOCSD", QStringLiteral("SELECT EXMCOD FROM QVSITEMT WHERE EXMCOD = '%1'").arg(code)).isEmpty())
+            put("QVSITEMT", {{"EXAMYY", "2024"}, {"EXMCOD", code}, {"EXMNME", QStringLiteral("항목 ") + code},
+                             {"EXMNMK", QStringLiteral("항목 ") + code}, {"PRNGRP", "G1"},
+                             {"PRNSEQ", QString::number(itemNo_)}, {"EXMTYP", "Y"}, {"USETYP", "Y"}, {"RSLTYP", type}});
+    }
+    template <class W>
+    W* open(const char* form)
+    {
+        auto* w = static_cast<W*>(qvs::ScreenRegistry::factory(form)(nullptr));
+        w->show();
+        w->template findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 1, 31));
+        w->template findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+        if (auto* d = w->template findChild<QDateEdit*>("dtp_prndat"))
+            d->setDate(QDate(2024, 2, 15));
+        w->template findChild<QLineEdit*>("ed_cst")->setText("C1");
+        w->template findChild<QLabel*>("pn_cst")->setText("한국상사");
+        return w;
+    }
+    static QString printed(const char* patnum)
+    {
+        const db::ResultSet r =
+            select("QVSOCSD", QStringLiteral("SELECT PRNDAT, PRNTID FROM IMRESVMT WHERE PATNUM = '%1'").arg(patnum));
+        return r.rows ? r.at(0, 0) + u'/' + r.at(1, 0) : QStringLiteral("?");
+    }
+    static void markAll(QWidget* w)
+    {
+        auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+        g->setCurrentCell(1, 1);
+        QMetaObject::invokeMethod(w, "AdvStringGrid1MouseDown", Q_ARG(int, Qt::RightButton), Q_ARG(int, 0), Q_ARG(int, 1),
+                                  Q_ARG(int, 1));
+    }
+
+    sealedTestPrinters printers_;
+    QStringList messages_;
+    static inline int itemNo_ = 0;
+};
+
+TEST_P(SealedSheet, MenuFormsOpenTheirScreens)
+{
+    for (const char* form : {"PRN060F1", "PRN080F1", "PRN150F1"})
+        EXPECT_TRUE(qvs::ScreenRegistry::contains(form)) << form;
+    EXPECT_TRUE(qvs::DialogRegistry::contains("PRN031F1"));
+}
+
+TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
+{
+    auto* w = open<TPRN060F1>("PRN060F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 3);
+    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    QStringList cells;
+    for (int c = 0; c < g->colCount(); ++c)
+        cells << g->cells(c, p1);
+    SheetOptions o;
+    o.workplaceCode = "C1";
+    o.noticeDate = QDate(2024, 2, 15);
+    SealedSheetPrint print(o);
+    print.begin();
+    const SheetVisit v = print.readVisit(cells, p1);
+    auto form = MakeSealedSheetForm(Copy::Sealed);
+    const SealedSheetPrint::Filled filled = print.fill(*form, v);
+    EXPECT_EQ(filled.page, "QuickRep1");
+    const report::Document doc = report::layout(form->report(filled.page));
+    const report::Page& page = doc.pages.at(0);
+    EXPECT_EQ(sealedTexts(page, "ql_zipcod"), QStringList{"100-200"});
+    EXPECT_EQ(sealedTexts(page, "ql_resno"), QStringList{"800101-1******"});
+    EXPECT_EQ(sealedTexts(page, "ql_noxnme"), QStringList{"소음A"});
+    EXPECT_EQ(sealedTexts(page, "ql_curdat"), QStringList{"2024-02-01"});  // judgement date + 2 days
+    EXPECT_EQ(sealedTexts(page, "ql_indoff"), QStringList{"서울노동청"});
+    EXPECT_EQ(sealedTexts(page, "qm_noxnme"), QStringList{"소음"});
+    EXPECT_EQ(sealedTexts(page, "qm_noxtyp"), QStringList{"C1"});  // "CY" read back
+    EXPECT_EQ(sealedTexts(page, "qm_jugnme"), QStringList{"소음성 난청"});
+    EXPECT_EQ(sealedTexts(page, "qm_woktyp"), QStringList());  // work fitness not asked
+    EXPECT_EQ(sealedTexts(page, "ql_jugden"), QStringList{"치아우식"});
+    EXPECT_EQ(sealedTexts(page, "ql_bmival"), QStringList{"정상체중"});
+    EXPECT_EQ(sealedTexts(page, "ql_hepav3"), QStringList{"면역자"});
+
+    // The other visit: no judgement line gives the normal line; its 30 items
+    // fill both columns and two are left off.
+    const int p2 = 3 - p1;
+    cells.clear();
+    for (int c = 0; c < g->colCount(); ++c)
+        cells << g->cells(c, p2);
+    auto form2 = MakeSealedSheetForm(Copy::Sealed);
+    const SealedSheetPrint::Filled f2 = print.fill(*form2, print.readVisit(cells, p2));
+    EXPECT_EQ(f2.leftOff, 2);
+    const report::Document doc2 = report::layout(form2->report(f2.page));
+    EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_jugtxt"), QStringList{"건강건진결과 특이소견은 없습니다."});
+    EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_exmtx2").value(0).count(u'|'), 13);
+    EXPECT_EQ(sealedTexts(doc2.pages[0], "qm_noxnme"), QStringList());  // kind "02": no hazard column
+    w->close();
+}
+
+TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
+{
+    auto* w = open<TPRN080F1>("PRN080F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    markAll(w);
+    // A preview closed without printing stamps nothing.
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(true);
+    int previews = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    closer.stop();
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(printed("P1"), "/");
+    EXPECT_EQ(printed("P2"), "/");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("(미리보기만 함)"));
+    EXPECT_TRUE(messages_[0].contains("P2 김영희 (2항목)")) << messages_[0].toStdString();
+
+    // Printed: both stamped, the kept copy's progress line; the missing stamp picture is told, not fatal.
+    messages_.clear();
+    G_LogoDir = QDir::tempPath() + "/qvs-no-stamps/";
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(false);
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(printed("P1"), "20240201/TESTER");
+    EXPECT_EQ(printed("P2"), "20240201/TESTER");
+    EXPECT_EQ(printers_.jobs.size(), 2);
+    EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith("자료가 인쇄 되었습니다."));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("D1.jpg")) << messages_[0].toStdString();
+
+    // A notice-day offset that is no whole number prints nothing.
+    messages_.clear();
+    w->findChild<QLineEdit*>("ed_prndat")->setText("2.5");
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
+    EXPECT_EQ(printers_.jobs.size(), 2);
+    w->close();
+}
+
+TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
+{
+    auto* dlg = static_cast<TPRN031F1*>(qvs::DialogRegistry::create("PRN031F1", nullptr));
+    dlg->findChild<QLineEdit*>("ed_pat")->setText("P1");
+    dlg->findChild<QLabel*>("pn_exmknd")->setText("01");
+    dlg->findChild<QLabel*>("pn_exmseq")->setText("1");
+    dlg->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 1, 31));
+    dlg->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    dlg->show();
+    auto* lines = dlg->findChild<StringGrid*>("AdvStringGrid1");
+    EXPECT_EQ(dlg->findChild<QLabel*>("pn_pat")->text(), "홍길동");
+    ASSERT_EQ(lines->rowCount(), 2);
+    EXPECT_EQ(lines->cells(3, 0), "소견명(1)");
+    EXPECT_EQ(lines->cells(5, 1), "소음");
+    EXPECT_EQ(lines->cells(6, 1), "가능");
+    auto* recorded = dlg->findChild<StringGrid*>("AdvStringGrid3");
+    auto* offeredMan = dlg->findChild<StringGrid*>("AdvStringGrid6");
+    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(1)");
+    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(2)");
+
+    // The types of the line.
+    auto* jugtyp = dlg->findChild<QComboBox*>("cbx_jugtyp");
+    jugtyp->setCurrentIndex(jugtyp->findData("A"));
+    dlg->bbt_updateClick();
+    EXPECT_EQ(column("QVSOCSD", "SELECT JUGTYP FROM IMJUDGMT WHERE JUGCOD = 'J1'"), QStringList{"A"});
+    EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "자료가 수정 되었습니다.");
+    EXPECT_EQ(lines->cells(2, 1), "A");
+
+    // A follow-up code moved in, one of the offered ones.
+    offeredMan->setCurrentCell(1, 0);
+    dlg->CodeGridMouseDown(6, Qt::LeftButton, 0, 1, 0);
+    dlg->bbt_Pagup3Click();
+    EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '2'"), QStringList{"M2"});
+    EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "M2 근무 중 치료 자료가 등록되었습니다.");
+    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(1)");
+    EXPECT_EQ(lines->cells(7, 1), "근무중치료");  // follow-up names without blanks
+
+    // Removal asks first; No keeps the row.
+    recorded->setCurrentCell(1, 0);
+    dlg->CodeGridMouseDown(3, Qt::LeftButton, 0, 1, 0);
+    QTimer answer;
+    QMessageBox::StandardButton reply = QMessageBox::No;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            EXPECT_EQ(box->text(), "유해인자 자료가 영구히 삭제됩니다.");
+            box->button(reply)->click();
+        }
+    });
+    answer.start(20);
+    dlg->bbt_Pagdn2Click();
+    EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '1'"), QStringList{"N1"});
+    reply = QMessageBox::Yes;
+    dlg->bbt_Pagdn2Click();
+    answer.stop();
+    EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '1'"), QStringList());
+    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(0)");
+
+    // Nothing marked.
+    messages_.clear();
+    offeredMan->setCurrentCell(1, 0);
+    dlg->bbt_Pagup3Click();
+    EXPECT_EQ(messages_, QStringList{"선택된 자료가 없습니다."});
+
+    // Another number queried with "조회" is looked up first.
+    dlg->findChild<QLineEdit*>("ed_pat")->setText("P2");
+    dlg->bbt_SelectClick();
+    EXPECT_EQ(dlg->findChild<QLabel*>("pn_pat")->text(), "김영희");
+
+    // Without the judgement right nothing is written.
+    G_UserLevel = QStringLiteral("5");
+    dlg->findChild<QLineEdit*>("ed_pat")->setText("P1");
+    dlg->bbt_patClick();
+    messages_.clear();
+    jugtyp->setCurrentIndex(jugtyp->findData("C1"));
+    dlg->bbt_updateClick();
+    EXPECT_EQ(column("QVSOCSD", "SELECT JUGTYP FROM IMJUDGMT WHERE JUGCOD = 'J1'"), QStringList{"A"});
+    EXPECT_EQ(messages_, QStringList{"결과판정 권한이 없어 판정을 수정할 수 없습니다."});
+    delete dlg;
+}
+
+TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PRNDAT = '20240203'");
+    line("P2", "20240110", "02", "R1", "R", "고혈압 의심", "");
+    line("P2", "20240110", "02", "R2", "R2", "당뇨 의심", "");
+    auto* w = open<TPRN150F1>("PRN150F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g1 = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g1->rowCount(), 3);
+    EXPECT_EQ(g1->cells(11, 0), "묶음명(2)");
+    EXPECT_EQ(g1->cells(10, 1), "2024-02-03");
+    EXPECT_EQ(g1->cells(8, 1), "직장");
+
+    w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g2 = w->findChild<StringGrid*>("AdvStringGrid2");
+    ASSERT_EQ(g2->rowCount(), 2);
+    EXPECT_EQ(g2->cells(9, 0), "2차검진 대상질환(1)");
+    EXPECT_EQ(g2->cells(9, 1), "고혈압 의심, 당뇨 의심");
+    EXPECT_EQ(w->ExcelTitle(), " 2차 검진대상자 관리대장 - 한국상사");
+    EXPECT_EQ(w->ExcelList().shownColumns().size(), 18);
+
+    // The print gets every row of the grid.
+    QList<QStringList> rows;
+    for (int r = 1; r < g2->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < g2->colCount(); ++c)
+            cells << g2->cells(c, r);
+        rows << cells;
+    }
+    auto form = noticeregister::MakeNoticeRegisterForm();
+    const noticeregister::RegisterHeader h =
+        noticeregister::ReadRegisterHeader("20240101", "20240131", {}, {}, {}, {}, "C1", "한국상사");
+    noticeregister::FillReexam(*form, h, rows);
+    const report::Document doc = report::layout(form->report("QuickRep2"));
+    EXPECT_EQ(sealedTexts(doc.pages[0], "ql_patnm2"), QStringList{"김영희"});
+    EXPECT_EQ(sealedTexts(doc.pages[0], "ql_insun2"), QStringList());  // class "1": the management number
+    EXPECT_EQ(sealedTexts(doc.pages[0], "ql_ordtrm"), QStringList{"2024-01-05 ~ 2024-01-10"});
+    EXPECT_EQ(sealedTexts(doc.pages[0], "ql_title2"), QStringList{" 2차 검진 대상자 관리대장 "});
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    EXPECT_EQ(printers_.jobs.size(), 1);
+    w->close();
+}
+
+QVS_BOTH_ENGINES(SealedSheet);
