@@ -249,6 +249,8 @@ void TIMD040F1::AdvStringGrid1Click()
     // The latest round with a hearing test, only that one.
     const std::pair<QString, QString> rounds[] = {{ORDDT3, "3"}, {ORDDT2, "2"}, {ORDDAT, "1"}};
     for (const auto& [date, seq] : rounds) {
+        if (date.isEmpty())
+            continue;
         RIMEXAMMT a;
         const int n = a.ListAudiogramRows(PATNUM, EXMKND, seq, date);
         if (n < 1)
