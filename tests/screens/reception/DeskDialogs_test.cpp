@@ -7,6 +7,7 @@
 #include "screens/reception/AddedItems.h"
 #include "screens/reception/SpecimenLabel.h"
 #include "screens/reception/TIMD019F1.h"
+#include "screens/reception/TIMD050F1.h"
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 
@@ -397,6 +398,46 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
                                                       {{"PKS", "PKS", {}, {}, {}, {}, "1"}});
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
+}
+
+TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesStartedOnes)
+{
+    for (const char* pat : {"P1", "P2"}) {
+        const desk::VisitKey k{pat, today, "1", "A", "01", "1", today};
+        put("IMRESVMT", {{"PATNUM", pat}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "B"}, {"EXAMYY", year}, {"ORDTIM", "0900"}});
+        put("IMPATBAT", {{"PATNUM", pat}, {"PATNME", QStringLiteral("김") + pat},
+                         {"RESNO", QStringLiteral("800101123456") + QLatin1Char(pat[1])}});
+        if (QLatin1String(pat) == QLatin1String("P1"))
+            labItem(k, 1, "L100", "1", "T1");
+        else
+            put("IMEXAMMT", {{"PATNUM", pat}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", today}, {"ORDNUM", "1"}, {"EXMCOD", "L100"},
+                             {"SLIPCD", "L10"}, {"USETYP", "Y"}, {"EXAMYY", year}});
+    }
+    put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "0"}, {"DTLNME", "-"}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "A"}, {"DTLNME", "내원"}, {"USETYP", "Y"}});
+    TIMD050F1 w;
+    w.findChild<QCheckBox*>("cbx_prntyp")->setChecked(false);
+    auto* grid = w.findChild<QTableWidget*>("AdvStringGrid1");
+    ASSERT_EQ(grid->rowCount(), 3);
+    w.findChild<QPushButton*>("bbt_acpsav")->click();
+    auto spcno = [](const char* pat) {
+        return column("QVSOCSD", QStringLiteral("SELECT SPCNO1 FROM IMEXAMMT WHERE PATNUM = '%1'").arg(pat)).value(0);
+    };
+    const QStringList numbers{spcno("P1"), spcno("P2")};
+    EXPECT_EQ(QStringList(numbers).replaceInStrings(today.mid(2, 6) + "1", "").join(","), "0001,0002")
+        << numbers.join(",").toStdString();
+    // A second collection leaves numbered items alone.
+    w.findChild<QPushButton*>("bbt_acpsav")->click();
+    EXPECT_EQ((QStringList{spcno("P1"), spcno("P2")}), numbers);
+    // A started visit is refused in its row; the other loses its number.
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET PROTYP = 'A' WHERE PATNUM = 'P1'");
+    w.findChild<QPushButton*>("bbt_cancel")->click();
+    int p1Row = grid->item(1, 2)->text() == "P1" ? 1 : 2;
+    EXPECT_EQ(grid->item(p1Row, 7)->text(), "[취소불가] 이미 검사가 진행되었습니다.");
+    EXPECT_EQ(spcno("P1"), numbers[0]);
+    EXPECT_EQ(spcno("P2"), QString());
 }
 
 QVS_BOTH_ENGINES(DeskDialogs);
