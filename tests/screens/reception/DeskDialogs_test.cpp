@@ -8,6 +8,9 @@
 #include "screens/reception/SpecimenLabel.h"
 #include "screens/reception/TIMD019F1.h"
 #include "screens/reception/TIMD050F1.h"
+#include "screens/reception/TIMD016F1.h"
+#include <QDateEdit>
+#include <QLabel>
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
 
@@ -438,6 +441,50 @@ TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesSta
     EXPECT_EQ(grid->item(p1Row, 7)->text(), "[취소불가] 이미 검사가 진행되었습니다.");
     EXPECT_EQ(spcno("P1"), numbers[0]);
     EXPECT_EQ(spcno("P2"), QString());
+}
+
+TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmounts)
+{
+    const desk::VisitKey k = visit("A", "01", "1");
+    for (const char* code : {"X1", "X2"}) {
+        put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNME", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
+                         {"ADDTYP", "Y"}, {"EXMAMT", "10000"}, {"INSAMT", "0"}});
+        put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"EXMCOD", code}, {"ORDDAT", today}, {"ADDTYP", "1"}, {"CELTYP", "0"},
+                         {"EXMAMT", "10000"}, {"INSAMT", "0"}, {"KNDTYP", "01"}, {"USETYP", "N"}, {"EXAMYY", year}});
+    }
+    TIMD016F1 d;
+    const std::pair<const char*, QString> props[] = {
+        {"PatNum", "P1"}, {"ExmDat", today}, {"ExmSbk", "1"}, {"ExmTyp", "A"}, {"ExmKnd", "01"}, {"ExmSeq", "1"},
+        {"VisitStatus", "B"}, {"CustCd", "C1"}, {"PkgCod", "P01"}, {"ExamYear", year}};
+    for (const auto& [n, v] : props)
+        d.setProperty(n, v);
+    d.findChild<QDateEdit*>("dtp_seldat")->setDate(QDate::currentDate());
+    d.findChild<QLabel*>("pn_patnum")->setText("P1");
+    d.findChild<QLabel*>("pn_patnme")->setText("김추가");
+    d.show();
+    auto* grid = d.findChild<QTableWidget*>("AdvStringGrid1");
+    ASSERT_EQ(grid->rowCount(), 3);
+    ASSERT_TRUE(d.findChild<QPushButton*>("bbt_insert")->isEnabled());
+    auto pick = [grid](int row) {
+        grid->setCurrentCell(row, 0);
+        emit grid->cellClicked(row, 0);
+    };
+    for (int row : {1, 2}) {
+        pick(row);
+        d.findChild<QPushButton*>("bbt_insert")->click();
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDNUM FROM IMMAGAMT ORDER BY ORDNUM"), (QStringList{"1", "2"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT PADAMT FROM IMRESVMT"), QStringList{"20000"});
+    for (int left = 2; left > 0; --left) {
+        pick(1);
+        d.findChild<QPushButton*>("bbt_delete")->click();
+    }
+    EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
+    for (const char* col : {"CADAMT", "PADAMT", "IADAMT"})
+        EXPECT_EQ(column("QVSOCSD", QStringLiteral("SELECT %1 FROM IMRESVMT").arg(col)), QStringList{"0"}) << col;
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMARK FROM IMMAGAMT ORDER BY ORDNUM").value(3), "추가검사 취소자료");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
 }
 
 QVS_BOTH_ENGINES(DeskDialogs);
