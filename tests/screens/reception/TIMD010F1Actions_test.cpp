@@ -19,7 +19,7 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
                 "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
                 "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
-                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT"};
+                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMPAKCMT"};
     }
     void SetUp() override
     {
