@@ -4,6 +4,8 @@
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
+#include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -207,6 +209,8 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
                 LoadVisit();
             });
     });
+    connectActions();
+    connectDialogs();
     connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { deskOpenScreen(this, "IMD001F1"); });
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD010F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_cstClick);
@@ -226,7 +230,6 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     ui->AdvStringGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid10, &QTableWidget::customContextMenuRequested, this,
             [this] { ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible()); });
-    connectActions();
     connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ui->pn_status->text().isEmpty())
             qvs::showMessage(this, QStringLiteral("예약을 하신 후 이용하실 수 있습니다."));
@@ -1239,4 +1242,94 @@ void TIMD010F1::LoadDaySummary(const QString& date)
     }
     setAmount("ned_daymisu", amount("ned_daypkg") - amount("ned_daycst") - amount("ned_dayins") -
                                  amount("ned_daycash") - amount("ned_daycard"));
+}
+
+// The visit key and header panels the specimen and added-items dialogs share.
+void TIMD010F1::prepareVisitDialog(QDialog* d)
+{
+    const std::pair<const char*, QString> fields[] = {
+        {"PatNum", CurPatnum}, {"ExmDat", CurExmdat}, {"ExmSbk", CurExmsbk}, {"ExmTyp", CurExmtyp},
+        {"ExmKnd", CurExmknd}, {"ExmSeq", CurExmseq}, {"OrdDat", CurOrddat}};
+    for (const auto& [name, value] : fields)
+        d->setProperty(name, value);
+    deskPut(d, "dtp_seldat", deskDate(ui->dtp_orddat->date()));
+    deskPut(d, "pn_patnum", CurPatnum);
+    for (const char* n : {"pn_patnme", "pn_resno", "pn_sex", "pn_age"})
+        deskPut(d, n, findChild<QLabel*>(QLatin1String(n))->text());
+    auto name = [](const QComboBox* c) {
+        const QString code = c->currentData().toString();
+        return c->currentText().mid(code.size()).trimmed();
+    };
+    deskPut(d, "pn_exmsbk", name(ui->cbx_exmsbk));
+    deskPut(d, "pn_exmtyp", name(ui->cbx_exmtyp));
+    deskPut(d, "pn_exmknd", name(ui->cbx_exmknd));
+    deskPut(d, "pn_exmseq", name(ui->cbx_exmseq));
+}
+
+void TIMD010F1::connectDialogs()
+{
+    connect(ui->bbt_spcprn, &QPushButton::clicked, this, [this] {
+        openDialog("IMD019F1", [this](QDialog* d) {
+            prepareVisitDialog(d);
+            deskPut(d, "dtp_seldat", deskDate(ui->dtp_seldat->date()));
+            auto name = [](const QComboBox* c) {
+                return c->currentText().mid(c->currentData().toString().size()).trimmed();
+            };
+            deskPut(d, "pn_exmsbk", name(ui->cbx_exmsbk) + QLatin1Char('/') + name(ui->cbx_exmtyp));
+            deskPut(d, "pn_exmknd", name(ui->cbx_exmknd) + QLatin1Char('/') + name(ui->cbx_exmseq));
+        });
+    });
+    connect(ui->bbt_exmadd, &QPushButton::clicked, this, [this] {
+        openDialog(
+            "IMD016F1",
+            [this](QDialog* d) {
+                prepareVisitDialog(d);
+                d->setProperty("VisitStatus", ui->pn_status->text());
+                d->setProperty("CustCd", ui->ed_custcd->text().trimmed());
+                d->setProperty("PkgCod", ui->ed_pkgcod->text().trimmed());
+                d->setProperty("ExamYear", ui->cbx_examyy->currentText().trimmed());
+                deskPut(d, "pn_rcptyp", item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+                deskPut(d, "pn_cadtyp", ui->cbx_cadtyp->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+            },
+            [this](QDialog*) {
+                LoadVisit();
+                FullRefresh();
+            });
+    });
+    ui->AdvStringGrid8->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->AdvStringGrid8, &QTableWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const int row = ui->AdvStringGrid8->rowAt(pos.y());
+        AdvStringGrid8MouseDown(row >= 0 ? row : ui->AdvStringGrid8->currentRow());
+    });
+}
+
+void TIMD010F1::AdvStringGrid8MouseDown(int row)
+{
+    QTableWidget* g = ui->AdvStringGrid8;
+    auto cell = [g, row](int c) { return g->item(row, c) ? g->item(row, c)->text() : QString(); };
+    if (row < 0 || cell(0).trimmed().isEmpty() || ui->pn_status->text() != QLatin1String("B") ||
+        !desk::IsCancerKind(CurExmknd))
+        return;
+    const QString name = cell(1);
+    if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
+        return;
+    const desk::VisitKey k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+    const QString refusal = vpkg::RemovalRefusal(k, name);
+    if (!refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        return;
+    }
+    try {
+        const vpkg::CancerRemoval r = vpkg::RemoveCancerPackage(k, TodayText, cell(10).trimmed(), cell(11).trimmed());
+        ui->ned_pkgamt->setText(QString::number(r.package));
+        ui->ned_cstamt->setText(QStringLiteral("0"));
+        ui->ned_insamt->setText(QString::number(r.insurance));
+        ui->ned_indamt->setText(QString::number(r.package - r.workplace - r.insurance));
+        ui->ned_rptamt->setText(
+            QString::number(r.package + qint64(deskNumber(ui->ned_padamt->text())) - (r.workplace + r.insurance)));
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.what());
+        return;
+    }
+    LoadVisit();
 }

@@ -77,6 +77,10 @@ public slots:
 
 private:
     void connectActions();
+    // The specimen, added-items and package-removal actions (TIMD010F1Dialogs).
+    void connectDialogs();
+    void prepareVisitDialog(QDialog* d);
+    void AdvStringGrid8MouseDown(int row);
     // The visit form's values for the actions.
     rcpt::ReceptionInput receptionValues() const;
     rcpt::ReservationInput reservationValues() const;

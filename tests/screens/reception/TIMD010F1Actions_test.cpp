@@ -20,7 +20,7 @@ protected:
         return {"IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMEXAMMT", "IMEXRAYT", "IMEXAMAT",
                 "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMOCODMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
                 "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT", "IMOITEMT",
-                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET"};
+                "IMJUDGMT", "IMJUDGNT", "OSBQUE01", "IMMEMOMT", "IMOCODET", "IMPAKCMT"};
     }
     void SetUp() override
     {

@@ -1,0 +1,355 @@
+#include "screens/reception/AddedItems.h"
+
+#include "app/common/Utilities.h"
+#include "app/link/HospitalLink.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/ROSBQUE01.h"
+#include "screens/reception/Reception.h"
+
+#include <cmath>
+
+namespace addx {
+
+namespace {
+
+#define ADDX_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
+
+qint64 addxMoney(const QString& t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? qint64(std::llround(v)) : 0;
+}
+QString addxNum(qint64 v) { return QString::number(v); }
+
+IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark)
+{
+    const VisitKey& k = v.key;
+    IMMAGAMTRow r;
+    r.PATNUM = k.PATNUM;
+    r.EXMDAT = k.EXMDAT;
+    r.EXMSBK = k.EXMSBK;
+    r.EXMTYP = k.EXMTYP;
+    r.EXMKND = k.EXMKND;
+    r.EXMSEQ = k.EXMSEQ;
+    r.ORDDAT = today;
+    r.ORDNUM = QStringLiteral("0");
+    r.STATUS = visit.STATUS;
+    r.INSUNO = visit.INSUNO;
+    r.PKGCOD = v.PKGCOD;
+    r.PKGAMT = r.CSTAMT = r.INSAMT = r.CASAMT = r.CARAMT = r.RECNUM = QStringLiteral("0");
+    r.ADDTYP = QStringLiteral("Y");
+    r.CUSTCD = v.CUSTCD;
+    r.REMARK = remark;
+    r.RCPTYP = QStringLiteral("N");
+    return r;
+}
+
+const QString kPaidRefusal = QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
+
+}  // namespace
+
+ItemAmounts AmountsFor(int payerIndex, const QString& EXMKND, const QString& CUSTCD, const QString& price,
+                       const QString& insurerPrice)
+{
+    ItemAmounts a;
+    switch (payerIndex) {
+        case 1:
+            a.EXMAMT = QStringLiteral("0");
+            a.INSAMT = desk::IsCancerKind(EXMKND) ? insurerPrice : QStringLiteral("0");
+            break;
+        case 3: {
+            const double ins = insurerPrice.trimmed().toDouble();
+            const double own = ins * 0.1;
+            a.EXMAMT = QString::number(qint64(RoundHalfUp(0, own)));
+            a.INSAMT = QString::number(qint64(RoundHalfUp(0, ins - own)));
+            break;
+        }
+        default:
+            a.EXMAMT = price;
+            a.INSAMT = QStringLiteral("0");
+    }
+    if (CUSTCD == QLatin1String("H2309"))
+        a.EXMAMT = QStringLiteral("0");
+    if (a.EXMAMT.trimmed().isEmpty())
+        a.EXMAMT = QStringLiteral("0");
+    if (a.INSAMT.trimmed().isEmpty())
+        a.INSAMT = QStringLiteral("0");
+    return a;
+}
+
+Totals AddedTotals(const Visit& v)
+{
+    const VisitKey& k = v.key;
+    Totals t;
+    RIMEXAMAT sums;
+    const int n = sums.SumAmountsByAddType(ADDX_KEY(k), k.ORDDAT);
+    if (n < 1)
+        return t;
+    t.any = true;
+    double workplace = 0, personal = 0, insurer = 0;
+    if (v.addContract && k.EXMSEQ == QLatin1String("1")) {
+        RIMCUSTAT c;
+        if (c.SelectByKey(v.EXAMYY, v.CUSTCD, k.EXMKND) > 0)
+            workplace = double(addxMoney(c.CADAMT));
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString type = sums.ADDTYP[i];
+        if (type == QLatin1String("3")) {
+            workplace += double(addxMoney(sums.EXMAMT[i]));
+        } else {
+            personal += double(addxMoney(sums.EXMAMT[i]));
+            if (type == QLatin1String("2") || type == QLatin1String("4"))
+                insurer += double(addxMoney(sums.INSAMT[i]));
+        }
+    }
+    t.workplace = qint64(RoundHalfUp(-1, workplace));
+    t.personal = qint64(RoundHalfUp(-1, personal));
+    t.insurer = qint64(RoundHalfUp(0, insurer));
+    return t;
+}
+
+Totals Recalculate(const Visit& v)
+{
+    const Totals t = AddedTotals(v);
+    if (t.any)
+        RIMRESVMT().UpdateAddedAmounts(ADDX_KEY(v.key), addxNum(t.workplace), addxNum(t.personal),
+                                       addxNum(t.insurer));
+    return t;
+}
+
+QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items)
+{
+    const VisitKey& k = v.key;
+    const QString ADDTYP = QString::number(payerIndex + 1);
+    const QString CELTYP = desk::IsCancerKind(k.EXMKND) ? QString::number(organIndex + 1) : QStringLiteral("0");
+    const QString KNDTYP = payerIndex <= 1 ? QStringLiteral("97") : v.PKGCOD.mid(1, 2);
+    QStringList done;
+    db::TransactionScope tx;
+    for (const Candidate& c : items) {
+        if (RIMEXAMAT().SelectByItem(ADDX_KEY(k), c.EXMCOD) > 0)
+            continue;
+        const ItemAmounts a = AmountsFor(payerIndex, k.EXMKND, v.CUSTCD, c.price, c.insurerPrice);
+        RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = c.EXMCOD, .ORDDAT = k.ORDDAT,
+                            .ADDTYP = ADDTYP, .CELTYP = CELTYP, .EXMAMT = a.EXMAMT, .INSAMT = a.INSAMT,
+                            .KNDTYP = KNDTYP, .USETYP = QStringLiteral("N"), .EXAMYY = v.EXAMYY});
+        done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 등록되었습니다.");
+    }
+    Recalculate(v);
+    tx.commit();
+    return done;
+}
+
+Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
+{
+    const VisitKey& k = v.key;
+    Outcome out;
+    if (RIMRECEMT().ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+        out.ok = false;
+        out.message = kPaidRefusal;
+        return out;
+    }
+    db::TransactionScope tx;
+    for (const QString& code : codes) {
+        ++out.counted;
+        RIMEXAMAT row;
+        // An applied row keeps its order row; it goes back through the cancel.
+        if (row.SelectByItem(ADDX_KEY(k), code) > 0 && row.USETYP.text() != QLatin1String("Y")) {
+            RIMEXAMAT().Delete(ADDX_KEY(k), code);
+            out.done << code;
+        }
+    }
+    out.totals = Recalculate(v);
+    tx.commit();
+    return out;
+}
+
+Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, const QString& now, bool sendOrders)
+{
+    const VisitKey& k = v.key;
+    Outcome out;
+    {
+        db::TransactionScope tx;
+        for (const Chosen& c : rows) {
+            if (c.USETYP == QLatin1String("Y"))
+                continue;
+            if (RIMEXAMMT().ListVisitRows(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, c.SLIPCD) > 0)
+                continue;
+            IMEXAMMTRow item;
+            item.PATNUM = k.PATNUM;
+            item.EXMDAT = k.EXMDAT;
+            item.EXMSBK = k.EXMSBK;
+            item.EXMTYP = k.EXMTYP;
+            item.EXMKND = k.EXMKND;
+            item.EXMSEQ = k.EXMSEQ;
+            item.ORDDAT = k.ORDDAT;
+            item.ORDNUM = QStringLiteral("0");
+            item.PKGCOD = v.PKGCOD;
+            item.EXMCOD = c.EXMCOD;
+            item.ROMCOD = c.ROOMCD;
+            item.SLIPCD = c.SLIPCD;
+            item.RSLTYP = c.RSLTYP;
+            item.ADDTYP = QStringLiteral("Y");
+            item.SPCNO2 = c.CELTYP;
+            item.CUSTCD = v.CUSTCD;
+            item.KNDTYP = c.KNDTYP;
+            item.USETYP = QStringLiteral("Y");
+            item.EXAMYY = v.EXAMYY;
+            RIMEXAMMT().InsertWithNextOrderNumber(item);
+            out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 적용 되었습니다. - IMEXAMMT");
+            RIMEXAMUT().UpdateUseFlag(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, QStringLiteral("Y"));
+            ++out.counted;
+        }
+        if (out.counted == 0) {
+            out.ok = false;
+            out.message = QStringLiteral("선택된 자료가 없습니다.");
+            return out;
+        }
+        out.totals = Recalculate(v);
+        RIMRESVMT visit;
+        if (visit.SelectByKey(ADDX_KEY(k)) > 0) {
+            IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"));
+            charge.CADAMT = addxNum(out.totals.workplace);
+            charge.PADAMT = addxNum(out.totals.personal);
+            charge.IADAMT = addxNum(out.totals.insurer);
+            RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+            if (out.totals.personal > 0) {
+                RIMRECEMT open;
+                if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), {}, {}) < 1)
+                    RIMRECEMT().InsertWithNextNumber(
+                        {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                         .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"),
+                         .RCPTYP = QStringLiteral("N"), .STATUS = visit.STATUS, .INSUNO = visit.INSUNO,
+                         .PKGCOD = v.PKGCOD, .PKGAMT = QStringLiteral("0"), .CSTAMT = QStringLiteral("0"),
+                         .INSAMT = QStringLiteral("0"), .CADAMT = addxNum(out.totals.workplace),
+                         .PADAMT = addxNum(out.totals.personal), .CASAMT = QStringLiteral("0"),
+                         .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("Y"), .CUSTCD = v.CUSTCD});
+                else
+                    RIMRECEMT().UpdatePaidAmount(ADDX_KEY(k), k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
+                                                 QStringLiteral("Y"));
+            }
+        }
+        tx.commit();
+    }
+    if (!sendOrders || !his::Active())
+        return out;
+    // After the commit: the hospital system's own writes cannot be rolled back.
+    const his::Result patient = his::Call(QString::fromLatin1(his::kPatientRecord), {k.PATNUM});
+    if (!patient.ok) {
+        out.message = patient.ErrorText();
+        return out;
+    }
+    if (his::Field(patient.value, 1).trimmed().isEmpty() && !k.PATNUM.isEmpty()) {
+        RIMPATBAT p;
+        const bool found = p.SelectByKey(k.PATNUM, {}) > 0;
+        ROSBQUE01().Insert(
+            {.p1_IDNO = k.PATNUM, .p1_NAME = v.PATNME, .p1_JUMIN = v.RESNO,
+             .p1_JUSO = found ? (p.ADDRS1.text() + QLatin1Char(' ') + p.ADDRS2.text()).trimmed() : QString(),
+             .p1_TELNO = found ? (p.TELNO2.text() + QLatin1Char('$') + p.TELNO1.text()).trimmed() : QString()});
+    }
+    RIMEXAMMT items;
+    const int n = items.ListItemsBySlipGroup(ADDX_KEY(k), k.ORDDAT, QStringLiteral("AL"), QStringLiteral("Y"));
+    for (int i = 0; i < n; ++i) {
+        const QString containers = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]);
+        const QString ordnum = items.ORDNUM[i];
+        const his::Result queued =
+            his::Call(QString::fromLatin1(his::kOrderRecord), {k.PATNUM, k.ORDDAT, k.ORDDAT, containers, ordnum});
+        if (!queued.ok) {
+            out.message = queued.ErrorText();
+            return out;
+        }
+        if (his::Field(queued.value, 9).trimmed().isEmpty()) {
+            const his::Result posted = his::Call(
+                QString::fromLatin1(his::kPostRecord),
+                {rcpt::OrderRecord(k.PATNUM, k.ORDDAT, k.EXMSEQ, containers, ordnum, items.SOUCOD[i], items.SLPCD3[i],
+                                   items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i], today, now)});
+            if (!posted.ok) {
+                out.message = posted.ErrorText();
+                return out;
+            }
+        }
+        out.done << QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 처리되었습니다.")
+                        .arg(out.counted)
+                        .arg(i + 1)
+                        .arg(v.PATNME, items.SOUCOD[i], items.SOUNME[i]);
+        if (RIMEXAMOT().SelectByOrder(ADDX_KEY(k), k.ORDDAT, ordnum, {}) > 0)
+            RIMEXAMOT().UpdateProgress(ADDX_KEY(k), k.ORDDAT, ordnum, QStringLiteral("A"));
+    }
+    return out;
+}
+
+Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
+{
+    const VisitKey& k = v.key;
+    Outcome out;
+    if (RIMRECEMT().ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+        out.ok = false;
+        out.message = kPaidRefusal;
+        return out;
+    }
+    for (int i = 0; i < rows.size(); ++i)
+        if (RIMEXAMAT().ListStartedItems(ADDX_KEY(k), k.ORDDAT, rows[i].EXMCOD) > 0) {
+            out.ok = false;
+            out.message = rows[i].name + QStringLiteral("이미 진행된 검사 내역입니다.\r\n\r\n추가검사를 취소 하실 수 없습니다.");
+            out.focusRow = i;
+            return out;
+        }
+    db::TransactionScope tx;
+    qint64 personal = 0, insurer = 0;
+    for (const Chosen& c : rows) {
+        if (RIMEXAMMT().ListVisitRows(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, c.SLIPCD) < 1)
+            continue;
+        // Only the rows deleted count in the negated sums.
+        personal += addxMoney(c.EXMAMT);
+        insurer += addxMoney(c.INSAMT);
+        RIMEXAMMT().Delete(ADDX_KEY(k), k.ORDDAT, {}, c.EXMCOD, {});
+        RIMEXAMAT().Delete(ADDX_KEY(k), c.EXMCOD);
+        out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
+        ++out.counted;
+    }
+    if (out.counted == 0) {
+        out.ok = false;
+        out.message = QStringLiteral("선택된 자료가 없습니다.");
+        return out;
+    }
+    out.totals = AddedTotals(v);
+    if (out.totals.personal < 1) {
+        RIMRECEMT open;
+        if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), QStringLiteral("Y"), {}) > 0)
+            RIMRECEMT().Delete(ADDX_KEY(k), k.ORDDAT, {}, QStringLiteral("Y"));
+    } else {
+        RIMRECEMT open;
+        if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), {}, {}) < 1) {
+            out.ok = false;
+            out.message = QStringLiteral("수납내역이 없습니다.\r\n\r\n수납내역을 확인해주세요!!!");
+            out.counted = 0;
+            out.done.clear();
+            return out;  // the scope rolls the deletions back
+        }
+        RIMRECEMT().UpdatePaidAmount(ADDX_KEY(k), k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
+                                     QStringLiteral("Y"));
+    }
+    RIMRESVMT().UpdateAddedAmounts(ADDX_KEY(k), addxNum(out.totals.workplace), addxNum(out.totals.personal),
+                                   addxNum(out.totals.insurer));
+    RIMRESVMT visit;
+    if (visit.SelectByKey(ADDX_KEY(k)) > 0) {
+        IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"));
+        charge.CADAMT = addxNum(-out.totals.workplace);
+        charge.PADAMT = addxNum(-personal);
+        charge.IADAMT = addxNum(-insurer);
+        RIMMAGAMT().InsertWithNextOrderNumbers({charge});
+    }
+    tx.commit();
+    return out;
+}
+
+}  // namespace addx

@@ -1,0 +1,446 @@
+#include "screens/reception/TIMD016F1.h"
+#include "ui_TIMD016F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/link/HospitalLink.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/reception/GridMarks.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const qvs::DialogRegistrar imd016Reg("IMD016F1", [](QWidget* parent) -> QDialog* { return new TIMD016F1(parent); });
+
+QString imd016Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
+
+enum Imd016Chosen { sMark = 10, sExmcod = 11, sAddtyp, sCeltyp, sExmamt, sInsamt, sDctype, sDcrate, sUsetyp, sRoomcd,
+                    sSlipcd, sRsltyp, sKndtyp };
+enum Imd016Cand { kMark = 14, kExmcod = 15, kPrice = 16, kInsPrice = 17 };
+
+QButtonGroup* imd016Group(QWidget* box)
+{
+    auto* g = new QButtonGroup(box);
+    const auto buttons = box->findChildren<QRadioButton*>();
+    for (QRadioButton* b : buttons)
+        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
+    return g;
+}
+
+void imd016Heading(StringGrid* g, const QStringList& h)
+{
+    for (int c = 0; c < h.size(); ++c)
+        g->setCells(c, 0, h[c]);
+}
+
+const QStringList imd016ChosenHead{"순번", "선택된 추가 검사항목(0)", "검사금액", "공단금액", "추가구분",
+                                   "감액구분", "감액율", "조직검사", "적용여부", "종류"};
+const QStringList imd016CandHead{"순번", "선택 가능한 추가 검사항목(0)", "검사금액", "공단금액", "결과타입",
+                                 "단위", "남상한치", "남하한치", "여상한치", "여하한치"};
+
+QString imd016Money(const QString& t) { return AddThousandsCommas(t.trimmed().isEmpty() ? QStringLiteral("0") : t); }
+
+}  // namespace
+
+TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD016F1>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    rg_addtyp = imd016Group(ui->rg_addtyp);
+    rg_cantyp = imd016Group(ui->rg_cantyp);
+    rg_cantyp->button(0)->setChecked(true);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4}) {
+        g->setColCount(g == ui->AdvStringGrid4 ? 6 : 23);
+        g->setRowCount(2);
+        g->setFixedRows(1);
+        for (int c = g == ui->AdvStringGrid4 ? 1 : 10; c < g->colCount(); ++c)
+            g->setColumnHidden(c, true);
+    }
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD016F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD016F1::bbt_PageupClick);
+    connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TIMD016F1::bbt_PagednClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD016F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD016F1::bbt_deleteClick);
+    connect(ui->TreeView1, &QTreeWidget::itemSelectionChanged, this, &TIMD016F1::TreeView1Click);
+    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TIMD016F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PagednClick);
+    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+        desk::MarkOnClick(ui->AdvStringGrid1, sMark, row, QApplication::keyboardModifiers());
+        if (ui->AdvStringGrid1->cells(0, row).isEmpty())
+            return;
+        ui->bbt_Pagedn->setEnabled(ui->AdvStringGrid1->cells(sUsetyp, row) != QLatin1String("Y"));
+        if (QAbstractButton* b = rg_addtyp->button(ui->AdvStringGrid1->cells(sAddtyp, row).toInt() - 1))
+            b->setChecked(true);
+    });
+    for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
+        connect(g, &QTableWidget::cellClicked, this,
+                [g](int row) { desk::MarkOnClick(g, kMark, row, QApplication::keyboardModifiers()); });
+}
+
+TIMD016F1::~TIMD016F1() = default;
+
+addx::Visit TIMD016F1::visit() const
+{
+    addx::Visit v;
+    v.key = {imd016Prop(this, "PatNum"), imd016Prop(this, "ExmDat"), imd016Prop(this, "ExmSbk"),
+             imd016Prop(this, "ExmTyp"), imd016Prop(this, "ExmKnd"), imd016Prop(this, "ExmSeq"),
+             ui->dtp_seldat->date().toString(QStringLiteral("yyyyMMdd"))};
+    v.CUSTCD = imd016Prop(this, "CustCd");
+    v.PKGCOD = imd016Prop(this, "PkgCod");
+    v.EXAMYY = examYear_;
+    v.PATNME = ui->pn_patnme->text();
+    v.RESNO = ui->pn_resno->text();
+    v.addContract = ui->pn_cadtyp->text() == QLatin1String("Y");
+    return v;
+}
+
+void TIMD016F1::status(const QString& t) { ui->StatusBar1->setText(t); }
+
+void TIMD016F1::ResetAmountPanels()
+{
+    ui->pn_exmamt->clear();
+    ui->pn_insamt->clear();
+    rg_addtyp->button(1)->setChecked(true);
+}
+
+void TIMD016F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    his::Connect();
+    ui->PageControl1->setTabVisible(0, false);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4})
+        ClearGrid(g);
+    ResetAmountPanels();
+    const bool firstRound = imd016Prop(this, "ExmSeq") == QLatin1String("1");
+    ui->PageControl1->setTabVisible(2, firstRound);
+    ui->PageControl1->setCurrentIndex(firstRound ? 2 : 1);
+    ui->rg_cantyp->setVisible(desk::IsCancerKind(imd016Prop(this, "ExmKnd")));
+    LoadItemGroupTree();
+    bbt_SelectClick();
+    const bool received = imd016Prop(this, "VisitStatus") == QLatin1String("B");
+    ui->bbt_insert->setEnabled(received);
+    ui->bbt_delete->setEnabled(received);
+}
+
+void TIMD016F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TIMD016F1::LoadItemGroupTree()
+{
+    ui->TreeView1->clear();
+    RIMOCODMT c;
+    const int n = c.ListUsed(QStringLiteral("EPG"), {}, {});
+    for (int i = 0; i < n; ++i) {
+        auto* node = new QTreeWidgetItem(ui->TreeView1, {c.DTLNME[i]});
+        node->setData(0, Qt::UserRole, c.DTLCOD[i]);
+    }
+}
+
+void TIMD016F1::bbt_SelectClick()
+{
+    ui->pn_exmamt->clear();
+    ui->pn_insamt->clear();
+    examYear_ = imd016Prop(this, "ExamYear");
+    if (imd016Prop(this, "ExmSeq") == QLatin1String("2")) {
+        RIMRESVMT first;
+        if (first.SelectByKey(imd016Prop(this, "PatNum"), imd016Prop(this, "ExmDat"), imd016Prop(this, "ExmSbk"),
+                              imd016Prop(this, "ExmTyp"), imd016Prop(this, "ExmKnd"), QStringLiteral("1")) > 0)
+            examYear_ = first.EXAMYY;
+    }
+    if (ui->pn_patnum->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return;
+    }
+    const addx::Visit v = visit();
+    const desk::VisitKey& k = v.key;
+    if (ui->PageControl1->currentIndex() == 2) {
+        StringGrid* g = ui->AdvStringGrid4;
+        ClearGrid(g);
+        RIMRESVPT tags;
+        const int n = tags.ListTags(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        g->setCells(0, 0, QStringLiteral("표적장기(%1)").arg(qMax(n, 0)));
+        if (n > 0) {
+            g->setRowCount(n + 1);
+            for (int i = 0; i < n; ++i) {
+                g->setCells(0, i + 1, tags.TAGNME[i]);
+                g->setCells(5, i + 1, tags.TAGCOD[i]);
+            }
+            g->setCurrentCell(1, 0);
+        }
+        AdvStringGrid4Click();
+    }
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    imd016Heading(g, imd016ChosenHead);
+    RIMEXAMAT a;
+    const int n = a.ListChargedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
+    if (n < 1) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        return;
+    }
+    g->setRowCount(n + 1);
+    qint64 exm = 0, ins = 0;
+    static const QStringList payers{"", "개인", "무료", "거래처"};
+    static const QStringList organs{"", "위", "유방", "대장", "간", "자궁"};
+    QMap<QString, QString> kinds, discounts;
+    RIMOCODMT codes;
+    for (int i = 0, m = codes.ListCodes(QStringLiteral("KND"), {}, {}); i < m; ++i)
+        kinds.insert(codes.DTLCOD[i], codes.DTLNME[i]);
+    RIMOCODMT fmr;
+    for (int i = 0, m = fmr.ListCodes(QStringLiteral("FMR"), {}, {}); i < m; ++i)
+        discounts.insert(fmr.DTLCOD[i], fmr.DTLNME[i]);
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, a.EXMNME[i]);
+        g->setCells(2, r, imd016Money(a.EXMAMT[i]));
+        g->setCells(3, r, imd016Money(a.INSAMT[i]));
+        const int p = a.ADDTYP[i].toInt();
+        g->setCells(4, r, p >= 1 && p <= 3 ? payers[p] : QString());
+        if (!a.DCTYPE[i].isEmpty()) {
+            g->setCells(5, r, discounts.value(a.DCTYPE[i]));
+            g->setCells(6, r, a.DCRATE[i] + QLatin1Char('%'));
+        }
+        const int o = a.CELTYP[i].toInt();
+        g->setCells(7, r, o >= 1 && o <= 5 ? organs[o] : QString());
+        g->setCells(8, r, a.USETYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString());
+        g->setCells(9, r, kinds.value(a.KNDTYP[i]));
+        const QString hidden[] = {a.EXMCOD[i], a.ADDTYP[i], a.CELTYP[i], a.EXMAMT[i], a.INSAMT[i], a.DCTYPE[i],
+                                  a.DCRATE[i], a.USETYP[i], a.ROOMCD[i], a.SLIPCD[i], a.RSLTYP[i], a.KNDTYP[i]};
+        for (int c = 0; c < 12; ++c)
+            g->setCells(sExmcod + c, r, hidden[c]);
+        exm += a.EXMAMT[i].toLongLong();
+        ins += a.INSAMT[i].toLongLong();
+    }
+    g->setCells(1, 0, QStringLiteral("선택된 추가 검사항목(%1)").arg(n));
+    status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
+    ui->pn_exmamt->setText(QString::number(exm));
+    ui->pn_insamt->setText(QString::number(ins));
+}
+
+void TIMD016F1::fillCandidates(StringGrid* g, RIMEXAMAT* a, RIMRESVPT* p, int n)
+{
+    g->setRowCount(n + 1);
+    imd016Heading(g, imd016CandHead);
+    g->setCells(1, 0, QStringLiteral("선택 가능한 추가 검사항목(%1)").arg(n));
+    auto v = [a, p](const char* name, int i) {
+        db::Field* f = a ? a->field(QLatin1String(name)) : p->field(QLatin1String(name));
+        return f ? (*f)[i] : QString();
+    };
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, v("EXMNME", i));
+        g->setCells(2, r, imd016Money(v("EXMAMT", i)));
+        g->setCells(3, r, imd016Money(v("INSAMT", i)));
+        const QString t = v("RSLTYP", i);
+        g->setCells(4, r, t == QLatin1String("D")   ? QStringLiteral("숫자")
+                          : t == QLatin1String("W") ? QStringLiteral("문자")
+                          : t == QLatin1String("T") ? QStringLiteral("텍스트")
+                                                    : t);
+        g->setCells(5, r, v("RSTUNT", i));
+        g->setCells(6, r, v("MALELP", i));
+        g->setCells(7, r, v("MALEHP", i));
+        g->setCells(8, r, v("FELELP", i));
+        g->setCells(9, r, v("FELEHP", i));
+        g->setCells(kExmcod, r, v("EXMCOD", i));
+        g->setCells(kPrice, r, v("EXMAMT", i));
+        g->setCells(kInsPrice, r, v("INSAMT", i));
+    }
+}
+
+void TIMD016F1::TreeView1Click()
+{
+    StringGrid* g = ui->AdvStringGrid3;
+    ClearGrid(g);
+    imd016Heading(g, imd016CandHead);
+    QTreeWidgetItem* node = ui->TreeView1->currentItem();
+    if (!node)
+        return;
+    const desk::VisitKey k = visit().key;
+    RIMEXAMAT a;
+    const int n = a.ListAddableItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                     node->data(0, Qt::UserRole).toString(), examYear_);
+    if (n < 1) {
+        status(QStringLiteral("해당 자료가 존재하지 않습니다."));
+        return;
+    }
+    fillCandidates(g, &a, nullptr, n);
+}
+
+void TIMD016F1::AdvStringGrid4Click()
+{
+    StringGrid* tags = ui->AdvStringGrid4;
+    const int row = qMax(tags->currentRow(), 1);
+    if (tags->cells(0, row).isEmpty())
+        return;
+    StringGrid* g = ui->AdvStringGrid5;
+    ClearGridKeepRowCount(g);
+    const desk::VisitKey k = visit().key;
+    RIMRESVPT p;
+    const int n = p.ListTagItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, tags->cells(5, row));
+    if (n < 1) {
+        ClearGrid(g);
+        imd016Heading(g, imd016CandHead);
+        return;
+    }
+    fillCandidates(g, nullptr, &p, n);
+}
+
+void TIMD016F1::bbt_PageupClick()
+{
+    StringGrid* g = ui->PageControl1->currentIndex() == 2 ? ui->AdvStringGrid5 : ui->AdvStringGrid3;
+    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    QList<addx::Candidate> items;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (desk::IsMarked(g, kMark, r))
+            items.append({g->cells(kExmcod, r), g->cells(1, r), g->cells(kPrice, r), g->cells(kInsPrice, r)});
+    try {
+        const QStringList done = addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items);
+        if (!done.isEmpty())
+            status(done.last());
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("추가검사를 등록하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    if (ui->PageControl1->currentIndex() == 1)
+        TreeView1Click();
+    if (items.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    bbt_SelectClick();
+}
+
+void TIMD016F1::bbt_PagednClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("추가검사항목 자료가 영구히 삭제됩니다.")))
+        return;
+    QList<QString> codes;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (desk::IsMarked(g, sMark, r))
+            codes << g->cells(sExmcod, r);
+    addx::Outcome o;
+    try {
+        o = addx::RemoveItems(visit(), codes);
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("추가검사를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    if (!o.ok) {
+        qvs::showMessage(this, o.message);
+        return;
+    }
+    if (o.counted == 0) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    if (!o.done.isEmpty())
+        status(o.done.last() + QStringLiteral(" 자료가 삭제되었습니다."));
+    bbt_SelectClick();
+}
+
+QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    QList<addx::Chosen> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (!desk::IsMarked(g, sMark, r) || g->cells(sExmcod, r).isEmpty())
+            continue;
+        if (!appliedToo && g->cells(sUsetyp, r) == QLatin1String("Y"))
+            continue;
+        rows.append({g->cells(sExmcod, r), g->cells(1, r), g->cells(sAddtyp, r), g->cells(sCeltyp, r),
+                     g->cells(sExmamt, r), g->cells(sInsamt, r), g->cells(sUsetyp, r), g->cells(sRoomcd, r),
+                     g->cells(sSlipcd, r), g->cells(sRsltyp, r), g->cells(sKndtyp, r)});
+    }
+    return rows;
+}
+
+void TIMD016F1::bbt_insertClick()
+{
+    if (ui->AdvStringGrid1->cells(0, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    addx::Outcome o;
+    {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            o = addx::Apply(visit(), markedChosen(false), now.toString(QStringLiteral("yyyyMMdd")),
+                            now.toString(QStringLiteral("HH:mm")), ui->cbx_sndtyp->isChecked());
+        } catch (const db::DbError& e) {
+            QApplication::restoreOverrideCursor();
+            qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+            return;
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    if (!o.ok) {
+        qvs::showMessage(this, o.message);
+        return;
+    }
+    if (!o.done.isEmpty())
+        status(o.done.last());
+    if (!o.message.isEmpty())
+        qvs::showMessage(this, o.message);  // the hospital system's error after the commit
+    bbt_SelectClick();
+}
+
+void TIMD016F1::bbt_deleteClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int cur = qMax(g->currentRow(), 1);
+    if (g->cells(1, cur).isEmpty())
+        return;
+    if (!qvs::askWarning(this, g->cells(1, cur) + QLatin1Char('(') + imd016Prop(this, "PatNum") +
+                                   QStringLiteral(")님의 추가검사 자료를 취소하시겠습니까?.")))
+        return;
+    const QList<addx::Chosen> rows = markedChosen(true);
+    addx::Outcome o;
+    try {
+        o = addx::Cancel(visit(), rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("추가검사를 취소하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    if (!o.ok) {
+        qvs::showMessage(this, o.message);
+        if (o.focusRow >= 0)
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (g->cells(sExmcod, r) == rows[o.focusRow].EXMCOD)
+                    g->setCurrentCell(r, 0);
+        return;
+    }
+    if (!o.done.isEmpty())
+        status(o.done.last());
+    bbt_SelectClick();
+}

@@ -1,0 +1,503 @@
+#include "screens/reception/TIMD017F1.h"
+#include "ui_TIMD017F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMCCODMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/reception/GridMarks.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+namespace {
+
+const qvs::DialogRegistrar imd017Reg("IMD017F1", [](QWidget* parent) -> QDialog* { return new TIMD017F1(parent); });
+
+constexpr int imd017Mark = 9;
+const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
+const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
+const QStringList imd017ItemHead{"순번", "검사항목(0)", "검사금액", "추가", "실시", "미실시사유"};
+
+void imd017Head(StringGrid* g, const QStringList& h)
+{
+    for (int c = 0; c < h.size(); ++c)
+        g->setCells(c, 0, h[c]);
+}
+void imd017Count(StringGrid* g, int n)
+{
+    const QString h = g->cells(1, 0);
+    g->setCells(1, 0, h.left(h.indexOf(QLatin1Char('(')) + 1) + QString::number(n) + QLatin1Char(')'));
+}
+QString imd017Money(const QString& t) { return AddThousandsCommas(t.trimmed().isEmpty() ? QStringLiteral("0") : t); }
+
+}  // namespace
+
+TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD017F1>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    rg_savtyp = new QButtonGroup(this);
+    rg_savtyp->addButton(ui->rg_savtyp_0, 0);
+    rg_savtyp->addButton(ui->rg_savtyp_1, 1);
+    ui->rg_savtyp_1->setChecked(true);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4,
+                          ui->AdvStringGrid5, ui->AdvStringGrid6}) {
+        g->setColCount(16);
+        g->setRowCount(2);
+        g->setFixedRows(1);
+        const int shown = g == ui->AdvStringGrid3 ? 6 : 5;
+        for (int c = shown; c < 16; ++c)
+            g->setColumnHidden(c, true);
+        connect(g, &QTableWidget::cellClicked, this, [g](int row) {
+            desk::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
+        });
+    }
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD017F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
+    connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD017F1::bbt_PageupClick);
+    connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TIMD017F1::bbt_PagednClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD017F1::bbt_insertClick);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMD017F1::PageControl1Change);
+    connect(ui->TreeView1, &QTreeWidget::itemSelectionChanged, this, &TIMD017F1::TreeView1Click);
+    connect(ui->TreeView2, &QTreeWidget::itemSelectionChanged, this, &TIMD017F1::TreeView2Click);
+    connect(ui->ed_pkg, &QLineEdit::textChanged, ui->pn_pkg, &QLabel::clear);
+    connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
+    connect(rg_savtyp, &QButtonGroup::idClicked, this, [this](int id) {
+        ui->bbt_insert->setText(id == 1 ? QStringLiteral("취소") : QStringLiteral("적용"));
+    });
+    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (prop("VisitStatus") == QLatin1String("A") || prop("ExmKnd") == QLatin1String("04"))
+            bbt_PagednClick();
+    });
+    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (prop("VisitStatus") == QLatin1String("A"))
+            bbt_PageupClick();
+    });
+    for (StringGrid* g : {ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
+        connect(g, &QTableWidget::cellDoubleClicked, this, &TIMD017F1::bbt_PageupClick);
+    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this](int row) {
+        ui->ed_messag->clear();
+        ui->ed_messag->setEnabled(false);
+        ui->bbt_insert->setEnabled(false);
+        if (ui->AdvStringGrid3->cells(0, row).isEmpty())
+            return;
+        ui->ed_messag->setEnabled(true);
+        ui->bbt_insert->setEnabled(true);
+        ui->ed_messag->setText(ui->AdvStringGrid3->cells(5, row).trimmed());
+    });
+    ui->AdvStringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->AdvStringGrid3, &QTableWidget::customContextMenuRequested, this, [this] {
+        const bool show = !ui->pn_viwtyp->isVisible();
+        ui->pn_viwtyp->setVisible(show);
+        if (show && prop("VisitStatus") == QLatin1String("B")) {
+            ui->ed_messag->setEnabled(true);
+            ui->bbt_insert->setEnabled(true);
+        }
+    });
+}
+
+TIMD017F1::~TIMD017F1() = default;
+
+QString TIMD017F1::prop(const char* name) const { return property(name).toString(); }
+void TIMD017F1::status(const QString& t) { ui->StatusBar1->setText(t); }
+
+vpkg::BundleInput TIMD017F1::input() const
+{
+    vpkg::BundleInput in;
+    in.key = {prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq"), ordDat_};
+    in.status = prop("VisitStatus");
+    in.CUSTCD = prop("CustCd");
+    in.EXAMYY = examYear_;
+    in.PKAGRP = ui->pn_pkagrp->text();
+    in.classes = classes_;
+    in.workplacePays = ui->cbx_custyp->isChecked();
+    return in;
+}
+
+void TIMD017F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    examYear_ = prop("ExamYear");
+    ordDat_ = prop("OrdDat");
+    for (int i = 0; i < 5; ++i)
+        classes_[i] = property(QStringLiteral("CancerClass%1").arg(i + 1).toLatin1()).toString();
+    if (examYear_.isEmpty() || ordDat_.isEmpty() || classes_[0].isEmpty()) {
+        // Opened from the calendar: what it does not hand over comes from the visit row.
+        RIMRESVMT v;
+        if (v.SelectByKey(prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"),
+                          prop("ExmSeq")) > 0) {
+            if (examYear_.isEmpty())
+                examYear_ = v.EXAMYY;
+            if (ordDat_.isEmpty())
+                ordDat_ = v.ORDDAT;
+            const QString stored[5] = {v.CANTP1, v.CANTP2, v.CANTP3, v.CANTP4, v.CANTP5};
+            for (int i = 0; i < 5; ++i)
+                if (classes_[i].isEmpty())
+                    classes_[i] = stored[i].isEmpty() ? QStringLiteral("1") : stored[i];
+        }
+        if (examYear_.isEmpty())
+            examYear_ = prop("ExmDat").left(4);
+    }
+    ui->PageControl1->setTabVisible(3, false);
+    const bool reserved = prop("VisitStatus") == QLatin1String("A");
+    ui->bbt_Pagedn->setEnabled(reserved);
+    ui->bbt_Pageup->setEnabled(reserved);
+    ui->PageControl1->blockSignals(true);
+    ui->PageControl1->setCurrentIndex(0);
+    ui->PageControl1->blockSignals(false);
+    LoadGroups(ui->TreeView1, prop("CustCd"));
+    LoadGroups(ui->TreeView2, QStringLiteral("H0000"));
+    LoadAddablePackages(QStringLiteral("ASG02"));
+    bbt_SelectClick();
+}
+
+void TIMD017F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TIMD017F1::LoadGroups(QTreeWidget* tree, const QString& custcd)
+{
+    tree->blockSignals(true);
+    tree->clear();
+    RIMCCODMT c;
+    const int n = c.ListUsed(custcd, QStringLiteral("PKG"), {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i) {
+        auto* node = new QTreeWidgetItem(tree, {c.DTLNME[i]});
+        node->setData(0, Qt::UserRole, c.DTLCOD[i]);
+    }
+    tree->blockSignals(false);
+}
+
+void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n)
+{
+    imd017Head(g, imd017OfferHead);
+    if (n < 1) {
+        ClearGrid(g);
+        imd017Head(g, imd017OfferHead);
+        return;
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, p.PKGNME[i]);
+        g->setCells(2, r, imd017Money(p.PKGAMT[i]));
+        g->setCells(3, r, imd017Money(p.CSTAMT[i]));
+        g->setCells(4, r, imd017Money(p.INSAMT[i]));
+        g->setCells(10, r, p.EXMKND[i]);
+        g->setCells(11, r, p.EXMSEQ[i]);
+        g->setCells(12, r, p.PKGCOD[i]);
+        g->setCells(13, r, p.PKGAMT[i]);
+        g->setCells(14, r, p.CSTAMT[i]);
+        g->setCells(15, r, p.INSAMT[i]);
+    }
+    imd017Count(g, n);
+}
+
+void TIMD017F1::groupClick(QTreeWidget* tree, StringGrid* grid, const QString& custcd)
+{
+    ClearGrid(grid);
+    imd017Head(grid, imd017OfferHead);
+    QTreeWidgetItem* node = tree->currentItem();
+    if (!node)
+        return;
+    ui->pn_pkagrp->setText(node->data(0, Qt::UserRole).toString());
+    const vpkg::BundleInput in = input();
+    const desk::VisitKey& k = in.key;
+    RIMRESVPT p;
+    fillOffers(grid, p,
+               p.ListAddableGroupPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, custcd,
+                                          ui->pn_pkagrp->text(), examYear_));
+}
+
+void TIMD017F1::TreeView1Click() { groupClick(ui->TreeView1, ui->AdvStringGrid4, prop("CustCd")); }
+void TIMD017F1::TreeView2Click() { groupClick(ui->TreeView2, ui->AdvStringGrid6, QStringLiteral("H0000")); }
+
+void TIMD017F1::LoadAddablePackages(const QString& which)
+{
+    StringGrid* g = which == QLatin1String("ASG02") ? ui->AdvStringGrid2 : ui->AdvStringGrid5;
+    ClearGridKeepRowCount(g);
+    imd017Head(g, imd017OfferHead);
+    const vpkg::BundleInput in = input();
+    const desk::VisitKey& k = in.key;
+    const bool recent = examYear_.toInt() > 2008;
+    const bool cancer = desk::IsCancerKind(k.EXMKND);
+    RIMRESVPT p;
+    int n = 0;
+#define IMD017_KEY k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
+    if (which == QLatin1String("ASG02")) {
+        if (recent && !cancer)
+            n = p.ListAddableCompanyRoundPackages(IMD017_KEY, in.CUSTCD, ui->pn_age->text(), examYear_, {});
+        else if (recent)
+            n = p.ListAddableCompanyCancerPackages(IMD017_KEY, in.CUSTCD, examYear_, {}, ui->pn_sex->text(), {});
+        else
+            n = p.ListAddableCompanyPackages(IMD017_KEY, in.CUSTCD, ui->pn_age->text(), examYear_, {});
+    } else {
+        if (recent && !cancer)
+            n = p.ListAddableRoundPackages(IMD017_KEY, examYear_);
+        else if (recent)
+            n = p.ListAddableCancerKindPackages(IMD017_KEY, examYear_);
+        else
+            n = p.ListAddableKindPackages(IMD017_KEY, examYear_);
+    }
+#undef IMD017_KEY
+    fillOffers(g, p, n);
+}
+
+void TIMD017F1::PageControl1Change()
+{
+    ui->pn_pkagrp->clear();
+    const int i = ui->PageControl1->currentIndex();
+    if (i == 0)
+        LoadAddablePackages(QStringLiteral("ASG02"));
+    else if (i == 2)
+        LoadAddablePackages(QStringLiteral("ASG05"));
+}
+
+void TIMD017F1::bbt_SelectClick()
+{
+    if (ui->pn_patnum->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return;
+    }
+    const desk::VisitKey k = input().key;
+    ui->pn_pkagrp2->clear();
+    RIMRESVMT v;
+    if (v.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0)
+        ui->pn_pkagrp2->setText(v.PKAGRP);
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    imd017Head(g, imd017LineHead);
+    RIMRESVPT p;
+    const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+    if (n < 1) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        imd017Head(g, imd017LineHead);
+        return;
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, p.PKGNME[i]);
+        g->setCells(2, r, imd017Money(p.PKGAMT[i]));
+        g->setCells(3, r, imd017Money(p.CSTAMT[i]));
+        g->setCells(4, r, imd017Money(p.INSAMT[i]));
+        g->setCells(10, r, p.PKGCOD[i]);
+        g->setCells(11, r, p.PKGAMT[i]);
+        g->setCells(12, r, p.CSTAMT[i]);
+        g->setCells(13, r, p.INSAMT[i]);
+        g->setCells(14, r, p.ORDTYP[i]);
+    }
+    imd017Count(g, n);
+    g->setCurrentCell(1, 0);
+    status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
+    LoadVisitItems();
+}
+
+void TIMD017F1::LoadVisitItems()
+{
+    if (ui->AdvStringGrid1->cells(0, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
+        return;
+    StringGrid* g = ui->AdvStringGrid3;
+    ClearGridKeepRowCount(g);
+    imd017Head(g, imd017ItemHead);
+    const vpkg::BundleInput in = input();
+    const desk::VisitKey& k = in.key;
+    const bool reserved = in.status == QLatin1String("A");
+    RIMRESVPT p;
+    RIMEXAMMT m;
+    const int n = reserved ? p.ListPackageItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {})
+                           : m.ListVisitItemsWithPrices(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                        k.ORDDAT);
+    db::Record& r = reserved ? static_cast<db::Record&>(p) : static_cast<db::Record&>(m);
+    auto v = [&r](const char* name, int i) {
+        db::Field* f = r.field(QLatin1String(name));
+        return f ? (*f)[i] : QString();
+    };
+    if (n < 1) {
+        ClearGrid(g);
+        imd017Head(g, imd017ItemHead);
+        return;
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString kind = reserved ? v("PKGTYP", i) : v("KNDTYP", i);
+        const bool listPrice = kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10");
+        g->setCells(0, row, QString::number(row));
+        g->setCells(1, row, v("EXMNME", i));
+        g->setCells(2, row, imd017Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
+        g->setCells(3, row, v("ADDTYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
+        if (!reserved) {
+            g->setCells(4, row, v("USETYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
+            g->setCells(5, row, v("MESSAG", i));
+            g->setCells(14, row, v("USETYP", i));
+        }
+        g->setCells(10, row, v("EXMCOD", i));
+        g->setCells(11, row, v("EXMAMT", i));
+        g->setCells(12, row, v("INSAMT", i));
+        g->setCells(13, row, kind);
+    }
+    imd017Count(g, n);
+}
+
+StringGrid* TIMD017F1::activeGrid() const
+{
+    switch (ui->PageControl1->currentIndex()) {
+        case 0: return ui->AdvStringGrid2;
+        case 1: return ui->AdvStringGrid4;
+        case 2: return ui->AdvStringGrid5;
+        default: return ui->AdvStringGrid6;
+    }
+}
+
+void TIMD017F1::reloadActive()
+{
+    switch (ui->PageControl1->currentIndex()) {
+        case 0: LoadAddablePackages(QStringLiteral("ASG02")); break;
+        case 1: TreeView1Click(); break;
+        case 2: LoadAddablePackages(QStringLiteral("ASG05")); break;
+        default: TreeView2Click();
+    }
+    bbt_SelectClick();
+}
+
+void TIMD017F1::bbt_PageupClick()
+{
+    if (prop("VisitStatus") != QLatin1String("A")) {
+        qvs::showMessage(this, QStringLiteral("이미 검사가 진행중입니다...추가 할 수 없습니다.\r\n\r\n접수 취소 후 추가가 가능합니다."));
+        return;
+    }
+    StringGrid* g = activeGrid();
+    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    std::vector<vpkg::PackageLine> lines;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (desk::IsMarked(g, imd017Mark, r))
+            lines.push_back({g->cells(12, r).trimmed(), g->cells(1, r).trimmed(), g->cells(10, r).trimmed(),
+                             g->cells(13, r).trimmed(), g->cells(14, r).trimmed(), g->cells(15, r).trimmed(), {}});
+    if (lines.empty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    try {
+        const vpkg::BundleResult r = vpkg::AddPackages(input(), lines);
+        classes_ = r.classes;
+        if (!r.lastDone.isEmpty())
+            status(r.lastDone);
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("묶음을 추가하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    reloadActive();
+}
+
+void TIMD017F1::bbt_PagednClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    if (prop("VisitStatus") != QLatin1String("A") && prop("ExmKnd") != QLatin1String("04")) {
+        qvs::showMessage(this, QStringLiteral("이미 검사가 진행중입니다...삭제할 수 없습니다.\r\n\r\n접수 취소 후 삭제가 가능합니다."));
+        return;
+    }
+    if (!qvs::askWarning(this, QStringLiteral("묶음 자료가 영구히 삭제됩니다.")))
+        return;
+    std::vector<vpkg::PackageLine> lines;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (desk::IsMarked(g, imd017Mark, r))
+            lines.push_back({g->cells(10, r).trimmed(), g->cells(1, r).trimmed(), {}, {}, {}, {},
+                             g->cells(14, r).trimmed()});
+    if (lines.empty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    try {
+        const vpkg::BundleResult r = vpkg::RemovePackages(input(), lines);
+        if (!r.ok) {
+            qvs::showMessage(this, r.message);
+            return;
+        }
+        classes_ = r.classes;
+        if (!r.lastDone.isEmpty())
+            status(r.lastDone);
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("묶음을 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    reloadActive();
+}
+
+void TIMD017F1::bbt_insertClick()
+{
+    StringGrid* g = ui->AdvStringGrid3;
+    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    const vpkg::BundleInput in = input();
+    const desk::VisitKey& k = in.key;
+    if (in.status == QLatin1String("A")) {
+        qvs::showMessage(this, QStringLiteral("예약 상태입니다.\r\n\r\n진료 접수 후 특정검사를 취소 하실 수 없습니다."));
+        return;
+    }
+    const bool off = rg_savtyp->checkedId() == 1;
+    if (off) {
+        if (!qvs::askWarning(this, QStringLiteral("선택된 검사항목 자료가 취소됩니다.\r\n\r\n계속 진행하시겠습니까?")))
+            return;
+        RIMEXAMMT started;
+        if (started.ListStartedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}) > 0 &&
+            !qvs::askWarning(this, QStringLiteral("이미 검사가 진행되었습니다.\r\n\r\n검사를 취소 하시겠습니까?")))
+            return;
+        if (RIMRECEMT().ListReceipts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                     QStringLiteral("Y"), {}, {}) > 0) {
+            qvs::showMessage(this, QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 검사를 취소 하실 수 있습니다."));
+            return;
+        }
+        if (ui->ed_messag->text().trimmed().isEmpty()) {
+            qvs::showMessage(this, QStringLiteral("미실시 사유가 없습니다."));
+            ui->ed_messag->setFocus();
+            ui->ed_messag->selectAll();
+            return;
+        }
+    } else if (!qvs::askWarning(this, QStringLiteral("선택된 검사항목 자료가 적용됩니다.\r\n\r\n계속 진행하시겠습니까?"))) {
+        return;
+    }
+    QStringList codes;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (desk::IsMarked(g, imd017Mark, r))
+            codes << g->cells(10, r).trimmed();
+    try {
+        const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,
+                                                     ui->ed_messag->text().trimmed(), codes);
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (s.changed.contains(g->cells(10, r).trimmed()))
+                status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 처리되었습니다.")
+                           .arg(g->rowCount() - 1)
+                           .arg(r)
+                           .arg(g->cells(10, r).trimmed(), g->cells(1, r).trimmed()));
+    } catch (const db::DbError& e) {
+        qvs::showMessage(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    LoadVisitItems();
+}

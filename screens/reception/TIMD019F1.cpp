@@ -1,0 +1,294 @@
+#include "screens/reception/TIMD019F1.h"
+#include "ui_TIMD019F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Printers.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMHCODMT.h"
+#include "screens/reception/GridMarks.h"
+#include "screens/reception/SpecimenLabel.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMap>
+
+namespace {
+
+const QStringList imd019Header{"순번", "검사항목(0)", "검체번호", "검사구분", "검체명", "용기명", "검사실"};
+enum Imd019Col { cNo = 0, cName = 1, cSpcno = 2, cSlip = 3, cSpc = 4, cTube = 5, cRoom = 6, cMark = 9,
+                 cOrdnum = 10, cExmcod = 11, cProtyp = 12, cSpcdat = 13, cRoomCode = 14, cSlipCode = 15,
+                 cSpcCode = 16, cTubeCode = 17, cSpctyp = 18 };
+
+const qvs::DialogRegistrar imd019Reg("IMD019F1", [](QWidget* parent) -> QDialog* { return new TIMD019F1(parent); });
+
+QString imd019Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
+
+// Hospital code names of one listing, read once per code.
+class Imd019Names {
+public:
+    QString name(const QString& group, const QString& code)
+    {
+        if (code.isEmpty())
+            return {};
+        const QString k = group + QLatin1Char('|') + code;
+        auto it = cache_.find(k);
+        if (it != cache_.end())
+            return *it;
+        RIMHCODMT r;
+        const QString n = r.SelectByKey(QStringLiteral("H01"), group, code) > 0 ? r.DTLNME.text() : code;
+        cache_.insert(k, n);
+        return n;
+    }
+
+private:
+    QMap<QString, QString> cache_;
+};
+
+}  // namespace
+
+TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD019F1>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = ui->AdvStringGrid1;
+    grid_->setColCount(19);
+    grid_->setRowCount(2);
+    grid_->setFixedRows(1);
+    for (int c = 7; c < 19; ++c)
+        grid_->setColumnHidden(c, true);
+    label_ = spc::MakeTubeLabel(2.9, true);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD019F1::bbt_SelectClick);
+    connect(ui->bbt_acpsav, &QPushButton::clicked, this, &TIMD019F1::bbt_acpsavClick);
+    connect(ui->bbt_cancel, &QPushButton::clicked, this, &TIMD019F1::bbt_cancelClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD019F1::bbt_printClick);
+    connect(ui->bbt_print2, &QPushButton::clicked, this, &TIMD019F1::bbt_print2Click);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int row) { gridClicked(row); });
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QTableWidget::customContextMenuRequested, this, [this] {
+        const bool all = ui->pn_seltp1->text() != QLatin1String("Y");
+        desk::MarkAll(grid_, cMark, all);
+        ui->pn_seltp1->setText(all ? QStringLiteral("Y") : QStringLiteral("N"));
+    });
+}
+
+TIMD019F1::~TIMD019F1() = default;
+
+spc::VisitKey TIMD019F1::key() const
+{
+    return {imd019Prop(this, "PatNum"), imd019Prop(this, "ExmDat"), imd019Prop(this, "ExmSbk"),
+            imd019Prop(this, "ExmTyp"), imd019Prop(this, "ExmKnd"), imd019Prop(this, "ExmSeq"),
+            imd019Prop(this, "OrdDat")};
+}
+
+QString TIMD019F1::patientText() const
+{
+    return ui->pn_patnme->text() + QLatin1Char(' ') + ui->pn_sex->text() + QLatin1Char(' ') + ui->pn_age->text() +
+           QLatin1Char('(') + key().PATNUM + QLatin1Char(')');
+}
+
+void TIMD019F1::status(const QString& text) { ui->StatusBar1->setText(text); }
+
+void TIMD019F1::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    const spc::VisitKey k = key();
+    ui->pn_mictyp->setText(QStringLiteral("N"));
+    ui->bbt_print2->setEnabled(false);
+    RIMEXAMMT mic;
+    if (mic.ListSpecimenItemsWithTube(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) > 0) {
+        ui->pn_mictyp->setText(QStringLiteral("Y"));
+        ui->bbt_print2->setEnabled(true);
+    }
+    ui->cbx_spctyp->setChecked(G_DbName == QLatin1String("QVSOCS") && k.EXMSEQ == QLatin1String("2"));
+    ClearGrid(grid_);
+    ui->dtp_orddat->setDate(QDate::currentDate());
+    bbt_SelectClick();
+}
+
+void TIMD019F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void TIMD019F1::bbt_SelectClick()
+{
+    ClearGridKeepRowCount(grid_);
+    for (int c = 0; c < imd019Header.size(); ++c)
+        grid_->setCells(c, 0, imd019Header[c]);
+    for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
+        b->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const spc::VisitKey k = key();
+    RIMEXAMMT r;
+    const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                         QStringLiteral("LH"), QString());
+    if (n < 1) {
+        ClearGrid(grid_);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    grid_->setRowCount(n + 1);
+    grid_->setCells(cName, 0, QStringLiteral("검사항목(%1)").arg(n));
+    Imd019Names names;
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        grid_->setCells(cNo, row, QString::number(row));
+        grid_->setCells(cName, row, r.EXMNME[i]);
+        grid_->setCells(cSpcno, row, r.SPCNO1[i]);
+        grid_->setCells(cSlip, row, names.name(QStringLiteral("SLP"), r.SLPCD3[i]));
+        grid_->setCells(cSpc, row, names.name(QStringLiteral("SPC"), r.SPCOD3[i]));
+        grid_->setCells(cTube, row, names.name(QStringLiteral("TUB"), r.TUBCD3[i]));
+        grid_->setCells(cRoom, row, names.name(QStringLiteral("ROM"), r.ROMCD3[i]));
+        grid_->setCells(cMark, row, GridMark);
+        grid_->setCells(cOrdnum, row, r.ORDNUM[i]);
+        grid_->setCells(cExmcod, row, r.EXMCOD[i]);
+        grid_->setCells(cProtyp, row, r.PROTYP[i]);
+        grid_->setCells(cSpcdat, row, r.SPCDAT[i]);
+        grid_->setCells(cRoomCode, row, r.ROMCD3[i]);
+        grid_->setCells(cSlipCode, row, r.SLPCD3[i]);
+        grid_->setCells(cSpcCode, row, r.SPCOD3[i]);
+        grid_->setCells(cTubeCode, row, r.TUBCD3[i]);
+        grid_->setCells(cSpctyp, row, r.SPCTYP[i]);
+    }
+    for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
+        b->setEnabled(true);
+    QApplication::restoreOverrideCursor();
+}
+
+QList<spc::ItemRow> TIMD019F1::itemRows() const
+{
+    QList<spc::ItemRow> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r)
+        rows.append({grid_->cells(cOrdnum, r), grid_->cells(cSpctyp, r), grid_->cells(cSpcno, r),
+                     grid_->cells(cProtyp, r), desk::IsMarked(grid_, cMark, r)});
+    return rows;
+}
+
+void TIMD019F1::bbt_acpsavClick()
+{
+    if (grid_->cells(cName, qMax(grid_->currentRow(), 1)).isEmpty())
+        return;
+    const QString date8 = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss"));
+    const spc::CollectResult res = spc::Collect(key(), date8, stamp, ui->cbx_spctyp->isChecked(), itemRows());
+    if (!res.ok) {
+        qvs::showMessage(this, res.message);
+        return;
+    }
+    for (int i = 0; i < res.numbers.size(); ++i) {
+        if (res.numbers[i].isEmpty())
+            continue;
+        const int row = i + 1;
+        grid_->setCells(cSpcno, row, res.numbers[i]);
+        if (res.stored[i])
+            status(QStringLiteral("%1 ==> %2 %3 자료가 채취 되었습니다.")
+                       .arg(grid_->rowCount() - 1)
+                       .arg(row)
+                       .arg(grid_->cells(cName, row)));
+    }
+    grid_->viewport()->update();
+    if (ui->cbx_prntyp->isChecked())
+        bbt_printClick();
+}
+
+void TIMD019F1::bbt_cancelClick()
+{
+    if (grid_->cells(cName, qMax(grid_->currentRow(), 1)).isEmpty())
+        return;
+    if (!qvs::askWarning(this, ui->pn_patnme->text() + QLatin1Char('(') + key().PATNUM +
+                                   QStringLiteral(")님의 검체채취를 취소하시겠습니까?")))
+        return;
+    for (int r = 1; r < grid_->rowCount(); ++r)
+        if (!grid_->cells(cProtyp, r).trimmed().isEmpty()) {
+            qvs::showMessage(this, QStringLiteral("이미 검사가 진행되었습니다.\n\n검체채취를 취소하 실 수 없습니다."));
+            return;
+        }
+    const QList<spc::ItemRow> rows = itemRows();
+    const QList<bool> done = spc::CancelCollection(key(), rows, QString());
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = i + 1;
+        if (!rows[i].marked || rows[i].SPCNO1.trimmed().isEmpty())
+            continue;
+        grid_->setCells(cSpcno, row, QString());
+        if (done[i])
+            status(QStringLiteral("%1 ==> %2 %3 자료가 채취취소 되었습니다.")
+                       .arg(grid_->rowCount() - 1)
+                       .arg(row)
+                       .arg(grid_->cells(cName, row)));
+    }
+}
+
+void TIMD019F1::PrintLabel(const spc::Label& label)
+{
+    const QString problem = spc::PrintLabel(*label_, patientText(), label);
+    if (!problem.isEmpty())
+        qvs::showMessage(this, problem);
+}
+
+void TIMD019F1::bbt_printClick()
+{
+    bool marker = false;
+    QList<spc::LabelRow> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        const bool marked = desk::IsMarked(grid_, cMark, r);
+        if (marked && !grid_->cells(cSpcno, r).isEmpty() && spc::IsMarkerItem(grid_->cells(cExmcod, r)))
+            marker = true;
+        rows.append({marked, grid_->cells(cSpcno, r), grid_->cells(cExmcod, r), grid_->cells(cRoom, r),
+                     grid_->cells(cSpc, r), grid_->cells(cSpcCode, r), grid_->cells(cTube, r),
+                     grid_->cells(cTubeCode, r)});
+    }
+    for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))
+        PrintLabel(l);
+    if (ui->pn_mictyp->text() == QLatin1String("Y"))
+        bbt_print2Click();
+    else
+        close();
+}
+
+void TIMD019F1::bbt_print2Click()
+{
+    const spc::VisitKey k = key();
+    RIMEXAMMT r;
+    if (r.ListSpecimenItemsWithTube(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) < 1) {
+        close();
+        return;
+    }
+    spc::MicrobiologySheet s;
+    s.patnum = k.PATNUM;
+    s.patnme = ui->pn_patnme->text();
+    s.sexAge = ui->pn_sex->text() + QStringLiteral(" / ") + ui->pn_age->text();
+    s.orddat = k.ORDDAT.left(4) + QLatin1Char('-') + k.ORDDAT.mid(4, 2) + QLatin1Char('-') + k.ORDDAT.mid(6, 2);
+    s.doctor = qvs::Config::value(QStringLiteral("Reception/RequestingDoctor"));
+    const QString d = r.SPCDAT[0];
+    s.spcdat = d.mid(0, 4) + QLatin1Char('-') + d.mid(4, 2) + QLatin1Char('-') + d.mid(6, 2) + QLatin1Char(' ') +
+               d.mid(9, 2) + QLatin1Char(':') + d.mid(11, 2);
+    s.tubnme = r.TUBNME[0];
+    s.disease = r.EXMCOD[0] == QLatin1String("B4120A")
+                    ? QStringLiteral("Unknown and unspecific causes of morbidity")
+                    : r.EXMNME[0];
+    s.specimenCode = r.SPCOD1[0];
+    s.specimenNumber = r.SPCNO1[0];
+    const QString problem = spc::PrintMicrobiologySheet(s);
+    if (!problem.isEmpty())
+        qvs::showMessage(this, problem);
+    close();
+}
+
+void TIMD019F1::gridClicked(int row)
+{
+    ui->pn_seltp1->setText(QStringLiteral("N"));
+    desk::MarkOnClick(grid_, cMark, row, QApplication::keyboardModifiers());
+    grid_->viewport()->update();
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Specimen collection of the visit loaded in the desk: lists its laboratory
+// items, issues specimen numbers ("채취"), takes them back ("취소"), prints the
+// tube labels ("바코드") and the microbiology request sheet ("미생물").
+// The opener sets the properties PatNum, ExmDat, ExmSbk, ExmTyp, ExmKnd, ExmSeq,
+// OrdDat and the header panels before showing it.
+#include "screens/reception/Specimens.h"
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TIMD019F1;
+}
+namespace report {
+class Form;
+}
+class StringGrid;
+
+class TIMD019F1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TIMD019F1(QWidget* parent = nullptr);
+    ~TIMD019F1() override;
+
+    // Prints the label as filled on the barcode printer.
+    void PrintLabel(const spc::Label& label);
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_acpsavClick();
+    void bbt_cancelClick();
+    void bbt_printClick();
+    void bbt_print2Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    spc::VisitKey key() const;
+    QString patientText() const;
+    QList<spc::ItemRow> itemRows() const;
+    void gridClicked(int row);
+    void status(const QString& text);
+
+    std::unique_ptr<Ui::TIMD019F1> ui;
+    std::unique_ptr<report::Form> label_;
+    StringGrid* grid_ = nullptr;
+};

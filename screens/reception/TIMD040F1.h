@@ -1,0 +1,35 @@
+#pragma once
+// One examinee's checkup history: the received and judged first-round checkups
+// of a date window with the outpatient reservations; for the chosen one its
+// results of rounds 1 to 3, the hearing chart, the findings and the remark. It
+// stores the calculated LDL value of a checkup that lacks one. Other screens
+// set ed_patnum first, then the panels, and call bbt_SelectClick.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TIMD040F1;
+}
+
+class TIMD040F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIMD040F1(QWidget* parent = nullptr);
+    ~TIMD040F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_patnoClick();
+    void AdvStringGrid1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void LoadRoundResults(const QString& selector);
+    void LoadRoundJudgements();
+    void status(const QString& t);
+
+    std::unique_ptr<Ui::TIMD040F1> ui;
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, ORDDAT, ORDDT2, ORDDT3, ORDTYP;
+};

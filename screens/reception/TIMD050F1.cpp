@@ -1,0 +1,341 @@
+#include "screens/reception/TIMD050F1.h"
+#include "ui_TIMD050F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMHCODMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/GridMarks.h"
+#include "screens/reception/SpecimenLabel.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QKeyEvent>
+#include <QMap>
+#include <QRadioButton>
+
+namespace {
+
+const qvs::ScreenRegistrar imd050Reg("IMD050F1", [](QWidget* parent) -> QWidget* { return new TIMD050F1(parent); });
+
+constexpr int imd050Mark = 6;
+const QStringList imd050VisitHead{"순번", "검진일자", "수진번호", "수진자명", "묶음명(0)", "검사"};
+const QStringList imd050ItemHead{"순번", "검사항목(0)", "검체번호", "검사구분", "검체명", "용기명", "검사실"};
+
+void imd050Head(StringGrid* g, const QStringList& h)
+{
+    for (int c = 0; c < h.size(); ++c)
+        g->setCells(c, 0, h[c]);
+}
+
+void imd050Combo(QComboBox* c, const QString& group, bool prompt)
+{
+    c->clear();
+    if (prompt)
+        c->addItem(QStringLiteral("선택하세요!!!"), QString());
+    RIMOCODMT r;
+    for (int i = 0, n = r.ListCodes(group, {}, {}); i < n; ++i)
+        c->addItem(r.DTLCOD[i] + QLatin1Char(' ') + r.DTLNME[i], r.DTLCOD[i]);
+    c->setCurrentIndex(prompt ? 0 : qMin(1, c->count() - 1));
+}
+
+QButtonGroup* imd050Group(QWidget* box)
+{
+    auto* g = new QButtonGroup(box);
+    for (QRadioButton* b : box->findChildren<QRadioButton*>())
+        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
+    g->button(0)->setChecked(true);
+    return g;
+}
+
+}  // namespace
+
+TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD050F1>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    rg_seltyp = imd050Group(ui->rg_seltyp);
+    rg_daytim = imd050Group(ui->rg_daytim);
+    label_ = spc::MakeTubeLabel(3.4, false);
+    struct G {
+        StringGrid* g;
+        int cols, shown;
+    } grids[] = {{ui->AdvStringGrid1, 17, 6}, {ui->AdvStringGrid2, 8, 7}};
+    for (const G& x : grids) {
+        x.g->setColCount(x.cols);
+        x.g->setRowCount(2);
+        x.g->setFixedRows(1);
+        for (int c = x.shown; c < x.cols; ++c)
+            x.g->setColumnHidden(c, true);
+        ClearGrid(x.g);
+    }
+    imd050Combo(ui->cbx_sbk, QStringLiteral("SBK"), true);
+    imd050Combo(ui->cbx_typ, QStringLiteral("TYP"), false);
+    imd050Combo(ui->cbx_knd, QStringLiteral("KND"), true);
+    imd050Combo(ui->cbx_seq, QStringLiteral("SEQ"), true);
+    for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_orddat})
+        d->setDate(QDate::currentDate());
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (d > ui->dtp_ToDate->date())
+            ui->dtp_ToDate->setDate(d);
+    });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (d < ui->dtp_FromDate->date())
+            ui->dtp_FromDate->setDate(d);
+    });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD050F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_acpsav, &QPushButton::clicked, this, &TIMD050F1::bbt_acpsavClick);
+    connect(ui->bbt_cancel, &QPushButton::clicked, this, &TIMD050F1::bbt_cancelClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD050F1::bbt_printClick);
+    connect(rg_seltyp, &QButtonGroup::idClicked, this, &TIMD050F1::bbt_SelectClick);
+    connect(rg_daytim, &QButtonGroup::idClicked, this, &TIMD050F1::bbt_SelectClick);
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    auto search = [this] {
+        TQVSCOMF1 d(this);
+        d.setAttribute(Qt::WA_DeleteOnClose, false);
+        d.SearchKind = 0;
+        d.SearchCode1 = QStringLiteral("1");
+        d.SearchText = ui->ed_cst->text();
+        G_RetCode.clear();
+        d.exec();
+        if (G_RetCode.isEmpty())
+            return;
+        ui->ed_cst->setText(G_RetCode);
+        ui->pn_cst->setText(G_RetName);
+        bbt_SelectClick();
+    };
+    connect(ui->bbt_cst, &QPushButton::clicked, this, search);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, search);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+        desk::MarkOnClick(ui->AdvStringGrid1, imd050Mark, row, QApplication::keyboardModifiers());
+        AdvStringGrid1Click();
+    });
+    ui->AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->AdvStringGrid1, &QTableWidget::customContextMenuRequested, this,
+            [this] { desk::MarkAll(ui->AdvStringGrid1, imd050Mark, true); });
+    bbt_SelectClick();
+}
+
+TIMD050F1::~TIMD050F1() = default;
+
+void TIMD050F1::status(const QString& t) { ui->StatusBar1->setText(t); }
+
+void TIMD050F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+spc::VisitKey TIMD050F1::visitAt(int row) const
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    return {g->cells(2, row), g->cells(10, row), g->cells(11, row), g->cells(12, row),
+            g->cells(13, row), g->cells(14, row), g->cells(15, row)};
+}
+
+void TIMD050F1::bbt_SelectClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    imd050Head(g, imd050VisitHead);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int day = rg_daytim->checkedId(), sel = rg_seltyp->checkedId();
+    RIMRESVMT r;
+    const int n = r.ListWithSpecimenItems(
+        ui->dtp_FromDate->date().toString("yyyyMMdd"), ui->dtp_ToDate->date().toString("yyyyMMdd"),
+        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(), QStringLiteral("B"),
+        ui->ed_cst->text().trimmed(), QStringLiteral("L"),
+        day == 1 ? QStringLiteral("AM") : day == 2 ? QStringLiteral("PM") : QString(),
+        ui->ed_daytim->text().trimmed() + QStringLiteral("00"),
+        sel == 1 ? QStringLiteral("Y") : sel == 2 ? QStringLiteral("N") : QString());
+    QApplication::restoreOverrideCursor();
+    if (n < 1) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        imd050Head(g, imd050VisitHead);
+        AdvStringGrid1Click();
+        return;
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString d = r.ORDDAT[i];
+        const QString cells[] = {QString::number(row), d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2), r.PATNUM[i],
+                                 r.PATNME[i], r.PKGNME[i], r.EXMCOD[i], GridMark};
+        for (int c = 0; c < 7; ++c)
+            g->setCells(c, row, cells[c]);
+        const QString hidden[] = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i]};
+        for (int c = 0; c < 7; ++c)
+            g->setCells(10 + c, row, hidden[c]);
+    }
+    g->setCells(4, 0, QStringLiteral("묶음명(%1)").arg(n));
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMD050F1::AdvStringGrid1Click()
+{
+    for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
+        b->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = qMax(g->currentRow(), 1);
+    if (g->cells(0, row).isEmpty())
+        return;
+    for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
+        b->setEnabled(true);
+    StringGrid* items = ui->AdvStringGrid2;
+    ClearGridKeepRowCount(items);
+    imd050Head(items, imd050ItemHead);
+    const spc::VisitKey k = visitAt(row);
+    RIMEXAMMT r;
+    const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                         QStringLiteral("LN"), {});
+    if (n < 1) {
+        ClearGrid(items);
+        imd050Head(items, imd050ItemHead);
+        return;
+    }
+    items->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const QString cells[] = {QString::number(i + 1), r.EXMNME[i], r.SPCNO1[i], r.SLPCD3[i], r.SPCOD3[i],
+                                 r.TUBCD3[i], r.ROMCD3[i], r.SPCTYP[i]};
+        for (int c = 0; c < 8; ++c)
+            items->setCells(c, i + 1, cells[c]);
+    }
+    items->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+}
+
+void TIMD050F1::bbt_acpsavClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (!desk::IsMarked(g, imd050Mark, row))
+            continue;
+        const spc::VisitKey k = visitAt(row);
+        RIMEXAMMT r;
+        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                             QStringLiteral("LN"), {});
+        QList<spc::ItemRow> rows;
+        for (int i = 0; i < n; ++i)
+            rows.append({r.ORDNUM[i], r.SPCTYP[i], r.SPCNO1[i], r.PROTYP[i], true});
+        // Items numbered before keep their numbers, as in the collection dialog.
+        const spc::CollectResult res = spc::Collect(k, date8, stamp, false, rows);
+        if (!res.ok) {
+            qvs::showMessage(this, res.message);
+            return;
+        }
+        for (int i = 0; i < n; ++i)
+            if (res.stored[i])
+                status(QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 채취 되었습니다.")
+                           .arg(g->rowCount() - 1)
+                           .arg(row)
+                           .arg(k.PATNUM, g->cells(3, row), r.EXMNME[i]));
+    }
+    if (ui->cbx_prntyp->isChecked())
+        bbt_printClick();
+}
+
+void TIMD050F1::bbt_cancelClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("선택된 자료의 검체채취를 취소하시겠습니까?")))
+        return;
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (!desk::IsMarked(g, imd050Mark, row))
+            continue;
+        const spc::VisitKey k = visitAt(row);
+        RIMEXAMMT r;
+        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                             QStringLiteral("LN"), {});
+        bool started = false;
+        QList<spc::ItemRow> rows;
+        for (int i = 0; i < n; ++i) {
+            started = started || !r.PROTYP[i].trimmed().isEmpty();
+            // Every item with an order number loses its number, numbered or not.
+            rows.append({r.ORDNUM[i], r.SPCTYP[i], QStringLiteral("-"), r.PROTYP[i], true});
+        }
+        if (started) {
+            g->setCells(7, row, QStringLiteral("[취소불가] 이미 검사가 진행되었습니다."));
+            continue;
+        }
+        const QList<bool> done = spc::CancelCollection(k, rows, stamp);
+        for (int i = 0; i < n; ++i)
+            if (done[i])
+                status(QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 채취취소 되었습니다.")
+                           .arg(g->rowCount() - 1)
+                           .arg(row)
+                           .arg(k.PATNUM, g->cells(3, row), r.EXMNME[i]));
+    }
+}
+
+void TIMD050F1::PrintLabel(const QString& patient, const spc::Label& label)
+{
+    const QString problem = spc::PrintLabel(*label_, patient, label);
+    if (!problem.isEmpty())
+        qvs::showMessage(this, problem);
+}
+
+void TIMD050F1::bbt_printClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+        return;
+    QMap<QString, QString> names;
+    auto name = [&names](const QString& group, const QString& code) {
+        const QString key = group + '|' + code;
+        if (!names.contains(key)) {
+            RIMHCODMT h;
+            names.insert(key, h.SelectByKey(QStringLiteral("H01"), group, code) > 0 ? h.DTLNME.text() : QString());
+        }
+        return names.value(key);
+    };
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (!desk::IsMarked(g, imd050Mark, row))
+            continue;
+        const spc::VisitKey k = visitAt(row);
+        const QString resno = g->cells(16, row);
+        const QString patient = g->cells(3, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
+                                SexAgeFromResidentNo(resno, 1) + '(' + k.PATNUM + ')';
+        RIMEXAMMT started;
+        bool marker = false;
+        for (int i = 0, n = started.ListStartedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                      k.ORDDAT, {});
+             i < n; ++i)
+            marker = marker || spc::IsMarkerItem(started.EXMCOD[i]);
+        RIMEXAMMT r;
+        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
+                                             QStringLiteral("LN"), {});
+        QList<spc::LabelRow> rows;
+        for (int i = 0; i < n; ++i) {
+            const QString room = name(QStringLiteral("ROM"), r.ROMCD3[i]);
+            rows.append({true, r.SPCNO1[i], r.EXMCOD[i],
+                         room.isEmpty() ? r.ROMCD3[i] : room, name(QStringLiteral("SPC"), r.SPCOD3[i]), r.SPCOD3[i],
+                         name(QStringLiteral("TUB"), r.TUBCD3[i]), r.TUBCD3[i]});
+        }
+        for (const spc::Label& l : spc::Labels(rows, marker ? QStringLiteral("+D") : QString()))
+            PrintLabel(patient, l);
+        status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 인쇄 되었습니다.")
+                   .arg(g->rowCount() - 1)
+                   .arg(row)
+                   .arg(k.PATNUM, g->cells(3, row)));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// Specimen collection for many received visits at once: the visits of a date
+// range with laboratory items, the items of the visit under the cursor, and
+// for every marked visit "채취", "취소" and the tube labels ("바코드").
+#include "screens/reception/Specimens.h"
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TIMD050F1;
+}
+namespace report {
+class Form;
+}
+class QButtonGroup;
+
+class TIMD050F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIMD050F1(QWidget* parent = nullptr);
+    ~TIMD050F1() override;
+
+    void PrintLabel(const QString& patient, const spc::Label& label);
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_acpsavClick();
+    void bbt_cancelClick();
+    void bbt_printClick();
+    void AdvStringGrid1Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    spc::VisitKey visitAt(int row) const;
+    void status(const QString& t);
+
+    std::unique_ptr<Ui::TIMD050F1> ui;
+    std::unique_ptr<report::Form> label_;
+    QButtonGroup* rg_seltyp = nullptr;
+    QButtonGroup* rg_daytim = nullptr;
+};

@@ -1,0 +1,402 @@
+#include "screens/reception/VisitPackages.h"
+
+#include "app/common/Utilities.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMCCODMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ChargeSplit.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace vpkg {
+
+namespace {
+
+qint64 vpkgMoney(const QString& t)
+{
+    bool ok = false;
+    const double v = t.trimmed().toDouble(&ok);
+    return ok ? qint64(std::llround(v)) : 0;
+}
+QString vpkgNum(qint64 v) { return QString::number(v); }
+qint64 vpkgRound(double v) { return qint64(std::floor(v + 0.5)); }
+
+#define VPKG_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
+
+IMMAGAMTRow vpkgCharge(const VisitKey& k, const QString& today, const QString& STATUS, const QString& INSUNO,
+                       const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
+{
+    IMMAGAMTRow r;
+    r.PATNUM = k.PATNUM;
+    r.EXMDAT = k.EXMDAT;
+    r.EXMSBK = k.EXMSBK;
+    r.EXMTYP = k.EXMTYP;
+    r.EXMKND = k.EXMKND;
+    r.EXMSEQ = k.EXMSEQ;
+    r.ORDDAT = today;
+    r.ORDNUM = QStringLiteral("0");
+    r.STATUS = STATUS;
+    r.INSUNO = INSUNO;
+    r.PKGCOD = PKGCOD;
+    r.CASAMT = r.CARAMT = r.RECNUM = r.IADAMT = QStringLiteral("0");
+    r.ADDTYP = r.RCPTYP = QStringLiteral("N");
+    r.CUSTCD = CUSTCD;
+    r.REMARK = remark;
+    return r;
+}
+
+}  // namespace
+
+QString RemovalRefusal(const VisitKey& k, const QString& name)
+{
+    RIMRESVOT closed;
+    if (closed.SelectClosedByKey(VPKG_KEY(k), {}) > 0)
+        return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n마감을 취소를 하신 후 접수취소를 하실 수 있습니다.");
+    RIMRECEMT paid;
+    if (paid.ListReceipts(VPKG_KEY(k), k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
+        return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
+               QStringLiteral("를 취소를 하실 수 있습니다.");
+    return {};
+}
+
+QString PackageTypesText(const VisitKey& k)
+{
+    RIMRESVPT t;
+    const int n = t.ListPackageTypes(VPKG_KEY(k));
+    QStringList types;
+    for (int i = 0; i < n; ++i)
+        if (!t.PKGTYP[i].isEmpty() && !types.contains(t.PKGTYP[i]))
+            types << t.PKGTYP[i];
+    if (types.isEmpty())
+        return QLatin1Char('P') + k.EXMKND;
+    types.sort();
+    return QLatin1Char('P') + types.join(QString());
+}
+
+QString PackageNamesText(const VisitKey& k)
+{
+    RIMRESVPT p;
+    const int n = p.ListPackages(VPKG_KEY(k), {});
+    QStringList names;
+    for (int i = 0; i < n && i < 21; ++i)
+        names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
+    return names.join(QLatin1Char('+'));
+}
+
+CancerRemoval RemoveCancerPackage(const VisitKey& k, const QString& today, const QString& PKGCOD,
+                                  const QString& organ)
+{
+    db::TransactionScope tx;
+    RIMRESVOT v;
+    const bool found = v.SelectByKey(VPKG_KEY(k), {}) > 0;
+    const qint64 oldP = found ? vpkgMoney(v.PKGAMT) : 0, oldC = found ? vpkgMoney(v.CSTAMT) : 0,
+                 oldI = found ? vpkgMoney(v.INSAMT) : 0, oldCad = found ? vpkgMoney(v.CADAMT) : 0,
+                 oldPad = found ? vpkgMoney(v.PADAMT) : 0;
+    std::array<QString, 5> choices;
+    const QString stored[5] = {v.CANTP1, v.CANTP2, v.CANTP3, v.CANTP4, v.CANTP5};
+    for (int i = 0; i < 5; ++i)
+        choices[i] = found && !stored[i].isEmpty() ? stored[i] : QStringLiteral("1");
+    const QString STATUS = v.STATUS, INSUNO = v.INSUNO, CUSTCD = v.CUSTCD;
+
+    RIMRESVPT items;
+    const int n = items.ListItemsNotYetOrdered(VPKG_KEY(k), PKGCOD, organ);
+    for (int i = 0; i < n; ++i)
+        if (items.EXMCOD[i] != QLatin1String("Y1012"))
+            RIMEXAMMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, items.EXMCOD[i], {});
+    RIMRESVPT().Delete(VPKG_KEY(k), PKGCOD);
+    RIMEXAMAT().DeleteByCellType(VPKG_KEY(k), {}, organ);
+    const int o = organ.toInt();
+    if (o >= 1 && o <= 5) {
+        RIMRESVMT().UpdateCancerClass(VPKG_KEY(k), k.ORDDAT, organ, QStringLiteral("1"));
+        choices[o - 1] = QStringLiteral("1");
+    }
+    RIMRECEMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, {});
+    IMMAGAMTRow first = vpkgCharge(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
+    first.PKGAMT = vpkgNum(-oldP);
+    first.CSTAMT = vpkgNum(-oldC);
+    first.INSAMT = vpkgNum(-oldI);
+    first.CADAMT = vpkgNum(-oldCad);
+    first.PADAMT = vpkgNum(-oldPad);
+    RIMMAGAMT().InsertWithNextOrderNumbers({first});
+
+    RIMRESVPT sums;
+    const int m = sums.SumInsuranceAmounts(VPKG_KEY(k), {});
+    std::vector<desk::CancerSumRow> rows;
+    for (int i = 0; i < m; ++i)
+        rows.push_back({sums.EXMCOD[i], sums.ORDTYP[i], double(vpkgMoney(sums.INSAMT[i]))});
+    const desk::CancerAmounts c = desk::RecalcCancerAmounts(rows, choices, QString());
+    IMRESVMTRow upd;
+    upd.PATNUM = k.PATNUM;
+    upd.EXMDAT = k.EXMDAT;
+    upd.EXMSBK = k.EXMSBK;
+    upd.EXMTYP = k.EXMTYP;
+    upd.EXMKND = k.EXMKND;
+    upd.EXMSEQ = k.EXMSEQ;
+    upd.CANTP1 = c.choices[0];
+    upd.CANTP2 = c.choices[1];
+    upd.CANTP3 = c.choices[2];
+    upd.CANTP4 = c.choices[3];
+    upd.CANTP5 = c.choices[4];
+    upd.PKGAMT = vpkgNum(c.package);
+    upd.CSTAMT = vpkgNum(oldC);
+    upd.INSAMT = vpkgNum(c.insurance);
+    RIMRESVOT().UpdateCancerClassesAndAmounts(upd);
+    IMMAGAMTRow second = vpkgCharge(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수자료"));
+    second.PKGAMT = vpkgNum(c.package);
+    second.CSTAMT = vpkgNum(oldC);
+    second.INSAMT = vpkgNum(c.insurance);
+    second.CADAMT = vpkgNum(oldCad);
+    second.PADAMT = vpkgNum(oldPad);
+    RIMMAGAMT().InsertWithNextOrderNumbers({second});
+    RIMRESVMT().UpdatePackageCode(VPKG_KEY(k), PackageTypesText(k), PackageNamesText(k));
+    tx.commit();
+    return {c.package, oldC, c.insurance, c.choices};
+}
+
+BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, const std::array<QString, 5>& classes,
+                                 const QString& CUSTCD)
+{
+    BundleCancer out;
+    out.classes = classes;
+    if (!rows.empty()) {
+        std::array<bool, 5> hasA{};
+        std::array<double, 5> a{}, b{};
+        for (const desk::CancerSumRow& r : rows) {
+            const int t = r.orderType.toInt();
+            if (t < 1 || t > 5)
+                continue;
+            if (r.code == QLatin1String("Y1012")) {
+                a[t - 1] = r.amount;
+                hasA[t - 1] = true;
+            } else {
+                b[t - 1] = r.amount;
+            }
+        }
+        double base = 0;
+        for (int t = 0; t < 5; ++t)
+            if (hasA[t]) {
+                base = a[t];
+                break;
+            }
+        double package = base;
+        for (double v : b)
+            package += v;
+        bool anyReduced = false;
+        for (int t = 0; t < 5; ++t) {
+            if (out.classes[t] == QLatin1String("1") && hasA[t])
+                out.classes[t] = QStringLiteral("2");
+            if (out.classes[t] == QLatin1String("3")) {
+                b[t] *= 0.9;
+                anyReduced = true;
+            }
+        }
+        // The reduced values stay exact until the one rounding of the sum.
+        double insurance = anyReduced ? base * 0.9 : base;
+        for (double v : b)
+            insurance += v;
+        out.package = vpkgRound(package);
+        out.insurance = vpkgRound(insurance);
+    }
+    if (CUSTCD == QLatin1String("H2309"))
+        out.package = out.insurance;
+    return out;
+}
+
+namespace {
+
+// The visit summary after a change of its lines; the classes it wrote back.
+std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
+{
+    const VisitKey& k = in.key;
+    const QString name = PackageNamesText(k);
+    const QString code = PackageTypesText(k);
+    RIMRESVMT visit;
+    std::array<QString, 5> classes = in.classes;
+    if (visit.SelectByKey(VPKG_KEY(k)) < 1)
+        return classes;
+    qint64 P = 0, C = 0, I = 0;
+    if (k.EXMKND == QLatin1String("08")) {
+        RIMRESVPT p;
+        const int n = p.ListPackages(VPKG_KEY(k), {});
+        for (int i = 0; i < n; ++i) {
+            P += vpkgMoney(p.PKGAMT[i]);
+            C += vpkgMoney(p.CSTAMT[i]);
+            I += vpkgMoney(p.INSAMT[i]);
+        }
+    } else if (desk::IsCancerKind(k.EXMKND)) {
+        RIMRESVPT s;
+        const int n = s.SumInsuranceAmounts(VPKG_KEY(k), {});
+        std::vector<desk::CancerSumRow> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(vpkgMoney(s.INSAMT[i]))});
+        const BundleCancer c = BundleCancerAmounts(rows, in.classes, in.CUSTCD);
+        classes = c.classes;
+        IMRESVMTRow cls;
+        cls.PATNUM = k.PATNUM;
+        cls.EXMDAT = k.EXMDAT;
+        cls.EXMSBK = k.EXMSBK;
+        cls.EXMTYP = k.EXMTYP;
+        cls.EXMKND = k.EXMKND;
+        cls.EXMSEQ = k.EXMSEQ;
+        cls.CANTP1 = classes[0];
+        cls.CANTP2 = classes[1];
+        cls.CANTP3 = classes[2];
+        cls.CANTP4 = classes[3];
+        cls.CANTP5 = classes[4];
+        RIMRESVOT().UpdateCancerClasses(cls);
+        P = c.package;
+        I = c.insurance;
+    } else if (!in.PKAGRP.isEmpty()) {
+        RIMCCODMT g;
+        if (g.SelectByKey(in.CUSTCD, QStringLiteral("PKG"), in.PKAGRP) > 0) {
+            P = vpkgMoney(g.PKGAMT);
+            C = vpkgMoney(g.CSTAMT);
+            I = vpkgMoney(g.INSAMT);
+        }
+    } else {
+        RIMCUSTMT cust;
+        const double rate = cust.SelectByKey(in.CUSTCD, QStringLiteral("1")) > 0 ? cust.DISRAT.text().toDouble() : 0;
+        std::vector<desk::BillingLine> lines;
+        if (in.status == QLatin1String("A")) {
+            RIMRESVPT s;
+            const int n = s.SumItemAmounts(VPKG_KEY(k), {}, QStringLiteral("1"));
+            for (int i = 0; i < n; ++i)
+                lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+        } else {
+            RIMEXAMMT s;
+            const int n = s.SumChargesByPackage(VPKG_KEY(k), k.ORDDAT);
+            for (int i = 0; i < n; ++i)
+                lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+        }
+        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, rate, false);
+        C = sh.workplace;
+        I = sh.insurance;
+        P = sh.package();
+    }
+    IMRESVMTRow row;
+    row.PATNUM = k.PATNUM;
+    row.EXMDAT = k.EXMDAT;
+    row.EXMSBK = k.EXMSBK;
+    row.EXMTYP = k.EXMTYP;
+    row.EXMKND = k.EXMKND;
+    row.EXMSEQ = k.EXMSEQ;
+    row.PKGCOD = code;
+    row.PKGNME = name;
+    row.PKGAMT = vpkgNum(P);
+    row.CSTAMT = vpkgNum(C);
+    row.INSAMT = vpkgNum(I);
+    row.PKAGRP = in.PKAGRP;
+    RIMRESVMT().UpdatePackage(row);
+    if (added)
+        RIMRESVMT().UpdateCustomerType(VPKG_KEY(k), in.workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
+    return classes;
+}
+
+}  // namespace
+
+BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& lines)
+{
+    BundleResult out;
+    out.classes = in.classes;
+    const VisitKey& k = in.key;
+    db::TransactionScope tx;
+    for (const PackageLine& l : lines) {
+        if (RIMRESVPT().SelectByKey(VPKG_KEY(k), l.PKGCOD) > 0)
+            continue;
+        RIMRESVPT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME,
+                            .PKGTYP = l.PKGTYP, .PKGAMT = l.PKGAMT.isEmpty() ? QStringLiteral("0") : l.PKGAMT,
+                            .CSTAMT = l.CSTAMT.isEmpty() ? QStringLiteral("0") : l.CSTAMT,
+                            .INSAMT = l.INSAMT.isEmpty() ? QStringLiteral("0") : l.INSAMT, .ORDDAT = k.ORDDAT,
+                            .EXAMYY = in.EXAMYY});
+        out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 등록되었습니다.");
+    }
+    out.classes = vpkgSummary(in, true);
+    tx.commit();
+    return out;
+}
+
+BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine>& lines)
+{
+    BundleResult out;
+    out.classes = in.classes;
+    const VisitKey& k = in.key;
+    const bool receivedCancer = in.status == QLatin1String("B") && desk::IsCancerKind(k.EXMKND);
+    if (in.status == QLatin1String("B") && !lines.empty()) {
+        out.message = RemovalRefusal(k, lines.front().PKGNME);
+        if (!out.message.isEmpty()) {
+            out.ok = false;
+            return out;
+        }
+    }
+    db::TransactionScope tx;
+    for (const PackageLine& l : lines) {
+        if (RIMRESVPT().SelectByKey(VPKG_KEY(k), l.PKGCOD) < 1)
+            continue;
+        RIMRESVPT().Delete(VPKG_KEY(k), l.PKGCOD);
+        if (receivedCancer) {
+            RIMPAKGDT items;
+            const int n = items.ListItems(in.EXAMYY, {}, l.PKGCOD, {}, {});
+            QSet<QString> seen;
+            for (int i = 0; i < n; ++i) {
+                const QString code = items.EXMCOD[i];
+                if (code == QLatin1String("Y1012") || seen.contains(code))
+                    continue;
+                seen.insert(code);
+                RIMEXAMMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, code, {});
+            }
+        }
+        out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 삭제되었습니다.");
+        if (desk::IsCancerKind(k.EXMKND))
+            RIMEXAMAT().DeleteByCellType(VPKG_KEY(k), {}, l.ORDTYP);
+    }
+    out.classes = vpkgSummary(in, false);
+    tx.commit();
+    return out;
+}
+
+ItemSwitch SwitchItems(const VisitKey& k, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
+                       const QStringList& codes)
+{
+    ItemSwitch out;
+    db::TransactionScope tx;
+    for (const QString& code : codes) {
+        RIMEXAMMT item;
+        if (item.SelectByItem(VPKG_KEY(k), k.ORDDAT, code, on ? QString() : QStringLiteral("Y")) < 1)
+            continue;
+        RIMEXAMMT().UpdateUseFlagAndMessage(VPKG_KEY(k), k.ORDDAT, code, on ? QStringLiteral("Y") : QStringLiteral("N"),
+                                            on ? QString() : reason);
+        out.changed << code;
+    }
+    if (!out.changed.isEmpty()) {
+        RIMCUSTMT cust;
+        const double rate = cust.SelectByKey(CUSTCD, QStringLiteral("1")) > 0 ? cust.DISRAT.text().toDouble() : 0;
+        RIMEXAMMT s;
+        const int n = s.SumChargesByPackage(VPKG_KEY(k), k.ORDDAT);
+        std::vector<desk::BillingLine> lines;
+        for (int i = 0; i < n; ++i) {
+            // Oral items count as ordinary charges here.
+            QString c = s.EXMCOD[i];
+            if (c == QLatin1String("OY007") || c == QLatin1String("OY0071"))
+                c = QStringLiteral("EXMSUM");
+            lines.push_back({c, vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
+        }
+        const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, paidAtDesk ? 0 : rate, false);
+        const qint64 P = sh.package();
+        const qint64 C = paidAtDesk ? 0 : sh.workplace;
+        RIMRESVMT().UpdateAmounts(VPKG_KEY(k), vpkgNum(P), vpkgNum(C), vpkgNum(sh.insurance));
+    }
+    tx.commit();
+    return out;
+}
+
+}  // namespace vpkg

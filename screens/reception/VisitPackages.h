@@ -1,0 +1,84 @@
+#pragma once
+// Changes to a visit's package lines and single items, callable without a
+// window: the desk's removal of a received cancer-screening package, the bundle
+// dialog's adding and removing of packages with the visit summary, and the
+// switching off and on of single items. Each write runs in one transaction.
+#include "screens/reception/TIMD010F1Rules.h"
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <vector>
+
+namespace vpkg {
+
+using desk::VisitKey;
+
+// The refusal of a change to a received visit's packages: closed for the day,
+// or a paid receipt of its examination date; empty when the change may go on.
+QString RemovalRefusal(const VisitKey& key, const QString& packageName);
+
+// "P" + the visit's distinct package types in ascending order, "P" + the kind without lines.
+QString PackageTypesText(const VisitKey& key);
+// The names of the first 21 package lines without blanks, joined with "+".
+QString PackageNamesText(const VisitKey& key);
+
+// ---- Removal of a received cancer-screening package (the desk's right click) ----
+
+struct CancerRemoval {
+    qint64 package = 0, workplace = 0, insurance = 0;
+    std::array<QString, 5> choices;
+};
+// Deletes the package's item rows of its organ (not "Y1012", not added items),
+// the line and the organ's added items, sets the organ to "1", deletes the
+// examination date's receipts, writes "접수취소자료" with the old amounts negated,
+// recomputes the amounts from the remaining packages, stores them with the
+// five choices and writes "접수자료"; then the package code and names texts.
+CancerRemoval RemoveCancerPackage(const VisitKey& key, const QString& today, const QString& PKGCOD,
+                                  const QString& organ);
+
+// ---- The bundle dialog ----
+
+// The cancer rule of the bundle dialog: a(t) the "Y1012" sum of class t, b(t)
+// the others; a class "1" with a(t) becomes "2"; class "3" pays 90 %.
+struct BundleCancer {
+    qint64 package = 0, insurance = 0;
+    std::array<QString, 5> classes;
+};
+BundleCancer BundleCancerAmounts(const std::vector<desk::CancerSumRow>& rows, const std::array<QString, 5>& classes,
+                                 const QString& CUSTCD);
+
+struct PackageLine {
+    QString PKGCOD, PKGNME, PKGTYP, PKGAMT, CSTAMT, INSAMT, ORDTYP;
+};
+struct BundleInput {
+    VisitKey key;
+    QString status, CUSTCD, EXAMYY, PKAGRP;
+    std::array<QString, 5> classes;
+    bool workplacePays = false;
+};
+struct BundleResult {
+    bool ok = true;
+    QString message;   // a refusal: nothing written
+    QString lastDone;  // the last line inserted or deleted, for the status bar
+    std::array<QString, 5> classes;
+};
+// Inserts the lines the visit does not have yet, then the summary and the customer type.
+BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& lines);
+// Deletes the lines (with a received cancer visit's item rows and added items of
+// their organ), then the summary. A received visit is refused after closing or
+// with a paid receipt.
+BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine>& lines);
+
+// ---- Single items ----
+
+struct ItemSwitch {
+    bool ok = true;
+    QString message;
+    QStringList changed;  // item codes switched
+};
+// Off (USETYP "N" with the reason) or on (USETYP "Y", reason empty); when an
+// item changed, the visit's amounts are split again from the items in use.
+ItemSwitch SwitchItems(const VisitKey& key, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
+                       const QStringList& codes);
+
+}  // namespace vpkg
