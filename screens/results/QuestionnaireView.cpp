@@ -437,7 +437,7 @@ Page qviewCancer()
     for (int k = 1; k <= 5; ++k)
         f.push_back({"QUE101", k, qviewName("rg_qu6101", k)});
     for (const char* c : {"QUE111", "QUE121", "QUE131", "QUE141"})
-        f.push_back({c, 0, QStringLiteral("rg_qu6") + QString::fromLatin1(c).mid(4, 2) + "1"});
+        f.push_back({c, 0, QStringLiteral("rg_qu6") + QString::fromLatin1(c).mid(3, 2) + "1"});
     return p;
 }
 
