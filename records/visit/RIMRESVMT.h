@@ -416,8 +416,8 @@ public:
     int ListAbnormalResults(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
                             const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                             const QString& unused = {});
-    // EXMKND, EXMSEQ, ORDDAT and STATUS of an examinee's received or judged visits
-    // with a kind and round; latest first.
+    // The visit key (EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ), ORDDAT and STATUS of an
+    // examinee's received or judged visits with a kind and round; latest first.
     int ListPatientRounds(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
                           const QString& unused = {});
     // An examinee's visits of an exam year in any status, latest examination first.

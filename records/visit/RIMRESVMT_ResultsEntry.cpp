@@ -71,7 +71,7 @@ int RIMRESVMT::ListAbnormalResults(const QString& orddat, const QString& orddt2,
 int RIMRESVMT::ListPatientRounds(const QString& patnum, const QString& orddat, const QString& orddt2, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS"
+    q << "SELECT A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS"
       << "  FROM IMRESVMT A"
       << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.EXMKND   > ' '"
