@@ -67,3 +67,15 @@ void ShowChildScreen(QWidget* from, QWidget* screen);
 // Sets the "text" of a child control found by name, when there is one.
 void SetChildText(QWidget* w, const char* name, const QString& text);
 }  // namespace rlists
+
+namespace rlists {
+// One text cell of a sheet, 1-based as the sheet counts; line feeds are kept.
+struct SheetCell {
+    int row;
+    int col;
+    QString text;
+};
+// A workbook of one sheet holding the cells; false when it cannot be written
+// (an old file of that name then stays).
+bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+}  // namespace rlists
