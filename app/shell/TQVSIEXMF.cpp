@@ -568,6 +568,25 @@ QWidget* TQVSIEXMF::open(const Entry& e)
     return w;
 }
 
+QWidget* TQVSIEXMF::openChild(const QString& formName, int top)
+{
+    const qvs::ScreenFactory make = qvs::ScreenRegistry::factory(formName);
+    if (!make)
+        return nullptr;
+    if (!CanOpenChild(formName)) {
+        for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+            if (sub->widget() && sub->widget()->objectName().toUpper() == formName.toUpper())
+                return sub->widget();
+        return nullptr;
+    }
+    QWidget* w = make(mdiArea_);
+    QMdiSubWindow* sub = addChild(w, formName);
+    sub->move(0, top);
+    sub->show();
+    mdiArea_->setActiveSubWindow(sub);
+    return w;
+}
+
 bool TQVSIEXMF::eventFilter(QObject* watched, QEvent* e)
 {
     if (watched == image1_ && e->type() == QEvent::MouseButtonPress) {

@@ -33,6 +33,9 @@ public:
     // when its screen is not built or the user may not see the item. Returns the
     // new or the already open screen.
     QWidget* openMenuItem(const QString& itemName);
+    // A screen that another screen opens beside itself: the open one of the form
+    // brought to front, else a new MDI child at `top`; nullptr when not built.
+    QWidget* openChild(const QString& formName, int top = 5);
     // The menu item or menu-bar entry of that name (qv_...), or nullptr.
     QAction* menuItem(const QString& name) const;
     QMdiArea* mdiArea() const { return mdiArea_; }

@@ -70,9 +70,9 @@ void OdbcSession::query(const QString& sql, const Params& params, ResultSet& out
     while (q.next()) {
         for (int c = 0; c < rec.count(); ++c) {
             const QVariant v = q.value(c);
-            out.cells[size_t(c)].append(v.isNull() ? QString() : v.toString());
+            out.append(v.isNull() ? QString() : v.toString());
         }
-        ++out.rows;
+        out.endRow();
     }
 }
 

@@ -157,9 +157,8 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
     out.start(std::move(names), nrow);
     for (int row = 0; row < nrow; ++row)
         for (int c = 0; c < ncol; ++c)
-            out.cells[size_t(c)].append(PQgetisnull(res, row, c)
-                                            ? QString()
-                                            : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
+            out.append(PQgetisnull(res, row, c) ? QString()
+                                                : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
     out.rows = nrow;
 }
 

@@ -10,7 +10,19 @@
 
 namespace db {
 
-QString auditStamp() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")); }
+QString auditStamp()
+{
+    // Formatted once a second: every local-time conversion makes the C library look at
+    // the zone file again, which costs more than the write it stamps.
+    thread_local qint64 second = -1;
+    thread_local QString stamp;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        stamp = QDateTime::fromSecsSinceEpoch(now).toString(QStringLiteral("yyyyMMdd HHmmss"));
+    }
+    return stamp;
+}
 
 void requireKeyParts(const char* operation, std::initializer_list<std::pair<const char*, QString>> parts)
 {

@@ -1,5 +1,6 @@
 #include "platform/db/Session.h"
 #include "platform/db/Errors.h"
+#include <algorithm>
 
 namespace db {
 
@@ -50,11 +51,27 @@ PositionalSql toPositional(const QString& sql, bool numbered)
 void ResultSet::start(QStringList columnNames, qsizetype expectedRows)
 {
     names = std::move(columnNames);
-    cells.assign(size_t(names.size()), QStringList());
-    if (expectedRows > 0)
-        for (QStringList& c : cells)
-            c.reserve(expectedRows);
+    cells.clear();
+    cells.reserve(names.size() * std::max<qsizetype>(expectedRows, 1));
     rows = 0;
+}
+
+QStringList ResultSet::column(int col) const
+{
+    QStringList out;
+    out.reserve(rows);
+    for (qsizetype i = col, n = names.size(); i < cells.size(); i += n)
+        out.append(cells[i]);
+    return out;
+}
+
+QStringList ResultSet::takeColumn(int col)
+{
+    QStringList out;
+    out.reserve(rows);
+    for (qsizetype i = col, n = names.size(); i < cells.size(); i += n)
+        out.append(std::move(cells[i]));
+    return out;
 }
 
 const Param* findParam(const Params& params, const QString& name)

@@ -11,17 +11,21 @@ namespace db {
 // A fetched result, column by column, every value as text (NULL as the empty text).
 // Columns are kept whole, so that a list read hands each one to its field as it is.
 struct ResultSet {
-    QStringList names;               // column names, upper case
-    std::vector<QStringList> cells;  // cells[col][row]
+    QStringList names;  // column names, upper case
+    QStringList cells;  // row by row: row r, column c at r * columns() + c
     int rows = 0;
     void clear() { names.clear(); cells.clear(); rows = 0; }
-    // Sets the column names and makes room for the rows to come.
+    // Sets the column names and makes room for the rows to come (one row when unknown).
     void start(QStringList columnNames, qsizetype expectedRows = 0);
+    // Adds the next cell, row by row; a row is counted by endRow.
+    void append(QString cell) { cells.append(std::move(cell)); }
+    void endRow() { ++rows; }
     int columns() const { return int(names.size()); }
-    const QString& at(int col, int row) const { return cells[size_t(col)][row]; }
+    const QString& at(int col, int row) const { return cells[qsizetype(row) * names.size() + col]; }
     // Every row's value of one column.
-    const QStringList& column(int col) const { return cells[size_t(col)]; }
-    QStringList takeColumn(int col) { return std::move(cells[size_t(col)]); }
+    QStringList column(int col) const;
+    // The same, moving the cells out (the result keeps empty texts).
+    QStringList takeColumn(int col);
     int indexOf(const QString& name) const { return int(names.indexOf(name.toUpper())); }
 };
 

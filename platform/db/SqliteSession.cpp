@@ -175,9 +175,9 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
             const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            out.cells[size_t(c)].append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
+            out.append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
         }
-        ++out.rows;
+        out.endRow();
     }
     if (rc != SQLITE_DONE) {
         release(st);

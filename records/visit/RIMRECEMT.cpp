@@ -223,6 +223,26 @@ int RIMRECEMT::SumPaidReceipts(const QString& patnum, const QString& exmdat, con
     return readList(q);
 }
 
+int RIMRECEMT::SumPaidReceiptsOfPeriod(const QString& orddat, const QString& orddt2)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, " + QLatin1String(kSums)
+      << "  FROM IMRESVMT V, IMRECEMT A"
+      << " WHERE V.ORDDAT >= :ORDDAT"
+      << "   AND V.ORDDAT <= :ORDDT2"
+      << "   AND A.PATNUM = V.PATNUM"
+      << "   AND A.EXMDAT = V.EXMDAT"
+      << "   AND A.EXMSBK = V.EXMSBK"
+      << "   AND A.EXMTYP = V.EXMTYP"
+      << "   AND A.EXMKND = V.EXMKND"
+      << "   AND A.EXMSEQ = V.EXMSEQ"
+      << "   AND A.RCPTYP = 'Y'"
+      << "   AND " + q.d().isEmpty("A.DELDAT")
+      << " GROUP BY A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    return readList(q);
+}
+
 int RIMRECEMT::ListDayReceipts(const QString& patnum, const QString& recdat, const QString&)
 {
     Query q(Handling::None);

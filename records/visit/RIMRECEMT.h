@@ -80,6 +80,10 @@ public:
                         const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
                         const QString& ADDTYP);
 
+    // The same sums per visit (PATNUM .. EXMSEQ) for every visit examined from
+    // ORDDAT to ORDDT2 that has a paid receipt: one statement for a whole list.
+    int SumPaidReceiptsOfPeriod(const QString& ORDDAT, const QString& ORDDT2);
+
     // The examinee's receipts of a receipt date, cancelled and closed ones included.
     int ListDayReceipts(const QString& PATNUM, const QString& RECDAT, const QString& Spare = {});
     // The examinee's amounts per kind, round and payment date (into RECDAT) paid from

@@ -173,10 +173,12 @@ int RIMRESVMT::ListPatientAllVisits(const QString& patnum, const QString& resnum
     const std::vector<QStringList> outpatient = outpatientRows(resnum, orddat, orddt2);
     if (r.rows + int(outpatient.size()) <= 0 || r.columns() == 0)
         return -1;
-    for (const QStringList& row : outpatient)
+    for (const QStringList& row : outpatient) {
         for (int c = 0; c < r.columns(); ++c)
-            r.cells[size_t(c)] << row[c];
-    const int rows = r.rows + int(outpatient.size());
+            r.append(row[c]);
+        r.endRow();
+    }
+    const int rows = r.rows;
     // Newest date first, then kind; a visit and a reservation of one date and kind keep no fixed order.
     const int date = r.indexOf("ORDDAT"), kind = r.indexOf("EXMKND");
     std::vector<int> order(static_cast<size_t>(rows));

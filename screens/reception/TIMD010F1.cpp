@@ -5,8 +5,12 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "app/dialogs/TQVSCOMF1.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMDT.h"
 #include "records/master/RIMCUSTAT.h"
@@ -16,9 +20,14 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ReceptionLists.h"
 #include "ui_TIMD010F1.h"
+#include <QApplication>
 #include <QButtonGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QHash>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -34,7 +43,82 @@ static double deskNumber(const QString& t)
     const double v = t.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
-static QString deskMoney(double v) { return QLocale(QLocale::C).toString(qint64(v)); }
+// Whole won with "," between groups of three digits; a negative amount keeps
+// its sign in front of the digits ("-3,000", not "-,3000").
+static QString deskMoney(double v)
+{
+    const qint64 n = qint64(v);
+    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+// A hand-over value for a dialog or screen: into its control of that name (a
+// date edit takes "YYYYMMDD"), else into a property of that name.
+static void deskPut(QWidget* w, const char* name, const QString& value)
+{
+    QWidget* c = w->findChild<QWidget*>(QLatin1String(name));
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        e->setText(value);
+    else if (auto* l = qobject_cast<QLabel*>(c))
+        l->setText(value);
+    else if (auto* d = qobject_cast<QDateEdit*>(c))
+        d->setDate(QDate::fromString(value, QStringLiteral("yyyyMMdd")));
+    else
+        w->setProperty(name, value);
+}
+
+static void deskCaption(QTableWidget* g, const QString& base, int count);
+static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int columns);
+
+// The main window the desk lives in, or null (a desk shown on its own).
+static TQVSIEXMF* deskMainWindow(QWidget* desk)
+{
+    for (QWidget* p = desk; p; p = p->parentWidget())
+        if (auto* m = qobject_cast<TQVSIEXMF*>(p))
+            return m;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<TQVSIEXMF*>(top))
+            return m;
+    return nullptr;
+}
+
+// The open window of a screen the desk opens beside itself, found by form name.
+static QWidget* deskFindScreen(QWidget* desk, const char* form)
+{
+    if (TQVSIEXMF* m = deskMainWindow(desk)) {
+        for (QMdiSubWindow* sub : m->mdiArea()->subWindowList())
+            if (sub->widget() && sub->widget()->objectName().toUpper() == QLatin1String(form))
+                return sub->widget();
+        return nullptr;
+    }
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String(form) && top->isVisible())
+            return top;
+    return nullptr;
+}
+
+static bool deskScreenOpen(QWidget* desk, const char* form) { return deskFindScreen(desk, form) != nullptr; }
+
+// Brings the open screen to front, or opens it (an MDI child at top 5; a window
+// of its own without main window); null when the screen is not built.
+static QWidget* deskOpenScreen(QWidget* desk, const char* form)
+{
+    if (TQVSIEXMF* m = deskMainWindow(desk))
+        return m->openChild(QLatin1String(form), 5);
+    if (QWidget* open = deskFindScreen(desk, form)) {
+        open->raise();
+        open->activateWindow();
+        return open;
+    }
+    const qvs::ScreenFactory make = qvs::ScreenRegistry::factory(QLatin1String(form));
+    if (!make)
+        return nullptr;
+    QWidget* w = make(nullptr);
+    w->setObjectName(QLatin1String(form));
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    return w;
+}
 
 TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD010F1>())
 {
@@ -86,19 +170,79 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_patnoClick);
     connect(ui->bbt_clear, &QPushButton::clicked, this, &TIMD010F1::bbt_clearClick);
     connect(ui->bbt_remark, &QPushButton::clicked, this, &TIMD010F1::bbt_remarkClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD010F1::PrintVisit);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_newpat, &QPushButton::clicked, this, [this] { openDialog("IMD011F1"); });
-    connect(ui->bbt_daylst, &QPushButton::clicked, this, [this] { openDialog("IMD021F1"); });
-    connect(ui->bbt_exmlst, &QPushButton::clicked, this, [this] { openDialog("IMD013F1"); });
+    connect(ui->bbt_newpat, &QPushButton::clicked, this, [this] {
+        openDialog(
+            "IMD011F1",
+            [this](QDialog* d) {
+                deskPut(d, "ed_pat", ui->ed_patnum->text().trimmed());
+                deskPut(d, "pn_pat", ui->pn_patnme->text());
+                deskPut(d, "pn_sex", ui->pn_sex->text());
+                deskPut(d, "pn_age", ui->pn_age->text());
+                deskPut(d, "pn_res", ui->pn_resno->text());
+            },
+            [this](QDialog* d) {
+                const QString resno = d->property("residentNumber").toString().trimmed();
+                if (!resno.isEmpty())
+                    acceptResidentNumber(resno);
+            });
+    });
+    auto dayStatistics = [this] {
+        openDialog("IMD021F1", [this](QDialog* d) { deskPut(d, "dtp_seldat", InquiryDate); });
+    };
+    connect(ui->bbt_daylst, &QPushButton::clicked, this, dayStatistics);
+    connect(grid("AdvStringGrid7"), &QTableWidget::cellDoubleClicked, this, dayStatistics);
+    connect(ui->bbt_exmlst, &QPushButton::clicked, this, [this] {
+        openDialog(
+            "IMD013F1", [this](QDialog* d) { prepareVisitPicker(d, 365, true); },
+            [this](QDialog*) {
+                if (G_RetItems[1].isEmpty())
+                    return;
+                CurExmdat = G_RetItems[1];
+                CurExmsbk = G_RetItems[2];
+                CurExmtyp = G_RetItems[3];
+                CurExmknd = G_RetItems[4];
+                CurExmseq = G_RetItems[5];
+                LoadVisit();
+            });
+    });
     connect(ui->bbt_recsav, &QPushButton::clicked, this, [this] { openDialog("IMD015F1"); });
-    connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { openDialog("IMD001F1"); });
+    connect(ui->bbt_daysav, &QPushButton::clicked, this, [this] { deskOpenScreen(this, "IMD001F1"); });
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD010F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->bbt_cust, &QPushButton::clicked, this, &TIMD010F1::bbt_custClick);
+    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_custClick);
+    connect(ui->ed_custcd, &QLineEdit::textEdited, ui->pn_custnm, &QLabel::clear);
+    connect(ui->bbt_heacod, &QPushButton::clicked, this, &TIMD010F1::bbt_heacodClick);
+    connect(ui->ed_healcd, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_heacodClick);
+    connect(ui->ed_healcd, &QLineEdit::textEdited, ui->pn_healnm, &QLabel::clear);
+    connect(ui->bbt_ins, &QPushButton::clicked, this, &TIMD010F1::bbt_insClick);
+    connect(ui->ed_inscod, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_insClick);
+    connect(ui->ed_inscod, &QLineEdit::textEdited, ui->pn_insnme, &QLabel::clear);
+    connect(ui->bbt_search, &QPushButton::clicked, this, &TIMD010F1::bbt_searchClick);
+    connect(ui->ed_insuno, &QLineEdit::returnPressed, this, &TIMD010F1::bbt_searchClick);
+    connect(ui->AdvStringGrid10, &QTableWidget::cellClicked, this, [this](int row) { showPreviousJudgement(row); });
+    ui->AdvStringGrid10->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->AdvStringGrid10, &QTableWidget::customContextMenuRequested, this,
+            [this] { ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible()); });
     connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, [this] {
         if (ui->pn_status->text().isEmpty())
             qvs::showMessage(this, QStringLiteral("예약을 하신 후 이용하실 수 있습니다."));
         else if (ui->ed_custcd->text().trimmed().isEmpty())
             qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
         else
-            openDialog("IMD017F1");
+            openDialog("IMD017F1", [this](QDialog* d) { preparePackageDialog(d); },
+                       [this](QDialog*) {
+                           LoadVisit();
+                           LoadWorkList(InquiryDate, "A", "ASG03");
+                           LoadWorkList(InquiryDate, "", "ASG07");
+                           LoadPaymentList(InquiryDate, "Y", "ASG05");
+                           LoadPaymentList(InquiryDate, "N", "ASG06");
+                           LoadWorkList(InquiryDate, "B", "ASG09");
+                           LoadWorkList(InquiryDate, "B", "ASG11");
+                       });
     });
     for (const char* g : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12"})
         connect(grid(g), &QTableWidget::cellDoubleClicked, this, [this, g](int row) {
@@ -238,15 +382,137 @@ void TIMD010F1::setButtons(const desk::ButtonStates& b)
     ui->bbt_cancel->setText(b.cancelCaption);
 }
 
-void TIMD010F1::openDialog(const char* form)
+void TIMD010F1::openDialog(const char* form, const std::function<void(QDialog*)>& prepare,
+                           const std::function<void(QDialog*)>& done)
 {
-    QDialog* d = qvs::DialogRegistry::create(QLatin1String(form), this);
+    QPointer<QDialog> d = qvs::DialogRegistry::create(QLatin1String(form), this);
     if (!d)
         return;  // not built yet: the button does nothing
-    d->setProperty("CurPatnum", CurPatnum);
-    d->setProperty("InquiryDate", InquiryDate);
+    // The desk reads the dialog after it closes, then frees it itself.
+    d->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (prepare)
+        prepare(d);
     d->exec();
-    delete d;
+    if (!d)
+        return;
+    if (done)
+        done(d);
+    delete d.data();
+}
+
+void TIMD010F1::prepareVisitPicker(QDialog* d, int days, bool withResidentPanel)
+{
+    const QDate sel = ui->dtp_seldat->date();
+    deskPut(d, "dtp_ToDate", deskDate(sel));
+    deskPut(d, "dtp_FromDate", deskDate(sel.addDays(-days)));
+    deskPut(d, "ed_patnum", CurPatnum);
+    deskPut(d, "pn_patnme", ui->pn_patnme->text());
+    deskPut(d, "pn_resno", ui->pn_resno->text());
+    deskPut(d, "pn_sex", ui->pn_sex->text());
+    deskPut(d, "pn_age", ui->pn_age->text());
+    if (withResidentPanel)
+        deskPut(d, "pn_res", ui->pn_res->text());
+}
+
+void TIMD010F1::preparePackageDialog(QDialog* d)
+{
+    const std::pair<const char*, QString> fields[] = {
+        {"PatNum", CurPatnum}, {"ExmDat", CurExmdat}, {"ExmSbk", CurExmsbk}, {"ExmTyp", CurExmtyp},
+        {"ExmKnd", CurExmknd}, {"ExmSeq", CurExmseq}, {"OrdDat", CurOrddat},
+        {"VisitStatus", ui->pn_status->text()}, {"CustCd", ui->ed_custcd->text().trimmed()},
+        {"PkgCod", ui->ed_pkgcod->text().trimmed()}, {"ExamYear", ui->cbx_examyy->currentText().trimmed()}};
+    for (const auto& [name, value] : fields)
+        d->setProperty(name, value);
+    for (int n = 0; n < 5; ++n)
+        d->setProperty(QStringLiteral("CancerClass%1").arg(n + 1).toLatin1(), QString::number(item(rg_cantp[n]) + 1));
+    deskPut(d, "dtp_seldat", deskDate(ui->dtp_orddat->date()));
+    for (const char* n : {"pn_patnme", "pn_resno", "pn_sex", "pn_age", "pn_statnm"})
+        deskPut(d, n, findChild<QLabel*>(QLatin1String(n))->text());
+    deskPut(d, "pn_patnum", CurPatnum);
+    auto name = [](const QComboBox* c) {
+        const QString code = c->currentData().toString();
+        return c->currentText().mid(code.size()).trimmed();
+    };
+    deskPut(d, "pn_exmsbk", name(ui->cbx_exmsbk));
+    deskPut(d, "pn_exmtyp", name(ui->cbx_exmtyp));
+    deskPut(d, "pn_exmknd", name(ui->cbx_exmknd));
+    deskPut(d, "pn_exmseq", name(ui->cbx_exmseq));
+    deskPut(d, "pn_rcptyp", item(rg_custyp) == 2 ? QStringLiteral("Y") : QStringLiteral("N"));
+}
+
+bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = quint8(kind);
+    dlg.SearchCode1 = code1;
+    dlg.SearchText = text;
+    G_RetCode.clear();
+    dlg.exec();
+    return !G_RetCode.isEmpty();
+}
+
+void TIMD010F1::bbt_cstClick()
+{
+    if (!codeSearch(0, QStringLiteral("1"), ui->ed_cst->text().trimmed()))
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    VisitListRefresh();
+}
+
+void TIMD010F1::bbt_custClick()
+{
+    if (!codeSearch(0, QStringLiteral("1"), ui->ed_custcd->text().trimmed()))
+        return;
+    ui->ed_custcd->setText(G_RetCode);
+    ui->pn_custnm->setText(G_RetName);
+}
+
+void TIMD010F1::bbt_heacodClick()
+{
+    if (!codeSearch(25, QStringLiteral("HLC"), ui->ed_healcd->text().trimmed()))
+        return;
+    ui->ed_healcd->setText(G_RetCode);
+    ui->pn_healnm->setText(G_RetName);
+}
+
+void TIMD010F1::bbt_insClick()
+{
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_inscod->setText(G_RetCode);
+    ui->pn_insnme->setText(G_RetName);
+    ui->ed_insuno->setFocus();
+    ui->ed_insuno->selectAll();
+}
+
+void TIMD010F1::bbt_searchClick()
+{
+    if (!TQVSINDF1::instance()) {
+        eligibility::Request request;
+        request.PATNUM = CurPatnum;
+        request.EXMDAT = CurExmdat;
+        request.EXMSBK = CurExmsbk;
+        request.EXMTYP = CurExmtyp;
+        request.EXMKND = CurExmknd;
+        request.EXMSEQ = CurExmseq;
+        request.CUSTCD = ui->ed_custcd->text().trimmed();
+        request.year = ui->cbx_examyy->currentText().trimmed();
+        request.name = ui->pn_patnme->text();
+        request.residentNo = ui->pn_resno->text();
+        TQVSINDF1* page = TQVSINDF1::Open(request);
+        page->setObjectName(QStringLiteral("QVSINDF1"));
+        connect(page, &TQVSINDF1::applied, this, &TIMD010F1::copyEligibility);
+    }
+    LoadVisit();
+}
+
+void TIMD010F1::openDailyList()
+{
+    if (QWidget* list = deskOpenScreen(this, "IMD012F1"))
+        for (const char* n : {"dtp_FromDate", "dtp_ToDate"})
+            deskPut(list, n, deskDate(ui->dtp_seldat->date()));
 }
 
 void TIMD010F1::ResetVisitForm(const QString& mode)
@@ -415,6 +681,124 @@ void TIMD010F1::LoadVisit()
     ui->pn_statnm->setText(b.statusName);
     filling_ = false;
     applyKindRule();
+    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG01"));
+    LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
+    // Previous judgements: before this visit, or before the first round of a
+    // second-round visit.
+    QString base = CurOrddat;
+    if (CurExmseq == QLatin1String("2")) {
+        RIMRESVMT f;
+        base = f.FirstAndSecondRoundDates(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq) > 0
+                   ? QString(f.ORDDAT[0]).trimmed()
+                   : QString();
+    }
+    ui->AdvStringGrid10->clearContents();
+    deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
+    if (!base.isEmpty()) {
+        RIMRESVMT p;
+        if (p.PreviousThreeRoundDates(CurPatnum, base) > 0 && !QString(p.ORDDAT[0]).trimmed().isEmpty())
+            LoadPreviousJudgements(CurPatnum, QString(p.ORDDAT[0]).trimmed(), QString(p.ORDDT2[0]).trimmed(),
+                                   QString(p.ORDDT3[0]).trimmed(), QStringLiteral("ASG10"));
+    }
+}
+
+void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const QString& lower,
+                            const QString& selector)
+{
+    const bool visits = selector == QLatin1String("ASG01");
+    if (!visits && selector != QLatin1String("ASG02"))
+        return;
+    QTableWidget* g = visits ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
+    const QString base = visits ? QStringLiteral("검진현황") : QStringLiteral("수납현황");
+    deskCaption(g, base, 0);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
+    std::vector<QStringList> rows;
+    if (visits) {
+        RIMRESVMT v;
+        const int n = v.ListPackagesUpToDate(patnum, {}, {}, {}, {}, orddat, {});
+        for (int i = 0; i < n; ++i)
+            rows.push_back({QString::number(i + 1), desk::ListDate(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
+                            desk::HistoryStatusName(v.STATUS[i]), money(v.PKGAMT[i]), money(v.CSTAMT[i]),
+                            money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i]), v.PKGNME[i], v.CUSTNM[i]});
+    } else {
+        RIMRECEMT r;
+        const int n = r.ListReceiptDays(patnum, orddat, lower);
+        for (int i = 0; i < n; ++i) {
+            const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
+            const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
+                                deskNumber(r.INSAMT[i]) - cash - card;
+            rows.push_back({QString::number(i + 1), desk::ListDate(r.RECDAT[i]), r.EXMKND[i], r.EXMSEQ[i],
+                            deskMoney(cash + card), deskMoney(cash), deskMoney(card), deskMoney(open),
+                            money(r.PKGAMT[i]), money(r.CSTAMT[i]), money(r.INSAMT[i]), money(r.PADAMT[i]),
+                            money(r.CADAMT[i])});
+        }
+    }
+    deskFill(g, rows, visits ? 12 : 13);
+    const int centred = visits ? 4 : 3;
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setTextAlignment(c <= centred                      ? Qt::AlignCenter
+                                     : c <= (visits ? 9 : 12)          ? Qt::AlignRight | Qt::AlignVCenter
+                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+    deskCaption(g, base, int(rows.size()));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
+                                       const QString& third, const QString& selector)
+{
+    if (selector != QLatin1String("ASG10"))
+        return;
+    QTableWidget* g = ui->AdvStringGrid10;
+    g->clearContents();
+    deskCaption(g, QStringLiteral("이전판정"), 0);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMJUDGMT j;
+    const int n = j.ListRoundJudgements(patnum, {}, {}, first, second, third);
+    std::vector<QStringList> rows;
+    if (n > 0) {
+        // Code names and the examinee's hazard rows of the kind, read once for the list.
+        const QHash<QString, QString> wok = desk::CodeNames(QStringLiteral("WOK")),
+                                      dis = desk::CodeNames(QStringLiteral("DIS")),
+                                      rel = desk::CodeNames(QStringLiteral("REL")),
+                                      tag = desk::CodeNames(QStringLiteral("TAG"));
+        RIMJUDGNT nox;
+        const int m = nox.ListFullRows(CurPatnum, {}, {}, {}, CurExmknd, {}, {}, {}, {}, {});
+        std::vector<desk::HazardRow> hazards;
+        for (int k = 0; k < m; ++k)
+            hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
+                               nox.NOXNME[k]});
+        for (int i = 0; i < n; ++i) {
+            const QString seq = j.EXMSEQ[i];
+            const QString date = seq == QLatin1String("1") ? first : seq == QLatin1String("2") ? second : third;
+            rows.push_back({QString::number(i + 1), seq, j.JUGTYP[i], j.JUGNME[i], j.JUGTXT[i],
+                            desk::HazardNames(hazards, seq, date, j.JUGCOD[i], QStringLiteral("1"), false),
+                            wok.value(j.WOKCOD[i]),
+                            desk::HazardNames(hazards, seq, date, j.JUGCOD[i], QStringLiteral("2"), true),
+                            dis.value(j.DISCOD[i]), rel.value(j.RELCOD[i]), tag.value(j.TAGCOD[i])});
+        }
+    }
+    deskFill(g, rows, 11);
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c = 0; c <= 2; ++c)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setTextAlignment(Qt::AlignCenter);
+    deskCaption(g, QStringLiteral("이전판정"), int(rows.size()));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMD010F1::showPreviousJudgement(int row)
+{
+    QTableWidget* g = ui->AdvStringGrid10;
+    auto cell = [g, row](int c) { return g->item(row, c) ? g->item(row, c)->text() : QString(); };
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
+    if (cell(0).trimmed().isEmpty())
+        return;
+    ui->mm_diagt1->setPlainText(cell(3).trimmed());
+    ui->mm_diagt2->setPlainText(cell(4).trimmed());
 }
 
 void TIMD010F1::applyKindRule()
@@ -589,8 +973,11 @@ void TIMD010F1::bbt_SelectClick()
     const bool reservedOnly = ui->cbx_seltyp->isChecked();
     const QString from = deskDate(reservedOnly ? sel.addDays(-365) : sel), to = deskDate(sel);
     if (CurPatnum.isEmpty()) {
-        if (qvs::ScreenRegistry::contains("IMD012F1"))
+        if (!deskScreenOpen(this, "IMD012F1")) {
+            openDailyList();
             return;
+        }
+        deskOpenScreen(this, "IMD012F1");  // brought to front; the select goes on
     } else {
         RIMRESVMT k;
         const int n = k.ListPatientVisitKeys(CurPatnum, from, to, reservedOnly ? QStringLiteral("A") : QString());
@@ -607,7 +994,7 @@ void TIMD010F1::bbt_SelectClick()
             CurExmseq = k.EXMSEQ[0];
         } else {
             ClearSearchResults();
-            openDialog("IMD013F1");
+            openDialog("IMD013F1", [this](QDialog* d) { prepareVisitPicker(d, 30, false); });
             if (G_RetItems[1].isEmpty())
                 return;
             CurExmdat = G_RetItems[1];

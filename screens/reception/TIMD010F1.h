@@ -6,10 +6,12 @@
 #include "app/dialogs/EligibilityPage.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QPointer>
+#include <functional>
 #include <QWidget>
 #include <memory>
 
 class QButtonGroup;
+class QDialog;
 class QTableWidget;
 namespace Ui {
 class TIMD010F1;
@@ -39,12 +41,26 @@ public:
     void LoadDaySummary(const QString& date);
     void FullRefresh();
     void VisitListRefresh();
+    // Gathers the loaded visit's print data and shows the print holder of the
+    // reception forms (TIMD010F1Print.cpp).
+    void PrintVisit();
+    // "ASG01" the examinee's visits up to the date, "ASG02" the receipts paid from
+    // the lower date to the date; other selectors do nothing.
+    void LoadHistory(const QString& patnum, const QString& orddat, const QString& lower, const QString& selector);
+    // "ASG10": the judgement lines of the three previous rounds.
+    void LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
+                                const QString& third, const QString& selector);
 
 public slots:
     void bbt_SelectClick();
     void bbt_patnoClick();
     void bbt_clearClick();
     void bbt_remarkClick();
+    void bbt_cstClick();
+    void bbt_custClick();
+    void bbt_heacodClick();
+    void bbt_insClick();
+    void bbt_searchClick();
     // The eligibility page's accepted values written into the visit form; each
     // cancer group that changes recomputes the amounts.
     void copyEligibility(const eligibility::Values& values);
@@ -58,7 +74,16 @@ private:
     double amount(const char* name) const;
     void selectCombo(class QComboBox* c, const QString& code);
     void fillCodeCombos();
-    void openDialog(const char* form);
+    // A registered dialog of the form, prepared by `prepare`, run modally and
+    // read by `done` before it is freed; nothing when the form is not built.
+    void openDialog(const char* form, const std::function<void(QDialog*)>& prepare = {},
+                    const std::function<void(QDialog*)>& done = {});
+    // Runs the code search dialog; true with a choice in G_RetCode / G_RetName.
+    bool codeSearch(int kind, const QString& code1, const QString& text);
+    void openDailyList();
+    void prepareVisitPicker(QDialog* d, int days, bool withResidentPanel);
+    void preparePackageDialog(QDialog* d);
+    void showPreviousJudgement(int row);
     void onCustypChanged();
     void onCancerChanged();
     void onSleepChanged();

@@ -7,6 +7,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
+#include "records/master/Counters.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "screens/reception/ExamineeNumber.h"
@@ -115,6 +116,8 @@ TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
     ui->me_zipcod->installEventFilter(this);
     ui->ed_progcd->installEventFilter(this);
     ui->ed_class3->installEventFilter(this);
+    ui->Panel36->installEventFilter(this);
+    connect(ui->bbt_patnum, &QPushButton::clicked, this, &TIMD011F1::bbt_patnumClick);
 }
 
 TIMD011F1::~TIMD011F1() = default;
@@ -136,6 +139,10 @@ void TIMD011F1::showEvent(QShowEvent* e)
 
 bool TIMD011F1::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == ui->Panel36 && e->type() == QEvent::MouseButtonDblClick) {
+        Panel36DblClick();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -295,6 +302,7 @@ void TIMD011F1::me_resnoExit()
 void TIMD011F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
     TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = code ? code->text().trimmed() : QString();
@@ -380,6 +388,54 @@ void TIMD011F1::bbt_insertClick()
     }
     ui->pn_patnum->setText(out.PATNUM);
     ui->StatusBar1->showMessage(out.PATNUM + QLatin1Char(' ') + row.PATNME + QStringLiteral(" 자료가 저장 되었습니다."));
+}
+
+// The counter key of the number tool: the year and the chosen form, whatever the
+// mobile team.
+static QString imd011ToolKey(const QComboBox* form)
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy")) + form->currentData().toString();
+}
+
+void TIMD011F1::Panel36DblClick()
+{
+    QWidget* tool[] = {ui->Panel10, ui->Panel12, ui->Panel14, ui->ed_patnum, ui->bbt_patnum};
+    if (ui->Panel10->isVisible()) {
+        for (QWidget* w : tool)
+            w->hide();
+        return;
+    }
+    ui->ed_patnum->setText(QStringLiteral("0"));
+    ui->ed_patno2->setText(QStringLiteral("0"));
+    ui->Panel14->clear();
+    const qint64 last = CurrentNumber(QStringLiteral("PNO"), imd011ToolKey(ui->cbx_exmtyp));
+    if (last >= 0) {
+        ui->ed_patnum->setText(QString::number(last));
+        ui->ed_patno2->setText(QString::number(last));
+    }
+    RIMPATBAT highest;
+    if (highest.MaxPatientNumber() > 0)
+        ui->Panel14->setText(highest.PATNUM.text());
+    for (QWidget* w : tool)
+        w->show();
+}
+
+void TIMD011F1::bbt_patnumClick()
+{
+    bool ok = false;
+    const qint64 typed = ui->ed_patnum->text().trimmed().toLongLong(&ok);
+    if (!ok || typed <= ui->ed_patno2->text().trimmed().toLongLong())
+        return refuse(QStringLiteral("최종번호가 ") + ui->ed_patno2->text() + QStringLiteral(" 보다 커야 합니다."),
+                      ui->ed_patnum);
+    const QString key = imd011ToolKey(ui->cbx_exmtyp);
+    if (CurrentNumber(QStringLiteral("PNO"), key) < 0)
+        return;  // no counter row: nothing to correct
+    // Raised only past its current value: a number drawn meanwhile is not issued twice.
+    if (!RaiseCounter(QStringLiteral("PNO"), key, typed)) {
+        ui->StatusBar1->showMessage(QStringLiteral("ERROR1 : 자료가 수정되지 않았습니다. - IMOCODMT"));
+        return;
+    }
+    ui->ed_patno2->setText(QString::number(typed));
 }
 
 void TIMD011F1::bbt_ExitClick()

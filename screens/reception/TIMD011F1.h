@@ -32,6 +32,10 @@ public slots:
     void bbt_zipClick();
     void bbt_prognmClick();
     void me_resnoExit();
+    // Number tool: shows or hides the counter of the chosen form with the highest
+    // stored examinee number; bbt_patnum moves the counter forward to the typed value.
+    void Panel36DblClick();
+    void bbt_patnumClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -33,6 +33,12 @@ const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiter
 
 qint64 dailyListNumber(const QString& s) { return s.trimmed().toLongLong(); }
 
+QString dailyListKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                     const QString& exmknd, const QString& exmseq)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq}.join(QChar(u'\x1f'));
+}
+
 void dailyListAlign(StringGrid* grid, int col, int row)
 {
     Qt::Alignment a;
@@ -136,17 +142,22 @@ void TIMD012F1::bbt_SelectClick()
     const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
                                   typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
                                   seq = desk::CodeNames("SEQ");
+    // The paid sums of every visit of the period, read once for the whole list.
+    QHash<QString, std::pair<qint64, qint64>> paidByVisit;
+    {
+        RIMRECEMT paid;
+        const int m = paid.SumPaidReceiptsOfPeriod(from, to);
+        for (int k = 0; k < m; ++k)
+            paidByVisit.insert(dailyListKey(paid.PATNUM[k], paid.EXMDAT[k], paid.EXMSBK[k], paid.EXMTYP[k],
+                                            paid.EXMKND[k], paid.EXMSEQ[k]),
+                               {dailyListNumber(paid.CASAMT[k]), dailyListNumber(paid.CARAMT[k])});
+    }
     grid_->setRowCount(n + 1);
     grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        qint64 cash = 0, card = 0;
-        RIMRECEMT paid;
-        if (paid.SumPaidReceipts(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], {},
-                                 {}, {}) > 0) {
-            cash = dailyListNumber(paid.CASAMT[0]);
-            card = dailyListNumber(paid.CARAMT[0]);
-        }
+        const auto [cash, card] = paidByVisit.value(
+            dailyListKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]));
         const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
                               dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),
@@ -198,6 +209,7 @@ void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
 void TIMD012F1::bbt_cstClick()
 {
     TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 0;
     dlg.SearchCode1 = QStringLiteral("1");
     dlg.SearchText = ui->ed_cst->text().trimmed();
@@ -212,6 +224,7 @@ void TIMD012F1::bbt_cstClick()
 void TIMD012F1::bbt_pkgClick()
 {
     TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 10;
     dlg.SearchCode1 = ui->cbx_seq->currentData().toString();
     dlg.SearchText = ui->ed_pkg->text().trimmed();

@@ -4,9 +4,23 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
+#include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
+#include "app/dialogs/TQVSINDF1.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -110,7 +124,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMAT", "IMEXAMMT", "QVSITEMT", "IMRESVPT",
-                "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT"};
+                "IMRECEMT", "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT", "IMJUDG7T"};
     }
     void SetUp() override
     {
@@ -296,6 +310,219 @@ TEST_P(DeskTest, RemarkStoresPregnancyAndHepatitisItems)
     exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = '정상' WHERE EXMCOD = 'G2101'");
     at<QPushButton>(d, "bbt_remark")->click();
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "정상");
+}
+
+// Runs `act` on the next modal window that shows, from the event loop it runs.
+static void deskOnModal(std::function<void(QWidget*)> act)
+{
+    auto* t = new QTimer;
+    t->setInterval(5);
+    QObject::connect(t, &QTimer::timeout, [t, act] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        t->stop();
+        t->deleteLater();
+        act(w);
+    });
+    t->start();
+}
+
+static QString deskCell(QTableWidget* g, int row, int col)
+{
+    return g->item(row, col) ? g->item(row, col)->text() : QString();
+}
+
+TEST_P(DeskTest, HistoryAndPreviousJudgementTabs)
+{
+    const QString before = QDate::currentDate().addYears(-1).toString("yyyyMMdd");
+    put("IMRESVMT", {{"PATNUM", "P2"}, {"EXMDAT", before}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", before}, {"STATUS", "D"}, {"CUSTCD", "C1"}, {"PKGAMT", "20000"},
+                     {"CSTAMT", "20000"}, {"INSAMT", "0"}, {"PADAMT", "0"}, {"CADAMT", "0"}, {"PKGNME", "작년"}});
+    visit("P2", "B");
+    put("IMRECEMT", {{"PATNUM", "P2"}, {"EXMDAT", before}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", before}, {"RCPDAT", before}, {"RECNUM", "1"}, {"RCPTYP", "Y"},
+                     {"PKGAMT", "20000"}, {"CSTAMT", "15000"}, {"INSAMT", "0"}, {"PADAMT", "0"}, {"CADAMT", "0"},
+                     {"CASAMT", "6000"}, {"CARAMT", "1000"}});
+    put("IMJUDGMT", {{"PATNUM", "P2"}, {"EXMDAT", before}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", before}, {"JUGCOD", "J1"}, {"JUGTYP", "C1"}, {"JUGNME", "고혈압"},
+                     {"JUGTXT", "추적검사"}, {"WOKCOD", "W1"}, {"DISCOD", "D9"}});
+    for (const auto& [type, code, name] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"1", "N1", "소음"}, {"1", "N2", "분진"}, {"2", "M1", "추적 관찰"}})
+        put("IMJUDGNT", {{"PATNUM", "P2"}, {"EXMDAT", before}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", before}, {"JUGCOD", "J1"}, {"NOXTYP", type}, {"NOXCOD", code},
+                         {"NOXNME", name}});
+    put("IMOCODMT", {{"GRPCOD", "WOK"}, {"DTLCOD", "W1"}, {"DTLNME", "가능"}, {"USETYP", "Y"}});
+    TIMD010F1 d;
+    d.HistoryFrom = QDate::currentDate().addDays(-1095).toString("yyyyMMdd");
+    load(d, "P2");
+    auto* tabs = at<QTabWidget>(d, "PageControl1");
+    EXPECT_EQ(tabs->tabText(1), "검진현황(2)");
+    EXPECT_EQ(tabs->tabText(2), "수납현황(1)");
+    EXPECT_EQ(tabs->tabText(3), "이전판정(1)");
+    auto* hist = at<QTableWidget>(d, "AdvStringGrid1");
+    EXPECT_EQ(deskCell(hist, 0, 4), "접수");
+    EXPECT_EQ(deskCell(hist, 1, 1), desk::ListDate(before));
+    EXPECT_EQ(deskCell(hist, 1, 4), "완료");
+    EXPECT_EQ(deskCell(hist, 1, 5), "20,000");
+    auto* paid = at<QTableWidget>(d, "AdvStringGrid2");
+    EXPECT_EQ(deskCell(paid, 0, 4), "7,000");
+    EXPECT_EQ(deskCell(paid, 0, 7), "-2,000");  // 20,000 - 15,000 - 7,000: overpaid, sign in front
+    EXPECT_EQ(deskCell(at<QTableWidget>(d, "AdvStringGrid4"), 0, 9), "30,000");
+    auto* jug = at<QTableWidget>(d, "AdvStringGrid10");
+    EXPECT_EQ(deskCell(jug, 0, 3), "고혈압");
+    EXPECT_EQ(deskCell(jug, 0, 5), "분진+소음");
+    EXPECT_EQ(deskCell(jug, 0, 6), "가능");
+    EXPECT_EQ(deskCell(jug, 0, 7), "추적관찰");
+    EXPECT_EQ(deskCell(jug, 0, 8), "");  // a code without a name row
+    QMetaObject::invokeMethod(jug, "cellClicked", Q_ARG(int, 0), Q_ARG(int, 3));
+    EXPECT_EQ(at<QPlainTextEdit>(d, "mm_diagt1")->toPlainText(), "고혈압");
+    EXPECT_EQ(at<QPlainTextEdit>(d, "mm_diagt2")->toPlainText(), "추적검사");
+}
+
+TEST_P(DeskTest, LookupsWriteTheChosenCodeAndTheFilterRefreshesTheLists)
+{
+    put("IMCUSTMT", {{"CUSTCD", "C2"}, {"CUSTYP", "1"}, {"CUSTNM", "대한물산"}, {"USETYP", "Y"}});
+    put("IMPATBAT", {{"PATNUM", "P5"}, {"RESNO", "8001011234570"}, {"PATNME", "정다른"}, {"CUSTCD", "C2"}});
+    visit("P1", "A");
+    put("IMRESVMT", {{"PATNUM", "P5"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C2"}});
+    TIMD010F1 d;
+    EXPECT_EQ(at<QTabWidget>(d, "PageControl2")->tabText(0), "예(2)");
+    auto choose = [](QWidget* w) {
+        auto* dlg = static_cast<QDialog*>(w);
+        G_RetCode = "C2";
+        G_RetName = "대한물산";
+        dlg->accept();
+    };
+    deskOnModal(choose);
+    at<QLineEdit>(d, "ed_cst")->setText("대한");
+    at<QPushButton>(d, "bbt_cst")->click();
+    EXPECT_EQ(at<QLineEdit>(d, "ed_cst")->text(), "C2");
+    EXPECT_EQ(at<QLabel>(d, "pn_cst")->text(), "대한물산");
+    EXPECT_EQ(at<QTabWidget>(d, "PageControl2")->tabText(0), "예(1)");
+    EXPECT_EQ(deskCell(at<QTableWidget>(d, "AdvStringGrid3"), 0, 1), "P5");
+
+    deskOnModal(choose);
+    at<QPushButton>(d, "bbt_cust")->click();
+    EXPECT_EQ(at<QLineEdit>(d, "ed_custcd")->text(), "C2");
+    EXPECT_EQ(at<QLabel>(d, "pn_custnm")->text(), "대한물산");
+    // A changed code loses its name.
+    at<QLineEdit>(d, "ed_custcd")->textEdited("C");
+    EXPECT_EQ(at<QLabel>(d, "pn_custnm")->text(), "");
+}
+
+TEST_P(DeskTest, EligibilityPageWritesBackIntoTheDesk)
+{
+    visit("P1", "A");
+    TIMD010F1 d;
+    load(d, "P1");
+    at<QLabel>(d, "pn_patnme")->setText("김예약");
+    at<QPushButton>(d, "bbt_search")->click();
+    TQVSINDF1* page = TQVSINDF1::instance();
+    ASSERT_NE(page, nullptr);
+    at<QPushButton>(d, "bbt_search")->click();  // the open page serves: no second one
+    EXPECT_EQ(TQVSINDF1::instance(), page);
+    eligibility::Values v;
+    v.INSUNO = "98765432101";
+    v.INSTP1 = "2";
+    v.INSTYP = "Y";
+    v.CANTP1 = v.CANTP2 = v.CANTP3 = v.CANTP4 = v.CANTP5 = "1";
+    emit page->applied(v);
+    EXPECT_EQ(at<QLineEdit>(d, "ed_insuno")->text(), "98765432101");
+    EXPECT_TRUE(at<QRadioButton>(d, "rg_instp1_1")->isChecked());
+    EXPECT_FALSE(at<QLabel>(d, "pn_instyp")->isHidden());
+    page->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_P(DeskTest, DialogsOpenedFromTheDeskGetTheirInputs)
+{
+    visit("P1", "A");
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", today}, {"STATUS", "A"}, {"CUSTCD", "C1"}, {"EXAMYY", year}});
+    TIMD010F1 d;
+    at<QLineEdit>(d, "ed_patnum")->setText("P1");
+    at<QLabel>(d, "pn_patnme")->setText("김예약");
+    at<QLabel>(d, "pn_resno")->setText("8001011234567");
+
+    // Two visits in range: the picker opens over the last 30 days; its choice loads.
+    QStringList seen;
+    deskOnModal([&seen](QWidget* w) {
+        seen << w->findChild<QLineEdit*>("ed_patnum")->text() << w->findChild<QLabel*>("pn_patnme")->text()
+             << w->findChild<QDateEdit*>("dtp_FromDate")->date().toString("yyyyMMdd")
+             << w->findChild<QDateEdit*>("dtp_ToDate")->date().toString("yyyyMMdd");
+        StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid1");
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cells(25, r) == "2") {  // EXMSEQ of the row's key
+                QMetaObject::invokeMethod(w, "AdvStringGrid1DblClick", Q_ARG(int, r));
+                return;
+            }
+        static_cast<QDialog*>(w)->reject();
+    });
+    at<QPushButton>(d, "bbt_Select")->click();
+    const QDate sel = at<QDateEdit>(d, "dtp_seldat")->date();
+    EXPECT_EQ(seen, QStringList({"P1", "김예약", sel.addDays(-30).toString("yyyyMMdd"), sel.toString("yyyyMMdd")}));
+    EXPECT_EQ(d.CurExmseq, "2");
+    EXPECT_EQ(at<QLabel>(d, "pn_statnm")->text(), "예약");
+
+    // "통계" gives the sheet the inquiry date.
+    if (qvs::DialogRegistry::contains("IMD021F1")) {
+        at<QDateEdit>(d, "dtp_seldat")->setDate(QDate(2024, 3, 4));
+        QString date;
+        deskOnModal([&date](QWidget* w) {
+            date = w->findChild<QDateEdit*>("dtp_seldat")->date().toString("yyyyMMdd");
+            static_cast<QDialog*>(w)->reject();
+        });
+        at<QPushButton>(d, "bbt_daylst")->click();
+        EXPECT_EQ(date, "20240304");
+    }
+
+    // The new-examinee dialog gets the examinee and hands a resident number back,
+    // which the desk looks up.
+    exec("QVSOCSD", "UPDATE IMPATBAT SET USETYP = 'Y', CUSTCD = 'C1' WHERE PATNUM = 'P2'");
+    QStringList messages;
+    qvs::setMessageSink([&messages](qvs::MessageKind, const QString& t) { messages << t; });
+    QString handedIn;
+    deskOnModal([&handedIn](QWidget* w) {
+        handedIn = w->findChild<QLineEdit*>("ed_pat")->text() + "|" + w->findChild<QLabel*>("pn_res")->text();
+        w->findChild<QLineEdit*>("me_resno")->setText("8001012234567");
+        w->findChild<QPushButton*>("bbt_Exit")->click();
+    });
+    at<QPushButton>(d, "bbt_newpat")->click();
+    EXPECT_EQ(handedIn, "P1|8001011234567");
+    EXPECT_EQ(at<QLineEdit>(d, "ed_patnum")->text(), "P2");
+    EXPECT_EQ(at<QLabel>(d, "pn_patnme")->text(), "이접수");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    qvs::setMessageSink({});
+}
+
+TEST_P(DeskTest, SelectWithoutANumberOpensTheDailyListOnce)
+{
+    TQVSIEXMF w;
+    auto* desk = qobject_cast<TIMD010F1*>(w.openMenuItem("qv_IMD010F1"));
+    ASSERT_NE(desk, nullptr);
+    desk->findChild<QDateEdit*>("dtp_seldat")->setDate(QDate(2024, 1, 15));
+    desk->findChild<QLineEdit*>("ed_patnum")->clear();
+    desk->bbt_SelectClick();
+    auto lists = [&w] {
+        int n = 0;
+        for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+            n += sub->widget() && sub->widget()->objectName() == "IMD012F1";
+        return n;
+    };
+    ASSERT_EQ(lists(), 1);
+    QWidget* list = nullptr;
+    for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+        if (sub->widget()->objectName() == "IMD012F1")
+            list = sub->widget();
+    EXPECT_EQ(list->findChild<QDateEdit*>("dtp_FromDate")->date(), QDate(2024, 1, 15));
+    EXPECT_EQ(list->findChild<QDateEdit*>("dtp_ToDate")->date(), QDate(2024, 1, 15));
+    // Open already: brought to front, and the select goes on to say nobody is found.
+    desk->findChild<QLabel*>("pn_patnme")->clear();
+    desk->bbt_SelectClick();
+    EXPECT_EQ(lists(), 1);
+    EXPECT_EQ(desk->findChild<QLabel*>("StatusBar1")->text(), "님의 자료가 없습니다.");
 }
 
 QVS_BOTH_ENGINES(DeskTest);

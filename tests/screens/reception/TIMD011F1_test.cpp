@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <memory>
@@ -221,6 +222,51 @@ TEST_P(TIMD011F1Save, InsertsDrawDistinctNumbersAndAFailedInsertReturnsTheNumber
     // The same resident number again: the insert fails and takes its number back.
     EXPECT_ANY_THROW(desk::InsertNewExaminee(imd011Examinee("9001021234567", "다"), "B", "2012", "", ""));
     EXPECT_EQ(CurrentNumber("PNO", "2012B"), 60002);
+}
+
+TEST_P(TIMD011F1Save, NumberToolMovesTheCounterPastTheStoredNumbers)
+{
+    put("IMPATBAT", {{"RESNO", "7001011234567"}, {"PATNME", "기존"}, {"PATNUM", yy_ + "060001"}});
+    QDialog* d = open();
+    fill(d, "홍길동", "9001011234567", "B");
+    auto* panel = d->findChild<QWidget*>("Panel36");
+    auto* last = d->findChild<QLineEdit*>("ed_patnum");
+    auto* tool = d->findChild<QPushButton*>("bbt_patnum");
+    auto dblClick = [panel] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(panel, &e);
+    };
+
+    // Without a counter row the tool shows 0 and its button does nothing.
+    dblClick();
+    EXPECT_TRUE(tool->isVisible());
+    EXPECT_EQ(last->text(), "0");
+    EXPECT_EQ(d->findChild<QLabel*>("Panel14")->text(), yy_ + "060001");
+    last->setText("60001");
+    tool->click();
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), -1);
+    dblClick();
+    EXPECT_FALSE(tool->isVisible());
+
+    put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", year_ + "B"}, {"DTLNME", "60000"}, {"USETYP", "Y"}});
+    save(d);  // draws 60001, which is taken
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), 60000);
+
+    dblClick();
+    EXPECT_EQ(last->text(), "60000");
+    last->setText("60000");  // not past the counter
+    tool->click();
+    ASSERT_EQ(messages_.size(), 2);
+    EXPECT_EQ(messages_[1], "최종번호가 60000 보다 커야 합니다.");
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), 60000);
+    last->setText("60001");
+    tool->click();
+    EXPECT_EQ(CurrentNumber("PNO", year_ + "B"), 60001);
+    save(d);
+    EXPECT_EQ(numberOf("9001011234567"), yy_ + "060002");
+    d->close();
 }
 
 QVS_BOTH_ENGINES(TIMD011F1Save);

@@ -32,6 +32,17 @@ protected:
         put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
                          {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20240105"}, {"RECNUM", "1"},
                          {"RCPTYP", "Y"}, {"CASAMT", "3000"}, {"CARAMT", "1000"}});
+        // Receipts that do not count as paid for the January visit: cancelled, not
+        // a payment, or of the same examinee's February visit.
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20240105"}, {"RECNUM", "2"},
+                         {"RCPTYP", "Y"}, {"CASAMT", "9000"}, {"CARAMT", "0"}, {"DELDAT", "20240106"}});
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20240105"}, {"RECNUM", "3"},
+                         {"RCPTYP", "N"}, {"CASAMT", "7000"}, {"CARAMT", "0"}});
+        put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240205"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"RECDAT", "20240205"}, {"RECNUM", "1"},
+                         {"RCPTYP", "Y"}, {"CASAMT", "8000"}, {"CARAMT", "0"}});
         put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "B"}, {"DTLNME", "접수"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반검진"}, {"USETYP", "Y"}});
     }

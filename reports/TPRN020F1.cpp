@@ -1,0 +1,575 @@
+#include "reports/TPRN020F1.h"
+#include "ui_TPRN020F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ListExport.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+#include "reports/ResultReportPrint.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+using namespace resultreport;
+
+namespace {
+
+const qvs::ScreenRegistrar prn020Registration("PRN020F1", [](QWidget* parent) -> QWidget* {
+    return new TPRN020F1(parent);
+});
+const qvs::ScreenRegistrar prn021Registration("PRN021F1", [](QWidget* parent) -> QWidget* {
+    return new TPRN021F1(parent);
+});
+
+const QStringList kPrn020Header = {"순번",     "진료일자", "수진번호", "수진자명", "성별",     "연령",
+                                   "동의",     "묶음명(0)", "부서명",  "사업장명", "판정의사", "상하구분",
+                                   "검진형태", "검진종류", "검진차수", "통보일자"};
+constexpr int kPrn020Visible = 16;
+constexpr int kDoctorName = Qt::UserRole + 1;
+constexpr int kDoctorText = Qt::UserRole + 2;
+
+QHash<QString, QString> prn020CodeNames(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+QString prn020Dashed(const QString& ymd)
+{
+    return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
+}
+
+// Marked rows in the screen's colours, blue text.
+class prn020MarkDelegate : public QStyledItemDelegate {
+public:
+    explicit prn020MarkDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.row() == 0 || grid_->cells(ColMark, index.row()).isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
+        p->setPen(Qt::blue);
+        QFont f(QStringLiteral("굴림체"));
+        f.setPointSize(9);
+        p->setFont(f);
+        p->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+        p->restore();
+    }
+
+private:
+    StringGrid* grid_;
+};
+
+}  // namespace
+
+TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new Ui::TPRN020F1), layout_(layout)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(GridColumns, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->verticalHeader()->setDefaultSectionSize(18);
+    grid_->setItemDelegate(new prn020MarkDelegate(grid_));
+    ui->gridHolder->layout()->addWidget(grid_);
+    for (int c = kPrn020Visible; c < GridColumns; ++c)
+        grid_->setColumnHidden(c, true);
+    grid_->viewport()->installEventFilter(this);
+    ui->Panel2->installEventFilter(this);
+
+    printKind_ = new QButtonGroup(this);
+    QRadioButton* radios[] = {ui->rg_prntp2_0, ui->rg_prntp2_1, ui->rg_prntp2_2, ui->rg_prntp2_3};
+    for (int i = 0; i < 4; ++i)
+        printKind_->addButton(radios[i], i);
+    ui->rg_prntp2_0->setChecked(true);
+
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN020F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN020F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN020F1::bbt_patClick);
+    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TPRN020F1::bbt_custcdClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN020F1::bbt_printClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN020F1::bbt_excelClick);
+    connect(ui->cbx_agrtyp, &QCheckBox::clicked, this, &TPRN020F1::bbt_SelectClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_patClick);
+    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_custcdClick);
+    for (QLineEdit* e : {ui->ed_cst, ui->ed_custcd})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            if (t != t.toUpper()) {
+                const int pos = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(pos);
+            }
+        });
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res})
+            l->clear();
+    });
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        AdvStringGrid1Click();
+        AdvStringGrid1ClickCell(row, col);
+    });
+    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int col) {
+        AdvStringGrid1MouseDown(int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row, col);
+    });
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+}
+
+TPRN020F1::~TPRN020F1() = default;
+
+TPRN021F1::TPRN021F1(QWidget* parent) : TPRN020F1(parent, Layout::Older)
+{
+    setWindowTitle(QStringLiteral("사업장 결과지(이전) - PRN020F1"));
+}
+
+void TPRN020F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrid();
+    LoadCombos();
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    ui->dtp_prndat->setDate(today);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+}
+
+void TPRN020F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TPRN020F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->Panel2 && e->type() == QEvent::MouseButtonDblClick) {
+        Panel2DblClick();
+        return true;
+    }
+    if (o == grid_->viewport() && e->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(e);
+        const int row = grid_->rowAt(int(m->position().y()));
+        QMetaObject::invokeMethod(
+            this, [this, b = int(m->button()), k = int(m->modifiers()), row] { AdvStringGrid1MouseUp(b, k, row); },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void TPRN020F1::LoadCombos()
+{
+    const QPair<QComboBox*, const char*> groups[] = {
+        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
+    for (const auto& [combo, group] : groups) {
+        RIMOCODMT r;
+        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
+        if (n <= 0)
+            continue;
+        combo->clear();
+        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+        combo->setCurrentIndex(0);
+    }
+    RIMOCODMT d;
+    const int n = d.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {});
+    if (n > 0) {
+        ui->cbx_doctor->clear();
+        ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i) {
+            ui->cbx_doctor->addItem(d.DTLNME[i], d.DTLCOD[i]);
+            ui->cbx_doctor->setItemData(i + 1, d.DTLNME[i], kDoctorName);
+            ui->cbx_doctor->setItemData(i + 1, d.DTLTXT[i], kDoctorText);
+        }
+        ui->cbx_doctor->setCurrentIndex(0);
+    }
+}
+
+void TPRN020F1::ClearGrid()
+{
+    grid_->clearSelection();
+    grid_->setRowCount(2);
+    for (int c = 0; c < grid_->colCount(); ++c) {
+        grid_->setCells(c, 0, kPrn020Header.value(c));
+        grid_->setCells(c, 1, {});
+    }
+}
+
+void TPRN020F1::bbt_SelectClick()
+{
+    const QString cst = ui->ed_cst->text().trimmed(), pat = ui->ed_pat->text().trimmed();
+    if (pat.isEmpty()) {
+        if (cst.isEmpty() || ui->pn_cst->text().isEmpty()) {
+            qvs::showMessage(this, cst.isEmpty() ? QStringLiteral("사업장 정보가 없습니다.")
+                                                 : QStringLiteral("사업장명이 없습니다."));
+            ui->ed_cst->setFocus();
+            return;
+        }
+    }
+    const QDate from = pat.isEmpty() ? ui->dtp_FromDate->date() : ui->dtp_FromDate->date().addDays(-365);
+    ClearGrid();
+    grid_->setCells(7, 0, QStringLiteral("묶음명(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListForResultReport(from.toString(QStringLiteral("yyyyMMdd")),
+                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+                                        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
+                                        QStringLiteral("D"), cst, pat,
+                                        ui->cbx_agrtyp->isChecked() ? QStringLiteral("Y") : QString(),
+                                        ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    grid_->setRowCount(n + 1);
+    grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+    FillRows(r, n);
+    QGuiApplication::restoreOverrideCursor();
+    AdvStringGrid1Click();
+}
+
+void TPRN020F1::FillRows(RIMRESVMT& r, int n)
+{
+    const QHash<QString, QString> dot = prn020CodeNames(QStringLiteral("DOT")), sbk = prn020CodeNames("SBK"),
+                                  typ = prn020CodeNames("TYP"), knd = prn020CodeNames("KND"),
+                                  seq = prn020CodeNames("SEQ");
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        QString firstRound, source = r.PKGCOD[i];
+        if (r.EXMSEQ[i] == u"2") {
+            RIMRESVOT first;
+            if (first.ListExamDates(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], QStringLiteral("1"),
+                                    r.ORDDAT[i]) > 0) {
+                firstRound = first.ORDDAT[0];
+                source = first.PKGCOD[0];
+            } else {
+                source.clear();
+            }
+        }
+        QStringList cells(GridColumns);
+        cells[ColNumber] = QString::number(row);
+        cells[ColExamDate] = prn020Dashed(r.ORDDAT[i]);
+        cells[ColPatnum] = r.PATNUM[i];
+        cells[ColName] = r.PATNME[i];
+        cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
+        cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        cells[6] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
+        cells[7] = r.PKGNME[i];
+        cells[8] = r.DEPTNM[i];
+        cells[ColWorkplace] = r.CUSTNM[i];
+        cells[10] = dot.value(r.JUGDOT[i]);
+        cells[11] = sbk.value(r.EXMSBK[i]);
+        cells[12] = typ.value(r.EXMTYP[i]);
+        cells[13] = knd.value(r.EXMKND[i]);
+        cells[14] = seq.value(r.EXMSEQ[i]);
+        cells[ColPrintDate] = prn020Dashed(r.PRNDAT[i].trimmed());
+        cells[ColKindNames] = PackageKindNames(source, knd);
+        cells[ColExmdat] = r.EXMDAT[i];
+        cells[ColExmsbk] = r.EXMSBK[i];
+        cells[ColExmtyp] = r.EXMTYP[i];
+        cells[ColExmknd] = r.EXMKND[i];
+        cells[ColExmseq] = r.EXMSEQ[i];
+        cells[ColOrddat] = r.ORDDAT[i];
+        cells[ColOrdseq] = r.ORDSEQ[i];
+        cells[ColDoctor] = r.JUGDOT[i];
+        cells[ColJudgeDate] = r.JUGDAT[i];
+        cells[ColCustcd] = r.CUSTCD[i];
+        cells[ColPkgcod] = r.PKGCOD[i];
+        cells[ColFirstRound] = firstRound;
+        cells[ColVisitPackage] = r.PKGCOD[i];
+        cells[ColExamYear] = r.EXAMYY[i];
+        for (int c = 0; c < GridColumns; ++c) {
+            grid_->setCells(c, row, cells[c]);
+            if (c <= 6)
+                if (QTableWidgetItem* item = grid_->item(row, c))
+                    item->setTextAlignment(Qt::AlignCenter);
+        }
+    }
+}
+
+void TPRN020F1::AdvStringGrid1Click()
+{
+    const int row = grid_->currentRow();
+    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(0, row).isEmpty());
+}
+
+void TPRN020F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    static const QHash<int, QString> keys = {{1, QStringLiteral("ORD")}, {2, QStringLiteral("PNO")},
+                                             {3, QStringLiteral("PNM")}, {8, QStringLiteral("DPT")},
+                                             {9, QStringLiteral("CST")}, {10, QStringLiteral("DOT")}};
+    if (!keys.contains(col))
+        return;
+    ui->pn_sortyp->setText(keys.value(col));
+    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    bbt_SelectClick();
+}
+
+int TPRN020F1::MarkedCount() const
+{
+    int n = 0;
+    for (int r = 1; r < grid_->rowCount(); ++r)
+        if (!grid_->cells(ColMark, r).isEmpty())
+            ++n;
+    return n;
+}
+
+void TPRN020F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
+{
+    const int current = grid_->currentRow();
+    if (current < 0 || grid_->cells(0, current).isEmpty())
+        return;
+    const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+    if (button & Qt::RightButton) {
+        for (int r = 1; r < grid_->rowCount(); ++r)
+            SetGridMark(grid_, ColMark, r, true);
+    } else if ((button & Qt::LeftButton) && ctrl) {
+        if (row > 0) {
+            const bool marked = !grid_->cells(ColMark, row).isEmpty();
+            if (!marked)
+                SetGridMark(grid_, ColMark, row, true);
+            else if (MarkedCount() > 1)
+                SetGridMark(grid_, ColMark, row, false);
+        }
+    } else if ((button & Qt::LeftButton) && shift) {
+        AdvStringGrid1MouseUp(Qt::LeftButton, Qt::NoModifier, row);
+        return;
+    } else if (button & Qt::LeftButton) {
+        if (col == 0 && row > 0)
+            grid_->setCurrentCell(row, col);
+        MarkSelectedGridRows(grid_, ColMark);
+    }
+    grid_->viewport()->update();
+}
+
+void TPRN020F1::AdvStringGrid1MouseUp(int button, int modifiers, int row)
+{
+    const int current = grid_->currentRow();
+    if (current < 0 || grid_->cells(0, current).isEmpty() || !(button & Qt::LeftButton))
+        return;
+    if (modifiers & Qt::ControlModifier) {
+        if (MarkedCount() == 1 && row > 0 && grid_->cells(ColMark, row).isEmpty())
+            for (int r = 1; r < grid_->rowCount(); ++r)
+                if (!grid_->cells(ColMark, r).isEmpty()) {
+                    grid_->setCurrentCell(r, 1, QItemSelectionModel::NoUpdate);
+                    break;
+                }
+    } else {
+        const GridRect sel = grid_->selectionRect();
+        if (sel.bottom > sel.top)
+            MarkSelectedGridRows(grid_, ColMark);
+    }
+    grid_->viewport()->update();
+}
+
+void TPRN020F1::AdvStringGrid1DblClick()
+{
+    const int row = grid_->currentRow();
+    if (row <= 0 || grid_->cells(0, row).isEmpty())
+        return;
+    QDialog* dlg = qvs::DialogRegistry::create(QStringLiteral("PRN031F1"), this);
+    if (!dlg)
+        return;
+    if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("ed_pat")))
+        e->setText(grid_->cells(ColPatnum, row).trimmed());
+    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmknd")))
+        l->setText(grid_->cells(ColExmknd, row).trimmed());
+    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmseq")))
+        l->setText(grid_->cells(ColExmseq, row).trimmed());
+    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate")))
+        d->setDate(ui->dtp_FromDate->date());
+    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate")))
+        d->setDate(ui->dtp_ToDate->date());
+    dlg->exec();
+    delete dlg;
+}
+
+void TPRN020F1::Panel2DblClick()
+{
+    const bool show = !ui->ed_prndat->isVisibleTo(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->ed_prndat, ui->Panel3, ui->ed_custcd, ui->bbt_custcd,
+                                                      ui->ed_custnm})
+        w->setVisible(show);
+}
+
+void TPRN020F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TPRN020F1::bbt_custcdClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_custcd->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_custcd->setText(G_RetCode);
+    ui->ed_custnm->setText(G_RetName);
+}
+
+void TPRN020F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    if (layout_ == Layout::Older)
+        ui->pn_res->setText(resno);
+    bbt_SelectClick();
+}
+
+void TPRN020F1::bbt_printClick()
+{
+    const int current = grid_->currentRow();
+    if (current <= 0 || grid_->cells(0, current).isEmpty())
+        return;
+    PrintOptions o;
+    o.layout = layout_;
+    o.noticeDayOffset = ui->ed_prndat->text().trimmed();
+    o.noticeDate = ui->dtp_prndat->date();
+    if (ui->cbx_doctor->currentIndex() > 0) {
+        o.doctorCode = ui->cbx_doctor->currentData().toString();
+        o.doctorName = ui->cbx_doctor->currentData(kDoctorName).toString();
+        o.doctorText = ui->cbx_doctor->currentData(kDoctorText).toString();
+    }
+    o.doctorStamp = ui->cbx_signtp->isChecked();
+    o.leaveOutEarlier = ui->cbx_oldtyp->isChecked();
+    o.printKind = std::max(printKind_->checkedId(), 0);
+    o.preview = ui->cbx_prntyp->isChecked();
+    o.workplaceCode = ui->ed_cst->text().trimmed();
+    o.overrideCode = ui->ed_custcd->text().trimmed();
+    o.overrideName = ui->ed_custnm->text();
+    ResultReportPrint print(o);
+    if (const QString refusal = print.check(); !refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        ui->ed_prndat->setFocus();
+        return;
+    }
+    QList<QStringList> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < GridColumns; ++c)
+            cells << grid_->cells(c, r);
+        rows << cells;
+    }
+    print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
+    print.begin();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RunResult result;
+    try {
+        result = print.print(rows);
+    } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (const QString message = RunMessage(result); !message.isEmpty())
+        qvs::showMessage(this, message);
+}
+
+QString TPRN020F1::ExcelTitle() const
+{
+    QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ';
+    for (const QComboBox* combo : {ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq})
+        title += (combo->currentIndex() > 0 ? combo->currentText() : QString()) + u' ';
+    return title + ui->pn_cst->text() + QStringLiteral(" 검진현황 ");
+}
+
+report::RowSource TPRN020F1::ExcelList() const
+{
+    const int columns = layout_ == Layout::Older ? kPrn020Visible - 1 : kPrn020Visible;
+    QStringList heading;
+    for (int c = 0; c < columns; ++c)
+        heading << grid_->cells(c, 0);
+    QList<QStringList> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << grid_->cells(c, r);
+        rows << cells;
+    }
+    report::RowSource src = report::RowSource::fromRows(rows, heading);
+    QList<int> shown;
+    for (int c = 0; c < columns; ++c)
+        shown << c;
+    src.setShownColumns(shown);
+    return src;
+}
+
+void TPRN020F1::bbt_excelClick()
+{
+    const int row = std::max(grid_->currentRow(), 1);
+    if (grid_->cells(1, row).isEmpty())
+        return;
+    ExportListToExcel(this, ExcelList(), {ExcelTitle(), {}});
+}

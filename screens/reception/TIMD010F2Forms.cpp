@@ -1,0 +1,575 @@
+#include "screens/reception/TIMD010F2Forms.h"
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Layout.h"
+
+namespace rprint {
+
+using namespace report;
+
+namespace {
+
+const Font kImd010f2Text = Font::pt(u"굴림체"_qs, 10);
+const Font kImd010f2Small = Font::pt(u"굴림체"_qs, 8);
+const Font kImd010f2Title = Font::pt(u"굴림체"_qs, 16).setBold().setUnderline();
+
+// A4 less 10 mm margins.
+constexpr double kImd010f2Width = 190;
+constexpr double kImd010f2Height = 277;
+
+QString imd010f2Name(const char* stem, const QString& rep)
+{
+    return QLatin1String(stem) + rep;
+}
+
+// A caption and its value to the right of it.
+Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, double x, double y, double cw, double vw,
+                    const QString& captionName)
+{
+    b.addLabel(captionName, {x, y, cw, 5}, caption);
+    return b.addLabel(value, {x + cw, y, vw, 5});
+}
+
+void imd010f2Overlay16(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep16"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand16"_qs, kImd010f2Height);
+    b.addBarcode(u"ql_barcd16"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
+    b.addMemo(u"qr_pkgnm16"_qs, {8, 20, 110, 10}, kImd010f2Small);
+    b.addLabel(u"ql_patnm16"_qs, {25, 34, 60, 5});
+    b.addLabel(u"ql_custn16"_qs, {110, 34, 75, 5});
+    b.addLabel(u"ql_resno16"_qs, {25, 41, 60, 5});
+    b.addLabel(u"ql_deptn16"_qs, {110, 41, 75, 5});
+    b.addLabel(u"ql_ipsad16"_qs, {25, 48, 40, 5});
+    b.addLabel(u"ql_orddt16"_qs, {110, 48, 40, 5});
+    b.addLabel(u"ql_progn16"_qs, {25, 55, 60, 5});
+    b.addLabel(u"ql_telno16"_qs, {110, 55, 60, 5});
+    b.addLabel(u"ql_addrs16"_qs, {25, 62, 160, 5});
+    for (int i = 1; i <= 9; ++i)
+        b.addLabel(QStringLiteral("ql_exm16%1").arg(i), {8 + (i - 1) * 20.0, 72, 6, 5});
+}
+
+void imd010f2Overlay3(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep3"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand3"_qs, kImd010f2Height);
+    b.addBarcode(u"ql_barcd3"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
+    b.addMemo(u"qr_pkgnm3"_qs, {8, 20, 110, 10}, kImd010f2Small);
+    b.addLabel(u"ql_custn3"_qs, {25, 34, 80, 5});
+    b.addLabel(u"ql_patnm3"_qs, {120, 34, 50, 5});
+    b.addLabel(u"ql_patnu3"_qs, {120, 39.5, 50, 5});
+    b.addLabel(u"ql_resno3"_qs, {25, 41, 60, 5});
+    b.addLabel(u"ql_progn3"_qs, {25, 48, 80, 5});
+}
+
+void imd010f2Overlay5(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep5"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand5"_qs, kImd010f2Height);
+    b.addLabel(u"ql_custn5"_qs, {25, 24, 80, 5});
+    b.addLabel(u"ql_patnm5"_qs, {120, 24, 50, 5});
+    b.addLabel(u"ql_patnu5"_qs, {120, 29.5, 50, 5});
+    b.addLabel(u"ql_resno5"_qs, {25, 31, 60, 5});
+    b.addLabel(u"ql_pname5"_qs, {25, 250, 40, 5});
+    b.addLabel(u"ql_resno51"_qs, {80, 250, 60, 5});
+}
+
+void imd010f2Overlay6(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep6"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand6"_qs, kImd010f2Height);
+    b.addLabel(u"ql_custn6"_qs, {25, 24, 80, 5});
+    b.addLabel(u"ql_patnm6"_qs, {120, 24, 50, 5});
+    b.addLabel(u"ql_patnu6"_qs, {120, 29.5, 50, 5});
+    b.addLabel(u"ql_resno6"_qs, {25, 31, 60, 5});
+    b.addLabel(u"ql_orddt6"_qs, {120, 37, 40, 5});
+}
+
+void imd010f2Overlay7(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep7"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand7"_qs, kImd010f2Height);
+    b.addBarcode(u"ql_barcd7"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
+    b.addLabel(u"ql_patnm7"_qs, {25, 24, 80, 5});
+    b.addLabel(u"ql_resno7"_qs, {25, 31, 60, 5});
+    b.addLabel(u"ql_deptn7"_qs, {120, 31, 60, 5});
+}
+
+// The pre-printed examination sheet; its two layouts differ in margins and in
+// where the fields stand, and the "A" layout has no field of its own for sex and age.
+void imd010f2Sheet(Form& f, const QString& rep, bool withSexAge, double margin, double dx, double dy)
+{
+    Report& r = f.addReport(u"QuickRep"_qs + rep, PageSetup::a4Portrait(margin), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand"_qs + rep, 297 - 2 * margin);
+    auto at = [&](const char* stem, double x, double y, double w, const Font& font = kImd010f2Text) -> Label& {
+        return b.addLabel(imd010f2Name(stem, rep), {x + dx, y + dy, w, 5}, QString(), font);
+    };
+    at("ql_patnm", 5, 3, 60);
+    at("ql_progn", 5, 9, 60);
+    b.addBarcode(imd010f2Name("ql_barcd", rep), {115 + dx, 2 + dy, 60, 8}, 20).setAlign(Align::Right);
+    at("ql_patno", 140, 11, 35, Font::pt(u"굴림체"_qs, 18)).setAlign(Align::Right);
+    at("ql_pname", 30, 26, 40);
+    if (withSexAge)
+        at("ql_sexag", 70, 26, 20);
+    b.addMemo(imd010f2Name("qr_pkgnm", rep), {110 + dx, 26 + dy, 75, 10}, kImd010f2Small);
+    at("ql_custn", 30, 33, 70);
+    at("ql_openn", 130, 40, 40);
+    at("ql_insun", 30, 40, 60);
+    at("ql_resno", 30, 47, 70);
+    at("ql_ipsad", 130, 47, 40);
+    at("ql_deptn", 30, 54, 70);
+    at("ql_addrs", 30, 61, 130);
+    at("ql_zipcd", 160, 61, 25);
+    at("ql_tela", 30, 68, 50);
+    at("ql_telb", 100, 68, 50);
+    at("ql_ordyy", 140, 258, 8);
+    at("ql_ordmm", 155, 258, 8);
+    at("ql_orddd", 168, 258, 8);
+}
+
+// Column edges of the questionnaire's answers: five columns after the question.
+constexpr double kImd010f2Question = 105;
+constexpr double kImd010f2Answer = 17;
+
+void imd010f2Questionnaire(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep11"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& h = r.addPageHeader(u"QRBand111"_qs, 64);
+    h.addImage(u"QRImage11"_qs, {0, 0, 40, 12}).setStretch();
+    h.addLabel(u"ql_title11"_qs, {0, 4, kImd010f2Width, 8}, u" 특수건강진단 문진표 "_qs, kImd010f2Title)
+        .setAlign(Align::Center);
+    const struct {
+        const char* caption;
+        const char* value;
+        double x, y;
+    } block[] = {{"주민등록번호", "ql_resno11", 0, 18}, {"수 진 번 호", "ql_patnu11", 100, 18},
+                 {"수 진 자 명", "ql_patnm11", 0, 24},  {"검 진 일 자", "ql_orddt11", 100, 24},
+                 {"사 업 장 명", "ql_custn11", 0, 30},  {"근 무 부 서", "ql_deptn11", 100, 30}};
+    int n = 0;
+    for (const auto& c : block)
+        imd010f2Pair(h, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 25, 65,
+                     QStringLiteral("ql_cap11%1").arg(++n));
+    h.addLabel(u"ql_cap117"_qs, {0, 36, 25, 5}, u"유 해 인 자"_qs);
+    h.addMemo(u"qr_pkgnm11"_qs, {25, 36, 165, 10}, kImd010f2Small);
+    h.addHLine(u"ql_headtop11"_qs, {0, 48, kImd010f2Width, 0}).setPen(0.3);
+    h.addLabel(u"ql_colti11"_qs, {0, 53, kImd010f2Question, 5}, u"설    문    내    용"_qs).setAlign(Align::Center);
+    const char* const scaleA[] = {"없 음", "조 금", "중 간", "심 함", "매우 심함"};
+    const char* const scaleB[] = {"없음", "가끔", "중간", "자주", "항상"};
+    for (int c = 0; c < 5; ++c) {
+        const double x = kImd010f2Question + c * kImd010f2Answer;
+        h.addLabel(QStringLiteral("ql_scala11%1").arg(c + 1), {x, 49.5, kImd010f2Answer, 4},
+                   QString::fromUtf8(scaleA[c]), kImd010f2Small)
+            .setAlign(Align::Center);
+        h.addLabel(QStringLiteral("ql_scalb11%1").arg(c + 1), {x, 56, kImd010f2Answer, 4}, QString::fromUtf8(scaleB[c]),
+                   kImd010f2Small)
+            .setAlign(Align::Center);
+    }
+    h.addHLine(u"ql_headbot11"_qs, {0, 63, kImd010f2Width, 0}).setPen(0.3);
+
+    Band& d = r.addDetail(u"QRBand112"_qs, 7);
+    d.addLabel(u"ql_quest11"_qs, {1, 1, kImd010f2Question - 2, 5}).setWrap().setStretch();
+    const char* const circles[] = {"①", "②", "③", "④", "⑤"};
+    for (int c = 0; c < 5; ++c)
+        d.addLabel(QStringLiteral("ql_answ11%1").arg(c + 1),
+                   {kImd010f2Question + c * kImd010f2Answer, 1, kImd010f2Answer, 5}, QString::fromUtf8(circles[c]))
+            .setAlign(Align::Center);
+    d.addHLine(u"ql_rowlin11"_qs, {0, 0, kImd010f2Width, 0}).setPen(0.1, true);
+
+    Band& foot = r.addPageFooter(u"QRBand113"_qs, 8);
+    foot.addLabel(u"ql_issue11"_qs, {0, 2, 20, 5}, u"발행일자:"_qs, kImd010f2Small);
+    foot.addDateTime(u"ql_prndt11"_qs, {20, 2, 50, 5}, u"yyyy-MM-dd hh:mm:ss"_qs).setFont(kImd010f2Small);
+    foot.addLabel(u"ql_dept11"_qs, {90, 2, 100, 5}, QString(), kImd010f2Small).setAlign(Align::Right);
+}
+
+void imd010f2Guide(Form& f)
+{
+    // Statement paper, 5.5 x 8.5 inches.
+    Report& r = f.addReport(u"QuickRep12"_qs, PageSetup{{139.7, 215.9}, 10, 10, 10, 10}, Unit::Mm);
+    r.font = kImd010f2Text;
+    const double w = 119.7;
+    Band& b = r.addTitle(u"QRBand12"_qs, 195.9);
+    b.addLabel(u"ql_title12"_qs, {0, 2, w, 8}, u" 원내 건강검진 안내서 "_qs, kImd010f2Title).setAlign(Align::Center);
+    const struct {
+        const char* caption;
+        const char* value;
+    } block[] = {{"수진번호", "ql_patnu12"},
+                 {"주민등록번호", "ql_resno12"},
+                 {"수진자명", "ql_patnm12"},
+                 {"성별/나이", "ql_sexag12"},
+                 {"사업장명", "ql_custn12"}};
+    double y = 16;
+    int n = 0;
+    for (const auto& c : block) {
+        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), 5, y, 28, 85,
+                     QStringLiteral("ql_cap12%1").arg(++n));
+        y += 6;
+    }
+    b.addLabel(u"ql_place12"_qs, {0, 48, w, 6}, u"***  가셔야할 장소 ***"_qs, Font::pt(u"굴림체"_qs, 12).setBold())
+        .setAlign(Align::Center);
+    b.addMemo(u"qm_stati12"_qs, {10, 56, 100, 84}, Font::pt(u"굴림체"_qs, 11));
+    b.addMemo(u"qm_notic12"_qs, {0, 142, w, 26}, kImd010f2Small);
+    b.addLabel(u"ql_rcpti12"_qs, {0, 170, w, 6}, QString(), Font::pt(u"굴림체"_qs, 11).setBold())
+        .setAlign(Align::Center);
+    b.addLabel(u"ql_paidl12"_qs, {0, 177, w, 7}, u"수  납  필"_qs, Font::pt(u"굴림체"_qs, 14).setBold())
+        .setAlign(Align::Center);
+    b.addLabel(u"ql_instn12"_qs, {0, 186, w, 5}, QString(), Font(kImd010f2Text).setBold()).setAlign(Align::Center);
+    b.addLabel(u"ql_telli12"_qs, {0, 191, w, 4}, QString(), kImd010f2Small).setAlign(Align::Center);
+}
+
+void imd010f2Cytology(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep13"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = kImd010f2Text;
+    Band& b = r.addTitle(u"QRBand13"_qs, kImd010f2Height);
+    b.addLabel(u"ql_title13"_qs, {0, 2, kImd010f2Width, 8}, u"세포병리검사 의뢰지"_qs, kImd010f2Title)
+        .setAlign(Align::Center);
+    const struct {
+        const char* caption;
+        const char* value;
+        double x, y;
+    } block[] = {
+        {"전표번호", "ql_slipc13", 0, 16},  {"수진번호", "ql_patnu13", 0, 22},   {"수진자명", "ql_patnm13", 0, 28},
+        {"Sex/Age", "ql_sexag13", 100, 28}, {"의 사 명", "ql_docto13", 0, 34},   {"의뢰일자", "ql_orddt13", 100, 34},
+        {"분류번호", "ql_class13", 0, 40},  {"병리번호", "ql_pathn13", 100, 16}, {"병명기호", "ql_disea13", 100, 22}};
+    int n = 0;
+    for (const auto& c : block)
+        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 22, 68,
+                     QStringLiteral("ql_cap13%1").arg(++n));
+    b.addBox(u"ql_histb13"_qs, {0, 48, kImd010f2Width, 70}).setPen(0.2);
+    b.addLabel(u"ql_histt13"_qs, {3, 50, 100, 5}, u"임상소견 및 병력 (Clinical History)"_qs,
+               Font(kImd010f2Text).setBold());
+    const char* const history[] = {"1. 분진 종류 :",
+                                   "2. 작업 경력 :          년",
+                                   "3. 결핵 치료 경력 :  유 / 무",
+                                   "4. 기타 호흡기 질환 :",
+                                   "5. 흡연 :          갑 /          년",
+                                   "6. 세포독성 약물 투여 :  유 / 무",
+                                   "7. 임상 진단(추정) :",
+                                   "* 검체 감영성 : 무",
+                                   "* 방사선 노출 : 무",
+                                   "8. 이전 도말 검사 :  유 / 무"};
+    double y = 57;
+    n = 0;
+    for (const char* line : history) {
+        b.addLabel(QStringLiteral("ql_hist13%1").arg(n++), {6, y, 180, 5}, QString::fromUtf8(line));
+        y += 6;
+    }
+    b.addLabel(u"ql_cap1310"_qs, {0, 124, 22, 5}, u"검사항목"_qs, Font(kImd010f2Text).setBold());
+    b.addLabel(u"ql_testl13"_qs, {25, 124, 160, 5});
+    b.addLabel(u"ql_cap1311"_qs, {0, 131, 22, 5}, u"SPECIMEN"_qs, Font(kImd010f2Text).setBold());
+    b.addLabel(u"ql_speci13"_qs, {25, 131, 160, 5});
+    b.addBox(u"ql_rsltb13"_qs, {0, 140, kImd010f2Width, 40}).setPen(0.2);
+    const char* const results[] = {"1. 검체불량", "2. 음성", "3. 의양성", "4. 양성", "5. 기타 (                    )"};
+    y = 144;
+    n = 0;
+    for (const char* line : results) {
+        b.addLabel(QStringLiteral("ql_rslt13%1").arg(++n), {6, y, 120, 5}, QString::fromUtf8(line));
+        y += 7;
+    }
+    b.addLabel(u"ql_dept13"_qs, {0, 186, kImd010f2Width, 5}, u"과 : 산업보건센터"_qs).setAlign(Align::Right);
+}
+
+void imd010f2WholeSheet(Form& f)
+{
+    Report& r = f.addReport(u"QuickRep15"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    r.font = Font::pt(u"굴림체"_qs, 9);
+    Band& b = r.addTitle(u"QRBand15"_qs, kImd010f2Height);
+    b.addLabel(u"ql_title15"_qs, {0, 8, kImd010f2Width, 7}, u"건강검진 기초검사 및 문진표 (ID-NO:          )"_qs,
+               Font::pt(u"굴림체"_qs, 14).setBold())
+        .setAlign(Align::Center);
+    b.addLabel(u"ql_patnu15"_qs, {138, 9, 22, 6}, QString(), Font::pt(u"굴림체"_qs, 12).setBold());
+    b.addLabel(u"ql_patnm15"_qs, {0, 0, kImd010f2Width, 5}).setAlign(Align::Right);
+    b.addMemo(u"qr_kindt15"_qs, {0, 17, kImd010f2Width, 9});
+
+    // The examinee block: captions on the left of each cell, values after them.
+    const struct {
+        const char* caption;
+        const char* value;
+        double x, y, cw, vw;
+    } block[] = {{"소속지사", "ql_jbgsn15", 0, 28, 24, 40},      {"건강보험증번호", "ql_insun15", 64, 28, 28, 40},
+                 {"전화번호", "ql_telno15", 132, 28, 18, 40},    {"성    명", "ql_pname15", 0, 35, 24, 40},
+                 {"주민등록번호", "ql_resno15", 64, 35, 28, 40}, {"사업장명", "ql_custn15", 0, 42, 24, 68},
+                 {"(사업장기호)", "ql_openn15", 92, 42, 24, 74}, {"주    소", "ql_addrs15", 0, 49, 24, 108},
+                 {"우편번호", "ql_zipcd15", 132, 49, 18, 40},    {"입사일자", "ql_ipsad15", 0, 56, 24, 40},
+                 {"현작업부서명", "ql_deptn15", 64, 56, 28, 98}};
+    int n = 0;
+    for (const auto& c : block) {
+        b.addBox(QStringLiteral("ql_cell15%1").arg(n), {c.x, c.y - 1, c.cw + c.vw, 7}).setPen(0.1);
+        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x + 1, c.y, c.cw, c.vw - 1,
+                     QStringLiteral("ql_cap15%1").arg(n));
+        ++n;
+    }
+    b.addLabel(u"ql_agree15"_qs, {0, 65, kImd010f2Width, 5},
+               u"※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"_qs);
+
+    // The measurement grid, filled in by hand.
+    const char* const measures[] = {"신장",   "체중", "시력(좌/우)", "혈압",     "요검사",
+                                    "심전도", "청력", "구강",        "흉부X-선", "허리둘레"};
+    double y = 74;
+    b.addLabel(u"ql_measu15"_qs, {0, y, 60, 5}, u"[ 기 초 검 사 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
+    y += 6;
+    n = 0;
+    for (const char* m : measures) {
+        const double x = (n % 2) * 95.0, top = y + (n / 2) * 8.0;
+        b.addBox(QStringLiteral("ql_mbox15%1").arg(n), {x, top, 95, 8}).setPen(0.1);
+        b.addLabel(QStringLiteral("ql_mcap15%1").arg(n), {x + 2, top + 1.5, 30, 5}, QString::fromUtf8(m));
+        ++n;
+    }
+    y += 5 * 8 + 2;
+    b.addLabel(u"ql_hearc15"_qs, {0, y, 20, 5}, u"청력(Hz)"_qs);
+    const char* const hz[] = {"500", "1000", "2000", "3000", "4000", "6000"};
+    for (int i = 0; i < 6; ++i) {
+        b.addBox(QStringLiteral("ql_hbox15%1").arg(i), {20 + i * 28.0, y - 1, 28, 14}).setPen(0.1);
+        b.addLabel(QStringLiteral("ql_hhz15%1").arg(i), {20 + i * 28.0, y, 28, 5}, QString::fromLatin1(hz[i]))
+            .setAlign(Align::Center);
+    }
+    b.addLabel(u"ql_hearl15"_qs, {0, y + 7, 20, 5}, u"좌 / 우"_qs);
+    y += 18;
+
+    const char* const questions[] = {
+        "1. 의사로부터 진단받은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 이상지질혈증( ) 폐결핵( ) 기타( )",
+        "2. 부모, 형제, 자매 중 앓은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 암( )",
+        "3. B형간염 : 보균자( ) 아님( ) 모름( )",
+        "4. 흡연 : 피운 적 없음( ) 과거 흡연( ) 현재 흡연(    갑/일,    년)",
+        "5. 음주 : 주    회, 1회    병(잔)",
+        "6. 운동 : 주    회, 1회    분"};
+    b.addLabel(u"ql_quest15"_qs, {0, y, 60, 5}, u"[ 문 진 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
+    y += 7;
+    n = 0;
+    for (const char* q : questions) {
+        b.addLabel(QStringLiteral("ql_q15%1").arg(n++), {2, y, 186, 5}, QString::fromUtf8(q)).setWrap();
+        y += 9;
+    }
+
+    b.addLabel(u"ql_docca15"_qs, {100, 258, 22, 5}, u"검진의사:"_qs);
+    b.addHLine(u"ql_sign15"_qs, {122, 263, 45, 0}).setPen(0.2);
+    b.addLabel(u"ql_signt15"_qs, {168, 258, 20, 5}, u"(서명)"_qs);
+    b.addLabel(u"ql_exdat15"_qs, {100, 268, 88, 5}).setAlign(Align::Right);
+}
+
+void imd010f2Set(const Form& f, const char* name, const QString& text)
+{
+    f.setText(QLatin1String(name), text);
+}
+
+// "M / 45" from the resident number; empty when the examinee was not found or
+// the stored number holds no date of birth, so the guide still prints.
+QString imd010f2SexAge(const QString& resno)
+{
+    if (resno.trimmed().isEmpty())
+        return {};
+    try {
+        return SexAgeFromResidentNo(resno, 0) + u" / "_qs + SexAgeFromResidentNo(resno, 1);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+FormSettings FormSettings::current()
+{
+    return {G_LogoImage, qvs::Config::value(u"REPORT/InstitutionName"_qs),
+            qvs::Config::value(u"REPORT/DepartmentLine"_qs), qvs::Config::value(u"REPORT/TelephoneLine"_qs)};
+}
+
+std::unique_ptr<Form> MakeReceptionForms()
+{
+    auto form = std::make_unique<Form>(u"TIMD010F2"_qs);
+    imd010f2Overlay16(*form);
+    imd010f2Overlay5(*form);
+    imd010f2Overlay3(*form);
+    imd010f2Overlay6(*form);
+    imd010f2Overlay7(*form);
+    imd010f2Sheet(*form, u"10"_qs, false, 8, 0, 0);
+    imd010f2Sheet(*form, u"2"_qs, true, 10, 2, 4);
+    imd010f2Questionnaire(*form);
+    imd010f2Guide(*form);
+    imd010f2WholeSheet(*form);
+    imd010f2Cytology(*form);
+    return form;
+}
+
+void FillReceptionForms(Form& f, const PrintData& d, const FormSettings& s)
+{
+    const QString barcode = BarcodeText(d.PATNUM);
+    const QString named = NameWithNumber(d.PATNME, d.PATNUM);
+    const QString shortNo = ShortResidentNo(d.RESNO, d.SEX, d.AGE);
+    const QString fullNo = FullResidentNo(d.RESNO);
+    const QString sexAge = u'(' + d.SEX + u'/' + d.AGE + u')';
+    const QString address = Address(d.ADDRS1, d.ADDRS2);
+    const QString hired = DateText(d.IPSADT), examined = DateText(d.ORDDAT);
+    const QString postcode = PostCode(d.ZIPCOD);
+
+    // The OMR examination sheet.
+    imd010f2Set(f, "ql_barcd16", barcode);
+    f.setLines(u"qr_pkgnm16"_qs, {d.packageNames});
+    imd010f2Set(f, "ql_patnm16", named);
+    imd010f2Set(f, "ql_custn16", d.CUSTNM);
+    imd010f2Set(f, "ql_resno16", shortNo);
+    imd010f2Set(f, "ql_deptn16", d.DEPTNM);
+    imd010f2Set(f, "ql_ipsad16", hired);
+    imd010f2Set(f, "ql_orddt16", examined);
+    imd010f2Set(f, "ql_progn16", d.PROGNM);
+    imd010f2Set(f, "ql_telno16", d.TELNO2);
+    imd010f2Set(f, "ql_addrs16", address);
+    for (int i = 1; i <= 9; ++i)
+        f.setText(QStringLiteral("ql_exm16%1").arg(i), QString());
+    if (MarksFirstBox(d.PKGCOD))
+        imd010f2Set(f, "ql_exm161", u"●"_qs);
+
+    // The special-checkup OMR questionnaire.
+    imd010f2Set(f, "ql_barcd3", barcode);
+    f.setLines(u"qr_pkgnm3"_qs, {d.packageNames});
+    imd010f2Set(f, "ql_custn3", d.CUSTNM);
+    imd010f2Set(f, "ql_patnm3", d.PATNME);
+    imd010f2Set(f, "ql_patnu3", d.PATNUM);
+    imd010f2Set(f, "ql_resno3", shortNo);
+    imd010f2Set(f, "ql_progn3", d.PROGNM);
+
+    // The oral OMR questionnaire.
+    imd010f2Set(f, "ql_custn5", d.CUSTNM);
+    imd010f2Set(f, "ql_patnm5", d.PATNME);
+    imd010f2Set(f, "ql_patnu5", d.PATNUM);
+    imd010f2Set(f, "ql_pname5", d.PATNME);
+    imd010f2Set(f, "ql_resno5", shortNo);
+    imd010f2Set(f, "ql_resno51", shortNo);
+
+    // The life-transition OMR questionnaire.
+    imd010f2Set(f, "ql_custn6", d.CUSTNM);
+    imd010f2Set(f, "ql_patnm6", d.PATNME);
+    imd010f2Set(f, "ql_patnu6", d.PATNUM);
+    imd010f2Set(f, "ql_resno6", shortNo);
+    imd010f2Set(f, "ql_orddt6", examined);
+
+    // The hepatitis A and tetanus OMR questionnaire.
+    imd010f2Set(f, "ql_barcd7", barcode);
+    imd010f2Set(f, "ql_patnm7", named);
+    imd010f2Set(f, "ql_resno7", shortNo);
+    imd010f2Set(f, "ql_deptn7", d.DEPTNM);
+
+    // The pre-printed examination sheet, both layouts.
+    for (const QString& rep : {u"2"_qs, u"10"_qs}) {
+        auto set = [&](const char* stem, const QString& text) { f.setText(imd010f2Name(stem, rep), text); };
+        set("ql_patnm", named);
+        set("ql_progn", d.PROGNM);
+        set("ql_barcd", barcode);
+        set("ql_patno", d.PATNUM.mid(1, 6));
+        set("ql_pname", d.PATNME);
+        f.setLines(imd010f2Name("qr_pkgnm", rep), {d.packageNames});
+        set("ql_custn", d.CUSTNM);
+        set("ql_openn", d.OPENNO);
+        set("ql_insun", d.INSUNO);
+        set("ql_resno", rep == u"10" ? fullNo + u' ' + sexAge : fullNo);
+        set("ql_ipsad", hired);
+        set("ql_deptn", d.DEPTNM);
+        set("ql_addrs", address);
+        set("ql_zipcd", postcode);
+        set("ql_tela", d.TELNO1);
+        set("ql_telb", d.TELNO2);
+        set("ql_ordyy", d.ORDDAT.mid(2, 2));
+        set("ql_ordmm", d.ORDDAT.mid(4, 2));
+        set("ql_orddd", d.ORDDAT.mid(6, 2));
+    }
+    imd010f2Set(f, "ql_sexag2", sexAge);
+
+    // The special-checkup questionnaire on plain paper: one detail band per
+    // question, each taking the question at the cursor and moving it on.
+    if (s.logo.isEmpty())
+        f.image(u"QRImage11"_qs).clearPicture();
+    else
+        f.setPicture(u"QRImage11"_qs, s.logo);
+    imd010f2Set(f, "ql_resno11", fullNo + u' ' + sexAge);
+    imd010f2Set(f, "ql_patnu11", d.PATNUM);
+    imd010f2Set(f, "ql_patnm11", d.PATNME);
+    imd010f2Set(f, "ql_orddt11", examined);
+    imd010f2Set(f, "ql_custn11", d.CUSTNM);
+    imd010f2Set(f, "ql_deptn11", d.DEPTNM);
+    f.setLines(u"qr_pkgnm11"_qs, {d.packageNames});
+    imd010f2Set(f, "ql_dept11", s.department);
+    {
+        Report& q = f.report(u"QuickRep11"_qs);
+        auto cursor = std::make_shared<int>(0);
+        const QStringList questions = d.questions;
+        q.onBeforePrint([cursor, count = int(questions.size())](Report& r) {
+            *cursor = 0;
+            r.setRowCount(count);
+        });
+        q.setRowCount(int(questions.size()));
+        f.band(u"QRBand112"_qs).onPrint([cursor, questions](BandPrint& p) {
+            p.form.setText(u"ql_quest11"_qs, questions.value(*cursor));
+            ++*cursor;
+        });
+    }
+
+    // The in-hospital guide.
+    imd010f2Set(f, "ql_patnu12", d.PATNUM);
+    imd010f2Set(f, "ql_resno12", d.RESNO.left(6) + u'-' + d.RESNO.mid(6, 1));
+    imd010f2Set(f, "ql_patnm12", d.PATNME);
+    imd010f2Set(f, "ql_sexag12", imd010f2SexAge(d.RESNO));
+    imd010f2Set(f, "ql_custn12", GuideWorkplace(d.CUSTCD, d.CUSTNM));
+    f.setLines(u"qm_stati12"_qs, d.stations);
+    f.setLines(u"qm_notic12"_qs, d.notice.isEmpty() ? QStringList() : d.notice.split(u'\n'));
+    const Guide guide = GuideFor(d.payAtDesk, std::nullopt, {}, d.EXMSEQ);
+    imd010f2Set(f, "ql_rcpti12", guide.receiptTitle);
+    f.setEnabled(u"ql_paidl12"_qs, guide.paidLineShown);
+    imd010f2Set(f, "ql_instn12", s.institution);
+    imd010f2Set(f, "ql_telli12", s.telephone);
+
+    // The whole examination sheet.
+    imd010f2Set(f, "ql_patnu15", d.PATNUM);
+    imd010f2Set(f, "ql_patnm15", named);
+    f.setLines(u"qr_kindt15"_qs, {d.kindText, d.packageNames});
+    imd010f2Set(f, "ql_jbgsn15", d.JBGSNM);
+    imd010f2Set(f, "ql_insun15", d.INSUNO);
+    imd010f2Set(f, "ql_telno15", d.TELNO1);
+    imd010f2Set(f, "ql_pname15", d.PATNME);
+    imd010f2Set(f, "ql_resno15", fullNo);
+    imd010f2Set(f, "ql_custn15", d.CUSTNM);
+    imd010f2Set(f, "ql_openn15", d.OPENNO);
+    imd010f2Set(f, "ql_addrs15", address);
+    imd010f2Set(f, "ql_zipcd15", postcode);
+    imd010f2Set(f, "ql_ipsad15", hired);
+    imd010f2Set(f, "ql_deptn15", d.DEPTNM);
+    imd010f2Set(f, "ql_exdat15",
+                d.ORDDAT.isEmpty() ? QString()
+                                   : d.ORDDAT.left(4) + u" 년  "_qs + d.ORDDAT.mid(4, 2) + u" 월  "_qs +
+                                         d.ORDDAT.mid(6, 2) + u" 일"_qs);
+
+    // The cytology request; the slip and classification fields start empty.
+    imd010f2Set(f, "ql_slipc13", QString());
+    imd010f2Set(f, "ql_class13", QString());
+    imd010f2Set(f, "ql_patnu13", d.PATNUM);
+    imd010f2Set(f, "ql_patnm13", d.PATNME);
+    imd010f2Set(f, "ql_sexag13", d.SEX + u" / "_qs + d.AGE);
+    imd010f2Set(f, "ql_docto13", d.DOCTOR);
+    imd010f2Set(f, "ql_orddt13", examined);
+}
+
+Document LayoutChosen(Form& f, const QString& checkBox, const PrintData& d)
+{
+    const QString rep = ReportFor(checkBox, d.EXMTYP);
+    if (rep.isEmpty())
+        return {};
+    const Cytology c = CytologyFor(checkBox);
+    if (!c.item.isEmpty()) {
+        imd010f2Set(f, "ql_testl13", c.testLine);
+        imd010f2Set(f, "ql_speci13", c.specimenLine);
+        // Both requests share the report: the codes of one never stay on the other.
+        const CytologyCodes codes = FindCytology(d, c.item);
+        imd010f2Set(f, "ql_slipc13", codes.slip);
+        imd010f2Set(f, "ql_class13", codes.source);
+    }
+    return layout(f.report(rep));
+}
+
+}  // namespace rprint

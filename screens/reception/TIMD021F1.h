@@ -1,0 +1,35 @@
+#pragma once
+// The day's statistics sheet: received visits per workplace, kind and package
+// with their counts, item counts (heavy metals, organic solvents, oral, X-ray),
+// pregnancy marks and amounts, totals below, Excel on request. Modal; the
+// opener sets `dtp_seldat` before showing it.
+#include <QDialog>
+#include <memory>
+
+namespace Ui {
+class TIMD021F1;
+}
+class StringGrid;
+
+class TIMD021F1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TIMD021F1(QWidget* parent = nullptr);
+    ~TIMD021F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_excelClick();
+    void bbt_cstClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void LoadFormCombo();
+    void ClearGrid();
+
+    std::unique_ptr<Ui::TIMD021F1> ui;
+    StringGrid* grid_ = nullptr;
+};

@@ -1,0 +1,1531 @@
+#include "screens/results/TJUG011F1.h"
+#include "ui_TJUG011F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMCLINMT.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMJUDGAT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+
+const qvs::ScreenRegistrar jug011Registration("JUG011F1", [](QWidget* parent) -> QWidget* {
+    return new TJUG011F1(parent);
+});
+
+// Visit list columns.
+enum : int {
+    kJ1Confirmed = 4,
+    kJ1Mark = 19,
+    kJ1Key = 20,  // EXMDAT .. ORDDAT, then STATUS at 26
+    kJ1Status = 26,
+    kJ1Resno = 27,
+    kJ1Custcd = 29,
+    kJ1Pkgcod = 31,
+    kJ1Jugcnt = 32,
+    kJ1Examyy = 33,
+    kJ1Jugdot = 34,
+    kJ1Crqnum = 38,
+    kJ1Urqnum = 39,
+    kJ1Cols = 40,
+};
+constexpr int kJ4Mark = 10;
+
+const QString kJug011Empty = QStringLiteral("선택하세요!!!");
+
+QString jug011Date(const QString& yyyymmdd)
+{
+    return yyyymmdd.size() == 8 ? yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2) : yyyymmdd;
+}
+
+QHash<QString, QString> jug011Names(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    for (int i = 0; i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+void jug011Heading(StringGrid* g, const QStringList& heading, int cols)
+{
+    g->setColCount(cols);
+    g->setFixedRows(1);
+    g->setRowCount(2);
+    for (int c = 0; c < cols; ++c) {
+        g->setCells(c, 0, heading.value(c));
+        g->setCells(c, 1, {});
+        g->setColumnHidden(c, c >= heading.size());
+    }
+}
+
+void jug011Clear(StringGrid* g)
+{
+    g->setRowCount(2);
+    for (int c = 0; c < g->colCount(); ++c)
+        g->setCells(c, 1, {});
+}
+
+void jug011Paint(StringGrid* g, int row, const QColor& fg, const QColor& bg)
+{
+    for (int c = 0; c < g->colCount(); ++c) {
+        QTableWidgetItem* item = g->item(row, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            g->setItem(row, c, item);
+        }
+        item->setForeground(fg);
+        item->setBackground(bg);
+    }
+}
+
+void jug011Unpaint(StringGrid* g, int row)
+{
+    for (int c = 0; c < g->colCount(); ++c)
+        if (QTableWidgetItem* item = g->item(row, c)) {
+            item->setData(Qt::ForegroundRole, {});
+            item->setData(Qt::BackgroundRole, {});
+        }
+}
+
+const QColor kJug011Light(0xFE, 0xF4, 0xE2);
+const QColor kJug011MoneyGreen(0xC0, 0xDC, 0xC0);
+const QColor kJug011Grey(0xE3, 0xE3, 0xE3);
+
+// Agent (type "1") and follow-up (type "2") names of finding lines, by finding code.
+struct Jug011Agents {
+    QHash<QString, QString> agents, followUps;
+};
+
+Jug011Agents jug011Agents(RIMJUDGNT& r, int n)
+{
+    Jug011Agents a;
+    for (int i = 0; i < n; ++i) {
+        QHash<QString, QString>& to = r.NOXTYP[i] == u"1" ? a.agents : a.followUps;
+        if (r.NOXTYP[i] != u"1" && r.NOXTYP[i] != u"2")
+            continue;
+        const QString name = r.NOXTYP[i] == u"2" ? QString(r.NOXNME[i]).remove(u' ') : r.NOXNME[i];
+        QString& s = to[r.JUGCOD[i]];
+        s += (s.isEmpty() ? QString() : QStringLiteral("+")) + name;
+    }
+    return a;
+}
+
+}  // namespace
+
+TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    status_ = new QButtonGroup(this);
+    status_->addButton(ui->rg_status_0, 0);
+    status_->addButton(ui->rg_status_1, 1);
+    status_->addButton(ui->rg_status_2, 2);
+    ui->rg_status_0->setChecked(true);
+    jugtyp_ = new QButtonGroup(this);
+    jugtyp_->addButton(ui->rg_jugtyp_0, 0);
+    jugtyp_->addButton(ui->rg_jugtyp_1, 1);
+    ui->rg_jugtyp_0->setChecked(true);
+    auto* kndtp = new QButtonGroup(this);
+    kndtp->addButton(ui->rg_kndtp1, 0);
+    kndtp->addButton(ui->rg_kndtp2, 1);
+    ui->rg_kndtp1->setChecked(true);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{
+             ui->pn_sortyp, ui->pn_sortp2, ui->pn_seltyp, ui->pn_resno, ui->pn_custcd, ui->Panel19, ui->ed_pat,
+             ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age, ui->bbt_jugalc, ui->bbt_conver, ui->rg_jugtyp,
+             ui->pn_viwtyp, ui->pn_viwtp3, ui->pn_viwtp4, ui->pn_viwtp5, ui->pn_viwtp6, ui->pn_viwtp7, ui->pn_remrk2,
+             ui->AdvStringGrid8})
+        hidden->setVisible(false);
+    ui->pn_viwtp2->setFixedHeight(30);
+    ui->ed_cst->installEventFilter(this);
+    ui->pn_viwtp2->installEventFilter(this);
+    ui->Panel6->installEventFilter(this);
+    ui->bbt_jugall->installEventFilter(this);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4})
+        g->viewport()->installEventFilter(this);
+
+    jug011Heading(ui->AdvStringGrid1,
+                  {"순번", "검진일자(0)", "수진번호", "수진자명", "판정", "추가", "추후", "묶음명", "사업장명", "판정일자"},
+                  kJ1Cols);
+    jug011Heading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"}, 19);
+    jug011Heading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, 17);
+    jug011Heading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, 10);
+    jug011Heading(ui->AdvStringGrid4,
+                  {"순번", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환",
+                   "표적장기"},
+                  21);
+    jug011Heading(ui->AdvStringGrid10,
+                  {"순번", "차수", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견",
+                   "관련질환", "표적장기"},
+                  11);
+    jug011Heading(ui->AdvStringGrid11, {"순번", "진찰일자", "묶음명(0)"}, 12);
+    jug011Heading(ui->AdvStringGrid5, {"판정", "판정명"}, 2);
+    jug011Heading(ui->AdvStringGrid6, {"코드", "판정명"}, 2);
+    jug011Heading(ui->AdvStringGrid7, {"소견", "소견명"}, 7);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4})
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    ui->dtp_jugdat->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG011F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &TJUG011F1::bbt_ExitClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG011F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG011F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t != t.toUpper())
+            ui->ed_cst->setText(t.toUpper());
+    });
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG011F1::bbt_patClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG011F1::bbt_patClick);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (t.isEmpty()) {
+            ui->pn_pat->clear();
+            ui->pn_sex->clear();
+            ui->pn_age->clear();
+        }
+    });
+    connect(ui->Panel20, &QPushButton::clicked, this, &TJUG011F1::Panel20Click);
+    connect(status_, &QButtonGroup::idClicked, this, &TJUG011F1::rg_statusClick);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid4Click);
+    connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid4DblClick);
+    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid5DblClick);
+    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid6DblClick);
+    connect(ui->AdvStringGrid7, &QTableWidget::cellDoubleClicked, this, &TJUG011F1::AdvStringGrid7DblClick);
+    connect(ui->AdvStringGrid11, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid11Click);
+    connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG011F1::bbt_resltyClick);
+    connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG011F1::bbt_resltnClick);
+    connect(ui->bbt_jugall, &QPushButton::clicked, this, &TJUG011F1::bbt_jugallClick);
+    connect(ui->bbt_jugalc, &QPushButton::clicked, this, &TJUG011F1::bbt_jugalcClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TJUG011F1::bbt_converClick);
+    connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG011F1::bbt_historyClick);
+    connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG011F1::bbt_answerClick);
+    connect(ui->bbt_modify, &QPushButton::clicked, this, &TJUG011F1::bbt_modifyClick);
+    connect(ui->bbt_addsav, &QPushButton::clicked, this, &TJUG011F1::bbt_addsavClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TJUG011F1::bbt_updateClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TJUG011F1::bbt_deleteClick);
+    connect(ui->bbt_undosa, &QPushButton::clicked, this, &TJUG011F1::bbt_undosaClick);
+    connect(ui->bbt_insave, &QPushButton::clicked, this, &TJUG011F1::bbt_insaveClick);
+    connect(ui->bbt_insave2, &QPushButton::clicked, this, &TJUG011F1::bbt_insaveClick);
+    connect(ui->bbt_basviw, &QPushButton::clicked, this, &TJUG011F1::bbt_basviwClick);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, ui->pn_viwtp4, &QWidget::hide);
+
+    FillFilterCombos();
+    SetButtons(false);
+}
+
+TJUG011F1::~TJUG011F1() = default;
+
+void TJUG011F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui->PageControl1->setCurrentIndex(0);
+    ui->PageControl2->setCurrentIndex(0);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    if (!queried_)
+        bbt_SelectClick();
+}
+
+void TJUG011F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+        e->type() == QEvent::MouseButtonDblClick) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const bool ctrl = me->modifiers() & Qt::ControlModifier;
+        if (watched == ui->pn_viwtp2 && e->type() == QEvent::MouseButtonDblClick) {
+            ui->pn_viwtp2->setFixedHeight(ui->pn_viwtp2->height() <= 30 ? 55 : 30);
+            return true;
+        }
+        if (watched == ui->Panel6 && e->type() == QEvent::MouseButtonPress) {
+            Panel6MouseDown(me->button(), me->modifiers());
+            return false;
+        }
+        if (watched == ui->bbt_jugall && e->type() == QEvent::MouseButtonPress && me->button() == Qt::RightButton) {
+            bbt_jugallRightClick();
+            return true;
+        }
+        StringGrid* grids[] = {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4};
+        for (StringGrid* g : grids) {
+            if (watched != g->viewport())
+                continue;
+            const int row = g->rowAt(me->position().toPoint().y());
+            if (me->button() == Qt::RightButton && e->type() == QEvent::MouseButtonPress) {
+                if (g == ui->AdvStringGrid1 && !ui->AdvStringGrid1->cells(0, 1).isEmpty()) {
+                    G_RetCode.clear();
+                    TQVPATSF1::Lookup({});
+                    for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
+                        if (g->cells(2, r) == G_RetCode) {
+                            g->setCurrentCell(r, 0);
+                            return true;
+                        }
+                    qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+                } else if (g == ui->AdvStringGrid2 && row > 0 && !g->cells(1, row).isEmpty()) {
+                    ui->pn_viwtp3->setVisible(!ui->pn_viwtp3->isVisible());
+                } else if (g == ui->AdvStringGrid3) {
+                    ui->pn_viwtp5->setVisible(!ui->pn_viwtp5->isVisible());
+                } else if (g == ui->AdvStringGrid4) {
+                    ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible());
+                }
+                return true;
+            }
+            if (me->button() != Qt::LeftButton || (g != ui->AdvStringGrid1 && g != ui->AdvStringGrid4))
+                return false;
+            const int markCol = g == ui->AdvStringGrid1 ? kJ1Mark : kJ4Mark;
+            if (e->type() == QEvent::MouseButtonPress && ctrl && row > 0) {
+                MarkClick(g, markCol, row, true);
+                return true;  // the current row stays
+            }
+            if (e->type() == QEvent::MouseButtonRelease) {
+                QMetaObject::invokeMethod(
+                    this, [this, g, markCol, row, ctrl] { MarkRelease(g, markCol, row, ctrl); }, Qt::QueuedConnection);
+            }
+            return false;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+// ---- Filter and list ----
+
+void TJUG011F1::FillFilterCombos()
+{
+    auto fill = [](QComboBox* combo, RIMOCODMT& r, int n, bool withText) {
+        combo->clear();
+        combo->addItem(kJug011Empty, QString());
+        for (int i = 0; i < n; ++i) {
+            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+            if (withText)
+                combo->setItemData(combo->count() - 1, r.DTLTXT[i], Qt::UserRole + 1);
+        }
+        combo->setCurrentIndex(0);
+    };
+    const std::pair<QComboBox*, const char*> groups[] = {
+        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
+    for (const auto& [combo, group] : groups) {
+        RIMOCODMT r;
+        fill(combo, r, r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD")), false);
+    }
+    RIMOCODMT jgc;
+    const int n = jgc.ListUsed(QStringLiteral("JGC"), {}, QStringLiteral("COD"));
+    fill(ui->cbx_jug, jgc, n, false);
+    StringGrid* picker = ui->AdvStringGrid6;
+    picker->setRowCount(std::max(n, 1) + 1);
+    for (int i = 0; i < n; ++i) {
+        picker->setCells(0, i + 1, jgc.DTLCOD[i]);
+        picker->setCells(1, i + 1, jgc.DTLNME[i]);
+    }
+    RIMOCODMT dot;
+    fill(ui->cbx_doctor, dot, dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}), true);
+}
+
+int TJUG011F1::currentRow() const
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    return row < 1 ? 1 : row;
+}
+
+jug011::VisitDay TJUG011F1::rowVisit(int row) const
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    return {g->cells(2, row),          g->cells(kJ1Key, row),     g->cells(kJ1Key + 1, row), g->cells(kJ1Key + 2, row),
+            g->cells(kJ1Key + 3, row), g->cells(kJ1Key + 4, row), g->cells(kJ1Key + 5, row)};
+}
+
+void TJUG011F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
+
+bool TJUG011F1::ask(const QString& text)
+{
+    return QMessageBox::warning(this, windowTitle(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TJUG011F1::ClearVisitGrids()
+{
+    for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid8,
+                          ui->AdvStringGrid10, ui->AdvStringGrid11}) {
+        jug011Clear(g);
+        for (int r = 1; r < g->rowCount(); ++r)
+            jug011Unpaint(g, r);
+    }
+}
+
+void TJUG011F1::bbt_SelectClick()
+{
+    queried_ = true;
+    QDate fromDate = ui->dtp_FromDate->date();
+    const QString patnum = ui->ed_pat->text().trimmed();
+    if (!patnum.isEmpty())
+        fromDate = fromDate.addDays(-730);
+    const QString from = fromDate.toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const int st = status_->checkedId();
+    const QString state = st == 1 ? QStringLiteral("OK") : st == 2 ? QStringLiteral("ST") : QString();
+    ui->pn_County->setText(QStringLiteral("0"));
+    ui->pn_Countn->setText(QStringLiteral("0"));
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        for (int c = 0; c < g->colCount(); ++c)
+            g->setCells(c, r, {});
+        jug011Unpaint(g, r);
+    }
+    g->setCells(1, 0, QStringLiteral("검진일자(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListForJudgement(from, to, patnum, ui->cbx_sbk->currentData().toString(),
+                                     ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
+                                     ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
+                                     ui->cbx_doctor->currentData().toString(), QStringLiteral("Y"), {},
+                                     ui->cbx_jug->currentData().toString(), QStringLiteral("01"), state,
+                                     ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        g->setRowCount(2);
+        ClearVisitGrids();
+        ClearPanels();
+        SetButtons(false);
+        return;
+    }
+    const QHash<QString, QString> sbk = jug011Names("SBK"), typ = jug011Names("TYP"), knd = jug011Names("KND"),
+                                  seq = jug011Names("SEQ");
+    g->setRowCount(n + 1);
+    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    int confirmed = 0;
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const bool done = !r.JUGDAT[i].trimmed().isEmpty() && r.STATUS[i] == u"D";
+        const QString o = QStringLiteral("○");
+        const QStringList cells = {QString::number(row), jug011Date(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   done ? o : QString(), r.CUSTP2[i] == u"Y" ? o : QString(),
+                                   r.CONTP2[i] == u"Y" ? o : QString(), r.PKGNME[i], r.CUSTNM[i],
+                                   jug011Date(r.JUGDAT[i].trimmed())};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, row, cells[c]);
+        g->setCells(11, row, sbk.value(r.EXMSBK[i]));
+        g->setCells(12, row, typ.value(r.EXMTY2[i]));
+        g->setCells(13, row, jug011::KindNames(r.PKGCOD[i], knd));
+        g->setCells(14, row, seq.value(r.EXMSEQ[i]));
+        g->setCells(15, row, r.DEPTNM[i]);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                    r.STATUS[i], r.RESNO[i],  r.JUGTYP[i], r.CUSTCD[i], r.CONTYP[i], r.PKGCOD[i],
+                                    r.COUNT1[i], r.EXAMYY[i], r.JUGDOT[i], r.CUSTP2[i], r.CONTP2[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(kJ1Key + c, row, hidden[c]);
+        g->setCells(kJ1Crqnum, row, r.CRQNUM[i]);
+        g->setCells(kJ1Urqnum, row, r.URQNUM[i]);
+        if (r.CONTP2[i] == u"Y")
+            g->item(row, 0)->setBackground(Qt::yellow);
+        for (int c : {0, 1, 2, 3, 4, 8})
+            if (QTableWidgetItem* item = g->item(row, c))
+                item->setTextAlignment(Qt::AlignCenter);
+        if (r.STATUS[i] == u"D")
+            ++confirmed;
+    }
+    ui->pn_County->setText(QString::number(confirmed));
+    ui->pn_Countn->setText(QString::number(n - confirmed));
+    QGuiApplication::restoreOverrideCursor();
+    status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
+    if (g->currentRow() < 1 || g->currentRow() > n)
+        g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TJUG011F1::bbt_ExitClick() { close(); }
+
+void TJUG011F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TJUG011F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_sex->setText(SexAgeFromResidentNo(G_RetItems[1], 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(G_RetItems[1], 1));
+    bbt_SelectClick();
+}
+
+void TJUG011F1::Panel20Click()
+{
+    const bool show = !ui->ed_pat->isVisible();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel19, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
+                                                      ui->pn_age})
+        w->setVisible(show);
+    ui->cbx_doctor->setVisible(!show);
+    ui->cbx_jug->setVisible(!show);
+    if (show)
+        ui->ed_pat->setFocus();
+    else
+        ui->ed_pat->clear();
+}
+
+void TJUG011F1::rg_statusClick()
+{
+    if (!ui->AdvStringGrid1->cells(0, currentRow()).isEmpty())
+        bbt_SelectClick();
+}
+
+void TJUG011F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (row == 0) {
+        const QString key = col == 1 ? QStringLiteral("ORD") : col == 2 ? QStringLiteral("PNO")
+                          : col == 3 ? QStringLiteral("PNM") : QString();
+        if (!key.isEmpty())
+            ui->pn_sortyp->setText(key);
+        ui->pn_sortp2->setText(ui->pn_sortp2->text() != u"A" ? QStringLiteral("A") : QStringLiteral("D"));
+        if (!key.isEmpty())
+            bbt_SelectClick();
+        return;
+    }
+    if (g->cells(0, 1).isEmpty())
+        return;
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+        MarkSelectedGridRows(g, kJ1Mark);
+        PaintMarks(g, kJ1Mark);
+    }
+    AdvStringGrid1Click();
+}
+
+// ---- Row marks ----
+
+void TJUG011F1::MarkClick(StringGrid* g, int markCol, int row, bool ctrl)
+{
+    if (g->cells(0, 1).isEmpty() || row < 1)
+        return;
+    if (!ctrl) {
+        MarkSelectedGridRows(g, markCol);
+    } else if (g->cells(markCol, row).isEmpty()) {
+        SetGridMark(g, markCol, row, true);
+    } else if (CountGridColumnY(g, markCol) > 1) {
+        SetGridMark(g, markCol, row, false);
+    }
+    SetGridMark(g, markCol, 0, false);
+    PaintMarks(g, markCol);
+}
+
+void TJUG011F1::MarkRelease(StringGrid* g, int markCol, int row, bool ctrl)
+{
+    if (g->cells(0, 1).isEmpty())
+        return;
+    if (ctrl) {
+        if (CountGridColumnY(g, markCol) == 1 && g->cells(markCol, row).isEmpty()) {
+            for (int r = 1; r < g->rowCount(); ++r)
+                if (!g->cells(markCol, r).isEmpty()) {
+                    g->setCurrentCell(r, 0);
+                    if (g == ui->AdvStringGrid1)
+                        AdvStringGrid1Click();
+                    break;
+                }
+        }
+        return;
+    }
+    const GridRect sel = g->selectionRect();
+    if (sel.bottom > sel.top) {
+        MarkSelectedGridRows(g, markCol);
+        SetGridMark(g, markCol, 0, false);
+        PaintMarks(g, markCol);
+    }
+}
+
+void TJUG011F1::PaintMarks(StringGrid* g, int markCol)
+{
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (!g->cells(markCol, r).isEmpty())
+            jug011Paint(g, r, Qt::blue, r == g->currentRow() ? kJug011MoneyGreen : kJug011Light);
+        else if (g == ui->AdvStringGrid4 && g->cells(1, r).startsWith(u'Z'))
+            jug011Paint(g, r, Qt::red, kJug011Grey);
+        else
+            jug011Unpaint(g, r);
+    }
+    if (g == ui->AdvStringGrid1)
+        for (int r = 1; r < g->rowCount(); ++r)
+            if (g->cells(kJ1Key + 16, r) == u"Y" && g->item(r, 0))
+                g->item(r, 0)->setBackground(Qt::yellow);
+}
+
+void TJUG011F1::bbt_jugallRightClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, 1).isEmpty())
+        return;
+    const bool all = ui->pn_seltyp->text() != u"Y";
+    for (int r = 1; r < g->rowCount(); ++r)
+        SetGridMark(g, kJ1Mark, r, all);
+    ui->pn_seltyp->setText(all ? QStringLiteral("Y") : QStringLiteral("N"));
+    PaintMarks(g, kJ1Mark);
+}
+
+void TJUG011F1::Panel6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers)
+{
+    if (button != Qt::RightButton || !(modifiers & Qt::ControlModifier))
+        return;
+    ui->bbt_conver->setVisible(true);
+    ui->rg_jugtyp->setVisible(true);
+    ui->bbt_jugalc->setVisible(false);
+}
+
+// ---- Loading a visit ----
+
+void TJUG011F1::ClearPanels()
+{
+    for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_resno, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp,
+                      ui->pn_exmknd, ui->pn_pkgnme, ui->pn_custcd, ui->pn_custnm, ui->pn_tagnme})
+        p->clear();
+    for (QPlainTextEdit* m : {ui->mm_result, ui->mm_reslt2, ui->mm_diagt1, ui->mm_diagt2, ui->mm_remrk2, ui->mm_remrk3,
+                              ui->mm_remrk4, ui->mm_remak5, ui->mm_clintx})
+        m->clear();
+    visit_ = {};
+}
+
+void TJUG011F1::SetButtons(bool enabled)
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, ui->bbt_reslty, ui->bbt_resltn, ui->bbt_addsav,
+                           ui->bbt_update, ui->bbt_delete, ui->bbt_conver, ui->bbt_history, ui->bbt_answer})
+        b->setEnabled(enabled);
+}
+
+void TJUG011F1::AdvStringGrid1Click()
+{
+    SetButtons(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->pn_viwtyp, ui->pn_viwtp4, ui->pn_viwtp5, ui->pn_viwtp6,
+                                                      ui->pn_remrk2, ui->AdvStringGrid8})
+        w->setVisible(false);
+    ClearPanels();
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = currentRow();
+    if (g->cells(0, row).isEmpty())
+        return;
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, ui->bbt_history, ui->bbt_answer})
+        b->setEnabled(true);
+    ui->PageControl1->setCurrentIndex(0);
+    ui->bbt_conver->setEnabled(g->cells(kJ1Confirmed, row).isEmpty());
+    static_cast<jug011::VisitDay&>(visit_) = rowVisit(row);
+    visit_.STATUS = g->cells(kJ1Status, row);
+    resno_ = g->cells(kJ1Resno, row);
+    pkgcod_ = g->cells(kJ1Pkgcod, row);
+    jugcnt_ = g->cells(kJ1Jugcnt, row);
+    examyy_ = g->cells(kJ1Examyy, row);
+    const Visit& v = visit_;
+    if (v.STATUS != u"D") {
+        ui->bbt_reslty->setEnabled(true);
+        ui->bbt_addsav->setEnabled(true);
+    } else {
+        ui->bbt_resltn->setEnabled(true);
+        ui->bbt_update->setEnabled(false);
+        ui->bbt_delete->setEnabled(false);
+        ui->bbt_addsav->setEnabled(ui->bbt_jugalc->isVisible());
+    }
+    const bool before = RIMRESVMT().AnyVisitBefore(v.PATNUM, v.ORDDAT) >= 1;
+    ui->bbt_history->setEnabled(before);
+    ui->bbt_history->setStyleSheet(before ? QStringLiteral("background-color: fuchsia")
+                                          : QStringLiteral("background-color: #C0DCC0"));
+    // First-round results of a second round with re-examination findings.
+    if (v.EXMSEQ == u"2" && ui->PageControl1->currentIndex() == 0 && jugcnt_ != u"0" && !jugcnt_.isEmpty()) {
+        RIMEXAMMT r;
+        const int n = r.ListRecheckResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
+                                           v.ORDDAT);
+        StringGrid* g8 = ui->AdvStringGrid8;
+        g8->setRowCount(std::max(n, 1) + 1);
+        g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
+        const bool male = SexAgeFromResidentNoAt(resno_, jug011Date(v.ORDDAT), 0) == u"M";
+        for (int i = 0; i < n; ++i) {
+            const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
+            QString mark;
+            if (r.RSLTYP[i] == u"D")
+                mark = jug011::NumericMark(r.RESLT1[i], low, high);
+            else if (r.RSLTYP[i] == u"W")
+                mark = jug011::WordMark(r.RESLT1[i], low);
+            const QString ref = r.RSLTYP[i] == u"D" && !low.isEmpty() ? low + u'~' + high : jug011::NormaliseWord(low);
+            const QStringList cells = {QString::number(i + 1), r.EXMNME[i], r.RESLT1[i], r.JUGTYP[i], r.JUGTP2[i], ref};
+            for (int c = 0; c < cells.size(); ++c)
+                g8->setCells(c, i + 1, cells[c]);
+            g8->setCells(9, i + 1, mark);
+        }
+        g8->setVisible(true);
+    }
+    // Header.
+    ui->pn_patnum->setText(v.PATNUM);
+    ui->pn_patnme->setText(g->cells(3, row));
+    ui->pn_resno->setText(resno_);
+    const QString examDate = g->cells(1, row);
+    try {
+        ui->pn_sextyp->setText(SexAgeFromResidentNoAt(resno_, examDate, 0));
+        ui->pn_agetyp->setText(SexAgeFromResidentNoAt(resno_, examDate, 1));
+    } catch (const std::exception&) {
+        // An unreadable resident number or date shows no sex and age.
+    }
+    ui->pn_exmtyp->setText(g->cells(11, row) + u'/' + g->cells(12, row));
+    ui->pn_exmknd->setText(g->cells(14, row) + u'/' + g->cells(13, row));
+    ui->pn_pkgnme->setText(g->cells(7, row));
+    ui->pn_custcd->setText(g->cells(kJ1Custcd, row));
+    ui->pn_custnm->setText(g->cells(8, row));
+    {
+        RIMRESVPT tags;
+        const int n = tags.ListTags(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"));
+        QStringList names;
+        for (int i = 0; i < n; ++i)
+            names << tags.TAGNME[i];
+        ui->pn_tagnme->setText(names.join(QStringLiteral(", ")));
+    }
+    const QString remark = ReadTextIMRESVMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "TXT1");
+    if (!remark.isEmpty()) {
+        ui->pn_remrk2->setVisible(true);
+        ui->mm_remrk2->setPlainText(remark);
+    }
+    const QString add =
+        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("1"));
+    ui->mm_clintx->setPlainText(add);
+    ui->PageControl3->setTabText(0, add.isEmpty() ? QStringLiteral("추가판정(0)") : QStringLiteral("추가판정(1)"));
+    const QString follow =
+        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("0"));
+    ui->mm_remak5->setPlainText(follow);
+    ui->PageControl3->setTabText(1, follow.isEmpty() ? QStringLiteral("추후관리(0)") : QStringLiteral("추후관리(1)"));
+
+    LoadResultGrid(examyy_, QStringLiteral("ASG02"));
+    LoadResultGrid(examyy_, QStringLiteral("ASG03"));
+    LoadJudgementGrid(QStringLiteral("ASG04"));
+    LoadJudgementGrid(QStringLiteral("ASG10"));
+    LoadResultGrid(examyy_, QStringLiteral("ASG11"));
+    AdvStringGrid11Click();
+    PaintMarks(g, kJ1Mark);
+}
+
+void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
+{
+    const Visit& v = visit_;
+    if (selector == u"ASG02") {
+        StringGrid* g = ui->AdvStringGrid2;
+        RIMEXAMMT r;
+        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, {},
+                                    QStringLiteral("JUG"));
+        for (int row = 1; row < g->rowCount(); ++row)
+            jug011Unpaint(g, row);
+        jug011Clear(g);
+        g->setRowCount(std::max(n, 1) + 1);
+        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        const bool male = ui->pn_sextyp->text() == u"M";
+        std::optional<int> hours;
+        std::optional<RQVSITEMT> afterMeal;
+        bool afterMealFound = false;
+        for (int i = 0; i < n; ++i) {
+            QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
+            QString name = r.EXMNME[i];
+            if (r.EXMCOD[i] == u"OB002")
+                hours = jug011::MealHours(r.RESLT1[i]);
+            if (r.EXMCOD[i] == u"L0MC3711" && hours) {
+                name += jug011::GlucoseSuffix(*hours);
+                if (jug011::GlucoseAfterMeal(*hours)) {
+                    if (!afterMeal) {
+                        afterMeal.emplace();
+                        afterMealFound = afterMeal->SelectByKey(examYear, QStringLiteral("LCC3711B")) > 0;
+                    }
+                    if (afterMealFound) {
+                        low = male ? afterMeal->MALELP.text() : afterMeal->FELELP.text();
+                        high = male ? afterMeal->MALEHP.text() : afterMeal->FELEHP.text();
+                    }
+                }
+            }
+            QString mark, normal = r.RESLT1[i];
+            if (r.RSLTYP[i] == u"D") {
+                mark = jug011::NumericMark(r.RESLT1[i], low, high);
+                for (const QChar c : {u'<', u'>', u'-', u'+'})
+                    normal.remove(c);
+            } else if (r.RSLTYP[i] == u"W") {
+                mark = jug011::WordMark(r.RESLT1[i], low);
+                normal = jug011::NormaliseWord(r.RESLT1[i]);
+            }
+            const QString ref = r.RSLTYP[i] == u"D" && !low.isEmpty() ? low + u'~' + high : jug011::NormaliseWord(low);
+            mark = jug011::ClassMark(mark, r.JUGTYP[i], r.JUGTP2[i]);
+            const int row = i + 1;
+            const QStringList cells = {QString::number(row), name, r.RESLT1[i], r.JUGTYP[i], r.JUGTP2[i], ref,
+                                       r.RSTUNT[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, row, cells[c]);
+            const QStringList hidden = {mark,         r.ORDNUM[i], r.PROTYP[i], r.EXMCOD[i], r.RSLTYP[i],
+                                        normal,       r.ADDTYP[i], r.REQCOD[i], r.RSTUNT[i], r.KNDTYP[i]};
+            for (int c = 0; c < hidden.size(); ++c)
+                g->setCells(9 + c, row, hidden[c]);
+            if (!mark.isEmpty())
+                jug011Paint(g, row, mark == jug011::kMark ? Qt::blue : Qt::red, kJug011Grey);
+        }
+        return;
+    }
+    if (selector == u"ASG03") {
+        StringGrid* g = ui->AdvStringGrid3;
+        RIMEXAMMT r;
+        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                    QStringLiteral("T"), {}, QStringLiteral("JGT"));
+        for (int row = 1; row < g->rowCount(); ++row)
+            jug011Unpaint(g, row);
+        jug011Clear(g);
+        g->setRowCount(std::max(n, 1) + 1);
+        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                                  r.ORDNUM[i], {}, QStringLiteral("TXT2"));
+            const bool marked = jug011::TextResultMarked(text, r.EXMCOD[i]);
+            const QStringList cells = {QString::number(row), r.EXMNME[i], text};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, row, cells[c]);
+            g->setCells(8, row, text);
+            g->setCells(9, row, marked ? jug011::kMark : QString());
+            g->setCells(10, row, r.ORDNUM[i]);
+            g->setCells(11, row, r.PROTYP[i]);
+            g->setCells(12, row, r.EXMCOD[i]);
+            g->setCells(13, row, r.RSLTYP[i]);
+            g->setCells(15, row, r.ADDTYP[i]);
+            g->setCells(16, row, r.REQCOD[i]);
+            if (marked)
+                jug011Paint(g, row, Qt::red, kJug011Grey);
+        }
+        return;
+    }
+    if (selector == u"ASG11") {
+        StringGrid* g = ui->AdvStringGrid11;
+        RIMRESVMT r;
+        const int n = r.ListWithRemark2ByPatient(v.PATNUM, v.ORDDAT);
+        jug011Clear(g);
+        g->setRowCount(std::max(n, 1) + 1);
+        g->setCells(2, 0, QStringLiteral("묶음명(%1)").arg(std::max(n, 0)));
+        ui->PageControl1->setTabText(1, QStringLiteral("진찰내용(%1)").arg(std::max(n, 0)));
+        QString all;
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            g->setCells(0, row, QString::number(row));
+            g->setCells(1, row, jug011Date(r.ORDDAT[i]));
+            g->setCells(2, row, r.PKGNME[i]);
+            const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
+                                     r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+            for (int c = 0; c < key.size(); ++c)
+                g->setCells(5 + c, row, key[c]);
+            const QString text = ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+                                                  r.EXMSEQ[i], QStringLiteral("TXT2"));
+            if (!text.isEmpty())
+                all += QStringLiteral("[진찰일자: ") + jug011Date(r.ORDDAT[i]) + QStringLiteral("]\n") + text +
+                       QStringLiteral("\n\n");
+        }
+        ui->mm_remrk4->setPlainText(all);
+        g->setCurrentCell(1, 0);
+    }
+}
+
+void TJUG011F1::LoadJudgementGrid(const QString& selector)
+{
+    const Visit& v = visit_;
+    const QHash<QString, QString> wok = jug011Names("WOK"), dis = jug011Names("DIS"), rel = jug011Names("REL"),
+                                  tag = jug011Names("TAG");
+    if (selector == u"ASG04") {
+        StringGrid* g = ui->AdvStringGrid4;
+        RIMJUDGMT r;
+        const int n = r.ListForJudgementForm(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {});
+        RIMJUDGNT nox;
+        const Jug011Agents a = jug011Agents(
+            nox, n > 0 ? nox.ListFullRows(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {},
+                                          {}, {})
+                       : 0);
+        for (int row = 1; row < g->rowCount(); ++row)
+            jug011Unpaint(g, row);
+        jug011Clear(g);
+        g->setRowCount(std::max(n, 1) + 1);
+        ui->PageControl2->setTabText(0, QStringLiteral("판정현황(%1)").arg(std::max(n, 0)));
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            const QStringList cells = {QString::number(row),       r.JUGTYP[i],           r.JUGNME[i],
+                                       r.JUGTXT[i],                a.agents.value(r.JUGCOD[i]),
+                                       wok.value(r.WOKCOD[i]),     a.followUps.value(r.JUGCOD[i]),
+                                       dis.value(r.DISCOD[i]),     rel.value(r.RELCOD[i]),
+                                       tag.value(r.TAGCOD[i])};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, row, cells[c]);
+            g->setCells(15, row, r.JUGCOD[i]);
+            g->setCells(16, row, r.WOKCOD[i]);
+            g->setCells(18, row, r.DISCOD[i]);
+            g->setCells(19, row, r.RELCOD[i]);
+            g->setCells(20, row, r.TAGCOD[i]);
+        }
+        PaintMarks(g, kJ4Mark);
+        return;
+    }
+    if (selector == u"ASG10") {
+        StringGrid* g = ui->AdvStringGrid10;
+        jug011Clear(g);
+        ui->PageControl2->setTabText(1, QStringLiteral("이전판정(0)"));
+        if (v.ORDDAT.isEmpty())
+            return;
+        RIMRESVMT d;
+        if (d.PreviousThreeRoundDates(v.PATNUM, v.ORDDAT) < 1)
+            return;
+        const QString dates[3] = {d.ORDDAT.text(), d.ORDDT2.text(), d.ORDDT3.text()};
+        if (dates[0].isEmpty() && dates[1].isEmpty() && dates[2].isEmpty())
+            return;
+        RIMJUDGMT r;
+        const int n = r.ListRoundJudgements(v.PATNUM, {}, {}, dates[0], dates[1], dates[2]);
+        if (n <= 0)
+            return;
+        // Agent names of each earlier round, one read per round.
+        Jug011Agents rounds[3];
+        for (int k = 0; k < 3; ++k) {
+            if (dates[k].isEmpty())
+                continue;
+            RIMJUDGNT nox;
+            rounds[k] = jug011Agents(nox, nox.ListFullRows(v.PATNUM, {}, {}, {}, v.EXMKND, QString::number(k + 1),
+                                                           dates[k], {}, {}, {}));
+        }
+        g->setRowCount(n + 1);
+        ui->PageControl2->setTabText(1, QStringLiteral("이전판정(%1)").arg(n));
+        for (int i = 0; i < n; ++i) {
+            const int k = r.EXMSEQ[i] == u"2" ? 1 : r.EXMSEQ[i] == u"3" ? 2 : 0;
+            const QStringList cells = {QString::number(i + 1),  r.EXMSEQ[i],
+                                       r.JUGTYP[i],             r.JUGNME[i],
+                                       r.JUGTXT[i],             rounds[k].agents.value(r.JUGCOD[i]),
+                                       wok.value(r.WOKCOD[i]),  rounds[k].followUps.value(r.JUGCOD[i]),
+                                       dis.value(r.DISCOD[i]),  rel.value(r.RELCOD[i]),
+                                       tag.value(r.TAGCOD[i])};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, i + 1, cells[c]);
+        }
+    }
+}
+
+void TJUG011F1::AdvStringGrid11Click()
+{
+    StringGrid* g = ui->AdvStringGrid11;
+    const int row = std::max(g->currentRow(), 1);
+    ui->mm_remrk3->clear();
+    if (g->cells(5, row).isEmpty())
+        return;
+    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(g->cells(5, row), g->cells(6, row), g->cells(7, row),
+                                                 g->cells(8, row), g->cells(9, row), g->cells(10, row),
+                                                 QStringLiteral("TXT2")));
+}
+
+void TJUG011F1::AdvStringGrid4Click()
+{
+    ui->pn_viwtyp->setVisible(false);
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid4;
+    const int row = g->currentRow();
+    if (row < 1 || g->cells(15, row).isEmpty())
+        return;
+    if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+        MarkSelectedGridRows(g, kJ4Mark);
+        SetGridMark(g, kJ4Mark, 0, false);
+        PaintMarks(g, kJ4Mark);
+    }
+    const bool editable = visit_.STATUS != u"D" || ui->bbt_jugalc->isVisible();
+    ui->bbt_update->setEnabled(editable);
+    ui->bbt_delete->setEnabled(editable);
+    ui->mm_diagt1->setPlainText(g->cells(2, row));
+    ui->mm_diagt2->setPlainText(g->cells(3, row));
+}
+
+void TJUG011F1::bbt_basviwClick()
+{
+    const bool show = !ui->pn_viwtp7->isVisible();
+    ui->pn_viwtp7->setVisible(show);
+    ui->bbt_basviw->setText(show ? QStringLiteral("▶") : QStringLiteral("◀"));
+}
+
+// ---- Item classes and text findings ----
+
+void TJUG011F1::AdvStringGrid2Click()
+{
+    ui->pn_viwtyp->setVisible(false);
+    ui->pn_viwtp4->setVisible(false);
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (visit_.PATNUM.isEmpty() || row < 1 || g->cells(13, row) != u"D")
+        return;
+    if (g->cells(3, row) == u"A" || g->cells(4, row) == u"A")
+        return;
+    (g->cells(3, row).isEmpty() ? ui->rg_kndtp2 : ui->rg_kndtp1)->setChecked(true);
+    const int listRow = currentRow();
+    QString workplace = ui->AdvStringGrid1->cells(kJ1Custcd, listRow);
+    RIMCUSTMT cust;
+    if (cust.SelectByKey(workplace, QStringLiteral("1")) < 1 || cust.JUGTYP.text() != u"Y")
+        workplace = QStringLiteral("H0000");
+    RIMJUDGAT rules;
+    const int n = rules.MatchAllRules(ui->AdvStringGrid1->cells(kJ1Examyy, listRow), workplace, g->cells(18, row),
+                                      visit_.EXMSEQ, g->cells(12, row), g->cells(14, row), ui->pn_sextyp->text());
+    if (n < 1)
+        return;
+    // Every match sits below the popup's heading, so a single match can be picked too.
+    StringGrid* p = ui->AdvStringGrid5;
+    p->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        p->setCells(0, i + 1, rules.JUGTYP[i]);
+        p->setCells(1, i + 1, rules.JUGNME[i]);
+    }
+    ui->pn_viwtyp->setVisible(true);
+}
+
+void TJUG011F1::AdvStringGrid5DblClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    StringGrid* p = ui->AdvStringGrid5;
+    const int row = g->currentRow(), pick = p->currentRow();
+    if (row < 1 || pick < 1 || g->cells(12, row).isEmpty() || p->cells(0, pick).isEmpty())
+        return;
+    const Visit& v = visit_;
+    RIMEXAMOT().UpdateJudgementFlag(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                    g->cells(12, row), p->cells(0, pick), {});
+    g->setCells(3, row, p->cells(0, pick));
+    ui->pn_viwtyp->setVisible(false);
+}
+
+void TJUG011F1::AdvStringGrid6DblClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    StringGrid* p = ui->AdvStringGrid6;
+    const int row = g->currentRow(), pick = p->currentRow();
+    if (visit_.PATNUM.isEmpty() || row < 1 || pick < 1 || g->cells(12, row).isEmpty() || p->cells(0, pick).isEmpty())
+        return;
+    const bool general = ui->rg_kndtp1->isChecked();
+    const Visit& v = visit_;
+    RIMEXAMPT().UpdateJudgementFlag(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                    g->cells(12, row), p->cells(0, pick),
+                                    general ? QStringLiteral("02") : QStringLiteral("01"), {});
+    g->setCells(general ? 3 : 4, row, p->cells(0, pick));
+}
+
+void TJUG011F1::AdvStringGrid3Click()
+{
+    ui->pn_viwtp4->setVisible(false);
+    ui->mm_result->clear();
+    ui->mm_reslt2->clear();
+    StringGrid* g = ui->AdvStringGrid3;
+    const int row = g->currentRow();
+    if (row < 1 || g->cells(12, row).isEmpty())
+        return;
+    if (!g->cells(2, row).isEmpty())
+        ui->mm_result->setPlainText(g->cells(2, row));
+    const QString code = g->cells(12, row);
+    const QString group = jug011::FindingCodeGroup(code);
+    if (!group.isEmpty()) {
+        LoadFindingCodes(group, code);
+        ui->pn_viwtp4->setVisible(true);
+        ui->pn_viwtp5->setVisible(true);
+    }
+    const Visit& v = visit_;
+    const QString reading =
+        ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, code, "TXT3");
+    if (!reading.isEmpty())
+        ui->mm_reslt2->appendPlainText(reading);
+}
+
+void TJUG011F1::LoadFindingCodes(const QString& group, const QString& EXMCOD)
+{
+    StringGrid* g = ui->AdvStringGrid7;
+    for (int r = 1; r < g->rowCount(); ++r)
+        jug011Unpaint(g, r);
+    jug011Clear(g);
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, {});
+    if (n <= 0)
+        return;
+    QSet<QString> found;
+    if (EXMCOD == u"G2101" && !visit_.PATNUM.isEmpty()) {
+        RIMEXRAYT x;
+        const int m = x.ListFindings(visit_.PATNUM, visit_.ORDDAT, EXMCOD);
+        for (int i = 0; i < m; ++i)
+            found.insert(x.JUGCOD[i]);
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        g->setCells(0, row, r.DTLTYP[i]);
+        g->setCells(1, row, r.DTLNME[i]);
+        g->setCells(5, row, r.DTLCOD[i]);
+        const bool mark = found.contains(r.DTLCOD[i]);
+        g->setCells(4, row, mark ? jug011::kMark : QString());
+        g->setCells(6, row, mark ? jug011::kMark : QString());
+        if (mark)
+            jug011Paint(g, row, Qt::blue, kJug011Light);
+    }
+}
+
+void TJUG011F1::AdvStringGrid7DblClick()
+{
+    StringGrid* p = ui->AdvStringGrid7;
+    StringGrid* t = ui->AdvStringGrid3;
+    const int pick = p->currentRow(), row = t->currentRow();
+    if (pick < 1 || p->cells(0, pick).isEmpty() || row < 1 || visit_.PATNUM.isEmpty())
+        return;
+    for (int r = 1; r < p->rowCount(); ++r) {
+        p->setCells(4, r, r == pick ? jug011::kMark : QString());
+        if (r == pick)
+            jug011Paint(p, r, Qt::blue, kJug011Light);
+        else
+            jug011Unpaint(p, r);
+    }
+    const QString name = p->cells(1, pick), code = p->cells(5, pick), item = t->cells(12, row);
+    ui->mm_result->setPlainText(name);
+    ui->mm_reslt2->clear();
+    if (!code.isEmpty()) {
+        QString value = p->cells(0, pick);
+        if (item == u"OHT01" || item == u"OHT02") {
+            RIMOCODMT tpm;
+            if (tpm.SelectByKey(QStringLiteral("TPM"), code) > 0)
+                value = tpm.DTLTXT.text();
+        }
+        const Visit& v = visit_;
+        db::TransactionScope tx;
+        RIMEXRAYT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, item, {});
+        if (!name.isEmpty())
+            RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = code,
+                                .JUGTYP = value, .JUGNME = name, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK,
+                                .EXMTYP = v.EXMTYP, .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ});
+        tx.commit();
+    }
+    bbt_modifyClick();
+}
+
+void TJUG011F1::bbt_modifyClick()
+{
+    StringGrid* t = ui->AdvStringGrid3;
+    const int row = t->currentRow();
+    if (row < 1 || t->cells(10, row).isEmpty())
+        return;
+    const QString name = t->cells(1, row);
+    if (!jug011::SaveResultText(visit_, t->cells(10, row), ui->mm_result->toPlainText().trimmed()))
+        return;
+    status(name + QStringLiteral(" 자료가 저장 되었습니다."));
+    LoadResultGrid(examyy_, QStringLiteral("ASG03"));
+    t->setCurrentCell(row, 0);
+    AdvStringGrid3Click();
+}
+
+// ---- Finding lines ----
+
+void TJUG011F1::OpenLineDialog(bool change)
+{
+    StringGrid* g = ui->AdvStringGrid4;
+    const int line = g->currentRow();
+    if (visit_.PATNUM.isEmpty() || (change && (line < 1 || g->cells(15, line).isEmpty())))
+        return;
+    QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("JUG014F1"), this);
+    if (!dlg)
+        return;
+    const Visit& v = visit_;
+    const int row = currentRow();
+    const StringGrid* list = ui->AdvStringGrid1;
+    auto text = [&](const char* name, const QString& t) {
+        if (QObject* o = dlg->findChild<QObject*>(QLatin1String(name)))
+            o->setProperty("text", t);
+    };
+    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_seldat")))
+        d->setDate(QDate::fromString(v.ORDDAT, QStringLiteral("yyyyMMdd")));
+    dlg->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
+    dlg->setProperty("STATUS", v.STATUS);
+    dlg->setProperty("CUSTCD", list->cells(kJ1Custcd, row));
+    dlg->setProperty("EXAMYY", list->cells(kJ1Examyy, row));
+    dlg->setProperty("JUGTYP", change ? g->cells(1, line) : QString());
+    dlg->setProperty("Mode", change ? QStringLiteral("U") : QStringLiteral("I"));
+    text("pn_patnum", ui->pn_patnum->text());
+    text("pn_patnme", ui->pn_patnme->text());
+    text("pn_resno", ui->pn_resno->text());
+    text("pn_sex", ui->pn_sextyp->text());
+    text("pn_age", ui->pn_agetyp->text());
+    text("pn_exmsbk", list->cells(11, row));
+    text("pn_exmtyp", list->cells(12, row));
+    text("pn_exmknd", list->cells(13, row));
+    text("pn_exmseq", list->cells(14, row));
+    text("pn_jugcod", change ? g->cells(15, line) : QString());
+    if (change)
+        text("ed_jugcod", g->cells(15, line));
+    dlg->exec();
+    if (dlg)
+        delete dlg.data();
+    LoadJudgementGrid(QStringLiteral("ASG04"));
+}
+
+void TJUG011F1::bbt_addsavClick() { OpenLineDialog(false); }
+
+void TJUG011F1::bbt_updateClick()
+{
+    if (ui->PageControl1->currentIndex() == 1) {
+        // The consultation text is the chosen earlier visit's: it is stored back on
+        // that visit, never copied onto the visit on screen.
+        StringGrid* c = ui->AdvStringGrid11;
+        const int row = std::max(c->currentRow(), 1);
+        if (jug011::SaveConsultation(c->cells(5, row), c->cells(6, row), c->cells(7, row), c->cells(8, row),
+                                     c->cells(9, row), c->cells(10, row), ui->mm_remrk3->toPlainText().trimmed()))
+            LoadResultGrid(examyy_, QStringLiteral("ASG11"));
+        c->setCurrentCell(row, 0);
+        return;
+    }
+    OpenLineDialog(true);
+}
+
+void TJUG011F1::AdvStringGrid4DblClick()
+{
+    // A confirmed visit's lines are not changed: only while "판정수정" is usable.
+    if (!ui->bbt_update->isEnabled())
+        return;
+    OpenLineDialog(true);
+}
+
+void TJUG011F1::bbt_deleteClick()
+{
+    StringGrid* g = ui->AdvStringGrid4;
+    if (visit_.PATNUM.isEmpty() || g->currentRow() < 1 || g->cells(15, g->currentRow()).isEmpty())
+        return;
+    QStringList codes;
+    QString last;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(kJ4Mark, r).isEmpty() && !g->cells(15, r).isEmpty()) {
+            codes << g->cells(15, r);
+            last = g->cells(15, r) + u' ' + g->cells(2, r);
+        }
+    if (codes.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    if (!ask(QStringLiteral("선택된 소견 자료가 영구히 삭제됩니다.")))
+        return;
+    if (findings::DeleteWithBackup(visit_, codes) > 0)
+        status(last + QStringLiteral(" 자료가 처리 되었습니다."));
+    LoadJudgementGrid(QStringLiteral("ASG04"));
+}
+
+void TJUG011F1::bbt_undosaClick()
+{
+    if (visit_.PATNUM.isEmpty())
+        return;
+    if (!ask(QStringLiteral("이전 소견자료를 복구 하시겠습니까?")))
+        return;
+    findings::RestoreBackup(visit_);
+    LoadJudgementGrid(QStringLiteral("ASG04"));
+}
+
+void TJUG011F1::bbt_insaveClick()
+{
+    if (visit_.PATNUM.isEmpty())
+        return;
+    const bool additional = ui->PageControl3->currentIndex() == 0;
+    const QString text = (additional ? ui->mm_clintx : ui->mm_remak5)->toPlainText().trimmed();
+    const bool kept = jug011::SaveMemo(visit_, additional ? QStringLiteral("1") : QStringLiteral("0"), text);
+    ui->PageControl3->setTabText(additional ? 0 : 1, (additional ? QStringLiteral("추가판정") : QStringLiteral("추후관리")) +
+                                                         (kept ? QStringLiteral("(1)") : QStringLiteral("(0)")));
+}
+
+// ---- Confirmation, withdrawal and runs ----
+
+void TJUG011F1::bbt_resltyClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = currentRow();
+    if (g->cells(0, row).isEmpty())
+        return;
+    const QString name = g->cells(3, row);
+    if (!ask(name + QStringLiteral("님의 판정확정을 하시겠습니까?.")))
+        return;
+    const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
+                                                   g->cells(kJ1Jugdot, row));
+    QGuiApplication::restoreOverrideCursor();
+    if (c == jug011::Confirm::LifeTransitionOpen) {
+        qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n다시 확인하세요"));
+        return;
+    }
+    if (c == jug011::Confirm::Missing)
+        return;
+    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
+    g->setCells(9, row, jug011Date(jugdat));
+    g->setCells(kJ1Status, row, QStringLiteral("D"));
+    visit_.STATUS = QStringLiteral("D");
+    ui->bbt_reslty->setEnabled(false);
+    ui->bbt_resltn->setEnabled(true);
+}
+
+void TJUG011F1::bbt_resltnClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = currentRow();
+    if (g->cells(0, row).isEmpty())
+        return;
+    const QString name = g->cells(3, row);
+    const bool claimed = !g->cells(kJ1Crqnum, row).isEmpty() || !g->cells(kJ1Urqnum, row).isEmpty();
+    const QString question = claimed ? QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 ") + name +
+                                           QStringLiteral("님의 판정확정을 취소하시겠습니까?") +
+                                           QStringLiteral("반드시 청구 담당자에게 통보바랍니다.")
+                                     : name + QStringLiteral("님의 판정확정을 취소하시겠습니까?");
+    if (!ask(question))
+        return;
+    if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
+        return;
+    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 판정확정취소 되었습니다."));
+    g->setCells(kJ1Confirmed, row, {});
+    g->setCells(9, row, {});
+    g->setCells(kJ1Status, row, QStringLiteral("B"));
+    visit_.STATUS = QStringLiteral("B");
+    ui->bbt_reslty->setEnabled(true);
+    ui->bbt_resltn->setEnabled(false);
+}
+
+void TJUG011F1::bbt_jugallClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, currentRow()).isEmpty())
+        return;
+    if (CountGridColumnY(g, kJ1Mark) == 0) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    if (!ask(QStringLiteral("판정을 일괄확정 하시겠습니까?.")))
+        return;
+    const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
+    const int n = g->rowCount() - 1;
+    QStringList passedOver;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (!g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
+            continue;
+        const QString name = g->cells(3, row);
+        // The single confirmation's life-transition guard holds here too.
+        const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
+                                                       g->cells(kJ1Jugdot, row));
+        if (c == jug011::Confirm::LifeTransitionOpen)
+            passedOver << name;
+        if (c != jug011::Confirm::Done)
+            continue;
+        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(1, row) +
+               QStringLiteral(" 자료가 판정확정 되었습니다."));
+        g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
+        g->setCells(9, row, jug011Date(jugdat));
+        g->setCells(kJ1Status, row, QStringLiteral("D"));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!passedOver.isEmpty())
+        qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n") +
+                                   passedOver.join(QStringLiteral(", ")) + QStringLiteral("\r\n다시 확인하세요"));
+    AdvStringGrid1Click();
+}
+
+void TJUG011F1::bbt_jugalcClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, currentRow()).isEmpty())
+        return;
+    int claimed = 0;
+    for (int row = 1; row < g->rowCount(); ++row)
+        if (!g->cells(kJ1Crqnum, row).isEmpty() || !g->cells(kJ1Urqnum, row).isEmpty())
+            ++claimed;
+    const QString question = claimed > 0 ? QStringLiteral("%1건의 청구가 완료된 자료가 있습니다.\r\n\r\n").arg(claimed) +
+                                               QStringLiteral("그래도 판정을 일괄취소 하시겠습니까?") +
+                                               QStringLiteral("반드시 청구 담당자에게 통보바랍니다.")
+                                         : QStringLiteral("판정을 일괄취소 하시겠습니까?");
+    if (!ask(question))
+        return;
+    const int n = g->rowCount() - 1;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
+            continue;
+        if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
+            continue;
+        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + g->cells(3, row) + QStringLiteral("님의 ") +
+               g->cells(1, row) + QStringLiteral(" 자료가 판정취소 되었습니다."));
+        g->setCells(kJ1Confirmed, row, {});
+        g->setCells(9, row, {});
+        g->setCells(kJ1Status, row, QStringLiteral("B"));
+    }
+    AdvStringGrid1Click();
+}
+
+void TJUG011F1::bbt_converClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int current = currentRow();
+    if (g->cells(0, current).isEmpty())
+        return;
+    const bool byPatient = !ui->ed_pat->text().trimmed().isEmpty();
+    auto examDate = [&](int row) {
+        return byPatient ? QDate::fromString(g->cells(1, row), QStringLiteral("yyyy-MM-dd")) : ui->dtp_FromDate->date();
+    };
+    if (jugtyp_->checkedId() == 1) {
+        QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("JUG013F1"), this);
+        if (!dlg)
+            return;
+        jug011::FillRunDialog(dlg, {.from = ui->dtp_FromDate->date(), .to = ui->dtp_ToDate->date(),
+                                    .ed_cst = ui->ed_cst->text(), .pn_cst = ui->pn_cst->text(),
+                                    .p_run = QStringLiteral("1")});
+        dlg->exec();
+        if (dlg)
+            delete dlg.data();
+    } else {
+        std::vector<int> marked;
+        for (int row = 1; row < g->rowCount(); ++row)
+            if (!g->cells(kJ1Mark, row).isEmpty())
+                marked.push_back(row);
+        if (marked.size() < 2) {
+            jug011::RunJudgementUnseen(
+                this, {.from = examDate(current), .to = ui->dtp_ToDate->date(), .ed_cst = ui->ed_cst->text(),
+                       .pn_cst = ui->pn_cst->text(), .ed_pat = ui->pn_patnum->text(),
+                       .pn_pat = ui->pn_patnme->text(), .pn_res = ui->pn_resno->text(),
+                       .pn_sex = ui->pn_sextyp->text(), .pn_age = ui->pn_agetyp->text(), .p_knd = visit_.EXMKND,
+                       .p_seq = visit_.EXMSEQ, .p_run = QStringLiteral("1")});
+        } else {
+            int run = 0;
+            for (int row : marked) {
+                const QString resno = g->cells(kJ1Resno, row);
+                if (!jug011::RunJudgementUnseen(
+                        this, {.from = examDate(row), .to = ui->dtp_ToDate->date(), .ed_cst = ui->ed_cst->text(),
+                               .pn_cst = ui->pn_cst->text(), .ed_pat = g->cells(2, row), .pn_pat = g->cells(3, row),
+                               .pn_res = resno, .pn_sex = SexAgeFromResidentNo(resno, 0),
+                               .pn_age = SexAgeFromResidentNo(resno, 1), .p_knd = g->cells(kJ1Key + 3, row),
+                               .p_seq = g->cells(kJ1Key + 4, row), .p_run = QString::number(++run)}))
+                    break;
+            }
+        }
+    }
+    AdvStringGrid1Click();
+}
+
+bool TJUG011F1::CanOpenChild(const QString& formName)
+{
+    auto* main = qobject_cast<TQVSIEXMF*>(window());
+    return !main || main->CanOpenChild(formName);
+}
+
+namespace {
+QWidget* jug011OpenScreen(QWidget* from, const QString& formName)
+{
+    const qvs::ScreenFactory factory = qvs::ScreenRegistry::factory(formName);
+    if (!factory)
+        return nullptr;
+    QWidget* w = factory(nullptr);
+    w->setObjectName(formName);
+    return w;
+}
+
+void jug011ShowScreen(QWidget* from, QWidget* w)
+{
+    if (auto* main = qobject_cast<TQVSIEXMF*>(from->window())) {
+        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
+        sub->move(sub->x(), 5);
+        sub->show();
+        return;
+    }
+    w->show();
+}
+
+void jug011SetText(QWidget* w, const char* name, const QString& text)
+{
+    if (QObject* o = w->findChild<QObject*>(QLatin1String(name)))
+        o->setProperty("text", text);
+}
+}  // namespace
+
+void TJUG011F1::bbt_historyClick()
+{
+    if (!CanOpenChild(QStringLiteral("IMD040F1")))
+        return;
+    QWidget* w = jug011OpenScreen(this, QStringLiteral("IMD040F1"));
+    if (!w)
+        return;
+    jug011SetText(w, "ed_patnum", ui->pn_patnum->text());
+    jug011SetText(w, "pn_patnme", ui->pn_patnme->text());
+    jug011SetText(w, "pn_resno", ui->pn_resno->text());
+    jug011SetText(w, "pn_sex", ui->pn_sextyp->text());
+    jug011SetText(w, "pn_age", ui->pn_agetyp->text());
+    jug011SetText(w, "pn_custcd", ui->pn_custcd->text());
+    jug011SetText(w, "pn_cst", ui->pn_custnm->text());
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    jug011ShowScreen(this, w);
+}
+
+void TJUG011F1::bbt_answerClick()
+{
+    if (!CanOpenChild(QStringLiteral("RLT040F1")))
+        return;
+    QWidget* w = jug011OpenScreen(this, QStringLiteral("RLT040F1"));
+    if (!w)
+        return;
+    const Visit& v = visit_;
+    w->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
+    jug011SetText(w, "ed_patnum", ui->pn_patnum->text());
+    jug011SetText(w, "pn_patnme", ui->pn_patnme->text());
+    jug011SetText(w, "pn_resno", ui->pn_resno->text());
+    jug011SetText(w, "pn_sex", ui->pn_sextyp->text());
+    jug011SetText(w, "pn_age", ui->pn_agetyp->text());
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    jug011ShowScreen(this, w);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The doctor's manual judgement screen: the list of visits whose judgement was
+// requested, the chosen visit's results, finding lines, earlier rounds and memos,
+// their editing, and confirmation and withdrawal, singly and for the marked rows.
+//
+// Entry from other screens (the work list): create it, set dtp_FromDate,
+// dtp_ToDate, ed_cst, pn_cst and rg_status item 2, call bbt_SelectClick, show it.
+// A list queried before the first show is kept: the show neither resets the dates
+// nor queries again.
+//
+// The judgement-line dialog "JUG014F1" is opened by name and given, before it is
+// shown modally: dtp_seldat (the examination date), pn_patnum, pn_patnme, pn_resno,
+// pn_sex, pn_age, pn_exmsbk, pn_exmtyp, pn_exmknd, pn_exmseq, ed_jugcod and
+// pn_jugcod (the line's code when changing) by object name, and the properties
+// "VisitKey" (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT), "STATUS",
+// "CUSTCD", "EXAMYY", "JUGTYP" (the line's class, empty when adding) and "Mode"
+// ("I" add, "U" change).
+#include "screens/results/TJUG011F1Rules.h"
+#include <QHash>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TJUG011F1;
+}
+class QButtonGroup;
+class StringGrid;
+
+class TJUG011F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJUG011F1(QWidget* parent = nullptr);
+    ~TJUG011F1() override;
+
+    // The visit on screen and its status.
+    struct Visit : jug011::VisitDay {
+        QString STATUS;
+    };
+    const Visit& VisitKey() const { return visit_; }
+
+    // "ASG02" results, "ASG03" text results, "ASG11" earlier consultations.
+    void LoadResultGrid(const QString& examYear, const QString& selector);
+    // "ASG04" the visit's finding lines, "ASG10" those of earlier rounds.
+    void LoadJudgementGrid(const QString& selector);
+    // Rows of the finding codes of a group for the text item.
+    void LoadFindingCodes(const QString& group, const QString& EXMCOD);
+    // False (and the open one brought forward) while a screen of that name is open.
+    bool CanOpenChild(const QString& formName);
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_ExitClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+    void Panel20Click();
+    void rg_statusClick();
+    void AdvStringGrid1ClickCell(int row, int col);
+    void AdvStringGrid1Click();
+    void AdvStringGrid2Click();
+    void AdvStringGrid3Click();
+    void AdvStringGrid4Click();
+    void AdvStringGrid4DblClick();
+    void AdvStringGrid5DblClick();
+    void AdvStringGrid6DblClick();
+    void AdvStringGrid7DblClick();
+    void AdvStringGrid11Click();
+    void bbt_resltyClick();
+    void bbt_resltnClick();
+    void bbt_jugallClick();
+    void bbt_jugalcClick();
+    void bbt_converClick();
+    void bbt_historyClick();
+    void bbt_answerClick();
+    void bbt_modifyClick();
+    void bbt_addsavClick();
+    void bbt_updateClick();
+    void bbt_deleteClick();
+    void bbt_undosaClick();
+    void bbt_insaveClick();
+    void bbt_basviwClick();
+    // The right button on "일괄확정": every row marked, or every mark removed.
+    void bbt_jugallRightClick();
+    // Ctrl + right button on the button panel: the run button and its choice shown.
+    void Panel6MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FillFilterCombos();
+    void ClearVisitGrids();
+    void ClearPanels();
+    void SetButtons(bool enabled);
+    void MarkClick(StringGrid* grid, int markCol, int row, bool ctrl);
+    void MarkRelease(StringGrid* grid, int markCol, int row, bool ctrl);
+    void PaintMarks(StringGrid* grid, int markCol);
+    void OpenLineDialog(bool change);
+    bool ask(const QString& text);
+    void status(const QString& text);
+    int currentRow() const;
+    jug011::VisitDay rowVisit(int row) const;
+
+    std::unique_ptr<Ui::TJUG011F1> ui;
+    QButtonGroup* status_ = nullptr;
+    QButtonGroup* jugtyp_ = nullptr;
+    Visit visit_;
+    QString resno_, pkgcod_, jugcnt_, examyy_;
+    bool shown_ = false;
+    bool queried_ = false;
+};

@@ -1,0 +1,96 @@
+#pragma once
+// The manual judgement screen's rules without a window: result marks, the meal
+// hours of the glucose item, kind names of a package code, the finding-code group
+// of a text item, the filling of the automatic judgement dialog, and the writes of
+// confirmation, withdrawal, memos, result texts and consultation texts.
+#include "records/clinical/Findings.h"
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <optional>
+
+class QObject;
+class QWidget;
+
+namespace jug011 {
+
+using findings::VisitDay;
+
+inline const QString kMark = QStringLiteral("◀");
+inline const QString kHigh = QStringLiteral("▶");
+
+// "음성", "NEG", "NEGATIVE" (any case) as "-", "양성", "POS", "POSITIVE" as "+";
+// anything else as it is.
+QString NormaliseWord(const QString& text);
+
+// A numeric result against its limits: "◀" below the low limit, "▶" above the
+// high one, "" inside, and "" whenever the result (without "<", ">", "-", "+") or
+// a limit is not a number or is missing.
+QString NumericMark(const QString& result, const QString& low, const QString& high);
+
+// A word result against its reference word: "◀" when the reference is "-" or "+"
+// and the result differs; "" otherwise.
+QString WordMark(const QString& result, const QString& reference);
+
+// The item's judgement classes override the mark: a class other than "A" in
+// JUGTYP (else in JUGTP2) gives "◀" for "B" and "▶" for any other.
+QString ClassMark(const QString& mark, const QString& JUGTYP, const QString& JUGTP2);
+
+// The hours since the meal from the result of item "OB002" ("-" read as "0");
+// none for an empty result or one that is not a whole number.
+std::optional<int> MealHours(const QString& ob002Result);
+
+// The glucose item's name suffix for those hours: "(식전)" for 0 or less and 4
+// or more, "(식후" + hours + "시간)" for 1 to 3.
+QString GlucoseSuffix(int hours);
+inline bool GlucoseAfterMeal(int hours) { return hours >= 1 && hours <= 3; }
+
+// A text result is marked unless it is empty or a normal text, and never for "OY007".
+bool TextResultMarked(const QString& text, const QString& EXMCOD);
+
+// Kind names of a package code: the "KND" name of characters 4-5, then "+" and the
+// name of characters 2-3, each without the words "검진" and "전환기".
+QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindNames);
+
+// Life-transition visits carry "07" in characters 2-3 or 4-5 of their package code.
+bool IsLifeTransition(const QString& PKGCOD);
+
+// The code group whose findings a text item picks; empty for items without one.
+QString FindingCodeGroup(const QString& EXMCOD);
+
+// What the screen hands the automatic judgement dialog for one run.
+struct RunFields {
+    QDate from, to;
+    QString ed_cst, pn_cst, ed_pat, pn_pat, pn_res, pn_sex, pn_age;
+    QString p_knd, p_seq, p_run;
+};
+
+// Sets the dialog's controls by object name (date edits by date, the others by
+// their text) and its properties p_knd, p_seq, p_run. Controls it lacks are skipped.
+void FillRunDialog(QObject* dialog, const RunFields& f);
+
+// Creates the dialog "JUG013F1" by name, fills it, runs its selection and closes
+// it unseen. False (nothing run) while the dialog is not built.
+bool RunJudgementUnseen(QWidget* parent, const RunFields& f);
+
+enum class Confirm { Done, LifeTransitionOpen, Missing };
+
+// Confirmation: refused while a life-transition visit has a life-transition
+// judgement without a class; nothing for a visit that no longer exists.
+Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT);
+// Withdrawal back to "B" without a date; false for a visit that no longer exists.
+bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT);
+
+// The memo of ORDTYP ("1" additional judgement, "0" follow-up): stored (row made
+// when missing) for a text, removed for an empty one, in one transaction. True
+// when a memo is left.
+bool SaveMemo(const VisitDay& v, const QString& ORDTYP, const QString& text);
+
+// The item's result text RESLT2 by order number; false when the item is not there.
+bool SaveResultText(const VisitDay& v, const QString& ORDNUM, const QString& text);
+
+// The consultation text REMAK2 of the visit of that key; false without the visit.
+bool SaveConsultation(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                      const QString& EXMKND, const QString& EXMSEQ, const QString& text);
+
+}  // namespace jug011

@@ -1,0 +1,1 @@
+// Help-menu tools: boards, schedules, guidance texts and data conversion.
