@@ -1,12 +1,13 @@
 #pragma once
 // The judgement-line dialog: adds or changes one finding line of a visit with its
-// agents and follow-up measures. The opener sets, before exec(), by object name:
-// dtp_seldat, pn_patnum, pn_patnme, pn_resno, pn_sex, pn_age, pn_exmsbk,
-// pn_exmtyp, pn_exmknd, pn_exmseq, ed_jugcod and pn_jugcod (the opening code when
-// changing); and the properties "VisitKey" (PATNUM, EXMDAT, EXMSBK, EXMTYP,
-// EXMKND, EXMSEQ, ORDDAT), "STATUS", "CUSTCD", "EXAMYY", "JUGTYP" (the line's
-// class, empty when adding) and "Mode" ("I" add, "U" change). It writes the line
-// itself and hands nothing back.
+// agents and follow-up measures, and plans the items of the second examination.
+// The opener sets, before exec(), by object name: dtp_seldat, pn_patnum,
+// pn_patnme, pn_resno, pn_sex, pn_age, pn_exmsbk, pn_exmtyp, pn_exmknd,
+// pn_exmseq, ed_jugcod and pn_jugcod (the opening code when changing); and the
+// properties "VisitKey" (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ,
+// ORDDAT), "STATUS", "CUSTCD", "EXAMYY", "JUGTYP" (the line's class, empty when
+// adding) and "Mode" ("I" add, "U" change). It writes the line itself and hands
+// nothing back.
 #include <QDialog>
 #include <QStringList>
 #include <memory>
@@ -15,6 +16,7 @@
 namespace Ui {
 class TJUG014F1;
 }
+class StringGrid;
 
 class TJUG014F1 : public QDialog {
     Q_OBJECT
@@ -36,15 +38,39 @@ public slots:
     void bbt_insertClick();
     void bbt_selectClick();
     void bbt_ExitClick();
+    void bbt_jugClick();
+    void bbt_Pagup2Click();
+    void bbt_Pagdn2Click();
+    void bbt_Pagup3Click();
+    void bbt_Pagdn3Click();
+    void bbt_savednClick();
+    void bbt_saveupClick();
+    void PageControl1Change();
+    void AdvStringGrid1Click();
+    void cbx_tagcodChange();
+    void AdvStringGrid10DblClick();
+
+public:
+    void done(int r) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     jug014::LineKey key() const;
+    QString lineCode() const;
     void LoadCodeCombos();
     void LoadAgentGrid(const QString& selector);
+    void LoadItemGrid(const QString& tag, const QString& selector);
+    void LoadPackageGrid(const QString& selector);
+    void SecondRoundState();
+    void ClearLineFields();
+    void PackageNameOf(const QString& PKGCOD, bool setCode);
+    bool CheckCodeAndName();
+    void MoveAgents(bool add, const QString& NOXTYP);
+    void SortClick(StringGrid* grid, int col);
+    void KindPopup();
 
     std::unique_ptr<Ui::TJUG014F1> ui;
     bool loaded_ = false;
