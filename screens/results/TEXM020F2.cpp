@@ -94,7 +94,8 @@ std::unique_ptr<report::Form> MakeRegister(const RegisterHeading& h, const QList
     row.addMemo(QStringLiteral("qm_resno"), {232, 4, 96, 14});
     row.addMemo(QStringLiteral("qm_orddat"), {332, 4, 66, 14});
     row.addLabel(QStringLiteral("ql_custyp"), {332, 22, 66, 14}, QStringLiteral("사부담")).setAlign(Align::Center);
-    row.addMemo(QStringLiteral("qm_jugnme"), {402, 3, 156, 64});
+    // 12 pixels a line, as the band's height counts them.
+    row.addMemo(QStringLiteral("qm_jugnme"), {402, 3, 156, 64}, Font::px(QStringLiteral("굴림체"), 9));
     row.addMemo(QStringLiteral("qm_telno1"), {562, 4, 86, 28});
     row.addLabel(QStringLiteral("ql_instp1"), {682, 4, 36, 14}).setAlign(Align::Center);
     for (int i = 0; i < 10; ++i)

@@ -24,6 +24,9 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -302,3 +305,232 @@ TEST_P(LineDialog, ChangingALineClearsItsRemarkAndUnsavedRowsGoOnClose)
 }
 
 QVS_BOTH_ENGINES(LineDialog);
+
+// ---- The re-examination target list, its workbooks and its register ----
+
+TEST(ExmRegister, BandHeightFollowsTheMemoAndTheLastRowClosesWithAWideLine)
+{
+    const QList<reexam::FindingItems> three = {{"고혈압", {"혈압: 150", "맥박: "}, {"150", ""}}, {"당뇨", {}, {}},
+                                               {"빈혈", {}, {}}};
+    StringGrid g(37, 3);
+    for (int r = 1; r <= 2; ++r) {
+        g.setCells(0, r, QString::number(r));
+        g.setCells(1, r, "2025-03-10");
+        g.setCells(2, r, QStringLiteral("P%1").arg(r));
+        g.setCells(3, r, QStringLiteral("수진%1").arg(r));
+        g.setCells(4, r, "850101-1234567");
+        g.setCells(32, r, "직장");
+        g.setCells(33, r, "02-111");
+        g.setCells(34, r, "010-222");
+        g.setCells(36, r, "일반");
+    }
+    g.setCells(7, 1, "○");
+    QList<exm020::RegisterRow> rows = {exm020::RegisterRowOf(g, 1, three), exm020::RegisterRowOf(g, 2, {})};
+    EXPECT_EQ(rows[0].lineCount, 6);
+    EXPECT_EQ(exm020::RegisterBandHeight(6), 72);
+    EXPECT_EQ(exm020::RegisterBandHeight(0), 70);
+    exm020::RegisterHeading h;
+    h.Locatenm = "한빛병원 산업보건센터";
+    h.custnm = "사업장C1";
+    h.saupno = "123-45-67890";
+    h.addrs2 = "서울시 중구";
+    h.hostel = "02-000-0000";
+    h.orddat = "2025-03-01 ~ 2025-03-31";
+    const auto form = exm020::MakeRegister(h, rows);
+    const report::Document doc = report::layout(*form);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& p = doc.pages[0];
+    EXPECT_EQ(p.report, "QuickRep1");
+    EXPECT_LT(p.paper.width(), p.paper.height());  // portrait
+    EXPECT_EQ(p.first("ql_title")->lines.join(""), " 2차 검진 대상자 관리대장 ");
+    EXPECT_EQ(p.first("ql_addrs2")->lines.join(""), "서울시 중구");
+    EXPECT_EQ(p.first("ql_hostel")->lines.join(""), "02-000-0000");
+    EXPECT_EQ(p.first("ql_orddat")->lines.join(""), "2025-03-01 ~ 2025-03-31");
+    EXPECT_EQ(p.first("ql_Locatenm")->lines.join(""), "한빛병원 산업보건센터");
+    const auto memos = p.find("qm_jugnme");
+    ASSERT_EQ(memos.size(), 1);  // an empty memo places nothing
+    EXPECT_EQ(memos[0]->lines, QStringList({"⊙ 고혈압", "혈압: 150", "맥박: ", "", "⊙ 당뇨", "⊙ 빈혈"}));
+    EXPECT_EQ(p.find("qm_patnme")[0]->lines, QStringList({"수진1", "P1"}));
+    EXPECT_EQ(p.find("qm_telno1")[1]->lines, QStringList({"02-111", "010-222"}));
+    EXPECT_EQ(p.find("ql_custyp").size(), 1);  // only the row the workplace pays for
+    EXPECT_EQ(p.find("ql_seqnum")[1]->lines.join(""), "2");
+    // Ten rules per row, as high as the row's band.
+    for (int i = 1; i <= 10; ++i) {
+        const auto v = p.find(QStringLiteral("ql_vlin%1").arg(i, 2, 10, QChar(u'0')));
+        ASSERT_EQ(v.size(), 2) << i;
+        EXPECT_DOUBLE_EQ(v[0]->rect.height(), 72);
+        EXPECT_DOUBLE_EQ(v[1]->rect.height(), 70);
+    }
+    const auto bottoms = p.find("ql_botlin");
+    ASSERT_EQ(bottoms.size(), 2);
+    const double top0 = p.find("ql_vlin01")[0]->rect.top(), top1 = p.find("ql_vlin01")[1]->rect.top();
+    EXPECT_DOUBLE_EQ(bottoms[0]->rect.top() - top0, 71);
+    EXPECT_DOUBLE_EQ(bottoms[0]->pen.width, 1);
+    EXPECT_DOUBLE_EQ(bottoms[1]->rect.top() - top1, 70);
+    EXPECT_DOUBLE_EQ(bottoms[1]->pen.width, 2);
+}
+
+class ExmTargetList : public JudgementTest {
+protected:
+    QStringList tables() const override
+    {
+        return JudgementTest::tables() + QStringList{"IMPITEMT", "IMOITEMT"};
+    }
+    void SetUp() override
+    {
+        JudgementTest::SetUp();
+        if (!ready())
+            return;
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"KND", "07", "생애전환기검진"}, {"SBK", "1", "상"},
+                               {"TYP", "1", "출장"}, {"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}})
+            code(g, c, n);
+        visit(p1_, "8501011234567", "C1", "P01", {{"CUSTYP", "Y"}, {"INSTP1", "1"}});
+        exec("QVSOCSD", "UPDATE IMPATBAT SET TELNO1 = '02-111', TELNO2 = '010-222', DEPTNM = '생산' WHERE PATNUM = 'P1'");
+        finding(p1_, "R0001", "고혈압", "R");
+        finding(p1_, "R0002", "당뇨", "R2");
+        finding(p1_, "B0001", "비만", "B");
+        // The item behind the first finding, with its result.
+        item(p1_, "HB001", "D", "150", {{"JUGTYP", "R"}});
+        put("IMPITEMT", {{"GRPCOD", "EXM"}, {"JUGCOD", "R0001"}, {"EXMCOD", "HB001"}});
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "HB001"}, {"SOUNME", "수축기혈압"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "HB001"}, {"RSLTYP", "D"}});
+        // No re-examination finding: not listed.
+        visit(p2_);
+        finding(p2_, "B0001", "비만", "B");
+        // A second round shows the kinds of the newest first round up to its date.
+        visit(p3first_, "8601012234567", "C1", "P0107");
+        put("IMRESVMT", {{"PATNUM", "P3"}, {"EXMDAT", "20250305"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"STATUS", "B"}, {"CUSTCD", "C1"},
+                         {"EXAMYY", "2025"}, {"PKGCOD", "P99"}});
+        put("IMJUDGMT", {{"PATNUM", "P3"}, {"EXMDAT", "20250305"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"JUGCOD", "R0003"}, {"JUGNME", "간장질환"},
+                         {"JUGTYP", "R"}});
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        delete w;
+        JudgementTest::TearDown();
+    }
+    void finding(const JudgedVisit& v, const QString& code, const QString& name, const QString& cls)
+    {
+        put("IMJUDGMT", {{"PATNUM", v.PATNUM}, {"EXMDAT", v.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", v.EXMKND}, {"EXMSEQ", v.EXMSEQ}, {"ORDDAT", v.ORDDAT}, {"JUGCOD", code},
+                         {"JUGNME", name}, {"JUGTYP", cls}});
+    }
+    void open()
+    {
+        w = qvs::ScreenRegistry::factory("EXM020F1")(nullptr);
+        w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        w->show();
+        list = w->findChild<StringGrid*>("AdvStringGrid1");
+    }
+    int rowOf(const QString& patnum) const
+    {
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (list->cells(2, r) == patnum)
+                return r;
+        return -1;
+    }
+
+    JudgedVisit p1_{"P1"}, p2_{"P2"};
+    JudgedVisit p3first_{"P3", "01", "1", "20250305"};
+    QWidget* w = nullptr;
+    StringGrid* list = nullptr;
+    QStringList messages;
+};
+
+TEST_P(ExmTargetList, ListsVisitsWithReexamFindingsAndTheirContacts)
+{
+    open();
+    EXPECT_EQ(list->cells(9, 0), "묶음명(2)");
+    const int r = rowOf("P1");
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(rowOf("P2"), -1);
+    EXPECT_EQ(list->cells(1, r), "2025-03-10");
+    EXPECT_EQ(list->cells(4, r), "850101-1234567");
+    EXPECT_EQ(list->cells(7, r), "○");
+    EXPECT_EQ(list->cells(8, r), "고혈압, 당뇨");
+    EXPECT_EQ(list->cells(35, r), "고혈압\r\n당뇨");
+    EXPECT_EQ(list->cells(10, r), "생산");
+    EXPECT_EQ(list->cells(14, r), "일반검진");
+    EXPECT_EQ(list->cells(17, r), "010-222 / 02-111");
+    EXPECT_EQ(list->cells(32, r), "직장");
+    EXPECT_EQ(list->cells(36, r), "일반");
+    EXPECT_EQ(list->cells(36, rowOf("P3")), "생애+일반");  // from the first round of 2025-03-05
+    EXPECT_EQ(list->cells(15, rowOf("P3")), "2차");
+
+    // An examinee widens the period by three years back.
+    w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2028, 3, 31));
+    w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2028, 3, 1));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    EXPECT_EQ(list->cells(9, 0), "묶음명(0)");
+    w->findChild<QLineEdit*>("ed_pat")->setText("P1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    EXPECT_EQ(list->cells(9, 0), "묶음명(1)");
+}
+
+TEST_P(ExmTargetList, WorkbooksHoldTheirCellsAndNeedAWorkplace)
+{
+    open();
+    list->setCurrentCell(1, 1);
+    w->findChild<QPushButton*>("bbt_excel")->click();
+    w->findChild<QLineEdit*>("ed_cst")->setText("C1");
+    w->findChild<QPushButton*>("bbt_print")->click();
+    EXPECT_EQ(messages, QStringList({"사업장 정보가 없습니다.", "사업장명이 없습니다."}));
+
+    auto at = [](const QList<rlists::SheetCell>& cells, int row, int col) {
+        for (const rlists::SheetCell& c : cells)
+            if (c.row == row && c.col == col)
+                return c.text;
+        return QStringLiteral("<none>");
+    };
+    const QList<rlists::SheetCell> plain = exm020::ExcludedSheet("사업장C1", *list);
+    EXPECT_EQ(at(plain, 1, 4), " 2차 검진 대상자 명단 - 사업장C1");
+    EXPECT_EQ(at(plain, 4, 1), "순번");
+    EXPECT_EQ(at(plain, 4, 18), "전화번호");
+    EXPECT_EQ(at(plain, 4, 19), "<none>");  // the visible columns only
+    const int r = rowOf("P1");
+    EXPECT_EQ(at(plain, r + 4, 9), "고혈압, 당뇨");
+
+    auto* screen = static_cast<TEXM020F1*>(w);
+    const QList<rlists::SheetCell> full =
+        exm020::IncludedSheet("사업장C1", "2025-03-05", "2025-03-10", *list, screen->RowFindings());
+    EXPECT_EQ(at(full, 1, 4), " 2 차 검 진 대 상 자  명 단 - 사업장C1");
+    EXPECT_EQ(at(full, 2, 1), "1차 검진기간: 2025-03-05 ~ 2025-03-10");
+    EXPECT_EQ(at(full, 3, 2), "2차 수검대상자");
+    EXPECT_EQ(at(full, 4, 4), "주민등록번호");
+    EXPECT_EQ(at(full, 4, 9), "구  분");
+    EXPECT_EQ(at(full, r + 5, 2), "수진P1\nP1\n\n일반");
+    EXPECT_EQ(at(full, r + 5, 3), "");
+    EXPECT_EQ(at(full, r + 5, 6), "고혈압\n수축기혈압: 150\n당뇨");
+    EXPECT_EQ(at(full, r + 5, 7), "02-111");
+    EXPECT_EQ(at(full, r + 5, 9), "직장");
+
+    // The sheet is a workbook on disk with the line feeds kept.
+    const QString file = QDir::temp().filePath("exm020_test.xlsx");
+    EXPECT_TRUE(rlists::WriteSheet(file, full));
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    QFile::remove(file);
+    EXPECT_FALSE(rlists::WriteSheet("/nonexistent-folder/x.xlsx", full));
+}
+
+TEST_P(ExmTargetList, HeaderClicksSortAndFlipTheDirection)
+{
+    open();
+    auto* key = w->findChild<QLabel*>("pn_sortyp");
+    auto* dir = w->findChild<QLabel*>("pn_sortp2");
+    EXPECT_EQ(key->text(), "PNM");
+    QMetaObject::invokeMethod(w, "AdvStringGrid1ClickCell", Q_ARG(int, 0), Q_ARG(int, 2));
+    EXPECT_EQ(key->text(), "PNO");
+    EXPECT_EQ(dir->text(), "D");
+    EXPECT_EQ(list->cells(2, 1), "P3");
+    QMetaObject::invokeMethod(w, "AdvStringGrid1ClickCell", Q_ARG(int, 0), Q_ARG(int, 5));
+    EXPECT_EQ(key->text(), "PNO");  // another column only flips the direction
+    EXPECT_EQ(dir->text(), "A");
+    EXPECT_EQ(list->cells(2, 1), "P3");  // not queried again
+}
+
+QVS_BOTH_ENGINES(ExmTargetList);
