@@ -9,6 +9,15 @@
 
 namespace rlists {
 
+QString RowSexAge(const QString& residentNo, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(residentNo, kind);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
 RowMarks::RowMarks(StringGrid* grid, int markColumn, bool rightMarksAll)
     : QObject(grid), grid_(grid), col_(markColumn), rightAll_(rightMarksAll)
 {

@@ -48,6 +48,9 @@ QString ComboCode(const QComboBox* combo);
 // Selects the first entry whose code is `code`; false (unchanged) without one.
 bool SelectCode(QComboBox* combo, const QString& code);
 
+// Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
+// number holds no date of birth, so one examinee's record never stops a list.
+QString RowSexAge(const QString& residentNo, int kind);
 // "YYYYMMDD" as "YYYY-MM-DD"; an empty text stays empty.
 QString ListDate(const QString& yyyymmdd);
 // The heading row and one empty row; the row count shown in column `countColumn`.

@@ -221,8 +221,8 @@ void TJUG030F1::bbt_SelectClick()
         g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, SexAgeFromResidentNo(resno, 0));
-        g->setCells(5, row, SexAgeFromResidentNo(resno, 1));
+        g->setCells(4, row, rlists::RowSexAge(resno, 0));
+        g->setCells(5, row, rlists::RowSexAge(resno, 1));
         g->setCells(6, row, QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"));
         g->setCells(7, row, stu.value(r.STATUS[i]));
         g->setCells(8, row, r.PKGNME[i]);

@@ -11,6 +11,7 @@
 #include "screens/results/TEXM020F1.h"
 #include "screens/results/TEXM020F2.h"
 #include "screens/results/TJUG014F1.h"
+#include "screens/results/TJUG060F1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -534,3 +536,112 @@ TEST_P(ExmTargetList, HeaderClicksSortAndFlipTheDirection)
 }
 
 QVS_BOTH_ENGINES(ExmTargetList);
+
+// ---- Bulk confirmation and workplace notes ----
+
+class BulkScreens : public JudgementTest {
+protected:
+    void SetUp() override
+    {
+        JudgementTest::SetUp();
+        if (!ready())
+            return;
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        visit(p1_);
+        visit(p2_);
+        visit(p3_, {}, "C1", "P01", {{"STATUS", "D"}, {"JUGDAT", "20250311"}});
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        delete w;
+        JudgementTest::TearDown();
+    }
+    void open(const char* form)
+    {
+        w = qvs::ScreenRegistry::factory(form)(nullptr);
+        w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        if (auto* d = w->findChild<QDateEdit*>("dtp_jugdat"))
+            d->setDate(QDate(2025, 4, 2));
+        w->show();
+        list = w->findChild<StringGrid*>("AdvStringGrid1");
+    }
+    void markOnly(const QStringList& patnums, int markColumn)
+    {
+        for (int r = 1; r < list->rowCount(); ++r)
+            SetGridMark(list, markColumn, r, patnums.contains(list->cells(2, r)));
+    }
+    QString state(const QString& patnum) const
+    {
+        return column("QVSOCSD", "SELECT STATUS || '/' || COALESCE(JUGDAT, '') || '/' || COALESCE(JUGTYP, '') "
+                                 "FROM IMRESVMT WHERE PATNUM = '" + patnum + "'")
+            .value(0);
+    }
+
+    JudgedVisit p1_{"P1"}, p2_{"P2"}, p3_{"P3"};
+    QWidget* w = nullptr;
+    StringGrid* list = nullptr;
+    QStringList messages;
+};
+
+TEST_P(BulkScreens, ConfirmationWithdrawalAndRequestWithdrawalTouchMarkedRowsOnly)
+{
+    open("JUG030F1");
+    w->findChild<QRadioButton*>("rg_exmtyp_0")->setChecked(true);  // received and confirmed
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    ASSERT_EQ(list->rowCount(), 4);
+    markOnly({}, 19);
+    w->findChild<QPushButton*>("bbt_reslty")->click();
+    EXPECT_EQ(messages, QStringList({"선택된 자료가 없습니다."}));
+
+    markOnly({"P1", "P3"}, 19);
+    w->findChild<QPushButton*>("bbt_reslty")->click();
+    EXPECT_EQ(state("P1"), "D/20250402/Y");
+    EXPECT_EQ(state("P2"), "B//Y");
+    EXPECT_EQ(state("P3"), "D/20250311/Y");  // already confirmed: its date stays
+
+    markOnly({"P1", "P2"}, 19);
+    w->findChild<QPushButton*>("bbt_resltn")->click();
+    EXPECT_EQ(state("P1"), "B//Y");
+    EXPECT_EQ(state("P2"), "B//Y");
+    EXPECT_EQ(state("P3"), "D/20250311/Y");
+
+    markOnly({"P2"}, 19);
+    w->findChild<QPushButton*>("bbt_jugtpn")->click();
+    EXPECT_EQ(state("P2"), "B//N");
+    EXPECT_EQ(state("P1"), "B//Y");
+}
+
+TEST_P(BulkScreens, NotesListTheConsultationTextAndExportTheList)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET REMAK2 = '음주 줄일 것' WHERE PATNUM = 'P1'");
+    open("JUG060F1");
+    int r = -1;
+    for (int i = 1; i < list->rowCount(); ++i)
+        if (list->cells(2, i) == "P1")
+            r = i;
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(list->cells(7, r), "음주 줄일 것");
+    EXPECT_EQ(list->cells(4, r), "M");  // from the examinee's resident number
+    EXPECT_EQ(list->cells(1, 0), QStringLiteral("검진일자(%1)").arg(list->rowCount() - 1));
+    list->setCurrentCell(r, 1);
+    QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
+    EXPECT_EQ(w->findChild<QPlainTextEdit*>("mm_remark")->toPlainText(), "음주 줄일 것");
+    const QList<rlists::SheetCell> cells = jug060::NotesSheet("제목", *list);
+    auto at = [&](int row, int col) {
+        for (const rlists::SheetCell& c : cells)
+            if (c.row == row && c.col == col)
+                return c.text;
+        return QStringLiteral("<none>");
+    };
+    EXPECT_EQ(at(1, 4), "제목");
+    EXPECT_EQ(at(4, 8), list->cells(7, 0));
+    EXPECT_EQ(at(r + 4, 8), "음주 줄일 것");
+    EXPECT_EQ(at(r + 4, 12), "<none>");
+    const QString file = QDir::temp().filePath("jug060_test.xlsx");
+    EXPECT_TRUE(rlists::WriteSheet(file, cells));
+    QFile::remove(file);
+}
+
+QVS_BOTH_ENGINES(BulkScreens);
