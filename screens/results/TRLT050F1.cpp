@@ -274,8 +274,8 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_patnum->setText(g->cells(2, row));
     ui->pn_patnme->setText(g->cells(3, row));
     ui->pn_resno->setText(resno);
-    ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
+    ui->pn_sextyp->setText(rlists::RowSexAge(resno, 0));
+    ui->pn_agetyp->setText(rlists::RowSexAge(resno, 1));
     ui->pn_exmtyp->setText(g->cells(5, row) + u'/' + g->cells(6, row));
     ui->pn_exmknd->setText(g->cells(7, row) + u'/' + g->cells(8, row));
     ui->pn_pkgnme->setText(g->cells(9, row));

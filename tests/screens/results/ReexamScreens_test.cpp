@@ -645,3 +645,132 @@ TEST_P(BulkScreens, NotesListTheConsultationTextAndExportTheList)
 }
 
 QVS_BOTH_ENGINES(BulkScreens);
+
+// ---- The re-examination reservation screen ----
+
+class ReservationScreen : public JudgementTest {
+protected:
+    QStringList tables() const override
+    {
+        return JudgementTest::tables() + QStringList{"IMRECEMT", "IMPAKGKT", "IMJUDG7T", "IMCCODMT"};
+    }
+    void SetUp() override
+    {
+        JudgementTest::SetUp();
+        if (!ready())
+            return;
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}})
+            code(g, c, n);
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "2"}, {"PKGCOD", "K2"}, {"PKGNME", "재검 혈압"},
+                         {"PKGTYP", "1"}, {"PKGAMT", "20000"}, {"CSTAMT", "20000"}, {"ENDDAT", "99999999"}});
+        put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", "2"}, {"PKGCOD", "K2"}, {"EXMCOD", "BP1"}, {"ORDTYP", "1"},
+                         {"RSLTYP", "D"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "BP1"}, {"EXMNMK", "혈압"}, {"RSLTYP", "D"},
+                         {"EXMAMT", "20000"}, {"INSAMT", "0"}, {"USETYP", "Y"}});
+        for (const JudgedVisit* v : {&p1_, &p2_, &p3_}) {
+            visit(*v);
+            put("IMJUDGMT", {{"PATNUM", v->PATNUM}, {"EXMDAT", v->EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", v->ORDDAT}, {"JUGCOD", "R01"},
+                             {"JUGNME", "고혈압"}, {"JUGTYP", "R"}, {"PKGCOD", "K2"}, {"PKGTYP", "01"}});
+        }
+        // P2 is reserved already, on its own date.
+        put("IMRESVMT", {{"PATNUM", "P2"}, {"EXMDAT", p2_.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", "20250415"}, {"STATUS", "A"},
+                         {"CUSTCD", "C1"}, {"EXAMYY", "2025"}});
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        delete w;
+        JudgementTest::TearDown();
+    }
+    void open()
+    {
+        w = qvs::ScreenRegistry::factory("RLT050F1")(nullptr);
+        w->show();
+        w->findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        w->findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        w->findChild<QDateEdit*>("dtp_orddat")->setDate(QDate(2025, 4, 1));
+        QMetaObject::invokeMethod(w, "bbt_SelectClick");
+        list = w->findChild<StringGrid*>("AdvStringGrid1");
+    }
+    int rowOf(const QString& patnum) const
+    {
+        for (int r = 1; r < list->rowCount(); ++r)
+            if (list->cells(2, r) == patnum)
+                return r;
+        return -1;
+    }
+    void choose(const QString& patnum)
+    {
+        list->setCurrentCell(rowOf(patnum), 0);
+        QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
+    }
+    QString text(const char* name) const { return w->findChild<QLabel*>(name)->text(); }
+    QString second(const QString& patnum, const QString& cols) const
+    {
+        return column("QVSOCSD", "SELECT " + cols + " FROM IMRESVMT WHERE EXMSEQ = '2' AND PATNUM = '" + patnum + "'")
+            .join('|');
+    }
+
+    JudgedVisit p1_{"P1"}, p2_{"P2"}, p3_{"P3"};
+    QWidget* w = nullptr;
+    StringGrid* list = nullptr;
+    QStringList messages;
+};
+
+TEST_P(ReservationScreen, ReservesWithPackagesAndChargesCancelsAndReservesTheRestInBulk)
+{
+    ModalDriver driver;
+    open();
+    EXPECT_EQ(list->rowCount(), 4);
+    EXPECT_EQ(text("pn_Countn"), "2");
+    EXPECT_EQ(text("pn_County"), "1");
+    EXPECT_EQ(list->cells(4, rowOf("P2")), "예약");
+
+    // The finding's package goes onto the second round, with the item preview and its charges.
+    choose("P1");
+    auto* reexam = w->findChild<StringGrid*>("AdvStringGrid3");
+    ASSERT_EQ(reexam->cells(15, 1), "K2");
+    SetGridMark(reexam, 9, 1, true);
+    reexam->setCurrentCell(1, 0);
+    QMetaObject::invokeMethod(w, "bbt_PageupClick");
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || '/' || EXMSEQ FROM IMRESVPT WHERE PATNUM = 'P1'"),
+              QStringList({"K2/2"}));
+    auto* items = w->findChild<StringGrid*>("AdvStringGrid6");
+    EXPECT_EQ(items->cells(5, 1), "BP1");
+    EXPECT_EQ(text("pn_pkgamt"), "20,000");
+    EXPECT_TRUE(w->findChild<QPushButton*>("bbt_rsvsav")->isEnabled());
+
+    // The reservation: status "A", its package and its charges at once.
+    w->findChild<QPushButton*>("bbt_rsvsav")->click();
+    EXPECT_EQ(second("P1", "STATUS || '/' || ORDDAT || '/' || CAST(PKGAMT AS INTEGER)"), "A/20250401/20000");
+    EXPECT_EQ(list->cells(4, rowOf("P1")), "예약");
+    EXPECT_EQ(text("pn_County"), "2");
+
+    // A receipt refuses the cancel; without one the round is cancelled.
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", p1_.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"RECDAT", "20250401"}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
+    choose("P1");
+    w->findChild<QPushButton*>("bbt_cancel")->click();
+    EXPECT_EQ(messages.value(0), "수납내역이 있습니다.\n\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다.");
+    EXPECT_EQ(second("P1", "STATUS"), "A");
+    exec("QVSOCSD", "DELETE FROM IMRECEMT");
+    w->findChild<QPushButton*>("bbt_cancel")->click();
+    EXPECT_EQ(second("P1", "STATUS"), "C");
+    EXPECT_TRUE(list->cells(4, rowOf("P1")).isEmpty());
+    EXPECT_TRUE(column("QVSOCSD", "SELECT PKGCOD FROM IMRESVPT WHERE EXMSEQ = '2'").isEmpty());
+
+    // Bulk over every row: only those without a second round are reserved, the cancelled one reusing its row.
+    for (int r = 1; r < list->rowCount(); ++r)
+        SetGridMark(list, 19, r, true);
+    QMetaObject::invokeMethod(w, "bbt_rsvallClick");
+    EXPECT_EQ(second("P1", "STATUS || '/' || ORDDAT"), "A/20250401");
+    EXPECT_EQ(second("P2", "STATUS || '/' || ORDDAT"), "A/20250415");  // had a second round: skipped
+    EXPECT_EQ(second("P3", "STATUS || '/' || CAST(PKGAMT AS INTEGER)"), "A/20000");
+    EXPECT_EQ(text("pn_County"), "3");
+    EXPECT_EQ(text("pn_Countn"), "0");
+}
+
+QVS_BOTH_ENGINES(ReservationScreen);
