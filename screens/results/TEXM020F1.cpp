@@ -34,6 +34,12 @@ const QStringList& exm020Heading()
 
 constexpr int kExm020Cols = 37;
 
+QString exm020VisitId(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                      const QString& f, const QString& g)
+{
+    return QStringList{a, b, c, d, e, f, g}.join(u'\x1f');
+}
+
 reexam::Key exm020Key(const StringGrid& g, int row)
 {
     return {g.cells(2, row), g.cells(20, row), g.cells(21, row), g.cells(22, row), g.cells(23, row), g.cells(24, row)};
@@ -188,17 +194,27 @@ void TEXM020F1::bbt_SelectClick()
     const auto knd = rlists::CodeNames(QStringLiteral("KND"));
     const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
     auto kindName = [&](const QString& c) { return knd.value(c); };
+    // The re-examination findings of every listed visit in one read, by visit.
+    QHash<QString, QStringList> findingNames;
+    {
+        RIMJUDGMT f;
+        for (int j = 0, m = f.ListByJudgeClassForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
+                                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                                        rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
+                                                        rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq),
+                                                        ui->ed_cst->text().trimmed(), patnum, QStringLiteral("R"));
+             j < m; ++j)
+            findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
+                                       f.ORDDAT[j])]
+                << f.JUGNME[j];
+    }
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNUM[i];
         const reexam::Key k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
-        RIMJUDGMT f;
-        QStringList names;
-        for (int j = 0, m = f.ListByJudgeClass(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                               r.ORDDAT[i], QStringLiteral("R"));
-             j < m; ++j)
-            names << f.JUGNME[j];
+        const QStringList names =
+            findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
         QString pkg = r.PKGCOD[i];
         if (k.EXMSEQ == u"2") {
             RIMRESVOT o;

@@ -710,6 +710,7 @@ TEST_P(TJUG011F1Screen, LineDialogOpensByNameOnlyForAnEditableVisit)
 
 TEST_P(TJUG011F1Screen, RunsTheJudgementForTheMarkedRowsThroughTheDialog)
 {
+    qvs::DialogRegistry::remove("JUG013F1");  // run alone, the real dialog is registered
     open();
     choose("P1");
     // Without the dialog the run does nothing.
