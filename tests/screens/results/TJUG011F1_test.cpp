@@ -3,6 +3,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/TJUG011F1Rules.h"
+#include "screens/results/TJUG013F1.h"
 #include "screens/results/TJUG014F1.h"
 #include "support/DbFixture.h"
 
@@ -164,6 +165,7 @@ TEST(TJUG011F1Rules, RunDialogIsFilledByNameAndNothingRunsWithoutIt)
 
     qvs::DialogRegistry::remove("JUG013F1");
     EXPECT_FALSE(jug011::RunJudgementUnseen(nullptr, {.p_run = "1"}));
+    qvs::DialogRegistry::add("JUG013F1", [](QWidget* parent) -> QDialog* { return new TJUG013F1(parent); });
 }
 
 // ---- The screen ----
@@ -228,8 +230,9 @@ protected:
     void TearDown() override
     {
         qvs::setMessageSink({});
-        qvs::DialogRegistry::remove("JUG013F1");
-        qvs::DialogRegistry::remove("JUG014F1");
+        // The real dialogs again, for the tests that follow in this program.
+        qvs::DialogRegistry::add("JUG013F1", [](QWidget* parent) -> QDialog* { return new TJUG013F1(parent); });
+        qvs::DialogRegistry::add("JUG014F1", [](QWidget* parent) -> QDialog* { return new TJUG014F1(parent); });
         FakeDialog::seen.clear();
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
