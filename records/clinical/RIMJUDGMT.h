@@ -115,6 +115,13 @@ public:
     // examinee when PATNUM is given, PATNUM to REMARK; by the visit key and date,
     // then RELCOD, EXMSEQ, JUGNME, JUGCOD: the findings of a whole list in one read.
     int ListForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM);
+    // PATNUM to REMARK of the lines whose class begins with JUGTYP, of the received
+    // or judged visits examined from ORDDAT to ORDDT2 (both included), on their own
+    // examination date; by visit key, then as ListByJudgeClass. Optional: the key
+    // parts EXMSBK to EXMSEQ, CUSTCD and PATNUM. One read for a whole list.
+    int ListByJudgeClassForPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& PATNUM, const QString& JUGTYP);
     // As ListByJudgeClass with the whole class compared; ordered by EXMSEQ, RELCOD,
     // JUGNME, JUGCOD.
     int ListByJudgeType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,

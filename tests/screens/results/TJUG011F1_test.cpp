@@ -3,6 +3,8 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/TJUG011F1Rules.h"
+#include "screens/results/TJUG013F1.h"
+#include "screens/results/TJUG014F1.h"
 #include "support/DbFixture.h"
 
 #include <QAbstractButton>
@@ -722,6 +724,7 @@ TEST_P(TJUG011F1Screen, LineDialogOpensByNameOnlyForAnEditableVisit)
 
 TEST_P(TJUG011F1Screen, RunsTheJudgementForTheMarkedRowsThroughTheDialog)
 {
+    qvs::DialogRegistry::remove("JUG013F1");  // run alone, the real dialog is registered
     open();
     choose("P1");
     // Without the dialog the run does nothing.
@@ -758,3 +761,45 @@ TEST_P(TJUG011F1Screen, RunsTheJudgementForTheMarkedRowsThroughTheDialog)
 QVS_BOTH_ENGINES(TJUG011F1Screen);
 
 #include "TJUG011F1_test.moc"
+
+TEST_P(TJUG011F1Screen, LineButtonsOpenTheLineDialogWithItsHandOver)
+{
+    qvs::DialogRegistry::add("JUG014F1", [](QWidget* parent) -> QDialog* { return new TJUG014F1(parent); });
+    QList<QMap<QString, QString>> seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<TJUG014F1*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        QMap<QString, QString> m;
+        for (const char* name : {"ed_jugcod", "ed_jugnme", "pn_jugcod", "pn_patnme", "pn_exmseq"})
+            m[name] = d->findChild<QObject*>(name)->property("text").toString();
+        m["bbt_insert"] = d->findChild<QPushButton*>("bbt_insert")->text();
+        m["Mode"] = d->Mode;
+        m["VisitKey"] = d->VisitKey.join('|');
+        m["agents"] = d->findChild<StringGrid*>("AdvStringGrid3")->cells(0, 1);
+        seen << m;
+        d->findChild<QPushButton*>("bbt_Exit")->click();
+    });
+    watch.start(5);
+    open();
+    choose("P1");
+    StringGrid* lines = grid("AdvStringGrid4");
+    lines->setCurrentCell(rowWith(lines, 15, "NHL501"), 1);
+    QMetaObject::invokeMethod(w, "AdvStringGrid4Click");
+    child<QPushButton>("bbt_update")->click();
+    child<QPushButton>("bbt_addsav")->click();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0]["Mode"], "U");
+    EXPECT_EQ(seen[0]["bbt_insert"], "수정");
+    EXPECT_EQ(seen[0]["ed_jugcod"], "NHL501");
+    EXPECT_EQ(seen[0]["ed_jugnme"], "고지혈증");  // the dialog read the line itself
+    EXPECT_EQ(seen[0]["agents"], "소음");
+    EXPECT_EQ(seen[0]["VisitKey"], "P1|20240105|1|B|01|1|20240105");
+    EXPECT_EQ(seen[0]["pn_patnme"], "홍길동");
+    EXPECT_EQ(seen[1]["Mode"], "I");
+    EXPECT_EQ(seen[1]["bbt_insert"], "저장");
+    EXPECT_EQ(seen[1]["ed_jugcod"], "");
+    // Closing without a save changed nothing.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMJUDGNT WHERE JUGCOD = 'NHL501'"), "2");
+}

@@ -1,0 +1,211 @@
+#include "screens/results/JudgementLine.h"
+
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/exam/RIMEXAMDT.h"
+#include "records/master/RIMJUDGQT.h"
+#include "records/master/RIMPAKGNT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+
+namespace jug014 {
+
+namespace {
+
+bool jug014HasRow(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD)
+{
+    return RIMJUDGNT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD,
+                                   NOXTYP, NOXCOD) > 0;
+}
+
+void jug014Insert(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD,
+                  const QString& NOXNME, const QString& EXAMYY)
+{
+    RIMJUDGNT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                        .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = JUGCOD,
+                        .NOXTYP = NOXTYP, .NOXCOD = NOXCOD, .NOXNME = NOXNME, .EXAMYY = EXAMYY});
+}
+
+}  // namespace
+
+Saved SaveLine(const Line& l, const QString& openingCode)
+{
+    const LineKey& k = l.key;
+    db::TransactionScope tx;
+    const bool firstRoundPackages =
+        RIMRESVPT().ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")) > 0;
+    const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
+    Saved saved;
+    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, l.JUGCOD) <= 0) {
+        RIMJUDGMT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = l.JUGCOD,
+                            .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD,
+                            .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD,
+                            .PKGTYP = l.PKGTYP, .REMARK = {}, .EXAMYY = l.EXAMYY, .TAGCOD = l.TAGCOD,
+                            .JUGCNT = QStringLiteral("1")});
+        static const QStringList kinds = {"01", "09", "10", "11"};
+        if (!l.TAGCOD.isEmpty() && kinds.contains(l.PKGTYP)) {
+            RIMPAKGNT nox;
+            for (int i = 0, n = nox.ListVisitNoxByTag(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                      k.ORDDAT, l.TAGCOD);
+                 i < n; ++i)
+                if (!jug014HasRow(k, l.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i]))
+                    jug014Insert(k, l.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i], l.EXAMYY);
+            RIMJUDGQT man;
+            for (int i = 0, n = man.ListWithNames(l.JUGCOD); i < n; ++i)
+                if (!jug014HasRow(k, l.JUGCOD, QStringLiteral("2"), man.MANCOD[i]))
+                    jug014Insert(k, l.JUGCOD, QStringLiteral("2"), man.MANCOD[i], man.MANNME[i], l.EXAMYY);
+        }
+        saved = Saved::Added;
+    } else {
+        RIMJUDGMT().Update({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                            .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = l.JUGCOD,
+                            .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD,
+                            .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD,
+                            .PKGTYP = l.PKGTYP});
+        // The update keeps a remark it is not given; a change clears it.
+        RIMJUDGMT().UpdateRemark(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, l.JUGCOD, {},
+                                 QStringLiteral("RM1"));
+        saved = Saved::Changed;
+    }
+    if (!openingCode.isEmpty() && openingCode != l.JUGCOD) {
+        RIMJUDGMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, openingCode);
+        RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, openingCode, {}, {});
+    }
+    tx.commit();
+    return saved;
+}
+
+QStringList AddRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& EXAMYY,
+                    const QList<QPair<QString, QString>>& codesAndNames)
+{
+    QStringList added;
+    db::TransactionScope tx;
+    for (const auto& [code, name] : codesAndNames)
+        if (!jug014HasRow(k, JUGCOD, NOXTYP, code)) {
+            jug014Insert(k, JUGCOD, NOXTYP, code, name, EXAMYY);
+            added << code;
+        }
+    tx.commit();
+    return added;
+}
+
+QStringList RemoveRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QStringList& codes)
+{
+    QStringList removed;
+    db::TransactionScope tx;
+    for (const QString& code : codes)
+        if (jug014HasRow(k, JUGCOD, NOXTYP, code)) {
+            RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD, NOXTYP,
+                               code);
+            removed << code;
+        }
+    tx.commit();
+    return removed;
+}
+
+void DropUnsavedRows(const LineKey& k, const QString& JUGCOD)
+{
+    if (JUGCOD.isEmpty())
+        return;
+    db::TransactionScope tx;
+    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD) <= 0)
+        RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD, {}, {});
+    tx.commit();
+}
+
+QStringList AddPlannedItems(const LineKey& k, const QString& EXAMYY, const QString& KNDTYP, const QStringList& codes)
+{
+    QStringList added;
+    if (codes.isEmpty())
+        return added;
+    const QString seq = QStringLiteral("2");
+    db::TransactionScope tx;
+    QStringList all = codes;
+    if (!all.contains(QStringLiteral("Y1008")))
+        all << QStringLiteral("Y1008");
+    for (const QString& code : all)
+        if (RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code) <= 0) {
+            RIMEXAMDT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
+                                .EXMKND = k.EXMKND, .EXMSEQ = seq, .EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY,
+                                .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")});
+            added << code;
+        }
+    tx.commit();
+    return added;
+}
+
+QStringList RemovePlannedItems(const LineKey& k, const QStringList& codes)
+{
+    QStringList removed;
+    const QString seq = QStringLiteral("2");
+    db::TransactionScope tx;
+    for (const QString& code : codes)
+        if (RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code) > 0) {
+            RIMEXAMDT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code);
+            removed << code;
+        }
+    tx.commit();
+    return removed;
+}
+
+}  // namespace jug014
+
+namespace jug030 {
+
+bool IsLifeTransition(const QString& PKGCOD) { return PKGCOD.mid(1, 2) == u"07" || PKGCOD.mid(3, 2) == u"07"; }
+
+namespace {
+
+bool jug030Read(const Visit& v, RIMRESVMT& r)
+{
+    return r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) > 0;
+}
+
+}  // namespace
+
+Outcome Confirm(const Visit& v, const QString& JUGDAT)
+{
+    db::TransactionScope tx;
+    RIMRESVMT r;
+    if (!jug030Read(v, r))
+        return Outcome::Missing;
+    if (QString(r.STATUS) == u"D")
+        return Outcome::AlreadyConfirmed;
+    if (IsLifeTransition(QString(r.PKGCOD)) &&
+        RIMJUDG7T().ListOpen(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                             QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
+        return Outcome::LifeTransitionOpen;
+    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("D"),
+                                JUGDAT, v.JUGDOT);
+    tx.commit();
+    return Outcome::Done;
+}
+
+Outcome Withdraw(const Visit& v)
+{
+    db::TransactionScope tx;
+    RIMRESVMT r;
+    if (!jug030Read(v, r))
+        return Outcome::Missing;
+    if (QString(r.STATUS) != u"D")
+        return Outcome::NotConfirmed;
+    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("B"), {},
+                                v.JUGDOT);
+    tx.commit();
+    return Outcome::Done;
+}
+
+Outcome WithdrawRequest(const Visit& v)
+{
+    RIMRESVMT r;
+    if (!jug030Read(v, r))
+        return Outcome::Missing;
+    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("N"), {},
+                                   v.CONTYP);
+    return Outcome::Done;
+}
+
+}  // namespace jug030

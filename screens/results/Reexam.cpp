@@ -1,0 +1,474 @@
+#include "screens/results/Reexam.h"
+
+#include "app/common/Utilities.h"
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPAKGMT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "records/visit/VisitRules.h"
+
+#include <cmath>
+
+namespace reexam {
+
+namespace {
+
+double rlt050Number(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+qint64 rlt050Tens(double v) { return qint64(std::llround(RoundHalfUp(-1, v))); }
+
+bool rlt050Is(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+Charges rlt050Finish(double W, double I, bool workplacePays, double discountRate)
+{
+    if (workplacePays) {
+        W += I;
+        I = 0;
+    }
+    if (discountRate > 0)
+        W = RoundHalfUp(0, W * (100 - discountRate) / 100);
+    return {rlt050Tens(W), rlt050Tens(I)};
+}
+
+}  // namespace
+
+Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workplacePays, double discountRate)
+{
+    double W = 0, I = 0;
+    if (rule == ChargeRule::Preview) {
+        double A = 0, C = 0;
+        for (const ChargeLine& l : lines) {
+            if (l.EXMCOD == u"OY001")
+                A += l.INSAMT;
+            else if (l.EXMCOD == u"OY211")
+                C += l.EXMAMT;
+            else if (rlt050Is(l.PKGTYP, {"01", "09", "10"}))
+                W += l.EXMAMT;
+            else
+                I += l.INSAMT;
+        }
+        if (A > 0 && C > 0) {
+            W += C - A;
+            I += A;
+        } else if (A > 0) {
+            I += A;
+        } else if (C > 0) {
+            W += C;
+        }
+        return rlt050Finish(W, I, workplacePays, discountRate);
+    }
+    double A = 0, B = 0, C = 0, D = 0, E = 0;
+    int k = 0;
+    for (const ChargeLine& l : lines) {
+        const QString& c = l.EXMCOD;
+        if (c == u"OY001") {
+            A += l.INSAMT;
+        } else if (c == u"OY211") {
+            B += l.EXMAMT;
+            ++k;
+        } else if (c == u"OY0004") {
+            E += l.EXMAMT;
+            ++k;
+        } else if (c == u"OY007") {
+            C += l.INSAMT;
+        } else if (c == u"OY0071") {
+            D += l.EXMAMT;
+        } else {
+            W += l.EXMAMT;
+            I += l.INSAMT;
+        }
+    }
+    if (A > 0)
+        I += A;
+    else
+        W += B;
+    if (C > 0 && D > 0) {
+        W += D - C;
+        I += C;
+    } else if (C > 0) {
+        I += C;
+    } else if (D > 0) {
+        W += D;
+    }
+    if (k <= 1)
+        W += E;
+    return rlt050Finish(W, I, workplacePays, discountRate);
+}
+
+Charges ComputeCharges(const Key& second, double discountRate, const QString& firstCUSTYP)
+{
+    RIMRESVPT r;
+    const int n = r.SumItemAmounts(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
+                                   second.EXMSEQ, {}, QStringLiteral("1"));
+    QList<ChargeLine> lines;
+    for (int i = 0; i < n; ++i)
+        lines.append({r.EXMCOD[i], {}, rlt050Number(r.EXMAMT[i]), rlt050Number(r.INSAMT[i])});
+    return SplitCharges(ChargeRule::Reservation, lines, firstCUSTYP == u"Y", discountRate);
+}
+
+double DiscountRate(const QString& CUSTCD)
+{
+    RIMCUSTMT c;
+    if (c.SelectByKey(CUSTCD, QStringLiteral("1")) <= 0)
+        return 0;
+    return rlt050Number(c.DISRAT);
+}
+
+QString PackageCode(const QStringList& packageTypes, const QString& EXMKND)
+{
+    if (packageTypes.isEmpty())
+        return u'P' + EXMKND;
+    QStringList types = packageTypes;
+    types.removeDuplicates();
+    types.sort();
+    return u'P' + types.join(QString());
+}
+
+QString PackageName(const QStringList& names)
+{
+    QStringList parts;
+    for (int i = 0; i < names.size() && i < 21; ++i)
+        parts << QString(names[i]).remove(u' ');
+    return parts.join(u'+');
+}
+
+IMRESVMTRow SecondRoundRow(const Key& second, const std::optional<IMRESVMTRow>& first, const QString& ORDDAT,
+                           const QString& CUSTCD, const QString& EXAMYY, const QString& PKGCOD,
+                           const QString& PKGNME, const Charges& charges)
+{
+    auto from = [&](QString IMRESVMTRow::*col, const char* fallback) {
+        return first ? (*first).*col : QString::fromLatin1(fallback);
+    };
+    IMRESVMTRow v;
+    v.PATNUM = second.PATNUM;
+    v.EXMDAT = second.EXMDAT;
+    v.EXMSBK = second.EXMSBK;
+    v.EXMTYP = second.EXMTYP;
+    v.EXMKND = second.EXMKND;
+    v.EXMSEQ = QStringLiteral("2");
+    v.ORDDAT = ORDDAT;
+    v.STATUS = QStringLiteral("A");
+    v.INSUNO = from(&IMRESVMTRow::INSUNO, "");
+    v.INSCOD = from(&IMRESVMTRow::INSCOD, "");
+    v.JUGDOT = from(&IMRESVMTRow::JUGDOT, "");
+    v.HEALCD = from(&IMRESVMTRow::HEALCD, "");
+    v.NATITP = from(&IMRESVMTRow::NATITP, "");
+    v.HEPTYP = from(&IMRESVMTRow::HEPTYP, "2");
+    v.EKGTYP = from(&IMRESVMTRow::EKGTYP, "2");
+    v.PAPTYP = from(&IMRESVMTRow::PAPTYP, "2");
+    v.PAPTP2 = from(&IMRESVMTRow::PAPTP2, "1");
+    v.INSTP1 = from(&IMRESVMTRow::INSTP1, "1");
+    v.INSTP2 = from(&IMRESVMTRow::INSTP2, "1");
+    v.CUSTYP = from(&IMRESVMTRow::CUSTYP, "N");
+    v.HEALTP = from(&IMRESVMTRow::HEALTP, "N");
+    v.AGRTYP = from(&IMRESVMTRow::AGRTYP, "N");
+    v.CANTP1 = from(&IMRESVMTRow::CANTP1, "1");
+    v.CANTP2 = from(&IMRESVMTRow::CANTP2, "1");
+    v.CANTP3 = from(&IMRESVMTRow::CANTP3, "1");
+    v.CANTP4 = from(&IMRESVMTRow::CANTP4, "1");
+    v.CANTP5 = from(&IMRESVMTRow::CANTP5, "1");
+    v.PKGCOD = PKGCOD;
+    v.PKGNME = PKGNME;
+    v.PKGAMT = QString::number(charges.total());
+    v.CSTAMT = QString::number(charges.workplace);
+    v.INSAMT = QString::number(charges.insurer);
+    v.CADAMT = QStringLiteral("0");
+    v.PADAMT = QStringLiteral("0");
+    v.IADAMT = QStringLiteral("0");
+    v.CUSTCD = CUSTCD;
+    v.EXAMYY = EXAMYY;
+    v.EXMSB2 = second.EXMSBK;
+    v.EXMTY2 = second.EXMTYP;
+    v.CRQAMT = QStringLiteral("0");
+    v.URQAMT = QStringLiteral("0");
+    v.JUGTYP = QStringLiteral("N");
+    v.CONTYP = QStringLiteral("N");
+    v.RSLTYP = QStringLiteral("N");
+    v.RCPTYP = QStringLiteral("N");
+    return v;
+}
+
+namespace {
+
+std::optional<IMRESVMTRow> rlt050Read(const Key& k)
+{
+    RIMRESVMT r;
+    if (r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0)
+        return std::nullopt;
+    return r.row();
+}
+
+void rlt050ClearRemark(const Key& k)
+{
+    db::Query q = TQVDATMOD::Query4();
+    q.update(IMRESVMT, {{"REMARK", QString()}}, db::Audit::None);
+    q.where(VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+    q.exec();
+}
+
+// The reservation inside an open transaction.
+void rlt050Reserve(const Reservation& r)
+{
+    const Key second = r.first.round(QStringLiteral("2"));
+    const std::optional<IMRESVMTRow> first = rlt050Read(r.first);
+
+    RIMRESVPT types;
+    QStringList typeList;
+    for (int i = 0, n = types.ListPackageTypes(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP,
+                                                second.EXMKND, second.EXMSEQ);
+         i < n; ++i)
+        typeList << types.PKGTYP[i];
+    RIMRESVPT lines;
+    QStringList names;
+    for (int i = 0, n = lines.ListPackages(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP,
+                                            second.EXMKND, second.EXMSEQ, {});
+         i < n; ++i)
+        names << lines.PKGNME[i];
+
+    const QString PKGCOD = PackageCode(typeList, r.first.EXMKND);
+    const QString PKGNME = PackageName(names);
+    const bool exists = rlt050Read(second).has_value();
+    const IMRESVMTRow row = SecondRoundRow(second, first, r.ORDDAT, r.CUSTCD, r.EXAMYY, PKGCOD, PKGNME, {});
+    if (exists)
+        RIMRESVMT().Update(row);
+    else
+        RIMRESVMT().Insert(row);
+    // Priced once the row stands, so that the sums see its package lines.
+    const Charges c = ComputeCharges(second, DiscountRate(r.CUSTCD), first ? first->CUSTYP : QStringLiteral("N"));
+    RIMRESVMT().UpdateAmounts(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
+                              second.EXMSEQ, QString::number(c.total()), QString::number(c.workplace),
+                              QString::number(c.insurer));
+    rlt050ClearRemark(second);
+}
+
+}  // namespace
+
+void Reserve(const Reservation& r)
+{
+    db::TransactionScope tx;
+    rlt050Reserve(r);
+    tx.commit();
+}
+
+QString CancelRefusal(const Key& s, const QString& ORDDAT)
+{
+    if (RIMRECEMT().ListReceipts(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT,
+                                 QStringLiteral("Y"), {}, {}) > 0)
+        return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다.");
+    if (RIMEXAMMT().ListStartedItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT, {}) > 0)
+        return QStringLiteral("이미 진행된 검사 내역이 있습니다.\n\n검사 내역을 취소 하신 후 예약 취소를 하실 수 없습니다.");
+    return {};
+}
+
+CancelResult Cancel(const Key& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY)
+{
+    db::TransactionScope tx;
+    CancelResult res;
+    res.refusal = CancelRefusal(s, ORDDAT);
+    if (!res.refusal.isEmpty())
+        return res;
+    std::optional<IMRESVMTRow> row = rlt050Read(s);
+    if (!row)
+        return res;
+    res.found = true;
+    IMRESVMTRow v = *row;
+    v.ORDDAT = ORDDAT;
+    v.ORDTIM.clear();
+    v.STATUS = QStringLiteral("C");
+    v.PKGCOD.clear();
+    v.RCPTYP = QStringLiteral("N");
+    v.CUSTCD = CUSTCD;
+    v.EXAMYY = EXAMYY;
+    v.EXMSB2 = s.EXMSBK;
+    v.EXMTY2 = s.EXMTYP;
+    RIMRESVMT().Update(v);
+    RIMRESVPT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, {});
+    RIMEXAMMT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT, {}, {}, {});
+    RIMEXAMAT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, {});
+    tx.commit();
+    return res;
+}
+
+bool ReserveFromFindings(const Reservation& r)
+{
+    db::TransactionScope tx;
+    const Key first = r.first.round(QStringLiteral("1"));
+    const Key second = r.first.round(QStringLiteral("2"));
+    RIMJUDGMT f;
+    const int n = f.ListByJudgeClass(first.PATNUM, first.EXMDAT, first.EXMSBK, first.EXMTYP, first.EXMKND,
+                                     first.EXMSEQ, r.firstORDDAT, QStringLiteral("R"));
+    if (n <= 0)
+        return false;
+    for (int i = 0; i < n; ++i) {
+        const QString code = f.PKGCOD[i].trimmed();
+        if (code.isEmpty())
+            continue;
+        if (RIMRESVPT().SelectByKey(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
+                                    second.EXMSEQ, code) > 0)
+            continue;
+        RIMPAKGMT p;
+        const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
+        RIMRESVPT().Insert({.PATNUM = second.PATNUM, .EXMDAT = second.EXMDAT, .EXMSBK = second.EXMSBK,
+                            .EXMTYP = second.EXMTYP, .EXMKND = second.EXMKND, .EXMSEQ = second.EXMSEQ,
+                            .PKGCOD = code, .PKGNME = found ? p.PKGNME : QString(), .PKGTYP = f.PKGTYP[i],
+                            .PKGAMT = found ? DefaultIfEmpty(p.PKGAMT, "0") : QStringLiteral("0"),
+                            .CSTAMT = found ? DefaultIfEmpty(p.CSTAMT, "0") : QStringLiteral("0"),
+                            .INSAMT = found ? DefaultIfEmpty(p.INSAMT, "0") : QStringLiteral("0"),
+                            .ORDDAT = r.ORDDAT, .EXAMYY = r.EXAMYY});
+    }
+    Reservation firstRound = r;
+    firstRound.first = first;
+    const std::optional<IMRESVMTRow> read = rlt050Read(first);
+    if (read)
+        firstRound.EXAMYY = read->EXAMYY;
+    rlt050Reserve(firstRound);
+    tx.commit();
+    return true;
+}
+
+void AddPackageLines(const Key& s, const QString& EXAMYY, const QList<PackageLine>& lines,
+                     const std::function<void(const PackageLine&)>& written)
+{
+    db::TransactionScope tx;
+    for (const PackageLine& l : lines) {
+        const IMRESVPTRow row{.PATNUM = s.PATNUM, .EXMDAT = s.EXMDAT, .EXMSBK = s.EXMSBK, .EXMTYP = s.EXMTYP,
+                              .EXMKND = s.EXMKND, .EXMSEQ = s.EXMSEQ, .PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME,
+                              .PKGTYP = l.PKGTYP, .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"),
+                              .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"), .INSAMT = DefaultIfEmpty(l.INSAMT, "0"),
+                              .ORDDAT = {}, .EXAMYY = EXAMYY};
+        if (RIMRESVPT().SelectByKey(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, l.PKGCOD) > 0)
+            RIMRESVPT().Update(row);
+        else
+            RIMRESVPT().Insert(row);
+    }
+    tx.commit();
+    if (written)
+        for (const PackageLine& l : lines)
+            written(l);
+}
+
+QString PackageRemovalRefusal(const Key& s, const QString& lineDate)
+{
+    if (lineDate.isEmpty())
+        return {};
+    if (RIMRECEMT().ListReceipts(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lineDate,
+                                 QStringLiteral("Y"), {}, {}) > 0)
+        return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
+    return {};
+}
+
+void RemovePackageLines(const Key& s, const QStringList& codes, const std::function<void(const QString&)>& removed)
+{
+    QStringList done;
+    db::TransactionScope tx;
+    for (const QString& code : codes)
+        if (RIMRESVPT().SelectByKey(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, code) > 0) {
+            RIMRESVPT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, code);
+            done << code;
+        }
+    tx.commit();
+    if (removed)
+        for (const QString& code : done)
+            removed(code);
+}
+
+QString KindText(const QString& PKGCOD, const std::function<QString(const QString&)>& kindName)
+{
+    auto name = [&](const QString& code) {
+        return ReplaceAll(ReplaceAll(kindName(code), QStringLiteral("검진"), {}), QStringLiteral("전환기"), {});
+    };
+    QString text;
+    const QString second = PKGCOD.mid(3, 2);
+    const QString first = PKGCOD.mid(1, 2);
+    if (!second.trimmed().isEmpty())
+        text = name(second);
+    if (!first.trimmed().isEmpty())
+        text = text.isEmpty() ? name(first) : text + u'+' + name(first);
+    return text;
+}
+
+QString SubscriberLabel(const QString& INSTP1)
+{
+    if (INSTP1 == u"1")
+        return QStringLiteral("직장");
+    if (INSTP1 == u"2")
+        return QStringLiteral("지역");
+    if (INSTP1 == u"3")
+        return QStringLiteral("공교");
+    return QStringLiteral("의료");
+}
+
+QStringList RegisterMemoLines(const QList<FindingItems>& findings)
+{
+    QStringList lines;
+    for (const FindingItems& f : findings) {
+        lines << QStringLiteral("⊙ ") + f.JUGNME;
+        lines << f.items;
+        if (!f.items.isEmpty())
+            lines << QString();
+    }
+    return lines;
+}
+
+int RegisterLineCount(const QList<FindingItems>& findings)
+{
+    int n = 0;
+    for (const FindingItems& f : findings)
+        n += f.items.isEmpty() ? 1 : 1 + f.items.size() + 1;
+    return n;
+}
+
+QString TargetDiseaseText(const QList<FindingItems>& findings)
+{
+    QStringList lines;
+    for (const FindingItems& f : findings) {
+        lines << f.JUGNME;
+        for (int i = 0; i < f.items.size(); ++i)
+            if (!f.results.value(i).isEmpty())
+                lines << f.items[i];
+    }
+    return lines.join(u'\n');
+}
+
+QList<FindingItems> ReadFindingItems(const Key& k, const QString& ORDDAT)
+{
+    QList<FindingItems> out;
+    RIMJUDGMT f;
+    const int n = f.ListByJudgeClass(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT,
+                                     QStringLiteral("R"));
+    for (int i = 0; i < n; ++i) {
+        FindingItems fi;
+        fi.JUGNME = f.JUGNME[i];
+        RIMEXAMMT e;
+        const int m = e.ListJudgementItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT,
+                                           f.JUGCOD[i], QStringLiteral("EXM"));
+        for (int j = 0; j < m; ++j) {
+            const QString result = e.RSLTYP[j] == u"T"
+                                       ? ReadTextIMEXAMMT(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
+                                                          k.EXMSEQ, ORDDAT, {}, e.EXMCOD[j], QStringLiteral("TXT2"))
+                                       : e.RESLT1[j];
+            fi.items << e.EXMNME[j] + QStringLiteral(": ") + result;
+            fi.results << result;
+        }
+        out << fi;
+    }
+    return out;
+}
+
+}  // namespace reexam

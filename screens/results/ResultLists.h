@@ -1,0 +1,84 @@
+#pragma once
+// Pieces the judgement and re-examination list screens share: row marks by the
+// mouse, code names read once per list, the filter combos of the code groups,
+// dates as shown and a grid reset to its heading.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <utility>
+
+class QComboBox;
+class StringGrid;
+
+namespace rlists {
+
+// Row marks "◀" in a hidden column, set by the mouse: a plain click or drag
+// marks the selected rows only, Ctrl+click toggles a row (the last mark stays),
+// Shift+click marks a selection of several rows, and, where allowed, the right
+// button marks every data row. Marked rows are drawn blue on the light colour.
+// Acts only while the grid has data (column 0 of row 1 not empty).
+class RowMarks : public QObject {
+    Q_OBJECT
+public:
+    RowMarks(StringGrid* grid, int markColumn, bool rightMarksAll);
+    // Repaints the marked rows after the cells were changed by code.
+    void repaint();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    int markedCount() const;
+    StringGrid* grid_;
+    int col_;
+    bool rightAll_;
+};
+
+// Data rows (from row 1) whose mark column holds the mark, top to bottom.
+QList<int> MarkedRows(const StringGrid* grid, int markColumn);
+bool HasData(const StringGrid* grid);
+
+// Names by code of one code group, read once for a whole list.
+QHash<QString, QString> CodeNames(const QString& group);
+// Each combo with "선택하세요!!!" (no code) first when `blank`, then the codes of its group by code.
+void FillCodes(QComboBox* combo, const char* group, bool blank);
+QString ComboCode(const QComboBox* combo);
+// Selects the first entry whose code is `code`; false (unchanged) without one.
+bool SelectCode(QComboBox* combo, const QString& code);
+
+// Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
+// number holds no date of birth, so one examinee's record never stops a list.
+QString RowSexAge(const QString& residentNo, int kind);
+// "YYYYMMDD" as "YYYY-MM-DD"; an empty text stays empty.
+QString ListDate(const QString& yyyymmdd);
+// The heading row and one empty row; the row count shown in column `countColumn`.
+void ResetGrid(StringGrid* grid, const QStringList& heading);
+// The heading text with its "(0)" replaced by the count.
+QString CountHeading(const QString& heading, int count);
+
+}  // namespace rlists
+
+class QWidget;
+namespace rlists {
+// A new screen of the form from the screen registry, named after it; nullptr when
+// it is not built or already open (the open one is then brought forward).
+QWidget* OpenChildScreen(QWidget* from, const QString& formName);
+// Shows it as an MDI child of the main window at top 5 (alone without one).
+void ShowChildScreen(QWidget* from, QWidget* screen);
+// Sets the "text" of a child control found by name, when there is one.
+void SetChildText(QWidget* w, const char* name, const QString& text);
+}  // namespace rlists
+
+namespace rlists {
+// One text cell of a sheet, 1-based as the sheet counts; line feeds are kept.
+struct SheetCell {
+    int row;
+    int col;
+    QString text;
+};
+// A workbook of one sheet holding the cells; false when it cannot be written
+// (an old file of that name then stays).
+bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+}  // namespace rlists

@@ -1,0 +1,411 @@
+#include "screens/results/TEXM020F1.h"
+#include "ui_TEXM020F1.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ExcelExport.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
+
+namespace {
+
+const qvs::ScreenRegistrar exm020Screen("EXM020F1", [](QWidget*) -> QWidget* { return new TEXM020F1(nullptr); });
+
+const QStringList& exm020Heading()
+{
+    static const QStringList h = {"순번",     "진료일자", "수진번호", "수진자명", "주민등록번호", "성별",
+                                  "연령",     "사부담",   "재검판정", "묶음명(0)", "부서명",      "사업장명",
+                                  "상하구분", "검진형태", "검진종류", "검진차수", "사원번호",    "전화번호"};
+    return h;
+}
+
+constexpr int kExm020Cols = 37;
+
+QString exm020VisitId(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                      const QString& f, const QString& g)
+{
+    return QStringList{a, b, c, d, e, f, g}.join(u'\x1f');
+}
+
+reexam::Key exm020Key(const StringGrid& g, int row)
+{
+    return {g.cells(2, row), g.cells(20, row), g.cells(21, row), g.cells(22, row), g.cells(23, row), g.cells(24, row)};
+}
+
+}  // namespace
+
+namespace exm020 {
+
+QString PeriodDate(const QString& d) { return d.mid(0, 4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2); }
+
+QList<rlists::SheetCell> ExcludedSheet(const QString& workplaceName, const StringGrid& grid)
+{
+    QList<rlists::SheetCell> cells{{1, 4, QStringLiteral(" 2차 검진 대상자 명단 - ") + workplaceName}};
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c <= 17; ++c)
+            cells.append({r + 4, c + 1, grid.cells(c, r)});
+    return cells;
+}
+
+QList<rlists::SheetCell> IncludedSheet(const QString& workplaceName, const QString& earliest, const QString& latest,
+                                       const StringGrid& grid, const QList<QList<reexam::FindingItems>>& findings)
+{
+    QList<rlists::SheetCell> cells{
+        {1, 4, QStringLiteral(" 2 차 검 진 대 상 자  명 단 - ") + workplaceName},
+        {2, 1, QStringLiteral("1차 검진기간: ") + earliest + QStringLiteral(" ~ ") + latest},
+        {3, 1, QStringLiteral("일련")},      {3, 2, QStringLiteral("2차 수검대상자")}, {3, 5, QStringLiteral("1차")},
+        {3, 6, QStringLiteral("2차검진")},   {3, 7, QStringLiteral("연 락 처")},      {3, 9, QStringLiteral("가입자")},
+        {4, 1, QStringLiteral("번호")},      {4, 2, QStringLiteral("성  명")},        {4, 3, QStringLiteral("검진일자")},
+        {4, 4, QStringLiteral("주민등록번호")}, {4, 5, QStringLiteral("검진일자")},   {4, 6, QStringLiteral("대상질환")},
+        {4, 7, QStringLiteral("(전화번호)")}, {4, 9, QStringLiteral("구  분")}};
+    for (int r = 1; r < grid.rowCount(); ++r) {
+        if (grid.cells(0, r).isEmpty())
+            continue;
+        const int x = r + 5;
+        cells.append({x, 1, grid.cells(0, r)});
+        cells.append({x, 2, grid.cells(3, r) + u'\n' + grid.cells(2, r) + QStringLiteral("\n\n") + grid.cells(36, r)});
+        cells.append({x, 3, QString()});
+        cells.append({x, 4, grid.cells(4, r)});
+        cells.append({x, 5, grid.cells(1, r)});
+        cells.append({x, 6, reexam::TargetDiseaseText(findings.value(r - 1))});
+        cells.append({x, 7, grid.cells(33, r)});
+        cells.append({x, 9, grid.cells(32, r)});
+    }
+    return cells;
+}
+
+RegisterRow RegisterRowOf(const StringGrid& g, int row, const QList<reexam::FindingItems>& findings)
+{
+    RegisterRow d;
+    d.PATNME = g.cells(3, row);
+    d.PATNUM = g.cells(2, row);
+    d.kindText = g.cells(36, row);
+    d.resno = g.cells(4, row);
+    d.orddat = g.cells(1, row);
+    d.workplacePays = !g.cells(7, row).isEmpty();
+    d.findingLines = reexam::RegisterMemoLines(findings);
+    d.lineCount = reexam::RegisterLineCount(findings);
+    d.TELNO1 = g.cells(33, row);
+    d.TELNO2 = g.cells(34, row);
+    d.instp1 = g.cells(32, row);
+    return d;
+}
+
+}  // namespace exm020
+
+TEXM020F1::TEXM020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM020F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setColCount(kExm020Cols);
+    for (int c = 18; c < kExm020Cols; ++c)
+        g->setColumnHidden(c, true);
+    rlists::ResetGrid(g, exm020Heading());
+    auto* exctyp = new QButtonGroup(this);
+    exctyp->addButton(ui->rg_exctyp_0, 0);
+    exctyp->addButton(ui->rg_exctyp_1, 1);
+    ui->rg_exctyp_0->setChecked(true);
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TEXM020F1::bbt_SelectClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TEXM020F1::bbt_excelClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TEXM020F1::bbt_printClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TEXM020F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TEXM020F1::bbt_patClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TEXM020F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TEXM020F1::bbt_patClick);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.trimmed().isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+    });
+    connect(g, &QTableWidget::cellClicked, this, &TEXM020F1::AdvStringGrid1ClickCell);
+}
+
+TEXM020F1::~TEXM020F1() = default;
+
+void TEXM020F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    rlists::ResetGrid(ui->AdvStringGrid1, exm020Heading());
+    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
+    rlists::FillCodes(ui->cbx_typ, "TYP", true);
+    rlists::FillCodes(ui->cbx_knd, "KND", true);
+    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    ui->ed_pat->setFocus();
+    bbt_SelectClick();
+}
+
+void TEXM020F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5)
+        bbt_SelectClick();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TEXM020F1::bbt_SelectClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    rlists::ResetGrid(g, exm020Heading());
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate from = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        from = from.addDays(-1095);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListForReexamNotice(from.toString(QStringLiteral("yyyyMMdd")),
+                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
+                                        rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq), {},
+                                        ui->ed_cst->text().trimmed(), patnum, ui->pn_sortyp->text(),
+                                        ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    // Code names once per list.
+    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
+    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
+    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
+    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    auto kindName = [&](const QString& c) { return knd.value(c); };
+    // The re-examination findings of every listed visit in one read, by visit.
+    QHash<QString, QStringList> findingNames;
+    {
+        RIMJUDGMT f;
+        for (int j = 0, m = f.ListByJudgeClassForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
+                                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                                        rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
+                                                        rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq),
+                                                        ui->ed_cst->text().trimmed(), patnum, QStringLiteral("R"));
+             j < m; ++j)
+            findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
+                                       f.ORDDAT[j])]
+                << f.JUGNME[j];
+    }
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString resno = r.RESNUM[i];
+        const reexam::Key k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+        const QStringList names =
+            findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
+        QString pkg = r.PKGCOD[i];
+        if (k.EXMSEQ == u"2") {
+            RIMRESVOT o;
+            pkg = o.ListExamDates(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1"), r.ORDDAT[i]) > 0
+                      ? QString(o.PKGCOD[0])
+                      : QString();
+        }
+        const QString cells[] = {QString::number(row),
+                                 rlists::ListDate(r.ORDDAT[i]),
+                                 k.PATNUM,
+                                 r.PATNME[i],
+                                 resno.left(6) + u'-' + resno.mid(6, 7),
+                                 rlists::RowSexAge(resno, 0),
+                                 rlists::RowSexAge(resno, 1),
+                                 r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                                 names.join(QStringLiteral(", ")),
+                                 r.PKGNME[i],
+                                 r.DEPTNM[i],
+                                 r.CUSTNM[i],
+                                 sbk.value(k.EXMSBK),
+                                 typ.value(k.EXMTYP),
+                                 knd.value(k.EXMKND),
+                                 seq.value(k.EXMSEQ),
+                                 r.EMPNUM[i],
+                                 r.TELNO2[i] + QStringLiteral(" / ") + r.TELNO1[i]};
+        for (int c = 0; c < 18; ++c) {
+            g->setCells(c, row, cells[c]);
+            if ((c <= 7 || (c >= 12 && c <= 15)) && g->item(row, c))
+                g->item(row, c)->setTextAlignment(Qt::AlignCenter);
+        }
+        const QString hidden[] = {k.EXMDAT,    k.EXMSBK,    k.EXMTYP,     k.EXMKND,    k.EXMSEQ,
+                                  r.ORDDAT[i], r.ORDSEQ[i], r.JUGDOT[i],  r.JUGDAT[i], r.INSUNO[i],
+                                  r.OPENNO[i], r.INSTP1[i], reexam::SubscriberLabel(r.INSTP1[i]),
+                                  r.TELNO1[i], r.TELNO2[i], names.join(QStringLiteral("\r\n")),
+                                  reexam::KindText(pkg, kindName)};
+        for (int c = 0; c < 17; ++c)
+            g->setCells(20 + c, row, hidden[c]);
+    }
+    g->setCells(9, 0, rlists::CountHeading(exm020Heading()[9], n));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TEXM020F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    static const QHash<int, QString> keys = {{1, "ORD"}, {2, "PNO"}, {3, "PNM"}, {10, "DPT"}};
+    if (keys.contains(col))
+        ui->pn_sortyp->setText(keys.value(col));
+    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    if (keys.contains(col))
+        bbt_SelectClick();
+}
+
+void TEXM020F1::bbt_cstClick()
+{
+    TQVSCOMF1 search(this);
+    search.setAttribute(Qt::WA_DeleteOnClose, false);
+    search.SearchKind = 0;
+    search.SearchCode1 = QStringLiteral("1");
+    search.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    search.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    ui->pn_addres->setText(G_RetItems[6] + u' ' + G_RetItems[7]);
+    bbt_SelectClick();
+}
+
+void TEXM020F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        return;
+    }
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+bool TEXM020F1::CheckWorkplace()
+{
+    if (ui->ed_cst->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
+        ui->ed_cst->setFocus();
+        return false;
+    }
+    if (ui->pn_cst->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("사업장명이 없습니다."));
+        ui->ed_cst->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TEXM020F1::Period(QString* earliest, QString* latest) const
+{
+    RIMRESVMT r;
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    if (r.DateRangeByPackagePattern(from, to, rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
+                                    rlists::ComboCode(ui->cbx_knd), QStringLiteral("1"),
+                                    ui->ed_cst->text().trimmed()) > 0) {
+        *earliest = exm020::PeriodDate(r.ORDDAT);
+        *latest = exm020::PeriodDate(r.ORDDT2);
+    }
+}
+
+QList<QList<reexam::FindingItems>> TEXM020F1::RowFindings() const
+{
+    QList<QList<reexam::FindingItems>> out;
+    const StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        out << (g->cells(0, r).isEmpty() ? QList<reexam::FindingItems>{}
+                                         : reexam::ReadFindingItems(exm020Key(*g, r), g->cells(25, r)));
+    return out;
+}
+
+void TEXM020F1::bbt_excelClick()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(1, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
+        return;
+    QList<rlists::SheetCell> cells;
+    if (ui->rg_exctyp_1->isChecked()) {
+        cells = exm020::ExcludedSheet(ui->pn_cst->text(), *g);
+    } else {
+        QString earliest, latest;
+        Period(&earliest, &latest);
+        cells = exm020::IncludedSheet(ui->pn_cst->text(), earliest, latest, *g, RowFindings());
+    }
+    ExportWorkbook(this, [&](const QString& file) { return rlists::WriteSheet(file, cells); });
+}
+
+exm020::RegisterHeading TEXM020F1::RegisterHeadingNow() const
+{
+    exm020::RegisterHeading h;
+    RIMOCODMT hos;
+    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0) {
+        h.hosnme = hos.DTLNME;
+        h.hosnum = hos.DTLTYP;
+    }
+    RIMCUSTMT c;
+    if (c.SelectByKey(ui->ed_cst->text().trimmed(), QStringLiteral("1")) > 0) {
+        const QString saupno = c.SAUPNO;
+        if (!saupno.isEmpty())
+            h.saupno = saupno.mid(0, 3) + u'-' + saupno.mid(3, 2) + u'-' + saupno.mid(5, 5);
+        h.telno1 = c.TELNO1;
+        h.telno2 = c.FAXSNO;
+    }
+    QString earliest, latest;
+    Period(&earliest, &latest);
+    h.logo = G_LogoImage;
+    h.Locatenm = h.hosnme + QStringLiteral(" 산업보건센터");
+    h.custnm = ui->pn_cst->text();
+    h.addrs1 = ui->pn_addres->text();
+    h.addrs2 = qvs::Config::value(QStringLiteral("REPORT/InstitutionAddress"));
+    h.hostel = qvs::Config::value(QStringLiteral("REPORT/InstitutionPhones"));
+    h.orddat = earliest + QStringLiteral(" ~ ") + latest;
+    return h;
+}
+
+void TEXM020F1::bbt_printClick()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
+        return;
+    const QList<QList<reexam::FindingItems>> findings = RowFindings();
+    QList<exm020::RegisterRow> rows;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(0, r).isEmpty())
+            rows << exm020::RegisterRowOf(*g, r, findings.value(r - 1));
+    const auto form = exm020::MakeRegister(RegisterHeadingNow(), rows);
+    const report::Document doc = report::layout(*form);
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.jobName = QStringLiteral("2차 검진 대상자 관리대장");
+    out.parent = this;
+    const report::OutputResult res = out.run(doc);
+    ui->StatusBar1->showMessage(res.summary());
+}

@@ -1,0 +1,359 @@
+#include "screens/results/TJUG030F1.h"
+#include "ui_TJUG030F1.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/JudgementLine.h"
+#include "screens/results/ResultLists.h"
+
+namespace {
+
+const qvs::ScreenRegistrar jug030Screen("JUG030F1", [](QWidget*) -> QWidget* { return new TJUG030F1(nullptr); });
+
+constexpr int kJug030Mark = 19;
+constexpr int kJug030Key = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT
+constexpr int kJug030Status = 26;
+constexpr int kJug030Resno = 27;
+constexpr int kJug030Jugtyp = 28;
+constexpr int kJug030Contyp = 29;
+constexpr int kJug030Jugdot = 30;
+constexpr int kJug030Pkgcod = 31;
+
+const QStringList& jug030Heading()
+{
+    static const QStringList h = {"순번", "검진일자(0)", "수진번호", "수진자명", "성별", "연령", "판정", "상태",
+                                  "묶음명(0)", "사업장명", "판정일자", "판정의사", "상하구분", "검진형태", "검진종류",
+                                  "검진차수"};
+    return h;
+}
+
+}  // namespace
+
+TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->AdvStringGrid1->setColCount(32);
+    for (int c = 16; c < 32; ++c)
+        ui->AdvStringGrid1->setColumnHidden(c, true);
+    rlists::ResetGrid(ui->AdvStringGrid1, jug030Heading());
+    marks_ = new rlists::RowMarks(ui->AdvStringGrid1, kJug030Mark, true);
+    exmtyp_ = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i)
+        exmtyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_exmtyp_%1").arg(i)), i);
+    const QDate today = QDate::currentDate();
+    for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat})
+        d->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG030F1::bbt_SelectClick);
+    connect(exmtyp_, &QButtonGroup::idClicked, this, &TJUG030F1::bbt_SelectClick);
+    connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG030F1::bbt_resltyClick);
+    connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG030F1::bbt_resltnClick);
+    connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TJUG030F1::bbt_jugtpnClick);
+    connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG030F1::bbt_historyClick);
+    connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG030F1::bbt_answerClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG030F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG030F1::bbt_patClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty())
+            return;
+        ui->pn_pat->clear();
+        ui->pn_sex->clear();
+        ui->pn_age->clear();
+    });
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_patClick);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row == 0)
+            headerClick(col);
+        else
+            AdvStringGrid1Click();
+    });
+    // A double click does nothing: the list holds only visits sent for judgement.
+    ui->Panel20->installEventFilter(this);
+}
+
+TJUG030F1::~TJUG030F1() = default;
+
+void TJUG030F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
+    rlists::FillCodes(ui->cbx_typ, "TYP", true);
+    rlists::FillCodes(ui->cbx_knd, "KND", true);
+    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    ui->cbx_doctor->clear();
+    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+    RIMOCODMT dot;
+    for (int i = 0, n = dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}); i < n; ++i)
+        ui->cbx_doctor->addItem(dot.DTLNME[i], QString(dot.DTLCOD[i]));
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    bbt_SelectClick();
+}
+
+bool TJUG030F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
+        Panel20Click();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TJUG030F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5)
+        bbt_SelectClick();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TJUG030F1::Panel20Click()
+{
+    const bool showPat = ui->ed_pat->isHidden();
+    if (!showPat)
+        ui->ed_pat->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
+                                                      ui->pn_age})
+        w->setVisible(showPat);
+    ui->lb_doctor->setVisible(!showPat);
+    ui->cbx_doctor->setVisible(!showPat);
+    if (showPat) {
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+    }
+}
+
+void TJUG030F1::bbt_cstClick()
+{
+    TQVSCOMF1 search(this);
+    search.SearchKind = 0;
+    search.SearchCode1 = QStringLiteral("1");
+    search.SearchText = ui->ed_cst->text().trimmed();
+    search.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+}
+
+void TJUG030F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+        return;
+    }
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+void TJUG030F1::headerClick(int col)
+{
+    const char* key = col == 1 ? "ORD" : col == 2 ? "PNO" : col == 3 ? "PNM" : nullptr;
+    if (!key)
+        return;
+    ui->pn_sortyp->setText(QLatin1String(key));
+    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    bbt_SelectClick();
+}
+
+void TJUG030F1::bbt_SelectClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    rlists::ResetGrid(g, jug030Heading());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate from = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        from = from.addDays(-730);
+    static const char* statuses[] = {"", "B", "D"};
+    RIMRESVMT r;
+    const int n = r.ListForConsultation(
+        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+        patnum, rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ), rlists::ComboCode(ui->cbx_knd),
+        rlists::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
+        ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, rlists::ComboCode(ui->cbx_doctor), {},
+        ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        AdvStringGrid1Click();
+        return;
+    }
+    const auto stu = rlists::CodeNames(QStringLiteral("STU"));
+    const auto dot = rlists::CodeNames(QStringLiteral("DOT"));
+    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
+    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
+    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
+    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString resno = r.RESNO[i];
+        g->setCells(0, row, QString::number(row));
+        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(2, row, r.PATNUM[i]);
+        g->setCells(3, row, r.PATNME[i]);
+        g->setCells(4, row, rlists::RowSexAge(resno, 0));
+        g->setCells(5, row, rlists::RowSexAge(resno, 1));
+        g->setCells(6, row, QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"));
+        g->setCells(7, row, stu.value(r.STATUS[i]));
+        g->setCells(8, row, r.PKGNME[i]);
+        g->setCells(9, row, r.CUSTNM[i]);
+        g->setCells(10, row, rlists::ListDate(r.JUGDAT[i]));
+        g->setCells(11, row, dot.value(r.JUGDOT[i]));
+        g->setCells(12, row, sbk.value(r.EXMSBK[i]));
+        g->setCells(13, row, typ.value(r.EXMTYP[i]));
+        g->setCells(14, row, knd.value(r.EXMKND[i]));
+        g->setCells(15, row, seq.value(r.EXMSEQ[i]));
+        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        for (int c = 0; c < key.size(); ++c)
+            g->setCells(kJug030Key + c, row, key[c]);
+        g->setCells(kJug030Status, row, r.STATUS[i]);
+        g->setCells(kJug030Resno, row, resno);
+        g->setCells(kJug030Jugtyp, row, r.JUGTYP[i]);
+        g->setCells(kJug030Contyp, row, r.CONTYP[i]);
+        g->setCells(kJug030Jugdot, row, r.JUGDOT[i]);
+        g->setCells(kJug030Pkgcod, row, r.PKGCOD[i]);
+    }
+    g->setCells(1, 0, rlists::CountHeading(jug030Heading()[1], n));
+    g->setCells(8, 0, rlists::CountHeading(jug030Heading()[8], n));
+    QGuiApplication::restoreOverrideCursor();
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TJUG030F1::AdvStringGrid1Click()
+{
+    for (QPushButton* b : {ui->bbt_reslty, ui->bbt_resltn, ui->bbt_jugtpn, ui->bbt_history, ui->bbt_answer})
+        b->setEnabled(false);
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (!rlists::HasData(g))
+        return;
+    const int row = qMax(1, g->currentRow());
+    ui->bbt_history->setEnabled(true);
+    ui->bbt_answer->setEnabled(true);
+    current_ = {g->cells(2, row)};
+    for (int c = 0; c < 6; ++c)
+        current_ << g->cells(kJug030Key + c, row);
+    const bool confirmed = g->cells(kJug030Status, row) == u"D";
+    ui->bbt_resltn->setEnabled(confirmed);
+    ui->bbt_reslty->setEnabled(!confirmed);
+    ui->bbt_jugtpn->setEnabled(!confirmed);
+}
+
+void TJUG030F1::act(Action a)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (!rlists::HasData(g))
+        return;
+    const QList<int> rows = rlists::MarkedRows(g, kJug030Mark);
+    if (rows.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int total = g->rowCount() - 1;
+    const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
+    for (int row : rows) {
+        const jug030::Visit v{g->cells(2, row), g->cells(kJug030Key, row), g->cells(kJug030Key + 1, row),
+                              g->cells(kJug030Key + 2, row), g->cells(kJug030Key + 3, row),
+                              g->cells(kJug030Key + 4, row), g->cells(kJug030Key + 5, row),
+                              g->cells(kJug030Pkgcod, row), g->cells(kJug030Jugdot, row),
+                              g->cells(kJug030Contyp, row)};
+        jug030::Outcome o = jug030::Outcome::Missing;
+        const char* tail = "";
+        switch (a) {
+        case Action::Confirm:
+            o = jug030::Confirm(v, jugdat);
+            tail = " 자료가 판정확정 되었습니다.";
+            break;
+        case Action::Withdraw:
+            o = jug030::Withdraw(v);
+            tail = " 자료가 판정확정취소 되었습니다.";
+            break;
+        case Action::Request:
+            o = jug030::WithdrawRequest(v);
+            tail = " 자료가 판정의뢰취소 되었습니다.";
+            break;
+        }
+        if (o != jug030::Outcome::Done)
+            continue;
+        ui->StatusBar1->showMessage(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) +
+                                    QStringLiteral(" : ") + g->cells(3, row) + QStringLiteral("님의 ") +
+                                    rlists::ListDate(v.ORDDAT) + QString::fromUtf8(tail));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    const QString last = ui->StatusBar1->currentMessage();
+    bbt_SelectClick();
+    if (!last.isEmpty() && ui->StatusBar1->currentMessage().isEmpty())
+        ui->StatusBar1->showMessage(last);
+}
+
+void TJUG030F1::bbt_resltyClick() { act(Action::Confirm); }
+void TJUG030F1::bbt_resltnClick() { act(Action::Withdraw); }
+void TJUG030F1::bbt_jugtpnClick() { act(Action::Request); }
+
+void TJUG030F1::bbt_historyClick()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (!rlists::HasData(g))
+        return;
+    QWidget* w = rlists::OpenChildScreen(this, QStringLiteral("IMD040F1"));
+    if (!w)
+        return;
+    const int row = qMax(1, g->currentRow());
+    rlists::SetChildText(w, "ed_patnum", current_.value(0));
+    rlists::SetChildText(w, "pn_patnme", g->cells(3, row));
+    rlists::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
+    rlists::SetChildText(w, "pn_sex", g->cells(4, row));
+    rlists::SetChildText(w, "pn_age", g->cells(5, row));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    rlists::ShowChildScreen(this, w);
+}
+
+void TJUG030F1::bbt_answerClick()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (!rlists::HasData(g))
+        return;
+    QWidget* w = rlists::OpenChildScreen(this, QStringLiteral("RLT040F1"));
+    if (!w)
+        return;
+    const int row = qMax(1, g->currentRow());
+    w->setProperty("VisitKey", current_);
+    rlists::SetChildText(w, "ed_patnum", current_.value(0));
+    rlists::SetChildText(w, "pn_patnme", g->cells(3, row));
+    rlists::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
+    rlists::SetChildText(w, "pn_sex", g->cells(4, row));
+    rlists::SetChildText(w, "pn_age", g->cells(5, row));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    rlists::ShowChildScreen(this, w);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Bulk judgement confirmation: the visits sent for judgement in a period, and for
+// the marked ones the confirmation ("D" with the judgement date), its withdrawal
+// and the withdrawal of the request. Confirmation passes over visits already
+// confirmed and life-transition visits with an open life-transition judgement;
+// withdrawal acts only on confirmed visits.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TJUG030F1;
+}
+class QButtonGroup;
+namespace rlists {
+class RowMarks;
+}
+
+class TJUG030F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJUG030F1(QWidget* parent = nullptr);
+    ~TJUG030F1() override;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_resltyClick();
+    void bbt_resltnClick();
+    void bbt_jugtpnClick();
+    void bbt_historyClick();
+    void bbt_answerClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+    void Panel20Click();
+    void AdvStringGrid1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    enum class Action { Confirm, Withdraw, Request };
+    void act(Action a);
+    void headerClick(int col);
+
+    std::unique_ptr<Ui::TJUG030F1> ui;
+    QButtonGroup* exmtyp_ = nullptr;
+    rlists::RowMarks* marks_ = nullptr;
+    QStringList current_;  // visit key and ORDDAT of the clicked row
+    bool loaded_ = false;
+};

@@ -1,0 +1,240 @@
+#include "screens/results/TJUG060F1.h"
+#include "ui_TJUG060F1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ExcelExport.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+namespace {
+
+const qvs::ScreenRegistrar jug060Screen("JUG060F1", [](QWidget*) -> QWidget* { return new TJUG060F1(nullptr); });
+
+const QStringList& jug060Heading()
+{
+    static const QStringList h = {"순번", "검진일자(0)", "수진번호", "수진자명", "성별", "연령", "상담의사",
+                                  "상담내용(0)", "묶음명", "부서명", "사업장명"};
+    return h;
+}
+
+}  // namespace
+
+namespace jug060 {
+
+QList<rlists::SheetCell> NotesSheet(const QString& title, const StringGrid& grid)
+{
+    QList<rlists::SheetCell> cells{{1, 4, title}};
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c <= 10; ++c)
+            cells.append({r + 4, c + 1, grid.cells(c, r)});
+    return cells;
+}
+
+}  // namespace jug060
+
+TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setColCount(27);
+    for (int c = 11; c < 27; ++c)
+        g->setColumnHidden(c, true);
+    rlists::ResetGrid(g, jug060Heading());
+    g->setCells(1, 0, QStringLiteral("진료일자"));
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG060F1::bbt_SelectClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG060F1::bbt_excelClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG060F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG060F1::bbt_patClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_cstClick);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
+        if (!t.isEmpty())
+            return;
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+    });
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_patClick);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    ui->Panel20->installEventFilter(this);
+}
+
+TJUG060F1::~TJUG060F1() = default;
+
+void TJUG060F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
+    rlists::FillCodes(ui->cbx_typ, "TYP", true);
+    rlists::FillCodes(ui->cbx_knd, "KND", true);
+    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    ui->cbx_doctor->clear();
+    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+    RIMOCODMT dot;
+    for (int i = 0, n = dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}); i < n; ++i)
+        ui->cbx_doctor->addItem(dot.DTLNME[i], QString(dot.DTLCOD[i]));
+    ui->mm_remark->clear();
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    bbt_SelectClick();
+}
+
+bool TJUG060F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
+        Panel20Click();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TJUG060F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5)
+        bbt_SelectClick();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TJUG060F1::Panel20Click()
+{
+    const bool showPat = ui->ed_pat->isHidden();
+    if (!showPat)
+        ui->ed_pat->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
+                                                      ui->pn_age})
+        w->setVisible(showPat);
+    ui->cbx_doctor->setVisible(!showPat);
+    if (showPat) {
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+    }
+}
+
+void TJUG060F1::bbt_cstClick()
+{
+    TQVSCOMF1 search(this);
+    search.SearchKind = 0;
+    search.SearchCode1 = QStringLiteral("1");
+    search.SearchText = ui->ed_cst->text().trimmed();
+    search.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TJUG060F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+        return;
+    }
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
+    ui->ed_pat->setText(G_RetCode);
+    ui->pn_pat->setText(G_RetName);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+void TJUG060F1::bbt_SelectClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    rlists::ResetGrid(g, jug060Heading());
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString patnum = ui->ed_pat->text().trimmed();
+    QDate from = ui->dtp_FromDate->date();
+    if (!patnum.isEmpty())
+        from = from.addDays(-730);
+    RIMRESVMT r;
+    const int n = r.ListWithRemark2(from.toString(QStringLiteral("yyyyMMdd")),
+                                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+                                    rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
+                                    rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq),
+                                    ui->ed_cst->text().trimmed(), rlists::ComboCode(ui->cbx_doctor),
+                                    QStringLiteral("ORD"), QStringLiteral("D"));
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        AdvStringGrid1Click();
+        return;
+    }
+    const auto dot = rlists::CodeNames(QStringLiteral("DOT"));
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString resno = r.RESNUM[i];
+        g->setCells(0, row, QString::number(row));
+        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(2, row, r.PATNUM[i]);
+        g->setCells(3, row, r.PATNME[i]);
+        g->setCells(4, row, rlists::RowSexAge(resno, 0));
+        g->setCells(5, row, rlists::RowSexAge(resno, 1));
+        g->setCells(6, row, dot.value(r.JUGDOT[i]));
+        g->setCells(7, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+                                             r.EXMSEQ[i], QStringLiteral("TXT2")));
+        g->setCells(8, row, r.PKGNME[i]);
+        g->setCells(9, row, r.DEPTNM[i]);
+        g->setCells(10, row, r.CUSTNM[i]);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+                                    r.EXMSEQ[i], r.ORDDAT[i], r.EXAMYY[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(20 + c, row, hidden[c]);
+    }
+    g->setCells(1, 0, rlists::CountHeading(jug060Heading()[1], n));
+    g->setCells(7, 0, rlists::CountHeading(jug060Heading()[7], n));
+    QGuiApplication::restoreOverrideCursor();
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TJUG060F1::AdvStringGrid1Click()
+{
+    ui->mm_remark->clear();
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (!rlists::HasData(g))
+        return;
+    ui->mm_remark->setPlainText(g->cells(7, qMax(1, g->currentRow())).trimmed());
+}
+
+QString TJUG060F1::SheetTitle() const
+{
+    return ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->cbx_sbk->currentText() + u' ' +
+           ui->cbx_typ->currentText() + u' ' + ui->cbx_knd->currentText() + u' ' + ui->cbx_seq->currentText() +
+           u' ' + ui->pn_cst->text() + QStringLiteral(" 사업장별 참고사항");
+}
+
+void TJUG060F1::bbt_excelClick()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(1, qMax(1, g->currentRow())).isEmpty())
+        return;
+    const QList<rlists::SheetCell> cells = jug060::NotesSheet(SheetTitle(), *g);
+    ExportWorkbook(this, [&](const QString& file) { return rlists::WriteSheet(file, cells); });
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Workplace notes for judgement: the received or confirmed visits of a period
+// that carry the doctor's consultation text, listed with it, and the list as a
+// workbook. Reads only.
+#include <QList>
+#include <QWidget>
+#include <memory>
+#include "screens/results/ResultLists.h"
+
+namespace Ui {
+class TJUG060F1;
+}
+class StringGrid;
+
+namespace jug060 {
+// The sheet: the title in row 1, column 4; grid row r, columns 0-10, in sheet
+// row r + 4, columns 1-11.
+QList<rlists::SheetCell> NotesSheet(const QString& title, const StringGrid& grid);
+}  // namespace jug060
+
+class TJUG060F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TJUG060F1(QWidget* parent = nullptr);
+    ~TJUG060F1() override;
+
+    // The export's title from the controls.
+    QString SheetTitle() const;
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_excelClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+    void Panel20Click();
+    void AdvStringGrid1Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::unique_ptr<Ui::TJUG060F1> ui;
+    bool loaded_ = false;
+};

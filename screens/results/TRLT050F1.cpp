@@ -1,0 +1,737 @@
+#include "screens/results/TRLT050F1.h"
+#include "ui_TRLT050F1.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/master/RIMCCODMT.h"
+#include "records/master/RIMPAKGMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/results/ResultLists.h"
+
+namespace {
+
+const qvs::ScreenRegistrar rlt050Screen("RLT050F1", [](QWidget*) -> QWidget* { return new TRLT050F1(nullptr); });
+
+constexpr int kRlt050Mark = 19;
+constexpr int kRlt050Key = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT
+constexpr int kRlt050Status = 26;
+constexpr int kRlt050Resno = 27;
+constexpr int kRlt050Custcd = 29;
+constexpr int kRlt050Orddt2 = 31;
+constexpr int kRlt050Custyp = 32;
+constexpr int kRlt050Examyy = 33;
+constexpr int kRlt050Statu2 = 34;
+
+const QStringList kRlt050Visits = {"순번", "검진일자(0)", "수진번호", "수진자명", "예약", "상하구분",
+                                   "검진형태", "검진종류", "검진차수", "묶음명", "사업장명"};
+const QStringList kRlt050Lines = {"순번", "소견명", "선택된 묶음명(0)", "적용"};
+const QStringList kRlt050Reexam = {"순번", "소견명", "조치명", "선택 가능한 묶음명(0)", "유해인자",
+                                   "업무적합성", "사후관리", "질병소견", "관련질환"};
+const QStringList kRlt050General = {"순번", "선택 가능한 패키지명(0)", "묶음금액", "사업장금액", "공단금액"};
+const QStringList kRlt050Group = {"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
+const QStringList kRlt050Items = {"순번", "검사항목(0)", "추가"};
+
+QString rlt050Money(const QString& v)
+{
+    bool ok = false;
+    const qint64 n = qint64(v.trimmed().toDouble(&ok));
+    return AddThousandsCommas(QString::number(ok ? n : 0));
+}
+
+QString rlt050NameWithKey(const QString& name, const QString& patnum)
+{
+    return name + u'(' + patnum + QStringLiteral(")님의 ");
+}
+
+bool rlt050Ask(QWidget* parent, const QString& text)
+{
+    return QMessageBox::warning(parent, parent->windowTitle(), text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+}  // namespace
+
+TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    struct G {
+        StringGrid* g;
+        int cols;
+        int firstHidden;
+    };
+    for (auto [g, cols, hidden] : {G{ui->AdvStringGrid1, 35, 11}, G{ui->AdvStringGrid2, 17, 4},
+                                   G{ui->AdvStringGrid3, 22, 9}, G{ui->AdvStringGrid4, 16, 5},
+                                   G{ui->AdvStringGrid5, 16, 5}, G{ui->AdvStringGrid6, 8, 3}}) {
+        g->setColCount(cols);
+        for (int c = hidden; c < cols; ++c)
+            g->setColumnHidden(c, true);
+    }
+    rlists::ResetGrid(ui->AdvStringGrid1, kRlt050Visits);
+    rlists::ResetGrid(ui->AdvStringGrid2, kRlt050Lines);
+    rlists::ResetGrid(ui->AdvStringGrid3, kRlt050Reexam);
+    rlists::ResetGrid(ui->AdvStringGrid4, kRlt050Group);
+    rlists::ResetGrid(ui->AdvStringGrid5, kRlt050General);
+    rlists::ResetGrid(ui->AdvStringGrid6, kRlt050Items);
+    marks_[0] = new rlists::RowMarks(ui->AdvStringGrid1, kRlt050Mark, true);
+    marks_[1] = new rlists::RowMarks(ui->AdvStringGrid2, 9, false);
+    marks_[2] = new rlists::RowMarks(ui->AdvStringGrid3, 9, false);
+    marks_[3] = new rlists::RowMarks(ui->AdvStringGrid4, 9, false);
+    marks_[4] = new rlists::RowMarks(ui->AdvStringGrid5, 9, false);
+    status_ = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i)
+        status_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_status_%1").arg(i)), i);
+    sort_ = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i)
+        sort_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_sortyp_%1").arg(i)), i);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT050F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TRLT050F1::bbt_PageupClick);
+    connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TRLT050F1::bbt_PagednClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT050F1::bbt_updateClick);
+    connect(ui->bbt_pgkcd3, &QPushButton::clicked, this, &TRLT050F1::bbt_pgkcd3Click);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT050F1::bbt_cstClick);
+    connect(ui->bbt_rsvsav, &QPushButton::clicked, this, &TRLT050F1::bbt_rsvsavClick);
+    connect(ui->bbt_cancel, &QPushButton::clicked, this, &TRLT050F1::bbt_cancelClick);
+    connect(ui->bbt_rsvall, &QPushButton::clicked, this, &TRLT050F1::bbt_rsvallClick);
+    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT050F1::bbt_cstClick);
+    connect(ui->ed_pkgcd3, &QLineEdit::textChanged, this, [this] { ui->pn_pkgnm3->clear(); });
+    connect(ui->ed_pkgcd3, &QLineEdit::returnPressed, this, &TRLT050F1::bbt_pgkcd3Click);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
+        if (row > 0)
+            AdvStringGrid1Click();
+    });
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TRLT050F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, &TRLT050F1::AdvStringGrid3Click);
+    connect(ui->AdvStringGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (ui->bbt_Pagedn->isEnabled())
+            bbt_PagednClick();
+    });
+    for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
+        connect(g, &QTableWidget::cellDoubleClicked, this, &TRLT050F1::bbt_PageupClick);
+    connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TRLT050F1::TreeView1Click);
+}
+
+TRLT050F1::~TRLT050F1() = default;
+
+void TRLT050F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (loaded_)
+        return;
+    loaded_ = true;
+    ui->PageControl1->setTabVisible(1, false);
+    ui->PageControl1->setCurrentIndex(0);
+    LoadCodeCombos();
+    const QDate today = QDate::currentDate();
+    for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_orddat})
+        d->setDate(today);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    bbt_SelectClick();
+}
+
+void TRLT050F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5)
+        bbt_SelectClick();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void TRLT050F1::LoadCodeCombos()
+{
+    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
+    rlists::FillCodes(ui->cbx_typ, "TYP", true);
+    rlists::FillCodes(ui->cbx_knd, "KND", true);
+    rlists::FillCodes(ui->cbx_seq, "SEQ", false);
+}
+
+void TRLT050F1::bbt_cstClick()
+{
+    TQVSCOMF1 search(this);
+    search.SearchKind = 0;
+    search.SearchCode1 = QStringLiteral("1");
+    search.SearchText = ui->ed_cst->text().trimmed();
+    search.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+}
+
+void TRLT050F1::bbt_SelectClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    ui->pn_County->setText(QStringLiteral("0"));
+    ui->pn_Countn->setText(QStringLiteral("0"));
+    ui->pn_Countb->setText(QStringLiteral("0"));
+    rlists::ResetGrid(g, kRlt050Visits);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    static const char* states[] = {"", "Y", "N"};
+    RIMRESVMT r;
+    const int n = r.ListForReexamination(
+        ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), rlists::ComboCode(ui->cbx_sbk),
+        rlists::ComboCode(ui->cbx_typ), rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq), {},
+        ui->ed_cst->text().trimmed(), {}, QStringLiteral("Y"), QLatin1String(states[qMax(0, status_->checkedId())]),
+        sort_->checkedId() == 1 ? QStringLiteral("ENM") : QString());
+    QGuiApplication::restoreOverrideCursor();
+    if (n <= 0) {
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        for (StringGrid* x : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5,
+                              ui->AdvStringGrid6})
+            ClearGrid(x);
+        AdvStringGrid1Click();
+        return;
+    }
+    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
+    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
+    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
+    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString orddt2 = r.ORDDT2[i];
+        const QString statu2 = r.STATU2[i];
+        g->setCells(0, row, QString::number(row));
+        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(2, row, r.PATNUM[i]);
+        g->setCells(3, row, r.PATNME[i]);
+        g->setCells(4, row, orddt2.isEmpty() ? QString() : statu2 == u"A" ? QStringLiteral("예약") : QStringLiteral("접수"));
+        g->setCells(5, row, sbk.value(r.EXMSBK[i]));
+        g->setCells(6, row, typ.value(r.EXMTYP[i]));
+        g->setCells(7, row, knd.value(r.EXMKND[i]));
+        g->setCells(8, row, seq.value(r.EXMSEQ[i]));
+        g->setCells(9, row, r.PKGNME[i]);
+        g->setCells(10, row, r.CUSTNM[i]);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                                    r.STATUS[i], r.RESNO[i],  r.JUGTYP[i], r.CUSTCD[i], r.CONTYP[i], orddt2,
+                                    r.CUSTYP[i], r.EXAMYY[i], statu2};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(kRlt050Key + c, row, hidden[c]);
+    }
+    g->setCells(1, 0, rlists::CountHeading(kRlt050Visits[1], n));
+    recount();
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TRLT050F1::recount()
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    int waiting = 0, reserved = 0, received = 0;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        if (g->cells(1, r).isEmpty())
+            continue;
+        if (g->cells(4, r).isEmpty())
+            ++waiting;
+        else if (g->cells(kRlt050Statu2, r) == u"A")
+            ++reserved;
+        else
+            ++received;
+    }
+    ui->pn_Countn->setText(QString::number(waiting));
+    ui->pn_County->setText(QString::number(reserved));
+    ui->pn_Countb->setText(QString::number(received));
+}
+
+void TRLT050F1::AdvStringGrid1Click()
+{
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
+    for (StringGrid* x : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
+        ClearGridKeepRowCount(x);
+    rlists::ResetGrid(ui->AdvStringGrid6, kRlt050Items);
+    ui->pn_rsvcnt->setText(QStringLiteral("0"));
+    const StringGrid* g = ui->AdvStringGrid1;
+    const int row = qMax(1, g->currentRow());
+    if (g->cells(0, row).isEmpty()) {
+        selected_ = {};
+        for (QPushButton* b : {ui->bbt_rsvsav, ui->bbt_cancel})
+            b->setEnabled(false);
+        return;
+    }
+    selected_.key = {g->cells(2, row),          g->cells(kRlt050Key, row),     g->cells(kRlt050Key + 1, row),
+                     g->cells(kRlt050Key + 2, row), g->cells(kRlt050Key + 3, row), g->cells(kRlt050Key + 4, row)};
+    selected_.ORDDAT = g->cells(kRlt050Key + 5, row);
+    selected_.STATUS = g->cells(kRlt050Status, row);
+    selected_.CUSTCD = g->cells(kRlt050Custcd, row);
+    selected_.EXAMYY = g->cells(kRlt050Examyy, row);
+    const QString resno = g->cells(kRlt050Resno, row);
+    ui->pn_patnum->setText(g->cells(2, row));
+    ui->pn_patnme->setText(g->cells(3, row));
+    ui->pn_resno->setText(resno);
+    ui->pn_sextyp->setText(rlists::RowSexAge(resno, 0));
+    ui->pn_agetyp->setText(rlists::RowSexAge(resno, 1));
+    ui->pn_exmtyp->setText(g->cells(5, row) + u'/' + g->cells(6, row));
+    ui->pn_exmknd->setText(g->cells(7, row) + u'/' + g->cells(8, row));
+    ui->pn_pkgnme->setText(g->cells(9, row));
+    ui->pn_custnm->setText(g->cells(10, row));
+    ui->cbx_custyp->setChecked(IsYes(g->cells(kRlt050Custyp, row)));
+
+    const reexam::Key s = selected_.key.round(QStringLiteral("2"));
+    StringGrid* lines = ui->AdvStringGrid2;
+    rlists::ResetGrid(lines, kRlt050Lines);
+    RIMRESVPT p;
+    const int n = qMax(0, p.ListPackagesWithReservedDate(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND,
+                                                         s.EXMSEQ, {}));
+    if (n > 0)
+        lines->setRowCount(n + 1);
+    const reexam::Key& k = selected_.key;
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        RIMJUDGMT f;
+        const QString name = f.ListByPackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                             selected_.ORDDAT, p.PKGCOD[i]) > 0
+                                 ? QString(f.JUGNME[0])
+                                 : QString();
+        lines->setCells(0, r, QString::number(r));
+        lines->setCells(1, r, name);
+        lines->setCells(2, r, p.PKGNME[i]);
+        lines->setCells(3, r, QString(p.ORDDT2[i]).isEmpty() ? QString() : QStringLiteral("○"));
+        const QStringList hidden = {p.PKGCOD[i], p.PKGTYP[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.ORDDAT[i],
+                                    s.EXMSEQ};
+        for (int c = 0; c < hidden.size(); ++c)
+            lines->setCells(10 + c, r, hidden[c]);
+    }
+    lines->setCells(2, 0, rlists::CountHeading(kRlt050Lines[2], n));
+    if (n > 0)
+        lines->setCurrentCell(1, 0);
+    ui->pn_rsvcnt->setText(QString::number(n));
+    ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    const bool noSecond = g->cells(4, row).isEmpty();
+    ui->bbt_rsvsav->setEnabled(noSecond && n >= 1);
+    ui->bbt_cancel->setEnabled(!noSecond && g->cells(kRlt050Statu2, row) == u"A");
+    ui->bbt_Pagedn->setEnabled(noSecond);
+    ui->bbt_Pageup->setEnabled(noSecond);
+    LoadItemGrid();
+    LoadGroupTree();
+    LoadPackageGrid(QStringLiteral("ASG03"));
+    LoadPackageGrid(QStringLiteral("ASG05"));
+}
+
+void TRLT050F1::LoadPackageGrid(const QString& selector)
+{
+    const reexam::Key& k = selected_.key;
+    if (selector == u"ASG03") {
+        StringGrid* g = ui->AdvStringGrid3;
+        rlists::ResetGrid(g, kRlt050Reexam);
+        RIMRESVPT f;
+        const int n = f.ListReexamJudgementsWithoutPackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
+                                                           k.EXMSEQ, selected_.ORDDAT, QStringLiteral("Y"));
+        if (n <= 0)
+            return;
+        const auto wok = rlists::CodeNames(QStringLiteral("WOK"));
+        const auto dis = rlists::CodeNames(QStringLiteral("DIS"));
+        const auto rel = rlists::CodeNames(QStringLiteral("REL"));
+        g->setRowCount(n + 1);
+        for (int i = 0; i < n; ++i) {
+            const int r = i + 1;
+            RIMPAKGMT pk;
+            const QString pkgnm2 = pk.SelectByKey(selected_.EXAMYY, {}, f.PKGCOD[i]) > 0 ? QString(pk.PKGNM2) : QString();
+            auto names = [&](const char* type, bool noBlanks) {
+                RIMJUDGNT nx;
+                QStringList out;
+                for (int j = 0, m = nx.ListNoxCodes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
+                                                    selected_.ORDDAT, f.JUGCOD[i], QLatin1String(type), {});
+                     j < m; ++j)
+                    out << (noBlanks ? QString(nx.NOXNME[j]).remove(u' ') : QString(nx.NOXNME[j]));
+                return out.join(u'+');
+            };
+            g->setCells(0, r, QString::number(r));
+            g->setCells(1, r, f.JUGNME[i]);
+            g->setCells(2, r, f.JUGTXT[i]);
+            g->setCells(3, r, pkgnm2);
+            g->setCells(4, r, names("1", false));
+            g->setCells(5, r, wok.value(f.WOKCOD[i]));
+            g->setCells(6, r, names("2", true));
+            g->setCells(7, r, dis.value(f.DISCOD[i]));
+            g->setCells(8, r, rel.value(f.RELCOD[i]));
+            g->setCells(15, r, f.PKGCOD[i]);
+            g->setCells(16, r, f.PKGTYP[i]);
+            g->setCells(17, r, f.JUGCOD[i]);
+            g->setCells(18, r, f.WOKCOD[i]);
+            g->setCells(20, r, f.DISCOD[i]);
+            g->setCells(21, r, f.RELCOD[i]);
+        }
+        g->setCells(3, 0, rlists::CountHeading(kRlt050Reexam[3], n));
+        g->setCurrentCell(1, 0);
+        return;
+    }
+    const bool general = selector == u"ASG05";
+    StringGrid* g = general ? ui->AdvStringGrid5 : ui->AdvStringGrid4;
+    rlists::ResetGrid(g, general ? kRlt050General : kRlt050Group);
+    if (k.PATNUM.isEmpty())
+        return;
+    RIMRESVPT p;
+    int n = -1;
+    if (general) {
+        n = selected_.EXAMYY.toInt() >= 2009
+                ? p.ListAddableRoundPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+                                             selected_.EXAMYY)
+                : p.ListAddableKindPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+                                            selected_.EXAMYY);
+    } else if (QTreeWidgetItem* node = ui->TreeView1->currentItem()) {
+        n = p.ListAddableGroupPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+                                       selected_.CUSTCD, node->data(0, Qt::UserRole).toString(), selected_.EXAMYY);
+    }
+    if (n <= 0)
+        return;
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, p.PKGNME[i]);
+        g->setCells(2, r, rlt050Money(p.PKGAMT[i]));
+        g->setCells(3, r, rlt050Money(p.CSTAMT[i]));
+        g->setCells(4, r, rlt050Money(p.INSAMT[i]));
+        g->setCells(10, r, p.EXMKND[i]);
+        g->setCells(11, r, general ? QString() : QString(p.EXMSEQ[i]));
+        g->setCells(12, r, p.PKGCOD[i]);
+        g->setCells(13, r, p.PKGAMT[i]);
+        g->setCells(14, r, p.CSTAMT[i]);
+        g->setCells(15, r, p.INSAMT[i]);
+    }
+    g->setCells(1, 0, rlists::CountHeading((general ? kRlt050General : kRlt050Group)[1], n));
+    g->setCurrentCell(1, 0);
+}
+
+void TRLT050F1::LoadGroupTree()
+{
+    rlists::ResetGrid(ui->AdvStringGrid4, kRlt050Group);
+    ui->TreeView1->clear();
+    if (selected_.CUSTCD.isEmpty())
+        return;
+    RIMCCODMT c;
+    for (int i = 0, n = c.ListUsed(selected_.CUSTCD, QStringLiteral("PKG"), {}, QStringLiteral("COD")); i < n; ++i) {
+        auto* node = new QTreeWidgetItem(ui->TreeView1, QStringList{c.DTLNME[i]});
+        node->setData(0, Qt::UserRole, QString(c.DTLCOD[i]));
+    }
+}
+
+void TRLT050F1::TreeView1Click()
+{
+    if (ui->TreeView1->topLevelItemCount() > 0)
+        LoadPackageGrid(QStringLiteral("ASG04"));
+}
+
+void TRLT050F1::LoadItemGrid()
+{
+    StringGrid* g = ui->AdvStringGrid6;
+    rlists::ResetGrid(g, kRlt050Items);
+    ui->pn_pkgamt->setText(QStringLiteral("0"));
+    ui->pn_cstamt->setText(QStringLiteral("0"));
+    ui->pn_insamt->setText(QStringLiteral("0"));
+    const StringGrid* lines = ui->AdvStringGrid2;
+    const int cur = qMax(1, lines->currentRow());
+    if (lines->cells(0, cur).isEmpty())
+        return;
+    const reexam::Key s = selected_.key.round(lines->cells(16, cur));
+    RIMRESVPT p;
+    const int n = p.ListPackageItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lines->cells(15, cur),
+                                     {});
+    QList<reexam::ChargeLine> priced;
+    if (n > 0)
+        g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int r = i + 1;
+        g->setCells(0, r, QString::number(r));
+        g->setCells(1, r, p.EXMNME[i]);
+        g->setCells(2, r, QString(p.ADDTYP[i]) == u"Y" ? QStringLiteral("○") : QString());
+        g->setCells(5, r, p.EXMCOD[i]);
+        g->setCells(6, r, p.EXMAMT[i]);
+        g->setCells(7, r, p.INSAMT[i]);
+        priced.append({p.EXMCOD[i], p.PKGTYP[i], QString(p.EXMAMT[i]).toDouble(), QString(p.INSAMT[i]).toDouble()});
+    }
+    g->setCells(1, 0, rlists::CountHeading(kRlt050Items[1], qMax(0, n)));
+    if (n <= 0)
+        return;
+    const reexam::Charges c = reexam::SplitCharges(reexam::ChargeRule::Preview, priced, ui->cbx_custyp->isChecked(),
+                                                   reexam::DiscountRate(selected_.CUSTCD));
+    ui->pn_pkgamt->setText(AddThousandsCommas(QString::number(c.total())));
+    ui->pn_cstamt->setText(AddThousandsCommas(QString::number(c.workplace)));
+    ui->pn_insamt->setText(AddThousandsCommas(QString::number(c.insurer)));
+}
+
+void TRLT050F1::AdvStringGrid2Click()
+{
+    const StringGrid* g = ui->AdvStringGrid2;
+    if (!g->cells(0, qMax(1, g->currentRow())).isEmpty()) {
+        LoadItemGrid();
+        return;
+    }
+    ui->bbt_rsvsav->setEnabled(false);
+    ui->bbt_cancel->setEnabled(false);
+    ui->bbt_cancel->setText(QStringLiteral("예약취소"));
+    ui->bbt_Pagedn->setEnabled(true);
+    ui->bbt_Pageup->setEnabled(true);
+}
+
+void TRLT050F1::AdvStringGrid3Click()
+{
+    ui->mm_diagt1->clear();
+    ui->mm_diagt2->clear();
+    for (QLabel* l : {ui->pn_pkgcd2, ui->pn_pkgnm2, ui->pn_pkgnm3, ui->pn_pkgtp3})
+        l->clear();
+    ui->ed_pkgcd3->clear();
+    ui->bbt_update->setEnabled(false);
+    const StringGrid* g = ui->AdvStringGrid3;
+    const int row = qMax(1, g->currentRow());
+    if (g->cells(0, row).isEmpty())
+        return;
+    ui->mm_diagt1->setPlainText(g->cells(1, row));
+    ui->mm_diagt2->setPlainText(g->cells(2, row));
+    ui->pn_pkgcd2->setText(g->cells(15, row));
+    ui->pn_pkgnm2->setText(g->cells(3, row));
+    ui->bbt_update->setEnabled(!ui->pn_pkgcd2->text().isEmpty());
+}
+
+QString TRLT050F1::pageGridSelector() const
+{
+    switch (ui->PageControl1->currentIndex()) {
+    case 0:
+        return QStringLiteral("ASG03");
+    case 1:
+        return QStringLiteral("ASG04");
+    default:
+        return QStringLiteral("ASG05");
+    }
+}
+
+void TRLT050F1::bbt_PageupClick()
+{
+    const StringGrid* list = ui->AdvStringGrid1;
+    if (list->cells(0, qMax(1, list->currentRow())).isEmpty())
+        return;
+    const QString sel = pageGridSelector();
+    StringGrid* g = sel == u"ASG03" ? ui->AdvStringGrid3 : sel == u"ASG04" ? ui->AdvStringGrid4 : ui->AdvStringGrid5;
+    if (g->cells(0, qMax(1, g->currentRow())).isEmpty())
+        return;
+    QList<reexam::PackageLine> lines;
+    for (int r : rlists::MarkedRows(g, 9)) {
+        if (sel == u"ASG03") {
+            RIMPAKGMT pk;
+            const bool found = pk.SelectByKey(selected_.EXAMYY, QStringLiteral("2"), g->cells(15, r)) > 0;
+            lines.append({g->cells(15, r), g->cells(3, r), g->cells(16, r),
+                          found ? DefaultIfEmpty(pk.PKGAMT, "0") : QStringLiteral("0"),
+                          found ? DefaultIfEmpty(pk.CSTAMT, "0") : QStringLiteral("0"),
+                          found ? DefaultIfEmpty(pk.INSAMT, "0") : QStringLiteral("0")});
+        } else {
+            lines.append({g->cells(12, r), g->cells(1, r), g->cells(10, r), g->cells(13, r), g->cells(14, r),
+                          g->cells(15, r)});
+        }
+    }
+    if (lines.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    reexam::AddPackageLines(selected_.key.round(QStringLiteral("2")), selected_.EXAMYY, lines,
+                            [this](const reexam::PackageLine& l) {
+                                ui->StatusBar1->showMessage(l.PKGCOD + u' ' + l.PKGNME +
+                                                            QStringLiteral(" 자료가 등록되었습니다."));
+                            });
+    QGuiApplication::restoreOverrideCursor();
+    const QString msg = ui->StatusBar1->currentMessage();
+    AdvStringGrid1Click();
+    ui->StatusBar1->showMessage(msg);
+}
+
+void TRLT050F1::bbt_PagednClick()
+{
+    const StringGrid* g = ui->AdvStringGrid2;
+    const int cur = qMax(1, g->currentRow());
+    if (g->cells(0, cur).isEmpty())
+        return;
+    const reexam::Key s = selected_.key.round(g->cells(16, cur));
+    const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(15, cur));
+    if (!refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        return;
+    }
+    if (!rlt050Ask(this, QStringLiteral("묶음명 자료가 영구히 삭제됩니다.")))
+        return;
+    QStringList codes;
+    QHash<QString, QString> names;
+    for (int r : rlists::MarkedRows(g, 9)) {
+        codes << g->cells(10, r);
+        names.insert(g->cells(10, r), g->cells(2, r));
+    }
+    if (codes.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    reexam::RemovePackageLines(s, codes, [&](const QString& code) {
+        ui->StatusBar1->showMessage(code + u' ' + names.value(code) + QStringLiteral(" 자료가 삭제되었습니다."));
+    });
+    QGuiApplication::restoreOverrideCursor();
+    const QString msg = ui->StatusBar1->currentMessage();
+    AdvStringGrid1Click();
+    ui->StatusBar1->showMessage(msg);
+}
+
+void TRLT050F1::bbt_updateClick()
+{
+    const StringGrid* g = ui->AdvStringGrid3;
+    const int row = qMax(1, g->currentRow());
+    if (g->cells(0, row).isEmpty())
+        return;
+    if (ui->ed_pkgcd3->text().trimmed().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("묶음 코드가 없습니다."));
+        ui->ed_pkgcd3->setFocus();
+        return;
+    }
+    if (ui->pn_pkgnm3->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("묶음명이 없습니다."));
+        ui->ed_pkgcd3->setFocus();
+        return;
+    }
+    const reexam::Key& k = selected_.key;
+    const QString jugcod = g->cells(17, row);
+    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod) > 0) {
+        RIMJUDGMT().UpdatePackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod,
+                                  ui->ed_pkgcd3->text().trimmed(), ui->pn_pkgtp3->text());
+        ui->StatusBar1->showMessage(ui->ed_pkgcd3->text().trimmed() + u' ' + ui->pn_pkgnm3->text() +
+                                    QStringLiteral(" 자료가 수정 되었습니다."));
+    }
+    LoadPackageGrid(QStringLiteral("ASG03"));
+    AdvStringGrid3Click();
+}
+
+void TRLT050F1::bbt_pgkcd3Click()
+{
+    TQVSCOMF1 search(this);
+    search.SearchKind = 10;
+    search.SearchCode1 = QStringLiteral("2");
+    search.SearchText = ui->ed_pkgcd3->text().trimmed();
+    search.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_pkgcd3->setText(G_RetCode);
+    ui->pn_pkgnm3->setText(G_RetName);
+    ui->pn_pkgtp3->setText(G_RetItems[6]);
+}
+
+void TRLT050F1::bbt_rsvsavClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = qMax(1, g->currentRow());
+    if (g->cells(0, row).isEmpty())
+        return;
+    if (selected_.key.PATNUM.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return;
+    }
+    if (selected_.CUSTCD.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
+        return;
+    }
+    const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        reexam::Reserve({selected_.key, selected_.ORDDAT, date, selected_.CUSTCD, selected_.EXAMYY});
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + rlists::ListDate(date) +
+                        QStringLiteral(" 자료가 예약 되었습니다.");
+    g->setCells(4, row, QStringLiteral("예약"));
+    g->setCells(kRlt050Orddt2, row, date);
+    g->setCells(kRlt050Statu2, row, QStringLiteral("A"));
+    recount();
+    AdvStringGrid1Click();
+    ui->StatusBar1->showMessage(msg);
+}
+
+void TRLT050F1::bbt_cancelClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = qMax(1, g->currentRow());
+    if (g->cells(0, row).isEmpty())
+        return;
+    const QString date = g->cells(kRlt050Orddt2, row);
+    if (date.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("재검 예약 자료가 없습니다."));
+        return;
+    }
+    const QString who = rlt050NameWithKey(g->cells(3, row), g->cells(2, row));
+    if (!rlt050Ask(this, who + QStringLiteral("예약 자료를 취소하시겠습니까?")))
+        return;
+    if (selected_.key.PATNUM.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
+        return;
+    }
+    if (ui->pn_patnme->text().isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        return;
+    }
+    if (selected_.CUSTCD.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
+        return;
+    }
+    const reexam::CancelResult r = reexam::Cancel(selected_.key.round(QStringLiteral("2")), date, selected_.CUSTCD,
+                                                  g->cells(kRlt050Examyy, row));
+    if (!r.refusal.isEmpty()) {
+        qvs::showMessage(this, r.refusal);
+        return;
+    }
+    QString msg;
+    if (r.found)
+        msg = who + rlists::ListDate(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
+    for (int c : {4, kRlt050Orddt2, kRlt050Statu2})
+        g->setCells(c, row, {});
+    recount();
+    AdvStringGrid1Click();
+    if (!msg.isEmpty())
+        ui->StatusBar1->showMessage(msg);
+}
+
+void TRLT050F1::bbt_rsvallClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->cells(0, qMax(1, g->currentRow())).isEmpty())
+        return;
+    const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    ui->pn_progrs->show();
+    ui->ProgressBar1->setMaximum(g->rowCount() - 1);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int row = 1; row < g->rowCount(); ++row) {
+        ui->ProgressBar1->setValue(row);
+        if (g->cells(kRlt050Mark, row) != GridMark || !g->cells(4, row).isEmpty())
+            continue;
+        const reexam::Key first{g->cells(2, row),          g->cells(kRlt050Key, row),
+                                g->cells(kRlt050Key + 1, row), g->cells(kRlt050Key + 2, row),
+                                g->cells(kRlt050Key + 3, row), QStringLiteral("1")};
+        if (!reexam::ReserveFromFindings({first, g->cells(kRlt050Key + 5, row), date, g->cells(kRlt050Custcd, row),
+                                          g->cells(kRlt050Examyy, row)}))
+            continue;
+        ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(3, row), g->cells(2, row)) + rlists::ListDate(date) +
+                                    QStringLiteral(" 자료가 예약 되었습니다."));
+        g->setCells(4, row, QStringLiteral("예약"));
+        g->setCells(kRlt050Orddt2, row, date);
+        g->setCells(kRlt050Statu2, row, QStringLiteral("A"));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    ui->pn_progrs->hide();
+    recount();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Re-examination reservation: the first-round visits with re-examination
+// findings, the second round's package lines with the item preview and its
+// charges, the correction of a finding's package, and the reservation, its
+// cancel and the bulk reservation over the marked rows (screens/results/Reexam.h
+// holds the writes, each in one transaction).
+#include <QWidget>
+#include <memory>
+#include "screens/results/Reexam.h"
+
+namespace Ui {
+class TRLT050F1;
+}
+class QButtonGroup;
+namespace rlists {
+class RowMarks;
+}
+
+class TRLT050F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRLT050F1(QWidget* parent = nullptr);
+    ~TRLT050F1() override;
+
+    struct Selected {
+        reexam::Key key;  // the listed round
+        QString ORDDAT, STATUS, CUSTCD, EXAMYY;
+    };
+    const Selected& SelectedVisit() const { return selected_; }
+
+public slots:
+    void bbt_SelectClick();
+    void AdvStringGrid1Click();
+    void AdvStringGrid2Click();
+    void AdvStringGrid3Click();
+    void TreeView1Click();
+    void bbt_PageupClick();
+    void bbt_PagednClick();
+    void bbt_updateClick();
+    void bbt_pgkcd3Click();
+    void bbt_cstClick();
+    void bbt_rsvsavClick();
+    void bbt_cancelClick();
+    void bbt_rsvallClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void LoadCodeCombos();
+    void LoadGroupTree();
+    void LoadPackageGrid(const QString& selector);
+    void LoadItemGrid();
+    void recount();
+    QString pageGridSelector() const;
+
+    std::unique_ptr<Ui::TRLT050F1> ui;
+    QButtonGroup* status_ = nullptr;
+    QButtonGroup* sort_ = nullptr;
+    rlists::RowMarks* marks_[5] = {};
+    Selected selected_;
+    bool loaded_ = false;
+};
