@@ -42,8 +42,9 @@ void benchPut(const QString& table, const QStringList& cols, const QStringList& 
         params.push_back({cols[i], numeric.contains(cols[i]) ? db::Value::numeric(values[i])
                                                              : db::Value::fromText(values[i])});
     }
-    db::Databases::session(QStringLiteral("QVSOCSD"))
-        .execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    db::TransactionScope::enlist(s);
+    s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
                  params);
 }
 
