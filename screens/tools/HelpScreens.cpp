@@ -2,13 +2,13 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QMessageBox>
 #include <QRadioButton>
 
 namespace hel {
@@ -74,11 +74,7 @@ QHash<QString, QString> CodeNames(const QString& grpcod)
     return names;
 }
 
-bool AskYesNo(QWidget* parent, const QString& text)
-{
-    return QMessageBox::warning(parent, parent ? parent->windowTitle() : QString(), text,
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-}
+bool AskYesNo(QWidget* parent, const QString& text) { return qvs::askWarning(parent, text); }
 
 bool AskDelete(QWidget* parent) { return AskYesNo(parent, QStringLiteral("자료가 영구히 삭제됩니다.")); }
 

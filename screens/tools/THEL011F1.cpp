@@ -2,7 +2,7 @@
 #include "ui_THEL011F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -290,9 +290,11 @@ void THEL011F1::bbt_excelClick()
     StringGrid* g = ui->AdvStringGrid1;
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
         return;
-    ExportGridToExcel(g, ui->pn_cst->text() + u' ' + ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
-                             QStringLiteral(" ~ ") + ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
-                             QStringLiteral(" 검진일정현황"));
+    const QString title = ui->pn_cst->text() + u' ' + ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
+                          QStringLiteral(" ~ ") + ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
+                          QStringLiteral(" 검진일정현황");
+    // Every cell as text; the title in row 1, column 4, the header row in row 4; shown columns only.
+    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{title, {}});
 }
 
 void THEL011F1::bbt_custcdClick()

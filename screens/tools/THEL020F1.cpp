@@ -3,7 +3,7 @@
 
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/common/Utilities.h"
-#include "app/excel/ExcelExport.h"
+#include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -485,8 +485,9 @@ void THEL020F1::AdvStringGrid2ClickCell(int row, int col)
 void THEL020F1::bbt_excelClick()
 {
     const bool first = ui->PageControl1->currentIndex() == 0;
-    ExportGridToExcel(first ? ui->AdvStringGrid1 : ui->AdvStringGrid2,
-                      first ? QStringLiteral("전달사항") : QStringLiteral("검진현황"));
+    // The title in row 1, column 4; the header row in row 4, the rows below it; shown columns only.
+    ExportListToExcel(this, report::RowSource::fromGrid(first ? *ui->AdvStringGrid1 : *ui->AdvStringGrid2),
+                      ListSheet{first ? QStringLiteral("전달사항") : QStringLiteral("검진현황"), {}});
 }
 
 void THEL020F1::bbt_custcdClick()
