@@ -1,0 +1,65 @@
+#pragma once
+// Pieces every master-data screen shares: the two-column code combo, masked
+// edits that store digits only, year lists, buttons a panel's double-click shows,
+// the F5 and Enter keys, and the status texts of a write.
+#include <QComboBox>
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+
+namespace mst {
+
+// A combo of code and name in two columns; the value used is the code.
+class CodeCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit CodeCombo(QWidget* parent = nullptr);
+
+    void clearCodes();
+    void addCode(const QString& code, const QString& name);
+    // The codes of one code-table group ordered by code; a non-empty firstName
+    // puts an item of empty code first ("선택하세요", "선택안함"). Chooses item 0.
+    void fillFromGroup(const QString& group, const QString& firstName = {});
+
+    // The chosen item's code and name; empty with nothing chosen.
+    QString code() const;
+    QString codeName() const;
+    // Chooses the first item holding `code`. A code the list lacks is added
+    // (its name the code) and chosen, so a save writes back the stored code
+    // rather than another row's.
+    void setCode(const QString& code);
+    // Index of the first item holding `code`, or -1.
+    int indexOfCode(const QString& code) const;
+};
+
+enum class Mask { Date, Postal, Business, Resident };
+
+// Shows the mask's dashes ("####-##-##", "###-###", "###-##-#####", "######-#######").
+void SetMask(QLineEdit* edit, Mask mask);
+// The digits the edit holds, dashes and blanks left out.
+QString Digits(const QLineEdit* edit);
+// Puts stored digits into a masked edit.
+void SetDigits(QLineEdit* edit, const QString& digits);
+
+// Years from `currentYear` + 1 down to G_FirstYear, newest first, the current
+// year chosen; 0 takes the workstation clock's year.
+void FillYears(QComboBox* combo, int currentYear = 0);
+
+// Hides the buttons; a double-click on the panel shows or hides them.
+void HideBehindPanel(QWidget* panel, const QList<QWidget*>& buttons);
+
+// F5 on the screen clicks its search button.
+void BindSearchKey(QWidget* screen, QAbstractButton* search);
+// Enter in an edit moves to the next edit of the order and selects its text;
+// a click into one of them selects its whole text.
+void BindEntryOrder(const QList<QLineEdit*>& order);
+
+// code + " 자료가 저장 되었습니다." after an insert, " 자료가 수정 되었습니다." after an update.
+QString WrittenText(const QString& subject, bool inserted);
+// Asks "자료가 영구히 삭제됩니다." (warning, Yes and No); true for Yes.
+bool ConfirmDelete(QWidget* parent);
+
+}  // namespace mst

@@ -1,0 +1,143 @@
+// The shared master-screen pieces: the code combo keeps a stored code its list
+// lacks, masked edits give digits only, year lists, the panel that shows hidden
+// buttons, and the combo filled from the code table on both engines.
+#include "platform/core/Settings.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/master/MasterWidgets.h"
+#include "support/DbFixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+TEST(MasterWidgets, CodeComboChoosesByCodeAndKeepsAStoredCodeItLacks)
+{
+    mst::CodeCombo c;
+    c.addCode({}, "선택안함");
+    c.addCode("01", "일반");
+    c.addCode("02", "특수");
+    EXPECT_EQ(c.currentText(), "선택안함");
+    EXPECT_EQ(c.code(), "");
+
+    c.setCode("02");
+    EXPECT_EQ(c.code(), "02");
+    EXPECT_EQ(c.codeName(), "특수");
+    EXPECT_EQ(c.currentText(), "특수");
+
+    // A loaded row whose code is gone from the list: shown and saved back as it is.
+    c.setCode("07");
+    EXPECT_EQ(c.code(), "07");
+    EXPECT_EQ(c.count(), 4);
+    c.setCode("07");
+    EXPECT_EQ(c.count(), 4);
+    EXPECT_EQ(c.indexOfCode("01"), 1);
+    EXPECT_EQ(c.indexOfCode("99"), -1);
+
+    c.clearCodes();
+    EXPECT_EQ(c.code(), "");
+}
+
+TEST(MasterWidgets, MaskedEditsStoreDigitsOnly)
+{
+    struct Case {
+        mst::Mask mask;
+        const char* digits;
+        const char* shown;
+    } cases[] = {
+        {mst::Mask::Date, "20261217", "2026-12-17"},
+        {mst::Mask::Postal, "123456", "123-456"},
+        {mst::Mask::Business, "1234567890", "123-45-67890"},
+        {mst::Mask::Resident, "8001011234567", "800101-1234567"},
+        {mst::Mask::Date, "", "--"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.digits);
+        QLineEdit e;
+        mst::SetMask(&e, k.mask);
+        mst::SetDigits(&e, QString::fromLatin1(k.digits));
+        EXPECT_EQ(e.text(), QString::fromLatin1(k.shown));
+        EXPECT_EQ(mst::Digits(&e), QString::fromLatin1(k.digits));
+    }
+}
+
+TEST(MasterWidgets, YearsRunFromNextYearDownToTheFirstYear)
+{
+    QComboBox c;
+    mst::FillYears(&c, 2026);
+    ASSERT_EQ(c.count(), 2027 - G_FirstYear + 1);
+    EXPECT_EQ(c.itemText(0), "2027");
+    EXPECT_EQ(c.itemText(c.count() - 1), QString::number(G_FirstYear));
+    EXPECT_EQ(c.currentText(), "2026");
+}
+
+TEST(MasterWidgets, PanelDoubleClickShowsAndHidesItsButtons)
+{
+    QWidget screen;
+    auto* panel = new QWidget(&screen);
+    auto* excel = new QPushButton("엑셀", &screen);
+    mst::HideBehindPanel(panel, {excel});
+    screen.show();
+    EXPECT_FALSE(excel->isVisible());
+    QTest::mouseDClick(panel, Qt::LeftButton);
+    EXPECT_TRUE(excel->isVisible());
+    QTest::mouseDClick(panel, Qt::LeftButton);
+    EXPECT_FALSE(excel->isVisible());
+}
+
+TEST(MasterWidgets, EnterMovesToTheNextEnabledEditAndF5Searches)
+{
+    QWidget screen;
+    auto* a = new QLineEdit(&screen);
+    auto* b = new QLineEdit(&screen);
+    auto* c = new QLineEdit(&screen);
+    auto* search = new QPushButton(&screen);
+    b->setEnabled(false);
+    c->setText("abc");
+    mst::BindEntryOrder({a, b, c});
+    int searched = 0;
+    QObject::connect(search, &QPushButton::clicked, [&] { ++searched; });
+    mst::BindSearchKey(&screen, search);
+    screen.show();
+    QApplication::setActiveWindow(&screen);
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Return);
+    EXPECT_TRUE(c->hasFocus());
+    EXPECT_EQ(c->selectedText(), "abc");
+    QTest::keyClick(c, Qt::Key_F5);
+    EXPECT_EQ(searched, 1);
+}
+
+TEST(MasterWidgets, WrittenTexts)
+{
+    EXPECT_EQ(mst::WrittenText("A01", true), "A01 자료가 저장 되었습니다.");
+    EXPECT_EQ(mst::WrittenText("A01", false), "A01 자료가 수정 되었습니다.");
+}
+
+class MasterComboTest : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMOCODMT"}; }
+};
+
+TEST_P(MasterComboTest, FillsFromTheCodeGroupInCodeOrder)
+{
+    if (!ready())
+        return;
+    put("IMOCODMT", {{"GRPCOD", "K1"}, {"DTLCOD", "02"}, {"DTLNME", "둘"}});
+    put("IMOCODMT", {{"GRPCOD", "K1"}, {"DTLCOD", "01"}, {"DTLNME", "하나"}});
+    put("IMOCODMT", {{"GRPCOD", "K2"}, {"DTLCOD", "01"}, {"DTLNME", "다른"}});
+    mst::CodeCombo c;
+    c.fillFromGroup("K1", "선택하세요");
+    ASSERT_EQ(c.count(), 3);
+    EXPECT_EQ(c.code(), "");
+    c.setCurrentIndex(1);
+    EXPECT_EQ(c.code(), "01");
+    EXPECT_EQ(c.codeName(), "하나");
+    c.fillFromGroup("K1");
+    EXPECT_EQ(c.count(), 2);
+    EXPECT_EQ(c.code(), "01");
+}
+
+QVS_BOTH_ENGINES(MasterComboTest);
