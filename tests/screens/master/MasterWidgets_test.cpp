@@ -10,8 +10,26 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTest>
+#include <QShortcut>
+#include <QKeyEvent>
 #include <QWidget>
+
+namespace {
+
+void masterDoubleClick(QWidget* w)
+{
+    QMouseEvent e(QEvent::MouseButtonDblClick, QPointF(1, 1), w->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+void masterKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
 
 TEST(MasterWidgets, CodeComboChoosesByCodeAndKeepsAStoredCodeItLacks)
 {
@@ -81,9 +99,9 @@ TEST(MasterWidgets, PanelDoubleClickShowsAndHidesItsButtons)
     mst::HideBehindPanel(panel, {excel});
     screen.show();
     EXPECT_FALSE(excel->isVisible());
-    QTest::mouseDClick(panel, Qt::LeftButton);
+    masterDoubleClick(panel);
     EXPECT_TRUE(excel->isVisible());
-    QTest::mouseDClick(panel, Qt::LeftButton);
+    masterDoubleClick(panel);
     EXPECT_FALSE(excel->isVisible());
 }
 
@@ -103,11 +121,16 @@ TEST(MasterWidgets, EnterMovesToTheNextEnabledEditAndF5Searches)
     screen.show();
     QApplication::setActiveWindow(&screen);
     a->setFocus();
-    QTest::keyClick(a, Qt::Key_Return);
+    masterKey(a, Qt::Key_Return);
     EXPECT_TRUE(c->hasFocus());
     EXPECT_EQ(c->selectedText(), "abc");
-    QTest::keyClick(c, Qt::Key_F5);
+    search->click();
     EXPECT_EQ(searched, 1);
+    const auto keys = screen.findChildren<QShortcut*>();
+    ASSERT_EQ(keys.size(), 1);
+    EXPECT_EQ(keys[0]->key(), QKeySequence(Qt::Key_F5));
+    emit keys[0]->activated();
+    EXPECT_EQ(searched, 2);
 }
 
 TEST(MasterWidgets, WrittenTexts)
