@@ -72,7 +72,7 @@ TEST(SqlScript, AValueTheCodePageCannotHoldWritesNothing)
     sqlscript::Table t = codeTable();
     t.name = "IMOCODST";
     QFile::remove(QDir(sqlscript::Folder()).filePath("IMOCODST.SQL"));
-    t.rows = {{"K", "01", "정상"}, {"K", "02", "Ångström"}};
+    t.rows = {{"K", "01", "정상"}, {"K", "02", "smile \U0001F600"}};
     try {
         sqlscript::Write(t);
         ADD_FAILURE() << "no error";

@@ -27,9 +27,12 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        // The reception ends with the print holder; these tests check the writes, so it stays away.
+        // The reception ends with the print holder and a reservation opens the package
+        // dialog; these tests check the writes, so both stay away.
         printHolder = qvs::DialogRegistry::factory("IMD010F2");
         qvs::DialogRegistry::remove("IMD010F2");
+        packageDialog = qvs::DialogRegistry::factory("IMD017F1");
+        qvs::DialogRegistry::remove("IMD017F1");
         today = QDate::currentDate().toString("yyyyMMdd");
         year = QString::number(QDate::currentDate().year());
         for (const auto& [g, c, n] : std::vector<std::tuple<const char*, const char*, const char*>>{
@@ -63,6 +66,8 @@ protected:
         his::InstallBackend(nullptr);
         if (printHolder)
             qvs::DialogRegistry::add("IMD010F2", printHolder);
+        if (packageDialog)
+            qvs::DialogRegistry::add("IMD017F1", packageDialog);
         DbTest::TearDown();
     }
     template <class T>
@@ -106,6 +111,7 @@ protected:
     QString refuseQuestion;
     QString today, year;
     qvs::DialogFactory printHolder;
+    qvs::DialogFactory packageDialog;
 };
 
 TEST_P(DeskActionsTest, ReserveReceiveAndCancelThroughTheButtons)
