@@ -295,21 +295,30 @@ int ApplyFees(const QString& examyy, const QList<FeeUpdate>& updates, const QStr
 
 // ---- Extra-item script -----------------------------------------------------
 
+namespace {
+
+sqlscript::Table helItemTable()
+{
+    return {.name = QStringLiteral("IMCITEMT")};
+}
+
+QStringList helItemValues(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod)
+{
+    return {examyy, custcd, exmknd, exmcod, QString(), QString(), QString()};
+}
+
+}  // namespace
+
 QString ItemScriptLine(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmcod)
 {
-    auto quoted = [](QString v) { return v.replace(u'\'', QStringLiteral("''")); };
-    return QStringLiteral("INSERT INTO IMCITEMT VALUES('") + quoted(examyy) + QStringLiteral("','") + quoted(custcd) +
-           QStringLiteral("','") + quoted(exmknd) + QStringLiteral("','") + quoted(exmcod) +
-           QStringLiteral("','','','')");
+    return sqlscript::InsertLine(helItemTable(), helItemValues(examyy, custcd, exmknd, exmcod));
 }
 
 QByteArray ItemScript(const QList<QStringList>& rows)
 {
     QByteArray out;
-    for (const QStringList& r : rows) {
-        out += cp949::encode(ItemScriptLine(r.value(0), r.value(1), r.value(2), r.value(3)));
-        out += "\r\n";
-    }
+    for (const QStringList& r : rows)
+        out += cp949::encode(ItemScriptLine(r.value(0), r.value(1), r.value(2), r.value(3)) + QStringLiteral("\r\n"));
     return out;
 }
 
@@ -317,25 +326,10 @@ int WriteItemScript(const std::function<void(int total, int done)>& progress)
 {
     RIMCITEMT items;
     const int n = items.ListByYear(QString());
-    if (n < 1)
-        return 0;
-    const QString folder = QDir(qvs::dataFolder()).filePath(QStringLiteral("LOADUP"));
-    if (!QDir().mkpath(folder))
-        throw ScriptError(QStringLiteral("폴더를 만들 수 없습니다: %1").arg(folder).toStdString());
-    QList<QStringList> rows;
+    sqlscript::Table t = helItemTable();
     for (int i = 0; i < n; ++i)
-        rows << QStringList{items.EXAMYY[i], items.CUSTCD[i], items.EXMKND[i], items.EXMCOD[i]};
-    QSaveFile file(QDir(folder).filePath(QStringLiteral("IMCITEMT.SQL")));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
-    for (int i = 0; i < n; ++i) {
-        file.write(ItemScript({rows[i]}));
-        if (progress)
-            progress(n, i + 1);
-    }
-    if (!file.commit())
-        throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
-    return n;
+        t.rows << helItemValues(items.EXAMYY[i], items.CUSTCD[i], items.EXMKND[i], items.EXMCOD[i]);
+    return sqlscript::Write(t, progress);
 }
 
 }  // namespace hel

@@ -3,6 +3,7 @@
 // formats, the overdue mark, sort keys, date windows, the kinds text of a
 // package code, the writes of the boards (each a row and its long text in one
 // transaction), the item-fee file and the workplace extra-item script.
+#include "app/common/SqlScript.h"
 #include "records/master/RIMPLANMT.h"
 #include "records/master/RIMVIEWMT.h"
 
@@ -112,10 +113,7 @@ QString ItemScriptLine(const QString& EXAMYY, const QString& CUSTCD, const QStri
 // The whole file: each line in code page 949 followed by CR LF.
 QByteArray ItemScript(const QList<QStringList>& rows);
 
-class ScriptError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using ScriptError = sqlscript::ScriptError;
 // Writes every extra item of every year into <data folder>/LOADUP/IMCITEMT.SQL,
 // replacing the file whole; writes nothing and returns 0 when there is no item.
 // Returns the number of lines; ScriptError when the folder or file cannot be written.
