@@ -133,6 +133,7 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, QLabel* pn_pat, QLabel* pn
     if (text.isEmpty()) {
         qvs::showMessage(parent, QStringLiteral("수진자명이 없습니다."));
         ed_pat->setFocus();
+        ed_pat->selectAll();
         return false;
     }
     G_RetCode.clear();

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG011F1.h"
+#include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG011F1.h"
 
 #include "app/common/Utilities.h"
@@ -482,38 +483,14 @@ void TJUG011F1::bbt_ExitClick() { close(); }
 
 void TJUG011F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
-    bbt_SelectClick();
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
 }
 
 void TJUG011F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_sex->setText(SexAgeFromResidentNo(G_RetItems[1], 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(G_RetItems[1], 1));
-    bbt_SelectClick();
+    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age))
+        bbt_SelectClick();
 }
 
 void TJUG011F1::Panel20Click()

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG060F1.h"
+#include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG060F1.h"
 
 #include <QGuiApplication>
@@ -127,39 +128,14 @@ void TJUG060F1::Panel20Click()
 
 void TJUG060F1::bbt_cstClick()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 0;
-    search.SearchCode1 = QStringLiteral("1");
-    search.SearchText = ui->ed_cst->text().trimmed();
-    search.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
-    bbt_SelectClick();
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
 }
 
 void TJUG060F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-        return;
-    }
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_res->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    bbt_SelectClick();
+    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+        bbt_SelectClick();
 }
 
 void TJUG060F1::bbt_SelectClick()

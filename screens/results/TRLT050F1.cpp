@@ -1,4 +1,5 @@
 #include "screens/results/TRLT050F1.h"
+#include "screens/results/ResultScreenParts.h"
 #include "ui_TRLT050F1.h"
 
 #include <QButtonGroup>
@@ -161,15 +162,7 @@ void TRLT050F1::LoadCodeCombos()
 
 void TRLT050F1::bbt_cstClick()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 0;
-    search.SearchCode1 = QStringLiteral("1");
-    search.SearchText = ui->ed_cst->text().trimmed();
-    search.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
+    results::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
 }
 
 void TRLT050F1::bbt_SelectClick()
