@@ -56,6 +56,27 @@ QString lineOrder(const QString& alias)
     return QStringLiteral("%1.RELCOD, %1.EXMSEQ, %1.JUGNME, %1.JUGCOD").arg(alias);
 }
 
+void periodVisitConditions(db::Query& q, const PeriodFilter& f)
+{
+    q << " WHERE V.ORDDAT   >= :ORDDAT"
+      << "   AND V.ORDDAT   <= :ORDDT2"
+      << "   AND V.STATUS   IN ('B', 'D')";
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+    q.opt(f.EXMSBK, "   AND V.EXMSBK   = :EXMSBK");
+    q.opt(f.EXMTYP, "   AND V.EXMTYP   = :EXMTYP");
+    q.opt(f.EXMKND, "   AND V.EXMKND   = :EXMKND");
+    q.opt(f.EXMSEQ, "   AND V.EXMSEQ   = :EXMSEQ");
+    q.opt(f.CUSTCD, "   AND V.CUSTCD   = :CUSTCD");
+    q.opt(f.PATNUM, "   AND V.PATNUM   = :PATNUM");
+    q << "   AND A.PATNUM   = V.PATNUM"
+      << "   AND A.EXMDAT   = V.EXMDAT"
+      << "   AND A.EXMSBK   = V.EXMSBK"
+      << "   AND A.EXMTYP   = V.EXMTYP"
+      << "   AND A.EXMKND   = V.EXMKND"
+      << "   AND A.EXMSEQ   = V.EXMSEQ"
+      << "   AND A.ORDDAT   = V.ORDDAT";
+}
+
 }  // namespace judgement
 
 namespace {

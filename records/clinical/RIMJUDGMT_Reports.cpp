@@ -150,25 +150,9 @@ int RIMJUDGMT::ListReexamLinesOfPeriod(const QString& orddat, const QString& ord
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.JUGCOD, A.JUGNME"
-      << "  FROM IMRESVMT V, IMJUDGMT A"
-      << " WHERE V.ORDDAT  >= :ORDDAT"
-      << "   AND V.ORDDAT  <= :ORDDT2"
-      << "   AND V.STATUS   IN ('B', 'D')";
-    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
-    q.opt(exmsbk, "   AND V.EXMSBK   = :EXMSBK");
-    q.opt(exmtyp, "   AND V.EXMTYP   = :EXMTYP");
-    q.opt(exmknd, "   AND V.EXMKND   = :EXMKND");
-    q.opt(exmseq, "   AND V.EXMSEQ   = :EXMSEQ");
-    q.opt(custcd, "   AND V.CUSTCD   = :CUSTCD");
-    q.opt(patnum, "   AND V.PATNUM   = :PATNUM");
-    q << "   AND A.PATNUM   = V.PATNUM"
-      << "   AND A.EXMDAT   = V.EXMDAT"
-      << "   AND A.EXMSBK   = V.EXMSBK"
-      << "   AND A.EXMTYP   = V.EXMTYP"
-      << "   AND A.EXMKND   = V.EXMKND"
-      << "   AND A.EXMSEQ   = V.EXMSEQ"
-      << "   AND A.ORDDAT   = V.ORDDAT"
-      << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = 'R'";
+      << "  FROM IMRESVMT V, IMJUDGMT A";
+    judgement::periodVisitConditions(q, {orddat, orddt2, exmsbk, exmtyp, exmknd, exmseq, custcd, patnum});
+    q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = 'R'";
     q << q.d().orderBy("A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, " +
                        judgement::lineOrder("A"));
     return readList(q);

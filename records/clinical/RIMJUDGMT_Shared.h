@@ -35,6 +35,14 @@ QString severityKey(const QString& column);
 // The ORDER BY items of most lists, with the alias.
 QString lineOrder(const QString& alias);
 
+// The conditions of lines A on received or judged visits V examined from ORDDAT
+// to ORDDT2, on their own examination date; the other parts only when given.
+// The statement names "IMRESVMT V, IMJUDGMT A" in its FROM.
+struct PeriodFilter {
+    QString ORDDAT, ORDDT2, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, PATNUM;
+};
+void periodVisitConditions(db::Query& q, const PeriodFilter& f);
+
 inline constexpr const char* kGeneralTypes = "('01', '09', '10', '11')";
 inline constexpr const char* kClaimTypes = "('02', '03', '07')";
 
