@@ -22,7 +22,7 @@ const QStringList kWorkplaceItems = {"CUSTYP", "SAUPNO", "CEONME", "CEMAIL", "ZI
                                      "OPENNO", "STADAT", "MANCNT", "WOMCNT", "NATITP", "CONTA1"};
 
 // Columns named in `numbers` are bound as numbers.
-void insertRow(const QString& table, const QMap<QString, QString>& row, const QStringList& numbers = {})
+void comInsertRow(const QString& table, const QMap<QString, QString>& row, const QStringList& numbers = {})
 {
     QStringList names, marks;
     db::Params params;
@@ -54,7 +54,7 @@ QMap<QString, QString> workplace(const QString& code, const QString& name, const
     return row;
 }
 
-StringGrid* gridOf(QWidget* w) { return w->findChild<StringGrid*>("AdvStringGrid1"); }
+StringGrid* comGrid(QWidget* w) { return w->findChild<StringGrid*>("AdvStringGrid1"); }
 QString statusOf(QWidget* w) { return w->findChild<QStatusBar*>("StatusBar1")->currentMessage(); }
 
 }  // namespace
@@ -96,18 +96,18 @@ protected:
 
 TEST_P(CodeSearch, WorkplaceChoiceHandsBackTheRowAndItsTwentyTwoItems)
 {
-    insertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
-    insertRow("IMCUSTMT", workplace("C00002", "한국물산", "이대표"));
+    comInsertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
+    comInsertRow("IMCUSTMT", workplace("C00002", "한국물산", "이대표"));
     auto row = workplace("C00003", "대한기계", "박대표");
-    insertRow("IMCUSTMT", row);
+    comInsertRow("IMCUSTMT", row);
     row = workplace("C00004", "한국폐업", "최대표");
     row["USETYP"] = "N";
-    insertRow("IMCUSTMT", row);
+    comInsertRow("IMCUSTMT", row);
 
     QStringList codes;
     QString title, remark;
     ModalDriver driver({[&](QWidget* w) {
-        StringGrid* g = gridOf(w);
+        StringGrid* g = comGrid(w);
         title = w->windowTitle();
         for (int r = 1; r < g->rowCount(); ++r)
             codes << g->cells(0, r);
@@ -134,14 +134,14 @@ TEST_P(CodeSearch, WorkplaceChoiceHandsBackTheRowAndItsTwentyTwoItems)
 
 TEST_P(CodeSearch, WorkplaceKindWithoutStartTextListsOnlyWhenAsked)
 {
-    insertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
+    comInsertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
     int before = -1, after = -1;
     ModalDriver driver({[&](QWidget* w) {
-        before = gridOf(w)->rowCount();
-        EXPECT_EQ(gridOf(w)->cells(0, 1), "");
+        before = comGrid(w)->rowCount();
+        EXPECT_EQ(comGrid(w)->cells(0, 1), "");
         // An empty text lists every workplace the filters allow.
         w->findChild<QPushButton*>("bbt_Select")->click();
-        after = gridOf(w)->rowCount();
+        after = comGrid(w)->rowCount();
         w->findChild<QPushButton*>("bbt_exit")->click();
     }});
     dialog(0, "", "1")->exec();
@@ -152,8 +152,8 @@ TEST_P(CodeSearch, WorkplaceKindWithoutStartTextListsOnlyWhenAsked)
 
 TEST_P(CodeSearch, RepresentativeKindGivesTheNameAsCodeAndTheWorkplaceAsItemOne)
 {
-    insertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
-    ModalDriver driver({[&](QWidget* w) { clickCell(gridOf(w), 1, 0); }});
+    comInsertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
+    ModalDriver driver({[&](QWidget* w) { clickCell(comGrid(w), 1, 0); }});
     dialog(1, "김대표")->exec();
     EXPECT_EQ(G_RetCode, "김대표");
     EXPECT_EQ(G_RetName, "한국상사");
@@ -172,7 +172,7 @@ TEST_P(CodeSearch, LeavingWithoutAChoiceLeavesTheResultsEmpty)
         w->findChild<QLineEdit*>("ed_search")->setText("없는관서");
         w->findChild<QPushButton*>("bbt_Select")->click();
         status = statusOf(w);
-        clickCell(gridOf(w), 1, 1);
+        clickCell(comGrid(w), 1, 1);
         stillOpen = w->isVisible();
         w->close();
     }});
@@ -190,7 +190,7 @@ TEST_P(CodeSearch, CodeKindListsTheGroupAndLeavesEveryItemEmpty)
     RIMOCODMT().Insert({.GRPCOD = "JDO", .DTLCOD = "11", .DTLNME = "지도원", .DTLSEQ = "1", .USETYP = "Y"});
     QStringList names;
     ModalDriver driver({[&](QWidget* w) {
-        StringGrid* g = gridOf(w);
+        StringGrid* g = comGrid(w);
         for (int r = 1; r < g->rowCount(); ++r)
             names << g->cells(1, r);
         EXPECT_EQ(g->cells(1, 0), "코드명");
@@ -214,10 +214,10 @@ TEST_P(CodeSearch, CancerPatternKindShowsTheRecommendationText)
     int rows = 0;
     ModalDriver driver({[&](QWidget* w) {
         title = w->windowTitle();
-        rows = gridOf(w)->rowCount() - 1;
-        text = gridOf(w)->cells(2, 1);
-        EXPECT_EQ(gridOf(w)->cells(2, 0), "조치사항");
-        clickCell(gridOf(w), 1, 0);
+        rows = comGrid(w)->rowCount() - 1;
+        text = comGrid(w)->cells(2, 1);
+        EXPECT_EQ(comGrid(w)->cells(2, 0), "조치사항");
+        clickCell(comGrid(w), 1, 0);
     }});
     dialog(16, "위염", "GCJ", "2")->exec();
     EXPECT_EQ(title, "QVSCOMF1 : 판정소견       ");
@@ -230,19 +230,19 @@ TEST_P(CodeSearch, CancerPatternKindShowsTheRecommendationText)
 TEST_P(CodeSearch, ItemAndPackageKindsSearchTheCurrentYearAndHandBackTheirItems)
 {
     const QString year = QDate::currentDate().toString("yyyy");
-    insertRow("QVSITEMT",
+    comInsertRow("QVSITEMT",
               {{"EXAMYY", year}, {"EXMCOD", "A001"}, {"EXMNMK", "혈당"}, {"EXMNME", "Glucose"}, {"EXMAMT", "15000"},
                {"INSAMT", "9000"}, {"RSLTYP", "D"}, {"USETYP", "Y"}, {"PRNSEQ", "001"}},
               {"EXMAMT", "INSAMT"});
-    insertRow("QVSITEMT", {{"EXAMYY", "1999"}, {"EXMCOD", "A002"}, {"EXMNMK", "혈당 옛"}, {"USETYP", "Y"}});
-    insertRow("IMPAKGMT",
+    comInsertRow("QVSITEMT", {{"EXAMYY", "1999"}, {"EXMCOD", "A002"}, {"EXMNMK", "혈당 옛"}, {"USETYP", "Y"}});
+    comInsertRow("IMPAKGMT",
               {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", "P01"}, {"PKGNME", "일반 혈당"}, {"PKGAMT", "30000"},
                {"PKGTYP", "S"}, {"NOXCOD", "N1"}, {"NOXNME", "소음"}, {"ENDDAT", "99999999"}},
               {"PKGAMT"});
     int rows = 0;
     ModalDriver items({[&](QWidget* w) {
-        rows = gridOf(w)->rowCount() - 1;
-        clickCell(gridOf(w), 1, 0);
+        rows = comGrid(w)->rowCount() - 1;
+        clickCell(comGrid(w), 1, 0);
     }});
     dialog(6, "혈당")->exec();
     EXPECT_EQ(rows, 1);
@@ -254,7 +254,7 @@ TEST_P(CodeSearch, ItemAndPackageKindsSearchTheCurrentYearAndHandBackTheirItems)
     EXPECT_EQ(G_RetItems[11], "D");
     EXPECT_EQ(G_RetItems[22], "001");
 
-    ModalDriver packages({[&](QWidget* w) { clickCell(gridOf(w), 1, 0); }});
+    ModalDriver packages({[&](QWidget* w) { clickCell(comGrid(w), 1, 0); }});
     dialog(10, "혈당", "1")->exec();
     EXPECT_EQ(G_RetCode, "P01");
     EXPECT_EQ(G_RetItems[1], "");
@@ -277,7 +277,7 @@ TEST_P(CodeSearch, KindsWithoutAListShowTheirCaptionOnly)
         ModalDriver driver({[&](QWidget* w) {
             title = w->windowTitle();
             w->findChild<QPushButton*>("bbt_Select")->click();
-            rows = gridOf(w)->rowCount();
+            rows = comGrid(w)->rowCount();
             status = statusOf(w);
             w->findChild<QPushButton*>("bbt_exit")->click();
         }});
@@ -295,7 +295,7 @@ TEST_P(CodeSearch, AddressKindRefusesAnEmptyText)
     ModalDriver driver({
         [&](QWidget* w) {
             w->findChild<QPushButton*>("bbt_Select")->click();
-            listed = gridOf(w)->rowCount() != 2;
+            listed = comGrid(w)->rowCount() != 2;
             w->close();
         },
         [&](QWidget* w) {

@@ -66,7 +66,7 @@ double pt(double mm)
     return mm / 25.4 * 72;
 }
 
-Document sample(int rows)
+Document pdfSample(int rows)
 {
     auto form = samples::makeResultList();
     samples::fillResultList(*form, reporttest::sampleHeader(), RowSource::fromRows(reporttest::resultRows(rows, 3)));
@@ -91,7 +91,7 @@ TEST(ReportPdf, SampleTurnsIntoPagesWithTheTextsAtTheModelsPositionsAndAReadable
 {
     REQUIRE_TOOLS("pdftoppm", "pdftotext", "zbarimg");
     QTemporaryDir dir;
-    const Document d = sample(40);
+    const Document d = pdfSample(40);
     const QString path = dir.filePath("list.pdf");
     const PdfResult r = writePdf(d, path);
     ASSERT_TRUE(r.ok) << qPrintable(r.error);
@@ -152,7 +152,7 @@ TEST(ReportPdf, LabelPageHasItsSizeAndItsBarcodeReads)
 TEST(ReportPdf, AFileThatCannotBeWrittenLeavesNothingAndNamesThePath)
 {
     QTemporaryDir dir;
-    const Document d = sample(3);
+    const Document d = pdfSample(3);
     const QString missing = dir.filePath("no/such/folder/list.pdf");
     const PdfResult r = writePdf(d, missing);
     EXPECT_FALSE(r.ok);
@@ -181,7 +181,7 @@ TEST(ReportPdf, MixedPapersKeepTheirSizes)
 {
     REQUIRE_TOOLS("pdfinfo");
     QTemporaryDir dir;
-    Document d = sample(3);
+    Document d = pdfSample(3);
     auto f = label("1");
     d.append(layout(*f));
     const QString path = dir.filePath("mixed.pdf");

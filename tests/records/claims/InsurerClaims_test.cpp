@@ -12,11 +12,11 @@ const QStringList kSumFields = {"EXMKND", "REQNUM", "JUGDOT", "DOCTOR", "INSTP1"
 const QString G1 = QStringLiteral("202503100001");  // a general claim
 const QString O1 = QStringLiteral("202503100001");  // an oral claim
 const QString O2 = QStringLiteral("202503100002");
-const QString K1 = QStringLiteral("202503100003");  // a cancer claim
+const QString kCancerClaim = QStringLiteral("202503100003");  // a cancer claim
 
 QString resno(const QString& patnum) { return "8001011" + patnum.mid(1).rightJustified(6, '0'); }
 
-QStringList sorted(QStringList rows)
+QStringList claimsSorted(QStringList rows)
 {
     rows.sort();
     return rows;
@@ -84,22 +84,22 @@ protected:
 
 TEST_P(GeneralClaims, TheSummaryGivesADoctorsRowPerClaimNumberAndClassesForEachClaimedFlag)
 {
-    const QStringList claimed = sorted({"1|" + G1 + "|D1|김의사|1|1|30000|30000|1|1",
+    const QStringList claimed = claimsSorted({"1|" + G1 + "|D1|김의사|1|1|30000|30000|1|1",
                                         "1|" + G1 + "|D2|이의사|1|1|25000|25000|1|1"});
     const QStringList unclaimed =
-        sorted({"1||D1|김의사|1|1|32000|0|3|3", "1||D1|김의사|1|2|15000|0|1|1", "1||D2|이의사|1|1|1000|0|1|1"});
-    const QStringList both = sorted(claimed + unclaimed);
+        claimsSorted({"1||D1|김의사|1|1|32000|0|3|3", "1||D1|김의사|1|2|15000|0|1|1", "1||D2|이의사|1|1|1000|0|1|1"});
+    const QStringList both = claimsSorted(claimed + unclaimed);
     EXPECT_EQ(summary("", "1", ""), both);
     EXPECT_EQ(summary("", "1", "X"), both);
     EXPECT_EQ(summary("", "1", "Y"), claimed);
     EXPECT_EQ(summary("", "1", "N"), unclaimed);
     EXPECT_EQ(summary("", "1", "", "D2"),
-              sorted({"1|" + G1 + "|D2|이의사|1|1|25000|25000|1|1", "1||D2|이의사|1|1|1000|0|1|1"}));
+              claimsSorted({"1|" + G1 + "|D2|이의사|1|1|25000|25000|1|1", "1||D2|이의사|1|1|1000|0|1|1"}));
     // The round is always compared.
     EXPECT_EQ(summary("", "", ""), QStringList());
     // With a kind the package code decides, whatever the visit's kind.
     EXPECT_EQ(summary("04", "1", ""), QStringList({"1||D1|김의사|1|1|20000|0|1|1"}));
-    EXPECT_EQ(summary("02", "1", ""), sorted({"1|" + G1 + "|D1|김의사|1|1|30000|30000|1|1", "1||D1|김의사|1|1|52000|0|4|4",
+    EXPECT_EQ(summary("02", "1", ""), claimsSorted({"1|" + G1 + "|D1|김의사|1|1|30000|30000|1|1", "1||D1|김의사|1|1|52000|0|4|4",
                                              "1||D1|김의사|1|2|15000|0|1|1", "1||D2|이의사|1|1|1000|0|1|1"}));
     RIMREQUMT r;
     EXPECT_EQ(r.SumGeneralClaimByDoctor(kFrom, kTo, "2", "", "", "1", "", "", "", "2025"), -1);
@@ -261,9 +261,9 @@ TEST_P(OralClaims, TheSummaryGivesOneRowPerDentistWithExamineesCountedOncePerGro
     // T1: unclaimed P21 4000, P22 10000 and 4000 (two rounds, one examinee), P30 4000;
     // claimed P23 6000 and 4000, its claimed amount once (its item of kind type "01"
     // is not the claim's).
-    EXPECT_EQ(summary("", "", ""), sorted({"5|" + O1 + "|T1|박치과|1|1|32000|8000|4|4", t2}));
+    EXPECT_EQ(summary("", "", ""), claimsSorted({"5|" + O1 + "|T1|박치과|1|1|32000|8000|4|4", t2}));
     EXPECT_EQ(summary("", "", "N"), QStringList({"5||T1|박치과|1|1|22000|0|3|3"}));
-    EXPECT_EQ(summary("", "", "Y"), sorted({"5|" + O1 + "|T1|박치과|1|1|10000|8000|1|1", t2}));
+    EXPECT_EQ(summary("", "", "Y"), claimsSorted({"5|" + O1 + "|T1|박치과|1|1|10000|8000|1|1", t2}));
     EXPECT_EQ(summary("", "1", "N"), QStringList({"5||T1|박치과|1|1|18000|0|3|3"}));
     EXPECT_EQ(summary("", "", "", "T2"), QStringList({t2}));
     EXPECT_EQ(summary("07", "", ""), QStringList({t2}));
@@ -315,7 +315,7 @@ protected:
         visit("P43", {{"EXMKND", "14"}, {"PKGCOD", "1401"}, {"INSAMT", "0"}, {"IADAMT", "3000"}, {"HEALCD", "H1"},
                       {"HEALTP", "N"}});
         visit("P44", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "7000"}, {"HEALCD", "H1"}, {"HEALTP", "Y"}});
-        visit("P45", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "7000"}, {"URQNUM", K1}, {"URQAMT", "7000"},
+        visit("P45", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "7000"}, {"URQNUM", kCancerClaim}, {"URQAMT", "7000"},
                       {"CANTP1", "1"}, {"CANTP5", "2"}, {"PRNDAT", "20250320"}});
         visit("P46", {{"EXMKND", "01"}, {"PKGCOD", "0401"}});
         visit("P47", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "0"}});
@@ -323,7 +323,7 @@ protected:
         // No insurer added amount stored at all.
         visit("P49", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSAMT", "6000"}, {"IADAMT", ""}, {"HEALCD", "H2"},
                       {"HEALTP", "Y"}});
-        visit("P50", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"URQNUM", K1}, {"STATUS", "B"}});
+        visit("P50", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"URQNUM", kCancerClaim}, {"STATUS", "B"}});
         // Never in the summary: no insurance number, in a package group, paid by the workplace.
         visit("P51", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"INSUNO", ""}});
         visit("P52", {{"EXMKND", "04"}, {"PKGCOD", "0401"}, {"PKAGRP", "G01"}});
@@ -342,14 +342,14 @@ TEST_P(CancerClaims, TheSummarySplitsADoctorsVisitsByHealthCentreWithAnEmptyFlag
     RIMREQUMT r;
     ASSERT_EQ(r.SumCancerClaimByDoctor(kFrom, kTo, "", "", "", "", "", "", ""), 5);
     EXPECT_EQ(sortedRowsOf(r, fields),
-              sorted({"202503100003|D1|김의사||N|7000|7000|1|1|3", "|D1|김의사||N|12000|0|1|1|3",
+              claimsSorted({"202503100003|D1|김의사||N|7000|7000|1|1|3", "|D1|김의사||N|12000|0|1|1|3",
                       "|D1|김의사|H1|N|8000|0|2|2|3", "|D1|김의사|H1|Y|7000|0|1|1|3", "|D1|김의사|H2|Y|6000|0|1|1|3"}));
     RIMREQUMT k;
     ASSERT_EQ(k.SumCancerClaimByDoctor(kFrom, kTo, "", "", "14", "1", "", "N", "D1"), 1);
     EXPECT_EQ(rowsOf(k, fields), QStringList({"|D1|김의사|H1|N|3000|0|1|1|3"}));
     RIMREQUMT y;
     ASSERT_EQ(y.SumCancerClaimByDoctor(kFrom, kTo, "", "", "", "", "", "Y", ""), 1);
-    EXPECT_EQ(y.REQNUM.list(), QStringList({K1}));
+    EXPECT_EQ(y.REQNUM.list(), QStringList({kCancerClaim}));
     EXPECT_EQ(RIMREQUMT().SumCancerClaimByDoctor(kFrom, kTo, "", "", "", "2", "", "", ""), -1);
 }
 
@@ -381,7 +381,7 @@ TEST_P(CancerClaims, CandidatesOfAHealthCentreTakeAnEmptyFlagAsN)
          "",
          "",
          {"P51|20000||20250310|", "P52|20000||20250310|", "P48|20000||20250310|", "P41|12000||20250310|"}},
-        {"the claim's visits", "04", K1, "Y", "D1", "", "", {"P45|7000|" + K1 + "|20250310|20250320"}},
+        {"the claim's visits", "04", kCancerClaim, "Y", "D1", "", "", {"P45|7000|" + kCancerClaim + "|20250310|20250320"}},
         {"a kind is required", "", "", "N", "D1", "", "", {}},
     };
     for (const Case& c : cases) {
@@ -398,7 +398,7 @@ TEST_P(CancerClaims, TheClaimsExamineesCarryTheirCancerClasses)
 {
     for (const QString& kind : {QString(), QStringLiteral("01")}) {
         RIMREQUMT r;
-        ASSERT_EQ(r.ListCancerClaimExaminees("3", K1, kind), 1);
+        ASSERT_EQ(r.ListCancerClaimExaminees("3", kCancerClaim, kind), 1);
         EXPECT_EQ(rowsOf(r, {"PATNUM", "CANTP1", "CANTP5", "PRNDAT", "URQAMT", "TAXNUM"}),
                   QStringList({"P45|1|2|20250320|7000|"}));
     }

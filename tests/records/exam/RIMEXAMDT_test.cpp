@@ -6,7 +6,7 @@
 
 namespace {
 
-using Row = IMEXAMDTRow;
+using DetailRow = IMEXAMDTRow;
 
 // The standard visit's round, or another round of it.
 #define ROUND(seq) kPat, kDay, "1", "1", "01", seq
@@ -20,9 +20,9 @@ protected:
     {
         return ExamTest::tables() + QStringList{"IMEXAMDT", "IMEXAMAT", "IMPAKGNT", "IMJUDGNT"};
     }
-    static Row plannedRow(const QString& exmcod, const QString& kndtyp, ColumnTexts given = {})
+    static DetailRow plannedRow(const QString& exmcod, const QString& kndtyp, ColumnTexts given = {})
     {
-        Row r{.PATNUM = kPat,
+        DetailRow r{.PATNUM = kPat,
               .EXMDAT = kDay,
               .EXMSBK = "1",
               .EXMTYP = "1",

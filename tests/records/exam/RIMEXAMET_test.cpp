@@ -5,7 +5,7 @@
 
 namespace {
 
-using Row = IMEXAMETRow;
+using ExtraRow = IMEXAMETRow;
 
 // The key of an item of the standard visit.
 #define LAB_ITEM(code) kPat, kDay, "1", "1", "01", "1", kDay, code
@@ -38,9 +38,9 @@ protected:
     {
         put("IMCUSTMT", {{"CUSTCD", custcd}, {"CUSTYP", custyp}, {"CUSTNM", name}});
     }
-    static Row labRow(const QString& exmcod, ColumnTexts given = {})
+    static ExtraRow labRow(const QString& exmcod, ColumnTexts given = {})
     {
-        Row r{.PATNUM = kPat,
+        ExtraRow r{.PATNUM = kPat,
               .EXMDAT = kDay,
               .EXMSBK = "1",
               .EXMTYP = "1",

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Row = IMEXAMMTRow;
+using ExamRow = IMEXAMMTRow;
 
 const QStringList kAudit = {"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
 
@@ -37,9 +37,9 @@ protected:
         return out;
     }
     // A row whose every column holds its own value within its width.
-    Row filledRow(ColumnTexts given = {})
+    ExamRow filledRow(ColumnTexts given = {})
     {
-        Row r = sampleRow<Row>("a", {{"PATNUM", kPat},
+        ExamRow r = sampleRow<ExamRow>("a", {{"PATNUM", kPat},
                                      {"EXMDAT", kDay},
                                      {"EXMSBK", "1"},
                                      {"EXMTYP", "1"},
@@ -60,7 +60,7 @@ protected:
 
 TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
 {
-    const Row r = filledRow();
+    const ExamRow r = filledRow();
     RIMEXAMMT().Insert(r);
     RIMEXAMMT k;
     ASSERT_EQ(k.SelectByOrder(VISIT, "7"), 1);
@@ -101,7 +101,7 @@ TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
 
 TEST_P(ExamRows, InsertWritesTheOrderColumnsAndTheStamps)
 {
-    Row r = filledRow({{"ORDNUM", "3"}, {"JUGTYP", "A"}});
+    ExamRow r = filledRow({{"ORDNUM", "3"}, {"JUGTYP", "A"}});
     RIMEXAMMT().Insert(r);
     const QStringList got = stored("ORDNUM = 3");
     const QStringList cols = dataColumns() + kAudit;
@@ -184,10 +184,10 @@ TEST_P(ExamRows, OrderNumbersRunPerExamineeAndDateAcrossVisits)
 TEST_P(ExamRows, TwoWorkstationsOrderingForOneExamineeAndDateGetDistinctNumbers)
 {
     item("A0", {{"ORDNUM", "1"}});
-    const Row base = itemRow("W");
+    const ExamRow base = itemRow("W");
     const QStringList errors = fromTwoWorkstations(8, [&base](int w) {
         // Each workstation orders for its own visit of the examinee on the date.
-        Row r = base;
+        ExamRow r = base;
         r.EXMCOD = QStringLiteral("W%1").arg(w);
         r.EXMSEQ = QString::number(w + 1);
         RIMEXAMMT().InsertWithNextOrderNumber(r);

@@ -6,7 +6,7 @@
 
 namespace {
 
-using Row = IMEXAMMTRow;
+using OutsideRow = IMEXAMMTRow;
 
 // The copy set: every column but the long results and the remark.
 QString copySet()
@@ -20,7 +20,7 @@ void copyItems(const QString& from, const QString& to)
     RIMEXAMMT source;
     const int n = source.ListVisitRowsForExchange(VISIT, from);
     for (int i = 0; i < n; ++i) {
-        const Row r = source.row(i);
+        const OutsideRow r = source.row(i);
         if (RIMEXAMOT().SelectByOrder(VISIT, r.ORDNUM, to) < 0)
             RIMEXAMOT().Insert(r, to);
         else
@@ -33,9 +33,9 @@ void copyItems(const QString& from, const QString& to)
 class ItemCopy : public ExamTest {
 protected:
     // A row whose every column holds a value of its own.
-    Row filledRow(const QString& tag, const QString& ordnum, ColumnTexts given = {})
+    OutsideRow filledRow(const QString& tag, const QString& ordnum, ColumnTexts given = {})
     {
-        Row r = sampleRow<Row>(tag, {{"PATNUM", kPat},
+        OutsideRow r = sampleRow<OutsideRow>(tag, {{"PATNUM", kPat},
                                      {"EXMDAT", kDay},
                                      {"EXMSBK", "1"},
                                      {"EXMTYP", "1"},

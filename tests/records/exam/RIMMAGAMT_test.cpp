@@ -6,15 +6,15 @@
 
 namespace {
 
-using Row = IMMAGAMTRow;
+using ChargeRow = IMMAGAMTRow;
 
-const QStringList kAudit = {"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
+const QStringList kChargeAudit = {"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
 
 // A row whose every column holds its own value within its width, on the standard
 // visit day under number ordnum.
-Row filledRow(const QString& ordnum, ColumnTexts given = {})
+ChargeRow filledRow(const QString& ordnum, ColumnTexts given = {})
 {
-    Row r = sampleRow<Row>("a", {{"PATNUM", "P0001"},
+    ChargeRow r = sampleRow<ChargeRow>("a", {{"PATNUM", "P0001"},
                                  {"EXMDAT", kChargeDay},
                                  {"EXMSBK", "1"},
                                  {"EXMTYP", "1"},
@@ -37,14 +37,14 @@ protected:
                       "CAST(ORDNUM AS INTEGER) FROM IMMAGAMT ORDER BY PATNUM, EXMDAT, EXMSEQ, ORDDAT, ORDNUM");
     }
     // The row of the event as the call names it.
-    static std::vector<Row> event(std::initializer_list<ColumnTexts> rows)
+    static std::vector<ChargeRow> event(std::initializer_list<ColumnTexts> rows)
     {
-        std::vector<Row> out;
+        std::vector<ChargeRow> out;
         for (const ColumnTexts& given : rows)
             out.push_back(charge(given));
         return out;
     }
-    static QStringList numbersOf(const std::vector<Row>& rows, const QString& place = {})
+    static QStringList numbersOf(const std::vector<ChargeRow>& rows, const QString& place = {})
     {
         RIMMAGAMT r;
         r.InsertWithNextOrderNumbers(rows, place);
@@ -54,11 +54,11 @@ protected:
 
 TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
 {
-    const Row r = filledRow("7");
+    const ChargeRow r = filledRow("7");
     RIMMAGAMT().Insert(r);
     RIMMAGAMT k;
     ASSERT_EQ(k.SelectByKey(CHARGE_DAY, "7"), 1);
-    Row want = r;
+    ChargeRow want = r;
     want.IADAMT = "";  // no read of the journal returns it
     EXPECT_EQ(k.row(), want);
     EXPECT_TRUE(k.ENTDAT.isNull());
@@ -87,14 +87,14 @@ TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
 
 TEST_P(ChargeRows, InsertStoresEveryColumnWithTheEntryStamps)
 {
-    const Row r = filledRow("3", {{"PKGAMT", "-15000"}, {"CASAMT", "-0"}, {"IADAMT", "1250.5"}});
+    const ChargeRow r = filledRow("3", {{"PKGAMT", "-15000"}, {"CASAMT", "-0"}, {"IADAMT", "1250.5"}});
     RIMMAGAMT().Insert(r);
     QStringList cols;
-    for (const db::RowMember<Row>& m : Row::members())
+    for (const db::RowMember<ChargeRow>& m : ChargeRow::members())
         cols << m.name;
-    const db::ResultSet got = select("QVSOCSD", "SELECT " + (cols + kAudit).join(", ") + " FROM IMMAGAMT");
+    const db::ResultSet got = select("QVSOCSD", "SELECT " + (cols + kChargeAudit).join(", ") + " FROM IMMAGAMT");
     ASSERT_EQ(got.rows, 1);
-    Row want = r;
+    ChargeRow want = r;
     want.CASAMT = "0";  // a negated zero is zero
     for (int i = 0; i < cols.size(); ++i)
         EXPECT_EQ(got.at(i, 0), columnOf(want, cols[i].toLatin1().constData())) << cols[i].toStdString();

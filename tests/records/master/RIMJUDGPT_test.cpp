@@ -5,7 +5,7 @@
 
 namespace {
 
-void pattern(const QString& code, const QString& name, const QString& use = "Y", const QString& pkg = "P1",
+void putPattern(const QString& code, const QString& name, const QString& use = "Y", const QString& pkg = "P1",
              const QString& rel = "REL01", const QString& tag = "T1")
 {
     RIMJUDGPT().Insert({.JUGCOD = code,
@@ -37,7 +37,7 @@ protected:
 
 TEST_P(FindingPatterns, SelectByKeyFillsAllButTheResultBasis)
 {
-    pattern("J0001", "고혈압");
+    putPattern("J0001", "고혈압");
     RIMJUDGPT r;
     EXPECT_EQ(r.SelectByKey("J0002"), -1);
     EXPECT_TRUE(r.JUGNME.isNull());
@@ -50,9 +50,9 @@ TEST_P(FindingPatterns, SelectByKeyFillsAllButTheResultBasis)
 
 TEST_P(FindingPatterns, ListsSkipBlankCodesAndSortByName)
 {
-    pattern("J0003", "가");
-    pattern("J0001", "나", "N", "P2", "REL02", "T2");
-    pattern("J0002", "가");
+    putPattern("J0003", "가");
+    putPattern("J0001", "나", "N", "P2", "REL02", "T2");
+    putPattern("J0002", "가");
     exec("QVSOCSD", "INSERT INTO IMJUDGPT (JUGCOD, JUGNME, USETYP) VALUES (' ', '0', 'Y')");
     RIMJUDGPT r;
     ASSERT_EQ(r.List("", "", "", "", ""), 3);
@@ -65,7 +65,7 @@ TEST_P(FindingPatterns, ListsSkipBlankCodesAndSortByName)
     ASSERT_EQ(s.ListByNameOrCode(""), 2);  // patterns in use
     EXPECT_EQ(s.JUGCOD.list(), QStringList({"J0002", "J0003"}));
     EXPECT_TRUE(s.PRNTYP.isNull());
-    pattern("J0004", "만성 신장병");
+    putPattern("J0004", "만성 신장병");
     ASSERT_EQ(s.ListByNameOrCode("신장"), 1);
     EXPECT_EQ(s.JUGCOD[0], "J0004");
     EXPECT_EQ(RIMJUDGPT().ListByNameOrCode("0003"), 1);
@@ -73,10 +73,10 @@ TEST_P(FindingPatterns, ListsSkipBlankCodesAndSortByName)
 
 TEST_P(FindingPatterns, ListUsedSplitsPatternsByTheirItemLinks)
 {
-    pattern("J0001", "a");
-    pattern("J0002", "b");
-    pattern("J0003", "c");
-    pattern("J0004", "d", "N");
+    putPattern("J0001", "a");
+    putPattern("J0002", "b");
+    putPattern("J0003", "c");
+    putPattern("J0004", "d", "N");
     RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0002", .EXMCOD = "C4872"});
     RIMPITEMT().Insert({.GRPCOD = "XYZ", .JUGCOD = "J0003", .EXMCOD = "C4872"});  // any group counts
     RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0004", .EXMCOD = "C4872"});
@@ -91,7 +91,7 @@ TEST_P(FindingPatterns, ListUsedSplitsPatternsByTheirItemLinks)
 
 TEST_P(FindingPatterns, WritersKeepTheirColumnsAndDeleteLeavesTheLinks)
 {
-    pattern("J0001", "a");
+    putPattern("J0001", "a");
     RIMJUDGPT().Update({.JUGCOD = "J0001",
                         .JUGNME = "new",
                         .JUGTXT = "t",
@@ -117,7 +117,7 @@ TEST_P(FindingPatterns, WritersKeepTheirColumnsAndDeleteLeavesTheLinks)
     EXPECT_EQ(r.INSCD1[0], "E1");
     EXPECT_EQ(r.INSCD2[0], "E2");
     EXPECT_EQ(r.JUGCD2[0], "");
-    EXPECT_THROW(pattern("J0001", "dup"), db::DbError);
+    EXPECT_THROW(putPattern("J0001", "dup"), db::DbError);
     RIMPITEMT().Insert({.GRPCOD = "EXM", .JUGCOD = "J0001", .EXMCOD = "C4872"});
     RIMJUDGPT().Delete("J0001");
     EXPECT_EQ(RIMJUDGPT().SelectByKey("J0001"), -1);

@@ -10,13 +10,13 @@
 
 namespace {
 
-using Row = QVSITEMTRow;
+using ItemRow = QVSITEMTRow;
 using Values = QMap<QString, QString>;
 
 // Every column of QVSITEMT but the transmission codes with a distinct value, so that a lost column shows.
-Row fullRow(const QString& year, const QString& code, ColumnTexts given = {})
+ItemRow fullRow(const QString& year, const QString& code, ColumnTexts given = {})
 {
-    Row r{.EXAMYY = year,
+    ItemRow r{.EXAMYY = year,
           .EXMCOD = code,
           .EXMNMK = code + " name",
           .EXMNME = code + " name2",

@@ -5,7 +5,7 @@
 
 namespace {
 
-using Row = IMRESVPTRow;
+using PackageOtherRow = IMRESVPTRow;
 
 // The exchange screen's copy of a visit's lines from one place to the other.
 void copyLines(const QString& from, const QString& to)
@@ -13,7 +13,7 @@ void copyLines(const QString& from, const QString& to)
     RIMRESVPT source;
     const int n = source.ListForExchange(VISIT, from);
     for (int i = 0; i < n; ++i) {
-        const Row r = source.row(i);
+        const PackageOtherRow r = source.row(i);
         if (RIMRESPOT().SelectByKey(VISIT, r.PKGCOD, to) < 0)
             RIMRESPOT().Insert(r, to);
         else
@@ -75,7 +75,7 @@ TEST_P(PackageLineExchange, ReadsAndWritesOfTheExchangeCopy)
     line("P01", "01", {{"EXAMYY", "2024"}});
     RIMRESPOT key;
     ASSERT_EQ(key.SelectByKey(VISIT, "P01", "DO"), 1);  // "DO": the in-house database
-    Row want = lineRow("P01", "01");
+    PackageOtherRow want = lineRow("P01", "01");
     want.EXAMYY = "";
     EXPECT_EQ(key.row(), want);
     EXPECT_TRUE(key.EXAMYY.isNull());

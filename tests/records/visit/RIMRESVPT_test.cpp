@@ -6,7 +6,7 @@
 
 namespace {
 
-using Row = IMRESVPTRow;
+using PackageRow = IMRESVPTRow;
 
 const QStringList kAudit = {"ENTDAT", "ENTEID", "EDTDAT", "EDITID", "EDITIP"};
 
@@ -25,7 +25,7 @@ TEST_P(PackageLine, KeyReadGivesTheLineAndAMissKeepsTheFields)
     line("P02", "02");
     RIMRESVPT r;
     ASSERT_EQ(r.SelectByKey(VISIT, "P01"), 1);
-    Row want = lineRow("P01", "01", {{"PKGAMT", "30000.5"}, {"ORDDAT", ""}});
+    PackageRow want = lineRow("P01", "01", {{"PKGAMT", "30000.5"}, {"ORDDAT", ""}});
     want.EXAMYY = "";  // not read by the key read
     EXPECT_EQ(r.row(), want);
     EXPECT_TRUE(r.EXAMYY.isNull());
@@ -68,7 +68,7 @@ TEST_P(PackageLine, InsertStoresEveryColumnWithTheEntryStamps)
 {
     G_UserId = "DESK";
     line("P01", "01", {{"ORDDAT", ""}});
-    const Row r = lineRow("P01", "01", {{"ORDDAT", ""}});
+    const PackageRow r = lineRow("P01", "01", {{"ORDDAT", ""}});
     EXPECT_EQ(row("QVSOCSD", "IMRESVPT", dataColumns("IMRESVPT"), lineOf("P01")), texts(r));
     const QStringList audit = row("QVSOCSD", "IMRESVPT", kAudit, lineOf("P01"));
     EXPECT_TRUE(isStamp(audit[0]) && isStamp(audit[2]));

@@ -25,9 +25,9 @@
 namespace {
 
 // Answers every question box with Yes (or No) and keeps its text.
-class Answers {
+class YesNoAnswers {
 public:
-    explicit Answers(bool yes = true)
+    explicit YesNoAnswers(bool yes = true)
     {
         QObject::connect(&timer_, &QTimer::timeout, [this, yes] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -563,7 +563,7 @@ TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
     QMetaObject::invokeMethod(w, "AdvStringGrid4Click");
     lines->setCells(10, nhl, {});  // no line marked
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_deleteClick");
         EXPECT_TRUE(yes.asked.isEmpty());
     }
@@ -575,7 +575,7 @@ TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
     QMetaObject::invokeMethod(w, "AdvStringGrid4Click");
     ASSERT_EQ(lines->cells(10, nhl), "◀");
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_deleteClick");
         EXPECT_EQ(yes.asked, QStringList{"선택된 소견 자료가 영구히 삭제됩니다."});
     }
@@ -587,7 +587,7 @@ TEST_P(TJUG011F1Screen, DeletesMarkedLinesWithBackupAndRestoresThem)
     EXPECT_EQ(child<QStatusBar>("StatusBar1")->currentMessage(), "NHL501 고지혈증 자료가 처리 되었습니다.");
 
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_undosaClick");
         EXPECT_EQ(yes.asked, QStringList{"이전 소견자료를 복구 하시겠습니까?"});
     }
@@ -628,7 +628,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     open();
     choose("P1");
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_resltyClick");
         EXPECT_EQ(yes.asked, QStringList{"홍길동님의 판정확정을 하시겠습니까?."});
     }
@@ -643,7 +643,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     // A claimed visit asks the claimed question before its withdrawal.
     choose("P2");
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_resltnClick");
         ASSERT_EQ(yes.asked.size(), 1);
         EXPECT_TRUE(yes.asked[0].startsWith("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 김영희님의"));
@@ -654,7 +654,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     // The open life-transition judgement refuses the confirmation.
     choose("P3");
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_resltyClick");
     }
     EXPECT_EQ(messages.value(0), "생애전환기 판정이 되지 않았습니다.\r\n\r\n다시 확인하세요");
@@ -664,7 +664,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
     QMetaObject::invokeMethod(w, "bbt_jugallRightClick");
     EXPECT_EQ(child<QLabel>("pn_seltyp")->text(), "Y");
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_jugallClick");
         EXPECT_EQ(yes.asked, QStringList{"판정을 일괄확정 하시겠습니까?."});
     }
@@ -676,7 +676,7 @@ TEST_P(TJUG011F1Screen, ConfirmsAndWithdrawsSinglyAndInBulk)
 
     // Bulk withdrawal of the marked confirmed rows.
     {
-        Answers yes;
+        YesNoAnswers yes;
         QMetaObject::invokeMethod(w, "bbt_jugalcClick");
         ASSERT_EQ(yes.asked.size(), 1);
         EXPECT_TRUE(yes.asked[0].startsWith("1건의 청구가 완료된 자료가 있습니다."));
