@@ -621,8 +621,10 @@ void TCON010F1::AdvStringGrid1Click()
     ui->pn_pkgnme->setText(g->cells(10, row));
     ui->pn_custnm->setText(g->cells(11, row));
 
-    (g->cells(kC1Contp2, row) == u"Y" ? ui->rg_contp2_0 : ui->rg_contp2_1)->setChecked(true);
-    rg_contp2Click();
+    // The follow-up choice as stored; its memo is read with the texts below.
+    const bool followUp = g->cells(kC1Contp2, row) == u"Y";
+    (followUp ? ui->rg_contp2_0 : ui->rg_contp2_1)->setChecked(true);
+    ui->mm_remak5->setVisible(followUp);
 
     const QString remark = ReadTextIMRESVMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "TXT1");
     if (!remark.isEmpty()) {
