@@ -150,6 +150,12 @@ protected:
         // The first round of P3's second round: a man's haemoglobin under his bounds.
         item("P3", "20240103", "20240103", "1", "HGB", "D", "12.5", "R");
         item("P3", "20240103", "20240110", "2", "HGB", "D", "14");
+        // Items of another year's master, printed with the glucose before the meal hour.
+        for (auto [code, name, seq] : {std::tuple{"L0MC3711", "혈당", "01"}, {"OB002", "식사후시간", "02"}})
+            put("QVSITEMT", {{"EXAMYY", "2023"}, {"EXMCOD", code}, {"EXMNMK", name}, {"PRNGRP", "01"},
+                             {"PRNSEQ", seq}, {"RSLTYP", "D"}});
+        item("P3", "20240103", "20240110", "2", "L0MC3711", "D", "150", "", "", "2023");
+        item("P3", "20240103", "20240110", "2", "OB002", "D", "2", "", "", "2023");
         put("IMEXRAYT", {{"PATNUM", "P1"}, {"ORDDAT", "20240105"}, {"EXMCOD", "G2101"}, {"JUGCOD", "X01"},
                          {"JUGTYP", "A"}, {"JUGNME", "정상"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"},
                          {"EXMTYP", "B"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}});
@@ -199,13 +205,14 @@ protected:
         exec("QVSOCSD", "INSERT INTO IMRESVMT (" + names.join(", ") + ") VALUES (" + marks.join(", ") + ")", params);
     }
     void item(const char* patnum, const char* exmdat, const char* orddat, const char* seq, const char* code,
-              const char* type, const char* result = "", const char* jugtyp = "", const char* text = "")
+              const char* type, const char* result = "", const char* jugtyp = "", const char* text = "",
+              const char* examyy = "2024")
     {
         put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
                          {"EXMKND", "01"}, {"EXMSEQ", seq}, {"ORDDAT", orddat},
                          {"ORDNUM", QString::number(++order)}, {"EXMCOD", code}, {"RSLTYP", type},
                          {"RESLT1", result}, {"RESLT2", text}, {"JUGTYP", jugtyp}, {"USETYP", "Y"},
-                         {"EXAMYY", "2024"}, {"KNDTYP", "01"}});
+                         {"EXAMYY", examyy}, {"KNDTYP", "01"}});
     }
 
     void open()
@@ -431,6 +438,8 @@ TEST_P(TCON010F1Screen, LoadsAVisitWithMarksFirstRoundResultsAndHistory)
     EXPECT_EQ(first->cells(4, 1), "13~17");
     EXPECT_EQ(first->cells(9, 1), "◀");
     EXPECT_EQ(res->cells(9, rowWith(res, 12, "HGB")), "");
+    EXPECT_EQ(res->cells(1, rowWith(res, 12, "L0MC3711")), "혈당") << "listed before the meal hour";
+    EXPECT_LT(rowWith(res, 12, "L0MC3711"), rowWith(res, 12, "OB002"));
     // Its first round is round "1": no first-round grid.
     choose("P1");
     EXPECT_FALSE(first->isVisibleTo(w));
