@@ -3,21 +3,25 @@
 // the OMR import writes, the chest X-ray with its reading, creatinine and one
 // laboratory substance), an X-ray finding on every third visit and two
 // finding lines each. A 1,000-record OMR file is read, checked and saved; the
-// X-ray, managed-target, laboratory and judgement status lists read the year.
+// X-ray, managed-target, laboratory and judgement status lists read the year;
+// the consultation screen opens and lists a day of it.
 //
 //   build/qvs_bench_results [file]
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -25,6 +29,7 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
+#include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/OmrImport.h"
 
@@ -51,6 +56,20 @@ void fill()
     RIMCUSTMT().Insert({.CUSTCD = "H0001", .CUSTYP = "1", .CUSTNM = "한국상사"});
     RIMOCODMT().Insert({.GRPCOD = "JM2", .DTLCOD = "L1", .DTLNME = "톨루엔", .DTLTXT = "2.5", .DTLTYP = "Y",
                         .DTLSEQ = "1", .USETYP = "Y"});
+    RIMOCODMT().Insert({.GRPCOD = "EPG", .DTLCOD = "01", .DTLNME = "기본", .DTLSEQ = "1", .USETYP = "Y"});
+    int printOrder = 0;
+    for (const char* code : kItems) {
+        QVSITEMTRow m;
+        m.EXAMYY = QStringLiteral("2025");
+        m.EXMCOD = QLatin1String(code);
+        m.EXMNMK = QLatin1String(code);
+        m.RSLTYP = m.EXMCOD == u"G2101" ? QStringLiteral("T") : QStringLiteral("D");
+        m.EXMAMT = m.INSAMT = m.NATAMT = m.MALELP = m.FELELP = QStringLiteral("0");
+        m.MALEHP = m.FELEHP = QStringLiteral("10");
+        m.PRNGRP = QStringLiteral("01");
+        m.PRNSEQ = QString::number(++printOrder);
+        RQVSITEMT().Insert(m);
+    }
     for (int p = 0; p < kExaminees; ++p) {
         IMPATBATRow e;
         e.RESNO = QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0'));
@@ -85,7 +104,8 @@ void fill()
                 x.ORDDAT = r.ORDDAT;
                 x.ORDNUM = QString::number(++order);
                 x.EXMCOD = QLatin1String(code);
-                x.RSLTYP = QStringLiteral("D");
+                x.RSLTYP = order == 6 ? QStringLiteral("T") : QStringLiteral("D");
+                x.EXAMYY = r.EXAMYY;
                 x.RESLT1 = v % 50 == 0 && order == 3 ? QStringLiteral("12*") : QStringLiteral("1");
                 x.RESLT2 = order == 6 ? QStringLiteral("특이소견없음") : QString();
                 x.USETYP = QStringLiteral("Y");
@@ -151,7 +171,9 @@ double timed(const std::function<void()>& f)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-results.sqlite");
     for (const QString& f : {file, file + "-wal", file + "-shm"})
         QFile::remove(f);
@@ -162,7 +184,8 @@ int main(int argc, char** argv)
     db::Databases::define(QStringLiteral("QVSOCSD"), definition);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
                        {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT",
-                        "IMOCODMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET"});
+                        "IMOCODMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET",
+                        "QVSITEMT", "IMCLINMT"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -211,5 +234,22 @@ int main(int argc, char** argv)
     };
     for (const Line& l : lines)
         std::printf("  %-58s %10.1f\n", l.name, timed(l.call));
+
+    // The consultation screen: shown (today's empty list), then a day of the year
+    // listed with its code names and the first visit loaded.
+    QWidget* consultation = nullptr;
+    const double opening = timed([&] {
+        consultation = qvs::ScreenRegistry::factory(QStringLiteral("CON010F1"))(nullptr);
+        consultation->show();
+    });
+    std::printf("  %-58s %10.1f\n", "consultation screen shown", opening);
+    const QDate listed = QDate::fromString(day(100), QStringLiteral("yyyyMMdd"));
+    consultation->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(listed);
+    consultation->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(listed);
+    std::printf("  %-58s %10.1f\n", "consultation list of a day (240 visits), first one loaded",
+                timed([&] { QMetaObject::invokeMethod(consultation, "bbt_SelectClick"); }));
+    std::printf("    listed: %s\n",
+                qPrintable(consultation->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->cells(1, 0)));
+    delete consultation;
     return sink < 0;
 }

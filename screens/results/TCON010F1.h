@@ -1,0 +1,91 @@
+#pragma once
+// The doctor's consultation screen: the received and judged visits of a period,
+// the chosen visit's results, first-round results, text results and earlier
+// consultation texts; its text findings, disease answers, default texts, the
+// consultation and follow-up flags with the follow-up memo, and the visit's
+// consultation text. Every write is one call of TCON010F1Rules.h.
+//
+// It opens the history "IMD040F1" and the questionnaire viewer "RLT040F1" as
+// screens (ed_patnum, pn_patnme, pn_resno, pn_sex, pn_age; the viewer also the
+// property "VisitKey") and the added-items dialog "IMD016F1" (dtp_seldat, the
+// properties PatNum .. ExmSeq, VisitStatus, CustCd, PkgCod, ExamYear and its
+// header panels). A form not built leaves its button doing nothing.
+#include "screens/results/TCON010F1Rules.h"
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TCON010F1;
+}
+class QButtonGroup;
+class StringGrid;
+
+class TCON010F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCON010F1(QWidget* parent = nullptr);
+    ~TCON010F1() override;
+
+    // The visit on screen, empty until the first load.
+    struct Visit : con010::VisitDay {
+        QString STATUS;
+    };
+    const Visit& VisitKey() const { return visit_; }
+
+    // "ASG02" results, "ASG03" text results, "ASG04" earlier consultations.
+    void LoadResultGrid(const QString& selector);
+    void LoadFindingCodes(const QString& group, const QString& EXMCOD);
+    void ResetDiseaseAnswers();
+    // False (and the open one brought forward) while a screen of that name is open.
+    bool CanOpenChild(const QString& formName);
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_ExitClick();
+    void bbt_cstClick();
+    void bbt_patClick();
+    void Panel20Click();
+    void AdvStringGrid1ClickCell(int row, int col);
+    void AdvStringGrid1Click();
+    void AdvStringGrid1RightClick();
+    void AdvStringGrid2Click();
+    void AdvStringGrid3Click();
+    void AdvStringGrid3DblClick();
+    void AdvStringGrid3RightClick();
+    void AdvStringGrid4Click();
+    void AdvStringGrid5DblClick();
+    void AdvStringGrid8Click();
+    void SaveDiseaseAnswers();
+    void bbt_jugtpyClick();
+    void bbt_jugtpnClick();
+    void rg_contp2Click();
+    void bbt_updateClick();
+    void bbt_historyClick();
+    void bbt_answerClick();
+    void bbt_exmaddClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void FillFilterCombos();
+    void ClearHeader();
+    bool FormKeyDown(QKeyEvent* e);
+    void HideEntryPanels();
+    void PaintMarks(StringGrid* g);
+    void ReselectTextRow(int row);
+    int currentRow() const;
+    con010::VisitDay rowVisit(int row) const;
+    void status(const QString& text);
+
+    std::unique_ptr<Ui::TCON010F1> ui;
+    QButtonGroup* status_ = nullptr;
+    QButtonGroup* contp2_ = nullptr;
+    QButtonGroup* diagnosed_[7] = {};
+    QButtonGroup* treated_[7] = {};
+    Visit visit_;
+    QString examyy_;
+    bool shown_ = false;
+};
