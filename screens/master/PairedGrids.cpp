@@ -400,7 +400,7 @@ int PairedGrids::runTransfer(PairSide from)
     } catch (const db::DbError& e) {
         QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n")
-                                 + QString::fromUtf8(e.what()));
+                                 + e.message());
         return -1;
     }
     QApplication::restoreOverrideCursor();
