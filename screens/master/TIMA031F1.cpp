@@ -148,6 +148,7 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
     mst::BindEntryOrder({ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_noxcod});
     mst::BindEntryOrder({ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod, ui->ed_remark});
     mst::BindEntryOrder({ui->ne_pkgamt, ui->ne_insamt, ui->ne_cstamt});
+    mst::BindEntryOrder({ui->ed_pkg});  // a click selects its text; Enter runs its look-up
     for (QLineEdit* e : {ui->ed_pkg, ui->ed_pkgcod, ui->ed_noxcod})
         connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
             if (t != t.toUpper()) {
@@ -680,6 +681,12 @@ void TIMA031F1::bbt_insertClick()
                     .EXMTRM = ui->ed_exmtrm->text().trimmed(),
                     .EXMTM2 = ui->ed_exmtm2->text().trimmed(),
                     .INSCD2 = ui->cbx_inscd2->code()};
+    const QString unfit = ima031::FirstUnfitText({row.PKGCOD, row.PKGNME, row.PKGNM2, row.NOXCOD, row.NOXNME,
+                                                  row.INSCOD, row.REMARK, row.EXMTRM, row.EXMTM2});
+    if (!unfit.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("저장할 수 없는 문자가 있습니다: ") + unfit);
+        return;
+    }
     // A code from the new-code button is only a proposal: the save draws its own.
     const bool newCode = !ui->pn_newcd1->text().isEmpty() && ui->pn_newcd1->text() == code;
     ima031::SavedPackage saved;

@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "platform/db/Errors.h"
+#include "platform/text/Cp949.h"
 #include "platform/db/Transaction.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMPAKGDT.h"
@@ -68,6 +69,14 @@ SavedPackage SavePackage(IMPAKGMTRow row, bool newCode)
     tx.commit();
     saved.code = row.PKGCOD;
     return saved;
+}
+
+QString FirstUnfitText(const QStringList& values)
+{
+    for (const QString& v : values)
+        if (cp949::decode(cp949::encode(v)) != v)
+            return v;
+    return {};
 }
 
 void DeletePackage(const QString& year, const QString& round, const QString& code)

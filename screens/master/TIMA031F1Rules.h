@@ -27,6 +27,9 @@ struct SavedPackage {
 // its key is missing, else updated.
 SavedPackage SavePackage(IMPAKGMTRow row, bool newCode);
 
+// The first of the values code page 949 cannot hold; empty when all fit.
+QString FirstUnfitText(const QStringList& values);
+
 // Removes a package of a round with its items of every round, its kind
 // assignments and its target organs ("NTG" tags), all or nothing.
 void DeletePackage(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD);

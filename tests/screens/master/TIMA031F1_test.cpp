@@ -194,18 +194,31 @@ TEST_P(PackageScreen, NewPackagesDrawTheirCodeFromTheCounterWhenSaved)
     EXPECT_EQ(CurrentNumber("PKG", "1"), 5);
 }
 
-TEST_P(PackageScreen, SaveRefusesAMissingCodeOrName)
+TEST_P(PackageScreen, SaveRefusesBadInputAndWritesNothing)
 {
     open();
-    click("bbt_newcd1");
-    get<QLineEdit>("ed_pkgcod")->clear();
-    get<QLineEdit>("ed_pkgnme")->setText("이름");
-    click("bbt_insert");
-    get<QLineEdit>("ed_pkgcod")->setText("P0001");
-    get<QLineEdit>("ed_pkgnme")->setText("  ");
-    click("bbt_insert");
-    EXPECT_EQ(messages, QStringList({"묶음 코드가 없습니다.", "묶음명이 없습니다."}));
-    EXPECT_EQ(count("QVSOCSD", "IMPAKGMT"), 0);
+    struct Case {
+        const char* code;
+        const char* name;
+        const char* remark;
+        const char* message;
+    } cases[] = {
+        {"", "이름", "", "묶음 코드가 없습니다."},
+        {"P0001", "  ", "", "묶음명이 없습니다."},
+        {"P0001", "소음", "Café", "저장할 수 없는 문자가 있습니다: Café"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.message);
+        messages.clear();
+        click("bbt_newcd1");
+        get<QLineEdit>("ed_pkgcod")->setText(k.code);
+        get<QLineEdit>("ed_pkgnme")->setText(k.name);
+        get<QLineEdit>("ed_remark")->setText(k.remark);
+        click("bbt_insert");
+        EXPECT_EQ(messages, QStringList({k.message}));
+        EXPECT_EQ(count("QVSOCSD", "IMPAKGMT"), 0);
+        EXPECT_EQ(CurrentNumber("PKG", "1"), -1);
+    }
 }
 
 TEST_P(PackageScreen, TwoWorkstationsDrawingCodesAtOnceStoreEveryPackage)
