@@ -45,6 +45,22 @@ int RIMPAKGDT::ListItemsWithGroup(const QString& examyy, const QString& exmseq, 
     return readList(q);
 }
 
+int RIMPAKGDT::CountItemsByPackage(const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT A.PKGCOD, COUNT(*) AS ITMCNT"
+      << "  FROM IMPAKGDT A, QVSITEMT B, IMOCODMT C"
+      << " WHERE A.EXAMYY   = :EXAMYY"
+      << "   AND A.EXMSEQ   IN ('1', '2')"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND C.GRPCOD   = 'EPG'"
+      << "   AND C.DTLCOD   = B.PRNGRP"
+      << " GROUP BY A.PKGCOD";
+    q.bind("EXAMYY", examyy);
+    return readList(q);
+}
+
 int RIMPAKGDT::ListSelectableItems(const QString& examyy, const QString& exmseq, const QString& pkgcod,
                                    const QString& exmcod, const QString& reqtyp, const QString& prngrp)
 {

@@ -18,10 +18,14 @@ protected:
 class RIMPAKGDT : public IMPAKGDTStatements {
 public:
     QVS_FIELD(GRPNME);  // print-group name
+    QVS_FIELD(ITMCNT);  // items of a package
 
     int SelectByKey(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& EXMCOD);
     int ListItemsWithGroup(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& EXMCOD,
                            const QString& REQTYP);
+    // PKGCOD and ITMCNT per package of the year: its items of rounds 1 and 2 as
+    // ListItemsWithGroup lists them, so a package list counts in one read.
+    int CountItemsByPackage(const QString& EXAMYY);
     int ListSelectableItems(const QString& EXAMYY, const QString& EXMSEQ, const QString& PKGCOD, const QString& EXMCOD,
                             const QString& REQTYP, const QString& PRNGRP);
     // Sums of the item master's amounts; always 1, the sums empty when no item matches.

@@ -1,0 +1,1104 @@
+#include "screens/master/TIMA031F1.h"
+#include "ui_TIMA031F1.h"
+
+#include "app/common/SqlScript.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPAKGDT.h"
+#include "records/master/RIMPAKGKT.h"
+#include "records/master/RIMPAKGMT.h"
+#include "records/master/RIMPAKGNT.h"
+#include "screens/master/MasterWidgets.h"
+#include "screens/master/PairedGrids.h"
+#include "screens/master/TIMA031F1Rules.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDate>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+using mst::PairSide;
+
+namespace {
+
+const qvs::ScreenRegistrar ima031Registration("IMA031F1", [](QWidget* parent) -> QWidget* {
+    return new TIMA031F1(parent);
+});
+
+const QString ima031Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
+const QString ima031None = QStringLiteral("등록된 자료가 없습니다.");
+const QString ima031Added = QStringLiteral(" 자료가 등록되었습니다.");
+const QString ima031Removed = QStringLiteral(" 자료가 삭제되었습니다.");
+
+// An amount as the lists show it: whole, with thousands separators.
+QString ima031Money(const QString& text)
+{
+    const qint64 v = qint64(text.trimmed().toDouble());
+    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
+    return v < 0 ? u'-' + digits : digits;
+}
+
+QString ima031Whole(double v) { return QString::number(qint64(v)); }
+
+QString ima031SexName(const QString& t)
+{
+    if (t == u"A")
+        return QStringLiteral("전체");
+    if (t == u"M")
+        return QStringLiteral("남자");
+    if (t == u"F")
+        return QStringLiteral("여자");
+    return {};
+}
+
+QButtonGroup* ima031Radios(QWidget* box)
+{
+    auto* group = new QButtonGroup(box);
+    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* b : buttons)
+        group->addButton(b, b->objectName().section(u'_', -1).toInt());
+    return group;
+}
+
+void ima031Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
+{
+    g->setColumnCount(cols);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int c = 0; c < cols; ++c)
+        g->setColumnHidden(c, c >= headers.size());
+    for (int c = 0; c < widths.size(); ++c)
+        g->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < headers.size(); ++c)
+        g->setCells(c, 0, headers[c]);
+}
+
+void ima031Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
+{
+    for (int r = 1; r < g->rowCount(); ++r)
+        for (int c : cols)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setTextAlignment(a | Qt::AlignVCenter);
+}
+
+// Sizes a list grid for n rows with the header count; false for none.
+bool ima031Rows(StringGrid* g, int nameCol, const QString& prefix, int n)
+{
+    ClearGrid(g);
+    g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
+    if (n < 1)
+        return false;
+    g->setRowCount(n + 1);
+    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
+    return true;
+}
+
+bool ima031RowEmpty(const StringGrid* g) { return g->cells(0, g->currentRow()).trimmed().isEmpty(); }
+
+QString ima031NodeCode(const QTreeWidget* tree)
+{
+    const QTreeWidgetItem* it = tree->currentItem();
+    return it ? it->data(0, Qt::UserRole).toString() : QString();
+}
+
+void ima031FillTree(QTreeWidget* tree, RIMOCODMT& r, int n)
+{
+    tree->clear();
+    for (int i = 0; i < n; ++i) {
+        auto* it = new QTreeWidgetItem(tree, {r.DTLNME[i]});
+        it->setData(0, Qt::UserRole, r.DTLCOD[i]);
+    }
+}
+
+}  // namespace
+
+TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    typ_ = ima031Radios(ui->rg_typ);
+    pkgtyp_ = ima031Radios(ui->rg_pkgtyp);
+    ordtp1_ = ima031Radios(ui->rg_ordtp1);
+    ordtyp_ = ima031Radios(ui->rg_ordtyp);
+
+    ima031Prepare(ui->AdvStringGrid1,
+                  {"순번", "묶음명(0)", "단축명", "성별", "유해요인", "공단코드", "분류", "특수기간", "배치전기간",
+                   "묶음금액", "공단금액", "회사부담"},
+                  {34, 200, 120, 34, 150, 58, 120, 64, 70, 64, 64, 64}, 29);
+    ima031Prepare(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
+                  {34, 200, 34, 58, 58, 58}, 13);
+    ima031Prepare(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
+    ima031Prepare(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
+    SetupPairs();
+
+    ui->bbt_delete->setEnabled(false);
+    ui->cbx_exmknd->hide();
+    ui->ed_pkgcod->setStyleSheet(QStringLiteral("background: lightgray"));
+    mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver2});
+    mst::BindSearchKey(this, ui->bbt_Select);
+    mst::BindEntryOrder({ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_noxcod});
+    mst::BindEntryOrder({ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod, ui->ed_remark});
+    mst::BindEntryOrder({ui->ne_pkgamt, ui->ne_insamt, ui->ne_cstamt});
+    mst::BindEntryOrder({ui->ed_pkg});  // a click selects its text; Enter runs its look-up
+    for (QLineEdit* e : {ui->ed_pkg, ui->ed_pkgcod, ui->ed_noxcod})
+        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            if (t != t.toUpper()) {
+                const int pos = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(pos);
+            }
+        });
+
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMA031F1::PageControl1Change);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA031F1::bbt_SelectClick);
+    connect(ui->cbx_examyy, qOverload<int>(&QComboBox::activated), this, &TIMA031F1::bbt_SelectClick);
+    connect(ui->cbx_grp, qOverload<int>(&QComboBox::activated), this, &TIMA031F1::bbt_SelectClick);
+    connect(ui->cbx_exmknd, qOverload<int>(&QComboBox::activated), this, &TIMA031F1::bbt_SelectClick);
+    connect(ui->bbt_pkg, &QPushButton::clicked, this, &TIMA031F1::bbt_pkgClick);
+    connect(ui->ed_pkg, &QLineEdit::returnPressed, this, &TIMA031F1::bbt_pkgClick);
+    connect(ui->ed_pkg, &QLineEdit::textEdited, ui->pn_pkg, &QLabel::clear);
+    connect(ui->bbt_newcd1, &QPushButton::clicked, this, &TIMA031F1::bbt_newcd1Click);
+    connect(ui->bbt_noxcod, &QPushButton::clicked, this, &TIMA031F1::bbt_noxcodClick);
+    connect(ui->ed_noxcod, &QLineEdit::returnPressed, this, &TIMA031F1::bbt_noxcodClick);
+    connect(ui->ed_noxcod, &QLineEdit::textEdited, ui->pn_noxcod, &QLabel::clear);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA031F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA031F1::bbt_deleteClick);
+    connect(ui->bbt_conver2, &QPushButton::clicked, this, &TIMA031F1::bbt_conver2Click);
+    connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
+    for (QLineEdit* e : {ui->ne_pkgamt, ui->ne_insamt, ui->ne_cstamt})
+        connect(e, &QLineEdit::editingFinished, this, &TIMA031F1::ne_pkgamtExit);
+
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid11, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid11Click);
+    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA031F1::AdvStringGrid5Click);
+    connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView1Click);
+    connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView2Click);
+    connect(ui->TreeView3, &QTreeWidget::itemClicked, this, &TIMA031F1::TreeView3Click);
+    connect(ordtyp_, &QButtonGroup::idClicked, this, &TIMA031F1::TreeView2Click);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TIMA031F1::bbt_updateClick);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid11})
+        g->viewport()->installEventFilter(this);
+}
+
+TIMA031F1::~TIMA031F1() { delete ui; }
+
+void TIMA031F1::setSearcher(const mst::PairedGrids::Searcher& s)
+{
+    search_ = s;
+    for (mst::PairedGrids* p : {ui->pair_items, ui->pair_kinds, ui->pair_organs, ui->pair_organitems})
+        p->setSearcher(s);
+}
+
+void TIMA031F1::SetupPairs()
+{
+    const Qt::Alignment centre = Qt::AlignHCenter, right = Qt::AlignRight;
+    mst::PairedGrids* items = ui->pair_items;
+    items->setup(mst::PairKind::PackageItems);
+    items->setColumns(PairSide::Chosen, {"순번", "차수", "선택된 검사항목(0)", "검사금액", "공단금액"},
+                      {34, 34, 308, 60, 58}, 16, 2);
+    items->setColumns(PairSide::Choosable, {"순번", "선택 가능한 검사항목(0)", "검사금액", "공단금액"},
+                      {34, 168, 60, 59}, 16, 1);
+    for (int c : {0, 1})
+        items->setAlignment(PairSide::Chosen, c, centre);
+    for (int c : {3, 4})
+        items->setAlignment(PairSide::Chosen, c, right);
+    items->setAlignment(PairSide::Choosable, 0, centre);
+    for (int c : {2, 3})
+        items->setAlignment(PairSide::Choosable, c, right);
+    items->middle()->addWidget(ui->pn_round);
+    items->beside()->addWidget(ui->TreeView2);
+
+    mst::PairedGrids* kinds = ui->pair_kinds;
+    kinds->setup(mst::PairKind::PackageKinds);
+    const QList<int> kindWidths = {34, 250, 58, 58, 58, 34, 34, 200, 200};
+    kinds->setColumns(PairSide::Chosen,
+                      {"순번", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
+                      kindWidths, 19, 1);
+    kinds->setColumns(
+        PairSide::Choosable,
+        {"순번", "선택 가능한 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
+        kindWidths, 19, 1);
+    for (PairSide s : {PairSide::Chosen, PairSide::Choosable}) {
+        for (int c : {0, 5, 6})
+            kinds->setAlignment(s, c, centre);
+        for (int c : {2, 3, 4})
+            kinds->setAlignment(s, c, right);
+    }
+
+    mst::PairedGrids* organs = ui->pair_organs;
+    organs->setup(mst::PairKind::HazardOrgans);
+    organs->setColumns(PairSide::Chosen, {"선택된 표적장기(0)"}, {165}, 9, 0);
+    organs->setColumns(PairSide::Choosable, {"선택 가능한 표적장기(0)"}, {165}, 6, 0);
+
+    mst::PairedGrids* organItems = ui->pair_organitems;
+    organItems->setup(mst::PairKind::OrganItems);
+    organItems->setColumns(PairSide::Chosen, {"선택된 검사항목(0)"}, {185}, 9, 0);
+    organItems->setColumns(PairSide::Choosable, {"선택 가능한 검사항목(0)"}, {185}, 6, 0);
+    organItems->beside()->addWidget(ui->TreeView3);
+
+    for (mst::PairedGrids* p : {items, kinds, organs, organItems}) {
+        p->setYearCombo(ui->cbx_examyy);
+        connect(p, &mst::PairedGrids::status, this, &TIMA031F1::say);
+    }
+
+    // Items of a package: added under the chosen round, the package amounts
+    // recomputed in the same transaction.
+    auto packageRow = [this] { return ui->AdvStringGrid2->currentRow(); };
+    auto packageCell = [this, packageRow](int col) { return ui->AdvStringGrid2->cells(col, packageRow()).trimmed(); };
+    auto recalc = [packageCell] { ::RecalcPackageAmounts(packageCell(10), packageCell(12)); };
+    auto hasPackage = [this] { return !ima031RowEmpty(ui->AdvStringGrid2); };
+    items->setTransfer(PairSide::Choosable,
+                       {hasPackage,
+                        [this, packageCell](int r) {
+                            StringGrid* g = ui->pair_items->choosable();
+                            const QString year = packageCell(10), code = packageCell(12);
+                            const QString round = QString::number(ordtyp_->checkedId() + 1);
+                            const QString item = g->cells(10, r).trimmed();
+                            if (RIMPAKGDT().SelectByKey(year, round, code, item) >= 0)
+                                return QString();
+                            RIMPAKGDT().Insert({.EXAMYY = year,
+                                                .EXMSEQ = round,
+                                                .PKGCOD = code,
+                                                .EXMCOD = item,
+                                                .EXMNME = g->cells(1, r).trimmed(),
+                                                .EXMAMT = g->cells(11, r).trimmed(),
+                                                .INSAMT = g->cells(12, r).trimmed(),
+                                                .RSLTYP = g->cells(13, r).trimmed(),
+                                                .REQTYP = g->cells(14, r).trimmed(),
+                                                .ORDTYP = QStringLiteral("1"),
+                                                .USETYP = QStringLiteral("Y")});
+                            return item + u' ' + g->cells(1, r).trimmed() + ima031Added;
+                        },
+                        recalc,
+                        [this] {
+                            RecalcPackageAmounts();
+                            AdvStringGrid2Click();
+                            TreeView2Click();
+                        }});
+    items->setTransfer(PairSide::Chosen, {hasPackage,
+                                          [this, packageCell](int r) {
+                                              StringGrid* g = ui->pair_items->chosen();
+                                              const QString round = g->cells(11, r).trimmed();
+                                              const QString item = g->cells(13, r).trimmed();
+                                              if (round.isEmpty() || item.isEmpty())
+                                                  return QString();
+                                              RIMPAKGDT().Delete(packageCell(10), round, packageCell(12), item);
+                                              return item + u' ' + g->cells(1, r).trimmed() + ima031Removed;
+                                          },
+                                          recalc,
+                                          [this] {
+                                              RecalcPackageAmounts();
+                                              AdvStringGrid2Click();
+                                          }});
+
+    // Packages of a checkup kind.
+    kinds->setTransfer(PairSide::Chosen, {{},
+                                          [this](int r) {
+                                              StringGrid* g = ui->pair_kinds->chosen();
+                                              const QString kind = g->cells(15, r).trimmed();
+                                              const QString code = g->cells(17, r).trimmed();
+                                              if (kind.isEmpty() || code.isEmpty())
+                                                  return QString();
+                                              RIMPAKGKT().Delete(g->cells(18, r).trimmed(), kind,
+                                                                 g->cells(16, r).trimmed(), code);
+                                              return code + u' ' + g->cells(1, r).trimmed() + ima031Removed;
+                                          },
+                                          {},
+                                          [this] { TreeView1Click(); }});
+    kinds->setTransfer(PairSide::Choosable,
+                       {[this] { return !ima031NodeCode(ui->TreeView1).isEmpty(); },
+                        [this](int r) {
+                            StringGrid* g = ui->pair_kinds->choosable();
+                            const QString kind = ima031NodeCode(ui->TreeView1);
+                            const QString round = g->cells(16, r).trimmed(), code = g->cells(17, r).trimmed();
+                            if (RIMPAKGKT().SelectByKey(year(), kind, round, code) >= 0)
+                                return QString();
+                            RIMPAKGKT().Insert({.EXAMYY = year(), .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
+                            return code + u' ' + g->cells(1, r).trimmed() + ima031Added;
+                        },
+                        {},
+                        [this] { TreeView1Click(); }});
+
+    // Target organs of a hazard ("NTG") and items of an organ ("TGE").
+    auto removeTag = [](mst::PairedGrids* pair) {
+        return [pair](int r) {
+            StringGrid* g = pair->chosen();
+            const QString tag = g->cells(8, r).trimmed();
+            if (tag.isEmpty())
+                return QString();
+            RIMPAKGNT().Delete(g->cells(5, r).trimmed(), g->cells(6, r).trimmed(), g->cells(7, r).trimmed(), tag);
+            return tag + u' ' + g->cells(0, r).trimmed() + ima031Removed;
+        };
+    };
+    auto addTag = [this](mst::PairedGrids* pair, const QString& group, std::function<QString()> parent) {
+        return [this, pair, group, parent](int r) {
+            StringGrid* g = pair->choosable();
+            const QString tag = g->cells(5, r).trimmed(), code = parent();
+            if (RIMPAKGNT().SelectByKey(group, year(), code, tag) >= 0)
+                return QString();
+            RIMPAKGNT().Insert({.GRPCOD = group, .EXAMYY = year(), .PKGCOD = code, .TAGCOD = tag});
+            return tag + u' ' + g->cells(0, r).trimmed() + ima031Added;
+        };
+    };
+    organs->setTransfer(PairSide::Chosen, {{}, removeTag(organs), {}, [this] { AdvStringGrid11Click(); }});
+    organs->setTransfer(
+        PairSide::Choosable,
+        {[this] { return !ima031RowEmpty(ui->AdvStringGrid11); },
+         addTag(organs, QStringLiteral("NTG"),
+                [this] { return ui->AdvStringGrid11->cells(8, ui->AdvStringGrid11->currentRow()).trimmed(); }),
+         {},
+         [this] { AdvStringGrid11Click(); }});
+    organItems->setTransfer(PairSide::Chosen, {{}, removeTag(organItems), {}, [this] { AdvStringGrid5Click(); }});
+    organItems->setTransfer(
+        PairSide::Choosable,
+        {[this] { return !ima031RowEmpty(ui->AdvStringGrid5); },
+         addTag(organItems, QStringLiteral("TGE"),
+                [this] { return ui->AdvStringGrid5->cells(5, ui->AdvStringGrid5->currentRow()).trimmed(); }),
+         {},
+         [this] {
+             AdvStringGrid5Click();
+             TreeView3Click();
+         }});
+}
+
+void TIMA031F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TIMA031F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (watched == ui->AdvStringGrid1->viewport())
+            FindPackageRow(ui->AdvStringGrid1, 17, false);
+        else if (watched == ui->AdvStringGrid2->viewport())
+            FindPackageRow(ui->AdvStringGrid2, 12, true);
+        else if (watched == ui->AdvStringGrid11->viewport())
+            FindPackageRow(ui->AdvStringGrid11, 8, false);
+        else
+            return QWidget::eventFilter(watched, e);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
+{
+    const QString y = withYear ? year() : QString();
+    QString code;
+    if (search_) {
+        code = search_(10, y);
+    } else {
+        TQVSCOMF1 dlg(this);
+        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+        dlg.SearchKind = 10;
+        dlg.SearchCode2 = y;
+        G_RetCode.clear();
+        dlg.exec();
+        code = G_RetCode.trimmed();
+    }
+    if (code.isEmpty())
+        return;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(keyCol, r).trimmed() == code) {
+            grid->setCurrentCell(r, 0);
+            if (grid == ui->AdvStringGrid1)
+                AdvStringGrid1Click();
+            else if (grid == ui->AdvStringGrid2)
+                AdvStringGrid2Click();
+            else
+                AdvStringGrid11Click();
+            return;
+        }
+}
+
+QString TIMA031F1::year() const { return ui->cbx_examyy->currentText().trimmed(); }
+
+QString TIMA031F1::sexFilter() const
+{
+    static const QStringList sexes = {QString(), "A", "M", "F"};
+    return sexes.value(typ_->checkedId());
+}
+
+QString TIMA031F1::grpName(const QString& code) const { return code.isEmpty() ? QString() : noxNames_.value(code); }
+
+void TIMA031F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+
+void TIMA031F1::FormShow()
+{
+    ClearGrid(ui->AdvStringGrid1);
+    ClearGrid(ui->AdvStringGrid2);
+    ClearGrid(ui->AdvStringGrid11);
+    ClearGrid(ui->AdvStringGrid5);
+    ui->PageControl1->setCurrentIndex(0);
+    ClearPackageEdits();
+    LoadCodeLists();
+    LoadPrintGroupTree();
+    LoadKindTree();
+    LoadOrganPrintGroupTree();
+    ui->ed_pkg->setFocus();
+    ui->ed_pkg->selectAll();
+    bbt_SelectClick();
+}
+
+void TIMA031F1::LoadCodeLists()
+{
+    mst::FillYears(ui->cbx_examyy);
+    RIMOCODMT nox;
+    const int n = nox.ListUsed(QStringLiteral("NOX"), {}, {});
+    for (mst::CodeCombo* c : {ui->cbx_grp, ui->cbx_grptyp}) {
+        c->clearCodes();
+        c->addCode({}, QStringLiteral("선택안함"));
+        for (int i = 0; i < n; ++i)
+            c->addCode(nox.DTLCOD[i], nox.DTLNME[i]);
+        c->setCurrentIndex(0);
+    }
+    RIMOCODMT dis;
+    const int d = dis.ListUsedByType(QStringLiteral("DIS"), QStringLiteral("01"), QStringLiteral("COD"));
+    ui->cbx_inscd2->clearCodes();
+    ui->cbx_inscd2->addCode({}, QStringLiteral("선택안함"));
+    for (int i = 0; i < d; ++i)
+        ui->cbx_inscd2->addCode(dis.DTLCOD[i], dis.DTLNME[i]);
+    ui->cbx_inscd2->setCurrentIndex(0);
+    ui->cbx_exmknd->fillFromGroup(QStringLiteral("KND"), QStringLiteral("선택하세요!!!"));
+}
+
+void TIMA031F1::ClearPackageEdits()
+{
+    if (ui->PageControl1->currentIndex() != 0)
+        return;
+    ui->ed_pkgcod->clear();
+    ui->ed_pkgcod->setEnabled(false);
+    for (QLineEdit* e : {ui->ed_pkgnme, ui->ed_noxcod, ui->ed_remark, ui->ed_inscod, ui->ed_exmtrm, ui->ed_exmtm2})
+        e->clear();
+    ui->pn_noxcod->clear();
+    ui->pn_exmseq->setText(QStringLiteral("1"));
+    ui->pn_newcd1->clear();
+    for (TNumEdit* e : {ui->ne_pkamt2, ui->ne_inamt2, ui->ne_csamt2})
+        e->setValue(0);
+    pkgtyp_->button(0)->setChecked(true);
+    ordtp1_->button(0)->setChecked(true);
+}
+
+void TIMA031F1::bbt_SelectClick()
+{
+    switch (ui->PageControl1->currentIndex()) {
+    case 0:
+        SearchPackages();
+        break;
+    case 1:
+        SearchPackageItems();
+        break;
+    case 3:
+        SearchHazards();
+        break;
+    default:
+        break;  // the kind tab works from its tree
+    }
+}
+
+void TIMA031F1::PageControl1Change()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    ui->bbt_insert->setEnabled(tab == 0);
+    ui->bbt_delete->setEnabled(false);
+    const StringGrid* main = tab == 0 ? ui->AdvStringGrid1 : tab == 1 ? ui->AdvStringGrid2
+                                                          : tab == 3 ? ui->AdvStringGrid11
+                                                                     : nullptr;
+    if (main && main->cells(0, 1).trimmed().isEmpty())
+        bbt_SelectClick();
+}
+
+void TIMA031F1::SearchPackages()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    ima031Rows(g, 1, QStringLiteral("묶음명("), 0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMPAKGMT r;
+    const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
+                                QStringLiteral("NME"));
+    QApplication::restoreOverrideCursor();
+    if (!ima031Rows(g, 1, QStringLiteral("묶음명("), n)) {
+        say(ima031None);
+        return;
+    }
+    noxNames_.clear();
+    RIMOCODMT nox;
+    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
+    for (int i = 0; i < k; ++i)
+        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]),
+                                   r.NOXNME[i], r.INSCOD[i], grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i],
+                                   ima031Money(r.PKGAMT[i]), ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, row, cells[c]);
+        const QStringList hidden = {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i],
+                                    r.CSTAMT[i], r.INSAMT[i], r.PKGTYP[i], r.REQTYP[i], r.NOXCOD[i],
+                                    r.STADAT[i], r.ENDDAT[i], r.ORDTYP[i], r.GRPTYP[i], r.INSCD2[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(14 + c, row, hidden[c]);
+    }
+    ima031Align(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
+    ima031Align(g, {9, 10, 11}, Qt::AlignRight);
+    say(QString::number(n) + ima031Found);
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMA031F1::AdvStringGrid1Click()
+{
+    ClearPackageEdits();
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (row < 1 || g->cells(0, row).trimmed().isEmpty())
+        return;
+    ui->bbt_delete->setEnabled(true);
+    auto cell = [g, row](int c) { return g->cells(c, row); };
+    ui->cbx_grptyp->setCode(cell(27));
+    ui->cbx_inscd2->setCode(cell(28));
+    ui->ed_pkgcod->setText(cell(17));
+    ui->ed_pkgnme->setText(cell(1));
+    ui->ed_pkgnm2->setText(cell(2));
+    ui->ed_noxcod->setText(cell(23));
+    ui->pn_noxcod->setText(cell(4));
+    ui->ed_inscod->setText(cell(5));
+    ui->ed_exmtrm->setText(cell(7));
+    ui->ed_exmtm2->setText(cell(8));
+    ui->pn_exmseq->setText(cell(16));
+    ui->ne_pkgamt->setValue(cell(18).toDouble());
+    ui->ne_cstamt->setValue(cell(19).toDouble());
+    ui->ne_insamt->setValue(cell(20).toDouble());
+    const int sex = QStringList{"A", "M", "F"}.indexOf(cell(21));
+    if (sex >= 0)
+        pkgtyp_->button(sex)->setChecked(true);
+    if (QAbstractButton* b = ordtp1_->button(cell(26).toInt()))
+        b->setChecked(true);
+    ui->ed_remark->setText(cell(14));
+
+    RIMPAKGDT sums;
+    sums.SumItemAmounts(cell(15), {}, cell(17), QStringLiteral("1"));
+    const double exam = sums.EXMAMT.text().toDouble(), ins = sums.INSAMT.text().toDouble();
+    ui->ne_pkamt2->setValue(exam);
+    ui->ne_inamt2->setValue(ins);
+    ui->ne_csamt2->setValue(exam - ins);
+}
+
+void TIMA031F1::bbt_pkgClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.SearchKind = 10;
+    dlg.SearchCode2 = year();
+    dlg.SearchText = ui->ed_pkg->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_pkg->setText(G_RetCode);
+    ui->pn_pkg->setText(G_RetName);
+}
+
+void TIMA031F1::bbt_newcd1Click()
+{
+    ClearPackageEdits();
+    ui->ed_pkgcod->setEnabled(true);
+    ui->bbt_delete->setEnabled(false);
+    const QString code = ima031::ProposedPackageCode();
+    ui->pn_newcd1->setText(code);
+    ui->ed_pkgcod->setText(code);
+    ui->ed_pkgnme->setFocus();
+    ui->ed_pkgnme->selectAll();
+}
+
+void TIMA031F1::bbt_noxcodClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.SearchKind = 10;
+    dlg.SearchText = ui->ed_noxcod->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_noxcod->setText(G_RetCode);
+    ui->pn_noxcod->setText(G_RetName);
+    ui->ed_inscod->setFocus();
+    ui->ed_inscod->selectAll();
+}
+
+void TIMA031F1::bbt_insertClick()
+{
+    if (ui->PageControl1->currentIndex() != 0)
+        return;
+    const QString code = ui->ed_pkgcod->text().trimmed();
+    const QString name = ui->ed_pkgnme->text().trimmed();
+    if (code.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("묶음 코드가 없습니다."));
+        ui->ed_pkgcod->setFocus();
+        return;
+    }
+    if (name.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("묶음명이 없습니다."));
+        ui->ed_pkgnme->setFocus();
+        return;
+    }
+    const QString shortName = ui->ed_pkgnm2->text().trimmed();
+    IMPAKGMTRow row{.EXAMYY = year(),
+                    .EXMSEQ = ui->pn_exmseq->text(),
+                    .PKGCOD = code,
+                    .PKGNME = name,
+                    .PKGNM2 = shortName.isEmpty() ? name : shortName,
+                    .PKGAMT = ima031Whole(ui->ne_pkamt2->Value()),
+                    .CSTAMT = ima031Whole(ui->ne_csamt2->Value()),
+                    .INSAMT = ima031Whole(ui->ne_inamt2->Value()),
+                    .PKGTYP = QStringList{"A", "M", "F"}.value(pkgtyp_->checkedId(), QStringLiteral("A")),
+                    .REQTYP = QStringLiteral("N"),
+                    .ORDTYP = QString::number(std::max(0, ordtp1_->checkedId())),
+                    .GRPTYP = ui->cbx_grptyp->code(),
+                    .NOXCOD = ui->ed_noxcod->text().trimmed(),
+                    .NOXNME = ui->pn_noxcod->text(),
+                    .INSCOD = ui->ed_inscod->text().trimmed(),
+                    .STADAT = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")),
+                    .ENDDAT = QStringLiteral("99999999"),
+                    .REMARK = ui->ed_remark->text().trimmed(),
+                    .EXMTRM = ui->ed_exmtrm->text().trimmed(),
+                    .EXMTM2 = ui->ed_exmtm2->text().trimmed(),
+                    .INSCD2 = ui->cbx_inscd2->code()};
+    const QString unfit = ima031::FirstUnfitText({row.PKGCOD, row.PKGNME, row.PKGNM2, row.NOXCOD, row.NOXNME,
+                                                  row.INSCOD, row.REMARK, row.EXMTRM, row.EXMTM2});
+    if (!unfit.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("저장할 수 없는 문자가 있습니다: ") + unfit);
+        return;
+    }
+    // A code from the new-code button is only a proposal: the save draws its own.
+    const bool newCode = !ui->pn_newcd1->text().isEmpty() && ui->pn_newcd1->text() == code;
+    ima031::SavedPackage saved;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        saved = ima031::SavePackage(row, newCode);
+        QApplication::restoreOverrideCursor();
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    ui->pn_newcd1->clear();
+    bbt_SelectClick();
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(17, r) == saved.code && g->cells(16, r) == row.EXMSEQ) {
+            g->setCurrentCell(r, 0);
+            AdvStringGrid1Click();
+            break;
+        }
+    say(mst::WrittenText(saved.code + u' ' + name, saved.inserted));
+    if (newCode && saved.code != code)
+        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
+                                       + QStringLiteral(" 코드로 저장했습니다."));
+}
+
+void TIMA031F1::bbt_deleteClick()
+{
+    if (!mst::ConfirmDelete(this))
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    if (ima031RowEmpty(g) || g->currentRow() < 1)
+        return;
+    const QString code = ui->ed_pkgcod->text().trimmed();
+    if (code.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("패키지코드가 없습니다."));
+        ui->ed_pkgcod->setFocus();
+        return;
+    }
+    try {
+        ima031::DeletePackage(year(), ui->pn_exmseq->text(), code);
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    const QString name = ui->ed_pkgnme->text().trimmed();
+    bbt_SelectClick();
+    say(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
+}
+
+void TIMA031F1::bbt_conver2Click()
+{
+    const QString y = QString::number(QDate::currentDate().year());
+    try {
+        for (auto* table : {&ima031::PackageTagScript, &ima031::PackageScript, &ima031::PackageItemScript,
+                            &ima031::PackageKindScript}) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const sqlscript::Table t = table(y);
+            sqlscript::Write(t, [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
+            QApplication::restoreOverrideCursor();
+        }
+    } catch (const sqlscript::ScriptError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, e.text());
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, e.message());
+    }
+}
+
+void TIMA031F1::ne_pkgamtExit() { ui->ne_cstamt->setValue(ui->ne_pkgamt->Value() - ui->ne_insamt->Value()); }
+
+// ---- items of a package per round
+
+void TIMA031F1::LoadPrintGroupTree()
+{
+    ui->pair_items->reset(PairSide::Choosable);
+    RIMOCODMT r;
+    ima031FillTree(ui->TreeView2, r, r.ListUsed(QStringLiteral("EPG"), {}, {}));
+}
+
+void TIMA031F1::SearchPackageItems()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    ima031Rows(g, 1, QStringLiteral("묶음명("), 0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMPAKGMT r;
+    const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
+                                QStringLiteral("NME"));
+    QHash<QString, QString> counts;
+    if (n > 0) {
+        RIMPAKGDT c;
+        const int k = c.CountItemsByPackage(year());
+        for (int i = 0; i < k; ++i)
+            counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
+    }
+    QApplication::restoreOverrideCursor();
+    if (!ima031Rows(g, 1, QStringLiteral("묶음명("), n)) {
+        say(ima031None);
+        AdvStringGrid2Click();
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row),      r.PKGNME[i],
+                                   counts.value(r.PKGCOD[i]), ima031Money(r.PKGAMT[i]),
+                                   ima031Money(r.INSAMT[i]),  ima031Money(r.CSTAMT[i])};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, row, cells[c]);
+        g->setCells(10, row, r.EXAMYY[i]);
+        g->setCells(12, row, r.PKGCOD[i]);
+    }
+    ima031Align(g, {0}, Qt::AlignHCenter);
+    ima031Align(g, {2, 3, 4, 5}, Qt::AlignRight);
+    say(QString::number(n) + ima031Found);
+    g->setCurrentCell(1, 0);
+    AdvStringGrid2Click();
+}
+
+void TIMA031F1::AdvStringGrid2Click()
+{
+    mst::PairedGrids* pair = ui->pair_items;
+    pair->reset(PairSide::Chosen);
+    for (QLabel* l : {ui->pn_pkgamt, ui->pn_insamt, ui->pn_cstamt})
+        l->setText(QStringLiteral("0"));
+    StringGrid* list = ui->AdvStringGrid2;
+    const int prow = list->currentRow();
+    if (list->cells(1, prow).trimmed().isEmpty())
+        return;
+    const QString y = list->cells(10, prow).trimmed(), code = list->cells(12, prow).trimmed();
+    // Rounds 1 and 2, then the third round's items, which the package also holds.
+    RIMPAKGDT first, third;
+    const int n1 = std::max(0, first.ListItemsWithGroup(y, {}, code, {}, {}));
+    const int n3 = std::max(0, third.ListItemsWithGroup(y, QStringLiteral("3"), code, {}, {}));
+    pair->setRows(PairSide::Chosen, n1 + n3);
+    StringGrid* g = pair->chosen();
+    double exam = 0, ins = 0;
+    for (int i = 0; i < n1 + n3; ++i) {
+        RIMPAKGDT& r = i < n1 ? first : third;
+        const int k = i < n1 ? i : i - n1, row = i + 1;
+        g->setCells(1, row, r.EXMSEQ[k]);
+        g->setCells(2, row, r.EXMNME[k]);
+        g->setCells(3, row, ima031Money(r.EXMAMT[k]));
+        g->setCells(4, row, ima031Money(r.INSAMT[k]));
+        const QStringList hidden = {y, r.EXMSEQ[k], r.PKGCOD[k], r.EXMCOD[k], r.EXMAMT[k], r.INSAMT[k]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(10 + c, row, hidden[c]);
+        exam += r.EXMAMT[k].toDouble();
+        ins += r.INSAMT[k].toDouble();
+    }
+    ui->pn_pkgamt->setText(ima031Money(ima031Whole(exam)));
+    ui->pn_insamt->setText(ima031Money(ima031Whole(ins)));
+    ui->pn_cstamt->setText(ima031Money(ima031Whole(exam - ins)));
+}
+
+void TIMA031F1::TreeView2Click()
+{
+    mst::PairedGrids* pair = ui->pair_items;
+    pair->reset(PairSide::Choosable);
+    StringGrid* list = ui->AdvStringGrid2;
+    const int prow = list->currentRow();
+    if (ui->TreeView2->topLevelItemCount() == 0 || list->cells(1, prow).trimmed().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMPAKGDT r;
+    const int n = r.ListSelectableItems(list->cells(10, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
+                                        list->cells(12, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
+    pair->setRows(PairSide::Choosable, n);
+    StringGrid* g = pair->choosable();
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        g->setCells(1, row, r.EXMNME[i]);
+        g->setCells(2, row, ima031Money(r.EXMAMT[i]));
+        g->setCells(3, row, ima031Money(r.INSAMT[i]));
+        const QStringList hidden = {r.EXMCOD[i], r.EXMAMT[i], r.INSAMT[i], r.RSLTYP[i], r.REQTYP[i], r.USETYP[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(10 + c, row, hidden[c]);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TIMA031F1::bbt_updateClick()
+{
+    mst::PairedGrids* pair = ui->pair_items;
+    StringGrid* list = ui->AdvStringGrid2;
+    if (ima031RowEmpty(list) || pair->isEmpty(PairSide::Chosen))
+        return;
+    const QString newRound = QString::number(ordtyp_->checkedId() + 1);
+    StringGrid* g = pair->chosen();
+    QList<ima031::PackageItemKey> keys;
+    QList<int> rows;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (pair->isMarked(PairSide::Chosen, r)) {
+            keys << ima031::PackageItemKey{g->cells(11, r).trimmed(), g->cells(13, r).trimmed()};
+            rows << r;
+        }
+    if (keys.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QString held;
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        held = ima031::MoveItemsToRound(list->cells(10, list->currentRow()).trimmed(),
+                                        list->cells(12, list->currentRow()).trimmed(), keys, newRound);
+        QApplication::restoreOverrideCursor();
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    if (!held.isEmpty()) {
+        qvs::showMessage(this, held + QStringLiteral(" 검사항목은 이미 ") + newRound
+                                   + QStringLiteral("차에 있습니다. 차수를 바꾸지 않았습니다."));
+        return;
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        say(keys[i].second + u' ' + keys[i].first + QStringLiteral(" 자료가 수정 되었습니다."));
+        // The key column follows the row, so a later removal reaches the moved row.
+        g->setCells(1, rows[i], newRound);
+        g->setCells(11, rows[i], newRound);
+    }
+}
+
+void TIMA031F1::RecalcPackageAmounts()
+{
+    StringGrid* list = ui->AdvStringGrid2;
+    const int row = list->currentRow();
+    const QString y = list->cells(10, row).trimmed(), code = list->cells(12, row).trimmed();
+    RIMPAKGMT p;
+    if (p.SelectByKey(y, QStringLiteral("1"), code) < 0)
+        return;
+    list->setCells(2, row, ima031::ItemCountText(y, code));
+    list->setCells(3, row, ima031Money(p.PKGAMT));
+    list->setCells(4, row, ima031Money(p.INSAMT));
+    list->setCells(5, row, ima031Money(p.CSTAMT));
+}
+
+// ---- packages per checkup kind
+
+void TIMA031F1::LoadKindTree()
+{
+    RIMOCODMT r;
+    ima031FillTree(ui->TreeView1, r, r.ListUsed(QStringLiteral("KND"), {}, QStringLiteral("COD")));
+}
+
+void TIMA031F1::TreeView1Click()
+{
+    mst::PairedGrids* pair = ui->pair_kinds;
+    pair->reset(PairSide::Chosen);
+    pair->reset(PairSide::Choosable);
+    const QString kind = ima031NodeCode(ui->TreeView1);
+    if (ui->TreeView1->topLevelItemCount() == 0 || kind.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    noxNames_.clear();
+    RIMOCODMT nox;
+    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
+    for (int i = 0; i < k; ++i)
+        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    const QString code = ui->ed_pkg->text().trimmed();
+    for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
+        RIMPAKGKT r;
+        const int n = side == PairSide::Chosen
+                          ? r.ListWithPackage(year(), kind, {}, code, {}, sexFilter(), QStringLiteral("NME"))
+                          : r.ListUnassignedPackages(year(), kind, {}, code, {}, sexFilter(), QStringLiteral("NME"));
+        pair->setRows(side, n);
+        StringGrid* g = pair->grid(side);
+        for (int i = 0; i < n; ++i) {
+            const int row = i + 1;
+            const QStringList cells = {r.PKGNME[i],
+                                       ima031Money(r.PKGAMT[i]),
+                                       ima031Money(r.INSAMT[i]),
+                                       ima031Money(r.CSTAMT[i]),
+                                       ima031SexName(r.PKGTYP[i]),
+                                       r.REQTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                                       r.NOXNME[i],
+                                       grpName(r.GRPTYP[i])};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(1 + c, row, cells[c]);
+            if (side == PairSide::Chosen) {
+                g->setCells(15, row, r.EXMKND[i]);
+                g->setCells(18, row, r.EXAMYY[i]);
+            }
+            g->setCells(16, row, r.EXMSEQ[i]);
+            g->setCells(17, row, r.PKGCOD[i]);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- target organs of hazards and items of organs
+
+void TIMA031F1::LoadOrganPrintGroupTree()
+{
+    ui->pair_organitems->reset(PairSide::Choosable);
+    RIMOCODMT r;
+    ima031FillTree(ui->TreeView3, r, r.ListUsed(QStringLiteral("EPG"), {}, {}));
+}
+
+void TIMA031F1::SearchHazards()
+{
+    StringGrid* g = ui->AdvStringGrid11;
+    ima031Rows(g, 1, QStringLiteral("유해인자("), 0);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMPAKGKT r;
+    const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
+                                   ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
+    QApplication::restoreOverrideCursor();
+    if (ima031Rows(g, 1, QStringLiteral("유해인자("), n)) {
+        for (int i = 0; i < n; ++i) {
+            const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
+                                       r.EXAMYY[i], r.EXMKND[i], r.EXMSEQ[i], r.PKGCOD[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                g->setCells(c, i + 1, cells[c]);
+        }
+        ima031Align(g, {0}, Qt::AlignHCenter);
+        g->setCurrentCell(1, 0);
+    }
+    say(n > 0 ? QString::number(n) + ima031Found : ima031None);
+
+    StringGrid* o = ui->AdvStringGrid5;
+    ima031Rows(o, 1, QStringLiteral("표적장기("), 0);
+    RIMOCODMT tags;
+    const int t = tags.ListCodes(QStringLiteral("TAG"), {}, {});
+    if (ima031Rows(o, 1, QStringLiteral("표적장기("), t)) {
+        for (int i = 0; i < t; ++i) {
+            o->setCells(0, i + 1, QString::number(i + 1));
+            o->setCells(1, i + 1, tags.DTLNME[i]);
+            o->setCells(5, i + 1, tags.DTLCOD[i]);
+        }
+        ima031Align(o, {0}, Qt::AlignHCenter);
+        o->setCurrentCell(1, 0);
+    }
+    say(t > 0 ? QString::number(t) + ima031Found : ima031None);
+    AdvStringGrid11Click();
+}
+
+void TIMA031F1::AdvStringGrid11Click()
+{
+    StringGrid* g = ui->AdvStringGrid11;
+    if (g->cells(1, g->currentRow()).trimmed().isEmpty())
+        return;
+    LoadOrganPair(QStringLiteral("ASG12"));
+    LoadOrganPair(QStringLiteral("ASG13"));
+}
+
+void TIMA031F1::LoadOrganPair(const QString& grid)
+{
+    StringGrid* list = ui->AdvStringGrid11;
+    const int row = list->currentRow();
+    const QString y = list->cells(5, row).trimmed(), code = list->cells(8, row).trimmed();
+    mst::PairedGrids* pair = ui->pair_organs;
+    RIMPAKGNT r;
+    if (grid == u"ASG12") {
+        const int n = r.ListTagsWithNames(QStringLiteral("NTG"), y, code, {}, QStringLiteral("NME"));
+        pair->setRows(PairSide::Chosen, n);
+        for (int i = 0; i < n; ++i) {
+            const QStringList cells = {r.TAGNME[i], {}, {}, {}, {}, r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                pair->chosen()->setCells(c, i + 1, cells[c]);
+        }
+    } else {
+        const int n = r.ListSelectableTags(QStringLiteral("NTG"), y, code, QStringLiteral("NME"));
+        pair->setRows(PairSide::Choosable, n);
+        for (int i = 0; i < n; ++i) {
+            pair->choosable()->setCells(0, i + 1, r.TAGNME[i]);
+            pair->choosable()->setCells(5, i + 1, r.TAGCOD[i]);
+        }
+    }
+}
+
+void TIMA031F1::AdvStringGrid5Click()
+{
+    StringGrid* g = ui->AdvStringGrid5;
+    if (g->cells(1, g->currentRow()).trimmed().isEmpty())
+        return;
+    LoadOrganItemPair(QStringLiteral("ASG06"));
+}
+
+void TIMA031F1::TreeView3Click()
+{
+    StringGrid* g = ui->AdvStringGrid5;
+    if (ui->TreeView3->topLevelItemCount() == 0 || g->cells(1, g->currentRow()).trimmed().isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    LoadOrganItemPair(QStringLiteral("ASG07"));
+    QApplication::restoreOverrideCursor();
+}
+
+void TIMA031F1::LoadOrganItemPair(const QString& grid)
+{
+    StringGrid* organs = ui->AdvStringGrid5;
+    const QString organ = organs->cells(5, organs->currentRow()).trimmed();
+    mst::PairedGrids* pair = ui->pair_organitems;
+    RIMPAKGNT r;
+    if (grid == u"ASG06") {
+        const int n = r.ListItemTags(QStringLiteral("TGE"), year(), organ, {}, QStringLiteral("NME"));
+        pair->setRows(PairSide::Chosen, n);
+        for (int i = 0; i < n; ++i) {
+            const QStringList cells = {r.TAGNME[i], {}, {}, {}, {}, r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]};
+            for (int c = 0; c < cells.size(); ++c)
+                pair->chosen()->setCells(c, i + 1, cells[c]);
+        }
+    } else {
+        const int n = r.ListSelectableItems(QStringLiteral("TGE"), year(), organ, ima031NodeCode(ui->TreeView3),
+                                            QStringLiteral("NME"));
+        pair->setRows(PairSide::Choosable, n);
+        for (int i = 0; i < n; ++i) {
+            pair->choosable()->setCells(0, i + 1, r.TAGNME[i]);
+            pair->choosable()->setCells(5, i + 1, r.TAGCOD[i]);
+        }
+    }
+}
