@@ -940,6 +940,7 @@ void TIMA020F1::fillRoomGrid(StringGrid* g, const QString& prefix, int n, const 
             ima020Put(g, c, i + 1, cells[c], aligns);
     }
     g->setCells(2, 0, prefix + QString::number(n) + u')');
+    g->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
     paintMarks(g);
 }
 
