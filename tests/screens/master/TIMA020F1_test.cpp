@@ -549,6 +549,15 @@ TEST_P(ItemScreen, TheScriptHoldsTwoLinesPerItemInUse)
         "','B001','O''Neil 혈색소','O''Neil 혈색소','','','1000','800','','','','','','','','','g/dL','D','Y','N',"
         "'Y','','','','D50','','','01','001','','','R1','','','','','');\r\n";
     EXPECT_EQ(f.readAll(), cp949::encode(expected));
+    f.close();
+
+    // A value the code page cannot hold: said so, and the earlier file stays whole.
+    item("B002", "혈당 \U0001F600", "01", "002");
+    click("FlatButton1");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("QVSITEMT")) << messages[0].toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), cp949::encode(expected));
 }
 
 QVS_BOTH_ENGINES(ItemScreen);
