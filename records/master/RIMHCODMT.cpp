@@ -12,6 +12,15 @@ int RIMHCODMT::SelectByKey(const QString& hoscod, const QString& grpcod, const Q
     return readOne(q);
 }
 
+int RIMHCODMT::ListByHospital(const QString& hoscod)
+{
+    db::Query q(Handling::None);
+    q << "SELECT " + IMHCODMT.columnList() << "  FROM IMHCODMT";
+    q.where({{"HOSCOD", hoscod}});
+    q.orderBy("GRPCOD, DTLCOD");
+    return readList(q);
+}
+
 int RIMHCODMT::Insert(const Row& row, const QString& place)
 {
     db::Query q(Handling::DN, place);

@@ -13,6 +13,8 @@ class RIMHCODMT : public IMHCODMTRecord {
 public:
     // Every column but HOSCOD.
     int SelectByKey(const QString& HOSCOD, const QString& GRPCOD, const QString& DTLCOD);
+    // Every code of the hospital, by group and code: a list names its codes from one read.
+    int ListByHospital(const QString& HOSCOD);
     int Insert(const Row& row, const QString& place = {});
     // Every column but the key and DTLSEQ, by the row's key.
     int Update(const Row& row);

@@ -1,0 +1,1137 @@
+#include "screens/master/TIMA020F1.h"
+#include "ui_TIMA020F1.h"
+
+#include "app/common/SqlScript.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ListExport.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/RowSource.h"
+#include "records/master/RIMOCODET.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/master/ItemMaster.h"
+#include "screens/master/MasterWidgets.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTableWidgetItem>
+#include <QTreeWidget>
+
+namespace {
+
+const qvs::ScreenRegistrar ima020Registration("IMA020F1", [](QWidget* parent) -> QWidget* {
+    return new TIMA020F1(parent);
+});
+
+enum Ima020Tab { ima020Items = 0, ima020Groups = 1, ima020Mappings = 2, ima020Rooms = 3 };
+
+const QString ima020Hospital = QStringLiteral("H01");
+constexpr int ima020MarkCol = 19;  // mark of the room grids, unseen
+constexpr int ima020YearCol = 16;  // year of a print-group row, unseen
+const QColor ima020Current(192, 220, 192);
+const QColor ima020Marked(254, 244, 226);
+
+const QStringList ima020ItemHeader = {"순번",     "검사묶음", "검사코드", "검사항목(0)", "관리",     "검사금액", "공단금액",
+                                      "국고금액", "남하한치", "남상한치", "여하한치",    "여상한치", "결과타입", "검사단위",
+                                      "공단코드", "추가",     "청구",     "입력",        "인쇄",     "자동"};
+const QStringList ima020GroupHeader = {"순번",     "검사코드", "검사항목(0)", "검사금액", "공단금액", "남하한치",
+                                       "남상한치", "여하한치", "여상한치",    "결과타입", "검사단위", "공단코드",
+                                       "추가",     "청구",     "검사",        "사용"};
+const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검사코드", "병원검사항목", "슬립코드",
+                                     "검사실코드", "검체코드",    "용기코드",     "검체구분"};
+const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
+                                      "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
+const QString ima020Chosen = QStringLiteral("선택된 검사항목(");
+const QString ima020Choosable = QStringLiteral("선택 가능한 검사항목(");
+
+void ima020Reset(StringGrid* grid, const QStringList& headers, int columns, bool multi = false)
+{
+    grid->setColCount(columns);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < columns; ++c) {
+        grid->setCells(c, 0, headers.value(c));
+        grid->setColumnHidden(c, c >= headers.size());
+    }
+    ClearGrid(grid);
+}
+
+// The cell with its alignment: 'c' centred, 'r' right, anything else left.
+void ima020Put(StringGrid* grid, int col, int row, const QString& text, const char* aligns)
+{
+    grid->setCells(col, row, text);
+    if (QTableWidgetItem* it = grid->item(row, col)) {
+        const char a = col < int(qstrlen(aligns)) ? aligns[col] : 'l';
+        it->setTextAlignment(Qt::AlignVCenter | (a == 'c' ? Qt::AlignHCenter : a == 'r' ? Qt::AlignRight : Qt::AlignLeft));
+    }
+}
+
+QString ima020ResultName(const QString& t)
+{
+    if (t == u"D")
+        return QStringLiteral("숫자");
+    if (t == u"W")
+        return QStringLiteral("문자");
+    if (t == u"T")
+        return QStringLiteral("텍스트");
+    return {};
+}
+
+QString ima020Circle(const QString& flag)
+{
+    return flag == u"Y" ? QStringLiteral("○") : QString();
+}
+
+QButtonGroup* ima020Radio(QGroupBox* box, int chosen = 0)
+{
+    auto* g = new QButtonGroup(box);
+    for (int i = 0;; ++i) {
+        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
+        if (!b)
+            break;
+        g->addButton(b, i);
+    }
+    if (QAbstractButton* b = g->button(chosen))
+        b->setChecked(true);
+    return g;
+}
+
+void ima020SetYes(QButtonGroup* g, const QString& flag)
+{
+    g->button(flag == u"Y" ? 0 : 1)->setChecked(true);
+}
+
+QString ima020Yes(const QButtonGroup* g)
+{
+    return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+void ima020Upper(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = e->cursorPosition();
+            e->setText(up);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+QString ima020Amount(TNumEdit* e)
+{
+    return QString::number(qint64(e->Value()));
+}
+
+bool ima020Empty(const StringGrid* grid)
+{
+    return grid->cells(0, grid->currentRow()).trimmed().isEmpty();
+}
+
+int ima020FindRow(StringGrid* grid, int col, const QString& code)
+{
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (grid->cells(col, r).trimmed() == code)
+            return r;
+    return -1;
+}
+
+// The code-table group's codes in use, by display sequence; false with none
+// (the combo then keeps its items).
+bool ima020FillCombo(mst::CodeCombo* c, const RIMOCODMT& r, int n, const QString& firstName)
+{
+    if (n <= 0)
+        return false;
+    c->clearCodes();
+    if (!firstName.isEmpty())
+        c->addCode({}, firstName);
+    for (int i = 0; i < n; ++i)
+        c->addCode(r.DTLCOD[i], r.DTLNME[i]);
+    c->setCurrentIndex(0);
+    return true;
+}
+
+void ima020FillTree(QTreeWidget* tree, const QString& group)
+{
+    tree->clear();
+    RIMOCODMT r;
+    const int n = r.ListUsed(group, {}, {});
+    for (int i = 0; i < n; ++i) {
+        auto* node = new QTreeWidgetItem(tree, QStringList{r.DTLNME[i]});
+        node->setData(0, Qt::UserRole, r.DTLCOD[i]);
+    }
+}
+
+QString ima020Node(const QTreeWidget* tree)
+{
+    const QTreeWidgetItem* node = tree->currentItem();
+    return node ? node->data(0, Qt::UserRole).toString() : QString();
+}
+
+}  // namespace
+
+TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    addtyp_ = ima020Radio(ui->rg_addtyp);
+    reqtyp_ = ima020Radio(ui->rg_reqtyp);
+    emgtyp_ = ima020Radio(ui->rg_emgtyp, 1);
+    rsltyp_ = ima020Radio(ui->rg_rsltyp);
+    chatyp_ = ima020Radio(ui->rg_chatyp);
+    exmtyp_ = ima020Radio(ui->rg_exmtyp);
+    flmtyp_ = ima020Radio(ui->rg_flmtyp);
+    usetyp_ = ima020Radio(ui->rg_usetyp);
+    sortyp_ = ima020Radio(ui->rg_sortyp, 2);
+    seltyp_ = ima020Radio(ui->rg_seltyp);
+    usetp2_ = ima020Radio(ui->rg_usetp2);
+    ui->rg_sortyp->setVisible(false);
+    ui->rg_seltyp->setVisible(false);
+    ui->rg_usetp2->setVisible(false);
+    ui->pn_prngrp->setVisible(false);
+    for (TNumEdit* e : {ui->ne_natamt, ui->ne_exmamt, ui->ne_insamt}) {
+        e->setDisplayFormat(QStringLiteral("###,##0"));
+        e->setValue(0);
+    }
+    ima020Reset(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()));
+    ima020Reset(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1);
+    ima020Reset(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()));
+    ima020Reset(ui->AdvStringGrid7, ima020RoomHeader, ima020MarkCol + 1, true);
+    ima020Reset(ui->AdvStringGrid8, ima020RoomHeader, ima020MarkCol + 1, true);
+    ui->AdvStringGrid7->setCells(2, 0, ima020Chosen + QStringLiteral("0)"));
+    ui->AdvStringGrid8->setCells(2, 0, ima020Choosable + QStringLiteral("0)"));
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    ui->bbt_Pageup->setEnabled(false);
+    ui->bbt_Pagedn->setEnabled(false);
+    ui->ed_exmcod->setEnabled(false);
+    ui->ed_spctyp->setMaxLength(1);
+    for (QLineEdit* e : {ui->ed_code, ui->ed_exmcod, ui->ed_inscod, ui->ed_exmcd3, ui->ed_malelp, ui->ed_malehp,
+                         ui->ed_felelp, ui->ed_felehp, ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb})
+        ima020Upper(e);
+
+    mst::HideBehindPanel(ui->Panel1, {ui->bbt_excel3});
+    mst::HideBehindPanel(ui->pn_usetyp, {ui->FlatButton1});
+    mst::BindSearchKey(this, ui->bbt_Select);
+    mst::BindEntryOrder({ui->ed_exmnme, ui->ed_rstunt, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp,
+                         ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb, ui->ne_exmamt, ui->ne_insamt});
+    mst::BindEntryOrder({ui->ne_natamt, ui->ne_insamt});
+    mst::BindEntryOrder({ui->ed_soucod, ui->ed_sounme, ui->ed_slpcd3, ui->ed_slpnm3, ui->ed_romcd3, ui->ed_romnm3,
+                         ui->ed_spccd3, ui->ed_spcnm3, ui->ed_spctyp, ui->ed_tubcd3, ui->ed_tubnm3});
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA020F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA020F1::bbt_insertClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TIMA020F1::bbt_updateClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA020F1::bbt_deleteClick);
+    connect(ui->bbt_excel3, &QPushButton::clicked, this, &TIMA020F1::bbt_excel3Click);
+    connect(ui->FlatButton1, &QPushButton::clicked, this, &TIMA020F1::FlatButton1Click);
+    connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_newcd1, &QPushButton::clicked, this, &TIMA020F1::bbt_newcd1Click);
+    connect(ui->bbt_code, &QPushButton::clicked, this, &TIMA020F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::returnPressed, this, &TIMA020F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
+    connect(ui->bbt_inscod, &QPushButton::clicked, this, &TIMA020F1::bbt_inscodClick);
+    connect(ui->ed_inscod, &QLineEdit::returnPressed, this, &TIMA020F1::bbt_inscodClick);
+    connect(ui->ed_inscod, &QLineEdit::textChanged, ui->pn_inscod, &QLabel::clear);
+    connect(ui->bbt_exmcd3, &QPushButton::clicked, this, &TIMA020F1::bbt_exmcd3Click);
+    connect(ui->ed_exmcd3, &QLineEdit::returnPressed, this, &TIMA020F1::bbt_exmcd3Click);
+    connect(ui->ed_exmcd3, &QLineEdit::textChanged, ui->pn_exmnm3, &QLabel::clear);
+    connect(ui->cbx_examyy, qOverload<int>(&QComboBox::activated), this, &TIMA020F1::bbt_SelectClick);
+    connect(ui->cbx_grp, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!filling_)
+            bbt_SelectClick();
+    });
+    connect(ui->cbx_epgtyp, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
+        if (!filling_)
+            TreeView2Click();
+    });
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMA020F1::PageControl1Change);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA020F1::AdvStringGrid5Click);
+    connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView1Click);
+    connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView2Click);
+    connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMA020F1::bbt_PageupClick);
+    connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TIMA020F1::bbt_PagednClick);
+    connect(ui->bbt_Pagdn2, &QPushButton::clicked, this, &TIMA020F1::bbt_Pagdn2Click);
+    connect(ui->bbt_Pagup2, &QPushButton::clicked, this, &TIMA020F1::bbt_Pagup2Click);
+    connect(ui->AdvStringGrid7, &QTableWidget::cellDoubleClicked, this, &TIMA020F1::bbt_Pagdn2Click);
+    connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, &TIMA020F1::bbt_Pagup2Click);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5, ui->AdvStringGrid7,
+                          ui->AdvStringGrid8})
+        g->viewport()->installEventFilter(this);
+}
+
+TIMA020F1::~TIMA020F1() = default;
+
+void TIMA020F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    FormShow();
+}
+
+void TIMA020F1::FormShow()
+{
+    for (int i = 4; i < ui->PageControl1->count(); ++i)
+        ui->PageControl1->setTabVisible(i, false);
+    ClearGrid(ui->AdvStringGrid1);
+    ClearGrid(ui->AdvStringGrid2);
+    ClearGrid(ui->AdvStringGrid5);
+    items_.clear();
+    mappings_.clear();
+    LoadComboBoxes();
+    ui->PageControl1->setCurrentIndex(ima020Items);
+    LoadPrintGroupTree();
+    LoadRoomTree();
+    bbt_SelectClick();
+}
+
+QString TIMA020F1::year() const
+{
+    return ui->cbx_examyy->currentText().trimmed();
+}
+
+void TIMA020F1::status(const QString& text)
+{
+    ui->StatusBar1->showMessage(text);
+}
+
+bool TIMA020F1::stop(QWidget* focus, const QString& text)
+{
+    qvs::showMessage(this, text);
+    if (focus && focus->isEnabled()) {
+        focus->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(focus))
+            e->selectAll();
+    }
+    return false;
+}
+
+bool TIMA020F1::searchItem(const QString& searchYear, const QString& text)
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = 6;
+    dlg.SearchCode2 = searchYear;
+    dlg.SearchText = text;
+    G_RetCode.clear();
+    G_RetName.clear();
+    dlg.exec();
+    return !G_RetCode.isEmpty();
+}
+
+void TIMA020F1::LoadComboBoxes()
+{
+    filling_ = true;
+    mst::FillYears(ui->cbx_examyy);
+    RIMOCODMT epg;
+    const int n = epg.ListUsed(QStringLiteral("EPG"), {}, {});
+    ima020FillCombo(ui->cbx_grp, epg, n, QStringLiteral("선택하세요"));
+    ima020FillCombo(ui->cbx_prngrp, epg, n, {});
+    ima020FillCombo(ui->cbx_epgtyp, epg, n, QStringLiteral("선택안함"));
+    const std::pair<const char*, mst::CodeCombo*> groups[] = {
+        {"SLP", ui->cbx_slipcd}, {"ROM", ui->cbx_roomcd}, {"SPC", ui->cbx_spccod}, {"TUB", ui->cbx_tubcod}};
+    for (const auto& [group, combo] : groups) {
+        RIMOCODMT r;
+        ima020FillCombo(combo, r, r.ListUsed(QLatin1String(group), {}, {}), QStringLiteral("선택하세요"));
+    }
+    filling_ = false;
+}
+
+void TIMA020F1::ClearEditor()
+{
+    if (ui->PageControl1->currentIndex() == ima020Mappings) {
+        for (QLineEdit* e : {ui->ed_exmcd3, ui->ed_soucod, ui->ed_sounme, ui->ed_slpcd3, ui->ed_slpnm3, ui->ed_romcd3,
+                             ui->ed_romnm3, ui->ed_spccd3, ui->ed_spcnm3, ui->ed_tubcd3, ui->ed_tubnm3})
+            e->clear();
+        ui->pn_exmnm3->clear();
+        ui->ed_spctyp->setText(QStringLiteral("1"));
+        return;
+    }
+    ui->pn_prngrp->clear();
+    ui->ed_exmcod->clear();
+    ui->ed_exmcod->setEnabled(false);
+    for (QLineEdit* e : {ui->ed_exmnme, ui->ed_rstunt, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp,
+                         ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb, ui->ed_inscod})
+        e->clear();
+    ui->pn_inscod->clear();
+    ui->ne_exmamt->setValue(0);
+    ui->ne_insamt->setValue(0);
+    ui->cbx_slipcd->setCurrentIndex(-1);
+    ui->cbx_roomcd->setCurrentIndex(-1);
+    rsltyp_->button(0)->setChecked(true);
+    for (QButtonGroup* g : {addtyp_, reqtyp_, usetyp_, exmtyp_})
+        g->button(0)->setChecked(true);
+}
+
+void TIMA020F1::PageControl1Change()
+{
+    ui->bbt_excel3->setVisible(false);
+    switch (ui->PageControl1->currentIndex()) {
+    case ima020Items:
+        ui->bbt_insert->setEnabled(true);
+        ui->bbt_update->setEnabled(false);
+        ui->bbt_delete->setEnabled(false);
+        ui->bbt_excel3->setVisible(true);
+        if (ima020Empty(ui->AdvStringGrid1))
+            bbt_SelectClick();
+        break;
+    case ima020Mappings:
+        ui->bbt_insert->setEnabled(false);
+        ui->bbt_update->setEnabled(false);
+        ui->bbt_delete->setEnabled(false);
+        if (ima020Empty(ui->AdvStringGrid5))
+            bbt_SelectClick();
+        break;
+    default:
+        ui->bbt_insert->setEnabled(false);
+        ui->bbt_update->setEnabled(false);
+        ui->bbt_delete->setEnabled(false);
+    }
+}
+
+void TIMA020F1::bbt_SelectClick()
+{
+    switch (ui->PageControl1->currentIndex()) {
+    case ima020Items: listItems(); break;
+    case ima020Groups: TreeView1Click(); break;
+    case ima020Mappings: listMappings(); break;
+    default: break;
+    }
+}
+
+void TIMA020F1::listItems()
+{
+    static const char* const orders[] = {"COD", "NME", "PRN", "EMG"};
+    static const char* const flags[] = {"", "ADD", "REQ"};
+    static const char* const uses[] = {"", "Y", "N"};
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    g->setCells(3, 0, QStringLiteral("검사항목(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RQVSITEMT r;
+    const int n = r.ListWithPrintGroup(year(), ui->ed_code->text().trimmed(), ui->cbx_grp->code(),
+                                       QLatin1String(flags[qMax(0, seltyp_->checkedId())]),
+                                       QLatin1String(uses[qMax(0, usetp2_->checkedId())]),
+                                       QLatin1String(orders[qMax(0, sortyp_->checkedId())]));
+    QGuiApplication::restoreOverrideCursor();
+    items_.clear();
+    if (n <= 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        return;
+    }
+    static const char aligns[] = "clcclrrrcccccccccccc";
+    g->setRowCount(n + 1);
+    items_.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const QVSITEMTRow it = r.row(i);
+        items_.push_back(it);
+        const QString cells[] = {QString::number(i + 1), r.PRNNME[i], it.EXMCOD, it.EXMNMK, ima020Circle(it.EMGTYP),
+                                 AddThousandsCommas(it.EXMAMT), AddThousandsCommas(it.INSAMT),
+                                 AddThousandsCommas(it.NATAMT), it.MALELP, it.MALEHP, it.FELELP, it.FELEHP,
+                                 ima020ResultName(it.RSLTYP), it.RSTUNT, it.INSCOD, ima020Circle(it.ADDTYP),
+                                 ima020Circle(it.REQTYP), ima020Circle(it.CHATYP), ima020Circle(it.EXMTYP),
+                                 ima020Circle(it.FLMTYP)};
+        for (int c = 0; c < 20; ++c)
+            ima020Put(g, c, i + 1, cells[c], aligns);
+    }
+    g->setCells(3, 0, QStringLiteral("검사항목(%1)").arg(n));
+    status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    if (g->currentRow() < 1 || g->currentRow() > n)
+        g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMA020F1::AdvStringGrid1Click()
+{
+    ClearEditor();
+    ui->bbt_insert->setEnabled(true);
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (ima020Empty(g) || row < 1 || row > int(items_.size()))
+        return;
+    ui->bbt_insert->setEnabled(false);
+    ui->bbt_update->setEnabled(true);
+    ui->bbt_delete->setEnabled(true);
+    const QVSITEMTRow& it = items_[size_t(row - 1)];
+    ui->pn_prngrp->setText(it.PRNGRP);
+    ui->ed_exmcod->setText(it.EXMCOD);
+    ui->ed_exmnme->setText(it.EXMNMK);
+    ui->ne_exmamt->setValue(it.EXMAMT.toDouble());
+    ui->ne_insamt->setValue(it.INSAMT.toDouble());
+    ui->ne_natamt->setValue(it.NATAMT.toDouble());
+    ui->ed_malelp->setText(it.MALELP);
+    ui->ed_malehp->setText(it.MALEHP);
+    ui->ed_felelp->setText(it.FELELP);
+    ui->ed_felehp->setText(it.FELEHP);
+    ui->ed_malelb->setText(it.MALELB);
+    ui->ed_malehb->setText(it.MALEHB);
+    ui->ed_felelb->setText(it.FELELB);
+    ui->ed_felehb->setText(it.FELEHB);
+    ui->ed_rstunt->setText(it.RSTUNT);
+    ui->ed_inscod->setText(it.INSCOD);
+    rsltyp_->button(it.RSLTYP == u"D" ? 0 : it.RSLTYP == u"W" ? 1 : 2)->setChecked(true);
+    // A stored code the list lacks is shown and written back as it is.
+    ui->cbx_prngrp->setCode(it.PRNGRP);
+    ui->cbx_slipcd->setCode(it.SLIPCD);
+    ui->cbx_roomcd->setCode(it.ROOMCD);
+    ui->cbx_spccod->setCode(it.SPCCOD);
+    ui->cbx_tubcod->setCode(it.TUBCOD);
+    ima020SetYes(addtyp_, it.ADDTYP);
+    ima020SetYes(reqtyp_, it.REQTYP);
+    ima020SetYes(emgtyp_, it.EMGTYP);
+    ima020SetYes(chatyp_, it.CHATYP);
+    ima020SetYes(exmtyp_, it.EXMTYP);
+    ima020SetYes(flmtyp_, it.FLMTYP);
+    ima020SetYes(usetyp_, it.USETYP);
+}
+
+void TIMA020F1::bbt_newcd1Click()
+{
+    ClearEditor();
+    ui->bbt_insert->setEnabled(true);
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    ui->ed_exmcod->setEnabled(true);
+    ui->ed_exmcod->setFocus();
+    ui->ed_exmcod->selectAll();
+}
+
+QVSITEMTRow TIMA020F1::editedItem() const
+{
+    static const char* const results[] = {"D", "W", "T"};
+    QVSITEMTRow r;
+    r.EXAMYY = year();
+    r.EXMCOD = ui->ed_exmcod->text().trimmed();
+    r.EXMNMK = ui->ed_exmnme->text().trimmed();
+    r.EXMNME = r.EXMNMK;
+    r.SLIPCD = ui->cbx_slipcd->code();
+    r.ROOMCD = ui->cbx_roomcd->code();
+    r.SPCCOD = ui->cbx_spccod->code();
+    r.TUBCOD = ui->cbx_tubcod->code();
+    r.PRNGRP = ui->cbx_prngrp->code();
+    r.EXMAMT = ima020Amount(ui->ne_exmamt);
+    r.INSAMT = ima020Amount(ui->ne_insamt);
+    r.NATAMT = ima020Amount(ui->ne_natamt);
+    r.MALELP = ui->ed_malelp->text().trimmed();
+    r.MALEHP = ui->ed_malehp->text().trimmed();
+    r.FELELP = ui->ed_felelp->text().trimmed();
+    r.FELEHP = ui->ed_felehp->text().trimmed();
+    r.MALELB = ui->ed_malelb->text().trimmed();
+    r.MALEHB = ui->ed_malehb->text().trimmed();
+    r.FELELB = ui->ed_felelb->text().trimmed();
+    r.FELEHB = ui->ed_felehb->text().trimmed();
+    r.RSTUNT = ui->ed_rstunt->text().trimmed();
+    r.INSCOD = ui->ed_inscod->text().trimmed();
+    r.RSLTYP = QLatin1String(results[qBound(0, rsltyp_->checkedId(), 2)]);
+    r.ADDTYP = ima020Yes(addtyp_);
+    r.REQTYP = ima020Yes(reqtyp_);
+    r.EMGTYP = ima020Yes(emgtyp_);
+    r.CHATYP = ima020Yes(chatyp_);
+    r.EXMTYP = ima020Yes(exmtyp_);
+    r.FLMTYP = ima020Yes(flmtyp_);
+    r.USETYP = ima020Yes(usetyp_);
+    return r;
+}
+
+void TIMA020F1::bbt_insertClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab == ima020Mappings) {
+        insertMapping(true);
+        return;
+    }
+    if (tab != ima020Items) {
+        bbt_SelectClick();
+        return;
+    }
+    QVSITEMTRow r = editedItem();
+    if (r.EXMCOD.isEmpty()) {
+        stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+        return;
+    }
+    if (r.EXMNMK.isEmpty()) {
+        stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString refused;
+    try {
+        refused = itm::InsertItem(r);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!refused.isEmpty()) {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    status(mst::WrittenText(r.EXMCOD + u' ' + r.EXMNMK, true));
+    bbt_SelectClick();
+}
+
+void TIMA020F1::bbt_updateClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab == ima020Mappings) {
+        insertMapping(false);
+        return;
+    }
+    if (tab != ima020Items || ima020Empty(ui->AdvStringGrid1))
+        return;
+    QVSITEMTRow r = editedItem();
+    if (r.EXMCOD.isEmpty()) {
+        stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+        return;
+    }
+    if (r.EXMNMK.isEmpty()) {
+        stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
+        return;
+    }
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        itm::UpdateItem(r);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    status(mst::WrittenText(r.EXMCOD + u' ' + r.EXMNMK, false));
+    bbt_SelectClick();
+}
+
+void TIMA020F1::bbt_deleteClick()
+{
+    if (!mst::ConfirmDelete(this))
+        return;
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab == ima020Items) {
+        if (ima020Empty(ui->AdvStringGrid1))
+            return;
+        const QString code = ui->ed_exmcod->text().trimmed();
+        const QString name = ui->ed_exmnme->text().trimmed();
+        if (code.isEmpty()) {
+            stop(ui->ed_exmcod, QStringLiteral("검사코드가 없습니다."));
+            return;
+        }
+        RQVSITEMT().Delete(year(), code);
+        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
+    } else if (tab == ima020Mappings) {
+        const QString code = ui->ed_exmcd3->text().trimmed();
+        const QString name = ui->pn_exmnm3->text().trimmed();
+        if (code.isEmpty()) {
+            stop(ui->ed_exmcd3, QStringLiteral("검사코드가 없습니다."));
+            return;
+        }
+        if (name.isEmpty()) {
+            stop(ui->ed_exmcd3, QStringLiteral("검사항목이 없습니다."));
+            return;
+        }
+        RIMOITEMT().Delete(ima020Hospital, code);
+        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
+    }
+    bbt_SelectClick();
+}
+
+void TIMA020F1::bbt_codeClick()
+{
+    if (!searchItem(year(), ui->ed_code->text()))
+        return;
+    ui->ed_code->setText(G_RetCode);
+    ui->pn_code->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TIMA020F1::bbt_inscodClick()
+{
+    ui->ne_natamt->setFocus();
+    ui->ne_natamt->selectAll();
+}
+
+void TIMA020F1::bbt_excel3Click()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (ima020Empty(g))
+        return;
+    ExportListToExcel(this, report::RowSource::fromGrid(*g), ListSheet{year() + QStringLiteral("년 검사항목현황"), {}});
+}
+
+void TIMA020F1::FlatButton1Click()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        sqlscript::Write(itm::ItemScript(QString::number(QDate::currentDate().year())));
+    } catch (const sqlscript::ScriptError& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showMessage(this, e.text());
+        return;
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+// Print groups and their order.
+
+void TIMA020F1::LoadPrintGroupTree()
+{
+    ClearGrid(ui->AdvStringGrid2);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ima020FillTree(ui->TreeView1, QStringLiteral("EPG"));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMA020F1::TreeView1Click()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    ClearGrid(g);
+    g->setCells(2, 0, QStringLiteral("검사항목(0)"));
+    ui->bbt_Pageup->setEnabled(false);
+    ui->bbt_Pagedn->setEnabled(false);
+    const QString group = ima020Node(ui->TreeView1);
+    if (ui->TreeView1->topLevelItemCount() == 0 || group.isEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RQVSITEMT r;
+    const int n = r.ListWithPrintGroup(year(), {}, group, {}, {}, {});
+    QGuiApplication::restoreOverrideCursor();
+    if (n <= 0) {
+        status(QStringLiteral("해당 자료가 존재하지 않습니다."));
+        return;
+    }
+    static const char aligns[] = "ccllrrcccccccccc";
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNMK[i], AddThousandsCommas(r.EXMAMT[i]),
+                                 AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
+                                 ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i], r.INSCOD[i], ima020Circle(r.ADDTYP[i]),
+                                 ima020Circle(r.REQTYP[i]), ima020Circle(r.EXMTYP[i]), ima020Circle(r.USETYP[i])};
+        for (int c = 0; c < 16; ++c)
+            ima020Put(g, c, i + 1, cells[c], aligns);
+        g->setCells(ima020YearCol, i + 1, r.EXAMYY[i]);
+    }
+    g->setCells(2, 0, QStringLiteral("검사항목(%1)").arg(n));
+}
+
+void TIMA020F1::AdvStringGrid2Click()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const bool item = g->currentRow() >= 1 && !g->cells(1, g->currentRow()).trimmed().isEmpty();
+    ui->bbt_Pageup->setEnabled(item);
+    ui->bbt_Pagedn->setEnabled(item);
+}
+
+void TIMA020F1::bbt_PageupClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (row <= 1)
+        return;
+    SwapGridRowWithNext(g, row - 1);
+    g->setCurrentCell(row - 1, qMax(0, g->currentColumn()));
+    AdvStringGrid2Click();
+    g->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(192, 220, 192); }"));
+    SavePrintOrder();
+}
+
+void TIMA020F1::bbt_PagednClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (row >= 1 && SwapGridRowWithNext(g, row)) {
+        g->setCurrentCell(row + 1, qMax(0, g->currentColumn()));
+        AdvStringGrid2Click();
+    }
+    g->setStyleSheet(QStringLiteral("QTableWidget { selection-background-color: rgb(192, 220, 192); }"));
+    SavePrintOrder();
+}
+
+void TIMA020F1::SavePrintOrder()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    QStringList codes;
+    for (int r = 1; r < g->rowCount(); ++r)
+        codes << g->cells(1, r).trimmed();
+    if (codes.isEmpty() || codes.first().isEmpty())
+        return;
+    // Every row keeps its running number: the group is renumbered as shown.
+    itm::RenumberPrintGroup(g->cells(ima020YearCol, 1).trimmed(), codes);
+}
+
+// Hospital mappings.
+
+void TIMA020F1::listMappings()
+{
+    static const char* const orders[] = {"COD", "NME", "PRN", "EMG"};
+    StringGrid* g = ui->AdvStringGrid5;
+    ClearGridKeepRowCount(g);
+    g->setCells(1, 0, QStringLiteral("검사항목(0)"));
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMOITEMT r;
+    const int n = r.ListByHospital(ima020Hospital, ui->ed_code->text().trimmed(), year(), ui->cbx_grp->code(),
+                                   QLatin1String(orders[qMax(0, sortyp_->checkedId())]));
+    const itm::CodeNames names = n > 0 ? itm::HospitalCodeNames(ima020Hospital) : itm::CodeNames();
+    QGuiApplication::restoreOverrideCursor();
+    mappings_.clear();
+    if (n <= 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        return;
+    }
+    static const char aligns[] = "clclccccc";
+    static const char* const groups[] = {"SLP", "ROM", "SPC", "TUB"};
+    g->setRowCount(n + 1);
+    mappings_.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        MappingRow m{r.row(i), {}};
+        const QString codes[] = {m.row.SLIPCD, m.row.ROOMCD, m.row.SPCCOD, m.row.TUBCOD};
+        for (int k = 0; k < 4; ++k)
+            m.names[k] = names.value(itm::CodeKey(QLatin1String(groups[k]), codes[k]));
+        const QString cells[] = {QString::number(i + 1), r.EXMNME[i], m.row.SOUCOD, m.row.SOUNME, m.row.SLIPCD,
+                                 m.row.ROOMCD, m.row.SPCCOD, m.row.TUBCOD, m.row.SPCTYP};
+        for (int c = 0; c < 9; ++c)
+            ima020Put(g, c, i + 1, cells[c], aligns);
+        mappings_.push_back(std::move(m));
+    }
+    g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    if (g->currentRow() < 1 || g->currentRow() > n)
+        g->setCurrentCell(1, 0);
+    AdvStringGrid5Click();
+}
+
+void TIMA020F1::AdvStringGrid5Click()
+{
+    ClearEditor();
+    ui->bbt_insert->setEnabled(true);
+    ui->bbt_update->setEnabled(false);
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid5;
+    const int row = g->currentRow();
+    if (ima020Empty(g) || row < 1 || row > int(mappings_.size()))
+        return;
+    ui->bbt_update->setEnabled(true);
+    ui->bbt_delete->setEnabled(true);
+    const MappingRow& m = mappings_[size_t(row - 1)];
+    ui->ed_exmcd3->setText(m.row.EXMCOD);
+    ui->pn_exmnm3->setText(g->cells(1, row));
+    ui->ed_soucod->setText(m.row.SOUCOD);
+    ui->ed_sounme->setText(m.row.SOUNME);
+    ui->ed_spctyp->setText(m.row.SPCTYP);
+    ui->ed_slpcd3->setText(m.row.SLIPCD);
+    ui->ed_slpnm3->setText(m.names[0]);
+    ui->ed_romcd3->setText(m.row.ROOMCD);
+    ui->ed_romnm3->setText(m.names[1]);
+    ui->ed_spccd3->setText(m.row.SPCCOD);
+    ui->ed_spcnm3->setText(m.names[2]);
+    ui->ed_tubcd3->setText(m.row.TUBCOD);
+    ui->ed_tubnm3->setText(m.names[3]);
+}
+
+void TIMA020F1::bbt_exmcd3Click()
+{
+    if (!searchItem({}, ui->ed_exmcd3->text()))
+        return;
+    ui->ed_exmcd3->setText(G_RetCode);
+    ui->pn_exmnm3->setText(G_RetName);
+    ui->ed_soucod->setText(G_RetCode);
+    ui->ed_sounme->setText(G_RetName);
+    ui->ed_soucod->setFocus();
+    ui->ed_soucod->selectAll();
+}
+
+void TIMA020F1::insertMapping(bool inserted)
+{
+    const QString code = ui->ed_exmcd3->text().trimmed();
+    const QString name = ui->pn_exmnm3->text().trimmed();
+    const QString source = ui->ed_soucod->text().trimmed();
+    const QString sourceName = ui->ed_sounme->text().trimmed();
+    if (code.isEmpty()) {
+        stop(ui->ed_exmcd3, QStringLiteral("검사코드가 없습니다."));
+        return;
+    }
+    if (name.isEmpty()) {
+        stop(ui->ed_exmcd3, QStringLiteral("검사항목이 없습니다."));
+        return;
+    }
+    if (source.isEmpty()) {
+        stop(ui->ed_soucod, QStringLiteral("병원검사코드가 없습니다."));
+        return;
+    }
+    if (sourceName.isEmpty()) {
+        stop(ui->ed_sounme, QStringLiteral("병원검사항목이 없습니다."));
+        return;
+    }
+    itm::Mapping m;
+    m.row = {.HOSCOD = ima020Hospital,
+             .EXMCOD = code,
+             .SOUCOD = source,
+             .SOUNME = sourceName,
+             .SLIPCD = ui->ed_slpcd3->text().trimmed(),
+             .ROOMCD = ui->ed_romcd3->text().trimmed(),
+             .SPCCOD = ui->ed_spccd3->text().trimmed(),
+             .TUBCOD = ui->ed_tubcd3->text().trimmed(),
+             .SPCTYP = ui->ed_spctyp->text().trimmed()};
+    m.slipName = ui->ed_slpnm3->text().trimmed();
+    m.roomName = ui->ed_romnm3->text().trimmed();
+    m.specimenName = ui->ed_spcnm3->text().trimmed();
+    m.tubeName = ui->ed_tubnm3->text().trimmed();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    QString refused;
+    try {
+        if (inserted)
+            refused = itm::InsertMapping(m);
+        else
+            itm::UpdateMapping(m);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    if (!refused.isEmpty()) {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    status(mst::WrittenText(code + u' ' + name, inserted));
+    bbt_SelectClick();
+}
+
+// Items of the examination rooms.
+
+void TIMA020F1::LoadRoomTree()
+{
+    ClearGrid(ui->AdvStringGrid7);
+    ClearGrid(ui->AdvStringGrid8);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ima020FillTree(ui->TreeView2, QStringLiteral("MNT"));
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMA020F1::fillRoomGrid(StringGrid* g, const QString& prefix, int n, const RIMOCODET& r)
+{
+    ClearGrid(g);
+    g->setCells(2, 0, prefix + QStringLiteral("0)"));
+    if (n <= 0)
+        return;
+    static const char aligns[] = "ccclrrccccc";
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNME[i], AddThousandsCommas(r.EXMAMT[i]),
+                                 AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
+                                 ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i]};
+        for (int c = 0; c < 11; ++c)
+            ima020Put(g, c, i + 1, cells[c], aligns);
+    }
+    g->setCells(2, 0, prefix + QString::number(n) + u')');
+    g->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
+    paintMarks(g);
+}
+
+void TIMA020F1::TreeView2Click()
+{
+    fillRoomGrid(ui->AdvStringGrid7, ima020Chosen, 0, RIMOCODET());
+    fillRoomGrid(ui->AdvStringGrid8, ima020Choosable, 0, RIMOCODET());
+    const QString room = ima020Node(ui->TreeView2);
+    if (ui->TreeView2->topLevelItemCount() == 0 || room.isEmpty())
+        return;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMOCODET chosen;
+    fillRoomGrid(ui->AdvStringGrid7, ima020Chosen, chosen.ListItemsOfCode(QStringLiteral("MNT"), room, year(), {}),
+                 chosen);
+    RIMOCODET choosable;
+    fillRoomGrid(ui->AdvStringGrid8, ima020Choosable,
+                 choosable.ListSelectableItems(QStringLiteral("MNT"), room, ui->cbx_epgtyp->code(), year(), {}),
+                 choosable);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QStringList TIMA020F1::markedRows(StringGrid* g) const
+{
+    QStringList rows;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (!g->cells(ima020MarkCol, r).trimmed().isEmpty() && !g->cells(1, r).trimmed().isEmpty())
+            rows << QString::number(r);
+    return rows;
+}
+
+void TIMA020F1::paintMarks(StringGrid* g)
+{
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const bool marked = !g->cells(ima020MarkCol, r).trimmed().isEmpty();
+        for (int c = 0; c < ima020RoomHeader.size(); ++c) {
+            QTableWidgetItem* it = g->item(r, c);
+            if (!it) {
+                g->setCells(c, r, g->cells(c, r));
+                it = g->item(r, c);
+            }
+            if (!it)
+                continue;
+            it->setBackground(marked ? QBrush(r == g->currentRow() ? ima020Current : ima020Marked) : QBrush());
+            it->setForeground(marked ? QBrush(Qt::blue) : QBrush());
+        }
+    }
+}
+
+void TIMA020F1::bbt_Pagdn2Click()
+{
+    StringGrid* g = ui->AdvStringGrid7;
+    const QString room = ima020Node(ui->TreeView2);
+    if (ima020Empty(g) || room.isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("검사항목 자료가 영구히 삭제됩니다.")))
+        return;
+    const QStringList rows = markedRows(g);
+    if (rows.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QStringList codes;
+    for (const QString& r : rows)
+        codes << g->cells(1, r.toInt()).trimmed();
+    const int last = rows.last().toInt();
+    const QString done = g->cells(1, last).trimmed() + u' ' + g->cells(2, last).trimmed();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        itm::RemoveRoomItems(room, codes);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    status(done + QStringLiteral(" 자료가 삭제되었습니다."));
+    TreeView2Click();
+}
+
+void TIMA020F1::bbt_Pagup2Click()
+{
+    StringGrid* g = ui->AdvStringGrid8;
+    const QString room = ima020Node(ui->TreeView2);
+    if (ima020Empty(g) || room.isEmpty())
+        return;
+    const QStringList rows = markedRows(g);
+    if (rows.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
+        return;
+    }
+    QList<std::pair<QString, QString>> items;
+    for (const QString& r : rows)
+        items.append({g->cells(1, r.toInt()).trimmed(), g->cells(2, r.toInt()).trimmed()});
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        itm::AddRoomItems(room, items);
+    } catch (...) {
+        QGuiApplication::restoreOverrideCursor();
+        throw;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    status(items.last().first + u' ' + items.last().second + QStringLiteral(" 자료가 등록되었습니다."));
+    TreeView2Click();
+}
+
+// Marks of the room grids: a plain press marks the selected rows, Ctrl toggles
+// the pressed row (the last mark stays), a drag or Shift marks the range.
+bool TIMA020F1::roomPress(StringGrid* g, QEvent* e)
+{
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
+        if (g != ui->AdvStringGrid8)
+            return false;
+        if (searchItem(year(), {})) {
+            const int row = ima020FindRow(g, 1, G_RetCode.trimmed());
+            if (row > 0)
+                g->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
+        }
+        paintMarks(g);
+        return true;
+    }
+    if (ima020Empty(g) || m->button() != Qt::LeftButton)
+        return false;
+    const int row = g->rowAt(int(m->position().y()));
+    if (e->type() == QEvent::MouseButtonPress && (m->modifiers() & Qt::ControlModifier)) {
+        if (row >= 1) {
+            const bool marked = !g->cells(ima020MarkCol, row).trimmed().isEmpty();
+            if (!marked)
+                SetGridMark(g, ima020MarkCol, row, true);
+            else if (markedRows(g).size() > 1)
+                SetGridMark(g, ima020MarkCol, row, false);
+            g->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
+        }
+        paintMarks(g);
+        return true;  // the grid's own selection stays as it was
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (m->modifiers() & Qt::ControlModifier) {
+            const QStringList rows = markedRows(g);
+            if (rows.size() == 1 && (row < 1 || g->cells(ima020MarkCol, row).trimmed().isEmpty()))
+                g->setCurrentCell(rows.first().toInt(), 0, QItemSelectionModel::NoUpdate);
+        } else {
+            MarkSelectedGridRows(g, ima020MarkCol);
+        }
+        paintMarks(g);
+    }
+    return false;
+}
+
+bool TIMA020F1::eventFilter(QObject* watched, QEvent* e)
+{
+    const QEvent::Type t = e->type();
+    if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, e);
+    auto* m = static_cast<QMouseEvent*>(e);
+    if (watched == ui->AdvStringGrid7->viewport())
+        return roomPress(ui->AdvStringGrid7, e);
+    if (watched == ui->AdvStringGrid8->viewport())
+        return roomPress(ui->AdvStringGrid8, e);
+    if (t != QEvent::MouseButtonPress || m->button() != Qt::RightButton)
+        return QWidget::eventFilter(watched, e);
+    StringGrid* g = nullptr;
+    int col = 0;
+    if (watched == ui->AdvStringGrid1->viewport()) {
+        g = ui->AdvStringGrid1;
+        col = 2;
+    } else if (watched == ui->AdvStringGrid2->viewport()) {
+        g = ui->AdvStringGrid2;
+        col = 1;
+    } else if (watched == ui->AdvStringGrid5->viewport()) {
+        g = ui->AdvStringGrid5;
+    }
+    if (!g)
+        return QWidget::eventFilter(watched, e);
+    if (searchItem(year(), {})) {
+        int row = -1;
+        if (g == ui->AdvStringGrid5) {
+            for (size_t i = 0; i < mappings_.size() && row < 0; ++i)
+                if (mappings_[i].row.EXMCOD == G_RetCode)
+                    row = int(i) + 1;
+        } else {
+            row = ima020FindRow(g, col, G_RetCode.trimmed());
+        }
+        if (row > 0) {
+            g->setCurrentCell(row, 0);
+            if (g == ui->AdvStringGrid1)
+                AdvStringGrid1Click();
+            else if (g == ui->AdvStringGrid2)
+                AdvStringGrid2Click();
+            else
+                AdvStringGrid5Click();
+        }
+    }
+    return true;
+}
