@@ -273,6 +273,10 @@ public:
     int ListDayByCompanyPackage(const QString& ORDDAT, const QString& EXMSBK, const QString& EXMTYP,
                                 const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
                                 const QString& CUSTCD, const QString& PKGCOD, const QString& place = {});
+    // The calendar's counts of the days examined from ORDDAT to ORDDT2: one row per
+    // ORDDAT and STATUS with COUNT1 the number of visits, over the visits that
+    // ListDayByStatus lists; by date and status.
+    int CountDaysByStatus(const QString& ORDDAT, const QString& ORDDT2);
     // One row over the day's received and judged visits; CSTAMT of those with
     // RCPTYP "N", INDAMT of those with "Y". Always 1.
     int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},
