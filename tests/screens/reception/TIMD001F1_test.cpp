@@ -1,6 +1,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/ReservationCalendar.h"
 #include "support/DbFixture.h"
@@ -12,6 +13,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -126,7 +129,7 @@ protected:
     {
         return {"IMRESVMT", "IMRESVPT", "IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMHCODMT", "IMOCODMT", "IMEXAMAT",
                 "IMMAGAMT", "IMRECEMT", "IMCUSTAT", "IMCUSTMT", "IMCCODMT", "IMPAKGDT", "IMPAKGMT", "IMPATBAT",
-                "OSBQUE01", "IMPAKGNT", "IMPOLL1T", "IMEXAMDT", "IMPAKCMT", "IMPAKGKT", "IMCITEMT"};
+                "OSBQUE01", "IMPAKGNT", "IMPOLL1T", "IMEXAMDT", "IMPAKCMT", "IMPAKGKT", "IMCITEMT", "IMJUDGMT", "IMJUDGNT", "IMJUDG7T"};
     }
     void SetUp() override
     {
@@ -376,6 +379,33 @@ TEST_P(TIMD001F1Calendar, CancelChecksThePanelInOrder)
     EXPECT_TRUE(messages_.isEmpty());
     EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P1'"), "A");
     w->close();
+}
+
+TEST_P(TIMD001F1Calendar, MenuAndTheDesksNewReservationReachOneCalendar)
+{
+    resetTestSettings();
+    TQVSIEXMF main;
+    main.show();
+    auto calendars = [&main] {
+        int n = 0;
+        for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+            n += sub->widget() && sub->widget()->objectName() == "IMD001F1";
+        return n;
+    };
+    QWidget* calendar = main.openMenuItem("qv_IMD001F1");
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_EQ(calendar->findChild<QLabel*>("pn_curmon")->text(), QDate::currentDate().toString("yyyy-MM"));
+    EXPECT_EQ(calendar->windowTitle(), "월일별 예약현황 - IMD001F1");
+    QWidget* desk = main.openMenuItem("qv_IMD010F1");
+    ASSERT_NE(desk, nullptr);
+    desk->findChild<QPushButton*>("bbt_daysav")->click();
+    EXPECT_EQ(calendars(), 1);
+    for (QMdiSubWindow* sub : main.mdiArea()->subWindowList())
+        if (sub->widget() == calendar)
+            sub->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    desk->findChild<QPushButton*>("bbt_daysav")->click();
+    EXPECT_EQ(calendars(), 1);
 }
 
 QVS_BOTH_ENGINES(TIMD001F1Calendar);
