@@ -25,7 +25,7 @@
 
 namespace {
 
-const qvs::ScreenRegistrar calendarRegistration("IMD001F1", [](QWidget* parent) -> QWidget* {
+const qvs::ScreenRegistrar imd001Registration("IMD001F1", [](QWidget* parent) -> QWidget* {
     return new TIMD001F1(parent);
 });
 

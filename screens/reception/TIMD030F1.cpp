@@ -22,7 +22,7 @@
 
 namespace {
 
-const qvs::ScreenRegistrar notExaminedRegistration("IMD030F1", [](QWidget* parent) -> QWidget* {
+const qvs::ScreenRegistrar imd030Registration("IMD030F1", [](QWidget* parent) -> QWidget* {
     return new TIMD030F1(parent);
 });
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-const qvs::ScreenRegistrar requestsRegistration("IMD110F1", [](QWidget* parent) -> QWidget* {
+const qvs::ScreenRegistrar imd110Registration("IMD110F1", [](QWidget* parent) -> QWidget* {
     return new TIMD110F1(parent);
 });
 
