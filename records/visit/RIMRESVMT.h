@@ -145,6 +145,11 @@ public:
                         const QString& JUGDOT);
     int UpdateStatus(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                      const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS);
+    // STATUS "C" on the visit while it is reserved ("A"), in one statement, so that
+    // a reception committed meanwhile on another workstation is never undone.
+    // Returns the number of rows it changed (0: not reserved, or no such visit).
+    int CancelReserved(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ);
     // INSUNO, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, AGRTYP and NATITP of
     // the row, by its key; stamps.
     int UpdateExamClasses(const Row& row);

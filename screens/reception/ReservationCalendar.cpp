@@ -119,7 +119,14 @@ CancelOutcome CancelReservation(const desk::VisitKey& k)
         out.result = CancelResult::NotReserved;
         return out;
     }
-    RIMRESVMT().UpdateStatus(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, QStringLiteral("C"));
+    // Conditional, so that a reception committed since the read above is not undone.
+    if (RIMRESVMT().CancelReserved(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) == 0) {
+        RIMRESVMT now;
+        if (now.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0)
+            out.STATUS = now.STATUS.text();
+        out.result = CancelResult::NotReserved;
+        return out;
+    }
     RIMRESVPT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
     RIMEXAMAT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
     // Only the answers of the examination date; an empty date would take every date's.
