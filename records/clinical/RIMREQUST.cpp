@@ -19,12 +19,13 @@ int RIMREQUST::ListRequests(const QString& orddat, const QString& orddt2, const 
                             const QString& userid, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMREQUST.columnsExcept({"REMARK"}, "A.") + ", A.ENTEID, B.RESNO RESNUM, B.PATNME, C.CUSTNM"
+    q << "SELECT " + IMREQUST.columnList("A.") + ", A.ENTEID, B.RESNO RESNUM, B.PATNME, C.CUSTNM, U.USERNM"
       << "  FROM IMREQUST A"
       << "  JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
       // The workplace row of type "1" only, and outer: a request without one is listed
       // all the same, and one with rows of two types is not listed twice.
       << "  LEFT JOIN IMCUSTMT C ON C.CUSTCD = A.CUSTCD AND C.CUSTYP = '1'"
+      << "  LEFT JOIN IMUSERMT U ON U.USERID = A.ENTEID"
       << " WHERE A.PATNUM   > ' '"
       << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2";

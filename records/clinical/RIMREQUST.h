@@ -18,13 +18,15 @@ public:
     QVS_FIELD(RESNUM);
     QVS_FIELD(PATNME);
     QVS_FIELD(CUSTNM);
+    QVS_FIELD(USERNM);  // the entering user's name
 
     // Every column but REMARK. Place "DO".
     int SelectByKey(const QString& PATNUM, const QString& ORDDAT, const QString& place = {});
     // The requests dated from ORDDAT to ORDDT2 with their examinee, narrowed by the
     // examinee, the workplace and the entering user where given; newest first, then
     // by name and number. Each request is listed once, with the name of its
-    // workplace of type "1" where it has one (empty otherwise).
+    // workplace of type "1" where it has one (empty otherwise), the name of the
+    // entering user where the user exists, and the request text REMARK.
     int ListRequests(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM, const QString& CUSTCD,
                      const QString& USERID, const QString& unused = {});
     // Every column of the row but REMARK.

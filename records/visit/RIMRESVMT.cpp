@@ -131,6 +131,15 @@ int RIMRESVMT::UpdateStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
     return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}}, Audit::None);
 }
 
+int RIMRESVMT::CancelReserved(QVS_VISIT_KEY_PARAMS)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"STATUS", QStringLiteral("C")}}, Audit::None);
+    q.where(QVS_VISIT_KEY);
+    q << "   AND STATUS   = 'A'";
+    return int(writeCount(q));
+}
+
 int RIMRESVMT::UpdateExamClasses(const Row& row)
 {
     return updateVisit(

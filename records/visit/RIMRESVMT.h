@@ -145,6 +145,11 @@ public:
                         const QString& JUGDOT);
     int UpdateStatus(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                      const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS);
+    // STATUS "C" on the visit while it is reserved ("A"), in one statement, so that
+    // a reception committed meanwhile on another workstation is never undone.
+    // Returns the number of rows it changed (0: not reserved, or no such visit).
+    int CancelReserved(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ);
     // INSUNO, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, AGRTYP and NATITP of
     // the row, by its key; stamps.
     int UpdateExamClasses(const Row& row);
@@ -273,6 +278,10 @@ public:
     int ListDayByCompanyPackage(const QString& ORDDAT, const QString& EXMSBK, const QString& EXMTYP,
                                 const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
                                 const QString& CUSTCD, const QString& PKGCOD, const QString& place = {});
+    // The calendar's counts of the days examined from ORDDAT to ORDDT2: one row per
+    // ORDDAT and STATUS with COUNT1 the number of visits, over the visits that
+    // ListDayByStatus lists; by date and status.
+    int CountDaysByStatus(const QString& ORDDAT, const QString& ORDDT2);
     // One row over the day's received and judged visits; CSTAMT of those with
     // RCPTYP "N", INDAMT of those with "Y". Always 1.
     int SumDayAmounts(const QString& ORDDAT, const QString& EXMTYP, const QString& Spare = {},

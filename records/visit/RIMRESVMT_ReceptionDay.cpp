@@ -159,6 +159,21 @@ int RIMRESVMT::ListDayByCompanyPackage(const QString& orddat, const QString& exm
     return readList(q);
 }
 
+int RIMRESVMT::CountDaysByStatus(const QString& orddat, const QString& orddt2)
+{
+    Query q(Handling::None);
+    q << "SELECT A.ORDDAT, A.STATUS, COUNT(*) AS COUNT1"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C"
+      << " WHERE A.PATNUM   > ' '"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   > ' '";
+    reception::period(q, orddat, orddt2);
+    reception::examineeAndWorkplace(q);
+    q << " GROUP BY A.ORDDAT, A.STATUS";
+    q.orderBy("A.ORDDAT, A.STATUS");
+    return readList(q);
+}
+
 int RIMRESVMT::SumDayAmounts(const QString& orddat, const QString& exmtyp, const QString&, const QString&)
 {
     Query q(Handling::None);

@@ -44,7 +44,7 @@ TEST(AppraisalStatements, PeriodListsSearchByIndex)
     plan.file = dir.filePath("plan.sqlite");
     db::Databases::define("PLAN", plan);
     db::Session& s = db::Databases::session("PLAN");
-    db::Schema::create(s, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRHRAMT", "IMORESLT", "IMREQUST"});
+    db::Schema::create(s, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRHRAMT", "IMORESLT", "IMREQUST", "IMUSERMT"});
     const QRegularExpression tableStep("^(SCAN|SEARCH) ");
     // An index by equality on its first column, or the date index over the period.
     const QRegularExpression byIndex(

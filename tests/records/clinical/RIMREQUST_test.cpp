@@ -20,7 +20,7 @@ IMREQUSTRow request(const QString& patnum, const QString& orddat, const QString&
 
 class Requests : public AppraisalTest {
 protected:
-    QStringList tables() const override { return {"IMREQUST", "IMPATBAT", "IMCUSTMT"}; }
+    QStringList tables() const override { return {"IMREQUST", "IMPATBAT", "IMCUSTMT", "IMUSERMT"}; }
 };
 
 TEST_P(Requests, ListShowsEachRequestOfThePeriodOnce)
@@ -62,10 +62,20 @@ TEST_P(Requests, ListShowsEachRequestOfThePeriodOnce)
         EXPECT_EQ(n, c.requests.isEmpty() ? -1 : int(c.requests.size()));
         EXPECT_EQ(listed, c.requests) << (c.patnum + c.custcd + c.userid).toStdString();
     }
+    // The text and the entering user's name come with the list; a user without a
+    // row leaves the name empty.
+    put("IMUSERMT", {{"USERID", "TESTER"}, {"USERNM", "김접수"}});
+    exec("QVSOCSD", "UPDATE IMREQUST SET REMARK = :T WHERE PATNUM = 'P1' AND ORDDAT = '20250301'",
+         {{"T", db::Value::fromText("혈압 재측정\n오후")}});
     RIMREQUST r;
     ASSERT_EQ(r.ListRequests("20250301", "20250301", "", "", "", ""), 1);
-    EXPECT_EQ((QStringList{r.RESNUM[0], r.PATNME[0], r.CUSTNM[0], r.ENTEID[0], r.DEPTNM[0], r.CALNME[0]}),
-              (QStringList{"8001011000001", "김가", "가나상사", "TESTER", "내과", "홍간호사"}));
+    EXPECT_EQ((QStringList{r.RESNUM[0], r.PATNME[0], r.CUSTNM[0], r.ENTEID[0], r.DEPTNM[0], r.CALNME[0],
+                           r.USERNM[0], r.REMARK[0]}),
+              (QStringList{"8001011000001", "김가", "가나상사", "TESTER", "내과", "홍간호사", "김접수",
+                           "혈압 재측정\n오후"}));
+    ASSERT_EQ(r.ListRequests("20250302", "20250302", "", "", "", ""), 1);
+    EXPECT_EQ(r.ENTEID[0], "OTHER");
+    EXPECT_EQ(r.USERNM[0], "");
     ASSERT_EQ(r.ListRequests("20250315", "20250331", "", "", "", ""), 3);
     EXPECT_EQ(r.CUSTNM.list(), (QStringList{"", "", ""}));  // without a workplace of type "1"
 }

@@ -273,6 +273,24 @@ TEST_P(Visit, CancerClassAndSecondConsultFlagChangeOnlyOnTheExamDate)
     }
 }
 
+TEST_P(Visit, CancelOfAReservationChangesOnlyAReservedVisit)
+{
+    struct Case {
+        QString status;
+        int changed;
+        QString after;
+    };
+    for (const Case& c : std::vector<Case>{{"A", 1, "C"}, {"B", 0, "B"}, {"C", 0, "C"}, {"D", 0, "D"}}) {
+        exec("QVSOCSD", "DELETE FROM IMRESVMT");
+        reserve("P0001", {{"STATUS", c.status}});
+        reserve("P0002", {{"STATUS", "A"}});
+        EXPECT_EQ(RIMRESVMT().CancelReserved("P0001", kDay, "1", "1", "01", "1"), c.changed) << c.status.toStdString();
+        EXPECT_EQ(column("QVSOCSD", "SELECT STATUS FROM IMRESVMT ORDER BY PATNUM"), (QStringList{c.after, "A"}))
+            << c.status.toStdString();
+    }
+    EXPECT_EQ(RIMRESVMT().CancelReserved("P0009", kDay, "1", "1", "01", "1"), 0);
+}
+
 TEST_P(Visit, InsuranceNumberByExamineeCoversTheDatesOfOneWorkplace)
 {
     struct V {

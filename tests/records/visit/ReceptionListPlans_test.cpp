@@ -103,6 +103,7 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
         {"day sums per workplace", [] { RIMRESVMT().SumDayByCompany("20250310", "", "", ""); }},
         {"day counts per doctor", [] { RIMRESVMT().CountByDoctor("20250310", "B", "", ""); }},
         {"calendar day", [] { RIMRESVMT().ListDayByStatus("20250310", ""); }},
+        {"calendar month", [&] { RIMRESVMT().CountDaysByStatus(f, t); }},
         {"calendar day's visits", [] { RIMRESVMT().ListDayByCompanyPackage("20250310", "", "", "", "", "", "", ""); }},
         {"day amounts", [] { RIMRESVMT().SumDayAmounts("20250310", ""); }},
         {"reception status",

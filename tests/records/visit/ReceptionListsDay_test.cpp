@@ -1,6 +1,7 @@
 // One examination day at the desk and on the calendar: the day's visits by status
 // class, per workplace and package, per doctor, and the day's amounts.
 #include "ReceptionListFixture.h"
+#include <QMap>
 
 class ReceptionDayLists : public ReceptionListTest {
 protected:
@@ -121,6 +122,31 @@ TEST_P(ReceptionDayLists, CalendarListsTakeCancelledVisitsUnlessAStatusIsGiven)
             EXPECT_TRUE(r.JUGDOT.isNull()) << c.name;
         }
     }
+}
+
+TEST_P(ReceptionDayLists, MonthCountsAgreeWithEachDaysList)
+{
+    // One statement for the month gives, per day and status, what the day list holds.
+    RIMRESVMT month;
+    const int n = month.CountDaysByStatus(kFrom, kTo);
+    ASSERT_GT(n, 0);
+    QMap<QString, int> counted;
+    for (int i = 0; i < n; ++i)
+        counted[month.ORDDAT[i] + "/" + month.STATUS[i]] = month.COUNT1[i].toInt();
+    QMap<QString, int> listed;
+    for (int d = 1; d <= 31; ++d) {
+        const QString day = QStringLiteral("202503%1").arg(d, 2, 10, QLatin1Char('0'));
+        RIMRESVMT r;
+        const int m = r.ListDayByStatus(day, "");
+        for (int i = 0; i < m; ++i)
+            ++listed[day + "/" + r.STATUS[i]];
+    }
+    EXPECT_EQ(counted, listed);
+    EXPECT_EQ(counted.value(QString(kDay) + "/B"), 2);  // A and B; F and G lack an examinee, N a workplace
+    EXPECT_EQ(counted.value(QString(kDay) + "/C"), 1);
+    EXPECT_FALSE(counted.contains("20250401/B"));  // X lies after the period
+    EXPECT_EQ(RIMRESVMT().CountDaysByStatus("20250401", "20250430"), 1);
+    EXPECT_EQ(RIMRESVMT().CountDaysByStatus("20250501", "20250531"), -1);
 }
 
 TEST_P(ReceptionDayLists, DoctorCountsCountVisitRowsAndDifferentWorkplaces)

@@ -1,0 +1,326 @@
+#include "screens/reception/TIMD110F1.h"
+#include "ui_TIMD110F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/clinical/RIMREQUST.h"
+#include "screens/reception/DepartmentRequests.h"
+#include "screens/reception/ReceptionLists.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QTime>
+#include <QVBoxLayout>
+
+namespace {
+
+const qvs::ScreenRegistrar imd110Registration("IMD110F1", [](QWidget* parent) -> QWidget* {
+    return new TIMD110F1(parent);
+});
+
+const QStringList kImd110Header = {"순번",         "의뢰일자", "수진번호", "수진자명", "의뢰과",
+                                   "의뢰내용(0)", "통화자",   "통보자",   "사업장명"};
+constexpr int kImd110Kept = 10;  // ORDDAT, ENTEID, RESNUM, CUSTCD at 10 .. 13
+
+void imd110Heading(StringGrid* g)
+{
+    for (int c = 0; c < kImd110Header.size(); ++c)
+        g->setCells(c, 0, kImd110Header[c]);
+}
+
+}  // namespace
+
+TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid_ = new StringGrid(kImd110Kept + 4, 2, ui->gridHolder);
+    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
+    grid_->setFixedRows(1);
+    auto* layout = new QVBoxLayout(ui->gridHolder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid_);
+    for (int c = kImd110Header.size(); c < grid_->colCount(); ++c)
+        grid_->setColumnHidden(c, true);
+    imd110Heading(grid_);
+
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD110F1::bbt_SelectClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD110F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD110F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TIMD110F1::bbt_patClick);
+    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TIMD110F1::bbt_patClick);
+    connect(ui->bbt_patnum, &QPushButton::clicked, this, &TIMD110F1::bbt_patnumClick);
+    connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD110F1::bbt_patnumClick);
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this] {
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+    });
+    connect(ui->ed_patnum, &QLineEdit::textChanged, this, [this] {
+        for (QLabel* l : {ui->pn_patnme, ui->pn_resnum, ui->pn_sextyp, ui->pn_agetyp, ui->pn_custcd, ui->pn_custnm})
+            l->clear();
+    });
+    connect(ui->ed_deptnm, &QLineEdit::returnPressed, ui->mm_remark, qOverload<>(&QWidget::setFocus));
+    connect(ui->ed_calnme, &QLineEdit::returnPressed, this, [this] {
+        bbt_insertClick();
+        ui->ed_patnum->setFocus();
+        ui->ed_patnum->selectAll();
+    });
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD110F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD110F1::bbt_deleteClick);
+    connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    for (QLineEdit* e : {ui->ed_cst, ui->ed_pat, ui->ed_patnum, ui->ed_deptnm, ui->ed_calnme})
+        e->installEventFilter(this);
+}
+
+TIMD110F1::~TIMD110F1() = default;
+
+bool TIMD110F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, e);
+}
+
+void TIMD110F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrid(grid_);
+    imd110Heading(grid_);
+    ClearEntryPanel();
+    const QDate today = QDate::currentDate();
+    ui->dtp_FromDate->setDate(today);
+    ui->dtp_ToDate->setDate(today);
+    ui->dtp_orddat->setDate(today);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+}
+
+void TIMD110F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TIMD110F1::ClearEntryPanel()
+{
+    for (QLabel* l : {ui->pn_patnme, ui->pn_resnum, ui->pn_sextyp, ui->pn_agetyp, ui->pn_custcd, ui->pn_custnm})
+        l->clear();
+    ui->ed_deptnm->clear();
+    ui->mm_remark->clear();
+    ui->ed_calnme->clear();
+}
+
+void TIMD110F1::bbt_SelectClick()
+{
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString user = ui->cbx_userid->isChecked() ? G_UserId : QString();
+    ClearGridKeepRowCount(grid_);
+    imd110Heading(grid_);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMREQUST r;
+    const int n = r.ListRequests(from, to, ui->ed_pat->text().trimmed(), ui->ed_cst->text().trimmed(), user);
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(grid_);
+        imd110Heading(grid_);
+        ClearEntryPanel();
+        ui->bbt_delete->setEnabled(false);
+        return;
+    }
+    grid_->setRowCount(n + 1);
+    grid_->setCells(5, 0, QStringLiteral("의뢰내용(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        // The text and the entering user's name come with the list, read once for all rows.
+        const QStringList cells = {QString::number(row), desk::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                                   r.DEPTNM[i],          r.REMARK[i],                 r.CALNME[i], r.USERNM[i],
+                                   r.CUSTNM[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            grid_->setCells(c, row, cells[c]);
+        const QStringList kept = {r.ORDDAT[i], r.ENTEID[i], r.RESNUM[i], r.CUSTCD[i]};
+        for (int c = 0; c < kept.size(); ++c)
+            grid_->setCells(kImd110Kept + c, row, kept[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+    ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    if (grid_->currentRow() < 1 || grid_->currentRow() > n)
+        grid_->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMD110F1::AdvStringGrid1Click()
+{
+    ClearEntryPanel();
+    ui->bbt_delete->setEnabled(false);
+    const int row = grid_->currentRow();
+    if (row < 1 || grid_->cells(0, row).isEmpty())
+        return;
+    ui->bbt_delete->setEnabled(true);
+    ui->dtp_orddat->setDate(QDate::fromString(grid_->cells(kImd110Kept, row), QStringLiteral("yyyyMMdd")));
+    ui->ed_patnum->setText(grid_->cells(2, row));  // first: its change empties the panels below
+    ui->pn_patnme->setText(grid_->cells(3, row));
+    const QString resno = grid_->cells(kImd110Kept + 2, row);
+    ui->pn_resnum->setText(resno);
+    ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
+    ui->ed_deptnm->setText(grid_->cells(4, row));
+    ui->mm_remark->setPlainText(grid_->cells(5, row));
+    ui->ed_calnme->setText(grid_->cells(6, row));
+    ui->pn_custcd->setText(grid_->cells(kImd110Kept + 3, row));
+    ui->pn_custnm->setText(grid_->cells(8, row));
+}
+
+void TIMD110F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+bool TIMD110F1::examineeSearch(QLineEdit* edit)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return false;
+    }
+    return true;
+}
+
+void TIMD110F1::bbt_patClick()
+{
+    if (!examineeSearch(ui->ed_pat))
+        return;
+    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
+    ui->ed_pat->setText(code);
+    ui->pn_pat->setText(name);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    bbt_SelectClick();
+}
+
+void TIMD110F1::bbt_patnumClick()
+{
+    if (!examineeSearch(ui->ed_patnum))
+        return;
+    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
+    const QString custcd = G_RetItems[10], custnm = G_RetItems[11];
+    ui->ed_patnum->setText(code);
+    ui->pn_patnme->setText(name);
+    ui->pn_resnum->setText(resno);
+    ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
+    ui->pn_custcd->setText(custcd);
+    ui->pn_custnm->setText(custnm);
+    ui->ed_deptnm->setFocus();
+    ui->ed_deptnm->selectAll();
+}
+
+void TIMD110F1::bbt_insertClick()
+{
+    const QString patnum = ui->ed_patnum->text().trimmed();
+    const QString orddat = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString deptnm = ui->ed_deptnm->text().trimmed();
+    const QString text = ui->mm_remark->toPlainText();
+    if (patnum.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_patnum->setFocus();
+        return;
+    }
+    if (deptnm.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("부서명이 없습니다."));
+        ui->ed_deptnm->setFocus();
+        return;
+    }
+    if (text.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("의뢰내용이 없습니다."));
+        ui->mm_remark->setFocus();
+        return;
+    }
+    const IMREQUSTRow row{.PATNUM = patnum,
+                          .ORDDAT = orddat,
+                          .ORDTIM = QTime::currentTime().toString(QStringLiteral("HHmm")),
+                          .EXMDAT = orddat,
+                          .EXMDOT = {},
+                          .CUSTCD = ui->pn_custcd->text(),
+                          .DEPTNM = deptnm,
+                          .CALNME = ui->ed_calnme->text()};
+    bool inserted = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        inserted = deptreq::SaveRequest(row, text);
+    } catch (const db::DbError& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    bbt_SelectClick();
+    ui->StatusBar1->showMessage(inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
+}
+
+void TIMD110F1::bbt_deleteClick()
+{
+    const int row = grid_->currentRow();
+    if (row < 1 || grid_->cells(0, row).trimmed().isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return;
+    const QString patnum = ui->ed_patnum->text().trimmed();
+    const QString orddat = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    if (patnum.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
+        ui->ed_patnum->setFocus();
+        return;
+    }
+    bool deleted = false;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        deleted = deptreq::DeleteRequest(patnum, orddat);
+    } catch (const db::DbError& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+        return;
+    }
+    QGuiApplication::restoreOverrideCursor();
+    bbt_SelectClick();
+    if (deleted)
+        ui->StatusBar1->showMessage(QStringLiteral("자료가 삭제 되었습니다."));
+}
