@@ -2,7 +2,9 @@
 #include "platform/core/Config.h"
 #include "platform/text/Cp949.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
@@ -96,6 +98,7 @@ bool writeLocalSetting(const QString& section, const QString& key, const QString
     const QString out = lines.join(eol) + eol;
     if (legacy && cp949::decode(cp949::encode(out)) != out)
         return false;
+    QDir().mkpath(QFileInfo(localSettingsPath()).absolutePath());
     QSaveFile f(localSettingsPath());
     if (!f.open(QIODevice::WriteOnly))
         return false;
