@@ -3,6 +3,7 @@
 // keep the order, moves that renumber every listed code in one transaction,
 // deletes of the listed row only, group rows, and the code table's script.
 #include "app/common/SqlScript.h"
+#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -15,6 +16,7 @@
 #include "support/DbFixture.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -74,7 +76,7 @@ TEST(BaseCodeRules, GroupKindsAndSequences)
 
 class BaseCodeScreen : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMOCODMT"}; }
+    QStringList tables() const override { return {"IMOCODMT", "QVSITEMT"}; }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -386,6 +388,35 @@ TEST_P(BaseCodeScreen, HiddenButtonWritesTheWholeCodeTable)
                             "DELETE FROM IMOCODMT       WHERE GRPCOD = 'KND'   AND DTLCOD = '04';\r\n"
                             "INSERT INTO IMOCODMT VALUES('KND','04','폐지','','','004','N','','','');\r\n"));
     EXPECT_EQ(ima010Status(screen.get()), "3 ==> 3 : 건의 자료가 처리되었습니다.");
+}
+
+TEST_P(BaseCodeScreen, LookUpShowsThePickedItemOnly)
+{
+    if (!ready())
+        return;
+    put("QVSITEMT", {{"EXAMYY", QDate::currentDate().toString("yyyy")}, {"EXMCOD", "A0101"}, {"EXMNMK", "신장"},
+                     {"EXMNME", "신장측정"}, {"USETYP", "Y"}});
+    chooseGroup("검진종류");
+    ASSERT_EQ(listed().size(), 3);
+    QString searched;
+    ima010OnModal([&](QDialog* d) {
+        auto* search = qobject_cast<TQVSCOMF1*>(d);
+        ASSERT_TRUE(search);
+        searched = QString::number(search->SearchKind) + ":" + search->SearchText;
+        search->AdvStringGrid1->setCurrentCell(1, 0);
+        search->bbt_choiceClick();
+        if (search->isVisible())
+            search->close();
+    });
+    edit("ed_code")->setText("A01");
+    emit edit("ed_code")->returnPressed();
+    EXPECT_EQ(searched, "6:A01");
+    EXPECT_EQ(edit("ed_code")->text(), "A0101");
+    EXPECT_EQ(screen->findChild<QLabel*>("pn_code")->text(), "신장");
+    EXPECT_EQ(nodes(), (QStringList{"검진종류", "접수"}));
+    EXPECT_EQ(listed(), QStringList{});
+    edit("ed_code")->setText("A");
+    EXPECT_EQ(screen->findChild<QLabel*>("pn_code")->text(), "");
 }
 
 QVS_BOTH_ENGINES(BaseCodeScreen);
