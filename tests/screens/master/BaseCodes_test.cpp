@@ -14,6 +14,7 @@
 #include "screens/master/TIMA010F1.h"
 #include "screens/master/TIMA011F1.h"
 #include "support/DbFixture.h"
+#include "support/TwoWorkstations.h"
 
 #include <QApplication>
 #include <QDate>
@@ -29,6 +30,8 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QSet>
+#include <stdexcept>
 #include <functional>
 
 #include "platform/grid/StringGrid.h"
@@ -420,6 +423,31 @@ TEST_P(BaseCodeScreen, LookUpShowsThePickedItemOnly)
 }
 
 QVS_BOTH_ENGINES(BaseCodeScreen);
+
+class BaseCodeWrites : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMOCODMT"}; }
+};
+
+TEST_P(BaseCodeWrites, TwoWorkstationsAddingCodesToOneGroupNeverShareAnOrder)
+{
+    if (!ready())
+        return;
+    const int times = 10;
+    const QStringList errors = inLockstep(2, times, [](int w, int round) {
+        const QString code = QStringLiteral("%1-%2").arg(w).arg(round);
+        if (ima010::InsertCode({.GRPCOD = "RAC", .DTLCOD = code, .DTLNME = code, .USETYP = "Y"}) !=
+            ima010::CodeWrite::Inserted)
+            throw std::runtime_error("not inserted");
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    const QStringList orders = column("QVSOCSD", "SELECT DTLSEQ FROM IMOCODMT WHERE GRPCOD = 'RAC' ORDER BY DTLSEQ");
+    ASSERT_EQ(orders.size(), 2 * times);
+    EXPECT_EQ(QSet<QString>(orders.begin(), orders.end()).size(), 2 * times);
+    EXPECT_EQ(orders.last(), "020");
+}
+
+QVS_BOTH_ENGINES(BaseCodeWrites);
 
 TEST(MasterPlaceholders, OpenByFormNameAndOnlyClose)
 {
