@@ -2,7 +2,10 @@
 #include "platform/core/Config.h"
 #include "platform/text/Cp949.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace qvs {
@@ -35,6 +38,72 @@ QString localSetting(const QString& section, const QString& key, const QString& 
             return line.mid(eq + 1).trimmed();
     }
     return fallback;
+}
+
+bool writeLocalSetting(const QString& section, const QString& key, const QString& value)
+{
+    for (const QString& part : {section, key, value})
+        if (part.contains(QLatin1Char('\n')) || part.contains(QLatin1Char('\r')))
+            return false;
+    QByteArray bytes;
+    {
+        QFile old(localSettingsPath());
+        if (old.exists()) {
+            if (!old.open(QIODevice::ReadOnly))
+                return false;
+            bytes = old.readAll();
+        }
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8.decode(bytes);
+    const bool legacy = utf8.hasError();
+    if (legacy)
+        text = cp949::decode(bytes);
+    const QString eol = text.contains(QStringLiteral("\r\n")) || text.isEmpty() ? QStringLiteral("\r\n")
+                                                                                : QStringLiteral("\n");
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+
+    const QString entry = key + QLatin1Char('=') + value;
+    qsizetype sectionAt = -1, lastKeyAt = -1, keyAt = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            if (sectionAt >= 0)
+                break;
+            if (line.mid(1, line.size() - 2).trimmed().compare(section, Qt::CaseInsensitive) == 0)
+                sectionAt = lastKeyAt = i;
+            continue;
+        }
+        if (sectionAt < 0 || line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        lastKeyAt = i;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        if (eq > 0 && line.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) {
+            keyAt = i;
+            break;
+        }
+    }
+    if (keyAt >= 0)
+        lines[keyAt] = entry;
+    else if (sectionAt >= 0)
+        lines.insert(lastKeyAt + 1, entry);
+    else
+        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+
+    const QString out = lines.join(eol) + eol;
+    if (legacy && cp949::decode(cp949::encode(out)) != out)
+        return false;
+    QDir().mkpath(QFileInfo(localSettingsPath()).absolutePath());
+    QSaveFile f(localSettingsPath());
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(legacy ? cp949::encode(out) : out.toUtf8());
+    return f.commit();
 }
 
 }  // namespace qvs

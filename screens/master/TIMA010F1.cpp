@@ -1,0 +1,375 @@
+#include "screens/master/TIMA010F1.h"
+#include "ui_TIMA010F1.h"
+
+#include "app/common/SqlScript.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/master/BaseCodes.h"
+#include "screens/master/MasterWidgets.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTreeWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar ima010Registration("IMA010F1", [](QWidget* parent) -> QWidget* {
+    return new TIMA010F1(parent);
+});
+
+// Hidden cells of a code row: its group and the display order read with it.
+constexpr int ima010GroupCol = 6;
+constexpr int ima010SeqCol = 7;
+
+void ima010Upper(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
+        const QString upper = t.toUpper();
+        if (upper == t)
+            return;
+        const int at = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(at);
+    });
+}
+
+struct Ima010Busy {
+    Ima010Busy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ima010Busy() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+}  // namespace
+
+TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    seltyp_ = new QButtonGroup(this);
+    for (int i = 0; i < 6; ++i)
+        seltyp_->addButton(ui->rg_seltyp->findChild<QRadioButton*>(QStringLiteral("rg_seltyp_%1").arg(i)), i);
+    seltyp_->button(0)->setChecked(true);
+    ui->pn_groupc->setText(ima010::GroupKind(0));
+
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setColCount(8);
+    g->setRowCount(30);
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QStringList header{"순번", "코드", "코드명(0)", "상세설명", "타입", "사용"};
+    const int widths[] = {34, 60, 150, 282, 34, 34};
+    for (int c = 0; c < header.size(); ++c) {
+        g->setCells(c, 0, header[c]);
+        g->setColumnWidth(c, widths[c]);
+    }
+    g->setColumnHidden(ima010GroupCol, true);
+    g->setColumnHidden(ima010SeqCol, true);
+
+    ima010Upper(ui->ed_code);
+    ima010Upper(ui->ed_dtlcod);
+    mst::BindSearchKey(this, ui->bbt_Select);
+    mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver});
+    ui->TreeView1->viewport()->installEventFilter(this);
+    for (QLineEdit* e : {ui->ed_code, ui->ed_dtlcod, ui->ed_dtlnme})
+        e->installEventFilter(this);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA010F1::bbt_SelectClick);
+    connect(seltyp_, &QButtonGroup::idClicked, this, &TIMA010F1::rg_seltypClick);
+    connect(ui->TreeView1, &QTreeWidget::itemClicked, this, &TIMA010F1::TreeView1Click);
+    connect(g, &QTableWidget::cellClicked, this, &TIMA010F1::AdvStringGrid1Click);
+    connect(g, &QTableWidget::cellDoubleClicked, this, &TIMA010F1::AdvStringGrid1DblClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA010F1::bbt_insertClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TIMA010F1::bbt_updateClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA010F1::bbt_deleteClick);
+    connect(ui->bbt_insert2, &QPushButton::clicked, this, &TIMA010F1::bbt_insert2Click);
+    connect(ui->bbt_delete2, &QPushButton::clicked, this, &TIMA010F1::bbt_delete2Click);
+    connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMA010F1::bbt_PageupClick);
+    connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TIMA010F1::bbt_PagednClick);
+    connect(ui->bbt_code, &QPushButton::clicked, this, &TIMA010F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::returnPressed, this, &TIMA010F1::bbt_codeClick);
+    connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
+    connect(ui->ed_dtlcod, &QLineEdit::returnPressed, this, [this] {
+        ui->ed_dtlnme->setFocus();
+        ui->ed_dtlnme->selectAll();
+    });
+    connect(ui->ed_dtlnme, &QLineEdit::returnPressed, this, &TIMA010F1::bbt_insert2Click);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TIMA010F1::bbt_converClick);
+    connect(ui->bbt_exit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TIMA010F1::~TIMA010F1() = default;
+
+void TIMA010F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrid(ui->AdvStringGrid1);
+    LoadCodeGroups();
+}
+
+bool TIMA010F1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ui->TreeView1->viewport() && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        ui->pn_grpviw->setVisible(!ui->pn_grpviw->isVisible());
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease)
+        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+            edit->selectAll();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TIMA010F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
+
+void TIMA010F1::bbt_SelectClick() { LoadCodeGroups(); }
+
+void TIMA010F1::rg_seltypClick(int item)
+{
+    ui->pn_groupc->setText(ima010::GroupKind(item));
+    ui->ed_dtlcod->clear();
+    ui->ed_dtlnme->clear();
+    LoadCodeGroups();
+}
+
+void TIMA010F1::LoadCodeGroups()
+{
+    ClearGrid(ui->AdvStringGrid1);
+    ui->TreeView1->clear();
+    Ima010Busy busy;
+    RIMOCODMT r;
+    const int n = r.ListUsed(ui->pn_groupc->text(), QString(), QStringLiteral("NME"));
+    for (int i = 0; i < n; ++i) {
+        auto* node = new QTreeWidgetItem(ui->TreeView1, QStringList{r.DTLNME[i]});
+        node->setData(0, Qt::UserRole, r.DTLCOD[i]);
+    }
+    ui->TreeView1->setCurrentItem(nullptr);
+    ui->TreeView1->clearSelection();
+}
+
+void TIMA010F1::TreeView1Click()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    g->setCells(2, 0, QStringLiteral("코드명(0)"));
+    QTreeWidgetItem* node = ui->TreeView1->currentItem();
+    if (!node || !node->isSelected())
+        return;
+    const QString group = node->data(0, Qt::UserRole).toString().trimmed();
+    ui->ed_dtlcod->setText(group);
+    ui->ed_dtlnme->setText(node->text(0).trimmed());
+    Ima010Busy busy;
+    RIMOCODMT r;
+    const int n = r.ListUsedByCodeOrName(group, QString(), QString());
+    if (n < 1) {
+        ClearGrid(g);
+        status(QStringLiteral("해당 자료가 존재하지 않습니다."));
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setCells(2, 0, QStringLiteral("코드명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const QStringList cells{QString::number(i + 1), r.DTLCOD[i], r.DTLNME[i], r.DTLTXT[i],
+                                r.DTLTYP[i],            r.USETYP[i], r.GRPCOD[i], r.DTLSEQ[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, i + 1, cells[c]);
+    }
+}
+
+void TIMA010F1::AdvStringGrid1Click()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const bool onCode = g->currentRow() >= 1 && !g->cells(0, g->currentRow()).trimmed().isEmpty();
+    for (QPushButton* b : {ui->bbt_update, ui->bbt_delete, ui->bbt_Pageup, ui->bbt_Pagedn})
+        b->setEnabled(onCode);
+}
+
+void TIMA010F1::AdvStringGrid1DblClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    if (g->currentRow() >= 1 && !g->cells(0, g->currentRow()).trimmed().isEmpty())
+        bbt_updateClick();
+}
+
+void TIMA010F1::openCodeDialog(const QString& mode, const QString& code)
+{
+    QPointer<QDialog> d = qvs::DialogRegistry::create(QStringLiteral("IMA011F1"), this);
+    if (!d)
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    // A change names the group the row was read from; a new code goes to the group in the edits.
+    QString group = ui->ed_dtlcod->text().trimmed();
+    QString groupName = ui->ed_dtlnme->text().trimmed();
+    if (mode == QLatin1String("U") && !g->cells(ima010GroupCol, g->currentRow()).isEmpty()) {
+        group = g->cells(ima010GroupCol, g->currentRow());
+        if (QTreeWidgetItem* node = ui->TreeView1->currentItem())
+            groupName = node->text(0).trimmed();
+    }
+    d->setProperty("EditMode", mode);
+    if (auto* save = d->findChild<QPushButton*>(QStringLiteral("bbt_save")))
+        save->setText(mode == QLatin1String("U") ? QStringLiteral("수정") : QStringLiteral("저장"));
+    if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("ed_grcode")))
+        e->setText(group);
+    if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("ed_grname")))
+        e->setText(groupName);
+    if (auto* e = d->findChild<QLineEdit*>(QStringLiteral("ed_dtlcod")); e && mode == QLatin1String("U"))
+        e->setText(code);
+    d->exec();
+    delete d.data();
+}
+
+void TIMA010F1::bbt_insertClick() { openCodeDialog(QStringLiteral("I"), QString()); }
+
+void TIMA010F1::bbt_updateClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    openCodeDialog(QStringLiteral("U"), g->cells(1, std::max(g->currentRow(), 1)));
+    TreeView1Click();
+}
+
+void TIMA010F1::bbt_deleteClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = std::max(g->currentRow(), 1);
+    const QString code = g->cells(1, row).trimmed();
+    if (code.isEmpty() || !mst::ConfirmDelete(this))
+        return;
+    // The row's own group: the group edit may have been typed over since the list was read.
+    QString group = g->cells(ima010GroupCol, row);
+    if (group.isEmpty())
+        group = ui->ed_dtlcod->text().trimmed();
+    if (group.isEmpty())
+        return;
+    {
+        Ima010Busy busy;
+        RIMOCODMT().Delete(group, g->cells(1, row));
+    }
+    status(QStringLiteral("자료가 삭제 되었습니다."));
+    TreeView1Click();
+}
+
+bool TIMA010F1::groupEntry(QString* code, QString* name)
+{
+    *code = ui->ed_dtlcod->text().trimmed();
+    *name = ui->ed_dtlnme->text().trimmed();
+    QLineEdit* missing = code->isEmpty() ? ui->ed_dtlcod : name->isEmpty() ? ui->ed_dtlnme : nullptr;
+    if (!missing)
+        return true;
+    qvs::showMessage(this, code->isEmpty() ? QStringLiteral("그룹 코드가 없습니다.") : QStringLiteral("그룹명이 없습니다."));
+    missing->setFocus();
+    missing->selectAll();
+    return false;
+}
+
+void TIMA010F1::bbt_insert2Click()
+{
+    QString code, name;
+    if (!groupEntry(&code, &name))
+        return;
+    const ima010::CodeWrite w = ima010::SaveGroup(ui->pn_groupc->text(), code, name);
+    status(mst::WrittenText(code + u' ' + name, w == ima010::CodeWrite::Inserted));
+    LoadCodeGroups();
+}
+
+void TIMA010F1::bbt_delete2Click()
+{
+    if (!mst::ConfirmDelete(this))
+        return;
+    QString code, name;
+    if (!groupEntry(&code, &name))
+        return;
+    if (RIMOCODMT().SelectByKey(ui->pn_groupc->text(), code) > 0) {
+        RIMOCODMT().Delete(ui->pn_groupc->text(), code);
+        status(code + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
+    }
+    LoadCodeGroups();
+}
+
+void TIMA010F1::setCurrentCodeRow(int row)
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setCurrentCell(row, std::max(g->currentColumn(), 0));
+    g->selectRow(row);
+}
+
+void TIMA010F1::bbt_PageupClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (row <= 1)
+        return;
+    SwapGridRowWithNext(g, row - 1);
+    setCurrentCodeRow(row - 1);
+    RenumberCodeSequence();
+}
+
+void TIMA010F1::bbt_PagednClick()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (row >= 1 && SwapGridRowWithNext(g, row))
+        setCurrentCodeRow(row + 1);
+    RenumberCodeSequence();
+}
+
+void TIMA010F1::RenumberCodeSequence()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    // Every listed code takes the order of its position, "001" from the top.
+    QList<ima010::CodeKey> codes;
+    QList<int> rows;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (g->cells(1, row).trimmed().isEmpty())
+            continue;
+        codes.append({g->cells(ima010GroupCol, row), g->cells(1, row)});
+        rows << row;
+    }
+    Ima010Busy busy;
+    ima010::RenumberCodes(codes);
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        g->setCells(ima010SeqCol, rows[i], ima010::SequenceAt(int(i) + 1));
+}
+
+void TIMA010F1::bbt_codeClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.SearchKind = 6;
+    dlg.SearchCode1.clear();
+    dlg.SearchText = ui->ed_code->text().trimmed();
+    G_RetCode.clear();
+    G_RetName.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_code->setText(G_RetCode);
+    ui->pn_code->setText(G_RetName);
+    bbt_SelectClick();
+}
+
+void TIMA010F1::bbt_converClick()
+{
+    Ima010Busy busy;
+    try {
+        sqlscript::Write(ima010::CodeScript(), [this](int total, int done) {
+            status(sqlscript::ProgressText(total, done));
+        });
+    } catch (const sqlscript::ScriptError& e) {
+        QGuiApplication::restoreOverrideCursor();
+        qvs::showError(this, e.text());
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
