@@ -47,10 +47,9 @@ void MarkSelectedRows(StringGrid* grid, int markCol)
         SetGridMark(grid, markCol, r, r >= sel.top && r <= sel.bottom);
 }
 
-bool MarksActive(StringGrid* grid, int clickedRow)
+bool MarksActive(StringGrid* grid, int row)
 {
-    const int current = grid->currentRow() >= 0 ? grid->currentRow() : clickedRow;
-    return current >= 0 && !grid->cells(0, current).isEmpty();
+    return row >= 0 && !grid->cells(0, row).isEmpty();
 }
 
 void MarkOnRightPress(StringGrid* grid, int markCol, bool rightMarksAll)
@@ -158,7 +157,9 @@ bool RowMarker::eventFilter(QObject* watched, QEvent* e)
     auto* m = static_cast<QMouseEvent*>(e);
     const int row = grid_->rowAt(int(m->position().y()));
     plainPress_ = false;
-    if (!MarksActive(grid_, row))
+    // A left click makes its row the current one; a right click leaves the current row.
+    const int current = grid_->currentRow() >= 0 ? grid_->currentRow() : row;
+    if (!MarksActive(grid_, m->button() == Qt::LeftButton ? row : current))
         return QObject::eventFilter(watched, e);
     const bool press = e->type() == QEvent::MouseButtonPress;
     const bool ctrl = m->modifiers() & Qt::ControlModifier;

@@ -22,9 +22,10 @@ bool IsMarked(StringGrid* grid, int markCol, int row);
 
 // Marks exactly the data rows of the grid's selection.
 void MarkSelectedRows(StringGrid* grid, int markCol);
-// False while column 0 of the current row (the clicked row without a current
-// one) is empty: the marks then stay as they are.
-bool MarksActive(StringGrid* grid, int clickedRow);
+// False while column 0 of the row is empty: the marks then stay as they are.
+// The row is the clicked one for a left button (the click makes it current)
+// and the current one for the right button.
+bool MarksActive(StringGrid* grid, int row);
 
 // The mouse on a marked list, event by event. `rightMarksAll`: a right press
 // marks every data row. A plain or Shift left press is applied after the grid
