@@ -295,6 +295,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
         }
         examinee.PATNUM = out.PATNUM;
         RIMPATBAT().Insert(examinee);
+        out.newExaminee = true;
     }
     const desk::VisitKey k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 

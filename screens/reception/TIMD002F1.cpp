@@ -141,6 +141,7 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD002F1::bbt_patnumClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD002F1::bbt_printClick);
     ui->Panel2->installEventFilter(this);
+    ui->ed_cst->installEventFilter(this);
 }
 
 TIMD002F1::~TIMD002F1() = default;
@@ -176,6 +177,8 @@ bool TIMD002F1::eventFilter(QObject* watched, QEvent* e)
         Panel2DblClick();
         return true;
     }
+    if (watched == ui->ed_cst && e->type() == QEvent::MouseButtonRelease)
+        ui->ed_cst->selectAll();
     return QWidget::eventFilter(watched, e);
 }
 
@@ -574,10 +577,14 @@ void TIMD002F1::ReserveEmployees()
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
     const int total = g->rowCount() - 1;
+    // A new employee listed twice is reserved by its first line only.
+    QSet<QString> created;
     for (int i = 0; i < rows.size(); ++i) {
         const int row = rows[i];
         const QStringList& f = fields[i];
         ui->ProgressBar1->setValue(row);
+        if (created.contains(bulk::ResidentNo(f[0])))
+            continue;
         QStringList codes;
         const int count = g->cells(kImd002EmpCount, row).toInt();
         for (int c = 0; c < count && kImd002EmpCount + 1 + c < kImd002EmpMark; ++c)
@@ -602,6 +609,8 @@ void TIMD002F1::ReserveEmployees()
         }
         if (out.result == bulk::Reserved::Skipped)
             continue;
+        if (out.newExaminee)
+            created.insert(bulk::ResidentNo(f[0]));
         g->setCells(1, row, out.PATNUM);
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + desk::ListDate(f[5]) +

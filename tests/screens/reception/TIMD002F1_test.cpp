@@ -429,12 +429,14 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     examinee("24000088", "7501012234567", "이예약");
     visit("24000088", "20250101", "20250110", "A");         // already reserved for the round
     open();
+    QStringList twice = employee("800101-1234567", "", "홍 길동", day);  // a new employee listed twice
+    twice[17] = "둘째 줄";
     const QString path = employeeFile({employee("800101-1234567", "", "홍 길동", day),
                                        employee("700101-1234567", "99999999", "김새이름", day, "Y"),
-                                       employee("750101-2234567", "", "이예약", day)});
+                                       employee("750101-2234567", "", "이예약", day), twice});
     find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     w->LoadFile(path);
-    EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "3건의 자료가 조회되었습니다.");
+    EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "4건의 자료가 조회되었습니다.");
     find<QPushButton>("bbt_search")->click();
     StringGrid* g = grid("AdvStringGrid2");
     EXPECT_EQ(g->cells(1, 2), "24000077");
@@ -499,12 +501,87 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
     examinee(imdYear().mid(2, 2) + "000005", "6001011234567", "번호주인");
     open();
     reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
-    EXPECT_EQ(messages, QStringList{"수진자번호: " + imdYear().mid(2, 2) +
+    ASSERT_EQ(messages, QStringList{"수진자번호: " + imdYear().mid(2, 2) +
                                     "000005는 중복됩니다.\r\n\r\n확인 후 다시 작업하세요!!!"});
     EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "4");
     EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+}
+
+TEST_P(BulkReservation, AFailedRowLeavesNothingOfItAndStopsTheRun)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    QStringList failing = employee("800101-1234567", "", "첫째", day);
+    failing[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
+    open();
+    reserveFile(employeeFile({failing, employee("810101-1234567", "", "둘째", day)}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("1번째 자료(첫째)를 저장하지 못했습니다.")) << messages[0].toStdString();
+    // The examinee, its number, its package line: all undone, and the run stopped.
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
+}
+
+TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
+{
+    examinee("P1", "8001011234567", "가가");
+    visit("P1", imdToday(), imdToday(), "B");
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200101"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20200101"}, {"STATUS", "D"}, {"CUSTCD", "W1"}, {"INSUNO", "OLD"}});
+    open();
+    const QString path = QDir(dir_->path()).filePath("conv.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cp949::encode("주민번호,수진번호,수진자명,보험증번호,사원번호,부서명,전화번호,휴대전화,우편번호,주소,동이하,"
+                          "작업공정,입사일자,비고,\r\n"
+                          "800101-1234567,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
+                          "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"));
+    f.close();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EXPECT_EQ(find<QPushButton>("bbt_insert")->text(), "수정");
+    w->LoadFile(path);
+    StringGrid* g = grid("AdvStringGrid3");
+    EXPECT_EQ(g->cells(0, 0), "주민번호(2)");
+    find<QPushButton>("bbt_search")->click();
+    EXPECT_EQ(g->cells(1, 1), "P1");
+    EXPECT_EQ(g->cells(13, 1), "기존자료");
+    EXPECT_EQ(g->cells(13, 2), "신규자료");
+    EXPECT_EQ(g->cells(19, 2), "I");
+    find<QPushButton>("bbt_insert")->click();
+    const db::ResultSet p =
+        select("QVSOCSD", "SELECT INSUNO, ZIPCOD, ADDRS1, DEPTNM, IPSADT, PROGNM FROM IMPATBAT WHERE PATNUM = 'P1'");
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.cells, (QStringList{"NEW1", "123456", "부산", "품질", "20200102", "도장"}));
+    // The insurance number moves on the visits of the period only.
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMRESVMT WHERE PATNUM = 'P1' ORDER BY ORDDAT"),
+              (QStringList{"OLD", "NEW1"}));
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+}
+
+TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
+{
+    put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "40"}, {"USETYP", "Y"}});
+    examinee("26000040", "8001011234567", "가가");
+    open();
+    auto* number = find<QLineEdit>("ed_patnum");
+    w->Panel2DblClick();
+    EXPECT_FALSE(number->isVisible());  // only on the reservation tab
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->Panel2DblClick();
+    ASSERT_TRUE(number->isVisible());
+    EXPECT_EQ(number->text(), "40");
+    EXPECT_EQ(find<QLabel>("pn_patnum")->text(), "26000040");
+    number->setText("39");
+    find<QPushButton>("bbt_patnum")->click();
+    EXPECT_EQ(messages, QStringList{"최종번호가 40 보다 커야 합니다."});
+    number->setText("45");
+    find<QPushButton>("bbt_patnum")->click();
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "45");
+    find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    EXPECT_FALSE(number->isVisible());
 }
 
 TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
