@@ -128,6 +128,8 @@ RowMarker::RowMarker(StringGrid* grid, int markCol, bool rightMarksAll, std::fun
 {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setItemDelegate(new MarkedRowDelegate(this, grid));
+    if (markCol < 0)
+        return;  // painting only
     grid->viewport()->installEventFilter(this);
     // The view has moved its selection when it reports the press.
     connect(grid, &QAbstractItemView::pressed, this, [this](const QModelIndex&) {

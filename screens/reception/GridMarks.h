@@ -48,7 +48,7 @@ MarkedLook MarkedRowLook(bool current);
 
 // Attaches the mouse handling and the painting to a grid (it becomes the
 // grid's child). `painted` decides which rows are drawn marked; by default
-// those whose mark cell is not empty.
+// those whose mark cell is not empty. A mark column below 0 only paints.
 class RowMarker : public QObject {
     Q_OBJECT
 public:

@@ -104,10 +104,9 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", kImd002ConvFlag + 1, kImd002ConvHeader);
     marks1_ = new desk::RowMarker(grid1_, kImd002ListMark, true);
     marks2_ = new desk::RowMarker(grid2_, kImd002EmpMark, false);
+    // The Data Conversion grid carries no marks: its rows of new examinees are painted so.
     marks3_ = new desk::RowMarker(grid3_, -1, false,
                                   [this](int row) { return grid3_->cells(kImd002ConvFlag, row) == u"I"; });
-    // The Data Conversion grid carries no marks: its painter only shows the new examinees.
-    grid3_->viewport()->removeEventFilter(marks3_);
 
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
@@ -445,7 +444,9 @@ void TIMD002F1::LoadFile(const QString& path)
     static const QSet<int> empCentred = {0, 1, 2, 3, 4, 5, 6, 7}, convCentred = {0, 1, 2, 3, 4, 8};
     for (int r = 0; r < file.lines.size(); ++r) {
         const QStringList& fields = file.lines[r];
-        for (int c = 0; c < fields.size() && c < g->colCount(); ++c)
+        // The kept cells beyond the file's columns are the screen's own, never the file's.
+        const int shownCols = int((employees ? kImd002EmpHeader : kImd002ConvHeader).size());
+        for (int c = 0; c < fields.size() && c < shownCols; ++c)
             g->setCells(c, r, fields[c]);
         if (r > 0)
             imd002Align(g, r, employees ? empCentred : convCentred);
