@@ -2,7 +2,8 @@
 // examinees over 250 days (reserved, received, consulted and judged), one
 // receipt each, 40 workplaces. The desk is opened (its lists and day summary
 // for a day of 240 visits), refreshed, and one examinee's visit is loaded with
-// its history and previous judgements.
+// its history and previous judgements. The bulk reservation's list shows a
+// workplace's reserved visits of the whole year.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_desk [file] [rounds]
 #include <QApplication>
@@ -21,7 +22,11 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD010F1.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
 
 namespace {
 
@@ -151,6 +156,11 @@ int main(int argc, char** argv)
         return desk;
     };
     TIMD010F1* desk = openDesk();
+    TIMD002F1 bulkList;
+    bulkList.findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(QDate::fromString(benchDay(0), u"yyyyMMdd"));
+    bulkList.findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))
+        ->setDate(QDate::fromString(benchDay(kDays - 1), u"yyyyMMdd"));
+    bulkList.findChild<QLineEdit*>(QStringLiteral("ed_cst"))->setText(benchWorkplace(1));
     struct Line {
         const char* name;
         std::function<void(int)> call;
@@ -170,6 +180,7 @@ int main(int argc, char** argv)
              desk->HistoryFrom = QStringLiteral("20220101");
              desk->LoadVisit();
          }},
+        {"bulk reservation list of a workplace's year", [&](int) { bulkList.bbt_SelectClick(); }},
     };
     for (const Line& l : lines)
         std::printf("  %-48s %8.2f\n", l.name, benchBest(rounds, l.call));

@@ -150,6 +150,15 @@ int RIMPATBAT::UpdateContactDetails(const Row& row)
                          Audit::Edit);
 }
 
+int RIMPATBAT::UpdateFromEmployeeFile(const Row& row)
+{
+    return updateColumns(Handling::None, row.RESNO,
+                         db::values(row, {"PATNME", "SEXTYP", "BITDAT", "INSUNO", "ZIPCOD", "ADDRS1", "ADDRS2",
+                                          "TELNO1", "TELNO2", "CUSTCD", "CUSTNM", "EMPNUM", "DEPTNM", "IPSADT",
+                                          "JIKJNM", "PROGCD", "JOBTYP", "PRESNO", "PROGNM", "POCKET"}),
+                         Audit::Edit);
+}
+
 int RIMPATBAT::UpdatePocket(const QString& resno, const QString& pocket)
 {
     return updateColumns(Handling::None, resno, {{"POCKET", pocket}}, Audit::None);

@@ -51,6 +51,11 @@ public:
     // INSUNO, ZIPCOD, ADDRS1, ADDRS2, TELNO1, TELNO2, EMPNUM, DEPTNM, IPSADT and
     // PROGNM of the row, by its key.
     int UpdateContactDetails(const Row& row);
+    // What an employee file carries: PATNME, SEXTYP, BITDAT, INSUNO, ZIPCOD, ADDRS1,
+    // ADDRS2, TELNO1, TELNO2, CUSTCD, CUSTNM, EMPNUM, DEPTNM, IPSADT, JIKJNM, PROGCD,
+    // JOBTYP, PRESNO, PROGNM and POCKET of the row, by its key; PATNUM and every
+    // column the file has no field for stay as stored.
+    int UpdateFromEmployeeFile(const Row& row);
     int UpdatePocket(const QString& RESNO, const QString& POCKET);
     // JOBTYP, DEPTNM, IPSADT, JNIPDT, EMPNUM, TELNO1, JIKJCD, PROGCD, ZIPCOD, ADDRS1,
     // ADDRS2, TELNO2, POCKET and EMAIL of the row, by its key.

@@ -300,6 +300,11 @@ public:
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                 const QString& STATUS, const QString& CUSTCD, const QString& PKGCOD,
                                 const QString& SortKey, const QString& SortDirection);
+    // The visit key and REMARK of the visits ListForBatchReservation lists with the
+    // same filters (no package filter), in no order: the list's remarks in one read.
+    int ListRemarksForBatchReservation(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                       const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                       const QString& STATUS, const QString& CUSTCD);
 
     // Standing receipts of type RCPTYP dated on their visit's examination day, for
     // the received and judged visits of a period; with OwnWorkstation given, only

@@ -79,6 +79,22 @@ int RIMRESVMT::ListForBatchReservation(const QString& orddat, const QString& ord
     return readList(q);
 }
 
+int RIMRESVMT::ListRemarksForBatchReservation(const QString& orddat, const QString& orddt2, const QString& exmsbk,
+                                              const QString& exmtyp, const QString& exmknd, const QString& exmseq,
+                                              const QString& status, const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT " + prefixed("A", "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, REMARK")
+      << "  FROM IMRESVMT A"
+      << " WHERE A.PATNUM   > ' '";
+    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    reception::period(q, orddat, orddt2);
+    q << "   AND A.STATUS  <> 'C'";
+    q.opt(status, "   AND A.STATUS   = :STATUS");
+    q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    return readList(q);
+}
+
 int RIMRESVMT::ListWithReceipts(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
                                 const QString& custcd, const QString& rcptyp, const QString& ownWorkstation,

@@ -110,6 +110,8 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
          [&] { RIMRESVMT().ListForReception(f, t, "", "", "", "", "", "", "", "AM", "1300", "", "PNM", "A"); }},
         {"bulk reservation",
          [&] { RIMRESVMT().ListForBatchReservation(f, t, "", "", "", "", "A", "C0001", "", "ORD", "D"); }},
+        {"bulk reservation remarks",
+         [&] { RIMRESVMT().ListRemarksForBatchReservation(f, t, "", "", "", "", "A", "C0001"); }},
         {"receipts of the exam days", [&] { RIMRESVMT().ListWithReceipts(f, t, "", "", "", "", "", "Y", "x"); }},
         {"first and later rounds", [] { RIMRESVMT().FirstAndSecondRoundDates("Q0001", "20250302", "1", "1", "01"); }},
         {"previous rounds", [] { RIMRESVMT().PreviousThreeRoundDates("Q0001", "20250310"); }},

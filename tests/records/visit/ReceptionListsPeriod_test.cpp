@@ -118,6 +118,19 @@ TEST_P(ReceptionPeriodLists, BatchListTakesAPackageAndCarriesTheAddress)
     EXPECT_TRUE(r.CLASS1.isNull());
 }
 
+TEST_P(ReceptionPeriodLists, BatchRemarksOfTheListedVisitsInOneRead)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET REMARK = '야간 근무' WHERE PATNUM = 'P0001' AND ORDDAT = '20250315'");
+    RIMRESVMT r;
+    ASSERT_EQ(r.ListRemarksForBatchReservation(kFrom, kTo, "", "", "", "", "A", "H0002"), 1);
+    EXPECT_EQ(rows(r, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "REMARK"}),
+              QStringList{"P0001/20250315/1/2/01/1/야간 근무"});
+    // Without a status every visit of the period but the cancelled one, whatever
+    // its examinee or workplace rows.
+    EXPECT_EQ(r.ListRemarksForBatchReservation(kFrom, kTo, "", "", "", "", "", ""), 8);
+    EXPECT_EQ(r.ListRemarksForBatchReservation(kFrom, kTo, "", "", "02", "", "", ""), 2);
+}
+
 TEST_P(ReceptionPeriodLists, ReceiptsOfTheExamDayOneRowEachOldestOrLatestFirst)
 {
     // Receipts: of A three of the day of each type from two workstations, one

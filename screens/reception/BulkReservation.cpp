@@ -1,0 +1,464 @@
+#include "screens/reception/BulkReservation.h"
+
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
+#include "records/clinical/RIMPOL01T.h"
+#include "records/clinical/RIMPOL02T.h"
+#include "records/clinical/RIMPOL04T.h"
+#include "records/clinical/RIMPOL07T.h"
+#include "records/clinical/RIMPOLL1T.h"
+#include "records/clinical/RIMPOLTOT.h"
+#include "records/exam/RIMEXAMAT.h"
+#include "records/master/Counters.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMPAKCMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/reception/ExamineeNumber.h"
+#include "screens/reception/VisitPackages.h"
+
+#include <QDate>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace bulk {
+
+namespace {
+
+QString imd002Comma(const QString& s) { return ReplaceAll(s, QStringLiteral("///"), QStringLiteral(",")); }
+
+QString imd002Without(QString s, const QString& chars)
+{
+    for (const QChar c : chars)
+        s.remove(c);
+    return s;
+}
+
+double imd002Money(const QString& s)
+{
+    const QString t = s.trimmed();
+    return t.isEmpty() ? 0 : t.toDouble();
+}
+
+#define IMD002_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
+
+}  // namespace
+
+// ---- The files ----
+
+QStringList SplitFileLine(const QString& line)
+{
+    QStringList fields;
+    qsizetype from = 0;
+    for (qsizetype at = line.indexOf(u','); at >= 0; at = line.indexOf(u',', from)) {
+        fields << line.mid(from, at - from).trimmed();
+        from = at + 1;
+    }
+    return fields;
+}
+
+FileLines ReadFieldFile(const QString& path)
+{
+    FileLines out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.error = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + path + QStringLiteral("\r\n") + f.errorString();
+        return out;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        out.error = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + path + QStringLiteral("\r\n") + f.errorString();
+        return out;
+    }
+    QString text = cp949::decode(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();  // the end of the last line, not a line of its own
+    for (const QString& l : lines)
+        out.lines << SplitFileLine(l);
+    out.ok = true;
+    return out;
+}
+
+// ---- The employee rows ----
+
+QString ResidentNo(const QString& field) { return QString(field).remove(u'-').trimmed(); }
+
+QStringList NormalizeEmployeeRow(QStringList f, const QString& runDate)
+{
+    while (f.size() < kEmployeeFields)
+        f << QString();
+    f[5] = imd002Without(f[5], QStringLiteral("-."));
+    if (f[5].isEmpty())
+        f[5] = runDate;
+    f[6] = PadLeft(f[6], 2, u'0');
+    f[7] = f[7] == u"대상" || f[7] == u"1" ? QStringLiteral("1") : QStringLiteral("2");
+    f[9] = imd002Comma(f[9]);
+    f[11] = f[11] == u"사무직" || f[11] == u"1" ? QStringLiteral("1") : QStringLiteral("2");
+    for (int i : {12, 14, 15, 16, 22, 26})
+        f[i] = imd002Comma(f[i]);
+    f[13] = imd002Without(f[13], QStringLiteral("-. "));
+    f[18] = DefaultIfEmpty(f[18], QStringLiteral("N"));
+    f[20] = imd002Without(f[20], QStringLiteral("-"));
+    f[28] = DefaultIfEmpty(f[28], QStringLiteral("N"));
+    return f;
+}
+
+QStringList SplitFactors(const QString& field8)
+{
+    QStringList codes;
+    for (const QString& c : field8.split(u'+'))
+        codes << c.trimmed();
+    return codes;
+}
+
+QString RowRefusal(const QStringList& f, int row)
+{
+    const QString resno = ResidentNo(f.value(0));
+    static const QRegularExpression digits13(QStringLiteral("^[0-9]{13}$"));
+    const QString name = f.value(2).isEmpty() ? QString() : QStringLiteral(" (") + f.value(2) + u')';
+    if (!digits13.match(resno).hasMatch())
+        return QString::number(row) + QStringLiteral("번째 자료") + name +
+               QStringLiteral("의 주민등록번호가 13자리 숫자가 아닙니다.");
+    const QString date = f.value(5);
+    if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
+        return QString::number(row) + QStringLiteral("번째 자료") + name +
+               QStringLiteral("의 검진일자가 올바르지 않습니다: ") + date;
+    try {
+        SexAgeFromResidentNo(resno, 1);
+    } catch (const ConversionError&) {
+        return QString::number(row) + QStringLiteral("번째 자료") + name +
+               QStringLiteral("의 주민등록번호가 올바르지 않습니다.");
+    }
+    return {};
+}
+
+// ---- Examinee numbers ----
+
+QString CounterKey(const QString& runDate, const QString& formCode) { return runDate.left(4) + formCode; }
+
+qint64 CounterStart(const QString& siteCode, const QString& formCode)
+{
+    const bool formA = formCode == QLatin1String("A");
+    if (siteCode == QLatin1String("vemar"))
+        return formA ? 21000 : 75000;
+    return formA ? 0 : 50000;
+}
+
+// ---- Package name, code and amounts ----
+
+QString VisitPackageName(const QStringList& lineNames)
+{
+    QStringList names;
+    for (int i = 0; i < lineNames.size() && i < 21; ++i)
+        names << QString(lineNames[i]).remove(u' ');
+    return names.join(u'+');
+}
+
+QString VisitPackageCode(const QStringList& packageTypes, const QString& EXMKND)
+{
+    if (packageTypes.isEmpty())
+        return QLatin1Char('P') + EXMKND;
+    return QLatin1Char('P') + packageTypes.join(QString());
+}
+
+Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
+                   double DISRAT)
+{
+    const bool second = EXMSEQ == QLatin1String("2");
+    double A = 0, B = 0, B2 = 0, D = 0, F = 0, C = 0, I0 = 0;
+    int counted = 0;
+    for (const rcpt::ChargeGroup& g : groups) {
+        const QString& code = g.code;
+        if (code == u"OY001" || code == u"Y0008" || code == u"Y1009") {
+            A += g.INSAMT;
+            counted += second;
+        } else if (code == u"OY211" || code == u"Y1008") {
+            B += g.EXMAMT;
+            if (second) {
+                B2 += g.EXMAMT;
+                ++counted;
+            }
+        } else if (code == u"OY007") {
+            D += g.INSAMT;
+        } else if (code == u"OY0071") {
+            F += g.EXMAMT;
+        } else if (code == u"OY0004" || code == u"Y1011") {
+        } else {
+            C += g.EXMAMT;
+            I0 += g.INSAMT;
+        }
+    }
+    if (A > 0 && B > 0) {
+        C = counted > 1 ? C + B - B2 : C + B - A;
+        I0 += A;
+    } else if (A > 0) {
+        I0 += A;
+    } else if (B > 0) {
+        C += B;
+    }
+    if (D > 0 && F > 0) {
+        C = C + F - D;
+        I0 += D;
+    } else if (D > 0) {
+        I0 += D;
+    } else if (F > 0) {
+        C += F;
+    }
+    if (CUSTYP == QLatin1String("Y")) {
+        C += I0;
+        I0 = 0;
+    }
+    if (DISRAT > 0)
+        C = RoundHalfUp(0, (100 - DISRAT) * C / 100);
+    Split s;
+    s.C = qint64(RoundHalfUp(-1, C));
+    s.I = qint64(RoundHalfUp(-1, I0));
+    s.PKGAMT = s.C + s.I;
+    return s;
+}
+
+// ---- One employee reserved ----
+
+QString NotReservedVerdict() { return QStringLiteral("예약상태가 아니어서 제외"); }
+
+ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const QStringList& factorCodes)
+{
+    ReserveOutcome out;
+    const QString resno = ResidentNo(f.value(0));
+    const QString KND = f.value(6);
+    out.EXMKND = KND;
+    const QString sex = SexAgeFromResidentNo(resno, 0);
+    const QString age = SexAgeFromResidentNo(resno, 1);
+    RIMCUSTAT yearly;
+    const QString CADAMT = yearly.SelectByKey(run.EXAMYY, run.CUSTCD, KND) > 0 && !yearly.CADAMT.text().isEmpty()
+                               ? yearly.CADAMT.text()
+                               : QStringLiteral("0");
+    const QString EKGTYP = age.toInt() >= 40 ? QStringLiteral("1") : QStringLiteral("2");
+    const QString PAPTYP = sex == u"M" ? QStringLiteral("2") : QStringLiteral("1");
+    const QChar century = resno.at(6);
+    const QString BITDAT = (century == u'3' || century == u'4' ? QStringLiteral("20") : QStringLiteral("19")) +
+                           resno.left(6);
+    const QString CUSTYP = f.value(18) == u"Y" ? QStringLiteral("Y") : QStringLiteral("N");
+
+    RIMPATBAT::Row examinee{.RESNO = resno,
+                            .PATNME = f.value(2),
+                            .SEXTYP = sex,
+                            .BITDAT = BITDAT,
+                            .INSUNO = f.value(4),
+                            .ZIPCOD = f.value(20),
+                            .ADDRS1 = f.value(21),
+                            .ADDRS2 = f.value(22),
+                            .TELNO1 = f.value(23),
+                            .TELNO2 = f.value(24),
+                            .CUSTCD = run.CUSTCD,
+                            .CUSTNM = run.CUSTNM,
+                            .EMPNUM = f.value(3),
+                            .DEPTNM = f.value(12),
+                            .IPSADT = f.value(13),
+                            .JIKJNM = f.value(14),
+                            .JOBTYP = f.value(11),
+                            .PRESNO = resno,
+                            .PROGCD = f.value(25),
+                            .PROGNM = f.value(26),
+                            .POCKET = QStringLiteral("2")};
+
+    db::TransactionScope tx;
+    RIMPATBAT known;
+    if (known.SelectByKey(resno, QStringLiteral("1")) > 0) {
+        // The master's number is the examinee's identity, whatever the file says.
+        out.PATNUM = known.PATNUM.text();
+        if (out.PATNUM.isEmpty())
+            return out;
+        RIMRESVMT stored;
+        if (stored.SelectByKey(out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ) > 0 &&
+            stored.STATUS.text() != QLatin1String("A")) {
+            out.result = Reserved::NotReserved;
+            return out;
+        }
+        examinee.PATNUM = out.PATNUM;
+        RIMPATBAT().UpdateFromEmployeeFile(examinee);
+    } else {
+        const QString key = CounterKey(run.runDate, run.TYP);
+        const qint64 n = IssueNumber(QStringLiteral("PNO"), key, CounterStart(run.siteCode, run.TYP));
+        out.PATNUM = desk::ExamineeNumberText(run.siteCode, key, n);
+        // Leaving without commit puts the counter back.
+        if (RIMPATBAT().SelectByKey(out.PATNUM, QStringLiteral("3")) > 0) {
+            out.result = Reserved::Duplicate;
+            return out;
+        }
+        examinee.PATNUM = out.PATNUM;
+        RIMPATBAT().Insert(examinee);
+        out.newExaminee = true;
+    }
+    const desk::VisitKey k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
+
+    const QString selector = age == u"40" || age == u"66" ? QStringLiteral("07") : QStringLiteral("02");
+    for (const QString& raw : factorCodes) {
+        const QString code = raw.trimmed().toUpper();
+        if (code.isEmpty())
+            continue;
+        RIMPAKCMT contract;
+        if (contract.ListForReservation(run.CUSTCD, KND, run.SEQ, code, selector, run.EXAMYY) <= 0)
+            continue;
+        const IMRESVPTRow line{.PATNUM = k.PATNUM,
+                               .EXMDAT = k.EXMDAT,
+                               .EXMSBK = k.EXMSBK,
+                               .EXMTYP = k.EXMTYP,
+                               .EXMKND = k.EXMKND,
+                               .EXMSEQ = k.EXMSEQ,
+                               .PKGCOD = contract.PKGCOD[0],
+                               .PKGNME = contract.PKGNME[0],
+                               .PKGTYP = contract.EXMKND[0],
+                               .PKGAMT = DefaultIfEmpty(contract.PKGAMT[0], QStringLiteral("0")),
+                               .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")),
+                               .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")),
+                               .EXAMYY = run.EXAMYY};
+        if (RIMRESVPT().SelectByKey(IMD002_KEY(k), line.PKGCOD) > 0)
+            RIMRESVPT().Update(line);
+        else
+            RIMRESVPT().Insert(line);
+    }
+
+    RIMRESVPT lines;
+    QStringList names, types;
+    for (int i = 0, n = lines.ListPackages(IMD002_KEY(k), {}); i < n; ++i)
+        names << lines.PKGNME[i];
+    RIMRESVPT kinds;
+    for (int i = 0, n = kinds.ListPackageTypes(IMD002_KEY(k)); i < n; ++i)
+        if (!kinds.PKGTYP[i].isEmpty())
+            types << kinds.PKGTYP[i];
+    const QString PKGNME = VisitPackageName(names);
+    const QString PKGCOD = VisitPackageCode(types, KND);
+
+    const QString zero = QStringLiteral("0"), one = QStringLiteral("1"), no = QStringLiteral("N");
+    IMRESVMTRow visit{.PATNUM = k.PATNUM,
+                      .EXMDAT = k.EXMDAT,
+                      .EXMSBK = k.EXMSBK,
+                      .EXMTYP = k.EXMTYP,
+                      .EXMKND = k.EXMKND,
+                      .EXMSEQ = k.EXMSEQ,
+                      .ORDDAT = k.ORDDAT,
+                      .STATUS = QStringLiteral("A"),
+                      .INSUNO = f.value(4),
+                      .PKGCOD = PKGCOD,
+                      .PKGNME = PKGNME,
+                      .PKGAMT = zero,
+                      .CSTAMT = zero,
+                      .INSAMT = zero,
+                      .CADAMT = CADAMT,
+                      .PADAMT = zero,
+                      .HEPTYP = f.value(7),
+                      .EKGTYP = EKGTYP,
+                      .PAPTYP = PAPTYP,
+                      .PAPTP2 = zero,
+                      .INSTP1 = one,
+                      .INSTP2 = one,
+                      .CRQAMT = zero,
+                      .URQAMT = zero,
+                      .CUSTCD = run.CUSTCD,
+                      .JUGTYP = no,
+                      .JUGDOT = f.value(27),
+                      .CONTYP = no,
+                      .CUSTYP = CUSTYP,
+                      .RSLTYP = no,
+                      .RCPTYP = no,
+                      .CANTP1 = one,
+                      .CANTP2 = one,
+                      .CANTP3 = one,
+                      .CANTP4 = one,
+                      .CANTP5 = one,
+                      .EXAMYY = run.EXAMYY,
+                      .AGRTYP = no,
+                      .EXMSB2 = run.SBK,
+                      .EXMTY2 = run.TYP,
+                      .NATITP = f.value(28),
+                      .IADAMT = zero};
+    if (RIMRESVMT().SelectByKey(IMD002_KEY(k)) > 0)
+        RIMRESVMT().Update(visit);
+    else
+        RIMRESVMT().Insert(visit);
+
+    {
+        db::Query q = TQVDATMOD::Query4();
+        q.update(IMRESVMT, {{"REMARK", f.value(17)}}, db::Audit::None);
+        q.where({{"PATNUM", k.PATNUM},
+                 {"EXMDAT", k.EXMDAT},
+                 {"EXMSBK", k.EXMSBK},
+                 {"EXMTYP", k.EXMTYP},
+                 {"EXMKND", k.EXMKND},
+                 {"EXMSEQ", k.EXMSEQ}});
+        q.exec();
+    }
+
+    RIMRESVPT sums;
+    std::vector<rcpt::ChargeGroup> groups;
+    for (int i = 0, n = sums.SumItemAmounts(IMD002_KEY(k), {}, QStringLiteral("1")); i < n; ++i)
+        groups.push_back({sums.EXMCOD[i], qint64(imd002Money(sums.EXMAMT[i])), qint64(imd002Money(sums.INSAMT[i]))});
+    const Split split = groups.empty() ? Split{} : SplitAmounts(groups, run.SEQ, CUSTYP, run.DISRAT);
+    visit.PKGAMT = QString::number(split.PKGAMT);
+    visit.CSTAMT = QString::number(split.C);
+    visit.INSAMT = QString::number(split.I);
+    visit.PKAGRP.clear();
+    RIMRESVMT().UpdatePackage(visit);
+
+    tx.commit();
+    out.result = Reserved::Done;
+    return out;
+}
+
+// ---- Cancel ----
+
+Cancelled CancelReservation(const desk::VisitKey& k)
+{
+    db::TransactionScope tx;
+    RIMRESVMT v;
+    // Another workstation may have received the visit since the list was read.
+    if (v.SelectByKey(IMD002_KEY(k)) <= 0 || v.STATUS.text() != QLatin1String("A"))
+        return Cancelled::NotReserved;
+    if (RIMRECEMT().ListReceipts(IMD002_KEY(k), {}, QStringLiteral("Y"), {}, {}) > 0)
+        return Cancelled::Paid;
+    RIMRESVMT().Delete(IMD002_KEY(k));
+    if (!k.ORDDAT.isEmpty())
+        RIMRECEMT().Delete(IMD002_KEY(k), k.ORDDAT, {}, {});
+    RIMRESVPT().Delete(IMD002_KEY(k), {});
+    RIMEXAMAT().Delete(IMD002_KEY(k), {});
+    RIMPOLL1T().Delete(IMD002_KEY(k), k.ORDDAT, {});
+    RIMPOL01T().Delete(IMD002_KEY(k), k.ORDDAT, {});
+    RIMPOL02T().Delete(IMD002_KEY(k), k.ORDDAT);
+    RIMPOL04T().Delete(IMD002_KEY(k), k.ORDDAT);
+    RIMPOL07T().Delete(IMD002_KEY(k), k.ORDDAT);
+    RIMPOLTOT().Delete(IMD002_KEY(k), k.ORDDAT);
+    tx.commit();
+    return Cancelled::Done;
+}
+
+// ---- Data Conversion ----
+
+void ConvertContactDetails(const QStringList& f, const QString& PATNUM, const QString& CUSTCD,
+                           const QString& fromDate, const QString& toDate)
+{
+    const RIMPATBAT::Row row{.RESNO = ResidentNo(f.value(0)),
+                             .INSUNO = f.value(3),
+                             .ZIPCOD = QString(f.value(8)).remove(u'-'),
+                             .ADDRS1 = f.value(9),
+                             .ADDRS2 = f.value(10),
+                             .TELNO1 = f.value(6),
+                             .TELNO2 = f.value(7),
+                             .EMPNUM = f.value(4),
+                             .DEPTNM = f.value(5),
+                             .IPSADT = imd002Without(f.value(12), QStringLiteral("-.")),
+                             .PROGNM = f.value(11)};
+    db::TransactionScope tx;
+    RIMPATBAT().UpdateContactDetails(row);
+    RIMRESVMT().UpdateInsuranceNoByPatient(fromDate, toDate, CUSTCD, PATNUM, row.INSUNO);
+    tx.commit();
+}
+
+}  // namespace bulk

@@ -1,0 +1,116 @@
+#pragma once
+// The bulk reservation of a workplace's employees, callable without a window:
+// the employee file and its rows, the examinee-number rule of the run, the
+// visit's package name and code, the amount split, and the writes (one
+// reservation per employee, one cancel per visit, one contact update per
+// examinee), each in one transaction.
+#include "screens/reception/ReceptionAmounts.h"
+#include "screens/reception/TIMD010F1Rules.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace bulk {
+
+// ---- The files ----
+
+// The fields of one line: the trimmed text before each ",". The text after the
+// last "," is not a field, so a last field counts only when the line ends with ",".
+QStringList SplitFileLine(const QString& line);
+
+struct FileLines {
+    bool ok = false;
+    QString error;             // why the file could not be read
+    QList<QStringList> lines;  // every line, the header line first
+};
+// Reads a comma-separated file in code page 949, line by line.
+FileLines ReadFieldFile(const QString& path);
+
+// ---- The employee rows (fields as the file's columns 0..28) ----
+
+constexpr int kEmployeeFields = 29;
+
+// The resident number without "-".
+QString ResidentNo(const QString& field);
+// The fields normalised: dates without separators (an empty examination date
+// becomes runDate), the kind padded to two characters, the hepatitis and office
+// flags "1"/"2", "///" turned back into ",", the postal code without "-", "N"
+// for an empty workplace-pays and subsidy flag. The resident number stays as it is.
+QStringList NormalizeEmployeeRow(QStringList fields, const QString& runDate);
+// The harmful-factor codes of field 8: every piece between "+", trimmed.
+QStringList SplitFactors(const QString& field8);
+// Why a row cannot be reserved (a resident number of 13 digits and a valid
+// examination date are needed), naming the row; empty when it can.
+QString RowRefusal(const QStringList& normalizedFields, int row);
+
+// ---- Examinee numbers ----
+
+// The counter of the run: "YYYY" of the run date + the checkup form.
+QString CounterKey(const QString& runDate, const QString& formCode);
+// The last number of a counter that has issued nothing yet: 21000 for form "A"
+// and 75000 for other forms at the site "vemar", elsewhere 0 and 50000.
+qint64 CounterStart(const QString& siteCode, const QString& formCode);
+
+// ---- Package name, code and amounts of the visit ----
+
+// The first 21 names without blanks joined with "+".
+QString VisitPackageName(const QStringList& lineNames);
+// "P" + the package types in the order given; "P" + the kind without any.
+QString VisitPackageCode(const QStringList& packageTypes, const QString& EXMKND);
+
+struct Split {
+    qint64 C = 0;       // workplace amount CSTAMT
+    qint64 I = 0;       // insurance amount INSAMT
+    qint64 PKGAMT = 0;  // C + I
+};
+// The visit's amounts from its billing-code sums (rcpt::ChargeGroup).
+Split SplitAmounts(const std::vector<rcpt::ChargeGroup>& groups, const QString& EXMSEQ, const QString& CUSTYP,
+                   double DISRAT);
+
+// ---- One employee reserved ----
+
+struct RunSetup {
+    QString runDate;  // "YYYYMMDD", the visits' EXMDAT
+    QString EXAMYY, SBK, TYP, SEQ;
+    QString CUSTCD, CUSTNM;
+    QString siteCode;
+    double DISRAT = 0;
+};
+
+enum class Reserved { Done, Skipped, Duplicate, NotReserved };
+struct ReserveOutcome {
+    Reserved result = Reserved::Skipped;
+    QString PATNUM;  // the number used; for Duplicate the number found taken
+    QString EXMKND;
+    bool newExaminee = false;  // the examinee row was inserted by this reservation
+};
+// Writes the examinee (a new one with a number drawn from the counter), the
+// package lines from the workplace's contract, the visit in status "A", its
+// remark and its amounts, all in one transaction. A number already held by an
+// examinee writes nothing and leaves the counter as it was (Duplicate); a known
+// examinee keeps its stored number and the columns the file does not carry; a
+// visit of the run's key that is no longer reserved is left alone (NotReserved).
+ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& normalizedFields,
+                               const QStringList& factorCodes);
+
+// The refusal of NotReserved, written into the row's result column.
+QString NotReservedVerdict();
+
+// ---- Cancel of a listed reservation ----
+
+enum class Cancelled { Done, Paid, NotReserved };
+// The visit, its receipts of the examination date, package lines, added items
+// and questionnaires, in one transaction; a visit with a paid receipt or no
+// longer in status "A" is left as it is.
+Cancelled CancelReservation(const desk::VisitKey& key);
+
+// ---- Data Conversion ----
+
+// The examinee's contact details and insurance number, and that number on its
+// visits at the workplace examined in the period, in one transaction.
+void ConvertContactDetails(const QStringList& fields, const QString& PATNUM, const QString& CUSTCD,
+                           const QString& fromDate, const QString& toDate);
+
+}  // namespace bulk

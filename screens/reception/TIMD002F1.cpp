@@ -1,0 +1,742 @@
+#include "screens/reception/TIMD002F1.h"
+#include "ui_TIMD002F1.h"
+
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/excel/ListExport.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
+#include "platform/report/RowSource.h"
+#include "records/master/Counters.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/BulkReservation.h"
+#include "screens/reception/GridMarks.h"
+#include "screens/reception/ReceptionLists.h"
+#include "screens/reception/TIMD002F1Print.h"
+#include "screens/reception/TIMD010F2Forms.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHash>
+#include <QKeyEvent>
+#include <QSet>
+
+namespace {
+
+const qvs::ScreenRegistrar imd002Registration("IMD002F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMD002F1(parent); });
+
+constexpr int kImd002ListMark = 29;   // the list's mark; 30-35 the visit key and ORDDAT
+constexpr int kImd002ListKey = 30;
+constexpr int kImd002EmpCount = 30;   // the number of harmful-factor codes; the codes from 31
+constexpr int kImd002EmpMark = 100;
+constexpr int kImd002ConvFlag = 19;   // "I" new, "U" known
+
+const QStringList kImd002ListHeader = {
+    "순번",     "주민등록번호", "수진번호", "수진자명", "성별",       "연령",       "검진일자",  "상하구분",
+    "검진형태", "검진종류",     "검진차수", "간염",     "유해인자(0)", "부서명",     "사원번호",  "보험증번호",
+    "참고사항", "사업장부담",   "보험(직장:1/의료:2)", "우편번호", "주소", "전화번호", "휴대전화", "작업공정"};
+const QStringList kImd002EmpHeader = {
+    "주민등록번호", "수진번호",   "사원명",   "사원번호", "보험증번호", "검진일자", "검진종류",
+    "간염(대상,비대상)", "유해인자(0)", "유해인자명", "처리결과", "사무직/비사무직", "부서명", "입사일자",
+    "직급",         "직책",       "직종",     "참고사항", "사업장부담", "보험(직장:1/의료:2)", "우편번호",
+    "주소",         "동이하주소", "전화번호", "휴대전화", "공정코드",   "작업공정명", "진료의사", "국고지원"};
+const QStringList kImd002ConvHeader = {"주민번호(0)", "수진번호", "수진자명", "보험증번호", "사원번호",
+                                       "부서명",      "전화번호", "휴대전화", "우편번호",   "주소",
+                                       "동이하",      "작업공정", "입사일자", "비고"};
+
+QString imd002SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+void imd002Align(StringGrid* g, int row, const QSet<int>& centred)
+{
+    for (int c : centred)
+        if (QTableWidgetItem* it = g->item(row, c))
+            it->setTextAlignment(Qt::AlignCenter);
+}
+
+StringGrid* imd002Grid(QWidget* holder, const char* name, int cols, const QStringList& header)
+{
+    auto* g = new StringGrid(cols, 2, holder);
+    g->setObjectName(QLatin1String(name));
+    g->setFixedRows(1);
+    holder->layout()->addWidget(g);
+    for (int c = 0; c < header.size(); ++c)
+        g->setCells(c, 0, header[c]);
+    for (int c = header.size(); c < cols; ++c)
+        g->setColumnHidden(c, true);
+    return g;
+}
+
+void imd002Reset(StringGrid* g, const QStringList& header)
+{
+    ClearGridAndHeader(g);
+    g->setRowCount(2);
+    for (int c = 0; c < header.size(); ++c)
+        g->setCells(c, 0, header[c]);
+}
+
+QString imd002ComboName(const QComboBox* c) { return c->currentIndex() > 0 ? c->currentText() : QString(); }
+
+}  // namespace
+
+TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", kImd002ListKey + 6, kImd002ListHeader);
+    grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", kImd002EmpMark + 1, kImd002EmpHeader);
+    grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", kImd002ConvFlag + 1, kImd002ConvHeader);
+    marks1_ = new desk::RowMarker(grid1_, kImd002ListMark, true);
+    marks2_ = new desk::RowMarker(grid2_, kImd002EmpMark, false);
+    // The Data Conversion grid carries no marks: its rows of new examinees are painted so.
+    marks3_ = new desk::RowMarker(grid3_, -1, false,
+                                  [this](int row) { return grid3_->cells(kImd002ConvFlag, row) == u"I"; });
+
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(ui->ed_cst, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int at = ui->ed_cst->cursorPosition();
+            ui->ed_cst->setText(t.toUpper());
+            ui->ed_cst->setCursorPosition(at);
+        }
+        ui->pn_cst->clear();
+    });
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TIMD002F1::bbt_cstClick);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMD002F1::bbt_cstClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD002F1::bbt_SelectClick);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMD002F1::PageControl1Change);
+    connect(grid1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row == 0)
+            AdvStringGrid1ClickCell(row, col);
+        else
+            AdvStringGrid1Click();
+    });
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMD002F1::bbt_deleteClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TIMD002F1::bbt_excelClick);
+    connect(ui->bbt_filopn, &QPushButton::clicked, this, &TIMD002F1::bbt_filopnClick);
+    connect(ui->bbt_search, &QPushButton::clicked, this, &TIMD002F1::bbt_searchClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMD002F1::bbt_insertClick);
+    connect(ui->bbt_patnum, &QPushButton::clicked, this, &TIMD002F1::bbt_patnumClick);
+    connect(ui->ed_patnum, &QLineEdit::returnPressed, this, &TIMD002F1::bbt_patnumClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TIMD002F1::bbt_printClick);
+    ui->Panel2->installEventFilter(this);
+    ui->ed_cst->installEventFilter(this);
+}
+
+TIMD002F1::~TIMD002F1() = default;
+
+void TIMD002F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ClearGrids();
+    LoadCombos();
+    ui->PageControl1->setCurrentIndex(0);
+    PageControl1Change();
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+}
+
+void TIMD002F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TIMD002F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Panel2 && e->type() == QEvent::MouseButtonDblClick) {
+        Panel2DblClick();
+        return true;
+    }
+    if (watched == ui->ed_cst && e->type() == QEvent::MouseButtonRelease)
+        ui->ed_cst->selectAll();
+    return QWidget::eventFilter(watched, e);
+}
+
+void TIMD002F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
+
+QString TIMD002F1::runDate() const { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+void TIMD002F1::LoadCombos()
+{
+    ui->cbx_examyy->clear();
+    for (int y = QDate::currentDate().year() + 1; y >= G_FirstYear; --y)
+        ui->cbx_examyy->addItem(QString::number(y));
+    ui->cbx_examyy->setCurrentIndex(ui->cbx_examyy->count() > 1 ? 1 : 0);
+    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
+    for (QComboBox* c : {ui->cbx_sbk, ui->cbx_knd, ui->cbx_seq})
+        c->setCurrentIndex(0);
+    ui->cbx_typ->setCurrentIndex(ui->cbx_typ->count() > 1 ? 1 : 0);
+}
+
+void TIMD002F1::ClearGrids()
+{
+    imd002Reset(grid1_, kImd002ListHeader);
+    imd002Reset(grid2_, kImd002EmpHeader);
+    imd002Reset(grid3_, kImd002ConvHeader);
+}
+
+bool TIMD002F1::RequireWorkplace()
+{
+    if (!ui->ed_cst->text().trimmed().isEmpty())
+        return true;
+    qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+    return false;
+}
+
+void TIMD002F1::bbt_cstClick()
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = 0;
+    dlg.SearchCode1 = QStringLiteral("1");
+    dlg.SearchText = ui->ed_cst->text().trimmed();
+    G_RetCode.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cst->setText(G_RetCode);
+    ui->pn_cst->setText(G_RetName);
+    if (ui->PageControl1->currentIndex() == 0)
+        bbt_SelectClick();
+}
+
+void TIMD002F1::PageControl1Change()
+{
+    ShowCounter(false);
+    const int tab = ui->PageControl1->currentIndex();
+    const bool list = tab == 0;
+    ui->bbt_filopn->setVisible(!list);
+    ui->bbt_search->setVisible(!list);
+    ui->bbt_insert->setVisible(!list);
+    ui->bbt_delete->setEnabled(list);
+    ui->bbt_Select->setEnabled(list);
+    if (tab == 1)
+        ui->bbt_insert->setText(QStringLiteral("예약"));
+    else if (tab == 2)
+        ui->bbt_insert->setText(QStringLiteral("수정"));
+    if (ui->cbx_typ->count() > 1)
+        ui->cbx_typ->setCurrentIndex(1);
+}
+
+// ---- The list tab ----
+
+void TIMD002F1::bbt_SelectClick()
+{
+    if (ui->PageControl1->currentIndex() != 0)
+        return;
+    const QString custcd = ui->ed_cst->text().trimmed();
+    if (!RequireWorkplace())
+        return;
+    imd002Reset(grid1_, kImd002ListHeader);
+    ui->bbt_print->setEnabled(false);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
+                  knd = ui->cbx_knd->currentData().toString(), seq = ui->cbx_seq->currentData().toString();
+    RIMRESVMT r;
+    const int n = r.ListForBatchReservation(from, to, sbk, typ, knd, seq, QStringLiteral("A"), custcd, {},
+                                            ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    // Code names and remarks are read once for the whole list.
+    const QHash<QString, QString> sbkNames = desk::CodeNames(QStringLiteral("SBK")),
+                                  typNames = desk::CodeNames(QStringLiteral("TYP")),
+                                  kndNames = desk::CodeNames(QStringLiteral("KND")),
+                                  seqNames = desk::CodeNames(QStringLiteral("SEQ"));
+    auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
+                    const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
+    QHash<QString, QString> remarks;
+    {
+        RIMRESVMT m;
+        const int k = m.ListRemarksForBatchReservation(from, to, sbk, typ, knd, seq, QStringLiteral("A"), custcd);
+        for (int i = 0; i < k; ++i)
+            remarks.insert(keyOf(m.PATNUM[i], m.EXMDAT[i], m.EXMSBK[i], m.EXMTYP[i], m.EXMKND[i], m.EXMSEQ[i]),
+                           m.REMARK[i]);
+    }
+    static const QSet<int> centred = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 19};
+    grid1_->setRowCount(n + 1);
+    grid1_->setCells(12, 0, QStringLiteral("유해인자(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString resno = r.RESNO[i];
+        const QStringList cells = {QString::number(row),
+                                   resno.left(6) + u'-' + resno.mid(6, 1),
+                                   r.PATNUM[i],
+                                   r.PATNME[i],
+                                   imd002SexAge(resno, 0),
+                                   imd002SexAge(resno, 1),
+                                   desk::ListDate(r.ORDDAT[i]),
+                                   sbkNames.value(r.EXMSBK[i]),
+                                   typNames.value(r.EXMTYP[i]),
+                                   kndNames.value(r.EXMKND[i]),
+                                   seqNames.value(r.EXMSEQ[i]),
+                                   r.HEPTYP[i] == u"1" ? QStringLiteral("대상") : QStringLiteral("비대상"),
+                                   r.PKGNME[i],
+                                   r.DEPTNM[i],
+                                   r.EMPNUM[i],
+                                   r.INSUNO[i],
+                                   remarks.value(keyOf(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
+                                                       r.EXMKND[i], r.EXMSEQ[i])),
+                                   r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                                   r.INSTP1[i] == u"1" ? QStringLiteral("직장") : QStringLiteral("의료"),
+                                   r.ZIPCOD[i],
+                                   QString(r.ADDRS1[i]) + u' ' + r.ADDRS2[i],
+                                   r.TELNO1[i],
+                                   r.TELNO2[i],
+                                   r.PROGNM[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            grid1_->setCells(c, row, cells[c]);
+        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        for (int c = 0; c < key.size(); ++c)
+            grid1_->setCells(kImd002ListKey + c, row, key[c]);
+        imd002Align(grid1_, row, centred);
+    }
+    grid1_->setCurrentCell(1, 0);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TIMD002F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    const QString key = col == 6    ? QStringLiteral("ORD")
+                        : col == 2  ? QStringLiteral("PNO")
+                        : col == 3  ? QStringLiteral("PNM")
+                        : col == 13 ? QStringLiteral("DPT")
+                                    : QString();
+    if (!key.isEmpty()) {
+        ui->pn_sortyp->setText(key);
+        ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    }
+    bbt_SelectClick();
+}
+
+void TIMD002F1::AdvStringGrid1Click()
+{
+    const int row = grid1_->currentRow();
+    ui->bbt_print->setEnabled(row >= 1 && !grid1_->cells(0, row).isEmpty());
+}
+
+void TIMD002F1::bbt_deleteClick()
+{
+    if (grid1_->cells(1, std::max(grid1_->currentRow(), 1)).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.\r\n\r\n선택된 예약 자료를 취소하시겠습니까?")))
+        return;
+    if (!RequireWorkplace())
+        return;
+    const int total = grid1_->rowCount() - 1;
+    for (int row = 1; row < grid1_->rowCount(); ++row) {
+        if (!desk::IsMarked(grid1_, kImd002ListMark, row))
+            continue;
+        const desk::VisitKey k{grid1_->cells(2, row),
+                               grid1_->cells(kImd002ListKey, row),
+                               grid1_->cells(kImd002ListKey + 1, row),
+                               grid1_->cells(kImd002ListKey + 2, row),
+                               grid1_->cells(kImd002ListKey + 3, row),
+                               grid1_->cells(kImd002ListKey + 4, row),
+                               grid1_->cells(kImd002ListKey + 5, row)};
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        bulk::Cancelled done = bulk::Cancelled::NotReserved;
+        try {
+            done = bulk::CancelReservation(k);
+        } catch (const std::exception& e) {
+            QGuiApplication::restoreOverrideCursor();
+            qvs::showError(this, QString::fromUtf8(e.what()));
+            break;
+        }
+        QGuiApplication::restoreOverrideCursor();
+        if (done == bulk::Cancelled::Paid) {
+            grid1_->setCells(22, row, QStringLiteral("수납내역이 존재하여 취소불가"));
+            continue;
+        }
+        if (done == bulk::Cancelled::NotReserved) {
+            grid1_->setCells(22, row, QStringLiteral("예약상태가 아니어서 취소불가"));
+            continue;
+        }
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+               grid1_->cells(3, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + desk::ListDate(k.ORDDAT) +
+               QStringLiteral(" 예약 자료가 취소 되었습니다."));
+    }
+    bbt_SelectClick();
+}
+
+void TIMD002F1::bbt_excelClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab == 0) {
+        if (grid1_->cells(1, std::max(grid1_->currentRow(), 1)).isEmpty())
+            return;
+        const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
+                              ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+                              imd002ComboName(ui->cbx_sbk) + u' ' + imd002ComboName(ui->cbx_typ) + u' ' +
+                              imd002ComboName(ui->cbx_knd) + u' ' + imd002ComboName(ui->cbx_seq) + u' ' +
+                              ui->pn_cst->text() + u' ' + QStringLiteral(" 예약현황");
+        ExportListToExcel(this, report::RowSource::fromGrid(*grid1_), ListSheet{title, {}});
+    } else if (tab == 1) {
+        const QString title = ui->pn_cst->text() + u' ' + imd002ComboName(ui->cbx_knd) + QStringLiteral(" 현황");
+        ExportListToExcel(this, report::RowSource::fromGrid(*grid2_), ListSheet{title, {}});
+    }
+}
+
+// ---- The file tabs ----
+
+void TIMD002F1::bbt_filopnClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab != 1 && tab != 2)
+        return;
+    QFileDialog dlg(this, QString(), qvs::dataPath(QString()), QStringLiteral("CSV files (*.csv)"));
+    dlg.setObjectName(QStringLiteral("OpenDialog1"));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
+        return;
+    LoadFile(dlg.selectedFiles().first());
+}
+
+void TIMD002F1::LoadFile(const QString& path)
+{
+    const bool employees = ui->PageControl1->currentIndex() == 1;
+    StringGrid* g = employees ? grid2_ : grid3_;
+    imd002Reset(g, employees ? kImd002EmpHeader : kImd002ConvHeader);
+    const bulk::FileLines file = bulk::ReadFieldFile(path);
+    if (!file.ok) {
+        qvs::showError(this, file.error);
+        return;
+    }
+    g->setRowCount(std::max<qsizetype>(file.lines.size(), 2));
+    static const QSet<int> empCentred = {0, 1, 2, 3, 4, 5, 6, 7}, convCentred = {0, 1, 2, 3, 4, 8};
+    for (int r = 0; r < file.lines.size(); ++r) {
+        const QStringList& fields = file.lines[r];
+        // The kept cells beyond the file's columns are the screen's own, never the file's.
+        const int shownCols = int((employees ? kImd002EmpHeader : kImd002ConvHeader).size());
+        for (int c = 0; c < fields.size() && c < shownCols; ++c)
+            g->setCells(c, r, fields[c]);
+        if (r > 0)
+            imd002Align(g, r, employees ? empCentred : convCentred);
+    }
+    const int n = std::max<int>(int(file.lines.size()) - 1, 0);
+    if (employees)
+        g->setCells(8, 0, QStringLiteral("유해인자(%1)").arg(n));
+    else
+        g->setCells(0, 0, QStringLiteral("주민번호(%1)").arg(n));
+    g->setCurrentCell(g->rowCount() > 1 ? 1 : 0, 0);
+    status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
+}
+
+void TIMD002F1::bbt_searchClick()
+{
+    if (ui->PageControl1->currentIndex() == 1)
+        CheckEmployees();
+    else if (ui->PageControl1->currentIndex() == 2)
+        CheckConversion();
+}
+
+void TIMD002F1::CheckEmployees()
+{
+    StringGrid* g = grid2_;
+    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+        return;
+    const QString run = runDate();
+    const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
+                  seq = ui->cbx_seq->currentData().toString();
+    ui->pn_progrs->show();
+    ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
+    const int total = g->rowCount() - 1;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        ui->ProgressBar1->setValue(row);
+        if (g->cells(0, row).isEmpty())
+            continue;
+        QStringList f;
+        for (int c = 0; c < bulk::kEmployeeFields; ++c)
+            f << g->cells(c, row);
+        f = bulk::NormalizeEmployeeRow(f, run);
+        for (int c : {5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
+            g->setCells(c, row, f[c]);
+        RIMPATBAT p;
+        const QString patnum = p.SelectByKey(bulk::ResidentNo(f[0]), QStringLiteral("1")) > 0 ? p.PATNUM.text()
+                                                                                             : QString();
+        g->setCells(1, row, patnum);
+        const bool reserved = !patnum.isEmpty() &&
+                              RIMRESVMT().ListPackagesUpToDate(patnum, sbk, typ, f[6], seq, {}, QStringLiteral("A")) > 0;
+        g->setCells(10, row, reserved ? QStringLiteral("이미 예약된 자료") : QStringLiteral("신규"));
+        SetGridMark(g, kImd002EmpMark, row, !reserved);
+        for (int c = kImd002EmpCount; c < kImd002EmpMark; ++c)
+            g->setCells(c, row, QString());
+        const QStringList codes = bulk::SplitFactors(g->cells(8, row));
+        g->setCells(kImd002EmpCount, row, QString::number(codes.size()));
+        for (int i = 0; i < codes.size() && kImd002EmpCount + 1 + i < kImd002EmpMark; ++i)
+            g->setCells(kImd002EmpCount + 1 + i, row, codes[i]);
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
+               QStringLiteral(") 님의") + desk::ListDate(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
+    }
+    marks2_->repaint();
+    ui->pn_progrs->hide();
+}
+
+void TIMD002F1::CheckConversion()
+{
+    StringGrid* g = grid3_;
+    const int total = g->rowCount() - 1;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (g->cells(0, row).isEmpty())
+            continue;
+        RIMPATBAT p;
+        const bool found = p.SelectByKey(bulk::ResidentNo(g->cells(0, row)), QStringLiteral("1")) > 0;
+        g->setCells(1, row, found ? p.PATNUM.text() : QString());
+        g->setCells(13, row, found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
+        g->setCells(kImd002ConvFlag, row, found ? QStringLiteral("U") : QStringLiteral("I"));
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+               QString(g->cells(2, row)).remove(u' ') + u'(' + g->cells(3, row) +
+               QStringLiteral(") 님의 자료가 검사 되었습니다."));
+    }
+    marks3_->repaint();
+}
+
+void TIMD002F1::bbt_insertClick()
+{
+    if (ui->PageControl1->currentIndex() == 1)
+        ReserveEmployees();
+    else if (ui->PageControl1->currentIndex() == 2)
+        ConvertExaminees();
+}
+
+void TIMD002F1::ReserveEmployees()
+{
+    StringGrid* g = grid2_;
+    if (!RequireWorkplace())
+        return;
+    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+        return;
+    bulk::RunSetup run;
+    run.runDate = runDate();
+    run.EXAMYY = ui->cbx_examyy->currentText();
+    run.SBK = ui->cbx_sbk->currentData().toString();
+    run.TYP = ui->cbx_typ->currentData().toString();
+    run.SEQ = ui->cbx_seq->currentData().toString();
+    run.CUSTCD = ui->ed_cst->text().trimmed();
+    run.CUSTNM = ui->pn_cst->text();
+    run.siteCode = G_SiteCode;
+    {
+        RIMCUSTMT c;
+        run.DISRAT = c.SelectByKey(run.CUSTCD, QStringLiteral("1")) > 0 ? c.DISRAT.text().trimmed().toDouble() : 0;
+    }
+    // Every marked row is checked before anything is written.
+    QList<int> rows;
+    QList<QStringList> fields;
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (!desk::IsMarked(g, kImd002EmpMark, row))
+            continue;
+        QStringList f;
+        for (int c = 0; c < bulk::kEmployeeFields; ++c)
+            f << g->cells(c, row);
+        f = bulk::NormalizeEmployeeRow(f, run.runDate);
+        const QString refusal = bulk::RowRefusal(f, row);
+        if (!refusal.isEmpty()) {
+            qvs::showMessage(this, refusal);
+            return;
+        }
+        rows << row;
+        fields << f;
+    }
+    ui->pn_progrs->show();
+    ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
+    const int total = g->rowCount() - 1;
+    // A new employee listed twice is reserved by its first line only.
+    QSet<QString> created;
+    for (int i = 0; i < rows.size(); ++i) {
+        const int row = rows[i];
+        const QStringList& f = fields[i];
+        ui->ProgressBar1->setValue(row);
+        if (created.contains(bulk::ResidentNo(f[0])))
+            continue;
+        QStringList codes;
+        const int count = g->cells(kImd002EmpCount, row).toInt();
+        for (int c = 0; c < count && kImd002EmpCount + 1 + c < kImd002EmpMark; ++c)
+            codes << g->cells(kImd002EmpCount + 1 + c, row);
+        bulk::ReserveOutcome out;
+        try {
+            out = bulk::ReserveEmployee(run, f, codes);
+        } catch (const std::exception& e) {
+            // The row's transaction is rolled back; the rows before it stay reserved.
+            qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료(") + f[2] +
+                                     QStringLiteral(")를 저장하지 못했습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
+            break;
+        }
+        if (out.result == bulk::Reserved::Duplicate) {
+            qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
+                                       QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));
+            break;
+        }
+        if (out.result == bulk::Reserved::NotReserved) {
+            g->setCells(10, row, bulk::NotReservedVerdict());
+            continue;
+        }
+        if (out.result == bulk::Reserved::Skipped)
+            continue;
+        if (out.newExaminee)
+            created.insert(bulk::ResidentNo(f[0]));
+        g->setCells(1, row, out.PATNUM);
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+               QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + desk::ListDate(f[5]) +
+               QStringLiteral(" 자료가 예약 되었습니다."));
+    }
+    ui->pn_progrs->hide();
+}
+
+void TIMD002F1::ConvertExaminees()
+{
+    StringGrid* g = grid3_;
+    if (!RequireWorkplace())
+        return;
+    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+        return;
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const QString custcd = ui->ed_cst->text().trimmed();
+    const int total = g->rowCount() - 1;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int row = 1; row < g->rowCount(); ++row) {
+        if (g->cells(0, row).isEmpty() || g->cells(kImd002ConvFlag, row) == u"I")
+            continue;
+        QStringList f;
+        for (int c = 0; c < kImd002ConvHeader.size(); ++c)
+            f << g->cells(c, row);
+        try {
+            bulk::ConvertContactDetails(f, g->cells(1, row), custcd, from, to);
+        } catch (const std::exception& e) {
+            QGuiApplication::restoreOverrideCursor();
+            qvs::showError(this, QString::fromUtf8(e.what()));
+            return;
+        }
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
+               QString(f[2]).remove(u' ') + u'(' + f[4] + QStringLiteral(") 님의 자료가 처리 되었습니다."));
+    }
+    QGuiApplication::restoreOverrideCursor();
+    marks3_->repaint();
+}
+
+// ---- The counter tool ----
+
+void TIMD002F1::ShowCounter(bool shown)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->lb_patnum, ui->ed_patnum, ui->lb_pnpatnum, ui->pn_patnum,
+                                                      ui->bbt_patnum})
+        w->setVisible(shown);
+    ui->ed_patno2->hide();
+    if (!shown)
+        return;
+    const qint64 current = CurrentNumber(QStringLiteral("PNO"), bulk::CounterKey(runDate(), ui->cbx_typ->currentData().toString()));
+    const QString text = QString::number(std::max<qint64>(current, 0));
+    ui->ed_patnum->setText(text);
+    ui->ed_patno2->setText(text);
+    RIMPATBAT p;
+    ui->pn_patnum->setText(p.MaxPatientNumber() > 0 ? p.PATNUM.text() : QString());
+}
+
+void TIMD002F1::Panel2DblClick()
+{
+    if (ui->PageControl1->currentIndex() != 1)
+        return;
+    ShowCounter(!ui->bbt_patnum->isVisible());
+}
+
+void TIMD002F1::bbt_patnumClick()
+{
+    const QString key = bulk::CounterKey(runDate(), ui->cbx_typ->currentData().toString());
+    const qint64 current = std::max<qint64>(CurrentNumber(QStringLiteral("PNO"), key), 0);
+    bool ok = false;
+    const qint64 entered = ui->ed_patnum->text().trimmed().toLongLong(&ok);
+    if (!ok) {
+        qvs::showError(this, QStringLiteral("'%1' is not a valid integer value").arg(ui->ed_patnum->text()));
+        return;
+    }
+    if (entered <= current) {
+        qvs::showMessage(this, QStringLiteral("최종번호가 ") + QString::number(current) +
+                                   QStringLiteral(" 보다 커야 합니다."));
+        ui->ed_patnum->setFocus();
+        ui->ed_patnum->selectAll();
+        return;
+    }
+    RaiseCounter(QStringLiteral("PNO"), key, entered);
+    ui->ed_patno2->setText(QString::number(entered));
+}
+
+// ---- Reception forms of the marked reservations ----
+
+void TIMD002F1::bbt_printClick()
+{
+    QString OPENNO;
+    {
+        RIMCUSTMT c;
+        if (c.SelectByKey(ui->ed_cst->text().trimmed(), QStringLiteral("1")) > 0)
+            OPENNO = c.OPENNO.text();
+    }
+    QStringList ticked;
+    for (const QString& box : imd002::PrintBoxes())
+        if (auto* c = findChild<QCheckBox*>(box); c && c->isChecked())
+            ticked << box;
+    const bool preview = ui->cbx_prntyp->isChecked();
+    const int total = grid1_->rowCount() - 1;
+    for (int row = 1; row < grid1_->rowCount(); ++row) {
+        if (grid1_->cells(2, row).isEmpty() || !desk::IsMarked(grid1_, kImd002ListMark, row))
+            continue;
+        imd002::ListedRow listed{grid1_->cells(2, row),
+                                 grid1_->cells(3, row),
+                                 grid1_->cells(15, row),
+                                 grid1_->cells(12, row),
+                                 grid1_->cells(kImd002ListKey, row),
+                                 grid1_->cells(kImd002ListKey + 1, row),
+                                 grid1_->cells(kImd002ListKey + 2, row),
+                                 grid1_->cells(kImd002ListKey + 3, row),
+                                 grid1_->cells(kImd002ListKey + 4, row),
+                                 grid1_->cells(kImd002ListKey + 5, row)};
+        const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
+        for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
+            report::Output out;
+            out.preview = preview;
+            out.parent = this;
+            out.jobName = listed.PATNME;
+            out.run(doc);
+        }
+        status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + listed.PATNME + u'(' +
+               listed.PATNUM + QStringLiteral(") 님의") + desk::ListDate(listed.ORDDAT) +
+               QStringLiteral(" 예약 자료가 인쇄 되었습니다."));
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+// Bulk reservation of a workplace: the list of its reserved visits (cancel,
+// Excel, reception forms), the reservation of an employee file and the update
+// of examinees' contact details from a second file; an MDI child of the menu.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TIMD002F1;
+}
+class StringGrid;
+namespace desk {
+class RowMarker;
+}
+
+class TIMD002F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIMD002F1(QWidget* parent = nullptr);
+    ~TIMD002F1() override;
+
+    // Reads a file into the grid of the shown file tab (what "열기" does after its dialog).
+    void LoadFile(const QString& path);
+
+public slots:
+    void bbt_SelectClick();
+    void bbt_cstClick();
+    void PageControl1Change();
+    void AdvStringGrid1ClickCell(int row, int col);
+    void AdvStringGrid1Click();
+    void bbt_deleteClick();
+    void bbt_excelClick();
+    void bbt_filopnClick();
+    void bbt_searchClick();
+    void bbt_insertClick();
+    void Panel2DblClick();
+    void bbt_patnumClick();
+    void bbt_printClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void LoadCombos();
+    void ClearGrids();
+    bool RequireWorkplace();
+    void CheckEmployees();
+    void CheckConversion();
+    void ReserveEmployees();
+    void ConvertExaminees();
+    void ShowCounter(bool shown);
+    void status(const QString& text);
+    QString runDate() const;
+
+    std::unique_ptr<Ui::TIMD002F1> ui;
+    StringGrid* grid1_ = nullptr;
+    StringGrid* grid2_ = nullptr;
+    StringGrid* grid3_ = nullptr;
+    desk::RowMarker* marks1_ = nullptr;
+    desk::RowMarker* marks2_ = nullptr;
+    desk::RowMarker* marks3_ = nullptr;
+    bool shown_ = false;
+};

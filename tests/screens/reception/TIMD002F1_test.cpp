@@ -1,0 +1,732 @@
+// The bulk reservation of a workplace: the file, row, number and amount rules
+// as tables; the row marks driven by the mouse; the screen offscreen on both
+// engines (an employee file reserved, a duplicate number stopping the run, the
+// list sorted, exported and cancelled, the reception forms per check box).
+#include "../results/ResultScreenKit.h"
+#include "app/common/Utilities.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Printers.h"
+#include "platform/text/Cp949.h"
+#include "screens/reception/BulkReservation.h"
+#include "screens/reception/ExamineeNumber.h"
+#include "screens/reception/GridMarks.h"
+#include "screens/reception/TIMD002F1.h"
+#include "screens/reception/TIMD002F1Print.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QMouseEvent>
+
+namespace {
+
+QString imdToday() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+QString imdYear() { return imdToday().left(4); }
+
+}  // namespace
+
+// ---- Rules without a database ----
+
+TEST(BulkFile, FieldsAreTheTextsBeforeEachComma)
+{
+    struct Case {
+        const char* line;
+        QStringList fields;
+    } cases[] = {
+        {"a,b,c", {"a", "b"}},
+        {"a,b,c,", {"a", "b", "c"}},
+        {" a , b ,", {"a", "b"}},
+        {"no comma", {}},
+        {",,", {"", ""}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(bulk::SplitFileLine(QString::fromUtf8(c.line)), c.fields) << c.line;
+}
+
+TEST(BulkFile, ReadsCodePage949LinesAndRefusesAnUnreadableFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("emp.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cp949::encode(QStringLiteral("주민등록번호,수진번호,\r\n8001011234567,,홍길동,\r\n")));
+    f.close();
+    const bulk::FileLines read = bulk::ReadFieldFile(path);
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.lines.size(), 2);  // the final line break ends a line, it adds none
+    EXPECT_EQ(read.lines[1], (QStringList{"8001011234567", "", "홍길동"}));
+
+    const bulk::FileLines missing = bulk::ReadFieldFile(dir.filePath("none.csv"));
+    EXPECT_FALSE(missing.ok);
+    EXPECT_TRUE(missing.error.contains("none.csv"));
+}
+
+TEST(BulkRows, NormalisationOfTheEmployeeFields)
+{
+    QStringList f(bulk::kEmployeeFields);
+    f[0] = "800101-1234567";
+    f[6] = "1";
+    f[7] = "대상";
+    f[9] = "소음///분진";
+    f[11] = "사무직";
+    f[13] = "2020-01. 05";
+    f[20] = "123-456";
+    const QStringList n = bulk::NormalizeEmployeeRow(f, "20260105");
+    EXPECT_EQ(n[0], "800101-1234567");  // the grid keeps the dash
+    EXPECT_EQ(n[5], "20260105");        // an empty date is the run date
+    EXPECT_EQ(n[6], "01");
+    EXPECT_EQ(n[7], "1");
+    EXPECT_EQ(n[9], "소음,분진");
+    EXPECT_EQ(n[11], "1");
+    EXPECT_EQ(n[13], "20200105");
+    EXPECT_EQ(n[18], "N");
+    EXPECT_EQ(n[20], "123456");
+    EXPECT_EQ(n[28], "N");
+    f[5] = "2026.03.04";
+    f[7] = "비대상";
+    f[11] = "2";
+    const QStringList m = bulk::NormalizeEmployeeRow(f, "20260105");
+    EXPECT_EQ(m[5], "20260304");
+    EXPECT_EQ(m[7], "2");
+    EXPECT_EQ(m[11], "2");
+    EXPECT_EQ(bulk::SplitFactors(" N001 + N002 +"), (QStringList{"N001", "N002", ""}));
+}
+
+TEST(BulkRows, RowsThatCannotBeReservedAreNamed)
+{
+    struct Case {
+        const char *resno, *date;
+        bool refused;
+    } cases[] = {
+        {"800101-1234567", "20260105", false}, {"80010112345", "20260105", true},
+        {"800101-123456X", "20260105", true},  {"8001011234567", "20261305", true},
+        {"8001011234567", "2026010", true},
+    };
+    for (const Case& c : cases) {
+        QStringList f(bulk::kEmployeeFields);
+        f[0] = c.resno;
+        f[2] = "홍길동";
+        f[5] = c.date;
+        const QString why = bulk::RowRefusal(f, 7);
+        EXPECT_EQ(!why.isEmpty(), c.refused) << c.resno << " " << c.date;
+        if (c.refused)
+            EXPECT_TRUE(why.startsWith("7번째 자료 (홍길동)")) << why.toStdString();
+    }
+}
+
+TEST(BulkNumbers, StartValuesAndNumberTexts)
+{
+    struct Case {
+        const char *site, *form;
+        qint64 start;
+        const char* first;
+    } cases[] = {
+        {"vemar", "A", 21000, "S621001"},
+        {"vemar", "B", 75000, "S675001"},
+        {"other", "A", 0, "26000001"},
+        {"other", "B", 50000, "26050001"},
+    };
+    for (const Case& c : cases) {
+        const QString key = bulk::CounterKey("20260105", c.form);
+        EXPECT_EQ(key, QString("2026") + c.form);
+        EXPECT_EQ(bulk::CounterStart(c.site, c.form), c.start) << c.site << c.form;
+        EXPECT_EQ(desk::ExamineeNumberText(c.site, key, c.start + 1), c.first) << c.site << c.form;
+    }
+}
+
+TEST(BulkPackages, VisitNameAndCode)
+{
+    QStringList many;
+    for (int i = 1; i <= 23; ++i)
+        many << QStringLiteral("묶 음%1").arg(i);
+    const QString name = bulk::VisitPackageName(many);
+    EXPECT_EQ(name.count('+'), 20);
+    EXPECT_TRUE(name.startsWith("묶음1+묶음2+"));
+    EXPECT_TRUE(name.endsWith("+묶음21"));
+    EXPECT_EQ(bulk::VisitPackageName({}), "");
+    EXPECT_EQ(bulk::VisitPackageCode({"02", "07"}, "01"), "P0207");
+    EXPECT_EQ(bulk::VisitPackageCode({}, "01"), "P01");
+}
+
+TEST(BulkAmounts, SplitOfTheBillingCodes)
+{
+    using G = rcpt::ChargeGroup;
+    struct Case {
+        const char* what;
+        std::vector<G> groups;
+        const char *seq, *custyp;
+        double disrat;
+        qint64 C, I;
+    } cases[] = {
+        {"items only", {{"EXMSUM", 12000, 3004}}, "1", "N", 0, 12000, 3000},
+        {"workplace takes the insurance part", {{"EXMSUM", 12000, 3004}}, "1", "Y", 0, 15000, 0},
+        {"discount, whole then tens", {{"EXMSUM", 12345, 0}}, "1", "N", 10, 11110, 0},
+        {"consultation on both sides", {{"OY001", 0, 500}, {"OY211", 800, 0}, {"EXMSUM", 1000, 0}}, "1", "N", 0,
+         1300, 500},
+        {"second round counts two rows", {{"OY001", 0, 500}, {"OY211", 800, 0}, {"EXMSUM", 1000, 0}}, "2", "N", 0,
+         1000, 500},
+        {"oral items net", {{"OY007", 0, 300}, {"OY0071", 1000, 0}}, "1", "N", 0, 700, 300},
+        {"ignored codes", {{"OY0004", 999, 999}}, "1", "N", 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const bulk::Split s = bulk::SplitAmounts(c.groups, c.seq, c.custyp, c.disrat);
+        EXPECT_EQ(s.C, c.C) << c.what;
+        EXPECT_EQ(s.I, c.I) << c.what;
+        EXPECT_EQ(s.PKGAMT, c.C + c.I) << c.what;
+    }
+}
+
+// ---- Row marks ----
+
+class RowMarks : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        grid.setColCount(6);
+        grid.setRowCount(5);
+        grid.setFixedRows(1);
+        for (int r = 1; r < 5; ++r)
+            grid.setCells(0, r, QString::number(r));
+        grid.resize(400, 300);
+        grid.show();
+        marker = new desk::RowMarker(&grid, 5, true);
+    }
+    QPoint at(int row) const { return grid.visualRect(grid.model()->index(row, 1)).center(); }
+    void click(int row, Qt::KeyboardModifiers keys = {}, Qt::MouseButton b = Qt::LeftButton)
+    {
+        const QPointF pos = at(row);
+        const QPointF global = grid.viewport()->mapToGlobal(pos);
+        QMouseEvent press(QEvent::MouseButtonPress, pos, global, b, b, keys);
+        QApplication::sendEvent(grid.viewport(), &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, pos, global, b, Qt::NoButton, keys);
+        QApplication::sendEvent(grid.viewport(), &release);
+    }
+    QList<int> marked() const
+    {
+        QList<int> rows;
+        for (int r = 1; r < grid.rowCount(); ++r)
+            if (desk::IsMarked(const_cast<StringGrid*>(&grid), 5, r))
+                rows << r;
+        return rows;
+    }
+    StringGrid grid;
+    desk::RowMarker* marker = nullptr;
+};
+
+TEST_F(RowMarks, ClicksMarkTheSelectionCtrlTogglesAndKeepsTheLast)
+{
+    click(2);
+    EXPECT_EQ(marked(), QList<int>{2});
+    click(3, Qt::ControlModifier);
+    EXPECT_EQ(marked(), (QList<int>{2, 3}));
+    click(2, Qt::ControlModifier);
+    EXPECT_EQ(marked(), QList<int>{3});
+    click(3, Qt::ControlModifier);  // the last mark stays
+    EXPECT_EQ(marked(), QList<int>{3});
+    click(1);
+    click(3, Qt::ShiftModifier);
+    EXPECT_EQ(marked(), (QList<int>{1, 2, 3}));
+    click(4, {}, Qt::RightButton);
+    EXPECT_EQ(marked(), (QList<int>{1, 2, 3, 4}));
+}
+
+TEST_F(RowMarks, NothingWhileTheCurrentRowIsEmptyAndMarkedRowsArePainted)
+{
+    click(2);
+    grid.setCells(0, 3, QString());
+    click(3);                       // an empty row: it becomes current, the marks stay
+    click(4, {}, Qt::RightButton);  // nor does a right click mark while it is current
+    EXPECT_EQ(marked(), QList<int>{2});
+    EXPECT_TRUE(marker->isPainted(2));
+    EXPECT_FALSE(marker->isPainted(3));
+    const desk::MarkedLook current = desk::MarkedRowLook(true), other = desk::MarkedRowLook(false);
+    EXPECT_EQ(current.background, QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(other.background, QColor(0xFE, 0xF4, 0xE2));
+    EXPECT_EQ(current.text, QColor(Qt::blue));
+    EXPECT_EQ(current.font.family(), "굴림체");
+    EXPECT_EQ(current.font.pointSize(), 9);
+}
+
+// ---- The screen ----
+
+namespace {
+
+// Addresses handed to the desktop are kept instead of opened.
+class Imd002Urls : public QObject {
+    Q_OBJECT
+public:
+    explicit Imd002Urls(QStringList* urls) : urls_(urls) { QDesktopServices::setUrlHandler("file", this, "open"); }
+    ~Imd002Urls() override { QDesktopServices::unsetUrlHandler("file"); }
+public slots:
+    void open(const QUrl& url) { *urls_ << url.toString(); }
+
+private:
+    QStringList* urls_;
+};
+
+class Imd002Printers : public report::PrinterSystem {
+public:
+    Imd002Printers() { report::setPrinterSystem(this); }
+    ~Imd002Printers() override { report::setPrinterSystem(nullptr); }
+    QStringList printers() const override { return {"Office"}; }
+    QString defaultPrinter() const override { return "Office"; }
+    report::PrintJob print(const QString&, const report::Document& doc, const QString&) override
+    {
+        docs.push_back(doc);
+        return {report::PrintJob::Done, doc.pageCount(), {}};
+    }
+    std::vector<report::Document> docs;
+};
+
+QString imdLabel(const report::Document& d, const char* name)
+{
+    const report::Item* it = d.pages.value(0).first(QLatin1String(name));
+    return it ? (it->kind == report::ItemKind::Barcode ? it->data : it->lines.join(QLatin1Char('\n'))) : QString();
+}
+
+}  // namespace
+
+class BulkReservation : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMPAKCMT", "IMPAKGMT",
+                "IMPAKGDT", "QVSITEMT", "IMOCODMT", "IMRECEMT", "IMEXAMAT", "IMPOLL1T", "IMPOL01T",
+                "IMPOL02T", "IMPOL04T", "IMPOL07T", "IMPOLTOT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        G_SiteCode = "HOSP";
+        put("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"DISRAT", "0"},
+                         {"OPENNO", "12345678"}});
+        for (auto [g, c, n] : {std::tuple{"SBK", "1", "상반기"}, {"TYP", "A", "일반"}, {"KND", "01", "일반검진"},
+                               {"KND", "02", "특수검진"}, {"SEQ", "1", "1차"}})
+            put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
+        // The noise package of the workplace's contract and its one item.
+        put("IMPAKCMT", {{"CUSTCD", "W1"}, {"EXMKND", "02"}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"},
+                         {"STADAT", "20200101"}, {"ENDDAT", "99999999"}, {"PKGNME", "소음"}, {"PKGAMT", "30000"},
+                         {"CSTAMT", "20000"}, {"INSAMT", "10000"}, {"PKGTYP", "02"}, {"USETYP", "Y"}});
+        put("IMPAKGMT", {{"EXAMYY", imdYear()}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"PKGNME", "소음"},
+                         {"PKGNM2", "소음 특수"}, {"ORDTYP", "1"}});
+        put("IMPAKGDT", {{"EXAMYY", imdYear()}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"EXMCOD", "E100"},
+                         {"ORDTYP", "1"}, {"USETYP", "Y"}});
+        put("QVSITEMT", {{"EXAMYY", imdYear()}, {"EXMCOD", "E100"}, {"EXMAMT", "9000"}, {"INSAMT", "8765"}});
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        qvs::setQuestionSink([](const QString&) { return true; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        G_SiteCode.clear();
+        if (w)
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+    static void examinee(const QString& patnum, const QString& resno, const QString& name)
+    {
+        put("IMPATBAT", {{"RESNO", resno}, {"PATNME", name}, {"PATNUM", patnum}, {"EMAIL", "a@b.kr"},
+                         {"TELNO3", "031-1"}, {"PATTYP", "01"}, {"CUSTCD", "W1"}, {"DEPTNM", "생산"}});
+    }
+    static void visit(const QString& patnum, const QString& exmdat, const QString& orddat, const QString& status,
+                      const QString& kind = "01")
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", kind}, {"EXMSEQ", "1"}, {"ORDDAT", orddat}, {"STATUS", status},
+                         {"CUSTCD", "W1"}, {"PKGNME", "일반"}, {"HEPTYP", "1"}, {"CUSTYP", "N"}, {"INSTP1", "1"}});
+    }
+    void open()
+    {
+        w = new TIMD002F1;
+        w->show();
+        find<QLineEdit>("ed_cst")->setText("W1");
+        find<QLabel>("pn_cst")->setText("한국상사");
+        choose("cbx_sbk", "1");
+        choose("cbx_seq", "1");
+    }
+    template <class T>
+    T* find(const char* name) const
+    {
+        T* t = w->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    void choose(const char* combo, const QString& code)
+    {
+        auto* c = find<QComboBox>(combo);
+        c->setCurrentIndex(c->findData(code));
+    }
+    StringGrid* grid(const char* name) const { return find<StringGrid>(name); }
+    // A header line and the employees, each line ended by ",".
+    QString employeeFile(const QList<QStringList>& employees)
+    {
+        QStringList lines = {"주민등록번호,수진번호,사원명,사원번호,보험증번호,검진일자,검진종류,간염,유해인자,"
+                             "유해인자명,처리결과,사무직,부서명,입사일자,직급,직책,직종,참고사항,사업장부담,보험,"
+                             "우편번호,주소,동이하주소,전화번호,휴대전화,공정코드,작업공정명,진료의사,국고지원,"};
+        for (const QStringList& e : employees) {
+            QStringList f(bulk::kEmployeeFields);
+            for (int i = 0; i < e.size(); ++i)
+                f[i] = e[i];
+            lines << f.join(',') + ',';
+        }
+        const QString path = QDir(dir_->path()).filePath("employees.csv");
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(cp949::encode(lines.join("\r\n") + "\r\n"));
+        return path;
+    }
+    // An employee of kind "01" examined on `date` with the noise package.
+    static QStringList employee(const char* resno, const char* number, const char* name, const QString& date,
+                                const char* pays = "")
+    {
+        QStringList f(bulk::kEmployeeFields);
+        f[0] = resno;
+        f[1] = number;
+        f[2] = name;
+        f[3] = "E1";
+        f[4] = "INS1";
+        f[5] = date;
+        f[6] = "1";
+        f[7] = "대상";
+        f[8] = "n001";
+        f[12] = "생산///포장";
+        f[17] = QStringLiteral("%1 참고").arg(name);
+        f[18] = pays;
+        f[21] = "서울";
+        return f;
+    }
+    void reserveFile(const QString& path)
+    {
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        w->LoadFile(path);
+        find<QPushButton>("bbt_search")->click();
+        find<QPushButton>("bbt_insert")->click();
+    }
+    static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
+
+    TIMD002F1* w = nullptr;
+    QStringList messages;
+};
+
+TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
+{
+    const QString day = QDate::currentDate().addDays(7).toString("yyyy-MM-dd");
+    const QString orddat = QString(day).remove('-');
+    examinee("24000077", "7001011234567", "김옛날");        // known, with columns the file has no field for
+    examinee("24000088", "7501012234567", "이예약");
+    visit("24000088", "20250101", "20250110", "A");         // already reserved for the round
+    open();
+    QStringList twice = employee("800101-1234567", "", "홍 길동", day);  // a new employee listed twice
+    twice[17] = "둘째 줄";
+    const QString path = employeeFile({employee("800101-1234567", "", "홍 길동", day),
+                                       employee("700101-1234567", "99999999", "김새이름", day, "Y"),
+                                       employee("750101-2234567", "", "이예약", day), twice});
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(path);
+    EXPECT_EQ(find<QStatusBar>("StatusBar1")->currentMessage(), "4건의 자료가 조회되었습니다.");
+    find<QPushButton>("bbt_search")->click();
+    StringGrid* g = grid("AdvStringGrid2");
+    EXPECT_EQ(g->cells(1, 2), "24000077");
+    EXPECT_EQ(g->cells(10, 1), "신규");
+    EXPECT_EQ(g->cells(10, 3), "이미 예약된 자료");
+    EXPECT_TRUE(desk::IsMarked(g, 100, 2));
+    EXPECT_FALSE(desk::IsMarked(g, 100, 3));
+    EXPECT_EQ(g->cells(30, 1), "1");
+    EXPECT_EQ(g->cells(31, 1), "n001");
+    EXPECT_EQ(g->cells(12, 1), "생산,포장");
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+    // The new examinee has the form's first number of the year.
+    const QString number = imdYear().mid(2, 2) + "000001";
+    EXPECT_EQ(g->cells(1, 1), number);
+    EXPECT_EQ(value("SELECT PATNUM FROM IMPATBAT WHERE RESNO = '8001011234567'"), number);
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO' AND DTLCOD = '" + imdYear() + "A'"), "1");
+    // The known one keeps its number and what the file does not carry.
+    const db::ResultSet known =
+        select("QVSOCSD", "SELECT PATNUM, PATNME, EMAIL, TELNO3, PATTYP, DEPTNM FROM IMPATBAT WHERE RESNO = '7001011234567'");
+    ASSERT_EQ(known.rows, 1);
+    EXPECT_EQ(known.at(0, 0), "24000077");
+    EXPECT_EQ(known.at(1, 0), "김새이름");
+    EXPECT_EQ(known.at(2, 0), "a@b.kr");
+    EXPECT_EQ(known.at(3, 0), "031-1");
+    EXPECT_EQ(known.at(4, 0), "01");
+    EXPECT_EQ(known.at(5, 0), "생산,포장");
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 3);
+    // The reserved one got no second visit.
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = '24000088'"), "1");
+
+    // Visits of the run date with the contract line and the split amounts.
+    const QString visits = "SELECT STATUS, ORDDAT, PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, CUSTYP, HEPTYP, EKGTYP, "
+                           "PAPTYP, REMARK FROM IMRESVMT WHERE EXMDAT = '" + imdToday() +
+                           "' AND EXMSBK = '1' AND EXMTYP = 'A' AND EXMKND = '01' AND EXMSEQ = '1' AND PATNUM = '%1'";
+    const db::ResultSet fresh = select("QVSOCSD", visits.arg(number));
+    ASSERT_EQ(fresh.rows, 1);
+    const QStringList expectFresh = {"A", orddat, "P02", "소음특수", "8770", "0", "8770", "N", "1", "1", "2",
+                                     "홍 길동 참고"};
+    for (int c = 0; c < expectFresh.size(); ++c)
+        EXPECT_EQ(fresh.at(c, 0), expectFresh[c]) << "column " << c;
+    const db::ResultSet paid = select("QVSOCSD", visits.arg("24000077"));
+    ASSERT_EQ(paid.rows, 1);
+    EXPECT_EQ(paid.at(4, 0), "9000");  // the workplace carries the insurance part
+    EXPECT_EQ(paid.at(5, 0), "9000");
+    EXPECT_EQ(paid.at(6, 0), "0");
+    const db::ResultSet line = select("QVSOCSD", "SELECT PKGCOD, PKGNME, PKGTYP, PKGAMT, EXAMYY FROM IMRESVPT "
+                                                 "WHERE PATNUM = '" + number + "'");
+    ASSERT_EQ(line.rows, 1);
+    EXPECT_EQ(line.at(0, 0), "N001");
+    EXPECT_EQ(line.at(1, 0), "소음 특수");
+    EXPECT_EQ(line.at(2, 0), "02");
+    EXPECT_EQ(line.at(3, 0), "30000");
+    EXPECT_EQ(line.at(4, 0), imdYear());
+}
+
+TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "4"}, {"USETYP", "Y"}});
+    examinee(imdYear().mid(2, 2) + "000005", "6001011234567", "번호주인");
+    open();
+    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("810101-1234567", "", "둘째", day)}));
+    ASSERT_EQ(messages, QStringList{"수진자번호: " + imdYear().mid(2, 2) +
+                                    "000005는 중복됩니다.\r\n\r\n확인 후 다시 작업하세요!!!"});
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "4");
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+}
+
+TEST_P(BulkReservation, AFailedRowLeavesNothingOfItAndStopsTheRun)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    QStringList failing = employee("800101-1234567", "", "첫째", day);
+    failing[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
+    open();
+    reserveFile(employeeFile({failing, employee("810101-1234567", "", "둘째", day)}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("1번째 자료(첫째)를 저장하지 못했습니다.")) << messages[0].toStdString();
+    // The examinee, its number, its package line: all undone, and the run stopped.
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
+}
+
+TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
+{
+    examinee("P1", "8001011234567", "가가");
+    visit("P1", imdToday(), imdToday(), "B");
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", "20200101"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20200101"}, {"STATUS", "D"}, {"CUSTCD", "W1"}, {"INSUNO", "OLD"}});
+    open();
+    const QString path = QDir(dir_->path()).filePath("conv.csv");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(cp949::encode("주민번호,수진번호,수진자명,보험증번호,사원번호,부서명,전화번호,휴대전화,우편번호,주소,동이하,"
+                          "작업공정,입사일자,비고,\r\n"
+                          "800101-1234567,,가 가,NEW1,E9,품질,02-1,010-1,123-456,부산,2동,도장,2020.01.02,,\r\n"
+                          "900101-1234567,,라라,NEW2,E8,,,,,,,,,,\r\n"));
+    f.close();
+    find<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EXPECT_EQ(find<QPushButton>("bbt_insert")->text(), "수정");
+    w->LoadFile(path);
+    StringGrid* g = grid("AdvStringGrid3");
+    EXPECT_EQ(g->cells(0, 0), "주민번호(2)");
+    find<QPushButton>("bbt_search")->click();
+    EXPECT_EQ(g->cells(1, 1), "P1");
+    EXPECT_EQ(g->cells(13, 1), "기존자료");
+    EXPECT_EQ(g->cells(13, 2), "신규자료");
+    EXPECT_EQ(g->cells(19, 2), "I");
+    find<QPushButton>("bbt_insert")->click();
+    const db::ResultSet p =
+        select("QVSOCSD", "SELECT INSUNO, ZIPCOD, ADDRS1, DEPTNM, IPSADT, PROGNM FROM IMPATBAT WHERE PATNUM = 'P1'");
+    ASSERT_EQ(p.rows, 1);
+    EXPECT_EQ(p.cells, (QStringList{"NEW1", "123456", "부산", "품질", "20200102", "도장"}));
+    // The insurance number moves on the visits of the period only.
+    EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMRESVMT WHERE PATNUM = 'P1' ORDER BY ORDDAT"),
+              (QStringList{"OLD", "NEW1"}));
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+}
+
+TEST_P(BulkReservation, CounterToolRaisesTheCounterOnly)
+{
+    put("IMOCODMT", {{"GRPCOD", "PNO"}, {"DTLCOD", imdYear() + "A"}, {"DTLNME", "40"}, {"USETYP", "Y"}});
+    examinee("26000040", "8001011234567", "가가");
+    open();
+    auto* number = find<QLineEdit>("ed_patnum");
+    w->Panel2DblClick();
+    EXPECT_FALSE(number->isVisible());  // only on the reservation tab
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->Panel2DblClick();
+    ASSERT_TRUE(number->isVisible());
+    EXPECT_EQ(number->text(), "40");
+    EXPECT_EQ(find<QLabel>("pn_patnum")->text(), "26000040");
+    number->setText("39");
+    find<QPushButton>("bbt_patnum")->click();
+    EXPECT_EQ(messages, QStringList{"최종번호가 40 보다 커야 합니다."});
+    number->setText("45");
+    find<QPushButton>("bbt_patnum")->click();
+    EXPECT_EQ(value("SELECT DTLNME FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "45");
+    find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    EXPECT_FALSE(number->isVisible());
+}
+
+TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    examinee("24000077", "7001011234567", "김접수");
+    visit("24000077", imdToday(), imdToday(), "B");
+    open();
+    reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("8001011", "", "둘째", day)}));
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("2번째 자료 (둘째)")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
+    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 5);
+
+    messages.clear();
+    reserveFile(employeeFile({employee("700101-1234567", "", "김접수", day)}));
+    StringGrid* g = grid("AdvStringGrid2");
+    SetGridMark(g, 100, 1, true);  // marked by hand although not reserved
+    find<QPushButton>("bbt_insert")->click();
+    EXPECT_EQ(g->cells(10, 1), bulk::NotReservedVerdict());
+    const db::ResultSet v = select("QVSOCSD", "SELECT STATUS, PKGNME FROM IMRESVMT WHERE PATNUM = '24000077'");
+    ASSERT_EQ(v.rows, 1);
+    EXPECT_EQ(v.at(0, 0), "B");
+    EXPECT_EQ(v.at(1, 0), "일반");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+}
+
+TEST_P(BulkReservation, ListSortedExportedAndCancelled)
+{
+    const QDate today = QDate::currentDate();
+    const QString d1 = today.addDays(1).toString("yyyyMMdd"), d2 = today.addDays(2).toString("yyyyMMdd"),
+                  d3 = today.addDays(3).toString("yyyyMMdd");
+    examinee("P1", "8001011234567", "가가");
+    examinee("P2", "8501012234567", "나나");
+    examinee("P3", "9001011234567", "다다");
+    visit("P1", imdToday(), d2, "A");
+    visit("P2", imdToday(), d1, "A");
+    visit("P3", imdToday(), d3, "A", "09");  // a kind without a name
+    put("IMRESVPT", {{"PATNUM", "P2"}, {"EXMDAT", imdToday()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}});
+    put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", imdToday()}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"RECDAT", d2}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
+    open();
+    find<QDateEdit>("dtp_ToDate")->setDate(today.addDays(5));
+    find<QPushButton>("bbt_Select")->click();
+    StringGrid* g = grid("AdvStringGrid1");
+    auto listed = [g] {
+        QStringList l;
+        for (int r = 1; r < g->rowCount(); ++r)
+            l << g->cells(2, r);
+        return l;
+    };
+    EXPECT_EQ(listed(), (QStringList{"P3", "P1", "P2"}));  // latest date first
+    EXPECT_EQ(g->cells(12, 0), "유해인자(3)");
+    EXPECT_EQ(g->cells(1, 1), "900101-1");
+    EXPECT_EQ(g->cells(9, 1), "");
+    EXPECT_EQ(g->cells(9, 2), "일반검진");
+    EXPECT_EQ(g->cells(11, 2), "대상");
+    EXPECT_EQ(g->cells(18, 2), "직장");
+    g->cellClicked(0, 6);
+    EXPECT_EQ(listed(), (QStringList{"P2", "P1", "P3"}));
+    g->cellClicked(0, 6);
+    EXPECT_EQ(listed(), (QStringList{"P3", "P1", "P2"}));
+    g->cellClicked(0, 3);
+    EXPECT_EQ(listed(), (QStringList{"P1", "P2", "P3"}));
+
+    QStringList opened;
+    const Imd002Urls urls(&opened);
+    const QString file = QDir(dir_->path()).filePath("list.xlsx");
+    QStringList said;
+    {
+        rkit::Modal modal({rkit::press(QMessageBox::Ok), rkit::chooseFile(file), rkit::press(QMessageBox::Ok, &said)});
+        find<QPushButton>("bbt_excel")->click();
+    }
+    const QMap<QString, QString> cells = rkit::sheetCells(file);
+    EXPECT_EQ(cells.value("D1"), today.toString("yyyy-MM-dd") + "~" + today.addDays(5).toString("yyyy-MM-dd") +
+                                     " 상반기 일반  1차 한국상사  예약현황");
+    EXPECT_EQ(cells.value("A4"), "순번");
+    EXPECT_EQ(cells.value("X4"), "작업공정");
+    EXPECT_EQ(cells.value("C5"), "P1");
+    EXPECT_EQ(cells.value("B5"), "800101-1");
+    EXPECT_FALSE(cells.contains("Y5"));  // kept cells stay out
+    EXPECT_EQ(opened.size(), 1);
+
+    // P1 has a paid receipt, P3 was received meanwhile: only P2 goes.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = 'P3'");
+    for (int r = 1; r <= 3; ++r)
+        SetGridMark(g, 29, r, true);
+    find<QPushButton>("bbt_delete")->click();
+    EXPECT_EQ(listed(), QStringList{"P1"});
+    EXPECT_EQ(value("SELECT STATUS FROM IMRESVMT WHERE PATNUM = 'P3'"), "B");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMRESVMT WHERE PATNUM = 'P2'"), "0");
+    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 1);
+}
+
+TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
+{
+    examinee("P1", "8001011234567", "가가");
+    exec("QVSOCSD", "UPDATE IMPATBAT SET ZIPCOD = '123456', ADDRS1 = '서울', ADDRS2 = '1동' WHERE PATNUM = 'P1'");
+    visit("P1", imdToday(), imdToday(), "A");
+    open();
+    find<QPushButton>("bbt_Select")->click();
+    StringGrid* g = grid("AdvStringGrid1");
+    ASSERT_EQ(g->cells(2, 1), "P1");
+    g->setCurrentCell(1, 0);
+    g->cellClicked(1, 0);
+    auto* print = find<QPushButton>("bbt_print");
+    ASSERT_TRUE(print->isEnabled());
+    {
+        Imd002Printers printers;
+        print->click();  // nothing marked
+        EXPECT_TRUE(printers.docs.empty());
+    }
+    SetGridMark(g, 29, 1, true);
+    struct Case {
+        QStringList ticked;
+        QStringList first;  // a label of each page in print order: name and text
+        size_t pages;
+    } cases[] = {
+        {{"cbx_prntp1", "cbx_prntp2", "cbx_prntp3"}, {"ql_patnm16", "가가(P1)"}, 3},
+        {{"cbx_print7"}, {"ql_resno10", "800101-1234567 (M/" + SexAgeFromResidentNo("8001011234567", 1) + ")"}, 1},
+        {{"cbx_prntp5", "cbx_print8"}, {"ql_patnm7", "가가(P1)"}, 2},
+    };
+    for (const Case& c : cases) {
+        for (const QString& box : imd002::PrintBoxes())
+            find<QCheckBox>(box.toLatin1().constData())->setChecked(c.ticked.contains(box));
+        Imd002Printers printers;
+        print->click();
+        ASSERT_EQ(printers.docs.size(), c.pages) << c.ticked.join(',').toStdString();
+        EXPECT_EQ(imdLabel(printers.docs[0], c.first[0].toLatin1().constData()), c.first[1]);
+    }
+    // The pre-printed examination sheet of another form.
+    EXPECT_EQ(imd002::ReportForBox("cbx_print7", "B"), "QuickRep2");
+    const rprint::PrintData d = imd002::GatherListedRow({"P1", "가가", "INS", "소음", imdToday(), "1", "B", "01", "1",
+                                                         imdToday()}, "한국상사", "12345678");
+    const std::vector<report::Document> pages = imd002::ListedPages(d, {"cbx_print7"});
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(imdLabel(pages[0], "ql_openn2"), "12345678");
+    EXPECT_EQ(imdLabel(pages[0], "ql_zipcd2"), "123-456");
+    EXPECT_EQ(imdLabel(pages[0], "ql_addrs2"), "서울 1동");
+    EXPECT_EQ(imdLabel(pages[0], "ql_ipsad2"), "");  // no hire date
+    EXPECT_TRUE(find<QStatusBar>("StatusBar1")->currentMessage().endsWith(" 예약 자료가 인쇄 되었습니다."));
+}
+
+QVS_BOTH_ENGINES(BulkReservation);
+
+#include "TIMD002F1_test.moc"
