@@ -3,6 +3,7 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/results/TRLT012F1Rules.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QKeyEvent>
@@ -242,6 +243,37 @@ TEST_P(TRLT012F1Screen, JudgedVisitShowsResultsButIsNeverWritten)
     button(w.get(), "bbt_update")->click();
     EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P2'"), "*");
     EXPECT_EQ(messages_.value(messages_.size() - 1), QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+}
+
+TEST_P(TRLT012F1Screen, ResultEntryOpensItOnceWithItsDates)
+{
+    if (!ready())
+        GTEST_SKIP();
+    checkVisit("P1");
+    entered("P1", "HA001", "-");
+    std::unique_ptr<QWidget> entry(open("RLT011F1"));
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    entry->findChild<QDateEdit*>("dtp_FromDate")->setDate(yesterday);
+    auto checks = [] {
+        QList<QWidget*> found;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"RLT012F1" && top->isVisible())
+                found << top;
+        return found;
+    };
+    button(entry.get(), "bbt_rltchk")->click();
+    ASSERT_EQ(checks().size(), 1);
+    std::unique_ptr<QWidget> check(checks().first());
+    EXPECT_EQ(check->findChild<QDateEdit*>("dtp_FromDate")->date(), yesterday);
+    EXPECT_EQ(check->findChild<QDateEdit*>("dtp_ToDate")->date(), QDate::currentDate());
+    EXPECT_EQ(grid(check.get(), "AdvStringGrid1")->cells(2, 1), "P1");
+
+    // A second click brings the open one forward and keeps its dates.
+    const QDate earlier = yesterday.addDays(-2);
+    check->findChild<QDateEdit*>("dtp_FromDate")->setDate(earlier);
+    button(entry.get(), "bbt_rltchk")->click();
+    EXPECT_EQ(checks().size(), 1);
+    EXPECT_EQ(check->findChild<QDateEdit*>("dtp_FromDate")->date(), earlier);
 }
 
 QVS_BOTH_ENGINES(TRLT012F1Screen);
