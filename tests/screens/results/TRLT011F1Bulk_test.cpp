@@ -235,6 +235,7 @@ TEST_P(TRLT011F1Bulk, ExamineeStripReachesTwoYearsBackWithItsMarks)
                      {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", dayBack(800)}, {"STATUS", "B"},
                      {"CUSTCD", "W1"}, {"RSLTYP", "N"}});
     entryVisit("P6");
+    exec("QVSOCSD", "UPDATE IMPATBAT SET CUSTCD = 'W1', USETYP = 'Y'");  // found by the examinee search
     std::unique_ptr<QWidget> w(open("RLT011F1"));
     StringGrid* list = grid(w.get(), "AdvStringGrid1");
     EXPECT_EQ(rowOf(list, 2, "P5"), -1);
@@ -243,8 +244,15 @@ TEST_P(TRLT011F1Bulk, ExamineeStripReachesTwoYearsBackWithItsMarks)
     clickOn(strip);
     EXPECT_TRUE(w->findChild<QLineEdit*>("ed_pat")->isVisible());
     EXPECT_FALSE(w->findChild<QGroupBox*>("rg_status")->isVisible());
-    w->findChild<QLineEdit*>("ed_pat")->setText("P5");
-    button(w.get(), "bbt_Select")->click();
+    button(w.get(), "bbt_pat")->click();
+    ASSERT_FALSE(messages_.isEmpty());
+    EXPECT_EQ(messages_.last(), QStringLiteral("수진자명이 없습니다."));
+    // One examinee of that name is taken at once and the list is built for him.
+    w->findChild<QLineEdit*>("ed_pat")->setText(QStringLiteral("홍길동P5"));
+    button(w.get(), "bbt_pat")->click();
+    EXPECT_EQ(w->findChild<QLineEdit*>("ed_pat")->text(), "P5");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_pat")->text(), QStringLiteral("홍길동P5"));
+    EXPECT_EQ(w->findChild<QLabel*>("pn_sex")->text(), "M");
     EXPECT_EQ(list->cells(1, 0), QStringLiteral("검진일자(1)"));
     ASSERT_EQ(list->cells(2, 1), "P5");
     EXPECT_EQ(list->cells(18, 1), QStringLiteral("◀"));
