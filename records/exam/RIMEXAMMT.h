@@ -272,6 +272,9 @@ public:
     int SelectMissingResults(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                              const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
                              const QString& place = {});
+    // The same for every visit examined in a period (of one examinee when PATNUM is
+    // given), in one read: the visit key, ORDDAT and EXMCOD of each missing item.
+    int ListMissingResultsInPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM = {});
 
     // ---- Result history ----
 

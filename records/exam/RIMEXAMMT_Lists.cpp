@@ -278,3 +278,22 @@ int RIMEXAMMT::SelectMissingResults(QVS_ITEM_KEY_PARAMS, const QString& place)
       << "        OR (A.RSLTYP = 'T' AND " + d.isEmpty("A.RESLT2") + "))";
     return readList(q);
 }
+
+int RIMEXAMMT::ListMissingResultsInPeriod(const QString& orddat, const QString& orddt2, const QString& patnum)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD"
+      << "  FROM IMEXAMMT A, QVSITEMT B"
+      << " WHERE A.ORDDAT   >= :ORDDAT"
+      << "   AND A.ORDDAT   <= :ORDDT2";
+    q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2);
+    q.opt(patnum, "   AND A.PATNUM   = :PATNUM");
+    q << "   AND A.USETYP   = 'Y'"
+      << "   AND B.EXAMYY   = A.EXAMYY"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND B.CHATYP   = 'Y'"
+      << "   AND ((A.RSLTYP <> 'T' AND " + d.isEmpty("A.RESLT1") + ")"
+      << "        OR (A.RSLTYP = 'T' AND " + d.isEmpty("A.RESLT2") + "))";
+    return readList(q);
+}

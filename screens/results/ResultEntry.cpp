@@ -66,6 +66,32 @@ QString MissingMarkOf(const VisitDay& v)
     return MissingMark(codes);
 }
 
+namespace {
+QString rlt011VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT)
+{
+    return QStringList{PATNUM.trimmed(), EXMDAT.trimmed(), EXMSBK.trimmed(), EXMTYP.trimmed(),
+                       EXMKND.trimmed(), EXMSEQ.trimmed(), ORDDAT.trimmed()}
+        .join(u'|');
+}
+}  // namespace
+
+MissingMarks::MissingMarks(const QString& from, const QString& to, const QString& PATNUM)
+{
+    RIMEXAMMT items;
+    const int n = items.ListMissingResultsInPeriod(from, to, PATNUM);
+    for (int i = 0; i < n; ++i)
+        codes_[rlt011VisitKey(items.PATNUM[i], items.EXMDAT[i], items.EXMSBK[i], items.EXMTYP[i], items.EXMKND[i],
+                              items.EXMSEQ[i], items.ORDDAT[i])]
+            << items.EXMCOD[i];
+}
+
+QString MissingMarks::of(const VisitDay& v) const
+{
+    return MissingMark(codes_.value(rlt011VisitKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                                   v.ORDDAT)));
+}
+
 Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const Interpretations& extra)
 {
     db::TransactionScope tx;

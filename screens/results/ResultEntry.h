@@ -4,6 +4,7 @@
 // the judgement request and its cancel, the request of a whole list and the order
 // hand-over of a request at the linked site. Each save runs in one transaction.
 #include "records/clinical/Findings.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -14,6 +15,16 @@ using findings::VisitDay;
 
 // The missing-results mark of a visit on its examination date, one query.
 QString MissingMarkOf(const VisitDay& v);
+// The marks of every visit examined in a period (of one examinee when given),
+// read in one query when made; a visit without missing items has none.
+class MissingMarks {
+public:
+    MissingMarks(const QString& from, const QString& to, const QString& PATNUM = {});
+    QString of(const VisitDay& v) const;
+
+private:
+    QHash<QString, QStringList> codes_;
+};
 
 struct ResultRow {
     QString ORDNUM, result;

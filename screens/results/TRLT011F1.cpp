@@ -147,6 +147,8 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TRLT011F1::bbt_jugtpnClick);
     connect(ui->bbt_jugall, &QPushButton::clicked, this, &TRLT011F1::bbt_jugallClick);
     connect(ui->bbt_rltchk, &QPushButton::clicked, this, &TRLT011F1::bbt_rltchkClick);
+    wireBulkActions();
+    wireLookups();
     disableActions();
 }
 
@@ -234,13 +236,15 @@ void TRLT011F1::bbt_SelectClick()
     }
     const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
                                   knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const MissingMarks marks(from.toString(QStringLiteral("yyyyMMdd")),
+                             ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum);
     int requested = 0;
     const QSignalBlocker quiet(list_);
     list_->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const VisitDay key{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        const QString mark = r.RSLTYP[i] == u"N" ? MissingMarkOf(key) : QString();
+        const QString mark = r.RSLTYP[i] == u"N" ? marks.of(key) : QString();
         const QString pkgcod = r.PKGCOD[i];
         const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),

@@ -32,6 +32,11 @@ public slots:
     void bbt_jugallClick();
     void bbt_rltchkClick();
     void bbt_cstClick();
+    void bbt_insertClick();
+    void AdvStringGrid3DblClick();
+    void bbt_excel3Click();
+    void Panel20Click();
+    void bbt_patClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -45,6 +50,10 @@ private:
     void colourResultRow(int row);
     void disableActions();
     QString listCell(int col) const;
+    // Connections of the bulk actions (TRLT011F1Bulk.cpp) and the look-ups (TRLT011F1Lookups.cpp).
+    void wireBulkActions();
+    void wireLookups();
+    void findExaminee();
 
     std::unique_ptr<Ui::TRLT011F1> ui;
     StringGrid* list_ = nullptr;

@@ -1,0 +1,199 @@
+// Times the result entry work list on a year of data: 60,000 visits of 20,000
+// examinees over 250 days (240 a day), 25 item rows each (1.5 M rows: numbers,
+// words and long texts; the visits of the last five days still missing some
+// results), 3,000 workplaces and the code groups the list names. Measured: the
+// record calls of one day's list (the visits and the missing-results marks),
+// the screen opened on today (list filled, first visit loaded) and the list of
+// the last month.
+//
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_result_entry [file] [rounds]
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultEntry.h"
+
+namespace {
+
+constexpr int kDays = 250;
+constexpr int kPerDay = 240;
+constexpr int kExaminees = 20000;
+constexpr int kWorkplaces = 3000;
+constexpr int kItems = 25;
+constexpr int kOpenDays = 5;  // the days whose visits still miss results
+
+QString benchDay(int back) { return QDate::currentDate().addDays(-back).toString(QStringLiteral("yyyyMMdd")); }
+QString benchWorkplace(int w) { return QStringLiteral("C%1").arg(w % kWorkplaces, 5, 10, QLatin1Char('0')); }
+QString benchPatient(int p) { return QStringLiteral("P%1").arg(p % kExaminees, 6, 10, QLatin1Char('0')); }
+QString benchItem(int i) { return QStringLiteral("X%1").arg(i, 3, 10, QLatin1Char('0')); }
+// Items 0-17 numbers, 18-21 words, 22-24 long texts; two of the numbers are the
+// pair items whose one result is enough.
+QString benchItemCode(int i) { return i == 0 ? QStringLiteral("HC001") : i == 1 ? QStringLiteral("HC002") : benchItem(i); }
+QString benchType(int i) { return i < 18 ? QStringLiteral("D") : i < 22 ? QStringLiteral("W") : QStringLiteral("T"); }
+
+void benchPut(const QString& table, const QStringList& cols, const QStringList& values, const QStringList& numeric = {})
+{
+    QStringList marks;
+    db::Params params;
+    for (int i = 0; i < cols.size(); ++i) {
+        marks << QLatin1Char(':') + cols[i];
+        params.push_back({cols[i], numeric.contains(cols[i]) ? db::Value::numeric(values[i])
+                                                             : db::Value::fromText(values[i])});
+    }
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    db::TransactionScope::enlist(s);
+    s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
+              params);
+}
+
+void benchFill()
+{
+    db::TransactionScope tx;
+    auto code = [](const char* group, const QString& c, const QString& name, const QString& seq = {}) {
+        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "DTLSEQ", "USETYP"}, {group, c, name, seq, "Y"});
+    };
+    for (const char* c : {"1", "2"})
+        code("SBK", c, QStringLiteral("상반기%1").arg(c));
+    for (const char* c : {"1", "2"})
+        code("TYP", c, QStringLiteral("형태%1").arg(c));
+    for (const char* c : {"01", "02", "04"})
+        code("KND", c, QStringLiteral("일반검진%1").arg(c));
+    for (const char* c : {"1", "2"})
+        code("SEQ", c, QStringLiteral("%1차").arg(c));
+    code("EPG", "G1", QStringLiteral("일반"), "1");
+    const QString year = benchDay(0).left(4);
+    for (const QString& y : {year, QString::number(year.toInt() - 1)})
+        for (int i = 0; i < kItems; ++i)
+            benchPut("QVSITEMT",
+                     {"EXAMYY", "EXMCOD", "EXMNMK", "RSLTYP", "CHATYP", "PRNGRP", "PRNSEQ", "MALELP", "MALEHP",
+                      "FELELP", "FELEHP", "RSTUNT"},
+                     {y, benchItemCode(i), QStringLiteral("검사%1").arg(i), benchType(i), "Y", "G1",
+                      QString::number(i), benchType(i) == u"W" ? QStringLiteral("음성") : QStringLiteral("10"),
+                      benchType(i) == u"D" ? QStringLiteral("100") : QString(), "10", "90", "mg/dL"});
+    for (int w = 0; w < kWorkplaces; ++w)
+        benchPut("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "USETYP"},
+                 {benchWorkplace(w), "1", QStringLiteral("사업장%1").arg(w), "Y"});
+    for (int p = 0; p < kExaminees; ++p)
+        benchPut("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
+                 {benchPatient(p), QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0')),
+                  QStringLiteral("수검자%1").arg(p), benchWorkplace(p)});
+    for (int v = 0; v < kDays * kPerDay; ++v) {
+        const int back = v / kPerDay;
+        const QString day = benchDay(back), patnum = benchPatient(v), seq = QString::number(1 + v / kExaminees);
+        const bool open = back < kOpenDays;
+        benchPut("IMRESVMT",
+                 {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS", "JUGTYP", "RSLTYP",
+                  "CONTYP", "JUGDAT", "CUSTCD", "PKGCOD", "PKGNME", "EXAMYY"},
+                 {patnum, day, "1", "1", "01", seq, day, open ? "B" : "D", open && v % 3 ? "N" : "Y",
+                  open ? "N" : "Y", "Y", open ? QString() : day, benchWorkplace(v / 12), "P0102",
+                  QStringLiteral("일반묶음"), day.left(4)});
+        for (int i = 0; i < kItems; ++i) {
+            // An open visit misses one item in four visits, one of the pair in others.
+            const bool missing = open && ((v % 4 == 0 && i == 5) || (v % 4 == 1 && i == 1) || (v % 4 == 2 && i == 23));
+            const QString type = benchType(i);
+            const QString result = missing ? QString()
+                                   : type == u"D" ? QString::number(10 + (v + i) % 95)
+                                   : type == u"W" ? QStringLiteral("음성")
+                                                  : QString();
+            benchPut("IMEXAMMT",
+                     {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM", "EXMCOD",
+                      "RSLTYP", "RESLT1", "RESLT2", "USETYP", "EXAMYY", "SLIPCD"},
+                     {patnum, day, "1", "1", "01", seq, day, QString::number(i + 1), benchItemCode(i), type, result,
+                      type == u"T" && !missing ? QStringLiteral("특이소견없음") : QString(), "Y", day.left(4), "L1"},
+                     {"ORDNUM"});
+        }
+    }
+    tx.commit();
+}
+
+double benchBest(int rounds, const std::function<void()>& f)
+{
+    double t = 1e300;
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            f();
+        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
+    }
+    return t;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString file =
+        argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-result-entry.sqlite");
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    for (const QString& f : {file, file + "-wal", file + "-shm"})
+        QFile::remove(f);
+
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    G_UserLevel = QStringLiteral("3");
+    db::ConnectionSpec definition;
+    definition.file = file;
+    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
+                       {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "QVSITEMT", "IMEXAMMT"});
+    QElapsedTimer filling;
+    filling.start();
+    benchFill();
+    std::printf("%d visits, %d item rows, %d examinees, %d workplaces, filled in %.1f s\n", kDays * kPerDay,
+                kDays * kPerDay * kItems, kExaminees, kWorkplaces, double(filling.elapsed()) / 1000);
+
+    const QString today = benchDay(0), monthAgo = benchDay(30);
+    int listed = 0;
+    auto records = [&](const QString& from) {
+        RIMRESVMT r;
+        listed = r.ListForConsultation(from, today, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, QStringLiteral("ORD"),
+                                       QStringLiteral("D"));
+        const rlt011::MissingMarks marks(from, today);
+        int marked = 0;
+        for (int i = 0; i < listed; ++i)
+            marked += marks.of({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                                r.ORDDAT[i]})
+                          .isEmpty()
+                          ? 0
+                          : 1;
+        return marked;
+    };
+    std::printf("today: %d visits listed, %d marked\n", (records(today), listed), records(today));
+
+    const qvs::ScreenFactory make = qvs::ScreenRegistry::factory(QStringLiteral("RLT011F1"));
+    auto openScreen = [&] {
+        QWidget* w = make(nullptr);
+        w->show();
+        return w;
+    };
+    db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
+    const long long before = session.prepareCount();
+    QWidget* screen = openScreen();
+    std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
+    std::printf("ms per call, best of 5 (target: open under 1000 ms):\n");
+    std::printf("  %-52s %8.2f\n", "records: one day's visits and missing marks", benchBest(rounds, [&] { records(today); }));
+    std::printf("  %-52s %8.2f\n", "open the screen on today (list filled, visit loaded)",
+                benchBest(rounds, [&] { delete openScreen(); }));
+    auto* from = screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"));
+    from->setDate(QDate::currentDate().addDays(-30));
+    const double month = benchBest(1, [&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); });
+    records(monthAgo);
+    std::printf("  %-52s %8.2f\n", QStringLiteral("list the last month (%1 visits)").arg(listed).toLocal8Bit().constData(),
+                month);
+    delete screen;
+    return 0;
+}

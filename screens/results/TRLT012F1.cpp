@@ -1,0 +1,402 @@
+#include "screens/results/TRLT012F1.h"
+#include "ui_TRLT012F1.h"
+
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultEntry.h"
+#include "screens/results/ResultScreenParts.h"
+#include "screens/results/TRLT012F1Rules.h"
+
+#include <QButtonGroup>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+const qvs::ScreenRegistrar rlt012Registration("RLT012F1", [](QWidget* parent) -> QWidget* {
+    return new TRLT012F1(parent);
+});
+
+const QStringList rlt012Header = {"순번",     "검진일자(0)", "수진번호", "수진자명", "의뢰",     "상하구분",
+                                  "검진형태", "검진종류",    "검진차수", "묶음명",   "사업장명", "판정일자"};
+
+void rlt012Heading(StringGrid* g, int count)
+{
+    for (int c = 0; c < rlt012Header.size(); ++c)
+        g->setCells(c, 0, rlt012Header[c]);
+    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(count));
+}
+
+// Sex or age from a resident number; empty for a number that gives none.
+QString rlt012SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+}  // namespace
+
+TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("RLT012F1"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    StringGrid* list = ui->AdvStringGrid1;
+    list->setColCount(28);
+    list->setRowCount(2);
+    list->setFixedRows(1);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 12; c < 28; ++c)
+        list->setColumnHidden(c, true);
+    list->viewport()->installEventFilter(this);
+
+    StringGrid* grid = ui->AdvStringGrid2;
+    grid->setColCount(17);
+    grid->setRowCount(1);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 7; c < 17; ++c)
+        grid->setColumnHidden(c, true);
+    grid->setItemDelegate(new results::RowMarkDelegate(
+        grid, [grid](int row) { return grid->cells(5, row) == rlt012::kDoubt; }, {}, true));
+
+    // The result edit lies over the result cell of the current row.
+    ui->ed_result->setParent(grid->viewport());
+    ui->ed_result->hide();
+    ui->ed_result->installEventFilter(this);
+
+    rsltyp_ = new QButtonGroup(this);
+    rsltyp_->addButton(ui->rg_rsltyp_0, 0);
+    rsltyp_->addButton(ui->rg_rsltyp_1, 1);
+    rsltyp_->addButton(ui->rg_rsltyp_2, 2);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT012F1::bbt_SelectClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT012F1::bbt_updateClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TRLT012F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TRLT012F1::bbt_cstClick);
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
+    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
+            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    connect(rsltyp_, &QButtonGroup::idClicked, this, [this] {
+        if (!ui->AdvStringGrid2->cells(0, 0).isEmpty())
+            LoadResultGrid(QStringLiteral("ASG02"));
+    });
+    connect(list, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+        if (row != prev)
+            AdvStringGrid1Click();
+    });
+    connect(grid, &QTableWidget::cellClicked, this, &TRLT012F1::AdvStringGrid2Click);
+    connect(grid, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
+        if (row != prev)
+            AdvStringGrid2Click();
+    });
+
+    // Start: the caller may set the dates and list before the screen is shown.
+    ClearGrid(list);
+    rlt012Heading(list, 0);
+    ClearGridAndHeader(grid);
+    results::FillCodeCombo(ui->cbx_sbk, QStringLiteral("SBK"));
+    results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
+    results::FillCodeCombo(ui->cbx_knd, QStringLiteral("KND"));
+    results::FillCodeCombo(ui->cbx_seq, QStringLiteral("SEQ"));
+    ui->dtp_FromDate->setDate(QDate::currentDate());
+    ui->dtp_ToDate->setDate(QDate::currentDate());
+    ui->bbt_update->setEnabled(false);
+}
+
+TRLT012F1::~TRLT012F1() = default;
+
+void TRLT012F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    ui->ed_cst->setFocus();
+}
+
+void TRLT012F1::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F5) {
+        bbt_SelectClick();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool TRLT012F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->ed_result && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ed_resultEnter();
+            return true;
+        }
+    }
+    if (o == ui->ed_result && e->type() == QEvent::MouseButtonPress) {
+        ui->ed_result->selectAll();
+        return true;
+    }
+    if (o == ui->AdvStringGrid1->viewport() && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        findExaminee();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+QString TRLT012F1::listCell(int col) const
+{
+    return ui->AdvStringGrid1->cells(col, ui->AdvStringGrid1->currentRow()).trimmed();
+}
+
+void TRLT012F1::bbt_SelectClick()
+{
+    StringGrid* list = ui->AdvStringGrid1;
+    const QSignalBlocker quiet(list);
+    ClearGridKeepRowCount(list);
+    rlt012Heading(list, 0);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMRESVMT r;
+    const int n = r.ListAbnormalResults(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                        ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
+                                        ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
+                                        ui->ed_cst->text().trimmed());
+    if (n <= 0) {
+        QGuiApplication::restoreOverrideCursor();
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(list);
+        rlt012Heading(list, 0);
+        ClearGridAndHeader(ui->AdvStringGrid2);
+        AdvStringGrid1Click();
+        return;
+    }
+    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
+                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    list->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row),
+                                   results::ListDate(r.ORDDAT[i]),
+                                   r.PATNUM[i],
+                                   r.PATNME[i],
+                                   r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                                   sbk.value(r.EXMSBK[i]),
+                                   typ.value(r.EXMTYP[i]),
+                                   knd.value(r.EXMKND[i]),
+                                   seq.value(r.EXMSEQ[i]),
+                                   r.PKGNME[i],
+                                   r.CUSTNM[i],
+                                   results::ListDate(r.JUGDAT[i].trimmed())};
+        for (int c = 0; c < cells.size(); ++c)
+            list->setCells(c, row, cells[c]);
+        const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+                                    r.EXMSEQ[i], r.ORDDAT[i], r.STATUS[i], r.RESNO[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            list->setCells(20 + c, row, hidden[c]);
+    }
+    rlt012Heading(list, n);
+    QGuiApplication::restoreOverrideCursor();
+    list->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TRLT012F1::AdvStringGrid1Click()
+{
+    ui->bbt_update->setEnabled(false);
+    for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp, ui->pn_exmknd,
+                      ui->pn_pkgnme, ui->pn_custnm})
+        p->clear();
+    ClearGridAndHeaderKeepRowCount(ui->AdvStringGrid2);
+    ui->Panel12->setText(QStringLiteral("검사항목(0)"));
+    ui->ed_result->hide();
+    visit_ = {};
+    STATUS_.clear();
+    if (listCell(0).isEmpty())
+        return;
+    visit_ = {listCell(2), listCell(20), listCell(21), listCell(22), listCell(23), listCell(24), listCell(25)};
+    STATUS_ = listCell(26);
+    const QString resno = ReplaceChar(listCell(27), QStringLiteral("-"), QString());
+    ui->pn_patnum->setText(visit_.PATNUM);
+    ui->pn_patnme->setText(listCell(3));
+    ui->pn_sextyp->setText(rlt012SexAge(resno, 0));
+    ui->pn_agetyp->setText(rlt012SexAge(resno, 1));
+    ui->pn_exmtyp->setText(listCell(5) + u'/' + listCell(6));
+    ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
+    ui->pn_pkgnme->setText(listCell(9));
+    ui->pn_custnm->setText(listCell(10));
+    ui->bbt_update->setEnabled(STATUS_ == u"B");
+    LoadResultGrid(QStringLiteral("ASG02"));
+}
+
+void TRLT012F1::LoadResultGrid(const QString& selector)
+{
+    if (selector != u"ASG02" || visit_.PATNUM.isEmpty())
+        return;
+    StringGrid* g = ui->AdvStringGrid2;
+    static const QStringList types = {{}, QStringLiteral("D"), QStringLiteral("W")};
+    const QSignalBlocker quiet(g);
+    ClearGridAndHeaderKeepRowCount(g);
+    ui->Panel12->setText(QStringLiteral("검사항목(0)"));
+    ui->ed_result->hide();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const findings::VisitDay& v = visit_;
+    RIMEXAMMT r;
+    const int n = r.ListResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+                                      types.value(std::max(0, rsltyp_->checkedId())), {});
+    if (n <= 0) {
+        ClearGridAndHeader(g);
+        QGuiApplication::restoreOverrideCursor();
+        return;
+    }
+    g->setRowCount(n);
+    ui->Panel12->setText(QStringLiteral("검사항목(%1)").arg(n));
+    const bool male = ui->pn_sextyp->text() == u"M";
+    QString fasting;
+    bool fastingGiven = false;
+    for (int i = 0; i < n; ++i) {
+        const QString code = r.EXMCOD[i].trimmed(), type = r.RSLTYP[i].trimmed();
+        QString result = r.RESLT1[i].trimmed(), name = r.EXMNME[i];
+        if (code == u"AGE") {
+            result = ui->pn_agetyp->text();
+        } else if (code == u"OB002") {
+            fasting = result;
+            fastingGiven = true;
+        } else if (code == u"L0MC3711" && fastingGiven) {
+            name += rlt011::FastingLabel(fasting);
+        }
+        const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
+        const QStringList cells = {QString::number(i + 1),
+                                   name,
+                                   r.RSTUNT[i],
+                                   rlt012::ReferenceText(type, low, high),
+                                   result,
+                                   rlt012::DoubtMark(type, result),
+                                   rlt012::TypeWord(r.RSLTYP[i])};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, i, cells[c]);
+        const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], code, r.RSLTYP[i], result, r.ADDTYP[i], r.REQCOD[i]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(10 + c, i, hidden[c]);
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void TRLT012F1::AdvStringGrid2Click()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    ui->ed_result->hide();
+    const int row = g->currentRow();
+    if (row < 0 || g->cells(0, row).trimmed().isEmpty())
+        return;
+    ui->ed_result->setGeometry(g->visualRect(g->model()->index(row, 4)));
+    ui->ed_result->setText(g->cells(4, row).trimmed());
+    ui->ed_result->show();
+    ui->ed_result->setFocus();
+    ui->ed_result->selectAll();
+}
+
+void TRLT012F1::ed_resultEnter()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (row < 0)
+        return;
+    g->setCells(4, row, ui->ed_result->text().trimmed());
+    const int n = g->rowCount();
+    if (row + 1 >= n || g->cells(0, row + 1).trimmed().isEmpty()) {
+        ui->ed_result->hide();
+        return;
+    }
+    rlt011::Items items;
+    for (int i = 0; i < n; ++i) {
+        const QString code = g->cells(12, i).trimmed(), value = g->cells(4, i).trimmed();
+        if (code.isEmpty())
+            continue;
+        if (value.isEmpty())
+            items.remove(code);
+        else
+            items.insert(code, value);
+    }
+    const rlt012::Entry e = rlt012::EnterResult(items, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+    if (!e.notNumbers.isEmpty())
+        ui->StatusBar1->showMessage(QStringLiteral("숫자가 아닌 결과: ") + e.notNumbers.join(QStringLiteral(", ")));
+    if (!e.refused.isEmpty()) {
+        qvs::showMessage(this, e.refused);
+        ui->ed_result->setFocus();
+        ui->ed_result->selectAll();
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const QString code = g->cells(12, i).trimmed();
+        if (e.cells.contains(code))
+            g->setCells(4, i, e.cells.value(code));
+    }
+    g->setCurrentCell(row + 1, 4);
+}
+
+void TRLT012F1::bbt_updateClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int current = std::max(0, g->currentRow());
+    if (visit_.PATNUM.isEmpty() || g->cells(1, current).trimmed().isEmpty())
+        return;
+    if (STATUS_ != u"B") {
+        // A judged visit is read-only.
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    const int n = g->rowCount();
+    std::vector<rlt011::ResultRow> rows;
+    for (int i = 0; i < n; ++i)
+        if (!g->cells(10, i).trimmed().isEmpty())
+            rows.push_back({g->cells(10, i).trimmed(), g->cells(4, i).trimmed()});
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const rlt011::Save s = rlt011::SaveResults(visit_, rows, {});
+    QGuiApplication::restoreOverrideCursor();
+    if (s == rlt011::Save::Judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    if (s == rlt011::Save::Done && n > 0)
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 ").arg(n).arg(n) + g->cells(1, n - 1).trimmed() +
+                                    QStringLiteral(" 자료가 저장 되었습니다."));
+    LoadResultGrid(QStringLiteral("ASG02"));
+}
+
+void TRLT012F1::bbt_cstClick()
+{
+    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
+}
+
+void TRLT012F1::findExaminee()
+{
+    StringGrid* list = ui->AdvStringGrid1;
+    G_RetCode.clear();
+    TQVPATSF1::Lookup({});
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    for (int r = 1; r < list->rowCount(); ++r)
+        if (list->cells(2, r).trimmed() == G_RetCode) {
+            list->setCurrentCell(r, 0);
+            return;
+        }
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Result check: the received or judged visits of a period with a doubtful number
+// result ("-" or holding "*"), the number and word results of the visit under the
+// cursor sorted by their text, Enter with the reduced checks and derivations and
+// the write-back of the results ("수정", received visits only). Callers (the
+// result entry screen) set the date pickers and call bbt_SelectClick.
+#include "records/clinical/Findings.h"
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TRLT012F1;
+}
+class QButtonGroup;
+
+class TRLT012F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TRLT012F1(QWidget* parent = nullptr);
+    ~TRLT012F1() override;
+
+    void LoadResultGrid(const QString& selector);
+
+public slots:
+    void bbt_SelectClick();
+    void AdvStringGrid1Click();
+    void AdvStringGrid2Click();
+    void bbt_updateClick();
+    void bbt_cstClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void ed_resultEnter();
+    void findExaminee();
+    QString listCell(int col) const;
+
+    std::unique_ptr<Ui::TRLT012F1> ui;
+    QButtonGroup* rsltyp_ = nullptr;
+    findings::VisitDay visit_;
+    QString STATUS_;
+    bool shown_ = false;
+};
