@@ -381,6 +381,10 @@ Written SaveQuestionnaire(const QuestionnaireVisit& qv, const QString& code, con
                           const Dentist& dentist, const QStringList& studentTexts, const QString& opinion)
 {
     const VisitDay& v = qv.key;
+    db::TransactionScope tx;
+    if (rlt011qJudged(v))
+        return Written::Judged;
+    // Every check before the first write: a refused save leaves the items as they were.
     QHash<QString, QString> lifestyle;
     if (code == u"TAB04" && !CheckupLifestyle(columns, qv.sex, qv.age, lifestyle))
         return Written::NotNumber;
@@ -388,9 +392,6 @@ Written SaveQuestionnaire(const QuestionnaireVisit& qv, const QString& code, con
         return Written::NotNumber;
     if (code == u"TAB05" && dentist.code.isEmpty())
         return Written::Refused;
-    db::TransactionScope tx;
-    if (rlt011qJudged(v))
-        return Written::Judged;
     rlt011qLifestyleItems(v, lifestyle);
     Columns c = columns;
     if (code == u"TAB05") {

@@ -658,8 +658,11 @@ void QuestionnairePages::bbt_updateClick()
         const QStringList entry = box->currentData().toStringList();
         dentist = {entry.value(0), entry.value(1)};
         if (layout == u"student") {
+            // Stored with the line breaks of the form's memos.
             for (const char* m : {"mm_toojug", "mm_tooju2", "mm_tootxt", "mm_tootx2"})
-                student << qobject_cast<QPlainTextEdit*>(control(QLatin1String(m)))->toPlainText();
+                student << qobject_cast<QPlainTextEdit*>(control(QLatin1String(m)))
+                               ->toPlainText()
+                               .replace(u'\n', QStringLiteral("\r\n"));
         } else if (layout == u"adult") {
             opinion = AdultOralOpinion(columns.value("QUE311"), columns.value("QUE312"));
         } else {
