@@ -427,7 +427,7 @@ Written SaveQuestionnaire(const QuestionnaireVisit& qv, const QString& code, con
     return w;
 }
 
-Columns DefaultAnswers(const QString& code, const QString& age, Dentist* dentist)
+Columns DefaultAnswers(const QString& code, const QString& age)
 {
     const Format* f = FormatOf(code, code == u"TAB05" ? QStringLiteral("adult") : QString());
     Columns c;
@@ -461,15 +461,6 @@ Columns DefaultAnswers(const QString& code, const QString& age, Dentist* dentist
              {"QUE131", "2"}, {"QUE141", "3"}, {"QUE151", "3"}, {"QUE162", "2"}, {"QUE171", "0"}, {"QUE181", "0"},
              {"QUE191", "0"}, {"QUE311", "NNNYNNNNNN"}});
         c["QUE211"] = years < 55 ? QStringLiteral("1011112301") : QStringLiteral("1111012331");
-        RIMOCODMT d;
-        Dentist first;
-        if (d.ListCodes(QStringLiteral("DET"), {}, QStringLiteral("COD")) > 0)
-            first = {d.DTLCOD[0], d.DTLNME[0]};
-        c["LICENO"] = first.code;
-        c["DOCTOR"] = first.code;
-        c["DOCTNM"] = first.name;
-        if (dentist)
-            *dentist = first;
     }
     return c;
 }
@@ -479,7 +470,13 @@ Written SaveDefaultAnswers(const QuestionnaireVisit& qv, const QString& code)
     if (code != u"TAB03" && code != u"TAB04" && code != u"TAB05")
         return Written::Refused;
     const VisitDay& v = qv.key;
-    const Columns c = DefaultAnswers(code, qv.age);
+    Columns c = DefaultAnswers(code, qv.age);
+    if (code == u"TAB05") {
+        RIMOCODMT d;
+        const bool any = d.ListCodes(QStringLiteral("DET"), {}, QStringLiteral("COD")) > 0;
+        c["LICENO"] = c["DOCTOR"] = any ? d.DTLCOD[0] : QString();
+        c["DOCTNM"] = any ? d.DTLNME[0] : QString();
+    }
     db::TransactionScope tx;
     if (rlt011qJudged(v))
         return Written::Judged;

@@ -113,9 +113,11 @@ enum class Written { Inserted, Updated, Judged, Refused, NotNumber };
 Written SaveQuestionnaire(const QuestionnaireVisit& v, const QString& code, const Columns& columns,
                           const Dentist& dentist = {}, const QStringList& studentTexts = {},
                           const QString& opinion = {});
-// The normal answers of "기본문진" for "TAB03", "TAB04" or "TAB05".
-Columns DefaultAnswers(const QString& code, const QString& age, Dentist* dentist = nullptr);
-// Writes them (for "TAB04" with the fixed lifestyle texts). One transaction.
+// The normal answers of "기본문진" for "TAB03", "TAB04" or "TAB05" (without the
+// dentist, which the write takes from the code table).
+Columns DefaultAnswers(const QString& code, const QString& age);
+// Writes them (for "TAB04" with the fixed lifestyle texts, for "TAB05" with the
+// first dentist of code group "DET"). One transaction.
 Written SaveDefaultAnswers(const QuestionnaireVisit& v, const QString& code);
 // Whether the page's row is stored.
 bool QuestionnaireStored(const VisitDay& v, const QString& code);
