@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -63,6 +64,74 @@ const qview::Rule* rlt011qRuleOf(const QString& source)
             return &r;
     return qview::RuleOf(source);
 }
+
+// Caption clicks: labels = the groups they clear; "+" runs the groups' rules after.
+const char* const rlt011qCaptionClicks =
+    "Label104=rg_qu5011;Label115,Label130=rg_qu5021;Label131=rg_qu5031;Label132=rg_qu5041;"
+    "Label133=rg_qu5051;Label134=rg_qu5061;Label129=rg_qu5081;Label135=rg_qu5091;Label136=rg_qu5101;"
+    "Label138=rg_qu5111;Label137=rg_qu5121;Label139,Label140=rg_qu5131;Label142=rg_qu5141;"
+    "Label141=rg_qu5151;Label146=rg_qu5511+;Label144=rg_qu5521+;Label145=rg_qu5531+;Label147=rg_qu5541+;"
+    "Label148=rg_qu5551;Label149=rg_qu5561;Label150=rg_qu5571;Label151=rg_qu5581;Label152=rg_qu5591+;"
+    "Label160=rg_qu3031+;Label164=rg_qu3041;Label165=rg_qu3051;Label167,Label169=rg_qu3061;"
+    "Label177=rg_qu3071+;Label178=rg_qu3081;Label179=rg_qu3091+;Label168,Label180=rg_qu3101;"
+    "Label181,Label182=rg_qu3111;Label206=rg_qu7011+;Label208=rg_qu7012+;Label188=rg_qu7013+;"
+    "Label211=rg_qu7014+;Label210=rg_qu7015+;Label209=rg_qu7016+;Label212=rg_qu7021;Label213=rg_qu7022;"
+    "Label214=rg_qu7023;Label215=rg_qu7024;Label216=rg_qu7025;Label197,Label199=rg_qu7031;"
+    "Label219=rg_qu7041+;Label252,Label253=rg_qu7061;Label254,Label255,Label256,Label257=rg_qu7062;"
+    "Label258,Label259,Label260,Label261=rg_qu7063;Label367=rg_q70711;Label360=rg_q70712;"
+    "Label362=rg_q70713;Label359,Label365=rg_qu7081;Label361,Label363=rg_qu7082;"
+    "Label266,Label272=rg_qu7071;Label270=rg_qu7072;Label271,Label273,Label274=rg_qu7073;"
+    "Label275=rg_qu7074;Label366,Label369=rg_qu7083;Label370=rg_qu7084;Label371,Label372=rg_qu7085;"
+    "Label374,Label375=rg_qu7091;Label376=rg_qu7092;Label377,Label378=rg_qu7093;Label368=rg_qu7094;"
+    "Label379=rg_qu7095;Label380,Label381=rg_qu7096;Label382=rg_qu7101;Label383,Label384=rg_qu7111;"
+    "Label185=rg_qu4111,rg_qu4112,rg_qu4113,rg_qu4114,rg_qu4115,rg_qu4116,rg_qu4117;"
+    "Label186=rg_qu4121,rg_qu4122,rg_qu4123,rg_qu4124,rg_qu4125,rg_qu4126,rg_qu4127;"
+    "Label289,Label290=rg_qu4111,rg_qu4121;Label291,Label292=rg_qu4112,rg_qu4122;"
+    "Label293=rg_qu4113,rg_qu4123;Label294=rg_qu4114,rg_qu4124;Label295=rg_qu4115,rg_qu4125;"
+    "Label296=rg_qu4116,rg_qu4126;Label280=rg_qu4211,rg_qu4212,rg_qu4213,rg_qu4214,rg_qu4215;"
+    "Label282,Label283=rg_qu4211;Label284,Label285=rg_qu4212;Label286=rg_qu4213;Label287=rg_qu4214;"
+    "Label298=rg_qu4215;Label297=rg_qu4301;Label89=rg_qu4117,rg_qu4127;Label300=rg_qu4411;"
+    "Label312=rg_qu4511;Label316,Label317=rg_qu4611;Label318,Label319=rg_qu4612;"
+    "Label322,Label323=rg_qu4613;Label321,Label325=rg_qu4711;Label324,Label326=rg_qu4712;"
+    "Label327,Label328=rg_qu4713;Label329,Label331=rg_qu4714;Label330,Label332=rg_qu4715;"
+    "Label350=rg_qu4811;Label351=rg_qu4812;Label352,Label354=rg_qu4813;Label353=rg_qu4814;"
+    "Label356=rg_qu4911;Label395=rg_qu4921;Label396=rg_qu4922;Label397=rg_qu4923;Label398=rg_qu4924;"
+    "Label399=rg_qu4925;Label400,Label401=rg_qu4926;Label403=rg_qu4931;Label404=rg_qu4932;"
+    "Label405=rg_qu4933;Label406=rg_qu4941;Label407=rg_qu4951;Label408=rg_qu5901;Label415=rg_qu5902;"
+    "Label409=rg_qu5903;Label410=rg_qu5904;Label412=rg_qu5906;Label413=rg_qu5907;Label416=rg_qu5908;"
+    "Label414=rg_qu5909;Label417=rg_qu5910;Label418=rg_qu5911;Label419=rg_qu5912;Label420=rg_qu5913;"
+    "Label421=rg_qu5914;Label422=rg_qu5915;Label423=rg_qu5916;Label424=rg_qu5917;Label425=rg_qu5918;"
+    "Label426=rg_qu5919;Label428=rg_qu59601;Label429,Label430=rg_qu59602;Label432=rg_qu59603;"
+    "Label438=rg_qu59604;Label433,Label434=rg_qu59605;Label441=rg_qu59606;Label444=rg_qu59608;"
+    "Label445,Label446=rg_qu59609;Label448=rg_qu59610;Label442=rg_qu59607,rg_qu596071;Label87=rg_qu59607;"
+    "Label88=rg_qu596071;Label475=rg_qu36611+;Label479,Label482=rg_qu36621+;"
+    "Label483,Label486,Label487=rg_qu36631+;Label488,Label489=rg_qu36641+;Label491=rg_qu36651;"
+    "Label492,Label493=rg_qu36661;Label494,Label495=rg_qu36671+;Label496=rg_qu36681+;"
+    "Label497,Label498=rg_qu36691;Label500=rg_qu36701;Label501,Label502=rg_qu36711+;Label3=rg_qu6011+;"
+    "Label5=rg_qu6021+;Label8=rg_qu6031+;Label9=rg_qu6032+;Label20=rg_qu6033+;Label23=rg_qu6034+;"
+    "Label21=rg_qu6035+;Label22=rg_qu6036+;Label37=rg_qu60411,rg_qu60412;Label28=rg_qu60411;"
+    "Label41=rg_qu60412;Label38,Label33=rg_qu60421;Label39=rg_qu60431,rg_qu60432,rg_qu60433;"
+    "Label43=rg_qu60431;Label34=rg_qu60432;Label44=rg_qu60433;Label40,Label35=rg_qu60441;"
+    "Label42,Label54=rg_qu60451;Label56=rg_qu6051,rg_qu6052,rg_qu6053,rg_qu6054,rg_qu6055;"
+    "Label58=rg_qu6051;Label61=rg_qu6052;Label62=rg_qu6053;Label63=rg_qu6054;Label64=rg_qu6055;"
+    "Label60=rg_qu6061,rg_qu6062,rg_qu6063,rg_qu6064,rg_qu6065;Label66=rg_qu6061;Label67=rg_qu6062;"
+    "Label68=rg_qu6063;Label69=rg_qu6064;Label70=rg_qu6065;"
+    "Label72=rg_qu6071,rg_qu6072,rg_qu6073,rg_qu6074,rg_qu6075;Label74,Label79=rg_qu6071;"
+    "Label75=rg_qu6072;Label76=rg_qu6073;Label77=rg_qu6074;Label78=rg_qu6075;Label80=rg_qu6081+;"
+    "Label81=rg_qu6091+;Label82=rg_qu61011,rg_qu61012,rg_qu61013,rg_qu61014,rg_qu61015;Label83=rg_qu6111;"
+    "Label84=rg_qu6121;Label85=rg_qu6131;Label86=rg_qu6141;";
+
+// Enter in an edit moves on to the next one.
+const std::pair<const char*, const char*> rlt011qNextEdit[] = {
+    {"ed_qu3010", "ed_qu3018"},   {"ed_qu4421", "ed_qu4422"},   {"ed_qu4422", "ed_qu4512"},
+    {"ed_qu4431", "ed_qu4432"},   {"ed_qu4432", "ed_qu4512"},   {"ed_qu7041", "ed_qu7042"},
+    {"ed_qu7042", "ed_qu7043"},   {"ed_qu7043", "ed_qu7044"},   {"ed_qu7044", "ed_qu7045"},
+    {"ed_qu7045", "ed_qu7051"},   {"ed_qu7046", "ed_qu7047"},   {"ed_qu7047", "ed_qu7048"},
+    {"ed_qu7048", "ed_qu7049"},   {"ed_qu7049", "ed_qu7051"},   {"ed_qu7051", "ed_qu7052"},
+    {"ed_qu7052", "ed_qu7053"},   {"ed_qu59611", "ed_qu59612"}, {"ed_qu59612", "ed_qu59613"},
+    {"ed_qu59613", "ed_qu59614"}, {"ed_qu59614", "ed_qu59615"}, {"ed_qu59615", "ed_qu59616"},
+    {"ed_qu59616", "ed_qu59617"}, {"ed_qu36612", "ed_qu36613"}, {"ed_qu36622", "ed_qu36623"},
+    {"ed_qu36632", "ed_qu36633"}};
 
 // Controls whose change rebuilds the student opinion.
 const QStringList rlt011qOpinionSources{"rg_qu36611", "rg_qu36621", "rg_qu36651", "rg_qu36671", "rg_qu36681",
@@ -141,6 +210,7 @@ QuestionnairePages::QuestionnairePages(QWidget* screen, Ui::TRLT011F1* u, std::f
     tabs->removeTab(at);
     tabs->insertTab(4, ui->TabSheet8, title);
     build();
+    buildCaptions();
     conver_ = new QPushButton(QStringLiteral("특수설문"), screen_);
     conver_->setObjectName(QStringLiteral("bbt_conver"));
     conver_->setAutoDefault(false);
@@ -295,6 +365,57 @@ QWidget* QuestionnairePages::buildControl(const Answer& a, QWidget* parent)
     return w;
 }
 
+void QuestionnairePages::buildCaptions()
+{
+    QHash<QString, QString> captions;
+    for (const Format& f : Formats())
+        for (const Answer& a : f.answers)
+            captions.insert(a.control, a.caption);
+    for (const QString& entry : QString::fromUtf8(rlt011qCaptionClicks).split(u';', Qt::SkipEmptyParts)) {
+        const QStringList sides = entry.split(u'=');
+        QString right = sides.value(1);
+        const bool rule = right.endsWith(u'+');
+        if (rule)
+            right.chop(1);
+        const QStringList groups = right.split(u',');
+        QWidget* first = control(groups.value(0));
+        auto* layout = first ? qobject_cast<QBoxLayout*>(first->parentWidget()->layout()) : nullptr;
+        for (const QString& name : sides.value(0).split(u',')) {
+            captions_.insert(name, {groups, rule});
+            if (!layout)
+                continue;
+            auto* label = new QLabel(captions.value(groups.value(0)), first->parentWidget());
+            label->setObjectName(name);
+            label->setCursor(Qt::PointingHandCursor);
+            label->installEventFilter(this);
+            layout->insertWidget(layout->indexOf(first), label);
+        }
+    }
+    for (const auto& [from, to] : rlt011qNextEdit)
+        if (QWidget* e = control(QLatin1String(from)))
+            e->installEventFilter(this);
+    for (QWidget* w : std::as_const(controls_))
+        if (qobject_cast<QLineEdit*>(w) && w->objectName() != u"ed_qu5541")
+            w->installEventFilter(this);
+}
+
+void QuestionnairePages::captionClick(const QString& label)
+{
+    const auto it = captions_.constFind(label);
+    if (it == captions_.constEnd())
+        return;
+    for (const QString& g : it->first) {
+        if (auto* group = qobject_cast<qview::QuestionGroup*>(control(g)))
+            group->setItemIndex(-1);
+        else if (auto* b = qobject_cast<QAbstractButton*>(control(g)))
+            b->setChecked(false);
+    }
+    // Setting no item runs no rule: the caption runs it for the groups that have one.
+    if (it->second)
+        for (const QString& g : it->first)
+            applyRule(g);
+}
+
 int QuestionnairePages::itemOf(const QString& group) const
 {
     auto* g = qobject_cast<qview::QuestionGroup*>(control(group));
@@ -374,6 +495,30 @@ void QuestionnairePages::rebuildStudentOpinion()
 
 bool QuestionnairePages::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonRelease && captions_.contains(o->objectName())) {
+        captionClick(o->objectName());
+        return true;
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(o)) {
+        if (e->type() == QEvent::MouseButtonRelease && o->objectName() != u"ed_qu5541") {
+            edit->selectAll();
+        } else if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                if (o->objectName() == u"ed_qu7053") {
+                    inner_.value(QStringLiteral("TAB07"))->setCurrentWidget(ui->TabSheet7->findChild<QWidget*>(QStringLiteral("TabSheet53")));
+                    return true;
+                }
+                for (const auto& [from, to] : rlt011qNextEdit)
+                    if (o->objectName() == QLatin1String(from))
+                        if (auto* next = qobject_cast<QLineEdit*>(control(QLatin1String(to)))) {
+                            next->setFocus();
+                            next->selectAll();
+                            return true;
+                        }
+            }
+        }
+    }
     if (e->type() == QEvent::MouseButtonRelease &&
         (o->objectName() == u"pn_answer" || o->objectName() == u"Panel70")) {
         pn_answerClick();

@@ -47,12 +47,15 @@ public slots:
     void bbt_converClick();
     void AdvStringGrid4ClickCell(int row, int col);
     void pn_answerClick();
+    // A question's caption label: its answer taken back.
+    void captionClick(const QString& label);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void build();
+    void buildCaptions();
     QWidget* buildControl(const Answer& a, QWidget* parent);
     void applyRule(const QString& source);
     void closeControl(const QString& name);
@@ -74,6 +77,7 @@ private:
     QHash<QString, QWidget*> controls_;
     QHash<QString, QTabWidget*> inner_;
     QSet<QString> closedAtReset_;
+    QHash<QString, std::pair<QStringList, bool>> captions_;
     StringGrid* special_ = nullptr;
     QPushButton* conver_ = nullptr;
     VisitDay visit_;

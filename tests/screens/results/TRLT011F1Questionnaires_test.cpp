@@ -7,7 +7,9 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -294,6 +296,48 @@ TEST_P(TRLT011F1Questionnaire, LifeTransitionWalkingAndModerateDaysAreEnough)
     // Neither 40 nor 66: no mood text, and the age answers are stored empty.
     EXPECT_EQ(value("SELECT COALESCE(RESLT1, '') FROM IMEXAMMT WHERE EXMCOD = 'LT010'"), "");
     EXPECT_EQ(value("SELECT QUE061 || '|' || COALESCE(QUE071, '') FROM IMPOL07T"), "430|");
+}
+
+TEST_P(TRLT011F1Questionnaire, CaptionsTakeAnswersBackAndDependentsFollow)
+{
+    if (!ready())
+        GTEST_SKIP();
+    questionnaireVisit("T1", "P07", "2008", 40);
+    stored("IMPOL07T", "T1", {{"QUE001", "121111"}, {"QUE002", "010000"}, {"QUE012", "2001"}, {"QUE040", "3"},
+                              {"QUE046", "20"}});
+    std::unique_ptr<QWidget> w(openOn("T1", "TabSheet7"));
+    auto* year = at<QLineEdit>(w.get(), "ed_qu7012");
+    EXPECT_TRUE(year->isEnabled());
+    EXPECT_EQ(year->text(), "2001");
+    EXPECT_EQ(at<qview::QuestionGroup>(w.get(), "rg_q70112")->itemIndex(), 0);
+    // The disease caption clears its answer and, through its rule, the year and medication.
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(at<QLabel>(w.get(), "Label208"), &click);
+    EXPECT_EQ(at<qview::QuestionGroup>(w.get(), "rg_qu7012")->itemIndex(), -1);
+    EXPECT_FALSE(year->isEnabled());
+    EXPECT_EQ(year->text(), "");
+    EXPECT_EQ(at<qview::QuestionGroup>(w.get(), "rg_q70112")->itemIndex(), -1);
+    // Choosing "①" after "②" empties both as well; the save stores an empty year and "0".
+    at<qview::QuestionGroup>(w.get(), "rg_qu7013")->setItemIndex(1);
+    at<QLineEdit>(w.get(), "ed_qu7013")->setText("1999");
+    at<qview::QuestionGroup>(w.get(), "rg_qu7013")->setItemIndex(0);
+    button(w.get(), "bbt_update")->click();
+    EXPECT_EQ(value("SELECT QUE001 || '|' || QUE002 || '|' || COALESCE(QUE012, '') || COALESCE(QUE013, '') FROM IMPOL07T"),
+              "101111|000000|");
+    // Enter in the last drinking edit brings the activity page to the front.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(at<QLineEdit>(w.get(), "ed_qu7053"), &enter);
+    EXPECT_EQ(at<QTabWidget>(w.get(), "PageControl5")->currentWidget()->objectName(), "TabSheet53");
+
+    // On the health-checkup page one caption clears all seven diagnosis groups.
+    questionnaireVisit("T2", "P02", "2025", 50);
+    stored("IMPOL00T", "T2", {{"QUE011", "1212121"}, {"QUE012", "2222222"}});
+    w.reset(openOn("T2", "TabSheet4"));
+    QCoreApplication::sendEvent(at<QLabel>(w.get(), "Label185"), &click);
+    for (int k = 1; k <= 7; ++k)
+        EXPECT_EQ(at<qview::QuestionGroup>(w.get(), QStringLiteral("rg_qu411%1").arg(k))->itemIndex(), -1) << k;
+    EXPECT_EQ(at<qview::QuestionGroup>(w.get(), "rg_qu4121")->itemIndex(), 1);
 }
 
 TEST_P(TRLT011F1Questionnaire, DefaultAnswersAskBeforeReplacingStoredOnes)
