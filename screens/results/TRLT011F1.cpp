@@ -12,6 +12,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/ResultScreenParts.h"
+#include "screens/results/TRLT011F1Questionnaires.h"
 #include "screens/results/TRLT011F1Rules.h"
 
 #include <QApplication>
@@ -109,6 +110,7 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
                        static_cast<QWidget*>(ui->mm_remrk2), static_cast<QWidget*>(ui->bbt_insert),
                        static_cast<QWidget*>(ui->bbt_quesav)})
         w->hide();
+    questionnaires_ = new rlt011::QuestionnairePages(this, ui.get(), [this] { AdvStringGrid1Click(); });
     for (int i = 2; i < 8; ++i)
         ui->PageControl1->setTabVisible(i, false);
 
@@ -170,6 +172,7 @@ void TRLT011F1::showEvent(QShowEvent* e)
     ui->dtp_FromDate->setDate(QDate::currentDate());
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->PageControl1->setCurrentIndex(0);
+    questionnaires_->fillDentists();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
@@ -218,6 +221,7 @@ void TRLT011F1::bbt_SelectClick()
     ui->pn_County->setText(QStringLiteral("0"));
     ui->pn_Countn->setText(QStringLiteral("0"));
     rlt011ClearList(list_, list_->rowCount());
+    questionnaires_->ClearQuestionnaire({});
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     RIMRESVMT r;
     const int n = r.ListForConsultation(
@@ -283,6 +287,8 @@ void TRLT011F1::AdvStringGrid1Click()
     ui->mm_remrk2->clear();
     ui->mm_remrk2->hide();
     extra_ = {};
+    questionnaires_->clearVisit();
+    questionnaires_->ClearQuestionnaire({});
     if (listCell(0).isEmpty())
         return;
     visit_ = {listCell(2), listCell(20), listCell(21), listCell(22), listCell(23), listCell(24), listCell(25)};
@@ -296,6 +302,8 @@ void TRLT011F1::AdvStringGrid1Click()
     ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
     ui->pn_pkgnme->setText(listCell(9));
     ui->pn_custnm->setText(listCell(10));
+    questionnaires_->setVisit(visit_, STATUS_, EXAMYY_, listCell(31));
+    questionnaires_->ShowQuestionnairePages();
     const QString remark = ReadTextIMRESVMT(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP,
                                             visit_.EXMKND, visit_.EXMSEQ, QStringLiteral("TXT1"));
     if (!remark.trimmed().isEmpty()) {
@@ -327,6 +335,7 @@ void TRLT011F1::PageControl1Change()
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     ui->ed_result->hide();
+    questionnaires_->pageChanged(ui->PageControl1->currentIndex());
     if (visit_.PATNUM.isEmpty())
         return;
     const int page = ui->PageControl1->currentIndex();
@@ -546,6 +555,10 @@ void TRLT011F1::commitResult(int step)
 
 void TRLT011F1::bbt_updateClick()
 {
+    if (ui->PageControl1->currentIndex() >= 2) {
+        questionnaires_->bbt_updateClick();
+        return;
+    }
     if (STATUS_ != u"B") {
         // A judged visit is read-only.
         return;

@@ -2,7 +2,7 @@
 // Result entry: the work list of received visits, the result grids with their
 // flags, Enter and arrow keys checking and deriving, the save and the judgement
 // request with its withdrawal. Rules and writes live in TRLT011F1Rules.h and
-// ResultEntry.h. Callers set the filter controls and call bbt_SelectClick.
+// ResultEntry.h; the questionnaire pages in TRLT011F1Questionnaires.h. Callers set the filter controls and call bbt_SelectClick.
 #include "screens/results/ResultEntry.h"
 #include <QWidget>
 #include <memory>
@@ -12,6 +12,9 @@ class TRLT011F1;
 }
 class QButtonGroup;
 class StringGrid;
+namespace rlt011 {
+class QuestionnairePages;
+}
 
 class TRLT011F1 : public QWidget {
     Q_OBJECT
@@ -65,4 +68,5 @@ private:
     QString STATUS_, EXAMYY_;
     rlt011::Interpretations extra_;
     bool shown_ = false;
+    rlt011::QuestionnairePages* questionnaires_ = nullptr;
 };
