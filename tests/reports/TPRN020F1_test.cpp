@@ -57,6 +57,12 @@ QStringList prnTexts(const report::Page& p, const QString& name)
     return texts;
 }
 
+QString prnDashed(const char* ymd)
+{
+    const QString s = QString::fromLatin1(ymd);
+    return s.left(4) + u'-' + s.mid(4, 2) + u'-' + s.mid(6, 2);
+}
+
 }  // namespace
 
 class ResultReport : public DbTest {
@@ -765,6 +771,168 @@ TEST_P(ResultReport, FirstRoundNoticesByKindAndPrintKind)
         EXPECT_EQ(prnTexts(page, "ql_jugt1a"), QStringList{"■"}) << package;
         EXPECT_EQ(prnTexts(page, "ql_jugt1r"), QStringList{"□"}) << package;
     }
+}
+
+TEST_P(ResultReport, SecondRoundBlocksOfAdultDiseaseAndLifeTransitionVisitsPrinted)
+{
+    // P4: adult-disease second round aged 72 with both histories and a lowered
+    // cognition; P5: life-transition second round aged 66.
+    put("IMPATBAT", {{"PATNUM", "P4"}, {"PATNME", "박성인"}, {"RESNO", "5201011234567"}, {"CUSTCD", "C1"}});
+    put("IMPATBAT", {{"PATNUM", "P5"}, {"PATNME", "최전환"}, {"RESNO", "5802021234567"}, {"CUSTCD", "C1"}});
+    visit("P4", "20240120", "02", "2", "P0399", "D", "C1", "Y");
+    visit("P5", "20240121", "02", "2", "P0799", "D", "C1", "Y");
+    // P6: adult-disease second round aged 70 whose results are no numbers.
+    put("IMPATBAT", {{"PATNUM", "P6"}, {"PATNME", "정미검"}, {"RESNO", "5403031234567"}, {"CUSTCD", "C1"}});
+    visit("P6", "20240119", "02", "2", "P0399", "D", "C1", "Y");
+    auto key = [](const char* patnum, const char* day) -> std::vector<std::pair<const char*, QString>> {
+        return {{"PATNUM", patnum}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                {"EXMKND", "02"},   {"EXMSEQ", "2"}, {"ORDDAT", day}};
+    };
+    auto putRow = [&](const char* table, const char* patnum, const char* day,
+                      std::initializer_list<std::pair<const char*, QString>> more) {
+        auto cols = key(patnum, day);
+        cols.insert(cols.end(), more);
+        QStringList names, marks;
+        db::Params params;
+        for (const auto& [name, value] : cols) {
+            names << name;
+            marks << QStringLiteral(":") + name;
+            params.push_back({name, db::Value::fromText(value)});
+        }
+        exec("QVSOCSD", QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")),
+             params);
+    };
+    // Systolic 150 then 165 (the later code wins), diastolic 85: class 4; glucose 125.9.
+    item("P4", "20240120", "2", "HB001", "G1", "1", "D", "150");
+    item("P4", "20240120", "2", "HB004", "G1", "2", "D", "165");
+    item("P4", "20240120", "2", "HB002", "G1", "3", "D", "85");
+    item("P4", "20240120", "2", "L0MC3711", "G1", "4", "D", "125.9");
+    putRow("IMPOL00T", "P4", "20240120", {{"QUE011", "2211"}, {"QUE071", "33322"}});
+    item("P6", "20240119", "2", "L0MC3711", "G1", "4", "D", "미검");
+    item("P6", "20240119", "2", "HB001", "G1", "1", "D", "1a0");
+    item("P6", "20240119", "2", "HB002", "G1", "3", "D", "80");
+    putRow("IMPOL00T", "P6", "20240119", {{"QUE011", "2211"}, {"QUE071", "00000"}});
+    // Glucose 126, pressure 119/79.
+    item("P5", "20240121", "2", "L0MC3711", "G1", "4", "D", "126");
+    item("P5", "20240121", "2", "HB001", "G1", "1", "D", "119");
+    item("P5", "20240121", "2", "HB002", "G1", "3", "D", "79");
+    putRow("IMPOLO7T", "P5", "20240121", {{"ANSTYP", "1"}, {"ANS120", "2"}, {"ANS130", "YNNY"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "1"}, {"QUEVAL", "31111111"}});
+    putRow("IMPOLO7T", "P5", "20240121", {{"ANSTYP", "2"}, {"ANS110", "4"}, {"ANS120", "NNNNN"}, {"ANS125", ""}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "2"}, {"QUEVAL", "5555555555"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "3"}, {"QUEVAL", "888"}});  // no evaluation: no score
+    putRow("IMPOLO7T", "P5", "20240121", {{"ANSTYP", "4"}, {"ANS110", "3"}, {"ANS120", "NNYNNNNNNN"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "4"}, {"QUEVAL", "33333333333"}});  // the 2008 version
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "9"}, {"QUEVAL", "1111111111"}});
+    putRow("IMPOLO7T", "P5", "20240121", {{"ANSTYP", "5"}, {"ANS110", "3"}, {"ANS120", "1"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "5"}, {"BMIVAL", "27.5"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "6"}, {"QUEVAL", "11111111111111111111"}});  // under 66 only
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "7"}, {"QUEVAL", "211121211112222"}});
+    putRow("IMPOLL7T", "P5", "20240121", {{"QUETYP", "8"}, {"QUEVAL", "222222111111111"}});
+
+    auto row = [](const char* patnum, const char* name, const char* age, const char* day, const char* package) {
+        QStringList cells(GridColumns);
+        cells[ColNumber] = "1";
+        cells[ColExamDate] = prnDashed(day);
+        cells[ColPatnum] = patnum;
+        cells[ColName] = name;
+        cells[ColSex] = "M";
+        cells[ColAge] = age;
+        cells[ColMark] = "◀";
+        cells[ColExmdat] = day;
+        cells[ColExmsbk] = "1";
+        cells[ColExmtyp] = "A";
+        cells[ColExmknd] = "02";
+        cells[ColExmseq] = "2";
+        cells[ColOrddat] = day;
+        cells[ColJudgeDate] = "20240130";
+        cells[ColDoctor] = "D1";
+        cells[ColCustcd] = "C1";
+        cells[ColVisitPackage] = package;
+        cells[ColExamYear] = "2024";
+        return cells;
+    };
+    PrintOptions o;
+    o.noticeDate = QDate(2024, 2, 15);
+    ResultReportPrint print(o);
+    QList<report::Document> sent;
+    print.setSender([&](const report::Document& doc, const VisitValues&) {
+        sent << doc;
+        report::OutputResult r;
+        r.outcome = report::Outcome::Printed;
+        r.pages = doc.pageCount();
+        return r;
+    });
+    print.begin();
+    const RunResult run = print.print({row("P6", "정미검", "70", "20240119", "P0399"),
+                                       row("P4", "박성인", "72", "20240120", "P0399"),
+                                       row("P5", "최전환", "66", "20240121", "P0799")});
+    ASSERT_TRUE(run.error.isEmpty()) << run.error.toStdString();
+    EXPECT_EQ(run.stamped, 3);
+    ASSERT_EQ(sent.size(), 3);
+    const report::Document unreadDoc = sent.takeFirst();
+    auto pageOf = [](const report::Document& d, const char* name) -> const report::Page* {
+        for (const report::Page& p : d.pages)
+            if (p.report == QLatin1String(name))
+                return &p;
+        return nullptr;
+    };
+    auto boxes = [](const report::Page& p, const QStringList& names) {
+        QString out;
+        for (const QString& n : names)
+            out += prnTexts(p, n).join(u',') + u' ';
+        return out.trimmed();
+    };
+
+    // Results that are no numbers mark nothing, the history boxes included, and the run goes on.
+    const report::Page* unread = pageOf(unreadDoc, "QuickRep10");
+    ASSERT_TRUE(unread);
+    EXPECT_EQ(prnTexts(*unread, "ql_blovl10"), QStringList{"미검"});
+    EXPECT_EQ(prnTexts(*unread, "ql_pulvl10"), QStringList{"1a0/80"});
+    EXPECT_EQ(boxes(*unread, {"ql_blotp10", "ql_blotp11", "ql_blotp12", "ql_blotp13", "ql_jugbl14", "ql_pultp10",
+                              "ql_pultp11", "ql_pultp12", "ql_pultp13", "ql_jugpu14", "ql_undtp11", "ql_undtp12"}),
+              "□ □ □ □ □ □ □ □ □ □ □ □");
+
+    const report::Page* adult = pageOf(sent[0], "QuickRep10");
+    ASSERT_TRUE(adult);
+    EXPECT_EQ(pageOf(sent[0], "QuickRep13"), nullptr);
+    EXPECT_EQ(prnTexts(*adult, "ql_blovl10"), QStringList{"125.9"});
+    EXPECT_EQ(prnTexts(*adult, "ql_pulvl10"), QStringList{"165/85"});
+    // Impaired fasting glucose with the history box; hypertension with its heading and history.
+    EXPECT_EQ(boxes(*adult, {"ql_blotp10", "ql_blotp11", "ql_blotp12", "ql_blotp13", "ql_blotp21", "ql_blotp22",
+                             "ql_blotp23", "ql_jugbl11", "ql_jugbl12", "ql_jugbl13", "ql_jugbl14"}),
+              "□ □ ■ □ □ ■ □ □ ■ □ ■");
+    EXPECT_EQ(boxes(*adult, {"ql_pultp10", "ql_pultp11", "ql_pultp12", "ql_pultp13", "ql_pultp21", "ql_pultp22",
+                             "ql_pultp23", "ql_jugpu11", "ql_jugpu12", "ql_jugpu13", "ql_jugpu14"}),
+              "■ □ □ ■ □ □ ■ □ □ ■ ■");
+    EXPECT_EQ(boxes(*adult, {"ql_undtp11", "ql_undtp12"}), "□ ■");  // 2+2+2+1+1 = 8
+
+    const report::Page* life = pageOf(sent[1], "QuickRep13");
+    ASSERT_TRUE(life);
+    EXPECT_EQ(pageOf(sent[1], "QuickRep10"), nullptr);
+    EXPECT_EQ(prnTexts(*life, "ql_title13").value(0), "생애전환기 건강검진 결과통보서(2차 검진)");
+    // Scores: smoking 7, drinking 39, exercise unscored, nutrition of the later version 34, the stored BMI.
+    EXPECT_EQ(boxes(*life, {"ql_valu01", "ql_valu02", "ql_valu03", "ql_valu04", "ql_valu05"}), "7 39  34 27.5");
+    EXPECT_EQ(boxes(*life, {"ql_jug1311", "ql_jug1312", "ql_jug1313", "ql_ord1311", "ql_ord1312", "ql_ord1313"}),
+              "□ ■ □ ■ □ ■");
+    // High-risk drinking; an empty drug answer is "not NN" and marks the drug box.
+    EXPECT_EQ(boxes(*life, {"ql_jug1321", "ql_jug1322", "ql_jug1323", "ql_ord1321", "ql_ord1322", "ql_ord1323"}),
+              "□ □ ■ □ ■ □");
+    EXPECT_EQ(boxes(*life, {"ql_jug1331", "ql_jug1332", "ql_jug1333"}), "□ □ □");
+    EXPECT_EQ(boxes(*life, {"ql_jug1343", "ql_ord1341", "ql_ord13411", "ql_ord13413", "ql_ord1342"}), "■ ■ □ ■ □");
+    EXPECT_EQ(boxes(*life, {"ql_jug1353", "ql_jug1354", "ql_jug1355"}), "■ □ ■");
+    // Diabetes with its heading, normal pressure (the history boxes print only before 2010).
+    EXPECT_EQ(prnTexts(*life, "ql_blovl13"), QStringList{"126"});
+    EXPECT_EQ(prnTexts(*life, "ql_pulvl13"), QStringList{"119/79"});
+    EXPECT_EQ(boxes(*life, {"ql_blot130", "ql_blot131", "ql_blot132", "ql_blot133", "ql_bloc133", "ql_jugb133"}),
+              "■ □ □ ■ ■ ■");
+    EXPECT_EQ(boxes(*life, {"ql_pult130", "ql_pult131", "ql_pulc131", "ql_jugp131", "ql_pult132"}),
+              "□ ■ ■ ■ □");
+    // Aged 66: the 15-question depression (11, borderline) and cognition (6, lowered), not the 20-question row.
+    EXPECT_EQ(boxes(*life, {"ql_bra1311", "ql_bra1312", "ql_bra1313"}), "□ □ □");
+    EXPECT_EQ(boxes(*life, {"ql_bra1321", "ql_bra1322", "ql_bra1323", "ql_bra1331", "ql_bra1332"}), "□ ■ □ □ ■");
+    EXPECT_EQ(prnTexts(*life, "qm_jugtx13"), QStringList{"◈ 정상"});
+    EXPECT_EQ(prnTexts(*life, "qm_jugtx132"), QStringList{"◈ 정상"});
 }
 
 QVS_BOTH_ENGINES(ResultReport);

@@ -21,7 +21,7 @@ using namespace rkit;
 
 namespace {
 
-using Answers = std::vector<std::pair<QString, QString>>;
+using PageAnswers = std::vector<std::pair<QString, QString>>;
 
 // A resident number of someone `age` full years old today, a man unless `woman`.
 QString rlt011qResident(int age, bool woman, int serial)
@@ -52,9 +52,9 @@ protected:
                             PKGCOD + "' WHERE PATNUM = '" + patnum + "'");
     }
     // One questionnaire row of the visit with the given answers.
-    static void stored(const QString& table, const QString& patnum, const Answers& answers, const QString& kind = "01")
+    static void stored(const QString& table, const QString& patnum, const PageAnswers& answers, const QString& kind = "01")
     {
-        Answers row{{"PATNUM", patnum}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+        PageAnswers row{{"PATNUM", patnum}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
                     {"EXMKND", kind},   {"EXMSEQ", "1"},     {"ORDDAT", today()}};
         row.insert(row.end(), answers.begin(), answers.end());
         QStringList names, marks;
@@ -75,7 +75,7 @@ protected:
             parts << "COALESCE(" + c + ", '') || '|'";
         return value("SELECT " + parts.join(" || ") + " FROM " + table);
     }
-    static QString joined(const Answers& row)
+    static QString joined(const PageAnswers& row)
     {
         QString s;
         for (const auto& [k, v] : row)
@@ -117,7 +117,7 @@ struct RoundTrip {
     const char* EXAMYY;
     int age;
     const char* kind;
-    Answers answers;
+    PageAnswers answers;
 };
 
 TEST_P(TRLT011F1Questionnaire, EachPageSavedAndReloadedKeepsItsStoredString)

@@ -1,0 +1,289 @@
+// Times the daily closing on a year of data: 60,000 visits of 20,000 examinees
+// over 250 days, each with its receipt (every other one paid) and the charge row
+// of each payment, and a tax invoice with one receipt per workplace and month;
+// the record lists and the closing screen's whole query for a day and a month,
+// then 300 payments closed and cancelled with postings to a scripted hospital
+// system.
+//
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_closing [file] [rounds]
+#include <QApplication>
+#include <QDate>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QFile>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/RIMREQTAT.h"
+#include "records/claims/RIMREQTMT.h"
+#include "records/claims/RIMREQUMT.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/exchange/ClosingRules.h"
+#include "screens/exchange/TCLO010F1.h"
+
+namespace {
+
+constexpr int kDays = 250;
+constexpr int kVisitsPerDay = 240;
+constexpr int kExaminees = 20000;
+constexpr int kWorkplaces = 40;
+
+QDate benchDate(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays); }
+QString day(int d) { return benchDate(d).toString(QStringLiteral("yyyyMMdd")); }
+QString patient(int p) { return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0')); }
+QString workplace(int v) { return QStringLiteral("H%1").arg(v % kWorkplaces, 4, 10, QLatin1Char('0')); }
+
+void fillVisits()
+{
+    for (int p = 0; p < kExaminees; ++p) {
+        IMPATBATRow e;
+        e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
+        e.PATNUM = patient(p);
+        e.PATNME = QStringLiteral("수검자%1").arg(p);
+        RIMPATBAT().Insert(e);
+    }
+    int v = 0;
+    for (int d = 0; d < kDays; ++d)
+        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
+            IMRESVMTRow r;
+            r.PATNUM = patient(v % kExaminees);
+            r.EXMDAT = r.ORDDAT = day(d);
+            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
+            r.EXMKND = QStringLiteral("01");
+            r.EXMSEQ = QString::number(1 + v / kExaminees);
+            r.STATUS = QStringLiteral("B");
+            r.PKGCOD = QStringLiteral("P0102");
+            r.PKGNME = QStringLiteral("일반검진");
+            r.PKGAMT = QStringLiteral("50000");
+            r.CSTAMT = QStringLiteral("30000");
+            r.INSAMT = QStringLiteral("20000");
+            r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = r.TRQAMT = r.NRQAMT = QStringLiteral("0");
+            r.CUSTCD = workplace(v);
+            RIMRESVMT().Insert(r);
+            const bool paid = i % 2 == 0;
+            IMRECEMTRow c;
+            c.PATNUM = r.PATNUM;
+            c.EXMDAT = r.EXMDAT;
+            c.EXMSBK = r.EXMSBK;
+            c.EXMTYP = r.EXMTYP;
+            c.EXMKND = r.EXMKND;
+            c.EXMSEQ = r.EXMSEQ;
+            c.RECDAT = day(d);
+            c.RCPDAT = paid ? day(d) : QString();
+            c.RECNUM = QString::number(i + 1);
+            c.RCPTYP = paid ? QStringLiteral("Y") : QStringLiteral("N");
+            c.STATUS = QStringLiteral("B");
+            c.CUSTCD = r.CUSTCD;
+            c.PKGAMT = QStringLiteral("50000");
+            c.CSTAMT = c.CADAMT = QStringLiteral("0");
+            c.INSAMT = QStringLiteral("20000");
+            c.PADAMT = QStringLiteral("5000");
+            c.CASAMT = paid ? QStringLiteral("35000") : QStringLiteral("0");
+            c.CARAMT = QStringLiteral("0");
+            RIMRECEMT().Insert(c);
+            if (!paid)
+                continue;
+            IMMAGAMTRow m;
+            m.PATNUM = r.PATNUM;
+            m.EXMDAT = r.EXMDAT;
+            m.EXMSBK = r.EXMSBK;
+            m.EXMTYP = r.EXMTYP;
+            m.EXMKND = r.EXMKND;
+            m.EXMSEQ = r.EXMSEQ;
+            m.ORDDAT = m.RECDAT = day(d);
+            m.ORDNUM = QStringLiteral("1");
+            m.STATUS = QStringLiteral("B");
+            m.PKGCOD = r.PKGCOD;
+            m.PKGAMT = m.CSTAMT = m.INSAMT = m.CADAMT = m.PADAMT = m.CARAMT = m.IADAMT = QStringLiteral("0");
+            m.CASAMT = QStringLiteral("35000");
+            m.RECNUM = c.RECNUM;
+            m.CUSTCD = r.CUSTCD;
+            m.RCPTYP = QStringLiteral("Y");
+            RIMMAGAMT().Insert(m);
+        }
+}
+
+// One workplace claim, its tax invoice (closed) and one receipt per workplace and month.
+void fillInvoices()
+{
+    for (int month = 1; month <= 12; ++month)
+        for (int c = 0; c < kWorkplaces; ++c) {
+            const QString date = QDate(2025, month, 1 + c % 28).toString(QStringLiteral("yyyyMMdd"));
+            const QString serial = QStringLiteral("%1").arg(c + 1, 4, 10, QLatin1Char('0'));
+            const QString reqnum = date + serial;
+            IMREQUMTRow claim;
+            claim.REQGRP = QStringLiteral("2");
+            claim.REQNUM = reqnum;
+            claim.REQDAT = date;
+            claim.CUSTCD = workplace(c);
+            claim.CSTAMT = claim.REQAMT = QStringLiteral("900000");
+            claim.TRQAMT = QStringLiteral("0");
+            claim.TAXNUM = date + serial;
+            RIMREQUMT().Insert(claim);
+            IMREQTMTRow t;
+            t.TAXDAT = date;
+            t.TAXNUM = serial;
+            t.REQNUM = reqnum;
+            t.CUSTCD = workplace(c);
+            t.REQAMT = t.TAXAMT = QStringLiteral("900000");
+            t.VATAMT = t.RECAMT = QStringLiteral("0");
+            t.TAXNO2 = date + serial;
+            t.REQGRP = QStringLiteral("2");
+            t.MAGDAT = date;
+            RIMREQTMT().Insert(t);
+            IMREQTATRow r;
+            r.TAXDAT = date;
+            r.TAXNUM = serial;
+            r.RECNUM = QStringLiteral("1");
+            r.VATAMT = QStringLiteral("0");
+            r.RECAMT = QStringLiteral("500000");
+            r.MISAMT = QStringLiteral("400000");
+            r.RECDAT = QDate::fromString(date, QStringLiteral("yyyyMMdd")).addDays(10).toString(QStringLiteral("yyyyMMdd"));
+            r.RECTYP = QStringLiteral("1");
+            r.USETYP = QStringLiteral("Y");
+            RIMREQTAT().Insert(r);
+        }
+}
+
+void fill()
+{
+    db::TransactionScope tx;
+    for (const char* k : {"01", "02", "07"})
+        RIMOCODMT().Insert({.GRPCOD = "KND", .DTLCOD = k, .DTLNME = "일반검진", .USETYP = "Y"});
+    for (int c = 0; c < kWorkplaces; ++c)
+        RIMCUSTMT().Insert({.CUSTCD = workplace(c), .CUSTYP = "1", .CUSTNM = QStringLiteral("사업장%1").arg(c),
+                            .SAUPNO = QStringLiteral("%1").arg(1000000000 + c), .CADAMT = "0",
+                            .CSTCD2 = workplace(c)});
+    fillVisits();
+    fillInvoices();
+    tx.commit();
+}
+
+double best(int rounds, const std::function<void(int)>& f)
+{
+    double t = 1e300;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            f(i);
+        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
+    }
+    return t;
+}
+
+// The paid rows of the days from first on, as the receipts tab reads them.
+std::vector<closing::PaymentRow> benchPayments(int first, std::size_t count)
+{
+    RIMMAGAMT r;
+    const int n = r.ListReceiptsForClosing(day(first), day(first + 3), QString(), QStringLiteral("N"));
+    std::vector<closing::PaymentRow> rows;
+    for (int i = 0; i < n && rows.size() < count; ++i) {
+        if (r.RCPDAT[i].trimmed().isEmpty())
+            continue;
+        rows.push_back({r.RCPDAT[i].trimmed(), r.PATNUM[i], r.PATNME[i], r.CUSTNM[i],
+                        QString::number(qint64(r.CASAMT[i].toDouble())), r.SAUPNO[i].trimmed(), r.EXMDAT[i],
+                        r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RECDAT[i], r.RECNUM[i],
+                        r.RESNUM[i].trimmed(), false});
+    }
+    return rows;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-closing.sqlite");
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    for (const QString& f : {file, file + "-wal", file + "-shm"})
+        QFile::remove(f);
+
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_SiteCode = QStringLiteral("vemar");
+    G_UserId = QStringLiteral("BENCH");
+    G_EditIp = QStringLiteral("10.1.2.3");
+    db::ConnectionSpec definition;
+    definition.file = file;
+    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
+                       {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT",
+                        "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"});
+    his::FakeHospitalLink* link = his::FakeHospitalLink::install();
+    QElapsedTimer filling;
+    filling.start();
+    fill();
+    std::printf("%d visits with receipts, %d payments, %d tax invoices with a receipt each, over %d days, "
+                "filled in %.1f s; ms per call, best of 3 (target: under 1000):\n",
+                kDays * kVisitsPerDay, kDays * kVisitsPerDay / 2, 12 * kWorkplaces, kDays,
+                double(filling.elapsed()) / 1000);
+
+    const QString monthFrom = QStringLiteral("20250601"), monthTo = QStringLiteral("20250630");
+    long long sink = 0;
+    auto* screen = new TCLO010F1;
+    screen->show();
+    auto* from = screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"));
+    auto* to = screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"));
+    struct Line {
+        const char* name;
+        std::function<void(int)> call;
+    };
+    const std::vector<Line> lines = {
+        {"RIMMAGAMT.ListReceiptsForClosing (a day)",
+         [&](int i) { sink += RIMMAGAMT().ListReceiptsForClosing(day(i * 7 % kDays), day(i * 7 % kDays), "", ""); }},
+        {"RIMMAGAMT.ListReceiptsForClosing (a month)",
+         [&](int) { sink += RIMMAGAMT().ListReceiptsForClosing(monthFrom, monthTo, "", ""); }},
+        {"RIMMAGAMT.SumVisitsByCompany (a day)",
+         [&](int i) { sink += RIMMAGAMT().SumVisitsByCompany(day(i * 7 % kDays), day(i * 7 % kDays), "", "", ""); }},
+        {"RIMMAGAMT.SumVisitsByCompany (a month)",
+         [&](int) { sink += RIMMAGAMT().SumVisitsByCompany(monthFrom, monthTo, "", "", ""); }},
+        {"RIMREQTMT.ListForClosing (a month)", [&](int) { sink += RIMREQTMT().ListForClosing(monthFrom, monthTo, ""); }},
+        {"RIMREQTMT.ListReceiptsForClosing (a month)",
+         [&](int) { sink += RIMREQTMT().ListReceiptsForClosing(monthFrom, monthTo, ""); }},
+        {"TCLO010F1 query (a day, every tab filled)",
+         [&](int i) {
+             from->setDate(benchDate(i * 7 % kDays));
+             to->setDate(benchDate(i * 7 % kDays));
+             screen->bbt_SelectClick();
+         }},
+        {"TCLO010F1 query (a month, every tab filled)",
+         [&](int) {
+             to->setDate(QDate::fromString(monthTo, QStringLiteral("yyyyMMdd")));
+             from->setDate(QDate::fromString(monthFrom, QStringLiteral("yyyyMMdd")));
+             screen->bbt_SelectClick();
+         }},
+    };
+    for (const Line& l : lines)
+        std::printf("  %-58s %8.2f\n", l.name, best(rounds, l.call));
+    delete screen;
+
+    // 300 payments of three days: closed, then cancelled, each row posted.
+    std::vector<closing::PaymentRow> rows = benchPayments(10, 300);
+    QElapsedTimer timer;
+    timer.start();
+    const closing::RunResult closed = closing::ClosePayments(rows, true, day(12), G_UserId);
+    const double closeMs = double(timer.nsecsElapsed()) / 1e6;
+    for (auto& r : rows)
+        r.closed = true;
+    const std::size_t postings = link->calls.size();
+    timer.restart();
+    const closing::RunResult reopened = closing::ClosePayments(rows, false, day(12), G_UserId);
+    const double cancelMs = double(timer.nsecsElapsed()) / 1e6;
+    std::printf("  %-58s %8.2f  (%d rows, %zu commands)\n", "closing 300 payments (ms for the run)", closeMs,
+                closed.changed, postings);
+    std::printf("  %-58s %8.2f  (%d rows)\n", "cancelling them (ms for the run)", cancelMs, reopened.changed);
+    if (!closed.stoppedAt.isEmpty() || !reopened.stoppedAt.isEmpty())
+        std::printf("  stopped: %s\n", qPrintable(closed.Message() + reopened.Message()));
+    return sink < 0 || closed.changed != int(rows.size()) || reopened.changed != int(rows.size());
+}

@@ -1,0 +1,289 @@
+// The closing screen's claims tab and receipts-by-date tab offscreen on both
+// engines: one tax invoice of workplace claims and one insurer claim unit, their
+// visits and receipts, with a scripted hospital system.
+#include "app/link/FakeHospitalLink.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "screens/exchange/ClosingRules.h"
+#include "screens/exchange/TCLO010F1.h"
+#include "support/DbFixture.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace closing;
+
+namespace {
+
+class ClosingClaimsScreen : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"};
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        G_SiteCode = "vemar";
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
+        qvs::setQuestionSink([](const QString&) { return true; });
+        fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList& p) {
+            his::Backend::Reply r;
+            if (code == QLatin1String(failOn) && p.value(0).startsWith(failKey)) {
+                r.error = 1;
+                r.errorName = "<UNDEFINED>";
+            }
+            return r;
+        });
+        put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛산업"}, {"SAUPNO", "1234567890"},
+                         {"CSTCD2", "C1"}});
+        put("IMCUSTMT", {{"CUSTCD", G_CorpCustCode}, {"CUSTYP", "1"}, {"CUSTNM", "공단"}, {"SAUPNO", "2222222222"},
+                         {"CSTCD2", G_CorpCustCode}});
+        // P1 claimed to the workplace, P2 to the insurer, P3 not claimed.
+        visit("P1", "CRQNUM", kClaim);
+        visit("P2", "URQNUM", unitNumber());
+        visit("P3", "URQNUM", "");
+        put("IMREQUMT", {{"REQGRP", "2"}, {"REQNUM", kClaim}, {"REQDAT", day()}, {"CUSTCD", "C1"},
+                         {"REQAMT", "45000"}, {"TAXNUM", "T1"}});
+        invoice(day(), "");
+        invoice("20000104", "");  // outside the listed days: never touched
+        put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", unitNumber()}, {"URQNUM", "00000001"}, {"REQAMT", "100000"},
+                         {"REDAMT", "0"}, {"RECAMT", "0"}, {"FILENM", "F1"}, {"CUSTCD", G_CorpCustCode},
+                         {"USETYP", "Y"}});
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        his::InstallBackend(nullptr);
+        G_SiteCode.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DbTest::TearDown();
+    }
+
+    static constexpr const char* kClaim = "R20000000001";
+    static QString day() { return QDate::currentDate().toString("yyyyMMdd"); }
+    static QString unitNumber() { return day() + "0001"; }
+    static void visit(const char* patnum, const char* claimColumn, const QString& number)
+    {
+        put("IMPATBAT", {{"PATNUM", patnum}, {"RESNO", QStringLiteral("800101123456") + QChar(patnum[1])}, {"PATNME", patnum}});
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"STATUS", "B"},
+                         {"CUSTCD", "C1"}, {"PKGAMT", "15000"}, {"CSTAMT", "15000"}});
+        if (!number.isEmpty())
+            exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET %1 = :N WHERE PATNUM = :P").arg(claimColumn),
+                 {{"N", db::Value::fromText(number)}, {"P", db::Value::fromText(patnum)}});
+    }
+    static void invoice(const QString& taxdat, const QString& magdat)
+    {
+        put("IMREQTMT", {{"TAXDAT", taxdat}, {"TAXNUM", "0001"}, {"SAUPNO", "1234567890"}, {"REQNUM", kClaim},
+                         {"CUSTCD", "C1"}, {"REQAMT", "45000"}, {"TAXAMT", "45000"}, {"VATAMT", "0"},
+                         {"RECAMT", "0"}, {"TAXNO2", "T1"}, {"REQGRP", "2"}, {"MAGDAT", magdat}});
+    }
+    // Closed invoice and unit with one receipt each, paid today.
+    void receipts()
+    {
+        exec("QVSOCSD", "UPDATE IMREQTMT SET MAGDAT = '20261201' WHERE TAXDAT = :D", {{"D", db::Value::fromText(day())}});
+        exec("QVSOCSD", "UPDATE IMREQUET SET MAGDAT = '20261201'");
+        put("IMREQTAT", {{"TAXDAT", day()}, {"TAXNUM", "0001"}, {"RECNUM", "1"}, {"VATAMT", "0"},
+                         {"RECAMT", "30000"}, {"MISAMT", "15000"}, {"RECDAT", day()}, {"RECTYP", "1"},
+                         {"USETYP", "Y"}});
+        put("IMREQUFT", {{"REQKND", "1"}, {"REQNUM", unitNumber()}, {"URQNUM", "00000001"}, {"RECNUM", "1"},
+                         {"VATAMT", "0"}, {"RECAMT", "60000"}, {"MISAMT", "40000"}, {"RECDAT", day()},
+                         {"RECTYP", "1"}, {"USETYP", "Y"}});
+    }
+    static QStringList stamps(const char* table, const char* key)
+    {
+        return column("QVSOCSD", QStringLiteral("SELECT %2 || ':' || COALESCE(MAGDAT, '') || ':' || "
+                                                "COALESCE(MAGAID, '') FROM %1 ORDER BY %2")
+                                     .arg(QLatin1String(table), QLatin1String(key)));
+    }
+    std::unique_ptr<TCLO010F1> open(int tab, bool closedToo = false)
+    {
+        std::unique_ptr<TCLO010F1> s(new TCLO010F1);
+        s->show();
+        if (closedToo) {
+            s->findChild<QWidget*>("rg_mag_0")->setProperty("checked", true);
+            s->bbt_SelectClick();
+        }
+        s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(tab);
+        return s;
+    }
+    void closeOn(TCLO010F1& s) { s.findChild<QPushButton*>("bbt_insert")->click(); }
+    void cancelOn(TCLO010F1& s) { s.findChild<QPushButton*>("bbt_delete")->click(); }
+    QStringList sent() const
+    {
+        QStringList out;
+        for (const auto& c : fake->calls)
+            out << c.code;
+        return out;
+    }
+    QStringList records(const char* code) const
+    {
+        QStringList out;
+        for (const auto& c : fake->callsOf(code))
+            out << c.params.value(0);
+        return out;
+    }
+    QString closed() const { return ":" + day() + ":TESTER"; }
+
+    his::FakeHospitalLink* fake = nullptr;
+    const char* failOn = "";
+    QString failKey;
+    QStringList messages;
+};
+
+TEST_P(ClosingClaimsScreen, ClaimsCloseStampsTheInvoiceTheUnitAndTheirVisitsAndPostsEachOnce)
+{
+    auto s = open(TCLO010F1::ClaimsTab);
+    auto stale = open(TCLO010F1::ClaimsTab);  // a second workstation that listed the same rows
+    ASSERT_TRUE(s->findChild<QPushButton*>("bbt_insert")->isEnabled());
+    closeOn(*s);
+
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + closed()}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
+    const QStringList perRow = {kCustomerNode, kRegister, kLastItem, kItemNode, kPostItem};
+    EXPECT_EQ(sent(), perRow + perRow);
+    // Invoice first (by its date), then the unit under the corporation's number.
+    EXPECT_EQ(records(kRegister), QStringList({"123-45-67890||||||||", "222-22-22222||||||||"}));
+    EXPECT_EQ(records(kPostItem), QStringList({"123-45-67890|" + day() + "|M2|C|H|1|45000|||||||",
+                                               "222-22-22222|" + day() + "|M1|C|H|1|100000|||||||"}));
+    EXPECT_EQ(fake->callsOf(kLastItem)[1].params.mid(0, 6),
+              QStringList({"222-22-22222", day(), "M1", "C", "H", ""}));
+    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감 자료가 처리 되었습니다.!!!");
+
+    // The stale list closes again: nothing changes and nothing is posted twice.
+    fake->calls.clear();
+    closeOn(*stale);
+    EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
+}
+
+TEST_P(ClosingClaimsScreen, ClaimsCancelClearsStampsAndPostsReversingItems)
+{
+    {
+        auto s = open(TCLO010F1::ClaimsTab);
+        closeOn(*s);
+    }
+    // A cash row of the next working day does not hold back the claims tab.
+    put("IMMACAST", {{"MAGDAT", NextWorkingDay(QDate::currentDate()).toString("yyyyMMdd")}, {"EXMTYP", "A"},
+                     {"CARAMT", "0"}, {"CAHAMT", "0"}, {"RECAMT", "0"}, {"BALAMT", "0"}});
+    fake->calls.clear();
+    auto s = open(TCLO010F1::ClaimsTab, true);
+    cancelOn(*s);
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1::", "P2::", "P3::"}));
+    const QStringList perRow = {kCustomerNode, kRegister, kLastItem, kItemNode, kPostItem};
+    EXPECT_EQ(sent(), perRow + perRow);
+    EXPECT_EQ(records(kPostItem), QStringList({"123-45-67890|" + day() + "|M2|C|H|1|-45000|||||||",
+                                               "222-22-22222|" + day() + "|M1|C|H|1|-100000|||||||"}));
+    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감 자료가 취소 되었습니다.!!!");
+
+    // Cancelling the reopened rows again reverses nothing more.
+    fake->calls.clear();
+    cancelOn(*s);
+    EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
+}
+
+TEST_P(ClosingClaimsScreen, ClaimsMErrorLeavesItsRowOpenAndKeepsTheRowsBefore)
+{
+    failOn = kPostItem;
+    failKey = "222-22-22222";
+    auto s = open(TCLO010F1::ClaimsTab);
+    closeOn(*s);
+    // The invoice went through; the unit and its visit stay open.
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + closed()}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2::", "P3::"}));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains(unitNumber() + "-00000001")) << messages.last().toStdString();
+    EXPECT_TRUE(messages.last().contains("An M <UNDEFINED> error occurred.")) << messages.last().toStdString();
+
+    // With the hospital system answering again, the unit closes and is posted once.
+    failOn = "";
+    fake->calls.clear();
+    auto again = open(TCLO010F1::ClaimsTab);
+    closeOn(*again);
+    EXPECT_EQ(records(kPostItem), QStringList({"222-22-22222|" + day() + "|M1|C|H|1|100000|||||||"}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
+}
+
+TEST_P(ClosingClaimsScreen, DepositsCloseStampsTheReceiptsAndPostsActions)
+{
+    receipts();
+    auto s = open(TCLO010F1::DepositsTab);
+    auto stale = open(TCLO010F1::DepositsTab);
+    closeOn(*s);
+
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + closed()}));
+    EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + closed()}));
+    // Only the receipts: invoice, unit and visits keep their stamps.
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + ":20261201:"}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1::", "P2::", "P3::"}));
+    const QStringList perRow = {kCustomerNode, kRegister, kLastItem, kActionNode, kPostAction};
+    EXPECT_EQ(sent(), perRow + perRow);
+    // The corporation's name sorts first.
+    EXPECT_EQ(records(kPostAction),
+              QStringList({"222-22-22222|" + day() + "|R1|C|H|1|" + day() + "|1|60000|0|||||||",
+                           "123-45-67890|" + day() + "|R2|C|H|1|" + day() + "|1|30000|0|||||||"}));
+    const auto action = fake->callsOf(kActionNode)[1].params;
+    EXPECT_EQ(action.mid(0, 9), QStringList({"123-45-67890", day(), "R2", "C", "H", "1", "ACT", day(), "1"}));
+
+    fake->calls.clear();
+    closeOn(*stale);
+    EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
+}
+
+TEST_P(ClosingClaimsScreen, DepositsCancelClearsStampsAndPostsReversingItems)
+{
+    receipts();
+    {
+        auto s = open(TCLO010F1::DepositsTab);
+        closeOn(*s);
+    }
+    fake->calls.clear();
+    auto s = open(TCLO010F1::DepositsTab, true);
+    cancelOn(*s);
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+    EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + "::"}));
+    const QStringList perRow = {kCustomerNode, kRegister, kLastItem, kItemNode, kPostItem};
+    EXPECT_EQ(sent(), perRow + perRow);
+    EXPECT_EQ(records(kPostItem), QStringList({"222-22-22222|" + day() + "|R1|C|H|1|-60000|||||||",
+                                               "123-45-67890|" + day() + "|R2|C|H|1|-30000|||||||"}));
+}
+
+TEST_P(ClosingClaimsScreen, DepositsMErrorLeavesItsReceiptOpen)
+{
+    receipts();
+    failOn = kPostAction;
+    failKey = "123-45-67890";
+    auto s = open(TCLO010F1::DepositsTab);
+    closeOn(*s);
+    EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + closed()}));
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains(day() + "-0001-1")) << messages.last().toStdString();
+}
+
+TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)
+{
+    G_SiteCode = "other";
+    receipts();
+    auto deposits = open(TCLO010F1::DepositsTab);
+    closeOn(*deposits);
+    auto claims = open(TCLO010F1::ClaimsTab, true);
+    cancelOn(*claims);
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + closed()}));
+    EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + "::"}));
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(ClosingClaimsScreen);
