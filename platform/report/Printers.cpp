@@ -1,5 +1,6 @@
 #include "platform/report/Printers.h"
 
+#include "platform/core/LocalSettings.h"
 #include "platform/core/Config.h"
 #include "platform/report/Render.h"
 
@@ -122,7 +123,7 @@ PrinterChoice choosePrinterByPart(const PrinterSystem& printers, const QString& 
 
 PrinterChoice choosePrinterBySetting(const PrinterSystem& printers, const QString& key)
 {
-    return choosePrinterByPart(printers, qvs::Config::value(QStringLiteral("PRINT/") + key, QStringLiteral("NA")));
+    return choosePrinterByPart(printers, qvs::localSetting(QStringLiteral("PRINT"), key, QStringLiteral("NA")));
 }
 
 QPageLayout pageLayoutOf(const Page& page)

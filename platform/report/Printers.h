@@ -45,8 +45,9 @@ PrinterChoice chooseDefaultPrinter(const PrinterSystem& printers);
 // The first printer whose upper-cased name contains the upper-cased part;
 // an empty part or "NA" is no setting at all.
 PrinterChoice choosePrinterByPart(const PrinterSystem& printers, const QString& part);
-// As above with the part read, every time, from the configuration key
-// `key` of section PRINT ("BarcodePrinter", "BasePrinter"), "NA" when absent.
+// As above with the part read, every time, from key `key` of section PRINT
+// ("BarcodePrinter", "BasePrinter") of the local settings file that the printer
+// settings window writes; "NA" when absent.
 PrinterChoice choosePrinterBySetting(const PrinterSystem& printers, const QString& key);
 
 // The paper of a page as the printer or PDF writer takes it: a standard size

@@ -1,6 +1,7 @@
 #include "platform/report/Output.h"
 #include "Support.h"
 #include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Preview.h"
 
@@ -42,7 +43,12 @@ Document specimenLabel()
 
 class ReportOutput : public ::testing::Test {
 protected:
-    void TearDown() override { qvs::Config::reset(); }
+    void SetUp() override { QFile::remove(qvs::localSettingsPath()); }
+    void TearDown() override
+    {
+        QFile::remove(qvs::localSettingsPath());
+        qvs::Config::reset();
+    }
     FakePrinters printers{{"HP LaserJet 4250", "ZDesigner GK420t (ZEBRA)", "Microsoft Print to PDF"},
                           "HP LaserJet 4250"};
 };
@@ -96,7 +102,7 @@ TEST_F(ReportOutput, PrintingGoesToTheDefaultPrinterAndSaysPrinted)
 
 TEST_F(ReportOutput, LabelGoesToThePrinterNamedByPartOfItsNameInOtherCase)
 {
-    qvs::Config::setValue("PRINT/BarcodePrinter", "zebra");
+    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "zebra");
     Output out;
     out.printerSetting = "BarcodePrinter";
     out.showMessages = false;
@@ -106,8 +112,8 @@ TEST_F(ReportOutput, LabelGoesToThePrinterNamedByPartOfItsNameInOtherCase)
     EXPECT_EQ(printers.jobs[0].printer, "ZDesigner GK420t (ZEBRA)");
     EXPECT_EQ(printers.jobs[0].papers, QList<QSizeF>{QSizeF(52.9, 24.9)});
 
-    // The setting is read again for every output.
-    qvs::Config::setValue("PRINT/BarcodePrinter", "microsoft");
+    // The setting of the local settings file is read again for every output.
+    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "microsoft");
     EXPECT_EQ(out.run(specimenLabel()).printer, "Microsoft Print to PDF");
 }
 
@@ -121,12 +127,12 @@ TEST_F(ReportOutput, FailuresAndCancelsReachNoPrinterAndSaySo)
     EXPECT_FALSE(r.reachedPrinter());
     EXPECT_EQ(r.message(), "프린터 설정을 하시기 바랍니다.");
 
-    qvs::Config::setValue("PRINT/BarcodePrinter", "Brother");
+    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "Brother");
     r = out.run(specimenLabel());
     EXPECT_EQ(r.outcome, Outcome::Failed);
     EXPECT_TRUE(r.message().startsWith("프린터가 연결되지 않았거나"));
 
-    qvs::Config::setValue("PRINT/BarcodePrinter", "ZDesigner");
+    qvs::writeLocalSetting("PRINT", "BarcodePrinter", "ZDesigner");
     printers.next = PrintJob::Cancelled;
     r = out.run(specimenLabel());
     EXPECT_EQ(r.outcome, Outcome::Cancelled);
