@@ -1,6 +1,7 @@
 #include "support/DbFixture.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
+#include <QRandomGenerator>
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -41,7 +42,12 @@ void DbTest::defineDatabases()
         return;
     }
     if (schemas_.isEmpty()) {
-        const QString base = QStringLiteral("t%1_%2").arg(getpid()).arg(schemaCounter.fetchAndAddRelaxed(1));
+        // The process id alone repeats over a long run, and a run that was killed
+        // leaves its schemas behind: a random part keeps each test's own.
+        const QString base = QStringLiteral("t%1_%2_%3")
+                                 .arg(getpid())
+                                 .arg(schemaCounter.fetchAndAddRelaxed(1))
+                                 .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
         schemas_ << base + QStringLiteral("_in") << base + QStringLiteral("_fd");
     }
     db::ConnectionSpec in, field;
