@@ -48,13 +48,13 @@ const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검
 const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
                                       "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
 
-void ima020Reset(StringGrid* grid, const QStringList& headers, int columns, bool multi = false)
+void ima020Reset(StringGrid* grid, const QStringList& headers, int columns)
 {
     grid->setColCount(columns);
     grid->setRowCount(2);
     grid->setFixedRows(1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < columns; ++c) {
         grid->setCells(c, 0, headers.value(c));
