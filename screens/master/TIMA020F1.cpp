@@ -14,10 +14,12 @@
 #include "records/master/RIMOCODMT.h"
 #include "screens/master/ItemMaster.h"
 #include "screens/master/MasterWidgets.h"
+#include "screens/master/PairedGrids.h"
 
 #include <QButtonGroup>
 #include <QDate>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTableWidgetItem>
@@ -32,10 +34,8 @@ const qvs::ScreenRegistrar ima020Registration("IMA020F1", [](QWidget* parent) ->
 enum Ima020Tab { ima020Items = 0, ima020Groups = 1, ima020Mappings = 2, ima020Rooms = 3 };
 
 const QString ima020Hospital = QStringLiteral("H01");
-constexpr int ima020MarkCol = 19;  // mark of the room grids, unseen
+constexpr int ima020RoomCols = 20;  // the room grids' mark is in column 19, unseen
 constexpr int ima020YearCol = 16;  // year of a print-group row, unseen
-const QColor ima020Current(192, 220, 192);
-const QColor ima020Marked(254, 244, 226);
 
 const QStringList ima020ItemHeader = {"순번",     "검사묶음", "검사코드", "검사항목(0)", "관리",     "검사금액", "공단금액",
                                       "국고금액", "남하한치", "남상한치", "여하한치",    "여상한치", "결과타입", "검사단위",
@@ -47,16 +47,14 @@ const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검
                                      "검사실코드", "검체코드",    "용기코드",     "검체구분"};
 const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
                                       "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
-const QString ima020Chosen = QStringLiteral("선택된 검사항목(");
-const QString ima020Choosable = QStringLiteral("선택 가능한 검사항목(");
 
-void ima020Reset(StringGrid* grid, const QStringList& headers, int columns, bool multi = false)
+void ima020Reset(StringGrid* grid, const QStringList& headers, int columns)
 {
     grid->setColCount(columns);
     grid->setRowCount(2);
     grid->setFixedRows(1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < columns; ++c) {
         grid->setCells(c, 0, headers.value(c));
@@ -205,10 +203,7 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     ima020Reset(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()));
     ima020Reset(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1);
     ima020Reset(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()));
-    ima020Reset(ui->AdvStringGrid7, ima020RoomHeader, ima020MarkCol + 1, true);
-    ima020Reset(ui->AdvStringGrid8, ima020RoomHeader, ima020MarkCol + 1, true);
-    ui->AdvStringGrid7->setCells(2, 0, ima020Chosen + QStringLiteral("0)"));
-    ui->AdvStringGrid8->setCells(2, 0, ima020Choosable + QStringLiteral("0)"));
+    SetupRoomPair();
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     ui->bbt_Pageup->setEnabled(false);
@@ -262,12 +257,7 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
     connect(ui->TreeView2, &QTreeWidget::itemClicked, this, &TIMA020F1::TreeView2Click);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMA020F1::bbt_PageupClick);
     connect(ui->bbt_Pagedn, &QPushButton::clicked, this, &TIMA020F1::bbt_PagednClick);
-    connect(ui->bbt_Pagdn2, &QPushButton::clicked, this, &TIMA020F1::bbt_Pagdn2Click);
-    connect(ui->bbt_Pagup2, &QPushButton::clicked, this, &TIMA020F1::bbt_Pagup2Click);
-    connect(ui->AdvStringGrid7, &QTableWidget::cellDoubleClicked, this, &TIMA020F1::bbt_Pagdn2Click);
-    connect(ui->AdvStringGrid8, &QTableWidget::cellDoubleClicked, this, &TIMA020F1::bbt_Pagup2Click);
-    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5, ui->AdvStringGrid7,
-                          ui->AdvStringGrid8})
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5})
         g->viewport()->installEventFilter(this);
 }
 
@@ -915,179 +905,90 @@ void TIMA020F1::insertMapping(bool inserted)
 
 // Items of the examination rooms.
 
+void TIMA020F1::SetupRoomPair()
+{
+    using mst::PairSide;
+    mst::PairedGrids* pair = ui->pair_rooms;
+    pair->setup(mst::PairKind::RoomItems);
+    for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
+        pair->setColumns(side, ima020RoomHeader, {}, ima020RoomCols, 2);
+        for (int c : {0, 1, 5, 6, 7, 8, 9, 10})
+            pair->setAlignment(side, c, Qt::AlignHCenter);
+        for (int c : {3, 4})
+            pair->setAlignment(side, c, Qt::AlignRight);
+    }
+    pair->middle()->addWidget(ui->pn_epgtyp);
+    pair->setYearCombo(ui->cbx_examyy);
+    connect(pair, &mst::PairedGrids::status, this, &TIMA020F1::status);
+
+    auto room = [this] { return ima020Node(ui->TreeView2); };
+    auto hasRoom = [room] { return !room().isEmpty(); };
+    auto reload = [this] { TreeView2Click(); };
+    pair->setTransfer(PairSide::Chosen, {hasRoom,
+                                         [this, room](int r) {
+                                             StringGrid* g = ui->pair_rooms->chosen();
+                                             const QString code = g->cells(1, r).trimmed();
+                                             itm::RemoveRoomItems(room(), {code});
+                                             return code + u' ' + g->cells(2, r).trimmed()
+                                                    + QStringLiteral(" 자료가 삭제되었습니다.");
+                                         },
+                                         {}, reload});
+    // An item another workstation assigned meanwhile is counted without a write.
+    pair->setTransfer(PairSide::Choosable, {hasRoom,
+                                            [this, room](int r) {
+                                                StringGrid* g = ui->pair_rooms->choosable();
+                                                const QString code = g->cells(1, r).trimmed();
+                                                const QString name = g->cells(2, r).trimmed();
+                                                if (itm::AddRoomItems(room(), {{code, name}}) == 0)
+                                                    return QString();
+                                                return code + u' ' + name + QStringLiteral(" 자료가 등록되었습니다.");
+                                            },
+                                            {}, reload});
+}
+
 void TIMA020F1::LoadRoomTree()
 {
-    ClearGrid(ui->AdvStringGrid7);
-    ClearGrid(ui->AdvStringGrid8);
+    ui->pair_rooms->reset(mst::PairSide::Chosen);
+    ui->pair_rooms->reset(mst::PairSide::Choosable);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     ima020FillTree(ui->TreeView2, QStringLiteral("MNT"));
     QGuiApplication::restoreOverrideCursor();
 }
 
-void TIMA020F1::fillRoomGrid(StringGrid* g, const QString& prefix, int n, const RIMOCODET& r)
+void TIMA020F1::fillRoomGrid(bool chosen, int n, const RIMOCODET& r)
 {
-    ClearGrid(g);
-    g->setCells(2, 0, prefix + QStringLiteral("0)"));
-    if (n <= 0)
-        return;
-    static const char aligns[] = "ccclrrccccc";
-    g->setRowCount(n + 1);
+    const mst::PairSide side = chosen ? mst::PairSide::Chosen : mst::PairSide::Choosable;
+    mst::PairedGrids* pair = ui->pair_rooms;
+    pair->setRows(side, n);
+    StringGrid* g = pair->grid(side);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {QString::number(i + 1), r.EXMCOD[i], r.EXMNME[i], AddThousandsCommas(r.EXMAMT[i]),
+        const QString cells[] = {r.EXMCOD[i], r.EXMNME[i], AddThousandsCommas(r.EXMAMT[i]),
                                  AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
                                  ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i]};
-        for (int c = 0; c < 11; ++c)
-            ima020Put(g, c, i + 1, cells[c], aligns);
+        for (int c = 0; c < 10; ++c)
+            g->setCells(c + 1, i + 1, cells[c]);
     }
-    g->setCells(2, 0, prefix + QString::number(n) + u')');
-    g->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
-    paintMarks(g);
 }
 
 void TIMA020F1::TreeView2Click()
 {
-    fillRoomGrid(ui->AdvStringGrid7, ima020Chosen, 0, RIMOCODET());
-    fillRoomGrid(ui->AdvStringGrid8, ima020Choosable, 0, RIMOCODET());
+    fillRoomGrid(true, 0, RIMOCODET());
+    fillRoomGrid(false, 0, RIMOCODET());
     const QString room = ima020Node(ui->TreeView2);
     if (ui->TreeView2->topLevelItemCount() == 0 || room.isEmpty())
         return;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     RIMOCODET chosen;
-    fillRoomGrid(ui->AdvStringGrid7, ima020Chosen, chosen.ListItemsOfCode(QStringLiteral("MNT"), room, year(), {}),
-                 chosen);
+    fillRoomGrid(true, chosen.ListItemsOfCode(QStringLiteral("MNT"), room, year(), {}), chosen);
     RIMOCODET choosable;
-    fillRoomGrid(ui->AdvStringGrid8, ima020Choosable,
-                 choosable.ListSelectableItems(QStringLiteral("MNT"), room, ui->cbx_epgtyp->code(), year(), {}),
+    fillRoomGrid(false, choosable.ListSelectableItems(QStringLiteral("MNT"), room, ui->cbx_epgtyp->code(), year(), {}),
                  choosable);
     QGuiApplication::restoreOverrideCursor();
 }
 
-QStringList TIMA020F1::markedRows(StringGrid* g) const
-{
-    QStringList rows;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->cells(ima020MarkCol, r).trimmed().isEmpty() && !g->cells(1, r).trimmed().isEmpty())
-            rows << QString::number(r);
-    return rows;
-}
+void TIMA020F1::bbt_Pagdn2Click() { ui->pair_rooms->runTransfer(mst::PairSide::Chosen); }
 
-void TIMA020F1::paintMarks(StringGrid* g)
-{
-    for (int r = 1; r < g->rowCount(); ++r) {
-        const bool marked = !g->cells(ima020MarkCol, r).trimmed().isEmpty();
-        for (int c = 0; c < ima020RoomHeader.size(); ++c) {
-            QTableWidgetItem* it = g->item(r, c);
-            if (!it) {
-                g->setCells(c, r, g->cells(c, r));
-                it = g->item(r, c);
-            }
-            if (!it)
-                continue;
-            it->setBackground(marked ? QBrush(r == g->currentRow() ? ima020Current : ima020Marked) : QBrush());
-            it->setForeground(marked ? QBrush(Qt::blue) : QBrush());
-        }
-    }
-}
-
-void TIMA020F1::bbt_Pagdn2Click()
-{
-    StringGrid* g = ui->AdvStringGrid7;
-    const QString room = ima020Node(ui->TreeView2);
-    if (ima020Empty(g) || room.isEmpty())
-        return;
-    if (!qvs::askWarning(this, QStringLiteral("검사항목 자료가 영구히 삭제됩니다.")))
-        return;
-    const QStringList rows = markedRows(g);
-    if (rows.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
-        return;
-    }
-    QStringList codes;
-    for (const QString& r : rows)
-        codes << g->cells(1, r.toInt()).trimmed();
-    const int last = rows.last().toInt();
-    const QString done = g->cells(1, last).trimmed() + u' ' + g->cells(2, last).trimmed();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        itm::RemoveRoomItems(room, codes);
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
-    status(done + QStringLiteral(" 자료가 삭제되었습니다."));
-    TreeView2Click();
-}
-
-void TIMA020F1::bbt_Pagup2Click()
-{
-    StringGrid* g = ui->AdvStringGrid8;
-    const QString room = ima020Node(ui->TreeView2);
-    if (ima020Empty(g) || room.isEmpty())
-        return;
-    const QStringList rows = markedRows(g);
-    if (rows.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
-        return;
-    }
-    QList<std::pair<QString, QString>> items;
-    for (const QString& r : rows)
-        items.append({g->cells(1, r.toInt()).trimmed(), g->cells(2, r.toInt()).trimmed()});
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        itm::AddRoomItems(room, items);
-    } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
-        throw;
-    }
-    QGuiApplication::restoreOverrideCursor();
-    status(items.last().first + u' ' + items.last().second + QStringLiteral(" 자료가 등록되었습니다."));
-    TreeView2Click();
-}
-
-// Marks of the room grids: a plain press marks the selected rows, Ctrl toggles
-// the pressed row (the last mark stays), a drag or Shift marks the range.
-bool TIMA020F1::roomPress(StringGrid* g, QEvent* e)
-{
-    auto* m = static_cast<QMouseEvent*>(e);
-    if (e->type() == QEvent::MouseButtonPress && m->button() == Qt::RightButton) {
-        if (g != ui->AdvStringGrid8)
-            return false;
-        if (searchItem(year(), {})) {
-            const int row = ima020FindRow(g, 1, G_RetCode.trimmed());
-            if (row > 0)
-                g->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
-        }
-        paintMarks(g);
-        return true;
-    }
-    if (ima020Empty(g) || m->button() != Qt::LeftButton)
-        return false;
-    const int row = g->rowAt(int(m->position().y()));
-    if (e->type() == QEvent::MouseButtonPress && (m->modifiers() & Qt::ControlModifier)) {
-        if (row >= 1) {
-            const bool marked = !g->cells(ima020MarkCol, row).trimmed().isEmpty();
-            if (!marked)
-                SetGridMark(g, ima020MarkCol, row, true);
-            else if (markedRows(g).size() > 1)
-                SetGridMark(g, ima020MarkCol, row, false);
-            g->setCurrentCell(row, 0, QItemSelectionModel::NoUpdate);
-        }
-        paintMarks(g);
-        return true;  // the grid's own selection stays as it was
-    }
-    if (e->type() == QEvent::MouseButtonRelease) {
-        if (m->modifiers() & Qt::ControlModifier) {
-            const QStringList rows = markedRows(g);
-            if (rows.size() == 1 && (row < 1 || g->cells(ima020MarkCol, row).trimmed().isEmpty()))
-                g->setCurrentCell(rows.first().toInt(), 0, QItemSelectionModel::NoUpdate);
-        } else {
-            MarkSelectedGridRows(g, ima020MarkCol);
-        }
-        paintMarks(g);
-    }
-    return false;
-}
+void TIMA020F1::bbt_Pagup2Click() { ui->pair_rooms->runTransfer(mst::PairSide::Choosable); }
 
 bool TIMA020F1::eventFilter(QObject* watched, QEvent* e)
 {
@@ -1095,10 +996,6 @@ bool TIMA020F1::eventFilter(QObject* watched, QEvent* e)
     if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease)
         return QWidget::eventFilter(watched, e);
     auto* m = static_cast<QMouseEvent*>(e);
-    if (watched == ui->AdvStringGrid7->viewport())
-        return roomPress(ui->AdvStringGrid7, e);
-    if (watched == ui->AdvStringGrid8->viewport())
-        return roomPress(ui->AdvStringGrid8, e);
     if (t != QEvent::MouseButtonPress || m->button() != Qt::RightButton)
         return QWidget::eventFilter(watched, e);
     StringGrid* g = nullptr;

@@ -71,10 +71,8 @@ private:
     QVSITEMTRow editedItem() const;
     void insertMapping(bool inserted);
     void deleteMapping();
-    void fillRoomGrid(StringGrid* grid, const QString& prefix, int n, const RIMOCODET& r);
-    void paintMarks(StringGrid* grid);
-    QStringList markedRows(StringGrid* grid) const;
-    bool roomPress(StringGrid* grid, QEvent* e);
+    void SetupRoomPair();
+    void fillRoomGrid(bool chosen, int n, const RIMOCODET& r);
 
     std::unique_ptr<Ui::TIMA020F1> ui;
     QButtonGroup *addtyp_, *reqtyp_, *emgtyp_, *rsltyp_, *chatyp_, *exmtyp_, *flmtyp_, *usetyp_;

@@ -11,6 +11,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/master/ItemMaster.h"
 #include "screens/master/MasterWidgets.h"
+#include "screens/master/PairedGrids.h"
 #include "screens/master/TIMA020F1.h"
 #include "support/DbFixture.h"
 
@@ -510,6 +511,76 @@ TEST_P(ItemScreen, RoomItemsMoveBetweenThePairedGrids)
     EXPECT_EQ(chosen->cells(2, 0), "선택된 검사항목(1)");
     for (const QString& c : gridColumn(choosable, 1))
         EXPECT_TRUE(c.startsWith("U")) << c.toStdString();
+}
+
+TEST_P(ItemScreen, RoomGridsSearchByItemCodeAndMoveADoubleClickedRow)
+{
+    if (!ready())
+        return;
+    item("B001", "혈색소", "01", "001", {{"EXMAMT", "12345"}});
+    item("B002", "적혈구", "01", "002");
+    item("U001", "요단백", "02", "001");
+    put("IMOCODET", {{"GRPCOD", "MNT"}, {"DTLCOD", "M1"}, {"DTLCD2", "U001"}, {"DTLNME", "요단백"}, {"USETYP", "Y"}});
+    open();
+    tab(3);
+    auto* pair = get<mst::PairedGrids>("pair_rooms");
+    QList<std::pair<int, QString>> asked;
+    pair->setSearcher([&](int kind, const QString& year) {
+        asked << std::pair{kind, year};
+        return QStringLiteral("B002");
+    });
+    StringGrid* chosen = grid("AdvStringGrid7");
+    StringGrid* choosable = grid("AdvStringGrid8");
+
+    // Offered on the empty grid too, before any room is chosen.
+    auto rightPress = [&](StringGrid* g) {
+        const QPointF at = g->visualRect(g->model()->index(1, 1)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
+                          Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &press);
+    };
+    rightPress(choosable);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], (std::pair<int, QString>{6, ima020Y}));
+
+    chooseNode("TreeView2", "M1");
+    EXPECT_EQ(choosable->cells(2, 0), "선택 가능한 검사항목(2)");
+    EXPECT_EQ(choosable->cells(3, 0), "검사금액");
+    const int b001 = gridColumn(choosable, 1).indexOf("B001") + 1;
+    ASSERT_GT(b001, 0);
+    EXPECT_EQ(choosable->cells(3, b001), "12,345");
+    EXPECT_EQ(choosable->cells(0, b001), QString::number(b001));
+
+    // The search moves to the row holding the code in column 1; marks stay.
+    pressRow("AdvStringGrid8", 1);
+    rightPress(choosable);
+    EXPECT_EQ(choosable->cells(1, choosable->currentRow()), "B002");
+    EXPECT_EQ(pair->markedCount(mst::PairSide::Choosable), 1);
+    // The chosen grid has no right-button search.
+    rightPress(chosen);
+    EXPECT_EQ(asked.size(), 2);
+
+    // A double click on the chosen grid removes that one row, after the question.
+    const QPointF at = chosen->visualRect(chosen->model()->index(1, 1)).center();
+    pressRow("AdvStringGrid7", 1);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, chosen->viewport()->mapToGlobal(at), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(chosen->viewport(), &dbl);
+    EXPECT_EQ(questions, QStringList{"검사항목 자료가 영구히 삭제됩니다."});
+    EXPECT_EQ(status(), "U001 요단백 자료가 삭제되었습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMOCODET"), 0);
+    EXPECT_EQ(chosen->cells(2, 0), "선택된 검사항목(0)");
+    EXPECT_EQ(choosable->cells(2, 0), "선택 가능한 검사항목(3)");
+
+    // A write that fails is reported and leaves the grids as they were.
+    pressRow("AdvStringGrid8", 1);
+    pressRow("AdvStringGrid8", 2, Qt::ControlModifier);
+    exec("QVSOCSD", "DROP TABLE IMOCODET");
+    click("bbt_Pagup2");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith("자료를 저장하지 못했습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(choosable->cells(2, 0), "선택 가능한 검사항목(3)");
+    EXPECT_EQ(pair->markedCount(mst::PairSide::Choosable), 2);
 }
 
 TEST_P(ItemScreen, AddingAnItemAnotherWorkstationAssignedWritesNothingForIt)
