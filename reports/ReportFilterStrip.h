@@ -1,0 +1,73 @@
+#pragma once
+// The filter strip the result-report screens share: the period pair, the
+// workplace and examinee look-ups with their name panels, the code-group and
+// doctor combos, F5, and the mouse wiring of a marking grid.
+#include "platform/report/RowSource.h"
+
+#include <QString>
+#include <Qt>
+#include <functional>
+#include <initializer_list>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QObject;
+class QWidget;
+class StringGrid;
+
+namespace filterstrip {
+
+// Item data of the doctor combo beside the code: the name and the licence text.
+constexpr int DoctorNameRole = Qt::UserRole + 1;
+constexpr int DoctorTextRole = Qt::UserRole + 2;
+
+// Keeps from <= to whichever of the two changes.
+void WireDateRange(QObject* owner, QDateEdit* from, QDateEdit* to);
+// Code edits turn what is typed to capitals, the cursor left where it was.
+void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits);
+// Once the edit holds only blanks its panels are cleared and `also` runs.
+void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabel*> panels,
+                    std::function<void()> also = {});
+
+// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves its combo alone.
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq);
+// The doctors in use ("DOT"), "선택하세요!!!" first, `current` chosen; none leaves the combo alone.
+void FillDoctorCombo(QComboBox* doctor, int current);
+
+// The workplace search from the code edit's text; a choice fills the code and the name. True with a choice.
+bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name);
+bool PickWorkplace(QWidget* parent, QLineEdit* code, QLineEdit* name);
+
+struct ExamineePanels {
+    QLabel* name = nullptr;
+    QLabel* residentNo = nullptr;  // null: not shown
+    QLabel* sex = nullptr;
+    QLabel* age = nullptr;
+};
+// The examinee search from the edit's text: an empty edit gives "수진자명이 없습니다."
+// (focus back, its text selected when `selectOnEmpty`), no choice "수진자정보가 없습니다.";
+// a choice fills the edit with the number and the panels. True with a choice.
+bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& panels, bool selectOnEmpty = true);
+
+// F5 anywhere on the screen runs `query`.
+void OnF5(QWidget* screen, std::function<void()> query);
+// A double click on `w` runs `act` and goes no further.
+void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
+
+// The mouse of a grid; each handler is optional. `press` gets Qt's buttons and
+// modifiers of the moment; `release` runs after the grid has handled the
+// release, with the button, the modifiers and the row under the mouse.
+struct GridMouse {
+    std::function<void(int row, int col)> click;
+    std::function<void(int button, int modifiers, int row, int col)> press;
+    std::function<void()> doubleClick;
+    std::function<void(int button, int modifiers, int row)> release;
+};
+void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse);
+
+// The heading row and the data rows, first `columns` columns, as an Excel list showing them all.
+report::RowSource GridExcelList(const StringGrid* grid, int columns);
+
+}  // namespace filterstrip
