@@ -4,18 +4,19 @@
 // doctor combos, F5, and the mouse wiring of a marking grid.
 #include "platform/report/RowSource.h"
 
+#include "platform/grid/StringGrid.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <QWidget>
 #include <Qt>
 #include <functional>
 #include <initializer_list>
 
 class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QObject;
-class QWidget;
-class StringGrid;
 
 namespace filterstrip {
 
@@ -66,6 +67,40 @@ struct GridMouse {
     std::function<void(int button, int modifiers, int row)> release;
 };
 void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse);
+
+// The whole strip of a screen listing visits to mark and print (the workplace
+// result report, the sealed and kept sheets): buttons, Enter, capitals, name
+// panels, F5, the lower panel's double click and the grid's mouse, each to the
+// screen's handler of that name.
+template <class Screen, class Form>
+void WireMarkingScreen(Screen* s, Form* ui, StringGrid* grid)
+{
+    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
+    QObject::connect(ui->bbt_custcd, &QPushButton::clicked, s, &Screen::bbt_custcdClick);
+    QObject::connect(ui->bbt_print, &QPushButton::clicked, s, &Screen::bbt_printClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
+    QObject::connect(ui->ed_custcd, &QLineEdit::returnPressed, s, &Screen::bbt_custcdClick);
+    UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
+    QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    QObject::connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
+    ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
+    OnF5(s, [s] { s->bbt_SelectClick(); });
+    OnDoubleClick(s, ui->Panel2, [s] { s->Panel2DblClick(); });
+    GridMouse mouse;
+    mouse.click = [s](int row, int col) {
+        s->AdvStringGrid1Click();
+        s->AdvStringGrid1ClickCell(row, col);
+    };
+    mouse.press = [s](int b, int k, int row, int col) { s->AdvStringGrid1MouseDown(b, k, row, col); };
+    mouse.doubleClick = [s] { s->AdvStringGrid1DblClick(); };
+    mouse.release = [s](int b, int k, int row) { s->AdvStringGrid1MouseUp(b, k, row); };
+    WireGridMouse(s, grid, mouse);
+}
 
 // The heading row and the data rows, first `columns` columns, as an Excel list showing them all.
 report::RowSource GridExcelList(const StringGrid* grid, int columns);

@@ -99,33 +99,9 @@ TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new U
         printKind_->addButton(radios[i], i);
     ui->rg_prntp2_0->setChecked(true);
 
-    filterstrip::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN020F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN020F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN020F1::bbt_patClick);
-    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TPRN020F1::bbt_custcdClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN020F1::bbt_printClick);
+    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN020F1::bbt_excelClick);
     connect(ui->cbx_agrtyp, &QCheckBox::clicked, this, &TPRN020F1::bbt_SelectClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_patClick);
-    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_custcdClick);
-    filterstrip::UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
-    filterstrip::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
-    filterstrip::OnF5(this, [this] { bbt_SelectClick(); });
-    filterstrip::OnDoubleClick(this, ui->Panel2, [this] { Panel2DblClick(); });
-    filterstrip::GridMouse mouse;
-    mouse.click = [this](int row, int col) {
-        AdvStringGrid1Click();
-        AdvStringGrid1ClickCell(row, col);
-    };
-    mouse.press = [this](int b, int k, int row, int col) { AdvStringGrid1MouseDown(b, k, row, col); };
-    mouse.doubleClick = [this] { AdvStringGrid1DblClick(); };
-    mouse.release = [this](int b, int k, int row) { AdvStringGrid1MouseUp(b, k, row); };
-    filterstrip::WireGridMouse(this, grid_, mouse);
 }
 
 TPRN020F1::~TPRN020F1() = default;

@@ -91,31 +91,7 @@ TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : QWidget(parent), ui(new Ui::T
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel3, ui->ed_custcd, ui->bbt_custcd, ui->ed_custnm})
         w->setVisible(false);
 
-    filterstrip::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN060F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN060F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN060F1::bbt_patClick);
-    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TPRN060F1::bbt_custcdClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN060F1::bbt_printClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_patClick);
-    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_custcdClick);
-    filterstrip::UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
-    filterstrip::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
-    filterstrip::OnF5(this, [this] { bbt_SelectClick(); });
-    filterstrip::OnDoubleClick(this, ui->Panel2, [this] { Panel2DblClick(); });
-    filterstrip::GridMouse mouse;
-    mouse.click = [this](int row, int col) {
-        AdvStringGrid1Click();
-        AdvStringGrid1ClickCell(row, col);
-    };
-    mouse.press = [this](int b, int k, int row, int col) { AdvStringGrid1MouseDown(b, k, row, col); };
-    mouse.doubleClick = [this] { AdvStringGrid1DblClick(); };
-    mouse.release = [this](int b, int k, int row) { AdvStringGrid1MouseUp(b, k, row); };
-    filterstrip::WireGridMouse(this, grid_, mouse);
+    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
 }
 
 TPRN060F1::~TPRN060F1() = default;
