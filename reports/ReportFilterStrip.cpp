@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace filterstrip {
 
@@ -195,6 +196,27 @@ void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
                 Qt::QueuedConnection);
             return false;
         }));
+}
+
+MarkDelegate::MarkDelegate(StringGrid* grid, int markColumn, QMargins inset, Qt::Alignment align)
+    : QStyledItemDelegate(grid), grid_(grid), mark_(markColumn), inset_(inset), align_(align)
+{
+}
+
+void MarkDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.row() == 0 || grid_->cells(mark_, index.row()).isEmpty()) {
+        QStyledItemDelegate::paint(p, option, index);
+        return;
+    }
+    p->save();
+    p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
+    p->setPen(Qt::blue);
+    QFont f(QStringLiteral("굴림체"));
+    f.setPointSize(9);
+    p->setFont(f);
+    p->drawText(option.rect.marginsRemoved(inset_), align_, index.data().toString());
+    p->restore();
 }
 
 report::RowSource GridExcelList(const StringGrid* grid, int columns)

@@ -9,8 +9,10 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QString>
+#include <QStyledItemDelegate>
 #include <QWidget>
 #include <Qt>
 #include <functional>
@@ -67,6 +69,20 @@ struct GridMouse {
     std::function<void(int button, int modifiers, int row)> release;
 };
 void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse);
+
+// Rows of a grid with a mark in `markColumn` painted in the screens' colours,
+// blue text inset by `inset` at `align`; the heading and unmarked rows as the grid paints them.
+class MarkDelegate : public QStyledItemDelegate {
+public:
+    MarkDelegate(StringGrid* grid, int markColumn, QMargins inset, Qt::Alignment align);
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    StringGrid* grid_;
+    int mark_;
+    QMargins inset_;
+    Qt::Alignment align_;
+};
 
 // The whole strip of a screen listing visits to mark and print (the workplace
 // result report, the sealed and kept sheets): buttons, Enter, capitals, name

@@ -17,8 +17,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace resultreport;
 
@@ -51,30 +49,6 @@ QString prn020Dashed(const QString& ymd)
     return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
 }
 
-// Marked rows in the screen's colours, blue text.
-class prn020MarkDelegate : public QStyledItemDelegate {
-public:
-    explicit prn020MarkDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(ColMark, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-};
-
 }  // namespace
 
 TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new Ui::TPRN020F1), layout_(layout)
@@ -88,7 +62,7 @@ TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new U
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setItemDelegate(new prn020MarkDelegate(grid_));
+    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter));
     ui->gridHolder->layout()->addWidget(grid_);
     for (int c = kPrn020Visible; c < GridColumns; ++c)
         grid_->setColumnHidden(c, true);

@@ -15,8 +15,6 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMessageBox>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace judgementcorrection;
 
@@ -42,31 +40,6 @@ QHash<QString, QString> prn031CodeNames(const QString& group)
         names.insert(r.DTLCOD[i], r.DTLNME[i]);
     return names;
 }
-
-// Marked rows painted by the dialog; others by the grid.
-class prn031MarkDelegate : public QStyledItemDelegate {
-public:
-    prn031MarkDelegate(StringGrid* grid, int markColumn) : QStyledItemDelegate(grid), grid_(grid), mark_(markColumn) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(mark_, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(2, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-    int mark_;
-};
 
 void prn031Clear(StringGrid* g, int rows)
 {
@@ -106,7 +79,7 @@ TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::ContiguousSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setItemDelegate(new prn031MarkDelegate(g, CcMark));
+        g->setItemDelegate(new filterstrip::MarkDelegate(g, CcMark, {2, 5, 0, 0}, Qt::AlignLeft | Qt::AlignTop));
         g->setColumnWidth(0, 150);
         for (int c = 1; c < CcColumns; ++c)
             g->setColumnHidden(c, true);

@@ -16,8 +16,6 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace resultreport;
 using sealedsheet::Copy;
@@ -45,32 +43,6 @@ QHash<QString, QString> prn060CodeNames(const QString& group)
     return names;
 }
 
-// Marked rows in the screen's colours, blue text at the copy's offset.
-class prn060MarkDelegate : public QStyledItemDelegate {
-public:
-    prn060MarkDelegate(StringGrid* grid, QPoint offset) : QStyledItemDelegate(grid), grid_(grid), offset_(offset) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(ColMark, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(offset_.x(), offset_.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                    index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-    QPoint offset_;
-};
-
 }  // namespace
 
 TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : QWidget(parent), ui(new Ui::TPRN060F1), copy_(copy)
@@ -84,7 +56,10 @@ TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : QWidget(parent), ui(new Ui::T
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setItemDelegate(new prn060MarkDelegate(grid_, copy == Copy::Sealed ? QPoint(2, 5) : QPoint(3, 3)));
+    // Marked text sits at the copy's offset.
+    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark,
+                                                         copy == Copy::Sealed ? QMargins(2, 5, 0, 0) : QMargins(3, 3, 0, 0),
+                                                         Qt::AlignLeft | Qt::AlignTop));
     ui->gridHolder->layout()->addWidget(grid_);
     for (int c = kPrn060Visible; c < GridColumns; ++c)
         grid_->setColumnHidden(c, true);

@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -295,6 +296,16 @@ TEST_P(ResultReport, FilterStripKeysPanelsAndGridRelease)
     QCoreApplication::processEvents();
     for (int r = 1; r <= 3; ++r)
         EXPECT_FALSE(g->cells(ColMark, r).isEmpty()) << r;
+    // Marked rows in the screen's colours, the current one apart; unmarked rows as the grid paints them.
+    g->setCells(ColMark, 3, {});
+    const QImage shot = g->viewport()->grab().toImage();
+    auto colourAt = [&](int row) {
+        const QRect cell = g->visualRect(g->model()->index(row, 4));
+        return QColor(shot.pixel(cell.right() - 2, cell.center().y()));
+    };
+    EXPECT_EQ(colourAt(1), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(colourAt(2), QColor(0xFE, 0xF4, 0xE2));
+    EXPECT_NE(colourAt(3), QColor(0xFE, 0xF4, 0xE2));
 
     // A double click on the lower panel shows the hidden fields, a second hides them.
     auto* days = w->findChild<QLineEdit*>("ed_prndat");
