@@ -2,8 +2,6 @@
 #include "ui_TPRN020F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -12,15 +10,13 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "reports/ReportFilterStrip.h"
 #include "reports/ResultReportPrint.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace resultreport;
 
@@ -37,8 +33,6 @@ const QStringList kPrn020Header = {"순번",     "진료일자", "수진번호",
                                    "동의",     "묶음명(0)", "부서명",  "사업장명", "판정의사", "상하구분",
                                    "검진형태", "검진종류", "검진차수", "통보일자"};
 constexpr int kPrn020Visible = 16;
-constexpr int kDoctorName = Qt::UserRole + 1;
-constexpr int kDoctorText = Qt::UserRole + 2;
 
 QHash<QString, QString> prn020CodeNames(const QString& group)
 {
@@ -55,30 +49,6 @@ QString prn020Dashed(const QString& ymd)
     return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
 }
 
-// Marked rows in the screen's colours, blue text.
-class prn020MarkDelegate : public QStyledItemDelegate {
-public:
-    explicit prn020MarkDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(ColMark, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-};
-
 }  // namespace
 
 TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new Ui::TPRN020F1), layout_(layout)
@@ -92,12 +62,10 @@ TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new U
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setItemDelegate(new prn020MarkDelegate(grid_));
+    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter));
     ui->gridHolder->layout()->addWidget(grid_);
     for (int c = kPrn020Visible; c < GridColumns; ++c)
         grid_->setColumnHidden(c, true);
-    grid_->viewport()->installEventFilter(this);
-    ui->Panel2->installEventFilter(this);
 
     printKind_ = new QButtonGroup(this);
     QRadioButton* radios[] = {ui->rg_prntp2_0, ui->rg_prntp2_1, ui->rg_prntp2_2, ui->rg_prntp2_3};
@@ -105,43 +73,9 @@ TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new U
         printKind_->addButton(radios[i], i);
     ui->rg_prntp2_0->setChecked(true);
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN020F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN020F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN020F1::bbt_patClick);
-    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TPRN020F1::bbt_custcdClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN020F1::bbt_printClick);
+    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN020F1::bbt_excelClick);
     connect(ui->cbx_agrtyp, &QCheckBox::clicked, this, &TPRN020F1::bbt_SelectClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_patClick);
-    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TPRN020F1::bbt_custcdClick);
-    for (QLineEdit* e : {ui->ed_cst, ui->ed_custcd})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t != t.toUpper()) {
-                const int pos = e->cursorPosition();
-                e->setText(t.toUpper());
-                e->setCursorPosition(pos);
-            }
-        });
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res})
-            l->clear();
-    });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        AdvStringGrid1Click();
-        AdvStringGrid1ClickCell(row, col);
-    });
-    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-        AdvStringGrid1MouseDown(int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row, col);
-    });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
 }
 
 TPRN020F1::~TPRN020F1() = default;
@@ -167,58 +101,10 @@ void TPRN020F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
 }
 
-void TPRN020F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-bool TPRN020F1::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ui->Panel2 && e->type() == QEvent::MouseButtonDblClick) {
-        Panel2DblClick();
-        return true;
-    }
-    if (o == grid_->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const int row = grid_->rowAt(int(m->position().y()));
-        QMetaObject::invokeMethod(
-            this, [this, b = int(m->button()), k = int(m->modifiers()), row] { AdvStringGrid1MouseUp(b, k, row); },
-            Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(o, e);
-}
-
 void TPRN020F1::LoadCombos()
 {
-    const QPair<QComboBox*, const char*> groups[] = {
-        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
-    for (const auto& [combo, group] : groups) {
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->clear();
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
-    RIMOCODMT d;
-    const int n = d.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {});
-    if (n > 0) {
-        ui->cbx_doctor->clear();
-        ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i) {
-            ui->cbx_doctor->addItem(d.DTLNME[i], d.DTLCOD[i]);
-            ui->cbx_doctor->setItemData(i + 1, d.DTLNME[i], kDoctorName);
-            ui->cbx_doctor->setItemData(i + 1, d.DTLTXT[i], kDoctorText);
-        }
-        ui->cbx_doctor->setCurrentIndex(0);
-    }
+    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
+    filterstrip::FillDoctorCombo(ui->cbx_doctor, 0);
 }
 
 void TPRN020F1::ClearGrid()
@@ -434,55 +320,22 @@ void TPRN020F1::Panel2DblClick()
 
 void TPRN020F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
-    bbt_SelectClick();
+    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
 }
 
 void TPRN020F1::bbt_custcdClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_custcd->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_custcd->setText(G_RetCode);
-    ui->ed_custnm->setText(G_RetName);
+    filterstrip::PickWorkplace(this, ui->ed_custcd, ui->ed_custnm);
 }
 
 void TPRN020F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    if (layout_ == Layout::Older)
-        ui->pn_res->setText(resno);
-    bbt_SelectClick();
+    // The resident number is shown on the older layout only.
+    const filterstrip::ExamineePanels panels{ui->pn_pat, layout_ == Layout::Older ? ui->pn_res : nullptr, ui->pn_sex,
+                                             ui->pn_age};
+    if (filterstrip::PickExaminee(this, ui->ed_pat, panels, false))
+        bbt_SelectClick();
 }
 
 void TPRN020F1::bbt_printClick()
@@ -496,8 +349,8 @@ void TPRN020F1::bbt_printClick()
     o.noticeDate = ui->dtp_prndat->date();
     if (ui->cbx_doctor->currentIndex() > 0) {
         o.doctorCode = ui->cbx_doctor->currentData().toString();
-        o.doctorName = ui->cbx_doctor->currentData(kDoctorName).toString();
-        o.doctorText = ui->cbx_doctor->currentData(kDoctorText).toString();
+        o.doctorName = ui->cbx_doctor->currentData(filterstrip::DoctorNameRole).toString();
+        o.doctorText = ui->cbx_doctor->currentData(filterstrip::DoctorTextRole).toString();
     }
     o.doctorStamp = ui->cbx_signtp->isChecked();
     o.leaveOutEarlier = ui->cbx_oldtyp->isChecked();
@@ -546,23 +399,7 @@ QString TPRN020F1::ExcelTitle() const
 
 report::RowSource TPRN020F1::ExcelList() const
 {
-    const int columns = layout_ == Layout::Older ? kPrn020Visible - 1 : kPrn020Visible;
-    QStringList heading;
-    for (int c = 0; c < columns; ++c)
-        heading << grid_->cells(c, 0);
-    QList<QStringList> rows;
-    for (int r = 1; r < grid_->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c)
-            cells << grid_->cells(c, r);
-        rows << cells;
-    }
-    report::RowSource src = report::RowSource::fromRows(rows, heading);
-    QList<int> shown;
-    for (int c = 0; c < columns; ++c)
-        shown << c;
-    src.setShownColumns(shown);
-    return src;
+    return filterstrip::GridExcelList(grid_, layout_ == Layout::Older ? kPrn020Visible - 1 : kPrn020Visible);
 }
 
 void TPRN020F1::bbt_excelClick()

@@ -2,7 +2,6 @@
 #include "ui_TPRN031F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -11,14 +10,11 @@
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/master/RIMOCODMT.h"
+#include "reports/ReportFilterStrip.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace judgementcorrection;
 
@@ -44,31 +40,6 @@ QHash<QString, QString> prn031CodeNames(const QString& group)
         names.insert(r.DTLCOD[i], r.DTLNME[i]);
     return names;
 }
-
-// Marked rows painted by the dialog; others by the grid.
-class prn031MarkDelegate : public QStyledItemDelegate {
-public:
-    prn031MarkDelegate(StringGrid* grid, int markColumn) : QStyledItemDelegate(grid), grid_(grid), mark_(markColumn) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(mark_, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(2, 5, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-    int mark_;
-};
 
 void prn031Clear(StringGrid* g, int rows)
 {
@@ -108,25 +79,23 @@ TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setSelectionMode(QAbstractItemView::ContiguousSelection);
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setItemDelegate(new prn031MarkDelegate(g, CcMark));
+        g->setItemDelegate(new filterstrip::MarkDelegate(g, CcMark, {2, 5, 0, 0}, Qt::AlignLeft | Qt::AlignTop));
         g->setColumnWidth(0, 150);
         for (int c = 1; c < CcColumns; ++c)
             g->setColumnHidden(c, true);
         holders[i]->layout()->addWidget(g);
         codes_[i] = g;
         const int grid = i + 3;
-        connect(g, &QTableWidget::cellPressed, this, [this, grid](int row, int col) {
-            CodeGridMouseDown(grid, int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row,
-                              col);
-        });
-        connect(g, &QTableWidget::cellDoubleClicked, this, [this, grid] { CodeGridDblClick(grid); });
-        g->viewport()->installEventFilter(this);
+        filterstrip::GridMouse mouse;
+        mouse.press = [this, grid](int b, int k, int row, int col) { CodeGridMouseDown(grid, b, k, row, col); };
+        mouse.doubleClick = [this, grid] { CodeGridDblClick(grid); };
+        mouse.release = [this, grid](int b, int k, int row) { CodeGridMouseUp(grid, b, k, row); };
+        filterstrip::WireGridMouse(this, g, mouse);
     }
     ResetCodeGrids();
     SetMoveButtons(false);
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    filterstrip::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN031F1::bbt_patClick);
     connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN031F1::bbt_patClick);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN031F1::bbt_SelectClick);
@@ -136,13 +105,9 @@ TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
     connect(ui->bbt_Pagup2, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagup2Click);
     connect(ui->bbt_Pagdn3, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagdn3Click);
     connect(ui->bbt_Pagup3, &QPushButton::clicked, this, &TPRN031F1::bbt_Pagup3Click);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
-            l->clear();
-        lookedUp_.clear();
-    });
+    filterstrip::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age},
+                                [this] { lookedUp_.clear(); });
+    filterstrip::OnF5(this, [this] { bbt_SelectClick(); });
     connect(lines_, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
         if (!filling_ && row != previous)
             AdvStringGrid1Click();
@@ -164,32 +129,6 @@ void TPRN031F1::showEvent(QShowEvent* e)
     ui->ed_pat->selectAll();
     if (!ui->ed_pat->text().trimmed().isEmpty())
         bbt_patClick();
-}
-
-void TPRN031F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
-bool TPRN031F1::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() == QEvent::MouseButtonRelease)
-        for (int i = 0; i < 4; ++i)
-            if (o == codes_[i]->viewport()) {
-                auto* m = static_cast<QMouseEvent*>(e);
-                const int row = codes_[i]->rowAt(int(m->position().y()));
-                QMetaObject::invokeMethod(
-                    this,
-                    [this, grid = i + 3, b = int(m->button()), k = int(m->modifiers()), row] {
-                        CodeGridMouseUp(grid, b, k, row);
-                    },
-                    Qt::QueuedConnection);
-            }
-    return QDialog::eventFilter(o, e);
 }
 
 void TPRN031F1::FillCodeCombos()
@@ -238,26 +177,9 @@ bool TPRN031F1::MayEdit()
 
 void TPRN031F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
+    if (!filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
-    lookedUp_ = G_RetCode;
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_res->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    lookedUp_ = ui->ed_pat->text();
     bbt_SelectClick();
 }
 

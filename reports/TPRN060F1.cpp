@@ -2,8 +2,6 @@
 #include "ui_TPRN060F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -11,15 +9,13 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "reports/ReportFilterStrip.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetPrint.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QStyledItemDelegate>
 
 using namespace resultreport;
 using sealedsheet::Copy;
@@ -36,8 +32,6 @@ const qvs::ScreenRegistrar prn080Registration("PRN080F1", [](QWidget* parent) ->
 const QStringList kPrn060Header = {"순번",     "진료일자", "수진번호", "수진자명", "성별",     "연령",    "상태",
                                    "묶음명(0)", "부서명",  "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
 constexpr int kPrn060Visible = 14;
-constexpr int kPrn060DoctorName = Qt::UserRole + 1;
-constexpr int kPrn060DoctorText = Qt::UserRole + 2;
 
 QHash<QString, QString> prn060CodeNames(const QString& group)
 {
@@ -48,32 +42,6 @@ QHash<QString, QString> prn060CodeNames(const QString& group)
         names.insert(r.DTLCOD[i], r.DTLNME[i]);
     return names;
 }
-
-// Marked rows in the screen's colours, blue text at the copy's offset.
-class prn060MarkDelegate : public QStyledItemDelegate {
-public:
-    prn060MarkDelegate(StringGrid* grid, QPoint offset) : QStyledItemDelegate(grid), grid_(grid), offset_(offset) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        if (index.row() == 0 || grid_->cells(ColMark, index.row()).isEmpty()) {
-            QStyledItemDelegate::paint(p, option, index);
-            return;
-        }
-        p->save();
-        p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
-        p->setPen(Qt::blue);
-        QFont f(QStringLiteral("굴림체"));
-        f.setPointSize(9);
-        p->setFont(f);
-        p->drawText(option.rect.adjusted(offset_.x(), offset_.y(), 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                    index.data().toString());
-        p->restore();
-    }
-
-private:
-    StringGrid* grid_;
-    QPoint offset_;
-};
 
 }  // namespace
 
@@ -88,50 +56,17 @@ TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : QWidget(parent), ui(new Ui::T
     grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setItemDelegate(new prn060MarkDelegate(grid_, copy == Copy::Sealed ? QPoint(2, 5) : QPoint(3, 3)));
+    // Marked text sits at the copy's offset.
+    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark,
+                                                         copy == Copy::Sealed ? QMargins(2, 5, 0, 0) : QMargins(3, 3, 0, 0),
+                                                         Qt::AlignLeft | Qt::AlignTop));
     ui->gridHolder->layout()->addWidget(grid_);
     for (int c = kPrn060Visible; c < GridColumns; ++c)
         grid_->setColumnHidden(c, true);
-    grid_->viewport()->installEventFilter(this);
-    ui->Panel2->installEventFilter(this);
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel3, ui->ed_custcd, ui->bbt_custcd, ui->ed_custnm})
         w->setVisible(false);
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN060F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN060F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TPRN060F1::bbt_patClick);
-    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TPRN060F1::bbt_custcdClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TPRN060F1::bbt_printClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_patClick);
-    connect(ui->ed_custcd, &QLineEdit::returnPressed, this, &TPRN060F1::bbt_custcdClick);
-    for (QLineEdit* e : {ui->ed_cst, ui->ed_custcd})
-        connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
-            if (t != t.toUpper()) {
-                const int pos = e->cursorPosition();
-                e->setText(t.toUpper());
-                e->setCursorPosition(pos);
-            }
-        });
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res})
-            l->clear();
-    });
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int col) {
-        AdvStringGrid1Click();
-        AdvStringGrid1ClickCell(row, col);
-    });
-    connect(grid_, &QTableWidget::cellPressed, this, [this](int row, int col) {
-        AdvStringGrid1MouseDown(int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row, col);
-    });
-    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+    filterstrip::WireMarkingScreen(this, ui.get(), grid_);
 }
 
 TPRN060F1::~TPRN060F1() = default;
@@ -158,58 +93,10 @@ void TPRN060F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
 }
 
-void TPRN060F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
-bool TPRN060F1::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == ui->Panel2 && e->type() == QEvent::MouseButtonDblClick) {
-        Panel2DblClick();
-        return true;
-    }
-    if (o == grid_->viewport() && e->type() == QEvent::MouseButtonRelease) {
-        auto* m = static_cast<QMouseEvent*>(e);
-        const int row = grid_->rowAt(int(m->position().y()));
-        QMetaObject::invokeMethod(
-            this, [this, b = int(m->button()), k = int(m->modifiers()), row] { AdvStringGrid1MouseUp(b, k, row); },
-            Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(o, e);
-}
-
 void TPRN060F1::FillCodeCombos()
 {
-    const QPair<QComboBox*, const char*> groups[] = {
-        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
-    for (const auto& [combo, group] : groups) {
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->clear();
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
-    RIMOCODMT d;
-    const int n = d.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {});
-    if (n > 0) {
-        ui->cbx_doctor->clear();
-        ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i) {
-            ui->cbx_doctor->addItem(d.DTLNME[i], d.DTLCOD[i]);
-            ui->cbx_doctor->setItemData(i + 1, d.DTLNME[i], kPrn060DoctorName);
-            ui->cbx_doctor->setItemData(i + 1, d.DTLTXT[i], kPrn060DoctorText);
-        }
-        ui->cbx_doctor->setCurrentIndex(1);
-    }
+    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
+    filterstrip::FillDoctorCombo(ui->cbx_doctor, 1);
 }
 
 void TPRN060F1::ClearGrid()
@@ -421,55 +308,19 @@ void TPRN060F1::Panel2DblClick()
 
 void TPRN060F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
-    bbt_SelectClick();
+    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
 }
 
 void TPRN060F1::bbt_custcdClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_custcd->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_custcd->setText(G_RetCode);
-    ui->ed_custnm->setText(G_RetName);
+    filterstrip::PickWorkplace(this, ui->ed_custcd, ui->ed_custnm);
 }
 
 void TPRN060F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-        return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_res->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    bbt_SelectClick();
+    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+        bbt_SelectClick();
 }
 
 void TPRN060F1::bbt_printClick()
@@ -485,8 +336,8 @@ void TPRN060F1::bbt_printClick()
         o.overrideName = ui->ed_custnm->text().trimmed();
         if (ui->cbx_doctor->currentIndex() > 0) {
             o.doctorCode = ui->cbx_doctor->currentData().toString();
-            o.doctorName = ui->cbx_doctor->currentData(kPrn060DoctorName).toString();
-            o.doctorText = ui->cbx_doctor->currentData(kPrn060DoctorText).toString();
+            o.doctorName = ui->cbx_doctor->currentData(filterstrip::DoctorNameRole).toString();
+            o.doctorText = ui->cbx_doctor->currentData(filterstrip::DoctorTextRole).toString();
         }
     }
     o.noticeDate = ui->dtp_prndat->date();

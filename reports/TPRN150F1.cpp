@@ -3,7 +3,6 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -15,10 +14,10 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "reports/NoticeRegister.h"
+#include "reports/ReportFilterStrip.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 using namespace noticeregister;
@@ -75,8 +74,7 @@ TPRN150F1::TPRN150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN150F1)
     grid1_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(1); }));
     grid2_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(2); }));
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
+    filterstrip::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TPRN150F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TPRN150F1::bbt_cstClick);
@@ -85,28 +83,21 @@ TPRN150F1::TPRN150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN150F1)
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TPRN150F1::bbt_excelClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TPRN150F1::bbt_cstClick);
     connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TPRN150F1::bbt_patClick);
-    connect(ui->ed_cst, &QLineEdit::textEdited, ui->ed_cst, [this](const QString& t) {
-        if (t != t.toUpper()) {
-            const int pos = ui->ed_cst->cursorPosition();
-            ui->ed_cst->setText(t.toUpper());
-            ui->ed_cst->setCursorPosition(pos);
-        }
-    });
+    filterstrip::UpperCaseAsTyped({ui->ed_cst});
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.trimmed().isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res})
-            l->clear();
-    });
-    connect(grid1_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    filterstrip::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
+    filterstrip::OnF5(this, [this] { bbt_SelectClick(); });
+    filterstrip::GridMouse mouse1, mouse2;
+    mouse1.click = [this](int row, int col) {
         AdvStringGrid1Click();
         AdvStringGridClickCell(1, row, col);
-    });
-    connect(grid2_, &QTableWidget::cellClicked, this, [this](int row, int col) {
+    };
+    mouse2.click = [this](int row, int col) {
         AdvStringGrid2Click();
         AdvStringGridClickCell(2, row, col);
-    });
+    };
+    filterstrip::WireGridMouse(this, grid1_, mouse1);
+    filterstrip::WireGridMouse(this, grid2_, mouse2);
 }
 
 TPRN150F1::~TPRN150F1() = default;
@@ -119,34 +110,13 @@ void TPRN150F1::showEvent(QShowEvent* e)
     shown_ = true;
     ClearGrid(grid1_);
     ClearGrid(grid2_);
-    const QPair<QComboBox*, const char*> groups[] = {
-        {ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}};
-    for (const auto& [combo, group] : groups) {
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->clear();
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
+    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->PageControl1->setCurrentIndex(0);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void TPRN150F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TPRN150F1::ClearGrid(StringGrid* g)
@@ -273,41 +243,14 @@ void TPRN150F1::AdvStringGridRightClick(int grid)
 
 void TPRN150F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return;
-    ui->ed_cst->setText(G_RetCode);
-    ui->pn_cst->setText(G_RetName);
-    bbt_SelectClick();
+    if (filterstrip::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+        bbt_SelectClick();
 }
 
 void TPRN150F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-        return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    ui->pn_res->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    bbt_SelectClick();
+    if (filterstrip::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
+        bbt_SelectClick();
 }
 
 void TPRN150F1::bbt_printClick()
@@ -350,23 +293,7 @@ QString TPRN150F1::ExcelTitle() const
 report::RowSource TPRN150F1::ExcelList() const
 {
     const StringGrid* g = shownGrid();
-    const int columns = g == grid1_ ? kPrn150Visible1 : kPrn150Visible2;
-    QStringList heading;
-    for (int c = 0; c < columns; ++c)
-        heading << g->cells(c, 0);
-    QList<QStringList> rows;
-    for (int r = 1; r < g->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c)
-            cells << g->cells(c, r);
-        rows << cells;
-    }
-    report::RowSource src = report::RowSource::fromRows(rows, heading);
-    QList<int> shown;
-    for (int c = 0; c < columns; ++c)
-        shown << c;
-    src.setShownColumns(shown);
-    return src;
+    return filterstrip::GridExcelList(g, g == grid1_ ? kPrn150Visible1 : kPrn150Visible2);
 }
 
 void TPRN150F1::bbt_excelClick()

@@ -8,6 +8,7 @@
 #include "platform/report/Preview.h"
 #include "platform/report/Printers.h"
 #include "reports/NoticeRegister.h"
+#include "reports/ReportFilterStrip.h"
 #include "reports/SealedSheetForms.h"
 #include "reports/SealedSheetPrint.h"
 #include "reports/SealedSheetRules.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -252,6 +254,32 @@ TEST_P(SealedSheet, MenuFormsOpenTheirScreens)
     for (const char* form : {"PRN060F1", "PRN080F1", "PRN150F1"})
         EXPECT_TRUE(qvs::ScreenRegistry::contains(form)) << form;
     EXPECT_TRUE(qvs::DialogRegistry::contains("PRN031F1"));
+}
+
+// Each screen of the strip: its doctor preset, F5 from a field, the second register's grid click.
+TEST_P(SealedSheet, StripScreensPresetTheDoctorAndQueryOnF5)
+{
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    auto* sheet = open<TPRN060F1>("PRN060F1");
+    auto* doctor = sheet->findChild<QComboBox*>("cbx_doctor");
+    ASSERT_EQ(doctor->count(), 2);
+    EXPECT_EQ(doctor->currentIndex(), 1);  // the sheets are signed by the first doctor unless told otherwise
+    EXPECT_EQ(doctor->currentData(filterstrip::DoctorTextRole).toString(), "면허 123");
+    QApplication::sendEvent(sheet->findChild<QLineEdit*>("ed_pat"), &f5);
+    EXPECT_EQ(sheet->findChild<StringGrid*>("AdvStringGrid1")->rowCount(), 3);
+    sheet->close();
+
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PRNDAT = '20240203'");
+    auto* registers = open<TPRN150F1>("PRN150F1");
+    QApplication::sendEvent(registers->findChild<QLineEdit*>("ed_cst"), &f5);
+    EXPECT_EQ(registers->findChild<StringGrid*>("AdvStringGrid1")->rowCount(), 3);
+    // A heading click on the second grid sorts that grid's own key.
+    auto* g2 = registers->findChild<StringGrid*>("AdvStringGrid2");
+    registers->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+    emit g2->cellClicked(0, 3);
+    EXPECT_EQ(registers->findChild<QLabel*>("pn_sortp3")->text(), "PNO");
+    EXPECT_EQ(registers->findChild<QLabel*>("pn_sortyp")->text(), "PNM");
+    registers->close();
 }
 
 TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)

@@ -6,6 +6,7 @@
 #include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
 #include "platform/report/Printers.h"
+#include "reports/ReportFilterStrip.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/TPRN020F1.h"
 #include "support/DbFixture.h"
@@ -13,9 +14,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -234,6 +239,86 @@ TEST_P(ResultReport, QueryChecksAndListsJudgedVisitsInOrder)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     EXPECT_EQ(g->cells(7, 0), "묶음명(0)");
+    w->close();
+}
+
+// The strip answers the keyboard and the mouse as its own handlers would.
+TEST_P(ResultReport, FilterStripKeysPanelsAndGridRelease)
+{
+    TPRN020F1* w = open();
+    StringGrid* g = grid(w);
+    auto* cst = w->findChild<QLineEdit*>("ed_cst");
+    auto* pat = w->findChild<QLineEdit*>("ed_pat");
+
+    auto* doctor = w->findChild<QComboBox*>("cbx_doctor");
+    ASSERT_EQ(doctor->count(), 2);
+    EXPECT_EQ(doctor->currentIndex(), 0);
+    EXPECT_EQ(doctor->itemData(1).toString(), "D1");
+    EXPECT_EQ(doctor->itemData(1, filterstrip::DoctorNameRole).toString(), "김의사");
+    EXPECT_EQ(doctor->itemData(1, filterstrip::DoctorTextRole).toString(), "면허 123");
+    EXPECT_EQ(w->findChild<QComboBox*>("cbx_knd")->itemText(0), "선택하세요!!!");
+
+    // Typed codes turn to capitals; a new code empties the workplace name.
+    cst->setFocus();
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_C, Qt::NoModifier, QStringLiteral("c"));
+    QApplication::sendEvent(cst, &typed);
+    EXPECT_EQ(cst->text(), "C");
+    w->findChild<QLabel*>("pn_cst")->setText("한국상사");
+    cst->setText("C1");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_cst")->text(), "");
+
+    // Emptying the examinee (blanks count as empty) clears its panels.
+    pat->setText("P1");
+    w->findChild<QLabel*>("pn_pat")->setText("홍길동");
+    w->findChild<QLabel*>("pn_age")->setText("44");
+    pat->setText("P");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_pat")->text(), "홍길동");
+    pat->setText("  ");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_pat")->text(), "");
+    EXPECT_EQ(w->findChild<QLabel*>("pn_age")->text(), "");
+    pat->clear();
+
+    // F5 in a field of the strip runs the query.
+    chooseWorkplace(w, "C1", "한국상사");
+    w->findChild<QCheckBox*>("cbx_agrtyp")->setChecked(false);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(cst, &f5);
+    ASSERT_EQ(g->rowCount(), 4);
+
+    // A release over the grid marks the rows selected, after the grid's own handling.
+    g->setCurrentCell(1, 1);
+    g->setSelectionRect({0, 1, 15, 3});
+    const QPointF at(5, g->rowViewportPosition(3) + 2);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &release);
+    EXPECT_EQ(g->cells(ColMark, 2), "");
+    QCoreApplication::processEvents();
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_FALSE(g->cells(ColMark, r).isEmpty()) << r;
+    // Marked rows in the screen's colours, the current one apart; unmarked rows as the grid paints them.
+    g->setCells(ColMark, 3, {});
+    const QImage shot = g->viewport()->grab().toImage();
+    auto colourAt = [&](int row) {
+        const QRect cell = g->visualRect(g->model()->index(row, 4));
+        return QColor(shot.pixel(cell.right() - 2, cell.center().y()));
+    };
+    EXPECT_EQ(colourAt(1), QColor(0xC0, 0xDC, 0xC0));
+    EXPECT_EQ(colourAt(2), QColor(0xFE, 0xF4, 0xE2));
+    EXPECT_NE(colourAt(3), QColor(0xFE, 0xF4, 0xE2));
+
+    // A double click on the lower panel shows the hidden fields, a second hides them.
+    auto* days = w->findChild<QLineEdit*>("ed_prndat");
+    auto* panel = w->findChild<QWidget*>("Panel2");
+    ASSERT_FALSE(days->isVisibleTo(w));
+    const QPointF inside(2, 2);
+    for (bool shown : {true, false}) {
+        QMouseEvent dbl(QEvent::MouseButtonDblClick, inside, panel->mapToGlobal(inside), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel, &dbl);
+        EXPECT_EQ(days->isVisibleTo(w), shown);
+        EXPECT_EQ(w->findChild<QLineEdit*>("ed_custcd")->isVisibleTo(w), shown);
+    }
     w->close();
 }
 
