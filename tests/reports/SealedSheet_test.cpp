@@ -258,7 +258,8 @@ TEST_P(SealedSheet, MenuFormsOpenTheirScreens)
     EXPECT_TRUE(qvs::DialogRegistry::contains("PRN031F1"));
 }
 
-// Each screen of the strip: its doctor preset, F5 from a field, the correction of a double click, the second register's grid click.
+// Each screen of the strip: its doctor preset, F5 from a field, the correction of a
+// double click, the second register's grid click.
 TEST_P(SealedSheet, StripScreensPresetTheDoctorQueryOnF5AndOpenTheCorrection)
 {
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
