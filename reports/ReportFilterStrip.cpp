@@ -3,13 +3,16 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
+#include "reports/ResultReportPrint.h"
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -217,6 +220,85 @@ void MarkDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const 
     p->setFont(f);
     p->drawText(option.rect.marginsRemoved(inset_), align_, index.data().toString());
     p->restore();
+}
+
+int MarkedCount(const StringGrid* grid, int markColumn)
+{
+    int n = 0;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (!grid->cells(markColumn, r).isEmpty())
+            ++n;
+    return n;
+}
+
+void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col)
+{
+    const int current = grid->currentRow();
+    if (current < 0 || grid->cells(0, current).isEmpty())
+        return;
+    const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+    if (button & Qt::RightButton) {
+        for (int r = 1; r < grid->rowCount(); ++r)
+            SetGridMark(grid, markColumn, r, true);
+    } else if ((button & Qt::LeftButton) && ctrl) {
+        if (row > 0) {
+            if (grid->cells(markColumn, row).isEmpty())
+                SetGridMark(grid, markColumn, row, true);
+            else if (MarkedCount(grid, markColumn) > 1)
+                SetGridMark(grid, markColumn, row, false);
+        }
+    } else if ((button & Qt::LeftButton) && shift) {
+        MarkOnRelease(grid, markColumn, Qt::LeftButton, Qt::NoModifier, row);
+        return;
+    } else if (button & Qt::LeftButton) {
+        if (col == 0 && row > 0)
+            grid->setCurrentCell(row, col);
+        MarkSelectedGridRows(grid, markColumn);
+    }
+    grid->viewport()->update();
+}
+
+void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row)
+{
+    const int current = grid->currentRow();
+    if (current < 0 || grid->cells(0, current).isEmpty() || !(button & Qt::LeftButton))
+        return;
+    if (modifiers & Qt::ControlModifier) {
+        if (MarkedCount(grid, markColumn) == 1 && row > 0 && grid->cells(markColumn, row).isEmpty())
+            for (int r = 1; r < grid->rowCount(); ++r)
+                if (!grid->cells(markColumn, r).isEmpty()) {
+                    grid->setCurrentCell(r, 1, QItemSelectionModel::NoUpdate);
+                    break;
+                }
+    } else {
+        const GridRect sel = grid->selectionRect();
+        if (sel.bottom > sel.top)
+            MarkSelectedGridRows(grid, markColumn);
+    }
+    grid->viewport()->update();
+}
+
+void OpenCorrection(QWidget* parent, const StringGrid* grid, const QDateEdit* from, const QDateEdit* to)
+{
+    using namespace resultreport;
+    const int row = grid->currentRow();
+    if (row <= 0 || grid->cells(0, row).isEmpty())
+        return;
+    QDialog* dlg = qvs::DialogRegistry::create(QStringLiteral("PRN031F1"), parent);
+    if (!dlg)
+        return;
+    if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("ed_pat")))
+        e->setText(grid->cells(ColPatnum, row).trimmed());
+    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmknd")))
+        l->setText(grid->cells(ColExmknd, row).trimmed());
+    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmseq")))
+        l->setText(grid->cells(ColExmseq, row).trimmed());
+    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate")))
+        d->setDate(from->date());
+    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate")))
+        d->setDate(to->date());
+    dlg->exec();
+    delete dlg;
 }
 
 report::RowSource GridExcelList(const StringGrid* grid, int columns)

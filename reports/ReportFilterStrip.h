@@ -1,7 +1,7 @@
 #pragma once
 // The filter strip the result-report screens share: the period pair, the
 // workplace and examinee look-ups with their name panels, the code-group and
-// doctor combos, F5, and the mouse wiring of a marking grid.
+// doctor combos, F5, and the mouse wiring, marks and painting of a marking grid.
 #include "platform/report/RowSource.h"
 
 #include "platform/grid/StringGrid.h"
@@ -83,6 +83,16 @@ private:
     QMargins inset_;
     Qt::Alignment align_;
 };
+
+// Marks of a visit grid (marks in `markColumn`, data rows from 1) by mouse, Qt's
+// button and modifier values: a right press marks every row, Ctrl+left toggles
+// one (the last mark stays), Shift+left marks the selection on release, a plain
+// left marks the selection. Nothing happens while the current row is empty.
+int MarkedCount(const StringGrid* grid, int markColumn);
+void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col);
+void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row);
+// The judgement correction of the grid's current visit over the screen's period.
+void OpenCorrection(QWidget* parent, const StringGrid* grid, const QDateEdit* from, const QDateEdit* to);
 
 // The whole strip of a screen listing visits to mark and print (the workplace
 // result report, the sealed and kept sheets): buttons, Enter, capitals, name

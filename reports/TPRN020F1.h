@@ -48,7 +48,6 @@ private:
     void LoadCombos();
     void ClearGrid();
     void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
-    int MarkedCount() const;
 
     std::unique_ptr<Ui::TPRN020F1> ui;
     resultreport::Layout layout_;

@@ -2,7 +2,6 @@
 #include "ui_TPRN060F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -219,82 +218,19 @@ void TPRN060F1::AdvStringGrid1ClickCell(int row, int col)
     bbt_SelectClick();
 }
 
-int TPRN060F1::MarkedCount() const
-{
-    int n = 0;
-    for (int r = 1; r < grid_->rowCount(); ++r)
-        if (!grid_->cells(ColMark, r).isEmpty())
-            ++n;
-    return n;
-}
-
 void TPRN060F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
 {
-    const int current = grid_->currentRow();
-    if (current < 0 || grid_->cells(0, current).isEmpty())
-        return;
-    const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
-    if (button & Qt::RightButton) {
-        for (int r = 1; r < grid_->rowCount(); ++r)
-            SetGridMark(grid_, ColMark, r, true);
-    } else if ((button & Qt::LeftButton) && ctrl) {
-        if (row > 0) {
-            if (grid_->cells(ColMark, row).isEmpty())
-                SetGridMark(grid_, ColMark, row, true);
-            else if (MarkedCount() > 1)
-                SetGridMark(grid_, ColMark, row, false);
-        }
-    } else if ((button & Qt::LeftButton) && shift) {
-        AdvStringGrid1MouseUp(Qt::LeftButton, Qt::NoModifier, row);
-        return;
-    } else if (button & Qt::LeftButton) {
-        if (col == 0 && row > 0)
-            grid_->setCurrentCell(row, col);
-        MarkSelectedGridRows(grid_, ColMark);
-    }
-    grid_->viewport()->update();
+    filterstrip::MarkOnPress(grid_, ColMark, button, modifiers, row, col);
 }
 
 void TPRN060F1::AdvStringGrid1MouseUp(int button, int modifiers, int row)
 {
-    const int current = grid_->currentRow();
-    if (current < 0 || grid_->cells(0, current).isEmpty() || !(button & Qt::LeftButton))
-        return;
-    if (modifiers & Qt::ControlModifier) {
-        if (MarkedCount() == 1 && row > 0 && grid_->cells(ColMark, row).isEmpty())
-            for (int r = 1; r < grid_->rowCount(); ++r)
-                if (!grid_->cells(ColMark, r).isEmpty()) {
-                    grid_->setCurrentCell(r, 1, QItemSelectionModel::NoUpdate);
-                    break;
-                }
-    } else {
-        const GridRect sel = grid_->selectionRect();
-        if (sel.bottom > sel.top)
-            MarkSelectedGridRows(grid_, ColMark);
-    }
-    grid_->viewport()->update();
+    filterstrip::MarkOnRelease(grid_, ColMark, button, modifiers, row);
 }
 
 void TPRN060F1::AdvStringGrid1DblClick()
 {
-    const int row = grid_->currentRow();
-    if (row <= 0 || grid_->cells(0, row).isEmpty())
-        return;
-    QDialog* dlg = qvs::DialogRegistry::create(QStringLiteral("PRN031F1"), this);
-    if (!dlg)
-        return;
-    if (auto* e = dlg->findChild<QLineEdit*>(QStringLiteral("ed_pat")))
-        e->setText(grid_->cells(ColPatnum, row).trimmed());
-    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmknd")))
-        l->setText(grid_->cells(ColExmknd, row).trimmed());
-    if (auto* l = dlg->findChild<QLabel*>(QStringLiteral("pn_exmseq")))
-        l->setText(grid_->cells(ColExmseq, row).trimmed());
-    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate")))
-        d->setDate(ui->dtp_FromDate->date());
-    if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate")))
-        d->setDate(ui->dtp_ToDate->date());
-    dlg->exec();
-    delete dlg;
+    filterstrip::OpenCorrection(this, grid_, ui->dtp_FromDate, ui->dtp_ToDate);
 }
 
 void TPRN060F1::Panel2DblClick()

@@ -40,7 +40,6 @@ private:
     void FillCodeCombos();
     void ClearGrid();
     void FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds);
-    int MarkedCount() const;
 
     std::unique_ptr<Ui::TPRN060F1> ui;
     sealedsheet::Copy copy_;

@@ -9,6 +9,7 @@
 #include "platform/report/Printers.h"
 #include "reports/NoticeRegister.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/ResultReportPrint.h"
 #include "reports/SealedSheetForms.h"
 #include "reports/SealedSheetPrint.h"
 #include "reports/SealedSheetRules.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -256,8 +258,9 @@ TEST_P(SealedSheet, MenuFormsOpenTheirScreens)
     EXPECT_TRUE(qvs::DialogRegistry::contains("PRN031F1"));
 }
 
-// Each screen of the strip: its doctor preset, F5 from a field, the second register's grid click.
-TEST_P(SealedSheet, StripScreensPresetTheDoctorAndQueryOnF5)
+// Each screen of the strip: its doctor preset, F5 from a field, the correction of a
+// double click, the second register's grid click.
+TEST_P(SealedSheet, StripScreensPresetTheDoctorQueryOnF5AndOpenTheCorrection)
 {
     QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
     auto* sheet = open<TPRN060F1>("PRN060F1");
@@ -267,6 +270,30 @@ TEST_P(SealedSheet, StripScreensPresetTheDoctorAndQueryOnF5)
     EXPECT_EQ(doctor->currentData(filterstrip::DoctorTextRole).toString(), "면허 123");
     QApplication::sendEvent(sheet->findChild<QLineEdit*>("ed_pat"), &f5);
     EXPECT_EQ(sheet->findChild<StringGrid*>("AdvStringGrid1")->rowCount(), 3);
+    // A double click opens the correction of the current visit over the screen's period.
+    auto* g = sheet->findChild<StringGrid*>("AdvStringGrid1");
+    g->setCurrentCell(1, 1);
+    QStringList handed;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* d = qobject_cast<TPRN031F1*>(modal)) {
+            if (handed.isEmpty())
+                handed << d->findChild<QLineEdit*>("ed_pat")->text() << d->findChild<QLabel*>("pn_exmknd")->text()
+                       << d->findChild<QLabel*>("pn_exmseq")->text()
+                       << d->findChild<QDateEdit*>("dtp_FromDate")->date().toString("yyyyMMdd")
+                       << d->findChild<QDateEdit*>("dtp_ToDate")->date().toString("yyyyMMdd");
+            d->reject();
+        } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+            other->reject();
+        }
+    });
+    closer.start(20);
+    emit g->cellDoubleClicked(1, 1);
+    closer.stop();
+    EXPECT_EQ(handed, QStringList({g->cells(resultreport::ColPatnum, 1), g->cells(resultreport::ColExmknd, 1), g->cells(resultreport::ColExmseq, 1), "20240101",
+                                   "20240131"}));
+    EXPECT_FALSE(handed.value(0).isEmpty());
     sheet->close();
 
     exec("QVSOCSD", "UPDATE IMRESVMT SET PRNDAT = '20240203'");
