@@ -108,10 +108,10 @@ double benchTime(const std::function<void()>& f)
 
 int benchRows(QWidget* w) { return w->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->rowCount() - 1; }
 
-void bench(const QString& name, const db::ConnectionSpec& spec, int days)
+void bench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), spec);
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
     QElapsedTimer filling;
     filling.start();

@@ -125,10 +125,10 @@ double judge(const QString& from, const QString& to, int* visits)
     return double(t.elapsed()) / 1000;
 }
 
-void bench(const QString& name, const db::ConnectionSpec& spec, int days, bool year)
+void bench(const QString& name, const db::ConnectionSpec& connection, int days, bool year)
 {
     db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), spec);
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
     QElapsedTimer filling;
     filling.start();

@@ -105,10 +105,10 @@ double timeQuery(QWidget* w, int* rows)
     return s;
 }
 
-void bench(const QString& name, const db::ConnectionSpec& spec, int days)
+void bench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), spec);
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
     QElapsedTimer filling;
     filling.start();

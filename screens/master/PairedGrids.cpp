@@ -37,9 +37,9 @@ const QString pairQuestions = QStringLiteral("설문 자료가 영구히 삭제�
 
 }  // namespace
 
-const PairSpec& Pair(PairKind kind)
+const PairLayout& Pair(PairKind kind)
 {
-    static const QHash<PairKind, PairSpec> table = {
+    static const QHash<PairKind, PairLayout> table = {
         {PairKind::RoomItems,
          {"AdvStringGrid7", 19, "AdvStringGrid8", 19, "선택된 검사항목(", "선택 가능한 검사항목(", "bbt_Pagdn2",
           "bbt_Pagup2", pairItems, {}, pairSearch(6, true, 1, true)}},
@@ -168,15 +168,15 @@ PairedGrids::PairedGrids(QWidget* parent) : QWidget(parent) {}
 
 void PairedGrids::setup(PairKind kind) { setup(Pair(kind)); }
 
-void PairedGrids::setup(const PairSpec& spec)
+void PairedGrids::setup(const PairLayout& pair)
 {
-    spec_ = spec;
+    pair_ = pair;
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
         auto* g = new PairGridView(this, side);
-        g->setObjectName(side == PairSide::Chosen ? spec.chosenGrid : spec.choosableGrid);
+        g->setObjectName(side == PairSide::Chosen ? pair.chosenGrid : pair.choosableGrid);
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
         g->setFixedRows(1);
         QPalette p = g->palette();
@@ -184,13 +184,13 @@ void PairedGrids::setup(const PairSpec& spec)
         p.setColor(QPalette::HighlightedText, Qt::black);
         g->setPalette(p);
         g->setItemDelegate(new PairCellDelegate(g, [this, side] { return markCol(side); },
-                                                &align_[pairIndex(side)], spec.textOffset));
+                                                &align_[pairIndex(side)], pair.textOffset));
         grids_[pairIndex(side)] = g;
     }
     remove_ = new QPushButton(this);
     add_ = new QPushButton(this);
-    remove_->setObjectName(spec.removeButton.isEmpty() ? QStringLiteral("bbt_pairRemove") : spec.removeButton);
-    add_->setObjectName(spec.addButton.isEmpty() ? QStringLiteral("bbt_pairAdd") : spec.addButton);
+    remove_->setObjectName(pair.removeButton.isEmpty() ? QStringLiteral("bbt_pairRemove") : pair.removeButton);
+    add_->setObjectName(pair.addButton.isEmpty() ? QStringLiteral("bbt_pairAdd") : pair.addButton);
     remove_->setFlat(true);
     remove_->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     add_->setIcon(style()->standardIcon(QStyle::SP_ArrowUp));
@@ -198,7 +198,7 @@ void PairedGrids::setup(const PairSpec& spec)
     add_->setFixedWidth(24);
     remove_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     add_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    if (spec.removeButton.isEmpty()) {
+    if (pair.removeButton.isEmpty()) {
         remove_->hide();
         add_->hide();
     }
@@ -221,7 +221,7 @@ StringGrid* PairedGrids::grid(PairSide side) const { return grids_[pairIndex(sid
 
 int PairedGrids::markCol(PairSide side) const
 {
-    return side == PairSide::Chosen ? spec_.chosenMark : spec_.choosableMark;
+    return side == PairSide::Chosen ? pair_.chosenMark : pair_.choosableMark;
 }
 
 void PairedGrids::setColumns(PairSide side, const QStringList& headers, const QList<int>& widths, int colCount,
@@ -251,7 +251,7 @@ void PairedGrids::reset(PairSide side)
     ClearGrid(g);
     g->clearSelection();
     g->setCurrentCell(-1, -1);
-    const QString& prefix = side == PairSide::Chosen ? spec_.chosenPrefix : spec_.choosablePrefix;
+    const QString& prefix = side == PairSide::Chosen ? pair_.chosenPrefix : pair_.choosablePrefix;
     g->setCells(nameCol_[pairIndex(side)], 0, prefix + QStringLiteral("0)"));
 }
 
@@ -262,7 +262,7 @@ void PairedGrids::setRows(PairSide side, int n)
         return;
     StringGrid* g = grid(side);
     g->setRowCount(n + 1);
-    const QString& prefix = side == PairSide::Chosen ? spec_.chosenPrefix : spec_.choosablePrefix;
+    const QString& prefix = side == PairSide::Chosen ? pair_.chosenPrefix : pair_.choosablePrefix;
     g->setCells(nameCol_[pairIndex(side)], 0, prefix + QString::number(n) + u')');
     if (nameCol_[pairIndex(side)] != 0)
         for (int r = 1; r <= n; ++r)
@@ -307,7 +307,7 @@ void PairedGrids::pressed(PairSide side, Qt::MouseButton button, Qt::KeyboardMod
 {
     StringGrid* g = grid(side);
     if (button == Qt::RightButton) {
-        const RightPress& rp = side == PairSide::Chosen ? spec_.chosenRight : spec_.choosableRight;
+        const RightPress& rp = side == PairSide::Chosen ? pair_.chosenRight : pair_.choosableRight;
         if (rp.kind == RightPress::None || (isEmpty(side) && !rp.onEmpty))
             return;
         if (rp.kind == RightPress::MarkAll) {
@@ -367,7 +367,7 @@ void PairedGrids::released(PairSide side, Qt::MouseButton button, Qt::KeyboardMo
 void PairedGrids::doubleClick(PairSide side)
 {
     emit doubleClicked(side);
-    if (!spec_.removeButton.isEmpty())
+    if (!pair_.removeButton.isEmpty())
         runTransfer(side);
 }
 
@@ -378,7 +378,7 @@ int PairedGrids::runTransfer(PairSide from)
     const Transfer& t = transfers_[pairIndex(from)];
     if (!t.write || isEmpty(from) || (t.guard && !t.guard()))
         return -1;
-    if (from == PairSide::Chosen && !qvs::askWarning(this, spec_.removeQuestion))
+    if (from == PairSide::Chosen && !qvs::askWarning(this, pair_.removeQuestion))
         return -1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int count = 0;

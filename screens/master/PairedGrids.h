@@ -31,7 +31,7 @@ struct RightPress {
 };
 
 // One pair as the screens set it up.
-struct PairSpec {
+struct PairLayout {
     QString chosenGrid;
     int chosenMark = 4;  // -1: the chosen grid carries no marks
     QString choosableGrid;
@@ -62,7 +62,7 @@ enum class PairKind {
     QuestionsPerHazard,
 };
 
-const PairSpec& Pair(PairKind kind);
+const PairLayout& Pair(PairKind kind);
 
 class PairedGrids : public QWidget {
     Q_OBJECT
@@ -71,8 +71,8 @@ public:
 
     // Creates the grids and buttons under the names of the pair.
     void setup(PairKind kind);
-    void setup(const PairSpec& spec);
-    const PairSpec& spec() const { return spec_; }
+    void setup(const PairLayout& pair);
+    const PairLayout& pairLayout() const { return pair_; }
 
     StringGrid* grid(PairSide side) const;
     StringGrid* chosen() const { return grid(PairSide::Chosen); }
@@ -137,7 +137,7 @@ private:
     void marksFromSelection(PairSide side);
     QString defaultSearch(int kind, const QString& year);
 
-    PairSpec spec_;
+    PairLayout pair_;
     StringGrid* grids_[2] = {nullptr, nullptr};
     int nameCol_[2] = {1, 1};
     QHash<int, Qt::Alignment> align_[2];
