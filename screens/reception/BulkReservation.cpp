@@ -19,7 +19,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/ExamineeNumber.h"
+#include "app/common/ExamineeNumber.h"
 #include "screens/reception/VisitPackages.h"
 
 #include <QDate>

@@ -10,7 +10,7 @@
 #include "records/master/Counters.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
-#include "screens/reception/ExamineeNumber.h"
+#include "app/common/ExamineeNumber.h"
 
 #include <QDate>
 #include <QGuiApplication>

@@ -9,7 +9,7 @@
 #include "platform/report/Printers.h"
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
-#include "screens/reception/ExamineeNumber.h"
+#include "app/common/ExamineeNumber.h"
 #include "screens/reception/GridMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"

@@ -1,4 +1,4 @@
-#include "screens/reception/ExamineeNumber.h"
+#include "app/common/ExamineeNumber.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"

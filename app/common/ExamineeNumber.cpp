@@ -1,4 +1,4 @@
-#include "screens/reception/ExamineeNumber.h"
+#include "app/common/ExamineeNumber.h"
 #include "app/common/Utilities.h"
 #include "platform/db/Transaction.h"
 #include "records/master/Counters.h"
