@@ -21,6 +21,7 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <time.h>
 #include <vector>
 
 namespace {
@@ -68,7 +69,11 @@ public:
 
 class DirectSqlite : public Direct {
 public:
-    explicit DirectSqlite(const QString& file) { sqlite3_open(file.toUtf8().constData(), &db_); }
+    explicit DirectSqlite(const QString& file)
+    {
+        sqlite3_open(file.toUtf8().constData(), &db_);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);  // as the session is
+    }
     ~DirectSqlite() override
     {
         sqlite3_finalize(st_);
@@ -207,6 +212,24 @@ struct Case {
     std::function<void(int i)> record;  // one operation, the i-th of its inputs
 };
 
+// Wall time, or for an engine that runs in this process the thread's CPU time:
+// then the load of other processes on the machine does not enter the ratios.
+class Stopwatch {
+public:
+    explicit Stopwatch(bool cpu) : cpu_(cpu), start_(now()) {}
+    double nanoseconds() const { return now() - start_; }
+
+private:
+    double now() const
+    {
+        timespec t{};
+        clock_gettime(cpu_ ? CLOCK_THREAD_CPUTIME_ID : CLOCK_MONOTONIC, &t);
+        return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+    }
+    bool cpu_;
+    double start_;
+};
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -285,10 +308,13 @@ int runRecordsBenchmark(const QStringList& args)
         fillTime.start();
         fill(examinees, workplaces);
         std::printf("\n%s (filled in %.1f s)\n", t.engine.toUtf8().constData(), fillTime.elapsed() / 1000.0);
-        std::printf("  %-34s %10s %10s %7s %7s\n", "case", "record us", "direct us", "ratio", "target");
+        std::printf("  %-34s %10s %10s %7s %7s %9s\n", "case", "record us", "direct us", "ratio", "target", "prepares");
         db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
+        const long long preparedBefore = session.prepareCount();
+        const bool inProcess = t.connection.engine == db::Engine::SQLite;
         for (size_t k = 0; k < cases.size(); ++k) {
             const Case& c = cases[k];
+            const long long preparedBeforeCase = session.prepareCount();
             const std::vector<Captured>& inputs = captured[k];
             std::unique_ptr<Direct> direct = t.direct();
             direct->prepare(inputs[0]);
@@ -303,8 +329,7 @@ int runRecordsBenchmark(const QStringList& args)
             }
             std::vector<double> ratios, recordTimes, directTimes;
             for (int round = 0; round < 9; ++round) {
-                QElapsedTimer a;
-                a.start();
+                const Stopwatch a(inProcess);
                 {
                     std::unique_ptr<db::TransactionScope> tx(c.writer ? new db::TransactionScope : nullptr);
                     for (int i = 0; i < kInputs; ++i)
@@ -312,16 +337,15 @@ int runRecordsBenchmark(const QStringList& args)
                     if (tx)
                         tx->commit();
                 }
-                const double rec = double(a.nsecsElapsed());
-                QElapsedTimer b;
-                b.start();
+                const double rec = a.nanoseconds();
+                const Stopwatch b(inProcess);
                 if (c.writer)
                     direct->begin();
                 for (const auto& v : values)
                     direct->run(v);
                 if (c.writer)
                     direct->commit();
-                const double dir = double(b.nsecsElapsed());
+                const double dir = b.nanoseconds();
                 if (round == 0)
                     continue;  // warm-up
                 ratios.push_back(rec / dir);
@@ -329,8 +353,8 @@ int runRecordsBenchmark(const QStringList& args)
                 directTimes.push_back(dir / kInputs / 1000);
             }
             const double r = median(ratios);
-            std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f%s\n", c.name, median(recordTimes), median(directTimes), r,
-                        c.target, r <= c.target ? "" : "  NOT met");
+            std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f %9lld%s\n", c.name, median(recordTimes), median(directTimes), r,
+                        c.target, session.prepareCount() - preparedBeforeCase, r <= c.target ? "" : "  NOT met");
             met = met && r <= c.target;
         }
         // The desk's contains-search: milliseconds per search on the whole table.
@@ -349,7 +373,7 @@ int runRecordsBenchmark(const QStringList& args)
                         m <= 10 ? "" : "  NOT met");
             met = met && m <= 10;
         }
-        std::printf("  statements prepared on this connection: %lld\n", session.prepareCount());
+        std::printf("  statements prepared while measuring: %lld\n", session.prepareCount() - preparedBefore);
         db::Databases::clear();
     }
     std::printf("\nrecord layer ratios: %s\n", met ? "met" : "NOT met");

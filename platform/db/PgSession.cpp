@@ -67,46 +67,62 @@ static QString withoutLikeEscape(const QString& sql)
     return out;
 }
 
-PgSession::Result PgSession::run(const QString& sql, const Params& params)
+PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepared** used)
 {
     // Statements are prepared once per connection and kept by their text and the kinds
     // of their values (a number's type is inferred where it stands).
-    QString key = sql;
-    key.reserve(sql.size() + 1 + qsizetype(params.size()));
-    key += QLatin1Char('\x1f');
-    for (const Param& p : params)
-        key += p.value.kind == Value::Text ? QLatin1Char('t') : QLatin1Char('n');
-    auto it = prepared_.find(key);
-    if (it == prepared_.end()) {
-        Prepared prep;
-        const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
-        prep.order = pos.order;
-        prep.sql = pos.sql.toUtf8();
-        std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
-        for (size_t i = 0; i < types.size(); ++i) {
-            const Param* p = findParam(params, pos.order[qsizetype(i)]);
-            if (!p)
-                throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
-            // Numbers and NULLs take the type their place asks for (a NULL amount too).
-            if (p->value.kind != Value::Text)
-                types[i] = kInferredOid;
+    QByteArray kinds(qsizetype(params.size()), Qt::Uninitialized);
+    for (size_t i = 0; i < params.size(); ++i)
+        kinds[qsizetype(i)] = params[i].value.kind == Value::Text ? 't' : 'n';
+    std::vector<Prepared>& variants = prepared_[sql];
+    for (Prepared& prep : variants)
+        if (prep.kinds == kinds) {
+            if (used)
+                *used = &prep;
+            return execute(prep, params, sql);
         }
-        if (prepared_.size() < kMaxPrepared) {
-            prep.name = "qvs" + QByteArray::number(++prepares_);
-            Result made;
-            made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
-            check(made, sql);
-        } else {
-            prep.types = types;  // too many kept: run this one unprepared
+    Prepared prep;
+    prep.kinds = kinds;
+    const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
+    prep.order = pos.order;
+    prep.sql = pos.sql.toUtf8();
+    std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
+    for (size_t i = 0; i < types.size(); ++i) {
+        const Param* p = findParam(params, pos.order[qsizetype(i)]);
+        if (!p) {
+            if (variants.empty())
+                prepared_.erase(sql);
+            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
         }
-        it = prepared_.emplace(key, std::move(prep)).first;
-        if (it->second.name.isEmpty()) {
-            Prepared once = std::move(it->second);
-            prepared_.erase(it);
-            return execute(once, params, sql);
-        }
+        // Numbers and NULLs take the type their place asks for (a NULL amount too).
+        if (p->value.kind != Value::Text)
+            types[i] = kInferredOid;
     }
-    return execute(it->second, params, sql);
+    if (preparedCount_ >= kMaxPrepared) {
+        // Too many kept: run this one unprepared.
+        if (variants.empty())
+            prepared_.erase(sql);
+        prep.types = types;
+        if (used)
+            *used = nullptr;
+        return execute(prep, params, sql);
+    }
+    prep.name = "qvs" + QByteArray::number(++prepares_);
+    Result made;
+    made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
+    try {
+        check(made, sql);
+    } catch (...) {
+        if (variants.empty())
+            prepared_.erase(sql);
+        throw;
+    }
+    ++preparedCount_;
+    variants.push_back(std::move(prep));
+    Prepared& kept = variants.back();
+    if (used)
+        *used = &kept;
+    return execute(kept, params, sql);
 }
 
 PgSession::Result PgSession::execute(const Prepared& prep, const Params& params, const QString& sql)
@@ -147,18 +163,24 @@ void PgSession::check(const Result& r, const QString& sql)
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
     out.clear();
-    Result r = run(sql, params);
+    Prepared* prep = nullptr;
+    Result r = run(sql, params, &prep);
     PGresult* res = r.res.get();
     const int ncol = PQnfields(res);
     const int nrow = PQntuples(res);
     QStringList names;
-    for (int c = 0; c < ncol; ++c)
-        names << QString::fromUtf8(PQfname(res, c)).toUpper();
+    if (prep && prep->columns.size() == ncol) {
+        names = prep->columns;
+    } else {
+        for (int c = 0; c < ncol; ++c)
+            names << QString::fromUtf8(PQfname(res, c)).toUpper();
+        if (prep)
+            prep->columns = names;
+    }
     out.start(std::move(names), nrow);
     for (int row = 0; row < nrow; ++row)
         for (int c = 0; c < ncol; ++c)
-            out.append(PQgetisnull(res, row, c) ? QString()
-                                                : QString::fromUtf8(PQgetvalue(res, row, c), PQgetlength(res, row, c)));
+            out.appendUtf8(PQgetisnull(res, row, c) ? nullptr : PQgetvalue(res, row, c), PQgetlength(res, row, c));
     out.rows = nrow;
 }
 

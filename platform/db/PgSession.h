@@ -28,17 +28,22 @@ public:
 private:
     struct Result;
     struct Prepared {
+        QByteArray kinds;       // 't' or 'n' per bound value, in binding order
         QByteArray name;        // empty: not kept, run with its text
         QByteArray sql;         // with $1.. markers
         QStringList order;      // parameter name of each marker
         std::vector<unsigned int> types;  // for a statement run with its text
+        QStringList columns;    // result column names, upper case, once known
     };
     static constexpr size_t kMaxPrepared = 1000;
-    Result run(const QString& sql, const Params& params);
+    // Runs the statement; *used (when given) is its kept preparation, or nullptr.
+    Result run(const QString& sql, const Params& params, Prepared** used = nullptr);
     Result execute(const Prepared& prep, const Params& params, const QString& sql);
     void check(const Result& r, const QString& sql);
     pg_conn* conn_ = nullptr;
-    std::unordered_map<QString, Prepared> prepared_;
+    // By statement text, then by the kinds of its values.
+    std::unordered_map<QString, std::vector<Prepared>> prepared_;
+    size_t preparedCount_ = 0;
     long long prepares_ = 0;
     int lockTimeoutMs_;
 };

@@ -5,7 +5,10 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include <QDateTime>
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <string_view>
 
 namespace db {
@@ -51,9 +54,20 @@ Session& Query::session() { return *session_; }
 // It never narrows a search in practice, so it must not steer the engine into
 // reading the key index end to end: SQLite gets "+X > ' '", PostgreSQL
 // "(X || '') > ' '", the same test on an expression no index serves.
+// Whether text holds needle, found from its first character (a search for one
+// character is vectorised; a general text search is many times slower on a select list).
+static bool holds(QStringView text, QLatin1StringView needle)
+{
+    const QChar first = QLatin1Char(needle.front());
+    for (qsizetype i = text.indexOf(first); i >= 0; i = text.indexOf(first, i + 1))
+        if (text.sliced(i).startsWith(needle))
+            return true;
+    return false;
+}
+
 static QString nonBlankTests(const QString& line, Engine e)
 {
-    if ((e != Engine::SQLite && e != Engine::PostgreSQL) || !line.contains(QLatin1String("> ' '")))
+    if ((e != Engine::SQLite && e != Engine::PostgreSQL) || !holds(line, QLatin1String("> ' '")))
         return line;
     static const QRegularExpression test(
         QStringLiteral("(?<![+.A-Za-z0-9_(])([A-Za-z_][A-Za-z0-9_]*(?:\\.[A-Za-z_][A-Za-z0-9_]*)?)(\\s*>\\s*' ')"));
@@ -64,8 +78,9 @@ static QString nonBlankTests(const QString& line, Engine e)
 
 void Query::appendLine(const QString& line)
 {
+    // Room for the lines to come: a select list alone often passes 512 characters.
     if (text_.isEmpty())
-        text_.reserve(512);
+        text_.reserve(std::max<qsizetype>(512, line.size() + 384));
     else
         text_ += QLatin1Char('\n');
     text_ += nonBlankTests(line, engine_);
@@ -365,6 +380,96 @@ static void containsLike(QString& text, const QString& name, Engine engine)
     }
 }
 
+// Whether some declared table holds a column of this name as a number.
+static bool numericColumnName(const QString& column)
+{
+    static QMutex mutex;
+    static size_t tablesSeen = 0;
+    static QSet<QString> numeric;
+    const QMutexLocker lock(&mutex);
+    const std::vector<const Table*>& tables = Schema::tables();
+    if (tables.size() != tablesSeen) {
+        numeric.clear();
+        for (const Table* t : tables)
+            for (const ColumnDef& c : t->columns())
+                if (c.type == ColumnDef::Number)
+                    numeric.insert(c.name.toUpper());
+        tablesSeen = tables.size();
+    }
+    return numeric.contains(column.toUpper());
+}
+
+// The first text past every text that starts with prefix, in code point order
+// (the order of SQLite's binary compare on UTF-8); empty when there is none.
+static QString pastPrefix(const QString& prefix)
+{
+    QList<uint> points = prefix.toUcs4();
+    while (!points.isEmpty()) {
+        uint& last = points.last();
+        if (last < 0x10FFFF) {
+            last = last + 1 == 0xD800 ? 0xE000 : last + 1;
+            return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+        }
+        points.removeLast();
+    }
+    return {};
+}
+
+void Query::renderLikes()
+{
+    // SQLite plans "X LIKE :P" for the value bound at the time, and prepares the
+    // statement again whenever that value is bound anew, so a cached statement saved
+    // nothing. "+X LIKE :P" is planned once; the literal start of the pattern, when
+    // it has one, becomes a range "X >= :P__LO AND X < :P__HI" that the index serves.
+    if (likesRendered_ || engine_ != Engine::SQLite || !holds(text_, QLatin1String("LIKE :")))
+        return;
+    likesRendered_ = true;
+    static const QRegularExpression like(QStringLiteral(
+        "(?<![A-Za-z0-9_.+])([A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)(\\s+)LIKE :([A-Za-z_][A-Za-z0-9_]*)"
+        "(?![A-Za-z0-9_])"));
+    QString out;
+    out.reserve(text_.size() + 64);
+    qsizetype done = 0;
+    bool changed = false;
+    auto it = like.globalMatch(text_);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QString column = m.captured(2);
+        if (column.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
+            continue;
+        out += QStringView(text_).mid(done, m.capturedStart() - done);
+        done = m.capturedEnd();
+        changed = true;
+        const QString name = m.captured(4).toUpper();
+        const Param* p = findParam(params_, name);
+        QString literal;
+        if (p && p->value.kind == Value::Text && !numericColumnName(column)) {
+            const QString& pattern = p->value.text;
+            qsizetype n = 0;
+            while (n < pattern.size() && pattern.at(n) != QLatin1Char('%') && pattern.at(n) != QLatin1Char('_'))
+                ++n;
+            literal = pattern.left(n);
+        }
+        const QString target = m.captured(1) + column;
+        if (literal.isEmpty()) {
+            out += QLatin1Char('+') + m.captured(0);
+            continue;
+        }
+        const QString high = pastPrefix(literal);
+        out += QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name);
+        if (!high.isEmpty())
+            out += QStringLiteral(" AND %1 < :%2__HI").arg(target, name);
+        out += QLatin1Char(')');
+        bind(name + QLatin1String("__LO"), literal);
+        if (!high.isEmpty())
+            bind(name + QLatin1String("__HI"), high);
+    }
+    if (!changed)
+        return;
+    out += QStringView(text_).mid(done);
+    text_ = std::move(out);
+}
+
 QString Query::sql() const
 {
     if (containsParams_.isEmpty())
@@ -380,6 +485,7 @@ QString Query::sql() const
 
 int Query::open()
 {
+    renderLikes();
     Session& s = session();
     TransactionScope::enlist(s);
     s.query(sql(), params_, result_);
@@ -388,6 +494,7 @@ int Query::open()
 
 long long Query::exec()
 {
+    renderLikes();
     Session& s = session();
     TransactionScope::enlist(s);
     return s.execute(sql(), params_);

@@ -102,6 +102,7 @@ private:
     void bindCols(const Table* table, const std::vector<Col>& cols);
     Session& session();
     void appendLine(const QString& line);
+    void renderLikes();
 
     QString database_;
     Session* session_ = nullptr;
@@ -113,6 +114,7 @@ private:
     ResultSet result_;
     const Table* table_ = nullptr;
     bool whereStarted_ = false;
+    bool likesRendered_ = false;
     QStringList containsParams_;  // bound by bindContains
 };
 

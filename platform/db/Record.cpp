@@ -1,6 +1,7 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
 #include <typeinfo>
+#include <unordered_map>
 
 namespace db {
 
@@ -48,8 +49,39 @@ Field* Record::field(const QString& name) const
     return nullptr;
 }
 
-std::vector<int> Record::mapColumns(const ResultSet& r) const
+namespace {
+
+// A record type and the column names of a result, by the names' storage: sessions
+// hand every run of a kept statement the same shared list.
+struct ColumnMapKey {
+    const std::type_info* type;
+    const QString* names;
+    bool operator==(const ColumnMapKey&) const = default;
+};
+
+struct ColumnMapKeyHash {
+    size_t operator()(const ColumnMapKey& k) const
+    {
+        return k.type->hash_code() ^ (std::hash<const void*>()(k.names) * 31);
+    }
+};
+
+struct ColumnMap {
+    QStringList names;  // keeps the storage the key points at alive
+    std::vector<int> fields;
+};
+
+}  // namespace
+
+const std::vector<int>& Record::mapColumns(const ResultSet& r) const
 {
+    static const std::vector<int> none;
+    if (r.names.isEmpty())
+        return none;
+    thread_local std::unordered_map<ColumnMapKey, ColumnMap, ColumnMapKeyHash> maps;
+    const ColumnMapKey key{&typeid(*this), r.names.constData()};
+    if (auto it = maps.find(key); it != maps.end())
+        return it->second.fields;
     std::vector<int> map;
     map.reserve(size_t(r.names.size()));
     for (const QString& n : r.names) {
@@ -63,7 +95,10 @@ std::vector<int> Record::mapColumns(const ResultSet& r) const
             throw DbError(QStringLiteral("%1: column %2 has no field").arg(QLatin1String(typeid(*this).name()), n));
         map.push_back(found);
     }
-    return map;
+    // Lists that sessions build afresh for every run would pile up here.
+    if (maps.size() >= 4096)
+        maps.clear();
+    return maps.emplace(key, ColumnMap{r.names, std::move(map)}).first->second.fields;
 }
 
 int Record::readOne(Query& q)
@@ -71,7 +106,7 @@ int Record::readOne(Query& q)
     if (q.open() <= 0)
         return -1;
     const ResultSet& r = q.result();
-    const std::vector<int> map = mapColumns(r);
+    const std::vector<int>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
         fields_[size_t(map[c])]->setText(r.at(int(c), 0));
     return r.rows;
@@ -82,7 +117,7 @@ int Record::readList(Query& q)
     if (q.open() <= 0)
         return -1;
     const ResultSet& r = q.result();
-    const std::vector<int> map = mapColumns(r);
+    const std::vector<int>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
         fields_[size_t(map[c])]->setList(q.result().takeColumn(int(c)));
     return r.rows;
@@ -92,7 +127,7 @@ int Record::readAggregate(Query& q)
 {
     if (q.open() > 0) {
         const ResultSet& r = q.result();
-        const std::vector<int> map = mapColumns(r);
+        const std::vector<int>& map = mapColumns(r);
         for (size_t c = 0; c < map.size(); ++c)
             fields_[size_t(map[c])]->setText(r.at(int(c), 0));
     }

@@ -76,7 +76,7 @@ protected:
 
 private:
     friend class Field;
-    std::vector<int> mapColumns(const ResultSet& r) const;
+    const std::vector<int>& mapColumns(const ResultSet& r) const;
     std::vector<Field*> fields_;
 };
 

@@ -6,8 +6,14 @@ namespace db {
 
 namespace {
 
+// Advisory locks on a PostgreSQL database: one orders the creation of the tables
+// of one schema (taken with the schema name's hash), one the creation of an extension.
+constexpr int kSchemaLock = 7310421;
+constexpr qint64 kExtensionLock = 7310422;
+
 // pg_trgm for the trigram indexes, once per database, in schema public. Without the
 // right to create it the searches run without their index (slower, same rows).
+
 bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
 {
     bool wanted = false;
@@ -15,8 +21,14 @@ bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
         wanted = wanted || t->trigramIndex();
     if (!wanted)
         return true;
+    const QString installed = QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm'");
     ResultSet r;
-    s.query(QStringLiteral("SELECT 1 FROM pg_extension WHERE extname = 'pg_trgm'"), {}, r);
+    s.query(installed, {}, r);
+    if (r.rows > 0)
+        return true;
+    // The extension is the database's: schemas being created together take turns.
+    s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kExtensionLock));
+    s.query(installed, {}, r);
     if (r.rows > 0)
         return true;
     s.run(QStringLiteral("SAVEPOINT QVS_TRGM"));
@@ -31,8 +43,6 @@ bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
     }
 }
 
-// The advisory lock that orders schema creation on a PostgreSQL database.
-constexpr qint64 kSchemaLock = 7310421;
 
 std::vector<const Table*>& registry()
 {
@@ -279,7 +289,7 @@ void Schema::create(Session& s, const QStringList& names)
     if (locked) {
         s.begin();  // SQLite: BEGIN IMMEDIATE holds the write lock
         if (s.engine() == Engine::PostgreSQL)
-            s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(kSchemaLock));
+            s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1, hashtext(current_schema()))").arg(kSchemaLock));
     }
     try {
         bool trigramsReady = true;

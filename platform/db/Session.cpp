@@ -56,6 +56,29 @@ void ResultSet::start(QStringList columnNames, qsizetype expectedRows)
     rows = 0;
 }
 
+void ResultSet::appendUtf8(const char* text, qsizetype bytes)
+{
+    if (!text || bytes == 0) {
+        cells.append(text ? QString::fromUtf8(text, 0) : QString());
+        return;
+    }
+    const qsizetype above = cells.size() - names.size();
+    if (above >= 0) {
+        const QString& prev = cells.at(above);
+        if (prev.size() == bytes) {
+            const QChar* p = prev.constData();
+            qsizetype i = 0;
+            while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80 && p[i].unicode() == text[i])
+                ++i;
+            if (i == bytes) {
+                cells.append(prev);
+                return;
+            }
+        }
+    }
+    cells.append(QString::fromUtf8(text, bytes));
+}
+
 QStringList ResultSet::column(int col) const
 {
     QStringList out;

@@ -19,6 +19,9 @@ struct ResultSet {
     void start(QStringList columnNames, qsizetype expectedRows = 0);
     // Adds the next cell, row by row; a row is counted by endRow.
     void append(QString cell) { cells.append(std::move(cell)); }
+    // The same from UTF-8 (nullptr: NULL). A value equal to the one above it in its
+    // column shares that one's text: lists repeat codes and flags row after row.
+    void appendUtf8(const char* text, qsizetype bytes);
     void endRow() { ++rows; }
     int columns() const { return int(names.size()); }
     const QString& at(int col, int row) const { return cells[qsizetype(row) * names.size() + col]; }

@@ -60,6 +60,10 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
         throw DbError(QStringLiteral("the database file %1 is read-only").arg(file));
     }
     sqlite3_busy_timeout(db_, lockTimeoutMs_);
+    // One plan per statement text, whatever the values: otherwise every new value bound
+    // to a LIKE pattern makes SQLite prepare the cached statement again. A pattern's
+    // literal start reaches the index as a range instead (Query::renderLikes).
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
     sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);
     // LIKE compares case-sensitively, as on the server engines.
     run(QStringLiteral("PRAGMA case_sensitive_like = ON"));
@@ -138,8 +142,18 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         case Value::Null: rc = sqlite3_bind_null(st, i); break;
         case Value::Number: rc = sqlite3_bind_double(st, i, p->value.number); break;
         case Value::Text: {
-            const QByteArray u = p->value.text.toUtf8();
-            rc = sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            // Most values are ASCII: converted into one buffer kept for the connection.
+            const QString& t = p->value.text;
+            bindBuffer_.resize(size_t(t.size()));
+            qsizetype k = 0;
+            for (const QChar* c = t.constData(); k < t.size() && c[k].unicode() < 0x80; ++k)
+                bindBuffer_[size_t(k)] = char(c[k].unicode());
+            if (k == t.size()) {
+                rc = sqlite3_bind_text(st, i, bindBuffer_.data(), int(k), SQLITE_TRANSIENT);
+            } else {
+                const QByteArray u = t.toUtf8();
+                rc = sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+            }
             break;
         }
         }
@@ -175,7 +189,7 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         for (int c = 0; c < ncol; ++c) {
             const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            out.append(txt ? QString::fromUtf8(txt, sqlite3_column_bytes(st, c)) : QString());
+            out.appendUtf8(txt, txt ? sqlite3_column_bytes(st, c) : 0);
         }
         out.endRow();
     }

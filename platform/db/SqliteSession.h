@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Session.h"
 #include <list>
+#include <string>
 #include <vector>
 #include <unordered_map>
 
@@ -45,6 +46,7 @@ private:
     long long evictedReprepares_ = 0;
     std::unordered_map<QString, Cached> cache_;
     std::list<QString> lru_;
+    std::string bindBuffer_;
 };
 
 }  // namespace db

@@ -43,6 +43,24 @@ public:
         q.orderBy("KEYCOL");
         return readList(q);
     }
+    // Keys starting with the text, as the look-ups bind a typed prefix.
+    int ListByKeyPrefix(const QString& prefix)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSSAFET WHERE KEYCOL LIKE :KEYCOL";
+        q.bindPrefix("KEYCOL", prefix);
+        q.orderBy("KEYCOL");
+        return readList(q);
+    }
+    // A pattern on a numeric column: compared in its text form.
+    int ListByAmountPattern(const QString& pattern)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT A.KEYCOL FROM QVSSAFET A WHERE A.AMOUNT LIKE :AMOUNT";
+        q.bind("AMOUNT", pattern);
+        q.orderBy("A.KEYCOL");
+        return readList(q);
+    }
 };
 
 QAtomicInt freshCounter;
@@ -191,6 +209,53 @@ TEST_P(Safety, LikeTakesOnlyPercentAndUnderscoreAsWildcards)
         r.ListByName(c.text);
         EXPECT_EQ(r.KEYCOL.list(), c.keys) << c.text.toStdString();
     }
+}
+
+TEST_P(Safety, PrefixPatternsFindWhatLikeFindsWithOneStatement)
+{
+    const QString top = QString::fromUcs4(U"a\U0010FFFF", 2);
+    const QString rows[] = {QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("ac"),
+                            QStringLiteral("b"), QStringLiteral("가나"), QStringLiteral("가다"), QStringLiteral("각"),
+                            QString::fromUcs4(U"a\uFFFF", 2), top, QString::fromUcs4(U"a\U0010FFFFz", 3),
+                            QString::fromUcs4(U"b\U00010000", 2)};
+    int n = 0;
+    for (const QString& k : rows)
+        RQVSSAFET().Insert({.KEYCOL = k, .AMOUNT = QString::number(++n * 11)});
+    const struct {
+        QString prefix;
+        QStringList keys;
+    } cases[] = {
+        {QStringLiteral("a"), {"a", "ab", "abc", "ac", QString::fromUcs4(U"a\uFFFF", 2), top,
+                               QString::fromUcs4(U"a\U0010FFFFz", 3)}},
+        {QStringLiteral("ab"), {"ab", "abc"}},
+        {QStringLiteral("a_c"), {"abc"}},      // the wildcard ends the literal start
+        {QStringLiteral("a%c"), {"abc", "ac"}},
+        {QStringLiteral("가"), {"가나", "가다"}},  // not "각": another character
+        {top, {top, QString::fromUcs4(U"a\U0010FFFFz", 3)}},  // the last code point has no successor
+        {QString::fromUcs4(U"b\U00010000", 2), {QString::fromUcs4(U"b\U00010000", 2)}},
+        {QStringLiteral("abcd"), {}},
+    };
+    db::Session& s = db::Databases::session("QVSOCSD");
+    RQVSSAFET().ListByKeyPrefix("a");
+    const long long prepared = s.prepareCount();
+    for (const auto& c : cases) {
+        RQVSSAFET r;
+        r.ListByKeyPrefix(c.prefix);
+        EXPECT_EQ(r.KEYCOL.list(), c.keys) << c.prefix.toStdString();
+    }
+    // A new pattern is not a new statement; one literal start or none is.
+    EXPECT_LE(s.prepareCount() - prepared, 1);
+    RQVSSAFET all;
+    all.ListByKeyPrefix("");
+    EXPECT_EQ(all.KEYCOL.count(), int(std::size(rows)));
+    // Numbers are matched in their text form: no text range stands for them (the
+    // server engine has no LIKE on numbers).
+    if (engine() != db::Engine::SQLite)
+        return;
+    RQVSSAFET amounts;
+    amounts.ListByAmountPattern("1%");
+    EXPECT_EQ(amounts.KEYCOL.list(), (QStringList{"a", top, QString::fromUcs4(U"a\U0010FFFFz", 3),
+                                                  QString::fromUcs4(U"b\U00010000", 2)}));
 }
 
 TEST_P(Safety, NumbersKeepTheirDigitsOrAreRefused)
