@@ -23,16 +23,22 @@ qint64 ctrcodeLast(const QString& counter)
     bool ok = false;
     const qint64 n = text.toLongLong(&ok);
     if (!ok || n < 0 || text.front() == u'+')
-        throw CounterError(QStringLiteral("코드 번호(%1)가 숫자가 아닙니다: %2\n새 코드를 만들지 않았습니다.")
-                               .arg(counter, text));
+        throw CounterError(
+            QStringLiteral("코드 번호(%1)가 숫자가 아닙니다: %2\n새 코드를 만들지 않았습니다.").arg(counter, text));
     return n;
 }
 
 }  // namespace
 
-QString Code(const QString& prefix, qint64 number) { return prefix + ZeroPad4(QString::number(number)); }
+QString Code(const QString& prefix, qint64 number)
+{
+    return prefix + ZeroPad4(QString::number(number));
+}
 
-qint64 Proposed(const QString& counter) { return std::max<qint64>(ctrcodeLast(counter), 0) + 1; }
+qint64 Proposed(const QString& counter)
+{
+    return std::max<qint64>(ctrcodeLast(counter), 0) + 1;
+}
 
 QString Draw(const QString& counter, const QString& prefix, const std::function<bool(const QString& code)>& taken)
 {

@@ -25,9 +25,8 @@ using mst::PairSide;
 
 namespace {
 
-const qvs::ScreenRegistrar ima120Registration("IMA120F1", [](QWidget* parent) -> QWidget* {
-    return new TIMA120F1(parent);
-});
+const qvs::ScreenRegistrar ima120Registration("IMA120F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMA120F1(parent); });
 
 const QString ima120Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
 const QString ima120None = QStringLiteral("등록된 자료가 없습니다.");
@@ -74,7 +73,10 @@ bool ima120DataRow(const StringGrid* g)
     return g->currentRow() > 0 && !g->cells(0, g->currentRow()).trimmed().isEmpty();
 }
 
-QString ima120Cell(const StringGrid* g, int col) { return g->cells(col, g->currentRow()).trimmed(); }
+QString ima120Cell(const StringGrid* g, int col)
+{
+    return g->cells(col, g->currentRow()).trimmed();
+}
 
 void ima120Upper(QLineEdit* edit)
 {
@@ -138,7 +140,10 @@ TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
     PageControl1Change();
 }
 
-TIMA120F1::~TIMA120F1() { delete ui; }
+TIMA120F1::~TIMA120F1()
+{
+    delete ui;
+}
 
 void TIMA120F1::SetupPairs()
 {
@@ -169,34 +174,34 @@ void TIMA120F1::SetupPairs()
         const int col = p.parentCol;
         auto reload = [this, r = p.reload] { (this->*r)(); };
         auto hasParent = [parent] { return ima120DataRow(parent); };
-        pair->setTransfer(PairSide::Choosable,
-                          {hasParent,
-                           [pair, parent, group, col](int r) {
-                               StringGrid* g = pair->choosable();
-                               const QString code = ima120Cell(parent, col);
-                               const QString question = g->cells(5, r).trimmed();
-                               const QString text = g->cells(1, r);
-                               if (RIMOCODET().SelectByKey(group, code, question) >= 0)
-                                   return QString();  // linked meanwhile: counted, not written
-                               RIMOCODET().Insert({.GRPCOD = group,
-                                                   .DTLCOD = code,
-                                                   .DTLCD2 = question,
-                                                   .DTLTXT = text,
-                                                   .USETYP = QStringLiteral("Y")});
-                               return question + u' ' + text + QStringLiteral(" 자료가 등록되었습니다.");
-                           },
-                           {},
-                           reload});
-        pair->setTransfer(PairSide::Chosen,
-                          {hasParent,
-                           [pair, parent, group, col](int r) {
-                               StringGrid* g = pair->chosen();
-                               const QString question = g->cells(7, r).trimmed();
-                               RIMOCODET().Delete(group, ima120Cell(parent, col), question);
-                               return question + u' ' + g->cells(1, r) + QStringLiteral(" 자료가 삭제되었습니다.");
-                           },
-                           {},
-                           reload});
+        pair->setTransfer(PairSide::Choosable, {hasParent,
+                                                [pair, parent, group, col](int r) {
+                                                    StringGrid* g = pair->choosable();
+                                                    const QString code = ima120Cell(parent, col);
+                                                    const QString question = g->cells(5, r).trimmed();
+                                                    const QString text = g->cells(1, r);
+                                                    if (RIMOCODET().SelectByKey(group, code, question) >= 0)
+                                                        return QString();  // linked meanwhile: counted, not written
+                                                    RIMOCODET().Insert({.GRPCOD = group,
+                                                                        .DTLCOD = code,
+                                                                        .DTLCD2 = question,
+                                                                        .DTLTXT = text,
+                                                                        .USETYP = QStringLiteral("Y")});
+                                                    return question + u' ' + text +
+                                                           QStringLiteral(" 자료가 등록되었습니다.");
+                                                },
+                                                {},
+                                                reload});
+        pair->setTransfer(PairSide::Chosen, {hasParent,
+                                             [pair, parent, group, col](int r) {
+                                                 StringGrid* g = pair->chosen();
+                                                 const QString question = g->cells(7, r).trimmed();
+                                                 RIMOCODET().Delete(group, ima120Cell(parent, col), question);
+                                                 return question + u' ' + g->cells(1, r) +
+                                                        QStringLiteral(" 자료가 삭제되었습니다.");
+                                             },
+                                             {},
+                                             reload});
     }
 }
 
@@ -209,7 +214,10 @@ void TIMA120F1::showEvent(QShowEvent* e)
     }
 }
 
-void TIMA120F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+void TIMA120F1::say(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
 
 void TIMA120F1::FormShow()
 {
@@ -234,15 +242,15 @@ void TIMA120F1::LoadYearsAndGroups()
 void TIMA120F1::bbt_SelectClick()
 {
     switch (ui->PageControl1->currentIndex()) {
-    case 0:
-        SearchQuestions();
-        break;
-    case 1:
-        SearchOrgans();
-        break;
-    default:
-        SearchFactors();
-        break;
+        case 0:
+            SearchQuestions();
+            break;
+        case 1:
+            SearchOrgans();
+            break;
+        default:
+            SearchFactors();
+            break;
     }
 }
 
@@ -276,8 +284,8 @@ void TIMA120F1::SearchQuestions()
     g->setCells(2, 0, QStringLiteral("설문내용(") + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row), organs.value(r.DTLNME[i]), r.DTLTXT[i], r.DTLTYP[i], {},
-                                   r.DTLCOD[i], r.DTLNME[i]};
+        const QStringList cells = {
+            QString::number(row), organs.value(r.DTLNME[i]), r.DTLTXT[i], r.DTLTYP[i], {}, r.DTLCOD[i], r.DTLNME[i]};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
     }
@@ -416,7 +424,8 @@ void TIMA120F1::LoadQuestionPair(mst::PairedGrids* pair, const QString& group, c
     // Links of one parent share their sort keys: by question code.
     std::vector<int> order(std::max(n, 0));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&linked](int a, int b) { return linked.DTLCD2[a] < linked.DTLCD2[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&linked](int a, int b) { return linked.DTLCD2[a] < linked.DTLCD2[b]; });
     for (int i = 0; i < n; ++i) {
         const int k = order[i];
         StringGrid* g = pair->chosen();
@@ -489,7 +498,8 @@ void TIMA120F1::bbt_insertClick()
         return;
     }
     if (text.isEmpty()) {
-        qvs::showMessage(this, tab == 0 ? QStringLiteral("설문내용이 없습니다.") : QStringLiteral("장기명이 없습니다."));
+        qvs::showMessage(this,
+                         tab == 0 ? QStringLiteral("설문내용이 없습니다.") : QStringLiteral("장기명이 없습니다."));
         textEdit->setFocus();
         return;
     }
@@ -529,8 +539,8 @@ void TIMA120F1::bbt_insertClick()
     }
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
     if (newCode && saved.code != code)
-        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
+                                       QStringLiteral(" 코드로 저장했습니다."));
 }
 
 void TIMA120F1::bbt_deleteClick()

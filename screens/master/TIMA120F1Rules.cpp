@@ -48,8 +48,8 @@ sqlscript::Table LinkScript()
     RIMOCODET r;
     const int n = r.ListDetails({}, {}, {}, {});
     for (int i = 0; i < n; ++i)
-        t.rows << QStringList{r.GRPCOD[i], r.DTLCOD[i], r.DTLCD2[i], r.DTLNME[i], r.DTLTXT[i], r.USETYP[i],
-                              QString(),   QString(),   QString()};
+        t.rows << QStringList{r.GRPCOD[i], r.DTLCOD[i], r.DTLCD2[i], r.DTLNME[i], r.DTLTXT[i],
+                              r.USETYP[i], QString(),   QString(),   QString()};
     return t;
 }
 

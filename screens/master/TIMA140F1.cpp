@@ -17,9 +17,8 @@
 
 namespace {
 
-const qvs::ScreenRegistrar ima140Registration("IMA140F1", [](QWidget* parent) -> QWidget* {
-    return new TIMA140F1(parent);
-});
+const qvs::ScreenRegistrar ima140Registration("IMA140F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMA140F1(parent); });
 
 const QString ima140NoRisk = QStringLiteral("위험도가 없습니다.");
 
@@ -63,8 +62,8 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
 
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_conver});
     mst::BindSearchKey(this, ui->bbt_Select);
-    mst::BindEntryOrder({ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4, ui->ed_value5,
-                         ui->ed_remark});
+    mst::BindEntryOrder(
+        {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4, ui->ed_value5, ui->ed_remark});
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA140F1::bbt_SelectClick);
     connect(grptyp_, &QButtonGroup::idClicked, this, &TIMA140F1::bbt_SelectClick);
@@ -77,7 +76,10 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
     connect(g, &QTableWidget::cellClicked, this, &TIMA140F1::AdvStringGrid1Click);
 }
 
-TIMA140F1::~TIMA140F1() { delete ui; }
+TIMA140F1::~TIMA140F1()
+{
+    delete ui;
+}
 
 void TIMA140F1::showEvent(QShowEvent* e)
 {
@@ -88,7 +90,10 @@ void TIMA140F1::showEvent(QShowEvent* e)
     }
 }
 
-void TIMA140F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+void TIMA140F1::say(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
 
 void TIMA140F1::FormShow()
 {
@@ -99,12 +104,15 @@ void TIMA140F1::FormShow()
 
 void TIMA140F1::ClearEdits()
 {
-    for (QLineEdit* e : {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4, ui->ed_value5,
-                         ui->ed_remark})
+    for (QLineEdit* e :
+         {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4, ui->ed_value5, ui->ed_remark})
         e->clear();
 }
 
-void TIMA140F1::LoadCodeLists() { ui->cbx_hracod->fillFromGroup(QStringLiteral("HRZ")); }
+void TIMA140F1::LoadCodeLists()
+{
+    ui->cbx_hracod->fillFromGroup(QStringLiteral("HRZ"));
+}
 
 QString TIMA140F1::group() const
 {

@@ -7,10 +7,14 @@ namespace ima140 {
 const QList<Disease>& Diseases()
 {
     static const QList<Disease> list = {
-        {QStringLiteral("HRA"), QStringLiteral("뇌졸중(뇌경색)")}, {QStringLiteral("HRB"), QStringLiteral("협심증/심근경색")},
-        {QStringLiteral("HRC"), QStringLiteral("혈관성치매")},     {QStringLiteral("HRD"), QStringLiteral("유방암")},
-        {QStringLiteral("HRE"), QStringLiteral("폐암")},           {QStringLiteral("HRF"), QStringLiteral("위암")},
-        {QStringLiteral("HRG"), QStringLiteral("간암")},           {QStringLiteral("HRH"), QStringLiteral("대장암")},
+        {QStringLiteral("HRA"), QStringLiteral("뇌졸중(뇌경색)")},
+        {QStringLiteral("HRB"), QStringLiteral("협심증/심근경색")},
+        {QStringLiteral("HRC"), QStringLiteral("혈관성치매")},
+        {QStringLiteral("HRD"), QStringLiteral("유방암")},
+        {QStringLiteral("HRE"), QStringLiteral("폐암")},
+        {QStringLiteral("HRF"), QStringLiteral("위암")},
+        {QStringLiteral("HRG"), QStringLiteral("간암")},
+        {QStringLiteral("HRH"), QStringLiteral("대장암")},
     };
     return list;
 }
@@ -41,7 +45,10 @@ QString TypeText(const QString& group, const QString& factor, const QString& typ
     return ok ? TypeNames(group, factor).value(n - 1) : QString();
 }
 
-QString RangeText(const QString& from, const QString& to) { return to.isEmpty() ? from : from + u'~' + to; }
+QString RangeText(const QString& from, const QString& to)
+{
+    return to.isEmpty() ? from : from + u'~' + to;
+}
 
 QString AddBand(const IMOHRAMTRow& row)
 {
@@ -75,9 +82,8 @@ sqlscript::Table BandScript()
     RIMOHRAMT r;
     const int n = r.SelectList({}, {}, {});
     for (int i = 0; i < n; ++i)
-        t.rows << QStringList{r.GRPCOD[i], r.HRACOD[i], r.HRASEQ[i], r.HRANME[i], r.HRATYP[i], r.VALUE1[i],
-                              r.VALUE2[i], r.VALUE3[i], r.VALUE4[i], r.VALUE5[i], r.REMARK[i], QString(),
-                              QString(),   QString()};
+        t.rows << QStringList{r.GRPCOD[i], r.HRACOD[i], r.HRASEQ[i], r.HRANME[i], r.HRATYP[i], r.VALUE1[i], r.VALUE2[i],
+                              r.VALUE3[i], r.VALUE4[i], r.VALUE5[i], r.REMARK[i], QString(),   QString(),   QString()};
     return t;
 }
 

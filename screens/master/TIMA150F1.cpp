@@ -18,9 +18,8 @@
 
 namespace {
 
-const qvs::ScreenRegistrar ima150Registration("IMA150F1", [](QWidget* parent) -> QWidget* {
-    return new TIMA150F1(parent);
-});
+const qvs::ScreenRegistrar ima150Registration("IMA150F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMA150F1(parent); });
 
 constexpr int ima150Tabs = 5;
 const QString ima150Sexes[] = {QStringLiteral("M"), QStringLiteral("F")};
@@ -35,8 +34,10 @@ void ima150Align(StringGrid* g)
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = 0; c <= 6; ++c)
             if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment((c == 0 ? Qt::AlignHCenter : c == 1 ? Qt::AlignLeft : Qt::AlignRight)
-                                     | Qt::AlignVCenter);
+                it->setTextAlignment((c == 0   ? Qt::AlignHCenter
+                                      : c == 1 ? Qt::AlignLeft
+                                               : Qt::AlignRight) |
+                                     Qt::AlignVCenter);
 }
 
 void ima150Upper(QLineEdit* edit)
@@ -101,7 +102,10 @@ TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
     });
 }
 
-TIMA150F1::~TIMA150F1() { delete ui; }
+TIMA150F1::~TIMA150F1()
+{
+    delete ui;
+}
 
 void TIMA150F1::showEvent(QShowEvent* e)
 {
@@ -117,9 +121,15 @@ StringGrid* TIMA150F1::grid(int t, int sex) const
     return findChild<StringGrid*>(QStringLiteral("AdvStringGrid") + QString::number(2 * t + sex + 1));
 }
 
-int TIMA150F1::tab() const { return std::clamp(ui->PageControl1->currentIndex(), 0, ima150Tabs - 1); }
+int TIMA150F1::tab() const
+{
+    return std::clamp(ui->PageControl1->currentIndex(), 0, ima150Tabs - 1);
+}
 
-void TIMA150F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+void TIMA150F1::say(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
 
 void TIMA150F1::FormShow()
 {
@@ -156,9 +166,19 @@ void TIMA150F1::ListSex(int t, int sex)
     g->setRowCount(n + 1);
     g->setCells(1, 0, group.headers[0] + u'(' + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1), r.DTLNME[i], r.VALU02[i], r.VALU03[i], r.VALU01[i],
-                                   r.VALU04[i],            r.VALU05[i], {},          {},          {},
-                                   r.GRPCOD[i],            r.DTLCOD[i], r.SEXTYP[i]};
+        const QStringList cells = {QString::number(i + 1),
+                                   r.DTLNME[i],
+                                   r.VALU02[i],
+                                   r.VALU03[i],
+                                   r.VALU01[i],
+                                   r.VALU04[i],
+                                   r.VALU05[i],
+                                   {},
+                                   {},
+                                   {},
+                                   r.GRPCOD[i],
+                                   r.DTLCOD[i],
+                                   r.SEXTYP[i]};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, i + 1, cells[c]);
     }
@@ -263,8 +283,8 @@ void TIMA150F1::bbt_insertClick()
     bbt_SelectClick();
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
     if (newCode && saved.code != row.DTLCOD)
-        qvs::showInformation(this, row.DTLCOD + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+        qvs::showInformation(this, row.DTLCOD + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
+                                       QStringLiteral(" 코드로 저장했습니다."));
 }
 
 void TIMA150F1::bbt_deleteClick()

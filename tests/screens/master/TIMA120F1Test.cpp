@@ -232,10 +232,18 @@ TEST_P(TIMA120F1Test, QuestionsAreLinkedToOrgansAndToTheYearsFactors)
     code("QUS", "Q0001", "O0001", "기침");
     code("QUS", "Q0002", "O0001", "가래");
     code("QUS", "Q0003", "O0001", "쓰지 않는 질문", "N");
-    for (const auto& [round, pkg, name, end] : std::initializer_list<std::array<const char*, 4>>{
-             {"1", "P0001", "소음", "99999999"}, {"2", "P0001", "소음", "99999999"}, {"1", "P0002", "분진", "20251231"}})
-        put("IMPAKGMT", {{"EXAMYY", ima120TestYear}, {"EXMSEQ", round}, {"PKGCOD", pkg}, {"PKGNME", name},
-                         {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"}, {"ENDDAT", end}});
+    for (const auto& [round, pkg, name, end] :
+         std::initializer_list<std::array<const char*, 4>>{{"1", "P0001", "소음", "99999999"},
+                                                           {"2", "P0001", "소음", "99999999"},
+                                                           {"1", "P0002", "분진", "20251231"}})
+        put("IMPAKGMT", {{"EXAMYY", ima120TestYear},
+                         {"EXMSEQ", round},
+                         {"PKGCOD", pkg},
+                         {"PKGNME", name},
+                         {"PKGAMT", "0"},
+                         {"CSTAMT", "0"},
+                         {"INSAMT", "0"},
+                         {"ENDDAT", end}});
     open();
     tab(1);
     mst::PairedGrids* organ = get<mst::PairedGrids>("pair_organ");
@@ -295,15 +303,17 @@ TEST_P(TIMA120F1Test, TwoWorkstationsDrawingQuestionCodesAtOnceStoreDistinctRows
 
 TEST_P(TIMA120F1Test, LinkScriptHoldsEveryLinkInItsLineForm)
 {
-    put("IMOCODET", {{"GRPCOD", "NXP"}, {"DTLCOD", "P0001"}, {"DTLCD2", "Q0002"}, {"DTLTXT", "소음 질문"}, {"USETYP", "Y"}});
+    put("IMOCODET",
+        {{"GRPCOD", "NXP"}, {"DTLCOD", "P0001"}, {"DTLCD2", "Q0002"}, {"DTLTXT", "소음 질문"}, {"USETYP", "Y"}});
     put("IMOCODET",
         {{"GRPCOD", "ORG"}, {"DTLCOD", "O0001"}, {"DTLCD2", "Q0001"}, {"DTLTXT", "O'Neil 질문"}, {"USETYP", "Y"}});
     open();
     click("bbt_conver2");
     QFile f(QDir(sqlscript::Folder()).filePath("IMOCODET.SQL"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), cp949::encode("INSERT INTO IMOCODET VALUES('ORG','O0001','Q0001','','O''Neil 질문','Y','','','')\r\n"
-                                         "INSERT INTO IMOCODET VALUES('NXP','P0001','Q0002','','소음 질문','Y','','','')\r\n"));
+    EXPECT_EQ(f.readAll(),
+              cp949::encode("INSERT INTO IMOCODET VALUES('ORG','O0001','Q0001','','O''Neil 질문','Y','','','')\r\n"
+                            "INSERT INTO IMOCODET VALUES('NXP','P0001','Q0002','','소음 질문','Y','','','')\r\n"));
     EXPECT_EQ(status(), "2 ==> 2 : 건의 자료가 처리되었습니다.");
 }
 

@@ -32,9 +32,15 @@ TEST(TIMA140F1Rules, TypeTextsFollowTheGroupAndFactor)
         const char* type;
         const char* text;
     } cases[] = {
-        {"HRA", "H02", "1", "약물치료안함"}, {"HRA", "H03", "2", "약물치료함"}, {"HRB", "H02", "1", ""},
-        {"HRA", "H05", "2", "과거흡연"},     {"HRH", "H05", "3", "현재흡연"},   {"HRD", "H05", "1", ""},
-        {"HRA", "H05", "0", ""},             {"HRA", "H05", "4", ""},           {"HRA", "H05", "x", ""},
+        {"HRA", "H02", "1", "약물치료안함"},
+        {"HRA", "H03", "2", "약물치료함"},
+        {"HRB", "H02", "1", ""},
+        {"HRA", "H05", "2", "과거흡연"},
+        {"HRH", "H05", "3", "현재흡연"},
+        {"HRD", "H05", "1", ""},
+        {"HRA", "H05", "0", ""},
+        {"HRA", "H05", "4", ""},
+        {"HRA", "H05", "x", ""},
         {"HRA", "H01", "1", ""},
     };
     for (const Case& k : cases) {
@@ -61,8 +67,8 @@ protected:
             questions << t;
             return true;
         });
-        for (const auto& [code, name] : std::initializer_list<std::array<const char*, 2>>{
-                 {"H01", "콜레스테롤"}, {"H02", "혈압"}, {"H05", "흡연"}})
+        for (const auto& [code, name] :
+             std::initializer_list<std::array<const char*, 2>>{{"H01", "콜레스테롤"}, {"H02", "혈압"}, {"H05", "흡연"}})
             put("IMOCODMT", {{"GRPCOD", "HRZ"}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
     }
     void TearDown() override
@@ -75,8 +81,14 @@ protected:
     static void band(const QString& grp, const QString& factor, const QString& seq, const QString& type,
                      const QString& risk, const QString& from = {}, const QString& to = {})
     {
-        put("IMOHRAMT", {{"GRPCOD", grp}, {"HRACOD", factor}, {"HRASEQ", seq}, {"HRANME", "기준" + seq},
-                         {"HRATYP", type}, {"VALUE1", risk}, {"VALUE2", from}, {"VALUE3", to}});
+        put("IMOHRAMT", {{"GRPCOD", grp},
+                         {"HRACOD", factor},
+                         {"HRASEQ", seq},
+                         {"HRANME", "기준" + seq},
+                         {"HRATYP", type},
+                         {"VALUE1", risk},
+                         {"VALUE2", from},
+                         {"VALUE3", to}});
     }
     TIMA140F1* open()
     {
@@ -113,8 +125,8 @@ protected:
     static QStringList rows(const QString& sql) { return column("QVSOCSD", sql); }
     static QString bands(const QString& grp)
     {
-        return rows("SELECT HRACOD || '/' || HRASEQ || '/' || HRATYP || '/' || VALUE1 FROM IMOHRAMT WHERE GRPCOD = '"
-                    + grp + "' ORDER BY HRACOD, HRASEQ")
+        return rows("SELECT HRACOD || '/' || HRASEQ || '/' || HRATYP || '/' || VALUE1 FROM IMOHRAMT WHERE GRPCOD = '" +
+                    grp + "' ORDER BY HRACOD, HRASEQ")
             .join(u' ');
     }
 
@@ -225,8 +237,16 @@ TEST_P(TIMA140F1Test, TwoWorkstationsAddingBandsAtOnceDrawDistinctNumbers)
 TEST_P(TIMA140F1Test, ScriptHoldsTheBandsOfEveryGroupInItsLineForm)
 {
     band("HRB", "H01", "1", "0", "1.1");
-    put("IMOHRAMT", {{"GRPCOD", "HRA"}, {"HRACOD", "H05"}, {"HRASEQ", "2"}, {"HRANME", "O'Neil"}, {"HRATYP", "3"},
-                     {"VALUE1", "1.5"}, {"VALUE2", "1"}, {"VALUE3", "9"}, {"VALUE4", "10"}, {"VALUE5", "19"},
+    put("IMOHRAMT", {{"GRPCOD", "HRA"},
+                     {"HRACOD", "H05"},
+                     {"HRASEQ", "2"},
+                     {"HRANME", "O'Neil"},
+                     {"HRATYP", "3"},
+                     {"VALUE1", "1.5"},
+                     {"VALUE2", "1"},
+                     {"VALUE3", "9"},
+                     {"VALUE4", "10"},
+                     {"VALUE5", "19"},
                      {"REMARK", "비고"}});
     band("HRA", "H09", "1", "0", "9.9");  // not a code of the factor group: left out
     open();
@@ -234,11 +254,13 @@ TEST_P(TIMA140F1Test, ScriptHoldsTheBandsOfEveryGroupInItsLineForm)
     click("bbt_conver");
     QFile f(QDir(sqlscript::Folder()).filePath("IMOHRAMT.SQL"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(),
-              cp949::encode("DELETE FROM IMOHRAMT       WHERE GRPCOD = 'HRA'   AND HRACOD = 'H05'   AND HRASEQ = '2';\r\n"
-                            "INSERT INTO IMOHRAMT VALUES('HRA','H05','2','O''Neil','3','1.5','1','9','10','19','비고','','','');\r\n"
-                            "DELETE FROM IMOHRAMT       WHERE GRPCOD = 'HRB'   AND HRACOD = 'H01'   AND HRASEQ = '1';\r\n"
-                            "INSERT INTO IMOHRAMT VALUES('HRB','H01','1','기준1','0','1.1','','','','','','','','');\r\n"));
+    EXPECT_EQ(
+        f.readAll(),
+        cp949::encode(
+            "DELETE FROM IMOHRAMT       WHERE GRPCOD = 'HRA'   AND HRACOD = 'H05'   AND HRASEQ = '2';\r\n"
+            "INSERT INTO IMOHRAMT VALUES('HRA','H05','2','O''Neil','3','1.5','1','9','10','19','비고','','','');\r\n"
+            "DELETE FROM IMOHRAMT       WHERE GRPCOD = 'HRB'   AND HRACOD = 'H01'   AND HRASEQ = '1';\r\n"
+            "INSERT INTO IMOHRAMT VALUES('HRB','H01','1','기준1','0','1.1','','','','','','','','');\r\n"));
     EXPECT_EQ(status(), "2 ==> 2 : 건의 자료가 처리되었습니다.");
 }
 

@@ -81,9 +81,10 @@ protected:
     static QStringList rows(const QString& sql) { return column("QVSOCSD", sql); }
     static QStringList bands()
     {
-        return rows("SELECT GRPCOD || '/' || DTLCOD || '/' || SEXTYP || '/' || DTLNME || '/' || VALU01 || '/' || "
-                    "VALU02 || '/' || VALU03 || '/' || VALU04 || '/' || VALU05 || '/' || USETYP FROM IMOCODST ORDER BY "
-                    "GRPCOD, DTLCOD");
+        return rows(
+            "SELECT GRPCOD || '/' || DTLCOD || '/' || SEXTYP || '/' || DTLNME || '/' || VALU01 || '/' || "
+            "VALU02 || '/' || VALU03 || '/' || VALU04 || '/' || VALU05 || '/' || USETYP FROM IMOCODST ORDER BY "
+            "GRPCOD, DTLCOD");
     }
 
     std::unique_ptr<TIMA150F1> screen;
@@ -148,7 +149,8 @@ TEST_P(TIMA150F1Test, BandsPerGroupAndSexTakeTheirCodesFromTheGroupsCounterWhenS
     EXPECT_EQ(text("ed_dtlcod"), "S0001");
     fill("", {"7", "8", "90", "100", "110"});
     click("bbt_insert");
-    EXPECT_EQ(rows("SELECT DTLCOD || SEXTYP || COALESCE(DTLNME, '-') FROM IMOCODST WHERE GRPCOD = 'SBP'"), QStringList({"S0001F-"}));
+    EXPECT_EQ(rows("SELECT DTLCOD || SEXTYP || COALESCE(DTLNME, '-') FROM IMOCODST WHERE GRPCOD = 'SBP'"),
+              QStringList({"S0001F-"}));
     EXPECT_EQ(CurrentNumber("SB1", "1"), 1);
     StringGrid* girls = screen->grid(3, 1);
     EXPECT_EQ(girls->currentRow(), girls->rowCount() - 1);
@@ -221,21 +223,28 @@ TEST_P(TIMA150F1Test, TwoWorkstationsDrawingCodesAtOnceStoreDistinctRows)
 
 TEST_P(TIMA150F1Test, ScriptHoldsEveryBandByGroupAndCodeInItsLineForm)
 {
-    put("IMOCODST", {{"GRPCOD", "PER"}, {"DTLCOD", "P0002"}, {"SEXTYP", "F"}, {"DTLNME", "O'Neil"}, {"VALU01", "85"},
-                     {"VALU02", "6"}, {"VALU03", "7"}, {"USETYP", "Y"}});
+    put("IMOCODST", {{"GRPCOD", "PER"},
+                     {"DTLCOD", "P0002"},
+                     {"SEXTYP", "F"},
+                     {"DTLNME", "O'Neil"},
+                     {"VALU01", "85"},
+                     {"VALU02", "6"},
+                     {"VALU03", "7"},
+                     {"USETYP", "Y"}});
     put("IMOCODST", {{"GRPCOD", "BMI"}, {"DTLCOD", "B0001"}, {"SEXTYP", "M"}, {"DTLNME", "비만"}, {"USETYP", "Y"}});
     put("IMOCODST", {{"GRPCOD", "PER"}, {"DTLCOD", "P0001"}, {"SEXTYP", "M"}, {"USETYP", "N"}});
     open();
     click("bbt_conver");
     QFile f(QDir(sqlscript::Folder()).filePath("IMOCODST.SQL"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(),
-              cp949::encode("DELETE FROM IMOCODST       WHERE GRPCOD = 'BMI'   AND DTLCOD = 'B0001';\r\n"
-                            "INSERT INTO IMOCODST VALUES('BMI','B0001','M','비만','','','','','','Y','','','');\r\n"
-                            "DELETE FROM IMOCODST       WHERE GRPCOD = 'PER'   AND DTLCOD = 'P0001';\r\n"
-                            "INSERT INTO IMOCODST VALUES('PER','P0001','M','','','','','','','N','','','');\r\n"
-                            "DELETE FROM IMOCODST       WHERE GRPCOD = 'PER'   AND DTLCOD = 'P0002';\r\n"
-                            "INSERT INTO IMOCODST VALUES('PER','P0002','F','O''Neil','85','6','7','','','Y','','','');\r\n"));
+    EXPECT_EQ(
+        f.readAll(),
+        cp949::encode("DELETE FROM IMOCODST       WHERE GRPCOD = 'BMI'   AND DTLCOD = 'B0001';\r\n"
+                      "INSERT INTO IMOCODST VALUES('BMI','B0001','M','비만','','','','','','Y','','','');\r\n"
+                      "DELETE FROM IMOCODST       WHERE GRPCOD = 'PER'   AND DTLCOD = 'P0001';\r\n"
+                      "INSERT INTO IMOCODST VALUES('PER','P0001','M','','','','','','','N','','','');\r\n"
+                      "DELETE FROM IMOCODST       WHERE GRPCOD = 'PER'   AND DTLCOD = 'P0002';\r\n"
+                      "INSERT INTO IMOCODST VALUES('PER','P0002','F','O''Neil','85','6','7','','','Y','','','');\r\n"));
     EXPECT_EQ(status(), "3 ==> 3 : 건의 자료가 처리되었습니다.");
 }
 
