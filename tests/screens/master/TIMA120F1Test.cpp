@@ -213,6 +213,17 @@ TEST_P(TIMA120F1Test, BadInputAndACounterWithoutNumberWriteNothing)
     EXPECT_EQ(messages, QStringList({"설문그룹이 없습니다."}));
     EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 1);
 
+    // A save that fails after the number was drawn keeps neither the row nor the number.
+    get<mst::CodeCombo>("cbx_dtlnme")->fillFromGroup("ORG");
+    messages.clear();
+    click("bbt_newcd1");
+    type("ed_quetxt", QString(600, u'x'));  // wider than the column
+    click("bbt_insert");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("바뀐 자료는 없습니다.")) << messages[0].toStdString();
+    EXPECT_EQ(CurrentNumber("QU1", "1"), -1);
+    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 1);
+
     // A counter that holds no number issues no code, on the screen or in a save.
     code("QU1", "1", "열두");
     messages.clear();
