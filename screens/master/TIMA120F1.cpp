@@ -228,9 +228,8 @@ void TIMA120F1::FormShow()
             p->reset(s);
     LoadYearsAndGroups();
     ui->PageControl1->setCurrentIndex(0);
-    PageControl1Change();
     ui->ed_cod->setFocus();
-    bbt_SelectClick();
+    PageControl1Change();  // lists the first tab, whose grid is empty now
 }
 
 void TIMA120F1::LoadYearsAndGroups()
