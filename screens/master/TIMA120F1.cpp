@@ -1,0 +1,603 @@
+#include "screens/master/TIMA120F1.h"
+#include "ui_TIMA120F1.h"
+
+#include "app/common/SqlScript.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODET.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPAKGMT.h"
+#include "screens/master/CounterCodes.h"
+#include "screens/master/MasterWidgets.h"
+#include "screens/master/TIMA120F1Rules.h"
+
+#include <QApplication>
+#include <QHash>
+#include <algorithm>
+#include <numeric>
+
+using mst::PairSide;
+
+namespace {
+
+const qvs::ScreenRegistrar ima120Registration("IMA120F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMA120F1(parent); });
+
+const QString ima120Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
+const QString ima120None = QStringLiteral("등록된 자료가 없습니다.");
+const QString ima120NoQuestionCode = QStringLiteral("설문내용 코드가 없습니다.");
+const QString ima120NoOrganCode = QStringLiteral("장기 코드가 없습니다.");
+
+struct Ima120Busy {
+    Ima120Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ima120Busy() { QApplication::restoreOverrideCursor(); }
+};
+
+void ima120Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
+{
+    g->setColumnCount(cols);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < cols; ++c)
+        g->setColumnHidden(c, c >= headers.size());
+    for (int c = 0; c < widths.size(); ++c)
+        g->setColumnWidth(c, widths[c]);
+    for (int c = 0; c < headers.size(); ++c)
+        g->setCells(c, 0, headers[c]);
+}
+
+// Empties a list grid to "prefix(0)"; with rows, sizes it and writes the count.
+bool ima120Rows(StringGrid* g, const QString& prefix, int n)
+{
+    ClearGrid(g);
+    g->setCells(1, 0, prefix + QStringLiteral("0)"));
+    if (n < 1)
+        return false;
+    g->setRowCount(n + 1);
+    g->setCells(1, 0, prefix + QString::number(n) + u')');
+    for (int r = 1; r <= n; ++r)
+        g->setCells(0, r, QString::number(r));
+    return true;
+}
+
+bool ima120DataRow(const StringGrid* g)
+{
+    return g->currentRow() > 0 && !g->cells(0, g->currentRow()).trimmed().isEmpty();
+}
+
+QString ima120Cell(const StringGrid* g, int col)
+{
+    return g->cells(col, g->currentRow()).trimmed();
+}
+
+void ima120Upper(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
+        const QString upper = t.toUpper();
+        if (upper == t)
+            return;
+        const int at = edit->cursorPosition();
+        edit->setText(upper);
+        edit->setCursorPosition(at);
+    });
+}
+
+// Makes the row holding `code` in `col` current; false when none does.
+bool ima120Find(StringGrid* g, int col, const QString& code)
+{
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(col, r) == code) {
+            g->setCurrentCell(r, 0);
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ima120Prepare(ui->AdvStringGrid1, {"순번", "그룹명", "설문내용(0)", "공단코드"}, {34, 120, 751, 58}, 7);
+    ima120Prepare(ui->AdvStringGrid2, {"순번", "장기명(0)"}, {34, 244}, 6);
+    ima120Prepare(ui->AdvStringGrid5, {"순번", "유해인자(0)"}, {34, 244}, 7);
+    SetupPairs();
+
+    ui->ed_quecod->setStyleSheet(QStringLiteral("background: lightgray"));
+    ui->ed_dtlcd2->setStyleSheet(QStringLiteral("background: lightgray"));
+    ima120Upper(ui->ed_cod);
+    mst::HideBehindPanel(ui->Panel1, {ui->bbt_conver2});
+    mst::BindSearchKey(this, ui->bbt_Select);
+    for (QLineEdit* e : {ui->ed_cod, ui->ed_inscod, ui->ed_quetxt, ui->ed_dtlnm2})
+        mst::BindEntryOrder({e});  // a click selects the whole text
+
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TIMA120F1::PageControl1Change);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA120F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA120F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA120F1::bbt_deleteClick);
+    connect(ui->bbt_newcd1, &QPushButton::clicked, this, &TIMA120F1::bbt_newcd1Click);
+    connect(ui->bbt_newcd2, &QPushButton::clicked, this, &TIMA120F1::bbt_newcd2Click);
+    connect(ui->bbt_cod, &QPushButton::clicked, this, &TIMA120F1::bbt_codClick);
+    connect(ui->ed_cod, &QLineEdit::returnPressed, this, &TIMA120F1::bbt_codClick);
+    connect(ui->ed_cod, &QLineEdit::textEdited, ui->pn_cod, &QLabel::clear);
+    connect(ui->ed_quetxt, &QLineEdit::returnPressed, this, &TIMA120F1::bbt_insertClick);
+    connect(ui->ed_dtlnm2, &QLineEdit::returnPressed, this, &TIMA120F1::bbt_insertClick);
+    connect(ui->bbt_conver2, &QPushButton::clicked, this, &TIMA120F1::bbt_conver2Click);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid2Click);
+    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, &TIMA120F1::AdvStringGrid5Click);
+    PageControl1Change();
+}
+
+TIMA120F1::~TIMA120F1()
+{
+    delete ui;
+}
+
+void TIMA120F1::SetupPairs()
+{
+    struct Ima120Pair {
+        mst::PairedGrids* pair;
+        mst::PairKind kind;
+        StringGrid* parent;
+        QString group;
+        int parentCol;
+        void (TIMA120F1::*reload)();
+    };
+    const Ima120Pair pairs[] = {
+        {ui->pair_organ, mst::PairKind::QuestionsPerOrgan, ui->AdvStringGrid2, QStringLiteral("ORG"), 5,
+         &TIMA120F1::AdvStringGrid2Click},
+        {ui->pair_hazard, mst::PairKind::QuestionsPerHazard, ui->AdvStringGrid5, QStringLiteral("NXP"), 5,
+         &TIMA120F1::AdvStringGrid5Click},
+    };
+    for (const Ima120Pair& p : pairs) {
+        mst::PairedGrids* pair = p.pair;
+        pair->setup(p.kind);
+        pair->setColumns(PairSide::Chosen, {"순번", "선택된 설문(0)"}, {34, 595}, 9, 1);
+        pair->setColumns(PairSide::Choosable, {"순번", "선택 가능한 설문(0)"}, {34, 595}, 7, 1);
+        pair->setAlignment(PairSide::Chosen, 0, Qt::AlignHCenter);
+        pair->setAlignment(PairSide::Choosable, 0, Qt::AlignHCenter);
+        connect(pair, &mst::PairedGrids::status, this, &TIMA120F1::say);
+        StringGrid* parent = p.parent;
+        const QString group = p.group;
+        const int col = p.parentCol;
+        auto reload = [this, r = p.reload] { (this->*r)(); };
+        auto hasParent = [parent] { return ima120DataRow(parent); };
+        pair->setTransfer(PairSide::Choosable, {hasParent,
+                                                [pair, parent, group, col](int r) {
+                                                    StringGrid* g = pair->choosable();
+                                                    const QString code = ima120Cell(parent, col);
+                                                    const QString question = g->cells(5, r).trimmed();
+                                                    const QString text = g->cells(1, r);
+                                                    if (RIMOCODET().SelectByKey(group, code, question) >= 0)
+                                                        return QString();  // linked meanwhile: counted, not written
+                                                    RIMOCODET().Insert({.GRPCOD = group,
+                                                                        .DTLCOD = code,
+                                                                        .DTLCD2 = question,
+                                                                        .DTLTXT = text,
+                                                                        .USETYP = QStringLiteral("Y")});
+                                                    return question + u' ' + text +
+                                                           QStringLiteral(" 자료가 등록되었습니다.");
+                                                },
+                                                {},
+                                                reload});
+        pair->setTransfer(PairSide::Chosen, {hasParent,
+                                             [pair, parent, group, col](int r) {
+                                                 StringGrid* g = pair->chosen();
+                                                 const QString question = g->cells(7, r).trimmed();
+                                                 RIMOCODET().Delete(group, ima120Cell(parent, col), question);
+                                                 return question + u' ' + g->cells(1, r) +
+                                                        QStringLiteral(" 자료가 삭제되었습니다.");
+                                             },
+                                             {},
+                                             reload});
+    }
+}
+
+void TIMA120F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+void TIMA120F1::say(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
+
+void TIMA120F1::FormShow()
+{
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5})
+        ClearGrid(g);
+    for (mst::PairedGrids* p : {ui->pair_organ, ui->pair_hazard})
+        for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
+            p->reset(s);
+    LoadYearsAndGroups();
+    ui->PageControl1->setCurrentIndex(0);
+    ui->ed_cod->setFocus();
+    PageControl1Change();  // lists the first tab, whose grid is empty now
+}
+
+void TIMA120F1::LoadYearsAndGroups()
+{
+    mst::FillYears(ui->cbx_examyy);
+    ui->cbx_dtlnme->fillFromGroup(QStringLiteral("ORG"));  // organs not in use too
+}
+
+void TIMA120F1::bbt_SelectClick()
+{
+    switch (ui->PageControl1->currentIndex()) {
+        case 0:
+            SearchQuestions();
+            break;
+        case 1:
+            SearchOrgans();
+            break;
+        default:
+            SearchFactors();
+            break;
+    }
+}
+
+void TIMA120F1::SearchQuestions()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    g->setCells(2, 0, QStringLiteral("설문내용(0)"));
+    int n = 0;
+    RIMOCODMT r;
+    QHash<QString, QString> organs;
+    {
+        Ima120Busy busy;
+        n = r.ListCodes(QStringLiteral("QUS"), ui->ed_cod->text().trimmed(), {});
+        if (n > 0) {
+            // The organ names once per list, not per question.
+            RIMOCODMT o;
+            const int k = o.ListCodes(QStringLiteral("ORG"), {}, QStringLiteral("COD"));
+            for (int i = 0; i < k; ++i)
+                organs.insert(o.DTLCOD[i], o.DTLNME[i]);
+        }
+    }
+    if (n < 1) {
+        ClearGrid(g);
+        g->setCells(2, 0, QStringLiteral("설문내용(0)"));
+        say(ima120None);
+        AdvStringGrid1Click();
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setCells(2, 0, QStringLiteral("설문내용(") + QString::number(n) + u')');
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {
+            QString::number(row), organs.value(r.DTLNME[i]), r.DTLTXT[i], r.DTLTYP[i], {}, r.DTLCOD[i], r.DTLNME[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, row, cells[c]);
+    }
+    say(QString::number(n) + ima120Found);
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMA120F1::SearchOrgans()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    RIMOCODMT r;
+    int n = 0;
+    {
+        Ima120Busy busy;
+        n = r.ListCodes(QStringLiteral("ORG"), ui->ed_cod->text().trimmed(), {});
+    }
+    if (!ima120Rows(g, QStringLiteral("장기명("), n)) {
+        say(ima120None);
+        AdvStringGrid2Click();
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        g->setCells(1, i + 1, r.DTLNME[i]);
+        g->setCells(5, i + 1, r.DTLCOD[i]);
+    }
+    say(QString::number(n) + ima120Found);
+    g->setCurrentCell(1, 0);
+    AdvStringGrid2Click();
+}
+
+void TIMA120F1::SearchFactors()
+{
+    StringGrid* g = ui->AdvStringGrid5;
+    RIMPAKGMT r;
+    int n = 0;
+    {
+        Ima120Busy busy;
+        n = r.SelectCurrentWithYear(ui->cbx_examyy->currentText().trimmed(), {}, ui->ed_cod->text().trimmed());
+    }
+    if (!ima120Rows(g, QStringLiteral("유해인자("), n)) {
+        say(ima120None);
+        AdvStringGrid5Click();
+        return;
+    }
+    // The read has no order of its own: by name, then code.
+    std::vector<int> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&r](int a, int b) {
+        return std::pair(r.PKGNME[a], r.PKGCOD[a]) < std::pair(r.PKGNME[b], r.PKGCOD[b]);
+    });
+    for (int i = 0; i < n; ++i) {
+        const int k = order[i];
+        g->setCells(1, i + 1, r.PKGNME[k]);
+        g->setCells(5, i + 1, r.PKGCOD[k]);
+        g->setCells(6, i + 1, r.EXAMYY[k]);
+    }
+    say(QString::number(n) + ima120Found);
+    g->setCurrentCell(1, 0);
+    AdvStringGrid5Click();
+}
+
+void TIMA120F1::PageControl1Change()
+{
+    static const QString titles[] = {QStringLiteral("설문항목"), QStringLiteral("장 기 명"),
+                                     QStringLiteral("유해인자")};
+    const int tab = std::clamp(ui->PageControl1->currentIndex(), 0, 2);
+    ui->pn_tit->setText(titles[tab]);
+    ui->bbt_insert->setEnabled(tab < 2);
+    ui->bbt_delete->setEnabled(false);
+    ui->Panel30->setVisible(tab == 2);
+    ui->cbx_examyy->setVisible(tab == 2);
+    if (!shown_)
+        return;
+    const StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : tab == 1 ? ui->AdvStringGrid2 : ui->AdvStringGrid5;
+    if (list->cells(0, std::max(1, list->currentRow())).trimmed().isEmpty())
+        bbt_SelectClick();
+}
+
+void TIMA120F1::AdvStringGrid1Click()
+{
+    ui->ed_quecod->clear();
+    ui->ed_quetxt->clear();
+    ui->ed_inscod->clear();
+    ui->pn_newcd1->clear();  // a listed row is changed, never taken for the proposal
+    ui->bbt_delete->setEnabled(false);
+    const StringGrid* g = ui->AdvStringGrid1;
+    if (!ima120DataRow(g))
+        return;
+    ui->bbt_delete->setEnabled(true);
+    ui->ed_quecod->setText(ima120Cell(g, 5));
+    ui->ed_quetxt->setText(ima120Cell(g, 2));
+    ui->ed_inscod->setText(ima120Cell(g, 3));
+    const int i = ui->cbx_dtlnme->indexOfCode(ima120Cell(g, 6));
+    if (i >= 0)
+        ui->cbx_dtlnme->setCurrentIndex(i);
+}
+
+void TIMA120F1::AdvStringGrid2Click()
+{
+    ui->ed_dtlcd2->clear();
+    ui->ed_dtlnm2->clear();
+    ui->pn_newcd2->clear();
+    ui->bbt_delete->setEnabled(false);
+    const StringGrid* g = ui->AdvStringGrid2;
+    if (!ima120DataRow(g)) {
+        ui->pair_organ->reset(PairSide::Chosen);
+        ui->pair_organ->reset(PairSide::Choosable);
+        return;
+    }
+    ui->bbt_delete->setEnabled(true);
+    ui->ed_dtlcd2->setText(ima120Cell(g, 5));
+    ui->ed_dtlnm2->setText(ima120Cell(g, 1));
+    LoadQuestionPair(ui->pair_organ, QStringLiteral("ORG"), ima120Cell(g, 5));
+}
+
+void TIMA120F1::AdvStringGrid5Click()
+{
+    // A factor is a package of another screen: this tab deletes nothing.
+    ui->bbt_delete->setEnabled(false);
+    const StringGrid* g = ui->AdvStringGrid5;
+    if (!ima120DataRow(g)) {
+        ui->pair_hazard->reset(PairSide::Chosen);
+        ui->pair_hazard->reset(PairSide::Choosable);
+        return;
+    }
+    LoadQuestionPair(ui->pair_hazard, QStringLiteral("NXP"), ima120Cell(g, 5));
+}
+
+void TIMA120F1::LoadQuestionPair(mst::PairedGrids* pair, const QString& group, const QString& code)
+{
+    Ima120Busy busy;
+    RIMOCODET linked;
+    const int n = linked.ListDetails(group, code, {}, QStringLiteral("COD"));
+    pair->setRows(PairSide::Chosen, n);
+    // Links of one parent share their sort keys: by question code.
+    std::vector<int> order(std::max(n, 0));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&linked](int a, int b) { return linked.DTLCD2[a] < linked.DTLCD2[b]; });
+    for (int i = 0; i < n; ++i) {
+        const int k = order[i];
+        StringGrid* g = pair->chosen();
+        g->setCells(1, i + 1, linked.DTLTXT[k]);
+        const QStringList hidden = {linked.GRPCOD[k], linked.DTLCOD[k], linked.DTLCD2[k], linked.DTLNME[k]};
+        for (int c = 0; c < hidden.size(); ++c)
+            g->setCells(5 + c, i + 1, hidden[c]);
+    }
+    RIMOCODET open;
+    const int m = open.ListSelectableCodes(group, code, QStringLiteral("QUS"), QStringLiteral("COD"));
+    pair->setRows(PairSide::Choosable, m);
+    for (int i = 0; i < m; ++i) {
+        StringGrid* g = pair->choosable();
+        g->setCells(1, i + 1, open.DTLTXT[i]);
+        g->setCells(5, i + 1, open.DTLCOD[i]);
+        g->setCells(6, i + 1, open.DTLNME[i]);
+    }
+}
+
+void TIMA120F1::bbt_newcd1Click()
+{
+    ui->ed_quecod->setEnabled(true);
+    ui->ed_quecod->clear();
+    ui->ed_quetxt->clear();
+    ui->pn_newcd1->clear();
+    ui->bbt_delete->setEnabled(false);
+    try {
+        const qint64 n = ctrcode::Proposed(ima120::QuestionCodes().counter);
+        ui->pn_newcd1->setText(QString::number(n));
+        ui->ed_quecod->setText(ctrcode::Code(ima120::QuestionCodes().prefix, n));
+    } catch (const db::DbError& e) {
+        qvs::showError(this, e.message());
+        return;
+    }
+    ui->ed_quetxt->setFocus();
+}
+
+void TIMA120F1::bbt_newcd2Click()
+{
+    ui->ed_dtlcd2->setEnabled(true);
+    ui->ed_dtlcd2->clear();
+    ui->ed_dtlnm2->clear();
+    ui->pn_newcd2->clear();
+    ui->bbt_delete->setEnabled(false);
+    try {
+        const qint64 n = ctrcode::Proposed(ima120::OrganCodes().counter);
+        ui->pn_newcd2->setText(QString::number(n));
+        ui->ed_dtlcd2->setText(ctrcode::Code(ima120::OrganCodes().prefix, n));
+    } catch (const db::DbError& e) {
+        qvs::showError(this, e.message());
+        return;
+    }
+    ui->ed_dtlnm2->setFocus();
+}
+
+void TIMA120F1::bbt_insertClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab > 1 || !ui->bbt_insert->isEnabled())
+        return;
+    const ima120::CodeKind& kind = tab == 0 ? ima120::QuestionCodes() : ima120::OrganCodes();
+    QLineEdit* codeEdit = tab == 0 ? ui->ed_quecod : ui->ed_dtlcd2;
+    QLineEdit* textEdit = tab == 0 ? ui->ed_quetxt : ui->ed_dtlnm2;
+    QLabel* proposal = tab == 0 ? ui->pn_newcd1 : ui->pn_newcd2;
+    const QString code = codeEdit->text().trimmed();
+    const QString text = textEdit->text().trimmed();
+    if (code.isEmpty()) {
+        qvs::showMessage(this, tab == 0 ? ima120NoQuestionCode : ima120NoOrganCode);
+        codeEdit->setFocus();
+        return;
+    }
+    if (text.isEmpty()) {
+        qvs::showMessage(this,
+                         tab == 0 ? QStringLiteral("설문내용이 없습니다.") : QStringLiteral("장기명이 없습니다."));
+        textEdit->setFocus();
+        return;
+    }
+    IMOCODMTRow row{.DTLCOD = code};
+    if (tab == 0) {
+        row.DTLNME = ui->cbx_dtlnme->code();
+        if (row.DTLNME.isEmpty()) {
+            qvs::showMessage(this, QStringLiteral("설문그룹이 없습니다."));
+            ui->cbx_dtlnme->setFocus();
+            return;
+        }
+        row.DTLTXT = text;
+        row.DTLTYP = ui->ed_inscod->text().trimmed();
+    } else {
+        row.DTLNME = text;
+    }
+    const bool newCode =
+        !proposal->text().isEmpty() && code == ctrcode::Code(kind.prefix, proposal->text().toLongLong());
+    ima120::SavedCode saved;
+    try {
+        Ima120Busy busy;
+        saved = ima120::SaveCode(kind, row, newCode);
+    } catch (const ctrcode::CounterError& e) {
+        qvs::showError(this, e.message());
+        return;
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    bbt_SelectClick();
+    StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
+    if (ima120Find(list, 5, saved.code)) {
+        if (tab == 0)
+            AdvStringGrid1Click();
+        else
+            AdvStringGrid2Click();
+    }
+    say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
+    if (newCode && saved.code != code)
+        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
+                                       QStringLiteral(" 코드로 저장했습니다."));
+}
+
+void TIMA120F1::bbt_deleteClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    if (tab > 1 || !mst::ConfirmDelete(this))
+        return;
+    const StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
+    if (!ima120DataRow(list))
+        return;
+    const QString group = tab == 0 ? ima120::QuestionCodes().group : ima120::OrganCodes().group;
+    const QString code = (tab == 0 ? ui->ed_quecod : ui->ed_dtlcd2)->text().trimmed();
+    if (code.isEmpty()) {
+        qvs::showMessage(this, tab == 0 ? ima120NoQuestionCode : ima120NoOrganCode);
+        return;
+    }
+    bool deleted = false;
+    try {
+        Ima120Busy busy;
+        if (RIMOCODMT().SelectByKey(group, code) >= 0) {
+            RIMOCODMT().Delete(group, code);
+            deleted = true;
+        }
+    } catch (const db::DbError& e) {
+        qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
+        return;
+    }
+    bbt_SelectClick();
+    if (deleted)
+        say(QStringLiteral("자료가 삭제 되었습니다."));
+}
+
+void TIMA120F1::bbt_codClick()
+{
+    const int tab = ui->PageControl1->currentIndex();
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+    dlg.SearchKind = tab == 0 ? 21 : tab == 1 ? 22 : 10;
+    dlg.SearchCode1 = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
+    dlg.SearchText = ui->ed_cod->text().trimmed();
+    G_RetCode.clear();
+    G_RetName.clear();
+    dlg.exec();
+    if (G_RetCode.isEmpty())
+        return;
+    ui->ed_cod->setText(G_RetCode);
+    ui->pn_cod->setText(G_RetName);
+}
+
+void TIMA120F1::bbt_conver2Click()
+{
+    try {
+        Ima120Busy busy;
+        sqlscript::Write(ima120::LinkScript(),
+                         [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
+    } catch (const sqlscript::ScriptError& e) {
+        qvs::showError(this, e.text());
+    } catch (const db::DbError& e) {
+        qvs::showError(this, e.message());
+    }
+}
