@@ -429,7 +429,7 @@ void TIMA050F1::bbt_SelectClick()
     if (n <= 0) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
-        AdvStringGrid1Click();
+        ui->bbt_delete->setEnabled(false);  // no listed examinee is loaded now
         return;
     }
     g->setRowCount(n + 1);
