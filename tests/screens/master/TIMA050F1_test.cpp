@@ -330,6 +330,38 @@ TEST_P(TIMA050F1Screen, ListedExamineeIsUpdatedAndReKeyedInOneSave)
     EXPECT_EQ(examineeValue("PATNME", "8502022345678"), "김영희");
 }
 
+TEST_P(TIMA050F1Screen, SearchListsOnePersonOrAWorkplace)
+{
+    examinee("9001011234567", "홍길동", "P1");
+    examinee("8502022345678", "김영희", "P2");
+    open();
+    click("bbt_Select");
+    EXPECT_EQ(messages, QStringList({"사업장 정보가 없습니다."}));
+
+    // One match is chosen at once and listed alone.
+    messages.clear();
+    edit("ed_pat")->setText("홍길");
+    click("bbt_pat");
+    EXPECT_EQ(get<QLabel>("pn_pat")->text(), "홍길동");
+    EXPECT_EQ(get<QLabel>("pn_res")->text(), "9001011234567");
+    EXPECT_EQ(get<QLabel>("pn_sex")->text(), "M");
+    EXPECT_EQ(grid("AdvStringGrid1")->cells(2, 0), "수진자명(1)");
+    EXPECT_EQ(edit("ed_patnum")->text(), "P1");  // the first row is loaded
+
+    // Nobody found: said so, the list stays.
+    edit("ed_pat")->setText("없는사람");
+    click("bbt_pat");
+    EXPECT_EQ(messages, QStringList({"수진자정보가 없습니다."}));
+    EXPECT_EQ(grid("AdvStringGrid1")->cells(1, 1), "P1");
+
+    // A workplace without examinees.
+    edit("ed_pat")->clear();
+    listWorkplace("C0002");
+    EXPECT_EQ(status(), "등록된 자료가 없습니다.");
+    EXPECT_EQ(grid("AdvStringGrid1")->cells(1, 1), "");
+    EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled());
+}
+
 TEST_P(TIMA050F1Screen, BadEntriesAreRefusedWithNothingWritten)
 {
     struct Case {
