@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -245,6 +246,10 @@ bool TIMA050F1::eventFilter(QObject* watched, QEvent* e)
         return true;
     }
     if (e->type() == QEvent::FocusOut) {
+        // Leaving the edit, not the window or into a menu.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            return false;
         if (watched == ui->me_resno)
             me_resnoExit();
         else if (watched == ui->me_resno2)
