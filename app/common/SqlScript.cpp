@@ -80,6 +80,9 @@ int Write(const Table& t, const std::function<void(int total, int done)>& progre
     QSaveFile file(QDir(Folder()).filePath(t.name.toUpper() + QStringLiteral(".SQL")));
     if (!file.open(QIODevice::WriteOnly))
         throw ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
+    // Set on the file being written, before any row is in it; the rename keeps it.
+    if (t.ownerOnly && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        throw ScriptError(QStringLiteral("파일의 권한을 바꿀 수 없습니다: %1").arg(file.fileName()).toStdString());
     const int total = int(t.rows.size());
     for (int r = 0; r < total; ++r) {
         QString lines;

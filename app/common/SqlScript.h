@@ -25,6 +25,7 @@ struct Table {
     QString end;              // ";" or empty
     QString columnList;       // non-empty: the INSERT names these columns
     QList<QStringList> rows;  // each row's INSERT values in order (audit places given as "")
+    bool ownerOnly = false;   // personal data: the file is readable and writable by its owner only
 };
 
 QString DeleteLine(const Table& t, const QStringList& row);

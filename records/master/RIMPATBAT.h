@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include <QStringList>
 
 // Examinees IMPATBAT, one row per resident registration number RESNO; PATNUM is
 // the examinee's identity on every visit.
@@ -34,6 +35,9 @@ public:
     int ListByNameOrNumber(const QString& text, const QString& CUSTCD, const QString& place = {});
     // The same without JIKJCD and PROGCD.
     int ListByWorkplace(const QString& CUSTCD, const QString& POCKET, const QString& place = {});
+    // RESNO, PATNME and PATNUM of the examinees among the resident numbers (bound
+    // one by one), in use or not; no order.
+    int ListByResidentNumbers(const QStringList& RESNOs);
 
     // Every column but JIKGNM and JIKWNM; USETYP is always "Y".
     int Insert(const Row& row);

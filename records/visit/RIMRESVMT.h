@@ -260,6 +260,9 @@ public:
     // hospital system link gives (none without a link).
     int ListPatientAllVisits(const QString& PATNUM, const QString& RESNUM, const QString& ORDDAT, const QString& ORDDT2,
                              const QString& place = {});
+    // One visit of the examinee number, of any status (its key alone); -1 with none.
+    // The examinee master refuses to delete an examinee that visits name.
+    int AnyVisitOfExaminee(const QString& PATNUM);
 
     // The day's visits of a status class: "D" received and consulted, "B" received
     // and not consulted, another STATUS that one, empty all but cancelled.

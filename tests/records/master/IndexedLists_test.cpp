@@ -38,6 +38,7 @@ TEST_P(IndexedLists, ExamineeAndWorkplaceListsFindTheirRowsThroughAnIndex)
         {"examinees of a workplace", [] { RIMPATBAT().ListByWorkplace("C0001", ""); }},
         {"examinee search by name", [] { RIMPATBAT().ListByNameOrNumber("홍길동", ""); }},
         {"examinee search by number", [] { RIMPATBAT().ListByNameOrNumber("0000123", ""); }},
+        {"examinees of an import file", [] { RIMPATBAT().ListByResidentNumbers({"8001011200010", "8001011200020"}); }},
         {"workplace by key", [] { RIMCUSTMT().SelectByKey("C0001", "1"); }},
     };
     // A few thousand workplaces: PostgreSQL rightly reads them through the key; SQLite

@@ -1,0 +1,771 @@
+#include "screens/master/TIMA050F1.h"
+#include "ui_TIMA050F1.h"
+
+#include "app/common/SqlScript.h"
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMPATBAT.h"
+#include "screens/master/ExamineeMaster.h"
+#include "screens/master/MasterWidgets.h"
+
+#include <QButtonGroup>
+#include <QDate>
+#include <QFile>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidgetItem>
+
+namespace {
+
+const qvs::ScreenRegistrar ima050Registration("IMA050F1", [](QWidget* parent) -> QWidget* {
+    return new TIMA050F1(parent);
+});
+
+TIMA050F1::FileChooser& ima050Chooser()
+{
+    static TIMA050F1::FileChooser chooser;
+    return chooser;
+}
+
+constexpr int ima050ListCols = 39;  // 0-21 shown, 25-38 the row's stored values
+constexpr int ima050ImportCols = 10;
+constexpr int ima050MarkCol = 9;
+
+const QStringList ima050ListHeader = {"순번",     "수진번호", "수진자명(0)", "주민번호", "성별",     "연령",
+                                      "보험증번호", "전화번호", "휴대전화",    "사업장명", "생년월일", "사원번호",
+                                      "부서명",   "회사전화", "회사팩스",    "입사일자", "전입일자", "이메일",
+                                      "우편번호", "주소",     "동이하",      "작업공정"};
+const int ima050ListWidths[] = {34, 58, 85, 95, 34, 34, 70, 90, 90, 199, 70, 58, 150, 90, 90, 70, 70, 150, 58, 200, 250, 120};
+const QStringList ima050ImportHeader = {"주민번호(0)", "사원번호", "수진자명", "수진번호", "보험증번호"};
+const int ima050ImportWidths[] = {100, 58, 60, 58, 80};
+
+// Hidden cells of a list row.
+enum Ima050Hidden {
+    ima050HResno = 25, ima050HBitdat, ima050HCustcd, ima050HIpsadt, ima050HJnipdt, ima050HZipcod, ima050HJobtyp,
+    ima050HClass1, ima050HClass2, ima050HClass3, ima050HPocket, ima050HJikjcd, ima050HJikjnm, ima050HProgcd
+};
+
+// Sex or age of a stored resident number; empty when its birth date is unreadable.
+QString ima050SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+QString ima050Dashed(const QString& ymd)
+{
+    return ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6);
+}
+
+void ima050Setup(StringGrid* grid, const QStringList& headers, const int* widths, int cols)
+{
+    grid->setColCount(cols);
+    grid->setRowCount(2);
+    grid->setFixedRows(1);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < cols; ++c) {
+        grid->setCells(c, 0, headers.value(c));
+        grid->setColumnHidden(c, c >= headers.size());
+        if (c < headers.size())
+            grid->setColumnWidth(c, widths[c]);
+    }
+}
+
+void ima050Put(StringGrid* grid, int col, int row, const QString& text, bool centred)
+{
+    grid->setCells(col, row, text);
+    if (QTableWidgetItem* it = grid->item(row, col))
+        it->setTextAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+}
+
+QButtonGroup* ima050Radio(QGroupBox* box, int chosen)
+{
+    auto* g = new QButtonGroup(box);
+    for (int i = 0;; ++i) {
+        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
+        if (!b)
+            break;
+        g->addButton(b, i);
+    }
+    g->button(chosen)->setChecked(true);
+    return g;
+}
+
+// A stored digit minus one chooses the item; anything else leaves the choice.
+void ima050Choose(QButtonGroup* g, const QString& stored)
+{
+    bool ok = false;
+    const int i = stored.trimmed().toInt(&ok) - 1;
+    if (ok && g->button(i))
+        g->button(i)->setChecked(true);
+}
+
+void ima050Upper(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = e->cursorPosition();
+            e->setText(up);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+// Rows the check found are painted by the screen: money green when current,
+// else cream; blue 굴림체 9, the text 3 pixels in from the top-left corner.
+class Ima050MarkDelegate : public QStyledItemDelegate {
+public:
+    explicit Ima050MarkDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.row() < 1 || grid_->cells(ima050MarkCol, index.row()).isEmpty()) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        const bool current = index.row() == grid_->currentRow();
+        p->fillRect(option.rect, current ? QColor(192, 220, 192) : QColor(254, 244, 226));
+        QFont f(QStringLiteral("굴림체"));
+        f.setPointSize(9);
+        p->setFont(f);
+        p->setPen(Qt::blue);
+        p->drawText(option.rect.adjusted(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop, index.data().toString());
+        p->restore();
+    }
+
+private:
+    StringGrid* grid_;
+};
+
+class Ima050Hourglass {
+public:
+    Ima050Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Ima050Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+    Ima050Hourglass(const Ima050Hourglass&) = delete;
+    Ima050Hourglass& operator=(const Ima050Hourglass&) = delete;
+};
+
+}  // namespace
+
+void TIMA050F1::setFileChooser(FileChooser chooser)
+{
+    ima050Chooser() = std::move(chooser);
+}
+
+TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    jobtyp_ = ima050Radio(ui->rg_jobtyp, 0);
+    pocket_ = ima050Radio(ui->rg_pocket, 1);
+    mst::SetMask(ui->me_resno, mst::Mask::Resident);
+    mst::SetMask(ui->me_resno2, mst::Mask::Resident);
+    for (QLineEdit* e : {ui->me_bitdat, ui->me_ipsadt, ui->me_jnipdt})
+        mst::SetMask(e, mst::Mask::Date);
+    mst::SetMask(ui->me_zipcod, mst::Mask::Postal);
+    ui->ed_insuno->setMaxLength(11);
+    ima050Upper(ui->ed_cst);
+    ima050Upper(ui->ed_custcd);
+    ima050Setup(ui->AdvStringGrid1, ima050ListHeader, ima050ListWidths, ima050ListCols);
+    ima050Setup(ui->AdvStringGrid2, ima050ImportHeader, ima050ImportWidths, ima050ImportCols);
+    ui->AdvStringGrid2->setItemDelegate(new Ima050MarkDelegate(ui->AdvStringGrid2));
+    ui->bbt_delete->setEnabled(false);
+
+    mst::HideBehindPanel(ui->Panel1, {ui->bbt_conver2});
+    mst::BindSearchKey(this, ui->bbt_Select);
+    // A click selects an edit's text; Enter is the screen's own (eventFilter).
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        mst::BindEntryOrder({e});
+        e->installEventFilter(this);
+    }
+    ui->AdvStringGrid1->viewport()->installEventFilter(this);
+
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA050F1::bbt_SelectClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA050F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA050F1::bbt_deleteClick);
+    connect(ui->bbt_conver2, &QPushButton::clicked, this, &TIMA050F1::bbt_conver2Click);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui->bbt_cst, &QPushButton::clicked, this, &TIMA050F1::bbt_cstClick);
+    connect(ui->bbt_pat, &QPushButton::clicked, this, &TIMA050F1::bbt_patClick);
+    connect(ui->bbt_zipcod, &QPushButton::clicked, this, &TIMA050F1::bbt_zipcodClick);
+    connect(ui->bbt_custcd, &QPushButton::clicked, this, &TIMA050F1::bbt_custcdClick);
+    connect(ui->bbt_jikjcd, &QPushButton::clicked, this, &TIMA050F1::bbt_jikjcdClick);
+    connect(ui->bbt_prognm, &QPushButton::clicked, this, &TIMA050F1::bbt_prognmClick);
+    connect(ui->bbt_filopn, &QPushButton::clicked, this, &TIMA050F1::bbt_filopnClick);
+    connect(ui->bbt_search, &QPushButton::clicked, this, &TIMA050F1::bbt_searchClick);
+    connect(ui->FlatButton1, &QPushButton::clicked, this, &TIMA050F1::FlatButton1Click);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA050F1::AdvStringGrid1Click);
+    connect(ui->AdvStringGrid2, &QTableWidget::currentCellChanged, ui->AdvStringGrid2->viewport(),
+            qOverload<>(&QWidget::update));
+    connect(ui->me_resno, &QLineEdit::textChanged, this, &TIMA050F1::me_resnoChange);
+    connect(ui->me_resno2, &QLineEdit::textChanged, this, &TIMA050F1::me_resno2Change);
+    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    connect(ui->ed_custcd, &QLineEdit::textChanged, ui->pn_custnm, &QLabel::clear);
+    connect(ui->ed_jikjcd, &QLineEdit::textChanged, ui->pn_jikjnm, &QLabel::clear);
+    connect(ui->ed_progcd, &QLineEdit::textChanged, ui->ed_prognm, &QLineEdit::clear);
+    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this] {
+        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
+            l->clear();
+    });
+}
+
+TIMA050F1::~TIMA050F1() = default;
+
+void TIMA050F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (shown_)
+        return;
+    shown_ = true;
+    FormShow();
+}
+
+bool TIMA050F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->AdvStringGrid1->viewport() && e->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        findInList();
+        return true;
+    }
+    if (e->type() == QEvent::FocusOut) {
+        // Leaving the edit, not the window or into a menu.
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason)
+            return false;
+        if (watched == ui->me_resno)
+            me_resnoExit();
+        else if (watched == ui->me_resno2)
+            me_resno2Exit();
+        return false;
+    }
+    if (e->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, e);
+    const int key = static_cast<QKeyEvent*>(e)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    // Enter runs the edit's look-up, saves from the last edit, or moves on.
+    const std::pair<QObject*, void (TIMA050F1::*)()> actions[] = {
+        {ui->ed_cst, &TIMA050F1::bbt_cstClick},         {ui->ed_pat, &TIMA050F1::bbt_patClick},
+        {ui->me_zipcod, &TIMA050F1::bbt_zipcodClick},   {ui->ed_custcd, &TIMA050F1::bbt_custcdClick},
+        {ui->ed_jikjcd, &TIMA050F1::bbt_jikjcdClick},   {ui->ed_progcd, &TIMA050F1::bbt_prognmClick},
+        {ui->ed_class3, &TIMA050F1::bbt_insertClick},
+    };
+    for (const auto& [edit, action] : actions)
+        if (watched == edit) {
+            (this->*action)();
+            return true;
+        }
+    const std::pair<QObject*, QLineEdit*> moves[] = {
+        {ui->ed_patnme, ui->me_resno},  {ui->me_resno, ui->me_bitdat},  {ui->me_resno2, ui->me_bitdat},
+        {ui->ed_patnum, ui->me_bitdat}, {ui->me_bitdat, ui->ed_insuno}, {ui->ed_insuno, ui->ed_telno1},
+        {ui->ed_telno1, ui->ed_telno2}, {ui->ed_telno2, ui->me_zipcod}, {ui->ed_addrs2, ui->ed_email},
+        {ui->ed_email, ui->ed_custcd},  {ui->ed_empnum, ui->ed_deptnm}, {ui->ed_deptnm, ui->ed_jikjcd},
+        {ui->ed_prognm, ui->me_ipsadt}, {ui->me_ipsadt, ui->me_jnipdt}, {ui->me_jnipdt, ui->ed_telno3},
+        {ui->ed_telno3, ui->ed_telno4}, {ui->ed_telno4, ui->ed_class2}, {ui->ed_class2, ui->ed_class3},
+    };
+    for (const auto& [edit, next] : moves)
+        if (watched == edit) {
+            next->setFocus();
+            next->selectAll();
+            return true;
+        }
+    return false;
+}
+
+void TIMA050F1::status(const QString& text)
+{
+    ui->StatusBar1->showMessage(text);
+}
+
+void TIMA050F1::refuse(const QString& text, QWidget* focus)
+{
+    qvs::showMessage(this, text);
+    if (focus) {
+        focus->setFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(focus))
+            e->selectAll();
+    }
+}
+
+void TIMA050F1::FormShow()
+{
+    ui->PageControl1->setTabVisible(ui->PageControl1->indexOf(ui->TabSheet3), ima050::IsAdministrator());
+    ClearGrid(ui->AdvStringGrid1);
+    ClearGrid(ui->AdvStringGrid2);
+    ClearEdits();
+    LoadCodeLists();
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    ui->ed_cst->setFocus();
+}
+
+void TIMA050F1::ClearEdits()
+{
+    for (QLineEdit* e : {ui->me_resno, ui->me_resno2, ui->ed_patnme, ui->ed_patnum, ui->me_bitdat, ui->ed_telno1,
+                         ui->ed_telno2, ui->ed_telno3, ui->ed_telno4, ui->me_zipcod, ui->ed_addrs2, ui->ed_email,
+                         ui->ed_custcd, ui->ed_empnum, ui->ed_deptnm, ui->ed_jikjcd, ui->ed_progcd, ui->ed_prognm,
+                         ui->me_ipsadt, ui->me_jnipdt})
+        e->clear();
+    for (QLabel* l : {ui->pn_addrs1, ui->pn_custnm, ui->pn_jikjnm})
+        l->clear();
+}
+
+void TIMA050F1::LoadCodeLists()
+{
+    ui->cbx_exmtyp->fillFromGroup(QStringLiteral("TYP"));
+    ui->cbx_class1->fillFromGroup(QStringLiteral("CLA"), QStringLiteral("선택하세요!!!"));
+}
+
+void TIMA050F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
+{
+    TQVSCOMF1 dlg(this);
+    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
+    dlg.SearchKind = quint8(kind);
+    dlg.SearchCode1 = code1;
+    dlg.SearchText = code ? code->text().trimmed() : QString();
+    G_RetCode.clear();
+    dlg.exec();
+    if (!G_RetCode.isEmpty())
+        fill();
+}
+
+void TIMA050F1::bbt_cstClick()
+{
+    codeSearch(0, QStringLiteral("1"), ui->ed_cst, [this] {
+        ui->ed_cst->setText(G_RetCode);
+        ui->pn_cst->setText(G_RetName);
+        bbt_SelectClick();
+    });
+}
+
+void TIMA050F1::bbt_zipcodClick()
+{
+    codeSearch(3, {}, nullptr, [this] {
+        mst::SetDigits(ui->me_zipcod, G_RetCode);
+        ui->pn_addrs1->setText(G_RetName);
+        ui->ed_addrs2->setFocus();
+    });
+}
+
+void TIMA050F1::bbt_custcdClick()
+{
+    codeSearch(0, QStringLiteral("1"), ui->ed_custcd, [this] {
+        ui->ed_custcd->setText(G_RetCode);
+        ui->pn_custnm->setText(G_RetName);
+        ui->ed_empnum->setFocus();
+    });
+}
+
+void TIMA050F1::bbt_jikjcdClick()
+{
+    codeSearch(19, QStringLiteral("JKJ"), ui->ed_jikjcd, [this] {
+        ui->ed_jikjcd->setText(G_RetCode);
+        ui->pn_jikjnm->setText(G_RetName);
+        ui->ed_progcd->setFocus();
+    });
+}
+
+void TIMA050F1::bbt_prognmClick()
+{
+    codeSearch(20, QStringLiteral("PRO"), ui->ed_progcd, [this] {
+        ui->ed_progcd->setText(G_RetCode);
+        ui->ed_prognm->setText(G_RetName);
+        ui->ed_prognm->setFocus();
+    });
+}
+
+void TIMA050F1::bbt_patClick()
+{
+    const QString text = ui->ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        refuse(QStringLiteral("수진자명이 없습니다."), ui->ed_pat);
+        return;
+    }
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
+    const QString name = G_RetName;
+    ui->ed_pat->setText(G_RetCode);  // empties the panels
+    ui->pn_pat->setText(name);
+    ui->pn_res->setText(resno);
+    ui->pn_sex->setText(ima050SexAge(resno, 0));
+    ui->pn_age->setText(ima050SexAge(resno, 1));
+    bbt_SelectClick();
+}
+
+void TIMA050F1::bbt_SelectClick()
+{
+    const QString custcd = ui->ed_cst->text().trimmed();
+    const QString text = ui->pn_res->text();
+    if (custcd.isEmpty() && text.isEmpty()) {
+        refuse(QStringLiteral("사업장 정보가 없습니다."), ui->ed_cst);
+        return;
+    }
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    g->setCells(2, 0, QStringLiteral("수진자명(0)"));
+    RIMPATBAT r;
+    int n = 0;
+    {
+        Ima050Hourglass wait;
+        n = r.ListByNameOrNumber(text, custcd);
+    }
+    if (n <= 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        ui->bbt_delete->setEnabled(false);  // no listed examinee is loaded now
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setCells(2, 0, QStringLiteral("수진자명(%1)").arg(n));
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QString resno = r.RESNO[i];
+        const QString shown[] = {QString::number(row), r.PATNUM[i], r.PATNME[i],
+                                 resno.left(6) + u'-' + resno.mid(6), ima050SexAge(resno, 0), ima050SexAge(resno, 1),
+                                 r.INSUNO[i], r.TELNO1[i], r.TELNO2[i], r.CUSTNM[i], ima050Dashed(r.BITDAT[i]),
+                                 r.EMPNUM[i], r.DEPTNM[i], r.TELNO3[i], r.TELNO4[i], ima050Dashed(r.IPSADT[i]),
+                                 ima050Dashed(r.JNIPDT[i]), r.EMAIL[i],
+                                 r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3), r.ADDRS1[i], r.ADDRS2[i],
+                                 r.PROGNM[i]};
+        for (int c = 0; c < int(std::size(shown)); ++c)
+            ima050Put(g, c, row, shown[c], c <= 7);
+        const QString hidden[] = {resno,         r.BITDAT[i], r.CUSTCD[i], r.IPSADT[i], r.JNIPDT[i],
+                                  r.ZIPCOD[i],   r.JOBTYP[i], r.CLASS1[i], r.CLASS2[i], r.CLASS3[i],
+                                  r.POCKET[i],   r.JIKJCD[i], r.JIKJNM[i], r.PROGCD[i]};
+        for (int c = 0; c < int(std::size(hidden)); ++c)
+            g->setCells(ima050HResno + c, row, hidden[c]);
+    }
+    status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMA050F1::AdvStringGrid1Click()
+{
+    ClearEdits();
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (row < 1 || g->cells(0, row).trimmed().isEmpty())
+        return;
+    ui->bbt_delete->setEnabled(true);
+    const auto cell = [g, row](int col) { return g->cells(col, row).trimmed(); };
+    // The resident number first: its birth date derivation is then replaced by the stored one.
+    ui->me_resno->setText(cell(ima050HResno));
+    ui->pn_sextyp->setText(ima050SexAge(cell(ima050HResno), 0));
+    ui->pn_agetyp->setText(ima050SexAge(cell(ima050HResno), 1));
+    const std::pair<QLineEdit*, int> edits[] = {
+        {ui->ed_patnme, 2},           {ui->ed_patnum, 1},           {ui->me_bitdat, ima050HBitdat},
+        {ui->ed_insuno, 6},           {ui->ed_telno1, 7},           {ui->ed_telno2, 8},
+        {ui->ed_telno3, 13},          {ui->ed_telno4, 14},          {ui->me_zipcod, ima050HZipcod},
+        {ui->ed_addrs2, 20},          {ui->ed_email, 17},           {ui->ed_custcd, ima050HCustcd},
+        {ui->ed_empnum, 11},          {ui->ed_deptnm, 12},          {ui->ed_jikjcd, ima050HJikjcd},
+        {ui->ed_progcd, ima050HProgcd}, {ui->ed_prognm, 21},        {ui->me_ipsadt, ima050HIpsadt},
+        {ui->me_jnipdt, ima050HJnipdt}, {ui->ed_class2, ima050HClass2}, {ui->ed_class3, ima050HClass3},
+    };
+    // Codes before their names: a code's change empties its name.
+    for (const auto& [edit, col] : edits)
+        edit->setText(cell(col));
+    ui->pn_addrs1->setText(cell(19));
+    ui->pn_custnm->setText(cell(9));
+    ui->pn_jikjnm->setText(cell(ima050HJikjnm));
+    ima050Choose(jobtyp_, cell(ima050HJobtyp));
+    ima050Choose(pocket_, cell(ima050HPocket));
+    const int cls = ui->cbx_class1->indexOfCode(cell(ima050HClass1));
+    if (cls >= 0)
+        ui->cbx_class1->setCurrentIndex(cls);
+}
+
+void TIMA050F1::findInList()
+{
+    G_RetCode.clear();
+    TQVPATSF1::Lookup({});
+    if (G_RetCode.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(1, r).trimmed() == G_RetCode) {
+            g->setCurrentCell(r, 0);
+            AdvStringGrid1Click();
+            return;
+        }
+}
+
+void TIMA050F1::deriveBirthDate(const QLineEdit* edit)
+{
+    const QString d = mst::Digits(edit);
+    if (d.size() < 7) {
+        ui->pn_reschk->setText(QStringLiteral("N"));
+        return;
+    }
+    if (ui->pn_reschk->text() == QLatin1String("N")) {
+        ui->pn_reschk->setText(QStringLiteral("Y"));
+        ui->me_bitdat->setText(ima050::BirthDateFromResidentNo(d));
+    }
+}
+
+void TIMA050F1::me_resnoChange()
+{
+    deriveBirthDate(ui->me_resno);
+}
+
+void TIMA050F1::me_resno2Change()
+{
+    deriveBirthDate(ui->me_resno2);
+}
+
+bool TIMA050F1::checkResidentNumber(QLineEdit* edit)
+{
+    const QString d = mst::Digits(edit);
+    if (d.isEmpty())
+        return true;
+    if (d.size() != 13) {
+        qvs::showMessage(this, QStringLiteral("주민등록번호를 잘못 입력하셨습니다"));
+        return false;
+    }
+    if (!IsValidResidentNo(d) &&
+        !qvs::askWarning(this, QStringLiteral("주민등록번호를 잘못 입력하셨습니다. \r\n\r\n계속 진행하시겠습니까?"))) {
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    ui->me_bitdat->setText(ima050::BirthDateFromResidentNo(d));
+    ui->me_bitdat->setFocus();
+    return true;
+}
+
+bool TIMA050F1::me_resnoExit()
+{
+    return checkResidentNumber(ui->me_resno);
+}
+
+bool TIMA050F1::me_resno2Exit()
+{
+    return checkResidentNumber(ui->me_resno2);
+}
+
+void TIMA050F1::bbt_insertClick()
+{
+    IMPATBATRow row;
+    row.PATNME = ui->ed_patnme->text().trimmed();
+    row.RESNO = mst::Digits(ui->me_resno);
+    row.PATNUM = ui->ed_patnum->text().trimmed();
+    row.JOBTYP = QString::number(jobtyp_->checkedId() + 1);
+    row.BITDAT = mst::Digits(ui->me_bitdat);
+    row.INSUNO = ui->ed_insuno->text().trimmed();
+    row.POCKET = QString::number(pocket_->checkedId() + 1);
+    row.TELNO1 = ui->ed_telno1->text().trimmed();
+    row.TELNO2 = ui->ed_telno2->text().trimmed();
+    row.ZIPCOD = mst::Digits(ui->me_zipcod);
+    row.ADDRS1 = ui->pn_addrs1->text();
+    row.ADDRS2 = ui->ed_addrs2->text().trimmed();
+    row.EMAIL = ui->ed_email->text().trimmed();
+    row.CUSTCD = ui->ed_custcd->text().trimmed();
+    row.CUSTNM = ui->pn_custnm->text();
+    row.EMPNUM = ui->ed_empnum->text().trimmed();
+    row.DEPTNM = ui->ed_deptnm->text().trimmed();
+    row.JIKJCD = ui->ed_jikjcd->text().trimmed();
+    row.JIKJNM = ui->pn_jikjnm->text();
+    row.PROGCD = ui->ed_progcd->text().trimmed();
+    row.PROGNM = ui->ed_prognm->text().trimmed();
+    row.IPSADT = mst::Digits(ui->me_ipsadt);
+    row.JNIPDT = mst::Digits(ui->me_jnipdt);
+    row.TELNO3 = ui->ed_telno3->text().trimmed();
+    row.TELNO4 = ui->ed_telno4->text().trimmed();
+    row.CLASS1 = ui->cbx_class1->code();
+    row.CLASS2 = ui->ed_class2->text().trimmed();
+    row.CLASS3 = ui->ed_class3->text().trimmed();
+    row.PRESNO = row.RESNO;
+    const QString newResno = mst::Digits(ui->me_resno2);
+
+    if (const auto refusal = ima050::CheckEntries(row, newResno)) {
+        refuse(refusal->message, findChild<QWidget*>(refusal->control));
+        return;
+    }
+    row.SEXTYP = ima050SexAge(row.RESNO, 0);
+
+    const ima050::Numbering numbering{ui->cbx_exmtyp->code(), QDate::currentDate().toString(QStringLiteral("yyyy")),
+                                      G_MobileTeam, G_SiteCode};
+    ima050::SaveOutcome out;
+    {
+        Ima050Hourglass wait;
+        out = ima050::SaveExaminee(row, newResno, numbering);
+    }
+    switch (out.kind) {
+    case ima050::Saved::NoNumber:
+        refuse(QStringLiteral("수진번호가 없습니다."), ui->ed_patnum);
+        return;
+    case ima050::Saved::DuplicateNumber:
+        qvs::showMessage(this, ima050::DuplicateNumberText(out.PATNUM));
+        return;
+    case ima050::Saved::ResidentNumberTaken:
+        refuse(ima050::ResidentNumberTakenText(newResno), ui->me_resno2);
+        return;
+    case ima050::Saved::Inserted:
+    case ima050::Saved::Updated:
+        break;
+    }
+    status(mst::WrittenText(out.PATNUM + u' ' + row.PATNME, out.kind == ima050::Saved::Inserted));
+    bbt_SelectClick();
+}
+
+void TIMA050F1::bbt_deleteClick()
+{
+    if (!mst::ConfirmDelete(this))
+        return;
+    const QString name = ui->ed_patnme->text().trimmed();
+    const QString resno = mst::Digits(ui->me_resno);
+    if (name.isEmpty()) {
+        refuse(QStringLiteral("수진자명이 없습니다."), ui->ed_patnme);
+        return;
+    }
+    if (resno.isEmpty()) {
+        refuse(QStringLiteral("주민등록번호가 없습니다."), ui->me_resno);
+        return;
+    }
+    ima050::Deleted result;
+    {
+        Ima050Hourglass wait;
+        result = ima050::DeleteExaminee(resno);
+    }
+    if (result == ima050::Deleted::HasVisits) {
+        qvs::showMessage(this, ima050::DeleteRefusalText());
+        return;
+    }
+    if (result == ima050::Deleted::Deleted)
+        status(name + QStringLiteral(" 자료가 삭제 되었습니다."));
+    bbt_SelectClick();
+}
+
+void TIMA050F1::bbt_conver2Click()
+{
+    // Every resident number goes into this file.
+    if (!ima050::IsAdministrator()) {
+        qvs::showMessage(this, QStringLiteral("관리자만 작업할 수 있습니다."));
+        return;
+    }
+    Ima050Hourglass wait;
+    const sqlscript::Table t = ima050::ExamineeScript();
+    sqlscript::Write(t, [this](int total, int done) { status(sqlscript::ProgressText(total, done)); });
+}
+
+int TIMA050F1::importLines() const
+{
+    return ui->AdvStringGrid2->rowCount() - 1;
+}
+
+void TIMA050F1::bbt_filopnClick()
+{
+    const QString path = ima050Chooser()
+                             ? ima050Chooser()(this)
+                             : QFileDialog::getOpenFileName(this, {}, qvs::dataFolder(),
+                                                            QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        qvs::showMessage(this, QStringLiteral("파일을 열 수 없습니다: ") + path);
+        return;
+    }
+    ima050::NumberFile file;
+    if (const auto error = ima050::ReadNumberFile(f.readAll(), file)) {
+        qvs::showMessage(this, error->message);
+        return;
+    }
+    StringGrid* g = ui->AdvStringGrid2;
+    ClearGrid(g);
+    g->setCells(0, 0, QStringLiteral("주민번호(0)"));
+    for (int c = 1; c < 5 && c < file.heading.size(); ++c)
+        g->setCells(c, 0, file.heading[c]);
+    const int n = int(file.lines.size());
+    g->setRowCount(std::max(2, n + 1));
+    for (int i = 0; i < n; ++i) {
+        const ima050::NumberLine& l = file.lines[i];
+        const QString fields[] = {l.resno, l.empnum, l.patnme, l.patnum, l.insuno};
+        for (int c = 0; c < 5; ++c)
+            ima050Put(g, c, i + 1, fields[c], true);
+    }
+    g->setCells(0, 0, QStringLiteral("주민번호(%1)").arg(n));
+    g->setCurrentCell(1, 0);
+    status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
+}
+
+void TIMA050F1::bbt_searchClick()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    if (g->cells(0, g->currentRow()).trimmed().isEmpty())
+        return;
+    const int n = importLines();
+    QStringList resnos;
+    for (int r = 1; r <= n; ++r)
+        resnos << ReplaceChar(g->cells(0, r).trimmed(), QStringLiteral("-"), {});
+    QHash<QString, ima050::StoredExaminee> found;
+    {
+        Ima050Hourglass wait;
+        found = ima050::FindExaminees(resnos);
+    }
+    for (int r = 1; r <= n; ++r) {
+        if (g->cells(0, r).trimmed().isEmpty())
+            continue;
+        const auto it = found.constFind(resnos[r - 1]);
+        if (it != found.constEnd()) {
+            ima050Put(g, 2, r, it->PATNME, true);
+            ima050Put(g, 3, r, it->PATNUM, true);
+            g->setCells(ima050MarkCol, r, GridMark);
+        }
+        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(2, r) + u'(' +
+               g->cells(3, r) + QStringLiteral(") 님의 자료가 검사 되었습니다."));
+    }
+    g->viewport()->update();
+}
+
+void TIMA050F1::FlatButton1Click()
+{
+    if (!ima050::IsAdministrator()) {
+        qvs::showMessage(this, QStringLiteral("관리자만 작업할 수 있습니다."));
+        return;
+    }
+    StringGrid* g = ui->AdvStringGrid2;
+    const int n = importLines();
+    QList<ima050::NumberLine> lines;
+    QList<int> rows;
+    for (int r = 1; r <= n; ++r) {
+        if (g->cells(ima050MarkCol, r).isEmpty() || g->cells(0, r).trimmed().isEmpty())
+            continue;
+        lines.append({g->cells(0, r).trimmed(), g->cells(1, r).trimmed(), {}, {}, g->cells(4, r).trimmed()});
+        rows << r;
+    }
+    if (lines.isEmpty())
+        return;
+    {
+        Ima050Hourglass wait;
+        ima050::StoreNumbers(lines);
+    }
+    for (const int r : rows)
+        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(2, r) + u'(' +
+               g->cells(3, r) + QStringLiteral(") 님의 자료가 처리 되었습니다."));
+}
