@@ -634,9 +634,9 @@ void TIMA110F1::bbt_cstClick()
         Ima110Cursor wait;
         added = ima110::AddOwnSet(year(), code);
     }
+    listWorkplaces();
     if (added)
         say(QStringLiteral("자료가 저장 되었습니다."));
-    listWorkplaces();
 }
 
 void TIMA110F1::AdvStringGrid3DblClick()
@@ -650,9 +650,9 @@ void TIMA110F1::AdvStringGrid3DblClick()
         Ima110Cursor wait;
         removed = ima110::RemoveOwnSet(year(), code);
     }
+    listWorkplaces();
     if (removed)
         say(QStringLiteral("자료가 삭제 되었습니다."));
-    listWorkplaces();
 }
 
 // Writes of the entry.
@@ -729,8 +729,9 @@ void TIMA110F1::bbt_insertClick()
         Ima110Cursor wait;
         ima110::SaveRule(r);
     }
-    say(mst::WrittenText(r.JUGCOD + u' ' + name, true));
+    // Listed again first, so that the count does not hide what was written.
     itemClickOfTab();
+    say(mst::WrittenText(r.JUGCOD + u' ' + name, true));
 }
 
 void TIMA110F1::bbt_updateClick()
@@ -759,11 +760,11 @@ void TIMA110F1::bbt_updateClick()
         Ima110Cursor wait;
         changed = ima110::ChangeRule(r);
     }
+    itemClickOfTab();
     if (changed)
         say(mst::WrittenText(r.JUGCOD + u' ' + name, false));
     else
         stop(ima110Gone);
-    itemClickOfTab();
 }
 
 void TIMA110F1::bbt_deleteClick()
@@ -790,8 +791,8 @@ void TIMA110F1::bbt_deleteClick()
         Ima110Cursor wait;
         RIMJUDGAT().Delete(r.EXAMYY, r.CUSTCD, r.EXMKND, r.EXMSEQ, r.EXMCOD, r.JUGTYP, r.JUGCOD, r.JUGNUM);
     }
-    say(r.JUGCOD + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
     itemClickOfTab();
+    say(r.JUGCOD + u' ' + name + QStringLiteral(" 자료가 삭제 되었습니다."));
 }
 
 // Look-ups.
