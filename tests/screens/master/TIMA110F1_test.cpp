@@ -12,6 +12,7 @@
 #include "screens/master/TIMA110F1.h"
 #include "screens/master/TIMA110F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/RecordingSession.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDate>
@@ -555,6 +556,26 @@ TEST_P(TIMA110F1Numbering, TwoWorkstationsSavingOneFindingDrawDistinctNumbers)
 }
 
 QVS_BOTH_ENGINES(TIMA110F1Numbering);
+
+TEST(TIMA110F1Sheet, TheNamesComeWithTheRulesInOneStatement)
+{
+    resetTestSettings();
+    auto log = recordStatements(db::Engine::Oracle);
+    log->nextResult.names = QStringList{"CUSTCD", "EXMSEQ", "JUGTYP", "JUGNME", "KNDNME", "CUSTNM", "EXMNMK"};
+    for (int i = 0; i < 50; ++i)
+        log->nextResult.cells << QStringLiteral("W%1").arg(i) << "1" << "A" << "빈혈" << "일반"
+                              << QStringLiteral("상사%1").arg(i) << QStringLiteral("항목%1").arg(i);
+    log->nextResult.rows = 50;
+    const QList<ima110::SheetCell> cells = ima110::RuleSheetCells("2026");
+    ASSERT_EQ(log->statements.size(), 1u);
+    EXPECT_TRUE(log->last().sql.contains("LEFT JOIN IMCUSTMT")) << log->last().sql.toStdString();
+    EXPECT_TRUE(log->last().sql.contains("LEFT JOIN QVSITEMT")) << log->last().sql.toStdString();
+    ASSERT_EQ(cells.size(), 11 + 50 * 6);
+    EXPECT_EQ(cells.last().row, 53);
+    EXPECT_EQ(cells[11].text, "상사0");
+    EXPECT_EQ(cells[12].text, "항목0");
+    db::Databases::clear();
+}
 
 TEST(TIMA110F1Groups, TextItemsTakeTheResultCodesOfTheirGroup)
 {
