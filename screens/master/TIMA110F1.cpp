@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 
@@ -180,7 +181,8 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
     mst::HideBehindPanel(ui->Panel2, {ui->bbt_excel3});
     mst::HideBehindPanel(ui->Panel10, {ui->bbt_conver});
     mst::BindSearchKey(this, ui->bbt_Select);
-    mst::BindEntryOrder({ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp, ui->ed_jugcod});
+    // Enter in ed_jugcod runs its look-up, so the order ends there rather than going round.
+    mst::BindEntryOrder({ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp});
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     ui->cbx_knd->setEnabled(false);
@@ -225,7 +227,7 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
     connect(ui->AdvStringGrid7, &QTableWidget::cellClicked, this, &TIMA110F1::AdvStringGrid7Click);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4, ui->AdvStringGrid6})
         g->viewport()->installEventFilter(this);
-    for (QLineEdit* e : {ui->ed_code, ui->ed_jugcod, ui->ed_cst})
+    for (QLineEdit* e : {ui->ed_code, ui->ed_jugcod, ui->ed_cst, ui->ed_felehp})
         e->installEventFilter(this);
 }
 
@@ -242,6 +244,15 @@ void TIMA110F1::showEvent(QShowEvent* e)
 
 bool TIMA110F1::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == ui->ed_felehp && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui->ed_jugcod->setFocus(Qt::TabFocusReason);
+            ui->ed_jugcod->selectAll();
+            return true;
+        }
+        return QWidget::eventFilter(watched, e);
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4, ui->AdvStringGrid6})
@@ -249,7 +260,7 @@ bool TIMA110F1::eventFilter(QObject* watched, QEvent* e)
                 findItem(g);
                 return true;
             }
-        if (auto* edit = qobject_cast<QLineEdit*>(watched))
+        if (auto* edit = qobject_cast<QLineEdit*>(watched); edit && edit != ui->ed_felehp)
             QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, e);

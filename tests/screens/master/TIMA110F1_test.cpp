@@ -17,7 +17,9 @@
 
 #include <QDate>
 #include <QDir>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -312,6 +314,40 @@ TEST_P(TIMA110F1Test, TheKindFilterAndTheRightPressFindTheRulesOfAnItem)
     retCode = "NONE";
     QCoreApplication::sendEvent(items->viewport(), &press);
     EXPECT_EQ(items->currentRow(), 2);  // a code not listed changes nothing
+}
+
+TEST_P(TIMA110F1Test, TheLookUpsFillTheirEditsAndEnterEndsAtTheFinding)
+{
+    rule("I2", "A", "J0002", "1");
+    open();
+    QApplication::setActiveWindow(screen.get());
+    // The item look-up narrows the list to the item it returns.
+    edit("ed_code")->setText(" i2 ");
+    retCode = "I2";
+    retName = "혈당";
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(edit("ed_code"), &enter);
+    EXPECT_EQ(searches.value(0), "6|i2|");
+    EXPECT_EQ(get<QLabel>("pn_code")->text(), "혈당");
+    EXPECT_EQ(column(grid("AdvStringGrid1"), 1), QStringList({"혈당"}));
+    edit("ed_code")->setText("I");
+    EXPECT_EQ(get<QLabel>("pn_code")->text(), "");  // typing empties the name
+
+    // Enter walks the limits to the finding, whose Enter runs the finding look-up.
+    edit("ed_felehp")->setFocus();
+    QCoreApplication::sendEvent(edit("ed_felehp"), &enter);
+    EXPECT_TRUE(edit("ed_jugcod")->hasFocus());
+    retCode = "J0001";
+    retName = "빈혈";
+    QCoreApplication::sendEvent(edit("ed_jugcod"), &enter);
+    EXPECT_EQ(searches.value(1), "15|J0002|");
+    EXPECT_EQ(edit("ed_jugcod")->text(), "J0001");
+    EXPECT_EQ(get<QLabel>("pn_jugnme")->text(), "빈혈");
+    EXPECT_TRUE(edit("ed_jugcod")->hasFocus());
+    // A look-up closed without a choice changes nothing.
+    retCode.clear();
+    click("bbt_jugcod");
+    EXPECT_EQ(edit("ed_jugcod")->text(), "J0001");
 }
 
 TEST_P(TIMA110F1Test, TheTextTabOffersTheResultCodesOfTheItemsGroup)
