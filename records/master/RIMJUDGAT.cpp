@@ -88,6 +88,23 @@ int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QSt
     return readList(q);
 }
 
+int RIMJUDGAT::ListRulesWithNames(const QString& examyy)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMJUDGAT.columnList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME, D.CUSTNM, E.EXMNMK"
+      << "  FROM IMJUDGAT A"
+      << "  JOIN IMJUDGPT B ON B.JUGCOD = A.JUGCOD"
+      << "  JOIN IMOCODMT C ON C.GRPCOD = 'KND' AND C.DTLCOD = A.EXMKND"
+      << "  LEFT JOIN IMCUSTMT D ON D.CUSTCD = A.CUSTCD AND D.CUSTYP = '1'"
+      << "  LEFT JOIN QVSITEMT E ON E.EXAMYY = A.EXAMYY AND E.EXMCOD = A.EXMCOD"
+      << " WHERE A.EXAMYY   = :EXAMYY"
+      << "   AND A.JUGTYP   > ' '"
+      << "   AND A.JUGCOD   > ' '";
+    q.bind("EXAMYY", examyy);
+    q.orderBy("A.CUSTCD, A.EXMKND, A.EXMSEQ, A.JUGTYP, B.JUGNME, A.JUGCOD, A.JUGNUM");
+    return readList(q);
+}
+
 int RIMJUDGAT::match(bool allClasses, const QString& examyy, const QString& custcd, const QString& exmknd,
                      const QString& exmseq, const QString& exmcod, const QString& jugtyp, const QString& reslt1,
                      const QString& sextyp)

@@ -24,6 +24,9 @@ public:
     QVS_FIELD(KNDNME);
     QVS_FIELD(NOXCOD);
     QVS_FIELD(TAGCOD);
+    // The workplace name and item short name of ListRulesWithNames.
+    QVS_FIELD(CUSTNM);
+    QVS_FIELD(EXMNMK);
 
     // Every column but EXAMYY and CUSTCD.
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMSEQ,
@@ -33,6 +36,9 @@ public:
     int ListRules(const QString& EXAMYY, const QString& CUSTCD = {}, const QString& EXMKND = {},
                   const QString& EXMSEQ = {}, const QString& EXMCOD = {}, const QString& JUGTYP = {},
                   const QString& JUGCOD = {});
+    // The rules of ListRules (year only) with the name of the rule set's workplace
+    // (type "1") and the short name of the item of the year, each empty when missing.
+    int ListRulesWithNames(const QString& EXAMYY);
     // The rules whose limits for the sex enclose the result, the greatest class
     // first, then by finding name. A result or limit that is not a number makes
     // its rule not match; it never fails the statement.
