@@ -438,6 +438,51 @@ TEST_P(TIMA130F1Test, AboveLevelTwoOnlyTheOwnRowIsListedOnTheOnlyTab)
     }
 }
 
+TEST_P(TIMA130F1Test, TheHeaderLookUpsChooseTheUserAndDepartmentListed)
+{
+    if (!ready())
+        return;
+    open("1", "A01");
+    edit("ed_pat")->setText("박팀");
+    click("bbt_pat");
+    EXPECT_EQ(edit("ed_pat")->text(), "T02");
+    EXPECT_EQ(panel("pn_pat")->text(), "박팀장");
+    EXPECT_EQ(panel("pn_res")->text(), "0203043234567");
+    EXPECT_EQ(panel("pn_sex")->text(), "M");
+    EXPECT_EQ(gridColumn(grid("AdvStringGrid1"), 1), QStringList{"T02"});
+    edit("ed_pat")->setText("T0");
+    EXPECT_EQ(panel("pn_pat")->text(), "");
+    EXPECT_EQ(panel("pn_sex")->text(), "");
+
+    edit("ed_pat")->setText("없는사람");
+    click("bbt_pat");
+    edit("ed_pat")->clear();
+    click("bbt_pat");
+    EXPECT_EQ(messages, (QStringList{"사원정보가 없습니다.", "사원명이 없습니다."}));
+
+    ima130OnModal([](QDialog* d) {
+        auto* search = qobject_cast<TQVSCOMF1*>(d);
+        ASSERT_TRUE(search);
+        EXPECT_EQ(search->SearchKind, 4);
+        search->AdvStringGrid1->setCurrentCell(1, 0);
+        search->bbt_choiceClick();
+        if (search->isVisible())
+            search->close();
+    });
+    edit("ed_dpt")->setText("행정");
+    emit edit("ed_dpt")->returnPressed();
+    EXPECT_EQ(edit("ed_dpt")->text(), "D02");
+    EXPECT_EQ(panel("pn_dpt")->text(), "행정팀");
+    EXPECT_EQ(gridColumn(grid("AdvStringGrid1"), 1), (QStringList{"S03", "S04"}));
+
+    // Above level "2" the chosen user does not widen the list.
+    open("3", "S03");
+    edit("ed_pat")->setText("박팀");
+    click("bbt_pat");
+    EXPECT_EQ(edit("ed_pat")->text(), "T02");
+    EXPECT_EQ(gridColumn(grid("AdvStringGrid1"), 1), QStringList{"S03"});
+}
+
 TEST_P(TIMA130F1Test, TheHandlersWriteOnlyWhatTheLevelAllows)
 {
     if (!ready())
