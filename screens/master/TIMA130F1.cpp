@@ -19,6 +19,9 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHash>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QTableWidgetItem>
 
@@ -135,6 +138,24 @@ bool ima130Blank(const StringGrid* g)
     return g->cells(0, g->currentRow()).trimmed().isEmpty();
 }
 
+// The tab marks: a green dot on the active tab, a grey one on the others.
+QIcon ima130TabIcon(bool active)
+{
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setBrush(active ? QColor(0, 128, 0) : QColor(160, 160, 160));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(2, 2, 8, 8);
+    return QIcon(pm);
+}
+
+void ima130MarkTabs(QTabWidget* tabs)
+{
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabIcon(i, ima130TabIcon(i == tabs->currentIndex()));
+}
+
 struct Ima130Wait {
     Ima130Wait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
     ~Ima130Wait() { QGuiApplication::restoreOverrideCursor(); }
@@ -242,6 +263,7 @@ void TIMA130F1::FormShow()
     ClearEdits();
     LoadLevels();
     ui->PageControl1->setCurrentIndex(ima130Users);
+    ima130MarkTabs(ui->PageControl1);
     ui->ed_pat->setFocus();
     ui->ed_pat->selectAll();
 }
@@ -306,6 +328,7 @@ QString TIMA130F1::employeeFilter() const
 
 void TIMA130F1::PageControl1Change()
 {
+    ima130MarkTabs(ui->PageControl1);
     const int tab = ui->PageControl1->currentIndex();
     StringGrid* g = ui->AdvStringGrid1;
     if (tab == ima130Users) {

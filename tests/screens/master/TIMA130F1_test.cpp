@@ -93,7 +93,8 @@ protected:
         const std::pair<const char*, const char*> levels[] = {
             {"1", "관리자"}, {"2", "팀장"}, {"3", "직원"}, {"4", "폐지"}, {"5", "측정"}};
         for (const auto& [c, name] : levels)
-            put("IMOCODMT", {{"GRPCOD", "LVL"}, {"DTLCOD", c}, {"DTLNME", name}, {"USETYP", c == QLatin1String("4") ? "N" : "Y"}});
+            put("IMOCODMT", {{"GRPCOD", "LVL"}, {"DTLCOD", c}, {"DTLNME", name},
+                             {"USETYP", c == QLatin1String("4") ? "N" : "Y"}});  // "4" is no longer in use
         put("IMDEPTMT", {{"DEPTCD", "D01"}, {"DEPTNM", "검진센터"}, {"DEPTYP", "M"}, {"USETYP", "Y"}, {"WOKTYP", "1"},
                          {"WOKTIM", "8"}, {"NOXTIM", "8"}});
         put("IMDEPTMT", {{"DEPTCD", "D02"}, {"DEPTNM", "행정팀"}, {"DEPTYP", "O"}, {"USETYP", "Y"}, {"WOKTYP", "1"},
@@ -195,7 +196,8 @@ TEST_P(TIMA130F1Writes, WhoMayWriteWhichUserDepartmentAndNoticeRight)
         const QString* refusal;
     } cases[] = {
         {"the top level edits a team leader", "1", "A01", SaveUser, "T02", "2", "", Written::Updated, nullptr},
-        {"a team leader edits a higher user", "2", "T02", SaveUser, "A01", "1", "", Written::Refused, &usr::kHigherUser},
+        {"a team leader edits a higher user", "2", "T02", SaveUser, "A01", "1", "", Written::Refused,
+         &usr::kHigherUser},
         {"a team leader hands out a higher level", "2", "T02", SaveUser, "S03", "1", "", Written::Refused,
          &usr::kHigherLevel},
         {"a team leader creates a user", "2", "T02", SaveUser, "N01", "3", "new1", Written::Inserted, nullptr},
@@ -323,7 +325,10 @@ protected:
     {
         return get<QRadioButton>(group + QStringLiteral("_%1").arg(i))->isChecked();
     }
-    void choose(const QString& group, int i) const { get<QRadioButton>(group + QStringLiteral("_%1").arg(i))->setChecked(true); }
+    void choose(const QString& group, int i) const
+    {
+        get<QRadioButton>(group + QStringLiteral("_%1").arg(i))->setChecked(true);
+    }
     static QStringList gridColumn(StringGrid* g, int col)
     {
         QStringList out;
