@@ -534,6 +534,16 @@ TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)
     EXPECT_EQ(status(), "ERROR : 자료가 등록되지 않았습니다.");
     EXPECT_EQ(messages.size(), 1);
     EXPECT_EQ(count("QVSOCSD", "IMPAKCDT"), 0);
+    // Removing members: the second row's round cannot be bound.
+    for (const char* code : {"P0001", "P0002"})
+        put("IMPAKCDT", {{"CUSTCD", "C0001"}, {"GRPCOD", "P0001"}, {"EXMKND", "01"}, {"EXMSEQ", "1"},
+                         {"PKGCOD", code}, {"GRPNME", "그룹"}, {"USETYP", "Y"}});
+    screen->AdvStringGrid6Click();
+    markRows(groups, PairSide::Chosen, 14, {"P0001", "P0002"});
+    groups->chosen()->setCells(13, 2, QString("1") + QChar(0));
+    click("bbt_Pagdn2");
+    EXPECT_EQ(status(), "ERROR : 자료가 삭제되지 않았습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMPAKCDT"), 2);
 
     // Extra items: the second item's code no longer fits.
     tab(2);
@@ -543,6 +553,40 @@ TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)
     click("bbt_Pagup3");
     EXPECT_EQ(status(), "ERROR : 자료가 등록되지 않았습니다.");
     EXPECT_EQ(count("QVSOCSD", "IMCITEMT"), 0);
+}
+
+TEST_P(TIMA070F1Test, LookUpsAskForTheirKindAndMakeTheFoundRowCurrent)
+{
+    contract("01", "P0001", "계약 기본");
+    open();
+    lookupAnswer = {"C0002", "다라공업"};
+    get<QLineEdit>("ed_cst")->setText("다라");
+    click("bbt_cst");
+    EXPECT_EQ(lookups.last(), "0/1//다라");
+    EXPECT_EQ(get<QLineEdit>("ed_cst")->text(), "C0002");
+    EXPECT_EQ(get<QLabel>("pn_cst")->text(), "다라공업");
+    EXPECT_EQ(gridColumn(get<StringGrid>("AdvStringGrid1"), 5), QStringList({"C0002"}));
+
+    get<QLineEdit>("ed_cst")->clear();
+    click("bbt_Select");
+    lookupAnswer = {"P0002", "야간묶음"};
+    get<QLineEdit>("ed_pkg")->setText("야간");
+    enter("ed_pkg");
+    EXPECT_EQ(lookups.last(), "10///야간");
+    StringGrid* choosable = pair("pair_packages")->choosable();
+    EXPECT_EQ(choosable->cells(12, choosable->currentRow()), "P0002");
+    EXPECT_EQ(pair("pair_packages")->markedCount(PairSide::Choosable), 0);
+
+    tab(2);
+    lookupAnswer = {"I3", "흉부"};
+    click("bbt_exmcod");
+    EXPECT_EQ(lookups.last(), "6///");
+    StringGrid* items = pair("pair_extras")->choosable();
+    EXPECT_EQ(items->cells(5, items->currentRow()), "I3");
+    EXPECT_EQ(get<QLabel>("pn_exmnme")->text(), "흉부");
+    lookupAnswer = {};
+    click("bbt_exmcod");  // no choice changes nothing
+    EXPECT_EQ(get<QLineEdit>("ed_exmcod")->text(), "I3");
 }
 
 QVS_BOTH_ENGINES(TIMA070F1Test);
