@@ -34,9 +34,8 @@ using mst::PairSide;
 
 namespace {
 
-const qvs::ScreenRegistrar ima070Registration("IMA070F1", [](QWidget* parent) -> QWidget* {
-    return new TIMA070F1(parent);
-});
+const qvs::ScreenRegistrar ima070Registration("IMA070F1",
+                                              [](QWidget* parent) -> QWidget* { return new TIMA070F1(parent); });
 
 const QString ima070Found = QStringLiteral(" 건의 자료가 조회되었습니다.");
 const QString ima070None = QStringLiteral("등록된 자료가 없습니다.");
@@ -67,7 +66,10 @@ QString ima070Money(const QString& text)
     return v < 0 ? u'-' + digits : digits;
 }
 
-QString ima070Money(qint64 v) { return ima070Money(QString::number(v)); }
+QString ima070Money(qint64 v)
+{
+    return ima070Money(QString::number(v));
+}
 
 QString ima070NotNumber(const QString& text)
 {
@@ -210,9 +212,15 @@ TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
         w->installEventFilter(this);
 }
 
-TIMA070F1::~TIMA070F1() { delete ui; }
+TIMA070F1::~TIMA070F1()
+{
+    delete ui;
+}
 
-void TIMA070F1::setLookup(Lookup lookup) { lookup_ = std::move(lookup); }
+void TIMA070F1::setLookup(Lookup lookup)
+{
+    lookup_ = std::move(lookup);
+}
 
 void TIMA070F1::SetupGrids()
 {
@@ -282,38 +290,37 @@ void TIMA070F1::SetupPairs()
     auto hasRow = [](const StringGrid* g) { return !g->cells(0, g->currentRow()).trimmed().isEmpty(); };
 
     // Adding a package takes the year's package-master amounts and today as start date.
-    packages->setTransfer(
-        PairSide::Choosable,
-        {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
-         [this](int r) {
-             StringGrid* g = ui->pair_packages->choosable();
-             const QString round = g->cells(11, r).trimmed();
-             if (round.isEmpty())
-                 return QString();
-             const QString cust = cell(ui->AdvStringGrid1, 5), kind = cell(ui->AdvStringGrid2, 5);
-             const QString code = g->cells(12, r).trimmed(), name = g->cells(2, r).trimmed();
-             const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-             const IMPAKCMTRow row{.CUSTCD = cust,
-                                   .EXMKND = kind,
-                                   .EXMSEQ = round,
-                                   .PKGCOD = code,
-                                   .STADAT = today,
-                                   .ENDDAT = QStringLiteral("99999999"),
-                                   .PKGNME = name,
-                                   .PKGAMT = g->cells(13, r).trimmed(),
-                                   .CSTAMT = g->cells(14, r).trimmed(),
-                                   .INSAMT = g->cells(15, r).trimmed(),
-                                   .PKGTYP = g->cells(16, r).trimmed(),
-                                   .USETYP = QStringLiteral("Y")};
-             if (RIMPAKCMT().SelectByKey(cust, kind, round, code, today) < 0) {
-                 RIMPAKCMT().Insert(row);
-                 return code + u' ' + name + ima070Added;
-             }
-             RIMPAKCMT().Update(row);
-             return code + u' ' + name + ima070Changed;
-         },
-         {},
-         [this] { LoadPackages(false); }});
+    packages->setTransfer(PairSide::Choosable,
+                          {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
+                           [this](int r) {
+                               StringGrid* g = ui->pair_packages->choosable();
+                               const QString round = g->cells(11, r).trimmed();
+                               if (round.isEmpty())
+                                   return QString();
+                               const QString cust = cell(ui->AdvStringGrid1, 5), kind = cell(ui->AdvStringGrid2, 5);
+                               const QString code = g->cells(12, r).trimmed(), name = g->cells(2, r).trimmed();
+                               const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+                               const IMPAKCMTRow row{.CUSTCD = cust,
+                                                     .EXMKND = kind,
+                                                     .EXMSEQ = round,
+                                                     .PKGCOD = code,
+                                                     .STADAT = today,
+                                                     .ENDDAT = QStringLiteral("99999999"),
+                                                     .PKGNME = name,
+                                                     .PKGAMT = g->cells(13, r).trimmed(),
+                                                     .CSTAMT = g->cells(14, r).trimmed(),
+                                                     .INSAMT = g->cells(15, r).trimmed(),
+                                                     .PKGTYP = g->cells(16, r).trimmed(),
+                                                     .USETYP = QStringLiteral("Y")};
+                               if (RIMPAKCMT().SelectByKey(cust, kind, round, code, today) < 0) {
+                                   RIMPAKCMT().Insert(row);
+                                   return code + u' ' + name + ima070Added;
+                               }
+                               RIMPAKCMT().Update(row);
+                               return code + u' ' + name + ima070Changed;
+                           },
+                           {},
+                           [this] { LoadPackages(false); }});
     // Removing deletes the row outright; group entries naming the package stay.
     packages->setTransfer(PairSide::Chosen,
                           {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
@@ -323,8 +330,8 @@ void TIMA070F1::SetupPairs()
                                if (round.isEmpty())
                                    return QString();
                                const QString code = g->cells(13, r).trimmed();
-                               RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), round,
-                                                  code, g->cells(14, r).trimmed());
+                               RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), round, code,
+                                                  g->cells(14, r).trimmed());
                                return code + u' ' + g->cells(2, r).trimmed() + ima070Removed;
                            },
                            {},
@@ -354,21 +361,21 @@ void TIMA070F1::SetupPairs()
                          {},
                          [this] { AdvStringGrid6Click(); },
                          QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
-    groups->setTransfer(PairSide::Chosen,
-                        {hasGroup,
-                         [this](int r) {
-                             StringGrid* g = ui->pair_groups->chosen();
-                             const QString kind = g->cells(12, r).trimmed();
-                             if (kind.isEmpty())
-                                 return QString();
-                             const QString code = g->cells(14, r).trimmed();
-                             RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, 5), cell(ui->AdvStringGrid6, 5), kind,
-                                                g->cells(13, r).trimmed(), code);
-                             return code + u' ' + g->cells(1, r).trimmed() + ima070Removed;
-                         },
-                         {},
-                         [this] { AdvStringGrid6Click(); },
-                         QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
+    groups->setTransfer(PairSide::Chosen, {hasGroup,
+                                           [this](int r) {
+                                               StringGrid* g = ui->pair_groups->chosen();
+                                               const QString kind = g->cells(12, r).trimmed();
+                                               if (kind.isEmpty())
+                                                   return QString();
+                                               const QString code = g->cells(14, r).trimmed();
+                                               RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, 5),
+                                                                  cell(ui->AdvStringGrid6, 5), kind,
+                                                                  g->cells(13, r).trimmed(), code);
+                                               return code + u' ' + g->cells(1, r).trimmed() + ima070Removed;
+                                           },
+                                           {},
+                                           [this] { AdvStringGrid6Click(); },
+                                           QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
 
     auto hasWorkplace = [this, hasRow] { return hasRow(ui->AdvStringGrid10); };
     extras->setTransfer(PairSide::Choosable,
@@ -385,20 +392,19 @@ void TIMA070F1::SetupPairs()
                          {},
                          [this] { AdvStringGrid10Click(); },
                          QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
-    extras->setTransfer(PairSide::Chosen,
-                        {hasWorkplace,
-                         [this](int r) {
-                             StringGrid* g = ui->pair_extras->chosen();
-                             const QString item = g->cells(5, r).trimmed();
-                             if (item.isEmpty())
-                                 return QString();
-                             RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, 5), cell(ui->AdvStringGrid13, 5),
-                                                item);
-                             return item + u' ' + g->cells(1, r).trimmed() + ima070Removed;
-                         },
-                         {},
-                         [this] { AdvStringGrid10Click(); },
-                         QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
+    extras->setTransfer(PairSide::Chosen, {hasWorkplace,
+                                           [this](int r) {
+                                               StringGrid* g = ui->pair_extras->chosen();
+                                               const QString item = g->cells(5, r).trimmed();
+                                               if (item.isEmpty())
+                                                   return QString();
+                                               RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, 5),
+                                                                  cell(ui->AdvStringGrid13, 5), item);
+                                               return item + u' ' + g->cells(1, r).trimmed() + ima070Removed;
+                                           },
+                                           {},
+                                           [this] { AdvStringGrid10Click(); },
+                                           QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
 }
 
 void TIMA070F1::showEvent(QShowEvent* e)
@@ -468,21 +474,30 @@ QPair<QString, QString> TIMA070F1::lookup(int kind, const QString& code1, const 
     return {G_RetCode.trimmed(), G_RetName};
 }
 
-QString TIMA070F1::year() const { return ui->cbx_examyy->currentText().trimmed(); }
+QString TIMA070F1::year() const
+{
+    return ui->cbx_examyy->currentText().trimmed();
+}
 
-QString TIMA070F1::cell(const StringGrid* g, int col) const { return g->cells(col, g->currentRow()).trimmed(); }
+QString TIMA070F1::cell(const StringGrid* g, int col) const
+{
+    return g->cells(col, g->currentRow()).trimmed();
+}
 
-void TIMA070F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+void TIMA070F1::say(const QString& text)
+{
+    ui->StatusBar1->setText(text);
+}
 
 StringGrid* TIMA070F1::workplaceGrid() const
 {
     switch (ui->PageControl1->currentIndex()) {
-    case 1:
-        return ui->AdvStringGrid5;
-    case 2:
-        return ui->AdvStringGrid10;
-    default:
-        return ui->AdvStringGrid1;
+        case 1:
+            return ui->AdvStringGrid5;
+        case 2:
+            return ui->AdvStringGrid10;
+        default:
+            return ui->AdvStringGrid1;
     }
 }
 
@@ -518,7 +533,10 @@ void TIMA070F1::PageControl1Change()
     SearchWorkplaces();
 }
 
-void TIMA070F1::bbt_SelectClick() { SearchWorkplaces(); }
+void TIMA070F1::bbt_SelectClick()
+{
+    SearchWorkplaces();
+}
 
 void TIMA070F1::SearchWorkplaces()
 {
@@ -595,14 +613,14 @@ void TIMA070F1::FindWorkplaceRow(StringGrid* grid)
 void TIMA070F1::bbt_insertClick()
 {
     switch (ui->PageControl1->currentIndex()) {
-    case 0:
-        SaveAmounts();
-        break;
-    case 1:
-        SaveGroup();
-        break;
-    default:
-        break;  // amounts are stored by Enter, items by the transfer buttons
+        case 0:
+            SaveAmounts();
+            break;
+        case 1:
+            SaveGroup();
+            break;
+        default:
+            break;  // amounts are stored by Enter, items by the transfer buttons
     }
 }
 
@@ -634,7 +652,10 @@ void TIMA070F1::LoadKinds()
     g->setCurrentCell(1, 0);
 }
 
-void TIMA070F1::AdvStringGrid1Click() { LoadPackages(false); }
+void TIMA070F1::AdvStringGrid1Click()
+{
+    LoadPackages(false);
+}
 
 void TIMA070F1::cbx_grptypChange()
 {
@@ -676,8 +697,9 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
                                    ima070Money(r.CSTAMT[i])};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(1 + c, i + 1, cells[c]);
-        const QStringList hidden = {r.EXMSEQ[i],  r.PKGCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]),
-                                    ima070Plain(r.INSAMT[i]), r.PKGTYP[i]};
+        const QStringList hidden = {
+            r.EXMSEQ[i], r.PKGCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]), ima070Plain(r.INSAMT[i]),
+            r.PKGTYP[i]};
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(11 + c, i + 1, hidden[c]);
     }
@@ -746,9 +768,15 @@ bool TIMA070F1::CommitAmounts(bool corporation)
     return true;
 }
 
-void TIMA070F1::ed_pkgamtExit() { CommitAmounts(false); }
+void TIMA070F1::ed_pkgamtExit()
+{
+    CommitAmounts(false);
+}
 
-void TIMA070F1::ed_insamtExit() { CommitAmounts(true); }
+void TIMA070F1::ed_insamtExit()
+{
+    CommitAmounts(true);
+}
 
 void TIMA070F1::ed_pkgamtEnter()
 {
@@ -848,9 +876,10 @@ void TIMA070F1::LoadGroups()
         return;
     }
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1),  r.DTLNME[i],          ima070Money(r.PKGAMT[i]),
-                                   ima070Money(r.CSTAMT[i]), ima070Money(r.INSAMT[i]), r.DTLCOD[i],
-                                   ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]), ima070Plain(r.INSAMT[i])};
+        const QStringList cells = {
+            QString::number(i + 1),   r.DTLNME[i], ima070Money(r.PKGAMT[i]), ima070Money(r.CSTAMT[i]),
+            ima070Money(r.INSAMT[i]), r.DTLCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]),
+            ima070Plain(r.INSAMT[i])};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, i + 1, cells[c]);
     }
@@ -912,8 +941,7 @@ void TIMA070F1::AdvStringGrid6Click()
     const int n = free.ListUngroupedPackages(cust, group, cell(ui->AdvStringGrid9, 5), {});
     pair->setRows(PairSide::Choosable, n);
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {kinds.value(free.EXMKND[i]), free.EXMSEQ[i] + QStringLiteral("차"),
-                                   free.PKGNME[i]};
+        const QStringList cells = {kinds.value(free.EXMKND[i]), free.EXMSEQ[i] + QStringLiteral("차"), free.PKGNME[i]};
         for (int c = 0; c < cells.size(); ++c)
             pair->choosable()->setCells(1 + c, i + 1, cells[c]);
         pair->choosable()->setCells(10, i + 1, free.EXMKND[i]);
@@ -1006,8 +1034,8 @@ void TIMA070F1::SaveGroup()
     ui->ed_dtlcod->setText(saved.code);
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
     if (!proposed.isEmpty() && saved.code != code)
-        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
+                                       QStringLiteral(" 코드로 저장했습니다."));
 }
 
 void TIMA070F1::DeleteGroup()
@@ -1117,7 +1145,8 @@ void TIMA070F1::ne_cadamtEnter()
         qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다.\n\n") + e.message());
         return;
     }
-    say(inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTAT") : QStringLiteral("자료가 수정 되었습니다. - IMCUSTAT"));
+    say(inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTAT")
+                 : QStringLiteral("자료가 수정 되었습니다. - IMCUSTAT"));
     kinds->setCells(2, kinds->currentRow(), ima070Money(amount));
     kinds->setCells(6, kinds->currentRow(), QString::number(amount));
 }

@@ -114,8 +114,8 @@ StoredAmounts StoreContractAmounts(const QString& custcd, const QString& exmknd,
     for (const ContractAmounts& row : rows)
         for (const QString& amount : {row.PKGAMT, row.INSAMT, row.CSTAMT})
             if (!ParseAmount(amount)) {
-                out.problem = row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" : '") + amount.trimmed()
-                              + QStringLiteral("'은(는) 숫자가 아닙니다.");
+                out.problem = row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" : '") + amount.trimmed() +
+                              QStringLiteral("'은(는) 숫자가 아닙니다.");
                 return out;
             }
     db::TransactionScope tx;
@@ -140,7 +140,10 @@ StoredAmounts StoreContractAmounts(const QString& custcd, const QString& exmknd,
     return out;
 }
 
-QString GroupCode(qint64 number) { return u'P' + ZeroPad4(QString::number(number)); }
+QString GroupCode(qint64 number)
+{
+    return u'P' + ZeroPad4(QString::number(number));
+}
 
 qint64 ProposedGroupNumber(const QString& custcd)
 {

@@ -50,8 +50,7 @@ struct StoredAmounts {
 // Writes the amounts of every row that is still stored, all rows or none; an
 // amount that is no number refuses the whole walk before anything is written.
 // A database failure throws db::DbError and leaves every row as it was.
-StoredAmounts StoreContractAmounts(const QString& CUSTCD, const QString& EXMKND,
-                                   const QList<ContractAmounts>& rows);
+StoredAmounts StoreContractAmounts(const QString& CUSTCD, const QString& EXMKND, const QList<ContractAmounts>& rows);
 
 struct SavedGroup {
     QString code;
