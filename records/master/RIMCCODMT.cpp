@@ -83,8 +83,18 @@ int RIMCCODMT::InsertNextGroup(const Row& row, const QString& place)
     read.where({{"CUSTCD", row.CUSTCD}, {"GRPCOD", counter}, {"DTLCOD", one}});
     const bool hasCounter = read.open() > 0;
     // The counter holds the number of the last code issued; none issued yet reads as 0.
-    const qint64 next = (hasCounter ? read.result().at(0, 0).trimmed().toLongLong() : 0) + 1;
-    const QString code = QStringLiteral("P") + QStringLiteral("%1").arg(next, 4, 10, QLatin1Char('0'));
+    qint64 next = (hasCounter ? read.result().at(0, 0).trimmed().toLongLong() : 0) + 1;
+    auto codeOf = [](qint64 n) { return QStringLiteral("P") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0')); };
+    // A code typed in by hand may already hold a number ahead of the counter: pass over it.
+    for (;; ++next) {
+        Query held(Handling::DN, place);
+        held << "SELECT DTLCOD"
+             << "  FROM IMCCODMT";
+        held.where({{"CUSTCD", row.CUSTCD}, {"GRPCOD", group}, {"DTLCOD", codeOf(next)}});
+        if (held.open() <= 0)
+            break;
+    }
+    const QString code = codeOf(next);
 
     Row groupRow = row;
     groupRow.GRPCOD = group;

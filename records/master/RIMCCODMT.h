@@ -24,6 +24,6 @@ public:
     // INSAMT and USETYP, under the next code of the workplace's counter (the row's
     // GRPCOD and DTLCOD are ignored): the counter is read, the group inserted and the
     // counter written back as one step, so two workstations never issue the same
-    // code. DTLCOD holds the code.
+    // code; a code the workplace already holds is passed over. DTLCOD holds the code.
     int InsertNextGroup(const Row& row, const QString& place = {});
 };

@@ -13,6 +13,17 @@ int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const Q
     return readOne(q);
 }
 
+int RIMCUSTAT::ListByWorkplace(const QString& examyy, const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT " + IMCUSTAT.columnList() << "  FROM IMCUSTAT"
+      << " WHERE EXAMYY   = :EXAMYY"
+      << "   AND CUSTCD   = :CUSTCD";
+    q.bind("EXAMYY", examyy).bind("CUSTCD", custcd);
+    q.orderBy("EXMKND");
+    return readList(q);
+}
+
 int RIMCUSTAT::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);

@@ -11,6 +11,8 @@ QVS_DECLARE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS);
 class RIMCUSTAT : public IMCUSTATRecord {
 public:
     int SelectByKey(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND);
+    // The workplace's amounts of every kind in the year, by kind.
+    int ListByWorkplace(const QString& EXAMYY, const QString& CUSTCD);
     int Insert(const Row& row, const QString& place = {});
     // CADAMT of the row, by its key.
     int Update(const Row& row, const QString& unused = {});

@@ -399,6 +399,8 @@ int PairedGrids::runTransfer(PairSide from)
         tx.commit();
     } catch (const db::DbError& e) {
         QApplication::restoreOverrideCursor();
+        if (!t.failed.isEmpty())
+            emit status(t.failed);
         qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n")
                                  + e.message());
         return -1;

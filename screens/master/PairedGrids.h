@@ -115,11 +115,13 @@ public:
         std::function<QString(int row)> write;  // writes one row; its status text, empty when skipped
         std::function<void()> finish;           // after the rows, in the same transaction
         std::function<void()> reload;           // after the commit
+        QString failed;                         // the status text of a walk that failed
     };
     void setTransfer(PairSide from, Transfer t);
     // The skeleton: guard, the remove question, the marked rows and `finish` in
     // one transaction, "선택된 자료가 없습니다." for none. Returns the marked rows
-    // met, 0 for none, -1 when stopped or failed (then nothing is kept).
+    // met, 0 for none, -1 when stopped or failed (then nothing is kept and the
+    // status bar shows `failed`).
     int runTransfer(PairSide from);
 
 signals:

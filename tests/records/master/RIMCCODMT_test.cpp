@@ -147,6 +147,20 @@ TEST_P(WorkplaceCodes, NextGroupTakesTheCounterPlusOneAndWritesTheCounterBack)
     EXPECT_EQ(count("QVSOCSD", "IMCCODMT"), 5);
 }
 
+TEST_P(WorkplaceCodes, NextGroupPassesOverACodeStoredByHand)
+{
+    group("P0001", "수기 1");
+    group("P0002", "수기 2");
+    RIMCCODMT r;
+    r.InsertNextGroup({.CUSTCD = "C1", .DTLNME = "새 묶음", .PKGAMT = "1", .CSTAMT = "1", .INSAMT = "0", .USETYP = "Y"});
+    EXPECT_EQ(r.DTLCOD.text(), "P0003");
+    RIMCCODMT c;
+    ASSERT_EQ(c.SelectByKey("C1", "PKG", "P0001"), 1);
+    EXPECT_EQ(c.DTLNME.text(), "수기 1");
+    ASSERT_EQ(c.SelectByKey("C1", "PK1", "1"), 1);
+    EXPECT_EQ(c.DTLNME.text(), "3");
+}
+
 TEST_P(WorkplaceCodes, TwoWorkstationsNeverIssueTheSameGroupCode)
 {
     const int times = 10;

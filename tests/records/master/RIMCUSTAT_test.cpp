@@ -2,6 +2,9 @@
 #include "records/master/RIMCUSTAT.h"
 #include "WorkplaceFixture.h"
 
+#include <array>
+#include <initializer_list>
+
 class YearlyAmounts : public WorkplaceTest {
 protected:
     QStringList tables() const override { return {"IMCUSTAT"}; }
@@ -36,6 +39,20 @@ TEST_P(YearlyAmounts, UpdateRewritesTheAmountAndEditStampOnly)
     G_DbName = "QVSOCS";
     RIMCUSTAT().Insert({.EXAMYY = "23", .CUSTCD = "C1", .EXMKND = "01", .CADAMT = "1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMCUSTAT"), 1);
+}
+
+TEST_P(YearlyAmounts, AWorkplacesListHoldsItsKindsOfThatYearOnly)
+{
+    for (const auto& [year, cust, kind, amount] : std::initializer_list<std::array<const char*, 4>>{
+             {"2026", "C1", "02", "5000"}, {"2026", "C1", "01", "15000"}, {"2025", "C1", "03", "1"},
+             {"2026", "C2", "04", "2"}})
+        RIMCUSTAT().Insert({.EXAMYY = year, .CUSTCD = cust, .EXMKND = kind, .CADAMT = amount});
+    RIMCUSTAT r;
+    ASSERT_EQ(r.ListByWorkplace("2026", "C1"), 2);
+    EXPECT_EQ(r.EXMKND[0], "01");
+    EXPECT_EQ(r.CADAMT[0], "15000");
+    EXPECT_EQ(r.EXMKND[1], "02");
+    EXPECT_EQ(RIMCUSTAT().ListByWorkplace("2024", "C1"), -1);
 }
 
 QVS_BOTH_ENGINES(YearlyAmounts);

@@ -1,0 +1,204 @@
+#include "screens/master/TIMA070F1Rules.h"
+
+#include "app/common/Utilities.h"
+#include "platform/db/Transaction.h"
+#include "records/master/RIMCCODMT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMPAKCDT.h"
+#include "records/master/RIMPAKCMT.h"
+
+#include <cmath>
+
+namespace ima070 {
+
+namespace {
+
+const QString ima070Groups = QStringLiteral("PKG");
+const QString ima070Counter = QStringLiteral("PK1");
+const QString ima070CounterKey = QStringLiteral("1");
+
+qint64 ima070Whole(const QString& text)
+{
+    const std::optional<double> v = ParseAmount(text);
+    return v ? qint64(std::llround(*v)) : 0;
+}
+
+bool ima070IsOneOf(const QString& code, std::initializer_list<const char*> set)
+{
+    for (const char* s : set)
+        if (code == QLatin1String(s))
+            return true;
+    return false;
+}
+
+// The amount text a writer converts: "," left out, "0" for none.
+QString ima070AmountText(const QString& typed)
+{
+    const QString t = ReplaceChar(typed.trimmed(), QStringLiteral(","), QString());
+    return t.isEmpty() || t == u"-" || t == u"." ? QStringLiteral("0") : t;
+}
+
+}  // namespace
+
+std::optional<double> ParseAmount(const QString& text)
+{
+    QString t = ReplaceChar(text, QStringLiteral(","), QString()).trimmed();
+    if (t.isEmpty() || t == u"-" || t == u".")
+        return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+GroupAmounts ComputeGroupAmounts(const QList<ClassSum>& sums, double discountRate)
+{
+    qint64 A = 0, C = 0, E = 0, S = 0, I = 0;
+    int k = 0;
+    for (const ClassSum& row : sums) {
+        const QString code = row.code.trimmed();
+        const qint64 company = ima070Whole(row.companyAmount), corporation = ima070Whole(row.corporationAmount);
+        if (ima070IsOneOf(code, {"OY001", "Y0008", "Y1009"})) {
+            A += corporation;
+        } else if (ima070IsOneOf(code, {"OY211", "Y1008"})) {
+            C += company;
+            ++k;
+        } else if (ima070IsOneOf(code, {"OY0004", "Y1011"})) {
+            E += company;
+            ++k;
+        } else {
+            S += company;
+            I += corporation;
+        }
+    }
+    if (A > 0 && C > 0) {
+        S += C - A;
+        I += A;
+    } else if (A > 0) {
+        I += A;
+    } else if (C > 0) {
+        S += C;
+    }
+    // The second screening counts once: with both kinds of it present the
+    // company price of the second is left out.
+    if (k <= 1)
+        S += E;
+    double company = double(S);
+    if (discountRate > 0)
+        company = RoundHalfUp(0, company * (100 - discountRate) / 100);
+    GroupAmounts out;
+    out.company = qint64(RoundHalfUp(-1, company));
+    out.corporation = qint64(RoundHalfUp(-1, double(I)));
+    return out;
+}
+
+GroupAmounts ReadGroupAmounts(const QString& custcd, const QString& grpcod, const QString& examyy)
+{
+    double rate = 0;
+    RIMCUSTMT w;
+    if (w.SelectByKey(custcd, QStringLiteral("1")) > 0)
+        rate = ParseAmount(w.DISRAT.text()).value_or(0);
+    RIMPAKCDT r;
+    const int n = r.SumGroupItemAmounts(custcd, grpcod, QStringLiteral("1"), examyy);
+    QList<ClassSum> sums;
+    for (int i = 0; i < n; ++i)
+        sums.append({r.EXMCOD[i], r.EXMAMT[i], r.INSAMT[i]});
+    return ComputeGroupAmounts(sums, rate);
+}
+
+StoredAmounts StoreContractAmounts(const QString& custcd, const QString& exmknd, const QList<ContractAmounts>& rows)
+{
+    StoredAmounts out;
+    for (const ContractAmounts& row : rows)
+        for (const QString& amount : {row.PKGAMT, row.INSAMT, row.CSTAMT})
+            if (!ParseAmount(amount)) {
+                out.problem = row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" : '") + amount.trimmed() +
+                              QStringLiteral("'은(는) 숫자가 아닙니다.");
+                return out;
+            }
+    db::TransactionScope tx;
+    for (const ContractAmounts& row : rows) {
+        if (RIMPAKCMT().SelectByKey(custcd, exmknd, row.EXMSEQ, row.PKGCOD, row.STADAT) < 0)
+            continue;
+        RIMPAKCMT().Update({.CUSTCD = custcd,
+                            .EXMKND = exmknd,
+                            .EXMSEQ = row.EXMSEQ,
+                            .PKGCOD = row.PKGCOD,
+                            .STADAT = row.STADAT,
+                            .ENDDAT = QStringLiteral("99999999"),
+                            .PKGNME = row.PKGNME,
+                            .PKGAMT = ima070AmountText(row.PKGAMT),
+                            .CSTAMT = ima070AmountText(row.CSTAMT),
+                            .INSAMT = ima070AmountText(row.INSAMT),
+                            .PKGTYP = row.PKGTYP,
+                            .USETYP = QStringLiteral("Y")});
+        out.written << row.PKGCOD + u' ' + row.PKGNME + QStringLiteral(" 수정가 등록되었습니다.");
+    }
+    tx.commit();
+    return out;
+}
+
+QString GroupCode(qint64 number)
+{
+    return u'P' + ZeroPad4(QString::number(number));
+}
+
+qint64 ProposedGroupNumber(const QString& custcd)
+{
+    RIMCCODMT c;
+    if (c.SelectByKey(custcd, ima070Counter, ima070CounterKey) < 0)
+        return 1;
+    return c.DTLNME.text().trimmed().toLongLong() + 1;
+}
+
+SavedGroup SaveGroup(const QString& custcd, const QString& code, const QString& name, qint64 packageAmount,
+                     qint64 workplaceAmount, const QString& proposedCode)
+{
+    const IMCCODMTRow row{.CUSTCD = custcd,
+                          .GRPCOD = ima070Groups,
+                          .DTLCOD = code,
+                          .DTLNME = name,
+                          .PKGAMT = QString::number(packageAmount),
+                          .CSTAMT = QString::number(workplaceAmount),
+                          .INSAMT = QString::number(packageAmount - workplaceAmount),
+                          .USETYP = QStringLiteral("Y")};
+    SavedGroup saved{code, true};
+    db::TransactionScope tx;
+    if (!proposedCode.isEmpty() && code == proposedCode) {
+        RIMCCODMT r;
+        r.InsertNextGroup(row);
+        saved.code = r.DTLCOD.text();
+    } else if (RIMCCODMT().SelectByKey(custcd, ima070Groups, code) < 0) {
+        RIMCCODMT().Insert(row);
+    } else {
+        RIMCCODMT().Update(row);
+        saved.inserted = false;
+    }
+    tx.commit();
+    return saved;
+}
+
+void DeleteGroup(const QString& custcd, const QString& grpcod)
+{
+    db::TransactionScope tx;
+    RIMCCODMT().Delete(custcd, ima070Groups, grpcod);
+    RIMPAKCDT().Delete(custcd, grpcod, {}, {}, {});
+    tx.commit();
+}
+
+bool StoreYearlyAmount(const QString& examyy, const QString& custcd, const QString& exmknd, qint64 amount)
+{
+    const IMCUSTATRow row{.EXAMYY = examyy, .CUSTCD = custcd, .EXMKND = exmknd, .CADAMT = QString::number(amount)};
+    db::TransactionScope tx;
+    const bool inserted = RIMCUSTAT().SelectByKey(examyy, custcd, exmknd) < 0;
+    if (inserted)
+        RIMCUSTAT().Insert(row);
+    else
+        RIMCUSTAT().Update(row);
+    tx.commit();
+    return inserted;
+}
+
+}  // namespace ima070
