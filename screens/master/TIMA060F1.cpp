@@ -320,7 +320,7 @@ void TIMA060F1::AdvStringGrid1Click()
     RIMCUSTMT r;
     const bool found = r.SelectByKey(code, ima060Type) > 0;
     if (found)
-        ShowWorkplace(r.row(0));
+        ShowWorkplace(r.row());
     QApplication::restoreOverrideCursor();
 
     const QString billing = found ? r.CSTCD2.text().trimmed() : QString();
