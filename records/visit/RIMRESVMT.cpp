@@ -14,7 +14,7 @@ QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
                   {"IMRESVMT_CRQ", "CRQNUM"},
                   {"IMRESVMT_TRQ", "TRQNUM"},
                   {"IMRESVMT_REQ", "REQDAT"},
-                  {"IMRESVMT_CST", "CUSTCD"}});
+                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"}});
 
 namespace {
 
