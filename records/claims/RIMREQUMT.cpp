@@ -8,10 +8,10 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-// Besides the key: the claim lists by group and claim date, and the claims of a
-// tax invoice by its link.
+// Besides the key: the claim lists by group and claim date, the claims of a
+// tax invoice by its link, and whether a workplace has any.
 QVS_DEFINE_TABLE(IMREQUMT, IMREQUMT_COLUMNS, db::Stamps::Entry, "REQGRP, REQNUM",
-                 {{"IMREQUMT_DAT", "REQGRP, REQDAT"}, {"IMREQUMT_TAX", "TAXNUM"}});
+                 {{"IMREQUMT_DAT", "REQGRP, REQDAT"}, {"IMREQUMT_TAX", "TAXNUM"}, {"IMREQUMT_CST", "CUSTCD"}});
 
 namespace {
 
@@ -163,4 +163,14 @@ int RIMREQUMT::UpdateAmounts(const QString& reqgrp, const QString& reqnum, const
                              const QString& reqamt, const QString& reqcnt)
 {
     return setOnClaim(reqgrp, reqnum, {{"CSTAMT", cstamt}, {"REQAMT", reqamt}, {"REQCNT", reqcnt}}, Audit::Edit);
+}
+
+int RIMREQUMT::SelectAnyOfWorkplace(const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT REQNUM"
+      << "  FROM IMREQUMT";
+    q.where({{"CUSTCD", custcd}});
+    q.limit(1);
+    return readOne(q);
 }

@@ -295,6 +295,10 @@ public:
     int ListTaxInvoices(const QString& REQGRP, const QString& TAXDAT, const QString& TAXDT2, const QString& CUSTCD,
                         const QString& cancelled);
 
+    // Any one claim of the workplace (CUSTCD), cancelled ones included, into REQNUM:
+    // 1, or -1 when it has none.
+    int SelectAnyOfWorkplace(const QString& CUSTCD);
+
 private:
     int insertRow(const Row& row, const QString& place);
 };

@@ -123,3 +123,12 @@ int RIMCCODMT::InsertNextGroup(const Row& row, const QString& place)
     DTLCOD.setText(code);
     return 0;
 }
+
+int RIMCCODMT::DeleteWorkplace(const QString& custcd)
+{
+    db::requireKeyParts("RIMCCODMT.DeleteWorkplace", {{"CUSTCD", custcd}});
+    Query q(Handling::None);
+    q.deleteFrom(IMCCODMT);
+    q.where({{"CUSTCD", custcd}});
+    return write(q);
+}

@@ -19,6 +19,8 @@ public:
     // Every column but the key, by the row's key.
     int Update(const Row& row);
     int Delete(const QString& CUSTCD, const QString& GRPCOD, const QString& DTLCOD, const QString& place = {});
+    // Every code of the workplace, its package groups and their counter; the code is required.
+    int DeleteWorkplace(const QString& CUSTCD);
 
     // A new package group of the row's CUSTCD with its DTLNME, DTLTXT, PKGAMT, CSTAMT,
     // INSAMT and USETYP, under the next code of the workplace's counter (the row's

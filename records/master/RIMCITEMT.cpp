@@ -5,7 +5,8 @@ using db::Handling;
 using db::Query;
 
 // The conversion script of the help tools writes these seven columns by position.
-QVS_DEFINE_TABLE(IMCITEMT, IMCITEMT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND, EXMCOD");
+QVS_DEFINE_TABLE(IMCITEMT, IMCITEMT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND, EXMCOD",
+                 {{"IMCITEMT_CST", "CUSTCD"}});
 
 int IMCITEMTStatements::insert(Handling h, const Row& row, const QString& place)
 {
@@ -118,4 +119,13 @@ int RIMCITEOT::SelectByKey(const QString& examyy, const QString& custcd, const Q
 int RIMCITEOT::Insert(const Row& row, const QString& place)
 {
     return insert(Handling::DODN, row, place);
+}
+
+int RIMCITEMT::DeleteWorkplace(const QString& custcd)
+{
+    db::requireKeyParts("RIMCITEMT.DeleteWorkplace", {{"CUSTCD", custcd}});
+    Query q(Handling::None);
+    q.deleteFrom(IMCITEMT);
+    q.where({{"CUSTCD", custcd}});
+    return write(q);
 }

@@ -36,6 +36,8 @@ public:
     // (year and workplace); other patterns are refused.
     int Delete(const QString& EXAMYY, const QString& CUSTCD, const QString& EXMKND, const QString& EXMCOD,
                const QString& place = {});
+    // Every extra item of the workplace, of every year; the code is required.
+    int DeleteWorkplace(const QString& CUSTCD);
 };
 
 // Exchange copy of IMCITEMT.

@@ -3,7 +3,8 @@
 using db::Handling;
 using db::Query;
 
-QVS_DEFINE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND");
+QVS_DEFINE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, EXMKND",
+                 {{"IMCUSTAT_CST", "CUSTCD"}});
 
 int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd)
 {
@@ -36,5 +37,14 @@ int RIMCUSTAT::Update(const Row& row, const QString&)
     Query q(Handling::None);
     q.update(IMCUSTAT, db::valuesExcept(row, {"EXAMYY", "CUSTCD", "EXMKND"}), db::Audit::Edit);
     q.where(db::keyOf(IMCUSTAT, row));
+    return write(q);
+}
+
+int RIMCUSTAT::DeleteWorkplace(const QString& custcd)
+{
+    db::requireKeyParts("RIMCUSTAT.DeleteWorkplace", {{"CUSTCD", custcd}});
+    Query q(Handling::None);
+    q.deleteFrom(IMCUSTAT);
+    q.where({{"CUSTCD", custcd}});
     return write(q);
 }

@@ -16,4 +16,6 @@ public:
     int Insert(const Row& row, const QString& place = {});
     // CADAMT of the row, by its key.
     int Update(const Row& row, const QString& unused = {});
+    // Every yearly amount of the workplace, of every year; the code is required.
+    int DeleteWorkplace(const QString& CUSTCD);
 };

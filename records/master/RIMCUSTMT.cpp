@@ -157,6 +157,8 @@ int RIMCUSTMT::InsertWithNextCode(const QString& letter, const Row& row, const Q
     highest.maxCodeNumber(Handling::DN, letter, row.CUSTYP, place);
     Row r = row;
     r.CUSTCD = followingCode(letter, highest.CUSTCD.text());
+    if (!row.CSTCD2.isEmpty() && row.CSTCD2 == row.CUSTCD)
+        r.CSTCD2 = r.CUSTCD;
     r.CADAMT = QStringLiteral("0");
     insertRow(Handling::DN, r, place);
     lock.commit();
@@ -167,6 +169,14 @@ int RIMCUSTMT::InsertWithNextCode(const QString& letter, const Row& row, const Q
 int RIMCUSTMT::Update(const Row& row)
 {
     return updateColumns(row, db::valuesExcept(row, {"CUSTCD", "CUSTYP", "CADAMT", "JUGTYP"}), Audit::Edit);
+}
+
+int RIMCUSTMT::UpdateKeepingSecondContact(const Row& row)
+{
+    return updateColumns(row,
+                         db::valuesExcept(row, {"CUSTCD", "CUSTYP", "CADAMT", "JUGTYP", "CONTA2", "CTTEN2", "CTHPN2",
+                                                "CTFAX2", "JIKWI2", "MAJOR2", "EMAIL2"}),
+                         Audit::Edit);
 }
 
 int RIMCUSTMT::updateColumns(const Row& row, std::vector<db::Col> cols, Audit audit)

@@ -41,10 +41,14 @@ public:
     int Insert(const Row& row, const QString& place = {});
     // Insert under the next free code of the letter (the row's CUSTCD is ignored): the
     // code is issued and written under one table lock, so two workstations never get
-    // the same one; the code issued is put into CUSTCD.
+    // the same one; the code issued is put into CUSTCD. A CSTCD2 equal to the row's
+    // CUSTCD (a workplace billed to itself) is written as the code issued.
     int InsertWithNextCode(const QString& letter, const Row& row, const QString& place = {});
     // Every column but the key, CADAMT and JUGTYP, by the row's key.
     int Update(const Row& row);
+    // The same but for the second contact person's columns (CONTA2 .. EMAIL2), which
+    // the workplace screen does not show.
+    int UpdateKeepingSecondContact(const Row& row);
     int UpdateJudgementFlag(const QString& CUSTCD, const QString& CUSTYP, const QString& JUGTYP);
     // CUSTNM, MANANO, OPENNO, CUSTNO, UPJOCD, JBGSCD, JIDOCD, CEONME, ZIPCOD, ADDRS1,
     // TELNO1, FAXSNO, SIZTYP, STADAT, MANCNT, WOMCNT and NATITP of the row, by its key.

@@ -13,7 +13,8 @@ QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
                   {"IMRESVMT_URQ", "URQNUM"},
                   {"IMRESVMT_CRQ", "CRQNUM"},
                   {"IMRESVMT_TRQ", "TRQNUM"},
-                  {"IMRESVMT_REQ", "REQDAT"}});
+                  {"IMRESVMT_REQ", "REQDAT"},
+                  {"IMRESVMT_CST", "CUSTCD, ORDDAT"}});
 
 namespace {
 
@@ -313,4 +314,14 @@ QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QS
     if (q.open() <= 0)
         return {};
     return q.result().at(0, 0);
+}
+
+int RIMRESVMT::SelectAnyOfWorkplace(const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT PATNUM"
+      << "  FROM IMRESVMT";
+    q.where({{"CUSTCD", custcd}});
+    q.limit(1);
+    return readOne(q);
 }

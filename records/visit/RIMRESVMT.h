@@ -640,6 +640,9 @@ public:
     int ListForClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
                        const QString& ClosingState);
+
+    // Any one visit of the workplace (CUSTCD), into PATNUM: 1, or -1 when it has none.
+    int SelectAnyOfWorkplace(const QString& CUSTCD);
 };
 
 // Remark text of a visit: selector "TXT1" REMARK, "TXT2" REMAK2; empty when the

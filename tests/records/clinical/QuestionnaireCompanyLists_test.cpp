@@ -244,10 +244,12 @@ TEST(QuestionnaireCompanyListPlans, ListsSearchByIndex)
         EXPECT_FALSE(scan.match(text).hasMatch() || text.contains("| SCAN")) << text.toStdString();
         // The rows are reached through an index: the period as a range of an
         // examination-date index (the questionnaire's own, or the visit's), or the
-        // workplace's examinees by their workplace index.
+        // workplace's examinees by their workplace index, or the workplace's visits
+        // of the period by the visit's workplace index.
         EXPECT_TRUE(steps[0].contains(QRegularExpression(
             "^SEARCH (A USING INDEX IMPOL0[027]T_ORD|C USING INDEX IMRESVMT_ORD) \\(ORDDAT>\\? AND ORDDAT<\\?|"
-            "^SEARCH B USING INDEX IMPATBAT_CUS \\(CUSTCD=\\?")))
+            "^SEARCH B USING INDEX IMPATBAT_CUS \\(CUSTCD=\\?|"
+            "^SEARCH C USING INDEX IMRESVMT_CST \\(CUSTCD=\\? AND ORDDAT>\\? AND ORDDAT<\\?")))
             << text.toStdString();
     }
     db::Databases::clear();

@@ -1,0 +1,643 @@
+#include "screens/master/TIMA060F1.h"
+#include "ui_TIMA060F1.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Errors.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/master/MasterWidgets.h"
+#include "screens/master/TIMA060F1Rules.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRadioButton>
+
+namespace {
+
+const qvs::ScreenRegistrar ima060Registration("IMA060F1", [](QWidget* parent) -> QWidget* {
+    return new TIMA060F1(parent);
+});
+
+const QString ima060Type = QStringLiteral("1");
+constexpr int ima060CodeCol = 10;
+
+QButtonGroup* ima060Radios(QWidget* box)
+{
+    auto* group = new QButtonGroup(box);
+    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (QRadioButton* b : buttons)
+        group->addButton(b, b->objectName().section(u'_', -1).toInt());
+    return group;
+}
+
+// "Y" for the first item, "N" for the second.
+QString ima060Flag(const QButtonGroup* g) { return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N"); }
+
+void ima060SetFlag(QButtonGroup* g, const QString& v) { g->button(v == u"Y" ? 0 : 1)->setChecked(true); }
+
+QString ima060BusinessNumber(const QString& n)
+{
+    return n.mid(0, 3) + u'-' + n.mid(3, 2) + u'-' + n.mid(5, 5);
+}
+
+void ima060Upper(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const QString up = t.toUpper();
+        if (up != t) {
+            const int pos = e->cursorPosition();
+            e->setText(up);
+            e->setCursorPosition(pos);
+        }
+    });
+}
+
+void ima060Focus(QWidget* w)
+{
+    if (!w)
+        return;
+    w->setFocus();
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->selectAll();
+}
+
+void ima060SetName(QWidget* w, const QString& text)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        e->setText(text);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(text);
+}
+
+}  // namespace
+
+TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    exmtyp_ = ima060Radios(ui->rg_exmtyp);
+    natitp_ = ima060Radios(ui->rg_natitp);
+    reqtyp_ = ima060Radios(ui->rg_reqtyp);
+    moltyp_ = ima060Radios(ui->rg_moltyp);
+    usetyp_ = ima060Radios(ui->rg_usetyp);
+
+    StringGrid* g = ui->AdvStringGrid1;
+    g->setColumnCount(12);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    const QStringList headers = {"순번",     "사업장명(0)", "사업자번호", "대표자명", "할인율",
+                                 "전화번호", "휴대전화",    "팩스번호",   "법인번호"};
+    const QList<int> widths = {34, 150, 90, 70, 46, 100, 100, 100, 90};
+    for (int c = 0; c < headers.size(); ++c) {
+        g->setCells(c, 0, headers[c]);
+        g->setColumnWidth(c, widths[c]);
+    }
+    for (int c = headers.size(); c < 12; ++c)
+        g->setColumnHidden(c, true);
+    g->viewport()->installEventFilter(this);
+
+    mst::SetMask(ui->ed_saupno, mst::Mask::Business);
+    mst::SetMask(ui->ed_bubino, mst::Mask::Resident);
+    mst::SetMask(ui->me_zipcod, mst::Mask::Postal);
+    mst::SetMask(ui->me_zipcd2, mst::Mask::Postal);
+    mst::SetMask(ui->me_stadat, mst::Mask::Date);
+    mst::SetMask(ui->me_enddat, mst::Mask::Date);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (e->inputMask().isEmpty() && !qobject_cast<TNumEdit*>(e) && e != ui->ed_disrat)
+            ima060Upper(e);
+    ui->ed_custcd->setStyleSheet(QStringLiteral("background: lightgray"));
+
+    // Enter moves on in the entry order; an edit with a look-up runs it instead.
+    const QList<QWidget*> chain = {ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->ed_bubino,
+                                   ui->ed_disrat, ui->ed_telno1, ui->ed_telno2, ui->ed_faxsno,
+                                   ui->me_zipcod, nullptr,       ui->ed_addrs1, ui->me_zipcd2,
+                                   nullptr,       ui->ed_addrs2, ui->ed_cemail, ui->ed_produt,
+                                   ui->ed_uptecd, nullptr,       ui->ed_uptenm, ui->ed_upjocd,
+                                   nullptr,       ui->ed_upjonm, ui->ed_indcod, nullptr,
+                                   ui->en_sanjcd, ui->ed_jbgscd, nullptr,       ui->ed_openno,
+                                   ui->ed_manano, ui->nd_mancnt, ui->nd_womcnt, ui->me_stadat,
+                                   ui->me_enddat, ui->ed_conta1, ui->ed_cthpn1, ui->ed_ctten1,
+                                   ui->ed_ctfax1, ui->ed_jikwi1, ui->ed_major1, ui->ed_email1,
+                                   ui->ed_recnum, ui->ed_custno};
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        if (auto* e = qobject_cast<QLineEdit*>(chain[i]); e && chain[i + 1])
+            next_.insert(e, chain[i + 1]);
+    for (QLineEdit* e : findChildren<QLineEdit*>()) {
+        mst::BindEntryOrder({e});  // a click selects the whole text
+        e->installEventFilter(this);
+    }
+
+    mst::BindSearchKey(this, ui->bbt_Select);
+    connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMA060F1::bbt_SelectClick);
+    connect(exmtyp_, &QButtonGroup::idClicked, this, &TIMA060F1::bbt_SelectClick);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMA060F1::AdvStringGrid1Click);
+    connect(ui->bbt_new1, &QPushButton::clicked, this, &TIMA060F1::bbt_new1Click);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TIMA060F1::bbt_insertClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TIMA060F1::bbt_deleteClick);
+    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
+    ui->Panel18->installEventFilter(this);
+    ui->Panel14->installEventFilter(this);
+
+    const struct {
+        QPushButton* button;
+        QLineEdit* edit;
+        void (TIMA060F1::*handler)();
+        QWidget* name;
+    } lookups[] = {
+        {ui->bbt_cst, ui->ed_cst, &TIMA060F1::bbt_cstClick, ui->pn_cst},
+        {ui->bbt_ceo, ui->ed_ceo, &TIMA060F1::bbt_ceoClick, nullptr},
+        {ui->bbt_zip1, ui->me_zipcod, &TIMA060F1::bbt_zip1Click, ui->pn_addrs1},
+        {ui->bbt_zip2, ui->me_zipcd2, &TIMA060F1::bbt_zip2Click, ui->pn_addrs2},
+        {ui->bbt_cstcd2, ui->ed_cstcd2, &TIMA060F1::bbt_cstcd2Click, ui->pn_cstnm2},
+        {ui->bbt_uptecd, ui->ed_uptecd, &TIMA060F1::bbt_uptecdClick, ui->ed_uptenm},
+        {ui->bbt_upjocd, ui->ed_upjocd, &TIMA060F1::bbt_upjocdClick, ui->ed_upjonm},
+        {ui->bbt_indcod, ui->ed_indcod, &TIMA060F1::bbt_indcodClick, ui->pn_indnme},
+        {ui->bbt_jbgscd, ui->ed_jbgscd, &TIMA060F1::bbt_jbgscdClick, ui->pn_jbgsnm},
+        {ui->bbt_jidocd, ui->ed_jidocd, &TIMA060F1::bbt_jidocdClick, ui->pn_jidonm},
+    };
+    for (const auto& l : lookups) {
+        connect(l.button, &QPushButton::clicked, this, l.handler);
+        connect(l.edit, &QLineEdit::returnPressed, this, l.handler);
+        if (QWidget* name = l.name)
+            connect(l.edit, &QLineEdit::textEdited, name, [name] { ima060SetName(name, {}); });
+    }
+
+    lookup_ = [this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
+        TQVSCOMF1 dlg(this);
+        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
+        dlg.SearchKind = quint8(kind);
+        dlg.SearchCode1 = filter;
+        dlg.SearchText = text;
+        G_RetCode.clear();
+        G_RetName.clear();
+        dlg.exec();
+        code = G_RetCode;
+        name = G_RetName;
+        return !code.isEmpty();
+    };
+}
+
+TIMA060F1::~TIMA060F1() { delete ui; }
+
+void TIMA060F1::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        FormShow();
+    }
+}
+
+bool TIMA060F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (watched == ui->AdvStringGrid1->viewport() && m->button() == Qt::RightButton) {
+            FindInList();
+            return true;
+        }
+        if (watched == ui->Panel18 && m->button() == Qt::LeftButton)
+            Panel18Click();
+        else if (watched == ui->Panel14 && m->button() == Qt::LeftButton)
+            Panel14Click();
+    } else if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && (key == Qt::Key_Return || key == Qt::Key_Enter) && next_.contains(edit))
+            ima060Focus(next_.value(edit));
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TIMA060F1::say(const QString& text) { ui->StatusBar1->setText(text); }
+
+void TIMA060F1::FormShow()
+{
+    ClearGrid(ui->AdvStringGrid1);
+    ClearEdits();
+    LoadCodeLists();
+    ui->PageControl1->setCurrentIndex(0);
+    ui->ed_cst->setFocus();
+    ui->ed_cst->selectAll();
+}
+
+void TIMA060F1::ClearEdits()
+{
+    for (QLineEdit* e : ui->pn_edit->findChildren<QLineEdit*>())
+        if (e != ui->ed_custcd && !qobject_cast<TNumEdit*>(e))
+            e->clear();
+    for (QLabel* l : {ui->pn_addrs1, ui->pn_addrs2, ui->pn_cstnm2, ui->pn_indnme, ui->pn_jbgsnm, ui->pn_jidonm})
+        l->clear();
+    for (mst::CodeCombo* c : {ui->cbx_siztyp, ui->cbx_contyp})
+        if (c->count() > 0)
+            c->setCurrentIndex(0);
+    ui->nd_mancnt->setValue(0);
+    ui->nd_womcnt->setValue(0);
+    ui->ed_disrat->setText(QStringLiteral("0"));
+    natitp_->button(1)->setChecked(true);
+    reqtyp_->button(0)->setChecked(true);
+    moltyp_->button(0)->setChecked(true);
+}
+
+void TIMA060F1::LoadCodeLists()
+{
+    mst::FillYears(ui->cbx_examyy);
+    for (const auto& [combo, group] : {std::pair{ui->cbx_siztyp, "SIZ"}, std::pair{ui->cbx_contyp, "CON"}}) {
+        RIMOCODMT r;
+        const int n = r.ListCodes(QString::fromLatin1(group), {}, QStringLiteral("COD"));
+        if (n < 1)
+            continue;
+        combo->clearCodes();
+        for (int i = 0; i < n; ++i)
+            combo->addCode(r.DTLCOD[i], r.DTLNME[i]);
+        combo->setCurrentIndex(0);
+    }
+}
+
+void TIMA060F1::bbt_SelectClick()
+{
+    static const QStringList positions = {QString(), "1", "2", "3"};
+    StringGrid* g = ui->AdvStringGrid1;
+    ClearGridKeepRowCount(g);
+    g->setCells(1, 0, QStringLiteral("사업장명(0 건)"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMCUSTMT r;
+    const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), ima060Type, ui->ed_ceo->text().trimmed(),
+                                     positions.value(exmtyp_->checkedId()), {});
+    QApplication::restoreOverrideCursor();
+    if (n < 1) {
+        say(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        AdvStringGrid1Click();
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setCells(1, 0, QStringLiteral("사업장명(") + QString::number(n) + u')');
+    for (int i = 0; i < n; ++i) {
+        const int row = i + 1;
+        const QStringList cells = {QString::number(row),
+                                   r.CUSTNM[i],
+                                   ima060BusinessNumber(r.SAUPNO[i]),
+                                   r.CEONME[i],
+                                   r.DISRAT[i] + u'%',
+                                   r.TELNO1[i],
+                                   r.TELNO2[i],
+                                   r.FAXSNO[i],
+                                   r.BUBINO[i],
+                                   QString(),
+                                   r.CUSTCD[i],
+                                   r.CUSTYP[i]};
+        for (int c = 0; c < cells.size(); ++c)
+            g->setCells(c, row, cells[c]);
+    }
+    say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TIMA060F1::AdvStringGrid1Click()
+{
+    ClearEdits();
+    ui->pn_newcod->clear();
+    ui->bbt_delete->setEnabled(false);
+    StringGrid* g = ui->AdvStringGrid1;
+    const int row = g->currentRow();
+    if (row < 1 || g->cells(1, row).trimmed().isEmpty())
+        return;
+    ui->bbt_delete->setEnabled(true);
+    const QString code = g->cells(ima060CodeCol, row).trimmed();
+    ui->ed_custcd->setText(code);
+    ui->ed_custnm->setText(g->cells(1, row));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    RIMCUSTMT r;
+    const bool found = r.SelectByKey(code, ima060Type) > 0;
+    if (found)
+        ShowWorkplace(r.row());
+    QApplication::restoreOverrideCursor();
+
+    const QString billing = found ? r.CSTCD2.text().trimmed() : QString();
+    if (!billing.isEmpty()) {
+        ui->ed_cstcd2->clear();
+        ui->pn_cstnm2->clear();
+        RIMCUSTMT b;
+        if (b.SelectByKey(billing, ima060Type) > 0) {
+            ui->ed_cstcd2->setText(b.CUSTCD.text());
+            ui->pn_cstnm2->setText(b.CUSTNM.text());
+        }
+    } else {
+        ui->ed_cstcd2->setText(code);
+        ui->pn_cstnm2->setText(g->cells(1, row).trimmed());
+    }
+}
+
+void TIMA060F1::ShowWorkplace(const IMCUSTMTRow& w)
+{
+    ui->ed_custcd->setText(w.CUSTCD);
+    ui->ed_custnm->setText(w.CUSTNM);
+    mst::SetDigits(ui->ed_saupno, w.SAUPNO);
+    ui->ed_ceonme->setText(w.CEONME);
+    mst::SetDigits(ui->ed_bubino, w.BUBINO);
+    ui->ed_disrat->setText(w.DISRAT);
+    ui->ed_telno1->setText(w.TELNO1);
+    ui->ed_telno2->setText(w.TELNO2);
+    ui->ed_faxsno->setText(w.FAXSNO);
+    mst::SetDigits(ui->me_zipcod, w.ZIPCOD);
+    ui->pn_addrs1->setText(w.ADDRS1);
+    ui->ed_addrs1->setText(w.ADDRS2);
+    mst::SetDigits(ui->me_zipcd2, w.ZIPCD2);
+    ui->pn_addrs2->setText(w.ADDRS3);
+    ui->ed_addrs2->setText(w.ADDRS4);
+    ui->ed_cemail->setText(w.CEMAIL);
+    ui->ed_produt->setText(w.PRODUT);
+    ui->ed_uptecd->setText(w.UPTECD);
+    ui->ed_uptenm->setText(w.UPTENM);
+    ui->ed_upjocd->setText(w.UPJOCD);
+    ui->ed_upjonm->setText(w.UPJONM);
+    ui->ed_indcod->setText(w.INDCOD);
+    ui->pn_indnme->setText(w.INDNME);
+    ui->en_sanjcd->setText(w.SANJCD);
+    ui->ed_jbgscd->setText(w.JBGSCD);
+    ui->pn_jbgsnm->setText(w.JBGSNM);
+    ui->ed_jidocd->setText(w.JIDOCD);
+    ui->pn_jidonm->setText(w.JIDONM);
+    for (const auto& [combo, code] : {std::pair{ui->cbx_siztyp, w.SIZTYP}, std::pair{ui->cbx_contyp, w.CONTYP}}) {
+        const int i = combo->indexOfCode(code);
+        if (i >= 0)
+            combo->setCurrentIndex(i);
+        else if (combo->count() > 0)
+            combo->setCurrentIndex(0);
+    }
+    ui->ed_openno->setText(w.OPENNO);
+    ui->ed_manano->setText(w.MANANO);
+    ui->nd_mancnt->setValue(w.MANCNT.toDouble());
+    ui->nd_womcnt->setValue(w.WOMCNT.toDouble());
+    mst::SetDigits(ui->me_stadat, w.STADAT);
+    mst::SetDigits(ui->me_enddat, w.ENDDAT);
+    ui->ed_conta1->setText(w.CONTA1);
+    ui->ed_cthpn1->setText(w.CTHPN1);
+    ui->ed_ctten1->setText(w.CTTEN1);
+    ui->ed_ctfax1->setText(w.CTFAX1);
+    ui->ed_jikwi1->setText(w.JIKWI1);
+    ui->ed_major1->setText(w.MAJOR1);
+    ui->ed_email1->setText(w.EMAIL1);
+    ima060SetFlag(usetyp_, w.USETYP);
+    ima060SetFlag(natitp_, w.NATITP);
+    ima060SetFlag(reqtyp_, w.REQTYP);
+    ima060SetFlag(moltyp_, w.MOLTYP);
+    ui->cbx_exmtyp->setChecked(IsYes(w.EXMTYP.mid(0, 1)));
+    ui->cbx_exmtp2->setChecked(IsYes(w.EXMTYP.mid(1, 1)));
+    ui->cbx_exmtp3->setChecked(IsYes(w.EXMTYP.mid(2, 1)));
+    ui->ed_recnum->setText(w.RECNUM);
+    ui->ed_custno->setText(w.CUSTNO);
+}
+
+IMCUSTMTRow TIMA060F1::ReadWorkplace() const
+{
+    auto text = [](const QLineEdit* e) { return e->text().trimmed(); };
+    auto yn = [](bool on) { return on ? QStringLiteral("Y") : QStringLiteral("N"); };
+    IMCUSTMTRow w;
+    w.CUSTCD = text(ui->ed_custcd);
+    w.CUSTYP = ima060Type;
+    w.CUSTNM = text(ui->ed_custnm);
+    w.SAUPNO = mst::Digits(ui->ed_saupno);
+    w.BUBINO = mst::Digits(ui->ed_bubino);
+    w.CEONME = text(ui->ed_ceonme);
+    w.CEMAIL = text(ui->ed_cemail);
+    w.ZIPCOD = mst::Digits(ui->me_zipcod);
+    w.ADDRS1 = ui->pn_addrs1->text();
+    w.ADDRS2 = text(ui->ed_addrs1);
+    w.TELNO1 = text(ui->ed_telno1);
+    w.TELNO2 = text(ui->ed_telno2);
+    w.FAXSNO = text(ui->ed_faxsno);
+    w.INDCOD = text(ui->ed_indcod);
+    w.INDNME = ui->pn_indnme->text();
+    w.UPJOCD = text(ui->ed_upjocd);
+    w.UPJONM = text(ui->ed_upjonm);
+    w.UPTECD = text(ui->ed_uptecd);
+    w.UPTENM = text(ui->ed_uptenm);
+    w.SANJCD = text(ui->en_sanjcd);
+    w.JBGSCD = text(ui->ed_jbgscd);
+    w.JBGSNM = ui->pn_jbgsnm->text();
+    w.JIDOCD = text(ui->ed_jidocd);
+    w.JIDONM = ui->pn_jidonm->text();
+    w.SIZTYP = ui->cbx_siztyp->code();
+    w.OPENNO = text(ui->ed_openno);
+    w.STADAT = mst::Digits(ui->me_stadat);
+    w.ENDDAT = mst::Digits(ui->me_enddat);
+    w.MANCNT = ui->nd_mancnt->text();  // checked and made plain by the rules
+    w.WOMCNT = ui->nd_womcnt->text();
+    w.NATITP = ima060Flag(natitp_);
+    w.CONTA1 = text(ui->ed_conta1);
+    w.CTTEN1 = text(ui->ed_ctten1);
+    w.CTHPN1 = text(ui->ed_cthpn1);
+    w.CTFAX1 = text(ui->ed_ctfax1);
+    w.JIKWI1 = text(ui->ed_jikwi1);
+    w.MAJOR1 = text(ui->ed_major1);
+    w.EMAIL1 = text(ui->ed_email1);
+    w.CONTYP = ui->cbx_contyp->code();
+    w.USETYP = ima060Flag(usetyp_);
+    w.PRODUT = text(ui->ed_produt);
+    w.DISRAT = text(ui->ed_disrat);
+    w.RECNUM = text(ui->ed_recnum);
+    w.ZIPCD2 = mst::Digits(ui->me_zipcd2);
+    w.ADDRS3 = ui->pn_addrs2->text();
+    w.ADDRS4 = text(ui->ed_addrs2);
+    w.EXMTYP = yn(ui->cbx_exmtyp->isChecked()) + yn(ui->cbx_exmtp2->isChecked()) + yn(ui->cbx_exmtp3->isChecked());
+    w.CSTCD2 = text(ui->ed_cstcd2);
+    w.MANANO = text(ui->ed_manano);
+    w.REQTYP = ima060Flag(reqtyp_);
+    w.CUSTNO = text(ui->ed_custno);
+    w.MOLTYP = ima060Flag(moltyp_);
+    return w;
+}
+
+void TIMA060F1::FindInList()
+{
+    QString code, name;
+    if (!lookup_(0, ima060Type, {}, code, name))
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(ima060CodeCol, r).trimmed() == code.trimmed()) {
+            g->setCurrentCell(r, 0);
+            AdvStringGrid1Click();
+            return;
+        }
+}
+
+void TIMA060F1::bbt_new1Click()
+{
+    ui->ed_custcd->clear();
+    ui->ed_custcd->setEnabled(true);
+    ClearEdits();
+    QString code;
+    try {
+        code = ima060::ProposedCode();
+    } catch (const db::DbError& e) {
+        qvs::showError(this, e.message());
+        return;
+    }
+    ui->pn_newcod->setText(QString::number(code.mid(1).toInt()));
+    ui->ed_custcd->setText(code);
+    ui->bbt_insert->setEnabled(true);
+    ui->bbt_delete->setEnabled(false);
+    ima060Focus(ui->ed_custnm);
+}
+
+void TIMA060F1::bbt_insertClick()
+{
+    IMCUSTMTRow row = ReadWorkplace();
+    const ima060::Refusal refusal = ima060::CheckWorkplace(row);
+    if (refusal.refused()) {
+        qvs::showMessage(this, refusal.message);
+        ima060Focus(findChild<QWidget*>(refusal.focus));
+        return;
+    }
+    QStringList kinds;
+    for (const auto& [box, kind] :
+         {std::pair{ui->cbx_kndt01, "01"}, std::pair{ui->cbx_kndt02, "02"}, std::pair{ui->cbx_kndt07, "07"},
+          std::pair{ui->cbx_kndt09, "09"}, std::pair{ui->cbx_kndt10, "10"}})
+        if (box->isChecked())
+            kinds << QString::fromLatin1(kind);
+    // An offered code is only a proposal: the save draws its own.
+    const bool proposed = !ui->pn_newcod->text().isEmpty();
+    const QString offered = row.CUSTCD;
+    ima060::SavedWorkplace saved;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        saved = ima060::SaveWorkplace(row, proposed, ui->cbx_examyy->currentText().trimmed(), kinds);
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("사업장 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    ui->pn_newcod->clear();
+    bbt_SelectClick();
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(ima060CodeCol, r) == saved.code) {
+            g->setCurrentCell(r, 0);
+            AdvStringGrid1Click();
+            break;
+        }
+    say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT")
+                       : QStringLiteral("자료가 수정 되었습니다. - IMCUSTMT"));
+    if (proposed && saved.code != offered)
+        qvs::showInformation(this, offered + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
+                                       + QStringLiteral(" 코드로 저장했습니다."));
+}
+
+void TIMA060F1::bbt_deleteClick()
+{
+    if (!mst::ConfirmDelete(this))
+        return;
+    const QString code = ui->ed_custcd->text().trimmed();
+    if (code.isEmpty()) {
+        qvs::showMessage(this, QStringLiteral("사업장 코드가 없습니다."));
+        ima060Focus(ui->ed_custcd);
+        return;
+    }
+    QString refusal;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        refusal = ima060::DeleteWorkplace(code);
+    } catch (const db::DbError& e) {
+        QApplication::restoreOverrideCursor();
+        qvs::showError(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
+        return;
+    }
+    QApplication::restoreOverrideCursor();
+    if (!refusal.isEmpty()) {
+        qvs::showMessage(this, refusal);
+        return;
+    }
+    bbt_SelectClick();
+    say(QStringLiteral("자료가 삭제 되었습니다. - IMCUSTMT"));
+}
+
+void TIMA060F1::Panel18Click()
+{
+    if (!ui->pn_cstnm2->text().isEmpty())
+        return;
+    ui->ed_cstcd2->setText(ui->ed_custcd->text().trimmed());
+    ui->pn_cstnm2->setText(ui->ed_custnm->text().trimmed());
+}
+
+void TIMA060F1::Panel14Click()
+{
+    if (!ui->pn_addrs2->text().isEmpty())
+        return;
+    mst::SetDigits(ui->me_zipcd2, mst::Digits(ui->me_zipcod));
+    ui->pn_addrs2->setText(ui->pn_addrs1->text());
+    ui->ed_addrs2->setText(ui->ed_addrs1->text().trimmed());
+}
+
+bool TIMA060F1::LookUp(int kind, const QString& filter, const QString& text, QLineEdit* code, QWidget* name,
+                       QWidget* next)
+{
+    QString c, n;
+    if (!lookup_(kind, filter, text, c, n))
+        return false;
+    code->setText(c);
+    if (name)
+        ima060SetName(name, n);
+    ima060Focus(next);
+    return true;
+}
+
+void TIMA060F1::bbt_cstClick()
+{
+    if (LookUp(0, ima060Type, ui->ed_cst->text().trimmed(), ui->ed_cst, ui->pn_cst, nullptr))
+        bbt_SelectClick();
+}
+
+void TIMA060F1::bbt_ceoClick()
+{
+    if (LookUp(1, ui->ed_cst->text().trimmed(), ui->ed_ceo->text().trimmed(), ui->ed_ceo, nullptr, nullptr))
+        bbt_SelectClick();
+}
+
+void TIMA060F1::bbt_zip1Click() { LookUp(3, {}, {}, ui->me_zipcod, ui->pn_addrs1, ui->ed_addrs1); }
+
+void TIMA060F1::bbt_zip2Click() { LookUp(3, {}, {}, ui->me_zipcd2, ui->pn_addrs2, ui->ed_addrs2); }
+
+void TIMA060F1::bbt_cstcd2Click()
+{
+    LookUp(0, ima060Type, ui->ed_cstcd2->text().trimmed(), ui->ed_cstcd2, ui->pn_cstnm2, nullptr);
+}
+
+void TIMA060F1::bbt_uptecdClick()
+{
+    LookUp(17, QStringLiteral("UPT"), ui->ed_uptecd->text().trimmed(), ui->ed_uptecd, ui->ed_uptenm, ui->ed_upjocd);
+}
+
+void TIMA060F1::bbt_upjocdClick()
+{
+    if (LookUp(18, QStringLiteral("UPJ"), ui->ed_upjocd->text().trimmed(), ui->ed_upjocd, ui->ed_upjonm,
+               ui->ed_indcod))
+        ui->ed_produt->setText(ui->ed_upjonm->text());
+}
+
+void TIMA060F1::bbt_indcodClick()
+{
+    LookUp(12, QStringLiteral("IND"), ui->ed_indcod->text().trimmed(), ui->ed_indcod, ui->pn_indnme, ui->en_sanjcd);
+}
+
+void TIMA060F1::bbt_jbgscdClick()
+{
+    LookUp(23, QStringLiteral("JBG"), ui->ed_jbgscd->text().trimmed(), ui->ed_jbgscd, ui->pn_jbgsnm, ui->ed_jidocd);
+}
+
+void TIMA060F1::bbt_jidocdClick()
+{
+    LookUp(24, QStringLiteral("JDO"), ui->ed_jidocd->text().trimmed(), ui->ed_jidocd, ui->pn_jidonm, ui->ed_openno);
+}

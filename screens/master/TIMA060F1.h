@@ -1,0 +1,76 @@
+#pragma once
+// The workplace screen: the workplaces of type "1" listed and found, one shown in
+// the edit panel, a new one's code offered, stored with the year's contract
+// packages of the chosen kinds, and deleted with everything it owns.
+#include <QHash>
+#include <QWidget>
+
+#include <functional>
+
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+struct IMCUSTMTRow;
+
+namespace Ui {
+class TIMA060F1;
+}
+
+class TIMA060F1 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TIMA060F1(QWidget* parent = nullptr);
+    ~TIMA060F1() override;
+
+    // A look-up of the code search dialog's kind with its first filter and start
+    // text; false when nothing was chosen. By default the code search dialog.
+    using Lookup =
+        std::function<bool(int kind, const QString& filter, const QString& text, QString& code, QString& name)>;
+    void setLookup(Lookup l) { lookup_ = std::move(l); }
+
+public slots:
+    void FormShow();
+    void bbt_SelectClick();
+    void AdvStringGrid1Click();
+    void bbt_new1Click();
+    void bbt_insertClick();
+    void bbt_deleteClick();
+    void Panel18Click();
+    void Panel14Click();
+
+    void bbt_cstClick();
+    void bbt_ceoClick();
+    void bbt_zip1Click();
+    void bbt_zip2Click();
+    void bbt_cstcd2Click();
+    void bbt_uptecdClick();
+    void bbt_upjocdClick();
+    void bbt_indcodClick();
+    void bbt_jbgscdClick();
+    void bbt_jidocdClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void ClearEdits();
+    void LoadCodeLists();
+    void FindInList();
+    void ShowWorkplace(const IMCUSTMTRow& row);
+    IMCUSTMTRow ReadWorkplace() const;
+    // Runs a look-up; on a choice fills the two controls and moves the focus.
+    bool LookUp(int kind, const QString& filter, const QString& text, QLineEdit* code, QWidget* name,
+                QWidget* next);
+    void say(const QString& text);
+
+    Ui::TIMA060F1* ui;
+    QButtonGroup* exmtyp_;
+    QButtonGroup* natitp_;
+    QButtonGroup* reqtyp_;
+    QButtonGroup* moltyp_;
+    QButtonGroup* usetyp_;
+    QHash<QLineEdit*, QWidget*> next_;  // where Enter moves the focus
+    Lookup lookup_;
+    bool shown_ = false;
+};
