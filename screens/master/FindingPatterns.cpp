@@ -239,12 +239,15 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
             line.pattern.text = typeName;
         line.pattern.detail = restore(fields[5]);
         line.pattern.use = QStringLiteral("Y");
-        line.fields[3] = typeName;
-        line.fields[4] = line.pattern.text;
-        line.fields[5] = line.pattern.detail;
         file.lines << line;
     }
     return file;
+}
+
+QStringList CheckedFields(const ImportLine& line)
+{
+    return {QString(line.fields.value(3)).replace(QStringLiteral("///"), QStringLiteral(",")).trimmed(),
+            line.pattern.text, line.pattern.detail};
 }
 
 QStringList ImportCancerPatterns(const QList<ImportLine>& lines)

@@ -103,12 +103,15 @@ Saved SaveCancerPattern(CancerPattern p, bool newCode);
 // Stores the detail text of one pattern: one statement, every value bound.
 void WriteCancerText(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGTXT);
 
-// One line of the import file, its fields trimmed, "///" restored to "," in the
-// type name, text and detail text, and an empty text taken from the type name.
+// One line of the import file: its six fields as the file holds them (trimmed)
+// and the pattern they give, "///" restored to "," in the type name, text and
+// detail text, and an empty text taken from the type name.
 struct ImportLine {
-    QStringList fields;  // the six fields as the file holds them
+    QStringList fields;
     CancerPattern pattern;
 };
+// The three fields as the check shows them: type name, text, detail text.
+QStringList CheckedFields(const ImportLine& line);
 
 // The import file (code page 949): a header line, then one pattern a line of six
 // comma-separated fields (organ, code, type, type name, text, detail text). Every
