@@ -53,6 +53,9 @@ QString fpatDraw(const QString& group, const QString& key, const std::function<Q
 
 QString fpatKey(const QString& group, const QString& code) { return group + u'\t' + code; }
 
+// A field of the import file: commas of a text are written as "///".
+QString fpatRestore(QString field) { return field.replace(QStringLiteral("///"), QStringLiteral(",")).trimmed(); }
+
 }  // namespace
 
 QString CounterFault(const QString& group, const QString& key)
@@ -212,7 +215,6 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
     };
     if (lines.isEmpty())
         return refuse(1, QStringLiteral("자료가 없습니다."));
-    auto restore = [](const QString& s) { return QString(s).replace(QStringLiteral("///"), QStringLiteral(",")).trimmed(); };
     for (int k = 0; k < lines.size(); ++k) {
         QStringList fields = lines[k].split(u',');
         for (QString& f : fields)
@@ -233,11 +235,11 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
         line.pattern.organ = fields[0];
         line.pattern.code = fields[1];
         line.pattern.type = fields[2];
-        const QString typeName = restore(fields[3]);
-        line.pattern.text = restore(fields[4]);
+        const QString typeName = fpatRestore(fields[3]);
+        line.pattern.text = fpatRestore(fields[4]);
         if (line.pattern.text.isEmpty())
             line.pattern.text = typeName;
-        line.pattern.detail = restore(fields[5]);
+        line.pattern.detail = fpatRestore(fields[5]);
         line.pattern.use = QStringLiteral("Y");
         file.lines << line;
     }
@@ -246,8 +248,7 @@ ImportFile ReadCancerImport(const QByteArray& bytes)
 
 QStringList CheckedFields(const ImportLine& line)
 {
-    return {QString(line.fields.value(3)).replace(QStringLiteral("///"), QStringLiteral(",")).trimmed(),
-            line.pattern.text, line.pattern.detail};
+    return {fpatRestore(line.fields.value(3)), line.pattern.text, line.pattern.detail};
 }
 
 QStringList ImportCancerPatterns(const QList<ImportLine>& lines)

@@ -824,11 +824,8 @@ void TIMA080F1::LoadPatternItems(const QString& grid)
         const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->pair_bulk->chosen(), 10), {}, year());
         if (ima080Rows(g, 1, QStringLiteral("검사항목("), n)) {
             for (int i = 0; i < n; ++i) {
-                const QStringList cells = {QString::number(i + 1),      r.EXMNME[i], ima080TypeText(r.RSLTYP[i]),
-                                           {},
-                                           {},
-                                           r.JUGCOD[i],
-                                           r.EXMCOD[i]};
+                const QStringList cells = {QString::number(i + 1), r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {},
+                                           r.JUGCOD[i], r.EXMCOD[i]};
                 for (int c = 0; c < cells.size(); ++c)
                     g->setCells(c, i + 1, cells[c]);
             }

@@ -272,6 +272,7 @@ TEST_P(TIMA080F1Test, NewCodeOnlyProposesFromTheCounter)
 
 TEST_P(TIMA080F1Test, SaveDrawsTheCodeAndNeverOverwritesAPatternStoredMeanwhile)
 {
+    put("IMOCODMT", {{"GRPCOD", "JUG"}, {"DTLCOD", "1"}, {"DTLNME", ""}, {"USETYP", "Y"}});  // counts as 0
     open();
     click("bbt_newcd1");
     ASSERT_EQ(get<QLineEdit>("ed_jugcod")->text(), "J0001");

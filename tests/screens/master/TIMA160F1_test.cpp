@@ -274,6 +274,19 @@ TEST_P(TIMA160F1Test, SaveRefusesBadInputAndAFailedStepKeepsNothing)
                  db::DbError);
     EXPECT_EQ(count("QVSOCSD", "IMCJUGPT"), 0);
     EXPECT_EQ(CurrentNumber("JC1", "3"), 5);
+
+    // The detail text cannot be stored: neither the pattern nor its number stays.
+    exec("QVSOCSD", "ALTER TABLE IMCJUGPT DROP COLUMN JUGTXT");
+    chooseOrgan("GCJ");
+    click("bbt_newcd1");
+    ASSERT_EQ(get<QLineEdit>("ed_jugcod")->text(), "G0006");
+    get<QLineEdit>("ed_jugnme")->setText("권고");
+    messages.clear();
+    click("bbt_insert");
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("바뀐 자료는 없습니다")) << messages[0].toStdString();
+    EXPECT_EQ(count("QVSOCSD", "IMCJUGPT"), 0);
+    EXPECT_EQ(CurrentNumber("JC1", "3"), 5);
 }
 
 TEST_P(TIMA160F1Test, TwoWorkstationsDrawingCodesAtOnceStoreEveryPattern)
@@ -348,7 +361,8 @@ TEST_P(TIMA160F1Test, ABadImportFileIsRefusedWithItsLineAndNothingIsWritten)
     }
 
     // A line the table cannot take undoes the lines before it.
-    ASSERT_TRUE(screen->LoadImportFile(importFile("a,b,c,d,e,f\nGCJ,G0001,1,x,y,z\nGCJ,G0002-FAR-TOO-LONG-CODE,1,x,y,z\n")));
+    ASSERT_TRUE(
+        screen->LoadImportFile(importFile("a,b,c,d,e,f\nGCJ,G0001,1,x,y,z\nGCJ,G0002-FAR-TOO-LONG-CODE,1,x,y,z\n")));
     get<StringGrid>("AdvStringGrid2")->setCurrentCell(1, 0);
     messages.clear();
     click("bbt_exmsav");
