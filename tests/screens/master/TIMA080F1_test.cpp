@@ -12,11 +12,13 @@
 #include "support/DbFixture.h"
 #include "support/TwoWorkstations.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -61,6 +63,15 @@ QMap<QString, QString> ima080SheetCells(const QString& file)
             cells[ref] = shared.value(sh.readElementText().toInt());
     }
     return cells;
+}
+
+// A right press on a grid's row, as the mouse sends it.
+void ima080RightPress(StringGrid* g)
+{
+    const QPointF at = g->visualRect(g->model()->index(1, 1)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
 }
 
 class TIMA080F1Test : public DbTest {
@@ -489,6 +500,36 @@ TEST_P(TIMA080F1Test, BulkApplyCopiesMissingItemsInOneTransactionAndBulkDeleteRe
     EXPECT_EQ(rows("SELECT COUNT(*) FROM IMPITEMT WHERE JUGCOD = 'J0003'"), QStringList({"0"}));
     EXPECT_EQ(status(), "J0003 대상 나 자료가 삭제되었습니다.");
     EXPECT_EQ(count("QVSOCSD", "IMPITEMT"), 4);
+}
+
+TEST_P(TIMA080F1Test, RightPressMakesTheFoundPatternCurrent)
+{
+    pattern("J0001", "가 소견");
+    pattern("J0002", "나 소견");
+    patternItem("J0002", "E3");
+    open();
+    QList<int> kinds;
+    QString found;
+    screen->setSearcher([&](int kind) {
+        kinds << kind;
+        return found;
+    });
+    search(0);
+    ASSERT_EQ(get<QLineEdit>("ed_jugcod")->text(), "J0001");
+    found = "J0002";
+    ima080RightPress(grid("AdvStringGrid1"));
+    EXPECT_EQ(get<QLineEdit>("ed_jugcod")->text(), "J0002");
+    EXPECT_EQ(get<QLineEdit>("ed_jugnme")->text(), "나 소견");
+    found = "J9999";  // not listed: nothing changes
+    ima080RightPress(grid("AdvStringGrid1"));
+    EXPECT_EQ(get<QLineEdit>("ed_jugcod")->text(), "J0002");
+
+    search(1);
+    EXPECT_EQ(gridColumn(pair("pair_items")->chosen(), 6), QStringList());
+    found = "J0002";
+    ima080RightPress(grid("AdvStringGrid3"));
+    EXPECT_EQ(gridColumn(pair("pair_items")->chosen(), 6), QStringList({"E3"}));
+    EXPECT_EQ(kinds, QList<int>({15, 15, 15}));
 }
 
 TEST_P(TIMA080F1Test, SheetHoldsTheListBelowItsTitle)
