@@ -29,6 +29,16 @@ int RIMCJUGPT::SelectList(const QString& grpcod, const QString& jugcod, const QS
     return readList(q);
 }
 
+int RIMCJUGPT::ListTexts(const QString& grpcod)
+{
+    Query q(Handling::None);
+    q << "SELECT GRPCOD, JUGCOD, JUGTXT"
+      << "  FROM IMCJUGPT"
+      << " WHERE GRPCOD > ' '";
+    q.opt(grpcod, "   AND GRPCOD = :GRPCOD");
+    return readList(q);
+}
+
 int RIMCJUGPT::Search(const QString& grpcod, const QString& text, const QString& jugtyp)
 {
     Query q(Handling::None);

@@ -18,6 +18,9 @@ public:
     int SelectByKey(const QString& GRPCOD, const QString& JUGCOD, const QString& place = {});
     // Patterns with their organ group and judgement class names; sort "NME" by names.
     int SelectList(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGTYP, const QString& sort);
+    // GRPCOD, JUGCOD and the long text JUGTXT of every pattern of an organ (of
+    // every organ when empty): a list's texts in one read.
+    int ListTexts(const QString& GRPCOD);
     // Patterns whose code or name contains text.
     int Search(const QString& GRPCOD, const QString& text, const QString& JUGTYP);
     // Every column of the row but JUGTXT.
