@@ -6,6 +6,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMJUDGPT.h"
@@ -18,8 +19,10 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDate>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 using mst::PairSide;
 
