@@ -68,6 +68,14 @@ int RIMCJUGPT::Update(const QString& grpcod, const QString& jugcod, const QStrin
     return write(q);
 }
 
+int RIMCJUGPT::UpdateText(const QString& grpcod, const QString& jugcod, const QString& jugtxt)
+{
+    Query q(Handling::None);
+    q.update(IMCJUGPT, {{"JUGTXT", jugtxt}}, db::Audit::None);
+    q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
+    return write(q);
+}
+
 int RIMCJUGPT::Delete(const QString& grpcod, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);

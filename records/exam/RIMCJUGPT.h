@@ -28,6 +28,8 @@ public:
     int Update(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGNME, const QString& JUGTYP,
                const QString& USETYP, const QString& place = {});
     int Delete(const QString& GRPCOD, const QString& JUGCOD, const QString& place = {});
+    // The long text JUGTXT of one pattern, nothing else of the row.
+    int UpdateText(const QString& GRPCOD, const QString& JUGCOD, const QString& JUGTXT);
 };
 
 // The recommendation text JUGTXT of one pattern; empty when there is none.

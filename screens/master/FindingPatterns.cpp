@@ -3,7 +3,6 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "platform/db/Errors.h"
-#include "platform/db/Query.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
@@ -188,13 +187,7 @@ Saved SaveCancerPattern(CancerPattern p, bool newCode)
 
 void WriteCancerText(const QString& organ, const QString& code, const QString& text)
 {
-    db::Query q(db::Handling::None);
-    q << "UPDATE IMCJUGPT"
-      << "   SET JUGTXT = :JUGTXT"
-      << " WHERE GRPCOD = :GRPCOD"
-      << "   AND JUGCOD = :JUGCOD";
-    q.bind("JUGTXT", text).bind("GRPCOD", organ).bind("JUGCOD", code);
-    q.exec();
+    RIMCJUGPT().UpdateText(organ, code, text);
 }
 
 ImportFile ReadCancerImport(const QByteArray& bytes)
