@@ -8,11 +8,11 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_calendar [days]
+#include "bench/BenchEngines.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <cstdio>
 #include <functional>
@@ -156,29 +156,8 @@ int main(int argc, char** argv)
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
 
-    const QString file = QStringLiteral("/tmp/qvs-bench-calendar.sqlite");
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    db::ConnectionSpec lite;
-    lite.file = file;
-    bench(QStringLiteral("sqlite"), lite, days);
-
-    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
-    if (!pg.isEmpty()) {
-        const QString schema = QStringLiteral("qvs_bench_calendar");
-        db::Databases::clear();
-        db::ConnectionSpec admin;
-        admin.engine = db::Engine::PostgreSQL;
-        admin.conninfo = pg;
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-        db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
-        db::ConnectionSpec s = admin;
-        s.schema = schema;
-        bench(QStringLiteral("postgresql"), s, days);
-        db::Databases::clear();
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-    }
+    onEachEngine(QStringLiteral("calendar"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        bench(engine, connection, days);
+    });
     return 0;
 }

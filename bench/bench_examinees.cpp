@@ -5,6 +5,7 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_examinees [rounds]
+#include "bench/BenchEngines.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -156,29 +156,8 @@ int main(int argc, char** argv)
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
 
-    const QString file = QStringLiteral("/tmp/qvs-bench-examinees.sqlite");
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    db::ConnectionSpec lite;
-    lite.file = file;
-    bench(QStringLiteral("sqlite"), lite, rounds);
-
-    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
-    if (!pg.isEmpty()) {
-        const QString schema = QStringLiteral("qvs_bench_examinees");
-        db::Databases::clear();
-        db::ConnectionSpec admin;
-        admin.engine = db::Engine::PostgreSQL;
-        admin.conninfo = pg;
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-        db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
-        db::ConnectionSpec s = admin;
-        s.schema = schema;
-        bench(QStringLiteral("postgresql"), s, rounds);
-        db::Databases::clear();
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-    }
+    onEachEngine(QStringLiteral("examinees"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        bench(engine, connection, rounds);
+    });
     return 0;
 }

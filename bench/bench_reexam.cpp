@@ -7,11 +7,11 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_reexam [days]
+#include "bench/BenchEngines.h"
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -150,29 +150,8 @@ int main(int argc, char** argv)
     G_UserId = QStringLiteral("BENCH");
     G_SiteCode = QStringLiteral("bench");
 
-    const QString file = QStringLiteral("/tmp/qvs-bench-reexam.sqlite");
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    db::ConnectionSpec lite;
-    lite.file = file;
-    bench(QStringLiteral("sqlite"), lite, days);
-
-    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
-    if (!pg.isEmpty()) {
-        const QString schema = QStringLiteral("qvs_bench_reexam");
-        db::Databases::clear();
-        db::ConnectionSpec admin;
-        admin.engine = db::Engine::PostgreSQL;
-        admin.conninfo = pg;
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-        db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
-        db::ConnectionSpec s = admin;
-        s.schema = schema;
-        bench(QStringLiteral("postgresql"), s, days);
-        db::Databases::clear();
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-    }
+    onEachEngine(QStringLiteral("reexam"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        bench(engine, connection, days);
+    });
     return 0;
 }

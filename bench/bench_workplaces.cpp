@@ -7,10 +7,10 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_workplaces [rounds]
+#include "bench/BenchEngines.h"
 #include <QApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdio>
@@ -177,29 +177,8 @@ int main(int argc, char** argv)
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
 
-    const QString file = QStringLiteral("/tmp/qvs-bench-workplaces.sqlite");
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    db::ConnectionSpec lite;
-    lite.file = file;
-    wpBench(QStringLiteral("sqlite"), lite, rounds);
-
-    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
-    if (!pg.isEmpty()) {
-        const QString schema = QStringLiteral("qvs_bench_workplaces");
-        db::Databases::clear();
-        db::ConnectionSpec admin;
-        admin.engine = db::Engine::PostgreSQL;
-        admin.conninfo = pg;
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-        db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
-        db::ConnectionSpec s = admin;
-        s.schema = schema;
-        wpBench(QStringLiteral("postgresql"), s, rounds);
-        db::Databases::clear();
-        db::Databases::define(QStringLiteral("ADMIN"), admin);
-        db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
-    }
+    onEachEngine(QStringLiteral("workplaces"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        wpBench(engine, connection, rounds);
+    });
     return 0;
 }

@@ -1,0 +1,35 @@
+#pragma once
+// Runs a benchmark on a fresh embedded database file and, when QVS_TEST_PG names
+// the test server, on a fresh schema there, dropped again afterwards.
+#include "platform/db/Databases.h"
+#include <QFile>
+#include <functional>
+
+inline void onEachEngine(const QString& name,
+                         const std::function<void(const QString& engine, const db::ConnectionSpec& connection)>& run)
+{
+    const QString file = QStringLiteral("/tmp/qvs-bench-%1.sqlite").arg(name);
+    for (const QString& f : {file, file + "-wal", file + "-shm"})
+        QFile::remove(f);
+    db::ConnectionSpec lite;
+    lite.file = file;
+    run(QStringLiteral("sqlite"), lite);
+
+    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
+    if (pg.isEmpty())
+        return;
+    const QString schema = QStringLiteral("qvs_bench_%1").arg(name);
+    db::Databases::clear();
+    db::ConnectionSpec admin;
+    admin.engine = db::Engine::PostgreSQL;
+    admin.conninfo = pg;
+    db::Databases::define(QStringLiteral("ADMIN"), admin);
+    db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+    db::Databases::session(QStringLiteral("ADMIN")).run("CREATE SCHEMA " + schema);
+    db::ConnectionSpec s = admin;
+    s.schema = schema;
+    run(QStringLiteral("postgresql"), s);
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("ADMIN"), admin);
+    db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+}
