@@ -323,7 +323,7 @@ Query& Query::where(const std::vector<Col>& keys)
 
 Query& Query::bindContains(const QString& name, const QString& text)
 {
-    if (engine_ == Engine::SQLite || engine_ == Engine::PostgreSQL)
+    if (engine_ == Engine::PostgreSQL)
         containsParams_ << (name.startsWith(QLatin1Char(':')) ? name.mid(1) : name).toUpper();
     return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
 }
@@ -348,9 +348,9 @@ Query& Query::trigramFilter(const Table& table, const QString& alias, const QStr
     return bind(param, phrases.join(QStringLiteral(" AND ")));
 }
 
-// Writes every "X LIKE :NAME" of the text as "+X LIKE :NAME" (SQLite) or
-// "(X || '') LIKE :NAME" (PostgreSQL, the expression of its trigram indexes).
-static void containsLike(QString& text, const QString& name, Engine engine)
+// Writes every "X LIKE :NAME" of the text as "(X || '') LIKE :NAME", the expression
+// of PostgreSQL's trigram indexes (SQLite's form comes from Query::renderLikes).
+static void containsLike(QString& text, const QString& name)
 {
     const QString marker = QStringLiteral(" LIKE :") + name;
     qsizetype from = 0;
@@ -367,13 +367,10 @@ static void containsLike(QString& text, const QString& name, Engine engine)
         while (start > 0 && (text.at(start - 1).isLetterOrNumber() || text.at(start - 1) == QLatin1Char('_') ||
                              text.at(start - 1) == QLatin1Char('.')))
             --start;
-        if (start < identEnd && engine == Engine::PostgreSQL) {
+        if (start < identEnd) {
             text.insert(identEnd, QStringLiteral(" || '')"));
             text.insert(start, QLatin1Char('('));
             from = end + 8;
-        } else if (start < identEnd && (start == 0 || text.at(start - 1) != QLatin1Char('+'))) {
-            text.insert(start, QLatin1Char('+'));
-            from = end + 1;
         } else {
             from = end;
         }
@@ -474,12 +471,10 @@ QString Query::sql() const
 {
     if (containsParams_.isEmpty())
         return limit_ > 0 ? dialect_.limitStatement(text_, limit_) : text_;
-    // A LIKE whose pattern is a bound parameter makes SQLite prepare the statement again
-    // for every new pattern, for an index it cannot use on "%text%": "+X" turns that off.
     // PostgreSQL's trigram indexes are on "(X || '')".
     QString text = text_;
     for (const QString& p : containsParams_)
-        containsLike(text, p, engine_);
+        containsLike(text, p);
     return limit_ > 0 ? dialect_.limitStatement(text, limit_) : text;
 }
 

@@ -115,7 +115,7 @@ private:
     const Table* table_ = nullptr;
     bool whereStarted_ = false;
     bool likesRendered_ = false;
-    QStringList containsParams_;  // bound by bindContains
+    QStringList containsParams_;  // bound by bindContains (PostgreSQL)
 };
 
 }  // namespace db
