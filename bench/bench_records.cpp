@@ -287,6 +287,9 @@ int runRecordsBenchmark(const QStringList& args)
                 examinees, workplaces);
     bool met = true;
     constexpr int kInputs = 200;
+    // For profiling: $QVS_BENCH_CASE runs only the cases whose name holds it, $QVS_BENCH_ROUNDS sets the rounds.
+    const QString only = qEnvironmentVariable("QVS_BENCH_CASE");
+    const int rounds = qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") > 1 ? qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") : 9;
     for (const Target& t : targets) {
         // The statement and values of each input of each case, as the record class renders them.
         std::vector<std::vector<Captured>> captured(cases.size(), std::vector<Captured>(kInputs));
@@ -315,6 +318,8 @@ int runRecordsBenchmark(const QStringList& args)
         const bool inProcess = t.connection.engine == db::Engine::SQLite;
         for (size_t k = 0; k < cases.size(); ++k) {
             const Case& c = cases[k];
+            if (!only.isEmpty() && !QString::fromUtf8(c.name).contains(only))
+                continue;
             const long long preparedBeforeCase = session.prepareCount();
             const std::vector<Captured>& inputs = captured[k];
             std::unique_ptr<Direct> direct = t.direct();
@@ -329,7 +334,7 @@ int runRecordsBenchmark(const QStringList& args)
                 values.push_back(std::move(v));
             }
             std::vector<double> ratios, recordTimes, directTimes;
-            for (int round = 0; round < 9; ++round) {
+            for (int round = 0; round < rounds; ++round) {
                 const Stopwatch a(inProcess);
                 {
                     std::unique_ptr<db::TransactionScope> tx(c.writer ? new db::TransactionScope : nullptr);

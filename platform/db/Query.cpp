@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 namespace db {
 
@@ -50,10 +52,6 @@ void Query::init(const QString& database)
 
 Session& Query::session() { return *session_; }
 
-// "X > ' '", the non-blank test of the statements, leaves out blank and NULL values.
-// It never narrows a search in practice, so it must not steer the engine into
-// reading the key index end to end: SQLite gets "+X > ' '", PostgreSQL
-// "(X || '') > ' '", the same test on an expression no index serves.
 // Whether text holds needle, found from its first character (a search for one
 // character is vectorised; a general text search is many times slower on a select list).
 static bool holds(QStringView text, QLatin1StringView needle)
@@ -65,6 +63,10 @@ static bool holds(QStringView text, QLatin1StringView needle)
     return false;
 }
 
+// "X > ' '", the non-blank test of the statements, leaves out blank and NULL values.
+// It never narrows a search in practice, so it must not steer the engine into
+// reading the key index end to end: SQLite gets "+X > ' '", PostgreSQL
+// "(X || '') > ' '", the same test on an expression no index serves.
 static QString nonBlankTests(const QString& line, Engine e)
 {
     if ((e != Engine::SQLite && e != Engine::PostgreSQL) || !holds(line, QLatin1String("> ' '")))
@@ -83,7 +85,7 @@ void Query::appendLine(const QString& line)
         text_.reserve(std::max<qsizetype>(512, line.size() + 384));
     else
         text_ += QLatin1Char('\n');
-    text_ += nonBlankTests(line, engine_);
+    text_ += line;
 }
 
 static bool blank(QStringView s)
@@ -116,11 +118,6 @@ Query& Query::operator<<(const char* line)
             empty = false;
     if (empty)
         return *this;
-    if ((engine_ == Engine::SQLite || engine_ == Engine::PostgreSQL) &&
-        std::string_view(line).find("> ' '") != std::string_view::npos) {
-        appendLine(QString(ascii));
-        return *this;
-    }
     if (text_.isEmpty())
         text_.reserve(512);
     else
@@ -134,6 +131,55 @@ static QString firstParam(const QString& line)
     static const QRegularExpression re(QStringLiteral(":([A-Za-z_][A-Za-z0-9_]*)"));
     const auto m = re.match(line);
     return m.hasMatch() ? m.captured(1) : QString();
+}
+
+namespace {
+
+// Per thread, by the address of a C string: its characters and what was made of them.
+// A hit is checked against the characters, so a reused buffer is never mistaken.
+template <class Made>
+class ByAddress {
+public:
+    template <class Make>
+    Made get(const char* s, Make make)
+    {
+        if (auto it = map_.find(s); it != map_.end() && qstrcmp(it->second.first.constData(), s) == 0)
+            return it->second.second;
+        if (map_.size() >= 4096)
+            map_.clear();
+        auto& slot = map_[s];
+        slot = {QByteArray(s), make(s)};
+        return slot.second;
+    }
+
+private:
+    std::unordered_map<const char*, std::pair<QByteArray, Made>> map_;
+};
+
+}  // namespace
+
+QString internName(const char* name)
+{
+    thread_local ByAddress<QString> names;
+    return names.get(name, [](const char* s) { return QString::fromLatin1(s); });
+}
+
+Query& Query::opt(const QString& arg, const char* line)
+{
+    if (arg.isEmpty())
+        return *this;
+    thread_local ByAddress<QString> params;
+    *this << line;
+    return bind(params.get(line, [](const char* s) { return firstParam(QString::fromUtf8(s)); }), arg);
+}
+
+Query& Query::optNum(const QString& arg, const char* line)
+{
+    if (arg.isEmpty())
+        return *this;
+    thread_local ByAddress<QString> params;
+    *this << line;
+    return bindNum(params.get(line, [](const char* s) { return firstParam(QString::fromUtf8(s)); }), arg);
 }
 
 Query& Query::opt(const QString& arg, const QString& line)
@@ -162,13 +208,25 @@ Query& Query::optPosition(const QString& arg, const QString& line)
     return bindValue(name, v);
 }
 
+// Whether a parameter name is in upper case already (names are mostly ASCII).
+static bool upperName(QStringView n)
+{
+    for (QChar c : n) {
+        if (c.unicode() >= 0x80)
+            return n.toString().isUpper();
+        if (c.unicode() >= 'a' && c.unicode() <= 'z')
+            return false;
+    }
+    return true;
+}
+
 Query& Query::bindValue(const QString& name, const Value& v)
 {
     // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
     if (v.kind == Value::Text && v.text.contains(QChar(0)))
         throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(name));
     QString n = name.startsWith(QLatin1Char(':')) ? name.mid(1) : name;
-    if (!n.isUpper())
+    if (!upperName(n))
         n = n.toUpper();
     for (Param& p : params_)
         if (p.name == n) {
@@ -298,12 +356,29 @@ Query& Query::deleteFrom(const Table& table)
     return *this << QStringLiteral("DELETE FROM %1").arg(table.name());
 }
 
+// "K_" and the column name; made once per thread for a name of lasting storage
+// (the interned column names), found by that storage.
+static QString keyParamName(const QString& column)
+{
+    thread_local std::unordered_map<const QChar*, QString> names;
+    if (auto it = names.find(column.constData());
+        it != names.end() && QStringView(it->second).sliced(2) == column)
+        return it->second;
+    QString made = QLatin1String("K_") + column;
+    if (column.capacity() > 0) {
+        if (names.size() >= 4096)
+            names.clear();
+        names[column.constData()] = made;
+    }
+    return made;
+}
+
 Query& Query::where(const std::vector<Col>& keys)
 {
     for (const Col& k : keys) {
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
-        const QString p = QLatin1String("K_") + k.name;
+        const QString p = keyParamName(k.name);
         if (!text_.isEmpty())
             text_ += QLatin1Char('\n');
         text_ += whereStarted_ ? QLatin1String("   AND ") : QLatin1String(" WHERE ");
@@ -412,87 +487,177 @@ static QString pastPrefix(const QString& prefix)
     return {};
 }
 
-void Query::renderLikes()
+namespace {
+
+// One "X LIKE :P" of a SQLite statement.
+struct LikeSite {
+    QString name;      // the parameter, upper case
+    bool numeric;      // some table holds a column of that name as a number
+    QString plain;     // "+X LIKE :P", planned once whatever the pattern
+    QString ranged;    // "(+X LIKE :P AND X >= :P__LO", closed by the upper bound or by ")"
+    QString upper;     // " AND X < :P__HI)"
+};
+
+// A statement text as written, rendered for one engine. Record operations run the
+// same few texts over and over, so each is rendered once per thread: the non-blank
+// tests, the LIKE sites, and per variant (the form of each LIKE, the row limit, the
+// contains-searches) the final text, which the sessions then find by its storage.
+struct Rendering {
+    QStringList pieces;  // the text around the LIKE sites: pieces.size() == sites.size() + 1
+    std::vector<LikeSite> sites;
+    struct Variant {
+        quint64 forms;  // two bits a site: 0 plain, 1 range, 2 range without upper bound
+        int limit;
+        QStringList contains;
+        QString sql;
+    };
+    std::vector<Variant> variants;
+};
+
+constexpr size_t kMaxLikeSites = 32;
+constexpr size_t kMaxRenderings = 2048;
+
+Rendering makeRendering(const QString& raw, Engine e)
 {
+    Rendering r;
+    const QString text = nonBlankTests(raw, e);
+    if (e != Engine::SQLite || !holds(text, QLatin1String("LIKE :"))) {
+        r.pieces << text;
+        return r;
+    }
     // SQLite plans "X LIKE :P" for the value bound at the time, and prepares the
     // statement again whenever that value is bound anew, so a cached statement saved
     // nothing. "+X LIKE :P" is planned once; the literal start of the pattern, when
     // it has one, becomes a range "X >= :P__LO AND X < :P__HI" that the index serves.
-    if (likesRendered_ || engine_ != Engine::SQLite || !holds(text_, QLatin1String("LIKE :")))
-        return;
-    likesRendered_ = true;
     static const QRegularExpression like(QStringLiteral(
         "(?<![A-Za-z0-9_.+])([A-Za-z_][A-Za-z0-9_]*\\.)?([A-Za-z_][A-Za-z0-9_]*)(\\s+)LIKE :([A-Za-z_][A-Za-z0-9_]*)"
         "(?![A-Za-z0-9_])"));
-    QString out;
-    out.reserve(text_.size() + 64);
     qsizetype done = 0;
-    bool changed = false;
-    auto it = like.globalMatch(text_);
+    auto it = like.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
         const QString column = m.captured(2);
         if (column.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
             continue;
-        out += QStringView(text_).mid(done, m.capturedStart() - done);
+        r.pieces << text.mid(done, m.capturedStart() - done);
         done = m.capturedEnd();
-        changed = true;
         const QString name = m.captured(4).toUpper();
-        const Param* p = findParam(params_, name);
-        QString literal;
-        if (p && p->value.kind == Value::Text && !numericColumnName(column)) {
-            const QString& pattern = p->value.text;
-            qsizetype n = 0;
-            while (n < pattern.size() && pattern.at(n) != QLatin1Char('%') && pattern.at(n) != QLatin1Char('_'))
-                ++n;
-            literal = pattern.left(n);
-        }
         const QString target = m.captured(1) + column;
-        if (literal.isEmpty()) {
-            out += QLatin1Char('+') + m.captured(0);
-            continue;
-        }
-        const QString high = pastPrefix(literal);
-        out += QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name);
-        if (!high.isEmpty())
-            out += QStringLiteral(" AND %1 < :%2__HI").arg(target, name);
-        out += QLatin1Char(')');
-        bind(name + QLatin1String("__LO"), literal);
-        if (!high.isEmpty())
-            bind(name + QLatin1String("__HI"), high);
+        r.sites.push_back({name, numericColumnName(column), QLatin1Char('+') + m.captured(0),
+                           QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name),
+                           QStringLiteral(" AND %1 < :%2__HI)").arg(target, name)});
     }
-    if (!changed)
-        return;
-    out += QStringView(text_).mid(done);
-    text_ = std::move(out);
+    r.pieces << text.mid(done);
+    return r;
 }
 
-QString Query::sql() const
+// A quick hash of a statement text, eight bytes a step.
+struct TextHash {
+    size_t operator()(const QString& s) const noexcept
+    {
+        const char* p = reinterpret_cast<const char*>(s.constData());
+        size_t n = size_t(s.size()) * sizeof(QChar);
+        quint64 a = 0x9E3779B97F4A7C15ull ^ n, b = 0xC2B2AE3D27D4EB4Full;
+        for (; n >= 16; p += 16, n -= 16) {
+            quint64 x, y;
+            std::memcpy(&x, p, 8);
+            std::memcpy(&y, p + 8, 8);
+            a = (a ^ x) * 0xFF51AFD7ED558CCDull;
+            b = (b ^ y) * 0xC4CEB9FE1A85EC53ull;
+            a ^= a >> 29;
+            b ^= b >> 31;
+        }
+        quint64 rest[2] = {0, 0};
+        std::memcpy(rest, p, n);  // under 16 bytes
+        a = (a ^ rest[0] ^ (b << 1)) * 0xFF51AFD7ED558CCDull;
+        a = (a ^ (a >> 29) ^ rest[1]) * 0xC4CEB9FE1A85EC53ull;
+        return size_t(a ^ (a >> 32));
+    }
+};
+
+Rendering& renderingOf(const QString& raw, Engine e)
 {
-    if (containsParams_.isEmpty())
-        return limit_ > 0 ? dialect_.limitStatement(text_, limit_) : text_;
+    thread_local std::unordered_map<QString, Rendering, TextHash> memo[4];
+    auto& m = memo[int(e) & 3];
+    if (auto it = m.find(raw); it != m.end())
+        return it->second;
+    // Texts that hold values instead of binding them would pile up here.
+    if (m.size() >= kMaxRenderings)
+        m.clear();
+    return m.emplace(raw, makeRendering(raw, e)).first->second;
+}
+
+}  // namespace
+
+void Query::render()
+{
+    Rendering& r = renderingOf(text_, engine_);
+    if (r.sites.size() > kMaxLikeSites)
+        throw DbError(QStringLiteral("a statement holds more than %1 LIKE conditions").arg(kMaxLikeSites));
+    quint64 forms = 0;
+    for (size_t i = 0; i < r.sites.size(); ++i) {
+        const LikeSite& site = r.sites[i];
+        const Param* p = findParam(params_, site.name);
+        if (!p || p->value.kind != Value::Text || site.numeric)
+            continue;
+        const QString& pattern = p->value.text;
+        qsizetype n = 0;
+        while (n < pattern.size() && pattern.at(n) != QLatin1Char('%') && pattern.at(n) != QLatin1Char('_'))
+            ++n;
+        if (n == 0)
+            continue;
+        const QString literal = pattern.left(n);
+        const QString high = pastPrefix(literal);
+        bind(site.name + QLatin1String("__LO"), literal);
+        if (!high.isEmpty())
+            bind(site.name + QLatin1String("__HI"), high);
+        forms |= quint64(high.isEmpty() ? 2 : 1) << (2 * i);
+    }
+    for (const Rendering::Variant& v : r.variants)
+        if (v.forms == forms && v.limit == limit_ && v.contains == containsParams_) {
+            rendered_ = v.sql;
+            return;
+        }
+    QString text = r.pieces.front();
+    for (size_t i = 0; i < r.sites.size(); ++i) {
+        const LikeSite& site = r.sites[i];
+        switch ((forms >> (2 * i)) & 3) {
+        case 0: text += site.plain; break;
+        case 1: text += site.ranged + site.upper; break;
+        default: text += site.ranged + QLatin1Char(')'); break;
+        }
+        text += r.pieces[qsizetype(i) + 1];
+    }
     // PostgreSQL's trigram indexes are on "(X || '')".
-    QString text = text_;
     for (const QString& p : containsParams_)
         containsLike(text, p);
-    return limit_ > 0 ? dialect_.limitStatement(text, limit_) : text;
+    if (limit_ > 0)
+        text = dialect_.limitStatement(text, limit_);
+    r.variants.push_back({forms, limit_, containsParams_, text});
+    rendered_ = std::move(text);
+}
+
+QString Query::sql()
+{
+    render();
+    return rendered_;
 }
 
 int Query::open()
 {
-    renderLikes();
+    render();
     Session& s = session();
     TransactionScope::enlist(s);
-    s.query(sql(), params_, result_);
+    s.query(rendered_, params_, result_);
     return result_.rows;
 }
 
 long long Query::exec()
 {
-    renderLikes();
+    render();
     Session& s = session();
     TransactionScope::enlist(s);
-    return s.execute(sql(), params_);
+    return s.execute(rendered_, params_);
 }
 
 }  // namespace db

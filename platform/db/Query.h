@@ -17,13 +17,17 @@ enum class Audit {
     Entry,  // ENTDAT, ENTEID and the three edit columns (inserts)
 };
 
+// The text of a column or parameter name given as a C string, made once per thread
+// and name: a name is found by its address and checked against its characters.
+QString internName(const char* name);
+
 // A column and its value for the statement builders. A column that its table
 // declares numeric has its text converted to a number (ConversionError when it
 // is not one) before anything runs.
 struct Col {
-    Col(const char* n, const QString& text) : name(QString::fromLatin1(n)), text(text) {}
-    Col(const char* n, const char* text) : name(QString::fromLatin1(n)), text(QString::fromUtf8(text)) {}
-    Col(const char* n, Value v) : name(QString::fromLatin1(n)), value(std::move(v)), hasValue(true) {}
+    Col(const char* n, const QString& text) : name(internName(n)), text(text) {}
+    Col(const char* n, const char* text) : name(internName(n)), text(QString::fromUtf8(text)) {}
+    Col(const char* n, Value v) : name(internName(n)), value(std::move(v)), hasValue(true) {}
     QString name;
     QString text;
     Value value;
@@ -56,6 +60,8 @@ public:
     // An optional condition: added, with its one parameter bound, only when arg is not empty.
     Query& opt(const QString& arg, const QString& line);
     Query& optNum(const QString& arg, const QString& line);
+    Query& opt(const QString& arg, const char* line);
+    Query& optNum(const QString& arg, const char* line);
     // The same for a character position: a whole number from 1 (ConversionError otherwise).
     Query& optPosition(const QString& arg, const QString& line);
 
@@ -63,6 +69,11 @@ public:
     Query& bindNum(const QString& name, const QString& text);  // ConversionError when not a number
     Query& bindValue(const QString& name, const Value& v);
     Query& bindPrefix(const QString& name, const QString& text) { return bind(name, text + QLatin1Char('%')); }
+    // The same for a name written as a literal (its text is made once).
+    Query& bind(const char* name, const QString& text) { return bind(internName(name), text); }
+    Query& bindNum(const char* name, const QString& text) { return bindNum(internName(name), text); }
+    Query& bindValue(const char* name, const Value& v) { return bindValue(internName(name), v); }
+    Query& bindPrefix(const char* name, const QString& text) { return bindPrefix(internName(name), text); }
     // Binds the audit columns a hand-written statement names (:ENTDAT, :ENTEID,
     // :EDTDAT, :EDITID, :EDITIP): the clock, the login user and the workstation.
     Query& bindAudit(Audit audit);
@@ -87,7 +98,8 @@ public:
     Query& deleteFrom(const Table& table);
     Query& where(const std::vector<Col>& keys);
 
-    QString sql() const;
+    // The statement as the engine runs it (binds the ranges of prefix LIKE patterns).
+    QString sql();
     const Params& params() const { return params_; }
 
     // Runs a reading statement; the result stays in result().
@@ -102,19 +114,19 @@ private:
     void bindCols(const Table* table, const std::vector<Col>& cols);
     Session& session();
     void appendLine(const QString& line);
-    void renderLikes();
+    void render();
 
     QString database_;
     Session* session_ = nullptr;
     Engine engine_ = Engine::SQLite;
     Dialect dialect_;
-    QString text_;  // the statement lines joined by line breaks
+    QString text_;  // the statement lines as written, joined by line breaks
     Params params_;
     int limit_ = 0;
     ResultSet result_;
     const Table* table_ = nullptr;
     bool whereStarted_ = false;
-    bool likesRendered_ = false;
+    QString rendered_;  // the text as run, after render()
     QStringList containsParams_;  // bound by bindContains (PostgreSQL)
 };
 

@@ -10,33 +10,67 @@ Field::Field(Record* owner, const char* name) : name_(name)
     owner->fields_.push_back(this);
 }
 
+void Field::make() const
+{
+    if (!cells_)
+        return;
+    if (state_ == Text)
+        text_ = cells_->cell(col_);
+    else
+        list_ = cells_->column(col_, rows_);
+    cells_.reset();
+}
+
 QString Field::text() const
 {
     switch (state_) {
     case Empty: return {};
-    case Text: return text_;
-    case Array: return list_.value(0);
+    case Text: make(); return text_;
+    case Array: return list().value(0);
     }
     return {};
+}
+
+const QStringList& Field::list() const
+{
+    if (state_ == Array)
+        make();
+    return list_;
 }
 
 void Field::setText(const QString& t)
 {
     state_ = Text;
+    cells_.reset();
     text_ = t;
     list_.clear();
+    rows_ = 0;
 }
 
 void Field::setList(QStringList l)
 {
     state_ = Array;
+    cells_.reset();
     text_.clear();
     list_ = std::move(l);
+    rows_ = int(list_.size());
 }
 
 void Field::clear()
 {
     state_ = Empty;
+    cells_.reset();
+    text_.clear();
+    list_.clear();
+    rows_ = 0;
+}
+
+void Field::setCells(const CellRef& cells, int col, int rows, bool single)
+{
+    state_ = single ? Text : Array;
+    cells_ = cells;
+    col_ = col;
+    rows_ = single ? 0 : rows;
     text_.clear();
     list_.clear();
 }
@@ -108,7 +142,7 @@ int Record::readOne(Query& q)
     const ResultSet& r = q.result();
     const std::vector<int>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setText(r.at(int(c), 0));
+        fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, true);
     return r.rows;
 }
 
@@ -119,7 +153,7 @@ int Record::readList(Query& q)
     const ResultSet& r = q.result();
     const std::vector<int>& map = mapColumns(r);
     for (size_t c = 0; c < map.size(); ++c)
-        fields_[size_t(map[c])]->setList(q.result().takeColumn(int(c)));
+        fields_[size_t(map[c])]->setCells(r.block(), int(c), r.rows, false);
     return r.rows;
 }
 
@@ -129,7 +163,7 @@ int Record::readAggregate(Query& q)
         const ResultSet& r = q.result();
         const std::vector<int>& map = mapColumns(r);
         for (size_t c = 0; c < map.size(); ++c)
-            fields_[size_t(map[c])]->setText(r.at(int(c), 0));
+            fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, true);
     }
     return 1;
 }

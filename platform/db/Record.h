@@ -31,25 +31,32 @@ public:
     QString text() const;
     operator QString() const { return text(); }
     // Array length after a list read (0 otherwise).
-    int count() const { return state_ == Array ? int(list_.size()) : 0; }
+    int count() const { return state_ == Array ? rows_ : 0; }
     // Element i of a list read; the empty text outside the array.
-    QString operator[](int i) const { return state_ == Array ? list_.value(i) : QString(); }
+    QString operator[](int i) const { return state_ == Array ? list().value(i) : QString(); }
     QString at(int i) const { return (*this)[i]; }
-    const QStringList& list() const { return list_; }
+    const QStringList& list() const;
 
     void setText(const QString& t);
     void setList(QStringList l);
     void clear();
+    // Column col of a read's cells: one value (single) or every row's.
+    void setCells(const CellRef& cells, int col, int rows, bool single);
 
     bool operator==(const QString& s) const { return text() == s; }
     bool operator!=(const QString& s) const { return text() != s; }
 
 private:
     enum State { Empty, Text, Array };
+    // Makes the texts of a read from its cells, once.
+    void make() const;
     const char* name_;  // a literal: records are made per operation, names cost nothing
     State state_ = Empty;
-    QString text_;
-    QStringList list_;
+    int rows_ = 0;
+    int col_ = 0;
+    mutable CellRef cells_;  // set until the texts are made
+    mutable QString text_;
+    mutable QStringList list_;
 };
 
 class Record {

@@ -125,18 +125,19 @@ QString Table::columnList(const QString& prefix) const
 {
     if (prefix.isEmpty())
         return columnList_;
-    QStringList out;
-    for (int i = 0; i < dataColumns_; ++i)
-        out << prefix + cols_[size_t(i)].name;
-    return out.join(QStringLiteral(", "));
+    return columnsExcept({}, prefix);  // kept per prefix
 }
 
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
 {
     // Statements ask for the same lists at every call: keep each one.
-    QString key = prefix;
-    for (const char* d : drop)
-        key += QLatin1Char('|') + QLatin1String(d);
+    QString key;
+    key.reserve(prefix.size() + qsizetype(drop.size()) * 8);
+    key += prefix;
+    for (const char* d : drop) {
+        key += QLatin1Char('|');
+        key += QLatin1String(d);
+    }
     {
         QMutexLocker lock(&cacheMutex_);
         const auto it = exceptCache_.constFind(key);

@@ -1,5 +1,6 @@
 #include "platform/db/Session.h"
 #include "platform/db/Errors.h"
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace db {
@@ -48,52 +49,132 @@ PositionalSql toPositional(const QString& sql, bool numbered)
     return out;
 }
 
+CellBlock& CellRef::detach()
+{
+    if (!b_) {
+        b_ = new CellBlock;
+        b_->refs_ = 1;
+    } else if (b_->refs_ > 1) {
+        auto* copy = new CellBlock;
+        copy->columns = b_->columns;
+        copy->chars_ = b_->chars_;
+        copy->ends_ = b_->ends_;
+        copy->refs_ = 1;
+        --b_->refs_;
+        b_ = copy;
+    }
+    return *b_;
+}
+
+constexpr quint32 kNullCell = 0x80000000u;
+
+QStringView CellBlock::view(qsizetype k) const
+{
+    const quint32 from = k > 0 ? ends_[size_t(k - 1)] & ~kNullCell : 0;
+    const quint32 to = ends_[size_t(k)] & ~kNullCell;
+    return QStringView(chars_.data() + from, qsizetype(to - from));
+}
+
+QString CellBlock::cell(qsizetype k) const
+{
+    if (ends_[size_t(k)] & kNullCell)
+        return {};
+    const QStringView v = view(k);
+    return v.isEmpty() ? QStringLiteral("") : v.toString();
+}
+
+QStringList CellBlock::column(int col, int rows) const
+{
+    QStringList out;
+    out.reserve(rows);
+    for (qsizetype r = 0, k = col; r < rows && k < size(); ++r, k += columns) {
+        if (r > 0 && (ends_[size_t(k)] & kNullCell) == (ends_[size_t(k - columns)] & kNullCell) &&
+            view(k) == view(k - columns))
+            out.append(out.constLast());
+        else
+            out.append(cell(k));
+    }
+    return out;
+}
+
+void CellBlock::reserve(qsizetype cells)
+{
+    ends_.reserve(size_t(cells));
+    chars_.reserve(size_t(cells) * 8);
+}
+
+void CellBlock::end(bool null)
+{
+    if (chars_.size() >= kNullCell)
+        throw DbError(QStringLiteral("a result holds more text than one read can keep"));
+    ends_.push_back(quint32(chars_.size()) | (null ? kNullCell : 0));
+}
+
+void CellBlock::add(QStringView text, bool null)
+{
+    chars_.insert(chars_.end(), text.utf16(), text.utf16() + text.size());
+    end(null);
+}
+
+void CellBlock::addUtf8(const char* text, qsizetype bytes)
+{
+    if (!text) {
+        end(true);
+        return;
+    }
+    // Most values are ASCII: widened in place; the rest is decoded after them.
+    const size_t at = chars_.size();
+    chars_.resize(at + size_t(bytes));
+    char16_t* out = chars_.data() + at;
+    qsizetype i = 0;
+    while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
+        *out++ = char16_t(static_cast<unsigned char>(text[i++]));
+    if (i < bytes) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        out = reinterpret_cast<char16_t*>(
+            utf8.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(text + i, bytes - i)));
+    }
+    chars_.resize(size_t(out - chars_.data()));
+    end(false);
+}
+
 void ResultSet::start(QStringList columnNames, qsizetype expectedRows)
 {
     names = std::move(columnNames);
-    cells.clear();
-    cells.reserve(names.size() * std::max<qsizetype>(expectedRows, 1));
     rows = 0;
+    cells_.reset();
+    CellBlock& b = cells_.write();
+    b.columns = int(names.size());
+    b.reserve(names.size() * std::max<qsizetype>(expectedRows, 1));
 }
 
-void ResultSet::appendUtf8(const char* text, qsizetype bytes)
+void ResultSet::append(const QString& cell)
 {
-    if (!text || bytes == 0) {
-        cells.append(text ? QString::fromUtf8(text, 0) : QString());
-        return;
-    }
-    const qsizetype above = cells.size() - names.size();
-    if (above >= 0) {
-        const QString& prev = cells.at(above);
-        if (prev.size() == bytes) {
-            const QChar* p = prev.constData();
-            qsizetype i = 0;
-            while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80 && p[i].unicode() == text[i])
-                ++i;
-            if (i == bytes) {
-                cells.append(prev);
-                return;
-            }
-        }
-    }
-    cells.append(QString::fromUtf8(text, bytes));
+    CellBlock& b = cells_.write();
+    b.columns = int(names.size());
+    b.add(cell, cell.isNull());
+}
+
+QString ResultSet::at(int col, int row) const
+{
+    const qsizetype k = qsizetype(row) * names.size() + col;
+    if (!cells_ || col < 0 || col >= names.size() || k < 0 || k >= cells_->size())
+        return {};
+    return cells_->cell(k);
 }
 
 QStringList ResultSet::column(int col) const
 {
-    QStringList out;
-    out.reserve(rows);
-    for (qsizetype i = col, n = names.size(); i < cells.size(); i += n)
-        out.append(cells[i]);
-    return out;
+    if (!cells_ || col < 0 || col >= names.size())
+        return {};
+    return cells_->column(col, rows);
 }
 
-QStringList ResultSet::takeColumn(int col)
+QStringList ResultSet::cells() const
 {
     QStringList out;
-    out.reserve(rows);
-    for (qsizetype i = col, n = names.size(); i < cells.size(); i += n)
-        out.append(std::move(cells[i]));
+    for (qsizetype k = 0, n = cells_ ? cells_->size() : 0; k < n; ++k)
+        out.append(cells_->cell(k));
     return out;
 }
 

@@ -3,33 +3,81 @@
 #include "platform/db/Value.h"
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <memory>
 #include <vector>
 
 namespace db {
 
-// A fetched result, column by column, every value as text (NULL as the empty text).
-// Columns are kept whole, so that a list read hands each one to its field as it is.
+// The cells of a result in one block: the UTF-16 text of every value, one after
+// another, row by row. A read hands it to its fields, which make their texts from
+// it when first asked. Used by one thread at a time (the count is not atomic).
+class CellBlock {
+public:
+    int columns = 0;
+    qsizetype size() const { return qsizetype(ends_.size()); }
+    // Cell k: a NULL value is the null text, an empty one the empty text.
+    QString cell(qsizetype k) const;
+    // Every row's cell of one column; a value equal to the one above it shares its text.
+    QStringList column(int col, int rows) const;
+    void add(QStringView text, bool null = false);
+    void addUtf8(const char* text, qsizetype bytes);  // nullptr: NULL
+    void reserve(qsizetype cells);
+
+private:
+    friend class CellRef;
+    QStringView view(qsizetype k) const;
+    void end(bool null);
+    int refs_ = 0;
+    std::vector<char16_t> chars_;
+    std::vector<quint32> ends_;  // where each cell's text ends; the top bit marks NULL
+};
+
+// A counted reference to a cell block.
+class CellRef {
+public:
+    CellRef() = default;
+    explicit CellRef(CellBlock* b) : b_(b) { if (b_) ++b_->refs_; }
+    CellRef(const CellRef& o) : CellRef(o.b_) {}
+    CellRef(CellRef&& o) noexcept : b_(o.b_) { o.b_ = nullptr; }
+    CellRef& operator=(CellRef o) noexcept { std::swap(b_, o.b_); return *this; }
+    ~CellRef() { reset(); }
+    void reset() { if (b_ && --b_->refs_ == 0) delete b_; b_ = nullptr; }
+    const CellBlock* get() const { return b_; }
+    const CellBlock* operator->() const { return b_; }
+    explicit operator bool() const { return b_ != nullptr; }
+    // The block for writing: a block another holder still shares is copied first.
+    CellBlock& write() { return b_ && b_->refs_ == 1 ? *b_ : detach(); }
+
+private:
+    CellBlock& detach();
+    CellBlock* b_ = nullptr;
+};
+
+// A fetched result, every value as text (NULL as the null text), kept in one block.
 struct ResultSet {
     QStringList names;  // column names, upper case
-    QStringList cells;  // row by row: row r, column c at r * columns() + c
     int rows = 0;
-    void clear() { names.clear(); cells.clear(); rows = 0; }
+    void clear() { names.clear(); cells_.reset(); rows = 0; }
     // Sets the column names and makes room for the rows to come (one row when unknown).
     void start(QStringList columnNames, qsizetype expectedRows = 0);
     // Adds the next cell, row by row; a row is counted by endRow.
-    void append(QString cell) { cells.append(std::move(cell)); }
-    // The same from UTF-8 (nullptr: NULL). A value equal to the one above it in its
-    // column shares that one's text: lists repeat codes and flags row after row.
-    void appendUtf8(const char* text, qsizetype bytes);
+    void append(const QString& cell);
+    // The same from UTF-8 (nullptr: NULL).
+    void appendUtf8(const char* text, qsizetype bytes) { cells_.write().addUtf8(text, bytes); }
     void endRow() { ++rows; }
     int columns() const { return int(names.size()); }
-    const QString& at(int col, int row) const { return cells[qsizetype(row) * names.size() + col]; }
+    QString at(int col, int row) const;
     // Every row's value of one column.
     QStringList column(int col) const;
-    // The same, moving the cells out (the result keeps empty texts).
-    QStringList takeColumn(int col);
+    QStringList takeColumn(int col) { return column(col); }
+    // Every cell, row by row.
+    QStringList cells() const;
+    const CellRef& block() const { return cells_; }
     int indexOf(const QString& name) const { return int(names.indexOf(name.toUpper())); }
+
+private:
+    CellRef cells_;
 };
 
 // One connection to one database. Statements carry named parameters (":NAME").

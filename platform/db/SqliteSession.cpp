@@ -62,7 +62,7 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
     sqlite3_busy_timeout(db_, lockTimeoutMs_);
     // One plan per statement text, whatever the values: otherwise every new value bound
     // to a LIKE pattern makes SQLite prepare the cached statement again. A pattern's
-    // literal start reaches the index as a range instead (Query::renderLikes).
+    // literal start reaches the index as a range instead (Query::render).
     sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_QPSG, 1, nullptr);
     sqlite3_create_function(db_, "QVS_NUM", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, qvsNum, nullptr, nullptr);
     // LIKE compares case-sensitively, as on the server engines.
@@ -96,9 +96,15 @@ void SqliteSession::fail(const QString& what, const QString& sql)
 
 SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& params)
 {
-    auto it = cache_.find(sql);
-    if (it != cache_.end()) {
-        lru_.splice(lru_.begin(), lru_, it->second.lru);
+    // A text the statement renderer keeps comes back with the same storage: found by
+    // its address (the cache's key holds that storage, so the text cannot have changed).
+    CacheEntry* entry = nullptr;
+    if (auto byData = byData_.find(sql.constData()); byData != byData_.end() && byData->second->first.size() == sql.size())
+        entry = byData->second;
+    else if (auto found = cache_.find(sql); found != cache_.end())
+        entry = &*found;
+    if (entry) {
+        lru_.splice(lru_.begin(), lru_, entry->second.lru);
     } else {
         sqlite3_stmt* st = nullptr;
         const QByteArray text = sql.toUtf8();
@@ -109,6 +115,7 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
             auto old = cache_.find(lru_.back());
             evictedReprepares_ += sqlite3_stmt_status(old->second.stmt, SQLITE_STMTSTATUS_REPREPARE, 0);
             sqlite3_finalize(old->second.stmt);
+            byData_.erase(old->first.constData());
             cache_.erase(old);
             lru_.pop_back();
         }
@@ -122,9 +129,11 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         c.hints.assign(size_t(c.params.size()), 0);
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             c.columns << QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
-        it = cache_.emplace(sql, std::move(c)).first;
+        entry = &*cache_.emplace(sql, std::move(c)).first;
+        if (entry->first.capacity() > 0)  // storage of its own (not a literal's or raw data)
+            byData_[entry->first.constData()] = entry;
     }
-    Cached& c = it->second;
+    Cached& c = entry->second;
     sqlite3_stmt* st = c.stmt;
     for (int i = 1; i <= c.params.size(); ++i) {
         const QString& name = c.params[i - 1];
@@ -174,8 +183,8 @@ long long SqliteSession::prepareCount() const
 
 void SqliteSession::release(sqlite3_stmt* st)
 {
+    // The bindings stay: every run binds each parameter again before it steps.
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
 }
 
 void SqliteSession::query(const QString& sql, const Params& params, ResultSet& out)

@@ -45,6 +45,8 @@ private:
     long long prepares_ = 0;
     long long evictedReprepares_ = 0;
     std::unordered_map<QString, Cached> cache_;
+    using CacheEntry = std::pair<const QString, Cached>;
+    std::unordered_map<const QChar*, CacheEntry*> byData_;  // the same entries by their key's storage
     std::list<QString> lru_;
     std::string bindBuffer_;
 };

@@ -152,6 +152,64 @@ TEST_P(QueryLayer, LimitKeepsTheFirstRowsAfterOrdering)
     EXPECT_EQ(q.result().column(0), QStringList({"K3", "K2"}));
 }
 
+TEST_P(QueryLayer, OneTextRunsWithEachOfItsLimits)
+{
+    for (const char* k : {"K3", "K1", "K2"})
+        RTESTT().Insert(k, "t", "1");
+    for (int n : {2, 1, 3, 2}) {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT";
+        q.orderBy("KEYCOL").limit(n);
+        EXPECT_EQ(q.open(), n);
+    }
+}
+
+TEST_P(QueryLayer, ALineWrittenIntoAReusedBufferIsReadAfresh)
+{
+    RTESTT().Insert("K1", "가나", "1");
+    RTESTT().Insert("K2", "다라", "2");
+    // Lines given as C strings are remembered by their address: a buffer that holds
+    // another line the next time must not bring back the first line's parameter.
+    char line[64];
+    const auto count = [&line](const char* text, const QString& arg) {
+        qstrcpy(line, text);
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT WHERE KEYCOL > ' '";
+        q.opt(arg, line);
+        return q.open();
+    };
+    EXPECT_EQ(count("   AND KEYCOL = :KEYCOL", "K1"), 1);
+    EXPECT_EQ(count("   AND TXTCOL = :TXTCOL", "다라"), 1);
+    EXPECT_EQ(count("   AND TXTCOL = :TXTCOL", "없음"), 0);
+    EXPECT_EQ(count("   AND KEYCOL = :KEYCOL", ""), 2);  // an empty argument leaves the line out
+}
+
+TEST_P(QueryLayer, ReadValuesOutliveTheirQueryAndAReadReplacesOnlyItsOwnColumns)
+{
+    RTESTT().Insert("K1", "가나", "1");
+    RTESTT().Insert("K2", "", "2");
+    RTESTT().Insert("K3", "가나", "3");
+    RTESTT r;
+    ASSERT_EQ(r.ListOrdered("KEYCOL"), 3);
+    EXPECT_TRUE(r.TXTCOL.isArray());
+    EXPECT_EQ(r.TXTCOL.count(), 3);
+    EXPECT_EQ(r.TXTCOL[2], "가나");
+    EXPECT_EQ(r.TXTCOL.list(), QStringList({"가나", "", "가나"}));
+    EXPECT_EQ(r.TXTCOL[5], "");  // outside the array
+    // A single-row read of another column leaves the list's fields as they were.
+    ASSERT_EQ(r.Value("TXTCOL", "K3"), 1);
+    EXPECT_EQ(r.VAL.text(), "가나");
+    EXPECT_FALSE(r.VAL.isArray());
+    EXPECT_EQ(r.KEYCOL.list(), QStringList({"K1", "K2", "K3"}));
+    // The next list read replaces them.
+    ASSERT_EQ(r.ListWhere("KEYCOL = 'K2'"), 1);
+    EXPECT_EQ(r.KEYCOL.list(), QStringList({"K2"}));
+    EXPECT_EQ(r.TXTCOL.list(), QStringList({"가나", "", "가나"}));  // not in that statement: kept
+    r.KEYCOL.setText("X");
+    EXPECT_EQ(r.KEYCOL.text(), "X");
+    EXPECT_FALSE(r.KEYCOL.isArray());
+}
+
 TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)
 {
     {

@@ -116,7 +116,7 @@ TEST_P(ExtraItems, ExchangeCopyCarriesAndReadsBackTheWholeKey)
         o.Insert(src.row(i), "DN");
     }
     const QString sql = "SELECT EXAMYY, CUSTCD, EXMKND, EXMCOD FROM IMCITEMT ORDER BY CUSTCD";
-    EXPECT_EQ(select("QVSOCSD", sql).cells, select("QVSOCSC", sql).cells);
+    EXPECT_EQ(select("QVSOCSD", sql).cells(), select("QVSOCSC", sql).cells());
     EXPECT_EQ(column("QVSOCSC", "SELECT EDITID FROM IMCITEMT"), QStringList({"MOVER", "MOVER"}));
     RIMCITEOT o;
     ASSERT_EQ(o.SelectByKey("23", "C2", "02", "E02", "DN"), 1);

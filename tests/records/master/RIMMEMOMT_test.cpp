@@ -86,7 +86,7 @@ TEST(RemarkRowsRendering, WorkplaceNoteLeavesTheLongTextOutOnTransactSql)
     resetTestSettings();
     auto log = recordStatements(db::Engine::TSql);
     log->nextResult.names = QStringList{"CUSTCD"};
-    log->nextResult.cells = QStringList{"C001"};
+    log->nextResult.append("C001");
     log->nextResult.rows = 1;
     RIMMEMOCT c;
     EXPECT_EQ(c.SelectByKey("C001"), 1);

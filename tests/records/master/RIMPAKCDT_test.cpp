@@ -197,7 +197,7 @@ TEST_P(PackageGroups, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     }
     const QString sql = "SELECT CUSTCD, GRPCOD, EXMKND, EXMSEQ, PKGCOD, GRPNME, USETYP FROM IMPAKCDT "
                         "ORDER BY CUSTCD, GRPCOD, PKGCOD";
-    EXPECT_EQ(select("QVSOCSD", sql).cells, select("QVSOCSC", sql).cells);
+    EXPECT_EQ(select("QVSOCSD", sql).cells(), select("QVSOCSC", sql).cells());
     RIMPACDOT o;
     o.Update({.CUSTCD = "C1",
               .GRPCOD = "G1",

@@ -234,7 +234,7 @@ TEST_P(ContractPackages, ExchangeCopyCarriesEveryColumnOnTheFullKey)
     const auto a = select("QVSOCSD", "SELECT " + cols + " FROM IMPAKCMT ORDER BY STADAT");
     const auto b = select("QVSOCSC", "SELECT " + cols + " FROM IMPAKCMT ORDER BY STADAT");
     ASSERT_EQ(b.rows, 2);
-    EXPECT_EQ(a.cells, b.cells);
+    EXPECT_EQ(a.cells(), b.cells());
     EXPECT_EQ(column("QVSOCSC", "SELECT ENTEID FROM IMPAKCMT"), QStringList({"MOVER", "MOVER"}));
 
     // The expired row is found and rewritten by its own start date, not by the current one.

@@ -599,8 +599,10 @@ TEST(TIMA110F1Sheet, TheNamesComeWithTheRulesInOneStatement)
     auto log = recordStatements(db::Engine::Oracle);
     log->nextResult.names = QStringList{"CUSTCD", "EXMSEQ", "JUGTYP", "JUGNME", "KNDNME", "CUSTNM", "EXMNMK"};
     for (int i = 0; i < 50; ++i)
-        log->nextResult.cells << QStringLiteral("W%1").arg(i) << "1" << "A" << "빈혈" << "일반"
-                              << QStringLiteral("상사%1").arg(i) << QStringLiteral("항목%1").arg(i);
+        for (const QString& cell : {QStringLiteral("W%1").arg(i), QStringLiteral("1"), QStringLiteral("A"),
+                                    QStringLiteral("빈혈"), QStringLiteral("일반"), QStringLiteral("상사%1").arg(i),
+                                    QStringLiteral("항목%1").arg(i)})
+            log->nextResult.append(cell);
     log->nextResult.rows = 50;
     const QList<ima110::SheetCell> cells = ima110::RuleSheetCells("2026");
     ASSERT_EQ(log->statements.size(), 1u);

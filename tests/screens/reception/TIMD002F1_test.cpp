@@ -554,7 +554,7 @@ TEST_P(BulkReservation, ConversionUpdatesOnlyKnownExaminees)
     const db::ResultSet p =
         select("QVSOCSD", "SELECT INSUNO, ZIPCOD, ADDRS1, DEPTNM, IPSADT, PROGNM FROM IMPATBAT WHERE PATNUM = 'P1'");
     ASSERT_EQ(p.rows, 1);
-    EXPECT_EQ(p.cells, (QStringList{"NEW1", "123456", "부산", "품질", "20200102", "도장"}));
+    EXPECT_EQ(p.cells(), (QStringList{"NEW1", "123456", "부산", "품질", "20200102", "도장"}));
     // The insurance number moves on the visits of the period only.
     EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMRESVMT WHERE PATNUM = 'P1' ORDER BY ORDDAT"),
               (QStringList{"OLD", "NEW1"}));
