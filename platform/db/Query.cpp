@@ -10,6 +10,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -373,9 +374,9 @@ static QString keyParamName(const QString& column)
     return made;
 }
 
-Query& Query::where(const std::vector<Col>& keys)
+Query& Query::where(const Col* keys, size_t n)
 {
-    for (const Col& k : keys) {
+    for (const Col& k : std::span(keys, n)) {
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
         const QString p = keyParamName(k.name);
@@ -575,9 +576,16 @@ struct TextHash {
     }
 };
 
+struct TextEqual {
+    bool operator()(const QString& a, const QString& b) const noexcept
+    {
+        return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+    }
+};
+
 Rendering& renderingOf(const QString& raw, Engine e)
 {
-    thread_local std::unordered_map<QString, Rendering, TextHash> memo[4];
+    thread_local std::unordered_map<QString, Rendering, TextHash, TextEqual> memo[4];
     auto& m = memo[int(e) & 3];
     if (auto it = m.find(raw); it != m.end())
         return it->second;

@@ -96,7 +96,8 @@ public:
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const Table& table);
-    Query& where(const std::vector<Col>& keys);
+    Query& where(const std::vector<Col>& keys) { return where(keys.data(), keys.size()); }
+    Query& where(std::initializer_list<Col> keys) { return where(keys.begin(), keys.size()); }
 
     // The statement as the engine runs it (binds the ranges of prefix LIKE patterns).
     QString sql();
@@ -112,6 +113,7 @@ public:
 private:
     void init(const QString& database);
     void bindCols(const Table* table, const std::vector<Col>& cols);
+    Query& where(const Col* keys, size_t n);
     Session& session();
     void appendLine(const QString& line);
     void render();

@@ -96,7 +96,7 @@ struct ColumnMapKey {
 struct ColumnMapKeyHash {
     size_t operator()(const ColumnMapKey& k) const
     {
-        return k.type->hash_code() ^ (std::hash<const void*>()(k.names) * 31);
+        return std::hash<const void*>()(k.type) ^ (std::hash<const void*>()(k.names) * 31);
     }
 };
 

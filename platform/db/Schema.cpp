@@ -1,6 +1,8 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Session.h"
+#include <QByteArrayList>
+#include <unordered_map>
 
 namespace db {
 
@@ -128,7 +130,44 @@ QString Table::columnList(const QString& prefix) const
     return columnsExcept({}, prefix);  // kept per prefix
 }
 
+namespace {
+
+// A list columnsExcept gave this thread: found again without building its key.
+struct SeenList {
+    QByteArrayList drop;
+    QString prefix;
+    QString list;
+};
+
+}  // namespace
+
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
+{
+    thread_local std::unordered_map<const Table*, std::vector<SeenList>> seen;
+    std::vector<SeenList>& mine = seen[this];
+    for (const SeenList& e : mine) {
+        if (e.drop.size() != qsizetype(drop.size()) || e.prefix.size() != prefix.size())
+            continue;
+        qsizetype i = 0;
+        for (const char* d : drop)
+            if (qstrcmp(e.drop[i], d) == 0)
+                ++i;
+            else
+                break;
+        if (i == e.drop.size() && e.prefix == prefix)
+            return e.list;
+    }
+    const QString list = listExcept(drop, prefix);
+    if (mine.size() >= 32)
+        mine.clear();
+    QByteArrayList names;
+    for (const char* d : drop)
+        names << QByteArray(d);
+    mine.push_back({names, prefix, list});
+    return list;
+}
+
+QString Table::listExcept(std::initializer_list<const char*> drop, const QString& prefix) const
 {
     // Statements ask for the same lists at every call: keep each one.
     QString key;

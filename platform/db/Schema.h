@@ -71,6 +71,7 @@ public:
     QStringList indexStatements(Engine e) const;
 
 private:
+    QString listExcept(std::initializer_list<const char*> drop, const QString& prefix) const;
     QString name_;
     QStringList key_;
     std::vector<ColumnDef> cols_;

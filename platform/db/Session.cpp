@@ -49,15 +49,65 @@ PositionalSql toPositional(const QString& sql, bool numbered)
     return out;
 }
 
+namespace {
+
+constexpr size_t kSpareBlocks = 16;
+constexpr size_t kSpareChars = 16384;
+
+thread_local bool poolAlive = false;  // false before the pool is made and after it is gone
+
+struct BlockPool {
+    std::vector<CellBlock*> spare;
+    BlockPool() { poolAlive = true; }
+    ~BlockPool()
+    {
+        poolAlive = false;
+        for (CellBlock* b : spare)
+            delete b;
+    }
+};
+
+BlockPool& blockPool()
+{
+    thread_local BlockPool pool;
+    return pool;
+}
+
+}  // namespace
+
+CellBlock* CellBlock::fresh()
+{
+    BlockPool& pool = blockPool();
+    if (pool.spare.empty())
+        return new CellBlock;
+    CellBlock* b = pool.spare.back();
+    pool.spare.pop_back();
+    return b;
+}
+
+void CellBlock::recycle(CellBlock* b)
+{
+    if (!poolAlive || blockPool().spare.size() >= kSpareBlocks || b->chars_.size() > kSpareChars ||
+        b->ends_.capacity() > kSpareChars) {
+        delete b;
+        return;
+    }
+    b->columns = 0;
+    b->used_ = 0;
+    b->ends_.clear();
+    blockPool().spare.push_back(b);
+}
+
 CellBlock& CellRef::detach()
 {
     if (!b_) {
-        b_ = new CellBlock;
+        b_ = CellBlock::fresh();
         b_->refs_ = 1;
     } else if (b_->refs_ > 1) {
-        auto* copy = new CellBlock;
+        auto* copy = CellBlock::fresh();
         copy->columns = b_->columns;
         copy->chars_ = b_->chars_;
+        copy->used_ = b_->used_;
         copy->ends_ = b_->ends_;
         copy->refs_ = 1;
         --b_->refs_;
@@ -97,22 +147,30 @@ QStringList CellBlock::column(int col, int rows) const
     return out;
 }
 
+char16_t* CellBlock::room(qsizetype n)
+{
+    if (used_ + size_t(n) > chars_.size())
+        chars_.resize(std::max(chars_.size() * 2, used_ + size_t(n)));
+    return chars_.data() + used_;
+}
+
 void CellBlock::reserve(qsizetype cells)
 {
     ends_.reserve(size_t(cells));
-    chars_.reserve(size_t(cells) * 8);
+    room(cells * 8);
 }
 
 void CellBlock::end(bool null)
 {
-    if (chars_.size() >= kNullCell)
+    if (used_ >= kNullCell)
         throw DbError(QStringLiteral("a result holds more text than one read can keep"));
-    ends_.push_back(quint32(chars_.size()) | (null ? kNullCell : 0));
+    ends_.push_back(quint32(used_) | (null ? kNullCell : 0));
 }
 
 void CellBlock::add(QStringView text, bool null)
 {
-    chars_.insert(chars_.end(), text.utf16(), text.utf16() + text.size());
+    std::copy(text.utf16(), text.utf16() + text.size(), room(text.size()));
+    used_ += size_t(text.size());
     end(null);
 }
 
@@ -123,9 +181,8 @@ void CellBlock::addUtf8(const char* text, qsizetype bytes)
         return;
     }
     // Most values are ASCII: widened in place; the rest is decoded after them.
-    const size_t at = chars_.size();
-    chars_.resize(at + size_t(bytes));
-    char16_t* out = chars_.data() + at;
+    char16_t* const start = room(bytes);  // UTF-16 never takes more units than UTF-8 bytes
+    char16_t* out = start;
     qsizetype i = 0;
     while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
         *out++ = char16_t(static_cast<unsigned char>(text[i++]));
@@ -134,7 +191,7 @@ void CellBlock::addUtf8(const char* text, qsizetype bytes)
         out = reinterpret_cast<char16_t*>(
             utf8.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(text + i, bytes - i)));
     }
-    chars_.resize(size_t(out - chars_.data()));
+    used_ += size_t(out - start);
     end(false);
 }
 

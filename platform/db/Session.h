@@ -26,10 +26,16 @@ public:
 
 private:
     friend class CellRef;
+    // Blocks are kept for reuse by the thread (a few, of modest size): most reads
+    // then allocate nothing for their cells.
+    static CellBlock* fresh();
+    static void recycle(CellBlock* b);
     QStringView view(qsizetype k) const;
     void end(bool null);
     int refs_ = 0;
-    std::vector<char16_t> chars_;
+    char16_t* room(qsizetype n);  // space for n more characters at used_
+    std::vector<char16_t> chars_;  // its size is the room made so far; used_ of it hold text
+    size_t used_ = 0;
     std::vector<quint32> ends_;  // where each cell's text ends; the top bit marks NULL
 };
 
@@ -42,7 +48,7 @@ public:
     CellRef(CellRef&& o) noexcept : b_(o.b_) { o.b_ = nullptr; }
     CellRef& operator=(CellRef o) noexcept { std::swap(b_, o.b_); return *this; }
     ~CellRef() { reset(); }
-    void reset() { if (b_ && --b_->refs_ == 0) delete b_; b_ = nullptr; }
+    void reset() { if (b_ && --b_->refs_ == 0) CellBlock::recycle(b_); b_ = nullptr; }
     const CellBlock* get() const { return b_; }
     const CellBlock* operator->() const { return b_; }
     explicit operator bool() const { return b_ != nullptr; }
