@@ -2,6 +2,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Spares.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
 #include <QDateTime>
@@ -41,7 +42,24 @@ void requireKeyParts(const char* operation, std::initializer_list<std::pair<cons
                           .arg(QLatin1String(operation), missing.join(QStringLiteral(", "))));
 }
 
-Query::Query(Handling handling, const QString& place) { init(routeDatabase(handling, place)); }
+Query::Query(Handling handling, const QString& place)
+{
+    ThreadSpares<QString>::take(text_);
+    ThreadSpares<Params>::take(params_);
+    init(routeDatabase(handling, place));
+}
+
+Query::~Query()
+{
+    if (text_.isDetached() && text_.capacity() > 0 && text_.capacity() <= 4096) {
+        text_.truncate(0);
+        ThreadSpares<QString>::keep(std::move(text_));
+    }
+    if (params_.capacity() > 0 && params_.capacity() <= 32) {
+        params_.clear();
+        ThreadSpares<Params>::keep(std::move(params_));
+    }
+}
 
 void Query::init(const QString& database)
 {
@@ -209,6 +227,11 @@ Query& Query::optPosition(const QString& arg, const QString& line)
     return bindValue(name, v);
 }
 
+static bool sameName(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
 // Whether a parameter name is in upper case already (names are mostly ASCII).
 static bool upperName(QStringView n)
 {
@@ -230,7 +253,7 @@ Query& Query::bindValue(const QString& name, const Value& v)
     if (!upperName(n))
         n = n.toUpper();
     for (Param& p : params_)
-        if (p.name == n) {
+        if (sameName(p.name, n)) {
             p.value = v;
             return *this;
         }
@@ -240,7 +263,28 @@ Query& Query::bindValue(const QString& name, const Value& v)
     return *this;
 }
 
-Query& Query::bind(const QString& name, const QString& text) { return bindValue(name, Value::fromText(text)); }
+Query& Query::bind(const QString& name, const QString& text)
+{
+    if (text.isEmpty())
+        return bindValue(name, Value());
+    // The common case, an upper-case name without its colon bound for the first time,
+    // goes without a temporary value.
+    if (!name.startsWith(QLatin1Char(':')) && upperName(name) && !text.contains(QChar(0))) {
+        for (Param& p : params_)
+            if (sameName(p.name, name)) {
+                p.value = Value::fromText(text);
+                return *this;
+            }
+        if (params_.empty())
+            params_.reserve(8);
+        Param& p = params_.emplace_back();
+        p.name = name;
+        p.value.kind = Value::Text;
+        p.value.text = text;
+        return *this;
+    }
+    return bindValue(name, Value::fromText(text));
+}
 
 Query& Query::bindNum(const QString& name, const QString& text)
 {
@@ -357,42 +401,57 @@ Query& Query::deleteFrom(const Table& table)
     return *this << QStringLiteral("DELETE FROM %1").arg(table.name());
 }
 
-// "K_" and the column name; made once per thread for a name of lasting storage
-// (the interned column names), found by that storage.
-static QString keyParamName(const QString& column)
+namespace {
+
+// A key column's parameter ("K_" and the column name) and its condition lines.
+struct KeyLines {
+    QString param;
+    QString first;  // "\n WHERE X = :K_X"
+    QString more;   // "\n   AND X = :K_X"
+};
+
+KeyLines makeKeyLines(const QString& column)
 {
-    thread_local std::unordered_map<const QChar*, QString> names;
-    if (auto it = names.find(column.constData());
-        it != names.end() && QStringView(it->second).sliced(2) == column)
-        return it->second;
-    QString made = QLatin1String("K_") + column;
-    if (column.capacity() > 0) {
-        if (names.size() >= 4096)
-            names.clear();
-        names[column.constData()] = made;
-    }
-    return made;
+    const QString param = QLatin1String("K_") + column;
+    return {param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
+            QStringLiteral("\n   AND %1 = :%2").arg(column, param)};
 }
+
+// Made once per thread for a name of lasting storage (the interned column names),
+// found by that storage and checked against its characters.
+const KeyLines& keyLines(const QString& column)
+{
+    thread_local std::unordered_map<const QChar*, KeyLines> lines;
+    if (auto it = lines.find(column.constData());
+        it != lines.end() && QStringView(it->second.param).sliced(2) == QStringView(column))
+        return it->second;
+    thread_local KeyLines once;
+    if (column.capacity() == 0) {
+        once = makeKeyLines(column);
+        return once;
+    }
+    if (lines.size() >= 4096)
+        lines.clear();
+    return lines[column.constData()] = makeKeyLines(column);
+}
+
+}  // namespace
 
 Query& Query::where(const Col* keys, size_t n)
 {
     for (const Col& k : std::span(keys, n)) {
         // A key parameter is named after its column with a K prefix, so that an
         // update may set the same column it selects by.
-        const QString p = keyParamName(k.name);
-        if (!text_.isEmpty())
-            text_ += QLatin1Char('\n');
-        text_ += whereStarted_ ? QLatin1String("   AND ") : QLatin1String(" WHERE ");
-        text_ += k.name;
-        text_ += QLatin1String(" = :");
-        text_ += p;
+        const KeyLines& lines = keyLines(k.name);
+        const QString& line = whereStarted_ ? lines.more : lines.first;
+        text_ += text_.isEmpty() ? QStringView(line).sliced(1) : QStringView(line);
         whereStarted_ = true;
         if (k.hasValue)
-            bindValue(p, k.value);
+            bindValue(lines.param, k.value);
         else if (table_ && table_->isNumeric(k.name))
-            bindValue(p, Value::numeric(k.text, k.name));
+            bindValue(lines.param, Value::numeric(k.text, k.name));
         else
-            bind(p, k.text);
+            bind(lines.param, k.text);
     }
     return *this;
 }

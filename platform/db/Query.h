@@ -48,6 +48,9 @@ void requireKeyParts(const char* operation, std::initializer_list<std::pair<cons
 class Query {
 public:
     Query(Handling handling, const QString& place = {});
+    ~Query();
+    Query(const Query&) = default;
+    Query& operator=(const Query&) = default;
 
     Engine engine() const { return engine_; }
     const Dialect& d() const { return dialect_; }

@@ -1,9 +1,27 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Spares.h"
 #include <typeinfo>
 #include <unordered_map>
 
 namespace db {
+
+// Field lists of finished records are kept for the next ones (records are made per operation).
+using SpareFieldLists = ThreadSpares<std::vector<Field*>>;
+
+Record::Record()
+{
+    if (!SpareFieldLists::take(fields_))
+        fields_.reserve(64);
+}
+
+Record::~Record()
+{
+    if (fields_.capacity() <= 256) {
+        fields_.clear();
+        SpareFieldLists::keep(std::move(fields_));
+    }
+}
 
 Field::Field(Record* owner, const char* name) : name_(name)
 {

@@ -61,10 +61,10 @@ private:
 
 class Record {
 public:
-    Record() { fields_.reserve(64); }
+    Record();
     Record(const Record&) = delete;
     Record& operator=(const Record&) = delete;
-    virtual ~Record() = default;
+    virtual ~Record();
 
     const std::vector<Field*>& fields() const { return fields_; }
     Field* field(const QString& name) const;

@@ -112,6 +112,7 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         indexes_.push_back(std::move(ix));
     }
     columnList_ = dataColumns().join(QStringLiteral(", "));
+    selectList_ = QStringLiteral("SELECT ") + columnList_;
     registry().push_back(this);
 }
 
@@ -136,6 +137,7 @@ namespace {
 struct SeenList {
     QByteArrayList drop;
     QString prefix;
+    bool select;
     QString list;
 };
 
@@ -143,10 +145,25 @@ struct SeenList {
 
 QString Table::columnsExcept(std::initializer_list<const char*> drop, const QString& prefix) const
 {
+    return keptList(drop, prefix, false);
+}
+
+QString Table::selectList(const QString& prefix) const
+{
+    return prefix.isEmpty() ? selectList_ : keptList({}, prefix, true);
+}
+
+QString Table::selectExcept(std::initializer_list<const char*> drop, const QString& prefix) const
+{
+    return keptList(drop, prefix, true);
+}
+
+QString Table::keptList(std::initializer_list<const char*> drop, const QString& prefix, bool select) const
+{
     thread_local std::unordered_map<const Table*, std::vector<SeenList>> seen;
     std::vector<SeenList>& mine = seen[this];
     for (const SeenList& e : mine) {
-        if (e.drop.size() != qsizetype(drop.size()) || e.prefix.size() != prefix.size())
+        if (e.select != select || e.drop.size() != qsizetype(drop.size()) || e.prefix.size() != prefix.size())
             continue;
         qsizetype i = 0;
         for (const char* d : drop)
@@ -157,13 +174,13 @@ QString Table::columnsExcept(std::initializer_list<const char*> drop, const QStr
         if (i == e.drop.size() && e.prefix == prefix)
             return e.list;
     }
-    const QString list = listExcept(drop, prefix);
+    const QString list = select ? QStringLiteral("SELECT ") + listExcept(drop, prefix) : listExcept(drop, prefix);
     if (mine.size() >= 32)
         mine.clear();
     QByteArrayList names;
     for (const char* d : drop)
         names << QByteArray(d);
-    mine.push_back({names, prefix, list});
+    mine.push_back({names, prefix, select, list});
     return list;
 }
 

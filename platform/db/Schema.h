@@ -65,6 +65,9 @@ public:
     QString columnList(const QString& prefix = {}) const;
     // The data columns without the named ones.
     QString columnsExcept(std::initializer_list<const char*> drop, const QString& prefix = {}) const;
+    // The same lists as a statement's first line, "SELECT A, B, C", kept like them.
+    QString selectList(const QString& prefix = {}) const;
+    QString selectExcept(std::initializer_list<const char*> drop, const QString& prefix = {}) const;
     QStringList dataColumns() const;
 
     QString createStatement(Engine e) const;
@@ -72,6 +75,7 @@ public:
 
 private:
     QString listExcept(std::initializer_list<const char*> drop, const QString& prefix) const;
+    QString keptList(std::initializer_list<const char*> drop, const QString& prefix, bool select) const;
     QString name_;
     QStringList key_;
     std::vector<ColumnDef> cols_;
@@ -90,6 +94,7 @@ public:
 private:
     std::vector<Index> indexes_;
     QString columnList_;
+    QString selectList_;
     mutable QHash<QString, QString> exceptCache_;  // "drop|prefix" -> list
     mutable QMutex cacheMutex_;
 };

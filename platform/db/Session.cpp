@@ -1,5 +1,6 @@
 #include "platform/db/Session.h"
 #include "platform/db/Errors.h"
+#include "platform/db/Spares.h"
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -50,52 +51,26 @@ PositionalSql toPositional(const QString& sql, bool numbered)
 }
 
 namespace {
-
 constexpr size_t kSpareBlocks = 16;
-constexpr size_t kSpareChars = 16384;
-
-thread_local bool poolAlive = false;  // false before the pool is made and after it is gone
-
-struct BlockPool {
-    std::vector<CellBlock*> spare;
-    BlockPool() { poolAlive = true; }
-    ~BlockPool()
-    {
-        poolAlive = false;
-        for (CellBlock* b : spare)
-            delete b;
-    }
-};
-
-BlockPool& blockPool()
-{
-    thread_local BlockPool pool;
-    return pool;
-}
-
+constexpr size_t kSpareChars = 16384;  // a larger block is freed, not kept
+using SpareBlocks = ThreadSpares<std::unique_ptr<CellBlock>, kSpareBlocks>;
 }  // namespace
 
 CellBlock* CellBlock::fresh()
 {
-    BlockPool& pool = blockPool();
-    if (pool.spare.empty())
-        return new CellBlock;
-    CellBlock* b = pool.spare.back();
-    pool.spare.pop_back();
-    return b;
+    std::unique_ptr<CellBlock> b;
+    return SpareBlocks::take(b) ? b.release() : new CellBlock;
 }
 
 void CellBlock::recycle(CellBlock* b)
 {
-    if (!poolAlive || blockPool().spare.size() >= kSpareBlocks || b->chars_.size() > kSpareChars ||
-        b->ends_.capacity() > kSpareChars) {
-        delete b;
+    std::unique_ptr<CellBlock> kept(b);
+    if (b->chars_.size() > kSpareChars || b->ends_.capacity() > kSpareChars)
         return;
-    }
     b->columns = 0;
     b->used_ = 0;
     b->ends_.clear();
-    blockPool().spare.push_back(b);
+    SpareBlocks::keep(std::move(kept));
 }
 
 CellBlock& CellRef::detach()

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <sqlite3.h>
+#include <cstring>
 
 namespace db {
 
@@ -139,7 +140,11 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         const QString& name = c.params[i - 1];
         // An operation binds in the same order every call: try where the name was last time.
         size_t& hint = c.hints[size_t(i - 1)];
-        const Param* p = hint < params.size() && params[hint].name == name ? &params[hint] : findParam(params, name);
+        const Param* p = hint < params.size() && params[hint].name.size() == name.size() &&
+                                 std::memcmp(params[hint].name.constData(), name.constData(),
+                                             size_t(name.size()) * sizeof(QChar)) == 0
+                             ? &params[hint]
+                             : findParam(params, name);
         if (p)
             hint = size_t(p - params.data());
         if (!p) {

@@ -52,7 +52,7 @@ QString highestSharedNumber(const QString& reqgrp, const QString& prefix, const 
 int RIMREQUMT::SelectByKey(const QString& reqgrp, const QString& reqnum)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMREQUMT.columnList() << "  FROM IMREQUMT";
+    q << IMREQUMT.selectList() << "  FROM IMREQUMT";
     q.where(claimKey(reqgrp, reqnum));
     return readOne(q);
 }
@@ -74,7 +74,7 @@ int RIMREQUMT::ListClaims(const QString& reqgrp, const QString& reqdat, const QS
     // The oral claims stamp TRQNUM on their visits, the others URQNUM.
     const char* stamp = codeGroup == QLatin1String("DET") ? "V.TRQNUM" : "V.URQNUM";
     Query q(Handling::None);
-    q << "SELECT " + IMREQUMT.columnsExcept({"SAUPNO"}, "A.") + ", C.DTLNME AS DOCTO2,"
+    q << IMREQUMT.selectExcept({"SAUPNO"}, "A.") + ", C.DTLNME AS DOCTO2,"
       << QStringLiteral("       (SELECT MAX(V.EXMSEQ) FROM IMRESVMT V WHERE %1 = A.REQNUM) AS EXMSEQ")
              .arg(QLatin1String(stamp))
       << "  FROM IMREQUMT A"

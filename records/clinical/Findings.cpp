@@ -57,7 +57,7 @@ void dayConditions(Query& q, const QString& prefix, const VisitDay& d)
 void copyOpen(Query& q, const db::Table& to, const db::Table& from)
 {
     q << QStringLiteral("INSERT INTO %1 (%2, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)").arg(to.name(), to.columnList())
-      << "SELECT " + from.columnList("S.") + ", :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
+      << from.selectList("S.") + ", :ENTDAT, :ENTEID, :EDTDAT, :EDITID, :EDITIP"
       << QStringLiteral("  FROM %1 S").arg(from.name());
     q.bindAudit(Audit::Entry);
 }

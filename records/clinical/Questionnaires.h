@@ -65,7 +65,7 @@ protected:
     {
         const db::Table& t = TableRecord::table();
         db::Query q(h, place);
-        q << "SELECT " + t.columnList() << "  FROM " + t.name();
+        q << t.selectList() << "  FROM " + t.name();
         q.where(QVS_QUE_KEY);
         return this->readOne(q);
     }

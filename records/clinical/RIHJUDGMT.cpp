@@ -12,7 +12,7 @@ int RIHJUDGMT::ListByVisit(const QString& patnum, const QString& exmdat, const Q
                            const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IHJUDGMT.columnList() << "  FROM IHJUDGMT";
+    q << IHJUDGMT.selectList() << "  FROM IHJUDGMT";
     judgement::conditions(q, {}, judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 1);
     q.orderBy("RELCOD, EXMSEQ, JUGNME, JUGCOD");
     return readList(q);

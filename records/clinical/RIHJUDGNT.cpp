@@ -11,7 +11,7 @@ QVS_DEFINE_TABLE(IHJUDGNT, IHJUDGNT_COLUMNS, db::Stamps::Entry,
 int RIHJUDGNT::ListByJudgement(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IHJUDGNT.columnList("Z.") << "  FROM (SELECT DISTINCT " + IHJUDGNT.columnList()
+    q << IHJUDGNT.selectList("Z.") << "  FROM (SELECT DISTINCT " + IHJUDGNT.columnList()
       << "          FROM IHJUDGNT";
     q.where(examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat));
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");

@@ -22,7 +22,7 @@ std::vector<db::Col> memoKey(QVS_EXAM_DAY_PARAMS, const QString& ordtyp)
 int RIMCLINMT::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMCLINMT.columnsExcept({"REMARK"}) << "  FROM IMCLINMT";
+    q << IMCLINMT.selectExcept({"REMARK"}) << "  FROM IMCLINMT";
     q.where(memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordtyp));
     return readOne(q);
 }

@@ -51,7 +51,7 @@ void bindGroup(Query& q, const QString& examyy, const QString& custcd, const QSt
 int RIMESTIMT::SelectByKey(const QString& examyy, const QString& custcd, const QString& grpcod, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMESTIMT.columnList() << "  FROM IMESTIMT";
+    q << IMESTIMT.selectList() << "  FROM IMESTIMT";
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"GRPCOD", grpcod}});
     return readOne(q);
 }
@@ -72,7 +72,7 @@ int RIMESTIMT::ListWorkplaces(const QString& examyy, const QString& custcd, cons
 int RIMESTIMT::ListGroups(const QString& examyy, const QString& custcd, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMESTIMT.columnList() << "  FROM IMESTIMT"
+    q << IMESTIMT.selectList() << "  FROM IMESTIMT"
       << " WHERE EXAMYY   = :EXAMYY";
     q.opt(custcd, "   AND CUSTCD   = :CUSTCD");
     q.orderBy("GRPNME, GRPCOD");

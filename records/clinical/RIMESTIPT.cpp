@@ -10,7 +10,7 @@ int RIMESTIPT::SelectByKey(const QString& examyy, const QString& custcd, const Q
                            const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMESTIPT.columnList() << "  FROM IMESTIPT";
+    q << IMESTIPT.selectList() << "  FROM IMESTIPT";
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }
@@ -19,7 +19,7 @@ int RIMESTIPT::ListPackages(const QString& examyy, const QString& custcd, const 
 {
     Query q(Handling::None);
     // The ranked kind orders the lines and is not returned.
-    q << "SELECT " + IMESTIPT.columnList() + ", PKGNME"
+    q << IMESTIPT.selectList() + ", PKGNME"
       << "  FROM (SELECT DISTINCT " + IMESTIPT.columnList("A.") + ", B.PKGNM2 PKGNME,"
       << "               CASE A.PKGTYP WHEN '02' THEN '999' WHEN '07' THEN '998' ELSE A.PKGTYP END RNKTYP"
       << "          FROM IMESTIPT A, IMPAKGMT B"

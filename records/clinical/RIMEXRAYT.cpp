@@ -24,7 +24,7 @@ std::vector<db::Col> itemKey(QVS_FINDING_KEY_PARAMS)
 // The shared shape of the lists: the examinee's findings on the date.
 void findingsOfDay(Query& q, const QString& patnum, const QString& orddat)
 {
-    q << "SELECT " + IMEXRAYT.columnList() << "  FROM IMEXRAYT"
+    q << IMEXRAYT.selectList() << "  FROM IMEXRAYT"
       << " WHERE PATNUM   = :PATNUM"
       << "   AND ORDDAT   = :ORDDAT";
     q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
@@ -35,7 +35,7 @@ void findingsOfDay(Query& q, const QString& patnum, const QString& orddat)
 int RIMEXRAYT::SelectByKey(QVS_FINDING_KEY_PARAMS, const QString& jugcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMEXRAYT.columnList() << "  FROM IMEXRAYT";
+    q << IMEXRAYT.selectList() << "  FROM IMEXRAYT";
     std::vector<db::Col> k = itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod);
     k.emplace_back("JUGCOD", jugcod);
     q.where(k);

@@ -10,7 +10,7 @@ QVS_DEFINE_TABLE(IMJOBSMT, IMJOBSMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
 int RIMJOBSMT::SelectByKey(QVS_EXAM_VISIT_PARAMS, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMJOBSMT.columnList() << "  FROM IMJOBSMT";
+    q << IMJOBSMT.selectList() << "  FROM IMJOBSMT";
     q.where(QVS_EXAM_VISIT_KEY);
     return readOne(q);
 }

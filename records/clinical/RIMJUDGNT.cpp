@@ -59,7 +59,7 @@ void notRecordedClose(Query& q)
 int IMJUDGNTStatements::selectByKey(Handling h, QVS_NOX_KEY_PARAMS, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMJUDGNT.columnsExcept({"EXAMYY"}) << "  FROM IMJUDGNT";
+    q << IMJUDGNT.selectExcept({"EXAMYY"}) << "  FROM IMJUDGNT";
     q.where(rowKey(QVS_NOX_KEY_ARGS));
     return readOne(q);
 }
@@ -79,7 +79,7 @@ int RIMJUDGNT::SelectByKey(QVS_NOX_KEY_PARAMS)
 int RIMJUDGNT::ListFullRows(QVS_NOX_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMJUDGNT.columnList("Z.") << "  FROM (SELECT DISTINCT " + IMJUDGNT.columnList()
+    q << IMJUDGNT.selectList("Z.") << "  FROM (SELECT DISTINCT " + IMJUDGNT.columnList()
       << "          FROM IMJUDGNT";
     givenKeyParts(q, {}, QVS_NOX_KEY_ARGS);
     candidatesEnd(q);

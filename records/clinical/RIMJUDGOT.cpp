@@ -15,7 +15,7 @@ const char* const kRowPackageTypes = "('01', '09', '10', '11')";
 int RIMJUDGOT::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMJUDGMT.columnsExcept({"EXAMYY", "TAGCOD", "JUGCNT", "REMAK2"}) << "  FROM IMJUDGMT";
+    q << IMJUDGMT.selectExcept({"EXAMYY", "TAGCOD", "JUGCNT", "REMAK2"}) << "  FROM IMJUDGMT";
     std::vector<db::Col> k = examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
     k.emplace_back("JUGCOD", jugcod);
     q.where(k);

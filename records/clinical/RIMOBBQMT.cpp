@@ -11,7 +11,7 @@ QVS_DEFINE_TABLE(IMOBBQMT, IMOBBQMT_COLUMNS, db::Stamps::Entry,
 int RIMOBBQMT::SelectByKey(QVS_EXAM_DAY_PARAMS)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOBBQMT.columnsExcept(
+    q << IMOBBQMT.selectExcept(
                          {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "RLTTXT", "REMARK"})
       << "  FROM IMOBBQMT";
     q.where(QVS_EXAM_DAY_KEY);

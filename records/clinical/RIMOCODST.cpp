@@ -41,7 +41,7 @@ void lookup(Query& q, const char* columns, const QString& grpcod, const QString&
 int RIMOCODST::SelectByKey(const QString& grpcod, const QString& dtlcod, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMOCODST.columnsExcept({"USETYP"}) << "  FROM IMOCODST";
+    q << IMOCODST.selectExcept({"USETYP"}) << "  FROM IMOCODST";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }
@@ -49,7 +49,7 @@ int RIMOCODST::SelectByKey(const QString& grpcod, const QString& dtlcod, const Q
 int RIMOCODST::SelectList(const QString& grpcod, const QString& dtlcod, const QString& sextyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODST.columnList() << "  FROM IMOCODST"
+    q << IMOCODST.selectList() << "  FROM IMOCODST"
       << " WHERE GRPCOD   > ' '"
       << "   AND DTLCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");

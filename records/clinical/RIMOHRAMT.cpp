@@ -26,7 +26,7 @@ int RIMOHRAMT::SelectMaxSeq(const QString& grpcod, const QString& hracod)
 int RIMOHRAMT::SelectList(const QString& grpcod, const QString& hracod, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOHRAMT.columnList("A.") + ", B.DTLNME"
+    q << IMOHRAMT.selectList("A.") + ", B.DTLNME"
       << "  FROM IMOHRAMT A, IMOCODMT B"
       << " WHERE A.GRPCOD   > ' '"
       << "   AND A.HRACOD   > ' '";
@@ -74,7 +74,7 @@ int RIMOHRAMT::LookupRisk(const QString& grpcod, const QString& hracod, const QS
 int RIMOHRAMT::ListForLookup()
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOHRAMT.columnList()
+    q << IMOHRAMT.selectList()
       << "  FROM IMOHRAMT"
       << " WHERE HRASEQ   > 0";
     q.orderBy("GRPCOD, HRACOD, HRASEQ");

@@ -33,7 +33,7 @@ void assessed(Query& q, const QString& orddat, const QString& orddt2, const QStr
 int RIMORESLT::SelectByKey(QVS_EXAM_DAY_PARAMS)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMORESLT.columnList() << "  FROM IMORESLT";
+    q << IMORESLT.selectList() << "  FROM IMORESLT";
     q.where(QVS_EXAM_DAY_KEY);
     return readOne(q);
 }

@@ -19,7 +19,7 @@ int RIMPOL00T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOL00T.columnList() << "  FROM IMPOL00T";
+    q << IMPOL00T.selectList() << "  FROM IMPOL00T";
     questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
@@ -30,7 +30,7 @@ int RIMPOL00T::ListByCompany(const QString& orddat, const QString& orddt2, const
                              const QString& sortKey, const QString& direction)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMPOL00T.columnsExcept({"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"}, "A.") + ","
+    q << IMPOL00T.selectExcept({"EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"}, "A.") + ","
       << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
       << "  FROM IMPOL00T A, IMRESVMT C, IMPATBAT B"
       << " WHERE A.ORDDAT   >= :ORDDAT"

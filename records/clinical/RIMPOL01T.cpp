@@ -10,7 +10,7 @@ QVS_DEFINE_TABLE(IMPOL01T, IMPOL01T_COLUMNS, db::Stamps::Entry,
 int RIMPOL01T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& ordtyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPOL01T.columnList() << "  FROM IMPOL01T";
+    q << IMPOL01T.selectList() << "  FROM IMPOL01T";
     std::vector<db::Col> key = QVS_QUE_KEY;
     key.emplace_back("ORDTYP", ordtyp);
     q.where(key);

@@ -19,7 +19,7 @@ int RIMPOL02T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOL02T.columnList() << "  FROM IMPOL02T";
+    q << IMPOL02T.selectList() << "  FROM IMPOL02T";
     questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
@@ -30,7 +30,7 @@ int RIMPOL02T::ListByCompany(const QString& orddat, const QString& orddt2, const
                              const QString& sortKey, const QString& direction)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMPOL02T.columnList("A.") + ","
+    q << IMPOL02T.selectList("A.") + ","
       << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
       << "  FROM IMPOL02T A, IMPATBAT B"
       << " WHERE A.ORDDAT   >= :ORDDAT"

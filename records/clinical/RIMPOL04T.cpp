@@ -11,7 +11,7 @@ QVS_DEFINE_TABLE(IMPOL04T, IMPOL04T_COLUMNS, db::Stamps::Entry,
 int IMPOL04TStatements::selectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOL04T.columnList() << "  FROM IMPOL04T";
+    q << IMPOL04T.selectList() << "  FROM IMPOL04T";
     q.where(QVS_QUE_KEY);
     return readOne(q);
 }

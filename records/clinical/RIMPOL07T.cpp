@@ -19,7 +19,7 @@ int RIMPOL07T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOL07T.columnList() << "  FROM IMPOL07T";
+    q << IMPOL07T.selectList() << "  FROM IMPOL07T";
     questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
@@ -30,7 +30,7 @@ int RIMPOL07T::ListByCompany(const QString& orddat, const QString& orddt2, const
                              const QString& sortKey, const QString& direction)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMPOL07T.columnList("A.") + ","
+    q << IMPOL07T.selectList("A.") + ","
       << "       B.RESNO AS RESNUM, B.PATNME, B.EMPNUM, B.DEPTNM"
       << "  FROM IMPOL07T A, IMPATBAT B"
       << " WHERE A.ORDDAT   >= :ORDDAT"

@@ -58,7 +58,7 @@ void insertMissingAnswers(QVS_QUE_KEY_PARAMS, const QString& quevalue)
 int IMPOLL1TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& quecod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMPOLL1T.columnList() << "  FROM IMPOLL1T";
+    q << IMPOLL1T.selectList() << "  FROM IMPOLL1T";
     q.where(answerKey(QVS_QUE_KEY_ARGS, quecod));
     return readOne(q);
 }
@@ -86,7 +86,7 @@ int RIMPOLL1T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& quecod)
 int RIMPOLL1T::ListAnswers(QVS_QUE_KEY_PARAMS, const QString& quecod, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPOLL1T.columnList("A.") + ","
+    q << IMPOLL1T.selectList("A.") + ","
       << "       B.DTLTYP AS INSCOD, C.DTLNME AS GRPNME"
       << "  FROM IMPOLL1T A, IMOCODMT B, IMOCODMT C";
     answersOfVisit(q, QVS_QUE_KEY_ARGS);
@@ -102,7 +102,7 @@ int RIMPOLL1T::ListAnswers(QVS_QUE_KEY_PARAMS, const QString& quecod, const QStr
 int RIMPOLL1T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOLL1T.columnList() << "  FROM IMPOLL1T";
+    q << IMPOLL1T.selectList() << "  FROM IMPOLL1T";
     questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
     return readList(q);
 }

@@ -11,7 +11,7 @@ QVS_DEFINE_TABLE(IMPOLL7T, IMPOLL7T_COLUMNS, db::Stamps::Entry,
 int RIMPOLL7T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& quetyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPOLL7T.columnList() << "  FROM IMPOLL7T";
+    q << IMPOLL7T.selectList() << "  FROM IMPOLL7T";
     std::vector<db::Col> key = QVS_QUE_KEY;
     key.emplace_back("QUETYP", quetyp);
     q.where(key);

@@ -12,7 +12,7 @@ QVS_DEFINE_TABLE(IMPOLO7T, IMPOLO7T_COLUMNS, db::Stamps::Entry,
 int RIMPOLO7T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& anstyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPOLO7T.columnsExcept({"QUETXT", "REMARK"}) << "  FROM IMPOLO7T";
+    q << IMPOLO7T.selectExcept({"QUETXT", "REMARK"}) << "  FROM IMPOLO7T";
     std::vector<db::Col> key = QVS_QUE_KEY;
     key.emplace_back("ANSTYP", anstyp);
     q.where(key);

@@ -17,7 +17,7 @@ QVS_DEFINE_TABLE(IMPOLTOT, IMPOLTOT_COLUMNS, db::Stamps::Entry,
 int RIMPOLTOT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOLTOT.columnsExcept({QVS_IMPOLTOT_LONG_TEXTS}) << "  FROM IMPOLTOT";
+    q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_LONG_TEXTS}) << "  FROM IMPOLTOT";
     q.where(QVS_QUE_KEY);
     return readOne(q);
 }
@@ -27,7 +27,7 @@ int RIMPOLTOT::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOLTOT.columnsExcept({QVS_IMPOLTOT_LONG_TEXTS}, "A.") << "  FROM IMPOLTOT A";
+    q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_LONG_TEXTS}, "A.") << "  FROM IMPOLTOT A";
     questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS, "A.");
     q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
@@ -125,7 +125,7 @@ int RIMPOLTOT::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
 int RIMPOLOOT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOLTOT.columnsExcept({QVS_IMPOLTOT_NOT_EXCHANGED}) << "  FROM IMPOLTOT";
+    q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_NOT_EXCHANGED}) << "  FROM IMPOLTOT";
     q.where(QVS_QUE_KEY);
     return readOne(q);
 }

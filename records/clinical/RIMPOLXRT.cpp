@@ -11,7 +11,7 @@ QVS_DEFINE_TABLE(IMPOLXRT, IMPOLXRT_COLUMNS, db::Stamps::Entry,
 int RIMPOLXRT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPOLXRT.columnList() << "  FROM IMPOLXRT";
+    q << IMPOLXRT.selectList() << "  FROM IMPOLXRT";
     q.where(QVS_QUE_KEY);
     return readOne(q);
 }

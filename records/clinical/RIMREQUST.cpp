@@ -10,7 +10,7 @@ QVS_DEFINE_TABLE(IMREQUST, IMREQUST_COLUMNS, db::Stamps::Entry, "PATNUM, ORDDAT"
 int RIMREQUST::SelectByKey(const QString& patnum, const QString& orddat, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMREQUST.columnsExcept({"REMARK"}) << "  FROM IMREQUST";
+    q << IMREQUST.selectExcept({"REMARK"}) << "  FROM IMREQUST";
     q.where({{"PATNUM", patnum}, {"ORDDAT", orddat}});
     return readOne(q);
 }
@@ -19,7 +19,7 @@ int RIMREQUST::ListRequests(const QString& orddat, const QString& orddt2, const 
                             const QString& userid, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMREQUST.columnList("A.") + ", A.ENTEID, B.RESNO RESNUM, B.PATNME, C.CUSTNM, U.USERNM"
+    q << IMREQUST.selectList("A.") + ", A.ENTEID, B.RESNO RESNUM, B.PATNME, C.CUSTNM, U.USERNM"
       << "  FROM IMREQUST A"
       << "  JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
       // The workplace row of type "1" only, and outer: a request without one is listed

@@ -88,7 +88,7 @@ void asPlainNumbers(db::Field& f)
 int RIMRHRAMT::SelectByKey(QVS_HRA_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMRHRAMT.columnList() << "  FROM IMRHRAMT";
+    q << IMRHRAMT.selectList() << "  FROM IMRHRAMT";
     std::vector<db::Col> key = QVS_EXAM_DAY_KEY;
     key.emplace_back("HRATYP", hratyp);
     q.where(key);

@@ -8,7 +8,7 @@ QVS_DEFINE_TABLE(IMCJUGPT, IMCJUGPT_COLUMNS, db::Stamps::Edit, "GRPCOD, JUGCOD")
 int RIMCJUGPT::SelectByKey(const QString& grpcod, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DO, place);
-    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}) << "  FROM IMCJUGPT";
+    q << IMCJUGPT.selectExcept({"JUGTXT"}) << "  FROM IMCJUGPT";
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}});
     return readOne(q);
 }
@@ -16,7 +16,7 @@ int RIMCJUGPT::SelectByKey(const QString& grpcod, const QString& jugcod, const Q
 int RIMCJUGPT::SelectList(const QString& grpcod, const QString& jugcod, const QString& jugtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}, "A.") + ", B.DTLNME AS GRPNME, C.DTLNME AS TYPNME"
+    q << IMCJUGPT.selectExcept({"JUGTXT"}, "A.") + ", B.DTLNME AS GRPNME, C.DTLNME AS TYPNME"
       << "  FROM IMCJUGPT A"
       << "  JOIN IMOCODMT B ON B.GRPCOD = 'CAN' AND B.DTLCOD = A.GRPCOD"
       << "  JOIN IMOCODMT C ON C.GRPCOD = A.GRPCOD AND C.DTLCOD = A.JUGTYP"
@@ -42,7 +42,7 @@ int RIMCJUGPT::ListTexts(const QString& grpcod)
 int RIMCJUGPT::Search(const QString& grpcod, const QString& text, const QString& jugtyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMCJUGPT.columnsExcept({"JUGTXT"}, "A.") << "  FROM IMCJUGPT A"
+    q << IMCJUGPT.selectExcept({"JUGTXT"}, "A.") << "  FROM IMCJUGPT A"
       << " WHERE A.GRPCOD > ' '";
     q.opt(grpcod, "   AND A.GRPCOD = :GRPCOD");
     q << "   AND (A.JUGCOD LIKE :PATTRN OR A.JUGNME LIKE :PATTRN)";

@@ -47,7 +47,7 @@ int RIMEXAMAT::ListChargedItems(QVS_VISIT_ROW_PARAMS, const QString& usetyp, con
                                 const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMEXAMAT.columnsExcept({"EXAMYY"}, "A.") + ","
+    q << IMEXAMAT.selectExcept({"EXAMYY"}, "A.") + ","
       << "       B.EXMNME, B.ROOMCD, B.SLIPCD, B.RSLTYP, B.EXMAMT AS EXMAM2, B.INSAMT AS INSAM2"
       << "  FROM IMEXAMAT A, QVSITEMT B";
     exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
@@ -121,7 +121,7 @@ int RIMEXAMAT::SumAmountsByAddType(QVS_VISIT_ROW_PARAMS, const QString& orddat, 
 int RIMEXAMAT::ListVisitRows(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMEXAMAT.columnList("A.") << "  FROM IMEXAMAT A";
+    q << IMEXAMAT.selectList("A.") << "  FROM IMEXAMAT A";
     exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     return readList(q);

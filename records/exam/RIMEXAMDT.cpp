@@ -55,7 +55,7 @@ void plannedItemList(Query& q, const exam::ItemKey& k, const QString* tagcod, co
 int RIMEXAMDT::SelectByKey(QVS_VISIT_ROW_PARAMS, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMEXAMDT.columnsExcept({"PKGCOD"}) << "  FROM IMEXAMDT";
+    q << IMEXAMDT.selectExcept({"PKGCOD"}) << "  FROM IMEXAMDT";
     q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
     return readOne(q);
 }

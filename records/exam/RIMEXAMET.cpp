@@ -25,7 +25,7 @@ std::vector<db::Col> rowKey(const exam::ItemKey& k, const QString& exmcod)
 int RIMEXAMET::SelectByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMEXAMET.columnList() << "  FROM IMEXAMET";
+    q << IMEXAMET.selectList() << "  FROM IMEXAMET";
     q.where(rowKey(QVS_ITEM_KEY, exmcod));
     return readOne(q);
 }

@@ -95,7 +95,7 @@ void reportOrder(Query& q, const QString& sort)
 int RIMEXAMMT::ListVisitRowsForExchange(QVS_ITEM_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMEXAMMT.columnsExcept({"RESLT2", "RESLT3", "REMARK"}, "A.") +
+    q << IMEXAMMT.selectExcept({"RESLT2", "RESLT3", "REMARK"}, "A.") +
              ", A.ENTDAT, A.ENTEID, A.EDTDAT, A.EDITID, A.EDITIP"
       << "  FROM IMEXAMMT A";
     exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);

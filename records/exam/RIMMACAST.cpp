@@ -10,7 +10,7 @@ QVS_DEFINE_TABLE(IMMACAST, IMMACAST_COLUMNS, db::Stamps::Entry, "MAGDAT, EXMTYP"
 int RIMMACAST::SelectByKey(const QString& magdat, const QString& exmtyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMMACAST.columnList() << "  FROM IMMACAST";
+    q << IMMACAST.selectList() << "  FROM IMMACAST";
     q.where({{"MAGDAT", magdat}, {"EXMTYP", exmtyp}});
     return readOne(q);
 }
@@ -18,7 +18,7 @@ int RIMMACAST::SelectByKey(const QString& magdat, const QString& exmtyp)
 int RIMMACAST::ListByDateRange(const QString& magdat, const QString& magdt2, const QString& exmtyp, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMMACAST.columnList() << "  FROM IMMACAST"
+    q << IMMACAST.selectList() << "  FROM IMMACAST"
       << " WHERE MAGDAT   >= :MAGDAT"
       << "   AND MAGDAT   <= :MAGDT2"
       << "   AND EXMTYP   = :EXMTYP";

@@ -116,7 +116,7 @@ int RIMMAGAMT::MaxOrderNumber(QVS_ITEM_KEY_PARAMS)
 int RIMMAGAMT::ListVisitRows(QVS_ITEM_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMMAGAMT.columnList() << "  FROM IMMAGAMT";
+    q << IMMAGAMT.selectList() << "  FROM IMMAGAMT";
     exam::keyConditions(q, {}, QVS_ITEM_KEY, exam::Parts::Optional);
     return readList(q);
 }

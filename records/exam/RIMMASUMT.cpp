@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMMASUMT, IMMASUMT_COLUMNS, db::Stamps::Entry, "MAGDAT, EXMTYP,
 int RIMMASUMT::SelectByKey(const QString& magdat, const QString& exmtyp, const QString& custcd, const QString& pkgcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMMASUMT.columnList() << "  FROM IMMASUMT";
+    q << IMMASUMT.selectList() << "  FROM IMMASUMT";
     q.where({{"MAGDAT", magdat}, {"EXMTYP", exmtyp}, {"CUSTCD", custcd}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMCCODMT, IMCCODMT_COLUMNS, db::Stamps::Edit, "CUSTCD, GRPCOD, 
 // The reads leave out the workplace, which the caller gives.
 static QString selectColumns()
 {
-    return "SELECT " + IMCCODMT.columnsExcept({"CUSTCD"});
+    return IMCCODMT.selectExcept({"CUSTCD"});
 }
 
 int RIMCCODMT::SelectByKey(const QString& custcd, const QString& grpcod, const QString& dtlcod)

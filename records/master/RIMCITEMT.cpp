@@ -74,7 +74,7 @@ int RIMCITEMT::ListSelectableItems(const QString& examyy, const QString& custcd,
 int RIMCITEMT::ListForExchange(const QString& examyy, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMCITEMT.columnList("A.") << "  FROM IMCITEMT A"
+    q << IMCITEMT.selectList("A.") << "  FROM IMCITEMT A"
       << " WHERE A.EXAMYY   = :EXAMYY";
     q.bind("EXAMYY", examyy);
     return readList(q);

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMCUSTAT, IMCUSTAT_COLUMNS, db::Stamps::Edit, "EXAMYY, CUSTCD, 
 int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const QString& exmknd)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMCUSTAT.columnList() << "  FROM IMCUSTAT";
+    q << IMCUSTAT.selectList() << "  FROM IMCUSTAT";
     q.where({{"EXAMYY", examyy}, {"CUSTCD", custcd}, {"EXMKND", exmknd}});
     return readOne(q);
 }
@@ -17,7 +17,7 @@ int RIMCUSTAT::SelectByKey(const QString& examyy, const QString& custcd, const Q
 int RIMCUSTAT::ListByWorkplace(const QString& examyy, const QString& custcd)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMCUSTAT.columnList() << "  FROM IMCUSTAT"
+    q << IMCUSTAT.selectList() << "  FROM IMCUSTAT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND CUSTCD   = :CUSTCD";
     q.bind("EXAMYY", examyy).bind("CUSTCD", custcd);

@@ -35,7 +35,7 @@ QString followingCode(const QString& letter, const QString& digits)
 int IMCUSTMTStatements::selectByKey(Handling h, const QString& custcd, const QString& custyp, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMCUSTMT.columnList() << "  FROM IMCUSTMT";
+    q << IMCUSTMT.selectList() << "  FROM IMCUSTMT";
     byKey(q, custcd, custyp);
     return readOne(q);
 }
@@ -80,7 +80,7 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
                                 const QString& position, const QString& usetyp, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMCUSTMT.columnsExcept({"MOLTYP"}) << "  FROM IMCUSTMT"
+    q << IMCUSTMT.selectExcept({"MOLTYP"}) << "  FROM IMCUSTMT"
       << " WHERE CUSTCD   > ' '";
     if (!text.isEmpty()) {
         q << "   AND (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)";
@@ -101,7 +101,7 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
 int RIMCUSTMT::ListForSearchDialog(const QString& text, const QString& custyp, const QString& usetyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMCUSTMT.columnsExcept(
+    q << IMCUSTMT.selectExcept(
                          {"CADAMT", "ZIPCD2", "ADDRS3", "ADDRS4", "CSTCD2", "MANANO", "REQTYP", "CUSTNO", "MOLTYP"})
       << "  FROM IMCUSTMT"
       << " WHERE (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)"

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMDEPTMT, IMDEPTMT_COLUMNS, db::Stamps::Edit, "DEPTCD");
 int RIMDEPTMT::SelectByKey(const QString& deptcd)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMDEPTMT.columnList() << "  FROM IMDEPTMT";
+    q << IMDEPTMT.selectList() << "  FROM IMDEPTMT";
     q.where({{"DEPTCD", deptcd}});
     return readOne(q);
 }
@@ -17,7 +17,7 @@ int RIMDEPTMT::SelectByKey(const QString& deptcd)
 int RIMDEPTMT::ListByType(const QString& deptcd, const QString& deptyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMDEPTMT.columnList() << "  FROM IMDEPTMT"
+    q << IMDEPTMT.selectList() << "  FROM IMDEPTMT"
       << " WHERE DEPTCD   > ' '";
     q.opt(deptcd, "   AND DEPTCD   = :DEPTCD");
     q.opt(deptyp, "   AND DEPTYP   = :DEPTYP");
@@ -28,7 +28,7 @@ int RIMDEPTMT::ListByType(const QString& deptcd, const QString& deptyp)
 int RIMDEPTMT::ListByNameOrCode(const QString& text, const QString& deptyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMDEPTMT.columnList() << "  FROM IMDEPTMT"
+    q << IMDEPTMT.selectList() << "  FROM IMDEPTMT"
       << " WHERE USETYP   = 'Y'"
       << "   AND (DEPTCD LIKE :DEPTCD OR DEPTNM LIKE :DEPTCD)";
     q.bindContains("DEPTCD", text);

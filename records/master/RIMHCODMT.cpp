@@ -7,7 +7,7 @@ QVS_DEFINE_TABLE(IMHCODMT, IMHCODMT_COLUMNS, db::Stamps::Edit, "HOSCOD, GRPCOD, 
 int RIMHCODMT::SelectByKey(const QString& hoscod, const QString& grpcod, const QString& dtlcod)
 {
     db::Query q(Handling::None);
-    q << "SELECT " + IMHCODMT.columnsExcept({"HOSCOD"}) << "  FROM IMHCODMT";
+    q << IMHCODMT.selectExcept({"HOSCOD"}) << "  FROM IMHCODMT";
     q.where({{"HOSCOD", hoscod}, {"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }
@@ -15,7 +15,7 @@ int RIMHCODMT::SelectByKey(const QString& hoscod, const QString& grpcod, const Q
 int RIMHCODMT::ListByHospital(const QString& hoscod)
 {
     db::Query q(Handling::None);
-    q << "SELECT " + IMHCODMT.columnList() << "  FROM IMHCODMT";
+    q << IMHCODMT.selectList() << "  FROM IMHCODMT";
     q.where({{"HOSCOD", hoscod}});
     q.orderBy("GRPCOD, DTLCOD");
     return readList(q);

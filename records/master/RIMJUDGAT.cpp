@@ -25,7 +25,7 @@ int RIMJUDGAT::SelectByKey(const QString& examyy, const QString& custcd, const Q
                            const QString& exmcod, const QString& jugtyp, const QString& jugcod, const QString& jugnum)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGAT.columnsExcept({"EXAMYY", "CUSTCD"}) << "  FROM IMJUDGAT";
+    q << IMJUDGAT.selectExcept({"EXAMYY", "CUSTCD"}) << "  FROM IMJUDGAT";
     byKey(q, examyy, custcd, exmknd, exmseq, exmcod, jugtyp, jugcod, jugnum);
     return readOne(q);
 }
@@ -69,7 +69,7 @@ int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QSt
                          const QString& exmcod, const QString& jugtyp, const QString& jugcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGAT.columnList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME"
+    q << IMJUDGAT.selectList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME"
       << "  FROM IMJUDGAT A, IMJUDGPT B, IMOCODMT C"
       << " WHERE A.EXAMYY   = :EXAMYY";
     q.bind("EXAMYY", examyy);
@@ -91,7 +91,7 @@ int RIMJUDGAT::ListRules(const QString& examyy, const QString& custcd, const QSt
 int RIMJUDGAT::ListRulesWithNames(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGAT.columnList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME, D.CUSTNM, E.EXMNMK"
+    q << IMJUDGAT.selectList("A.") + ", B.JUGNME, C.DTLNME AS KNDNME, D.CUSTNM, E.EXMNMK"
       << "  FROM IMJUDGAT A"
       << "  JOIN IMJUDGPT B ON B.JUGCOD = A.JUGCOD"
       << "  JOIN IMOCODMT C ON C.GRPCOD = 'KND' AND C.DTLCOD = A.EXMKND"

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMJUDGPT, IMJUDGPT_COLUMNS, db::Stamps::Entry, "JUGCOD");
 int RIMJUDGPT::SelectByKey(const QString& jugcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP"}) << "  FROM IMJUDGPT";
+    q << IMJUDGPT.selectExcept({"RSLTYP"}) << "  FROM IMJUDGPT";
     q.where({{"JUGCOD", jugcod}});
     return readOne(q);
 }
@@ -18,7 +18,7 @@ int RIMJUDGPT::List(const QString& jugcod, const QString& pkgcod, const QString&
                     const QString& usetyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGPT.columnList() << "  FROM IMJUDGPT"
+    q << IMJUDGPT.selectList() << "  FROM IMJUDGPT"
       << " WHERE JUGCOD   > ' '";
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
@@ -32,7 +32,7 @@ int RIMJUDGPT::List(const QString& jugcod, const QString& pkgcod, const QString&
 int RIMJUDGPT::ListByNameOrCode(const QString& text)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP", "PRNTYP"}) << "  FROM IMJUDGPT"
+    q << IMJUDGPT.selectExcept({"RSLTYP", "PRNTYP"}) << "  FROM IMJUDGPT"
       << " WHERE JUGCOD   > ' '"
       << "   AND (JUGCOD LIKE :PATTRN OR JUGNME LIKE :PATTRN)"
       << "   AND USETYP   = 'Y'";
@@ -44,7 +44,7 @@ int RIMJUDGPT::ListByNameOrCode(const QString& text)
 int RIMJUDGPT::ListUsed(const QString& jugcod, const QString& pkgcod, const QString& relcod, const QString& itemFlag)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGPT.columnsExcept({"RSLTYP", "SELTYP", "PRNTYP", "JUGCD2"}, "A.") << "  FROM IMJUDGPT A"
+    q << IMJUDGPT.selectExcept({"RSLTYP", "SELTYP", "PRNTYP", "JUGCD2"}, "A.") << "  FROM IMJUDGPT A"
       << " WHERE A.JUGCOD   > ' '"
       << "   AND A.USETYP   = 'Y'";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMJUDGQT, IMJUDGQT_COLUMNS, db::Stamps::Edit, "JUGCOD, MANCOD")
 int RIMJUDGQT::SelectByKey(const QString& jugcod, const QString& mancod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGQT.columnList() << "  FROM IMJUDGQT";
+    q << IMJUDGQT.selectList() << "  FROM IMJUDGQT";
     q.where({{"JUGCOD", jugcod}, {"MANCOD", mancod}});
     return readOne(q);
 }
@@ -17,7 +17,7 @@ int RIMJUDGQT::SelectByKey(const QString& jugcod, const QString& mancod)
 int RIMJUDGQT::ListWithNames(const QString& jugcod, const QString& mancod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMJUDGQT.columnList("A.") + ", B.DTLNME AS MANNME"
+    q << IMJUDGQT.selectList("A.") + ", B.DTLNME AS MANNME"
       << "  FROM IMJUDGQT A, IMOCODMT B"
       << " WHERE A.JUGCOD   > ' '";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");

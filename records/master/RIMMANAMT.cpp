@@ -15,7 +15,7 @@ static void whereVisitClass(Query& q, const QString& patnum, const QString& exmk
 int RIMMANAMT::SelectByKey(const QString& patnum, const QString& exmknd, const QString& orddat, const QString& ordtyp)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMMANAMT.columnsExcept({"REMARK"}) + ", EDITID"
+    q << IMMANAMT.selectExcept({"REMARK"}) + ", EDITID"
       << "  FROM IMMANAMT";
     whereVisitClass(q, patnum, exmknd, orddat, ordtyp);
     return readOne(q);

@@ -9,7 +9,7 @@ int IMOCODETStatements::selectByKey(Handling h, const QString& grpcod, const QSt
                                     const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMOCODET.columnList() << "  FROM IMOCODET";
+    q << IMOCODET.selectList() << "  FROM IMOCODET";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}, {"DTLCD2", dtlcd2}});
     return readOne(q);
 }
@@ -29,7 +29,7 @@ int RIMOCODET::SelectByKey(const QString& grpcod, const QString& dtlcod, const Q
 // The conditions of the detail list and the exchange list.
 static void detailConditions(Query& q, const QString& grpcod, const QString& dtlcod, const QString& prefix)
 {
-    q << "SELECT " + IMOCODET.columnList() << "  FROM IMOCODET"
+    q << IMOCODET.selectList() << "  FROM IMOCODET"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '";

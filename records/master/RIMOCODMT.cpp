@@ -8,7 +8,7 @@ QVS_DEFINE_TABLE(IMOCODMT, IMOCODMT_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD")
 int IMOCODMTStatements::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT";
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }
@@ -32,7 +32,7 @@ int RIMOCODMT::MaxSequence(const QString& grpcod, const QString&)
 int RIMOCODMT::ListCodes(const QString& grpcod, const QString& prefix, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '"
@@ -46,7 +46,7 @@ int RIMOCODMT::ListCodes(const QString& grpcod, const QString& prefix, const QSt
 int RIMOCODMT::ListUsed(const QString& grpcod, const QString& text, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND DTLCOD   <> 'T12'"
@@ -60,7 +60,7 @@ int RIMOCODMT::ListUsed(const QString& grpcod, const QString& text, const QStrin
 int RIMOCODMT::ListUsedByCodeOrName(const QString& grpcod, const QString& text, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND (DTLCOD LIKE :PATTRN OR DTLNME LIKE :PATTRN)"
@@ -73,7 +73,7 @@ int RIMOCODMT::ListUsedByCodeOrName(const QString& grpcod, const QString& text, 
 int RIMOCODMT::ListUsedByType(const QString& grpcod, const QString& dtltyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '";
     q.opt(dtltyp, "   AND DTLTYP   = :DTLTYP");
@@ -86,7 +86,7 @@ int RIMOCODMT::ListUsedByType(const QString& grpcod, const QString& dtltyp, cons
 int RIMOCODMT::ListUsedByCode(const QString& grpcod, const QString& dtlcod, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD";
     // Levels: the given level and every level above it, compared as text.
     q.opt(dtlcod, grpcod == "LVL" ? "   AND DTLCOD   >= :DTLCOD" : "   AND DTLCOD   = :DTLCOD");
@@ -99,7 +99,7 @@ int RIMOCODMT::ListUsedByCode(const QString& grpcod, const QString& dtlcod, cons
 int RIMOCODMT::ListForExchange(const QString& grpcod, const QString& prefix, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   > ' '";
     q.opt(grpcod, "   AND GRPCOD   = :GRPCOD");
     q << "   AND DTLCOD   > ' '"
@@ -112,7 +112,7 @@ int RIMOCODMT::ListForExchange(const QString& grpcod, const QString& prefix, con
 int RIMOCODMT::ListUsedInSequence(const QString& grpcod, const QString& prefix, const QString& dtltyp, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOCODMT.columnList() << "  FROM IMOCODMT"
+    q << IMOCODMT.selectList() << "  FROM IMOCODMT"
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '"
       << "   AND DTLCOD   LIKE :DTLCOD";

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMOITEMT, IMOITEMT_COLUMNS, db::Stamps::Entry, "HOSCOD, EXMCOD"
 int IMOITEMTStatements::selectByKey(Handling h, const QString& hoscod, const QString& exmcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMOITEMT.columnList() << "  FROM IMOITEMT";
+    q << IMOITEMT.selectList() << "  FROM IMOITEMT";
     q.where({{"HOSCOD", hoscod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
@@ -37,7 +37,7 @@ int RIMOITEMT::SelectByKey(const QString& hospital, const QString& item)
 int RIMOITEMT::SelectBySourceCode(const QString& hospital, const QString& sourceCode)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMOITEMT.columnList() << "  FROM IMOITEMT";
+    q << IMOITEMT.selectList() << "  FROM IMOITEMT";
     q.where({{"HOSCOD", hospital}, {"SOUCOD", sourceCode}});
     return readOne(q);
 }
@@ -46,7 +46,7 @@ int RIMOITEMT::ListByHospital(const QString& hospital, const QString& item, cons
                               const QString& printGroup, const QString& sortSelector, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMOITEMT.columnList("A.") + ", B.EXMNMK AS EXMNME"
+    q << IMOITEMT.selectList("A.") + ", B.EXMNMK AS EXMNME"
       << "  FROM IMOITEMT A, QVSITEMT B"
       << " WHERE A.HOSCOD   = :HOSCOD";
     q.bind("HOSCOD", hospital);

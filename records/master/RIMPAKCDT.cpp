@@ -10,7 +10,7 @@ int IMPAKCDTStatements::selectByKey(Handling h, const QString& custcd, const QSt
                                     const QString& exmseq, const QString& pkgcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMPAKCDT.columnList("A.") << "  FROM IMPAKCDT A";
+    q << IMPAKCDT.selectList("A.") << "  FROM IMPAKCDT A";
     q.where({{"CUSTCD", custcd}, {"GRPCOD", grpcod}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }
@@ -32,7 +32,7 @@ int RIMPAKCDT::ListWithPackageNames(const QString& custcd, const QString& grpcod
                                     const QString& examyy, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKCDT.columnList("A.") + ", B.PKGNME"
+    q << IMPAKCDT.selectList("A.") + ", B.PKGNME"
       << "  FROM IMPAKCDT A, IMPAKGMT B"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.GRPCOD   = :GRPCOD"
@@ -79,7 +79,7 @@ int RIMPAKCDT::ListForExchange(const QString& custcd, const QString& grpcod, con
                                const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKCDT.columnList("A.") << "  FROM IMPAKCDT A"
+    q << IMPAKCDT.selectList("A.") << "  FROM IMPAKCDT A"
       << " WHERE A.CUSTCD   > ' '";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.GRPCOD   > ' '";

@@ -18,7 +18,7 @@ int IMPAKCMTStatements::selectByKey(Handling h, const QString& custcd, const QSt
                                     const QString& pkgcod, const QString& stadat, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
+    q << IMPAKCMT.selectList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
@@ -57,7 +57,7 @@ int RIMPAKCMT::SelectByKey(const QString& custcd, const QString& exmknd, const Q
 int RIMPAKCMT::ListCurrent(const QString& custcd, const QString& exmknd, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
+    q << IMPAKCMT.selectList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
     q.opt(exmknd, "   AND A.EXMKND   = :EXMKND");
@@ -72,7 +72,7 @@ int RIMPAKCMT::ListCurrent(const QString& custcd, const QString& exmknd, const Q
 int RIMPAKCMT::ListForExchange(const QString& custcd, const QString& exmknd, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
+    q << IMPAKCMT.selectList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   > ' '";
     q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
     q << "   AND A.EXMKND   > ' '";
@@ -140,7 +140,7 @@ int RIMPAKCMT::ListForSearch(const QString& custcd, const QString& exmknd, const
                              const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKCMT.columnList("A.") << "  FROM IMPAKCMT A"
+    q << IMPAKCMT.selectList("A.") << "  FROM IMPAKCMT A"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";
     // The general kinds also offer the packages of the kinds taken in with them.
@@ -168,7 +168,7 @@ int RIMPAKCMT::ListForReservation(const QString& custcd, const QString& exmknd, 
 {
     Query q(Handling::None);
     // The year's second name of the package stands for the contract's own.
-    q << "SELECT " + IMPAKCMT.columnsExcept({"PKGNME"}, "A.") + ", B.PKGNM2 AS PKGNME"
+    q << IMPAKCMT.selectExcept({"PKGNME"}, "A.") + ", B.PKGNM2 AS PKGNME"
       << "  FROM IMPAKCMT A, IMPAKGMT B"
       << " WHERE A.CUSTCD   = :CUSTCD"
       << "   AND A.EXMKND   > ' '";

@@ -15,7 +15,7 @@ int IMPAKGDTStatements::insert(Handling h, const Row& row, const QString& place)
 int RIMPAKGDT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGDT.columnsExcept({"EXAMYY", "RSLTYP"}) << "  FROM IMPAKGDT";
+    q << IMPAKGDT.selectExcept({"EXAMYY", "RSLTYP"}) << "  FROM IMPAKGDT";
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
@@ -108,7 +108,7 @@ int RIMPAKGDT::ListItems(const QString& examyy, const QString& exmseq, const QSt
                          const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKGDT.columnList() << "  FROM IMPAKGDT"
+    q << IMPAKGDT.selectList() << "  FROM IMPAKGDT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -171,7 +171,7 @@ int RIMPAKDOT::SelectByKey(const QString& examyy, const QString& exmseq, const Q
                            const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKGDT.columnList() << "  FROM IMPAKGDT";
+    q << IMPAKGDT.selectList() << "  FROM IMPAKGDT";
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }

@@ -10,7 +10,7 @@ int IMPAKGKTStatements::selectByKey(Handling h, const QString& examyy, const QSt
                                     const QString& pkgcod, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMPAKGKT.columnsExcept({"EXAMYY"}) << "  FROM IMPAKGKT";
+    q << IMPAKGKT.selectExcept({"EXAMYY"}) << "  FROM IMPAKGKT";
     q.where({{"EXAMYY", examyy}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }
@@ -67,7 +67,7 @@ int RIMPAKGKT::ListWithPackage(const QString& examyy, const QString& exmknd, con
                                const QString& pkgcod, const QString& grptyp, const QString& pkgtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGKT.columnList("A.") + ","
+    q << IMPAKGKT.selectList("A.") + ","
       << "       B.PKGNME, B.PKGAMT, B.CSTAMT, B.INSAMT, B.PKGTYP, B.REQTYP, B.ORDTYP, B.GRPTYP, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, &exmknd, exmseq, pkgcod);
     packageJoin(q);
@@ -129,7 +129,7 @@ int RIMPAKGKT::ListKeys(const QString& examyy, const QString& exmknd, const QStr
                         const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKGKT.columnsExcept({"EXAMYY"}, "A.");
+    q << IMPAKGKT.selectExcept({"EXAMYY"}, "A.");
     assignments(q, "IMPAKGKT A", examyy, &exmknd, exmseq, pkgcod);
     q.orderBy("A.EXMKND, A.EXMSEQ, A.PKGCOD");
     return readList(q);
@@ -138,7 +138,7 @@ int RIMPAKGKT::ListKeys(const QString& examyy, const QString& exmknd, const QStr
 int RIMPAKGKT::ListByYear(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGKT.columnList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
+    q << IMPAKGKT.selectList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, nullptr, {}, {});
     packageJoin(q);
     return readList(q);
@@ -148,7 +148,7 @@ int RIMPAKGKT::ListWithHazard(const QString& examyy, const QString& exmknd, cons
                               const QString& pkgcod, const QString& grptyp, const QString& pkgtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGKT.columnList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
+    q << IMPAKGKT.selectList("A.") + ", B.PKGNME, B.NOXCOD, B.NOXNME";
     assignments(q, "IMPAKGKT A, IMPAKGMT B", examyy, &exmknd, exmseq, pkgcod);
     packageJoin(q);
     packageFilters(q, grptyp, pkgtyp);

@@ -24,7 +24,7 @@ int IMPAKGMTStatements::update(Handling h, const Row& row, const QString& place)
 int RIMPAKGMT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGMT.columnsExcept({"EXAMYY"}) << "  FROM IMPAKGMT"
+    q << IMPAKGMT.selectExcept({"EXAMYY"}) << "  FROM IMPAKGMT"
       << " WHERE EXAMYY   = :EXAMYY";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
     q << "   AND PKGCOD   = :PKGCOD";
@@ -36,7 +36,7 @@ int RIMPAKGMT::ListCurrent(const QString& examyy, const QString& exmseq, const Q
                            const QString& pkgtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGMT.columnList() << "  FROM IMPAKGMT"
+    q << IMPAKGMT.selectList() << "  FROM IMPAKGMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND ENDDAT   = '99999999'";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -51,7 +51,7 @@ int RIMPAKGMT::ListCurrent(const QString& examyy, const QString& exmseq, const Q
 int RIMPAKGMT::ListByNameOrCode(const QString& examyy, const QString& exmseq, const QString& text, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGMT.columnsExcept({"EXAMYY", "INSCOD", "EXMTRM", "EXMTM2", "INSCD2"}) << "  FROM IMPAKGMT"
+    q << IMPAKGMT.selectExcept({"EXAMYY", "INSCOD", "EXMTRM", "EXMTM2", "INSCD2"}) << "  FROM IMPAKGMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -94,7 +94,7 @@ int RIMPAKGMT::ListForExchange(const QString& examyy, const QString& exmseq, con
                                const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKGMT.columnList() << "  FROM IMPAKGMT"
+    q << IMPAKGMT.selectList() << "  FROM IMPAKGMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '";
     q.opt(exmseq, "   AND EXMSEQ   = :EXMSEQ");
@@ -108,7 +108,7 @@ int RIMPAKGMT::ListForExchange(const QString& examyy, const QString& exmseq, con
 int RIMPAKGMT::ListByYear(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGMT.columnsExcept({"INSCOD", "EXMTRM", "EXMTM2", "INSCD2"}) << "  FROM IMPAKGMT"
+    q << IMPAKGMT.selectExcept({"INSCOD", "EXMTRM", "EXMTM2", "INSCD2"}) << "  FROM IMPAKGMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMSEQ   > ' '"
       << "   AND PKGCOD   > ' '";
@@ -158,7 +158,7 @@ PackageAmounts RecalcPackageAmounts(const QString& year, const QString& code)
 int RIMPAKGOT::SelectByKey(const QString& examyy, const QString& exmseq, const QString& pkgcod, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPAKGMT.columnList() << "  FROM IMPAKGMT";
+    q << IMPAKGMT.selectList() << "  FROM IMPAKGMT";
     q.where({{"EXAMYY", examyy}, {"EXMSEQ", exmseq}, {"PKGCOD", pkgcod}});
     return readOne(q);
 }

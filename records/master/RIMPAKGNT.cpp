@@ -8,7 +8,7 @@ QVS_DEFINE_TABLE(IMPAKGNT, IMPAKGNT_COLUMNS, db::Stamps::Entry, "GRPCOD, EXAMYY,
 int RIMPAKGNT::SelectByKey(const QString& grpcod, const QString& examyy, const QString& pkgcod, const QString& tagcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGNT.columnList() << "  FROM IMPAKGNT";
+    q << IMPAKGNT.selectList() << "  FROM IMPAKGNT";
     q.where({{"GRPCOD", grpcod}, {"EXAMYY", examyy}, {"PKGCOD", pkgcod}, {"TAGCOD", tagcod}});
     return readOne(q);
 }
@@ -16,7 +16,7 @@ int RIMPAKGNT::SelectByKey(const QString& grpcod, const QString& examyy, const Q
 int RIMPAKGNT::ListByYear(const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGNT.columnList("A.") << "  FROM IMPAKGNT A"
+    q << IMPAKGNT.selectList("A.") << "  FROM IMPAKGNT A"
       << " WHERE A.GRPCOD   > ' '";
     q.opt(examyy, "   AND A.EXAMYY   = :EXAMYY");
     return readList(q);
@@ -52,7 +52,7 @@ int RIMPAKGNT::ListTagsWithNames(const QString& grpcod, const QString& examyy, c
                                  const QString& tagcod, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGNT.columnList("A.") + ", B.DTLNME AS TAGNME"
+    q << IMPAKGNT.selectList("A.") + ", B.DTLNME AS TAGNME"
       << "  FROM IMPAKGNT A, IMOCODMT B";
     attachedTags(q, grpcod, examyy, pkgcod, tagcod);
     q << "   AND B.GRPCOD   = 'TAG'"
@@ -79,7 +79,7 @@ int RIMPAKGNT::ListItemTags(const QString& grpcod, const QString& examyy, const 
                             const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPAKGNT.columnList("A.") + ", B.EXMNMK AS TAGNME"
+    q << IMPAKGNT.selectList("A.") + ", B.EXMNMK AS TAGNME"
       << "  FROM IMPAKGNT A, QVSITEMT B";
     attachedTags(q, grpcod, examyy, pkgcod, tagcod);
     q << "   AND B.EXAMYY   = A.EXAMYY"

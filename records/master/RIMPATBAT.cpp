@@ -9,11 +9,11 @@ QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
                   {"IMPATBAT_CUS", "CUSTCD, PATNME"},
                   {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram}});
 
-int IMPATBATStatements::selectByResidentNumber(Handling h, const QString& columns, const QString& resno,
+int IMPATBATStatements::selectByResidentNumber(Handling h, const QString& select, const QString& resno,
                                                const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + columns << "  FROM IMPATBAT"
+    q << select << "  FROM IMPATBAT"
       << " WHERE RESNO    = :RESNO";
     q.bind("RESNO", resno);
     return readOne(q);
@@ -38,7 +38,7 @@ int IMPATBATStatements::updateColumns(Handling h, const QString& resno, const st
 int RIMPATBAT::SelectByKey(const QString& key, const QString& kind)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPATBAT.columnsExcept({"JIKJCD", "USETYP"}) << "  FROM IMPATBAT"
+    q << IMPATBAT.selectExcept({"JIKJCD", "USETYP"}) << "  FROM IMPATBAT"
       << " WHERE RESNO    > ' '";
     if (kind == "1")
         q << "   AND RESNO    = :RESNO";
@@ -52,7 +52,7 @@ int RIMPATBAT::SelectByKey(const QString& key, const QString& kind)
 
 int RIMPATBAT::SelectByResidentNumber(const QString& resno, const QString& place)
 {
-    return selectByResidentNumber(Handling::DODN, IMPATBAT.columnsExcept({"JIKJCD", "PROGCD", "USETYP", "POCKET"}),
+    return selectByResidentNumber(Handling::DODN, IMPATBAT.selectExcept({"JIKJCD", "PROGCD", "USETYP", "POCKET"}),
                                   resno, place);
 }
 
@@ -68,7 +68,7 @@ int RIMPATBAT::MaxPatientNumber(const QString& place)
 int RIMPATBAT::ListByNameOrNumber(const QString& text, const QString& custcd, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPATBAT.columnsExcept({"CUSTNM", "USETYP"}, "A.") + ", B.CUSTNM"
+    q << IMPATBAT.selectExcept({"CUSTNM", "USETYP"}, "A.") + ", B.CUSTNM"
       << "  FROM IMPATBAT A, IMCUSTMT B"
       << " WHERE A.RESNO  > ' '"
       << "   AND (A.RESNO LIKE :RESNO OR A.PATNME LIKE :RESNO OR A.PATNUM LIKE :RESNO)";
@@ -84,7 +84,7 @@ int RIMPATBAT::ListByNameOrNumber(const QString& text, const QString& custcd, co
 int RIMPATBAT::ListByWorkplace(const QString& custcd, const QString& pocket, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMPATBAT.columnsExcept({"CUSTNM", "JIKJCD", "PROGCD", "USETYP"}, "A.") + ", B.CUSTNM"
+    q << IMPATBAT.selectExcept({"CUSTNM", "JIKJCD", "PROGCD", "USETYP"}, "A.") + ", B.CUSTNM"
       << "  FROM IMPATBAT A, IMCUSTMT B"
       << " WHERE A.RESNO  > ' '";
     q.opt(custcd, "   AND A.CUSTCD = :CUSTCD");
@@ -202,7 +202,7 @@ int RIMPATBAT::Delete(const QString& resno, const QString& place)
 
 int RIMPATBOT::SelectByKey(const QString& resno, const QString& place)
 {
-    return selectByResidentNumber(Handling::DODN, IMPATBAT.columnList(), resno, place);
+    return selectByResidentNumber(Handling::DODN, IMPATBAT.selectList(), resno, place);
 }
 
 int RIMPATBOT::Insert(const Row& row, const QString& place)

@@ -17,7 +17,8 @@ QVS_DECLARE_TABLE(IMPATBAT, IMPATBAT_COLUMNS);
 // The statements the record class and its exchange copy share.
 class IMPATBATStatements : public IMPATBATRecord {
 protected:
-    int selectByResidentNumber(db::Handling h, const QString& columns, const QString& RESNO, const QString& place);
+    // select: the statement's first line, "SELECT" and its columns.
+    int selectByResidentNumber(db::Handling h, const QString& select, const QString& RESNO, const QString& place);
     int insertColumns(db::Handling h, const std::vector<db::Col>& cols, const QString& place);
     int updateColumns(db::Handling h, const QString& RESNO, const std::vector<db::Col>& cols, db::Audit audit,
                       const QString& place = {});

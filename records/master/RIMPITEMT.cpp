@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMPITEMT, IMPITEMT_COLUMNS, db::Stamps::Edit, "GRPCOD, JUGCOD, 
 int RIMPITEMT::SelectByKey(const QString& grpcod, const QString& jugcod, const QString& exmcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPITEMT.columnList() << "  FROM IMPITEMT";
+    q << IMPITEMT.selectList() << "  FROM IMPITEMT";
     q.where({{"GRPCOD", grpcod}, {"JUGCOD", jugcod}, {"EXMCOD", exmcod}});
     return readOne(q);
 }
@@ -18,7 +18,7 @@ int RIMPITEMT::ListWithItemNames(const QString& grpcod, const QString& jugcod, c
                                  const QString& examyy)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPITEMT.columnList("A.") + ", B.EXMNMK AS EXMNME, B.RSLTYP"
+    q << IMPITEMT.selectList("A.") + ", B.EXMNMK AS EXMNME, B.RSLTYP"
       << "  FROM IMPITEMT A, QVSITEMT B"
       << " WHERE A.GRPCOD   > ' '";
     q.opt(grpcod, "   AND A.GRPCOD   = :GRPCOD");

@@ -10,7 +10,7 @@ QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT"
 int RIMPLANMT::SelectByKey(const QString& custcd, const QString& orddat)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPLANMT.columnsExcept({"REMARK"}) << "  FROM IMPLANMT";
+    q << IMPLANMT.selectExcept({"REMARK"}) << "  FROM IMPLANMT";
     q.where({{"CUSTCD", custcd}, {"ORDDAT", orddat}});
     return readOne(q);
 }
@@ -18,7 +18,7 @@ int RIMPLANMT::SelectByKey(const QString& custcd, const QString& orddat)
 static void planList(Query& q, bool withText, const QString& custcd, const QString& fromDate, const QString& toDate,
                      const QString& sort, const QString& direction)
 {
-    q << "SELECT " + IMPLANMT.columnsExcept({"REMARK"}, "A.") + ","
+    q << IMPLANMT.selectExcept({"REMARK"}, "A.") + ","
       << "       B.CUSTNM, B.ADDRS1, B.ADDRS2, B.TELNO1, B.CONTA1, B.CTTEN1";
     if (withText)
         q << "     , A.REMARK, U.USERNM"

@@ -33,7 +33,7 @@ int RIMPLANPT::MaxOrderNumber(const QString& grpcod, const QString& orddat)
 int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, const QString& toDate)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPLANPT.columnsExcept({"REMARK"}) << "  FROM IMPLANPT"
+    q << IMPLANPT.selectExcept({"REMARK"}) << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND ORDDAT >= :ORDDAT"
       << "   AND ORDDAT <= :ORDDT2";
@@ -45,7 +45,7 @@ int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, c
 int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QString& toDate)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPLANPT.columnsExcept({"REMARK"}) << "  FROM IMPLANPT"
+    q << IMPLANPT.selectExcept({"REMARK"}) << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND (ENDDAT = '99999999' OR (ENDDAT >= :ENDDAT AND ENDDAT <= :ENDDT2))";
     q.bind("GRPCOD", grpcod).bind("ENDDAT", fromDate).bind("ENDDT2", toDate);
@@ -56,7 +56,7 @@ int RIMPLANPT::ListOpen(const QString& grpcod, const QString& fromDate, const QS
 int RIMPLANPT::ListOpenWithText(const QString& grpcod, const QString& fromDate)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPLANPT.columnList() << "  FROM IMPLANPT"
+    q << IMPLANPT.selectList() << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND ENDDAT >= :ENDDAT";
     q.bind("GRPCOD", grpcod).bind("ENDDAT", fromDate);
@@ -67,7 +67,7 @@ int RIMPLANPT::ListOpenWithText(const QString& grpcod, const QString& fromDate)
 int RIMPLANPT::ListByDateRangeWithText(const QString& grpcod, const QString& fromDate, const QString& toDate)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMPLANPT.columnList() << "  FROM IMPLANPT"
+    q << IMPLANPT.selectList() << "  FROM IMPLANPT"
       << " WHERE GRPCOD  = :GRPCOD"
       << "   AND ORDDAT >= :ORDDAT"
       << "   AND ORDDAT <= :ORDDT2";

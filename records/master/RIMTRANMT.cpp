@@ -8,7 +8,7 @@ QVS_DEFINE_TABLE(IMTRANMT, IMTRANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT,
 int RIMTRANMT::SelectByKey(const QString& custcd, const QString& orddat, const QString& resino)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMTRANMT.columnList() << "  FROM IMTRANMT";
+    q << IMTRANMT.selectList() << "  FROM IMTRANMT";
     q.where({{"CUSTCD", custcd}, {"ORDDAT", orddat}, {"RESINO", resino}});
     return readOne(q);
 }
@@ -16,7 +16,7 @@ int RIMTRANMT::SelectByKey(const QString& custcd, const QString& orddat, const Q
 int RIMTRANMT::ListWithWorkplace(const QString& fromDate, const QString& toDate, const QString& custcd)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMTRANMT.columnList("A.") + ","
+    q << IMTRANMT.selectList("A.") + ","
       << "       B.CUSTNM, B.MANCNT, B.WOMCNT, B.ADDRS1, B.ADDRS2, B.TELNO1, B.UPJONM, B.PRODUT"
       << "  FROM IMTRANMT A, IMCUSTMT B"
       << " WHERE A.CUSTCD  > ' '";

@@ -87,7 +87,7 @@ bool RIMUSERMT::VerifyPassword(const QString& password, const QString& storedHas
 int IMUSERMTStatements::selectByKey(Handling h, const QString& userid, const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMUSERMT.columnList() << "  FROM IMUSERMT";
+    q << IMUSERMT.selectList() << "  FROM IMUSERMT";
     q.where({{"USERID", userid}});
     return readOne(q);
 }
@@ -100,7 +100,7 @@ int RIMUSERMT::SelectByKey(const QString& userid)
 int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMUSERMT.columnList() << "  FROM IMUSERMT"
+    q << IMUSERMT.selectList() << "  FROM IMUSERMT"
       << " WHERE UPPER(USERID) = :USERID"
       << "   AND USETYP   = 'Y'";
     q.bind("USERID", userid.trimmed().toUpper());
@@ -122,7 +122,7 @@ int RIMUSERMT::SelectForLogin(const QString& userid, const QString& password)
 int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMUSERMT.columnsExcept({"PASSWD"}, "A.") + ", B.DEPTNM"
+    q << IMUSERMT.selectExcept({"PASSWD"}, "A.") + ", B.DEPTNM"
       << "  FROM IMUSERMT A, IMDEPTMT B"
       << " WHERE B.DEPTCD = A.DEPTCD";
     q.opt(userid, "   AND A.USERID = :USERID");
@@ -134,7 +134,7 @@ int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, 
 int RIMUSERMT::ListByNameOrId(const QString& text, const QString& deptcd)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMUSERMT.columnsExcept({"PASSWD", "MEATYP"}, "A.") + ", B.DEPTNM"
+    q << IMUSERMT.selectExcept({"PASSWD", "MEATYP"}, "A.") + ", B.DEPTNM"
       << "  FROM IMUSERMT A, IMDEPTMT B"
       << " WHERE A.USETYP = 'Y'"
       << "   AND (A.USERID LIKE :USERID OR A.USERNM LIKE :USERID)";

@@ -9,7 +9,7 @@ QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP,
 
 static void selectLines(Query& q)
 {
-    q << "SELECT " + IMVIEWMT.columnList("A.") + ","
+    q << IMVIEWMT.selectList("A.") + ","
       << "       B.CUSTNM, C.DTLNME AS DOCTNM, D.USERNM"
       << "  FROM IMVIEWMT A, IMCUSTMT B, IMOCODMT C, IMUSERMT D";
 }

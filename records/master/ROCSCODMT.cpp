@@ -18,7 +18,7 @@ static void listHead(Query& q, const QString& grpcod, const QString& dtltyp)
 int ROCSCODMT::SelectByKey(const QString& grpcod, const QString& dtlcod)
 {
     Query q(Handling::None);
-    q << "SELECT " + OCSCODMT.columnsExcept({"REMARK", "REMAK2"}) << "  FROM OCSCODMT";
+    q << OCSCODMT.selectExcept({"REMARK", "REMAK2"}) << "  FROM OCSCODMT";
     q.where({{"GRPCOD", grpcod}, {"DTLCOD", dtlcod}});
     return readOne(q);
 }

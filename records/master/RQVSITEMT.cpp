@@ -55,7 +55,7 @@ int RQVSITEMT::MaxPrintSequence(const QString& year, const QString& code, const 
 int RQVSITEMT::ListByNameOrCode(const QString& year, const QString& text, const QString& addType, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + QVSITEMT.columnList() << "  FROM QVSITEMT"
+    q << QVSITEMT.selectList() << "  FROM QVSITEMT"
       << " WHERE EXAMYY   > ' '";
     q.opt(year, "   AND EXAMYY   = :EXAMYY");
     q << "   AND EXMCOD   > ' '"
@@ -71,7 +71,7 @@ int RQVSITEMT::ListWithPrintGroup(const QString& year, const QString& code, cons
                                   const QString& flagSelector, const QString& useType, const QString& orderSelector)
 {
     Query q(Handling::None);
-    q << "SELECT " + QVSITEMT.columnsExcept({"RLTCOD", "INSCD2"}, "A.") + ", B.DTLNME AS PRNNME"
+    q << QVSITEMT.selectExcept({"RLTCOD", "INSCD2"}, "A.") + ", B.DTLNME AS PRNNME"
       << "  FROM QVSITEMT A, IMOCODMT B"
       << " WHERE A.EXAMYY   = :EXAMYY"
       << "   AND A.EXMCOD   > ' '";
@@ -122,7 +122,7 @@ int RQVSITEMT::ListWithRuleCount(const QString& year, const QString& workplace, 
 int RQVSITEMT::ListByYear(const QString& year, const QString& place)
 {
     Query q(Handling::DN, place);
-    q << "SELECT " + QVSITEMT.columnsExcept({"NATAMT", "RLTCOD", "INSCD2"}) << "  FROM QVSITEMT"
+    q << QVSITEMT.selectExcept({"NATAMT", "RLTCOD", "INSCD2"}) << "  FROM QVSITEMT"
       << " WHERE EXAMYY   = :EXAMYY"
       << "   AND EXMCOD   > ' '";
     q.bind("EXAMYY", year);

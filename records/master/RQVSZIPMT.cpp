@@ -6,7 +6,7 @@ QVS_DEFINE_TABLE(QVSZIPMT, QVSZIPMT_COLUMNS, db::Stamps::None, "");
 int RQVSZIPMT::ListByDong(const QString& text)
 {
     db::Query q(db::Handling::None);
-    q << "SELECT " + QVSZIPMT.columnList() << "  FROM QVSZIPMT"
+    q << QVSZIPMT.selectList() << "  FROM QVSZIPMT"
       << " WHERE DONG     LIKE :DONG";
     q.bindPrefix("DONG", text);
     return readList(q);

@@ -5,7 +5,7 @@ QVS_DEFINE_TABLE(STACODMT, STACODMT_COLUMNS, db::Stamps::None, "GRPCOD, DTLCOD")
 int RSTACODMT::List(const QString& grpcod, const QString& text, const QString& dtltyp, const QString& bound)
 {
     db::Query q(db::Handling::None);
-    q << "SELECT " + STACODMT.columnList("A.") << "  FROM STACODMT A"
+    q << STACODMT.selectList("A.") << "  FROM STACODMT A"
       << " WHERE A.GRPCOD = :GRPCOD"
       << "   AND (A.DTLCOD LIKE :PATTRN OR A.DTLNME LIKE :PATTRN OR A.DTLNMK LIKE :PATTRN)";
     if (bound == "DN")

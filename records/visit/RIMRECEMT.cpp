@@ -72,7 +72,7 @@ int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Aud
 int RIMRECEMT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}) << "  FROM IMRECEMT";
+    q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM IMRECEMT";
     q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
     return readOne(q);
 }
@@ -185,7 +185,7 @@ int RIMRECEMT::ListReceipts(const QString& patnum, const QString& exmdat, const 
                             const QString& addtyp, const QString& sort)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}, QStringLiteral("A.")) << "  FROM IMRECEMT A"
+    q << IMRECEMT.selectExcept({"REMARK"}, QStringLiteral("A.")) << "  FROM IMRECEMT A"
       << " WHERE A.PATNUM = :PATNUM";
     q.bind("PATNUM", patnum);
     q.opt(exmdat, "   AND A.EXMDAT = :EXMDAT");
@@ -246,7 +246,7 @@ int RIMRECEMT::SumPaidReceiptsOfPeriod(const QString& orddat, const QString& ord
 int RIMRECEMT::ListDayReceipts(const QString& patnum, const QString& recdat, const QString&)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMRECEMT.columnsExcept({"REMARK"}) << "  FROM IMRECEMT"
+    q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM IMRECEMT"
       << " WHERE PATNUM   = :PATNUM"
       << "   AND EXMKND   > ' '"
       << "   AND EXMSEQ   > ' '"
@@ -313,7 +313,7 @@ int RIMRECEMT::SumDayPayments(const QString& recdat, const QString& exmtyp, cons
 int RIMRECEMT::ListForClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& state)
 {
     Query q(Handling::None);
-    q << "SELECT " + IMRECEMT.columnsExcept({"RCPDAT", "REMARK"}) << "  FROM IMRECEMT";
+    q << IMRECEMT.selectExcept({"RCPDAT", "REMARK"}) << "  FROM IMRECEMT";
     q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
     const QString closing = ClosingReadCondition(q.d(), state);
     if (!closing.isEmpty())

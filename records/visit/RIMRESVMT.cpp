@@ -27,7 +27,7 @@ int IMRESVMTStatements::selectByKey(Handling h, const QString& patnum, const QSt
                                     const QString& place)
 {
     Query q(h, place);
-    q << "SELECT " + IMRESVMT.columnsExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
+    q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
       << "  FROM IMRESVMT";
     q.where(VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
     return readOne(q);

@@ -805,7 +805,7 @@ int RIMRESVPT::SumInsuranceAmounts(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, 
 int RIMRESVPT::ListForExchange(QVS_VISIT_KEY_PARAMS, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMRESVPT.columnList("A.") << "  FROM IMRESVPT A";
+    q << IMRESVPT.selectList("A.") << "  FROM IMRESVPT A";
     visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
     q.orderBy("A.PKGTYP, A.EXMKND, A.EXMSEQ");
     return readList(q);
@@ -814,7 +814,7 @@ int RIMRESVPT::ListForExchange(QVS_VISIT_KEY_PARAMS, const QString& place)
 int RIMRESVPT::ListByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
-    q << "SELECT " + IMRESVPT.columnList("A.") + ", B.ORDTYP"
+    q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
       << "  FROM IMRESVPT A, IMPAKGMT B";
     visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
     q << "   AND B.EXAMYY   = A.EXAMYY"
