@@ -1,12 +1,14 @@
 // The record classes on 30,000 examinees and 3,000 workplaces against the same
 // statement text with the same values through the engine's own interface (a
-// prepared statement: sqlite3_prepare once, PQprepare once), on SQLite and on the
-// PostgreSQL server named by $QVS_TEST_PG. Prints the median of paired ratios.
+// prepared statement: sqlite3_prepare once, PQprepare once on the session's own
+// connection), on SQLite and on the PostgreSQL server named by $QVS_TEST_PG. Prints
+// the median of paired ratios.
 //
 //   qvs_bench --records [examinees]
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
+#include "platform/db/PgSession.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
@@ -115,12 +117,13 @@ private:
 
 class DirectPg : public Direct {
 public:
-    DirectPg(const QString& conninfo, const QString& schema)
+    // On the session's own connection: the same server process answers both sides.
+    explicit DirectPg(PGconn* conn) : conn_(conn) {}
+    ~DirectPg() override
     {
-        conn_ = PQconnectdb(conninfo.toUtf8().constData());
-        PQclear(PQexec(conn_, ("SET search_path TO " + schema).toUtf8().constData()));
+        for (int i = 1; i <= count_; ++i)
+            PQclear(PQexec(conn_, ("DEALLOCATE direct" + QByteArray::number(i)).constData()));
     }
-    ~DirectPg() override { PQfinish(conn_); }
     void prepare(const Captured& c) override
     {
         const db::PositionalSql pos = db::toPositional(c.sql, true);
@@ -260,33 +263,44 @@ int runRecordsBenchmark(const QStringList& args)
         s.conninfo = pg;
         s.schema = QStringLiteral("qvs_bench_records");
         s.createSchema = true;
-        targets.push_back({QStringLiteral("postgresql"), s, [pg] {
-                               return std::make_unique<DirectPg>(pg, QStringLiteral("qvs_bench_records"));
+        targets.push_back({QStringLiteral("postgresql"), s, [] {
+                               auto& session = dynamic_cast<db::PgSession&>(db::Databases::session(QStringLiteral("QVSOCSD")));
+                               return std::make_unique<DirectPg>(session.connection());
                            }});
     }
 
+    // The values of each input, made before anything is timed: the direct runs get
+    // the same values ready made.
+    constexpr int kInputs = 200;
+    std::vector<QString> groups, details, workplaceCodes, resnos;
+    std::vector<RIMCUSTMT::Row> updates;
+    for (int i = 0; i < kInputs; ++i) {
+        groups.push_back("G" + num(i % 20, 2));
+        details.push_back(num(i % 300, 4));
+        workplaceCodes.push_back("C" + num(i % workplaces, 5));
+        resnos.push_back(num(700101 + (i % examinees) % 300000, 6) + num(i % examinees, 7));
+        updates.push_back({.CUSTCD = workplaceCodes.back(), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(i, 5),
+                           .ZIPCOD = "012345", .ADDRS1 = "새 주소", .TELNO1 = "02-111-2222", .STADAT = "20260101",
+                           .NATITP = "N"});
+    }
+    const QString none;
     const std::vector<Case> cases = {
         {"code key read (7 columns)", 1.3, false,
-         [](int i) { RIMOCODMT().SelectByKey("G" + num(i % 20, 2), num(i % 300, 4)); }},
+         [&](int i) { RIMOCODMT().SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
         {"workplace key read (61)", 1.3, false,
-         [workplaces](int i) { RIMCUSTMT().SelectByKey("C" + num(i % workplaces, 5), "1"); }},
-        {"examinee key read (30)", 1.3, false,
-         [examinees](int i) { RIMPATBAT().SelectByResidentNumber(num(700101 + (i % examinees) % 300000, 6) + num(i % examinees, 7)); }},
-        {"code list (300 rows)", 1.3, false, [](int i) { RIMOCODMT().ListUsedInSequence("G" + num(i % 20, 2), "", "", ""); }},
+         [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
+        {"examinee key read (30)", 1.3, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"code list (300 rows)", 1.3, false,
+         [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
         {"workplace's examinees", 1.3, false,
-         [workplaces](int i) { RIMPATBAT().ListByWorkplace("C" + num(i % workplaces, 5), ""); }},
+         [&](int i) { RIMPATBAT().ListByWorkplace(workplaceCodes[size_t(i)], none); }},
         {"workplace update in a transaction", 2.0, true,
-         [workplaces](int i) {
-             RIMCUSTMT().UpdateRegistration({.CUSTCD = "C" + num(i % workplaces, 5), .CUSTYP = "1",
-                                             .CUSTNM = "주식회사 " + num(i, 5), .ZIPCOD = "012345", .ADDRS1 = "새 주소",
-                                             .TELNO1 = "02-111-2222", .STADAT = "20260101", .NATITP = "N"});
-         }},
+         [&](int i) { RIMCUSTMT().UpdateRegistration(updates[size_t(i)]); }},
     };
 
     std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, median of paired runs\n",
                 examinees, workplaces);
     bool met = true;
-    constexpr int kInputs = 200;
     // For profiling: $QVS_BENCH_CASE runs only the cases whose name holds it, $QVS_BENCH_ROUNDS sets the rounds.
     const QString only = qEnvironmentVariable("QVS_BENCH_CASE");
     const int rounds = qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") > 1 ? qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") : 9;
@@ -333,30 +347,51 @@ int runRecordsBenchmark(const QStringList& args)
                 }
                 values.push_back(std::move(v));
             }
+            // Readers are paired in runs of 20 inputs, record class and direct in turn (the
+            // first of a pair alternating), so that a slow spell of the machine falls on
+            // both sides of a pair; writers in one transaction per round.
+            const int chunk = c.writer ? kInputs : 20;
             std::vector<double> ratios, recordTimes, directTimes;
             for (int round = 0; round < rounds; ++round) {
-                const Stopwatch a(inProcess);
-                {
-                    std::unique_ptr<db::TransactionScope> tx(c.writer ? new db::TransactionScope : nullptr);
-                    for (int i = 0; i < kInputs; ++i)
-                        c.record(i);
-                    if (tx)
-                        tx->commit();
+                double recTotal = 0, dirTotal = 0;
+                for (int from = 0; from < kInputs; from += chunk) {
+                    const auto timeRecord = [&] {
+                        const Stopwatch a(inProcess);
+                        std::unique_ptr<db::TransactionScope> tx(c.writer ? new db::TransactionScope : nullptr);
+                        for (int i = from; i < from + chunk; ++i)
+                            c.record(i);
+                        if (tx)
+                            tx->commit();
+                        tx.reset();
+                        return a.nanoseconds();
+                    };
+                    const auto timeDirect = [&] {
+                        const Stopwatch b(inProcess);
+                        if (c.writer)
+                            direct->begin();
+                        for (int i = from; i < from + chunk; ++i)
+                            direct->run(values[size_t(i)]);
+                        if (c.writer)
+                            direct->commit();
+                        return b.nanoseconds();
+                    };
+                    double rec, dir;
+                    if ((from / chunk + round) % 2 == 0) {
+                        rec = timeRecord();
+                        dir = timeDirect();
+                    } else {
+                        dir = timeDirect();
+                        rec = timeRecord();
+                    }
+                    recTotal += rec;
+                    dirTotal += dir;
+                    if (round > 0)  // round 0 warms up
+                        ratios.push_back(rec / dir);
                 }
-                const double rec = a.nanoseconds();
-                const Stopwatch b(inProcess);
-                if (c.writer)
-                    direct->begin();
-                for (const auto& v : values)
-                    direct->run(v);
-                if (c.writer)
-                    direct->commit();
-                const double dir = b.nanoseconds();
                 if (round == 0)
-                    continue;  // warm-up
-                ratios.push_back(rec / dir);
-                recordTimes.push_back(rec / kInputs / 1000);
-                directTimes.push_back(dir / kInputs / 1000);
+                    continue;
+                recordTimes.push_back(recTotal / kInputs / 1000);
+                directTimes.push_back(dirTotal / kInputs / 1000);
             }
             const double r = median(ratios);
             const bool keyRead = std::string_view(c.name).find("key read") != std::string_view::npos;

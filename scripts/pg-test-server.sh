@@ -21,8 +21,15 @@ if ! as_pg "$PGBIN/pg_ctl" -D "$PGTEST_DIR/data" status >/dev/null 2>&1; then
     -o "-p $PGTEST_PORT -k $PGTEST_DIR -c listen_addresses='' -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c max_connections=300" \
     start >/dev/null
 fi
-if ! psql -h "$PGTEST_DIR" -p "$PGTEST_PORT" -U postgres -d postgres -Atc "SELECT 1 FROM pg_database WHERE datname='qvs_test'" | grep -q 1; then
-  psql -h "$PGTEST_DIR" -p "$PGTEST_PORT" -U postgres -d postgres -qc \
-    "CREATE DATABASE qvs_test TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C'" >/dev/null
+# Byte-order collation as SQLite's; a character class that counts Hangul as letters,
+# so the trigram indexes hold the syllables of names.
+pgq() { psql -h "$PGTEST_DIR" -p "$PGTEST_PORT" -U postgres -d postgres "$@"; }
+ctype="$(pgq -Atc "SELECT datctype FROM pg_database WHERE datname='qvs_test'")"
+if [ -n "$ctype" ] && [ "$ctype" != "C.UTF-8" ]; then
+  pgq -qc "DROP DATABASE qvs_test WITH (FORCE)" >/dev/null
+  ctype=""
+fi
+if [ -z "$ctype" ]; then
+  pgq -qc "CREATE DATABASE qvs_test TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'" >/dev/null
 fi
 echo "host=$PGTEST_DIR port=$PGTEST_PORT dbname=qvs_test user=postgres"

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -29,6 +30,9 @@ thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSession
 std::atomic<unsigned> generation{1};
 thread_local unsigned cachedGeneration = 0;
 thread_local QHash<QString, Session*> byName;
+// The name asked for last: the statements of an operation ask for one name again and again.
+thread_local QString lastName;
+thread_local Session* lastSession = nullptr;
 
 QString identity(const QString& name, const ConnectionSpec& s)
 {
@@ -153,13 +157,22 @@ Session& Databases::session(const QString& name)
 {
     if (cachedGeneration != generation.load()) {
         byName.clear();
+        lastName.clear();
+        lastSession = nullptr;
         cachedGeneration = generation.load();
     }
-    if (Session* cached = byName.value(name))
-        return *cached;
-    Session& opened = open(name);
-    byName.insert(name, &opened);
-    return opened;
+    if (lastSession && name.size() == lastName.size() &&
+        (name.constData() == lastName.constData() ||
+         std::memcmp(name.constData(), lastName.constData(), size_t(name.size()) * sizeof(QChar)) == 0))
+        return *lastSession;
+    Session* found = byName.value(name);
+    if (!found) {
+        found = &open(name);
+        byName.insert(name, found);
+    }
+    lastName = name;
+    lastSession = found;
+    return *found;
 }
 
 Session& Databases::open(const QString& name)
@@ -199,6 +212,8 @@ void Databases::clear()
 void Databases::closeThreadSessions()
 {
     byName.clear();
+    lastName.clear();
+    lastSession = nullptr;
     threadSessions.clear();
 }
 

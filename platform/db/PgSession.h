@@ -24,6 +24,9 @@ public:
     void rollback() override;
 
     long long prepareCount() const override { return prepares_; }
+    // The libpq connection, for a measurement that runs beside the session on the same
+    // server process (statement names other than "qvs" ones).
+    pg_conn* connection() const { return conn_; }
 
 private:
     struct Result;

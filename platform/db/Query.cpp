@@ -97,11 +97,19 @@ static QString nonBlankTests(const QString& line, Engine e)
     return out;
 }
 
+// QString::reserve reallocates even when asked for exactly the capacity it has (a
+// kept buffer would be made anew by every statement).
+static void roomFor(QString& s, qsizetype n)
+{
+    if (s.capacity() < n)
+        s.reserve(n);
+}
+
 void Query::appendLine(const QString& line)
 {
     // Room for the lines to come: a select list alone often passes 512 characters.
     if (text_.isEmpty())
-        text_.reserve(std::max<qsizetype>(512, line.size() + 384));
+        roomFor(text_, std::max<qsizetype>(512, line.size() + 384));
     else
         text_ += QLatin1Char('\n');
     text_ += line;
@@ -138,7 +146,7 @@ Query& Query::operator<<(const char* line)
     if (empty)
         return *this;
     if (text_.isEmpty())
-        text_.reserve(512);
+        roomFor(text_, 512);
     else
         text_ += QLatin1Char('\n');
     text_ += ascii;
@@ -269,21 +277,27 @@ Query& Query::bind(const QString& name, const QString& text)
         return bindValue(name, Value());
     // The common case, an upper-case name without its colon bound for the first time,
     // goes without a temporary value.
-    if (!name.startsWith(QLatin1Char(':')) && upperName(name) && !text.contains(QChar(0))) {
-        for (Param& p : params_)
-            if (sameName(p.name, name)) {
-                p.value = Value::fromText(text);
-                return *this;
-            }
-        if (params_.empty())
-            params_.reserve(8);
-        Param& p = params_.emplace_back();
-        p.name = name;
-        p.value.kind = Value::Text;
-        p.value.text = text;
-        return *this;
-    }
+    if (!name.startsWith(QLatin1Char(':')) && upperName(name))
+        return bindText(name, text);
     return bindValue(name, Value::fromText(text));
+}
+
+Query& Query::bindText(const QString& name, const QString& text)
+{
+    if (text.isEmpty() || text.contains(QChar(0)))
+        return bindValue(name, Value::fromText(text));
+    for (Param& p : params_)
+        if (sameName(p.name, name)) {
+            p.value = Value::fromText(text);
+            return *this;
+        }
+    if (params_.empty())
+        params_.reserve(8);
+    Param& p = params_.emplace_back();
+    p.name = name;
+    p.value.kind = Value::Text;
+    p.value.text = text;
+    return *this;
 }
 
 Query& Query::bindNum(const QString& name, const QString& text)
@@ -408,13 +422,14 @@ struct KeyLines {
     QString param;
     QString first;  // "\n WHERE X = :K_X"
     QString more;   // "\n   AND X = :K_X"
+    bool upper;     // param is in upper case already
 };
 
 KeyLines makeKeyLines(const QString& column)
 {
     const QString param = QLatin1String("K_") + column;
     return {param, QStringLiteral("\n WHERE %1 = :%2").arg(column, param),
-            QStringLiteral("\n   AND %1 = :%2").arg(column, param)};
+            QStringLiteral("\n   AND %1 = :%2").arg(column, param), param == param.toUpper()};
 }
 
 // Made once per thread for a name of lasting storage (the interned column names),
@@ -450,6 +465,8 @@ Query& Query::where(const Col* keys, size_t n)
             bindValue(lines.param, k.value);
         else if (table_ && table_->isNumeric(k.name))
             bindValue(lines.param, Value::numeric(k.text, k.name));
+        else if (lines.upper)
+            bindText(lines.param, k.text);
         else
             bind(lines.param, k.text);
     }
@@ -644,14 +661,24 @@ struct TextEqual {
 
 Rendering& renderingOf(const QString& raw, Engine e)
 {
-    thread_local std::unordered_map<QString, Rendering, TextHash, TextEqual> memo[4];
+    using Memo = std::unordered_map<QString, Rendering, TextHash, TextEqual>;
+    thread_local Memo memo[4];
+    // The text rendered last: a loop runs one statement again and again (the map's
+    // elements keep their place while it grows).
+    thread_local Memo::value_type* last[4] = {};
     auto& m = memo[int(e) & 3];
-    if (auto it = m.find(raw); it != m.end())
+    auto*& l = last[int(e) & 3];
+    if (l && TextEqual()(l->first, raw))
+        return l->second;
+    if (auto it = m.find(raw); it != m.end()) {
+        l = &*it;
         return it->second;
+    }
     // Texts that hold values instead of binding them would pile up here.
     if (m.size() >= kMaxRenderings)
         m.clear();
-    return m.emplace(raw, makeRendering(raw, e)).first->second;
+    l = &*m.emplace(raw, makeRendering(raw, e)).first;
+    return l->second;
 }
 
 }  // namespace

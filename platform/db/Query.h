@@ -117,6 +117,7 @@ private:
     void init(const QString& database);
     void bindCols(const Table* table, const std::vector<Col>& cols);
     Query& where(const Col* keys, size_t n);
+    Query& bindText(const QString& upperName, const QString& text);  // a name without colon, in upper case
     Session& session();
     void appendLine(const QString& line);
     void render();

@@ -269,10 +269,17 @@ QStringList Table::indexStatements(Engine e) const
             // comparisons do not: gin_trgm_ops also answers "=", and the planner would
             // then take it over the key for joins, at milliseconds a row. An index of
             // the column itself, as first created, is replaced.
+            // Rows are indexed as they are written (no pending list): otherwise, after
+            // an import, every search reads the unsorted list until a vacuum.
             for (const QString& c : i.columns)
                 out << QStringLiteral("DROP INDEX IF EXISTS %1_%2").arg(i.name, c)
-                    << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_E ON %3 USING gin ((%2 || '') public.gin_trgm_ops)")
-                           .arg(i.name, c, name_);
+                    << QStringLiteral("CREATE INDEX IF NOT EXISTS %1_%2_E ON %3 USING gin ((%2 || '') "
+                                      "public.gin_trgm_ops) WITH (fastupdate = off)")
+                           .arg(i.name, c, name_)
+                    << QStringLiteral("ALTER INDEX IF EXISTS %1_%2_E SET (fastupdate = off)").arg(i.name, c)
+                    << QStringLiteral("SELECT gin_clean_pending_list(c.oid) FROM pg_class c WHERE c.relname = "
+                                      "lower('%1_%2_E') AND c.relnamespace = current_schema()::regnamespace")
+                           .arg(i.name, c);
         } else if (e == Engine::SQLite) {
             const QString cols = i.columns.join(QStringLiteral(", "));
             QStringList newCols, oldCols;

@@ -128,6 +128,7 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
             c.params << (raw ? QString::fromUtf8(raw + 1).toUpper() : QString());
         }
         c.hints.assign(size_t(c.params.size()), 0);
+        c.texts.resize(size_t(c.params.size()));
         for (int i = 0; i < sqlite3_column_count(st); ++i)
             c.columns << QString::fromUtf8(sqlite3_column_name(st, i)).toUpper();
         entry = &*cache_.emplace(sql, std::move(c)).first;
@@ -156,18 +157,18 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         case Value::Null: rc = sqlite3_bind_null(st, i); break;
         case Value::Number: rc = sqlite3_bind_double(st, i, p->value.number); break;
         case Value::Text: {
-            // Most values are ASCII: converted into one buffer kept for the connection.
+            // Most values are ASCII: copied as they are, the rest converted.
             const QString& t = p->value.text;
-            bindBuffer_.resize(size_t(t.size()));
+            std::string& buffer = c.texts[size_t(i - 1)];
+            buffer.resize(size_t(t.size()));
             qsizetype k = 0;
-            for (const QChar* c = t.constData(); k < t.size() && c[k].unicode() < 0x80; ++k)
-                bindBuffer_[size_t(k)] = char(c[k].unicode());
-            if (k == t.size()) {
-                rc = sqlite3_bind_text(st, i, bindBuffer_.data(), int(k), SQLITE_TRANSIENT);
-            } else {
+            for (const QChar* ch = t.constData(); k < t.size() && ch[k].unicode() < 0x80; ++k)
+                buffer[size_t(k)] = char(ch[k].unicode());
+            if (k < t.size()) {
                 const QByteArray u = t.toUtf8();
-                rc = sqlite3_bind_text(st, i, u.constData(), int(u.size()), SQLITE_TRANSIENT);
+                buffer.assign(u.constData(), size_t(u.size()));
             }
+            rc = sqlite3_bind_text(st, i, buffer.data(), int(buffer.size()), SQLITE_STATIC);
             break;
         }
         }

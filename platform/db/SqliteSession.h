@@ -41,6 +41,9 @@ private:
         QStringList params;   // parameter names, in index order
         QStringList columns;  // result column names, upper case
         std::vector<size_t> hints;  // per parameter: where its value stood in the last call's Params
+        // Per parameter: the UTF-8 text bound to it, which the statement reads in place
+        // (bound without a copy; each run binds every parameter anew before it steps).
+        std::vector<std::string> texts;
     };
     long long prepares_ = 0;
     long long evictedReprepares_ = 0;
@@ -48,7 +51,6 @@ private:
     using CacheEntry = std::pair<const QString, Cached>;
     std::unordered_map<const QChar*, CacheEntry*> byData_;  // the same entries by their key's storage
     std::list<QString> lru_;
-    std::string bindBuffer_;
 };
 
 }  // namespace db

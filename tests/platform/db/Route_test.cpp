@@ -1,5 +1,6 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
+#include "platform/db/SqliteSession.h"
 #include "support/DbFixture.h"
 #include <gtest/gtest.h>
 
@@ -53,4 +54,26 @@ TEST(DataPathRule, SessionOfTheInHouseServerFollowsG_OraSession)
     G_DbName = "QVSOCS";
     G_OraSession = "SERVER2";
     EXPECT_EQ(db::routeDatabase(Handling::DO, "DO"), "SERVER2");
+}
+
+TEST(DataPathRule, SessionByNameIsOpenedOnceAndAnewAfterItsThreadsSessionsClose)
+{
+    int made = 0;
+    db::ConnectionSpec spec;
+    spec.factory = [&made] {
+        ++made;
+        return std::make_unique<db::SqliteSession>(QStringLiteral(":memory:"));
+    };
+    db::Databases::define("ROUTEA1", spec);
+    db::Databases::define("ROUTEA2", spec);
+    db::Session* a1 = &db::Databases::session(QStringLiteral("ROUTEA1"));
+    EXPECT_EQ(&db::Databases::session(QString("ROUTE") + "A1"), a1);  // same name, other storage
+    db::Session* a2 = &db::Databases::session(QStringLiteral("ROUTEA2"));
+    EXPECT_NE(a2, a1);
+    EXPECT_EQ(&db::Databases::session(QStringLiteral("ROUTEA1")), a1);
+    EXPECT_EQ(made, 2);
+    db::Databases::closeThreadSessions();
+    db::Databases::session(QStringLiteral("ROUTEA1")).run(QStringLiteral("CREATE TABLE T (A TEXT)"));
+    EXPECT_EQ(made, 3);
+    db::Databases::closeThreadSessions();
 }

@@ -90,6 +90,16 @@ TEST_P(ContainsSearch, TheIndexFollowsInsertsUpdatesAndDeletes)
         exec("QVSOCSD", "INSERT INTO IMPATBAT_TRG (IMPATBAT_TRG) VALUES ('delete-all')");
         EXPECT_EQ(RIMPATBAT().ListByNameOrNumber("홍길삼", {}), -1);
         expectSame("홍");  // too short for the index: LIKE alone
+    } else if (engine() == db::Engine::PostgreSQL) {
+        // Rows reach the trigram indexes as they are written: after an import a search
+        // would otherwise read every pending row until a vacuum.
+        const db::ResultSet ix = select("QVSOCSD",
+                                        "SELECT array_to_string(c.reloptions, ',') FROM pg_class c WHERE c.relname LIKE "
+                                        "'impatbat_trg_%' AND c.relnamespace = current_schema()::regnamespace",
+                                        {});
+        ASSERT_EQ(ix.rows, 3);
+        for (const QString& options : ix.column(0))
+            EXPECT_EQ(options, "fastupdate=off");
     }
 }
 
