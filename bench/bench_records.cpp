@@ -181,6 +181,9 @@ void defineAll(const db::ConnectionSpec& s)
 
 QString num(int i, int width) { return QString::number(i).rightJustified(width, QLatin1Char('0')); }
 
+// The i-th examinee's resident number: six digits of a birth date, seven of a serial.
+QString resnoOf(int i) { return num(700101 + i % 290000, 6) + num(i, 7); }
+
 void fill(int examinees, int workplaces)
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
@@ -194,9 +197,9 @@ void fill(int examinees, int workplaces)
     static const char16_t* family[] = {u"김", u"이", u"박", u"최", u"정", u"강", u"조", u"윤"};
     static const char16_t* given[] = {u"민수", u"지영", u"서준", u"하은", u"도윤", u"수아", u"예준", u"지우"};
     for (int i = 0; i < examinees; ++i)
-        RIMPATBAT().Insert({.RESNO = num(700101 + i % 300000, 6) + num(i, 7), .PATNME = QString::fromUtf16(family[i % 8]) +
-                                                                                      QString::fromUtf16(given[(i / 8) % 8]) +
-                                                                                      QString::number(i % 97),
+        RIMPATBAT().Insert({.RESNO = resnoOf(i),
+                            .PATNME = QString::fromUtf16(family[i % 8]) + QString::fromUtf16(given[(i / 8) % 8]) +
+                                      QString::number(i % 97),
                             .PATNUM = "P" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i % 1000, 6),
                             .ADDRS1 = "주소 " + num(i % 500, 3), .TELNO1 = "010-" + num(i, 8),
                             .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
@@ -278,7 +281,7 @@ int runRecordsBenchmark(const QStringList& args)
         groups.push_back("G" + num(i % 20, 2));
         details.push_back(num(i % 300, 4));
         workplaceCodes.push_back("C" + num(i % workplaces, 5));
-        resnos.push_back(num(700101 + (i % examinees) % 300000, 6) + num(i % examinees, 7));
+        resnos.push_back(resnoOf(i % examinees));
         updates.push_back({.CUSTCD = workplaceCodes.back(), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(i, 5),
                            .ZIPCOD = "012345", .ADDRS1 = "새 주소", .TELNO1 = "02-111-2222", .STADAT = "20260101",
                            .NATITP = "N"});
