@@ -134,22 +134,21 @@ Query& Query::operator<<(const char* line)
 {
     // Statement lines are mostly ASCII literals: append them without a temporary text.
     const char* p = line;
-    while (*p && static_cast<unsigned char>(*p) < 0x80)
-        ++p;
-    if (*p)
-        return *this << QString::fromUtf8(line);
-    const QLatin1String ascii(line, qsizetype(p - line));
-    bool empty = true;
-    for (char c : ascii)
-        if (c != ' ' && c != '\t' && c != '\n' && c != '\r')
-            empty = false;
-    if (empty)
+    bool blank = true;
+    for (; *p; ++p) {
+        const auto c = static_cast<unsigned char>(*p);
+        if (c >= 0x80)
+            return *this << QString::fromUtf8(line);
+        if (blank && c != ' ' && c != '\t' && c != '\n' && c != '\r')
+            blank = false;
+    }
+    if (blank)
         return *this;
     if (text_.isEmpty())
         roomFor(text_, 512);
     else
         text_ += QLatin1Char('\n');
-    text_ += ascii;
+    text_ += QLatin1String(line, qsizetype(p - line));
     return *this;
 }
 

@@ -23,11 +23,6 @@ Record::~Record()
     }
 }
 
-Field::Field(Record* owner, const char* name) : name_(name)
-{
-    owner->fields_.push_back(this);
-}
-
 void Field::make() const
 {
     if (!cells_)

@@ -87,6 +87,8 @@ private:
     std::vector<Field*> fields_;
 };
 
+inline Field::Field(Record* owner, const char* name) : name_(name) { owner->fields_.push_back(this); }
+
 }  // namespace db
 
 #define QVS_FIELD(name) ::db::Field name{this, #name}

@@ -1,8 +1,9 @@
 #include "platform/db/Session.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Spares.h"
-#include <QStringDecoder>
+#include <QStringEncoder>
 #include <algorithm>
+#include <cstring>
 
 namespace db {
 
@@ -93,19 +94,19 @@ CellBlock& CellRef::detach()
 
 constexpr quint32 kNullCell = 0x80000000u;
 
-QStringView CellBlock::view(qsizetype k) const
+QByteArrayView CellBlock::view(qsizetype k) const
 {
     const quint32 from = k > 0 ? ends_[size_t(k - 1)] & ~kNullCell : 0;
     const quint32 to = ends_[size_t(k)] & ~kNullCell;
-    return QStringView(chars_.data() + from, qsizetype(to - from));
+    return QByteArrayView(chars_.data() + from, qsizetype(to - from));
 }
 
 QString CellBlock::cell(qsizetype k) const
 {
     if (ends_[size_t(k)] & kNullCell)
         return {};
-    const QStringView v = view(k);
-    return v.isEmpty() ? QStringLiteral("") : v.toString();
+    const QByteArrayView v = view(k);
+    return v.isEmpty() ? QStringLiteral("") : QString::fromUtf8(v);
 }
 
 QStringList CellBlock::column(int col, int rows) const
@@ -122,7 +123,7 @@ QStringList CellBlock::column(int col, int rows) const
     return out;
 }
 
-char16_t* CellBlock::room(qsizetype n)
+char* CellBlock::room(qsizetype n)
 {
     if (used_ + size_t(n) > chars_.size())
         chars_.resize(std::max(chars_.size() * 2, used_ + size_t(n)));
@@ -144,8 +145,18 @@ void CellBlock::end(bool null)
 
 void CellBlock::add(QStringView text, bool null)
 {
-    std::copy(text.utf16(), text.utf16() + text.size(), room(text.size()));
-    used_ += size_t(text.size());
+    // Most values are ASCII: narrowed in place; the rest is encoded after them.
+    char* const start = room(text.size() * 3);  // UTF-8 takes at most three bytes a UTF-16 unit
+    char* out = start;
+    qsizetype i = 0;
+    const char16_t* in = text.utf16();
+    while (i < text.size() && in[i] < 0x80)
+        *out++ = char(in[i++]);
+    if (i < text.size()) {
+        QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        out = utf8.appendToBuffer(out, text.sliced(i));
+    }
+    used_ += size_t(out - start);
     end(null);
 }
 
@@ -155,18 +166,9 @@ void CellBlock::addUtf8(const char* text, qsizetype bytes)
         end(true);
         return;
     }
-    // Most values are ASCII: widened in place; the rest is decoded after them.
-    char16_t* const start = room(bytes);  // UTF-16 never takes more units than UTF-8 bytes
-    char16_t* out = start;
-    qsizetype i = 0;
-    while (i < bytes && static_cast<unsigned char>(text[i]) < 0x80)
-        *out++ = char16_t(static_cast<unsigned char>(text[i++]));
-    if (i < bytes) {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        out = reinterpret_cast<char16_t*>(
-            utf8.appendToBuffer(reinterpret_cast<QChar*>(out), QByteArrayView(text + i, bytes - i)));
-    }
-    used_ += size_t(out - start);
+    if (bytes > 0)
+        std::memcpy(room(bytes), text, size_t(bytes));
+    used_ += size_t(bytes);
     end(false);
 }
 

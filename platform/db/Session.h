@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Dialect.h"
 #include "platform/db/Value.h"
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -9,9 +10,10 @@
 
 namespace db {
 
-// The cells of a result in one block: the UTF-16 text of every value, one after
-// another, row by row. A read hands it to its fields, which make their texts from
-// it when first asked. Used by one thread at a time (the count is not atomic).
+// The cells of a result in one block: the UTF-8 text of every value, one after
+// another, row by row, as the engines give them. A read hands it to its fields,
+// which make their texts from it when first asked. Used by one thread at a time
+// (the count is not atomic).
 class CellBlock {
 public:
     int columns = 0;
@@ -30,11 +32,11 @@ private:
     // then allocate nothing for their cells.
     static CellBlock* fresh();
     static void recycle(CellBlock* b);
-    QStringView view(qsizetype k) const;
+    QByteArrayView view(qsizetype k) const;
     void end(bool null);
     int refs_ = 0;
-    char16_t* room(qsizetype n);  // space for n more characters at used_
-    std::vector<char16_t> chars_;  // its size is the room made so far; used_ of it hold text
+    char* room(qsizetype n);  // space for n more bytes at used_
+    std::vector<char> chars_;  // its size is the room made so far; used_ of it hold text
     size_t used_ = 0;
     std::vector<quint32> ends_;  // where each cell's text ends; the top bit marks NULL
 };

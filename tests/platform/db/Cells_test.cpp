@@ -54,3 +54,25 @@ TEST(ResultCells, ACopyOfAResultKeepsItsCellsWhenTheOtherGrows)
     a.clear();
     EXPECT_EQ(b.at(0, 1), "y");
 }
+
+TEST(ResultCells, TextsAppendedReadBackAsTheyWere)
+{
+    // Cells are kept as UTF-8: a text handed in (ODBC, a test's rows) is encoded once.
+    const QString texts[] = {QString(""), "abc", "가나다", "A가B 1", QString(300, 'x') + "끝",
+                             QString::fromUtf8("\xf0\x9f\x98\x80") + "z", QString(QChar(0xD800)) + "a"};
+    db::ResultSet r;
+    r.names = QStringList{"V"};
+    for (const QString& t : texts) {
+        r.append(t);
+        r.endRow();
+    }
+    r.append(QString());
+    r.endRow();
+    for (int i = 0; i < int(std::size(texts)); ++i) {
+        // A lone surrogate, which no UTF-8 holds, reads back as the replacement character.
+        const QString expected = i == 6 ? QString(QChar(0xFFFD)) + "a" : texts[i];
+        EXPECT_EQ(r.at(0, i), expected) << i;
+        EXPECT_FALSE(r.at(0, i).isNull()) << i;
+    }
+    EXPECT_TRUE(r.at(0, int(std::size(texts))).isNull());
+}
