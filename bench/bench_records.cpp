@@ -5,6 +5,7 @@
 // the median of paired ratios.
 //
 //   qvs_bench --records [examinees]
+#include "bench/BenchEngines.h"
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -15,7 +16,6 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -163,11 +163,14 @@ private:
     std::vector<std::string> out_;
 };
 
-struct Target {
-    QString engine;  // "sqlite" | "postgresql"
-    db::ConnectionSpec connection;
-    std::function<std::unique_ptr<Direct>()> direct;
-};
+// The engine's own interface to the database the records use.
+std::unique_ptr<Direct> directFor(const db::ConnectionSpec& c)
+{
+    if (c.engine == db::Engine::SQLite)
+        return std::make_unique<DirectSqlite>(c.file);
+    auto& session = dynamic_cast<db::PgSession&>(db::Databases::session(QStringLiteral("QVSOCSD")));
+    return std::make_unique<DirectPg>(session.connection());
+}
 
 void defineAll(const db::ConnectionSpec& s)
 {
@@ -249,29 +252,6 @@ int runRecordsBenchmark(const QStringList& args)
 {
     const int examinees = args.value(0, QStringLiteral("30000")).toInt();
     const int workplaces = std::max(1, examinees / 10);
-    std::vector<Target> targets;
-    const QString file = QStringLiteral("/tmp/qvs-bench-records.sqlite");
-    for (const char* ext : {"", "-wal", "-shm"})
-        QFile::remove(file + QLatin1String(ext));
-    {
-        db::ConnectionSpec s;
-        s.file = file;
-        s.createSchema = true;
-        targets.push_back({QStringLiteral("sqlite"), s, [file] { return std::make_unique<DirectSqlite>(file); }});
-    }
-    const QString pg = qEnvironmentVariable("QVS_TEST_PG");
-    if (!pg.isEmpty()) {
-        db::ConnectionSpec s;
-        s.engine = db::Engine::PostgreSQL;
-        s.conninfo = pg;
-        s.schema = QStringLiteral("qvs_bench_records");
-        s.createSchema = true;
-        targets.push_back({QStringLiteral("postgresql"), s, [] {
-                               auto& session = dynamic_cast<db::PgSession&>(db::Databases::session(QStringLiteral("QVSOCSD")));
-                               return std::make_unique<DirectPg>(session.connection());
-                           }});
-    }
-
     // The values of each input, made before anything is timed: the direct runs get
     // the same values ready made.
     constexpr int kInputs = 200;
@@ -307,14 +287,16 @@ int runRecordsBenchmark(const QStringList& args)
     // For profiling: $QVS_BENCH_CASE runs only the cases whose name holds it, $QVS_BENCH_ROUNDS sets the rounds.
     const QString only = qEnvironmentVariable("QVS_BENCH_CASE");
     const int rounds = qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") > 1 ? qEnvironmentVariableIntValue("QVS_BENCH_ROUNDS") : 9;
-    for (const Target& t : targets) {
+    onEachEngine(QStringLiteral("records"), [&](const QString& engine, const db::ConnectionSpec& given) {
+        db::ConnectionSpec connection = given;
+        connection.createSchema = true;
         // The statement and values of each input of each case, as the record class renders them.
         std::vector<std::vector<Captured>> captured(cases.size(), std::vector<Captured>(kInputs));
         {
             Captured cap;
             db::ConnectionSpec capture;
-            capture.engine = t.connection.engine;
-            capture.factory = [&cap, &t] { return std::make_unique<CaptureSession>(t.connection.engine, &cap); };
+            capture.engine = connection.engine;
+            capture.factory = [&cap, e = connection.engine] { return std::make_unique<CaptureSession>(e, &cap); };
             db::Databases::clear();
             defineAll(capture);
             for (size_t k = 0; k < cases.size(); ++k)
@@ -324,22 +306,22 @@ int runRecordsBenchmark(const QStringList& args)
                 }
         }
         db::Databases::clear();
-        defineAll(t.connection);
+        defineAll(connection);
         QElapsedTimer fillTime;
         fillTime.start();
         fill(examinees, workplaces);
-        std::printf("\n%s (filled in %.1f s)\n", t.engine.toUtf8().constData(), fillTime.elapsed() / 1000.0);
+        std::printf("\n%s (filled in %.1f s)\n", engine.toUtf8().constData(), fillTime.elapsed() / 1000.0);
         std::printf("  %-34s %10s %10s %7s %7s %9s\n", "case", "record us", "direct us", "ratio", "target", "prepares");
         db::Session& session = db::Databases::session(QStringLiteral("QVSOCSD"));
         const long long preparedBefore = session.prepareCount();
-        const bool inProcess = t.connection.engine == db::Engine::SQLite;
+        const bool inProcess = connection.engine == db::Engine::SQLite;
         for (size_t k = 0; k < cases.size(); ++k) {
             const Case& c = cases[k];
             if (!only.isEmpty() && !QString::fromUtf8(c.name).contains(only))
                 continue;
             const long long preparedBeforeCase = session.prepareCount();
             const std::vector<Captured>& inputs = captured[k];
-            std::unique_ptr<Direct> direct = t.direct();
+            std::unique_ptr<Direct> direct = directFor(connection);
             direct->prepare(inputs[0]);
             std::vector<std::vector<std::string>> values;
             for (const Captured& in : inputs) {
@@ -421,7 +403,7 @@ int runRecordsBenchmark(const QStringList& args)
         }
         std::printf("  statements prepared while measuring: %lld\n", session.prepareCount() - preparedBefore);
         db::Databases::clear();
-    }
+    });
     std::printf("\nrecord layer ratios: %s\n", met ? "met" : "NOT met");
     return met ? 0 : 1;
 }

@@ -10,7 +10,6 @@
 #include <QHash>
 #include <QMutex>
 #include <atomic>
-#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -161,9 +160,7 @@ Session& Databases::session(const QString& name)
         lastSession = nullptr;
         cachedGeneration = generation.load();
     }
-    if (lastSession && name.size() == lastName.size() &&
-        (name.constData() == lastName.constData() ||
-         std::memcmp(name.constData(), lastName.constData(), size_t(name.size()) * sizeof(QChar)) == 0))
+    if (lastSession && sameText(name, lastName))
         return *lastSession;
     Session* found = byName.value(name);
     if (!found) {

@@ -74,13 +74,15 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     QByteArray kinds(qsizetype(params.size()), Qt::Uninitialized);
     for (size_t i = 0; i < params.size(); ++i)
         kinds[qsizetype(i)] = params[i].value.kind == Value::Text ? 't' : 'n';
-    std::vector<Prepared>& variants = prepared_[sql];
-    for (Prepared& prep : variants)
-        if (prep.kinds == kinds) {
-            if (used)
-                *used = &prep;
-            return execute(prep, params, sql);
-        }
+    const auto found = prepared_.find(sql);
+    if (found != prepared_.end())
+        for (Prepared& prep : found->second)
+            if (prep.kinds == kinds) {
+                if (used)
+                    *used = &prep;
+                return execute(prep, params, sql);
+            }
+    // A statement is kept only once it is prepared: a failure leaves nothing behind.
     Prepared prep;
     prep.kinds = kinds;
     const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
@@ -89,19 +91,14 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
     for (size_t i = 0; i < types.size(); ++i) {
         const Param* p = findParam(params, pos.order[qsizetype(i)]);
-        if (!p) {
-            if (variants.empty())
-                prepared_.erase(sql);
+        if (!p)
             throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(pos.order[qsizetype(i)], sql));
-        }
         // Numbers and NULLs take the type their place asks for (a NULL amount too).
         if (p->value.kind != Value::Text)
             types[i] = kInferredOid;
     }
     if (preparedCount_ >= kMaxPrepared) {
         // Too many kept: run this one unprepared.
-        if (variants.empty())
-            prepared_.erase(sql);
         prep.types = types;
         if (used)
             *used = nullptr;
@@ -110,14 +107,9 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     prep.name = "qvs" + QByteArray::number(++prepares_);
     Result made;
     made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
-    try {
-        check(made, sql);
-    } catch (...) {
-        if (variants.empty())
-            prepared_.erase(sql);
-        throw;
-    }
+    check(made, sql);
     ++preparedCount_;
+    std::vector<Prepared>& variants = found != prepared_.end() ? found->second : prepared_[sql];
     variants.push_back(std::move(prep));
     Prepared& kept = variants.back();
     if (used)

@@ -190,22 +190,27 @@ QString internName(const char* name)
     return names.get(name, [](const char* s) { return QString::fromLatin1(s); });
 }
 
+// The parameter a condition line given as a literal names, found once per thread.
+static QString paramOfLine(const char* line)
+{
+    thread_local ByAddress<QString> params;
+    return params.get(line, [](const char* s) { return firstParam(QString::fromUtf8(s)); });
+}
+
 Query& Query::opt(const QString& arg, const char* line)
 {
     if (arg.isEmpty())
         return *this;
-    thread_local ByAddress<QString> params;
     *this << line;
-    return bind(params.get(line, [](const char* s) { return firstParam(QString::fromUtf8(s)); }), arg);
+    return bind(paramOfLine(line), arg);
 }
 
 Query& Query::optNum(const QString& arg, const char* line)
 {
     if (arg.isEmpty())
         return *this;
-    thread_local ByAddress<QString> params;
     *this << line;
-    return bindNum(params.get(line, [](const char* s) { return firstParam(QString::fromUtf8(s)); }), arg);
+    return bindNum(paramOfLine(line), arg);
 }
 
 Query& Query::opt(const QString& arg, const QString& line)
@@ -234,11 +239,6 @@ Query& Query::optPosition(const QString& arg, const QString& line)
     return bindValue(name, v);
 }
 
-static bool sameName(const QString& a, const QString& b)
-{
-    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
-}
-
 // Whether a parameter name is in upper case already (names are mostly ASCII).
 static bool upperName(QStringView n)
 {
@@ -260,7 +260,7 @@ Query& Query::bindValue(const QString& name, const Value& v)
     if (!upperName(n))
         n = n.toUpper();
     for (Param& p : params_)
-        if (sameName(p.name, n)) {
+        if (sameText(p.name, n)) {
             p.value = v;
             return *this;
         }
@@ -272,8 +272,6 @@ Query& Query::bindValue(const QString& name, const Value& v)
 
 Query& Query::bind(const QString& name, const QString& text)
 {
-    if (text.isEmpty())
-        return bindValue(name, Value());
     // The common case, an upper-case name without its colon bound for the first time,
     // goes without a temporary value.
     if (!name.startsWith(QLatin1Char(':')) && upperName(name))
@@ -286,7 +284,7 @@ Query& Query::bindText(const QString& name, const QString& text)
     if (text.isEmpty() || text.contains(QChar(0)))
         return bindValue(name, Value::fromText(text));
     for (Param& p : params_)
-        if (sameName(p.name, name)) {
+        if (sameText(p.name, name)) {
             p.value = Value::fromText(text);
             return *this;
         }
@@ -579,7 +577,7 @@ struct LikeSite {
 // tests, the LIKE sites, and per variant (the form of each LIKE, the row limit, the
 // contains-searches) the final text, which the sessions then find by its storage.
 struct Rendering {
-    QStringList pieces;  // the text around the LIKE sites: pieces.size() == sites.size() + 1
+    QStringList segments;  // the text around the LIKE sites: segments.size() == sites.size() + 1
     std::vector<LikeSite> sites;
     struct Variant {
         quint64 forms;  // two bits a site: 0 plain, 1 range, 2 range without upper bound
@@ -598,7 +596,7 @@ Rendering makeRendering(const QString& raw, Engine e)
     Rendering r;
     const QString text = nonBlankTests(raw, e);
     if (e != Engine::SQLite || !holds(text, QLatin1String("LIKE :"))) {
-        r.pieces << text;
+        r.segments << text;
         return r;
     }
     // SQLite plans "X LIKE :P" for the value bound at the time, and prepares the
@@ -615,7 +613,7 @@ Rendering makeRendering(const QString& raw, Engine e)
         const QString column = m.captured(2);
         if (column.compare(QLatin1String("NOT"), Qt::CaseInsensitive) == 0)
             continue;
-        r.pieces << text.mid(done, m.capturedStart() - done);
+        r.segments << text.mid(done, m.capturedStart() - done);
         done = m.capturedEnd();
         const QString name = m.captured(4).toUpper();
         const QString target = m.captured(1) + column;
@@ -623,7 +621,7 @@ Rendering makeRendering(const QString& raw, Engine e)
                            QStringLiteral("(+%1 AND %2 >= :%3__LO").arg(m.captured(0), target, name),
                            QStringLiteral(" AND %1 < :%2__HI)").arg(target, name)});
     }
-    r.pieces << text.mid(done);
+    r.segments << text.mid(done);
     return r;
 }
 
@@ -652,10 +650,7 @@ struct TextHash {
 };
 
 struct TextEqual {
-    bool operator()(const QString& a, const QString& b) const noexcept
-    {
-        return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0;
-    }
+    bool operator()(const QString& a, const QString& b) const noexcept { return sameText(a, b); }
 };
 
 Rendering& renderingOf(const QString& raw, Engine e)
@@ -711,7 +706,7 @@ void Query::render()
             rendered_ = v.sql;
             return;
         }
-    QString text = r.pieces.front();
+    QString text = r.segments.front();
     for (size_t i = 0; i < r.sites.size(); ++i) {
         const LikeSite& site = r.sites[i];
         switch ((forms >> (2 * i)) & 3) {
@@ -719,7 +714,7 @@ void Query::render()
         case 1: text += site.ranged + site.upper; break;
         default: text += site.ranged + QLatin1Char(')'); break;
         }
-        text += r.pieces[qsizetype(i) + 1];
+        text += r.segments[qsizetype(i) + 1];
     }
     // PostgreSQL's trigram indexes are on "(X || '')".
     for (const QString& p : containsParams_)

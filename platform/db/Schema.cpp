@@ -2,6 +2,7 @@
 #include "platform/db/Errors.h"
 #include "platform/db/Session.h"
 #include <QByteArrayList>
+#include <algorithm>
 #include <unordered_map>
 
 namespace db {
@@ -15,7 +16,6 @@ constexpr qint64 kExtensionLock = 7310422;
 
 // pg_trgm for the trigram indexes, once per database, in schema public. Without the
 // right to create it the searches run without their index (slower, same rows).
-
 bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
 {
     bool wanted = false;
@@ -44,7 +44,6 @@ bool ensureTrigramExtension(Session& s, const std::vector<const Table*>& tables)
         return false;
     }
 }
-
 
 std::vector<const Table*>& registry()
 {
@@ -165,13 +164,9 @@ QString Table::keptList(std::initializer_list<const char*> drop, const QString& 
     for (const SeenList& e : mine) {
         if (e.select != select || e.drop.size() != qsizetype(drop.size()) || e.prefix.size() != prefix.size())
             continue;
-        qsizetype i = 0;
-        for (const char* d : drop)
-            if (qstrcmp(e.drop[i], d) == 0)
-                ++i;
-            else
-                break;
-        if (i == e.drop.size() && e.prefix == prefix)
+        if (std::equal(drop.begin(), drop.end(), e.drop.begin(),
+                       [](const char* d, const QByteArray& kept) { return kept == d; }) &&
+            e.prefix == prefix)
             return e.list;
     }
     const QString list = select ? QStringLiteral("SELECT ") + listExcept(drop, prefix) : listExcept(drop, prefix);

@@ -143,11 +143,8 @@ void CellBlock::end(bool null)
     ends_.push_back(quint32(used_) | (null ? kNullCell : 0));
 }
 
-void CellBlock::add(QStringView text, bool null)
+char* encodeUtf8(QStringView text, char* out)
 {
-    // Most values are ASCII: narrowed in place; the rest is encoded after them.
-    char* const start = room(text.size() * 3);  // UTF-8 takes at most three bytes a UTF-16 unit
-    char* out = start;
     qsizetype i = 0;
     const char16_t* in = text.utf16();
     while (i < text.size() && in[i] < 0x80)
@@ -156,7 +153,13 @@ void CellBlock::add(QStringView text, bool null)
         QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
         out = utf8.appendToBuffer(out, text.sliced(i));
     }
-    used_ += size_t(out - start);
+    return out;
+}
+
+void CellBlock::add(QStringView text, bool null)
+{
+    char* const start = room(text.size() * 3);
+    used_ += size_t(encodeUtf8(text, start) - start);
     end(null);
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -117,5 +118,16 @@ struct PositionalSql {
 PositionalSql toPositional(const QString& sql, bool numbered);  // numbered: $1.. (same name, same number); else ?
 
 const Param* findParam(const Params& params, const QString& name);
+
+// Whether two texts hold the same characters: the plain compare, inline where a
+// statement's names and texts are looked up at every run.
+inline bool sameText(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
+// Writes text as UTF-8 at out, which has room for three bytes a UTF-16 unit; returns
+// the end. Most values are ASCII: narrowed in place, the rest encoded after them.
+char* encodeUtf8(QStringView text, char* out);
 
 }  // namespace db

@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <sqlite3.h>
-#include <cstring>
 
 namespace db {
 
@@ -141,11 +140,8 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         const QString& name = c.params[i - 1];
         // An operation binds in the same order every call: try where the name was last time.
         size_t& hint = c.hints[size_t(i - 1)];
-        const Param* p = hint < params.size() && params[hint].name.size() == name.size() &&
-                                 std::memcmp(params[hint].name.constData(), name.constData(),
-                                             size_t(name.size()) * sizeof(QChar)) == 0
-                             ? &params[hint]
-                             : findParam(params, name);
+        const Param* p =
+            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name);
         if (p)
             hint = size_t(p - params.data());
         if (!p) {
@@ -157,17 +153,10 @@ SqliteSession::Cached& SqliteSession::prepare(const QString& sql, const Params& 
         case Value::Null: rc = sqlite3_bind_null(st, i); break;
         case Value::Number: rc = sqlite3_bind_double(st, i, p->value.number); break;
         case Value::Text: {
-            // Most values are ASCII: copied as they are, the rest converted.
             const QString& t = p->value.text;
             std::string& buffer = c.texts[size_t(i - 1)];
-            buffer.resize(size_t(t.size()));
-            qsizetype k = 0;
-            for (const QChar* ch = t.constData(); k < t.size() && ch[k].unicode() < 0x80; ++k)
-                buffer[size_t(k)] = char(ch[k].unicode());
-            if (k < t.size()) {
-                const QByteArray u = t.toUtf8();
-                buffer.assign(u.constData(), size_t(u.size()));
-            }
+            buffer.resize(size_t(t.size()) * 3);
+            buffer.resize(size_t(encodeUtf8(t, buffer.data()) - buffer.data()));
             rc = sqlite3_bind_text(st, i, buffer.data(), int(buffer.size()), SQLITE_STATIC);
             break;
         }

@@ -59,13 +59,13 @@ TEST(DataPathRule, SessionOfTheInHouseServerFollowsG_OraSession)
 TEST(DataPathRule, SessionByNameIsOpenedOnceAndAnewAfterItsThreadsSessionsClose)
 {
     int made = 0;
-    db::ConnectionSpec spec;
-    spec.factory = [&made] {
+    db::ConnectionSpec connection;
+    connection.factory = [&made] {
         ++made;
         return std::make_unique<db::SqliteSession>(QStringLiteral(":memory:"));
     };
-    db::Databases::define("ROUTEA1", spec);
-    db::Databases::define("ROUTEA2", spec);
+    db::Databases::define("ROUTEA1", connection);
+    db::Databases::define("ROUTEA2", connection);
     db::Session* a1 = &db::Databases::session(QStringLiteral("ROUTEA1"));
     EXPECT_EQ(&db::Databases::session(QString("ROUTE") + "A1"), a1);  // same name, other storage
     db::Session* a2 = &db::Databases::session(QStringLiteral("ROUTEA2"));
