@@ -59,49 +59,6 @@ QString ima031SexName(const QString& t)
     return {};
 }
 
-QButtonGroup* ima031Radios(QWidget* box)
-{
-    auto* group = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* b : buttons)
-        group->addButton(b, b->objectName().section(u'_', -1).toInt());
-    return group;
-}
-
-void ima031Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
-{
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int c = 0; c < cols; ++c)
-        g->setColumnHidden(c, c >= headers.size());
-    for (int c = 0; c < widths.size(); ++c)
-        g->setColumnWidth(c, widths[c]);
-    for (int c = 0; c < headers.size(); ++c)
-        g->setCells(c, 0, headers[c]);
-}
-
-void ima031Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c : cols)
-            if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment(a | Qt::AlignVCenter);
-}
-
-// Sizes a list grid for n rows with the header count; false for none.
-bool ima031Rows(StringGrid* g, int nameCol, const QString& prefix, int n)
-{
-    ClearGrid(g);
-    g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
-    if (n < 1)
-        return false;
-    g->setRowCount(n + 1);
-    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
-    return true;
-}
-
 bool ima031RowEmpty(const StringGrid* g) { return g->cells(0, g->currentRow()).trimmed().isEmpty(); }
 
 QString ima031NodeCode(const QTreeWidget* tree)
@@ -125,19 +82,19 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    typ_ = ima031Radios(ui->rg_typ);
-    pkgtyp_ = ima031Radios(ui->rg_pkgtyp);
-    ordtp1_ = ima031Radios(ui->rg_ordtp1);
-    ordtyp_ = ima031Radios(ui->rg_ordtyp);
+    typ_ = mst::RadioGroup(ui->rg_typ);
+    pkgtyp_ = mst::RadioGroup(ui->rg_pkgtyp);
+    ordtp1_ = mst::RadioGroup(ui->rg_ordtp1);
+    ordtyp_ = mst::RadioGroup(ui->rg_ordtyp);
 
-    ima031Prepare(ui->AdvStringGrid1,
-                  {"순번", "묶음명(0)", "단축명", "성별", "유해요인", "공단코드", "분류", "특수기간", "배치전기간",
-                   "묶음금액", "공단금액", "회사부담"},
-                  {34, 200, 120, 34, 150, 58, 120, 64, 70, 64, 64, 64}, 29);
-    ima031Prepare(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
-                  {34, 200, 34, 58, 58, 58}, 13);
-    ima031Prepare(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
-    ima031Prepare(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid1,
+                         {"순번", "묶음명(0)", "단축명", "성별", "유해요인", "공단코드", "분류", "특수기간",
+                          "배치전기간", "묶음금액", "공단금액", "회사부담"},
+                         {34, 200, 120, 34, 150, 58, 120, 64, 70, 64, 64, 64}, 29);
+    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
+                         {34, 200, 34, 58, 58, 58}, 13);
+    mst::PrepareListGrid(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
+    mst::PrepareListGrid(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -526,13 +483,13 @@ void TIMA031F1::PageControl1Change()
 void TIMA031F1::SearchPackages()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    ima031Rows(g, 1, QStringLiteral("묶음명("), 0);
+    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
     QApplication::restoreOverrideCursor();
-    if (!ima031Rows(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         return;
     }
@@ -554,8 +511,8 @@ void TIMA031F1::SearchPackages()
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(14 + c, row, hidden[c]);
     }
-    ima031Align(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
-    ima031Align(g, {9, 10, 11}, Qt::AlignRight);
+    mst::AlignColumns(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
+    mst::AlignColumns(g, {9, 10, 11}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -772,7 +729,7 @@ void TIMA031F1::LoadPrintGroupTree()
 void TIMA031F1::SearchPackageItems()
 {
     StringGrid* g = ui->AdvStringGrid2;
-    ima031Rows(g, 1, QStringLiteral("묶음명("), 0);
+    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
@@ -785,7 +742,7 @@ void TIMA031F1::SearchPackageItems()
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
     QApplication::restoreOverrideCursor();
-    if (!ima031Rows(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         AdvStringGrid2Click();
         return;
@@ -800,8 +757,8 @@ void TIMA031F1::SearchPackageItems()
         g->setCells(10, row, r.EXAMYY[i]);
         g->setCells(12, row, r.PKGCOD[i]);
     }
-    ima031Align(g, {0}, Qt::AlignHCenter);
-    ima031Align(g, {2, 3, 4, 5}, Qt::AlignRight);
+    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+    mst::AlignColumns(g, {2, 3, 4, 5}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid2Click();
@@ -991,35 +948,35 @@ void TIMA031F1::LoadOrganPrintGroupTree()
 void TIMA031F1::SearchHazards()
 {
     StringGrid* g = ui->AdvStringGrid11;
-    ima031Rows(g, 1, QStringLiteral("유해인자("), 0);
+    mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RIMPAKGKT r;
     const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
                                    ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
     QApplication::restoreOverrideCursor();
-    if (ima031Rows(g, 1, QStringLiteral("유해인자("), n)) {
+    if (mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
         for (int i = 0; i < n; ++i) {
             const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
                                        r.EXAMYY[i], r.EXMKND[i], r.EXMSEQ[i], r.PKGCOD[i]};
             for (int c = 0; c < cells.size(); ++c)
                 g->setCells(c, i + 1, cells[c]);
         }
-        ima031Align(g, {0}, Qt::AlignHCenter);
+        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
         g->setCurrentCell(1, 0);
     }
     say(n > 0 ? QString::number(n) + ima031Found : ima031None);
 
     StringGrid* o = ui->AdvStringGrid5;
-    ima031Rows(o, 1, QStringLiteral("표적장기("), 0);
+    mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), 0);
     RIMOCODMT tags;
     const int t = tags.ListCodes(QStringLiteral("TAG"), {}, {});
-    if (ima031Rows(o, 1, QStringLiteral("표적장기("), t)) {
+    if (mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), t)) {
         for (int i = 0; i < t; ++i) {
             o->setCells(0, i + 1, QString::number(i + 1));
             o->setCells(1, i + 1, tags.DTLNME[i]);
             o->setCells(5, i + 1, tags.DTLCOD[i]);
         }
-        ima031Align(o, {0}, Qt::AlignHCenter);
+        mst::AlignColumns(o, {0}, Qt::AlignHCenter);
         o->setCurrentCell(1, 0);
     }
     say(t > 0 ? QString::number(t) + ima031Found : ima031None);

@@ -28,15 +28,6 @@ const qvs::ScreenRegistrar ima060Registration("IMA060F1", [](QWidget* parent) ->
 const QString ima060Type = QStringLiteral("1");
 constexpr int ima060CodeCol = 10;
 
-QButtonGroup* ima060Radios(QWidget* box)
-{
-    auto* group = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* b : buttons)
-        group->addButton(b, b->objectName().section(u'_', -1).toInt());
-    return group;
-}
-
 // "Y" for the first item, "N" for the second.
 QString ima060Flag(const QButtonGroup* g) { return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N"); }
 
@@ -82,11 +73,11 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    exmtyp_ = ima060Radios(ui->rg_exmtyp);
-    natitp_ = ima060Radios(ui->rg_natitp);
-    reqtyp_ = ima060Radios(ui->rg_reqtyp);
-    moltyp_ = ima060Radios(ui->rg_moltyp);
-    usetyp_ = ima060Radios(ui->rg_usetyp);
+    exmtyp_ = mst::RadioGroup(ui->rg_exmtyp);
+    natitp_ = mst::RadioGroup(ui->rg_natitp);
+    reqtyp_ = mst::RadioGroup(ui->rg_reqtyp);
+    moltyp_ = mst::RadioGroup(ui->rg_moltyp);
+    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
 
     StringGrid* g = ui->AdvStringGrid1;
     g->setColumnCount(12);

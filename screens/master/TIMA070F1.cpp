@@ -76,41 +76,6 @@ QString ima070NotNumber(const QString& text)
     return u'\'' + text.trimmed() + QStringLiteral("'은(는) 숫자가 아닙니다.");
 }
 
-void ima070Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
-{
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < cols; ++c)
-        g->setColumnHidden(c, c >= headers.size());
-    for (int c = 0; c < widths.size(); ++c)
-        g->setColumnWidth(c, widths[c]);
-    for (int c = 0; c < headers.size(); ++c)
-        g->setCells(c, 0, headers[c]);
-}
-
-void ima070Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c : cols)
-            if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment(a | Qt::AlignVCenter);
-}
-
-// Empties a list grid under its header "prefix(0)" and sizes it for n rows; false for none.
-bool ima070Rows(StringGrid* g, int nameCol, const QString& prefix, int n)
-{
-    ClearGrid(g);
-    g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
-    if (n < 1)
-        return false;
-    g->setRowCount(n + 1);
-    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
-    return true;
-}
-
 void ima070Upper(QLineEdit* e)
 {
     QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
@@ -225,14 +190,15 @@ void TIMA070F1::setLookup(Lookup lookup)
 void TIMA070F1::SetupGrids()
 {
     const QStringList workplace = {"순번", ima070Workplaces + QStringLiteral("0)")};
-    ima070Prepare(ui->AdvStringGrid1, workplace, {34, 190}, 6);
-    ima070Prepare(ui->AdvStringGrid5, workplace, {34, 190}, 6);
-    ima070Prepare(ui->AdvStringGrid10, workplace, {34, 200}, 6);
-    ima070Prepare(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
-    ima070Prepare(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
-                  {34, 150, 58, 70, 58}, 9);
-    ima070Prepare(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
-    ima070Prepare(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79}, 7);
+    mst::PrepareListGrid(ui->AdvStringGrid1, workplace, {34, 190}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid5, workplace, {34, 190}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid10, workplace, {34, 200}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
+                         {34, 150, 58, 70, 58}, 9);
+    mst::PrepareListGrid(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79},
+                         7);
 }
 
 void TIMA070F1::SetupPairs()
@@ -563,7 +529,7 @@ void TIMA070F1::SearchWorkplaces()
         g->setCells(5, i + 1, r.CUSTCD[i]);
     }
     if (g == ui->AdvStringGrid10)
-        ima070Align(g, {0}, Qt::AlignHCenter);
+        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
     say(QString::number(n) + ima070Found);
     g->setCurrentCell(1, 0);
     if (tab == 1)
@@ -580,7 +546,7 @@ void TIMA070F1::ClearTabLists(int tab)
     if (tab == 0)
         HideAmountEdits();
     if (tab == 1)
-        ima070Rows(ui->AdvStringGrid6, 1, QStringLiteral("묶음그룹("), 0);
+        mst::SizeListGrid(ui->AdvStringGrid6, 1, QStringLiteral("묶음그룹("), 0);
     pair->reset(PairSide::Chosen);
     pair->reset(PairSide::Choosable);
 }
@@ -642,7 +608,7 @@ void TIMA070F1::LoadKinds()
     StringGrid* g = ui->AdvStringGrid2;
     RIMOCODMT r;
     const int n = r.ListUsed(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-    if (!ima070Rows(g, 1, ima070Kinds, n))
+    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         g->setCells(0, i + 1, QString::number(i + 1));
@@ -870,7 +836,7 @@ void TIMA070F1::LoadGroups()
     StringGrid* g = ui->AdvStringGrid6;
     RIMCCODMT r;
     const int n = r.List(cell(ui->AdvStringGrid5, 5), QStringLiteral("PKG"), {}, {});
-    if (!ima070Rows(g, 1, QStringLiteral("묶음그룹("), n)) {
+    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음그룹("), n)) {
         ui->pair_groups->reset(PairSide::Chosen);
         ui->pair_groups->reset(PairSide::Choosable);
         return;
@@ -883,7 +849,7 @@ void TIMA070F1::LoadGroups()
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, i + 1, cells[c]);
     }
-    ima070Align(g, {2, 3, 4}, Qt::AlignRight);
+    mst::AlignColumns(g, {2, 3, 4}, Qt::AlignRight);
     g->setCurrentCell(1, 0);
 }
 
@@ -893,7 +859,7 @@ void TIMA070F1::LoadContractedKinds()
     const QString current = cell(g, 5);
     RIMPAKCMT r;
     const int n = r.ListContractedKinds(cell(ui->AdvStringGrid5, 5), {});
-    if (!ima070Rows(g, 1, ima070Kinds, n))
+    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         g->setCells(0, i + 1, QString::number(i + 1));
@@ -1072,7 +1038,7 @@ void TIMA070F1::LoadExtraKinds(bool withAmounts)
         for (int i = 0; i < k; ++i)
             amounts.insert(a.EXMKND[i], a.CADAMT[i]);
     }
-    if (!ima070Rows(g, 1, ima070Kinds, n))
+    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         const QString amount = ima070Plain(amounts.value(r.DTLCOD[i], QStringLiteral("0")));
@@ -1082,8 +1048,8 @@ void TIMA070F1::LoadExtraKinds(bool withAmounts)
         g->setCells(5, i + 1, r.DTLCOD[i]);
         g->setCells(6, i + 1, amount);
     }
-    ima070Align(g, {0}, Qt::AlignHCenter);
-    ima070Align(g, {2}, Qt::AlignRight);
+    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+    mst::AlignColumns(g, {2}, Qt::AlignRight);
     g->setCurrentCell(current >= 1 && current <= n ? current : 1, 0);
 }
 

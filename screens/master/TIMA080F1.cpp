@@ -38,51 +38,6 @@ const QString ima080Exm = QStringLiteral("EXM");
 
 enum Ima080Tab { ima080Patterns, ima080Items, ima080Bulk, ima080FollowUps, ima080Conversion };
 
-QButtonGroup* ima080Radios(QWidget* box)
-{
-    auto* group = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* b : buttons)
-        group->addButton(b, b->objectName().section(u'_', -1).toInt());
-    return group;
-}
-
-void ima080Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
-{
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < cols; ++c)
-        g->setColumnHidden(c, c >= headers.size());
-    for (int c = 0; c < widths.size(); ++c)
-        g->setColumnWidth(c, widths[c]);
-    for (int c = 0; c < headers.size(); ++c)
-        g->setCells(c, 0, headers[c]);
-}
-
-void ima080Align(StringGrid* g, const QList<int>& cols)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c : cols)
-            if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-}
-
-// Empties a list grid to one blank row with the header "prefix(0)"; then sized
-// for n rows with the count, false for none.
-bool ima080Rows(StringGrid* g, int nameCol, const QString& prefix, int n)
-{
-    ClearGrid(g);
-    g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
-    if (n < 1)
-        return false;
-    g->setRowCount(n + 1);
-    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
-    return true;
-}
-
 bool ima080RowEmpty(const StringGrid* g)
 {
     return g->currentRow() < 1 || g->cells(0, g->currentRow()).trimmed().isEmpty();
@@ -132,19 +87,19 @@ TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    use_ = ima080Radios(ui->rg_use);
-    rsltyp_ = ima080Radios(ui->rg_rsltyp);
-    seltyp_ = ima080Radios(ui->rg_seltyp);
-    prntyp_ = ima080Radios(ui->rg_prntyp);
-    usetyp_ = ima080Radios(ui->rg_usetyp);
+    use_ = mst::RadioGroup(ui->rg_use);
+    rsltyp_ = mst::RadioGroup(ui->rg_rsltyp);
+    seltyp_ = mst::RadioGroup(ui->rg_seltyp);
+    prntyp_ = mst::RadioGroup(ui->rg_prntyp);
+    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
 
-    ima080Prepare(ui->AdvStringGrid1,
-                  {"순번", "소견명(0)", "조치명", "구분", "판정", "묶음명", "공단소견", "공단조치", "업무적합성",
-                   "사후관리", "질병소견", "관련질환", "유해인자", "표적장기", "통계", "출력"},
-                  {34, 200, 300, 34, 34, 150, 100, 100, 100, 100, 100, 100, 150, 98, 34, 34}, 33);
+    mst::PrepareListGrid(ui->AdvStringGrid1,
+                         {"순번", "소견명(0)", "조치명", "구분", "판정", "묶음명", "공단소견", "공단조치", "업무적합성",
+                          "사후관리", "질병소견", "관련질환", "유해인자", "표적장기", "통계", "출력"},
+                         {34, 200, 300, 34, 34, 150, 100, 100, 100, 100, 100, 100, 150, 98, 34, 34}, 33);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid9})
-        ima080Prepare(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
-    ima080Prepare(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
+        mst::PrepareListGrid(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
+    mst::PrepareListGrid(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -447,13 +402,13 @@ void TIMA080F1::bbt_SelectClick()
 void TIMA080F1::SearchPatterns()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    ima080Rows(g, 1, QStringLiteral("소견명("), 0);
+    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
     const QString use = QStringList{QString(), "Y", "N"}.value(use_->checkedId());
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), use);
-    if (!ima080Rows(g, 1, QStringLiteral("소견명("), n)) {
+    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
         QApplication::restoreOverrideCursor();
         say(ima080None);
         AdvStringGrid1Click();
@@ -498,7 +453,7 @@ void TIMA080F1::SearchPatterns()
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
     }
-    ima080Align(g, {0, 3, 4, 14, 15});
+    mst::AlignColumns(g, {0, 3, 4, 14, 15}, Qt::AlignHCenter);
     QApplication::restoreOverrideCursor();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -752,12 +707,12 @@ void TIMA080F1::bbt_noxcodClick() { Lookup(10, QStringLiteral("1"), ui->ed_noxco
 
 void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
 {
-    ima080Rows(g, 1, QStringLiteral("소견명("), 0);
+    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), QStringLiteral("Y"));
-    if (!ima080Rows(g, 1, QStringLiteral("소견명("), n)) {
+    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
         QApplication::restoreOverrideCursor();
         say(ima080None);
         pair->reset(PairSide::Chosen);
@@ -772,7 +727,7 @@ void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
             g->setCells(c, i + 1, cells[c]);
         g->setCells(10, i + 1, r.JUGCOD[i]);
     }
-    ima080Align(g, {0, 3});
+    mst::AlignColumns(g, {0, 3}, Qt::AlignHCenter);
     QApplication::restoreOverrideCursor();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -825,14 +780,14 @@ void TIMA080F1::LoadPatternItems(const QString& grid)
     } else {
         StringGrid* g = ui->AdvStringGrid7;
         const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->pair_bulk->chosen(), 10), {}, year());
-        if (ima080Rows(g, 1, QStringLiteral("검사항목("), n)) {
+        if (mst::SizeListGrid(g, 1, QStringLiteral("검사항목("), n)) {
             for (int i = 0; i < n; ++i) {
                 const QStringList cells = {QString::number(i + 1), r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {},
                                            r.JUGCOD[i], r.EXMCOD[i]};
                 for (int c = 0; c < cells.size(); ++c)
                     g->setCells(c, i + 1, cells[c]);
             }
-            ima080Align(g, {0, 2});
+            mst::AlignColumns(g, {0, 2}, Qt::AlignHCenter);
             g->setCurrentCell(1, 0);
         }
     }
@@ -879,7 +834,7 @@ void TIMA080F1::SearchBulk()
     if (n < 1) {
         QApplication::restoreOverrideCursor();
         say(ima080None);
-        ima080Rows(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
+        mst::SizeListGrid(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
         AdvStringGrid6Click();
         return;
     }

@@ -40,29 +40,15 @@ struct Ima120Busy {
 
 void ima120Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
 {
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mst::PrepareListGrid(g, headers, widths, cols);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < cols; ++c)
-        g->setColumnHidden(c, c >= headers.size());
-    for (int c = 0; c < widths.size(); ++c)
-        g->setColumnWidth(c, widths[c]);
-    for (int c = 0; c < headers.size(); ++c)
-        g->setCells(c, 0, headers[c]);
 }
 
-// Empties a list grid to "prefix(0)"; with rows, sizes it and writes the count.
+// A list grid sized by mst::SizeListGrid with its rows numbered in column 0.
 bool ima120Rows(StringGrid* g, const QString& prefix, int n)
 {
-    ClearGrid(g);
-    g->setCells(1, 0, prefix + QStringLiteral("0)"));
-    if (n < 1)
+    if (!mst::SizeListGrid(g, 1, prefix, n))
         return false;
-    g->setRowCount(n + 1);
-    g->setCells(1, 0, prefix + QString::number(n) + u')');
     for (int r = 1; r <= n; ++r)
         g->setCells(0, r, QString::number(r));
     return true;

@@ -35,21 +35,6 @@ bool ima160RowEmpty(const StringGrid* g)
     return g->currentRow() < 0 || g->cells(0, g->currentRow()).trimmed().isEmpty();
 }
 
-void ima160Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
-{
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < cols; ++c)
-        g->setColumnHidden(c, c >= headers.size());
-    for (int c = 0; c < widths.size(); ++c)
-        g->setColumnWidth(c, widths[c]);
-    for (int c = 0; c < headers.size(); ++c)
-        g->setCells(c, 0, headers[c]);
-}
-
 void ima160FillTypes(mst::CodeCombo* c, RIMOCODMT& r, int n)
 {
     c->clearCodes();
@@ -68,10 +53,10 @@ TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
     usetyp_->addButton(ui->rg_usetyp_0, 0);
     usetyp_->addButton(ui->rg_usetyp_1, 1);
 
-    ima160Prepare(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
-                  {34, 100, 120, 200, 515}, 14);
-    ima160Prepare(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
-                  {58, 70, 58, 90, 200, 484}, 6);
+    mst::PrepareListGrid(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
+                         {34, 100, 120, 200, 515}, 14);
+    mst::PrepareListGrid(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
+                         {58, 70, 58, 90, 200, 484}, 6);
     ui->bbt_delete->setEnabled(false);
     mst::HideBehindPanel(ui->Panel1, {ui->bbt_excel});
     mst::BindSearchKey(this, ui->bbt_Select);
