@@ -30,7 +30,8 @@ SearchDialog::SearchDialog(QWidget* parent, const QString& objectName, const QSi
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(objectName);
-    setAttribute(Qt::WA_DeleteOnClose);
+    // Run with exec() by its opener, on the stack or owned by a pointer: the
+    // opener frees it, so it never deletes itself on close.
     setFixedSize(client);
     setFont(QFont(QStringLiteral("굴림체"), 9));
 

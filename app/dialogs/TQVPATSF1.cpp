@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -52,7 +53,14 @@ TQVPATSF1* TQVPATSF1::instance()
 
 void TQVPATSF1::Lookup(const QString& text, const QString& mode)
 {
-    TQVPATSF1* dlg = g_instance ? g_instance : new TQVPATSF1();
+    // An open dialog (a lookup from inside its own run) is driven as it is;
+    // otherwise this lookup owns a new one and frees it when done.
+    std::unique_ptr<TQVPATSF1> own;
+    TQVPATSF1* dlg = g_instance;
+    if (!dlg) {
+        own = std::make_unique<TQVPATSF1>();
+        dlg = own.get();
+    }
     dlg->ed_search->setText(text.trimmed());
     dlg->SearchMode = mode;
     if (dlg->searchText().isEmpty()) {
@@ -70,15 +78,10 @@ void TQVPATSF1::Lookup(const QString& text, const QString& mode)
 
 void TQVPATSF1::finish(int result)
 {
-    if (isVisible()) {
+    if (isVisible())
         done(result);
-        return;
-    }
-    // Never shown: no close event comes, so let go of it here.
-    setResult(result);
-    if (g_instance == this)
-        g_instance = nullptr;
-    deleteLater();
+    else
+        setResult(result);
 }
 
 void TQVPATSF1::showEvent(QShowEvent* e)

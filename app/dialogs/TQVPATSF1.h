@@ -31,6 +31,6 @@ protected:
     QString applyQuestion(int row) const override;
 
 private:
-    // Closes the dialog, shown or not, and frees it.
+    // Closes the dialog, shown or not; its opener frees it.
     void finish(int result);
 };

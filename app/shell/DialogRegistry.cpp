@@ -22,6 +22,8 @@ void DialogRegistry::remove(const QString& formName) { dialogFactories().remove(
 
 bool DialogRegistry::contains(const QString& formName) { return dialogFactories().contains(formName.toUpper()); }
 
+QStringList DialogRegistry::forms() { return dialogFactories().keys(); }
+
 DialogFactory DialogRegistry::factory(const QString& formName)
 {
     return dialogFactories().value(formName.toUpper());
@@ -33,8 +35,11 @@ QDialog* DialogRegistry::create(const QString& formName, QWidget* parent)
     if (!f)
         return nullptr;
     QDialog* d = f(parent);
-    if (d)
+    if (d) {
         d->setObjectName(formName.toUpper());
+        // The opener runs it with exec() and frees it after reading it.
+        d->setAttribute(Qt::WA_DeleteOnClose, false);
+    }
     return d;
 }
 

@@ -10,6 +10,7 @@
 // The opener creates the dialog by name, hands it its input through object
 // names or properties, runs it and reads its typed result from the dialog.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QDialog;
@@ -24,10 +25,12 @@ public:
     static void add(const QString& formName, DialogFactory factory);
     static void remove(const QString& formName);
     static bool contains(const QString& formName);
+    static QStringList forms();
     // The factory registered under the form name (empty when none), so a test that
     // puts a stand-in in its place can put the real one back.
     static DialogFactory factory(const QString& formName);
-    // A new dialog of the form, owned by parent; nullptr when the form has none.
+    // A new dialog of the form, owned by parent, that does not delete itself on
+    // close (the opener frees it after exec); nullptr when the form has none.
     static QDialog* create(const QString& formName, QWidget* parent);
 };
 

@@ -420,7 +420,6 @@ int PairedGrids::runTransfer(PairSide from)
 QString PairedGrids::defaultSearch(int kind, const QString& year)
 {
     TQVSCOMF1 dlg(window());
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode2 = year;
     G_RetCode.clear();

@@ -346,7 +346,6 @@ void TIMA010F1::RenumberCodeSequence()
 void TIMA010F1::bbt_codeClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = 6;
     dlg.SearchCode1.clear();
     dlg.SearchText = ui->ed_code->text().trimmed();

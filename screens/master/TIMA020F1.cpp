@@ -312,7 +312,6 @@ bool TIMA020F1::stop(QWidget* focus, const QString& text)
 bool TIMA020F1::searchItem(const QString& searchYear, const QString& text)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 6;
     dlg.SearchCode2 = searchYear;
     dlg.SearchText = text;

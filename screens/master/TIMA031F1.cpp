@@ -361,7 +361,6 @@ void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
         code = search_(10, y);
     } else {
         TQVSCOMF1 dlg(this);
-        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
         dlg.SearchKind = 10;
         dlg.SearchCode2 = y;
         G_RetCode.clear();
@@ -560,7 +559,6 @@ void TIMA031F1::AdvStringGrid1Click()
 void TIMA031F1::bbt_pkgClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = 10;
     dlg.SearchCode2 = year();
     dlg.SearchText = ui->ed_pkg->text().trimmed();
@@ -587,7 +585,6 @@ void TIMA031F1::bbt_newcd1Click()
 void TIMA031F1::bbt_noxcodClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = 10;
     dlg.SearchText = ui->ed_noxcod->text().trimmed();
     G_RetCode.clear();

@@ -336,7 +336,6 @@ void TIMA050F1::LoadCodeLists()
 void TIMA050F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = code ? code->text().trimmed() : QString();

@@ -163,7 +163,6 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
 
     lookup_ = [this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
         TQVSCOMF1 dlg(this);
-        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
         dlg.SearchKind = quint8(kind);
         dlg.SearchCode1 = filter;
         dlg.SearchText = text;

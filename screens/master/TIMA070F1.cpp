@@ -430,7 +430,6 @@ QPair<QString, QString> TIMA070F1::lookup(int kind, const QString& code1, const 
     if (lookup_)
         return lookup_(kind, code1, code2, text);
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchCode2 = code2;

@@ -307,7 +307,6 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
         code = search_(15);
     } else {
         TQVSCOMF1 dlg(this);
-        dlg.setAttribute(Qt::WA_DeleteOnClose, false);
         dlg.SearchKind = 15;
         G_RetCode.clear();
         dlg.exec();
@@ -643,7 +642,6 @@ void TIMA080F1::bbt_excelClick()
 bool TIMA080F1::Lookup(int kind, const QString& code1, QLineEdit* edit, QLabel* name)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = edit->text().trimmed();

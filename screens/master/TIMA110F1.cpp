@@ -293,7 +293,6 @@ bool TIMA110F1::search(int kind, const QString& text, const QString& code1)
     if (search_)
         return search_(kind, text, code1) && !G_RetCode.isEmpty();
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here
     dlg.SearchKind = quint8(kind);
     dlg.SearchText = text;
     dlg.SearchCode1 = code1;

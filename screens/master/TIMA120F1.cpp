@@ -562,7 +562,6 @@ void TIMA120F1::bbt_codClick()
 {
     const int tab = ui->PageControl1->currentIndex();
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = tab == 0 ? 21 : tab == 1 ? 22 : 10;
     dlg.SearchCode1 = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
     dlg.SearchText = ui->ed_cod->text().trimmed();

@@ -678,7 +678,6 @@ void TIMA130F1::deleteDepartment()
 bool TIMA130F1::searchCode(int kind, const QString& text)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchText = text;
     dlg.SearchCode1.clear();

@@ -196,7 +196,6 @@ void TIMA160F1::bbt_SelectClick()
 void TIMA160F1::bbt_jugClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);
     dlg.SearchKind = 16;
     dlg.SearchText = ui->ed_jug->text().trimmed();
     G_RetCode.clear();

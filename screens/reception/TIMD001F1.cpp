@@ -499,7 +499,6 @@ void TIMD001F1::bbt_patnoClick()
 bool TIMD001F1::workplaceSearch(const QString& text)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 0;
     dlg.SearchCode1 = QStringLiteral("1");
     dlg.SearchText = text;
@@ -550,7 +549,6 @@ void TIMD001F1::AdvStringGrid8DblClick()
     QPointer<QDialog> d = qvs::DialogRegistry::create(QStringLiteral("IMD017F1"), this);
     if (!d)
         return;
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
     const std::pair<const char*, QString> fields[] = {
         {"PatNum", key_.PATNUM},           {"ExmDat", key_.EXMDAT},
         {"ExmSbk", key_.EXMSBK},           {"ExmTyp", key_.EXMTYP},

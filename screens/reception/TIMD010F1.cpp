@@ -391,8 +391,6 @@ void TIMD010F1::openDialog(const char* form, const std::function<void(QDialog*)>
     QPointer<QDialog> d = qvs::DialogRegistry::create(QLatin1String(form), this);
     if (!d)
         return;  // not built yet: the button does nothing
-    // The desk reads the dialog after it closes, then frees it itself.
-    d->setAttribute(Qt::WA_DeleteOnClose, false);
     if (prepare)
         prepare(d);
     d->exec();
@@ -446,7 +444,6 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = text;

@@ -302,7 +302,6 @@ void TIMD011F1::me_resnoExit()
 void TIMD011F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = code ? code->text().trimmed() : QString();

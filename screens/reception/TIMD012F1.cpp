@@ -209,7 +209,6 @@ void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
 void TIMD012F1::bbt_cstClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 0;
     dlg.SearchCode1 = QStringLiteral("1");
     dlg.SearchText = ui->ed_cst->text().trimmed();
@@ -224,7 +223,6 @@ void TIMD012F1::bbt_cstClick()
 void TIMD012F1::bbt_pkgClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 10;
     dlg.SearchCode1 = ui->cbx_seq->currentData().toString();
     dlg.SearchText = ui->ed_pkg->text().trimmed();

@@ -100,7 +100,6 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     auto search = [this] {
         TQVSCOMF1 d(this);
-        d.setAttribute(Qt::WA_DeleteOnClose, false);
         d.SearchKind = 0;
         d.SearchCode1 = QStringLiteral("1");
         d.SearchText = ui->ed_cst->text();

@@ -192,7 +192,6 @@ void TIMD110F1::AdvStringGrid1Click()
 void TIMD110F1::bbt_cstClick()
 {
     TQVSCOMF1 dlg(this);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = 0;
     dlg.SearchCode1 = QStringLiteral("1");
     dlg.SearchText = ui->ed_cst->text().trimmed();

@@ -1110,7 +1110,6 @@ void TCON010F1::bbt_exmaddClick()
     QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("IMD016F1"), this);
     if (!dlg)
         return;
-    dlg->setAttribute(Qt::WA_DeleteOnClose, false);
     if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_seldat")))
         d->setDate(QDate::fromString(g->cells(1, row), QStringLiteral("yyyy-MM-dd")));
     const con010::VisitDay v = rowVisit(row);

@@ -383,7 +383,6 @@ void TJUG014F1::PackageNameOf(const QString& PKGCOD, bool setCode)
 void TJUG014F1::bbt_jugClick()
 {
     TQVSCOMF1 search(this);
-    search.setAttribute(Qt::WA_DeleteOnClose, false);
     search.SearchKind = 15;
     search.SearchText = lineCode();
     G_RetCode.clear();

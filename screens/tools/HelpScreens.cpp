@@ -50,7 +50,6 @@ QButtonGroup* RadioGroup(QGroupBox* box)
 static bool helSearch(QWidget* parent, int kind, const QString& code1, const QString& start)
 {
     TQVSCOMF1 dlg(parent);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not by its close
     dlg.SearchKind = quint8(kind);
     dlg.SearchCode1 = code1;
     dlg.SearchText = start;

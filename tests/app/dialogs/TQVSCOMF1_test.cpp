@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
+#include <memory>
 
 namespace {
 
@@ -74,10 +75,10 @@ protected:
         for (QString& s : G_RetItems)
             s = "old";
     }
-    static TQVSCOMF1* dialog(int kind, const QString& text = {}, const QString& code1 = {},
-                             const QString& code2 = {})
+    static std::unique_ptr<TQVSCOMF1> dialog(int kind, const QString& text = {}, const QString& code1 = {},
+                                             const QString& code2 = {})
     {
-        auto* d = new TQVSCOMF1;
+        auto d = std::make_unique<TQVSCOMF1>();
         d->SearchKind = quint8(kind);
         d->SearchText = text;
         d->SearchCode1 = code1;
@@ -115,9 +116,10 @@ TEST_P(CodeSearch, WorkplaceChoiceHandsBackTheRowAndItsTwentyTwoItems)
         EXPECT_EQ(statusOf(w), "2 건의 자료가 조회되었습니다.");
         clickCell(g, 2, 1);
     }});
-    QPointer<TQVSCOMF1> d = dialog(0, "한국", "1");
+    const std::unique_ptr<TQVSCOMF1> d = dialog(0, "한국", "1");
     EXPECT_EQ(d->exec(), QDialog::Accepted);
-    EXPECT_TRUE(d.isNull());  // freed on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(d->testAttribute(Qt::WA_DeleteOnClose));  // its opener frees it
     EXPECT_EQ(title, "QVSCOMF1 : 사업장명       ");
     EXPECT_EQ(codes, QStringList({"C00002", "C00001"}));  // by name
     EXPECT_EQ(remark, "123-45-67890 => 서울시 중구 1층");

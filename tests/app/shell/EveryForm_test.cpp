@@ -1,0 +1,431 @@
+// Every registered screen and dialog, opened as a user opens it, on a small
+// fixture: each enabled button pressed and each edit's look-up (Enter) run once,
+// every modal window answered, printing on fake printers. Nothing may crash or
+// hang. A form is in it by its registration alone.
+#include "app/dialogs/SearchDialog.h"
+#include "app/shell/DialogRegistry.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "app/shell/TQVSIEXMF.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Schema.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Printers.h"
+#include "support/DbFixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <iostream>
+
+namespace {
+
+// Printers that take every job and print nothing.
+class SilentPrinters : public report::PrinterSystem {
+public:
+    SilentPrinters() { report::setPrinterSystem(this); }
+    ~SilentPrinters() override { report::setPrinterSystem(nullptr); }
+    QStringList printers() const override { return {QStringLiteral("Base"), QStringLiteral("Barcode")}; }
+    QString defaultPrinter() const override { return QStringLiteral("Base"); }
+    report::PrintJob print(const QString&, const report::Document&, const QString&) override
+    {
+        ++jobs;
+        return {};
+    }
+    int jobs = 0;
+};
+
+// Answers every modal window that opens: a message box by its default (else
+// first) button, a search dialog by a choice and by its close in turn, any
+// other dialog by reject.
+class Answerer : public QObject {
+public:
+    Answerer()
+    {
+        connect(&timer_, &QTimer::timeout, this, &Answerer::poll);
+        timer_.start(10);
+    }
+    int searches = 0;
+    bool choose = true;  // how the next search dialog is left
+
+private:
+    void poll()
+    {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        // One answer per window; one that stays open is answered again later.
+        const qint64 at = w->property("everyFormAnsweredAt").toLongLong();
+        if (at && clock_.elapsed() - at < 300)
+            return;
+        w->setProperty("everyFormAnsweredAt", qMax<qint64>(1, clock_.elapsed()));
+        // From the event loop, not this timer, so that a window opened by the
+        // answer is answered too.
+        QMetaObject::invokeMethod(
+            this, [this, w = QPointer<QWidget>(w)] {
+                if (w && w->isVisible())
+                    answer(w);
+            },
+            Qt::QueuedConnection);
+    }
+    void answer(QWidget* w)
+    {
+        if (QPointer<SearchDialog> s = qobject_cast<SearchDialog*>(w)) {
+            ++searches;
+            StringGrid* g = s->AdvStringGrid1;
+            const auto found = [g] { return g->rowCount() > 1 && !g->cells(1, 1).trimmed().isEmpty(); };
+            // The fixture's workplace, then its examinee, where nothing is listed yet.
+            for (const char* word : {"한국", "홍길동"}) {
+                if (!choose || found() || !s)
+                    break;
+                s->ed_search->setText(QString::fromUtf8(word));
+                s->bbt_SelectClick();
+            }
+            if (!s)
+                return;
+            if (choose && found()) {
+                g->setCurrentCell(1, 1);
+                s->bbt_choiceClick();
+            } else {
+                s->close();
+            }
+            if (s && s->isVisible())
+                s->reject();
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            QAbstractButton* b = box->defaultButton();
+            if (!b && !box->buttons().isEmpty())
+                b = box->buttons().first();
+            if (b)
+                b->click();
+            else
+                box->reject();
+            return;
+        }
+        if (auto* d = qobject_cast<QDialog*>(w)) {
+            d->reject();
+            return;
+        }
+        w->close();
+    }
+    QTimer timer_;
+    QElapsedTimer clock_ = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+};
+
+bool everyFormIsExit(const QAbstractButton* b)
+{
+    const QString n = b->objectName().toLower(), t = b->text().trimmed();
+    return n.contains(QLatin1String("exit")) || n.contains(QLatin1String("close")) || t == QLatin1String("종료") ||
+           t == QLatin1String("닫기") || t == QLatin1String("취소");
+}
+
+bool everyFormUsable(const QWidget* w, const QWidget* top)
+{
+    return w->isEnabled() && w->isVisibleTo(top);
+}
+
+// Presses the usable buttons of `top` not pressed yet (exits last), runs the
+// look-up of each usable edit, page by page of every tab control. A button
+// that opened a search dialog is pressed once more, to leave it the other way.
+class FormDriver {
+public:
+    FormDriver(QWidget* top, Answerer& answers, std::string form)
+        : top_(top), answers_(answers), form_(std::move(form))
+    {
+    }
+
+    void run()
+    {
+        pass();
+        for (const QPointer<QTabWidget>& tabs : guarded(top_ ? top_->findChildren<QTabWidget*>() : QList<QTabWidget*>{}))
+            for (int i = 0; tabs && top_ && i < tabs->count(); ++i) {
+                if (!tabs->isTabEnabled(i))
+                    continue;
+                tabs->setCurrentIndex(i);
+                pass();
+            }
+        pressExits();
+    }
+
+private:
+    // Watched before the first press: a press may free any of them.
+    template <class T>
+    static QList<QPointer<T>> guarded(const QList<T*>& list)
+    {
+        QList<QPointer<T>> out;
+        for (T* p : list)
+            out << QPointer<T>(p);
+        return out;
+    }
+    void pass()
+    {
+        if (!top_)
+            return;
+        for (const QPointer<QLineEdit>& e : guarded(top_->findChildren<QLineEdit*>())) {
+            if (!top_ || !e || seen_.contains(e.data()) || !everyFormUsable(e, top_) || e->isReadOnly() ||
+                qobject_cast<QAbstractSpinBox*>(e->parentWidget()) || qobject_cast<QComboBox*>(e->parentWidget()))
+                continue;
+            seen_.insert(e.data());
+            trace("edit", e);
+            e->setFocus();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(e, &press);
+            settle();
+        }
+        for (const QPointer<QAbstractButton>& b : guarded(buttons())) {
+            if (!top_ || !b || seen_.contains(b.data()) || !everyFormUsable(b, top_) || everyFormIsExit(b))
+                continue;
+            seen_.insert(b.data());
+            press(b);
+        }
+    }
+    void pressExits()
+    {
+        for (const QPointer<QAbstractButton>& b : guarded(buttons()))
+            if (top_ && b && !seen_.contains(b.data()) && everyFormUsable(b, top_) && everyFormIsExit(b)) {
+                seen_.insert(b.data());
+                press(b);
+            }
+    }
+    QList<QAbstractButton*> buttons() const
+    {
+        QList<QAbstractButton*> out;
+        if (!top_)
+            return out;
+        for (QAbstractButton* b : top_->findChildren<QAbstractButton*>())
+            if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b))
+                out << b;
+        return out;
+    }
+    void press(const QPointer<QAbstractButton>& b)
+    {
+        trace("button", b);
+        const int before = answers_.searches;
+        answers_.choose = true;
+        b->click();
+        settle();
+        if (answers_.searches > before && b && top_ && everyFormUsable(b, top_)) {
+            answers_.choose = false;
+            trace("button (search closed)", b);
+            b->click();
+            settle();
+            answers_.choose = true;
+        }
+    }
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    void trace(const char* what, const QObject* o) const
+    {
+        // Shown with a failure or a time-out: the last line names the control.
+        std::cout << form_ << ' ' << what << ' ' << o->objectName().toStdString() << std::endl;
+    }
+
+    QPointer<QWidget> top_;
+    Answerer& answers_;
+    std::string form_;
+    QSet<const QObject*> seen_;
+};
+
+class EveryForm : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        QStringList names;
+        for (const db::Table* t : db::Schema::tables())
+            names << t->name();
+        return names;
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        qvs::Config::reset();
+        qvs::Config::setValue(QStringLiteral("DataFolder"), dir_->path());
+        put("IMCUSTMT", {{"CUSTCD", "C00001"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
+        put("IMPATBAT", {{"PATNUM", "P00000001"}, {"PATNME", "홍길동"}, {"RESNO", "8001011234567"},
+                         {"SEXTYP", "M"}, {"BITDAT", "19800101"}, {"CUSTCD", "C00001"}});
+        put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "1"}, {"DTLNME", "일반"}, {"USETYP", "Y"}});
+        put("IMUSERMT", {{"USERID", "TESTER"}, {"USERNM", "시험자"}, {"USERLV", "1"}});
+        G_UserLevel = QStringLiteral("1");
+        G_UserName = QStringLiteral("시험자");
+        qvs::setMessageSink([](qvs::MessageKind, const QString&) {});
+        qvs::setQuestionSink([](const QString&) { return true; });
+        main_ = std::make_unique<TQVSIEXMF>();
+        main_->resize(1280, 1024);
+        main_->show();
+        settleAll();
+    }
+    void TearDown() override
+    {
+        main_.reset();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            w->deleteLater();
+        settleAll();
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        qvs::Config::reset();
+        DbTest::TearDown();
+    }
+    static void settleAll()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens each screen of the forms as its menu does and drives it.
+    void driveScreens(const QStringList& forms)
+    {
+        if (!ready())
+            return;
+        for (const QString& form : forms) {
+            SCOPED_TRACE(form.toStdString());
+            QPointer<QWidget> w = main_->openChild(form);
+            ASSERT_TRUE(w) << form.toStdString();
+            settleAll();
+            FormDriver(w, answers_, form.toStdString()).run();
+            if (w)
+                if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+                    sub->close();
+            if (w)
+                w->close();
+            settleAll();
+            closeStrayWindows();
+        }
+    }
+    // Opens each dialog as its opener does (owned by the main window, shown
+    // modelessly so that its buttons can be pressed) and drives it.
+    void driveDialogs(const QStringList& forms)
+    {
+        if (!ready())
+            return;
+        for (const QString& form : forms) {
+            SCOPED_TRACE(form.toStdString());
+            QPointer<QDialog> d = qvs::DialogRegistry::create(form, main_.get());
+            ASSERT_TRUE(d) << form.toStdString();
+            d->show();
+            settleAll();
+            FormDriver(d, answers_, form.toStdString()).run();
+            delete d.data();
+            settleAll();
+            closeStrayWindows();
+        }
+    }
+    // Previews and other modeless windows a form left open.
+    void closeStrayWindows()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != main_.get() && w->isVisible() && !w->isAncestorOf(main_.get()))
+                w->close();
+        settleAll();
+    }
+
+    std::unique_ptr<TQVSIEXMF> main_;
+    Answerer answers_;
+    SilentPrinters printers_;
+};
+
+// The registered screens in groups of their menus, so that each group runs
+// on its own; a form of a prefix not named here runs with the others.
+const QStringList kGroups[] = {{"IMA"}, {"IMD"}, {"CON", "RLT", "EXM"}, {"JUG"}, {"PRN"}, {"CLO", "HEL"}};
+
+QStringList everyFormScreens(const QStringList& prefixes)
+{
+    QStringList out;
+    for (const QString& form : qvs::ScreenRegistry::forms()) {
+        bool named = false, mine = false;
+        for (const QStringList& g : kGroups)
+            for (const QString& p : g)
+                if (form.startsWith(p)) {
+                    named = true;
+                    mine = mine || prefixes.contains(p);
+                }
+        if (prefixes.isEmpty() ? !named : mine)
+            out << form;
+    }
+    out.sort();
+    return out;
+}
+
+TEST_P(EveryForm, CodeMenuScreens) { driveScreens(everyFormScreens(kGroups[0])); }
+TEST_P(EveryForm, ReceptionScreens) { driveScreens(everyFormScreens(kGroups[1])); }
+TEST_P(EveryForm, ResultScreens) { driveScreens(everyFormScreens(kGroups[2])); }
+TEST_P(EveryForm, JudgementScreens) { driveScreens(everyFormScreens(kGroups[3])); }
+TEST_P(EveryForm, PrintScreens) { driveScreens(everyFormScreens(kGroups[4])); }
+TEST_P(EveryForm, ClosingAndHelpScreens) { driveScreens(everyFormScreens(kGroups[5])); }
+TEST_P(EveryForm, OtherScreens) { driveScreens(everyFormScreens({})); }
+
+TEST_P(EveryForm, Dialogs)
+{
+    QStringList forms = qvs::DialogRegistry::forms();
+    forms.sort();
+    driveDialogs(forms);
+}
+
+// Every screen with a workplace filter ("사업장 ▼" beside ed_cst) takes the
+// choice of the code search and survives the search closed without one.
+TEST_P(EveryForm, WorkplacePickIsTakenAndLeftBothWays)
+{
+    if (!ready())
+        return;
+    QStringList forms = qvs::ScreenRegistry::forms(), checked;
+    forms.sort();
+    for (const QString& form : forms) {
+        SCOPED_TRACE(form.toStdString());
+        QPointer<QWidget> w = main_->openChild(form);
+        ASSERT_TRUE(w);
+        settleAll();
+        auto* pick = w->findChild<QAbstractButton*>(QStringLiteral("bbt_cst"));
+        auto* code = w->findChild<QLineEdit*>(QStringLiteral("ed_cst"));
+        if (pick && code && everyFormUsable(pick, w)) {
+            code->clear();
+            answers_.choose = true;
+            const int before = answers_.searches;
+            pick->click();
+            settleAll();
+            ASSERT_TRUE(w);
+            if (answers_.searches == before)
+                continue;  // a form laid out only: its button opens nothing
+            checked << form;
+            EXPECT_EQ(code->text(), "C00001");
+            answers_.choose = false;
+            pick->click();
+            settleAll();
+            ASSERT_TRUE(w);
+            EXPECT_EQ(code->text(), "C00001");
+            answers_.choose = true;
+        }
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        settleAll();
+    }
+    for (const char* form : {"IMD070F1", "PRN020F1", "RLT050F1", "CON010F1"})
+        EXPECT_TRUE(checked.contains(QLatin1String(form))) << form << " of " << checked.join(' ').toStdString();
+}
+
+QVS_BOTH_ENGINES(EveryForm);
+
+}  // namespace
