@@ -664,7 +664,8 @@ TEST_P(PrintTest, HolderTicksKind09FormAAndPrintsTheTickedFormsInOrderOnTheDefau
     EXPECT_EQ(printers.jobs[2].name, "특수건강진단 문진표 - A4");
     EXPECT_EQ(dlg->result(), QDialog::Accepted);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(dlg.isNull());  // the holder frees itself when it closes
+    ASSERT_FALSE(dlg.isNull());  // made by form name: its opener frees it
+    delete dlg.data();
 }
 
 TEST_P(PrintTest, AdministratorPreviewsEachTickedFormAndPrintsNothing)
