@@ -7,14 +7,10 @@
 
 namespace {
 
-bool writeList(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName)
+// One sheet of the book; false when a cell could not be written.
+bool writeSheet(lxw_workbook* book, lxw_format* grouped, const report::RowSource& rows, const ListSheet& sheet)
 {
-    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
-    if (!book)
-        return false;
     lxw_worksheet* ws = workbook_add_worksheet(book, nullptr);
-    lxw_format* grouped = workbook_add_format(book);
-    format_set_num_format(grouped, "#,##0");
     bool ok = ws != nullptr;
     if (ok && !sheet.title.isEmpty())
         ok = worksheet_write_string(ws, 0, 3, sheet.title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
@@ -48,18 +44,41 @@ bool writeList(const report::RowSource& rows, const ListSheet& sheet, const QStr
     for (int i = 0; ok && i < cols.size(); ++i)
         if (widths[size_t(i)] > 0)
             worksheet_set_column(ws, lxw_col_t(i), lxw_col_t(i), qMin(255, widths[size_t(i)] + 1), nullptr);
+    return ok;
+}
+
+bool writeList(const std::vector<ListPart>& parts, const QString& fileName)
+{
+    lxw_workbook* book = workbook_new(QFile::encodeName(fileName).constData());
+    if (!book)
+        return false;
+    lxw_format* grouped = workbook_add_format(book);
+    format_set_num_format(grouped, "#,##0");
+    bool ok = true;
+    for (const ListPart& p : parts)
+        ok = ok && writeSheet(book, grouped, p.rows, p.sheet);
     const lxw_error closed = workbook_close(book);
     return ok && closed == LXW_NO_ERROR;
 }
 
 }  // namespace
 
+bool WriteListWorkbook(const std::vector<ListPart>& parts, const QString& fileName)
+{
+    return SaveWorkbook(fileName, [&](const QString& temp) { return writeList(parts, temp); });
+}
+
 bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, const QString& fileName)
 {
-    return SaveWorkbook(fileName, [&](const QString& temp) { return writeList(rows, sheet, temp); });
+    return WriteListWorkbook(std::vector<ListPart>{{rows, sheet}}, fileName);
+}
+
+void ExportListToExcel(QWidget* parent, const std::vector<ListPart>& parts)
+{
+    ExportWorkbook(parent, [&](const QString& fileName) { return WriteListWorkbook(parts, fileName); });
 }
 
 void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet)
 {
-    ExportWorkbook(parent, [&](const QString& fileName) { return WriteListWorkbook(rows, sheet, fileName); });
+    ExportListToExcel(parent, std::vector<ListPart>{{rows, sheet}});
 }

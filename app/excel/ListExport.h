@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <vector>
 
 class QWidget;
 
@@ -22,3 +23,13 @@ bool WriteListWorkbook(const report::RowSource& rows, const ListSheet& sheet, co
 
 // Asks, lets the user choose the file, writes it, reports and opens it.
 void ExportListToExcel(QWidget* parent, const report::RowSource& rows, const ListSheet& sheet);
+
+// One sheet of a workbook of several: its rows and their title.
+struct ListPart {
+    report::RowSource rows;
+    ListSheet sheet;
+};
+
+// A workbook with one sheet per part, in order, each written as above.
+bool WriteListWorkbook(const std::vector<ListPart>& parts, const QString& fileName);
+void ExportListToExcel(QWidget* parent, const std::vector<ListPart>& parts);

@@ -170,13 +170,14 @@ int Record::readList(Query& q)
     return r.rows;
 }
 
-int Record::readAggregate(Query& q)
+int Record::readAggregate(Query& q, AggregateForm form)
 {
     if (q.open() > 0) {
         const ResultSet& r = q.result();
         const std::vector<int>& map = mapColumns(r);
+        const bool single = form == AggregateForm::Plain;
         for (size_t c = 0; c < map.size(); ++c)
-            fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, true);
+            fields_[size_t(map[c])]->setCells(r.block(), int(c), 1, single);
     }
     return 1;
 }

@@ -18,6 +18,12 @@ namespace db {
 
 class Record;
 
+// What an aggregate read leaves in each field it fills.
+enum class AggregateForm {
+    OneElement,  // a one-element array: count() 1, [0], list() and text() give the value
+    Plain,       // the value as a single text, no array
+};
+
 class Field {
 public:
     Field(Record* owner, const char* name);
@@ -74,8 +80,9 @@ protected:
     int readOne(Query& q);
     // List read: every returned column's field becomes an array; the row count, or -1.
     int readList(Query& q);
-    // Aggregate read: always 1; the field holds the value, empty when no row qualified.
-    int readAggregate(Query& q);
+    // Aggregate read: always 1; each field holds the value in the given form, the
+    // empty text when no row qualified.
+    int readAggregate(Query& q, AggregateForm form);
     // Writer: runs the statement, returns 0.
     int write(Query& q);
     // Writer that reports how many rows it changed.

@@ -65,7 +65,7 @@ int RIMREQUMT::MaxClaimNumber(const QString& reqgrp, const QString& prefix)
       << " WHERE REQGRP   = :REQGRP"
       << "   AND REQNUM LIKE :REQNUM";
     q.bind("REQGRP", reqgrp).bindPrefix("REQNUM", prefix);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMREQUMT::ListClaims(const QString& reqgrp, const QString& reqdat, const QString& reqdt2, const QString& custcd,

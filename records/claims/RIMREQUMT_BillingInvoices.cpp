@@ -81,7 +81,7 @@ int RIMREQUMT::TaxNumberRange(const QString& reqgrp, const QString& reqdat, cons
       << "  FROM IMREQUMT A";
     claimsOfPeriod(q, reqgrp, reqdat, reqdt2, saupno);
     q << "   AND A.TAXNUM   > ' '";
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMREQUMT::ListByTaxInvoice(const QString& reqgrp, const QString& number, const QString& mode)

@@ -137,8 +137,8 @@ public:
     int ListForJudgementForm(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                              const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
                              const QString& place = {});
-    // JUGTYP: the highest severity key of the examinee's lines ("DX", "CX" or a
-    // class), empty when none matches; always 1. Optional: EXMKND, EXMSEQ, ORDDAT,
+    // JUGTYP, one element: the highest severity key of the examinee's lines ("DX",
+    // "CX" or a class), empty when none matches; always 1. Optional: EXMKND, EXMSEQ, ORDDAT,
     // RELCOD. Place "DN".
     int MaxJudgeClassByRelation(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ,
                                 const QString& ORDDAT, const QString& RELCOD, const QString& place = {});
@@ -175,7 +175,7 @@ public:
     // ORDDAT to ORDDT2 (both included): JUGDAT and JUGDT2, the earliest and latest
     // judgement date of the visits with lines, and CONTC1, CONTD1, CONTC2, CONTD2,
     // the distinct examinees with lines of those classes ("0" for a class without
-    // line); all six empty when no visit has a line. Always 1. Place "DN".
+    // line), one element each; all six empty when no visit has a line. Always 1. Place "DN".
     int CountByJudgeClass(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                           const QString& place = {});
     // The distinct TAGCOD and TAGNME of the visit's general-checkup lines with a

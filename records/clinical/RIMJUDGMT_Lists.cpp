@@ -112,7 +112,7 @@ int RIMJUDGMT::MaxJudgeClassByRelation(const QString& patnum, const QString& exm
     q.opt(exmseq, "   AND A.EXMSEQ   = :EXMSEQ");
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q.opt(relcod, "   AND A.RELCOD   = :RELCOD");
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::OneElement);
 }
 
 int RIMJUDGMT::ListRoundJudgements(const QString& patnum, const QString& exmknd, const QString&, const QString& orddat,

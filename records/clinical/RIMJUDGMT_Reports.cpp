@@ -72,7 +72,7 @@ int RIMJUDGMT::CountByJudgeClass(const QString& orddat, const QString& orddt2, c
     for (const QString& line : examday::joinLines("B.", "A."))
         q << line;
     q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("CUSTCD", custcd);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::OneElement);
 }
 
 int RIMJUDGMT::ListTagsUpToDate(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)

@@ -15,7 +15,7 @@ int RIMOHRAMT::maxSeq(Handling h, const QString& grpcod, const QString& hracod, 
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND HRACOD   = :HRACOD";
     q.bind("GRPCOD", grpcod).bind("HRACOD", hracod);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMOHRAMT::SelectMaxSeq(const QString& grpcod, const QString& hracod)

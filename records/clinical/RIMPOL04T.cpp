@@ -29,7 +29,7 @@ int RIMPOL04T::PreviousDate(QVS_QUE_KEY_PARAMS, const QString& place)
     q.where(QVS_QUE_VISIT);
     q << "   AND ORDDAT   < :ORDDAT";
     q.bind("ORDDAT", orddat);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMPOL04T::Insert(const Row& row, const QString& place)

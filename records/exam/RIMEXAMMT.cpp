@@ -140,7 +140,7 @@ int RIMEXAMMT::maxOrderNumber(Handling h, const QString& patnum, const QString& 
       << " WHERE PATNUM   = :PATNUM"
       << "   AND ORDDAT   = :ORDDAT";
     q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMEXAMMT::MaxOrderNumber(const QString& patnum, const QString&, const QString&, const QString&, const QString&,

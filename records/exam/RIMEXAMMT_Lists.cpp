@@ -52,10 +52,12 @@ void resultRows(Query& q, const QString& columns, const exam::ItemKey& k)
       << "   AND C.DTLCOD   = B.PRNGRP";
 }
 
-// The long text result as a sort key: compared as text, an empty one last.
+// The long text result as a sort key, compared as text; an item without one is
+// keyed "하하하": after the texts that begin with a digit, a Latin letter or a
+// syllable before "하", ahead of those from "하" on.
 QString textResultKey(const db::Dialect& d)
 {
-    return "NULLIF(" + d.castText("A.RESLT2") + ", '')";
+    return "COALESCE(NULLIF(" + d.castText("A.RESLT2") + ", ''), '하하하')";
 }
 
 const char* const kResultColumns =

@@ -105,7 +105,7 @@ int RIMMAGAMT::maxOrderNumber(Handling h, const std::vector<Col>& day, const QSt
     q << "SELECT MAX(ORDNUM) AS ORDNUM"
       << "  FROM IMMAGAMT";
     q.where(day);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMMAGAMT::MaxOrderNumber(QVS_ITEM_KEY_PARAMS)

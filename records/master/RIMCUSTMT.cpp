@@ -49,7 +49,7 @@ int IMCUSTMTStatements::maxCodeNumber(Handling h, const QString& letter, const Q
       << "   AND CUSTCD   <> 'H9999'"
       << "   AND CUSTYP   = :CUSTYP";
     q.bind("CUSTCD", letter).bind("CUSTYP", custyp);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int IMCUSTMTStatements::insertRow(Handling h, const Row& row, const QString& place)

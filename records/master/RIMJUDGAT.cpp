@@ -44,7 +44,7 @@ int RIMJUDGAT::maxRuleNumber(Handling h, const QString& place, const QString& ex
              {"EXMCOD", exmcod},
              {"JUGTYP", jugtyp},
              {"JUGCOD", jugcod}});
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMJUDGAT::MaxRuleNumber(const QString& examyy, const QString& custcd, const QString& exmknd, const QString& exmseq,

@@ -26,7 +26,7 @@ int RIMOCODMT::MaxSequence(const QString& grpcod, const QString&)
       << " WHERE GRPCOD   = :GRPCOD"
       << "   AND DTLCOD   > ' '";
     q.bind("GRPCOD", grpcod);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMOCODMT::ListCodes(const QString& grpcod, const QString& prefix, const QString& sort)

@@ -62,7 +62,7 @@ int RIMPATBAT::MaxPatientNumber(const QString& place)
     q << "SELECT MAX(PATNUM) AS PATNUM"
       << "  FROM IMPATBAT"
       << " WHERE RESNO    > ' '";
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMPATBAT::ListByNameOrNumber(const QString& text, const QString& custcd, const QString& place)

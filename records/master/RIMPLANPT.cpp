@@ -27,7 +27,7 @@ static void insertRow(Handling h, const IMPLANPTRow& row, const QString& place)
 int RIMPLANPT::MaxOrderNumber(const QString& grpcod, const QString& orddat)
 {
     Query q = maxNumber(Handling::None, grpcod, orddat, {});
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMPLANPT::ListByDateRange(const QString& grpcod, const QString& fromDate, const QString& toDate)

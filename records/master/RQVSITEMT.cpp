@@ -49,7 +49,7 @@ int RQVSITEMT::MaxPrintSequence(const QString& year, const QString& code, const 
     q.opt(code, "   AND EXMCOD   = :EXMCOD");
     q << "   AND PRNGRP   = :PRNGRP";
     q.bind("EXAMYY", year).bind("PRNGRP", printGroup);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RQVSITEMT::ListByNameOrCode(const QString& year, const QString& text, const QString& addType, const QString& place)

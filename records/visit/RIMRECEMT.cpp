@@ -85,7 +85,7 @@ int RIMRECEMT::maxReceiptNumber(Handling h, const QString& recdat, const QString
       << " WHERE PATNUM   > ' '"
       << "   AND RECDAT   = :RECDAT";
     q.bind("RECDAT", recdat);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMRECEMT::MaxReceiptNumber(const QString&, const QString&, const QString&, const QString&, const QString&,

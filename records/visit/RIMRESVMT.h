@@ -630,6 +630,16 @@ public:
     // ORDDAT and ORDDT2: first and last examination date of the received or judged
     // visits of the claim; Selector "CRQ" the workplace claim, any other the insurer's.
     int ClaimDateRange(const QString& REQNUM, const QString& Selector);
+    // ORDDAT and ORDDT2, one element each: first and last examination date of the
+    // received or judged visits billed through the current tax invoice's claims of
+    // REQGRP (ClaimTarget "CST" by the workplace claim number, any other by the
+    // insurer's); both empty when none. Always 1.
+    int TaxInvoiceDateRange(const QString& TAXDAT, const QString& TAXNUM, const QString& REQGRP,
+                            const QString& ClaimTarget);
+    // ORDDAT and ORDDT2, one element each: the earliest start and latest end of the
+    // claim periods (IMREQEMT) of the current tax invoice's claims of groups "7" and
+    // "8"; both empty when none. Always 1.
+    int TaxInvoicePeriod(const QString& TAXDAT, const QString& TAXNUM);
     // One statement line per received or judged visit with a workplace claim amount
     // above 0; CSTAMT holds CRQAMT. The dates apply when ORDDAT is given.
     int ListByCompanyClaim(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,

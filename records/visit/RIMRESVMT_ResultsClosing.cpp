@@ -36,7 +36,7 @@ int RIMRESVMT::SumClaimAmount(const QString& orddat, const QString& orddt2, cons
         q << "   AND A.URQNUM   = :REQNUM";
     }
     q.bind("REQNUM", reqnum);
-    return readAggregate(q);
+    return readAggregate(q, db::AggregateForm::Plain);
 }
 
 int RIMRESVMT::ClaimDateRange(const QString& reqnum, const QString& selector)
@@ -49,6 +49,39 @@ int RIMRESVMT::ClaimDateRange(const QString& reqnum, const QString& selector)
       << (selector == QLatin1String("CRQ") ? "   AND A.CRQNUM   = :REQNUM" : "   AND A.URQNUM   = :REQNUM");
     q.bind("REQNUM", reqnum);
     return readList(q);
+}
+
+int RIMRESVMT::TaxInvoiceDateRange(const QString& taxdat, const QString& taxnum, const QString& group,
+                                   const QString& target)
+{
+    Query q(Handling::None);
+    q << "SELECT MIN(C.ORDDAT) ORDDAT, MAX(C.ORDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMRESVMT C"
+      << " WHERE A.TAXDAT   = :TAXDAT"
+      << "   AND A.TAXNUM   = :TAXNUM"
+      << "   AND " + q.d().isEmpty("A.DELDAT") << "   AND B.REQGRP   = :REQGRP"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.PATNUM   > ' '"
+      << "   AND C.EXMSEQ   > ' '"
+      << "   AND C.STATUS   IN ('B', 'D')"
+      << (target == QLatin1String("CST") ? "   AND C.CRQNUM   = B.REQNUM" : "   AND C.URQNUM   = B.REQNUM");
+    q.bind("TAXDAT", taxdat).bind("TAXNUM", taxnum).bind("REQGRP", group);
+    return readAggregate(q, db::AggregateForm::OneElement);
+}
+
+int RIMRESVMT::TaxInvoicePeriod(const QString& taxdat, const QString& taxnum)
+{
+    Query q(Handling::None);
+    q << "SELECT MIN(C.STADAT) ORDDAT, MAX(C.ENDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMREQEMT C"
+      << " WHERE A.TAXDAT   = :TAXDAT"
+      << "   AND A.TAXNUM   = :TAXNUM"
+      << "   AND " + q.d().isEmpty("A.DELDAT") << "   AND B.REQGRP   IN ('7', '8')"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.REQGRP   = B.REQGRP"
+      << "   AND C.REQNUM   = B.REQNUM";
+    q.bind("TAXDAT", taxdat).bind("TAXNUM", taxnum);
+    return readAggregate(q, db::AggregateForm::OneElement);
 }
 
 int RIMRESVMT::ListByCompanyClaim(const QString& reqnum, const QString& orddat, const QString& orddt2,

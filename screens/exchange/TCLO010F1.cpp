@@ -2,6 +2,7 @@
 #include "ui_TCLO010F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/excel/ListExport.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -213,6 +214,7 @@ TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TCLO010F1::bbt_deleteClick);
     connect(ui->bbt_recsav, &QPushButton::clicked, this, &TCLO010F1::bbt_recsavClick);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TCLO010F1::bbt_converClick);
+    connect(ui->bbt_excel, &QPushButton::clicked, this, &TCLO010F1::bbt_excelClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TCLO010F1::PageControl1Change);
     for (QButtonGroup* g : {typ_, mag_, seltyp_})
@@ -545,11 +547,16 @@ void TCLO010F1::QueryClaims()
         const int row = i + 1;
         const QString group = r.TAXTYP[i].trimmed();
         const bool invoice = closing::IsInvoiceGroup(group);
+        // Agency and measurement invoices bill claim periods; the others their visits.
         RIMRESVMT period;
+        const int found = group == QLatin1String("7") || group == QLatin1String("8")
+                              ? period.TaxInvoicePeriod(r.TAXDAT[i], r.TAXNUM[i])
+                              : period.TaxInvoiceDateRange(r.TAXDAT[i], r.TAXNUM[i], group,
+                                                           group == QLatin1String("2") ? QStringLiteral("CST")
+                                                                                       : QStringLiteral("INS"));
         QString span;
-        if (period.ClaimDateRange(r.REQNUM[i], group == QLatin1String("2") ? QStringLiteral("CRQ") : QStringLiteral("URQ")) > 0 &&
-            !period.ORDDAT.text().isEmpty() && !period.ORDDT2.text().isEmpty())
-            span = clo010Dashed(period.ORDDAT) + QStringLiteral(" ~ ") + clo010Dashed(period.ORDDT2);
+        if (found > 0 && !period.ORDDAT[0].trimmed().isEmpty() && !period.ORDDT2[0].trimmed().isEmpty())
+            span = clo010Dashed(period.ORDDAT[0]) + QStringLiteral(" ~ ") + clo010Dashed(period.ORDDT2[0]);
         const double taxamt = r.TAXAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
         const QStringList cells = {QString::number(row), clo010Dashed(r.TAXDAT[i].left(8)),
                                    clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i], span,
@@ -571,6 +578,29 @@ void TCLO010F1::QueryClaims()
     clo010Align(grid6_, {0, 1, 2, 4, 8}, {6, 7});
     ui->pn_patam31->setText(clo010Money(sales));
     ui->pn_patam32->setText(clo010Money(outstanding));
+}
+
+std::vector<ListPart> TCLO010F1::ExcelSheets() const
+{
+    const QString date = ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd"));
+    auto part = [&](const StringGrid* g, const char* title) {
+        return ListPart{report::RowSource::fromGrid(*g), {date + QString::fromUtf8(title), {}}};
+    };
+    switch (ui->PageControl1->currentIndex()) {
+    case OverviewTab:
+        return {part(grid1_, " 일일마감현황"), part(grid2_, " 사업장및공단 발생금현황")};
+    case ReceiptsTab: return {part(grid5_, " 일일마감현황")};
+    case DepositsTab: return {part(grid4_, " 기간별매출대장 입금일자별 마감")};
+    case ClaimsTab: return {part(grid6_, " 사업장 및 공단청구 마감")};
+    }
+    return {};
+}
+
+void TCLO010F1::bbt_excelClick()
+{
+    const std::vector<ListPart> sheets = ExcelSheets();
+    if (!sheets.empty())
+        ExportListToExcel(this, sheets);
 }
 
 void TCLO010F1::bbt_insertClick()

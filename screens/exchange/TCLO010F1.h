@@ -4,8 +4,11 @@
 // the invoices and units themselves, each with its closed mark and totals; the
 // closing and its cancel of the active tab, the hidden cash-receipt panel and
 // the administrator's range conversion. The writes are closing:: functions.
+#include "app/excel/ListExport.h"
+
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TCLO010F1;
@@ -22,12 +25,17 @@ public:
     explicit TCLO010F1(QWidget* parent = nullptr);
     ~TCLO010F1() override;
 
+    // The sheets the Excel export writes for the active tab: its grid under the
+    // closing date and the tab's title; the overview writes both its grids.
+    std::vector<ListPart> ExcelSheets() const;
+
 public slots:
     void bbt_SelectClick();
     void bbt_insertClick();
     void bbt_deleteClick();
     void bbt_recsavClick();
     void bbt_converClick();
+    void bbt_excelClick();
     void Panel4DblClick();
     void PageControl1Change(int index);
     void ne_recamtChange();

@@ -3,8 +3,6 @@
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
 
-#include <QFileInfo>
-
 namespace clo010f2 {
 
 qint64 WholeNumber(const QString& cell)
@@ -15,103 +13,228 @@ qint64 WholeNumber(const QString& cell)
 }
 
 namespace {
+
+using report::Align;
+using report::Font;
+
 QString closingCommas(qint64 v)
 {
     const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
     return v < 0 ? QStringLiteral("-") + digits : digits;
 }
+
+// The names of one daily income summary's labels; the fixed texts of a page are
+// named by the page's suffix.
+struct SummaryNames {
+    const char* report;
+    const char* suffix;
+    const char* title;
+    const char* closingDate;
+    const char* cells[10];  // the detail labels, fed from the source columns in order
+    const char* rule;
+    const char* totals[6];  // count, arising, workplace, corporation, cash, card
+    const char* institution;
+};
+
+const SummaryNames kInHouse = {"QuickRep1",
+                               "1",
+                               " 내원수입금 일일 집계표 ",
+                               "ql_magdt1",
+                               {"ql_seqnum", "ql_custnm", "ql_kndnme", "ql_patcnt", "ql_pkgamt", "ql_cstamt",
+                                "ql_insamt", "ql_casamt", "ql_cadamt", "ql_remark"},
+                               "ql_toplin",
+                               {"ql_totcnt", "ql_totpkg", "ql_totcst", "ql_totins", "ql_totcas", "ql_totcad"},
+                               "ql_Locatenm"};
+const SummaryNames kField = {"QuickRep3",
+                             "3",
+                             " 출장수입금 일일 집계표 ",
+                             "ql_magdt3",
+                             {"ql_seqno3", "ql_cstnm3", "ql_kndnm3", "ql_patcn3", "ql_pkgam3", "ql_cstam3",
+                              "ql_insam3", "ql_casam3", "ql_cadam3", "ql_remak3"},
+                             "ql_topli3",
+                             {"ql_totcn3", "ql_totpk3", "ql_totcs3", "ql_totin3", "ql_totca3", "ql_totcd3"},
+                             "ql_Locatenm3"};
+
+const SummaryNames& namesOf(SummaryPage page) { return page == SummaryPage::InHouse ? kInHouse : kField; }
+
+QString named(const char* prefix, const char* suffix) { return QLatin1String(prefix) + QLatin1String(suffix); }
+
+// The logo at the top left of a page, emptied and loaded afresh at each start.
+void addLogo(report::Form& form, report::Report& r, report::Band& head, const QString& image)
+{
+    head.addImage(image, {0, 0, 40, 11}).setStretch();
+    r.onBeforePrint([&form, image](report::Report&) {
+        form.image(image).clearPicture();
+        const QString logo = G_LogoImage.trimmed();
+        if (!logo.isEmpty())
+            form.setPicture(image, logo);
+    });
+}
+
+// The page number between "-     -" and the institution at the right; the issue
+// date laid out but disabled.
+void addFooter(report::Form& form, report::Report& r, const char* suffix, const QString& institution, double width)
+{
+    report::Band& foot = r.addPageFooter(named("QRFooter", suffix), 10);
+    foot.addPageNumber(named("QRSysData", suffix), {0, 3, width, 4}, QStringLiteral("-     {n}     -"))
+        .setAlign(Align::Center);
+    foot.addLabel(institution, {width - 100, 3, 100, 4}, QString(), Font::pt(QStringLiteral("굴림체"), 9).setBold())
+        .setAlign(Align::Right);
+    foot.addLabel(named("ql_issue", suffix), {0, 3, 60, 4}, QStringLiteral("발행일자:"));
+    form.setEnabled(named("ql_issue", suffix), false);
+}
+
+void addSummaryPage(report::Form& form, const SummaryNames& n)
+{
+    report::Report& r =
+        form.addReport(QLatin1String(n.report), report::PageSetup::a4Landscape(10), report::Unit::Mm);
+    r.font = Font::pt(QStringLiteral("굴림체"), 9);
+
+    report::Band& head = r.addPageHeader(named("QRHeader", n.suffix), 36);
+    addLogo(form, r, head, named("QRImage", n.suffix));
+    head.addLabel(named("ql_title", n.suffix), {60, 4, 157, 9}, QString::fromUtf8(n.title),
+                  Font::pt(QStringLiteral("굴림체"), 18).setBold().setUnderline())
+        .setAlign(Align::Center);
+    head.addLabel(named("ql_magtx", n.suffix), {0, 16, 20, 4}, QStringLiteral("마감일자:"));
+    head.addLabel(QLatin1String(n.closingDate), {20, 16, 30, 4});
+    const char* boxes[] = {"담   당", "팀   장", "실   장"};
+    for (int i = 0; i < 3; ++i)
+        head.addLabel(QStringLiteral("ql_appr%1_%2").arg(QLatin1String(n.suffix)).arg(i), {217.0 + i * 20, 2, 20, 4},
+                      QString::fromUtf8(boxes[i]))
+            .setAlign(Align::Center);
+    struct Head { const char* text; double left, top, width; };
+    const Head heads[] = {{"순번", 0, 26, 12},          {"사업장명", 12, 26, 60},   {"검진종류", 72, 26, 30},
+                          {"인원수", 102, 26, 15},      {"총발생금액", 117, 26, 28}, {"미납금액", 145, 22, 56},
+                          {"사업장금액", 145, 28, 28},  {"공단금액", 173, 28, 28},  {"수납금액", 201, 22, 50},
+                          {"현금수납", 201, 28, 25},    {"카드수납", 226, 28, 25},  {"비        고", 251, 26, 26}};
+    for (int i = 0; i < int(std::size(heads)); ++i)
+        head.addLabel(QStringLiteral("ql_h%1_%2").arg(QLatin1String(n.suffix)).arg(i),
+                      {heads[i].left, heads[i].top, heads[i].width, 4}, QString::fromUtf8(heads[i].text))
+            .setAlign(Align::Center);
+
+    report::Band& row = r.addDetail(named("QRDetail", n.suffix), 6);
+    const QString rule = QLatin1String(n.rule);
+    row.addHLine(rule, {0, 0, 277, 0});
+    struct Cell { double left, width; Align align; };
+    const Cell cells[] = {{0, 12, Align::Center},   {12, 60, Align::Left},   {72, 30, Align::Center},
+                          {102, 15, Align::Right},  {117, 28, Align::Right}, {145, 28, Align::Right},
+                          {173, 28, Align::Right},  {201, 25, Align::Right}, {226, 25, Align::Right},
+                          {251, 26, Align::Left}};
+    QStringList labels;
+    for (int i = 0; i < 10; ++i) {
+        labels << QLatin1String(n.cells[i]);
+        row.addLabel(labels.last(), {cells[i].left, 1, cells[i].width, 4}).setAlign(cells[i].align);
+    }
+    row.onPrint([labels, rule](report::BandPrint& p) {
+        auto cell = [&](int col) { return p.cell(col).trimmed(); };
+        const QString texts[] = {cell(0),
+                                 cell(1),
+                                 cell(2),
+                                 cell(3),
+                                 closingCommas(WholeNumber(cell(17)) + WholeNumber(cell(20)) + WholeNumber(cell(21))),
+                                 closingCommas(WholeNumber(cell(18)) + WholeNumber(cell(20))),
+                                 cell(6),
+                                 cell(9),
+                                 cell(10),
+                                 cell(12)};
+        for (int i = 0; i < 10; ++i)
+            p.form.setText(labels[i], texts[i]);
+        // The rule along the top from the second row of each run on.
+        p.form.setEnabled(rule, p.row > 0);
+    });
+
+    report::Band& sum = r.addSummary(named("QRSummary", n.suffix), 8);
+    sum.addLabel(named("ql_sumtx", n.suffix), {12, 2, 60, 4}, QStringLiteral("합        계")).setAlign(Align::Center);
+    // The totals stand under the count to the card column.
+    for (int i = 0; i < 6; ++i)
+        sum.addLabel(QLatin1String(n.totals[i]), {cells[i + 3].left, 2, cells[i + 3].width, 4})
+            .setAlign(Align::Right);
+
+    addFooter(form, r, n.suffix, QLatin1String(n.institution), 277);
+}
+
+void addDepositPage(report::Form& form)
+{
+    report::Report& r = form.addReport(QStringLiteral("QuickRep2"), report::PageSetup::a4Portrait(10), report::Unit::Mm);
+    r.font = Font::pt(QStringLiteral("굴림체"), 9);
+
+    report::Band& head = r.addPageHeader(QStringLiteral("QRHeader2"), 36);
+    addLogo(form, r, head, QStringLiteral("QRImage2"));
+    head.addLabel(QStringLiteral("ql_title2"), {40, 4, 110, 9}, QStringLiteral(" 수입금 입금표 "),
+                  Font::pt(QStringLiteral("굴림체"), 18).setBold().setUnderline())
+        .setAlign(Align::Center);
+    head.addLabel(QStringLiteral("ql_magtx2"), {0, 16, 20, 4}, QStringLiteral("마감일자:"));
+    head.addLabel(QStringLiteral("ql_magdt2"), {20, 16, 30, 4});
+    struct Col { const char* head; const char* label; double left, width; Align align; };
+    // The detail's second column is a fixed text; the others come from source columns 0 to 5.
+    const Col cols[] = {{"마감일자", "ql_magdat", 0, 24, Align::Center},
+                        {"구    분", nullptr, 24, 34, Align::Center},
+                        {"이월금액", "ql_caramt", 58, 26, Align::Right},
+                        {"수입총액", "ql_cahamt", 84, 26, Align::Right},
+                        {"입금총액", "ql_recamt", 110, 26, Align::Right},
+                        {"잔    액", "ql_balamt", 136, 26, Align::Right},
+                        {"비    고", "ql_remak2", 162, 28, Align::Left}};
+    for (int i = 0; i < int(std::size(cols)); ++i)
+        head.addLabel(QStringLiteral("ql_h2_%1").arg(i), {cols[i].left, 26, cols[i].width, 4},
+                      QString::fromUtf8(cols[i].head))
+            .setAlign(Align::Center);
+
+    report::Band& row = r.addDetail(QStringLiteral("QRDetail2"), 6);
+    row.addHLine(QStringLiteral("ql_topli2"), {0, 0, 190, 0});
+    QStringList labels;
+    for (const Col& c : cols) {
+        if (c.label) {
+            labels << QLatin1String(c.label);
+            row.addLabel(labels.last(), {c.left, 1, c.width, 4}).setAlign(c.align);
+        } else {
+            row.addLabel(QStringLiteral("ql_kind2"), {c.left, 1, c.width, 4}, QStringLiteral("건강검진 수입금"))
+                .setAlign(c.align);
+        }
+    }
+    row.onPrint([labels](report::BandPrint& p) {
+        for (int i = 0; i < labels.size(); ++i)
+            p.form.setText(labels[i], p.cell(i).trimmed());
+        p.form.setEnabled(QStringLiteral("ql_topli2"), p.row > 0);
+    });
+
+    report::Band& sum = r.addSummary(QStringLiteral("QRSummary2"), 8);
+    sum.addLabel(QStringLiteral("ql_sumtx2"), {0, 2, 58, 4}, QStringLiteral("합        계")).setAlign(Align::Center);
+    const char* totals[] = {"ql_totcar", "ql_totcah", "ql_totrec", "ql_totbal"};
+    for (int i = 0; i < 4; ++i)
+        sum.addLabel(QLatin1String(totals[i]), {cols[i + 2].left, 2, cols[i + 2].width, 4}).setAlign(Align::Right);
+
+    addFooter(form, r, "2", QStringLiteral("ql_Locatenm2"), 190);
+}
+
 }  // namespace
 
 std::unique_ptr<report::Form> MakeForm()
 {
-    using report::Align;
-    using report::Font;
     auto form = std::make_unique<report::Form>(QStringLiteral("TCLO010F2"));
-    report::Report& r = form->addReport(QStringLiteral("QuickRep3"), report::PageSetup::a4Landscape(10), report::Unit::Mm);
-    r.font = Font::pt(QStringLiteral("굴림체"), 9);
-    const Font bold = Font::pt(QStringLiteral("굴림체"), 9).setBold();
-
-    report::Band& head = r.addPageHeader(QStringLiteral("QRBand9"), 36);
-    head.addImage(QStringLiteral("QRImage3"), {0, 0, 40, 11}).setStretch();
-    head.addLabel(QStringLiteral("ql_title3"), {60, 4, 157, 9}, QStringLiteral(" 출장수입금 일일 집계표 "),
-                  Font::pt(QStringLiteral("굴림체"), 18).setBold().setUnderline())
-        .setAlign(Align::Center);
-    head.addLabel(QStringLiteral("ql_magtx3"), {0, 16, 20, 4}, QStringLiteral("마감일자:"));
-    head.addLabel(QStringLiteral("ql_magdt3"), {20, 16, 30, 4});
-    const char* boxes[] = {"담   당", "팀   장", "실   장"};
-    for (int i = 0; i < 3; ++i)
-        head.addLabel(QStringLiteral("ql_appr3_%1").arg(i), {217.0 + i * 20, 2, 20, 4}, QString::fromUtf8(boxes[i]))
-            .setAlign(Align::Center);
-    struct Head { const char* name; const char* text; double left, top, width; };
-    const Head heads[] = {{"ql_h3_0", "순번", 0, 26, 12},           {"ql_h3_1", "사업장명", 12, 26, 60},
-                          {"ql_h3_2", "검진종류", 72, 26, 30},       {"ql_h3_3", "인원수", 102, 26, 15},
-                          {"ql_h3_4", "총발생금액", 117, 26, 28},    {"ql_h3_5", "미납금액", 145, 22, 56},
-                          {"ql_h3_6", "사업장금액", 145, 28, 28},    {"ql_h3_7", "공단금액", 173, 28, 28},
-                          {"ql_h3_8", "수납금액", 201, 22, 50},      {"ql_h3_9", "현금수납", 201, 28, 25},
-                          {"ql_h3_10", "카드수납", 226, 28, 25},     {"ql_h3_11", "비        고", 251, 26, 26}};
-    for (const Head& h : heads)
-        head.addLabel(QLatin1String(h.name), {h.left, h.top, h.width, 4}, QString::fromUtf8(h.text)).setAlign(Align::Center);
-
-    report::Band& row = r.addDetail(QStringLiteral("QRBand10"), 6);
-    row.addHLine(QStringLiteral("ql_topli3"), {0, 0, 277, 0});
-    struct Cell { const char* name; double left, width; Align align; };
-    const Cell cells[] = {{"ql_seqno3", 0, 12, Align::Center},    {"ql_cstnm3", 12, 60, Align::Left},
-                          {"ql_kndnm3", 72, 30, Align::Center},   {"ql_patcn3", 102, 15, Align::Right},
-                          {"ql_pkgam3", 117, 28, Align::Right},   {"ql_cstam3", 145, 28, Align::Right},
-                          {"ql_insam3", 173, 28, Align::Right},   {"ql_casam3", 201, 25, Align::Right},
-                          {"ql_cadam3", 226, 25, Align::Right},   {"ql_remak3", 251, 26, Align::Left}};
-    for (const Cell& c : cells)
-        row.addLabel(QLatin1String(c.name), {c.left, 1, c.width, 4}).setAlign(c.align);
-    row.onPrint([](report::BandPrint& p) {
-        auto cell = [&](int col) { return p.cell(col).trimmed(); };
-        p.form.setText(QStringLiteral("ql_seqno3"), cell(0));
-        p.form.setText(QStringLiteral("ql_cstnm3"), cell(1));
-        p.form.setText(QStringLiteral("ql_kndnm3"), cell(2));
-        p.form.setText(QStringLiteral("ql_patcn3"), cell(3));
-        p.form.setText(QStringLiteral("ql_pkgam3"),
-                       closingCommas(WholeNumber(cell(17)) + WholeNumber(cell(20)) + WholeNumber(cell(21))));
-        p.form.setText(QStringLiteral("ql_cstam3"), closingCommas(WholeNumber(cell(18)) + WholeNumber(cell(20))));
-        p.form.setText(QStringLiteral("ql_insam3"), cell(6));
-        p.form.setText(QStringLiteral("ql_casam3"), cell(9));
-        p.form.setText(QStringLiteral("ql_cadam3"), cell(10));
-        p.form.setText(QStringLiteral("ql_remak3"), cell(12));
-        // The rule along the top from the second row of each run on.
-        p.form.setEnabled(QStringLiteral("ql_topli3"), p.row > 0);
-    });
-
-    report::Band& sum = r.addSummary(QStringLiteral("QRBand11"), 8);
-    sum.addLabel(QStringLiteral("ql_sumtx3"), {12, 2, 60, 4}, QStringLiteral("합        계")).setAlign(Align::Center);
-    const Cell totals[] = {{"ql_totcn3", 102, 15, Align::Right}, {"ql_totpk3", 117, 28, Align::Right},
-                           {"ql_totcs3", 145, 28, Align::Right}, {"ql_totin3", 173, 28, Align::Right},
-                           {"ql_totca3", 201, 25, Align::Right}, {"ql_totcd3", 226, 25, Align::Right}};
-    for (const Cell& c : totals)
-        sum.addLabel(QLatin1String(c.name), {c.left, 2, c.width, 4}).setAlign(c.align);
-
-    report::Band& foot = r.addPageFooter(QStringLiteral("QRBand12"), 10);
-    foot.addPageNumber(QStringLiteral("QRSysData3"), {0, 3, 277, 4}, QStringLiteral("-     {n}     -")).setAlign(Align::Center);
-    foot.addLabel(QStringLiteral("ql_Locatenm3"), {177, 3, 100, 4}, QString(), bold).setAlign(Align::Right);
-    foot.addLabel(QStringLiteral("ql_issue3"), {0, 3, 60, 4}, QStringLiteral("발행일자:"));
-    form->setEnabled(QStringLiteral("ql_issue3"), false);
-
-    r.onBeforePrint([form = form.get()](report::Report&) {
-        form->image(QStringLiteral("QRImage3")).clearPicture();
-        const QString logo = G_LogoImage.trimmed();
-        if (!logo.isEmpty())
-            form->setPicture(QStringLiteral("QRImage3"), logo);
-    });
+    addSummaryPage(*form, kInHouse);
+    addDepositPage(*form);
+    addSummaryPage(*form, kField);
     return form;
 }
 
-void FillSummary(report::Form& form, const Summary& s)
+void FillSummary(report::Form& form, const Summary& s, SummaryPage page)
 {
-    form.setText(QStringLiteral("ql_magdt3"), s.closingDate);
-    form.setText(QStringLiteral("ql_totcn3"), s.count);
-    form.setText(QStringLiteral("ql_totpk3"), s.arising);
-    form.setText(QStringLiteral("ql_totcs3"), s.workplace);
-    form.setText(QStringLiteral("ql_totin3"), s.corporation);
-    form.setText(QStringLiteral("ql_totca3"), s.cash);
-    form.setText(QStringLiteral("ql_totcd3"), s.card);
-    form.setText(QStringLiteral("ql_Locatenm3"), s.institution);
+    const SummaryNames& n = namesOf(page);
+    form.setText(QLatin1String(n.closingDate), s.closingDate);
+    const QString* totals[] = {&s.count, &s.arising, &s.workplace, &s.corporation, &s.cash, &s.card};
+    for (int i = 0; i < 6; ++i)
+        form.setText(QLatin1String(n.totals[i]), *totals[i]);
+    form.setText(QLatin1String(n.institution), s.institution);
+}
+
+void FillDeposit(report::Form& form, const Deposit& d)
+{
+    form.setText(QStringLiteral("ql_magdt2"), d.closingDate);
+    form.setText(QStringLiteral("ql_totcar"), d.carried);
+    form.setText(QStringLiteral("ql_totcah"), d.income);
+    form.setText(QStringLiteral("ql_totrec"), d.deposited);
+    form.setText(QStringLiteral("ql_totbal"), d.balance);
+    form.setText(QStringLiteral("ql_Locatenm2"), d.institution);
 }
 
 }  // namespace clo010f2

@@ -7,6 +7,7 @@
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "screens/reception/Reception.h"
 #include "screens/results/TRLT011F1Rules.h"
 
@@ -138,6 +139,25 @@ bool StoreScoreText(const VisitDay& v, const QString& EXMCOD, const QString& tex
         return false;
     rlt011StoreText(v, EXMCOD, text);
     return true;
+}
+
+bool IsScoreItem(const QString& EXMCOD)
+{
+    const QString code = EXMCOD.trimmed();
+    return code == u"OY116" || code == u"OY210";
+}
+
+QString RefreshScoreText(const VisitDay& v, const QString& EXMCOD)
+{
+    RIMRESVPT r;
+    const int n = r.SumQuestionScores(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, {},
+                                      EXMCOD.trimmed() == u"OY116" ? QStringLiteral("NOX") : QStringLiteral("ORG"));
+    QList<Score> scores;
+    for (int i = 0; i < n; ++i)
+        scores.append({r.PKGNME[i], r.QUECOD[i].toDouble(), r.QVALUE[i].toDouble()});
+    const QString text = ScoreText(scores);
+    StoreScoreText(v, EXMCOD.trimmed(), text);
+    return text;
 }
 
 Request RequestJudgement(const VisitDay& v, const QString& today, const QString& JUGDOT)

@@ -49,6 +49,13 @@ bool SaveLongResult(const VisitDay& v, const QString& ORDNUM, const QString& tex
 // stored one (edit stamps); never on a judged visit. True when written.
 bool StoreScoreText(const VisitDay& v, const QString& EXMCOD, const QString& text);
 
+// Whether the item holds a questionnaire score text: "OY116" per hazard package,
+// "OY210" per organ group.
+bool IsScoreItem(const QString& EXMCOD);
+// The score text of such an item from the visit's special questionnaire answers,
+// computed afresh and stored as StoreScoreText does; empty without answers.
+QString RefreshScoreText(const VisitDay& v, const QString& EXMCOD);
+
 enum class Request { Done, Missing, Judged, NotRequested };
 // "판정의뢰": JUGTYP "Y", REQDAT today, CONTYP "Y"; kind "95" is judged at once
 // (STATUS "D", JUGDAT today, JUGDOT the listed doctor). Only a received ("B") visit.

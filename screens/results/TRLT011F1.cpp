@@ -429,7 +429,9 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
                 return ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
                                         r.ORDNUM[i], {}, QLatin1String(which));
             };
-            const QString text = read("TXT2"), remark = read("TXT3");
+            // The questionnaire scores are computed anew at every load.
+            const QString text = IsScoreItem(r.EXMCOD[i]) ? RefreshScoreText(v, r.EXMCOD[i]) : read("TXT2");
+            const QString remark = read("TXT3");
             const QStringList cells = {QString::number(i + 1), r.EXMNME[i], OneLine(text)};
             for (int c = 0; c < cells.size(); ++c)
                 grid3_->setCells(c, i, cells[c]);

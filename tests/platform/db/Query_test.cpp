@@ -42,6 +42,14 @@ public:
         q.bind("KEYCOL", key);
         return readOne(q);
     }
+    // The highest TXTCOL of the rows whose KEYCOL begins with the prefix.
+    int MaxText(const QString& prefix, db::AggregateForm form)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT MAX(TXTCOL) AS VAL FROM QVSTESTT WHERE KEYCOL LIKE :KEYCOL";
+        q.bindPrefix("KEYCOL", prefix);
+        return readAggregate(q, form);
+    }
     long long Count()
     {
         db::Query q(db::Handling::None);
@@ -208,6 +216,31 @@ TEST_P(QueryLayer, ReadValuesOutliveTheirQueryAndAReadReplacesOnlyItsOwnColumns)
     r.KEYCOL.setText("X");
     EXPECT_EQ(r.KEYCOL.text(), "X");
     EXPECT_FALSE(r.KEYCOL.isArray());
+}
+
+TEST_P(QueryLayer, AggregateReadsGiveOneElementOrAPlainValue)
+{
+    RTESTT().Insert("K1", "가", "1");
+    RTESTT().Insert("K2", "나", "2");
+    struct Case {
+        const char* prefix;
+        db::AggregateForm form;
+        QString value;
+    };
+    const Case cases[] = {{"K", db::AggregateForm::OneElement, "나"},
+                          {"X", db::AggregateForm::OneElement, ""},
+                          {"K", db::AggregateForm::Plain, "나"},
+                          {"X", db::AggregateForm::Plain, ""}};
+    for (const Case& c : cases) {
+        const bool one = c.form == db::AggregateForm::OneElement;
+        RTESTT r;
+        ASSERT_EQ(r.MaxText(c.prefix, c.form), 1) << c.prefix;
+        EXPECT_EQ(r.VAL.text(), c.value) << c.prefix;
+        EXPECT_EQ(r.VAL.isArray(), one) << c.prefix;
+        EXPECT_EQ(r.VAL.count(), one ? 1 : 0) << c.prefix;
+        EXPECT_EQ(r.VAL[0], one ? c.value : QString()) << c.prefix;
+        EXPECT_EQ(r.VAL.list(), one ? QStringList{c.value} : QStringList()) << c.prefix;
+    }
 }
 
 TEST_P(QueryLayer, TransactionScopeCommitsOrRollsBack)

@@ -21,7 +21,7 @@ QByteArray unzipEntry(const QString& zip, const QString& entry)
 }
 
 // The sheet's cells by reference: "D1" -> "s:text" for a text cell, "n:1234" for a number.
-QMap<QString, QString> readCells(const QString& file)
+QMap<QString, QString> readCells(const QString& file, int sheet = 1)
 {
     QStringList shared;
     QXmlStreamReader ss(unzipEntry(file, "xl/sharedStrings.xml"));
@@ -29,7 +29,7 @@ QMap<QString, QString> readCells(const QString& file)
         if (ss.readNext() == QXmlStreamReader::StartElement && ss.name() == u"t")
             shared << ss.readElementText();
     QMap<QString, QString> cells;
-    QXmlStreamReader sh(unzipEntry(file, "xl/worksheets/sheet1.xml"));
+    QXmlStreamReader sh(unzipEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet)));
     QString ref, type;
     while (!sh.atEnd()) {
         if (sh.readNext() != QXmlStreamReader::StartElement)
@@ -89,4 +89,18 @@ TEST(ListExport, TextRowsWithoutHeadingStartAtRowFourAndAFailedWriteLeavesNoFile
                                    {"D1", "s:제목"}, {"A4", "s:A"}, {"B4", "s:합계"}, {"A5", "s:B"}, {"B5", "s:x"}}));
     EXPECT_FALSE(WriteListWorkbook(rows, {"제목", {}}, dir.filePath("no/folder/x.xlsx")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.xlsx"});
+}
+
+TEST(ListExport, SeveralPartsGiveOneSheetEachInOrder)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("parts.xlsx");
+    const std::vector<ListPart> parts = {
+        {report::RowSource::fromRows({{"1", "가"}}, {"순번", "이름"}), {"첫째", {}}},
+        {report::RowSource::fromRows({{"2", "나"}}), {"둘째", {}}},
+    };
+    ASSERT_TRUE(WriteListWorkbook(parts, file));
+    EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{
+                                      {"D1", "s:첫째"}, {"A4", "s:순번"}, {"B4", "s:이름"}, {"A5", "s:1"}, {"B5", "s:가"}}));
+    EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"D1", "s:둘째"}, {"A4", "s:2"}, {"B4", "s:나"}}));
 }

@@ -99,7 +99,10 @@ TEST_P(JudgementLists, HighestClassOfARelationCodeIsItsSeverityKey)
                   line("K3", {{"JUGTYP", "Z"}, {"EXMSEQ", "2"}, {"RELCOD", "REL05"}, {"PATNUM", "P0002"}})});
         RIMJUDGMT r;
         EXPECT_EQ(r.MaxJudgeClassByRelation("P0001", "01", "2", "", "REL05"), 1);
-        EXPECT_EQ(r.JUGTYP.text(), c.highest) << c.classes.join(",").toStdString();
+        // One element, empty when no line matched.
+        EXPECT_EQ(r.JUGTYP.count(), 1) << c.classes.join(",").toStdString();
+        EXPECT_EQ(r.JUGTYP[0], c.highest) << c.classes.join(",").toStdString();
+        EXPECT_EQ(r.JUGTYP.list(), QStringList{c.highest}) << c.classes.join(",").toStdString();
     }
 }
 

@@ -208,7 +208,14 @@ protected:
     {
         RIMJUDGMT r;
         EXPECT_EQ(r.CountByJudgeClass(from, to, custcd), 1);
-        return {r.JUGDAT.text(), r.JUGDT2.text(), r.CONTC1.text(), r.CONTD1.text(), r.CONTC2.text(), r.CONTD2.text()};
+        QStringList values;
+        // One element each, read as element 0.
+        for (const db::Field* f : {&r.JUGDAT, &r.JUGDT2, &r.CONTC1, &r.CONTD1, &r.CONTC2, &r.CONTD2}) {
+            EXPECT_EQ(f->count(), 1) << f->name().data();
+            EXPECT_EQ(f->list().size(), 1) << f->name().data();
+            values << (*f)[0];
+        }
+        return values;
     }
 };
 

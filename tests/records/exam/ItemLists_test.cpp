@@ -213,7 +213,7 @@ TEST_P(ResultLists, SortSelectorsOfTheResultList)
         {"", "A", {"W1", "T1", "T2", "T3", "E6541", "G4501AL", "G2101", "N1", "N2"}},
         // The second flag where set, else the first, highest first; unflagged last.
         {"JUG", "", {"N2", "N1", "W1"}},
-        // The chest items first, then the text results in text order, empty last.
+        // The chest items first, then the text results in text order, empty keyed "하하하".
         {"JGT", "T", {"G4501AL", "G2101", "E6541", "T3", "T1", "T2"}},
         // Item codes, the chest items last.
         {"PRN", "A", {"N1", "N2", "T1", "T2", "T3", "W1", "G4501AL", "G2101", "E6541"}},
@@ -223,6 +223,32 @@ TEST_P(ResultLists, SortSelectorsOfTheResultList)
         RIMEXAMMT r;
         r.ListResults(VISIT, c.types, "", c.sort);
         EXPECT_EQ(codes(r), c.order) << c.sort;
+    }
+}
+
+TEST_P(ResultLists, TextOrderKeysAnEmptyResultAsTheSyllablesHaHaHa)
+{
+    results();
+    // A text from "하" on sorts after the empty result, one before "하" ahead of it.
+    master("T4", {{"SLIPCD", "P1"}, {"PRNGRP", "02"}, {"PRNSEQ", "005"}, {"RSLTYP", "T"}});
+    item("T4", {{"RSLTYP", "T"}, {"RESLT2", "흉부 이상"}});
+    struct Case {
+        const char* name;
+        std::function<int(RIMEXAMMT&)> call;
+        QStringList order;
+    };
+    const std::vector<Case> cases = {
+        {"results", [](RIMEXAMMT& r) { return r.ListResults(VISIT, "T", "", "JGT"); },
+         {"G4501AL", "G2101", "E6541", "T3", "T1", "T2", "T4"}},
+        {"report", [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "T", "JGT"); },
+         {"E6541", "G2101", "T3", "G4501AL", "T1", "T4"}},
+        {"entry", [](RIMEXAMMT& r) { return r.ListResultsForEntry(VISIT, "T", "JGT"); },
+         {"E6541", "G2101", "T3", "G4501AL", "T2", "T4"}},
+    };
+    for (const Case& c : cases) {
+        RIMEXAMMT r;
+        EXPECT_EQ(c.call(r), int(c.order.size())) << c.name;
+        EXPECT_EQ(codes(r), c.order) << c.name;
     }
 }
 

@@ -10,6 +10,7 @@
 
 class ResultListPlans : public ResultListTest {
 protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
     // Some hundreds of visits over a year with their items, findings, package lines
     // and questionnaires, with the engine's statistics, so that the planner prices
     // the statements as on a site's tables.
@@ -126,6 +127,8 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"oral claim total", [&] { RIMRESVMT().SumClaimAmount(from, to, "1", "T1", "TOO"); }},
         {"workplace claim period", [] { RIMRESVMT().ClaimDateRange("C1", "CRQ"); }},
         {"insurer claim period", [] { RIMRESVMT().ClaimDateRange("U1", ""); }},
+        {"tax invoice visits", [] { RIMRESVMT().TaxInvoiceDateRange("20250320", "0001", "2", "CST"); }},
+        {"tax invoice claim periods", [] { RIMRESVMT().TaxInvoicePeriod("20250320", "0001"); }},
         {"workplace claim lines", [] { RIMRESVMT().ListByCompanyClaim("C1", "", "", ""); }},
         {"workplace claim lines of a period", [&] { RIMRESVMT().ListByCompanyClaim("", from, to, "W0001"); }},
         {"visit to close",

@@ -4,6 +4,27 @@
 
 class ResultClaimLists : public ResultListTest {
 protected:
+    QStringList tables() const override { return ResultListTest::tables() << "IMREQTMT" << "IMREQUMT" << "IMREQEMT"; }
+    // A tax invoice of TAXDAT "20250320" and the serial, linked to its claims by TAXNO2.
+    static void invoice(const QString& taxnum, const QString& link, const QString& deldat = {})
+    {
+        put("IMREQTMT", {{"TAXDAT", "20250320"}, {"TAXNUM", taxnum}, {"TAXNO2", link}, {"DELDAT", deldat}});
+    }
+    static void claim(const QString& group, const QString& reqnum, const QString& link)
+    {
+        put("IMREQUMT", {{"REQGRP", group}, {"REQNUM", reqnum}, {"TAXNUM", link}});
+    }
+    static void period(const QString& group, const QString& reqnum, const QString& from, const QString& to)
+    {
+        put("IMREQEMT", {{"REQGRP", group}, {"REQNUM", reqnum}, {"STADAT", from}, {"ENDDAT", to}});
+    }
+    // ORDDAT and ORDDT2 as "first~last", each checked to be one element.
+    static QString span(const RIMRESVMT& r)
+    {
+        EXPECT_EQ(r.ORDDAT.count(), 1);
+        EXPECT_EQ(r.ORDDT2.count(), 1);
+        return r.ORDDAT[0] + u'~' + r.ORDDT2[0];
+    }
     // Claims: V2 on the workplace claim C2, V4 and V5 on the insurer claim U1 (V5
     // also on C2); V3 borne by its workplace.
     void claims()
@@ -211,6 +232,70 @@ TEST_P(ResultClaimLists, ClaimDateRangeOfReceivedAndJudgedVisits)
         EXPECT_EQ(r.ClaimDateRange(c.reqnum, c.selector), 1);
         EXPECT_EQ(r.ORDDAT.list(), QStringList{c.first}) << c.reqnum.toStdString() << c.selector.toStdString();
         EXPECT_EQ(r.ORDDT2.list(), QStringList{c.last}) << c.reqnum.toStdString() << c.selector.toStdString();
+    }
+}
+
+TEST_P(ResultClaimLists, TaxInvoiceDateRangeOfTheVisitsOfItsClaims)
+{
+    invoice("0001", "L1");
+    invoice("0002", "L2", "20250321");  // cancelled
+    claim("2", "C1", "L1");
+    claim("2", "C3", "L1");
+    claim("1", "U1", "L1");
+    claim("2", "C2", "L2");
+    claim("2", "C9", "LX");  // another invoice's claim
+    update("V1", "CRQNUM = 'C1'");
+    update("V4", "CRQNUM = 'C3'");
+    update("NC", "CRQNUM = 'C1'");   // cancelled visit
+    update("NA", "CRQNUM = 'C3'");   // reserved only
+    update("V2", "CRQNUM = 'C2'");
+    update("V3", "CRQNUM = 'C9'");
+    update("V5", "URQNUM = 'U1'");
+    update("NHI", "URQNUM = 'C1'");
+    struct Case {
+        const char* name;
+        QString taxnum, group, target, span;
+    };
+    const std::vector<Case> cases = {
+        {"workplace claims by CRQNUM", "0001", "2", "CST", "20250310~20250311"},
+        {"the insurer's claim number", "0001", "2", "INS", "20250313~20250313"},
+        {"\"TOO\" joins by the insurer's number too", "0001", "2", "TOO", "20250313~20250313"},
+        {"another group of the invoice", "0001", "1", "INS", "20250312~20250312"},
+        {"a group without claims on it", "0001", "7", "CST", "~"},
+        {"a cancelled invoice", "0002", "2", "CST", "~"},
+        {"no such invoice", "0009", "2", "CST", "~"},
+    };
+    for (const Case& c : cases) {
+        RIMRESVMT r;
+        EXPECT_EQ(r.TaxInvoiceDateRange("20250320", c.taxnum, c.group, c.target), 1) << c.name;
+        EXPECT_EQ(span(r), c.span) << c.name;
+    }
+}
+
+TEST_P(ResultClaimLists, TaxInvoicePeriodOfTheClaimPeriodsOfGroupsSevenAndEight)
+{
+    invoice("0001", "L1");
+    invoice("0002", "L2", "20250321");  // cancelled
+    invoice("0003", "L3");              // claims without periods
+    invoice("0004", "L4");              // only a workplace claim
+    claim("7", "R7", "L1");
+    claim("8", "R8", "L1");
+    claim("2", "R2", "L1");
+    claim("7", "S7", "L2");
+    claim("8", "T8", "L3");
+    claim("2", "W2", "L4");
+    period("7", "R7", "20250101", "20250131");
+    period("8", "R8", "20250115", "20250228");
+    period("2", "R2", "20241201", "20251231");  // not a group of its own period
+    period("7", "S7", "20250101", "20250131");
+    period("2", "W2", "20250101", "20250131");
+    period("7", "X7", "20240101", "20261231");  // a claim of no invoice
+    const std::vector<std::pair<QString, QString>> cases = {
+        {"0001", "20250101~20250228"}, {"0002", "~"}, {"0003", "~"}, {"0004", "~"}, {"0009", "~"}};
+    for (const auto& [taxnum, expected] : cases) {
+        RIMRESVMT r;
+        EXPECT_EQ(r.TaxInvoicePeriod("20250320", taxnum), 1) << taxnum.toStdString();
+        EXPECT_EQ(span(r), expected) << taxnum.toStdString();
     }
 }
 

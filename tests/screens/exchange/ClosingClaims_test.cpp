@@ -4,6 +4,7 @@
 #include "app/link/FakeHospitalLink.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
 #include "support/DbFixture.h"
@@ -21,7 +22,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT"};
     }
     void SetUp() override
     {
@@ -285,5 +286,46 @@ TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)
 }
 
 }  // namespace
+
+TEST_P(ClosingClaimsScreen, ClaimsShowEachInvoicesOwnPeriodAndExportTheTab)
+{
+    // An agency invoice of the day billing a claim period, not visits.
+    put("IMREQTMT", {{"TAXDAT", day()}, {"TAXNUM", "0002"}, {"SAUPNO", "1234567890"}, {"REQNUM", "R7"},
+                     {"CUSTCD", "C1"}, {"REQAMT", "8000"}, {"TAXAMT", "8000"}, {"VATAMT", "0"}, {"RECAMT", "0"},
+                     {"TAXNO2", "T7"}, {"REQGRP", "7"}});
+    put("IMREQUMT", {{"REQGRP", "7"}, {"REQNUM", "R7"}, {"REQDAT", day()}, {"CUSTCD", "C1"}, {"REQAMT", "8000"},
+                     {"TAXNUM", "T7"}});
+    put("IMREQEMT", {{"REQGRP", "7"}, {"REQNUM", "R7"}, {"STADAT", "20250201"}, {"ENDDAT", "20250228"}});
+    // A visit carrying the agency claim's number is no part of its period.
+    visit("P4", "CRQNUM", "R7");
+    auto s = open(TCLO010F1::ClaimsTab);
+    const StringGrid* g = s->findChild<StringGrid*>("AdvStringGrid6");
+    ASSERT_EQ(g->rowCount(), 5);  // heading, two invoices, the unit, the total
+    struct Row {
+        QString group, period;
+    };
+    const Row rows[] = {{"건강진단", "2025-03-10 ~ 2025-03-10"}, {"대행", "2025-02-01 ~ 2025-02-28"},
+                        {"건보공단", ""}};  // a claim unit is no tax invoice: no period
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(g->cells(5, r + 1), rows[r].group) << r;
+        EXPECT_EQ(g->cells(4, r + 1), rows[r].period) << r;
+    }
+
+    const std::vector<ListPart> sheets = s->ExcelSheets();
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].sheet.title, QDate::currentDate().toString("yyyy-MM-dd") + " 사업장 및 공단청구 마감");
+    EXPECT_EQ(sheets[0].rows.heading().value(4), "실시기간");
+    EXPECT_EQ(sheets[0].rows.count(), 4);
+    EXPECT_EQ(sheets[0].rows.cell(1, 4), "2025-02-01 ~ 2025-02-28");
+    EXPECT_EQ(sheets[0].rows.shownColumns(), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(sheets[0].sheet.numberColumns.isEmpty());
+
+    s->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(TCLO010F1::OverviewTab);
+    const std::vector<ListPart> overview = s->ExcelSheets();
+    ASSERT_EQ(overview.size(), 2u);
+    EXPECT_TRUE(overview[0].sheet.title.endsWith(" 일일마감현황"));
+    EXPECT_TRUE(overview[1].sheet.title.endsWith(" 사업장및공단 발생금현황"));
+    EXPECT_EQ(overview[1].rows.heading().value(2), "검진종류");
+}
 
 QVS_BOTH_ENGINES(ClosingClaimsScreen);

@@ -80,6 +80,120 @@ TEST(ClosingReport, SummaryFeedCountsBlankCellsAsZero)
 
 namespace {
 
+// Every text placed on a page, in order, each joined from its lines.
+QStringList closingTexts(const report::Page& page)
+{
+    QStringList out;
+    for (const report::Item& it : page.items)
+        if (it.kind == report::ItemKind::Text)
+            out << it.lines.join(QString());
+    return out;
+}
+
+QString closingText(const report::Page& page, const char* name)
+{
+    const report::Item* it = page.first(QLatin1String(name));
+    return it ? it->lines.join(QString()) : QStringLiteral("<none>");
+}
+
+}  // namespace
+
+TEST(ClosingReport, InHouseSummaryPageLaysOutItsTextsAndFeedsItsOwnLabels)
+{
+    auto form = clo010f2::MakeForm();
+    report::Report& r = form->report("QuickRep1");
+    QStringList first(22), second(22);
+    first[0] = "1";
+    first[1] = " 한빛산업 ";
+    first[2] = "일반";
+    first[3] = "2";
+    first[6] = "3,000";
+    first[9] = "4,000";
+    first[10] = "1,000";
+    first[12] = "메모";
+    first[17] = "10000";
+    first[18] = "7000";
+    first[20] = "500";
+    first[21] = "1500";
+    second[0] = "2";
+    r.setRows(report::RowSource::fromRows({first, second}));
+    clo010f2::FillSummary(*form,
+                          {"2025-03-14", "2", "12,000", "7,500", "3,000", "4,000", "1,000", "병원 산업보건센터"},
+                          clo010f2::SummaryPage::InHouse);
+    const report::Document doc = report::layout(r);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& page = doc.pages.first();
+    EXPECT_GT(page.paper.width(), page.paper.height());  // A4 landscape
+    const QStringList texts = closingTexts(page);
+    for (const char* quoted : {" 내원수입금 일일 집계표 ", "마감일자:", "담   당", "팀   장", "실   장", "순번", "사업장명",
+                               "검진종류", "인원수", "총발생금액", "미납금액", "사업장금액", "공단금액", "수납금액",
+                               "현금수납", "카드수납", "비        고", "합        계", "-     1     -"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(quoted))) << quoted;
+    EXPECT_FALSE(texts.contains(QStringLiteral("발행일자:")));
+    EXPECT_EQ(closingText(page, "ql_magdt1"), "2025-03-14");
+    const std::pair<const char*, const char*> row[] = {
+        {"ql_seqnum", "1"},    {"ql_custnm", "한빛산업"}, {"ql_kndnme", "일반"},   {"ql_patcnt", "2"},
+        {"ql_pkgamt", "12,000"}, {"ql_cstamt", "7,500"},  {"ql_insamt", "3,000"}, {"ql_casamt", "4,000"},
+        {"ql_cadamt", "1,000"}, {"ql_remark", "메모"}};
+    for (const auto& [name, text] : row)
+        EXPECT_EQ(closingText(page, name), QString::fromUtf8(text)) << name;
+    const std::pair<const char*, const char*> sums[] = {
+        {"ql_totcnt", "2"},     {"ql_totpkg", "12,000"}, {"ql_totcst", "7,500"},
+        {"ql_totins", "3,000"}, {"ql_totcas", "4,000"},  {"ql_totcad", "1,000"}, {"ql_Locatenm", "병원 산업보건센터"}};
+    for (const auto& [name, text] : sums)
+        EXPECT_EQ(closingText(page, name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(page.find("ql_seqnum").size(), 2u);
+    EXPECT_EQ(page.find("ql_toplin").size(), 1u);  // from the second row on
+    // The field summary's labels are untouched.
+    EXPECT_TRUE(page.find("ql_magdt3").isEmpty());
+}
+
+TEST(ClosingReport, DepositSlipPageLaysOutItsTextsAndFeedsColumnsZeroToFive)
+{
+    auto form = clo010f2::MakeForm();
+    report::Report& r = form->report("QuickRep2");
+    r.setRows(report::RowSource::fromRows(
+        {{"2025-03-14", "100,000", "50,000", "30,000", "120,000", "비고1"}, {"2025-03-15", "", "", "", "", ""}}));
+    clo010f2::FillDeposit(*form, {"2025-03-15", "100,000", "50,000", "30,000", "120,000", "병원 산업보건센터"});
+    const report::Document doc = report::layout(r);
+    ASSERT_EQ(doc.pageCount(), 1);
+    const report::Page& page = doc.pages.first();
+    EXPECT_LT(page.paper.width(), page.paper.height());  // A4 portrait
+    const QStringList texts = closingTexts(page);
+    for (const char* quoted : {" 수입금 입금표 ", "마감일자:", "마감일자", "구    분", "이월금액", "수입총액", "입금총액",
+                               "잔    액", "비    고", "합        계", "-     1     -"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(quoted))) << quoted;
+    EXPECT_EQ(texts.count(QStringLiteral("건강검진 수입금")), 2);
+    EXPECT_FALSE(texts.contains(QStringLiteral("담   당")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("발행일자:")));
+    const std::pair<const char*, const char*> labels[] = {
+        {"ql_magdt2", "2025-03-15"}, {"ql_magdat", "2025-03-14"}, {"ql_caramt", "100,000"},
+        {"ql_cahamt", "50,000"},     {"ql_recamt", "30,000"},     {"ql_balamt", "120,000"},
+        {"ql_remak2", "비고1"},      {"ql_totcar", "100,000"},    {"ql_totcah", "50,000"},
+        {"ql_totrec", "30,000"},     {"ql_totbal", "120,000"},    {"ql_Locatenm2", "병원 산업보건센터"}};
+    for (const auto& [name, text] : labels)
+        EXPECT_EQ(closingText(page, name), QString::fromUtf8(text)) << name;
+    EXPECT_EQ(page.find("ql_magdat").size(), 2u);
+    EXPECT_EQ(page.find("ql_topli2").size(), 1u);
+}
+
+TEST(ClosingReport, EmptyRunsPrintHeaderSummaryAndFooterOnly)
+{
+    auto form = clo010f2::MakeForm();
+    for (const char* name : {"QuickRep1", "QuickRep2", "QuickRep3"}) {
+        report::Report& r = form->report(QLatin1String(name));
+        r.setRows(report::RowSource::fromRows({}));
+        const report::Document doc = report::layout(r);
+        ASSERT_EQ(doc.pageCount(), 1) << name;
+        const QStringList texts = closingTexts(doc.pages.first());
+        EXPECT_TRUE(texts.contains(QStringLiteral("합        계"))) << name;
+        EXPECT_TRUE(texts.contains(QStringLiteral("-     1     -"))) << name;
+        EXPECT_TRUE(texts.contains(QStringLiteral("마감일자:"))) << name;
+    }
+}
+
+namespace {
+
 class ClosingScreen : public DbTest {
 protected:
     QStringList tables() const override

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QComboBox>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using namespace rkit;
@@ -14,7 +15,10 @@ namespace {
 
 class TRLT011F1Screen : public ScreenTest {
 protected:
-    QStringList tables() const override { return ScreenTest::tables() << "QVSITEMT"; }
+    QStringList tables() const override
+    {
+        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T";
+    }
     // A visit of the year with RSLTYP "N", not requested, and its entered items.
     void entryVisit(const QString& patnum, const QString& kind = "01")
     {
@@ -133,6 +137,87 @@ TEST_P(TRLT011F1Screen, ImmediateKindRequestJudgesAndItsCancelReopens)
     button(w.get(), "bbt_jugtpn")->click();
     EXPECT_EQ(value("SELECT STATUS || JUGTYP || COALESCE(JUGDAT, '') FROM IMRESVMT"), "BN");
     qvs::setQuestionSink({});
+}
+
+TEST_P(TRLT011F1Screen, ScoreTextsAreComputedOnLoadShownAndStoredOnlyWhenChanged)
+{
+    if (!ready())
+        GTEST_SKIP();
+    code("EPG", "G1", "일반", {}, {}, "1");
+    code("ORG", "O1", "청각");
+    entryVisit("P1");
+    entered("P1", "OY116", "", "T");
+    entered("P1", "OY210", "", "T");
+    // Two hazard packages: 6 points over two answers, 10 over three.
+    const std::pair<const char*, const char*> packages[] = {{"N01", "소음"}, {"N02", "분진"}};
+    for (const auto& [pkg, name] : packages)
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"PKGNME", name}, {"ORDDAT", today()}});
+    const std::tuple<const char*, const char*, const char*> answers[] = {
+        {"N01", "Q1", "3"}, {"N01", "Q2", "3"}, {"N02", "Q3", "4"}, {"N02", "Q4", "3"}, {"N02", "Q5", "3"}};
+    for (const auto& [pkg, que, val] : answers) {
+        put("IMOCODET", {{"GRPCOD", "NXP"}, {"DTLCOD", pkg}, {"DTLCD2", que}, {"USETYP", "Y"}});
+        put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", today()}, {"QUECOD", que}, {"QUEVAL", val}});
+    }
+    put("IMOCODET", {{"GRPCOD", "ORG"}, {"DTLCOD", "O1"}, {"DTLCD2", "Q1"}, {"USETYP", "Y"}});
+
+    std::unique_ptr<QWidget> w(open("RLT011F1"));
+    StringGrid* list = grid(w.get(), "AdvStringGrid1");
+    const int row = rowOf(list, 2, "P1");
+    ASSERT_GT(row, 0);
+    list->setCurrentCell(row, 0);
+    auto* pages = w->findChild<QTabWidget*>("PageControl1");
+    pages->setCurrentIndex(1);
+    StringGrid* texts = grid(w.get(), "AdvStringGrid3");
+    auto shown = [&](const char* item) {
+        const int r = rowOf(texts, 12, item);
+        EXPECT_GE(r, 0) << item;
+        QStringList parts = texts->cells(2, r).split(QStringLiteral(", "));
+        parts.sort();
+        EXPECT_EQ(texts->cells(8, r), texts->cells(2, r)) << item;
+        return parts.join(QStringLiteral(", "));
+    };
+    auto stored = [&](const char* item) {
+        QStringList parts =
+            value(QStringLiteral("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = '%1'").arg(QLatin1String(item)))
+                .split(QStringLiteral(", "));
+        parts.sort();
+        return parts.join(QStringLiteral(", "));
+    };
+    auto reload = [&] {
+        pages->setCurrentIndex(0);
+        pages->setCurrentIndex(1);
+    };
+    const QString both = QStringLiteral("분진(83.3%), 소음(75%)");
+    EXPECT_EQ(shown("OY116"), both);
+    EXPECT_EQ(shown("OY210"), QStringLiteral("청각(75%)"));
+    EXPECT_EQ(stored("OY116"), both);
+    EXPECT_EQ(stored("OY210"), QStringLiteral("청각(75%)"));
+    EXPECT_EQ(value("SELECT EDTDAT FROM IMEXAMMT WHERE EXMCOD = 'OY116'").size(), 15);
+
+    // An unchanged text is not written again.
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET EDTDAT = '19990101 000000' WHERE EXMCOD IN ('OY116', 'OY210')");
+    reload();
+    EXPECT_EQ(shown("OY116"), both);
+    EXPECT_EQ(column("QVSOCSD", "SELECT EDTDAT FROM IMEXAMMT WHERE EXMCOD IN ('OY116', 'OY210')"),
+              QStringList({"19990101 000000", "19990101 000000"}));
+
+    // A changed answer rewrites the text, stamped.
+    exec("QVSOCSD", "UPDATE IMPOLL1T SET QUEVAL = '1' WHERE QUECOD = 'Q2'");
+    reload();
+    const QString lower = QStringLiteral("분진(83.3%), 소음(50%)");
+    EXPECT_EQ(shown("OY116"), lower);
+    EXPECT_EQ(stored("OY116"), lower);
+    EXPECT_NE(value("SELECT EDTDAT FROM IMEXAMMT WHERE EXMCOD = 'OY116'"), "19990101 000000");
+    EXPECT_EQ(value("SELECT EDTDAT FROM IMEXAMMT WHERE EXMCOD = 'OY210'"), "19990101 000000");
+
+    // A judged visit keeps what it stored; the grid shows the text of the answers.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = 'P1'");
+    exec("QVSOCSD", "DELETE FROM IMPOLL1T");
+    reload();
+    EXPECT_EQ(shown("OY116"), "");
+    EXPECT_EQ(stored("OY116"), lower);
 }
 
 QVS_BOTH_ENGINES(TRLT011F1Screen);
