@@ -4,6 +4,7 @@
 #include "platform/core/Config.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Errors.h"
+#include "records/master/SystemCodes.h"
 #include <QFileInfo>
 #include <cstdio>
 
@@ -33,6 +34,8 @@ std::optional<StartupError> prepareStart(QTextStream& out)
             return StartupError{file, {}, {}, problem};
         Config::load(file);
         db::Databases::loadFromConfig();
+        // A database whose tables the program creates starts with the program's own codes.
+        db::Databases::setFirstFill(FillSystemCodes);
         // A new embedded database gets its tables now rather than at the first statement.
         for (const QString& name : {QStringLiteral("QVSOCSD"), QStringLiteral("QVSOCSC")})
             if (db::Databases::definition(name).engine == db::Engine::SQLite)

@@ -24,6 +24,12 @@ QHash<QString, ConnectionSpec>& specs()
     return s;
 }
 
+Schema::FirstFill& firstFill()
+{
+    static Schema::FirstFill f;
+    return f;
+}
+
 thread_local std::unordered_map<QString, std::unique_ptr<Session>> threadSessions;
 // Name -> connection of this thread, valid while no definition has changed.
 std::atomic<unsigned> generation{1};
@@ -188,14 +194,26 @@ Session& Databases::open(const QString& name)
         case Engine::PostgreSQL: session = std::make_unique<PgSession>(s.conninfo, s.schema, s.lockTimeoutMs); break;
         default: session = std::make_unique<OdbcSession>(s.engine, s.dsn, s.user, s.password); break;
         }
-        if (s.createSchema)
-            Schema::create(*session);
+        if (s.createSchema) {
+            Schema::FirstFill fill;
+            {
+                QMutexLocker lock(&specMutex);
+                fill = firstFill();
+            }
+            Schema::create(*session, fill);
+        }
     } catch (const ConnectionError&) {
         throw;
     } catch (const DbError& e) {
         throw ConnectionError(name, s.where, e.message());
     }
     return *threadSessions.emplace(id, std::move(session)).first->second;
+}
+
+void Databases::setFirstFill(std::function<void(Session&, const QStringList& created)> fill)
+{
+    QMutexLocker lock(&specMutex);
+    firstFill() = std::move(fill);
 }
 
 void Databases::clear()

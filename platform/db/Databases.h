@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Session.h"
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -36,6 +37,9 @@ public:
     // Forgets every definition and closes this thread's connections.
     static void clear();
     static void closeThreadSessions();
+    // The rows a database whose tables this program creates gets at its first start
+    // (Schema::FirstFill); none until set.
+    static void setFirstFill(std::function<void(Session&, const QStringList& created)> fill);
 
 private:
     static Session& open(const QString& name);

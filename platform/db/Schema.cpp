@@ -325,15 +325,15 @@ bool Schema::exists(Session& s, const QString& table)
     return r.rows > 0;
 }
 
-void Schema::create(Session& s)
+void Schema::create(Session& s, const FirstFill& fill)
 {
     QStringList names;
     for (const Table* t : registry())
         names << t->name();
-    create(s, names);
+    create(s, names, fill);
 }
 
-void Schema::create(Session& s, const QStringList& names)
+void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
 {
     std::vector<const Table*> wanted;
     for (const QString& n : names) {
@@ -351,13 +351,16 @@ void Schema::create(Session& s, const QStringList& names)
             s.run(QStringLiteral("SELECT pg_advisory_xact_lock(%1, hashtext(current_schema()))").arg(kSchemaLock));
     }
     try {
+        QStringList created;
         bool trigramsReady = true;
         if (s.engine() == Engine::PostgreSQL)
             trigramsReady = ensureTrigramExtension(s, wanted);
         for (const Table* t : wanted) {
             const bool existed = exists(s, t->name());
-            if (!existed)
+            if (!existed) {
                 s.run(t->createStatement(s.engine()));
+                created << t->name();
+            }
             if (const Table::Index* trg = t->trigramIndex(); trg && s.engine() == Engine::SQLite && existed &&
                                                              !exists(s, trg->name)) {
                 // A search index added to a table that has rows: fill it once.
@@ -377,6 +380,8 @@ void Schema::create(Session& s, const QStringList& names)
                 for (const QString& ix : t->indexStatements(s.engine()))
                     s.run(ix);
         }
+        if (fill && !created.isEmpty())
+            fill(s, created);
         if (locked)
             s.commit();
     } catch (...) {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <span>
 #include <vector>
@@ -103,10 +104,14 @@ class Schema {
 public:
     static const std::vector<const Table*>& tables();
     static const Table* find(const QString& name);
-    // Creates every declared table that does not exist yet.
-    static void create(Session& s);
+    // Rows a database needs from its first start: called with the tables the
+    // creation has just made, inside the creating transaction, before its commit.
+    using FirstFill = std::function<void(Session&, const QStringList& created)>;
+    // Creates every declared table that does not exist yet; when it made any and a
+    // fill is given, runs the fill in the same transaction.
+    static void create(Session& s, const FirstFill& fill = {});
     // Creates the named tables (tests: only what a fixture needs).
-    static void create(Session& s, const QStringList& names);
+    static void create(Session& s, const QStringList& names, const FirstFill& fill = {});
     static bool exists(Session& s, const QString& table);
 };
 

@@ -8,6 +8,7 @@
 #include "records/master/RIMPAKCDT.h"
 #include "records/master/RIMPAKCMT.h"
 #include "records/master/RIMPAKGKT.h"
+#include "records/master/SystemCodes.h"
 #include "records/visit/RIMRESVMT.h"
 
 #include <QDate>
@@ -45,25 +46,30 @@ Refusal CheckWorkplace(IMCUSTMTRow& row)
         const QString& value;
         const char* message;
         const char* focus;
+        const char* group;  // the code group the value comes from, when it does
     };
     const Required required[] = {
-        {row.CUSTCD, "사업장 코드가 없습니다.", "ed_custcd"},
-        {row.CUSTNM, "사업장명이 없습니다.", "ed_custnm"},
-        {row.INDCOD, "산업분류 코드가 없습니다.", "ed_indcod"},
-        {row.INDNME, "산업분류명이 없습니다.", "ed_indcod"},
-        {row.UPJOCD, "종목 코드가 없습니다.", "ed_upjocd"},
-        {row.UPJONM, "종목명이 없습니다.", "ed_upjonm"},
-        {row.JBGSCD, "지방관서 코드가 없습니다.", "ed_jbgscd"},
-        {row.JBGSNM, "지방관서명이 없습니다.", "ed_jbgscd"},
-        {row.JIDOCD, "지도원 코드가 없습니다.", "ed_jidocd"},
-        {row.JIDONM, "지도원명이 없습니다.", "ed_jidocd"},
-        {row.OPENNO, "개시번호가 없습니다.", "ed_openno"},
-        {row.MANANO, "관리번호가 없습니다.", "ed_manano"},
-        {row.SIZTYP, "규모구분이 없습니다.", "cbx_siztyp"},
+        {row.CUSTCD, "사업장 코드가 없습니다.", "ed_custcd", nullptr},
+        {row.CUSTNM, "사업장명이 없습니다.", "ed_custnm", nullptr},
+        {row.INDCOD, "산업분류 코드가 없습니다.", "ed_indcod", "IND"},
+        {row.INDNME, "산업분류명이 없습니다.", "ed_indcod", "IND"},
+        {row.UPJOCD, "종목 코드가 없습니다.", "ed_upjocd", "UPJ"},
+        {row.UPJONM, "종목명이 없습니다.", "ed_upjonm", "UPJ"},
+        {row.JBGSCD, "지방관서 코드가 없습니다.", "ed_jbgscd", "JBG"},
+        {row.JBGSNM, "지방관서명이 없습니다.", "ed_jbgscd", "JBG"},
+        {row.JIDOCD, "지도원 코드가 없습니다.", "ed_jidocd", "JDO"},
+        {row.JIDONM, "지도원명이 없습니다.", "ed_jidocd", "JDO"},
+        {row.OPENNO, "개시번호가 없습니다.", "ed_openno", nullptr},
+        {row.MANANO, "관리번호가 없습니다.", "ed_manano", nullptr},
+        {row.SIZTYP, "규모구분이 없습니다.", "cbx_siztyp", "SIZ"},
     };
-    for (const Required& r : required)
-        if (r.value.trimmed().isEmpty())
-            return {QString::fromUtf8(r.message), QString::fromLatin1(r.focus)};
+    for (const Required& r : required) {
+        if (!r.value.trimmed().isEmpty())
+            continue;
+        const QString message = QString::fromUtf8(r.message);
+        // An empty code group is why nothing could be picked: say where it is filled.
+        return {r.group ? WithCodeGroupHint(message, QLatin1String(r.group)) : message, QString::fromLatin1(r.focus)};
+    }
     if (!ima060Count(row.MANCNT))
         return {QStringLiteral("남근로수는 숫자로 입력하십시오."), QStringLiteral("nd_mancnt")};
     if (!ima060Count(row.WOMCNT))

@@ -608,6 +608,15 @@ QString NotJudgedText(const RunResult& r)
     return QStringLiteral("사업장 판정기준이 없어 자동판정 하지 않은 자료입니다.\n\n") + r.notJudged.join(u'\n');
 }
 
+QString NoRulesText(const RunResult& r)
+{
+    if (r.yearsWithoutRules.isEmpty())
+        return {};
+    return r.yearsWithoutRules.join(QStringLiteral("년, ")) +
+           QStringLiteral("년 자동판정기준이 없어 판정소견을 만들지 못했습니다.\n"
+                          "코드 메뉴의 자동판정에서 자동판정기준을 등록하세요.");
+}
+
 // ---- Cache ----
 
 QString RunCache::workplaceFlag(const QString& CUSTCD, bool* found)
@@ -850,6 +859,9 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
                 res.notJudged << ajugVisitLine(v) + QStringLiteral(" (") + v.CUSTCD + u')';
                 continue;
             }
+            // Without a rule the lookups find nothing: the run says where rules are written.
+            if (!cache.hasRules(v.EXAMYY, v.ruleWorkplace) && !res.yearsWithoutRules.contains(v.EXAMYY))
+                res.yearsWithoutRules << v.EXAMYY;
             JudgeVisit(v, cache, options);
         } catch (const std::exception& e) {
             res.error = ajugFailure(v, e);

@@ -67,6 +67,7 @@ struct RunResult {
     int count = -1;    // candidates listed; -1 none
     int judged = 0;    // visits written
     QStringList notJudged;  // visits passed over (workplace rules missing), as message lines
+    QStringList yearsWithoutRules;  // years of judged visits whose rule set has no rule, in run order
     QString error;          // the failure that stopped the run; empty when it ran to its end
 };
 
@@ -78,6 +79,8 @@ QString ProgressText(const Progress& p);
 QString ConfirmationText(const QString& fromDate, const QString& toDate, const QString& scope);
 // The message that names the visits a run passed over; empty when there are none.
 QString NotJudgedText(const RunResult& r);
+// The message that says where the rules of those years are written; empty when none is missing.
+QString NoRulesText(const RunResult& r);
 
 RunResult RunAutoJudgement(const Filter& filter, const Options& options);
 // After-care back-fill: the missing management rows of the lines (class other than

@@ -206,6 +206,8 @@ void TJUG013F1::finishRun(const judge::RunResult& r)
     }
     if (!r.notJudged.isEmpty())
         qvs::showMessage(this, judge::NotJudgedText(r));
+    if (!r.yearsWithoutRules.isEmpty())
+        qvs::showMessage(this, judge::NoRulesText(r));
 }
 
 void TJUG013F1::bbt_SelectClick()

@@ -12,6 +12,8 @@
 #include "records/master/RIMCCODMT.h"
 #include "records/master/RIMCITEMT.h"
 #include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/SystemCodes.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/TIMA060F1.h"
@@ -57,6 +59,10 @@ public:
         for (const char* code : {"1", "2"})
             put("IMOCODMT", {{"GRPCOD", "SIZ"}, {"DTLCOD", code}, {"DTLNME", QString("규모") + code},
                              {"USETYP", "Y"}});
+        // The groups whose codes fillRequired types in.
+        for (const auto& [group, code] : {std::pair{"IND", "C10"}, std::pair{"UPJ", "U1"}, std::pair{"JBG", "J1"},
+                                          std::pair{"JDO", "D1"}})
+            put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", code}, {"USETYP", "Y"}});
         // The year offers P0001 (rounds 1 and 2) for kind 01, P0002 for 02, P0003 for 07;
         // P0009 of kind 01 has ended.
         offer("01", "1", "P0001", "소음 1차", 50000);
@@ -325,6 +331,64 @@ TEST_P(TIMA060F1Test, SaveRefusesBadInputNamingItAndWritesNothing)
     click("bbt_insert");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
     EXPECT_EQ(one("SELECT MANCNT || '/' || WOMCNT FROM IMCUSTMT"), "0/1200");
+}
+
+TEST_P(TIMA060F1Test, OnAFreshDatabaseEachRefusalNamesTheGroupToFillUntilTheFirstWorkplaceIsTaken)
+{
+    exec("QVSOCSD", "DELETE FROM IMOCODMT");
+    FillSystemCodes(db::Databases::session("QVSOCSD"), {"IMOCODMT"});
+    auto registerCode = [](const char* group, const char* code, const char* name) {
+        // As the base-code screen's code dialog stores it.
+        RIMOCODMT().Insert({.GRPCOD = group, .DTLCOD = code, .DTLNME = QString::fromUtf8(name), .DTLSEQ = "001",
+                            .USETYP = "Y"});
+    };
+    open();
+    click("bbt_new1");
+    edit("ed_custnm")->setText("한빛정밀");
+    edit("ed_openno")->setText("1");
+    edit("ed_manano")->setText("1");
+    get<TNumEdit>("nd_mancnt")->setValue(12);
+    struct Step {
+        const char* group;
+        const char* refusal;
+        const char* button;
+        const char* code;
+        const char* name;
+    };
+    const Step steps[] = {
+        {"IND", "산업분류 코드가 없습니다.\n코드 메뉴의 기초코드에서 표준산업분류(IND) 코드를 등록하세요.", "bbt_indcod",
+         "C10", "제조업"},
+        {"UPJ", "종목 코드가 없습니다.\n코드 메뉴의 기초코드에서 업종(UPJ) 코드를 등록하세요.", "bbt_upjocd", "A01",
+         "기계부품"},
+        {"JBG", "지방관서 코드가 없습니다.\n코드 메뉴의 기초코드에서 지방관서(JBG) 코드를 등록하세요.", "bbt_jbgscd",
+         "B01", "서울청"},
+        {"JDO", "지도원 코드가 없습니다.\n코드 메뉴의 기초코드에서 지도원(JDO) 코드를 등록하세요.", "bbt_jidocd",
+         "D01", "김지도"},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.group);
+        messages.clear();
+        click("bbt_insert");
+        EXPECT_EQ(messages, QStringList{QString::fromUtf8(st.refusal)});
+        registerCode(st.group, st.code, st.name);
+        lookupCode = st.code;
+        lookupName = QString::fromUtf8(st.name);
+        click(st.button);
+    }
+    // The size classes fill their box when the screen opens.
+    messages.clear();
+    click("bbt_insert");
+    EXPECT_EQ(messages, QStringList{"규모구분이 없습니다.\n코드 메뉴의 기초코드에서 규모구분(SIZ) 코드를 등록하세요."});
+    EXPECT_EQ(count("QVSOCSD", "IMCUSTMT"), 0);
+    registerCode("SIZ", "1", "50인 미만");
+    screen.reset();
+    open();
+    click("bbt_new1");
+    fillRequired("한빛정밀");
+    messages.clear();
+    click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
+    EXPECT_EQ(rows("SELECT CUSTCD || '|' || CUSTNM || '|' || SIZTYP FROM IMCUSTMT"), QStringList{"H0001|한빛정밀|1"});
 }
 
 TEST_P(TIMA060F1Test, AFailedSaveLeavesNeitherTheWorkplaceNorItsPackages)

@@ -306,6 +306,26 @@ TEST_P(AutoJudgement, AWorkplaceWithoutItsOwnRulesIsPassedOverAndNamed)
     EXPECT_EQ(lines(own), QStringList({"JC2 C 01 1"}));
 }
 
+TEST_P(AutoJudgement, ARunWithoutRulesForTheYearSaysWhereTheyAreWritten)
+{
+    const JudgedVisit v{"P1"};
+    visit(v);
+    package(v, "P01", "01", {"N1:D"});
+    item(v, "N1", "D", "150");
+    judge::RunResult r = ajtRun();
+    EXPECT_EQ(r.judged, 1);
+    EXPECT_EQ(r.yearsWithoutRules, QStringList{"2025"});
+    EXPECT_EQ(judge::NoRulesText(r), "2025년 자동판정기준이 없어 판정소견을 만들지 못했습니다.\n"
+                                     "코드 메뉴의 자동판정에서 자동판정기준을 등록하세요.");
+    EXPECT_TRUE(lines(v).isEmpty());
+
+    rule("N1", "01", "1", "B", "JN1", "100", "200");
+    r = ajtRun();
+    EXPECT_TRUE(r.yearsWithoutRules.isEmpty());
+    EXPECT_TRUE(judge::NoRulesText(r).isEmpty());
+    EXPECT_EQ(lines(v), QStringList({"JN1 B 01 1"}));
+}
+
 TEST_P(AutoJudgement, AFailureLeavesTheVisitAsItWasAndStopsTheRun)
 {
     const JudgedVisit a{"P1"}, b{"P2"};
