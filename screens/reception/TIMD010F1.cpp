@@ -18,6 +18,7 @@
 #include "records/master/RIMCUSTAT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/master/SystemCodes.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
@@ -371,6 +372,13 @@ void TIMD010F1::fillCodeCombos()
         RIMOCODMT r;
         fill(ui->cbx_doctor, r, r.ListUsedInSequence("DOT", {}, {}, {}));
     }
+    // A new database: name the first group the desk cannot choose from.
+    for (QComboBox* c : {ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq, ui->cbx_exmsbk})
+        if (c->count() == 0) {
+            const char* group = c == ui->cbx_exmtyp ? "TYP" : c == ui->cbx_exmknd ? "KND" : c == ui->cbx_exmseq ? "SEQ" : "SBK";
+            ui->StatusBar1->setText(FillCodeGroupHint(QLatin1String(group)));
+            break;
+        }
 }
 
 void TIMD010F1::setButtons(const desk::ButtonStates& b)

@@ -187,6 +187,21 @@ TEST_P(DeskTest, MenuOpensTheDeskOnce)
     EXPECT_EQ(TIMD010F1::instance(), first);
 }
 
+TEST_P(DeskTest, EmptyCodeGroupsAreNamedUntilEachHasACode)
+{
+    auto hint = [] {
+        TIMD010F1 d;
+        return d.findChild<QLabel*>("StatusBar1")->text();
+    };
+    EXPECT_EQ(hint(), "코드 메뉴의 기초코드에서 검진형태(TYP) 코드를 등록하세요.");
+    put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "1"}, {"DTLNME", "개별"}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "특수"}, {"USETYP", "Y"}});
+    EXPECT_EQ(hint(), "코드 메뉴의 기초코드에서 검진차수(SEQ) 코드를 등록하세요.");
+    put("IMOCODMT", {{"GRPCOD", "SEQ"}, {"DTLCOD", "1"}, {"DTLNME", "1차"}, {"USETYP", "Y"}});
+    put("IMOCODMT", {{"GRPCOD", "SBK"}, {"DTLCOD", "1"}, {"DTLNME", "상반기"}, {"USETYP", "Y"}});
+    EXPECT_EQ(hint(), "");
+}
+
 TEST_P(DeskTest, VisitStatusDecidesTheButtons)
 {
     visit("P1", "A");
