@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Presentation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,6 +40,8 @@ ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget*
                                             : output.jobName);
     setModal(true);
     resize(900, 1000);
+    // A page and a half high where the screen allows; never past the screen.
+    qvs::fitToScreen(this);
 
     auto* top = new QHBoxLayout;
     first_ = button(this, top, "bbt_first", QStringLiteral("처음"));
