@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -20,6 +21,19 @@ const QLocale& presentationKorean()
 {
     static const QLocale korean(QLocale::Korean, QLocale::SouthKorea);
     return korean;
+}
+
+// The window's frame (title bar, borders). The window system tells it only once
+// a window has been shown, so a new one borrows that of a window already shown.
+QMargins presentationFrame(const QWidget* window)
+{
+    if (const QWindow* h = window->windowHandle(); h && !h->frameMargins().isNull())
+        return h->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != window && other->isVisible())
+            if (const QWindow* h = other->windowHandle(); h && !h->frameMargins().isNull())
+                return h->frameMargins();
+    return {};
 }
 
 }  // namespace
@@ -70,12 +84,13 @@ void fitToScreen(QWidget* window)
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen || window->isMaximized() || window->isFullScreen())
         return;
-    const QRect frame = window->frameGeometry();
+    const QMargins m = presentationFrame(window);
+    const QSize margins(m.left() + m.right(), m.top() + m.bottom());
+    // pos() is the frame's corner; the size is the inside's.
+    const QRect frame(window->pos(), window->size() + margins);
     const QRect fitted = fitInside(frame, screen->availableGeometry());
     if (fitted == frame)
         return;
-    // The frame (title bar, borders) is counted once the window system has told it.
-    const QSize margins = frame.size() - window->size();
     if (fitted.size() != frame.size())
         window->resize((fitted.size() - margins).expandedTo(QSize(1, 1)));
     window->move(fitted.topLeft());
