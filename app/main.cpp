@@ -2,6 +2,7 @@
 #include "app/shell/Startup.h"
 #include "app/shell/TQVDATMOD.h"
 #include "app/shell/TQVSIEXMF.h"
+#include "platform/ui/Presentation.h"
 #include <QFont>
 #include <QTextStream>
 
@@ -10,6 +11,9 @@ int main(int argc, char** argv)
     qvs::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qvs"));
     QApplication::setApplicationDisplayName(QStringLiteral("QVSOCS"));
+    // Before any window: every date edit, weekday and Qt text in Korean whatever the machine's locale.
+    if (!qvs::installPresentation(app))
+        QTextStream(stderr) << "Qt's Korean translations (qt6-translations-l10n) are not installed\n";
     qvs::installKoreanFonts();
     QFont font(QStringLiteral("굴림체"));
     font.setPixelSize(12);

@@ -33,6 +33,12 @@ std::shared_ptr<Terminal> currentTerminal()
 {
     if (cardInstalled())
         return cardInstalled();
+    if (qvs::Config::value(QStringLiteral("Card/Mode")).trimmed().compare(QLatin1String("test"), Qt::CaseInsensitive) == 0) {
+        const QString id = qvs::Config::value(QStringLiteral("Card/TerminalId")).trimmed();
+        auto t = std::make_shared<FakeTerminal>(id.isEmpty() ? QStringLiteral("1234567") : id);
+        t->answerTestCards();
+        return t;
+    }
     TerminalSettings s = TerminalSettings::fromConfig();
     if (!s.configured())
         return nullptr;
@@ -107,6 +113,8 @@ void FakeTerminal::captureSignature(qint64 amount, const QByteArray&)
 QByteArray FakeTerminal::send(const QByteArray& request)
 {
     calls << QStringLiteral("send");
+    if (script_.isEmpty() && answersTestCards_)
+        return TestCardReply(request, QDateTime::currentDateTime());
     requests << request;
     if (script_.isEmpty())
         throw TerminalError(QStringLiteral("카드 VAN 의 응답이 없습니다."));
@@ -120,6 +128,36 @@ void FakeTerminal::close()
 {
     calls << QStringLiteral("close");
     maybeFail(QStringLiteral("close"));
+}
+
+QByteArray TestCardReply(const QByteArray& request, const QDateTime& now)
+{
+    // The card number leads the card data, keyed or as the swiped track's first field.
+    const QByteArray data = request.mid(18, 37);
+    qsizetype digits = 0;
+    while (digits < data.size() && data[digits] >= '0' && data[digits] <= '9')
+        ++digits;
+    const QString number = QString::fromLatin1(data.left(digits));
+    ReplyFields f;
+    f.CARDAT13 = now.toString(QStringLiteral("yyMMdd HHmmss"));
+    if (TestCardNumbers().contains(number)) {
+        const QString seq = QStringLiteral("%1").arg(now.time().msecsSinceStartOfDay() / 10, 8, 10, QLatin1Char('0'));
+        f.MEIPCD = QStringLiteral("999");
+        f.MEIPNO = QStringLiteral("9999");
+        f.CARDAP = seq;
+        f.CARDNM = QStringLiteral("테스트카드");
+        f.GAMGNO = QStringLiteral("999999999999999");
+        f.MEIPNM = QStringLiteral("테스트매입사");
+        f.ANSMSG = QStringLiteral("테스트 승인");
+        f.VANSEQ = QStringLiteral("0000") + seq;
+    } else if (number == DeclinedTestCardNumber()) {
+        f.ANSCOD = QStringLiteral("7001");
+        f.ANSMSG = QStringLiteral("승인거절 (테스트 카드)");
+    } else {
+        f.ANSCOD = QStringLiteral("9999");
+        f.ANSMSG = QStringLiteral("테스트용 카드만 승인됩니다");
+    }
+    return FormatReply(f);
 }
 
 QByteArray FormatReply(const ReplyFields& f)

@@ -5,8 +5,10 @@
 // tests install a fake. Every failure is a TerminalError; card data never
 // appear in its message.
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <stdexcept>
 
@@ -60,8 +62,9 @@ private:
     bool open_ = false;
 };
 
-// The terminal the dialogs use: the one installed (tests), else the configured
-// VAN; null when no VAN is configured.
+// The terminal the dialogs use: the one installed (tests), else the test
+// terminal where [Card] Mode is "test", else the configured VAN; null when no
+// VAN is configured.
 std::shared_ptr<Terminal> currentTerminal();
 void installTerminal(std::shared_ptr<Terminal> terminal);
 
@@ -87,16 +90,32 @@ public:
     void failWith(const QString& message) { script_.append({Step::Fail, {}, message}); }
     // Fails the next call of that name ("open", "signature", "close") once.
     void failNext(const QString& call, const QString& message) { failures_.append({call, message}); }
+    // Without a scripted reply, answers each request itself as the VAN would
+    // for the test cards: approved, declined (the declined test card) or, for
+    // any other card, refused as a real one. Requests are then not kept.
+    void answerTestCards() { answersTestCards_ = true; }
 
     QList<QByteArray> requests;  // as sent
     QStringList calls;           // "open", "signature 15000", "send", "close"
 
 private:
     void maybeFail(const QString& call);
+    bool answersTestCards_ = false;
     QString id_;
     QList<Scripted> script_;
     QList<std::pair<QString, QString>> failures_;
 };
+
+// The cards the test terminal approves, and the one it declines.
+inline const QStringList& TestCardNumbers()
+{
+    static const QStringList numbers{QStringLiteral("4111111111111111"), QStringLiteral("5555555555554444")};
+    return numbers;
+}
+inline QString DeclinedTestCardNumber() { return QStringLiteral("4000000000000002"); }
+
+// The test terminal's reply to a request (card data at bytes 19-55) at `now`.
+QByteArray TestCardReply(const QByteArray& request, const QDateTime& now);
 
 // A reply text with the given fields at their positions (blanks elsewhere), as
 // the VAN sends it; the fake and the tests build replies with it.

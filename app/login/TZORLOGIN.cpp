@@ -92,7 +92,7 @@ TZORLOGIN::TZORLOGIN(QWidget* mainWindow) : QDialog(mainWindow), main_(mainWindo
     bbtLogin_ = new QPushButton(QStringLiteral("Login"), this);
     bbtLogin_->setObjectName(QStringLiteral("bbt_login"));
     bbtLogin_->setGeometry(504, 16, 50, 50);
-    bbtExit_ = new QPushButton(QStringLiteral("Exit"), this);
+    bbtExit_ = new QPushButton(QStringLiteral("종료"), this);
     bbtExit_->setObjectName(QStringLiteral("bbt_Exit"));
     bbtExit_->setGeometry(556, 16, 50, 50);
     for (QPushButton* b : {bbtLogin_, bbtExit_}) {

@@ -5,7 +5,9 @@
 #include "app/shell/LocalIp.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/ui/Presentation.h"
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -378,10 +380,62 @@ QString TQVSIEXMF::installationLabel(const QString& dbName)
     return QStringLiteral("내원(M)");
 }
 
-QString TQVSIEXMF::dateLabel(const QDate& date, const QLocale& locale)
+QString TQVSIEXMF::dateLabel(const QDate& date)
 {
-    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('(') +
-           locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(") ");
+    return qvs::dateText(date) + QLatin1Char('(') + qvs::weekdayName(date) + QStringLiteral(") ");
+}
+
+namespace {
+
+const QString kPlacementSection = QStringLiteral("WINDOW");
+const QString kPlacementRect = QStringLiteral("MainWindow");
+const QString kPlacementMaximized = QStringLiteral("MainWindowMaximized");
+
+// "left,top,width,height"; an invalid rectangle when the text is no such thing.
+QRect placementRect(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != 4)
+        return {};
+    int v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok)
+            return {};
+    }
+    return QRect(v[0], v[1], v[2], v[3]);
+}
+
+}  // namespace
+
+void TQVSIEXMF::placeOnScreen()
+{
+    QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect available = s ? s->availableGeometry() : QRect(0, 0, 1024, 760);
+    const QRect saved = placementRect(qvs::localSetting(kPlacementSection, kPlacementRect));
+    const bool maximized = qvs::localSetting(kPlacementSection, kPlacementMaximized) != QLatin1String("N") ||
+                           !saved.isValid();
+    if (maximized) {
+        // The whole available area also where no window manager maximises.
+        setGeometry(available);
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
+    const QRect fitted = qvs::fitInside(saved, available);
+    resize(fitted.size());
+    move(fitted.topLeft());
+}
+
+void TQVSIEXMF::keepPlacement() const
+{
+    // The frame's position and the inside's size, as placeOnScreen puts them back.
+    const QRect r = isMaximized() || isFullScreen() ? normalGeometry() : QRect(pos(), size());
+    if (r.isValid())
+        qvs::writeLocalSetting(kPlacementSection, kPlacementRect,
+                               QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()));
+    qvs::writeLocalSetting(kPlacementSection, kPlacementMaximized,
+                           isMaximized() || isFullScreen() ? QStringLiteral("Y") : QStringLiteral("N"));
 }
 
 void TQVSIEXMF::FormShow()
@@ -389,7 +443,7 @@ void TQVSIEXMF::FormShow()
     if (shown_)
         return;
     shown_ = true;
-    resize(1024, 760);
+    placeOnScreen();
     image1_->clear();
     G_BackImage.clear();
     G_FirstYear = cfg("FirstYear", "2008").toInt();
@@ -518,7 +572,11 @@ QMdiSubWindow* TQVSIEXMF::addChild(QWidget* screen, const QString& formName)
     const QSize content = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
     QMdiSubWindow* sub = mdiArea_->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    sub->resize(content + (sub->sizeHint() - screen->sizeHint()).expandedTo(QSize(0, 0)));
+    QSize size = content + (sub->sizeHint() - screen->sizeHint()).expandedTo(QSize(0, 0));
+    // No larger than the area it opens in (a screen's layout may still keep it wider).
+    if (isVisible())
+        size = size.boundedTo(mdiArea_->viewport()->size());
+    sub->resize(size);
     // The screen's own close (its exit button) closes its frame with it.
     screen->installEventFilter(this);
     return sub;
@@ -637,6 +695,8 @@ void TQVSIEXMF::Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers mo
 
 void TQVSIEXMF::closeEvent(QCloseEvent* e)
 {
+    if (shown_)
+        keepPlacement();
     mdiArea_->closeAllSubWindows();
     // Windows of their own (printer settings) close with the main window.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

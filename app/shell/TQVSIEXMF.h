@@ -3,7 +3,6 @@
 // (version, exit, user, date, installation) and the background picture.
 #include <QDate>
 #include <QHash>
-#include <QLocale>
 #include <QMainWindow>
 #include <functional>
 
@@ -52,7 +51,8 @@ public:
 
     static QString versionLabel(const QString& version);
     static QString installationLabel(const QString& dbName);
-    static QString dateLabel(const QDate& date, const QLocale& locale = QLocale());
+    // Today's date with its Korean weekday: "2012-09-01(토) ", whatever the locale.
+    static QString dateLabel(const QDate& date);
 
 protected:
     bool event(QEvent* e) override;
@@ -67,6 +67,10 @@ private:
     QWidget* open(const Entry& entry);
     QMdiSubWindow* addChild(QWidget* screen, const QString& formName);
     void openFirstScreen();
+    // Maximised on the available screen, or where this workstation last left it
+    // (section WINDOW of the local settings file), always inside the screen.
+    void placeOnScreen();
+    void keepPlacement() const;
 
     QMdiArea* mdiArea_ = nullptr;
     QLabel* image1_ = nullptr;

@@ -105,7 +105,7 @@ QString FormatFloat(const QString& pattern, double value, const QString& decimal
     return text;
 }
 
-TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), decimalSep_(QLocale::system().decimalPoint())
+TNumEdit::TNumEdit(QWidget* parent) : QLineEdit(parent), decimalSep_(QLocale().decimalPoint())
 {
     setText(QStringLiteral("0"));
 }

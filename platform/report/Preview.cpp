@@ -3,6 +3,7 @@
 #include "platform/core/Config.h"
 #include "platform/report/Pdf.h"
 #include "platform/report/Render.h"
+#include "platform/ui/Presentation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget*
     setWindowTitle(output.jobName.isEmpty() ? (doc.pages.isEmpty() ? QString() : doc.pages.first().form)
                                             : output.jobName);
     setModal(true);
-    resize(900, 1000);
+    resize(900, 1000);  // shrunk to the screen when shown
 
     auto* top = new QHBoxLayout;
     first_ = button(this, top, "bbt_first", QStringLiteral("처음"));
@@ -90,6 +91,12 @@ ReportPreview::ReportPreview(const Document& doc, const Output& output, QWidget*
     connect(pdf, &QPushButton::clicked, this, &ReportPreview::savePdf);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     render();
+}
+
+void ReportPreview::showEvent(QShowEvent* e)
+{
+    qvs::fitToScreen(this);
+    QDialog::showEvent(e);
 }
 
 void ReportPreview::showPage(int index)

@@ -24,6 +24,9 @@ public:
     int printedPages() const { return printedPages_; }
     const QString& printer() const { return printer_; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void render();
     void printNow();

@@ -1,8 +1,11 @@
 #include "app/shell/LocalIp.h"
 #include "platform/core/Config.h"
+#include "platform/core/LocalSettings.h"
 #include "platform/core/Settings.h"
 #include "app/shell/ShellFixture.h"
 #include <QApplication>
+#include <QFile>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
@@ -78,7 +81,9 @@ TEST_F(MainWindow, ShowSetsTheSessionAndLabels)
 {
     TQVSIEXMF w;
     w.FormShow();
-    EXPECT_EQ(w.size(), QSize(1024, 760));
+    // A new workstation opens maximised over the whole available screen.
+    EXPECT_TRUE(w.isMaximized());
+    EXPECT_EQ(w.geometry(), QGuiApplication::primaryScreen()->availableGeometry());
     EXPECT_EQ(G_DbName, "QVSOCSD");
     EXPECT_EQ(G_DbName2, "QVSOCSC");
     EXPECT_EQ(G_DbNameCopy, "QVSOCSD");
@@ -113,9 +118,68 @@ TEST_F(MainWindow, VersionAndDateLabels)
 {
     EXPECT_EQ(TQVSIEXMF::versionLabel("10120901"), "12.09.01");
     EXPECT_EQ(TQVSIEXMF::versionLabel("10130415"), "13.04.15");
-    EXPECT_EQ(TQVSIEXMF::dateLabel(QDate(2012, 9, 1), QLocale(QLocale::Korean, QLocale::SouthKorea)),
-              "2012-09-01(토) ");
-    EXPECT_EQ(TQVSIEXMF::dateLabel(QDate(2012, 9, 3), QLocale::c()), "2012-09-03(Mon) ");
+    // The weekday is Korean whatever locale the workstation starts under.
+    const QLocale before;
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::Korean, QLocale::SouthKorea),
+                             QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(l);
+        EXPECT_EQ(TQVSIEXMF::dateLabel(QDate(2012, 9, 1)), "2012-09-01(토) ") << l.name().toStdString();
+        EXPECT_EQ(TQVSIEXMF::dateLabel(QDate(2012, 9, 3)), "2012-09-03(월) ") << l.name().toStdString();
+        EXPECT_EQ(TQVSIEXMF::dateLabel(QDate(2026, 12, 17)), "2026-12-17(목) ") << l.name().toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
+TEST_F(MainWindow, PlacementIsKeptPerWorkstationAndStaysOnTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        const char *rect, *maximized;  // [WINDOW] of the data folder's qvs.ini; nullptr: absent
+        bool expectMaximized;
+        QRect expected;
+    } cases[] = {
+        {"new workstation", nullptr, nullptr, true, available},
+        {"left maximised", "10,20,300,200", "Y", true, available},
+        {"left in place", "10,20,300,200", "N", false, QRect(10, 20, 300, 200)},
+        {"larger than the screen", "-40,-40,9000,9000", "N", false, available},
+        {"unreadable", "10,20,wide", "N", true, available},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(qvs::localSettingsPath());
+        if (c.rect)
+            ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindow", c.rect));
+        if (c.maximized)
+            ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindowMaximized", c.maximized));
+        TQVSIEXMF w;
+        w.FormShow();
+        EXPECT_EQ(w.isMaximized(), c.expectMaximized);
+        // Maximised: the inside covers the area; else the frame's place and the inside's size.
+        EXPECT_EQ(c.expectMaximized ? w.geometry() : QRect(w.pos(), w.size()), c.expected);
+    }
+
+    // Closing keeps where the window was left.
+    QFile::remove(qvs::localSettingsPath());
+    ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindowMaximized", "N"));
+    ASSERT_TRUE(qvs::writeLocalSetting("WINDOW", "MainWindow", "0,0,400,300"));
+    {
+        TQVSIEXMF w;
+        w.show();
+        w.move(30, 40);
+        w.resize(500, 350);
+        w.close();
+    }
+    EXPECT_EQ(qvs::localSetting("WINDOW", "MainWindow"), "30,40,500,350");
+    EXPECT_EQ(qvs::localSetting("WINDOW", "MainWindowMaximized"), "N");
+    {
+        TQVSIEXMF w;
+        w.show();
+        EXPECT_EQ(QRect(w.pos(), w.size()), QRect(30, 40, 500, 350));
+        w.showMaximized();
+        w.close();
+    }
+    EXPECT_EQ(qvs::localSetting("WINDOW", "MainWindowMaximized"), "Y");
 }
 
 TEST_F(MainWindow, BackgroundPictureOnlyAtTheSiteThatHasOne)

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 
 using namespace report;
@@ -183,6 +184,10 @@ TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)
     QString pages;
     ModalSteps steps({[&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "ReportPreview");
+        // Never taller than the screen it opens on (the test screen is narrower than its button row).
+        const QRect area = w->screen()->availableGeometry();
+        EXPECT_GE(w->frameGeometry().top(), area.top());
+        EXPECT_LE(w->frameGeometry().bottom(), area.bottom()) << w->width() << "x" << w->height();
         auto* label = w->findChild<QLabel*>("lb_page");
         pages = label->text();
         click(w, "bbt_next");

@@ -191,6 +191,81 @@ TEST(CardTerminal, NoVanConfiguredGivesNoTerminal)
     qvs::Config::setValue("Card/VanHost", "");
 }
 
+TEST(CardTerminal, TestModeAnswersTestCardsAndRefusesRealOnes)
+{
+    struct Case {
+        const char* name;
+        bool cancel;
+        const char* entry;
+        QString card;  // keyed number or swiped track
+        const char* anscod;
+        const char* ansmsg;
+    } cases[] = {
+        {"keyed test card", false, "K", "4111111111111111", "0000", "테스트 승인"},
+        {"second test card", false, "K", "5555555555554444", "0000", "테스트 승인"},
+        {"swiped test card", false, "S", "4111111111111111=27121010000000000000000", "0000", "테스트 승인"},
+        {"cancel of a test card", true, "K", "5555555555554444", "0000", "테스트 승인"},
+        {"declined test card", false, "K", "4000000000000002", "7001", "승인거절 (테스트 카드)"},
+        {"real card keyed", false, "K", "9410123456781234", "9999", "테스트용 카드만 승인됩니다"},
+        {"real card swiped", false, "S", "9410123456781234=27121010000000000000000", "9999", "테스트용 카드만 승인됩니다"},
+        {"test number inside a longer one", false, "K", "411111111111111", "9999", "테스트용 카드만 승인됩니다"},
+    };
+    const QDateTime now(QDate(2024, 3, 5), QTime(14, 30, 15));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        card::RequestInput in = keyedApproval();
+        in.cancel = c.cancel;
+        in.entryKind = c.entry;
+        (QLatin1String(c.entry) == QLatin1String("S") ? in.readerText : in.cardNumber) = c.card;
+        if (c.cancel) {
+            in.approvalDateTime = "20240305 101010";
+            in.approvalNumber = "52200000";
+        }
+        QString why;
+        const QByteArray request = card::BuildRequest(in, &why);
+        ASSERT_EQ(why, "");
+        const card::Reply r = card::ParseReply(card::TestCardReply(request, now), c.cancel);
+        EXPECT_EQ(r.ANSCOD, c.anscod);
+        EXPECT_EQ(r.ANSMSG.trimmed(), QString::fromUtf8(c.ansmsg));
+        EXPECT_EQ(r.CARDAT, "20240305 143015");
+        if (r.approved()) {
+            EXPECT_EQ(r.CARDAP, "05221500");  // hundredths of a second of the day, 8 digits
+            EXPECT_EQ(r.CARDNM.trimmed(), "테스트카드");
+        } else {
+            EXPECT_EQ(r.CARDAP, "");
+        }
+    }
+}
+
+TEST(CardTerminal, TestModeIsAFakeThatKeepsNoCardData)
+{
+    card::installTerminal(nullptr);
+    qvs::Config::setValue("Card/Mode", "test");
+    qvs::Config::setValue("Card/VanHost", "127.0.0.1");  // the test terminal wins over a VAN
+    qvs::Config::setValue("Card/VanPort", "9100");
+    qvs::Config::setValue("Card/TerminalId", "");
+    const auto t = std::dynamic_pointer_cast<card::FakeTerminal>(card::currentTerminal());
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->terminalId(), "1234567");
+    card::RequestInput in = keyedApproval();
+    in.cardNumber = "4111111111111111";
+    QString why;
+    t->open();
+    EXPECT_TRUE(card::ParseReply(t->send(card::BuildRequest(in, &why)), false).approved());
+    in.cardNumber = "9410123456781234";
+    EXPECT_FALSE(card::ParseReply(t->send(card::BuildRequest(in, &why)), false).approved());
+    t->close();
+    EXPECT_TRUE(t->requests.isEmpty());
+    EXPECT_EQ(t->calls, (QStringList{"open", "send", "send", "close"}));
+
+    qvs::Config::setValue("Card/TerminalId", "7654321");
+    EXPECT_EQ(card::currentTerminal()->terminalId(), "7654321");
+    qvs::Config::setValue("Card/Mode", "");
+    EXPECT_EQ(std::dynamic_pointer_cast<card::FakeTerminal>(card::currentTerminal()), nullptr);
+    qvs::Config::setValue("Card/VanHost", "");
+    EXPECT_EQ(card::currentTerminal(), nullptr);
+}
+
 TEST(CardTerminal, FakeRepliesInScriptOrderAndRecordsEachRequest)
 {
     card::FakeTerminal fake;

@@ -2,6 +2,7 @@
 
 #include "app/shell/DialogRegistry.h"
 #include "app/widgets/TNumEdit.h"
+#include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 
 #include <QComboBox>
@@ -255,6 +256,29 @@ TEST_P(TIMD015F1Payment, CardPaymentThroughTheTerminalAndItsCancel)
     EXPECT_EQ(printed.size(), 1u);
     for (const QString& m : messages)
         EXPECT_FALSE(m.contains(QString::fromLatin1(kCardNumber).mid(4, 8))) << m.toStdString();
+    delete d;
+}
+
+TEST_P(TIMD015F1Payment, TestTerminalModeTakesTestCardsOnly)
+{
+    qvs::Config::setValue("Card/Mode", "test");
+    QDialog* d = open();
+    d->findChild<QRadioButton*>("rg_rcptyp_1")->click();
+    withCardDialog([this](QDialog* c) {
+        // A real card is refused and nothing is kept.
+        signAndApprove(c);
+        ASSERT_FALSE(messages.isEmpty());
+        EXPECT_TRUE(messages.last().startsWith("승인실패 : 테스트용 카드만 승인됩니다")) << messages.last().toStdString();
+        EXPECT_TRUE(c->isVisible());
+        c->findChild<QLineEdit*>("ed_cardtx")->setText("4111111111111111=2712");
+        signAndApprove(c, false);
+        EXPECT_TRUE(messages.last().startsWith("정상승인 : 테스트 승인")) << messages.last().toStdString();
+    }, [d] { click(d, "bbt_recsav"); });
+    qvs::Config::setValue("Card/Mode", "");
+    EXPECT_EQ(receipt("RCPTYP"), "Y");
+    EXPECT_EQ(receipt("CARDNO"), "4111111111111111");
+    EXPECT_EQ(receipt("CARDNM").trimmed(), "테스트카드");
+    EXPECT_EQ(pay::Won(receipt("CARAMT")), 42660);
     delete d;
 }
 

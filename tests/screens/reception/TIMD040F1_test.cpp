@@ -6,9 +6,12 @@
 #include "screens/reception/ExamHistory.h"
 #include "screens/reception/HearingChartView.h"
 #include "screens/reception/TIMD040F1.h"
+#include "platform/ui/Presentation.h"
 #include "support/DbFixture.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -112,6 +115,28 @@ TEST_P(TIMD040F1History, ARoundThreeHearingTestChartsRoundThreeOnly)
     ASSERT_EQ(c.series[0].size(), 1);
     EXPECT_EQ(c.series[0][0], QPointF(1, 40));
     EXPECT_EQ(c.series[4].size(), 9);
+}
+
+TEST_P(TIMD040F1History, DateEditsShowYearMonthDayUnderEveryLocale)
+{
+    // The form gives its date edits no format: the program's filter does.
+    const QLocale before;
+    qvs::PresentationFilter filter;
+    qApp->installEventFilter(&filter);
+    for (const QLocale& l : {QLocale::c(), QLocale(QLocale::Korean, QLocale::SouthKorea)}) {
+        QLocale::setDefault(l);
+        TIMD040F1 w;
+        w.show();
+        for (const char* name : {"dtp_FromDate", "dtp_ToDate"}) {
+            SCOPED_TRACE(l.name().toStdString() + " " + name);
+            auto* e = w.findChild<QDateEdit*>(name);
+            ASSERT_NE(e, nullptr);
+            e->setDate(QDate(2026, 12, 17));
+            EXPECT_EQ(e->text(), "2026-12-17");
+        }
+    }
+    qApp->removeEventFilter(&filter);
+    QLocale::setDefault(before);
 }
 
 TEST_P(TIMD040F1History, LdlIsStoredOnlyWhenComputed)
