@@ -1,30 +1,56 @@
 #pragma once
-#include <stdexcept>
 #include <QString>
+#include <stdexcept>
 
 namespace db {
 
 // Any failure of the database layer: connection, statement, conversion.
+// message() (and what()) is the text a screen shows; detail() says for developers
+// what was refused, where that differs (the table, column and byte counts a clerk
+// is never shown).
 class DbError : public std::runtime_error {
 public:
-    explicit DbError(const QString& message) : std::runtime_error(message.toStdString()), msg_(message) {}
+    explicit DbError(const QString& message) : DbError(message, message) {}
+    DbError(const QString& message, const QString& detail)
+        : std::runtime_error(message.toStdString()), msg_(message), detail_(detail)
+    {
+    }
     const QString& message() const { return msg_; }
+    const QString& detail() const { return detail_; }
+
 private:
     QString msg_;
+    QString detail_;
 };
 
 // A numeric column's argument that is not a number; raised before the statement runs.
+// The message names the field by its caption (db/Captions.h).
 class ConversionError : public DbError {
 public:
     using DbError::DbError;
+    static ConversionError notNumber(const QString& value, const QString& column, const QString& table = {});
+    // More digits than every engine keeps exactly (15).
+    static ConversionError tooManyDigits(const QString& value, const QString& column, const QString& table = {});
 };
 
 // A text wider than its column's declared width (in code page 949 bytes); raised
-// before the statement runs.
+// before the statement runs. The message names the field by its caption and counts
+// Hangul characters ("수진자명은 한글 25자까지 입력할 수 있습니다.").
 class WidthError : public DbError {
 public:
-    using DbError::DbError;
+    WidthError(const QString& table, const QString& column, int width, int bytes);
+    const QString& table() const { return table_; }
+    const QString& column() const { return column_; }
+    int width() const { return width_; }
+
+private:
+    QString table_, column_;
+    int width_ = 0;
 };
+
+// The message of a text wider than `width` bytes for a field of that caption
+// (empty: the field is not named).
+QString widthMessage(const QString& caption, int width);
 
 // A statement that waited its configured time for data another workstation holds
 // locked. The statement changed nothing; a surrounding transaction is rolled back.
@@ -45,7 +71,9 @@ public:
     ConnectionError(const QString& database, const QString& where, const QString& cause)
         : DbError(where.isEmpty() ? QStringLiteral("database %1: %2").arg(database, cause)
                                   : QStringLiteral("database %1 (%2): %3").arg(database, where, cause)),
-          database_(database), where_(where), cause_(cause)
+          database_(database),
+          where_(where),
+          cause_(cause)
     {
     }
     const QString& database() const { return database_; }

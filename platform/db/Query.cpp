@@ -331,11 +331,7 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols)
             if (def->type == ColumnDef::Text && def->length > 0 && !c.hasValue) {
                 const int bytes = cp949::byteLength(c.text);
                 if (bytes > def->length)
-                    throw WidthError(QStringLiteral("%1.%2 holds at most %3 bytes; the value given has %4; nothing was "
-                                                    "written")
-                                         .arg(table->name(), c.name)
-                                         .arg(def->length)
-                                         .arg(bytes));
+                    throw WidthError(table->name(), c.name, def->length, bytes);
             }
         }
         if (c.hasValue)

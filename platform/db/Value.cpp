@@ -20,10 +20,8 @@ double toNumber(const QString& s, const QString& column)
     const QString t = s.trimmed();
     bool ok = false;
     const double d = numberLocale().toDouble(t, &ok);
-    if (!ok || !std::isfinite(d)) {
-        QString where = column.isEmpty() ? QString() : QStringLiteral(" for column %1").arg(column);
-        throw ConversionError(QStringLiteral("'%1' is not a valid number%2").arg(s, where));
-    }
+    if (!ok || !std::isfinite(d))
+        throw ConversionError::notNumber(s, column);
     return d;
 }
 
@@ -52,10 +50,8 @@ Value Value::numeric(const QString& s, const QString& column)
 {
     const double d = toNumber(s, column);
     // Every engine keeps 15 significant digits exactly; a longer number would be stored rounded.
-    if (significantDigits(s.trimmed()) > 15) {
-        QString where = column.isEmpty() ? QString() : QStringLiteral(" for column %1").arg(column);
-        throw ConversionError(QStringLiteral("'%1' has more than 15 significant digits%2").arg(s, where));
-    }
+    if (significantDigits(s.trimmed()) > 15)
+        throw ConversionError::tooManyDigits(s, column);
     return fromNumber(d);
 }
 
@@ -65,7 +61,8 @@ Value Value::position(const QString& s, const QString& name)
     bool ok = false;
     const int n = t.toInt(&ok);
     if (!ok || n < 1)
-        throw ConversionError(QStringLiteral("'%1' is no position (a whole number from 1) for :%2").arg(s, name));
+        throw ConversionError(QStringLiteral("숫자만 입력할 수 있습니다."),
+                              QStringLiteral("'%1' is no position (a whole number from 1) for :%2").arg(s, name));
     return fromNumber(n);
 }
 

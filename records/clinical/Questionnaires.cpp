@@ -60,11 +60,7 @@ void RequireFit(const db::Table& table, const std::vector<db::Col>& cols)
             continue;
         const int bytes = cp949::byteLength(c.text);
         if (bytes > def->length)
-            throw db::WidthError(
-                QStringLiteral("%1.%2 holds at most %3 bytes; the value given has %4; nothing was written")
-                    .arg(table.name(), c.name)
-                    .arg(def->length)
-                    .arg(bytes));
+            throw db::WidthError(table.name(), c.name, def->length, bytes);
     }
 }
 

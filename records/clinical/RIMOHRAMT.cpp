@@ -1,4 +1,5 @@
 #include "records/clinical/RIMOHRAMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 
 using db::Audit;
@@ -6,6 +7,15 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMOHRAMT, IMOHRAMT_COLUMNS, db::Stamps::Edit, "GRPCOD, HRACOD, HRASEQ");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMOHRAMTCaptions("IMOHRAMT", {{"HRANME", "적용기준"},
+                                                 {"VALUE1", "위험도"},
+                                                 {"VALUE2", "적용값 1"},
+                                                 {"VALUE3", "적용값 1"},
+                                                 {"VALUE4", "적용값 2"},
+                                                 {"VALUE5", "적용값 2"},
+                                                 {"REMARK", "비고"}});
 
 int RIMOHRAMT::maxSeq(Handling h, const QString& grpcod, const QString& hracod, const QString& place)
 {

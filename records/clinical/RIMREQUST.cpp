@@ -1,4 +1,5 @@
 #include "records/clinical/RIMREQUST.h"
+#include "platform/db/Captions.h"
 #include "records/clinical/ExamDayStatements.h"
 
 using db::Audit;
@@ -6,6 +7,9 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMREQUST, IMREQUST_COLUMNS, db::Stamps::Entry, "PATNUM, ORDDAT", {{"IMREQUST_ORD", "ORDDAT"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMREQUSTCaptions("IMREQUST", {{"DEPTNM", "의뢰과"}, {"CALNME", "통화자"}});
 
 int RIMREQUST::SelectByKey(const QString& patnum, const QString& orddat, const QString& place)
 {

@@ -8,8 +8,7 @@ db::Value wholeAmount(const QString& text, const char* column)
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
     if (!ok)
-        throw db::ConversionError(
-            QStringLiteral("'%1' is not a whole amount for column %2").arg(text, QLatin1String(column)));
+        throw db::ConversionError::notNumber(text, QLatin1String(column));
     return db::Value::fromNumber(double(n));
 }
 

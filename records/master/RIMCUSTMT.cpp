@@ -1,4 +1,5 @@
 #include "records/master/RIMCUSTMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 
@@ -8,6 +9,40 @@ using db::Query;
 
 QVS_DEFINE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS, db::Stamps::Entry, "CUSTCD, CUSTYP",
                  {{"IMCUSTMT_TRG", "CUSTCD, CUSTNM, SAUPNO", db::IndexDef::Trigram}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMCUSTMTCaptions("IMCUSTMT", {{"CUSTCD", "사업장코드"},
+                                                 {"CUSTNM", "사업장명"},
+                                                 {"SAUPNO", "사업번호"},
+                                                 {"BUBINO", "법인번호"},
+                                                 {"CEONME", "대표자명"},
+                                                 {"CEMAIL", "이메일"},
+                                                 {"ZIPCOD", "우편번호"},
+                                                 {"ADDRS1", "사업장주소"},
+                                                 {"ADDRS2", "사업장주소"},
+                                                 {"TELNO1", "전화번호"},
+                                                 {"TELNO2", "휴대전화"},
+                                                 {"FAXSNO", "팩스번호"},
+                                                 {"INDCOD", "산업분류"},
+                                                 {"UPJOCD", "종목"},
+                                                 {"UPJONM", "종목"},
+                                                 {"UPTECD", "업태"},
+                                                 {"UPTENM", "업태"},
+                                                 {"JBGSCD", "지방관서"},
+                                                 {"JIDOCD", "지도원"},
+                                                 {"OPENNO", "개시번호"},
+                                                 {"MANANO", "관리번호"},
+                                                 {"CONTA1", "담당자"},
+                                                 {"CTTEN1", "담당자 전화번호"},
+                                                 {"CTHPN1", "담당자 휴대전화"},
+                                                 {"CTFAX1", "담당자 팩스번호"},
+                                                 {"JIKWI1", "직위"},
+                                                 {"MAJOR1", "전공분야"},
+                                                 {"EMAIL1", "담당자 이메일"},
+                                                 {"PRODUT", "주생산품"},
+                                                 {"DISRAT", "할인율"},
+                                                 {"RECNUM", "영수증번호"},
+                                                 {"CUSTNO", "사업장순번"}});
 
 namespace {
 
@@ -25,6 +60,7 @@ QString followingCode(const QString& letter, const QString& digits)
         n = digits.trimmed().toInt(&ok);
         if (!ok)
             throw db::ConversionError(
+                QStringLiteral("사업장코드 %1%2에 번호가 없어 새 사업장코드를 정할 수 없습니다.").arg(letter, digits),
                 QStringLiteral("workplace code %1%2 has no number after its letter").arg(letter, digits));
     }
     return letter + QString::number(n + 1).rightJustified(4, QLatin1Char('0'));
@@ -102,7 +138,7 @@ int RIMCUSTMT::ListForSearchDialog(const QString& text, const QString& custyp, c
 {
     Query q(Handling::None);
     q << IMCUSTMT.selectExcept(
-                         {"CADAMT", "ZIPCD2", "ADDRS3", "ADDRS4", "CSTCD2", "MANANO", "REQTYP", "CUSTNO", "MOLTYP"})
+             {"CADAMT", "ZIPCD2", "ADDRS3", "ADDRS4", "CSTCD2", "MANANO", "REQTYP", "CUSTNO", "MOLTYP"})
       << "  FROM IMCUSTMT"
       << " WHERE (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)"
       << "   AND CUSTCD   > ' '";

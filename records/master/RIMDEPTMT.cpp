@@ -1,10 +1,19 @@
 #include "records/master/RIMDEPTMT.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMDEPTMT, IMDEPTMT_COLUMNS, db::Stamps::Edit, "DEPTCD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMDEPTMTCaptions("IMDEPTMT", {{"DEPTCD", "부서코드"},
+                                                 {"DEPTNM", "부서명"},
+                                                 {"TELSNO", "전화번호"},
+                                                 {"FAXSNO", "팩스번호"},
+                                                 {"WOKTIM", "근로시간"},
+                                                 {"NOXTIM", "발생시간"}});
 
 int RIMDEPTMT::SelectByKey(const QString& deptcd)
 {

@@ -1,10 +1,19 @@
 #include "records/master/RIMJUDGPT.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMJUDGPT, IMJUDGPT_COLUMNS, db::Stamps::Entry, "JUGCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMJUDGPTCaptions("IMJUDGPT", {{"JUGCOD", "소견코드"},
+                                                 {"JUGNME", "소견명"},
+                                                 {"JUGTXT", "조치명"},
+                                                 {"INSCD1", "공단소견"},
+                                                 {"INSCD2", "공단조치"},
+                                                 {"JUGCD2", "그룹"}});
 
 int RIMJUDGPT::SelectByKey(const QString& jugcod)
 {

@@ -1,9 +1,15 @@
 #include "records/master/RIMOCODMT.h"
+#include "platform/db/Captions.h"
 
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMOCODMT, IMOCODMT_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMOCODMTCaptions(
+    "IMOCODMT",
+    {{"GRPCOD", "그룹코드"}, {"DTLCOD", "코드"}, {"DTLNME", "코드명"}, {"DTLTXT", "상세설명"}, {"DTLTYP", "코드타입"}});
 
 int IMOCODMTStatements::selectByKey(Handling h, const QString& grpcod, const QString& dtlcod, const QString& place)
 {

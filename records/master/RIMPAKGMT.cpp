@@ -1,10 +1,24 @@
 #include "records/master/RIMPAKGMT.h"
+#include "platform/db/Captions.h"
 #include "records/master/RIMPAKGDT.h"
 
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMPAKGMT, IMPAKGMT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMSEQ, PKGCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMPAKGMTCaptions("IMPAKGMT", {{"PKGCOD", "묶음코드"},
+                                                 {"PKGNME", "묶음명"},
+                                                 {"PKGNM2", "단축명"},
+                                                 {"NOXCOD", "유해요인"},
+                                                 {"INSCOD", "공단코드"},
+                                                 {"REMARK", "비고"},
+                                                 {"EXMTRM", "특수기간"},
+                                                 {"EXMTM2", "배치전기간"},
+                                                 {"PKGAMT", "묶음금액"},
+                                                 {"CSTAMT", "사업장금액"},
+                                                 {"INSAMT", "공단금액"}});
 
 int IMPAKGMTStatements::insert(Handling h, const Row& row, const QString& place)
 {

@@ -1,4 +1,5 @@
 #include "records/master/RIMPATBAT.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
@@ -8,6 +9,16 @@ QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
                  {{"IMPATBAT_PAT", "PATNUM"},
                   {"IMPATBAT_CUS", "CUSTCD, PATNME"},
                   {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMPATBATCaptions(
+    "IMPATBAT", {{"RESNO", "주민번호"},    {"PATNME", "수진자명"}, {"PATNUM", "수진번호"}, {"BITDAT", "생년월일"},
+                 {"INSUNO", "보험증번호"}, {"ZIPCOD", "우편번호"}, {"ADDRS1", "주소"},     {"ADDRS2", "주소"},
+                 {"TELNO1", "전화번호"},   {"TELNO2", "휴대전화"}, {"EMAIL", "이메일"},    {"CUSTCD", "사업장"},
+                 {"CUSTNM", "사업장명"},   {"EMPNUM", "사원번호"}, {"DEPTNM", "부서명"},   {"TELNO3", "회사전화"},
+                 {"TELNO4", "회사팩스"},   {"IPSADT", "입사일자"}, {"JNIPDT", "전입일자"}, {"JIKJCD", "직종"},
+                 {"JIKJNM", "직종"},       {"PROGCD", "작업공정"}, {"PROGNM", "작업공정"}, {"CLASS2", "반"},
+                 {"CLASS3", "번호"}});
 
 int IMPATBATStatements::selectByResidentNumber(Handling h, const QString& select, const QString& resno,
                                                const QString& place)

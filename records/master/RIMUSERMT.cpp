@@ -1,4 +1,5 @@
 #include "records/master/RIMUSERMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include <QRegularExpression>
@@ -11,6 +12,19 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMUSERMT, IMUSERMT_COLUMNS, db::Stamps::Edit, "USERID");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMUSERMTCaptions("IMUSERMT", {{"USERID", "사원번호"},
+                                                 {"USERNM", "사원명"},
+                                                 {"RESNO", "주민번호"},
+                                                 {"LICENO", "면허번호"},
+                                                 {"LICNME", "면허구분"},
+                                                 {"INSUNO", "보험증번호"},
+                                                 {"DEPTCD", "부서"},
+                                                 {"ADDRS2", "주소"},
+                                                 {"TELNO1", "전화번호"},
+                                                 {"TELNO2", "휴대전화"},
+                                                 {"EMAIL", "이메일"}});
 QVS_DEFINE_TABLE(QVUPDATE, QVUPDATE_COLUMNS, db::Stamps::None, "PGMTYP");
 
 namespace {

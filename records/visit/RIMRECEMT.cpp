@@ -51,9 +51,10 @@ int hidingCardNumber(const QString& cardno, Write write)
     try {
         return write();
     } catch (const db::DbError& e) {
-        if (cardno.isEmpty() || !e.message().contains(cardno))
+        if (cardno.isEmpty() || (!e.message().contains(cardno) && !e.detail().contains(cardno)))
             throw;
-        throw db::DbError(QString(e.message()).replace(cardno, QStringLiteral("****")));
+        throw db::DbError(QString(e.message()).replace(cardno, QStringLiteral("****")),
+                          QString(e.detail()).replace(cardno, QStringLiteral("****")));
     }
 }
 

@@ -12,7 +12,8 @@ QString FirstRoundWindowStart(const QString& orddat)
 {
     const QDate d = QDate::fromString(orddat, QStringLiteral("yyyyMMdd"));
     if (orddat.size() != 8 || !d.isValid())
-        throw db::ConversionError(QStringLiteral("'%1' is not an examination date YYYYMMDD").arg(orddat));
+        throw db::ConversionError(QStringLiteral("검진일자가 올바르지 않습니다."),
+                                  QStringLiteral("'%1' is not an examination date YYYYMMDD").arg(orddat));
     return d.addDays(-365).toString(QStringLiteral("yyyyMMdd"));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/master/TIMA011F1.h"
 #include "ui_TIMA011F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "records/master/RIMOCODMT.h"
@@ -33,6 +34,7 @@ void ima011Upper(QLineEdit* edit)
 TIMA011F1::TIMA011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMA011F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMOCODMT, {ui->ed_dtlcod, ui->ed_dtlnme, ui->ed_dtltxt, ui->ed_dtltyp});
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     usetyp_ = new QButtonGroup(this);

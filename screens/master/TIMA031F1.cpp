@@ -1,6 +1,7 @@
 #include "screens/master/TIMA031F1.h"
 #include "ui_TIMA031F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -81,6 +82,8 @@ void ima031FillTree(QTreeWidget* tree, RIMOCODMT& r, int n)
 TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMPAKGMT, {ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod,
+                                   ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     typ_ = mst::RadioGroup(ui->rg_typ);
     pkgtyp_ = mst::RadioGroup(ui->rg_pkgtyp);

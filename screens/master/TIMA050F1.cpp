@@ -1,6 +1,7 @@
 #include "screens/master/TIMA050F1.h"
 #include "ui_TIMA050F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
@@ -173,6 +174,9 @@ void TIMA050F1::setFileChooser(FileChooser chooser)
 TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMPATBAT, {ui->ed_patnme, ui->ed_patnum, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2,
+                                   ui->ed_telno3, ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum,
+                                   ui->ed_deptnm, ui->ed_prognm, ui->ed_class2, ui->ed_class3});
     setAttribute(Qt::WA_DeleteOnClose);
     jobtyp_ = ima050Radio(ui->rg_jobtyp, 0);
     pocket_ = ima050Radio(ui->rg_pocket, 1);

@@ -1,6 +1,7 @@
 #include "screens/master/TIMA060F1.h"
 #include "ui_TIMA060F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
@@ -72,6 +73,11 @@ void ima060SetName(QWidget* w, const QString& text)
 TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMCUSTMT, {ui->ed_custnm, ui->ed_ceonme, ui->ed_cemail, ui->ed_telno1, ui->ed_telno2,
+                                   ui->ed_faxsno, ui->ed_upjonm, ui->ed_uptenm, ui->ed_openno, ui->ed_conta1,
+                                   ui->ed_ctten1, ui->ed_cthpn1, ui->ed_ctfax1, ui->ed_jikwi1, ui->ed_major1,
+                                   ui->ed_email1, ui->ed_produt, ui->ed_disrat, ui->ed_recnum});
+    qvs::LimitToColumn(IMCUSTMT, "ADDRS2", ui->ed_addrs1);
     setAttribute(Qt::WA_DeleteOnClose);
     exmtyp_ = mst::RadioGroup(ui->rg_exmtyp);
     natitp_ = mst::RadioGroup(ui->rg_natitp);

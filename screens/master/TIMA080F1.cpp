@@ -1,6 +1,7 @@
 #include "screens/master/TIMA080F1.h"
 #include "ui_TIMA080F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
@@ -86,6 +87,7 @@ void ima080Fill(mst::CodeCombo* c, const QString& group, bool used, const QStrin
 TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMJUDGPT, {ui->ed_jugnme, ui->ed_jugtxt, ui->ed_inscd1, ui->ed_inscd2, ui->ed_jugcd2});
     setAttribute(Qt::WA_DeleteOnClose);
     use_ = mst::RadioGroup(ui->rg_use);
     rsltyp_ = mst::RadioGroup(ui->rg_rsltyp);

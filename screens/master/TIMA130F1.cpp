@@ -1,6 +1,7 @@
 #include "screens/master/TIMA130F1.h"
 #include "ui_TIMA130F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -166,6 +167,11 @@ struct Ima130Wait {
 TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMUSERMT, {ui->ed_userid, ui->ed_usernm, ui->ed_liceno, ui->ed_licnme, ui->ed_insuno,
+                                   ui->ed_addrs2, ui->ed_telno1, ui->ed_telno2, ui->ed_email});
+    qvs::LimitToColumns(IMDEPTMT, {ui->ed_telsno, ui->ed_faxsno, ui->ed_woktim, ui->ed_noxtim});
+    qvs::LimitToColumn(IMDEPTMT, "DEPTCD", ui->ed_dptcd2);
+    qvs::LimitToColumn(IMDEPTMT, "DEPTNM", ui->ed_dptnm2);
     setAttribute(Qt::WA_DeleteOnClose);
     meatyp_ = ima130Radio(ui->rg_meatyp);
     usetyp_ = ima130Radio(ui->rg_usetyp);

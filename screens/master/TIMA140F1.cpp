@@ -1,6 +1,7 @@
 #include "screens/master/TIMA140F1.h"
 #include "ui_TIMA140F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -40,6 +41,8 @@ QButtonGroup* ima140Radios(QWidget* box, const QString& name, int n)
 TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMOHRAMT, {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4,
+                                   ui->ed_value5, ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     grptyp_ = ima140Radios(ui->rg_grptyp, QStringLiteral("rg_grptyp"), int(ima140::Diseases().size()));
     hratyp_ = ima140Radios(ui->rg_hratyp, QStringLiteral("rg_hratyp"), 3);

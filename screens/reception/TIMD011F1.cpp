@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD011F1.h"
 #include "ui_TIMD011F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -80,6 +81,9 @@ void imd011ChooseRadio(QWidget* group, const QString& storedIndexPlusOne)
 TIMD011F1::TIMD011F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD011F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMPATBAT, {ui->ed_patnme, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2, ui->ed_telno3,
+                                   ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum, ui->ed_deptnm,
+                                   ui->ed_prognm, ui->ed_class2, ui->ed_class3});
     setAttribute(Qt::WA_DeleteOnClose);
     ui->me_resno->setMaxLength(14);
     ui->ed_insuno->setMaxLength(11);

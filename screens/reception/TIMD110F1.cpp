@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD110F1.h"
 #include "ui_TIMD110F1.h"
 
+#include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
@@ -39,6 +40,7 @@ void imd110Heading(StringGrid* g)
 TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMREQUST, {ui->ed_deptnm, ui->ed_calnme});
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(kImd110Kept + 4, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));

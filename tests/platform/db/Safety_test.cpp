@@ -166,7 +166,9 @@ TEST_P(Safety, TextsWiderThanTheirColumnAreRefusedBeforeAnythingRuns)
             RQVSSAFET().Insert(c.row);
             ADD_FAILURE() << c.name << ": written";
         } catch (const db::WidthError& e) {
-            EXPECT_TRUE(e.message().contains("QVSSAFET.")) << e.message().toStdString();
+            // The developer reads the column; the clerk is never shown the table.
+            EXPECT_TRUE(e.detail().contains("QVSSAFET.")) << e.detail().toStdString();
+            EXPECT_FALSE(e.message().contains("QVSSAFET")) << e.message().toStdString();
         }
     }
     EXPECT_EQ(keys(), QStringList({"K4"}));

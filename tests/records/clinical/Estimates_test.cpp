@@ -196,7 +196,7 @@ TEST_P(Estimates, AmountsThatAreNoNumbersAreRefusedBeforeAnythingRuns)
         RIMESTIMT().UpdatePatientCount("2025", "H0001", "G000001", "세 명");
         FAIL();
     } catch (const db::ConversionError& e) {
-        EXPECT_TRUE(e.message().contains("PATCNT")) << e.message().toStdString();
+        EXPECT_TRUE(e.detail().contains("PATCNT")) << e.detail().toStdString();
     }
 }
 

@@ -170,7 +170,7 @@ TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
                 {charge({{"REMARK", "접수취소자료"}}), charge({{c.column, c.text}})});
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const db::DbError& e) {
-            EXPECT_TRUE(e.message().contains(QLatin1String(c.column))) << c.name << ": " << e.message().toStdString();
+            EXPECT_TRUE(e.detail().contains(QLatin1String(c.column))) << c.name << ": " << e.detail().toStdString();
         }
         EXPECT_EQ(journal(), QStringList{"1:접수자료"}) << c.name;
     }

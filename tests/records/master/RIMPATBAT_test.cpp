@@ -293,4 +293,17 @@ TEST_P(Examinee, ExchangeCopyMovesEveryColumn)
     EXPECT_EQ(row("QVSOCSC", "IMPATBAT", cols, key), row("QVSOCSD", "IMPATBAT", cols, key));
 }
 
+
+TEST_P(Examinee, ANameWiderThanItsColumnIsRefusedInTheClerksWords)
+{
+    try {
+        RIMPATBAT().Insert(examinee("8001011000001", {{"PATNME", QString(103, u'가')}}));
+        ADD_FAILURE() << "written";
+    } catch (const db::WidthError& e) {
+        EXPECT_EQ(e.message(), "수진자명은 한글 25자까지 입력할 수 있습니다.");
+        EXPECT_EQ(e.detail(), "IMPATBAT.PATNME holds at most 50 bytes; the value given has 206; nothing was written");
+    }
+    EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
+}
+
 QVS_BOTH_ENGINES(Examinee);

@@ -130,6 +130,7 @@ TEST_P(Receipt, AWriteWithoutItsKeyIsRefusedAndNoMessageShowsTheCardNumber)
             ADD_FAILURE() << c.name << ": not refused";
         } catch (const db::DbError& e) {
             EXPECT_FALSE(e.message().contains(kCard)) << c.name << ": " << e.message().toStdString();
+            EXPECT_FALSE(e.detail().contains(kCard)) << c.name << ": " << e.detail().toStdString();
         }
         EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0) << c.name;
     }
@@ -139,6 +140,7 @@ TEST_P(Receipt, AWriteWithoutItsKeyIsRefusedAndNoMessageShowsTheCardNumber)
         ADD_FAILURE() << "a receipt stored twice";
     } catch (const db::DbError& e) {
         EXPECT_FALSE(e.message().contains(kCard)) << e.message().toStdString();
+        EXPECT_FALSE(e.detail().contains(kCard)) << e.detail().toStdString();
     }
     EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"CARDNO"}, receiptOf("P0001", kDay, "1")), QStringList({kCard}));
 }

@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -390,6 +391,30 @@ TEST_P(TIMA050F1Screen, BadEntriesAreRefusedWithNothingWritten)
         EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
         EXPECT_EQ(CurrentNumber("PNO", kIma050Year + "B"), -1);
     }
+}
+
+TEST_P(TIMA050F1Screen, EditsStopAtTheirColumnsWidthAsTyped)
+{
+    open();
+    type("", "9001011234567");
+    QLineEdit* name = edit("ed_patnme");
+    name->setFocus();
+    for (int i = 0; i < 103; ++i) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(u'홍'));
+        QApplication::sendEvent(name, &press);
+    }
+    EXPECT_EQ(name->text(), QString(25, u'홍'));
+
+    // A paste of ASCII and Hangul keeps what fits in the address's 200 bytes.
+    const QString pasted = QString(30, u'가') + " 1-2 " + QString(200, u'나');
+    edit("ed_addrs2")->insert(pasted);
+    EXPECT_EQ(edit("ed_addrs2")->text(), cp949::leftBytes(pasted, 200));
+    edit("ed_telno1")->insert("010-1234-5678-9999-0000");
+    EXPECT_EQ(edit("ed_telno1")->text(), "010-1234-5678-9999-0");
+
+    click("bbt_insert");
+    EXPECT_EQ(examineeValue("PATNME", "9001011234567"), QString(25, u'홍'));
+    EXPECT_EQ(examineeValue("ADDRS2", "9001011234567"), cp949::leftBytes(pasted, 200).trimmed());
 }
 
 TEST_P(TIMA050F1Screen, DeleteIsRefusedWhileVisitsNameTheExaminee)
