@@ -343,7 +343,7 @@ void apDiseaseRows(noticeFlow& p, const QString& page, const QString& nameLabel,
 // The signal table "건강위험요인 알아보기": factor, current state, target and the three lights.
 void apSignalTable(noticeFlow& p, const QString& page)
 {
-    const double state = 152, target = 306, lights = 580, light = 46;
+    const double state = 152, target = 300, lights = 508, light = 70;
     p.newRow();
     p.label("ql_thd" + page + "1_cap", state - 4, QStringLiteral("건강위험요인"));
     p.x = state;
@@ -352,15 +352,13 @@ void apSignalTable(noticeFlow& p, const QString& page)
     p.text("ql_thd" + page + "3_cap", QStringLiteral("목    표"));
     p.band.addLabel("ql_thd" + page + "4_cap", {lights, p.y, kNoticeWidth - lights, p.rowHeight},
                     QStringLiteral("건강신호등"), p.font)
-        .setAlign(Align::Center)
-        .setAutoSize(false);
+        .setAlign(Align::Center);
     p.newRow();
     static const char* const columns[] = {"안    전", "경    계", "위    험"};
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < 3; ++c)  // centred on its column, as wide as it prints
         p.band.addLabel(QStringLiteral("ql_thd%1%2_cap").arg(page).arg(5 + c), {lights + c * light, p.y, light, p.rowHeight},
                         QString::fromUtf8(columns[c]), kNoticeSmall)
-            .setAlign(Align::Center)
-            .setAutoSize(false);
+            .setAlign(Align::Center);
     p.band.addHLine("ql_thd" + page + "_line", {0, p.y + p.rowHeight + 1, kNoticeWidth, 0});
     static const char* const rows[] = {"비만도(체중/허리둘레)", "음주", "흡연", "운동(신체활동)", "혈압(mmHg)",
                                        "혈당(mg/dL)", "LDL콜레스테롤(mg/dL)"};
