@@ -60,13 +60,6 @@ void prnFields(Band& b, double top, const QList<QPair<QString, QString>>& fields
     }
 }
 
-// Check-box labels, "□", in lines of fourteen.
-void prnBoxes(Band& b, double top, const QStringList& names)
-{
-    for (int i = 0; i < names.size(); ++i)
-        b.addLabel(names[i], {(i % 14) * 51.0, top + (i / 14) * 16.0, 14, 14}, kEmptyBox);
-}
-
 void prnTitleLogo(Band& b, const QString& logo, const QString& titleLabel, const QString& title)
 {
     b.addImage(logo, {0, 0, 107, 50}).setStretch();
@@ -272,7 +265,8 @@ void prnFirstRoundTable(Form& f)
     b.addLabel(QStringLiteral("ql_jugcls9"), {0, 900, kWidth, 16}, QStringLiteral("[일반건강진단의 판정구분]"));
 }
 
-// Sender, addressee, examinee line, place, judgement and signature of a second-round notice.
+// Sender, addressee, examinee line and place of a second-round notice; the result
+// blocks, judgement and signature are added with the notice elements.
 void prnNoticeHeader(Band& b, const QString& s, const QString& p1, const QString& p2)
 {
     b.addLabel(QStringLiteral("ql_hosnme") + s, {120, 60, 300, 16});
@@ -286,24 +280,16 @@ void prnNoticeHeader(Band& b, const QString& s, const QString& p1, const QString
     b.addLabel(QStringLiteral("ql_dptnm") + s, {590, 184, 120, 16});
     b.addLabel(QStringLiteral("ql_patnm") + s, {380, 202, 120, 16});
     b.addLabel(QStringLiteral("ql_gwiha") + s, {505, 202, 40, 16}, QStringLiteral("귀하"));
-    b.addLabel(p1, {0, 240, 120, 16});
-    b.addLabel(QStringLiteral("ql_resno") + s, {130, 240, 160, 16});
-    b.addLabel(QStringLiteral("ql_orddt") + s, {300, 240, 160, 16});
-    b.addLabel(p2 + QStringLiteral("1"), {470, 240, 14, 14}, kEmptyBox);
-    b.addLabel(p2 + QStringLiteral("1_cap"), {486, 240, 40, 16}, QStringLiteral("내원"));
-    b.addLabel(p2 + QStringLiteral("2"), {530, 240, 14, 14}, kEmptyBox);
-    b.addLabel(p2 + QStringLiteral("2_cap"), {546, 240, 40, 16}, QStringLiteral("출장"));
-}
-
-void prnNoticeSignature(Band& b, const QString& s, const QString& stamp, double top)
-{
-    b.addLabel(QStringLiteral("ql_jugdt") + s, {0, top, 200, 16});
-    b.addLabel(QStringLiteral("ql_licen") + s, {210, top, 150, 16});
-    b.addLabel(QStringLiteral("ql_docto") + s, {370, top, 150, 16});
-    b.addImage(stamp, {530, top - 8, 30, 30}).setStretch();
-    b.addLabel(QStringLiteral("ql_prndt") + s, {0, top + 24, 200, 16});
-    b.addLabel(QStringLiteral("ql_hosnm") + s, {210, top + 24, 300, 16});
-    b.addLabel(QStringLiteral("ql_hosno") + s, {520, top + 24, 190, 16});
+    b.addLabel(p1 + QStringLiteral("_cap"), {0, 240, 34, 16}, QStringLiteral("성명"));
+    b.addLabel(p1, {36, 240, 110, 16});
+    b.addLabel(QStringLiteral("ql_resno") + s + QStringLiteral("_cap"), {150, 240, 82, 16}, QStringLiteral("주민등록번호"));
+    b.addLabel(QStringLiteral("ql_resno") + s, {234, 240, 100, 16});
+    b.addLabel(QStringLiteral("ql_orddt") + s + QStringLiteral("_cap"), {338, 240, 58, 16}, QStringLiteral("검진일자"));
+    b.addLabel(QStringLiteral("ql_orddt") + s, {398, 240, 120, 16});
+    b.addLabel(p2 + QStringLiteral("1"), {530, 240, 14, 14}, kEmptyBox);
+    b.addLabel(p2 + QStringLiteral("1_cap"), {545, 240, 32, 16}, QStringLiteral("내원"));
+    b.addLabel(p2 + QStringLiteral("2"), {584, 240, 14, 14}, kEmptyBox);
+    b.addLabel(p2 + QStringLiteral("2_cap"), {599, 240, 32, 16}, QStringLiteral("출장"));
 }
 
 void prnSecondRoundNotice(Form& f)
@@ -313,12 +299,7 @@ void prnSecondRoundNotice(Form& f)
     prnTitleLogo(t, QStringLiteral("QRImage9"), QStringLiteral("ql_title10"),
                  QStringLiteral("일반건강검진 결과통보서(2차 검진)"));
     prnNoticeHeader(t, QStringLiteral("10"), QStringLiteral("ql_patnm102"), QStringLiteral("ql_exmtp1"));
-    Band& s = r.addChild(t, QStringLiteral("QRStringsBand12"), 560);
-    prnBoxes(s, 0, SecondRoundBoxes());
-    s.addLabel(QStringLiteral("ql_blovl10"), {0, 60, 200, 16});
-    s.addLabel(QStringLiteral("ql_pulvl10"), {210, 60, 200, 16});
-    s.addMemo(QStringLiteral("qm_jugtx10"), {0, 90, kWidth, 360}, kSmall);
-    prnNoticeSignature(s, QStringLiteral("10"), QStringLiteral("QRImage17"), 480);
+    r.addChild(t, QStringLiteral("QRStringsBand12"), 0);
 }
 
 void prnLifeSecondRound(Form& f)
@@ -326,31 +307,13 @@ void prnLifeSecondRound(Form& f)
     Report& r = prnReport(f, QStringLiteral("QuickRep13"));
     Band& t = r.addTitle(QStringLiteral("QRBand9"), 262);
     t.addImage(QStringLiteral("QRImage10"), {0, 0, 107, 50}).setStretch();
-    t.addImage(QStringLiteral("QRImage20"), {kWidth - 107, 0, 107, 50}).setStretch();
     prnNoticeHeader(t, QStringLiteral("13"), QStringLiteral("ql_patnm133"), QStringLiteral("ql_exmtp3"));
-    Band& s7 = r.addChild(t, QStringLiteral("QRStringsBand7"), 330);
+    Band& s7 = r.addChild(t, QStringLiteral("QRStringsBand7"), 0);
     s7.addLabel(QStringLiteral("ql_title13"), {0, 0, kWidth, 24},
                 QStringLiteral("생애전환기 건강검진 결과통보서(2차 검진)"), kTitle)
         .setAlign(Align::Center);
-    prnBoxes(s7, 30, LifeSecondRoundBoxes());
-    const QStringList values = {QStringLiteral("ql_blovl13"), QStringLiteral("ql_pulvl13"), QStringLiteral("ql_valu01"),
-                                QStringLiteral("ql_valu02"),  QStringLiteral("ql_valu03"),  QStringLiteral("ql_valu04"),
-                                QStringLiteral("ql_valu05"),  QStringLiteral("ql_ord13370"), QStringLiteral("ql_ort13340"),
-                                QStringLiteral("ql_ord13570")};
-    for (int i = 0; i < values.size(); ++i)
-        s7.addLabel(values[i], {(i % 5) * 143.0, 200 + (i / 5) * 18.0, 140, 16});
-    s7.addLabel(QStringLiteral("ql_jugb1331"), {0, 250, 160, 16}, QStringLiteral("당뇨병"));
-    s7.addLabel(QStringLiteral("ql_jugb1341"), {170, 250, 160, 16}, QStringLiteral("(          )"));
-    s7.addLabel(QStringLiteral("ql_jugp1331"), {340, 250, 160, 16}, QStringLiteral("고혈압"));
-    s7.addLabel(QStringLiteral("ql_jugp1341"), {510, 250, 160, 16}, QStringLiteral("(          )"));
-    s7.addMemo(QStringLiteral("qm_jugtx13"), {0, 272, kWidth, 56}, kSmall);
-    Band& s8 = r.addChild(s7, QStringLiteral("QRStringsBand8"), 300);
-    s8.addLabel(QStringLiteral("ql_patno132"), {0, 0, 120, 16});
-    s8.addLabel(QStringLiteral("ql_patnm132"), {130, 0, 120, 16});
-    s8.addLabel(QStringLiteral("ql_resno132"), {260, 0, 160, 16});
-    s8.addLabel(QStringLiteral("ql_orddt132"), {430, 0, 120, 16});
-    s8.addMemo(QStringLiteral("qm_jugtx132"), {0, 24, kWidth, 200}, kSmall);
-    prnNoticeSignature(s8, QStringLiteral("132"), QStringLiteral("QRImage21"), 240);
+    // The second sheet: the examinee again, mental health, advice and signature.
+    r.addChild(s7, QStringLiteral("QRStringsBand8"), 0).setStartNewPage();
 }
 
 void prnResultTableCover(Form& f)
@@ -468,7 +431,7 @@ std::unique_ptr<Form> MakeResultReportForm(Layout layout)
         .setAlign(Align::Center);
     Band* last = &t12;
     for (const char* name : {"QRStringsBand2", "QRStringsBand3", "QRStringsBand4", "QRStringsBand5", "QRStringsBand6",
-                             "QRStringsBand21", "QRStringsBand22", "QRStringsBand23"})
+                             "QRStringsBand21", "QRStringsBand22", "QRStringsBand23", "QRStringsBand24"})
         last = &r12.addChild(*last, QString::fromLatin1(name), 0);
 
     prnLifeSecondRound(*f);

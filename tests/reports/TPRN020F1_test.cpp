@@ -1013,11 +1013,15 @@ TEST_P(ResultReport, SecondRoundBlocksOfAdultDiseaseAndLifeTransitionVisitsPrint
               "■ □ □ ■ ■ ■");
     EXPECT_EQ(boxes(*life, {"ql_pult130", "ql_pult131", "ql_pulc131", "ql_jugp131", "ql_pult132"}),
               "□ ■ ■ ■ □");
-    // Aged 66: the 15-question depression (11, borderline) and cognition (6, lowered), not the 20-question row.
-    EXPECT_EQ(boxes(*life, {"ql_bra1311", "ql_bra1312", "ql_bra1313"}), "□ □ □");
-    EXPECT_EQ(boxes(*life, {"ql_bra1321", "ql_bra1322", "ql_bra1323", "ql_bra1331", "ql_bra1332"}), "□ ■ □ □ ■");
+    // The second sheet: aged 66, the 15-question depression (11, borderline) and cognition (6, lowered),
+    // not the 20-question row.
+    const report::Page* sheet2 = life + 1;
+    ASSERT_LT(sheet2 - sent[1].pages.data(), sent[1].pageCount());
+    ASSERT_EQ(sheet2->report, "QuickRep13");
+    EXPECT_EQ(boxes(*sheet2, {"ql_bra1311", "ql_bra1312", "ql_bra1313"}), "□ □ □");
+    EXPECT_EQ(boxes(*sheet2, {"ql_bra1321", "ql_bra1322", "ql_bra1323", "ql_bra1331", "ql_bra1332"}), "□ ■ □ □ ■");
     EXPECT_EQ(prnTexts(*life, "qm_jugtx13"), QStringList{"◈ 정상"});
-    EXPECT_EQ(prnTexts(*life, "qm_jugtx132"), QStringList{"◈ 정상"});
+    EXPECT_EQ(prnTexts(*sheet2, "qm_jugtx132"), QStringList{"◈ 정상"});
 }
 
 QVS_BOTH_ENGINES(ResultReport);
