@@ -40,7 +40,6 @@ private:
 bool stripPickWorkplace(QWidget* parent, QLineEdit* code)
 {
     TQVSCOMF1 dlg(parent);
-    dlg.setAttribute(Qt::WA_DeleteOnClose, false);  // on the stack: freed here, not on close
     dlg.SearchKind = 0;
     dlg.SearchCode1 = QStringLiteral("1");
     dlg.SearchText = code->text().trimmed();
