@@ -492,7 +492,6 @@ void TIMD002F1::CheckEmployees()
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));
     const int total = g->rowCount() - 1;
-    QStringList refused;
     for (int row = 1; row < g->rowCount(); ++row) {
         ui->ProgressBar1->setValue(row);
         if (g->cells(0, row).isEmpty())
@@ -503,12 +502,12 @@ void TIMD002F1::CheckEmployees()
         f = bulk::NormalizeEmployeeRow(f, run);
         for (int c : {5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
             g->setCells(c, row, f[c]);
-        // A row that cannot be reserved is not looked up: its values may be no text at all.
-        const QString refusal = bulk::RowRefusal(f, row);
-        if (!refusal.isEmpty()) {
+        // A row that cannot be reserved is not looked up (its values may be no text at
+        // all); it stays marked so that the reservation names it before writing.
+        if (!bulk::RowRefusal(f, row).isEmpty()) {
+            g->setCells(1, row, QString());
             g->setCells(10, row, QStringLiteral("예약할 수 없는 자료"));
-            SetGridMark(g, kImd002EmpMark, row, false);
-            refused << refusal;
+            SetGridMark(g, kImd002EmpMark, row, true);
             continue;
         }
         QString patnum;
@@ -538,8 +537,6 @@ void TIMD002F1::CheckEmployees()
     }
     marks2_->repaint();
     ui->pn_progrs->hide();
-    if (!refused.isEmpty())
-        qvs::showMessage(this, imd002RefusalList(refused) + QStringLiteral("\r\n\r\n이 자료는 예약에서 제외됩니다."));
 }
 
 void TIMD002F1::CheckConversion()
