@@ -219,7 +219,7 @@ int main(int argc, char** argv)
     db::Databases::define(QStringLiteral("QVSOCSD"), definition);
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
                        {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT",
-                        "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"});
+                        "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"});
     his::FakeHospitalLink* link = his::FakeHospitalLink::install();
     QElapsedTimer filling;
     filling.start();

@@ -7,6 +7,7 @@
 #include "bench/BenchWorkers.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
+#include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
 #include "records/master/Counters.h"
 #include "records/master/RIMPLANPT.h"
@@ -30,7 +31,7 @@ void define(const QString& engine, const QString& target)
         s.conninfo = target.section(QLatin1Char('|'), 0, 0);
         s.schema = target.section(QLatin1Char('|'), 1, 1);
     }
-    s.lockTimeoutMs = 60000;
+    // The program's own lock timeout: a wait the benchmark needs longer than a clerk would is an error.
     for (const char* n : {"QVSOCSD", "QVSOCS", "QVSOCSC"})
         db::Databases::define(QLatin1String(n), s);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
@@ -39,7 +40,7 @@ void define(const QString& engine, const QString& target)
 }
 
 struct Tally {
-    qint64 issued = 0, duplicates = 0, errors = 0;
+    qint64 issued = 0, duplicates = 0, errors = 0, timeouts = 0;
     double seconds = 0;
 };
 
@@ -68,6 +69,8 @@ Tally runOne(const QString& self, const QString& kind, const QString& engine, co
                     ++tally.duplicates;
             } else if (l.startsWith("E ")) {
                 ++tally.errors;
+                if (l.startsWith("E timeout "))
+                    ++tally.timeouts;
             }
         }
         if (p->exitStatus() != QProcess::NormalExit || p->exitCode() != 0)
@@ -106,6 +109,8 @@ int runWorker(const QStringList& a)
                 n = r.ORDNUM.text().toLongLong();
             }
             std::printf("N %lld\n", n);
+        } catch (const db::LockTimeoutError& e) {
+            std::printf("E timeout %s\n", e.message().simplified().toUtf8().constData());
         } catch (const std::exception& e) {
             std::printf("E %s\n", QString::fromUtf8(e.what()).simplified().toUtf8().constData());
         }
@@ -130,15 +135,17 @@ int runWorkersBenchmark(const QStringList& a)
         targets.emplace_back(QStringLiteral("postgresql"), pg + QStringLiteral("|qvs_bench_workers"));
     else
         std::printf("(no PostgreSQL server: set QVS_TEST_PG, as scripts/test.sh does, for its run)\n");
-    std::printf("%d worker processes, %d numbers of each kind\n", processes, numbers);
-    std::printf("%-10s %-8s %8s %10s %7s %10s\n", "engine", "kind", "issued", "duplicates", "errors", "numbers/s");
+    std::printf("%d worker processes, %d numbers of each kind, lock timeout %d s (the program's default)\n",
+                processes, numbers, db::ConnectionSpec().lockTimeoutMs / 1000);
+    std::printf("%-10s %-8s %8s %10s %7s %8s %10s\n", "engine", "kind", "issued", "duplicates", "errors", "timeouts",
+                "numbers/s");
     bool clean = true;
     for (const auto& [engine, target] : targets) {
         prepare(engine, target);
         for (const char* kind : {"counter", "max+1"}) {
             const Tally t = runOne(self, QLatin1String(kind), engine, target, processes, numbers);
-            std::printf("%-10s %-8s %8lld %10lld %7lld %10.0f\n", engine.toUtf8().constData(), kind, t.issued,
-                        t.duplicates, t.errors, t.seconds > 0 ? t.issued / t.seconds : 0.0);
+            std::printf("%-10s %-8s %8lld %10lld %7lld %8lld %10.0f\n", engine.toUtf8().constData(), kind, t.issued,
+                        t.duplicates, t.errors, t.timeouts, t.seconds > 0 ? t.issued / t.seconds : 0.0);
             clean = clean && t.duplicates == 0 && t.errors == 0;
         }
     }

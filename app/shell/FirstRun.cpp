@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <sodium.h>
 
@@ -27,6 +28,12 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     // The configuration holds the administrator's hash: its folder and file are private from the start.
     const PrivateFiles privateFiles;
     QDir().mkpath(QFileInfo(file).absolutePath());
+    // Programs started together on a fresh machine: one writes the file under the
+    // lock, the others wait for it and then find it written whole.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(60000);
+    if (!lock.lock() || QFileInfo::exists(file))
+        return false;
 
     const QString id = qEnvironmentVariable("QVS_ADMIN_ID", QStringLiteral("admin"));
     QString password = qEnvironmentVariable("QVS_ADMIN_PASSWORD");
@@ -34,8 +41,10 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
     if (generated)
         password = generatePassword();
 
+    const QString written = file + QStringLiteral(".new");
+    QFile::remove(written);  // left by a start that stopped half-way
     {
-        QSettings ini(file, QSettings::IniFormat);
+        QSettings ini(written, QSettings::IniFormat);
         ini.setValue(QStringLiteral("DataFolder"), QDir::homePath() + QStringLiteral("/QVS"));
         ini.setValue(QStringLiteral("AdministratorId"), id);
         ini.setValue(QStringLiteral("AdministratorPasswordHash"), RIMUSERMT::HashPassword(password));
@@ -49,8 +58,14 @@ bool createDefaultConfiguration(const QString& file, QTextStream& out)
             ini.endGroup();
         }
         ini.sync();
-        if (ini.status() != QSettings::NoError)
+        if (ini.status() != QSettings::NoError) {
+            QFile::remove(written);
             return false;
+        }
+    }
+    if (!QFile::rename(written, file)) {
+        QFile::remove(written);
+        return false;
     }
 
     if (generated)

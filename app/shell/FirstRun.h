@@ -10,6 +10,8 @@ namespace qvs {
 // files) and the administrator account: id from $QVS_ADMIN_ID or "admin", the
 // password from $QVS_ADMIN_PASSWORD or a generated one, which is printed once
 // to `out`. Only the password's hash is stored. True when the file was written.
+// Several programs starting at once: exactly one writes the file (under a lock
+// file beside it) and prints the password; the others wait and write nothing.
 bool createDefaultConfiguration(const QString& file, QTextStream& out);
 
 // A random password of upper-case letters and digits.

@@ -5,12 +5,32 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <sqlite3.h>
+#include <chrono>
+#include <random>
+#include <thread>
 
 namespace db {
 
 namespace {
 
 constexpr size_t kCacheSize = 128;
+
+// Waits for another connection's write lock in short, randomised steps until the
+// lock timeout has passed. SQLite's own timeout sleeps up to 100 ms a step, so
+// under several busy workstations one that waits long keeps missing the moments
+// the file is free and times out while the others go on.
+int qvsBusyWait(void* timeoutMs, int attempt)
+{
+    using Clock = std::chrono::steady_clock;
+    thread_local Clock::time_point since;
+    thread_local std::minstd_rand random(std::random_device{}());
+    if (attempt == 0)
+        since = Clock::now();
+    if (Clock::now() - since >= std::chrono::milliseconds(*static_cast<int*>(timeoutMs)))
+        return 0;
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + random() % 1800));
+    return 1;
+}
 
 // QVS_NUM(x): the number a text holds, or NULL when it holds none.
 void qvsNum(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -59,7 +79,7 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
         db_ = nullptr;
         throw DbError(QStringLiteral("the database file %1 is read-only").arg(file));
     }
-    sqlite3_busy_timeout(db_, lockTimeoutMs_);
+    sqlite3_busy_handler(db_, qvsBusyWait, &lockTimeoutMs_);
     // One plan per statement text, whatever the values: otherwise every new value bound
     // to a LIKE pattern makes SQLite prepare the cached statement again. A pattern's
     // literal start reaches the index as a range instead (Query::render).

@@ -58,11 +58,15 @@ void execHidingHashes(Query& q)
     }
 }
 
-// Every column of the row, PASSWD as given.
+// Every column of the row; a PASSWD that is no hash yet (a copy from a side
+// that kept it in clear) is stored as its hash, so that the user can log in.
 int insertUser(Handling h, const IMUSERMTRow& row, const QString& place)
 {
+    IMUSERMTRow r = row;
+    if (!r.PASSWD.trimmed().isEmpty() && !isHash(r.PASSWD))
+        r.PASSWD = RIMUSERMT::HashPassword(r.PASSWD);
     Query q(h, place);
-    q.insert(IMUSERMT, db::values(row), Audit::Edit);
+    q.insert(IMUSERMT, db::values(r), Audit::Edit);
     execHidingHashes(q);
     return 0;
 }

@@ -11,8 +11,13 @@
 #include "records/exam/RIMMAGAMT.h"
 #include "records/exam/RIMMAGAOT.h"
 #include "records/exam/RIMMASUMT.h"
+#include "records/master/RQVSPOSTQ.h"
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace closing {
 
@@ -136,6 +141,83 @@ void postDeposit(const DepositRow& row, bool close, const QString& date)
         closingAction(m, key, seq, row.recdat, row.recnum, row.amount, false);
 }
 
+void postGroup(const QString& saupno, const QString& custnm, const QString& orddat, const QString& exmknd,
+               const QString& amount)
+{
+    ClosingParams m;
+    const QString key = BusinessKey(saupno);
+    closingRegister(m, key, custnm);
+    const QString seq = closingSequence(m, key, orddat, exmknd, QStringLiteral("C"));
+    closingItem(m, key, seq, amount, false);
+}
+
+QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum);
+QString closingPaymentLabel(const PaymentRow& r, const QString& date);
+
+// ---- The outbox ----
+// A posting is the writer's kind, its direction, its date and the row's values;
+// sent, it makes the same calls the writer made when it posted at once.
+
+QString closingPack(const QStringList& values)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(values)).toJson(QJsonDocument::Compact));
+}
+
+QStringList closingUnpack(const QString& text)
+{
+    QStringList out;
+    for (const QJsonValue& v : QJsonDocument::fromJson(text.toUtf8()).array())
+        out << v.toString();
+    return out;
+}
+
+void closingEnqueue(const char* kind, bool close, const QString& date, const QString& label, const QStringList& values)
+{
+    QVSPOSTQRow row{.KIND = QLatin1String(kind),
+                    .CLOSTP = close ? QStringLiteral("Y") : QStringLiteral("N"),
+                    .POSDAT = date,
+                    .LABEL = label.left(100),
+                    .PARAMS = closingPack(values)};
+    RQVSPOSTQ().Insert(row);
+}
+
+QStringList closingPaymentValues(const PaymentRow& r)
+{
+    return {r.rcpdat, r.patnum, r.patnme, r.custnm, r.amount, r.saupno, r.exmdat, r.exmsbk,
+            r.exmtyp, r.exmknd, r.exmseq, r.orddat, r.recdat, r.recnum, r.resno};
+}
+
+void closingSendOne(const QString& kind, bool close, const QString& date, const QStringList& v)
+{
+    if (kind == u"P") {
+        PaymentRow r{v.value(0), v.value(1), v.value(2), v.value(3), v.value(4), v.value(5), v.value(6), v.value(7),
+                     v.value(8), v.value(9), v.value(10), v.value(11), v.value(12), v.value(13), v.value(14)};
+        postPayment(r, close, date);
+    } else if (kind == u"C") {
+        postClaim(ClaimRow{v.value(0), {}, {}, {}, {}, v.value(1), v.value(2)}, close, date);
+    } else if (kind == u"D") {
+        postDeposit(DepositRow{v.value(0), {}, v.value(1), {}, {}, v.value(2), v.value(3), v.value(4)}, close, date);
+    } else if (kind == u"G") {
+        postGroup(v.value(0), v.value(1), date, v.value(2), v.value(3));
+    }
+}
+
+// Sends what is unsent once a row's transaction is committed; a refusal stops the run.
+bool closingFlush(RunResult& result)
+{
+    if (!his::Active())
+        return true;
+    try {
+        const SendResult sent = SendPostings();
+        if (sent.refusedLabel.isEmpty())
+            return true;
+        result.unsent << sent.refusedLabel + QStringLiteral(": ") + sent.refusedError;
+    } catch (const std::exception& e) {
+        result.unsent << QString::fromUtf8(e.what());
+    }
+    return false;
+}
+
 QString closingPaymentLabel(const PaymentRow& r, const QString& date)
 {
     return closingDashed(date) + u' ' + r.patnum + u' ' + r.patnme;
@@ -242,7 +324,7 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
                                              magdat, magaid, state);
     const bool ours = changed > 0 || days.contains(day);
     if (ours && his::Active())
-        postPayment(r, close, date);
+        closingEnqueue("P", close, date, closingPaymentLabel(r, date), closingPaymentValues(r));
     tx.commit();
     if (changed > 0)
         days.insert(day);
@@ -259,8 +341,8 @@ bool WriteClaim(const ClaimRow& r, bool close, const QString& date, const QStrin
     const int changed = IsInvoiceGroup(r.group)
                             ? RIMREQTMT().UpdateClosing(r.taxdat, r.taxnum, magdat, magaid, state)
                             : RIMREQUET().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, magdat, magaid, state);
-    if (changed > 0 && his::Active())
-        postClaim(r, close, date);
+    if (changed > 0 && his::Active() && !r.saupno.isEmpty())
+        closingEnqueue("C", close, date, closingClaimLabel(date, r.taxdat, r.taxnum), {r.saupno, r.amount, r.group});
     tx.commit();
     return changed > 0;
 }
@@ -274,8 +356,9 @@ bool WriteDeposit(const DepositRow& r, bool close, const QString& date, const QS
         IsInvoiceGroup(r.group)
             ? RIMREQTAT().UpdateClosing(r.taxdat, r.taxnum, r.recnum, magdat, magaid, state)
             : RIMREQUFT().UpdateClosing(r.reqknd, r.taxdat, r.taxnum, r.recnum, magdat, magaid, state);
-    if (changed > 0 && his::Active())
-        postDeposit(r, close, date);
+    if (changed > 0 && his::Active() && !r.saupno.isEmpty())
+        closingEnqueue("D", close, date, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
+                       {r.saupno, r.group, r.recnum, r.amount, r.recdat});
     tx.commit();
     return changed > 0;
 }
@@ -310,13 +393,9 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
     else
         sums.Insert(row);
     if (his::Active() && !g.saupno.trimmed().isEmpty()) {
-        ClosingParams m;
-        const QString key = BusinessKey(g.saupno);
-        closingRegister(m, key, g.custnm);
-        const QString seq = closingSequence(m, key, g.orddat, g.exmknd, QStringLiteral("C"));
-        const QString amount =
-            QString::number(qint64(row.PKGAMT.toDouble() + row.CADAMT.toDouble()));
-        closingItem(m, key, seq, amount, false);
+        const QString amount = QString::number(qint64(row.PKGAMT.toDouble() + row.CADAMT.toDouble()));
+        closingEnqueue("G", true, g.orddat, closingDashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm,
+                       {g.saupno, g.custnm, g.exmknd, amount});
     }
     tx.commit();
     return true;
@@ -326,21 +405,54 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
 
 QString RunResult::Message() const
 {
-    if (stoppedAt.isEmpty())
-        return {};
-    return stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
+    QString m;
+    if (!stoppedAt.isEmpty())
+        m = stoppedAt + QStringLiteral(" 자료에서 작업이 중단되었습니다.") + QStringLiteral("\r\n\r\n") + error;
+    if (!unsent.isEmpty()) {
+        if (!m.isEmpty())
+            m += QStringLiteral("\r\n\r\n");
+        m += QStringLiteral("병원 회계로 전송되지 않은 마감 자료가 있어 작업이 중단되었습니다. 다음 마감 때 다시 "
+                            "전송합니다.\r\n\r\n") +
+             unsent.join(QStringLiteral("\r\n"));
+    }
+    return m;
+}
+
+SendResult SendPostings()
+{
+    SendResult out;
+    RQVSPOSTQ pending;
+    const int n = pending.ListUnsent();
+    for (int i = 0; i < n; ++i) {
+        const QString postno = pending.POSTNO[i];
+        try {
+            closingSendOne(pending.KIND[i], pending.CLOSTP[i] == u"Y", pending.POSDAT[i],
+                           closingUnpack(pending.PARAMS[i]));
+        } catch (const LinkError& e) {
+            RQVSPOSTQ().MarkRefused(postno, e.text);
+            out.refusedLabel = pending.LABEL[i];
+            out.refusedError = e.text;
+            return out;
+        }
+        RQVSPOSTQ().MarkSent(postno, QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd HHmmss")));
+        ++out.sent;
+    }
+    return out;
 }
 
 RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,
                         const Progress& progress)
 {
     RunResult result;
+    if (!closingFlush(result))
+        return result;
     QSet<QString> days;
     for (const PaymentRow& r : rows) {
         if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed != !close)
             continue;
         const QString label = closingPaymentLabel(r, date);
-        if (!closingStep(result, label, [&] { return WritePayment(r, close, date, user, days); }))
+        if (!closingStep(result, label, [&] { return WritePayment(r, close, date, user, days); }) ||
+            !closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + (close ? kClosedText : kReopenedText));
@@ -352,11 +464,14 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
                       const Progress& progress)
 {
     RunResult result;
+    if (!closingFlush(result))
+        return result;
     for (const ClaimRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum),
-                         [&] { return WriteClaim(r, close, date, user); }))
+                         [&] { return WriteClaim(r, close, date, user); }) ||
+            !closingFlush(result))
             break;
         if (progress)
             progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
@@ -368,11 +483,14 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
                         const Progress& progress)
 {
     RunResult result;
+    if (!closingFlush(result))
+        return result;
     for (const DepositRow& r : rows) {
         if (r.taxdat.isEmpty() || r.closed != !close)
             continue;
         if (!closingStep(result, closingClaimLabel(date, r.taxdat, r.taxnum) + u'-' + r.recnum,
-                         [&] { return WriteDeposit(r, close, date, user); }))
+                         [&] { return WriteDeposit(r, close, date, user); }) ||
+            !closingFlush(result))
             break;
         if (progress)
             progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
@@ -383,11 +501,13 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
 RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& user, const Progress& progress)
 {
     RunResult result;
+    if (!closingFlush(result))
+        return result;
     for (const CompanyGroup& g : groups) {
         if (g.custcd.trimmed().isEmpty() || !g.magdat.trimmed().isEmpty())
             continue;
         const QString label = closingDashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
-        if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }))
+        if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }) || !closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);
@@ -398,12 +518,15 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
 RunResult ConvertPayments(const std::vector<PaymentRow>& rows, const QString& user, const Progress& progress)
 {
     RunResult result;
+    if (!closingFlush(result))
+        return result;
     QSet<QString> days;
     for (const PaymentRow& r : rows) {
         if (r.rcpdat.isEmpty() || r.patnum.isEmpty() || r.closed)
             continue;
         const QString label = closingPaymentLabel(r, r.rcpdat);
-        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }))
+        if (!closingStep(result, label, [&] { return WritePayment(r, true, r.rcpdat, user, days); }) ||
+            !closingFlush(result))
             break;
         if (progress)
             progress(label + u' ' + kClosedText);

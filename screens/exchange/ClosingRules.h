@@ -2,8 +2,9 @@
 // The daily closing without a window: the accounting records handed to the
 // hospital's accounting queue, the working-day arithmetic of the cash book, and
 // the row writers of the closing, its cancel and the range conversion. Each row
-// (its stamps and, while the hospital link is on, its posting) is one
-// transaction: an M error or a database error undoes that row and stops the run.
+// (its stamps and, while the hospital link is on, its posting in the outbox) is
+// one transaction: a database error undoes that row and stops the run. The
+// postings are sent after the commit; one the link refuses stays in the outbox.
 #include <QDate>
 #include <QSet>
 #include <QString>
@@ -86,7 +87,7 @@ bool IsInvoiceGroup(const QString& group);  // "2", "7", "8"
 // ---- Row writers (one transaction each) ----
 // close: stamps date and user on the open rows; otherwise clears them on the
 // closed rows. Each returns true when its stamps changed a row in this run;
-// only then is the row posted (while his::Active()). A LinkError or db error
+// only then is the row's posting recorded (while his::Active()). A db error
 // leaves the row as it was.
 
 // The visit, its receipt and its charge rows of ORDDAT. days: the visit days
@@ -106,9 +107,21 @@ struct RunResult {
     int changed = 0;       // rows whose stamps changed
     QString stoppedAt;     // the row that stopped the run; empty when it ran to its end
     QString error;         // what stopped it
+    QStringList unsent;    // a posting the link refused: its row and the link's message
     // The message for the user: empty when the run ended normally.
     QString Message() const;
 };
+
+// ---- Postings ----
+// A row writer records its posting in the outbox (QVSPOSTQ) in its own
+// transaction; every run sends what is unsent before its first row and after
+// each row's commit, oldest first, and stops at a posting the link refuses
+// (it stays unsent, named in RunResult::unsent, and goes first next time).
+struct SendResult {
+    int sent = 0;
+    QString refusedLabel, refusedError;  // the posting the link refused
+};
+SendResult SendPostings();
 using Progress = std::function<void(const QString& statusText)>;
 
 RunResult ClosePayments(const std::vector<PaymentRow>& rows, bool close, const QString& date, const QString& user,

@@ -621,7 +621,7 @@ void TCLO010F1::bbt_insertClick()
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), true, date, G_UserId, progress);
     }
-    if (!result.stoppedAt.isEmpty())
+    if (!result.Message().isEmpty())
         qvs::showError(this, result.Message());
     else
         qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
@@ -650,7 +650,7 @@ void TCLO010F1::bbt_deleteClick()
     } else if (tab == DepositsTab) {
         result = closing::CloseDeposits(clo010Deposits(grid4_), false, date, G_UserId, progress);
     }
-    if (!result.stoppedAt.isEmpty())
+    if (!result.Message().isEmpty())
         qvs::showError(this, result.Message());
     else
         qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
@@ -703,6 +703,6 @@ void TCLO010F1::bbt_converClick()
         }
         result = closing::ConvertPayments(rows, G_UserId, progress);
     }
-    if (!result.stoppedAt.isEmpty())
+    if (!result.Message().isEmpty())
         qvs::showError(this, result.Message());
 }

@@ -4,7 +4,9 @@
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
+#include "platform/core/FileRead.h"
 #include "platform/text/Cp949.h"
+#include "platform/text/OutsideText.h"
 #include "records/clinical/RIMPOL01T.h"
 #include "records/clinical/RIMPOL02T.h"
 #include "records/clinical/RIMPOL04T.h"
@@ -62,26 +64,56 @@ QStringList SplitFileLine(const QString& line)
     return fields;
 }
 
-FileLines ReadFieldFile(const QString& path)
+FileLines ReadFieldFile(const QString& path, int fields)
+{
+    QFile f(path);
+    return ReadFieldFile(f, fields);
+}
+
+FileLines ReadFieldFile(QFile& f, int fields)
 {
     FileLines out;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.error = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + path + QStringLiteral("\r\n") + f.errorString();
+    const QString head = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + f.fileName() + QStringLiteral("\r\n");
+    if (!f.isOpen() && !f.open(QIODevice::ReadOnly)) {
+        out.error = head + f.errorString();
         return out;
     }
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) {
-        out.error = QStringLiteral("파일을 읽을 수 없습니다.\r\n\r\n") + path + QStringLiteral("\r\n") + f.errorString();
+    QByteArray bytes;
+    QString why;
+    if (!qvs::readWholeFile(f, &bytes, &why)) {
+        out.error = head + why + QStringLiteral("\r\n\r\n불러온 자료는 없습니다.");
         return out;
     }
-    QString text = cp949::decode(bytes);
+    QString text = outside::decode(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();  // the end of the last line, not a line of its own
-    for (const QString& l : lines)
-        out.lines << SplitFileLine(l);
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& l = lines[n];
+        QStringList split = SplitFileLine(l);
+        if (!l.trimmed().isEmpty()) {
+            const QString bad = outside::unreadableCharacter(l);
+            if (!bad.isEmpty()) {
+                out.error = head + QStringLiteral("파일의 %1번째 줄에 %2\r\n\r\n불러온 자료는 없습니다.").arg(n + 1).arg(bad);
+                out.lines.clear();
+                return out;
+            }
+            // The header line is shown as it is; an employee line needs every field of the layout.
+            if (n > 0 && split.size() < fields) {
+                out.error = head +
+                            QStringLiteral("파일의 %1번째 줄의 자료가 %2개 항목뿐입니다(%3개 항목이어야 하며 항목마다 "
+                                           "\",\"로 끝납니다). 파일이 잘렸거나 다른 양식입니다.\r\n\r\n불러온 자료는 "
+                                           "없습니다.")
+                                .arg(n + 1)
+                                .arg(split.size())
+                                .arg(fields);
+                out.lines.clear();
+                return out;
+            }
+        }
+        out.lines << split;
+    }
     out.ok = true;
     return out;
 }
@@ -118,23 +150,66 @@ QStringList SplitFactors(const QString& field8)
     return codes;
 }
 
+QString QuotedValue(const QString& value)
+{
+    constexpr int kShown = 40;
+    return u'"' + (value.size() > kShown ? value.left(kShown) + QStringLiteral("…") : value) + u'"';
+}
+
+namespace {
+
+// The employee fields that are stored, with the column each one goes to.
+struct Imd002Stored {
+    int field;
+    const char* title;
+    const db::Table* table;
+    const char* column;
+};
+const Imd002Stored kImd002Stored[] = {
+    {2, "사원명", &IMPATBAT, "PATNME"},      {3, "사원번호", &IMPATBAT, "EMPNUM"},
+    {4, "보험증번호", &IMPATBAT, "INSUNO"},  {4, "보험증번호", &IMRESVMT, "INSUNO"},
+    {6, "검진종류", &IMRESVMT, "EXMKND"},    {7, "간염", &IMRESVMT, "HEPTYP"},
+    {11, "사무직/비사무직", &IMPATBAT, "JOBTYP"}, {12, "부서명", &IMPATBAT, "DEPTNM"},
+    {13, "입사일자", &IMPATBAT, "IPSADT"},   {14, "직급", &IMPATBAT, "JIKJNM"},
+    {18, "사업장부담", &IMRESVMT, "CUSTYP"}, {20, "우편번호", &IMPATBAT, "ZIPCOD"},
+    {21, "주소", &IMPATBAT, "ADDRS1"},       {22, "동이하주소", &IMPATBAT, "ADDRS2"},
+    {23, "전화번호", &IMPATBAT, "TELNO1"},   {24, "휴대전화", &IMPATBAT, "TELNO2"},
+    {25, "공정코드", &IMPATBAT, "PROGCD"},   {26, "작업공정명", &IMPATBAT, "PROGNM"},
+    {27, "진료의사", &IMRESVMT, "JUGDOT"},   {28, "국고지원", &IMRESVMT, "NATITP"},
+};
+
+}  // namespace
+
 QString RowRefusal(const QStringList& f, int row)
 {
     const QString resno = ResidentNo(f.value(0));
     static const QRegularExpression digits13(QStringLiteral("^[0-9]{13}$"));
-    const QString name = f.value(2).isEmpty() ? QString() : QStringLiteral(" (") + f.value(2) + u')';
+    const QString named = f.value(2).isEmpty() || !outside::unreadableCharacter(f.value(2)).isEmpty()
+                              ? QString()
+                              : QStringLiteral(" (") + f.value(2).left(20) + u')';
+    const QString who = QString::number(row) + QStringLiteral("번째 자료") + named;
+    for (int i = 0; i < f.size() && i < kEmployeeFields; ++i)
+        if (!outside::unreadableCharacter(f[i]).isEmpty())
+            return who + QStringLiteral("의 %1번째 항목에 글자가 아닌 내용이 있습니다.").arg(i + 1);
     if (!digits13.match(resno).hasMatch())
-        return QString::number(row) + QStringLiteral("번째 자료") + name +
-               QStringLiteral("의 주민등록번호가 13자리 숫자가 아닙니다.");
+        return who + QStringLiteral("의 주민등록번호가 13자리 숫자가 아닙니다.");
     const QString date = f.value(5);
     if (date.size() != 8 || !QDate::fromString(date, QStringLiteral("yyyyMMdd")).isValid())
-        return QString::number(row) + QStringLiteral("번째 자료") + name +
-               QStringLiteral("의 검진일자가 올바르지 않습니다: ") + date;
+        return who + QStringLiteral("의 검진일자가 올바르지 않습니다: ") + QuotedValue(date);
     try {
         SexAgeFromResidentNo(resno, 1);
     } catch (const ConversionError&) {
-        return QString::number(row) + QStringLiteral("번째 자료") + name +
-               QStringLiteral("의 주민등록번호가 올바르지 않습니다.");
+        return who + QStringLiteral("의 주민등록번호가 올바르지 않습니다.");
+    }
+    for (const Imd002Stored& s : kImd002Stored) {
+        const QString& v = f.value(s.field);
+        const db::ColumnDef* col = s.table->column(QLatin1String(s.column));
+        if (col && col->length > 0 && cp949::byteLength(v) > col->length)
+            return who + QStringLiteral("의 %1이(가) 너무 깁니다(%2바이트까지, %3바이트): ")
+                             .arg(QString::fromUtf8(s.title))
+                             .arg(col->length)
+                             .arg(cp949::byteLength(v)) +
+                   QuotedValue(v);
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "screens/reception/ReceptionAmounts.h"
 #include "screens/reception/TIMD010F1Rules.h"
 
+#include <QFile>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -25,12 +26,17 @@ struct FileLines {
     QString error;             // why the file could not be read
     QList<QStringList> lines;  // every line, the header line first
 };
-// Reads a comma-separated file in code page 949, line by line.
-FileLines ReadFieldFile(const QString& path);
+// Reads a comma-separated file whole, line by line: UTF-8 when its bytes are
+// valid UTF-8 (with or without a byte-order mark), otherwise code page 949.
+// A short read, a line after the header with fewer than `fields` fields or a
+// line holding characters no text has refuses the file (error names the line).
+FileLines ReadFieldFile(const QString& path, int fields = 0);
+FileLines ReadFieldFile(QFile& file, int fields = 0);
 
 // ---- The employee rows (fields as the file's columns 0..28) ----
 
 constexpr int kEmployeeFields = 29;
+constexpr int kConversionFields = 13;  // the last column is the check's verdict
 
 // The resident number without "-".
 QString ResidentNo(const QString& field);
@@ -41,9 +47,12 @@ QString ResidentNo(const QString& field);
 QStringList NormalizeEmployeeRow(QStringList fields, const QString& runDate);
 // The harmful-factor codes of field 8: every piece between "+", trimmed.
 QStringList SplitFactors(const QString& field8);
-// Why a row cannot be reserved (a resident number of 13 digits and a valid
-// examination date are needed), naming the row; empty when it can.
+// Why a row cannot be reserved, naming the row; empty when it can: a value
+// holding characters no text has, a resident number that is not 13 digits, an
+// invalid examination date, a stored value wider than its column.
 QString RowRefusal(const QStringList& normalizedFields, int row);
+// A refused value as a message quotes it: its first 40 characters.
+QString QuotedValue(const QString& value);
 
 // ---- Examinee numbers ----
 

@@ -54,6 +54,18 @@ const QStringList kImd002ConvHeader = {"주민번호(0)", "수진번호", "수�
                                        "부서명",      "전화번호", "휴대전화", "우편번호",   "주소",
                                        "동이하",      "작업공정", "입사일자", "비고"};
 
+// The refused rows, each with its reason; a long list ends with the count of the rest.
+QString imd002RefusalList(const QStringList& refused)
+{
+    constexpr int kListed = 10;
+    QString text = QStringLiteral("예약할 수 없는 자료가 %1건 있습니다.\r\n").arg(refused.size());
+    for (int i = 0; i < refused.size() && i < kListed; ++i)
+        text += QStringLiteral("\r\n") + refused[i];
+    if (refused.size() > kListed)
+        text += QStringLiteral("\r\n외 %1건").arg(refused.size() - kListed);
+    return text;
+}
+
 QString imd002SexAge(const QString& resno, int kind)
 {
     try {
@@ -434,7 +446,8 @@ void TIMD002F1::LoadFile(const QString& path)
     const bool employees = ui->PageControl1->currentIndex() == 1;
     StringGrid* g = employees ? grid2_ : grid3_;
     imd002Reset(g, employees ? kImd002EmpHeader : kImd002ConvHeader);
-    const bulk::FileLines file = bulk::ReadFieldFile(path);
+    const bulk::FileLines file =
+        bulk::ReadFieldFile(path, employees ? bulk::kEmployeeFields : bulk::kConversionFields);
     if (!file.ok) {
         qvs::showError(this, file.error);
         return;
@@ -488,12 +501,28 @@ void TIMD002F1::CheckEmployees()
         f = bulk::NormalizeEmployeeRow(f, run);
         for (int c : {5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 18, 20, 22, 26, 28})
             g->setCells(c, row, f[c]);
-        RIMPATBAT p;
-        const QString patnum = p.SelectByKey(bulk::ResidentNo(f[0]), QStringLiteral("1")) > 0 ? p.PATNUM.text()
-                                                                                             : QString();
+        // A row that cannot be reserved is not looked up (its values may be no text at
+        // all); it stays marked so that the reservation names it before writing.
+        if (!bulk::RowRefusal(f, row).isEmpty()) {
+            g->setCells(1, row, QString());
+            g->setCells(10, row, QStringLiteral("예약할 수 없는 자료"));
+            SetGridMark(g, kImd002EmpMark, row, true);
+            continue;
+        }
+        QString patnum;
+        bool reserved = false;
+        try {
+            RIMPATBAT p;
+            patnum = p.SelectByKey(bulk::ResidentNo(f[0]), QStringLiteral("1")) > 0 ? p.PATNUM.text() : QString();
+            reserved = !patnum.isEmpty() &&
+                       RIMRESVMT().ListPackagesUpToDate(patnum, sbk, typ, f[6], seq, {}, QStringLiteral("A")) > 0;
+        } catch (const std::exception& e) {
+            ui->pn_progrs->hide();
+            qvs::showError(this, QString::number(row) + QStringLiteral("번째 자료를 검사하지 못했습니다.\r\n\r\n") +
+                                     QString::fromUtf8(e.what()));
+            return;
+        }
         g->setCells(1, row, patnum);
-        const bool reserved = !patnum.isEmpty() &&
-                              RIMRESVMT().ListPackagesUpToDate(patnum, sbk, typ, f[6], seq, {}, QStringLiteral("A")) > 0;
         g->setCells(10, row, reserved ? QStringLiteral("이미 예약된 자료") : QStringLiteral("신규"));
         SetGridMark(g, kImd002EmpMark, row, !reserved);
         for (int c = kImd002EmpCount; c < kImd002EmpMark; ++c)
@@ -556,9 +585,11 @@ void TIMD002F1::ReserveEmployees()
         RIMCUSTMT c;
         run.DISRAT = c.SelectByKey(run.CUSTCD, QStringLiteral("1")) > 0 ? c.DISRAT.text().trimmed().toDouble() : 0;
     }
-    // Every marked row is checked before anything is written.
+    // Every marked row is checked before anything is written; the clerk then
+    // reserves the others or none.
     QList<int> rows;
     QList<QStringList> fields;
+    QStringList refused;
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!desk::IsMarked(g, kImd002EmpMark, row))
             continue;
@@ -568,11 +599,20 @@ void TIMD002F1::ReserveEmployees()
         f = bulk::NormalizeEmployeeRow(f, run.runDate);
         const QString refusal = bulk::RowRefusal(f, row);
         if (!refusal.isEmpty()) {
-            qvs::showMessage(this, refusal);
-            return;
+            refused << refusal;
+            continue;
         }
         rows << row;
         fields << f;
+    }
+    if (!refused.isEmpty()) {
+        if (rows.isEmpty()) {
+            qvs::showMessage(this, imd002RefusalList(refused) + QStringLiteral("\r\n\r\n예약된 자료는 없습니다."));
+            return;
+        }
+        if (!qvs::askWarning(this, imd002RefusalList(refused) +
+                                       QStringLiteral("\r\n\r\n나머지 %1건의 자료만 예약하시겠습니까?").arg(rows.size())))
+            return;
     }
     ui->pn_progrs->show();
     ui->ProgressBar1->setRange(0, std::max(g->rowCount() - 1, 0));

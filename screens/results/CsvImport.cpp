@@ -1,6 +1,7 @@
 #include "screens/results/CsvImport.h"
 
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/ResultFiles.h"
@@ -11,11 +12,39 @@ namespace csvconv {
 QList<Row> ReadLines(const QString& text)
 {
     QList<Row> rows;
-    for (const QString& line : results::TextLines(text)) {
+    const QStringList lines = results::TextLines(text);
+    for (int n = 0; n < lines.size(); ++n) {
+        const QString& line = lines[n];
         Row row(kFields + 1);
         const QStringList fields = line.split(u',');
+        if (!line.trimmed().isEmpty()) {
+            const QString problem = results::UnreadableCharacter(line);
+            if (!problem.isEmpty())
+                throw results::FileError(QStringLiteral("파일의 %1번째 줄에 %2 불러온 자료는 없습니다.").arg(n + 1).arg(problem));
+            // The title line is shown as it is; a visit line needs every field up to the result.
+            if (n > 0 && fields.size() < kRequiredFields)
+                throw results::FileError(
+                    QStringLiteral("파일의 %1번째 줄의 자료가 %2개 항목뿐입니다(%3개 항목이어야 합니다). 변환 자료 파일이 "
+                                   "아니거나 파일이 잘렸습니다. 불러온 자료는 없습니다.")
+                        .arg(n + 1)
+                        .arg(fields.size())
+                        .arg(kRequiredFields));
+        }
         for (int i = 0; i < fields.size() && i < kFields; ++i)
             row[i] = fields[i].trimmed();
+        const int width = IMEXAMMT.column(QStringLiteral("RESLT1"))->length;
+        for (int i : {8, 9}) {
+            const int bytes = cp949::byteLength(row[i]);
+            if (n > 0 && bytes > width)
+                throw results::FileError(
+                    QStringLiteral("파일의 %1번째 줄의 %2번째 항목이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". 불러온 "
+                                   "자료는 없습니다.")
+                        .arg(n + 1)
+                        .arg(i + 1)
+                        .arg(width)
+                        .arg(bytes)
+                        .arg(row[i].size() > 40 ? row[i].left(40) + QStringLiteral("…") : row[i]));
+        }
         rows << row;
     }
     return rows;

@@ -10,13 +10,16 @@
 namespace csvconv {
 
 constexpr int kFields = 11;  // columns 0 to 10
+constexpr int kRequiredFields = 10;  // a visit line ends with its result; the remark may be left out
 constexpr int kMark = 11;    // "◀" when the check found the visit
 constexpr const char* kCreatinine = "C376002C";
 
 using Row = QStringList;  // kFields + 1 cells
 
 // Every line of the file, the first (the title line) included; each field
-// trimmed; fields beyond the eleventh left out.
+// trimmed; fields beyond the eleventh left out. A visit line of fewer than
+// kRequiredFields fields or with characters no text holds refuses the whole
+// file (results::FileError naming the line).
 QList<Row> ReadLines(const QString& text);
 
 // Dates without "-", the kind padded with "0" to two characters.

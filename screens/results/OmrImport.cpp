@@ -3,6 +3,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
 #include "records/clinical/RIMPOLL1T.h"
@@ -256,9 +257,22 @@ QList<Row> ReadRecords(const QString& text)
     const QStringList lines = results::TextLines(text);
     for (int i = 1; i < lines.size(); i += 2) {  // the second, fourth, ... line
         Row row(kColumns);
-        const QStringList fields = lines[i].split(u'\t');
-        for (int k = 0; k < fields.size() && k + 1 < kFieldColumns; ++k)
-            row[k + 1] = fields[k].trimmed();
+        const QString& line = lines[i];
+        if (!line.trimmed().isEmpty()) {
+            const QString problem = results::UnreadableCharacter(line);
+            if (!problem.isEmpty())
+                throw results::FileError(QStringLiteral("파일의 %1번째 줄에 %2 불러온 자료는 없습니다.").arg(i + 1).arg(problem));
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() < kRecordFields)
+                throw results::FileError(
+                    QStringLiteral("파일의 %1번째 줄의 자료가 %2개 항목뿐입니다(%3개 항목이어야 합니다). OMR 자료 파일이 "
+                                   "아니거나 파일이 잘렸습니다. 불러온 자료는 없습니다.")
+                        .arg(i + 1)
+                        .arg(fields.size())
+                        .arg(kRecordFields));
+            for (int k = 0; k < fields.size() && k + 1 < kFieldColumns; ++k)
+                row[k + 1] = fields[k].trimmed();
+        }
         rows.append(row);
     }
     return rows;
@@ -423,10 +437,27 @@ results::VisitKey KeyOf(const Row& row)
 
 std::optional<Problem> ValidateForSave(const QList<Row>& rows)
 {
-    for (int i = 0; i < rows.size(); ++i)
-        if (IsStored(rows[i]))
-            if (std::optional<Problem> p = omrSaveNumbers(rows[i], i + 1))
-                return p;
+    const int width = IMEXAMMT.column(QStringLiteral("RESLT1"))->length;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!IsStored(rows[i]))
+            continue;
+        if (std::optional<Problem> p = omrSaveNumbers(rows[i], i + 1))
+            return p;
+        for (const ItemWrite& w : ItemWrites(rows[i])) {
+            const int bytes = cp949::byteLength(w.value);
+            if (bytes <= width)
+                continue;
+            const QString shown = w.value.size() > 40 ? w.value.left(40) + QStringLiteral("…") : w.value;
+            return Problem{i + 1, 0,
+                           QStringLiteral("%1번째 줄 검사항목 %2의 값이 너무 깁니다(%3바이트까지, %4바이트): \"%5\". "
+                                          "저장된 자료는 없습니다.")
+                               .arg(i + 1)
+                               .arg(w.code)
+                               .arg(width)
+                               .arg(bytes)
+                               .arg(shown)};
+        }
+    }
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@ namespace omr {
 constexpr int kColumns = 301;       // the grid's columns, hidden check cells included
 constexpr int kTitledColumns = 188; // columns 0 to 187 carry titles
 constexpr int kFieldColumns = 251;  // a record's fields reach at most column 250
+constexpr int kRecordFields = 187;  // a record carries at least the fields of columns 1 to 187
 
 // Hidden cells the check writes and the save reads.
 enum Hidden {
@@ -44,7 +45,10 @@ using Row = QStringList;  // kColumns cells
 QStringList ColumnTitles();
 
 // Records of an export file: every even-numbered line, its TAB-separated
-// fields trimmed, field k in column k (the text after the last TAB too).
+// fields trimmed, field k in column k (the text after the last TAB too). A
+// record of fewer than kRecordFields fields (a file cut short or of another
+// layout) or holding characters no export writes refuses the whole file
+// (results::FileError naming the line); a blank line is an empty row.
 QList<Row> ReadRecords(const QString& text);
 
 // The one value the check gives a cell of a column (no conversion for columns

@@ -1,34 +1,30 @@
 #include "screens/results/ResultFiles.h"
 
-#include "platform/text/Cp949.h"
+#include "platform/core/FileRead.h"
+#include "platform/text/OutsideText.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace results {
 
-QString DecodeText(const QByteArray& bytes)
-{
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (!utf8.hasError()) {
-        if (text.startsWith(QChar(0xFEFF)))
-            text.remove(0, 1);
-        return text;
-    }
-    return cp949::decode(bytes);
-}
+QString DecodeText(const QByteArray& bytes) { return outside::decode(bytes); }
 
 QString ReadTextFile(const QString& path)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("파일을 열 수 없습니다: %1 (%2)").arg(path, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("파일을 읽을 수 없습니다: %1 (%2)").arg(path, f.errorString()));
+    return ReadTextFile(f);
+}
+
+QString ReadTextFile(QFile& f)
+{
+    QByteArray bytes;
+    QString why;
+    if (!qvs::readWholeFile(f, &bytes, &why))
+        throw FileError(QStringLiteral("파일을 읽을 수 없습니다: %1\n%2\n불러온 자료는 없습니다.").arg(f.fileName(), why));
     return DecodeText(bytes);
 }
+
+QString UnreadableCharacter(const QString& line) { return outside::unreadableCharacter(line); }
 
 QStringList TextLines(const QString& text)
 {

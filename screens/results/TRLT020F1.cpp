@@ -9,6 +9,7 @@
 #include "screens/results/ResultScreenParts.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QFileDialog>
 #include <QGuiApplication>
 
@@ -113,6 +114,9 @@ void TRLT020F1::bbt_fileopClick()
 void TRLT020F1::LoadFile(const QString& path)
 {
     ui->bbt_insert->setEnabled(false);
+    // A file that cannot be read whole leaves no row of it, nor of the file before.
+    loaded_.clear();
+    ShowRows({});
     QList<omr::Row> rows;
     try {
         rows = omr::ReadRecords(results::ReadTextFile(path));
@@ -122,6 +126,8 @@ void TRLT020F1::LoadFile(const QString& path)
     }
     loaded_ = rows;
     ShowRows(rows);
+    if (std::none_of(rows.begin(), rows.end(), [](const omr::Row& r) { return !r.value(1).isEmpty(); }))
+        qvs::showMessage(this, QStringLiteral("파일에 불러올 자료가 없습니다: %1").arg(path));
 }
 
 void TRLT020F1::bbt_datackClick()

@@ -11,6 +11,7 @@
 #include "screens/results/ResultScreenParts.h"
 
 #include <QFileDialog>
+#include <algorithm>
 #include <QGuiApplication>
 
 namespace {
@@ -92,11 +93,19 @@ void TRLT070F1::bbt_fileopClick()
 
 void TRLT070F1::LoadFile(const QString& path)
 {
+    // A file that cannot be read whole leaves no row of it, nor of the file before.
+    csvShow(grid_, {});
+    QList<csvconv::Row> rows;
     try {
-        csvShow(grid_, csvconv::ReadLines(results::ReadTextFile(path)));
+        rows = csvconv::ReadLines(results::ReadTextFile(path));
     } catch (const results::FileError& e) {
         qvs::showMessage(this, e.message());
+        return;
     }
+    csvShow(grid_, rows);
+    if (std::none_of(rows.begin() + std::min<qsizetype>(rows.size(), 1), rows.end(),
+                     [](const csvconv::Row& r) { return !r.value(0).isEmpty(); }))
+        qvs::showMessage(this, QStringLiteral("파일에 불러올 자료가 없습니다: %1").arg(path));
 }
 
 void TRLT070F1::bbt_datackClick()

@@ -6,6 +6,10 @@
 #include "platform/db/Errors.h"
 #include "records/master/RIMUSERMT.h"
 #include "support/DbFixture.h"
+#include "support/Workers.h"
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -388,6 +392,48 @@ TEST(FirstRun, FreshConfigurationHoldsTheAdministratorAsAHashOnly)
     EXPECT_FALSE(qvs::createDefaultConfiguration(file, out2));
     EXPECT_TRUE(again.isEmpty());
     qvs::Config::reset();
+}
+
+// One start on a fresh machine: FILE START-AT-MS. Prints what it printed and
+// whether it wrote, then the administrator hash it then reads.
+const WorkerRegistrar firstStart("first-start", [](const QStringList& a) {
+    const qint64 at = a.value(1).toLongLong();
+    while (QDateTime::currentMSecsSinceEpoch() < at)
+        QThread::usleep(200);
+    QString printed;
+    QTextStream out(&printed);
+    const bool wrote = qvs::createDefaultConfiguration(a.value(0), out);
+    QTextStream std(stdout);
+    std << (wrote ? "wrote\n" : "read\n") << printed;
+    qvs::Config::load(a.value(0));
+    std << "hash " << qvs::Config::value("AdministratorPasswordHash") << '\n';
+    return 0;
+});
+
+TEST(FirstRun, EightStartsAtOnceWriteOneAdministratorAndPrintItsPasswordOnce)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("home/.config/qvs/qvs.conf");
+    qunsetenv("QVS_ADMIN_PASSWORD");
+    const QStringList outs =
+        runWorkers("first-start", 8, {file, QString::number(QDateTime::currentMSecsSinceEpoch() + 1500)});
+    ASSERT_EQ(outs.size(), 8);
+    QStringList passwords, hashes;
+    int wrote = 0;
+    for (const QString& o : outs) {
+        EXPECT_FALSE(o.contains("exit ")) << o.toStdString();
+        wrote += o.startsWith("wrote\n");
+        if (o.contains(", password "))
+            passwords << o.section(", password ", 1).section(' ', 0, 0);
+        hashes << o.section("hash ", 1).trimmed();
+    }
+    EXPECT_EQ(wrote, 1);
+    ASSERT_EQ(passwords.size(), 1) << outs.join("\n---\n").toStdString();
+    // Every start reads the one file written whole, and the printed password opens it.
+    for (const QString& h : hashes)
+        EXPECT_EQ(h, hashes[0]);
+    EXPECT_TRUE(RIMUSERMT::VerifyPassword(passwords[0], hashes[0]));
+    EXPECT_FALSE(QFileInfo::exists(file + ".new"));
 }
 
 TEST(FirstRun, AdministratorPasswordFromTheEnvironmentIsNotPrinted)

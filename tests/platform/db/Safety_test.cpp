@@ -9,6 +9,7 @@
 #include "support/TwoWorkstations.h"
 #include <QAtomicInt>
 #include <QElapsedTimer>
+#include <QMutex>
 #include <latch>
 #include <thread>
 #include <unistd.h>
@@ -142,6 +143,39 @@ TEST_P(Safety, AWriteThatWaitsTooLongForAnotherWorkstationSaysSoAndWritesNothing
     EXPECT_LT(waited, 10000);
     EXPECT_EQ(keys(), QStringList({"HELD"}));  // the other row of the failed save is gone too
     EXPECT_EQ(column("QVSOCSD", "SELECT NAME FROM QVSSAFET"), QStringList({"before"}));
+}
+
+TEST_P(Safety, TwoWorkstationsWaitingForEachOtherGetTheLockMessageAndOneSaveStands)
+{
+    if (engine() == db::Engine::SQLite)
+        GTEST_SKIP() << "a write transaction holds the whole file from its start: no two wait for each other";
+    RQVSSAFET().Insert({.KEYCOL = "A", .NAME = "a", .AMOUNT = "0"});
+    RQVSSAFET().Insert({.KEYCOL = "B", .NAME = "b", .AMOUNT = "0"});
+    std::latch first(2);
+    QStringList errors;
+    QMutex m;
+    auto work = [&](const char* mine, const char* theirs, const char* name) {
+        try {
+            db::TransactionScope tx;
+            RQVSSAFET().UpdateName(mine, name);
+            first.arrive_and_wait();
+            RQVSSAFET().UpdateName(theirs, name);
+            tx.commit();
+        } catch (const db::DbError& e) {
+            QMutexLocker lock(&m);
+            errors << e.message();
+        }
+        db::Databases::closeThreadSessions();
+    };
+    std::thread one(work, "A", "B", "one"), two(work, "B", "A", "two");
+    one.join();
+    two.join();
+    ASSERT_EQ(errors.size(), 1) << errors.join('|').toStdString();
+    EXPECT_TRUE(errors[0].contains("다른 작업장")) << errors[0].toStdString();
+    // The save that met the other is wholly undone: both rows carry the other's name.
+    const QStringList names = column("QVSOCSD", "SELECT NAME FROM QVSSAFET ORDER BY KEYCOL");
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_EQ(names[0], names[1]);
 }
 
 TEST_P(Safety, TextsWiderThanTheirColumnAreRefusedBeforeAnythingRuns)

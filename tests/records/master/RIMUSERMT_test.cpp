@@ -251,6 +251,23 @@ TEST_P(User, ExchangeReplacesTheTargetUsersWithEveryColumnAndTheHashUnchanged)
     EXPECT_EQ(count("QVSOCSC", "IMUSERMT"), 2);
 }
 
+TEST_P(User, AUserCopiedInClearIsStoredAsAHashAndLogsIn)
+{
+    dept("D1", "간호과");
+    MasterTableTest::put("IMUSERMT", {{"USERID", "CLEAR"}, {"PASSWD", "secret"}, {"DEPTCD", "D1"}, {"USETYP", "Y"}});
+    dept("D1", "현장", "QVSOCSC");
+    G_DbName = "QVSOCS";
+    EXPECT_EQ(RIMUSEROT().CopyUsers("DO", "DN"), 1);
+    const QString stored = row("QVSOCSC", "IMUSERMT", {"PASSWD"}, "USERID = 'CLEAR'").value(0);
+    EXPECT_TRUE(stored.startsWith("$argon2id$")) << stored.toStdString();
+    G_DbName = "QVSOCSC";
+    EXPECT_EQ(RIMUSERMT().SelectForLogin("clear", "SECRET"), 1);
+    // One copied again keeps the hash it has.
+    G_DbName = "QVSOCS";
+    EXPECT_EQ(RIMUSEROT().CopyUsers("DN", "DO"), 1);
+    EXPECT_EQ(row("QVSOCSD", "IMUSERMT", {"PASSWD"}, "USERID = 'CLEAR'").value(0), stored);
+}
+
 TEST_P(User, AFailedExchangeLeavesTheTargetUsersAsTheyWere)
 {
     // A target that refuses a user without a name.

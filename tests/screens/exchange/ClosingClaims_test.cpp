@@ -22,7 +22,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "IMREQEMT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -192,27 +192,32 @@ TEST_P(ClosingClaimsScreen, ClaimsCancelClearsStampsAndPostsReversingItems)
     EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 }
 
-TEST_P(ClosingClaimsScreen, ClaimsMErrorLeavesItsRowOpenAndKeepsTheRowsBefore)
+TEST_P(ClosingClaimsScreen, ClaimsMErrorKeepsItsPostingUnsentAndSendsItOnceNextTime)
 {
     failOn = kPostItem;
     failKey = "222-22-22222";
     auto s = open(TCLO010F1::ClaimsTab);
     closeOn(*s);
-    // The invoice went through; the unit and its visit stay open.
+    // Both are closed; the unit's posting was refused, is named and waits.
     EXPECT_EQ(stamps("IMREQTMT", "TAXDAT"), QStringList({"20000104::", day() + closed()}));
-    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + "::"}));
-    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2::", "P3::"}));
+    EXPECT_EQ(stamps("IMREQUET", "REQNUM"), QStringList({unitNumber() + closed()}));
+    EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
     ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("병원 회계로 전송되지 않은 마감 자료")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains(unitNumber() + "-00000001")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("An M <UNDEFINED> error occurred.")) << messages.last().toStdString();
 
-    // With the hospital system answering again, the unit closes and is posted once.
+    // With the hospital system answering again, the waiting posting is sent once.
     failOn = "";
     fake->calls.clear();
     auto again = open(TCLO010F1::ClaimsTab);
     closeOn(*again);
     EXPECT_EQ(records(kPostItem), QStringList({"222-22-22222|" + day() + "|M1|C|H|1|100000|||||||"}));
     EXPECT_EQ(stamps("IMRESVMT", "PATNUM"), QStringList({"P1" + closed(), "P2" + closed(), "P3::"}));
+    fake->calls.clear();
+    auto third = open(TCLO010F1::ClaimsTab);
+    closeOn(*third);
+    EXPECT_TRUE(fake->calls.empty()) << sent().join(", ").toStdString();
 }
 
 TEST_P(ClosingClaimsScreen, DepositsCloseStampsTheReceiptsAndPostsActions)
@@ -259,7 +264,7 @@ TEST_P(ClosingClaimsScreen, DepositsCancelClearsStampsAndPostsReversingItems)
                                                "123-45-67890|" + day() + "|R2|C|H|1|-30000|||||||"}));
 }
 
-TEST_P(ClosingClaimsScreen, DepositsMErrorLeavesItsReceiptOpen)
+TEST_P(ClosingClaimsScreen, DepositsMErrorKeepsItsPostingUnsent)
 {
     receipts();
     failOn = kPostAction;
@@ -267,9 +272,11 @@ TEST_P(ClosingClaimsScreen, DepositsMErrorLeavesItsReceiptOpen)
     auto s = open(TCLO010F1::DepositsTab);
     closeOn(*s);
     EXPECT_EQ(stamps("IMREQUFT", "REQNUM"), QStringList({unitNumber() + closed()}));
-    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + "::"}));
+    EXPECT_EQ(stamps("IMREQTAT", "TAXDAT"), QStringList({day() + closed()}));
     ASSERT_FALSE(messages.isEmpty());
     EXPECT_TRUE(messages.last().contains(day() + "-0001-1")) << messages.last().toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT IS NULL OR SNDDAT = ''"),
+              QStringList({"1"}));
 }
 
 TEST_P(ClosingClaimsScreen, ElsewhereTheTabsOnlyStamp)

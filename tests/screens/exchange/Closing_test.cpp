@@ -4,6 +4,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
 #include "platform/report/Layout.h"
 #include "screens/exchange/ClosingRules.h"
 #include "screens/exchange/TCLO010F1.h"
@@ -199,7 +200,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRECEMT", "IMMAGAMT", "IMMACAST", "IMMASUMT",
-                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT"};
+                "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"};
     }
     void SetUp() override
     {
@@ -335,19 +336,58 @@ TEST_P(ClosingScreen, CancelRefusedWhileTheNextWorkingDayHasACashRow)
     EXPECT_EQ(stamps("IMRESVMT").filter(":TESTER").size(), 2);
 }
 
-TEST_P(ClosingScreen, AnMErrorLeavesItsRowOpenAndStopsTheRun)
+TEST_P(ClosingScreen, APostingTheLinkRefusesStaysUnsentIsNamedAndGoesFirstNextTime)
 {
     failOn = kPostAction;
     std::unique_ptr<TCLO010F1> s(open());
     s->bbt_insertClick();
-    // The first row's action fails: nothing of it is stamped, the second row is not tried.
-    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2::"}));
-    EXPECT_EQ(stamps("IMRECEMT"), QStringList({"P1::", "P2::"}));
-    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2::"}));
-    EXPECT_EQ(fake->callsOf(kCustomerNode).size(), 1u);
+    // The first row (김철수 P2) is closed; its posting was refused and waits; the run stopped there.
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2:" + day() + ":TESTER"}));
+    EXPECT_EQ(stamps("IMMAGAMT"), QStringList({"P1::", "P2:" + day() + ":TESTER"}));
     ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains("병원 회계로 전송되지 않은 마감 자료")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("P2 김철수")) << messages.last().toStdString();
     EXPECT_TRUE(messages.last().contains("An M <UNDEFINED> error occurred."));
+    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(SNDDAT, '') FROM QVSPOSTQ"), QStringList({""}));
+
+    // The link answers again: the waiting posting goes first, then the other row is closed and posted.
+    failOn = "";
+    fake->calls.clear();
+    s->bbt_SelectClick();
+    s->bbt_insertClick();
+    EXPECT_EQ(stamps("IMRESVMT").filter(":TESTER").size(), 2);
+    const auto actions = fake->callsOf(kPostAction);
+    ASSERT_EQ(actions.size(), 2u);
+    EXPECT_TRUE(actions[0].params[0].startsWith("900202-2345678|")) << actions[0].params[0].toStdString();
+    EXPECT_TRUE(actions[1].params[0].startsWith("800101-1234567|")) << actions[1].params[0].toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT > ' '"), QStringList({"2"}));
+    EXPECT_EQ(messages.last(), QDate::currentDate().toString("yyyy-MM-dd") + " 마감 자료가 처리 되었습니다.!!!");
+
+    // Nothing is left to send: a further run sends nothing.
+    fake->calls.clear();
+    EXPECT_EQ(closing::SendPostings().sent, 0);
+    EXPECT_TRUE(fake->calls.empty());
+}
+
+TEST_P(ClosingScreen, AClosingStoppedBeforeItsCommitPostsNothingAndTheNextRunPostsEachRowOnce)
+{
+    const closing::PaymentRow p1{day(), "P1", "홍길동", "한빛산업", "30000", "1234567890", day(), "1", "A", "01",
+                                 "1", day(), day(), "1", "8001011234567"};
+    {
+        // The run stops before the row's commit (an outer transaction left without commit).
+        db::TransactionScope outer;
+        QSet<QString> days;
+        EXPECT_TRUE(closing::WritePayment(p1, true, day(), "TESTER", days));
+    }
+    EXPECT_TRUE(fake->calls.empty());
+    EXPECT_EQ(count("QVSOCSD", "QVSPOSTQ"), 0);
+    EXPECT_EQ(stamps("IMRESVMT"), QStringList({"P1::", "P2::"}));
+
+    std::unique_ptr<TCLO010F1> s(open());
+    s->bbt_insertClick();
+    EXPECT_EQ(fake->callsOf(kPostItem).size(), 2u);
+    EXPECT_EQ(fake->callsOf(kPostAction).size(), 2u);
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM QVSPOSTQ WHERE SNDDAT > ' '"), QStringList({"2"}));
 }
 
 TEST_P(ClosingScreen, WithoutTheLinkOnlyStamps)

@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -68,6 +69,66 @@ TEST(BulkFile, ReadsCodePage949LinesAndRefusesAnUnreadableFile)
     const bulk::FileLines missing = bulk::ReadFieldFile(dir.filePath("none.csv"));
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.error.contains("none.csv"));
+}
+
+TEST(BulkFile, AShortReadOrALineCutBeforeItsLastFieldRefusesTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("emp.csv");
+    const QString full = QStringList(bulk::kEmployeeFields, "1").join(',') + ',';
+    auto write = [&](const QByteArray& bytes) {
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    struct Case {
+        QByteArray bytes;
+        const char* error;  // empty: read
+    } cases[] = {
+        {("header,\r\n" + full + "\r\n" + full + "\r\n").toUtf8(), ""},
+        {("header,\r\n" + full + "\r\n" + full.left(full.size() - 4)).toUtf8(),
+         "파일의 3번째 줄의 자료가 27개 항목뿐입니다(29개 항목이어야"},
+        {("header,\r\n" + full + "\r\n\r\n").toUtf8(), ""},  // a blank line fills no column
+        {"header,\r\n1\t2\t3\r\n", "파일의 2번째 줄의 자료가 0개 항목뿐입니다"},
+        {"header,\r\n" + full.toUtf8().replace(2, 1, QByteArray(1, '\0')) + "\r\n",
+         "파일의 2번째 줄에 글자가 아닌 내용(제어 문자)이 있습니다."},
+    };
+    for (const Case& c : cases) {
+        write(c.bytes);
+        const bulk::FileLines read = bulk::ReadFieldFile(path, bulk::kEmployeeFields);
+        EXPECT_EQ(read.ok, !*c.error) << c.error;
+        EXPECT_TRUE(read.error.contains(QString::fromUtf8(c.error))) << read.error.toStdString();
+        if (*c.error) {
+            EXPECT_TRUE(read.lines.isEmpty());
+            EXPECT_TRUE(read.error.endsWith("불러온 자료는 없습니다.")) << read.error.toStdString();
+        }
+    }
+    write(QByteArray(200000, ','));
+    EXPECT_TRUE(bulk::ReadFieldFile(path).ok);
+    for (ShortReadFile::Mode mode : {ShortReadFile::EndsEarly, ShortReadFile::FailsMidway}) {
+        ShortReadFile f(path, 70000, mode);
+        const bulk::FileLines read = bulk::ReadFieldFile(f);
+        EXPECT_FALSE(read.ok) << mode;
+        EXPECT_TRUE(read.lines.isEmpty());
+        EXPECT_TRUE(read.error.contains(path)) << read.error.toStdString();
+    }
+}
+
+TEST(BulkFile, UnicodeWithOrWithoutItsMarkAndCodePage949ReadAlike)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("emp.csv");
+    const QString text = QStringLiteral("주민등록번호,수진번호,\r\n8001011234567,,홍길동,\r\n");
+    for (const QByteArray& bytes : {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), cp949::encode(text)}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        const bulk::FileLines read = bulk::ReadFieldFile(path);
+        ASSERT_TRUE(read.ok);
+        EXPECT_EQ(read.lines.value(0).value(0), "주민등록번호");
+        EXPECT_EQ(read.lines.value(1), (QStringList{"8001011234567", "", "홍길동"}));
+    }
 }
 
 TEST(BulkRows, NormalisationOfTheEmployeeFields)
@@ -509,19 +570,76 @@ TEST_P(BulkReservation, DuplicateNumberStopsTheRunAndLeavesTheCounter)
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
 }
 
-TEST_P(BulkReservation, AFailedRowLeavesNothingOfItAndStopsTheRun)
+TEST_P(BulkReservation, RefusedRowsAreNamedBeforeAnyWriteAndTheClerkReservesTheRestOrNone)
 {
     const QString day = QDate::currentDate().toString("yyyy-MM-dd");
-    QStringList failing = employee("800101-1234567", "", "첫째", day);
-    failing[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
+    QStringList wideDoctor = employee("800101-1234567", "", "첫째", day);
+    wideDoctor[27] = QString(30, 'D');  // the visit's doctor column holds 20 bytes
+    QStringList wideName = employee("820101-1234567", "", "셋째", day);
+    wideName[2] = QString(2'000'000, u'가');
+    QStringList noText = employee("830101-1234567", "", "넷째", day);
+    const QString path = employeeFile({wideDoctor, employee("810101-1234567", "", "둘째", day), wideName, noText});
+    QStringList questions;
+    for (bool answer : {false, true}) {
+        questions.clear();
+        qvs::setQuestionSink([&](const QString& q) {
+            questions << q;
+            return answer;
+        });
+        open();
+        find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        w->LoadFile(path);
+        grid("AdvStringGrid2")->setCells(3, 4, QStringLiteral("E") + QChar(0) + "1");  // typed over in the grid
+        find<QPushButton>("bbt_search")->click();
+        EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 1), "예약할 수 없는 자료");
+        EXPECT_EQ(grid("AdvStringGrid2")->cells(10, 2), "신규");
+        find<QPushButton>("bbt_insert")->click();
+        ASSERT_EQ(questions.size(), 1);
+        const QString& q = questions[0];
+        EXPECT_TRUE(q.startsWith("예약할 수 없는 자료가 3건 있습니다.")) << q.toStdString();
+        EXPECT_TRUE(q.contains("1번째 자료 (첫째)의 진료의사이(가) 너무 깁니다(20바이트까지, 30바이트): \"" +
+                               QString(30, 'D') + "\""))
+            << q.toStdString();
+        EXPECT_TRUE(q.contains("3번째 자료 (" + QString(20, u'가') + ")의 사원명이(가) 너무 깁니다(50바이트까지, "
+                               "4000000바이트): \"" + QString(40, u'가') + "…\""))
+            << q.left(400).toStdString();
+        EXPECT_TRUE(q.contains("4번째 자료 (넷째)의 4번째 항목에 글자가 아닌 내용이 있습니다.")) << q.toStdString();
+        EXPECT_TRUE(q.endsWith("나머지 1건의 자료만 예약하시겠습니까?")) << q.toStdString();
+        EXPECT_LT(q.size(), 1000);
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').left(300).toStdString();
+        // No: nothing at all; Yes: the one row that can be reserved.
+        EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), answer ? 1 : 0);
+        EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), answer ? 1 : 0);
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMPATBAT WHERE RESNO = '8101011234567'"), answer ? "1" : "0");
+        EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), answer ? "1" : "0");
+        w->close();
+        w = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(BulkReservation, AFileOfAnotherLayoutOrCutShortIsNotLoaded)
+{
+    const QString day = QDate::currentDate().toString("yyyy-MM-dd");
+    const QString good = employeeFile({employee("800101-1234567", "", "첫째", day)});
+    QFile f(good);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray whole = f.readAll();
+    f.close();
+    const QString cut = QDir(dir_->path()).filePath("cut.csv");
+    QFile c(cut);
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write(whole.left(whole.size() - 12));
+    c.close();
     open();
-    reserveFile(employeeFile({failing, employee("810101-1234567", "", "둘째", day)}));
+    find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    w->LoadFile(cut);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("1번째 자료(첫째)를 저장하지 못했습니다.")) << messages[0].toStdString();
-    // The examinee, its number, its package line: all undone, and the run stopped.
+    EXPECT_TRUE(messages[0].contains("파일의 2번째 줄의 자료가")) << messages[0].toStdString();
+    EXPECT_EQ(grid("AdvStringGrid2")->cells(0, 1), "");
+    find<QPushButton>("bbt_search")->click();
+    find<QPushButton>("bbt_insert")->click();
     EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 0);
-    EXPECT_EQ(value("SELECT COUNT(*) FROM IMOCODMT WHERE GRPCOD = 'PNO'"), "0");
-    EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 0);
 }
 
@@ -590,12 +708,20 @@ TEST_P(BulkReservation, BadRowsAreRefusedFirstAndReceivedVisitsAreNotRewritten)
     examinee("24000077", "7001011234567", "김접수");
     visit("24000077", imdToday(), imdToday(), "B");
     open();
+    QStringList questions;
+    qvs::setQuestionSink([&](const QString& q) {
+        questions << q;
+        return false;  // none rather than the rest
+    });
     reserveFile(employeeFile({employee("800101-1234567", "", "첫째", day), employee("8001011", "", "둘째", day)}));
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages[0].startsWith("2번째 자료 (둘째)")) << messages[0].toStdString();
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].startsWith("예약할 수 없는 자료가 1건 있습니다.\r\n\r\n2번째 자료 (둘째)"))
+        << questions[0].toStdString();
+    EXPECT_TRUE(messages.isEmpty());
     EXPECT_EQ(count("QVSOCSD", "IMPATBAT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 5);
 
+    qvs::setQuestionSink([](const QString&) { return true; });
     messages.clear();
     reserveFile(employeeFile({employee("700101-1234567", "", "김접수", day)}));
     StringGrid* g = grid("AdvStringGrid2");

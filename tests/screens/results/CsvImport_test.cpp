@@ -1,6 +1,7 @@
 #include "ResultScreenKit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/CsvImport.h"
+#include "platform/text/Cp949.h"
 
 #include <QFile>
 #include <QLabel>
@@ -134,6 +135,77 @@ TEST_P(CsvScreen, AFailingRowLeavesTheWholeSaveUnwritten)
     EXPECT_EQ(result("P1", "C376002C"), "");
     EXPECT_EQ(result("P1", "T100"), "");
     w->close();
+}
+
+TEST_P(CsvScreen, ABadFileShowsAMessageAndStoresNothing)
+{
+    const QString title = "수진번호,수진자명,예약일자,상하구분,검진형태,검진종류,검진차수,검진일자,크레아티닌,검사결과,비고\r\n";
+    const QString p1 = QStringLiteral("P1,이름P1,%1,1,B,01,1,%1,1.25,42\r\n").arg(today());
+    QByteArray noise;
+    quint32 seed = 7;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += char(seed >> 24);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: no file
+        const char* message;
+    } cases[] = {
+        {"missing", QByteArray(), "파일을 읽을 수 없습니다"},
+        {"empty", "", "파일에 불러올 자료가 없습니다"},
+        {"title only", title.toUtf8(), "파일에 불러올 자료가 없습니다"},
+        {"random bytes", noise, "파일의 "},
+        {"wrong columns", "scan\r\nP1\t170\t65\r\n", "파일의 2번째 줄의 자료가 1개 항목뿐입니다(10개 항목이어야"},
+        {"cut in the last record",
+         (title + p1 + QStringLiteral("P2,이름P2,%1,1,B,01,1,%1,1.").arg(today())).toUtf8(),
+         "파일의 3번째 줄의 자료가 9개 항목뿐입니다"},
+        {"over-wide field",
+         (title + QStringLiteral("P1,이름P1,%1,1,B,01,1,%1,1.25,%2\r\n").arg(today(), QString(200000, u'9'))).toUtf8(),
+         "파일의 2번째 줄의 10번째 항목이 너무 깁니다(100바이트까지, 200000바이트): \"9999999999999999999999999999999999999999…\""},
+    };
+    for (const Case& c : cases) {
+        messages_.clear();
+        const QString path = dir_->filePath(QStringLiteral("bad-%1.csv").arg(QString::fromUtf8(c.name)));
+        if (!c.bytes.isNull()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        QWidget* w = open("RLT070F1");
+        QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, path));
+        w->findChild<StringGrid*>("AdvStringGrid1")->setCurrentCell(1, 0);
+        w->findChild<QPushButton*>("bbt_datack")->click();
+        chooseItem(w, "T100", "요중물질", "D");
+        w->findChild<QPushButton*>("bbt_insert")->click();
+        ASSERT_EQ(messages_.size(), 1) << c.name << ": " << messages_.join('|').left(300).toStdString();
+        EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(c.message))) << c.name << ": " << messages_[0].toStdString();
+        EXPECT_EQ(result("P1", "C376002C"), "") << c.name;
+        EXPECT_EQ(result("P1", "T100"), "") << c.name;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(CsvScreen, UnicodeAndCodePage949FilesReadAlike)
+{
+    const QString text = QStringLiteral("수진번호,수진자명\r\nP1,홍길동,%1,1,B,01,1,%1,1.25,42,재검\r\n").arg(today());
+    for (const QByteArray& bytes : {text.toUtf8(), "\xEF\xBB\xBF" + text.toUtf8(), cp949::encode(text)}) {
+        const QString path = dir_->filePath("coded.csv");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QWidget* w = open("RLT070F1");
+        QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, path));
+        auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+        EXPECT_EQ(g->cells(0, 0), "수진번호");
+        EXPECT_EQ(g->cells(1, 1), "홍길동");
+        EXPECT_EQ(g->cells(10, 1), "재검");
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 QVS_BOTH_ENGINES(CsvScreen);

@@ -3,6 +3,8 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/results/OmrImport.h"
 #include "support/DbFixture.h"
+#include "support/ShortReadFile.h"
+#include "platform/text/Cp949.h"
 
 #include <QComboBox>
 #include <iostream>
@@ -20,12 +22,69 @@ namespace {
 TEST(OmrRead, EvenLinesAreRecordsAndTheLastFieldIsKept)
 {
     EXPECT_TRUE(omr::ReadRecords("header only\n").isEmpty());
-    const QList<omr::Row> rows = omr::ReadRecords("skip\n 123 \tb\t last \nskip\n");
+    QStringList fields(omr::kRecordFields);
+    fields[0] = " 123 ";
+    fields[1] = "b";
+    fields.last() = " last ";
+    const QList<omr::Row> rows = omr::ReadRecords("skip\n" + fields.join(u'\t') + "\nskip\n");
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0][1], "123");
     EXPECT_EQ(rows[0][2], "b");
-    EXPECT_EQ(rows[0][3], "last");
+    EXPECT_EQ(rows[0][omr::kRecordFields], "last");
     EXPECT_EQ(rows[0].size(), omr::kColumns);
+}
+
+TEST(OmrRead, ARecordCutShortOrHoldingNoTextRefusesTheWholeFile)
+{
+    const QString full = QStringList(omr::kRecordFields, "1").join(u'\t');
+    QStringList cut = QStringList(12, "1");
+    cut.last() = "1.";  // "1.1" cut inside the height
+    struct Case {
+        QString text;
+        const char* message;  // empty: read
+    } cases[] = {
+        {"skip\n" + full + "\nskip\n" + full + "\n", ""},
+        {"skip\n" + full + "\nskip\n" + cut.join(u'\t'), "파일의 4번째 줄의 자료가 12개 항목뿐입니다(187개 항목이어야"},
+        {"skip\n" + full + "\nskip\n\n", ""},  // a blank record line is an empty row
+        {"주민번호,이름,\n8001011234567,홍길동,\n", "파일의 2번째 줄의 자료가 1개 항목뿐입니다"},
+        {"skip\n" + QString(full).replace(5, 1, QChar(0)) + "\n", "파일의 2번째 줄에 글자가 아닌 내용(제어 문자)이 있습니다."},
+        {"skip\n" + full + QChar(0xFFFD) + "\n", "파일의 2번째 줄에 글자로 읽을 수 없는 내용이 있습니다."},
+    };
+    for (const Case& c : cases) {
+        if (!*c.message) {
+            EXPECT_NO_THROW(omr::ReadRecords(c.text)) << c.text.left(20).toStdString();
+            continue;
+        }
+        try {
+            omr::ReadRecords(c.text);
+            ADD_FAILURE() << "read: " << c.message;
+        } catch (const results::FileError& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.message))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith("불러온 자료는 없습니다.")) << e.message().toStdString();
+        }
+    }
+}
+
+TEST(ResultFile, AReadThatStopsPartWayIsRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("batch.rmk");
+    QFile w(path);
+    ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+    w.write(QByteArray(200000, 'x'));
+    w.close();
+    EXPECT_EQ(results::ReadTextFile(path).size(), 200000);
+    for (ShortReadFile::Mode mode : {ShortReadFile::EndsEarly, ShortReadFile::FailsMidway}) {
+        ShortReadFile f(path, 70000, mode);
+        try {
+            results::ReadTextFile(f);
+            ADD_FAILURE() << "a short read was taken, mode " << mode;
+        } catch (const results::FileError& e) {
+            EXPECT_TRUE(e.message().contains(path)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith("불러온 자료는 없습니다.")) << e.message().toStdString();
+        }
+    }
+    EXPECT_THROW(results::ReadTextFile(dir.filePath("none.rmk")), results::FileError);
 }
 
 TEST(OmrRead, CellRules)
@@ -232,6 +291,78 @@ TEST_P(OmrImportScreen, AValueThatIsNoNumberIsReportedAndNothingIsWritten)
     EXPECT_EQ(result("HA001"), "");
     EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0);
     w->close();
+}
+
+TEST_P(OmrImportScreen, ABadFileShowsAMessageAndStoresNothing)
+{
+    const QString good = omrLine({{1, "P1"}, {12, "170"}, {13, "65"}, {14, "80"}});
+    QStringList cut = good.split(u'\t').mid(0, 12);
+    cut.last() = "1.";
+    QByteArray noise;
+    quint32 seed = 49;
+    for (int i = 0; i < 4096; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        noise += char(seed >> 24);
+    }
+    struct Case {
+        const char* name;
+        QByteArray bytes;  // null: no file
+        const char* message;
+    } cases[] = {
+        {"missing", QByteArray(), "파일을 읽을 수 없습니다"},
+        {"empty", "", "파일에 불러올 자료가 없습니다"},
+        {"header only", "scan header\r\n", "파일에 불러올 자료가 없습니다"},
+        {"random bytes", noise, "파일의 "},
+        {"wrong columns", "수진번호,수진자명,예약일자\r\nP1,홍길동,20240105\r\n", "파일의 2번째 줄의 자료가 1개 항목뿐입니다"},
+        {"cut in the last record", ("scan\r\n" + good + "\r\nscan\r\n" + cut.join(u'\t')).toUtf8(),
+         "파일의 4번째 줄의 자료가 12개 항목뿐입니다"},
+        {"over-wide field", ("scan\r\n" + omrLine({{1, "P1"}, {12, "170"}, {14, "80"}, {18, QString(300000, u'1')}})).toUtf8(),
+         "1번째 줄 검사항목 HB001의 값이 너무 깁니다(100바이트까지, 300000바이트): \"1111111111111111111111111111111111111111…\""},
+    };
+    for (const Case& c : cases) {
+        messages_.clear();
+        const QString path = dir_->filePath(QStringLiteral("bad-%1.rmk").arg(QString::fromUtf8(c.name)));
+        if (!c.bytes.isNull()) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        QWidget* w = open();
+        QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, path));
+        auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+        g->setCurrentCell(1, 1);
+        QMetaObject::invokeMethod(w, "bbt_datackClick");
+        QMetaObject::invokeMethod(w, "bbt_insertClick");
+        ASSERT_FALSE(messages_.isEmpty()) << c.name;
+        EXPECT_TRUE(messages_.join('|').contains(QString::fromUtf8(c.message)))
+            << c.name << ": " << messages_.join('|').left(300).toStdString();
+        EXPECT_LT(messages_.join('|').size(), 1000) << c.name;
+        EXPECT_EQ(result("HA001"), "") << c.name;
+        EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 0) << c.name;
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_P(OmrImportScreen, UnicodeAndCodePage949FilesReadAlike)
+{
+    const QString line = omrLine({{1, "P1"}, {12, "170"}, {40, "왼쪽 난청"}});
+    const QByteArray files[] = {"scan\r\n" + line.toUtf8() + "\r\n", "\xEF\xBB\xBFscan\r\n" + line.toUtf8() + "\r\n",
+                                cp949::encode("scan\r\n" + line + "\r\n")};
+    for (const QByteArray& bytes : files) {
+        const QString path = dir_->filePath("coded.rmk");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QWidget* w = open();
+        QMetaObject::invokeMethod(w, "LoadFile", Q_ARG(QString, path));
+        auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+        EXPECT_EQ(g->cells(40, 1), "왼쪽 난청");
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join('|').toStdString();
+        w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_P(OmrImportScreen, OnlyTheFirst42SpecialAnswersTakeTheSheetColumns)
