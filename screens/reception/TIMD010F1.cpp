@@ -9,6 +9,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "app/shell/TQVSIEXMF.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -126,6 +127,7 @@ static QWidget* deskOpenScreen(QWidget* desk, const char* form)
 TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD010F1>())
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMRESVMT, {ui->ed_insuno});
     g_desk = this;
     auto group = [this](const char* name) {
         auto* g = new QButtonGroup(this);

@@ -4,6 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -45,6 +46,7 @@ QString imd017Money(const QString& t) { return AddThousandsCommas(t.trimmed().is
 TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD017F1>())
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMEXAMMT, {ui->ed_messag});
     setAttribute(Qt::WA_DeleteOnClose);
     rg_savtyp = new QButtonGroup(this);
     rg_savtyp->addButton(ui->rg_savtyp_0, 0);

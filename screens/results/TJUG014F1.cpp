@@ -8,6 +8,7 @@
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
@@ -73,6 +74,7 @@ QString jug014NameOf(const QList<Jug014Row>& rows, const QString& code)
 TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMJUDGMT, {ui->ed_jugnme, ui->ed_jugtxt});
     setAttribute(Qt::WA_DeleteOnClose);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4,
                           ui->AdvStringGrid5, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid8,
