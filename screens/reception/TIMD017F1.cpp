@@ -64,6 +64,10 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
             desk::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
         });
     }
+    imd017Head(ui->AdvStringGrid1, imd017LineHead);
+    imd017Head(ui->AdvStringGrid3, imd017ItemHead);
+    for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
+        imd017Head(g, imd017OfferHead);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD017F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD017F1::bbt_PageupClick);

@@ -187,9 +187,15 @@ void TJUG014F1::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (loaded_)
         return;
-    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid7, ui->AdvStringGrid8,
-                          ui->AdvStringGrid9, ui->AdvStringGrid11})
-        rlists::ResetGrid(g, {QString()});
+    // Emptied under the headings they show once filled.
+    const QString items = QStringLiteral("선택 가능한 검사항목(0)");
+    const QStringList chosen{QStringLiteral("선택된 검사항목(0)"), QStringLiteral("종류"), QStringLiteral("적용여부")};
+    rlists::ResetGrid(ui->AdvStringGrid1, {QStringLiteral("표적장기(0)")});
+    rlists::ResetGrid(ui->AdvStringGrid2, {items});
+    rlists::ResetGrid(ui->AdvStringGrid8, {items});
+    rlists::ResetGrid(ui->AdvStringGrid7, chosen);
+    rlists::ResetGrid(ui->AdvStringGrid9, chosen);
+    rlists::ResetGrid(ui->AdvStringGrid11, {QStringLiteral("묶음명(0)"), QStringLiteral("소견명"), QStringLiteral("조치사항")});
     ClearLineFields();
     LoadCodeCombos();
     ui->PageControl1->setCurrentIndex(0);

@@ -251,6 +251,10 @@ private:
         QString text;
         if (auto* label = qobject_cast<const QLabel*>(w)) {
             text = label->text();
+            // A value panel empty at open shows at least two digits once filled.
+            if (text.isEmpty() && label->frameShape() != QFrame::NoFrame &&
+                label->width() < 2 * label->frameWidth() + label->fontMetrics().horizontalAdvance(QStringLiteral("00")))
+                add(offences, QStringLiteral("%1 is %2 px wide, too narrow for a value").arg(layoutName(w)).arg(w->width()));
             if (text.isEmpty() || !label->pixmap().isNull())
                 return;
             need = label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
