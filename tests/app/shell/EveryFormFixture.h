@@ -150,8 +150,10 @@ protected:
         qvs::setMessageSink([](qvs::MessageKind, const QString&) {});
         qvs::setQuestionSink([](const QString&) { return true; });
         main_ = std::make_unique<TQVSIEXMF>();
-        main_->resize(1280, 1024);
         main_->show();
+        // After the show, which maximises the window on the (small) offscreen screen.
+        main_->setWindowState(Qt::WindowNoState);
+        main_->setGeometry(0, 0, 1280, 1024);
         settleAll();
     }
     void TearDown() override
