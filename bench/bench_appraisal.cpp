@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -27,6 +28,7 @@ constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
 constexpr int kWorkplaces = 40;
+const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, kWorkplaces};
 
 QString day(int d)
 {
@@ -49,30 +51,18 @@ void fill()
                             .CUSTYP = QStringLiteral("1"),
                             .CUSTNM = QStringLiteral("사업장%1").arg(w),
                             .CADAMT = QStringLiteral("0")});
-    for (int p = 0; p < kExaminees; ++p) {
-        IMPATBATRow e;
-        e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
-        e.PATNUM = patient(p);
-        e.PATNME = QStringLiteral("수검자%1").arg(p);
-        e.DEPTNM = QStringLiteral("부서%1").arg(p % 12);
-        RIMPATBAT().Insert(e);
-    }
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = patient(v % kExaminees);
-            r.EXMDAT = r.ORDDAT = day(d);
-            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = QString::number(1 + v / kExaminees);
+    bench::fillExaminees(kExaminees, [](IMPATBATRow& e, int p) { e.DEPTNM = QStringLiteral("부서%1").arg(p % 12); });
+    bench::fillVisits(
+        kYear,
+        [&](IMRESVMTRow& r, int d, int i, int v) {
             r.STATUS = i % 10 == 0 ? QStringLiteral("A") : QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0101");
             r.PKGNME = QStringLiteral("일반검진");
             r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = QStringLiteral("0");
             r.CRQAMT = r.URQAMT = r.TRQAMT = r.NRQAMT = QStringLiteral("0");
             r.CUSTCD = workplace(v);
-            RIMRESVMT().Insert(r);
+        },
+        [&](const IMRESVMTRow& r, int d, int i, int v) {
             RIMRHRAMT().Insert({.PATNUM = r.PATNUM,
                                 .EXMDAT = r.EXMDAT,
                                 .EXMSBK = r.EXMSBK,
@@ -98,21 +88,8 @@ void fill()
                                 .ORDDAT = r.ORDDAT,
                                 .RSLT51 = i % 4 == 0 ? QString() : QStringLiteral("저위험"),
                                 .RSLT61 = "5.2"});
-        }
+        });
     tx.commit();
-}
-
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
 }
 
 }  // namespace
@@ -122,16 +99,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-appraisal.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRHRAMT", "IMORESLT"});
+    bench::freshDatabase(file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMRHRAMT", "IMORESLT"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -163,6 +131,6 @@ int main(int argc, char** argv)
          [&](int i) { sink += RIMORESLT().ListByWorkplace(first, last, "", "", "", "", workplace(i), "ORD", ""); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, best(rounds, l.call));
+        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
     return sink < 0;
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 #include "app/link/FakeHospitalLink.h"
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -38,6 +39,7 @@ constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
 constexpr int kWorkplaces = 40;
+const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, kWorkplaces};
 
 QDate benchDate(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays); }
 QString day(int d) { return benchDate(d).toString(QStringLiteral("yyyyMMdd")); }
@@ -46,22 +48,10 @@ QString workplace(int v) { return QStringLiteral("H%1").arg(v % kWorkplaces, 4, 
 
 void fillVisits()
 {
-    for (int p = 0; p < kExaminees; ++p) {
-        IMPATBATRow e;
-        e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
-        e.PATNUM = patient(p);
-        e.PATNME = QStringLiteral("수검자%1").arg(p);
-        RIMPATBAT().Insert(e);
-    }
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = patient(v % kExaminees);
-            r.EXMDAT = r.ORDDAT = day(d);
-            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = QString::number(1 + v / kExaminees);
+    bench::fillExaminees(kExaminees);
+    bench::fillVisits(
+        kYear,
+        [&](IMRESVMTRow& r, int d, int i, int v) {
             r.STATUS = QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0102");
             r.PKGNME = QStringLiteral("일반검진");
@@ -70,48 +60,17 @@ void fillVisits()
             r.INSAMT = QStringLiteral("20000");
             r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = r.TRQAMT = r.NRQAMT = QStringLiteral("0");
             r.CUSTCD = workplace(v);
-            RIMRESVMT().Insert(r);
+        },
+        [&](const IMRESVMTRow& r, int d, int i, int) {
             const bool paid = i % 2 == 0;
-            IMRECEMTRow c;
-            c.PATNUM = r.PATNUM;
-            c.EXMDAT = r.EXMDAT;
-            c.EXMSBK = r.EXMSBK;
-            c.EXMTYP = r.EXMTYP;
-            c.EXMKND = r.EXMKND;
-            c.EXMSEQ = r.EXMSEQ;
-            c.RECDAT = day(d);
-            c.RCPDAT = paid ? day(d) : QString();
-            c.RECNUM = QString::number(i + 1);
-            c.RCPTYP = paid ? QStringLiteral("Y") : QStringLiteral("N");
-            c.STATUS = QStringLiteral("B");
-            c.CUSTCD = r.CUSTCD;
-            c.PKGAMT = QStringLiteral("50000");
-            c.CSTAMT = c.CADAMT = QStringLiteral("0");
-            c.INSAMT = QStringLiteral("20000");
-            c.PADAMT = QStringLiteral("5000");
-            c.CASAMT = paid ? QStringLiteral("35000") : QStringLiteral("0");
-            c.CARAMT = QStringLiteral("0");
+            const IMRECEMTRow c = bench::receiptOf(r, day(d), i + 1, paid);
             RIMRECEMT().Insert(c);
             if (!paid)
-                continue;
-            IMMAGAMTRow m;
-            m.PATNUM = r.PATNUM;
-            m.EXMDAT = r.EXMDAT;
-            m.EXMSBK = r.EXMSBK;
-            m.EXMTYP = r.EXMTYP;
-            m.EXMKND = r.EXMKND;
-            m.EXMSEQ = r.EXMSEQ;
-            m.ORDDAT = m.RECDAT = day(d);
-            m.ORDNUM = QStringLiteral("1");
-            m.STATUS = QStringLiteral("B");
-            m.PKGCOD = r.PKGCOD;
-            m.PKGAMT = m.CSTAMT = m.INSAMT = m.CADAMT = m.PADAMT = m.CARAMT = m.IADAMT = QStringLiteral("0");
-            m.CASAMT = QStringLiteral("35000");
-            m.RECNUM = c.RECNUM;
-            m.CUSTCD = r.CUSTCD;
-            m.RCPTYP = QStringLiteral("Y");
+                return;
+            IMMAGAMTRow m = bench::paymentOf(r, c, day(d));
+            m.REMARK.clear();
             RIMMAGAMT().Insert(m);
-        }
+        });
 }
 
 // One workplace claim, its tax invoice (closed) and one receipt per workplace and month.
@@ -170,19 +129,6 @@ void fill()
     tx.commit();
 }
 
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 3; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 // The paid rows of the days from first on, as the receipts tab reads them.
 std::vector<closing::PaymentRow> benchPayments(int first, std::size_t count)
 {
@@ -207,19 +153,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-closing.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    bench::freshDatabase(file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT", "IMMACAST",
+                                "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"});
     G_SiteCode = QStringLiteral("vemar");
-    G_UserId = QStringLiteral("BENCH");
     G_EditIp = QStringLiteral("10.1.2.3");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT",
-                        "IMMACAST", "IMMASUMT", "IMREQTMT", "IMREQTAT", "IMREQUET", "IMREQUFT", "IMREQUMT", "QVSPOSTQ"});
     his::FakeHospitalLink* link = his::FakeHospitalLink::install();
     QElapsedTimer filling;
     filling.start();
@@ -265,7 +202,7 @@ int main(int argc, char** argv)
          }},
     };
     for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, best(rounds, l.call));
+        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call));
     delete screen;
 
     // 300 payments of three days: closed, then cancelled, each row posted.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -91,13 +92,7 @@ void benchFill()
             r.CUSTCD = benchWorkplace(v % kExaminees);
             r.EXAMYY = QStringLiteral("2025");
             RIMRESVMT().Insert(r);
-            IMRECEMTRow c;
-            c.PATNUM = r.PATNUM;
-            c.EXMDAT = r.EXMDAT;
-            c.EXMSBK = r.EXMSBK;
-            c.EXMTYP = r.EXMTYP;
-            c.EXMKND = r.EXMKND;
-            c.EXMSEQ = r.EXMSEQ;
+            IMRECEMTRow c = bench::keyedBy<IMRECEMTRow>(r);
             c.RECDAT = c.RCPDAT = benchDay(d);
             c.RECNUM = QString::number(i + 1);
             c.RCPTYP = i % 3 ? QStringLiteral("N") : QStringLiteral("Y");
@@ -109,19 +104,6 @@ void benchFill()
     tx.commit();
 }
 
-double benchBest(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -131,18 +113,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-desk.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMEXAMAT",
-                        "IMCUSTAT", "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT",
-                        "IMPAKGDT", "IMPAKGMT"});
+    bench::freshDatabase(
+        file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMEXAMAT", "IMCUSTAT",
+               "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "QVSITEMT", "IMEXAMMT", "IMEXAMDT", "IMPAKGDT", "IMPAKGMT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();
@@ -183,7 +156,7 @@ int main(int argc, char** argv)
         {"bulk reservation list of a workplace's year", [&](int) { bulkList.bbt_SelectClick(); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-48s %8.2f\n", l.name, benchBest(rounds, l.call));
+        std::printf("  %-48s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
     delete desk;
     return 0;
 }

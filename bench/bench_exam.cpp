@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -104,19 +105,6 @@ void fill()
     run("ANALYZE");
 }
 
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -124,16 +112,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-exam.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMEXAMMT", "IMRESVMT", "QVSITEMT", "IMOCODMT"});
+    bench::freshDatabase(file, {"IMEXAMMT", "IMRESVMT", "QVSITEMT", "IMOCODMT"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -210,6 +189,6 @@ int main(int argc, char** argv)
          }},
     };
     for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, best(rounds, l.call));
+        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
     return sink < 0;
 }

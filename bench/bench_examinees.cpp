@@ -5,6 +5,7 @@
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   QT_QPA_PLATFORM=offscreen build/qvs_bench_examinees [rounds]
+#include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -77,20 +78,7 @@ void fill()
     tx.commit();
 }
 
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
-void bench(const QString& name, const db::ConnectionSpec& connection, int rounds)
+void runBench(const QString& name, const db::ConnectionSpec& connection, int rounds)
 {
     db::Databases::clear();
     db::Databases::define(QStringLiteral("QVSOCSD"), connection);
@@ -140,7 +128,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int rounds
         {"import check of a 1,000-line file", [&](int) { rows = int(ima050::FindExaminees(fileNumbers).size()); }},
     };
     for (const Line& l : lines) {
-        const double ms = best(rounds, l.call);
+        const double ms = bench::best(rounds, l.call, 5);
         std::printf("  %-48s %8.2f  (%d rows)\n", l.name, ms, rows);
     }
 }
@@ -157,7 +145,7 @@ int main(int argc, char** argv)
     G_UserId = QStringLiteral("BENCH");
 
     onEachEngine(QStringLiteral("examinees"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        bench(engine, connection, rounds);
+        runBench(engine, connection, rounds);
     });
     return 0;
 }

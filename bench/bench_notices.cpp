@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <functional>
 #include "app/shell/ScreenRegistry.h"
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -118,19 +119,6 @@ void benchFill()
     tx.commit();
 }
 
-double benchBest(int rounds, const std::function<void()>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f();
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -140,18 +128,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-notices.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
+    bench::freshDatabase(file, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMUSERMT", "IMPLANPT",
+                                "IMPLANMT", "IMVIEWMT"});
     G_UserLevel = QStringLiteral("3");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMUSERMT", "IMPLANPT",
-                        "IMPLANMT", "IMVIEWMT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();
@@ -170,14 +149,18 @@ int main(int argc, char** argv)
     std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
     std::printf("ms per call, best of 5 (target: open under 1000 ms):\n");
     std::printf("  %-44s %8.2f\n", "open the window (counts, first page, review)",
-                benchBest(rounds, [&] { delete openWindow(); }));
+                bench::best(
+                    rounds, [&](int) { delete openWindow(); }, 5));
     auto* pages = window->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
     for (int p = 0; p < pages->count(); ++p) {
         const QString caption = pages->tabText(p);
-        const double ms = benchBest(rounds, [&] {
-            pages->setCurrentIndex(p);
-            QMetaObject::invokeMethod(window, "bbt_SelectClick");
-        });
+        const double ms = bench::best(
+            rounds,
+            [&](int) {
+                pages->setCurrentIndex(p);
+                QMetaObject::invokeMethod(window, "bbt_SelectClick");
+            },
+            5);
         std::printf("  list page %-34s %8.2f\n", caption.toLocal8Bit().constData(), ms);
     }
     delete window;

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -67,13 +68,7 @@ void fill()
             r.TRQAMT = r.NRQAMT = QStringLiteral("0");
             r.CUSTCD = workplace(p);
             RIMRESVMT().Insert(r);
-            IMPOL00TRow q;
-            q.PATNUM = r.PATNUM;
-            q.EXMDAT = r.EXMDAT;
-            q.EXMSBK = r.EXMSBK;
-            q.EXMTYP = r.EXMTYP;
-            q.EXMKND = r.EXMKND;
-            q.EXMSEQ = r.EXMSEQ;
+            IMPOL00TRow q = bench::keyedBy<IMPOL00TRow>(r);
             q.ORDDAT = r.ORDDAT;
             q.QUE001 = QStringLiteral("1");
             q.QUE011 = q.QUE012 = QStringLiteral("2222222");
@@ -96,19 +91,6 @@ void fill()
     tx.commit();
 }
 
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,16 +99,7 @@ int main(int argc, char** argv)
     const QString file =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-questionnaires.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMPATBAT", "IMPOL00T", "IMPOL07T"});
+    bench::freshDatabase(file, {"IMRESVMT", "IMPATBAT", "IMPOL00T", "IMPOL07T"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -154,6 +127,6 @@ int main(int argc, char** argv)
          [&](int i) { sink += RIMPOL07T().ListByCompany(first, month, "", "", "", "", workplace(i), "", "PNO", "A"); }},
     };
     for (const Line& l : lines)
-        std::printf("  %-52s %8.2f\n", l.name, best(rounds, l.call));
+        std::printf("  %-52s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
     return sink < 0;
 }

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -99,18 +100,10 @@ int main(int argc, char** argv)
     const QString file =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-reception.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMEXAMMT", "IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMOCODMT",
-                        "IMEXRAYT", "IMEXAMAT", "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMPOLL1T", "IMPOL01T",
-                        "IMPOL02T", "IMPOL04T", "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT",
-                        "IMCUSTAT", "IMPATBAT"});
+    bench::freshDatabase(
+        file, {"IMEXAMMT", "IMRESVMT", "IMRESVPT", "IMPAKGDT", "IMPAKGMT", "QVSITEMT", "IMOCODMT", "IMEXRAYT",
+               "IMEXAMAT", "IMEXAMDT", "IMMAGAMT", "IMRECEMT", "IMPOLL1T", "IMPOL01T", "IMPOL02T", "IMPOL04T",
+               "IMPOL07T", "IMPOLTOT", "IMCUSTMT", "IMCITEMT", "IMCCODMT", "IMCUSTAT", "IMPATBAT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <functional>
 #include "app/shell/ScreenRegistry.h"
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -116,19 +117,6 @@ void benchFill()
     tx.commit();
 }
 
-double benchBest(int rounds, const std::function<void()>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f();
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -139,17 +127,8 @@ int main(int argc, char** argv)
     const QString file =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-result-entry.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
+    bench::freshDatabase(file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "QVSITEMT", "IMEXAMMT"});
     G_UserLevel = QStringLiteral("3");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "QVSITEMT", "IMEXAMMT"});
     QElapsedTimer filling;
     filling.start();
     benchFill();
@@ -185,12 +164,16 @@ int main(int argc, char** argv)
     QWidget* screen = openScreen();
     std::printf("statements prepared by the first opening: %lld\n", session.prepareCount() - before);
     std::printf("ms per call, best of 5 (target: open under 1000 ms):\n");
-    std::printf("  %-52s %8.2f\n", "records: one day's visits and missing marks", benchBest(rounds, [&] { records(today); }));
+    std::printf("  %-52s %8.2f\n", "records: one day's visits and missing marks",
+                bench::best(
+                    rounds, [&](int) { records(today); }, 5));
     std::printf("  %-52s %8.2f\n", "open the screen on today (list filled, visit loaded)",
-                benchBest(rounds, [&] { delete openScreen(); }));
+                bench::best(
+                    rounds, [&](int) { delete openScreen(); }, 5));
     auto* from = screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"));
     from->setDate(QDate::currentDate().addDays(-30));
-    const double month = benchBest(1, [&] { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); });
+    const double month = bench::best(
+        1, [&](int) { QMetaObject::invokeMethod(screen, "bbt_SelectClick"); }, 5);
     records(monthAgo);
     std::printf("  %-52s %8.2f\n", QStringLiteral("list the last month (%1 visits)").arg(listed).toLocal8Bit().constData(),
                 month);

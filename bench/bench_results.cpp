@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 #include "app/shell/ScreenRegistry.h"
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
+const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, 40};
 constexpr int kOmrRecords = 1000;
 const char* const kItems[] = {"HA001", "HA002", "HA003", "HA006", "CIRABD", "G2101", "C376002C", "L1"};
 
@@ -77,30 +79,18 @@ void fill()
         e.PATNME = QStringLiteral("수검자%1").arg(p);
         RIMPATBAT().Insert(e);
     }
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = patient(v % kExaminees);
-            r.EXMDAT = r.ORDDAT = day(d);
-            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = QString::number(1 + v / kExaminees);
+    bench::fillVisits(
+        kYear,
+        [&](IMRESVMTRow& r, int d, int i, int v) {
             r.STATUS = v % 3 ? QStringLiteral("B") : QStringLiteral("D");
-            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT =
-                QStringLiteral("0");
+            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
             r.CUSTCD = QStringLiteral("H0001");
             r.EXAMYY = QStringLiteral("2025");
-            RIMRESVMT().Insert(r);
+        },
+        [&](const IMRESVMTRow& r, int d, int i, int v) {
             int order = 0;
             for (const char* code : kItems) {
-                IMEXAMMTRow x;
-                x.PATNUM = r.PATNUM;
-                x.EXMDAT = r.EXMDAT;
-                x.EXMSBK = r.EXMSBK;
-                x.EXMTYP = r.EXMTYP;
-                x.EXMKND = r.EXMKND;
-                x.EXMSEQ = r.EXMSEQ;
+                IMEXAMMTRow x = bench::keyedBy<IMEXAMMTRow>(r);
                 x.ORDDAT = r.ORDDAT;
                 x.ORDNUM = QString::number(++order);
                 x.EXMCOD = QLatin1String(code);
@@ -112,24 +102,26 @@ void fill()
                 RIMEXAMMT().Insert(x);
             }
             if (v % 3 == 0)
-                RIMEXRAYT().Insert({.PATNUM = r.PATNUM, .ORDDAT = r.ORDDAT, .EXMCOD = "G2101", .JUGCOD = "X01",
-                                    .JUGTYP = "A", .JUGNME = "정상", .EXMDAT = r.EXMDAT, .EXMSBK = r.EXMSBK,
-                                    .EXMTYP = r.EXMTYP, .EXMKND = r.EXMKND, .EXMSEQ = r.EXMSEQ});
+                RIMEXRAYT().Insert({.PATNUM = r.PATNUM,
+                                    .ORDDAT = r.ORDDAT,
+                                    .EXMCOD = "G2101",
+                                    .JUGCOD = "X01",
+                                    .JUGTYP = "A",
+                                    .JUGNME = "정상",
+                                    .EXMDAT = r.EXMDAT,
+                                    .EXMSBK = r.EXMSBK,
+                                    .EXMTYP = r.EXMTYP,
+                                    .EXMKND = r.EXMKND,
+                                    .EXMSEQ = r.EXMSEQ});
             for (int k = 0; k < 2; ++k) {
-                IMJUDGMTRow j;
-                j.PATNUM = r.PATNUM;
-                j.EXMDAT = r.EXMDAT;
-                j.EXMSBK = r.EXMSBK;
-                j.EXMTYP = r.EXMTYP;
-                j.EXMKND = r.EXMKND;
-                j.EXMSEQ = r.EXMSEQ;
+                IMJUDGMTRow j = bench::keyedBy<IMJUDGMTRow>(r);
                 j.ORDDAT = r.ORDDAT;
                 j.JUGCOD = QStringLiteral("J%1").arg(k);
                 j.JUGTYP = k ? QStringLiteral("R1") : QStringLiteral("A");
                 j.JUGNME = QStringLiteral("소견");
                 RIMJUDGMT().Insert(j);
             }
-        }
+        });
     tx.commit();
 }
 
@@ -175,17 +167,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-results.sqlite");
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
-                       {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT",
-                        "IMOCODMT", "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET",
-                        "QVSITEMT", "IMCLINMT"});
+    bench::freshDatabase(
+        file, {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMEXAMMT", "IMEXAMET", "IMEXRAYT", "IMJUDGMT", "IMOCODMT",
+               "IMPOL00T", "IMPOLTOT", "IMPOLL1T", "IMRESVPT", "IMPAKGMT", "IMOCODET", "QVSITEMT", "IMCLINMT"});
     QElapsedTimer filling;
     filling.start();
     fill();

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+#include "bench/BenchData.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -29,6 +30,7 @@ namespace {
 constexpr int kDays = 250;
 constexpr int kVisitsPerDay = 240;
 constexpr int kExaminees = 20000;
+const bench::Year kYear{kDays, kVisitsPerDay, kExaminees, 40};
 constexpr int kVisitsPerClaim = 500;
 constexpr int kPackages = 300;
 constexpr int kItemsPerPackage = 30;
@@ -103,22 +105,11 @@ void fill()
 {
     db::TransactionScope tx;
     fillMaster();
-    for (int p = 0; p < kExaminees; ++p) {
-        IMPATBATRow e;
-        e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
-        e.PATNUM = patient(p);
-        e.PATNME = QStringLiteral("수검자%1").arg(p);
-        RIMPATBAT().Insert(e);
-    }
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = patient(v % kExaminees);
-            r.EXMDAT = r.ORDDAT = day(d);
-            r.EXMSBK = r.EXMTYP = r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = QString::number(1 + v / kExaminees);
+    bench::fillExaminees(kExaminees);
+    bench::fillVisits(
+        kYear,
+        [&](IMRESVMTRow& r, int d, int i, int v) {
+            r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
             r.STATUS = QStringLiteral("B");
             r.PKGCOD = QStringLiteral("P0101");
             r.PKGNME = QStringLiteral("일반검진");
@@ -133,7 +124,8 @@ void fill()
             r.CRQDAT = day(d);
             r.CUSTCD = workplace(v);
             r.NATITP = QStringLiteral("N");
-            RIMRESVMT().Insert(r);
+        },
+        [&](const IMRESVMTRow& r, int d, int i, int v) {
             for (int k = 0; k < 2; ++k)
                 RIMRESVPT().Insert({.PATNUM = r.PATNUM,
                                     .EXMDAT = r.EXMDAT,
@@ -149,13 +141,7 @@ void fill()
                                     .INSAMT = QStringLiteral("10000"),
                                     .ORDDAT = r.ORDDAT,
                                     .EXAMYY = QStringLiteral("2025")});
-            IMRECEMTRow c;
-            c.PATNUM = r.PATNUM;
-            c.EXMDAT = r.EXMDAT;
-            c.EXMSBK = r.EXMSBK;
-            c.EXMTYP = r.EXMTYP;
-            c.EXMKND = r.EXMKND;
-            c.EXMSEQ = r.EXMSEQ;
+            IMRECEMTRow c = bench::keyedBy<IMRECEMTRow>(r);
             c.RECDAT = c.RCPDAT = day(d);
             c.RECNUM = QString::number(i + 1);
             c.RCPTYP = QStringLiteral("Y");
@@ -163,21 +149,8 @@ void fill()
             c.PADAMT = c.CASAMT = QStringLiteral("10000");
             c.CARAMT = QStringLiteral("0");
             RIMRECEMT().Insert(c);
-        }
+        });
     tx.commit();
-}
-
-double best(int rounds, const std::function<void(int)>& f)
-{
-    double t = 1e300;
-    for (int repeat = 0; repeat < 5; ++repeat) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < rounds; ++i)
-            f(i);
-        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
-    }
-    return t;
 }
 
 }  // namespace
@@ -187,17 +160,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-visits.sqlite");
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    for (const QString& f : {file, file + "-wal", file + "-shm"})
-        QFile::remove(f);
-
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    db::ConnectionSpec definition;
-    definition.file = file;
-    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
-    db::Schema::create(
-        db::Databases::session(QStringLiteral("QVSOCSD")),
-        {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMRESVPT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT", "IMOCODMT"});
+    bench::freshDatabase(
+        file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMRESVPT", "IMPAKGMT", "IMPAKGDT", "QVSITEMT", "IMOCODMT"});
     QElapsedTimer filling;
     filling.start();
     fill();
@@ -249,6 +213,6 @@ int main(int argc, char** argv)
          }},
     };
     for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, best(rounds, l.call));
+        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call, 5));
     return sink < 0;
 }

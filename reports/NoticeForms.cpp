@@ -209,38 +209,87 @@ void noticeHeading(noticeFlow& p, const QString& name, const QString& text)
     p.newRow();
 }
 
+// One step of a flow, declared in a table: a caption (its name the field's
+// plus "_cap", at least `w` wide), a field label, a box with its caption, a memo
+// (`w` its height), a fixed text as wide as it prints (named as a caption of
+// the field), or a new row (`w` more space above it). A step whose name is
+// empty is left out.
+struct noticeStep {
+    enum Kind : char { Caption, Field, Box, Memo, Text, Row } kind;
+    const char* name = nullptr;  // a stem the flow's suffix completes
+    const char* text = nullptr;  // UTF-8
+    double w = 0;
+    QString NoticeColumn::*field = nullptr;  // the name of a column's field instead
+};
+
+void noticeRun(noticeFlow& p, std::initializer_list<noticeStep> steps, const QString& suffix,
+               const NoticeColumn* c = nullptr)
+{
+    for (const noticeStep& s : steps) {
+        const QString name = s.field ? c->*s.field : s.name ? QLatin1String(s.name) + suffix : QString();
+        const QString text = s.text ? QString::fromUtf8(s.text) : QString();
+        if (s.kind != noticeStep::Row && name.isEmpty())
+            continue;
+        switch (s.kind) {
+            case noticeStep::Caption:
+                if (s.w > 0)
+                    p.caption(name, text, s.w);
+                else
+                    p.caption(name, text);
+                break;
+            case noticeStep::Field:
+                p.label(name, s.w);
+                break;
+            case noticeStep::Box:
+                p.box(name, text);
+                break;
+            case noticeStep::Memo:
+                p.memo(name, s.w);
+                break;
+            case noticeStep::Text:
+                p.text(name + QStringLiteral("_cap"), text);
+                break;
+            case noticeStep::Row:
+                p.newRow(s.w);
+                break;
+        }
+    }
+}
+
 void noticeAddColumn(Form& f, const NoticeColumn& c, Layout layout)
 {
     Band& b = f.band(c.band);
     noticeFlow p{b, c.report == u"QuickRep2" ? 30.0 : 60.0};
-    p.caption(c.name, QStringLiteral("성    명"));
-    p.label(c.name, 120);
-    p.caption(c.resno, QStringLiteral("주민등록번호"));
-    p.label(c.resno, 150);
-    if (!c.cstnm.isEmpty()) {
-        p.caption(c.cstnm, QStringLiteral("사업장명"));
-        p.label(c.cstnm, 180);
-    }
-    p.newRow();
-    p.caption(c.orddt, QStringLiteral("검진일자"));
-    p.label(c.orddt, 160);
-    p.box(c.place1, QStringLiteral("내원"));
-    p.box(c.place2, QStringLiteral("출장"));
-    p.newRow();
-    p.caption(c.past, QStringLiteral("과거병력"));
-    p.memo(c.past, 32);
-    p.caption(c.trauma, QStringLiteral("외상 및 후유증"), 120);
-    p.memo(c.trauma, 32);
-    p.caption(c.diag, QStringLiteral("진단여부"));
-    p.label(c.diag, 40);
-    p.caption(c.med, QStringLiteral("약물치료여부"), 100);
-    p.label(c.med, 40);
-    p.caption(c.life, QStringLiteral("생활습관"));
-    p.label(c.life, 200);
-    p.newRow();
-    p.caption(c.general, QStringLiteral("일반상태"));
-    p.label(c.general, 400);
-    p.newRow();
+    using S = noticeStep;
+    using C = NoticeColumn;
+    noticeRun(p,
+              {{S::Caption, nullptr, "성    명", 0, &C::name},
+               {S::Field, nullptr, nullptr, 120, &C::name},
+               {S::Caption, nullptr, "주민등록번호", 0, &C::resno},
+               {S::Field, nullptr, nullptr, 150, &C::resno},
+               {S::Caption, nullptr, "사업장명", 0, &C::cstnm},
+               {S::Field, nullptr, nullptr, 180, &C::cstnm},
+               {S::Row},
+               {S::Caption, nullptr, "검진일자", 0, &C::orddt},
+               {S::Field, nullptr, nullptr, 160, &C::orddt},
+               {S::Box, nullptr, "내원", 0, &C::place1},
+               {S::Box, nullptr, "출장", 0, &C::place2},
+               {S::Row},
+               {S::Caption, nullptr, "과거병력", 0, &C::past},
+               {S::Memo, nullptr, nullptr, 32, &C::past},
+               {S::Caption, nullptr, "외상 및 후유증", 120, &C::trauma},
+               {S::Memo, nullptr, nullptr, 32, &C::trauma},
+               {S::Caption, nullptr, "진단여부", 0, &C::diag},
+               {S::Field, nullptr, nullptr, 40, &C::diag},
+               {S::Caption, nullptr, "약물치료여부", 100, &C::med},
+               {S::Field, nullptr, nullptr, 40, &C::med},
+               {S::Caption, nullptr, "생활습관", 0, &C::life},
+               {S::Field, nullptr, nullptr, 200, &C::life},
+               {S::Row},
+               {S::Caption, nullptr, "일반상태", 0, &C::general},
+               {S::Field, nullptr, nullptr, 400, &C::general},
+               {S::Row}},
+              {}, &c);
     // Each result with its caption, three to a row.
     const QStringList items = NoticeItemLabels(c, layout);
     for (int i = 0; i < items.size(); ++i) {
@@ -251,8 +300,8 @@ void noticeAddColumn(Form& f, const NoticeColumn& c, Layout layout)
         p.label(items[i], kNoticeWidth / 3 - 158);
     }
     p.newRow();
-    p.caption(c.xray, QStringLiteral("흉부방사선"), 100);
-    p.memo(c.xray, 32);
+    noticeRun(p, {{S::Caption, nullptr, "흉부방사선", 100, &C::xray}, {S::Memo, nullptr, nullptr, 32, &C::xray}}, {},
+              &c);
     const QStringList grades = noticeGradeSuffixes(layout), captions = noticeGradeCaptions(layout);
     for (int i = 0; i < grades.size(); ++i)
         p.box(c.grades + grades[i], captions[i]);
@@ -262,14 +311,18 @@ void noticeAddColumn(Form& f, const NoticeColumn& c, Layout layout)
         p.label(c.work, 400);
         p.newRow();
     }
-    p.label(c.jugdt, 200);
-    p.label(c.licen, 150);
-    p.label(c.docto, 150);
+    noticeRun(p,
+              {{S::Field, nullptr, nullptr, 200, &C::jugdt},
+               {S::Field, nullptr, nullptr, 150, &C::licen},
+               {S::Field, nullptr, nullptr, 150, &C::docto}},
+              {}, &c);
     b.addImage(c.stamp, {kNoticeWidth - 40, p.y - 8, 30, 30}).setStretch();
-    p.newRow();
-    p.label(c.prndt, 200);
-    p.label(c.hosnm, 250);
-    p.label(c.hosno, 150);
+    noticeRun(p,
+              {{S::Row},
+               {S::Field, nullptr, nullptr, 200, &C::prndt},
+               {S::Field, nullptr, nullptr, 250, &C::hosnm},
+               {S::Field, nullptr, nullptr, 150, &C::hosno}},
+              {}, &c);
     b.height = std::max(b.height, p.y + 24);
 }
 
@@ -523,21 +576,26 @@ void srScreeningRow(noticeFlow& p, const QString& name, const QString& title, co
 // Judgement date, doctor, stamp, notice date and institution, with their captions.
 void srSignature(noticeFlow& p, const QString& s, const QString& stamp)
 {
-    p.newRow(8);
-    p.text("ql_jugdt" + s + "_cap", QStringLiteral("판정일 :"));
-    p.label("ql_jugdt" + s, 130);
-    p.text("ql_licen" + s + "_cap", QStringLiteral("면허번호 :"));
-    p.label("ql_licen" + s, 110);
-    p.text("ql_docto" + s + "_cap", QStringLiteral("판정의사 :"));
-    p.label("ql_docto" + s, 100);
+    using S = noticeStep;
+    noticeRun(p,
+              {{S::Row, nullptr, nullptr, 8},
+               {S::Text, "ql_jugdt", "판정일 :"},
+               {S::Field, "ql_jugdt", nullptr, 130},
+               {S::Text, "ql_licen", "면허번호 :"},
+               {S::Field, "ql_licen", nullptr, 110},
+               {S::Text, "ql_docto", "판정의사 :"},
+               {S::Field, "ql_docto", nullptr, 100}},
+              s);
     p.band.addImage(stamp, {kNoticeWidth - 40, p.y - 8, 30, 30}).setStretch();
-    p.newRow(6);
-    p.text("ql_prndt" + s + "_cap", QStringLiteral("통보일 :"));
-    p.label("ql_prndt" + s, 130);
-    p.text("ql_hosnm" + s + "_cap", QStringLiteral("검진기관 :"));
-    p.label("ql_hosnm" + s, 200);
-    p.text("ql_hosno" + s + "_cap", QStringLiteral("요양기관기호 :"));
-    p.label("ql_hosno" + s, 90);
+    noticeRun(p,
+              {{S::Row, nullptr, nullptr, 6},
+               {S::Text, "ql_prndt", "통보일 :"},
+               {S::Field, "ql_prndt", nullptr, 130},
+               {S::Text, "ql_hosnm", "검진기관 :"},
+               {S::Field, "ql_hosnm", nullptr, 200},
+               {S::Text, "ql_hosno", "요양기관기호 :"},
+               {S::Field, "ql_hosno", nullptr, 90}},
+              s);
 }
 
 void noticeAddSecondRound(Form& f)

@@ -1,6 +1,7 @@
 #include "reports/SealedSheetForms.h"
 
 #include "platform/core/Config.h"
+#include "platform/report/Places.h"
 
 namespace sealedsheet {
 
@@ -8,16 +9,10 @@ using report::Font;
 
 namespace {
 
-// Which copies carry an element.
-enum sealedOn : char { Both, SealedOnly, KeptOnly };
-enum sealedKind : char { Lbl, Mem, Img };
-
-struct sealedPlace {
-    const char* name;
-    double x, y, w, h;
-    sealedKind kind = Lbl;
-    sealedOn on = Both;
-};
+using sealedPlace = report::Place;
+constexpr sealedPlace::Kind Lbl = sealedPlace::Label, Mem = sealedPlace::Memo, Img = sealedPlace::Image;
+// The copy that alone carries an element.
+constexpr char SealedOnly = 'S', KeptOnly = 'K';
 
 // First-round page, band QRBand2.
 const sealedPlace kSealedPage1[] = {
@@ -107,18 +102,7 @@ const sealedPlace kSealedPage2[] = {
 void sealedPlaceAll(report::Band& band, Copy copy, const sealedPlace* begin, const sealedPlace* end)
 {
     const Font small = Font::pt(QStringLiteral("굴림체"), 8);
-    for (const sealedPlace* p = begin; p != end; ++p) {
-        if ((p->on == SealedOnly && copy != Copy::Sealed) || (p->on == KeptOnly && copy != Copy::Kept))
-            continue;
-        const QRectF r(p->x, p->y, p->w, p->h);
-        const QString name = QLatin1String(p->name);
-        if (p->kind == Mem)
-            band.addMemo(name, r, small);
-        else if (p->kind == Img)
-            band.addImage(name, r).setStretch();
-        else
-            band.addLabel(name, r);
-    }
+    report::placeAll(band, begin, end, {.variant = copy == Copy::Sealed ? SealedOnly : KeptOnly, .memoFont = &small});
 }
 
 // The hearing detail of the second-round page: a row per ear of cells under the

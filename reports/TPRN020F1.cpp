@@ -50,21 +50,18 @@ QString prn020Dashed(const QString& ymd)
 
 }  // namespace
 
-TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : QWidget(parent), ui(new Ui::TPRN020F1), layout_(layout)
+TPRN020F1::TPRN020F1(QWidget* parent, Layout layout) : ListScreen(parent), ui(new Ui::TPRN020F1), layout_(layout)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(GridColumns, 2, ui->gridHolder);
-    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
-    grid_->setFixedRows(1);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setDefaultSectionSize(18);
-    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter));
-    ui->gridHolder->layout()->addWidget(grid_);
-    for (int c = kPrn020Visible; c < GridColumns; ++c)
-        grid_->setColumnHidden(c, true);
+    grid_ = printlist::MakeGrid(ui->gridHolder, {.columns = GridColumns,
+                                                 .heading = kPrn020Header,
+                                                 .shown = kPrn020Visible,
+                                                 .rowHeight = 18,
+                                                 .delegate = [](StringGrid* g) {
+                                                     return new filterstrip::MarkDelegate(
+                                                         g, ColMark, {2, 0, 2, 0}, Qt::AlignLeft | Qt::AlignVCenter);
+                                                 }});
 
     printKind_ = new QButtonGroup(this);
     QRadioButton* radios[] = {ui->rg_prntp2_0, ui->rg_prntp2_1, ui->rg_prntp2_2, ui->rg_prntp2_3};
@@ -84,20 +81,11 @@ TPRN021F1::TPRN021F1(QWidget* parent) : TPRN020F1(parent, Layout::Older)
     setWindowTitle(QStringLiteral("사업장 결과지(이전) - PRN020F1"));
 }
 
-void TPRN020F1::showEvent(QShowEvent* e)
+void TPRN020F1::FirstShown()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid();
     LoadCombos();
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-    ui->dtp_prndat->setDate(today);
-    ui->ed_cst->setFocus();
-    ui->ed_cst->selectAll();
+    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
 }
 
 void TPRN020F1::LoadCombos()
@@ -108,12 +96,7 @@ void TPRN020F1::LoadCombos()
 
 void TPRN020F1::ClearGrid()
 {
-    grid_->clearSelection();
-    grid_->setRowCount(2);
-    for (int c = 0; c < grid_->colCount(); ++c) {
-        grid_->setCells(c, 0, kPrn020Header.value(c));
-        grid_->setCells(c, 1, {});
-    }
+    printlist::ResetGrid(grid_, kPrn020Header);
 }
 
 void TPRN020F1::bbt_SelectClick()

@@ -5,6 +5,7 @@
 #include "platform/report/RowSource.h"
 #include "reports/FirstRounds.h"
 #include "reports/ResultReportRules.h"
+#include "reports/PrintListScreen.h"
 
 #include <QWidget>
 #include <memory>
@@ -16,7 +17,7 @@ class QButtonGroup;
 class RIMRESVMT;
 class StringGrid;
 
-class TPRN020F1 : public QWidget {
+class TPRN020F1 : public printlist::ListScreen<QWidget> {
     Q_OBJECT
 public:
     explicit TPRN020F1(QWidget* parent = nullptr, resultreport::Layout layout = resultreport::Layout::Current);
@@ -42,7 +43,7 @@ public slots:
     void Panel2DblClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FirstShown() override;
 
 private:
     void LoadCombos();
@@ -53,7 +54,6 @@ private:
     resultreport::Layout layout_;
     StringGrid* grid_ = nullptr;
     QButtonGroup* printKind_ = nullptr;
-    bool shown_ = false;
 };
 
 class TPRN021F1 : public TPRN020F1 {

@@ -41,49 +41,30 @@ QHash<QString, QString> prn031CodeNames(const QString& group)
     return names;
 }
 
-void prn031Clear(StringGrid* g, int rows)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int c = 0; c < g->colCount(); ++c)
-            g->setCells(c, r, {});
-    if (rows > 0)
-        g->setRowCount(rows);
-}
-
 }  // namespace
 
-TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
+TPRN031F1::TPRN031F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN031F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);  // the opener deletes it after exec
-    lines_ = new StringGrid(LcColumns, 2, ui->gridHolder);
-    lines_->setObjectName(QStringLiteral("AdvStringGrid1"));
-    lines_->setFixedRows(1);
-    lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lines_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lines_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lines_ = printlist::MakeGrid(ui->gridHolder, {.columns = LcColumns,
+                                                  .heading = kPrn031Header,
+                                                  .shown = 10,
+                                                  .selection = QAbstractItemView::SingleSelection});
     lines_->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #C0DCC0; color: black; }"));
-    ui->gridHolder->layout()->addWidget(lines_);
-    for (int c = 0; c < LcColumns; ++c) {
-        lines_->setCells(c, 0, kPrn031Header.value(c));
-        if (c < 10)
-            lines_->setColumnWidth(c, kPrn031Widths[c]);
-        else
-            lines_->setColumnHidden(c, true);
-    }
+    for (int c = 0; c < 10; ++c)
+        lines_->setColumnWidth(c, kPrn031Widths[c]);
     QWidget* holders[4] = {ui->holder3, ui->holder4, ui->holder5, ui->holder6};
     for (int i = 0; i < 4; ++i) {
-        auto* g = new StringGrid(CcColumns, 2, holders[i]);
+        auto* g = printlist::MakeGrid(holders[i], {.name = "",
+                                                   .columns = CcColumns,
+                                                   .shown = 1,
+                                                   .delegate = [](StringGrid* grid) {
+                                                       return new filterstrip::MarkDelegate(
+                                                           grid, CcMark, {2, 5, 0, 0}, Qt::AlignLeft | Qt::AlignTop);
+                                                   }});
         g->setObjectName(QStringLiteral("AdvStringGrid%1").arg(i + 3));
-        g->setFixedRows(1);
-        g->setSelectionBehavior(QAbstractItemView::SelectRows);
-        g->setSelectionMode(QAbstractItemView::ContiguousSelection);
-        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        g->setItemDelegate(new filterstrip::MarkDelegate(g, CcMark, {2, 5, 0, 0}, Qt::AlignLeft | Qt::AlignTop));
         g->setColumnWidth(0, 150);
-        for (int c = 1; c < CcColumns; ++c)
-            g->setColumnHidden(c, true);
-        holders[i]->layout()->addWidget(g);
         codes_[i] = g;
         const int grid = i + 3;
         filterstrip::GridMouse mouse;
@@ -116,13 +97,9 @@ TPRN031F1::TPRN031F1(QWidget* parent) : QDialog(parent), ui(new Ui::TPRN031F1)
 
 TPRN031F1::~TPRN031F1() = default;
 
-void TPRN031F1::showEvent(QShowEvent* e)
+void TPRN031F1::FirstShown()
 {
-    QDialog::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    prn031Clear(lines_, 2);
+    printlist::ClearRows(lines_, 2);
     ResetCodeGrids();
     FillCodeCombos();
     ui->ed_pat->setFocus();
@@ -156,7 +133,7 @@ void TPRN031F1::FillCodeCombos()
 void TPRN031F1::ResetCodeGrids()
 {
     for (int i = 0; i < 4; ++i) {
-        prn031Clear(codes_[i], 2);
+        printlist::ClearRows(codes_[i], 2);
         codes_[i]->setCells(CcName, 0, QString::fromUtf8(kPrn031Captions[i]) + QStringLiteral("(0)"));
     }
 }
@@ -200,7 +177,7 @@ void TPRN031F1::bbt_SelectClick()
     }
     const int previous = std::max(lines_->currentRow(), 1);
     filling_ = true;
-    prn031Clear(lines_, 0);
+    printlist::ClearRows(lines_, 0);
     lines_->setCells(3, 0, QStringLiteral("소견명(0)"));
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     RIMJUDGMT r;
@@ -209,7 +186,7 @@ void TPRN031F1::bbt_SelectClick()
                                           ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                           patnum);
     if (n <= 0) {
-        prn031Clear(lines_, 2);
+        printlist::ClearRows(lines_, 2);
         filling_ = false;
         QGuiApplication::restoreOverrideCursor();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
@@ -284,7 +261,7 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
     StringGrid* g = codes_[i];
     const QString jugcod = lines_->cells(LcJugcod, std::max(lines_->currentRow(), 0)).trimmed();
     const LineKey& l = line_;
-    prn031Clear(g, 0);
+    printlist::ClearRows(g, 0);
     const QString caption = QString::fromUtf8(kPrn031Captions[i]);
     g->setCells(CcName, 0, caption + QStringLiteral("(0)"));
     RIMJUDGNT r;
@@ -302,7 +279,7 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
         n = r.ListCodesNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
                                    QStringLiteral("2"), QStringLiteral("MAN"));
     if (n <= 0) {
-        prn031Clear(g, 2);
+        printlist::ClearRows(g, 2);
         return;
     }
     g->setRowCount(n + 1);

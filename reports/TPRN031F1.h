@@ -4,6 +4,7 @@
 // harmful-factor and follow-up codes recorded for it. Writes need the right to
 // open the judgement screen; other users see the lines only.
 #include "reports/TPRN031F1Rules.h"
+#include "reports/PrintListScreen.h"
 
 #include <QDialog>
 #include <memory>
@@ -13,7 +14,7 @@ class TPRN031F1;
 }
 class StringGrid;
 
-class TPRN031F1 : public QDialog {
+class TPRN031F1 : public printlist::ListScreen<QDialog> {
     Q_OBJECT
 public:
     explicit TPRN031F1(QWidget* parent = nullptr);
@@ -40,7 +41,7 @@ public slots:
     void CodeGridDblClick(int grid);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FirstShown() override;
 
 private:
     void FillCodeCombos();
@@ -56,6 +57,5 @@ private:
     StringGrid* codes_[4] = {};
     judgementcorrection::LineKey line_;  // the selected line; JUGCOD read from the grid when used
     QString lookedUp_;                   // the examinee number the name panels belong to
-    bool shown_ = false;
     bool filling_ = false;
 };

@@ -44,24 +44,20 @@ QHash<QString, QString> prn060CodeNames(const QString& group)
 
 }  // namespace
 
-TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : QWidget(parent), ui(new Ui::TPRN060F1), copy_(copy)
+TPRN060F1::TPRN060F1(QWidget* parent, Copy copy) : ListScreen(parent), ui(new Ui::TPRN060F1), copy_(copy)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(GridColumns, 2, ui->gridHolder);
-    grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
-    grid_->setFixedRows(1);
-    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid_->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->verticalHeader()->setDefaultSectionSize(18);
     // Marked text sits at the copy's offset.
-    grid_->setItemDelegate(new filterstrip::MarkDelegate(grid_, ColMark,
-                                                         copy == Copy::Sealed ? QMargins(2, 5, 0, 0) : QMargins(3, 3, 0, 0),
-                                                         Qt::AlignLeft | Qt::AlignTop));
-    ui->gridHolder->layout()->addWidget(grid_);
-    for (int c = kPrn060Visible; c < GridColumns; ++c)
-        grid_->setColumnHidden(c, true);
+    const QMargins markAt = copy == Copy::Sealed ? QMargins(2, 5, 0, 0) : QMargins(3, 3, 0, 0);
+    grid_ = printlist::MakeGrid(ui->gridHolder, {.columns = GridColumns,
+                                                 .heading = kPrn060Header,
+                                                 .shown = kPrn060Visible,
+                                                 .rowHeight = 18,
+                                                 .delegate = [markAt](StringGrid* g) {
+                                                     return new filterstrip::MarkDelegate(g, ColMark, markAt,
+                                                                                          Qt::AlignLeft | Qt::AlignTop);
+                                                 }});
     for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel3, ui->ed_custcd, ui->bbt_custcd, ui->ed_custnm})
         w->setVisible(false);
 
@@ -76,20 +72,11 @@ TPRN080F1::TPRN080F1(QWidget* parent) : TPRN060F1(parent, Copy::Kept)
     setWindowTitle(QStringLiteral("보관용 결과지 - PRN080F1"));
 }
 
-void TPRN060F1::showEvent(QShowEvent* e)
+void TPRN060F1::FirstShown()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid();
     FillCodeCombos();
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-    ui->dtp_prndat->setDate(today);
-    ui->ed_cst->setFocus();
-    ui->ed_cst->selectAll();
+    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_prndat}, ui->ed_cst);
 }
 
 void TPRN060F1::FillCodeCombos()
@@ -100,12 +87,7 @@ void TPRN060F1::FillCodeCombos()
 
 void TPRN060F1::ClearGrid()
 {
-    grid_->clearSelection();
-    grid_->setRowCount(2);
-    for (int c = 0; c < grid_->colCount(); ++c) {
-        grid_->setCells(c, 0, kPrn060Header.value(c));
-        grid_->setCells(c, 1, {});
-    }
+    printlist::ResetGrid(grid_, kPrn060Header);
 }
 
 void TPRN060F1::bbt_SelectClick()

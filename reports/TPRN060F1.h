@@ -4,6 +4,7 @@
 // (SealedSheetPrint); a double click opens the judgement correction.
 #include "reports/FirstRounds.h"
 #include "reports/SealedSheetRules.h"
+#include "reports/PrintListScreen.h"
 
 #include <QWidget>
 #include <memory>
@@ -14,7 +15,7 @@ class TPRN060F1;
 class RIMRESVMT;
 class StringGrid;
 
-class TPRN060F1 : public QWidget {
+class TPRN060F1 : public printlist::ListScreen<QWidget> {
     Q_OBJECT
 public:
     explicit TPRN060F1(QWidget* parent = nullptr, sealedsheet::Copy copy = sealedsheet::Copy::Sealed);
@@ -34,7 +35,7 @@ public slots:
     void Panel2DblClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FirstShown() override;
 
 private:
     void FillCodeCombos();
@@ -44,7 +45,6 @@ private:
     std::unique_ptr<Ui::TPRN060F1> ui;
     sealedsheet::Copy copy_;
     StringGrid* grid_ = nullptr;
-    bool shown_ = false;
 };
 
 class TPRN080F1 : public TPRN060F1 {

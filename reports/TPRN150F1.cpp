@@ -48,29 +48,22 @@ private:
     std::function<void()> act_;
 };
 
-StringGrid* prn150Grid(QWidget* holder, const char* name, int columns, int visible, const QStringList& header)
-{
-    auto* g = new StringGrid(columns, 2, holder);
-    g->setObjectName(QLatin1String(name));
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        g->setCells(c, 0, header.value(c));
-        g->setColumnHidden(c, c >= visible);
-    }
-    holder->layout()->addWidget(g);
-    return g;
-}
-
 }  // namespace
 
-TPRN150F1::TPRN150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN150F1)
+TPRN150F1::TPRN150F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN150F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid1_ = prn150Grid(ui->TabSheet1, "AdvStringGrid1", DcColumns, kPrn150Visible1, DispatchHeader());
-    grid2_ = prn150Grid(ui->TabSheet2, "AdvStringGrid2", RcColumns, kPrn150Visible2, ReexamHeader());
+    grid1_ = printlist::MakeGrid(ui->TabSheet1, {.name = "AdvStringGrid1",
+                                                .columns = DcColumns,
+                                                .heading = DispatchHeader(),
+                                                .shown = kPrn150Visible1,
+                                                .selection = -1});
+    grid2_ = printlist::MakeGrid(ui->TabSheet2, {.name = "AdvStringGrid2",
+                                                .columns = RcColumns,
+                                                .heading = ReexamHeader(),
+                                                .shown = kPrn150Visible2,
+                                                .selection = -1});
     grid1_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(1); }));
     grid2_->viewport()->installEventFilter(new prn150RightClick(this, [this] { AdvStringGridRightClick(2); }));
 
@@ -102,32 +95,18 @@ TPRN150F1::TPRN150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN150F1)
 
 TPRN150F1::~TPRN150F1() = default;
 
-void TPRN150F1::showEvent(QShowEvent* e)
+void TPRN150F1::FirstShown()
 {
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
     ClearGrid(grid1_);
     ClearGrid(grid2_);
     filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
     ui->PageControl1->setCurrentIndex(0);
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-    ui->ed_cst->setFocus();
-    ui->ed_cst->selectAll();
+    printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate}, ui->ed_cst);
 }
 
 void TPRN150F1::ClearGrid(StringGrid* g)
 {
-    const QStringList header = g == grid1_ ? DispatchHeader() : ReexamHeader();
-    g->clearSelection();
-    g->setRowCount(2);
-    for (int c = 0; c < g->colCount(); ++c) {
-        g->setCells(c, 0, header.value(c));
-        g->setCells(c, 1, {});
-    }
+    printlist::ResetGrid(g, g == grid1_ ? DispatchHeader() : ReexamHeader());
 }
 
 StringGrid* TPRN150F1::shownGrid() const

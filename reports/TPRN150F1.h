@@ -4,6 +4,8 @@
 // a period, each printed whole on TPRN150F2 or exported to a sheet.
 #include "platform/report/RowSource.h"
 
+#include "reports/PrintListScreen.h"
+
 #include <QWidget>
 #include <memory>
 
@@ -12,7 +14,7 @@ class TPRN150F1;
 }
 class StringGrid;
 
-class TPRN150F1 : public QWidget {
+class TPRN150F1 : public printlist::ListScreen<QWidget> {
     Q_OBJECT
 public:
     explicit TPRN150F1(QWidget* parent = nullptr);
@@ -35,7 +37,7 @@ public slots:
     void AdvStringGridRightClick(int grid);
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void FirstShown() override;
 
 private:
     void ClearGrid(StringGrid* g);
@@ -45,5 +47,4 @@ private:
     std::unique_ptr<Ui::TPRN150F1> ui;
     StringGrid* grid1_ = nullptr;
     StringGrid* grid2_ = nullptr;
-    bool shown_ = false;
 };

@@ -1,6 +1,7 @@
 #include "screens/reception/PaymentPanel.h"
 
 #include "app/login/TZORLOGIN.h"
+#include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/master/RIMOCODMT.h"
@@ -176,5 +177,43 @@ void PaymentPanel::checkAdministrator()
 }
 
 bool PaymentPanel::preview() const { return prntyp->isChecked(); }
+
+bool PaymentPanel::readyForCash(QWidget* parent)
+{
+    const bool easy = form() == EasyCheck;
+    if (easy && cardKindCode().isEmpty()) {
+        qvs::showMessage(parent, QStringLiteral("카드종류가 없습니다."));
+        cadcod->setFocus();
+        return false;
+    }
+    cardnm->setText(easy ? cardKindName() : QString());
+    return true;
+}
+
+CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment) const
+{
+    CashEvent ev;
+    ev.key = key;
+    ev.STATUS = visit.STATUS;
+    ev.INSUNO = visit.INSUNO;
+    ev.PKGCOD = visit.PKGCOD;
+    ev.ADDTYP = visit.ADDTYP;
+    ev.CUSTCD = visit.CUSTCD;
+    if (payment) {
+        ev.PKGAMT = qint64(pkgamt->Value());
+        ev.CSTAMT = qint64(cstamt->Value());
+        ev.INSAMT = qint64(insamt->Value());
+        ev.CADAMT = qint64(cadamt->Value());
+        ev.PADAMT = qint64(padamt->Value());
+        ev.CASAMT = qint64(casamt->Value());
+        ev.CARAMT = qint64(caramt->Value());
+    }
+    ev.date = recdat->date().toString(QStringLiteral("yyyyMMdd"));
+    if (form() == EasyCheck) {
+        ev.CARDCD = cardKindCode();
+        ev.CARDNM = cardKindName();
+    }
+    return ev;
+}
 
 }  // namespace pay

@@ -42,6 +42,13 @@ public:
     // The balance into the cash panel for cash, into the card panel otherwise.
     void putIntoForm(qint64 amount);
 
+    // A cash or "이지체크" event may go on: the card kind of "이지체크" chosen
+    // (else "카드종류가 없습니다." and the kinds get the focus); its name shown.
+    bool readyForCash(QWidget* parent);
+    // The cash event of the form shown, dated by the payment date: a payment
+    // carries the panels' amounts, a cancel none; "이지체크" its card kind.
+    CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment) const;
+
     // Administrator logins preview instead of printing.
     void checkAdministrator();
     bool preview() const;

@@ -43,6 +43,11 @@ struct ReceiptKey {
     QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM;
 };
 
+// The visit's values an event carries, from the screen's list row.
+struct VisitValues {
+    QString STATUS, INSUNO, PKGCOD, ADDTYP, CUSTCD;
+};
+
 // A cash or "이지체크" payment, or a cash cancel. The visit's values come from
 // the list row; a payment's amounts from the panels (CSTAMT 0).
 struct CashEvent {

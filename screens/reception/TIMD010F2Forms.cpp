@@ -4,6 +4,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
+#include "platform/report/Places.h"
 
 namespace rprint {
 
@@ -32,75 +33,61 @@ Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, doubl
     return b.addLabel(value, {x + cw, y, vw, 5});
 }
 
-void imd010f2Overlay16(Form& f)
+// The overlays printed onto pre-printed stationery: a report of one band each.
+Band& imd010f2Overlay(Form& f, const QString& rep, std::initializer_list<Place> places)
 {
-    Report& r = f.addReport(u"QuickRep16"_qs, PageSetup::a4Portrait(10), Unit::Mm);
+    Report& r = f.addReport(u"QuickRep"_qs + rep, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand16"_qs, kImd010f2Height);
-    b.addBarcode(u"ql_barcd16"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
-    b.addMemo(u"qr_pkgnm16"_qs, {8, 20, 110, 10}, kImd010f2Small);
-    b.addLabel(u"ql_patnm16"_qs, {25, 34, 60, 5});
-    b.addLabel(u"ql_custn16"_qs, {110, 34, 75, 5});
-    b.addLabel(u"ql_resno16"_qs, {25, 41, 60, 5});
-    b.addLabel(u"ql_deptn16"_qs, {110, 41, 75, 5});
-    b.addLabel(u"ql_ipsad16"_qs, {25, 48, 40, 5});
-    b.addLabel(u"ql_orddt16"_qs, {110, 48, 40, 5});
-    b.addLabel(u"ql_progn16"_qs, {25, 55, 60, 5});
-    b.addLabel(u"ql_telno16"_qs, {110, 55, 60, 5});
-    b.addLabel(u"ql_addrs16"_qs, {25, 62, 160, 5});
+    Band& b = r.addTitle(u"QRBand"_qs + rep, kImd010f2Height);
+    placeAll(b, places);
+    return b;
+}
+
+void imd010f2Overlays(Form& f)
+{
+    Band& b16 = imd010f2Overlay(f, u"16"_qs,
+                    {{"ql_barcd16", 120, 2, 68, 13, Place::Barcode, 0, nullptr, nullptr, Align::Right, 35},
+                     {"qr_pkgnm16", 8, 20, 110, 10, Place::Memo, 0, nullptr, &kImd010f2Small},
+                     {"ql_patnm16", 25, 34, 60, 5},
+                     {"ql_custn16", 110, 34, 75, 5},
+                     {"ql_resno16", 25, 41, 60, 5},
+                     {"ql_deptn16", 110, 41, 75, 5},
+                     {"ql_ipsad16", 25, 48, 40, 5},
+                     {"ql_orddt16", 110, 48, 40, 5},
+                     {"ql_progn16", 25, 55, 60, 5},
+                     {"ql_telno16", 110, 55, 60, 5},
+                     {"ql_addrs16", 25, 62, 160, 5}});
     for (int i = 1; i <= 9; ++i)
-        b.addLabel(QStringLiteral("ql_exm16%1").arg(i), {8 + (i - 1) * 20.0, 72, 6, 5});
+        b16.addLabel(QStringLiteral("ql_exm16%1").arg(i), {8 + (i - 1) * 20.0, 72, 6, 5});
+    imd010f2Overlay(f, u"5"_qs,
+                    {{"ql_custn5", 25, 24, 80, 5},
+                     {"ql_patnm5", 120, 24, 50, 5},
+                     {"ql_patnu5", 120, 29.5, 50, 5},
+                     {"ql_resno5", 25, 31, 60, 5},
+                     {"ql_pname5", 25, 250, 40, 5},
+                     {"ql_resno51", 80, 250, 60, 5}});
+    imd010f2Overlay(f, u"3"_qs,
+                    {{"ql_barcd3", 120, 2, 68, 13, Place::Barcode, 0, nullptr, nullptr, Align::Right, 35},
+                     {"qr_pkgnm3", 8, 20, 110, 10, Place::Memo, 0, nullptr, &kImd010f2Small},
+                     {"ql_custn3", 25, 34, 80, 5},
+                     {"ql_patnm3", 120, 34, 50, 5},
+                     {"ql_patnu3", 120, 39.5, 50, 5},
+                     {"ql_resno3", 25, 41, 60, 5},
+                     {"ql_progn3", 25, 48, 80, 5}});
+    imd010f2Overlay(f, u"6"_qs,
+                    {{"ql_custn6", 25, 24, 80, 5},
+                     {"ql_patnm6", 120, 24, 50, 5},
+                     {"ql_patnu6", 120, 29.5, 50, 5},
+                     {"ql_resno6", 25, 31, 60, 5},
+                     {"ql_orddt6", 120, 37, 40, 5}});
+    imd010f2Overlay(f, u"7"_qs,
+                    {{"ql_barcd7", 120, 2, 68, 13, Place::Barcode, 0, nullptr, nullptr, Align::Right, 35},
+                     {"ql_patnm7", 25, 24, 80, 5},
+                     {"ql_resno7", 25, 31, 60, 5},
+                     {"ql_deptn7", 120, 31, 60, 5}});
 }
 
-void imd010f2Overlay3(Form& f)
-{
-    Report& r = f.addReport(u"QuickRep3"_qs, PageSetup::a4Portrait(10), Unit::Mm);
-    r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand3"_qs, kImd010f2Height);
-    b.addBarcode(u"ql_barcd3"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
-    b.addMemo(u"qr_pkgnm3"_qs, {8, 20, 110, 10}, kImd010f2Small);
-    b.addLabel(u"ql_custn3"_qs, {25, 34, 80, 5});
-    b.addLabel(u"ql_patnm3"_qs, {120, 34, 50, 5});
-    b.addLabel(u"ql_patnu3"_qs, {120, 39.5, 50, 5});
-    b.addLabel(u"ql_resno3"_qs, {25, 41, 60, 5});
-    b.addLabel(u"ql_progn3"_qs, {25, 48, 80, 5});
-}
-
-void imd010f2Overlay5(Form& f)
-{
-    Report& r = f.addReport(u"QuickRep5"_qs, PageSetup::a4Portrait(10), Unit::Mm);
-    r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand5"_qs, kImd010f2Height);
-    b.addLabel(u"ql_custn5"_qs, {25, 24, 80, 5});
-    b.addLabel(u"ql_patnm5"_qs, {120, 24, 50, 5});
-    b.addLabel(u"ql_patnu5"_qs, {120, 29.5, 50, 5});
-    b.addLabel(u"ql_resno5"_qs, {25, 31, 60, 5});
-    b.addLabel(u"ql_pname5"_qs, {25, 250, 40, 5});
-    b.addLabel(u"ql_resno51"_qs, {80, 250, 60, 5});
-}
-
-void imd010f2Overlay6(Form& f)
-{
-    Report& r = f.addReport(u"QuickRep6"_qs, PageSetup::a4Portrait(10), Unit::Mm);
-    r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand6"_qs, kImd010f2Height);
-    b.addLabel(u"ql_custn6"_qs, {25, 24, 80, 5});
-    b.addLabel(u"ql_patnm6"_qs, {120, 24, 50, 5});
-    b.addLabel(u"ql_patnu6"_qs, {120, 29.5, 50, 5});
-    b.addLabel(u"ql_resno6"_qs, {25, 31, 60, 5});
-    b.addLabel(u"ql_orddt6"_qs, {120, 37, 40, 5});
-}
-
-void imd010f2Overlay7(Form& f)
-{
-    Report& r = f.addReport(u"QuickRep7"_qs, PageSetup::a4Portrait(10), Unit::Mm);
-    r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand7"_qs, kImd010f2Height);
-    b.addBarcode(u"ql_barcd7"_qs, {120, 2, 68, 13}, 35).setAlign(Align::Right);
-    b.addLabel(u"ql_patnm7"_qs, {25, 24, 80, 5});
-    b.addLabel(u"ql_resno7"_qs, {25, 31, 60, 5});
-    b.addLabel(u"ql_deptn7"_qs, {120, 31, 60, 5});
-}
+const Font kImd010f2Number = Font::pt(u"굴림체"_qs, 18);
 
 // The pre-printed examination sheet; its two layouts differ in margins and in
 // where the fields stand, and the "A" layout has no field of its own for sex and age.
@@ -109,30 +96,29 @@ void imd010f2Sheet(Form& f, const QString& rep, bool withSexAge, double margin, 
     Report& r = f.addReport(u"QuickRep"_qs + rep, PageSetup::a4Portrait(margin), Unit::Mm);
     r.font = kImd010f2Text;
     Band& b = r.addTitle(u"QRBand"_qs + rep, 297 - 2 * margin);
-    auto at = [&](const char* stem, double x, double y, double w, const Font& font = kImd010f2Text) -> Label& {
-        return b.addLabel(imd010f2Name(stem, rep), {x + dx, y + dy, w, 5}, QString(), font);
-    };
-    at("ql_patnm", 5, 3, 60);
-    at("ql_progn", 5, 9, 60);
-    b.addBarcode(imd010f2Name("ql_barcd", rep), {115 + dx, 2 + dy, 60, 8}, 20).setAlign(Align::Right);
-    at("ql_patno", 140, 11, 35, Font::pt(u"굴림체"_qs, 18)).setAlign(Align::Right);
-    at("ql_pname", 30, 26, 40);
-    if (withSexAge)
-        at("ql_sexag", 70, 26, 20);
-    b.addMemo(imd010f2Name("qr_pkgnm", rep), {110 + dx, 26 + dy, 75, 10}, kImd010f2Small);
-    at("ql_custn", 30, 33, 70);
-    at("ql_openn", 130, 40, 40);
-    at("ql_insun", 30, 40, 60);
-    at("ql_resno", 30, 47, 70);
-    at("ql_ipsad", 130, 47, 40);
-    at("ql_deptn", 30, 54, 70);
-    at("ql_addrs", 30, 61, 130);
-    at("ql_zipcd", 160, 61, 25);
-    at("ql_tela", 30, 68, 50);
-    at("ql_telb", 100, 68, 50);
-    at("ql_ordyy", 140, 258, 8);
-    at("ql_ordmm", 155, 258, 8);
-    at("ql_orddd", 168, 258, 8);
+    constexpr char sexAge = 'A';
+    placeAll(b,
+             {{"ql_patnm", 5, 3, 60, 5},
+              {"ql_progn", 5, 9, 60, 5},
+              {"ql_barcd", 115, 2, 60, 8, Place::Barcode, 0, nullptr, nullptr, Align::Right, 20},
+              {"ql_patno", 140, 11, 35, 5, Place::Label, 0, nullptr, &kImd010f2Number, Align::Right},
+              {"ql_pname", 30, 26, 40, 5},
+              {"ql_sexag", 70, 26, 20, 5, Place::Label, sexAge},
+              {"qr_pkgnm", 110, 26, 75, 10, Place::Memo, 0, nullptr, &kImd010f2Small},
+              {"ql_custn", 30, 33, 70, 5},
+              {"ql_openn", 130, 40, 40, 5},
+              {"ql_insun", 30, 40, 60, 5},
+              {"ql_resno", 30, 47, 70, 5},
+              {"ql_ipsad", 130, 47, 40, 5},
+              {"ql_deptn", 30, 54, 70, 5},
+              {"ql_addrs", 30, 61, 130, 5},
+              {"ql_zipcd", 160, 61, 25, 5},
+              {"ql_tela", 30, 68, 50, 5},
+              {"ql_telb", 100, 68, 50, 5},
+              {"ql_ordyy", 140, 258, 8, 5},
+              {"ql_ordmm", 155, 258, 8, 5},
+              {"ql_orddd", 168, 258, 8, 5}},
+             {.variant = withSexAge ? sexAge : char(0), .suffix = rep, .offset = {dx, dy}, .labelFont = &kImd010f2Text});
 }
 
 // Column edges of the questionnaire's answers: five columns after the question.
@@ -385,11 +371,7 @@ FormSettings FormSettings::current()
 std::unique_ptr<Form> MakeReceptionForms()
 {
     auto form = std::make_unique<Form>(u"TIMD010F2"_qs);
-    imd010f2Overlay16(*form);
-    imd010f2Overlay5(*form);
-    imd010f2Overlay3(*form);
-    imd010f2Overlay6(*form);
-    imd010f2Overlay7(*form);
+    imd010f2Overlays(*form);
     imd010f2Sheet(*form, u"10"_qs, false, 8, 0, 0);
     imd010f2Sheet(*form, u"2"_qs, true, 10, 2, 4);
     imd010f2Questionnaire(*form);

@@ -272,35 +272,12 @@ void TIMD015F1::bbt_recsavClick()
         return;
     if (!checkExaminee())
         return;
-    const bool easy = p.form() == pay::EasyCheck;
-    if (easy && p.cardKindCode().isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
-        p.cadcod->setFocus();
+    if (!p.readyForCash(this))
         return;
-    }
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
-    p.cardnm->setText(easy ? p.cardKindName() : QString());
     p.caramtText->setText(p.recamt->text().trimmed());
-    pay::CashEvent ev;
-    ev.key = key_;
-    ev.STATUS = cell(29);
-    ev.INSUNO = cell(30);
-    ev.PKGCOD = cell(32);
-    ev.ADDTYP = cell(40);
-    ev.CUSTCD = cell(55);
-    ev.PKGAMT = qint64(p.pkgamt->Value());
-    ev.CSTAMT = qint64(p.cstamt->Value());
-    ev.INSAMT = qint64(p.insamt->Value());
-    ev.CADAMT = qint64(p.cadamt->Value());
-    ev.PADAMT = qint64(p.padamt->Value());
-    ev.CASAMT = qint64(p.casamt->Value());
-    ev.CARAMT = qint64(p.caramt->Value());
-    ev.date = imd015Day(ui->dtp_recdat->date());
-    if (easy) {
-        ev.CARDCD = p.cardKindCode();
-        ev.CARDNM = p.cardKindName();
-    }
+    const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, true);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     pay::EventResult res;
     try {
@@ -334,29 +311,13 @@ void TIMD015F1::bbt_recdelClick()
         return;
     if (!checkExaminee())
         return;
-    const bool easy = p.form() == pay::EasyCheck;
-    if (easy && p.cardKindCode().isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
-        p.cadcod->setFocus();
+    if (!p.readyForCash(this))
         return;
-    }
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
-    p.cardnm->setText(easy ? p.cardKindName() : QString());
     const qint64 cas = pay::Won(cell(38)), car = pay::Won(cell(39));
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    pay::CashEvent ev;
-    ev.key = key_;
-    ev.STATUS = cell(29);
-    ev.INSUNO = cell(30);
-    ev.PKGCOD = cell(32);
-    ev.ADDTYP = cell(40);
-    ev.CUSTCD = cell(55);
-    ev.date = imd015Day(ui->dtp_recdat->date());
-    if (easy) {
-        ev.CARDCD = p.cardKindCode();
-        ev.CARDNM = p.cardKindName();
-    }
+    const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, false);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     pay::EventResult res;
     try {

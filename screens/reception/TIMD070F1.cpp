@@ -499,33 +499,10 @@ void TIMD070F1::bbt_recsavClick()
         qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
         return;
     }
-    const bool easy = p.form() == pay::EasyCheck;
-    if (easy && p.cardKindCode().isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
-        p.cadcod->setFocus();
+    if (!p.readyForCash(this))
         return;
-    }
-    p.cardnm->setText(easy ? p.cardKindName() : QString());
     p.caramtText->setText(p.recamt->text().trimmed());
-    pay::CashEvent ev;
-    ev.key = key_;
-    ev.STATUS = c1(31);
-    ev.INSUNO = c1(32);
-    ev.PKGCOD = c1(23);
-    ev.ADDTYP = c1(33);
-    ev.CUSTCD = c1(34);
-    ev.PKGAMT = qint64(p.pkgamt->Value());
-    ev.CSTAMT = qint64(p.cstamt->Value());
-    ev.INSAMT = qint64(p.insamt->Value());
-    ev.CADAMT = qint64(p.cadamt->Value());
-    ev.PADAMT = qint64(p.padamt->Value());
-    ev.CASAMT = qint64(p.casamt->Value());
-    ev.CARAMT = qint64(p.caramt->Value());
-    ev.date = imd070Day(ui->dtp_recdat->date());
-    if (easy) {
-        ev.CARDCD = p.cardKindCode();
-        ev.CARDNM = p.cardKindName();
-    }
+    const pay::CashEvent ev = p.cashEvent(key_, {c1(31), c1(32), c1(23), c1(33), c1(34)}, true);
     runEvent([ev] { return pay::RecordCashPayment(ev); }, QStringLiteral("Y"));
 }
 
@@ -541,27 +518,11 @@ void TIMD070F1::bbt_recdelClick()
     }
     if (!pay::Ask(this, c2(3) + u'(' + key_.PATNUM + QStringLiteral(")님의 수납 자료를 취소 하시겠습니까?.")))
         return;
-    const bool easy = p.form() == pay::EasyCheck;
-    if (easy && p.cardKindCode().isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("카드종류가 없습니다."));
-        p.cadcod->setFocus();
+    if (!p.readyForCash(this))
         return;
-    }
-    p.cardnm->setText(easy ? p.cardKindName() : QString());
     const qint64 cas = pay::Won(c2(29)), car = pay::Won(c2(30));
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    pay::CashEvent ev;
-    ev.key = key_;
-    ev.STATUS = c2(47);
-    ev.INSUNO = c2(48);
-    ev.PKGCOD = c2(23);
-    ev.ADDTYP = c2(49);
-    ev.CUSTCD = c2(50);
-    ev.date = imd070Day(ui->dtp_recdat->date());
-    if (easy) {
-        ev.CARDCD = p.cardKindCode();
-        ev.CARDNM = p.cardKindName();
-    }
+    const pay::CashEvent ev = p.cashEvent(key_, {c2(47), c2(48), c2(23), c2(49), c2(50)}, false);
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
 }
 

@@ -17,6 +17,7 @@
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "PdfPages.h"
 
 #include <QApplication>
@@ -38,19 +39,6 @@
 using namespace sealedsheet;
 
 namespace {
-
-class sealedTestPrinters : public report::PrinterSystem {
-public:
-    bool none = false;
-    QStringList jobs;
-    QStringList printers() const override { return none ? QStringList() : QStringList{"TestPrinter"}; }
-    QString defaultPrinter() const override { return none ? QString() : QStringLiteral("TestPrinter"); }
-    report::PrintJob print(const QString&, const report::Document& doc, const QString& jobName) override
-    {
-        jobs << jobName;
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-};
 
 QStringList sealedTexts(const report::Page& p, const QString& name)
 {
@@ -137,7 +125,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        report::setPrinterSystem(&printers_);
         qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         G_UserLevel = QStringLiteral("2");
         auto code = [](const char* g, const char* c, const char* n, const char* t = "") {
@@ -186,7 +173,6 @@ protected:
     }
     void TearDown() override
     {
-        report::setPrinterSystem(nullptr);
         qvs::setMessageSink({});
         G_UserLevel.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -246,7 +232,7 @@ protected:
                                   Q_ARG(int, 1));
     }
 
-    sealedTestPrinters printers_;
+    drive::FakePrinters printers_;
     QStringList messages_;
     static inline int itemNo_ = 0;
 };
@@ -433,7 +419,7 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(printed("P1"), "20240201/TESTER");
     EXPECT_EQ(printed("P2"), "20240201/TESTER");
-    EXPECT_EQ(printers_.jobs.size(), 2);
+    EXPECT_EQ(printers_.jobs.size(), 2u);
     EXPECT_TRUE(w->findChild<QStatusBar*>("StatusBar1")->currentMessage().endsWith("자료가 인쇄 되었습니다."));
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains("D1.jpg")) << messages_[0].toStdString();
@@ -443,7 +429,7 @@ TEST_P(SealedSheet, PrintStampsOnlyPrintedSheetsAndNamesItemsLeftOff)
     w->findChild<QLineEdit*>("ed_prndat")->setText("2.5");
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
-    EXPECT_EQ(printers_.jobs.size(), 2);
+    EXPECT_EQ(printers_.jobs.size(), 2u);
     w->close();
 }
 
@@ -567,7 +553,7 @@ TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
     EXPECT_EQ(sealedTexts(doc.pages[0], "ql_ordtrm"), QStringList{"2024-01-05 ~ 2024-01-10"});
     EXPECT_EQ(sealedTexts(doc.pages[0], "ql_title2"), QStringList{" 2차 검진 대상자 관리대장 "});
     QMetaObject::invokeMethod(w, "bbt_printClick");
-    EXPECT_EQ(printers_.jobs.size(), 1);
+    EXPECT_EQ(printers_.jobs.size(), 1u);
     w->close();
 }
 

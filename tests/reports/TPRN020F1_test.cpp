@@ -10,6 +10,7 @@
 #include "reports/ResultReportPrint.h"
 #include "reports/TPRN020F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "PdfPages.h"
 
 #include <QApplication>
@@ -30,20 +31,6 @@
 using namespace resultreport;
 
 namespace {
-
-// Printers of the test: one printer that takes every job, or none at all.
-class prnTestPrinters : public report::PrinterSystem {
-public:
-    bool none = false;
-    QStringList jobs;
-    QStringList printers() const override { return none ? QStringList() : QStringList{"TestPrinter"}; }
-    QString defaultPrinter() const override { return none ? QString() : QStringLiteral("TestPrinter"); }
-    report::PrintJob print(const QString&, const report::Document& doc, const QString& jobName) override
-    {
-        jobs << jobName;
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-};
 
 QStringList prnReports(const report::Document& d)
 {
@@ -83,7 +70,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        report::setPrinterSystem(&printers_);
         qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         auto code = [](const char* g, const char* c, const char* n, const char* t = "", const char* ty = "") {
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
@@ -119,7 +105,6 @@ protected:
     }
     void TearDown() override
     {
-        report::setPrinterSystem(nullptr);
         qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
@@ -185,7 +170,7 @@ protected:
                                   Q_ARG(int, last));
     }
 
-    prnTestPrinters printers_;
+    drive::FakePrinters printers_;
     QStringList messages_;
     static inline int itemNo_ = 0;
 };
@@ -412,7 +397,7 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
                   .arg(g->cells(2, first), g->cells(3, first)));
     EXPECT_EQ(printed(first == p1 ? "P1" : "P2", "1"), "20240201/TESTER");
     EXPECT_EQ(printed(first == p1 ? "P2" : "P1", "1"), "/");
-    EXPECT_EQ(printers_.jobs.size(), 1);
+    EXPECT_EQ(printers_.jobs.size(), 1u);
 
     // No printer: nothing stamped, the failure told and the rows named.
     messages_.clear();
@@ -429,7 +414,7 @@ TEST_P(ResultReport, PrintStampsOnlyVisitsThatReachedThePrinter)
     w->findChild<QLineEdit*>("ed_prndat")->setText("2일");
     QMetaObject::invokeMethod(w, "bbt_printClick");
     EXPECT_EQ(messages_, QStringList{"통보일자 가산일수는 숫자로 입력하십시오."});
-    EXPECT_EQ(printers_.jobs.size(), 1);
+    EXPECT_EQ(printers_.jobs.size(), 1u);
     w->close();
 }
 

@@ -1,7 +1,7 @@
 #include "app/excel/ExcelExport.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
-#include "ModalDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -122,22 +122,20 @@ protected:
     void SetUp() override
     {
         qvs::Config::setValue("DataFolder", dir_.path());
-        QDesktopServices::setUrlHandler("file", &opened_, "open");
     }
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler("file");
         qvs::Config::reset();
     }
     QTemporaryDir dir_;
-    UrlRecorder opened_;
+    drive::OpenedUrls opened_;
 };
 
 TEST_F(ExcelExportFlow, AskChooseWriteReportAndOpen)
 {
     std::unique_ptr<StringGrid> g(sampleGrid());
     QStringList seen;
-    ModalDriver driver({
+    drive::Modals driver({
         [&](QWidget* w) {
             auto* box = qobject_cast<QMessageBox*>(w);
             seen << box->windowTitle() + "|" + box->text();
@@ -169,11 +167,11 @@ TEST_F(ExcelExportFlow, CancellingTheQuestionOrTheDialogWritesNothing)
 {
     std::unique_ptr<StringGrid> g(sampleGrid());
     {
-        ModalDriver driver({[](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click(); }});
+        drive::Modals driver({[](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Cancel)->click(); }});
         ExportGridToExcel(g.get(), "x");
     }
     {
-        ModalDriver driver({
+        drive::Modals driver({
             [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); },
             [](QWidget* w) { qobject_cast<QFileDialog*>(w)->reject(); },
         });
@@ -188,7 +186,7 @@ TEST_F(ExcelExportFlow, UnwritableFileSaysExcelCannotBeFound)
 {
     std::unique_ptr<StringGrid> g(sampleGrid());
     QString said;
-    ModalDriver driver({
+    drive::Modals driver({
         [](QWidget* w) { qobject_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click(); },
         [&](QWidget* w) {
             auto* dlg = qobject_cast<QFileDialog*>(w);

@@ -2,7 +2,7 @@
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "support/DbFixture.h"
-#include "ModalDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -71,7 +71,7 @@ protected:
 
 TEST_P(ExamineeSearch, OneMatchIsHandedBackWithoutShowingTheDialog)
 {
-    ModalDriver driver({[](QWidget*) {}});
+    drive::Modals driver({[](QWidget*) {}});
     TQVPATSF1::Lookup(" P00000003 ");
     EXPECT_EQ(driver.handled(), 0u);
     EXPECT_EQ(G_RetCode, "P00000003");
@@ -85,14 +85,14 @@ TEST_P(ExamineeSearch, SeveralMatchesOpenTheDialogAndTheChoiceFillsTheItems)
 {
     QStringList shown;
     QString status, title;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         StringGrid* g = gridOf(w);
         title = w->windowTitle();
         for (int r = 1; r < g->rowCount(); ++r)
             shown << g->cells(0, r) + " " + g->cells(1, r) + " " + g->cells(3, r);
         status = w->findChild<QStatusBar*>("StatusBar1")->currentMessage();
         EXPECT_EQ(G_RetCode, "");  // emptied when shown
-        clickCell(g, 2, 2);
+        drive::clickCell(g, 2, 2);
     }});
     TQVPATSF1::Lookup("홍길");
     EXPECT_EQ(title, "수진자정보조회 - QVPATSF1");
@@ -116,7 +116,7 @@ TEST_P(ExamineeSearch, NothingFoundAfterAnEarlierChoiceGivesAnEmptyCode)
 {
     TQVPATSF1::Lookup("P00000001");
     ASSERT_EQ(G_RetCode, "P00000001");
-    ModalDriver driver({[](QWidget*) {}});
+    drive::Modals driver({[](QWidget*) {}});
     TQVPATSF1::Lookup("없는사람");
     EXPECT_EQ(driver.handled(), 0u);
     EXPECT_EQ(G_RetCode, "");
@@ -127,7 +127,7 @@ TEST_P(ExamineeSearch, AFailedSecondSearchKeepsTheRowsAndSaysSo)
 {
     int rows = 0;
     QString status;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         w->findChild<QLineEdit*>("ed_search")->setText("없는사람");
         w->findChild<QPushButton*>("bbt_Select")->click();
         rows = gridOf(w)->rowCount();
@@ -168,7 +168,7 @@ TEST_P(ExamineeSearch, UserModeGivesTheUserIdAndNoWorkplace)
 TEST_P(ExamineeSearch, EmptyTextOpensTheDialogAndRefusesToSearch)
 {
     QString said;
-    ModalDriver driver({
+    drive::Modals driver({
         [&](QWidget* w) {
             w->findChild<QPushButton*>("bbt_Select")->click();
             w->close();

@@ -4,7 +4,7 @@
 #include "records/exam/RIMCJUGPT.h"
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
-#include "ModalDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QDate>
@@ -107,14 +107,14 @@ TEST_P(CodeSearch, WorkplaceChoiceHandsBackTheRowAndItsTwentyTwoItems)
 
     QStringList codes;
     QString title, remark;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         StringGrid* g = comGrid(w);
         title = w->windowTitle();
         for (int r = 1; r < g->rowCount(); ++r)
             codes << g->cells(0, r);
         remark = g->cells(2, 1);
         EXPECT_EQ(statusOf(w), "2 건의 자료가 조회되었습니다.");
-        clickCell(g, 2, 1);
+        drive::clickCell(g, 2, 1);
     }});
     const std::unique_ptr<TQVSCOMF1> d = dialog(0, "한국", "1");
     EXPECT_EQ(d->exec(), QDialog::Accepted);
@@ -138,7 +138,7 @@ TEST_P(CodeSearch, WorkplaceKindWithoutStartTextListsOnlyWhenAsked)
 {
     comInsertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
     int before = -1, after = -1;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         before = comGrid(w)->rowCount();
         EXPECT_EQ(comGrid(w)->cells(0, 1), "");
         // An empty text lists every workplace the filters allow.
@@ -155,7 +155,7 @@ TEST_P(CodeSearch, WorkplaceKindWithoutStartTextListsOnlyWhenAsked)
 TEST_P(CodeSearch, RepresentativeKindGivesTheNameAsCodeAndTheWorkplaceAsItemOne)
 {
     comInsertRow("IMCUSTMT", workplace("C00001", "한국상사", "김대표"));
-    ModalDriver driver({[&](QWidget* w) { clickCell(comGrid(w), 1, 0); }});
+    drive::Modals driver({[&](QWidget* w) { drive::clickCell(comGrid(w), 1, 0); }});
     dialog(1, "김대표")->exec();
     EXPECT_EQ(G_RetCode, "김대표");
     EXPECT_EQ(G_RetName, "한국상사");
@@ -170,11 +170,11 @@ TEST_P(CodeSearch, LeavingWithoutAChoiceLeavesTheResultsEmpty)
     // The empty row after a failed search cannot be chosen; the close box then leaves.
     bool stillOpen = false;
     QString status;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         w->findChild<QLineEdit*>("ed_search")->setText("없는관서");
         w->findChild<QPushButton*>("bbt_Select")->click();
         status = statusOf(w);
-        clickCell(comGrid(w), 1, 1);
+        drive::clickCell(comGrid(w), 1, 1);
         stillOpen = w->isVisible();
         w->close();
     }});
@@ -191,12 +191,12 @@ TEST_P(CodeSearch, CodeKindListsTheGroupAndLeavesEveryItemEmpty)
     RIMOCODMT().Insert({.GRPCOD = "JBG", .DTLCOD = "13", .DTLNME = "대구청", .DTLSEQ = "3", .USETYP = "N"});
     RIMOCODMT().Insert({.GRPCOD = "JDO", .DTLCOD = "11", .DTLNME = "지도원", .DTLSEQ = "1", .USETYP = "Y"});
     QStringList names;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         StringGrid* g = comGrid(w);
         for (int r = 1; r < g->rowCount(); ++r)
             names << g->cells(1, r);
         EXPECT_EQ(g->cells(1, 0), "코드명");
-        clickCell(g, 2, 0, true);  // the click chooses before the double click can ask
+        drive::clickCell(g, 2, 0, true);  // the click chooses before the double click can ask
     }});
     dialog(23, "", "JBG")->exec();
     EXPECT_EQ(names, QStringList({"서울청", "부산청"}));  // in sequence order, in use only
@@ -214,12 +214,12 @@ TEST_P(CodeSearch, CancerPatternKindShowsTheRecommendationText)
     exec("QVSOCSD", "UPDATE IMCJUGPT SET JUGTXT = '추적 검사' WHERE JUGCOD = 'G01'");
     QString title, text;
     int rows = 0;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         title = w->windowTitle();
         rows = comGrid(w)->rowCount() - 1;
         text = comGrid(w)->cells(2, 1);
         EXPECT_EQ(comGrid(w)->cells(2, 0), "조치사항");
-        clickCell(comGrid(w), 1, 0);
+        drive::clickCell(comGrid(w), 1, 0);
     }});
     dialog(16, "위염", "GCJ", "2")->exec();
     EXPECT_EQ(title, "QVSCOMF1 : 판정소견       ");
@@ -242,9 +242,9 @@ TEST_P(CodeSearch, ItemAndPackageKindsSearchTheCurrentYearAndHandBackTheirItems)
                {"PKGTYP", "S"}, {"NOXCOD", "N1"}, {"NOXNME", "소음"}, {"ENDDAT", "99999999"}},
               {"PKGAMT"});
     int rows = 0;
-    ModalDriver items({[&](QWidget* w) {
+    drive::Modals items({[&](QWidget* w) {
         rows = comGrid(w)->rowCount() - 1;
-        clickCell(comGrid(w), 1, 0);
+        drive::clickCell(comGrid(w), 1, 0);
     }});
     dialog(6, "혈당")->exec();
     EXPECT_EQ(rows, 1);
@@ -256,7 +256,7 @@ TEST_P(CodeSearch, ItemAndPackageKindsSearchTheCurrentYearAndHandBackTheirItems)
     EXPECT_EQ(G_RetItems[11], "D");
     EXPECT_EQ(G_RetItems[22], "001");
 
-    ModalDriver packages({[&](QWidget* w) { clickCell(comGrid(w), 1, 0); }});
+    drive::Modals packages({[&](QWidget* w) { drive::clickCell(comGrid(w), 1, 0); }});
     dialog(10, "혈당", "1")->exec();
     EXPECT_EQ(G_RetCode, "P01");
     EXPECT_EQ(G_RetItems[1], "");
@@ -276,7 +276,7 @@ TEST_P(CodeSearch, KindsWithoutAListShowTheirCaptionOnly)
     for (const Case& c : cases) {
         QString title, status;
         int rows = 0;
-        ModalDriver driver({[&](QWidget* w) {
+        drive::Modals driver({[&](QWidget* w) {
             title = w->windowTitle();
             w->findChild<QPushButton*>("bbt_Select")->click();
             rows = comGrid(w)->rowCount();
@@ -294,7 +294,7 @@ TEST_P(CodeSearch, AddressKindRefusesAnEmptyText)
 {
     QString said;
     bool listed = true;
-    ModalDriver driver({
+    drive::Modals driver({
         [&](QWidget* w) {
             w->findChild<QPushButton*>("bbt_Select")->click();
             listed = comGrid(w)->rowCount() != 2;

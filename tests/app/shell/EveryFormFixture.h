@@ -14,6 +14,7 @@
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Printers.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -27,101 +28,42 @@
 
 namespace everyform {
 
-// Printers that take every job and print nothing.
-class SilentPrinters : public report::PrinterSystem {
+// Answers every modal window that opens (see drive::Answerer); a search
+// dialog by a choice and by its close in turn.
+class Answerer {
 public:
-    SilentPrinters() { report::setPrinterSystem(this); }
-    ~SilentPrinters() override { report::setPrinterSystem(nullptr); }
-    QStringList printers() const override { return {QStringLiteral("Base"), QStringLiteral("Barcode")}; }
-    QString defaultPrinter() const override { return QStringLiteral("Base"); }
-    report::PrintJob print(const QString&, const report::Document&, const QString&) override
-    {
-        ++jobs;
-        return {};
-    }
-    int jobs = 0;
-};
-
-// Answers every modal window that opens: a message box by its default (else
-// first) button, a search dialog by a choice and by its close in turn, any
-// other dialog by reject.
-class Answerer : public QObject {
-public:
-    Answerer()
-    {
-        connect(&timer_, &QTimer::timeout, this, &Answerer::poll);
-        timer_.start(10);
-    }
     int searches = 0;
     bool choose = true;  // how the next search dialog is left
 
 private:
-    void poll()
+    bool answerSearch(QWidget* w)
     {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        // One answer per window; one that stays open is answered again later.
-        const qint64 at = w->property("everyFormAnsweredAt").toLongLong();
-        if (at && clock_.elapsed() - at < 300)
-            return;
-        w->setProperty("everyFormAnsweredAt", qMax<qint64>(1, clock_.elapsed()));
-        // From the event loop, not this timer, so that a window opened by the
-        // answer is answered too.
-        QMetaObject::invokeMethod(
-            this, [this, w = QPointer<QWidget>(w)] {
-                if (w && w->isVisible())
-                    answer(w);
-            },
-            Qt::QueuedConnection);
+        QPointer<SearchDialog> s = qobject_cast<SearchDialog*>(w);
+        if (!s)
+            return false;
+        ++searches;
+        StringGrid* g = s->AdvStringGrid1;
+        const auto found = [g] { return g->rowCount() > 1 && !g->cells(1, 1).trimmed().isEmpty(); };
+        // The fixture's workplace, then its examinee, where nothing is listed yet.
+        for (const char* word : {"한국", "홍길동"}) {
+            if (!choose || found() || !s)
+                break;
+            s->ed_search->setText(QString::fromUtf8(word));
+            s->bbt_SelectClick();
+        }
+        if (!s)
+            return true;
+        if (choose && found()) {
+            g->setCurrentCell(1, 1);
+            s->bbt_choiceClick();
+        } else {
+            s->close();
+        }
+        if (s && s->isVisible())
+            s->reject();
+        return true;
     }
-    void answer(QWidget* w)
-    {
-        if (QPointer<SearchDialog> s = qobject_cast<SearchDialog*>(w)) {
-            ++searches;
-            StringGrid* g = s->AdvStringGrid1;
-            const auto found = [g] { return g->rowCount() > 1 && !g->cells(1, 1).trimmed().isEmpty(); };
-            // The fixture's workplace, then its examinee, where nothing is listed yet.
-            for (const char* word : {"한국", "홍길동"}) {
-                if (!choose || found() || !s)
-                    break;
-                s->ed_search->setText(QString::fromUtf8(word));
-                s->bbt_SelectClick();
-            }
-            if (!s)
-                return;
-            if (choose && found()) {
-                g->setCurrentCell(1, 1);
-                s->bbt_choiceClick();
-            } else {
-                s->close();
-            }
-            if (s && s->isVisible())
-                s->reject();
-            return;
-        }
-        if (auto* box = qobject_cast<QMessageBox*>(w)) {
-            QAbstractButton* b = box->defaultButton();
-            if (!b && !box->buttons().isEmpty())
-                b = box->buttons().first();
-            if (b)
-                b->click();
-            else
-                box->reject();
-            return;
-        }
-        if (auto* d = qobject_cast<QDialog*>(w)) {
-            d->reject();
-            return;
-        }
-        w->close();
-    }
-    QTimer timer_;
-    QElapsedTimer clock_ = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
+    drive::Answerer answers_{[this](QWidget* w) { return answerSearch(w); }};
 };
 
 class Fixture : public DbTest {
@@ -140,6 +82,7 @@ protected:
             return;
         qvs::Config::reset();
         qvs::Config::setValue(QStringLiteral("DataFolder"), dir_->path());
+        printers_.next = report::PrintJob::Failed;  // nothing is printed
         put("IMCUSTMT", {{"CUSTCD", "C00001"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         put("IMPATBAT", {{"PATNUM", "P00000001"}, {"PATNME", "홍길동"}, {"RESNO", "8001011234567"},
                          {"SEXTYP", "M"}, {"BITDAT", "19800101"}, {"CUSTCD", "C00001"}});
@@ -184,7 +127,8 @@ protected:
 
     std::unique_ptr<TQVSIEXMF> main_;
     Answerer answers_;
-    SilentPrinters printers_;
+    // Printers that take every job and print nothing.
+    drive::FakePrinters printers_{{QStringLiteral("Base"), QStringLiteral("Barcode")}};
 };
 
 // The registered screens in groups of their menus, so that each group runs

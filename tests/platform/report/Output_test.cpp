@@ -1,5 +1,6 @@
 #include "platform/report/Output.h"
 #include "Support.h"
+#include "support/ScreenDriver.h"
 #include "platform/core/Config.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Layout.h"
@@ -17,9 +18,8 @@
 #include <QTemporaryDir>
 
 using namespace report;
-using reporttest::click;
-using reporttest::FakePrinters;
-using reporttest::ModalSteps;
+using drive::click;
+using drive::FakePrinters;
 
 namespace {
 
@@ -98,7 +98,7 @@ TEST_F(ReportOutput, PrintingGoesToTheDefaultPrinterAndSaysPrinted)
     EXPECT_EQ(r.summary(), "printed (HP LaserJet 4250, 2 pages)");
     ASSERT_EQ(printers.jobs.size(), 1u);
     EXPECT_EQ(printers.jobs[0].name, "결과지");
-    EXPECT_EQ(printers.jobs[0].dump, d.dump());  // the printer gets the very pages of the model
+    EXPECT_EQ(printers.jobs[0].dump(), d.dump());  // the printer gets the very pages of the model
 }
 
 TEST_F(ReportOutput, LabelGoesToThePrinterNamedByPartOfItsNameInOtherCase)
@@ -146,7 +146,7 @@ TEST_F(ReportOutput, FailuresAndCancelsReachNoPrinterAndSaySo)
 
     // The one message box names what failed.
     QString said;
-    ModalSteps steps({[&](QWidget* w) {
+    drive::Modals steps({[&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "ReportMessage");
         said = qobject_cast<QMessageBox*>(w)->text();
         qobject_cast<QMessageBox*>(w)->accept();
@@ -162,7 +162,7 @@ TEST_F(ReportOutput, MissingLogoPrintsThePageWithAMessage)
     QTemporaryDir dir;
     const QString logo = dir.filePath("logo.jpg");
     QString said;
-    ModalSteps steps({[&](QWidget* w) {
+    drive::Modals steps({[&](QWidget* w) {
         said = qobject_cast<QMessageBox*>(w)->text();
         qobject_cast<QMessageBox*>(w)->accept();
     }});
@@ -175,14 +175,14 @@ TEST_F(ReportOutput, MissingLogoPrintsThePageWithAMessage)
     EXPECT_TRUE(steps.done());
     EXPECT_TRUE(said.contains(logo)) << qPrintable(said);
     ASSERT_EQ(printers.jobs.size(), 1u);
-    EXPECT_TRUE(printers.jobs[0].dump.contains("ql_patnm4"));
+    EXPECT_TRUE(printers.jobs[0].dump().contains("ql_patnm4"));
 }
 
 TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)
 {
     const Document d = sample(40);
     QString pages;
-    ModalSteps steps({[&](QWidget* w) {
+    drive::Modals steps({[&](QWidget* w) {
         EXPECT_EQ(w->objectName(), "ReportPreview");
         // Never taller than the screen it opens on (the test screen is narrower than its button row).
         const QRect area = w->screen()->availableGeometry();
@@ -212,7 +212,7 @@ TEST_F(ReportOutput, PreviewClosedIsPreviewedOnly)
 
 TEST_F(ReportOutput, PrintFromThePreviewReachesThePrinter)
 {
-    ModalSteps steps({[&](QWidget* w) {
+    drive::Modals steps({[&](QWidget* w) {
         click(w, "bbt_print");
         click(w, "bbt_close");
     }});
@@ -230,7 +230,7 @@ TEST_F(ReportOutput, PreviewSavesAsPdf)
 {
     QTemporaryDir dir;
     qvs::Config::setValue("DataFolder", dir.path());
-    ModalSteps steps({
+    drive::Modals steps({
         [&](QWidget* w) { click(w, "bbt_savepdf"); },
         [&](QWidget* w) {
             auto* save = qobject_cast<QFileDialog*>(w);

@@ -5,6 +5,7 @@
 #include "app/shell/Messages.h"
 #include "platform/core/LocalSettings.h"
 #include "platform/report/Printers.h"
+#include "support/ScreenDriver.h"
 #include "platform/text/Cp949.h"
 #include "screens/master/TIMA100F1.h"
 
@@ -16,21 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Ima100Printers : public report::PrinterSystem {
-public:
-    explicit Ima100Printers(QStringList names) : names_(std::move(names)) { report::setPrinterSystem(this); }
-    ~Ima100Printers() override { report::setPrinterSystem(nullptr); }
-    QStringList printers() const override { return names_; }
-    QString defaultPrinter() const override { return names_.value(0); }
-    report::PrintJob print(const QString&, const report::Document& doc, const QString&) override
-    {
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-
-private:
-    QStringList names_;
-};
 
 QByteArray ima100File()
 {
@@ -73,7 +59,7 @@ TEST(PrinterNames, PortIsCutOff)
 
 TEST_F(PrinterSettings, StoredPrintersAreChosenAndSavedBack)
 {
-    Ima100Printers installed({"HP LaserJet", "Zebra TLP2844 on USB001", "삼성 SL-M2020"});
+    drive::FakePrinters installed({"HP LaserJet", "Zebra TLP2844 on USB001", "삼성 SL-M2020"});
     ima100Put("[PRINT]\r\nBasePrinter=삼성 SL-M2020\r\nBarcodePrinter=Zebra TLP2844\r\n");
     TIMA100F1 w;
     w.show();
@@ -99,7 +85,7 @@ TEST_F(PrinterSettings, StoredPrintersAreChosenAndSavedBack)
 
 TEST_F(PrinterSettings, NameInAnotherCaseSelectsNothingAndEmptyChoicesAreWritten)
 {
-    Ima100Printers installed({"HP LaserJet"});
+    drive::FakePrinters installed({"HP LaserJet"});
     TIMA100F1 fresh;  // no file yet: nothing chosen, the window still opens
     fresh.show();
     EXPECT_EQ(fresh.findChild<QComboBox*>("cbx_printer1")->currentIndex(), -1);
@@ -115,7 +101,7 @@ TEST_F(PrinterSettings, NameInAnotherCaseSelectsNothingAndEmptyChoicesAreWritten
 
 TEST_F(PrinterSettings, FileThatCannotBeWrittenIsReported)
 {
-    Ima100Printers installed({"HP LaserJet"});
+    drive::FakePrinters installed({"HP LaserJet"});
     QDir().mkpath(qvs::localSettingsPath());  // a folder where the file should be
     TIMA100F1 w;
     w.show();

@@ -12,6 +12,7 @@
 #include "screens/master/TIMA031F1.h"
 #include "screens/master/TIMA031F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDate>
@@ -86,22 +87,10 @@ protected:
                          {"REQTYP", "N"}, {"ORDTYP", "0"}, {"GRPTYP", grp}, {"STADAT", "20260101"},
                          {"ENDDAT", end}, {"INSCD2", inscd2}});
     }
-    TIMA031F1* open()
-    {
-        screen = std::make_unique<TIMA031F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(1200, 760);
-        screen->show();
-        return screen.get();
-    }
+    TIMA031F1* open() { return screen.open({1200, 760}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     mst::PairedGrids* pair(const char* name) const { return get<mst::PairedGrids>(name); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
@@ -141,7 +130,7 @@ protected:
         return parts.join(u'/');
     }
 
-    std::unique_ptr<TIMA031F1> screen;
+    drive::Screen<TIMA031F1> screen;
     QStringList messages, questions;
     bool answer = true;
 };

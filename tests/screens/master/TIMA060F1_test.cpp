@@ -19,6 +19,7 @@
 #include "screens/master/TIMA060F1.h"
 #include "screens/master/TIMA060F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/PlanCheck.h"
 #include "support/TwoWorkstations.h"
 
@@ -100,26 +101,19 @@ public:
     }
     TIMA060F1* open()
     {
-        screen = std::make_unique<TIMA060F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->setLookup([this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
-            lookups << QString("%1|%2|%3").arg(kind).arg(filter, text);
-            code = lookupCode;
-            name = lookupName;
-            return !code.isEmpty();
+        return screen.open(QSize(), [this](TIMA060F1* s) {
+            s->setLookup([this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
+                lookups << QString("%1|%2|%3").arg(kind).arg(filter, text);
+                code = lookupCode;
+                name = lookupName;
+                return !code.isEmpty();
+            });
         });
-        screen->show();
-        return screen.get();
     }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
+    T* get(const char* name) const { return screen.get<T>(name); }
     QLineEdit* edit(const char* name) const { return get<QLineEdit>(name); }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     StringGrid* grid() const { return get<StringGrid>("AdvStringGrid1"); }
     void kinds(std::initializer_list<const char*> checked) const
@@ -189,7 +183,7 @@ public:
         ADD_FAILURE() << "no row of " << code.toStdString();
     }
 
-    std::unique_ptr<TIMA060F1> screen;
+    drive::Screen<TIMA060F1> screen;
     QStringList messages, questions, lookups;
     QString lookupCode, lookupName;
     bool answer = true;

@@ -10,6 +10,7 @@
 #include "screens/master/TIMA070F1.h"
 #include "screens/master/TIMA070F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDate>
@@ -129,24 +130,16 @@ protected:
     }
     TIMA070F1* open()
     {
-        screen = std::make_unique<TIMA070F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->setLookup([this](int kind, const QString& code1, const QString& code2, const QString& text) {
-            lookups << QString("%1/%2/%3/%4").arg(kind).arg(code1, code2, text);
-            return lookupAnswer;
+        return screen.open({1200, 760}, [this](TIMA070F1* s) {
+            s->setLookup([this](int kind, const QString& code1, const QString& code2, const QString& text) {
+                lookups << QString("%1/%2/%3/%4").arg(kind).arg(code1, code2, text);
+                return lookupAnswer;
+            });
         });
-        screen->resize(1200, 760);
-        screen->show();
-        return screen.get();
     }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     mst::PairedGrids* pair(const char* name) const { return get<mst::PairedGrids>(name); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
@@ -183,7 +176,7 @@ protected:
         return out.join(u'/');
     }
 
-    std::unique_ptr<TIMA070F1> screen;
+    drive::Screen<TIMA070F1> screen;
     QStringList messages, questions, lookups;
     QPair<QString, QString> lookupAnswer;
     bool answer = true;

@@ -10,6 +10,7 @@
 #include "screens/master/PairedGrids.h"
 #include "screens/master/TIMA080F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QApplication>
@@ -138,22 +139,10 @@ protected:
     {
         put("IMPITEMT", {{"GRPCOD", "EXM"}, {"JUGCOD", pattern}, {"EXMCOD", item}});
     }
-    TIMA080F1* open()
-    {
-        screen = std::make_unique<TIMA080F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(1200, 760);
-        screen->show();
-        return screen.get();
-    }
+    TIMA080F1* open() { return screen.open({1200, 760}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
     void search(int tabIndex) const
@@ -190,7 +179,7 @@ protected:
         get<QLineEdit>("ed_jugnme")->setText(name);
     }
 
-    std::unique_ptr<TIMA080F1> screen;
+    drive::Screen<TIMA080F1> screen;
     QStringList messages, questions;
     bool answer = true;
 };

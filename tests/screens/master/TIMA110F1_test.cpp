@@ -12,6 +12,7 @@
 #include "screens/master/TIMA110F1.h"
 #include "screens/master/TIMA110F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/RecordingSession.h"
 #include "support/TwoWorkstations.h"
 
@@ -99,26 +100,18 @@ protected:
     }
     TIMA110F1* open()
     {
-        screen = std::make_unique<TIMA110F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->setSearcher([this](int kind, const QString& text, const QString& code1) {
-            searches << QStringLiteral("%1|%2|%3").arg(kind).arg(text, code1);
-            G_RetCode = retCode;
-            G_RetName = retName;
-            return !retCode.isEmpty();
+        return screen.open({1100, 700}, [this](TIMA110F1* s) {
+            s->setSearcher([this](int kind, const QString& text, const QString& code1) {
+                searches << QStringLiteral("%1|%2|%3").arg(kind).arg(text, code1);
+                G_RetCode = retCode;
+                G_RetName = retName;
+                return !retCode.isEmpty();
+            });
         });
-        screen->resize(1100, 700);
-        screen->show();
-        return screen.get();
     }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
     StringGrid* grid(const char* name) const { return get<StringGrid>(name); }
     QString status() const { return get<QStatusBar>("StatusBar1")->currentMessage(); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
@@ -156,7 +149,7 @@ protected:
         return DbTest::column("QVSOCSD", "SELECT JUGTYP FROM IMCUSTMT WHERE CUSTCD = '" + custcd + "'").value(0);
     }
 
-    std::unique_ptr<TIMA110F1> screen;
+    drive::Screen<TIMA110F1> screen;
     QStringList messages, questions, searches;
     bool answer = true;
     QString retCode, retName;

@@ -12,6 +12,7 @@
 #include "screens/master/TIMA120F1.h"
 #include "screens/master/TIMA120F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDate>
@@ -57,23 +58,11 @@ protected:
     {
         put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", dtlcod}, {"DTLNME", name}, {"DTLTXT", text}, {"USETYP", use}});
     }
-    TIMA120F1* open()
-    {
-        screen = std::make_unique<TIMA120F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(992, 626);
-        screen->show();
-        return screen.get();
-    }
+    TIMA120F1* open() { return screen.open({992, 626}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
-    void type(const char* name, const QString& text) const { get<QLineEdit>(name)->setText(text); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
+    void type(const char* name, const QString& text) const { screen.type(name, text); }
     QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
@@ -100,7 +89,7 @@ protected:
         (screen.get()->*clickHandler)();
     }
 
-    std::unique_ptr<TIMA120F1> screen;
+    drive::Screen<TIMA120F1> screen;
     QStringList messages, questions;
 };
 

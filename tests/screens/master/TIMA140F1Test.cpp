@@ -9,6 +9,7 @@
 #include "screens/master/TIMA140F1.h"
 #include "screens/master/TIMA140F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDir>
@@ -90,23 +91,11 @@ protected:
                          {"VALUE2", from},
                          {"VALUE3", to}});
     }
-    TIMA140F1* open()
-    {
-        screen = std::make_unique<TIMA140F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(992, 626);
-        screen->show();
-        return screen.get();
-    }
+    TIMA140F1* open() { return screen.open({992, 626}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QAbstractButton>(name)->click(); }
-    void type(const char* name, const QString& text) const { get<QLineEdit>(name)->setText(text); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
+    void type(const char* name, const QString& text) const { screen.type(name, text); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     StringGrid* grid() const { return get<StringGrid>("AdvStringGrid1"); }
     void chooseFactor(const QString& code) const
@@ -130,7 +119,7 @@ protected:
             .join(u' ');
     }
 
-    std::unique_ptr<TIMA140F1> screen;
+    drive::Screen<TIMA140F1> screen;
     QStringList messages, questions;
 };
 

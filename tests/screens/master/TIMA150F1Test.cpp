@@ -10,6 +10,7 @@
 #include "screens/master/TIMA150F1.h"
 #include "screens/master/TIMA150F1Rules.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QDir>
@@ -50,23 +51,11 @@ protected:
     {
         put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", "1"}, {"DTLNME", last}, {"USETYP", "Y"}});
     }
-    TIMA150F1* open()
-    {
-        screen = std::make_unique<TIMA150F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(992, 626);
-        screen->show();
-        return screen.get();
-    }
+    TIMA150F1* open() { return screen.open({992, 626}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QAbstractButton>(name)->click(); }
-    void type(const char* name, const QString& text) const { get<QLineEdit>(name)->setText(text); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
+    void type(const char* name, const QString& text) const { screen.type(name, text); }
     QString text(const char* name) const { return get<QLineEdit>(name)->text(); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     void tab(int i) const { get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
@@ -87,7 +76,7 @@ protected:
             "GRPCOD, DTLCOD");
     }
 
-    std::unique_ptr<TIMA150F1> screen;
+    drive::Screen<TIMA150F1> screen;
     QStringList messages, questions;
 };
 

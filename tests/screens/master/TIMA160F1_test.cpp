@@ -11,6 +11,7 @@
 #include "screens/master/MasterWidgets.h"
 #include "screens/master/TIMA160F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "support/TwoWorkstations.h"
 
 #include <QFile>
@@ -92,22 +93,10 @@ protected:
         put("IMCJUGPT", {{"GRPCOD", organ}, {"JUGCOD", code}, {"JUGNME", text}, {"JUGTYP", type}, {"USETYP", "Y"}});
         fpat::WriteCancerText(organ, code, detail);
     }
-    TIMA160F1* open()
-    {
-        screen = std::make_unique<TIMA160F1>();
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->resize(1200, 760);
-        screen->show();
-        return screen.get();
-    }
+    TIMA160F1* open() { return screen.open({1200, 760}); }
     template <class T = QWidget>
-    T* get(const char* name) const
-    {
-        T* c = screen->findChild<T*>(name);
-        EXPECT_NE(c, nullptr) << name;
-        return c;
-    }
-    void click(const char* name) const { get<QPushButton>(name)->click(); }
+    T* get(const char* name) const { return screen.get<T>(name); }
+    void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     StringGrid* list() const { return get<StringGrid>("AdvStringGrid1"); }
     void chooseOrgan(const QString& organ) const
@@ -140,7 +129,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    std::unique_ptr<TIMA160F1> screen;
+    drive::Screen<TIMA160F1> screen;
     QStringList messages, questions;
     bool answer = true;
 };

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include "screens/reception/VisitPackages.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -22,26 +23,6 @@
 #include <QTableWidget>
 
 namespace {
-
-// Captures what would go to a printer.
-class CapturePrinters : public report::PrinterSystem {
-public:
-    explicit CapturePrinters(QStringList names) : names_(std::move(names)) { report::setPrinterSystem(this); }
-    ~CapturePrinters() override { report::setPrinterSystem(nullptr); }
-    QStringList printers() const override { return names_; }
-    QString defaultPrinter() const override { return names_.value(0); }
-    report::PrintJob print(const QString& printer, const report::Document& doc, const QString&) override
-    {
-        used << printer;
-        docs.push_back(doc);
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-    QStringList used;
-    std::vector<report::Document> docs;
-
-private:
-    QStringList names_;
-};
 
 void writeLocalSettings(const QString& text)
 {
@@ -211,7 +192,7 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
     labItem(k, 3, "L300", "2", "T2");
     put("IMHCODMT", {{"HOSCOD", "H01"}, {"GRPCOD", "TUB"}, {"DTLCOD", "T1"}, {"DTLNME", "SST"}});
     writeLocalSettings("[PRINT]\nBarcodePrinter=zebra\n");
-    CapturePrinters printers({"Office Laser", "ZDesigner ZEBRA GK420"});
+    drive::FakePrinters printers({"Office Laser", "ZDesigner ZEBRA GK420"});
 
     TIMD019F1 d;
     const std::pair<const char*, QString> props[] = {{"PatNum", k.PATNUM}, {"ExmDat", k.EXMDAT}, {"ExmSbk", k.EXMSBK},
@@ -241,13 +222,13 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
 
     // The label run: three numbered rows in two tubes, "+D" on the first label only.
     d.findChild<QPushButton*>("bbt_print")->click();
-    ASSERT_EQ(printers.docs.size(), 2u);
-    EXPECT_EQ(printers.used, (QStringList{"ZDesigner ZEBRA GK420", "ZDesigner ZEBRA GK420"}));
-    EXPECT_EQ(labelText(printers.docs[0], "ql_tubnme"), "SST+D(T1)");
-    EXPECT_EQ(labelText(printers.docs[1], "ql_tubnme"), "T2(T2)");
-    EXPECT_EQ(labelText(printers.docs[0], "ql_barcod"), first);
-    EXPECT_NEAR(printers.docs[0].pages[0].paperMm.width(), 52.9, 0.01);
-    EXPECT_NEAR(printers.docs[0].pages[0].paperMm.height(), 24.9, 0.01);
+    ASSERT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.printersUsed(), (QStringList{"ZDesigner ZEBRA GK420", "ZDesigner ZEBRA GK420"}));
+    EXPECT_EQ(labelText(printers.jobs[0].doc, "ql_tubnme"), "SST+D(T1)");
+    EXPECT_EQ(labelText(printers.jobs[1].doc, "ql_tubnme"), "T2(T2)");
+    EXPECT_EQ(labelText(printers.jobs[0].doc, "ql_barcod"), first);
+    EXPECT_NEAR(printers.jobs[0].doc.pages[0].paperMm.width(), 52.9, 0.01);
+    EXPECT_NEAR(printers.jobs[0].doc.pages[0].paperMm.height(), 24.9, 0.01);
 }
 
 TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
@@ -275,14 +256,14 @@ TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
 
 TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
 {
-    CapturePrinters printers({"Office Laser"});
+    drive::FakePrinters printers({"Office Laser"});
     auto form = spc::MakeTubeLabel(2.9, true);
     const spc::Label l{"24030510001", "*24030510001*", "R", "S", "T"};
     EXPECT_EQ(spc::PrintLabel(*form, "김검체", l), "프린터 설정을 하시기 바랍니다.");
     writeLocalSettings("[PRINT]\nBarcodePrinter=zebra\n");
     EXPECT_EQ(spc::PrintLabel(*form, "김검체", l),
               "프린터가 연결되지 않았거나 설정이 잘못되었습니다.\n프린터의 설정이 올바른지 확인하세요");
-    EXPECT_TRUE(printers.docs.empty());
+    EXPECT_TRUE(printers.jobs.empty());
 }
 
 TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)

@@ -5,6 +5,7 @@
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/ReservationCalendar.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,22 +105,6 @@ TEST(ReservationCalendar, MonthButtonsCrossTheYear)
 namespace {
 
 QString cal001Cell(StringGrid* g, int col, int row) { return g->cells(col, row); }
-
-// Runs `act` on the next modal window that shows.
-void cal001OnModal(std::function<void(QWidget*)> act)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        t->stop();
-        t->deleteLater();
-        act(w);
-    });
-    t->start();
-}
 
 }  // namespace
 
@@ -285,7 +270,7 @@ TEST_P(TIMD001F1Calendar, ReservedVisitLoadsOpensItsPackagesAndCancels)
     // The package dialog gets the visit.
     if (qvs::DialogRegistry::contains("IMD017F1")) {
         QStringList handed;
-        cal001OnModal([&handed](QWidget* d) {
+        drive::onNextModal([&handed](QWidget* d) {
             handed << d->property("PatNum").toString() << d->property("ExmDat").toString()
                    << d->property("VisitStatus").toString() << d->property("CustCd").toString()
                    << d->property("PkgCod").toString();

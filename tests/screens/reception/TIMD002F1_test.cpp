@@ -321,33 +321,6 @@ TEST_F(RowMarks, NothingWhileTheCurrentRowIsEmptyAndMarkedRowsArePainted)
 
 namespace {
 
-// Addresses handed to the desktop are kept instead of opened.
-class Imd002Urls : public QObject {
-    Q_OBJECT
-public:
-    explicit Imd002Urls(QStringList* urls) : urls_(urls) { QDesktopServices::setUrlHandler("file", this, "open"); }
-    ~Imd002Urls() override { QDesktopServices::unsetUrlHandler("file"); }
-public slots:
-    void open(const QUrl& url) { *urls_ << url.toString(); }
-
-private:
-    QStringList* urls_;
-};
-
-class Imd002Printers : public report::PrinterSystem {
-public:
-    Imd002Printers() { report::setPrinterSystem(this); }
-    ~Imd002Printers() override { report::setPrinterSystem(nullptr); }
-    QStringList printers() const override { return {"Office"}; }
-    QString defaultPrinter() const override { return "Office"; }
-    report::PrintJob print(const QString&, const report::Document& doc, const QString&) override
-    {
-        docs.push_back(doc);
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-    std::vector<report::Document> docs;
-};
-
 QString imdLabel(const report::Document& d, const char* name)
 {
     const report::Item* it = d.pages.value(0).first(QLatin1String(name));
@@ -775,11 +748,11 @@ TEST_P(BulkReservation, ListSortedExportedAndCancelled)
     EXPECT_EQ(listed(), (QStringList{"P1", "P2", "P3"}));
 
     QStringList opened;
-    const Imd002Urls urls(&opened);
+    const drive::OpenedUrls urls(&opened);
     const QString file = QDir(dir_->path()).filePath("list.xlsx");
     QStringList said;
     {
-        rkit::Modal modal({rkit::press(QMessageBox::Ok), rkit::chooseFile(file), rkit::press(QMessageBox::Ok, &said)});
+        drive::Modals modal({drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
         find<QPushButton>("bbt_excel")->click();
     }
     const QMap<QString, QString> cells = rkit::sheetCells(file);
@@ -818,9 +791,9 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     auto* print = find<QPushButton>("bbt_print");
     ASSERT_TRUE(print->isEnabled());
     {
-        Imd002Printers printers;
+        drive::FakePrinters printers({"Office"});
         print->click();  // nothing marked
-        EXPECT_TRUE(printers.docs.empty());
+        EXPECT_TRUE(printers.jobs.empty());
     }
     SetGridMark(g, 29, 1, true);
     struct Case {
@@ -835,10 +808,10 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
     for (const Case& c : cases) {
         for (const QString& box : imd002::PrintBoxes())
             find<QCheckBox>(box.toLatin1().constData())->setChecked(c.ticked.contains(box));
-        Imd002Printers printers;
+        drive::FakePrinters printers({"Office"});
         print->click();
-        ASSERT_EQ(printers.docs.size(), c.pages) << c.ticked.join(',').toStdString();
-        EXPECT_EQ(imdLabel(printers.docs[0], c.first[0].toLatin1().constData()), c.first[1]);
+        ASSERT_EQ(printers.jobs.size(), c.pages) << c.ticked.join(',').toStdString();
+        EXPECT_EQ(imdLabel(printers.jobs[0].doc, c.first[0].toLatin1().constData()), c.first[1]);
     }
     // The pre-printed examination sheet of another form.
     EXPECT_EQ(imd002::ReportForBox("cbx_print7", "B"), "QuickRep2");
@@ -855,4 +828,3 @@ TEST_P(BulkReservation, ReceptionPagesPerCheckBox)
 
 QVS_BOTH_ENGINES(BulkReservation);
 
-#include "TIMD002F1_test.moc"

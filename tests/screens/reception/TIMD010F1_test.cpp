@@ -7,6 +7,7 @@
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD010F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -358,22 +359,6 @@ TEST_P(DeskTest, RemarkStoresPregnancyAndHepatitisItems)
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "정상");
 }
 
-// Runs `act` on the next modal window that shows, from the event loop it runs.
-static void deskOnModal(std::function<void(QWidget*)> act)
-{
-    auto* t = new QTimer;
-    t->setInterval(5);
-    QObject::connect(t, &QTimer::timeout, [t, act] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
-        t->stop();
-        t->deleteLater();
-        act(w);
-    });
-    t->start();
-}
-
 static QString deskCell(QTableWidget* g, int row, int col)
 {
     return g->item(row, col) ? g->item(row, col)->text() : QString();
@@ -441,7 +426,7 @@ TEST_P(DeskTest, LookupsWriteTheChosenCodeAndTheFilterRefreshesTheLists)
         G_RetName = "대한물산";
         dlg->accept();
     };
-    deskOnModal(choose);
+    drive::onNextModal(choose);
     at<QLineEdit>(d, "ed_cst")->setText("대한");
     at<QPushButton>(d, "bbt_cst")->click();
     EXPECT_EQ(at<QLineEdit>(d, "ed_cst")->text(), "C2");
@@ -449,7 +434,7 @@ TEST_P(DeskTest, LookupsWriteTheChosenCodeAndTheFilterRefreshesTheLists)
     EXPECT_EQ(at<QTabWidget>(d, "PageControl2")->tabText(0), "예(1)");
     EXPECT_EQ(deskCell(at<QTableWidget>(d, "AdvStringGrid3"), 0, 1), "P5");
 
-    deskOnModal(choose);
+    drive::onNextModal(choose);
     at<QPushButton>(d, "bbt_cust")->click();
     EXPECT_EQ(at<QLineEdit>(d, "ed_custcd")->text(), "C2");
     EXPECT_EQ(at<QLabel>(d, "pn_custnm")->text(), "대한물산");
@@ -494,7 +479,7 @@ TEST_P(DeskTest, DialogsOpenedFromTheDeskGetTheirInputs)
 
     // Two visits in range: the picker opens over the last 30 days; its choice loads.
     QStringList seen;
-    deskOnModal([&seen](QWidget* w) {
+    drive::onNextModal([&seen](QWidget* w) {
         seen << w->findChild<QLineEdit*>("ed_patnum")->text() << w->findChild<QLabel*>("pn_patnme")->text()
              << w->findChild<QDateEdit*>("dtp_FromDate")->date().toString("yyyyMMdd")
              << w->findChild<QDateEdit*>("dtp_ToDate")->date().toString("yyyyMMdd");
@@ -516,7 +501,7 @@ TEST_P(DeskTest, DialogsOpenedFromTheDeskGetTheirInputs)
     if (qvs::DialogRegistry::contains("IMD021F1")) {
         at<QDateEdit>(d, "dtp_seldat")->setDate(QDate(2024, 3, 4));
         QString date;
-        deskOnModal([&date](QWidget* w) {
+        drive::onNextModal([&date](QWidget* w) {
             date = w->findChild<QDateEdit*>("dtp_seldat")->date().toString("yyyyMMdd");
             static_cast<QDialog*>(w)->reject();
         });
@@ -530,7 +515,7 @@ TEST_P(DeskTest, DialogsOpenedFromTheDeskGetTheirInputs)
     QStringList messages;
     qvs::setMessageSink([&messages](qvs::MessageKind, const QString& t) { messages << t; });
     QString handedIn;
-    deskOnModal([&handedIn](QWidget* w) {
+    drive::onNextModal([&handedIn](QWidget* w) {
         handedIn = w->findChild<QLineEdit*>("ed_pat")->text() + "|" + w->findChild<QLabel*>("pn_res")->text();
         w->findChild<QLineEdit*>("me_resno")->setText("8001012234567");
         w->findChild<QPushButton*>("bbt_Exit")->click();

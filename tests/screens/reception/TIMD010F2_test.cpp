@@ -13,6 +13,7 @@
 #include "screens/reception/TIMD010F1.h"
 #include "screens/reception/TIMD010F2Forms.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,47 +31,6 @@
 using namespace rprint;
 
 namespace {
-
-// Every print job, kept instead of printed.
-class PrintFakePrinters : public report::PrinterSystem {
-public:
-    PrintFakePrinters() { report::setPrinterSystem(this); }
-    ~PrintFakePrinters() override { report::setPrinterSystem(nullptr); }
-    QStringList printers() const override { return {"Office Laser", "ZDesigner"}; }
-    QString defaultPrinter() const override { return "Office Laser"; }
-    report::PrintJob print(const QString& printer, const report::Document& doc, const QString& name) override
-    {
-        jobs.push_back({printer, name, doc.pageCount(), doc.pages.value(0).report});
-        return {report::PrintJob::Done, doc.pageCount(), {}};
-    }
-    struct Job {
-        QString printer, name;
-        int pages;
-        QString report;
-    };
-    std::vector<Job> jobs;
-};
-
-// Answers every modal window that opens with `action` until stopped.
-class PrintModals : public QObject {
-public:
-    explicit PrintModals(std::function<void(QWidget*)> action) : action_(std::move(action))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || seen_.contains(w))
-                return;
-            seen_ << w;
-            QTimer::singleShot(0, w, [this, w] { action_(w); });
-        });
-        timer_.start(10);
-    }
-
-private:
-    std::function<void(QWidget*)> action_;
-    QList<QPointer<QWidget>> seen_;
-    QTimer timer_;
-};
 
 PrintData sampleData()
 {
@@ -634,7 +594,7 @@ TEST_P(PrintTest, CytologyItemsTickTheirRequestsAndFillSlipAndClass)
 
 TEST_P(PrintTest, HolderTicksKind09FormAAndPrintsTheTickedFormsInOrderOnTheDefaultPrinter)
 {
-    PrintFakePrinters printers;
+    drive::FakePrinters printers({"Office Laser", "ZDesigner"});
     PrintData d = keyed();
     GatherVisitData(d);
     QPointer<QDialog> dlg = qvs::DialogRegistry::create("IMD010F2", nullptr);
@@ -657,7 +617,7 @@ TEST_P(PrintTest, HolderTicksKind09FormAAndPrintsTheTickedFormsInOrderOnTheDefau
     ASSERT_EQ(printers.jobs.size(), 4u);
     const char* const order[] = {"QuickRep16", "QuickRep10", "QuickRep11", "QuickRep12"};
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(printers.jobs[i].report, order[i]);
+        EXPECT_EQ(printers.jobs[i].report(), order[i]);
         EXPECT_EQ(printers.jobs[i].printer, "Office Laser");
         EXPECT_EQ(printers.jobs[i].pages, 1);
     }
@@ -670,12 +630,12 @@ TEST_P(PrintTest, HolderTicksKind09FormAAndPrintsTheTickedFormsInOrderOnTheDefau
 
 TEST_P(PrintTest, AdministratorPreviewsEachTickedFormAndPrintsNothing)
 {
-    PrintFakePrinters printers;
+    drive::FakePrinters printers({"Office Laser", "ZDesigner"});
     qvs::Config::setValue("AdministratorId", "QVSADMIN");
     G_UserId = "qvsadmin";
     int previews = 0;
     QStringList titles;
-    PrintModals modals([&](QWidget* w) {
+    drive::Modals modals(drive::Modals::Every{}, [&](QWidget* w) {
         if (auto* p = qobject_cast<report::ReportPreview*>(w)) {
             ++previews;
             titles << p->windowTitle();
@@ -696,7 +656,7 @@ TEST_P(PrintTest, AdministratorPreviewsEachTickedFormAndPrintsNothing)
 
 TEST_P(PrintTest, ExitClosesWithoutPrinting)
 {
-    PrintFakePrinters printers;
+    drive::FakePrinters printers({"Office Laser", "ZDesigner"});
     auto* holder = new TIMD010F2;
     holder->setData(keyed());
     holder->show();
@@ -707,7 +667,7 @@ TEST_P(PrintTest, ExitClosesWithoutPrinting)
 
 TEST_P(PrintTest, DeskPrintHandsTheLoadedVisitToTheHolder)
 {
-    PrintFakePrinters printers;
+    drive::FakePrinters printers({"Office Laser", "ZDesigner"});
     TIMD010F1 desk;
     desk.CurPatnum = "P1";
     desk.CurExmdat = today;
@@ -723,7 +683,7 @@ TEST_P(PrintTest, DeskPrintHandsTheLoadedVisitToTheHolder)
     desk.findChild<QRadioButton*>("rg_custyp_2")->setChecked(true);  // 수납
     PrintData seen;
     QStringList ticked;
-    PrintModals modals([&](QWidget* w) {
+    drive::Modals modals(drive::Modals::Every{}, [&](QWidget* w) {
         if (auto* h = qobject_cast<TIMD010F2*>(w)) {
             seen = h->data;
             for (const QString& name : PrintOrder())

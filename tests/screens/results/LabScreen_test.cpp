@@ -108,14 +108,14 @@ TEST_P(LabScreen, ResultsAreCorrectedSavedConfirmedCancelledAndPrinted)
 
     // "확정" from a row that is not the first of its examinee does nothing.
     {
-        rkit::Modal none({rkit::press(QMessageBox::Yes)});
+        drive::Modals none({drive::press(QMessageBox::Yes)});
         g->setCurrentCell(2, 0);
         w->findChild<QPushButton*>("bbt_examok")->click();
         EXPECT_EQ(none.handled(), 0u);
     }
     QStringList asked;
     {
-        rkit::Modal yes({rkit::press(QMessageBox::Yes, &asked)});
+        drive::Modals yes({drive::press(QMessageBox::Yes, &asked)});
         g->setCurrentCell(1, 0);
         w->findChild<QPushButton*>("bbt_examok")->click();
     }
@@ -162,7 +162,7 @@ TEST_P(LabScreen, ResultsAreCorrectedSavedConfirmedCancelledAndPrinted)
 
     asked.clear();
     {
-        rkit::Modal yes({rkit::press(QMessageBox::Yes, &asked)});
+        drive::Modals yes({drive::press(QMessageBox::Yes, &asked)});
         g->setCurrentCell(1, 0);
         w->findChild<QPushButton*>("bbt_examno")->click();
     }

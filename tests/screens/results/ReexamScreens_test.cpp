@@ -12,6 +12,7 @@
 #include "screens/results/TEXM020F2.h"
 #include "screens/results/TJUG014F1.h"
 #include "screens/results/TJUG060F1.h"
+#include "support/ScreenDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -34,27 +35,18 @@ namespace {
 
 // Answers every question box with Yes and keeps its text; picks the first row
 // of a code search dialog.
-class ModalDriver {
-public:
-    ModalDriver()
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                asked << box->text();
-                box->button(QMessageBox::Yes)->click();
-            } else if (auto* search = qobject_cast<TQVSCOMF1*>(w); search && search->isVisible()) {
-                searched << QString::number(search->SearchKind) + ':' + search->SearchText;
-                search->AdvStringGrid1->setCurrentCell(1, 0);
-                search->bbt_choiceClick();
-            }
-        });
-        timer_.start(5);
-    }
+struct ReexamAnswers {
     QStringList asked, searched;
-
-private:
-    QTimer timer_;
+    drive::Modals modals{drive::Modals::Every{}, [this](QWidget* w) {
+                             if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                                 asked << box->text();
+                                 box->button(QMessageBox::Yes)->click();
+                             } else if (auto* search = qobject_cast<TQVSCOMF1*>(w)) {
+                                 searched << QString::number(search->SearchKind) + ':' + search->SearchText;
+                                 search->AdvStringGrid1->setCurrentCell(1, 0);
+                                 search->bbt_choiceClick();
+                             }
+                         }};
 };
 
 QStringList reexamCol(const StringGrid* g, int col)
@@ -159,7 +151,7 @@ TEST_P(LineDialog, OpeningToAddAndClosingAtOnceWritesNothing)
 
 TEST_P(LineDialog, AddsALineFromAPatternWithItsAgentsAndMeasuresThenReplacesItOnEachCodeChange)
 {
-    ModalDriver driver;
+    ReexamAnswers driver;
     open("I");
     child<QLineEdit>("ed_jugcod")->setText("R0001");
     click("bbt_jug");
@@ -200,7 +192,7 @@ TEST_P(LineDialog, AddsALineFromAPatternWithItsAgentsAndMeasuresThenReplacesItOn
 
 TEST_P(LineDialog, MovesMarkedAgentsAndMeasuresOnly)
 {
-    ModalDriver driver;
+    ReexamAnswers driver;
     open("I");
     child<QLineEdit>("ed_jugcod")->setText("R0001");
     click("bbt_jug");
@@ -230,7 +222,7 @@ TEST_P(LineDialog, MovesMarkedAgentsAndMeasuresOnly)
 
 TEST_P(LineDialog, PlansAndRemovesSecondRoundItemsAsTheSecondRoundAllows)
 {
-    ModalDriver driver;
+    ReexamAnswers driver;
     open("I");
     child<QLineEdit>("ed_jugcod")->setText("R0001");
     click("bbt_jug");
@@ -722,7 +714,7 @@ protected:
 
 TEST_P(ReservationScreen, ReservesWithPackagesAndChargesCancelsAndReservesTheRestInBulk)
 {
-    ModalDriver driver;
+    ReexamAnswers driver;
     open();
     EXPECT_EQ(list->rowCount(), 4);
     EXPECT_EQ(text("pn_Countn"), "2");

@@ -1,10 +1,11 @@
 #pragma once
 // What the result screen tests share: a fixture of workplace visits examined
-// today (the screens' dates start at today), the modal windows a handler opens
-// answered in order, and the cells of a written workbook.
+// today (the screens' dates start at today) and the cells of a written
+// workbook; screens are driven with support/ScreenDriver.h.
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,63 +30,6 @@
 namespace rkit {
 
 inline QString today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
-
-// Answers the modal windows opened while it lives, one action per window in
-// the order they appear.
-class Modal {
-public:
-    using Action = std::function<void(QWidget*)>;
-    explicit Modal(std::vector<Action> actions) : actions_(std::move(actions))
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-        timer_.start(5);
-    }
-    size_t handled() const { return next_; }
-
-private:
-    void poll()
-    {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || next_ >= actions_.size() || w->property("rkitDriven").toBool() || !w->isVisible())
-            return;
-        w->setProperty("rkitDriven", true);
-        QTimer::singleShot(0, [action = actions_[next_++], w = QPointer<QWidget>(w)] {
-            if (w)
-                action(w);
-        });
-    }
-    std::vector<Action> actions_;
-    size_t next_ = 0;
-    QTimer timer_;
-};
-
-// A message box answered with one of its buttons; its text kept in `seen`.
-inline Modal::Action press(QMessageBox::StandardButton button, QStringList* seen = nullptr)
-{
-    return [button, seen](QWidget* w) {
-        auto* box = qobject_cast<QMessageBox*>(w);
-        if (!box)
-            return;
-        if (seen)
-            *seen << box->text();
-        if (QAbstractButton* b = box->button(button))
-            b->click();
-        else
-            box->accept();
-    };
-}
-
-// A file dialog answered with a path.
-inline Modal::Action chooseFile(const QString& path)
-{
-    return [path](QWidget* w) {
-        auto* dlg = qobject_cast<QFileDialog*>(w);
-        if (!dlg)
-            return;
-        dlg->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
-        static_cast<QDialog*>(dlg)->accept();
-    };
-}
 
 // The first sheet's cells by reference ("D1" -> text) of a written workbook.
 inline QMap<QString, QString> sheetCells(const QString& file)
@@ -183,9 +127,5 @@ protected:
     int people_ = 0;
     QStringList messages_;
 };
-
-// While the returned object lives, the addresses handed to the desktop are
-// recorded in `urls` instead of being opened.
-std::unique_ptr<QObject> recordOpenedUrls(QStringList* urls);
 
 }  // namespace rkit

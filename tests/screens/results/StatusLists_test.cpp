@@ -142,11 +142,11 @@ TEST_P(StatusLists, JudgementStatusShowsTheFindingsOfEachVisitAndExportsThem)
     w->findChild<QPushButton*>("bbt_Select")->click();
 
     QStringList opened;
-    const std::unique_ptr<QObject> recorder = rkit::recordOpenedUrls(&opened);
+    const drive::OpenedUrls recorder(&opened);
     const QString file = QDir(dir_->path()).filePath("status.xlsx");
     QStringList said;
     {
-        rkit::Modal modal({rkit::press(QMessageBox::Ok), rkit::chooseFile(file), rkit::press(QMessageBox::Ok, &said)});
+        drive::Modals modal({drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
         g->setCurrentCell(1, 0);
         w->findChild<QPushButton*>("bbt_excel")->click();
     }

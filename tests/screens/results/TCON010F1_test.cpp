@@ -267,6 +267,10 @@ protected:
     {
         QKeyEvent press(QEvent::KeyPress, k, mods);
         QCoreApplication::sendEvent(w->findChild<QWidget*>(target), &press);
+        // The application keeps the modifiers of the last key pressed: none
+        // held for the tests after this one.
+        QKeyEvent none(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier);
+        QCoreApplication::sendEvent(w->findChild<QWidget*>(target), &none);
     }
     static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     QString status() const { return child<QStatusBar>("StatusBar1")->currentMessage(); }

@@ -6,6 +6,7 @@
 #include "screens/results/TJUG013F1.h"
 #include "screens/results/TJUG014F1.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,24 +25,10 @@
 
 namespace {
 
-// Answers every question box with Yes (or No) and keeps its text.
-class YesNoAnswers {
-public:
-    explicit YesNoAnswers(bool yes = true)
-    {
-        QObject::connect(&timer_, &QTimer::timeout, [this, yes] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            asked << box->text();
-            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
-        timer_.start(5);
-    }
+// Answers every question box with Yes and keeps its text.
+struct YesNoAnswers {
     QStringList asked;
-
-private:
-    QTimer timer_;
+    drive::Modals modals{drive::Modals::Every{}, drive::press(QMessageBox::Yes, &asked)};
 };
 
 // The judgement-line and automatic judgement dialogs as the screen sees them:

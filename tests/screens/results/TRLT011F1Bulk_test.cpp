@@ -202,10 +202,10 @@ TEST_P(TRLT011F1Bulk, ExportWritesTitleAndListAsText)
     std::unique_ptr<QWidget> w(open("RLT011F1"));
     QTemporaryDir dir;
     QStringList opened, said;
-    const std::unique_ptr<QObject> recorder = rkit::recordOpenedUrls(&opened);
+    const drive::OpenedUrls recorder(&opened);
     const QString file = QDir(dir.path()).filePath("list.xlsx");
     {
-        rkit::Modal modal({rkit::press(QMessageBox::Ok), rkit::chooseFile(file), rkit::press(QMessageBox::Ok, &said)});
+        drive::Modals modal({drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
         button(w.get(), "bbt_excel3")->click();
     }
     EXPECT_EQ(said, QStringList{"Excel화일로 저장되었습니다."});

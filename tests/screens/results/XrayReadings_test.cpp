@@ -142,7 +142,7 @@ TEST_P(XrayScreen, AnEmptyReadingAsksBeforeItTakesReadingsAndFindingsAway)
         f->setCurrentCell(2, 0);
         w->findChild<QPlainTextEdit*>("mm_result")->clear();
         QStringList asked;
-        rkit::Modal modal({rkit::press(answer, &asked)});
+        drive::Modals modal({drive::press(answer, &asked)});
         w->findChild<QPushButton*>("bbt_insert")->click();
         return asked;
     };

@@ -1,0 +1,163 @@
+#pragma once
+// What the benchmarks fill and time: a fresh database, the year of visits most
+// of them run on (its days, examinees and workplaces numbered alike), the rows
+// beside a visit with its key, and the best of a few timed rounds.
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace bench {
+
+// A year of visits: `days` working days spread over 365 from `first`,
+// `visitsPerDay` a day; visit v is of examinee v % examinees, in round
+// 1 + v / examinees, at workplace v % workplaces.
+struct Year {
+    int days = 250;
+    int visitsPerDay = 240;
+    int examinees = 20000;
+    int workplaces = 40;
+    QDate first = QDate(2025, 1, 2);
+
+    QDate date(int d) const { return first.addDays(d * 365 / days); }
+    QString day(int d) const { return date(d).toString(QStringLiteral("yyyyMMdd")); }
+    int visits() const { return days * visitsPerDay; }
+};
+
+inline QString patient(int p)
+{
+    return QStringLiteral("P%1").arg(p, 6, 10, QLatin1Char('0'));
+}
+inline QString workplace(int w)
+{
+    return QStringLiteral("H%1").arg(w, 4, 10, QLatin1Char('0'));
+}
+
+// Examinees 0 .. n-1: number patient(p), resident number "80" and p in 11
+// digits, name "수검자p"; `adjust` changes a row before it is written.
+inline void fillExaminees(int n, const std::function<void(IMPATBATRow&, int p)>& adjust = {})
+{
+    for (int p = 0; p < n; ++p) {
+        IMPATBATRow e;
+        e.RESNO = QStringLiteral("80%1").arg(p, 11, 10, QLatin1Char('0'));
+        e.PATNUM = patient(p);
+        e.PATNME = QStringLiteral("수검자%1").arg(p);
+        if (adjust)
+            adjust(e, p);
+        RIMPATBAT().Insert(e);
+    }
+}
+
+// Every visit of the year, day by day: its key set (kind "01", book and type
+// "1", examined and ordered on its day), completed by `adjust`, written, then
+// handed to `beside` for the rows that go with it.
+inline void fillVisits(const Year& y, const std::function<void(IMRESVMTRow&, int d, int i, int v)>& adjust,
+                       const std::function<void(const IMRESVMTRow&, int d, int i, int v)>& beside = {})
+{
+    int v = 0;
+    for (int d = 0; d < y.days; ++d)
+        for (int i = 0; i < y.visitsPerDay; ++i, ++v) {
+            IMRESVMTRow r;
+            r.PATNUM = patient(v % y.examinees);
+            r.EXMDAT = r.ORDDAT = y.day(d);
+            r.EXMSBK = r.EXMTYP = QStringLiteral("1");
+            r.EXMKND = QStringLiteral("01");
+            r.EXMSEQ = QString::number(1 + v / y.examinees);
+            if (adjust)
+                adjust(r, d, i, v);
+            RIMRESVMT().Insert(r);
+            if (beside)
+                beside(r, d, i, v);
+        }
+}
+
+// A row of a visit's table with the visit's six key columns.
+template <class Row>
+Row keyedBy(const IMRESVMTRow& r)
+{
+    Row k;
+    k.PATNUM = r.PATNUM;
+    k.EXMDAT = r.EXMDAT;
+    k.EXMSBK = r.EXMSBK;
+    k.EXMTYP = r.EXMTYP;
+    k.EXMKND = r.EXMKND;
+    k.EXMSEQ = r.EXMSEQ;
+    return k;
+}
+
+// The receipt most benchmarks give a visit of day `d`, number `no`: 50,000
+// package, 20,000 insurer, 5,000 examinee; paid in cash (35,000) that day, or unpaid.
+inline IMRECEMTRow receiptOf(const IMRESVMTRow& r, const QString& day, int no, bool paid)
+{
+    IMRECEMTRow c = keyedBy<IMRECEMTRow>(r);
+    c.RECDAT = day;
+    c.RCPDAT = paid ? day : QString();
+    c.RECNUM = QString::number(no);
+    c.RCPTYP = paid ? QStringLiteral("Y") : QStringLiteral("N");
+    c.STATUS = QStringLiteral("B");
+    c.CUSTCD = r.CUSTCD;
+    c.PKGAMT = QStringLiteral("50000");
+    c.CSTAMT = c.CADAMT = QStringLiteral("0");
+    c.INSAMT = QStringLiteral("20000");
+    c.PADAMT = QStringLiteral("5000");
+    c.CASAMT = paid ? QStringLiteral("35000") : QStringLiteral("0");
+    c.CARAMT = QStringLiteral("0");
+    return c;
+}
+
+// The cash payment row of such a paid receipt.
+inline IMMAGAMTRow paymentOf(const IMRESVMTRow& r, const IMRECEMTRow& c, const QString& day)
+{
+    IMMAGAMTRow m = keyedBy<IMMAGAMTRow>(r);
+    m.ORDDAT = m.RECDAT = day;
+    m.ORDNUM = QStringLiteral("1");
+    m.STATUS = QStringLiteral("B");
+    m.PKGCOD = r.PKGCOD;
+    m.PKGAMT = m.CSTAMT = m.INSAMT = m.CADAMT = m.PADAMT = m.CARAMT = m.IADAMT = QStringLiteral("0");
+    m.CASAMT = QStringLiteral("35000");
+    m.RECNUM = c.RECNUM;
+    m.CUSTCD = r.CUSTCD;
+    m.REMARK = QStringLiteral("현금수납자료");
+    m.RCPTYP = QStringLiteral("Y");
+    return m;
+}
+
+// Milliseconds per call of `f(0 .. rounds-1)`, the best of `repeats` runs.
+inline double best(int rounds, const std::function<void(int)>& f, int repeats = 3)
+{
+    double t = 1e300;
+    for (int repeat = 0; repeat < repeats; ++repeat) {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < rounds; ++i)
+            f(i);
+        t = std::min(t, double(timer.nsecsElapsed()) / 1e6 / rounds);
+    }
+    return t;
+}
+
+// An empty embedded database file as the session "QVSOCSD" with the tables,
+// used as user "BENCH".
+inline void freshDatabase(const QString& file, const QStringList& tables)
+{
+    for (const QString& f : {file, file + QStringLiteral("-wal"), file + QStringLiteral("-shm")})
+        QFile::remove(f);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    db::ConnectionSpec definition;
+    definition.file = file;
+    db::Databases::define(QStringLiteral("QVSOCSD"), definition);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), tables);
+}
+
+}  // namespace bench
