@@ -16,6 +16,14 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info)
     return info.param == db::Engine::SQLite ? "SQLite" : "PostgreSQL";
 }
 
+QStringList allDeclaredTables()
+{
+    QStringList names;
+    for (const db::Table* t : db::Schema::tables())
+        names << t->name();
+    return names;
+}
+
 void resetTestSettings()
 {
     ResetSessionSettings();

@@ -47,5 +47,8 @@ std::string engineParamName(const ::testing::TestParamInfo<db::Engine>& info);
     INSTANTIATE_TEST_SUITE_P(Engines, Fixture,                                                         \
                              ::testing::Values(db::Engine::SQLite, db::Engine::PostgreSQL), engineParamName)
 
+// The names of every declared table.
+QStringList allDeclaredTables();
+
 // Session settings of a logged-in test user on the in-house database.
 void resetTestSettings();

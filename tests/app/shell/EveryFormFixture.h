@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -68,13 +69,7 @@ private:
 
 class Fixture : public DbTest {
 protected:
-    QStringList tables() const override
-    {
-        QStringList names;
-        for (const db::Table* t : db::Schema::tables())
-            names << t->name();
-        return names;
-    }
+    QStringList tables() const override { return allDeclaredTables(); }
     void SetUp() override
     {
         DbTest::SetUp();

@@ -1,7 +1,5 @@
 // The base-data screens keep what a clerk types within the columns the save
 // writes, and a save that still meets a too-wide value says so in Korean.
-#include "app/shell/Messages.h"
-#include "platform/db/Schema.h"
 #include "screens/master/TIMA010F1.h"
 #include "screens/master/TIMA020F1.h"
 #include "screens/master/TIMA070F1.h"
@@ -10,8 +8,7 @@
 #include "screens/master/TIMA150F1.h"
 #include "screens/master/TIMA160F1.h"
 #include "screens/master/MasterWidgets.h"
-#include "support/DbFixture.h"
-#include "support/Typing.h"
+#include "support/ScreenTyping.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,41 +17,14 @@
 
 namespace {
 
-class MasterColumnWidths : public DbTest {
+class MasterColumnWidths : public ScreenTypingTest {
 protected:
-    QStringList tables() const override
-    {
-        QStringList names;
-        for (const db::Table* t : db::Schema::tables())
-            names << t->name();
-        return names;
-    }
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        if (!ready())
-            return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
-    }
-    void TearDown() override
-    {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
-        DbTest::TearDown();
-    }
-    QStringList messages;
+    bool answer() const override { return true; }
 };
 
 TEST_P(MasterColumnWidths, TypingStopsAtTheColumnsWidth)
 {
-    const struct {
-        const char* screen;
-        std::function<QWidget*()> open;
-        const char* edit;
-        QString typed;
-        QString kept;
-    } cases[] = {
+    expectTypingKept({
         {"base codes: a group name", [] { return new TIMA010F1; }, "ed_dtlnme", QString(120, u'가'),
          QString(100, u'가')},
         {"items: a unit", [] { return new TIMA020F1; }, "ed_rstunt", QString(15, u'가'), QString(10, u'가')},
@@ -80,18 +50,7 @@ TEST_P(MasterColumnWidths, TypingStopsAtTheColumnsWidth)
          "12.5-13.5-14.5-15.5-"},
         {"cancer findings: an advice", [] { return new TIMA160F1; }, "ed_jugnme", QString(110, u'가'),
          QString(100, u'가')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.screen);
-        std::unique_ptr<QWidget> screen(c.open());
-        screen->setAttribute(Qt::WA_DeleteOnClose, false);
-        screen->show();
-        auto* edit = screen->findChild<QWidget*>(c.edit);
-        ASSERT_NE(edit, nullptr) << c.edit;
-        edit->setEnabled(true);
-        typeText(edit, c.typed);
-        EXPECT_EQ(editText(edit), c.kept);
-    }
+    });
 }
 
 TEST_P(MasterColumnWidths, ASaveMeetingATooWideValueSaysSoInKorean)
