@@ -719,12 +719,7 @@ int RIMREQUMT::SumLiverCancerHealthCentreShareWithY1012(const QString& reqknd, c
 int RIMREQUMT::readSums(Query& q, int amountPlaces)
 {
     const int n = readList(q);
-    if (n < 1)
-        return n;
-    for (const QString& column : q.result().names) {
-        db::Field* f = field(column);
-        if (f && column.startsWith(QLatin1String("AMT")))
-            f->setList({claims::decimalText(f->text(), amountPlaces)});
-    }
+    if (n >= 1)
+        claims::amountsAsDecimals(*this, q.result().names, amountPlaces);
     return n;
 }
