@@ -25,9 +25,15 @@ protected:
     static void cancerLine(const QString& p, const QString& round = "1", const QString& exmdat = claimtest::kDay,
                            const QString& urqnum = claimtest::kSumUnit, const QString& reqnum = claimtest::kSumClaim)
     {
-        store(claimtest::rowOf<IMREQUDTRow>({{"REQKND", "3"}, {"REQNUM", reqnum}, {"URQNUM", urqnum},
-                                             {"PATNUM", p}, {"EXMSEQ", round}, {"REQAMT", "0"},
-                                             {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+        store(claimtest::rowOf<IMREQUDTRow>({{"REQKND", "3"},
+                                             {"REQNUM", reqnum},
+                                             {"URQNUM", urqnum},
+                                             {"PATNUM", p},
+                                             {"EXMSEQ", round},
+                                             {"REQAMT", "0"},
+                                             {"EXMDAT", exmdat},
+                                             {"EXMSBK", "1"},
+                                             {"EXMTYP", "1"},
                                              {"EXMKND", "01"}}));
     }
     // A visit of p stamped with the claim, of round `round` examined on `day`, and
@@ -35,10 +41,16 @@ protected:
     static void cancerVisit(const QString& p, ColumnTexts given, const QString& day = claimtest::kDay,
                             const QString& round = "1", const QString& urqnum = claimtest::kSumUnit)
     {
-        IMRESVMTRow r = claimtest::rowOf<IMRESVMTRow>(
-            {{"PATNUM", p}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
-             {"EXMSEQ", round}, {"ORDDAT", day}, {"STATUS", "D"}, {"URQNUM", claimtest::kSumClaim},
-             {"EXAMYY", "2025"}});
+        IMRESVMTRow r = claimtest::rowOf<IMRESVMTRow>({{"PATNUM", p},
+                                                       {"EXMDAT", day},
+                                                       {"EXMSBK", "1"},
+                                                       {"EXMTYP", "1"},
+                                                       {"EXMKND", "01"},
+                                                       {"EXMSEQ", round},
+                                                       {"ORDDAT", day},
+                                                       {"STATUS", "D"},
+                                                       {"URQNUM", claimtest::kSumClaim},
+                                                       {"EXAMYY", "2025"}});
         store(setColumns(r, given));
         cancerLine(p, round, day, urqnum);
     }
@@ -53,17 +65,26 @@ protected:
     static void addedItem(const QString& p, const QString& exmcod, const QString& addtyp,
                           const QString& day = claimtest::kDay)
     {
-        store(claimtest::rowOf<IMEXAMATRow>({{"PATNUM", p}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
-                                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"EXMCOD", exmcod},
-                                             {"ORDDAT", day}, {"ADDTYP", addtyp}, {"USETYP", "Y"}}));
+        store(claimtest::rowOf<IMEXAMATRow>({{"PATNUM", p},
+                                             {"EXMDAT", day},
+                                             {"EXMSBK", "1"},
+                                             {"EXMTYP", "1"},
+                                             {"EXMKND", "01"},
+                                             {"EXMSEQ", "1"},
+                                             {"EXMCOD", exmcod},
+                                             {"ORDDAT", day},
+                                             {"ADDTYP", addtyp},
+                                             {"USETYP", "Y"}}));
     }
     // "n:count/amount" of each pair.
     static QString pairs(const db::Record& r, const std::vector<int>& numbers)
     {
         QStringList out;
         for (int n : numbers)
-            out << QStringLiteral("%1:%2/%3").arg(n).arg(r.field(QStringLiteral("CNT%1").arg(n))->text(),
-                                                      r.field(QStringLiteral("AMT%1").arg(n))->text());
+            out << QStringLiteral("%1:%2/%3")
+                       .arg(n)
+                       .arg(r.field(QStringLiteral("CNT%1").arg(n))->text(),
+                            r.field(QStringLiteral("AMT%1").arg(n))->text());
         return out.join(' ');
     }
 };

@@ -1,8 +1,8 @@
 // The cancer-claim sums of a unit worked out by hand: one visit for each cancer
 // type and health-centre case in the headers, and the examinees' amounts,
 // health-centre shares and check totals over the items of the first round.
-#include "CancerFixture.h"
 #include "records/claims/RIMREQDOT.h"
+#include "CancerFixture.h"
 
 using namespace claimtest;
 
@@ -13,9 +13,15 @@ protected:
         CancerClaimTest::SetUp();
         if (!ready())
             return;
-        for (auto [code, amount] : {std::pair{"Y1012", "10005"}, {"HA010", "20000"}, {"G2702BT", "1005"},
-                                    {"C5920A", "3000"}, {"US02", "10000"}, {"C4802", "2003"}, {"LD15B0651", "5000"},
-                                    {"L555483", "35000"}, {"L757639", "4000"}})
+        for (auto [code, amount] : {std::pair{"Y1012", "10005"},
+                                    {"HA010", "20000"},
+                                    {"G2702BT", "1005"},
+                                    {"C5920A", "3000"},
+                                    {"US02", "10000"},
+                                    {"C4802", "2003"},
+                                    {"LD15B0651", "5000"},
+                                    {"L555483", "35000"},
+                                    {"L757639", "4000"}})
             price(code, amount);
         const ColumnTexts none = {{"CANTP1", "1"}, {"CANTP2", "1"}, {"CANTP3", "1"}, {"CANTP4", "1"}, {"CANTP5", "1"}};
         auto kinds = [&](const QString& p, ColumnTexts given, const QString& day = kDay, const QString& round = "1",
@@ -23,9 +29,8 @@ protected:
             IMRESVMTRow r = rowOf<IMRESVMTRow>({});
             setColumns(r, none);
             setColumns(r, given);
-            ColumnTexts all = {{"CANTP1", r.CANTP1}, {"CANTP2", r.CANTP2}, {"CANTP3", r.CANTP3},
-                               {"CANTP4", r.CANTP4}, {"CANTP5", r.CANTP5}, {"HEALCD", r.HEALCD},
-                               {"HEALTP", r.HEALTP}};
+            ColumnTexts all = {{"CANTP1", r.CANTP1}, {"CANTP2", r.CANTP2}, {"CANTP3", r.CANTP3}, {"CANTP4", r.CANTP4},
+                               {"CANTP5", r.CANTP5}, {"HEALCD", r.HEALCD}, {"HEALTP", r.HEALTP}};
             cancerVisit(p, all, day, round, unit);
         };
         // Visits with items.
@@ -94,17 +99,17 @@ TEST_P(CancerClaimSums, ExamineeSumsOfAUnitAClaimAndAnExamineeTruncateOnceWhereA
         {"claim, whole", &RIMREQDOT::SumExamineeClaim, "", "", "6/112635.5"},
         {"claim+, whole", &RIMREQDOT::SumExamineeClaimWithY1012, "", "", "6/227690"},  // 227693
         {"claim, P04", &RIMREQDOT::SumExamineeClaim, kSumUnit, "P04", "1/21904.5"},
-        {"claim+, P04", &RIMREQDOT::SumExamineeClaimWithY1012, "", "P04", "1/49910"},  // 49918.5
-        {"share", &RIMREQDOT::SumExamineeHealthCentreShare, kSumUnit, "", "5/10050"},  // 10058
-        {"share+", &RIMREQDOT::SumExamineeHealthCentreShareWithY1012, kSumUnit, "", "5/17060"},  // 17061.5
-        {"share, P03", &RIMREQDOT::SumExamineeHealthCentreShare, kSumUnit, "P03", "1/0"},  // HEALTP "Y"
+        {"claim+, P04", &RIMREQDOT::SumExamineeClaimWithY1012, "", "P04", "1/49910"},                   // 49918.5
+        {"share", &RIMREQDOT::SumExamineeHealthCentreShare, kSumUnit, "", "5/10050"},                   // 10058
+        {"share+", &RIMREQDOT::SumExamineeHealthCentreShareWithY1012, kSumUnit, "", "5/17060"},         // 17061.5
+        {"share, P03", &RIMREQDOT::SumExamineeHealthCentreShare, kSumUnit, "P03", "1/0"},               // HEALTP "Y"
         {"share+, P05", &RIMREQDOT::SumExamineeHealthCentreShareWithY1012, kSumUnit, "P05", "1/4350"},  // 4357.5
-        {"totals", &RIMREQDOT::SumUnitTotals, kSumUnit, "", "6/172440"},  // 172445.5
-        {"totals+", &RIMREQDOT::SumUnitTotalsWithY1012, kSumUnit, "", "5/221040"},  // 221040.5
+        {"totals", &RIMREQDOT::SumUnitTotals, kSumUnit, "", "6/172440"},                                // 172445.5
+        {"totals+", &RIMREQDOT::SumUnitTotalsWithY1012, kSumUnit, "", "5/221040"},                      // 221040.5
         {"totals, P06", &RIMREQDOT::SumUnitTotals, kSumUnit, "P06", "1/10000"},  // "Y1012" of no kind, 10005
-        {"totals, P05", &RIMREQDOT::SumUnitTotals, "", "P05", "1/45000"},  // 45005: the tier at its master price
+        {"totals, P05", &RIMREQDOT::SumUnitTotals, "", "P05", "1/45000"},        // 45005: the tier at its master price
         {"totals+, P05", &RIMREQDOT::SumUnitTotalsWithY1012, kSumUnit, "P05", "1/43570"},  // 43575: the fixed price
-        {"totals+, whole", &RIMREQDOT::SumUnitTotalsWithY1012, "", "", "6/232050"},  // + 11010
+        {"totals+, whole", &RIMREQDOT::SumUnitTotalsWithY1012, "", "", "6/232050"},        // + 11010
     };
     for (const Case& c : cases) {
         RIMREQDOT r;
