@@ -1,9 +1,9 @@
 // Times the claim extraction reads on a year of data: 240 visits a day over 250
-// days (60,000 visits, one in ten of the second round), 25 item rows each (1.5
+// days (60,000 visits, one in ten of the second round), 28 item rows each (1.7
 // million), an added tier item and two findings each, every visit claimed by the
 // general, cancer and oral claim of its month in units of 1,000 examinees. Each
 // operation runs for one unit (or one visit) and prints its time (target under
-// 1 s). Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
+// 1 s); the cancer examinee sums also for the whole claim of the month. Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
 // PostgreSQL.
 //
 //   build/qvs_bench_claims [days]
@@ -19,6 +19,7 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "records/claims/RIMREQDOT.h"
 #include "records/claims/RIMREQUMT.h"
 
 namespace {
@@ -27,7 +28,7 @@ constexpr int kVisitsPerDay = 240;
 constexpr int kUnitSize = 1000;
 const QStringList kTables = {"IMRESVMT", "IMEXAMMT", "IMEXAMAT", "QVSITEMT", "IMREQUDT", "IMJUDGMT", "IMJUDGPT"};
 
-// The 25 items of every visit: code, kind type, result, price.
+// The 28 items of every visit: code, kind type, result, price.
 const std::tuple<const char*, const char*, const char*, int> kItems[] = {
     {"HA001", "02", "170.5", 0},    {"HA002", "02", "65", 0},       {"HA003", "02", "22.4", 0},
     {"HB001", "02", "120", 0},      {"HB002", "02", "80", 0},       {"OY001", "02", "", 9000},
@@ -37,7 +38,8 @@ const std::tuple<const char*, const char*, const char*, int> kItems[] = {
     {"HA010", "04", "", 30000},     {"SE7611", "04", "", 40000},    {"Y1012", "04", "", 1500},
     {"L555482", "04", "", 30000},   {"L757639", "04", "", 4000},    {"L757669", "04", "", 4000},
     {"HA032", "04", "", 15},        {"LD15B0651", "04", "", 5000},  {"OY007", "02", "", 3000},
-    {"OY00701", "02", "", 500},
+    {"OY00701", "02", "", 500},     {"G2702BT", "04", "", 12000},  {"C5920A", "04", "", 9000},
+    {"US02", "04", "", 20000},
 };
 
 QString benchDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
@@ -161,15 +163,60 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
          [&] { RIMREQUMT().SumStomachCancerClaimWithY1012("3", claim, unit, "4000"); }},
         {"SumColonCancerClaim", [&] { RIMREQUMT().SumColonCancerClaim("3", claim, unit, "4000"); }},
         {"SumColonCancerClaimWithY1012", [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, unit, "4000"); }},
+        {"SumBreastCancerClaim", [&] { RIMREQUMT().SumBreastCancerClaim("3", claim, unit); }},
+        {"SumBreastCancerClaimWithY1012", [&] { RIMREQUMT().SumBreastCancerClaimWithY1012("3", claim, unit); }},
+        {"SumCervixCancerClaim", [&] { RIMREQUMT().SumCervixCancerClaim("3", claim, unit); }},
+        {"SumCervixCancerClaimWithY1012", [&] { RIMREQUMT().SumCervixCancerClaimWithY1012("3", claim, unit); }},
+        {"SumLiverCancerClaim", [&] { RIMREQUMT().SumLiverCancerClaim("3", claim, unit); }},
+        {"SumLiverCancerClaimWithY1012", [&] { RIMREQUMT().SumLiverCancerClaimWithY1012("3", claim, unit); }},
+        {"SumStomachCancerHealthCentreShare",
+         [&] { RIMREQUMT().SumStomachCancerHealthCentreShare("3", claim, unit, "4000"); }},
+        {"SumStomachCancerHealthCentreShareWithY1012",
+         [&] { RIMREQUMT().SumStomachCancerHealthCentreShareWithY1012("3", claim, unit, "4000"); }},
+        {"SumBreastCancerHealthCentreShare", [&] { RIMREQUMT().SumBreastCancerHealthCentreShare("3", claim, unit); }},
+        {"SumBreastCancerHealthCentreShareWithY1012",
+         [&] { RIMREQUMT().SumBreastCancerHealthCentreShareWithY1012("3", claim, unit); }},
+        {"SumColonCancerHealthCentreShare",
+         [&] { RIMREQUMT().SumColonCancerHealthCentreShare("3", claim, unit, "4000"); }},
+        {"SumColonCancerHealthCentreShareWithY1012",
+         [&] { RIMREQUMT().SumColonCancerHealthCentreShareWithY1012("3", claim, unit, "4000"); }},
+        {"SumLiverCancerHealthCentreShare", [&] { RIMREQUMT().SumLiverCancerHealthCentreShare("3", claim, unit); }},
+        {"SumLiverCancerHealthCentreShareWithY1012",
+         [&] { RIMREQUMT().SumLiverCancerHealthCentreShareWithY1012("3", claim, unit); }},
+        {"RIMREQDOT.SumUnitHeader", [&] { RIMREQDOT().SumUnitHeader("3", claim, unit); }},
+        {"RIMREQDOT.SumUnitHealthCentreHeader", [&] { RIMREQDOT().SumUnitHealthCentreHeader("3", claim, unit); }},
+        {"RIMREQDOT.SumExamineeClaim", [&] { RIMREQDOT().SumExamineeClaim("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumExamineeClaimWithY1012", [&] { RIMREQDOT().SumExamineeClaimWithY1012("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumExamineeHealthCentreShare",
+         [&] { RIMREQDOT().SumExamineeHealthCentreShare("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumExamineeHealthCentreShareWithY1012",
+         [&] { RIMREQDOT().SumExamineeHealthCentreShareWithY1012("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumUnitTotals", [&] { RIMREQDOT().SumUnitTotals("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumUnitTotalsWithY1012", [&] { RIMREQDOT().SumUnitTotalsWithY1012("3", claim, unit, ""); }},
+        {"RIMREQDOT.SumExamineeClaim, claim", [&] { RIMREQDOT().SumExamineeClaim("3", claim, "", ""); }},
+        {"RIMREQDOT.SumExamineeClaimWithY1012, claim",
+         [&] { RIMREQDOT().SumExamineeClaimWithY1012("3", claim, "", ""); }},
+        {"RIMREQDOT.SumExamineeHealthCentreShare, claim",
+         [&] { RIMREQDOT().SumExamineeHealthCentreShare("3", claim, "", ""); }},
+        {"RIMREQDOT.SumExamineeHealthCentreShareWithY1012, claim",
+         [&] { RIMREQDOT().SumExamineeHealthCentreShareWithY1012("3", claim, "", ""); }},
+        {"RIMREQDOT.SumUnitTotals, claim", [&] { RIMREQDOT().SumUnitTotals("3", claim, "", ""); }},
+        {"RIMREQDOT.SumUnitTotalsWithY1012, claim", [&] { RIMREQDOT().SumUnitTotalsWithY1012("3", claim, "", ""); }},
     };
     for (const auto& [op, call] : ops)
-        std::printf("  %-32s %.3f s (target under 1 s)\n", op, benchBest(call));
+        std::printf("  %-56s %.3f s (target under 1 s)\n", op, benchBest(call));
     RIMREQUMT stomach;
     stomach.SumStomachCancerClaim("3", claim, unit, "4000");
     std::printf("  stomach: HA010 %s/%s full, %s/%s reduced; L555482 %s/%s full, %s/%s reduced\n",
                 qPrintable(stomach.CNT121.text()), qPrintable(stomach.AMT121.text()), qPrintable(stomach.CNT122.text()),
                 qPrintable(stomach.AMT122.text()), qPrintable(stomach.CNT143.text()), qPrintable(stomach.AMT143.text()),
                 qPrintable(stomach.CNT144.text()), qPrintable(stomach.AMT144.text()));
+    RIMREQDOT header, totals;
+    header.SumUnitHeader("3", claim, unit);
+    totals.SumUnitTotals("3", claim, unit, "");
+    std::printf("  cancer unit: header %s examinees, Y1012 %s; totals %s examinees, %s\n",
+                qPrintable(header.CNT101.text()), qPrintable(header.AMT101.text()), qPrintable(totals.CNT101.text()),
+                qPrintable(totals.AMT101.text()));
 }
 
 }  // namespace

@@ -116,6 +116,12 @@ QString Dialect::mod(const QString& x, const QString& n) const
     return QStringLiteral("MOD(%1, %2)").arg(x, n);
 }
 
+QString Dialect::truncateToMultiple(const QString& x, const QString& n) const
+{
+    // Each engine's remainder takes the sign of x.
+    return QStringLiteral("(%1 - %2)").arg(x, mod(x, n));
+}
+
 QString Dialect::isEmpty(const QString& x) const
 {
     // Rows written by the older field program may hold '' instead of NULL.

@@ -31,6 +31,8 @@ public:
     QString charIndex(const QString& needle, const QString& x) const;
     QString notContains(const QString& x, const QString& needleLiteral) const;
     QString mod(const QString& x, const QString& n) const;
+    // A whole number x truncated toward zero to a multiple of n; NULL stays NULL.
+    QString truncateToMultiple(const QString& x, const QString& n) const;
 
     // Emptiness conditions: empty text and NULL are one value.
     QString isEmpty(const QString& x) const;

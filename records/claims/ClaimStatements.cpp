@@ -60,13 +60,18 @@ QString shareTenths(const char* cantp)
         .arg(QLatin1String(cantp));
 }
 
-QString tierPrice(const db::Dialect& d)
+QString tierItemPrice()
 {
     QString fixed = QStringLiteral("CASE B.EXMCOD");
     for (const TierItem& t : kTierItems)
         fixed += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(t.code), QLatin1String(t.fixedPrice));
-    return QStringLiteral("(CASE WHEN A.ORDDAT < '%1' THEN %2 END ELSE M.INSAMT END + %3)")
-        .arg(QLatin1String(kTierDate), fixed, d.castInteger(QStringLiteral(":INSAMT")));
+    return QStringLiteral("CASE WHEN A.ORDDAT < '%1' THEN %2 ELSE M.INSAMT END ELSE M.INSAMT END")
+        .arg(QLatin1String(kTierDate), fixed);
+}
+
+QString tierPrice(const db::Dialect& d)
+{
+    return QStringLiteral("(%1 + %2)").arg(tierItemPrice(), d.castInteger(QStringLiteral(":INSAMT")));
 }
 
 QString tierClaimed(const db::Dialect& d, const char* companion)
@@ -112,6 +117,15 @@ QString decimalText(const QString& number, int places)
         fraction.chop(1);
     QString out = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
     return negative && out != QLatin1String("0") ? QLatin1Char('-') + out : out;
+}
+
+void amountsAsDecimals(db::Record& r, const QStringList& columns, int places)
+{
+    for (const QString& column : columns) {
+        db::Field* f = r.field(column);
+        if (f && column.startsWith(QLatin1String("AMT")))
+            f->setList({decimalText(f->text(), places)});
+    }
 }
 
 QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly)

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <vector>
 #include "platform/db/Query.h"
+#include "platform/db/Record.h"
 #include "platform/db/Schema.h"
 
 namespace claims {
@@ -53,6 +54,9 @@ struct TierItem {
 inline constexpr TierItem kTierItems[] = {
     {"L555481", "20930"}, {"L555482", "27250"}, {"L555483", "33570"}, {"L555484", "39890"}, {"L555485", "46210"}};
 inline const char* const kTierDate = "20100701";
+// The price of item row B of visit A with master row M: a tier item's fixed
+// price on a visit examined before kTierDate, else the master's price.
+QString tierItemPrice();
 // The price of tier item row B of visit A with master row M, the add-on price
 // :INSAMT (a whole number) added.
 QString tierPrice(const db::Dialect& d);
@@ -67,6 +71,8 @@ QString wholeNumber(const QString& text, const char* name);
 // The exact text of a number read in units of 10^-places: no decimal point for a
 // whole amount, the fraction's digits otherwise; the empty text stays empty.
 QString decimalText(const QString& number, int places);
+// The amount fields (AMTnnn) among the columns read, rewritten by decimalText.
+void amountsAsDecimals(db::Record& r, const QStringList& columns, int places);
 
 // Visit A's oral items of the kind types given (a list of literals, "'02', '07'")
 // that have a master row M, the rows in use only when inUseOnly, the prices above 0

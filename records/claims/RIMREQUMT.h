@@ -281,6 +281,44 @@ public:
                             const QString& INSAMT, const QString& place = {});
     int SumColonCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
                                      const QString& INSAMT, const QString& place = {});
+    // Breast: pairs 211 to 222. Cervix: 511 and 521, always at the full price.
+    // Liver: 411 to 482, its five blood tests (421 to 461) at the full price.
+    int SumBreastCancerClaim(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                             const QString& place = {});
+    int SumBreastCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                      const QString& place = {});
+    int SumCervixCancerClaim(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                             const QString& place = {});
+    int SumCervixCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                      const QString& place = {});
+    int SumLiverCancerClaim(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                            const QString& place = {});
+    int SumLiverCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                     const QString& place = {});
+
+    // The health centre's tenth of a section, per item in its full-share pair,
+    // over the visits of share type "2" with a health-centre code whose HEALTP is
+    // not "Y" (an empty one counts as "N", as in the share rule). No rounding.
+    // Stomach: 111 to 149 (odd); breast: 211, 221; colon: 311 to 359 (odd); liver:
+    // 411, 471, 481. INSAMT as above, stomach and colon only.
+    int SumStomachCancerHealthCentreShare(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                          const QString& INSAMT, const QString& place = {});
+    int SumStomachCancerHealthCentreShareWithY1012(const QString& REQKND, const QString& REQNUM,
+                                                   const QString& URQNUM, const QString& INSAMT,
+                                                   const QString& place = {});
+    int SumBreastCancerHealthCentreShare(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                         const QString& place = {});
+    int SumBreastCancerHealthCentreShareWithY1012(const QString& REQKND, const QString& REQNUM,
+                                                  const QString& URQNUM, const QString& place = {});
+    int SumColonCancerHealthCentreShare(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                        const QString& INSAMT, const QString& place = {});
+    int SumColonCancerHealthCentreShareWithY1012(const QString& REQKND, const QString& REQNUM,
+                                                 const QString& URQNUM, const QString& INSAMT,
+                                                 const QString& place = {});
+    int SumLiverCancerHealthCentreShare(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                        const QString& place = {});
+    int SumLiverCancerHealthCentreShareWithY1012(const QString& REQKND, const QString& REQNUM,
+                                                 const QString& URQNUM, const QString& place = {});
 
     // ---- Workplace billing and tax-invoice claims -------------------------------
     // (RIMREQUMT_Billing.cpp, RIMREQUMT_BillingInvoices.cpp)

@@ -290,20 +290,21 @@ void generalUnitStatement(Query& q, bool totalsOnly)
 
 // ---- Cancer sections -------------------------------------------------------------
 
-// A fee pair of a cancer section: its number, item and share (10 full, 9 reduced).
+// A fee pair of a cancer section: its number, item and share in tenths (10 full,
+// 9 reduced, 1 the health centre's tenth); an unshared pair takes every row.
 struct CancerPair {
     int number;
     const char* code;
     int share;
+    bool shared = true;
 };
-
 struct CancerSection {
     const char* cantp;      // the visit's share-type column
-    const char* companion;  // the tier items' companion item
+    const char* companion;  // the tier items' companion item, or none
     std::vector<CancerPair> priced;  // "Y1012" first
     std::vector<CancerPair> tiers;
+    bool groupsByHealthCentre = true;  // the cervix groups by its share type alone
 };
-
 std::vector<CancerPair> fullAndReduced(std::initializer_list<std::pair<int, const char*>> items)
 {
     std::vector<CancerPair> out;
@@ -313,27 +314,34 @@ std::vector<CancerPair> fullAndReduced(std::initializer_list<std::pair<int, cons
     }
     return out;
 }
-
+std::vector<CancerPair> fullOnly(std::initializer_list<std::pair<int, const char*>> items)
+{
+    std::vector<CancerPair> out;
+    for (const auto& [number, code] : items)
+        out.push_back({number, code, 10, false});
+    return out;
+}
+std::vector<CancerPair> joined(std::vector<CancerPair> a, const std::vector<CancerPair>& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 std::vector<CancerPair> tierPairs(int first)
 {
-    std::vector<std::pair<int, const char*>> items;
-    for (const claims::TierItem& t : claims::kTierItems)
-        items.push_back({first + 2 * int(items.size()), t.code});
     std::vector<CancerPair> out;
-    for (const auto& [number, code] : items) {
-        out.push_back({number, code, 10});
-        out.push_back({number + 1, code, 9});
+    for (const claims::TierItem& t : claims::kTierItems) {
+        const int number = first + int(out.size());
+        out.push_back({number, t.code, 10});
+        out.push_back({number + 1, t.code, 9});
     }
     return out;
 }
-
 const CancerSection& stomachSection()
 {
     static const CancerSection s{"CANTP1", "L757639", fullAndReduced({{111, "Y1012"}, {121, "HA010"}, {131, "SE7611"}}),
                                  tierPairs(141)};
     return s;
 }
-
 const CancerSection& colonSection()
 {
     static const CancerSection s{
@@ -341,20 +349,51 @@ const CancerSection& colonSection()
         fullAndReduced({{311, "Y1012"}, {321, "LD15B0651"}, {331, "HA032"}, {341, "E7680"}}), tierPairs(351)};
     return s;
 }
-
+const CancerSection& breastSection()
+{
+    static const CancerSection s{"CANTP2", nullptr, fullAndReduced({{211, "Y1012"}, {221, "G2702BT"}}), {}};
+    return s;
+}
+const CancerSection& cervixSection()
+{
+    static const CancerSection s{"CANTP5", nullptr, fullOnly({{511, "Y1012"}, {521, "C5920A"}}), {}, false};
+    return s;
+}
+const CancerSection& liverSection()
+{
+    static const CancerSection s{
+        "CANTP4", nullptr,
+        joined(joined(fullAndReduced({{411, "Y1012"}}),
+                      fullOnly({{421, "L0GB2580"}, {431, "C4802"}, {441, "NC4802"}, {451, "C4872"}, {461, "NC4872"}})),
+               fullAndReduced({{471, "US02"}, {481, "NC4212"}})),
+        {}};
+    return s;
+}
+// The health centre's tenth of a section: one pair per item, the full-share
+// numbers, over the visits of share type "2" with a health-centre code whose
+// HEALTP is not "Y" (an empty one counting as "N").
+CancerSection healthCentreShare(const CancerSection& s)
+{
+    auto tenths = [](const std::vector<CancerPair>& pairs) {
+        std::vector<CancerPair> out;
+        for (const CancerPair& p : pairs)
+            if (p.share == 10 && p.shared)
+                out.push_back({p.number, p.code, 1, false});
+        return out;
+    };
+    return {s.cantp, s.companion, tenths(s.priced), tenths(s.tiers), false};
+}
 QString cnt(int n) { return QStringLiteral("CNT%1").arg(n); }
 QString amt(int n) { return QStringLiteral("AMT%1").arg(n); }
-
 // The section's statement: priced items and tier items, each grouped by examinee,
 // item and share, summed over both; amounts in tenths.
-void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QString& insamt)
+void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QString& insamt,
+                     bool healthCentre = false)
 {
     const db::Dialect& d = q.d();
     const QString share = claims::shareTenths(s.cantp);
     const QString tierPrice = claims::tierPrice(d);
-    std::vector<CancerPair> all = s.priced;
-    all.insert(all.end(), s.tiers.begin(), s.tiers.end());
-
+    std::vector<CancerPair> all = joined(s.priced, s.tiers);
     auto columns = [&](const std::vector<CancerPair>& counted, const QString& price) {
         QStringList cols;
         for (const CancerPair& p : all) {
@@ -365,7 +404,9 @@ void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QSt
                 cols << "0 AS " + cnt(p.number) << "0 AS " + amt(p.number);
                 continue;
             }
-            const QString when = QStringLiteral("B.EXMCOD = '%1' AND %2 = %3").arg(QLatin1String(p.code), share).arg(p.share);
+            QString when = QStringLiteral("B.EXMCOD = '%1'").arg(QLatin1String(p.code));
+            if (p.shared)
+                when += QStringLiteral(" AND %1 = %2").arg(share).arg(p.share);
             cols << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS %2").arg(when, cnt(p.number))
                  << QStringLiteral("CASE WHEN %1 THEN SUM(%2 * %3) ELSE 0 END AS %4")
                         .arg(when, price)
@@ -377,7 +418,7 @@ void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QSt
     auto codes = [&](const std::vector<CancerPair>& pairs) {
         QStringList out;
         for (const CancerPair& p : pairs)
-            if (p.share == 10 && (withY1012 || qstrcmp(p.code, "Y1012") != 0))
+            if (p.share != 9 && (withY1012 || qstrcmp(p.code, "Y1012") != 0))
                 out << QStringLiteral("'%1'").arg(QLatin1String(p.code));
         return out.join(QStringLiteral(", "));
     };
@@ -386,24 +427,31 @@ void cancerStatement(Query& q, const CancerSection& s, bool withY1012, const QSt
                               "  JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD")
             .arg(claims::sameVisit("B", "A", true), codes(pairs));
     };
-    const QString section = QStringLiteral("   AND A.%1 <> '1'").arg(QLatin1String(s.cantp));
-    const QString groups = QStringLiteral("L.PATNUM, B.EXMCOD, A.HEALCD, A.HEALTP, A.%1").arg(QLatin1String(s.cantp));
-
+    const QString cantp = QLatin1String(s.cantp);
+    const QString section = healthCentre
+                                ? QStringLiteral("   AND A.%1 = '2' AND LTRIM(A.HEALCD) > ' '"
+                                                 " AND %2 <> 'Y'")
+                                      .arg(cantp, d.nvl(QStringLiteral("A.HEALTP"), QStringLiteral("'N'")))
+                                : QStringLiteral("   AND A.%1 <> '1'").arg(cantp);
+    const QString groups = healthCentre             ? QStringLiteral("L.PATNUM, B.EXMCOD")
+                           : s.groupsByHealthCentre ? QStringLiteral("L.PATNUM, B.EXMCOD, A.HEALCD, A.HEALTP, A.%1").arg(cantp)
+                                                    : QStringLiteral("L.PATNUM, B.EXMCOD, A.%1").arg(cantp);
     QStringList outer;
     for (const CancerPair& p : all)
         outer << QStringLiteral("SUM(Z.%1) AS %1").arg(cnt(p.number))
               << QStringLiteral("SUM(Z.%1) AS %1").arg(amt(p.number));
     q << "SELECT " + outer.join(QStringLiteral(",\n       "))
       << "  FROM (SELECT " + columns(s.priced, QStringLiteral("M.INSAMT")) << claims::unitLinesFrom("URQNUM")
-      << items(s.priced) << claims::unitLinesWhere("1") << section << "         GROUP BY " + groups
-      << "         UNION ALL"
-      << "        SELECT " + columns(s.tiers, tierPrice) << claims::unitLinesFrom("URQNUM") << items(s.tiers)
-      << claims::unitLinesWhere("1") << section << "           AND " + claims::tierClaimed(d, s.companion)
-      << "         GROUP BY " + groups + ", A.ORDDAT"
-      << "       ) Z";
-    q.bindNum("INSAMT", insamt);
+      << items(s.priced) << claims::unitLinesWhere("1") << section << "         GROUP BY " + groups;
+    if (!s.tiers.empty()) {
+        q << "         UNION ALL"
+          << "        SELECT " + columns(s.tiers, tierPrice) << claims::unitLinesFrom("URQNUM") << items(s.tiers)
+          << claims::unitLinesWhere("1") << section << "           AND " + claims::tierClaimed(d, s.companion)
+          << "         GROUP BY " + groups + ", A.ORDDAT";
+        q.bindNum("INSAMT", insamt);
+    }
+    q << "       ) Z";
 }
-
 }  // namespace
 
 int RIMREQUMT::SelectGeneralCheckupResults(const QString& patnum, const QString& exmknd, const QString& exmseq,
@@ -538,15 +586,140 @@ int RIMREQUMT::SumColonCancerClaimWithY1012(const QString& reqknd, const QString
     return readSums(q, 1);
 }
 
+int RIMREQUMT::SumBreastCancerClaim(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, breastSection(), false, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumBreastCancerClaimWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, breastSection(), true, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumCervixCancerClaim(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, cervixSection(), false, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumCervixCancerClaimWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, cervixSection(), true, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumLiverCancerClaim(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, liverSection(), false, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumLiverCancerClaimWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, liverSection(), true, QString());
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumStomachCancerHealthCentreShare(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString& insamt, const QString&)
+{
+    const QString addOn = claims::wholeNumber(insamt, "INSAMT");
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(stomachSection()), false, addOn, true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumStomachCancerHealthCentreShareWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString& insamt, const QString&)
+{
+    const QString addOn = claims::wholeNumber(insamt, "INSAMT");
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(stomachSection()), true, addOn, true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumBreastCancerHealthCentreShare(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(breastSection()), false, QString(), true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumBreastCancerHealthCentreShareWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(breastSection()), true, QString(), true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumColonCancerHealthCentreShare(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString& insamt, const QString&)
+{
+    const QString addOn = claims::wholeNumber(insamt, "INSAMT");
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(colonSection()), false, addOn, true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumColonCancerHealthCentreShareWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString& insamt, const QString&)
+{
+    const QString addOn = claims::wholeNumber(insamt, "INSAMT");
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(colonSection()), true, addOn, true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumLiverCancerHealthCentreShare(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(liverSection()), false, QString(), true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
+int RIMREQUMT::SumLiverCancerHealthCentreShareWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+    const QString&)
+{
+    Query q(Handling::None);
+    cancerStatement(q, healthCentreShare(liverSection()), true, QString(), true);
+    bindUnit(q, reqknd, reqnum, urqnum);
+    return readSums(q, 1);
+}
+
 int RIMREQUMT::readSums(Query& q, int amountPlaces)
 {
     const int n = readList(q);
-    if (n < 1)
-        return n;
-    for (const QString& column : q.result().names) {
-        db::Field* f = field(column);
-        if (f && column.startsWith(QLatin1String("AMT")))
-            f->setList({claims::decimalText(f->text(), amountPlaces)});
-    }
+    if (n >= 1)
+        claims::amountsAsDecimals(*this, q.result().names, amountPlaces);
     return n;
 }

@@ -5,6 +5,7 @@
 #include <QDate>
 #include "ClaimFixture.h"
 #include "platform/db/Transaction.h"
+#include "records/claims/RIMREQDOT.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -138,6 +139,37 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
         {"colon section", [&] { RIMREQUMT().SumColonCancerClaim("3", claim, "25031001", "4000"); }},
         {"colon section with Y1012",
          [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, "25031001", "0"); }},
+        {"breast section", [&] { RIMREQUMT().SumBreastCancerClaim("3", claim, "25031001"); }},
+        {"breast section with Y1012", [&] { RIMREQUMT().SumBreastCancerClaimWithY1012("3", claim, "25031001"); }},
+        {"cervix section", [&] { RIMREQUMT().SumCervixCancerClaim("3", claim, "25031001"); }},
+        {"cervix section with Y1012", [&] { RIMREQUMT().SumCervixCancerClaimWithY1012("3", claim, "25031001"); }},
+        {"liver section", [&] { RIMREQUMT().SumLiverCancerClaim("3", claim, "25031001"); }},
+        {"liver section with Y1012", [&] { RIMREQUMT().SumLiverCancerClaimWithY1012("3", claim, "25031001"); }},
+        {"stomach health-centre share",
+         [&] { RIMREQUMT().SumStomachCancerHealthCentreShare("3", claim, "25031001", "4000"); }},
+        {"stomach health-centre share with Y1012",
+         [&] { RIMREQUMT().SumStomachCancerHealthCentreShareWithY1012("3", claim, "25031001", "4000"); }},
+        {"breast health-centre share", [&] { RIMREQUMT().SumBreastCancerHealthCentreShare("3", claim, "25031001"); }},
+        {"breast health-centre share with Y1012",
+         [&] { RIMREQUMT().SumBreastCancerHealthCentreShareWithY1012("3", claim, "25031001"); }},
+        {"colon health-centre share",
+         [&] { RIMREQUMT().SumColonCancerHealthCentreShare("3", claim, "25031001", "4000"); }},
+        {"colon health-centre share with Y1012",
+         [&] { RIMREQUMT().SumColonCancerHealthCentreShareWithY1012("3", claim, "25031001", "4000"); }},
+        {"liver health-centre share", [&] { RIMREQUMT().SumLiverCancerHealthCentreShare("3", claim, "25031001"); }},
+        {"liver health-centre share with Y1012",
+         [&] { RIMREQUMT().SumLiverCancerHealthCentreShareWithY1012("3", claim, "25031001"); }},
+        {"cancer unit header", [&] { RIMREQDOT().SumUnitHeader("3", claim, "25031001"); }},
+        {"cancer health-centre header", [&] { RIMREQDOT().SumUnitHealthCentreHeader("3", claim, "25031001"); }},
+        {"cancer examinee claim", [&] { RIMREQDOT().SumExamineeClaim("3", claim, "25031001", ""); }},
+        {"cancer examinee claim of a claim", [&] { RIMREQDOT().SumExamineeClaim("3", claim, "", ""); }},
+        {"cancer examinee claim with Y1012",
+         [&] { RIMREQDOT().SumExamineeClaimWithY1012("3", claim, "25031001", "P0001"); }},
+        {"cancer examinee share", [&] { RIMREQDOT().SumExamineeHealthCentreShare("3", claim, "25031001", ""); }},
+        {"cancer examinee share with Y1012",
+         [&] { RIMREQDOT().SumExamineeHealthCentreShareWithY1012("3", claim, "", "P0001"); }},
+        {"cancer unit totals", [&] { RIMREQDOT().SumUnitTotals("3", claim, "25031001", ""); }},
+        {"cancer unit totals with Y1012", [&] { RIMREQDOT().SumUnitTotalsWithY1012("3", claim, "", ""); }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

@@ -1,0 +1,271 @@
+// The cancer-claim sums: one aggregate statement each, amounts summed in tenths
+// and written exactly, truncated once on the final sum where asked.
+#include "records/claims/RIMREQDOT.h"
+#include <QStringList>
+#include <vector>
+#include "records/claims/ClaimStatements.h"
+
+using db::Handling;
+using db::Query;
+
+namespace {
+
+// ---- Header sums --------------------------------------------------------------
+
+// The cancer type of visit A: the first kind of 1 to 4 of share type "3" ("3k"),
+// else the first kind of 1 to 5 of type "2" ("2k"); the health centre's by "2" only.
+QString cancerType(bool healthCentre)
+{
+    QString out = QStringLiteral("CASE");
+    if (!healthCentre)
+        for (int k = 1; k <= 4; ++k)
+            out += QStringLiteral(" WHEN A.CANTP%1 = '3' THEN '3%1'").arg(k);
+    for (int k = 1; k <= 5; ++k)
+        out += QStringLiteral(" WHEN A.CANTP%1 = '2' THEN '2%1'").arg(k);
+    return out + QStringLiteral(" END");
+}
+
+// The health centre's visits: a code not all blanks, HEALTP other than "Y", an
+// empty one counting as "N".
+QString healthCentreVisits(const db::Dialect& d)
+{
+    return QStringLiteral("   AND LTRIM(A.HEALCD) > ' ' AND %1 <> 'Y'")
+        .arg(d.nvl(QStringLiteral("A.HEALTP"), QStringLiteral("'N'")));
+}
+
+void headerStatement(Query& q, bool healthCentre)
+{
+    // The share of a line of type H.CANTYP in tenths: a health-centre visit by
+    // HEALTP ("Y" full), any other by the type's class ("3" nine tenths).
+    const QString share = QStringLiteral(
+        "CASE WHEN LTRIM(H.HEALCD) > ' ' THEN CASE WHEN H.HEALTP = 'Y' THEN 10 ELSE 9 END"
+        " WHEN H.CANTYP LIKE '3%' THEN 9 ELSE 10 END");
+    QStringList inner, outer, amounts;
+    for (int k = 1; k <= 5; ++k) {
+        struct Pair {
+            int share;
+            QString when;
+        };
+        std::vector<Pair> kindPairs;
+        if (healthCentre) {
+            kindPairs.push_back({1, QStringLiteral("H.CANTYP = '2%1'").arg(k)});
+        } else {
+            const QString types = QStringLiteral("H.CANTYP IN ('3%1', '2%1')").arg(k);
+            kindPairs.push_back({10, QStringLiteral("%1 AND %2 = 10").arg(types, share)});
+            kindPairs.push_back({9, QStringLiteral("%1 AND %2 = 9").arg(types, share)});
+        }
+        for (size_t i = 0; i < kindPairs.size(); ++i) {
+            const QString n = QString::number(k * 100 + 11 + int(i));
+            inner << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CNT%2").arg(kindPairs[i].when, n)
+                  << QStringLiteral("CASE WHEN %1 THEN SUM(H.INSAMT * %2) ELSE 0 END AS AMT%3")
+                         .arg(kindPairs[i].when)
+                         .arg(kindPairs[i].share)
+                         .arg(n);
+            outer << QStringLiteral("SUM(G.CNT%1) AS CNT%1").arg(n) << QStringLiteral("SUM(G.AMT%1) AS AMT%1").arg(n);
+            amounts << QStringLiteral("G.AMT%1").arg(n);
+        }
+    }
+    q << "SELECT COUNT(DISTINCT G.PATNUM) AS CNT101, SUM(" + amounts.join(QStringLiteral(" + ")) + ") AS AMT101,"
+      << "       " + outer.join(QStringLiteral(", "))
+      << "  FROM (SELECT H.PATNUM, " + inner.join(QStringLiteral(",\n               "))
+      << "          FROM (SELECT L.PATNUM, A.HEALCD, A.HEALTP, " + cancerType(healthCentre) + " AS CANTYP, M.INSAMT"
+      << "                " + claims::unitLinesFrom("URQNUM")
+      << "                  JOIN QVSITEMT M ON M.EXAMYY = A.EXAMYY AND M.EXMCOD = 'Y1012'"
+      << "                 WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.URQNUM = :URQNUM"
+      << (healthCentre ? "              " + healthCentreVisits(q.d()) : QString()) << "               ) H"
+      << "         WHERE H.CANTYP IS NOT NULL"
+      << (healthCentre ? QStringLiteral("         GROUP BY H.PATNUM, H.CANTYP")
+                       : QStringLiteral("         GROUP BY H.PATNUM, H.CANTYP, H.HEALCD, H.HEALTP"))
+      << "       ) G";
+}
+
+// ---- Examinee sums --------------------------------------------------------------
+
+// One section of the examinee sums: the item rows in use of the section's codes
+// of the first-round visits whose kind column (none for "Y1012" alone) is not
+// "1", the tier items on their two conditions, each row's amount in tenths.
+struct Section {
+    const char* cantp;
+    QStringList codes;
+    const char* companion;  // tier items: their companion item
+    QString amount;
+};
+
+const QStringList kStomachItems = {"HA010", "SE7611"};
+const QStringList kColonItems = {"LD15B0651", "HA032", "E7680"};
+const QStringList kBreastItems = {"G2702BT"};
+const QStringList kCervixItems = {"C5920A"};
+const QStringList kLiverItems = {"L0GB2580", "C4802", "NC4802", "C4872", "NC4872", "US02", "NC4212"};
+const QStringList kLiverHealthCentreItems = {"US02", "NC4212"};
+
+QStringList tierCodes(const char* companion)
+{
+    QStringList out{QLatin1String(companion)};
+    for (const claims::TierItem& t : claims::kTierItems)
+        out << QLatin1String(t.code);
+    return out;
+}
+QStringList withY1012(const QStringList& codes, bool y1012)
+{
+    return y1012 ? QStringList{QStringLiteral("Y1012")} + codes : codes;
+}
+
+void examineeStatement(Query& q, const std::vector<Section>& sections, bool truncate, const QString& urqnum,
+                       const QString& patnum)
+{
+    const db::Dialect& d = q.d();
+    const QString total = QStringLiteral("SUM(Z.AMT)");
+    q << "SELECT COUNT(DISTINCT Z.PATNUM) AS CNT101, " + (truncate ? d.truncateToMultiple(total, "100") : total) +
+             " AS AMT101"
+      << "  FROM (";
+    bool first = true;
+    for (const Section& s : sections) {
+        if (!first)
+            q << "         UNION ALL";
+        first = false;
+        QStringList codes;
+        for (const QString& c : s.codes)
+            codes << "'" + c + "'";
+        q << "        SELECT L.PATNUM, " + s.amount + " AS AMT" << claims::unitLinesFrom("URQNUM")
+          << "          JOIN IMEXAMMT B ON " + claims::sameVisit("B", "A", true) +
+                 " AND B.USETYP = 'Y' AND B.EXMCOD IN (" + codes.join(QStringLiteral(", ")) + ")"
+          << "          JOIN QVSITEMT M ON M.EXAMYY = B.EXAMYY AND M.EXMCOD = B.EXMCOD"
+          << "         WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.EXMSEQ = '1'";
+        q.opt(urqnum, "           AND L.URQNUM = :URQNUM");
+        q.opt(patnum, "           AND L.PATNUM = :PATNUM");
+        if (s.cantp)
+            q << QStringLiteral("           AND A.%1 <> '1'").arg(QLatin1String(s.cantp));
+        if (s.companion)
+            q << "           AND " + claims::tierClaimed(d, s.companion);
+    }
+    q << "       ) Z";
+}
+
+enum class Sums { Claim, HealthCentre, Totals };
+
+// The sections of each sum, "Y1012" in each examination section when asked.
+std::vector<Section> sectionsOf(Sums sums, bool y1012)
+{
+    const QString tiers = claims::tierItemPrice();
+    std::vector<Section> out;
+    auto add = [&](const char* cantp, const QStringList& codes, const char* companion) {
+        const QString price = companion ? tiers : QStringLiteral("M.INSAMT");
+        QString amount;
+        switch (sums) {
+            case Sums::Claim:  // the share rule, the cervix in full
+                amount = qstrcmp(cantp, "CANTP5") == 0
+                             ? price + " * 10"
+                             : QStringLiteral("%1 * %2").arg(price, claims::shareTenths(cantp));
+                break;
+            case Sums::HealthCentre:
+                amount = QStringLiteral("CASE WHEN A.HEALTP = 'Y' THEN 0 ELSE %1 END").arg(price);
+                break;
+            case Sums::Totals: {
+                // Tier items at their fixed prices only with "Y1012" in the sections.
+                const QString p = companion && !y1012 ? QStringLiteral("M.INSAMT") : price;
+                amount =
+                    qstrcmp(cantp, "CANTP5") == 0
+                        ? p + " * 10"
+                        : QStringLiteral("%1 * CASE WHEN A.%2 = '2' THEN 10 ELSE 9 END").arg(p, QLatin1String(cantp));
+                break;
+            }
+        }
+        out.push_back({cantp, companion ? codes : withY1012(codes, y1012), companion, amount});
+    };
+    if (sums == Sums::Totals && !y1012)
+        out.push_back({nullptr,
+                       {QStringLiteral("Y1012")},
+                       nullptr,
+                       QStringLiteral("M.INSAMT * CASE WHEN '3' IN (A.CANTP1, A.CANTP2, A.CANTP3, A.CANTP4, A.CANTP5)"
+                                      " THEN 9 ELSE 10 END")});
+    add("CANTP1", kStomachItems, nullptr);
+    add("CANTP1", tierCodes("L757639"), "L757639");
+    add("CANTP4", sums == Sums::HealthCentre ? kLiverHealthCentreItems : kLiverItems, nullptr);
+    add("CANTP3", kColonItems, nullptr);
+    add("CANTP3", tierCodes("L757669"), "L757669");
+    add("CANTP2", kBreastItems, nullptr);
+    if (sums != Sums::HealthCentre)
+        add("CANTP5", kCervixItems, nullptr);
+    return out;
+}
+
+}  // namespace
+
+int RIMREQDOT::SumUnitHeader(const QString& reqknd, const QString& reqnum, const QString& urqnum, const QString&)
+{
+    Query q(Handling::None);
+    headerStatement(q, false);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum).bind("URQNUM", urqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumUnitHealthCentreHeader(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+                                         const QString&)
+{
+    Query q(Handling::None);
+    headerStatement(q, true);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum).bind("URQNUM", urqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumExamineeClaim(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+                                const QString& patnum, const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::Claim, false), false, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumExamineeClaimWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+                                         const QString& patnum, const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::Claim, true), true, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumExamineeHealthCentreShare(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+                                            const QString& patnum, const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::HealthCentre, false), true, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumExamineeHealthCentreShareWithY1012(const QString& reqknd, const QString& reqnum,
+                                                     const QString& urqnum, const QString& patnum, const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::HealthCentre, true), true, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumUnitTotals(const QString& reqknd, const QString& reqnum, const QString& urqnum, const QString& patnum,
+                             const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::Totals, false), true, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::SumUnitTotalsWithY1012(const QString& reqknd, const QString& reqnum, const QString& urqnum,
+                                      const QString& patnum, const QString&)
+{
+    Query q(Handling::None);
+    examineeStatement(q, sectionsOf(Sums::Totals, true), true, urqnum, patnum);
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    return readSums(q);
+}
+
+int RIMREQDOT::readSums(Query& q)
+{
+    const int n = readList(q);
+    if (n >= 1)
+        claims::amountsAsDecimals(*this, q.result().names, 1);
+    return n;
+}
