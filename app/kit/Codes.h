@@ -3,6 +3,7 @@
 // a whole list, and the combos that filter a list by a group's codes.
 #include <QHash>
 #include <QString>
+#include <Qt>
 #include <initializer_list>
 #include <utility>
 
@@ -26,8 +27,8 @@ void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> c
 // The doctors in use ("DOT") in their order, "선택하세요!!!" first, entry `current`
 // chosen; each entry also holds the name and the licence text (roles below).
 // No doctor leaves the combo as it is.
-constexpr int DoctorNameRole = 0x0100 + 1;  // Qt::UserRole + 1
-constexpr int DoctorTextRole = 0x0100 + 2;
+constexpr int DoctorNameRole = Qt::UserRole + 1;
+constexpr int DoctorTextRole = Qt::UserRole + 2;
 void FillDoctors(QComboBox* doctor, int current = 0);
 
 // The code of the chosen entry; empty with none chosen.

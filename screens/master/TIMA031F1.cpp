@@ -1,4 +1,5 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA031F1.h"
 
 #include "app/widgets/ColumnWidth.h"
@@ -486,11 +487,11 @@ void TIMA031F1::SearchPackages()
 {
     StringGrid* g = ui->AdvStringGrid1;
     mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         return;
@@ -648,11 +649,10 @@ void TIMA031F1::bbt_insertClick()
     const bool newCode = !ui->pn_newcd1->text().isEmpty() && ui->pn_newcd1->text() == code;
     ima031::SavedPackage saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = ima031::SavePackage(row, newCode);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -701,16 +701,14 @@ void TIMA031F1::bbt_conver2Click()
     try {
         for (auto* table : {&ima031::PackageTagScript, &ima031::PackageScript, &ima031::PackageItemScript,
                             &ima031::PackageKindScript}) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            kit::BusyCursor busy;
             const sqlscript::Table t = table(y);
             sqlscript::Write(t, [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
-            QApplication::restoreOverrideCursor();
+            busy.release();
         }
     } catch (const sqlscript::ScriptError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, e.message());
     }
 }
@@ -730,7 +728,7 @@ void TIMA031F1::SearchPackageItems()
 {
     StringGrid* g = ui->AdvStringGrid2;
     mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
@@ -741,7 +739,7 @@ void TIMA031F1::SearchPackageItems()
         for (int i = 0; i < k; ++i)
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         AdvStringGrid2Click();
@@ -808,7 +806,7 @@ void TIMA031F1::TreeView2Click()
     const int prow = list->currentRow();
     if (ui->TreeView2->topLevelItemCount() == 0 || list->cells(1, prow).trimmed().isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGDT r;
     const int n = r.ListSelectableItems(list->cells(10, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
                                         list->cells(12, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
@@ -823,7 +821,7 @@ void TIMA031F1::TreeView2Click()
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(10 + c, row, hidden[c]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA031F1::bbt_updateClick()
@@ -847,12 +845,11 @@ void TIMA031F1::bbt_updateClick()
     }
     QString held;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         held = ima031::MoveItemsToRound(list->cells(10, list->currentRow()).trimmed(),
                                         list->cells(12, list->currentRow()).trimmed(), keys, newRound);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -899,7 +896,7 @@ void TIMA031F1::TreeView1Click()
     const QString kind = ima031NodeCode(ui->TreeView1);
     if (ui->TreeView1->topLevelItemCount() == 0 || kind.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     noxNames_.clear();
     RIMOCODMT nox;
     const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
@@ -933,7 +930,7 @@ void TIMA031F1::TreeView1Click()
             g->setCells(17, row, r.PKGCOD[i]);
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 // ---- target organs of hazards and items of organs
@@ -949,11 +946,11 @@ void TIMA031F1::SearchHazards()
 {
     StringGrid* g = ui->AdvStringGrid11;
     mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGKT r;
     const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
                                    ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
         for (int i = 0; i < n; ++i) {
             const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
@@ -1030,9 +1027,9 @@ void TIMA031F1::TreeView3Click()
     StringGrid* g = ui->AdvStringGrid5;
     if (ui->TreeView3->topLevelItemCount() == 0 || g->cells(1, g->currentRow()).trimmed().isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     LoadOrganItemPair(QStringLiteral("ASG07"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA031F1::LoadOrganItemPair(const QString& grid)

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA160F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA160F1.h"
 
 #include "app/common/Utilities.h"
@@ -158,11 +159,11 @@ void TIMA160F1::bbt_SelectClick()
     ClearGridKeepRowCount(g);
     g->setCells(3, 0, QStringLiteral("권고사항(0)"));
     const QString organ = ui->cbx_can->code();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCJUGPT r;
     const int n = r.SelectList(organ, ui->ed_jug->text().trimmed(), {}, {});
     if (n < 1) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         say(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
         AdvStringGrid1Click();
@@ -187,7 +188,7 @@ void TIMA160F1::bbt_SelectClick()
         if (QTableWidgetItem* it = g->item(row, 0))
             it->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     say(QString::number(n) + ima160Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -270,11 +271,10 @@ void TIMA160F1::bbt_insertClick()
     const bool newCode = !issued.isEmpty() && p.code == fpat::CancerCode(p.organ, issued.toLongLong());
     fpat::Saved saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = fpat::SaveCancerPattern(p, newCode);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("권고사항을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -314,11 +314,10 @@ void TIMA160F1::bbt_deleteClick()
         return;
     }
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMCJUGPT().Delete(organ, code);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("권고사항을 삭제하지 못했습니다.\n\n") + e.message());
         return;
     }
@@ -400,11 +399,10 @@ void TIMA160F1::bbt_exmsavClick()
         return;
     QStringList texts;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         texts = fpat::ImportCancerPatterns(lines);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("파일의 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }

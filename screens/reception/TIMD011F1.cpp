@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD011F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD011F1.h"
 
 #include "app/widgets/ColumnWidth.h"
@@ -374,16 +375,16 @@ void TIMD011F1::bbt_insertClick()
         return;
     }
     row.PRESNO = row.RESNO;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     desk::NewExamineeOutcome out;
     try {
         out = desk::InsertNewExaminee(row, ui->cbx_exmtyp->currentData().toString(),
                                       QDate::currentDate().toString(QStringLiteral("yyyy")), G_MobileTeam, G_SiteCode);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!out.saved) {
         qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
                                    QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));

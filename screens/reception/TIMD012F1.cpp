@@ -1,4 +1,7 @@
 #include "screens/reception/TIMD012F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD012F1.h"
 
 #include "app/common/Utilities.h"
@@ -111,7 +114,7 @@ void TIMD012F1::keyPressEvent(QKeyEvent* e)
 
 void TIMD012F1::LoadCombos()
 {
-    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
+    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
 }
 
 void TIMD012F1::ClearGrid()
@@ -126,7 +129,7 @@ void TIMD012F1::bbt_SelectClick()
     const int statusIndex = status_->checkedId();
     const QString status = statusIndex >= 0 && statusIndex < 4 ? kDailyListStatus[statusIndex] : QString();
     ClearGrid();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForBatchReservation(from, to, ui->cbx_sbk->currentData().toString(),
                                             ui->cbx_typ->currentData().toString(),
@@ -135,13 +138,13 @@ void TIMD012F1::bbt_SelectClick()
                                             ui->ed_cst->text().trimmed(), ui->ed_pkg->text().trimmed(),
                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
-                                  typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
-                                  seq = desk::CodeNames("SEQ");
+    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),
+                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     // The paid sums of every visit of the period, read once for the whole list.
     QHash<QString, std::pair<qint64, qint64>> paidByVisit;
     {
@@ -161,7 +164,7 @@ void TIMD012F1::bbt_SelectClick()
         const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
                               dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),
-                                   desk::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
                                    stu.value(r.STATUS[i]),
@@ -178,10 +181,10 @@ void TIMD012F1::bbt_SelectClick()
                                    AddThousandsCommas(r.PADAMT[i]),
                                    AddThousandsCommas(r.CADAMT[i]),
                                    r.CUSTNM[i],
-                                   desk::ListDate(r.URQDAT[i].trimmed()),
-                                   desk::ListDate(r.CRQDAT[i].trimmed()),
-                                   desk::ListDate(r.JUGDAT[i].trimmed()),
-                                   desk::ListDate(r.MAGDAT[i].trimmed())};
+                                   fmt::Dashed(r.URQDAT[i].trimmed()),
+                                   fmt::Dashed(r.CRQDAT[i].trimmed()),
+                                   fmt::Dashed(r.JUGDAT[i].trimmed()),
+                                   fmt::Dashed(r.MAGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c) {
             grid_->setCells(c, row, cells[c]);
             dailyListAlign(grid_, c, row);
@@ -190,7 +193,7 @@ void TIMD012F1::bbt_SelectClick()
         for (int c = 0; c < key.size(); ++c)
             grid_->setCells(kDailyListKeyCol + c, row, key[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD016F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD016F1.h"
 
 #include "app/common/Utilities.h"
@@ -393,16 +394,16 @@ void TIMD016F1::bbt_insertClick()
     const QDateTime now = QDateTime::currentDateTime();
     addx::Outcome o;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         try {
             o = addx::Apply(visit(), markedChosen(false), now.toString(QStringLiteral("yyyyMMdd")),
                             now.toString(QStringLiteral("HH:mm")), ui->cbx_sndtyp->isChecked());
         } catch (const db::DbError& e) {
-            QApplication::restoreOverrideCursor();
+            busy.release();
             qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
             return;
         }
-        QApplication::restoreOverrideCursor();
+        busy.release();
     }
     if (!o.ok) {
         qvs::showMessage(this, o.message);

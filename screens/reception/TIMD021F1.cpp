@@ -1,4 +1,6 @@
 #include "screens/reception/TIMD021F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD021F1.h"
 
 #include "app/common/Utilities.h"
@@ -121,11 +123,11 @@ void TIMD021F1::bbt_SelectClick()
     const QString cst = ui->ed_cst->text().trimmed();
     ClearGrid();
     qint64 totals[9] = {};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.SumDayByCompany(day, form, QStringLiteral("B"), cst);
     if (n > 0) {
-        const QHash<QString, QString> kinds = desk::CodeNames(QStringLiteral("KND"));
+        const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
         grid_->setRowCount(n + 1);
         grid_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
@@ -167,7 +169,7 @@ void TIMD021F1::bbt_SelectClick()
             }
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     QLabel* panels[9] = {ui->pn_total1, ui->pn_total2, ui->pn_total3, ui->pn_total4, ui->pn_total5,
                          ui->pn_total6, ui->pn_total7, ui->pn_total8, ui->pn_total9};
     for (int k = 0; k < 9; ++k)

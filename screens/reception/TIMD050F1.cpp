@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
@@ -148,7 +149,7 @@ void TIMD050F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     imd050Head(g, imd050VisitHead);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const int day = rg_daytim->checkedId(), sel = rg_seltyp->checkedId();
     RIMRESVMT r;
     const int n = r.ListWithSpecimenItems(
@@ -159,7 +160,7 @@ void TIMD050F1::bbt_SelectClick()
         day == 1 ? QStringLiteral("AM") : day == 2 ? QStringLiteral("PM") : QString(),
         ui->ed_daytim->text().trimmed() + QStringLiteral("00"),
         sel == 1 ? QStringLiteral("Y") : sel == 2 ? QStringLiteral("N") : QString());
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);

@@ -1,4 +1,7 @@
 #include "screens/reception/TIMD070F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD070F1.h"
 
 #include "app/card/CardRequest.h"
@@ -201,14 +204,14 @@ void TIMD070F1::bbt_SelectClick()
     for (QLabel* l : {ui->pn_casamt, ui->pn_caram2, ui->pn_totamt})
         l->setText(QStringLiteral("0"));
     entering_ = false;
-    const QHash<QString, QString> knd = desk::CodeNames(QStringLiteral("KND"));
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     if (dailyTab()) {
-        const QHash<QString, QString> seq = desk::CodeNames(QStringLiteral("SEQ"));
+        const QHash<QString, QString> seq = kit::CodeNames(QStringLiteral("SEQ"));
         // Unpaid receipts of the range, oldest first; the current row index is kept.
         const int keep1 = grid1_->currentRow();
         imd070Empty(grid1_);
         grid1_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMRESVMT u;
         const int n = u.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("N"),
                                          QString());
@@ -260,7 +263,7 @@ void TIMD070F1::bbt_SelectClick()
                 cas += a;
                 car += b;
                 mis += left;
-                const QString cells[] = {QString::number(row), desk::ListDate(p.RCPDAT[i]), p.PATNUM[i], p.PATNME[i],
+                const QString cells[] = {QString::number(row), fmt::Dashed(p.RCPDAT[i]), p.PATNUM[i], p.PATNME[i],
                                          imd070Resno(p.RESNO[i]), pay::Commas(a + b), pay::Commas(a), pay::Commas(b),
                                          pay::Commas(left), p.CUSTNM[i], p.PKGNME[i], knd.value(p.EXMKND[i]),
                                          seq.value(p.EXMSEQ[i])};
@@ -289,7 +292,7 @@ void TIMD070F1::bbt_SelectClick()
             imd070Align(grid2_, m + 1, 4, 5, 8);
         }
         grid2_->setCurrentCell(1, 0);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (ui->pn_seltyp->text() != QLatin1String("N"))
             AdvStringGrid2Click();
         else
@@ -300,14 +303,14 @@ void TIMD070F1::bbt_SelectClick()
     grid3_->setRowCount(1);  // drops the old rows at once instead of emptying each cell
     grid3_->setRowCount(2);
     grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMMAGAMT r;
     const int n = r.ListPayments(from, to, QString(), QString(), QString(), QString(), cust, own ? G_EditIp : QString(),
                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n < 1) {
         desk::ResetListGrid(grid3_, kImd070Period);
         grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid3Click();
         return;
@@ -329,13 +332,13 @@ void TIMD070F1::bbt_SelectClick()
         auto put = [this, row](int col, const QString& text) { imd070Put(grid3_, col, row, text); };
         put(0, QString::number(row));
         if (r.RECDAT[i] != lastDay)
-            put(1, desk::ListDate(r.RECDAT[i]));
+            put(1, fmt::Dashed(r.RECDAT[i]));
         lastDay = r.RECDAT[i];
         put(2, pay::PackageKindNames(r.PKGCOD[i], knd));
         put(3, imd070Resno(r.RESNO[i]));
         put(4, r.PATNUM[i]);
         put(5, r.PATNME[i]);
-        put(6, desk::ListDate(r.ORDDAT[i]));
+        put(6, fmt::Dashed(r.ORDDAT[i]));
         put(7, cashRow ? pay::Commas(a) : cardRow ? pay::Commas(b) : QString());
         put(9, cashRow ? QStringLiteral("현금") : cardRow ? QStringLiteral("카드") : QString());
         put(10, pay::AfterSecondDot(r.EDITIP[i]));
@@ -359,7 +362,7 @@ void TIMD070F1::bbt_SelectClick()
     ui->pn_caram2->setText(pay::Commas(car));
     ui->pn_totamt->setText(pay::Commas(cas + car));
     grid3_->setCurrentCell(1, 0);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid3Click();
 }
 
@@ -425,7 +428,7 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
     panel_->selectCardKind(c2(31));
     if (!c2(45).isEmpty()) {
-        ui->pn_magdat->setText(desk::ListDate(c2(45)));
+        ui->pn_magdat->setText(fmt::Dashed(c2(45)));
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
@@ -458,16 +461,16 @@ void TIMD070F1::AdvStringGrid2Click()
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     pay::EventResult res;
     try {
         res = event();
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!res.ok) {
         qvs::showMessage(this, res.message);
         return;
@@ -648,7 +651,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
     if (!pay::Ask(this, c3(5) + u'(' + c3(15) + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
         return;
     receipt::DailyValues v;
-    v.payDate = desk::ListDate(c3(23));
+    v.payDate = fmt::Dashed(c3(23));
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = v.chargeTotal = v.toCollect = c3(7);
     v.kind = c3(2);
@@ -739,7 +742,7 @@ void TIMD070F1::bbt_excelClick()
     } else {
         sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, 10, {7, 8}};
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }

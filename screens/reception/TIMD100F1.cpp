@@ -1,4 +1,6 @@
 #include "screens/reception/TIMD100F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD100F1.h"
 
 #include "app/common/Utilities.h"
@@ -156,10 +158,10 @@ void TIMD100F1::emptyGroupGrids()
 void TIMD100F1::bbt_SelectClick()
 {
     imd100Reset(grid1_, QStringLiteral("사업장명(0 건)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMESTIMT r;
     const int n = r.ListWorkplaces(year(), ui->ed_cst->text().trimmed());
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         for (QLabel* l : {ui->pn_pkgamt, ui->pn_cstamt, ui->pn_insamt})
@@ -192,8 +194,8 @@ void TIMD100F1::AdvStringGrid1Click()
     ui->pn_custnm->setText(grid1_->cells(1, row));
     desk::ResetListGrid(grid5_, kImd100Groups);
     grid5_->setCells(1, 0, QStringLiteral("그룹명(0 건)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QHash<QString, QString> knd = desk::CodeNames(QStringLiteral("KND"));
+    kit::BusyCursor busy;
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     RIMESTIMT g;
     const int n = g.ListGroups(year(), workplace());
     qint64 pkg = 0, cst = 0, ins = 0, tot = 0;
@@ -243,7 +245,7 @@ void TIMD100F1::AdvStringGrid1Click()
         grid5_->setCells(5, n + 1, pay::Commas(cst));
         grid5_->setCells(7, n + 1, pay::Commas(tot));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_pkgamt->setText(pay::Commas(pkg));
     ui->pn_cstamt->setText(pay::Commas(cst));
     ui->pn_insamt->setText(pay::Commas(ins));
@@ -504,11 +506,11 @@ void TIMD100F1::bbt_insertClick()
         ui->ed_grpnme->setFocus();
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         if (newCode_) {
             const QString saved = fee::InsertGroup(year(), cust, name);
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             newCode_ = false;
             ui->ed_grpcod->setText(saved);
             bbt_SelectClick();
@@ -516,13 +518,13 @@ void TIMD100F1::bbt_insertClick()
             return;
         }
         const bool renamed = fee::RenameGroup(year(), cust, code, name);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (!renamed) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
@@ -573,15 +575,15 @@ void TIMD100F1::bbt_savednClick()
     for (int r = 1; r < grid3_->rowCount(); ++r)
         if (grid3_->cells(4, r) == GridMark)
             last = grid3_->cells(5, r) + u' ' + grid3_->cells(1, r) + QStringLiteral(" 자료가 등록되었습니다.");
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         fee::AddPackages(year(), workplace(), group(), kind(), codes);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(last);
 }
@@ -619,9 +621,9 @@ void TIMD100F1::bbt_excelClick()
     const QList<PaymentSheet> sheets = {
         PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8,
                      {3, 4, 5, 6}}};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD100F1::bbt_printClick()

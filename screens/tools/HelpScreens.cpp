@@ -63,16 +63,6 @@ bool SearchWorkplace(QWidget* parent, const QString& start) { return helSearch(p
 
 bool SearchUser(QWidget* parent, const QString& start) { return helSearch(parent, 5, QString(), start); }
 
-QHash<QString, QString> CodeNames(const QString& grpcod)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(grpcod, QString(), QString());
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
 bool AskYesNo(QWidget* parent, const QString& text) { return qvs::askWarning(parent, text); }
 
 bool AskDelete(QWidget* parent) { return AskYesNo(parent, QStringLiteral("자료가 영구히 삭제됩니다.")); }
