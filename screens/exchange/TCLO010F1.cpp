@@ -50,9 +50,7 @@ enum Clo010PayCol {
 
 QString clo010Money(double v)
 {
-    const qint64 n = qint64(std::llround(v));
-    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
-    return n < 0 ? QStringLiteral("-") + digits : digits;
+    return fmt::Money(qint64(std::llround(v)));
 }
 
 double clo010Number(const QString& s)

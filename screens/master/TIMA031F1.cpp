@@ -1,4 +1,5 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA031F1.h"
 
@@ -43,9 +44,7 @@ const QString ima031Removed = QStringLiteral(" 자료가 삭제되었습니다."
 // An amount as the lists show it: whole, with thousands separators.
 QString ima031Money(const QString& text)
 {
-    const qint64 v = qint64(text.trimmed().toDouble());
-    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? u'-' + digits : digits;
+    return fmt::Money(qint64(text.trimmed().toDouble()));
 }
 
 QString ima031Whole(double v) { return QString::number(qint64(v)); }

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA070F1.h"
+#include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA070F1.h"
 
@@ -62,9 +63,7 @@ QString ima070Plain(const QString& text)
 // An amount as the lists show it: whole, with thousands separators.
 QString ima070Money(const QString& text)
 {
-    const qint64 v = std::llround(ima070::ParseAmount(text).value_or(0));
-    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? u'-' + digits : digits;
+    return fmt::Money(qint64(std::llround(ima070::ParseAmount(text).value_or(0))));
 }
 
 QString ima070Money(qint64 v)

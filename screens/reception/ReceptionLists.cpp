@@ -5,15 +5,6 @@
 
 namespace desk {
 
-void ResetListGrid(StringGrid* grid, const QStringList& heading)
-{
-    grid->setRowCount(2);
-    for (int c = 0; c < grid->colCount(); ++c) {
-        grid->setCells(c, 0, heading.value(c));
-        grid->setCells(c, 1, {});
-    }
-}
-
 QString HistoryStatusName(const QString& STATUS)
 {
     if (STATUS == QLatin1String("A"))

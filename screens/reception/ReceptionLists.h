@@ -17,8 +17,6 @@ namespace desk {
 
 
 
-// The heading row and one empty row.
-void ResetListGrid(StringGrid* grid, const QStringList& heading);
 
 // The status of a visit as the examinee's history shows it: "A" 예약, "B" 접수,
 // "D" 완료, any other code as stored.

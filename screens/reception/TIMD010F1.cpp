@@ -49,14 +49,8 @@ static double deskNumber(const QString& t)
     const double v = t.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
-// Whole won with "," between groups of three digits; a negative amount keeps
-// its sign in front of the digits ("-3,000", not "-,3000").
-static QString deskMoney(double v)
-{
-    const qint64 n = qint64(v);
-    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
-}
+// Whole won with "," between groups of three digits.
+static QString deskMoney(double v) { return fmt::Money(qint64(v)); }
 
 // A hand-over value for a dialog or screen: into its control of that name (a
 // date edit takes "YYYYMMDD"), else into a property of that name.

@@ -119,7 +119,7 @@ void TIMD012F1::LoadCombos()
 
 void TIMD012F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kDailyListHeader);
+    grid_->resetTo(kDailyListHeader);
 }
 
 void TIMD012F1::bbt_SelectClick()
@@ -174,7 +174,7 @@ void TIMD012F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    QString::number(cash + card),
-                                   AddThousandsCommas(QString::number(unpaid)),
+                                   fmt::Money(qint64(unpaid)),
                                    AddThousandsCommas(r.PKGAMT[i]),
                                    AddThousandsCommas(r.CSTAMT[i]),
                                    AddThousandsCommas(r.INSAMT[i]),

@@ -86,7 +86,7 @@ void TIMD013F1::LoadCombos()
 
 void TIMD013F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kVisitPickerHeader);
+    grid_->resetTo(kVisitPickerHeader);
 }
 
 void TIMD013F1::bbt_SelectClick()

@@ -125,7 +125,7 @@ void TIMD015F1::showEvent(QShowEvent* e)
     shown_ = true;
     applyOpenerProperties();
     panel_->checkAdministrator();
-    desk::ResetListGrid(grid_, kImd015Heading);
+    grid_->resetTo(kImd015Heading);
     panel_->clear();
     panel_->loadCardKinds();
     ui->dtp_recdat->setDate(QDate::currentDate());
@@ -160,7 +160,7 @@ void TIMD015F1::bbt_SelectClick()
         return;
     key_.RECDAT = imd015Day(ui->dtp_seldat->date());
     const int keepRow = grid_->currentRow();
-    desk::ResetListGrid(grid_, kImd015Heading);
+    grid_->resetTo(kImd015Heading);
     kit::BusyCursor busy;
     RIMRECEMT r;
     const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);

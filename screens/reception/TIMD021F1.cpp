@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD021F1.h"
+#include "app/kit/Format.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD021F1.h"
@@ -30,7 +31,6 @@ const QStringList kDayStatisticsHeader = {"",         "사업장명(0)", "종류
 const char* const kDayStatisticsItems[] = {"C452363B", "C4514591U", "OY007", "G2101"};
 
 qint64 imd021Number(const QString& s) { return s.trimmed().toLongLong(); }
-QString imd021Money(qint64 v) { return AddThousandsCommas(QString::number(v)); }
 
 QString imd021KindName(const QHash<QString, QString>& kinds, const QString& code)
 {
@@ -113,7 +113,7 @@ void TIMD021F1::LoadFormCombo()
 
 void TIMD021F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kDayStatisticsHeader);
+    grid_->resetTo(kDayStatisticsHeader);
 }
 
 void TIMD021F1::bbt_SelectClick()
@@ -142,8 +142,8 @@ void TIMD021F1::bbt_SelectClick()
             totals[2] += b;
             totals[3] += d;
             totals[8] += pregnant;
-            QStringList cells = {QString::number(row), r.CUSTNM[i], kind.text, imd021Money(a + b + c + d),
-                                 imd021Money(a), imd021Money(b)};
+            QStringList cells = {QString::number(row), r.CUSTNM[i], kind.text, fmt::Money(a + b + c + d),
+                                 fmt::Money(a), fmt::Money(b)};
             for (int k = 0; k < 4; ++k) {
                 RIMEXAMMT items;
                 QString count;
@@ -155,11 +155,11 @@ void TIMD021F1::bbt_SelectClick()
                 }
                 cells << count;
             }
-            cells << imd021Money(pregnant) << imd021Money(d) << imd021Money(cash + card)
-                  << imd021Money(imd021Number(r.PKGAMT[i]) + imd021Number(r.PADAMT[i]) - cash - card)
-                  << imd021Money(imd021Number(r.PKGAMT[i])) << imd021Money(imd021Number(r.CSTAMT[i]))
-                  << imd021Money(imd021Number(r.INSAMT[i]))
-                  << imd021Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
+            cells << fmt::Money(pregnant) << fmt::Money(d) << fmt::Money(cash + card)
+                  << fmt::Money(imd021Number(r.PKGAMT[i]) + imd021Number(r.PADAMT[i]) - cash - card)
+                  << fmt::Money(imd021Number(r.PKGAMT[i])) << fmt::Money(imd021Number(r.CSTAMT[i]))
+                  << fmt::Money(imd021Number(r.INSAMT[i]))
+                  << fmt::Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
             for (int col = 0; col < cells.size(); ++col) {
                 grid_->setCells(col, row, cells[col]);
                 if (QTableWidgetItem* it = grid_->item(row, col))

@@ -55,7 +55,7 @@ StringGrid* imd070Grid(QWidget* holder, const char* name, int cols, const QStrin
     holder->layout()->addWidget(g);
     for (int c = heading.size(); c < cols; ++c)
         g->setColumnHidden(c, true);
-    desk::ResetListGrid(g, heading);
+    g->resetTo(heading);
     return g;
 }
 
@@ -216,7 +216,7 @@ void TIMD070F1::bbt_SelectClick()
         const int n = u.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("N"),
                                          QString());
         if (n < 1) {
-            desk::ResetListGrid(grid1_, kImd070Unpaid);
+            grid1_->resetTo(kImd070Unpaid);
         } else {
             grid1_->setRowCount(n + 2);
             grid1_->setCells(3, 0, QStringLiteral("주민번호(%1)").arg(n + 2));
@@ -248,7 +248,7 @@ void TIMD070F1::bbt_SelectClick()
         grid1_->setCurrentCell(keep1 >= 1 && keep1 < grid1_->rowCount() ? keep1 : 1, 0);
 
         // Paid receipts, newest change first.
-        desk::ResetListGrid(grid2_, kImd070Paid);
+        grid2_->resetTo(kImd070Paid);
         RIMRESVMT p;
         const int m = p.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("Y"),
                                          own ? QStringLiteral("Y") : QString());
@@ -308,7 +308,7 @@ void TIMD070F1::bbt_SelectClick()
     const int n = r.ListPayments(from, to, QString(), QString(), QString(), QString(), cust, own ? G_EditIp : QString(),
                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n < 1) {
-        desk::ResetListGrid(grid3_, kImd070Period);
+        grid3_->resetTo(kImd070Period);
         grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
         busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));

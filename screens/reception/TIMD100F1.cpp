@@ -48,13 +48,13 @@ StringGrid* imd100Grid(QWidget* holder, const char* name, int cols, int shown, c
     holder->layout()->addWidget(g);
     for (int c = shown; c < cols; ++c)
         g->setColumnHidden(c, true);
-    desk::ResetListGrid(g, heading);
+    g->resetTo(heading);
     return g;
 }
 
 void imd100Reset(StringGrid* g, const QString& title)
 {
-    desk::ResetListGrid(g, {QStringLiteral("순번"), title});
+    g->resetTo({QStringLiteral("순번"), title});
 }
 
 QString imd100Commas(const QString& v) { return pay::Commas(pay::Won(v)); }
@@ -152,7 +152,7 @@ void TIMD100F1::emptyGroupGrids()
 {
     imd100Reset(grid3_, QStringLiteral("선택 가능한 묶음명(0)"));
     imd100Reset(grid4_, QStringLiteral("선택된 묶음명(0)"));
-    desk::ResetListGrid(grid5_, kImd100Groups);
+    grid5_->resetTo(kImd100Groups);
 }
 
 void TIMD100F1::bbt_SelectClick()
@@ -192,7 +192,7 @@ void TIMD100F1::AdvStringGrid1Click()
     const QString keepGroup = group();
     ui->ed_custcd->setText(grid1_->cells(5, row));
     ui->pn_custnm->setText(grid1_->cells(1, row));
-    desk::ResetListGrid(grid5_, kImd100Groups);
+    grid5_->resetTo(kImd100Groups);
     grid5_->setCells(1, 0, QStringLiteral("그룹명(0 건)"));
     kit::BusyCursor busy;
     const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));

@@ -124,12 +124,8 @@ void FillCodes(QComboBox* c, const char* group, bool blank)
 void ResetGrid(StringGrid* grid, const QStringList& heading)
 {
     grid->clearContents();
-    grid->setRowCount(2);
-    if (grid->colCount() < heading.size())
-        grid->setColCount(int(heading.size()));
+    grid->resetTo(heading);
     grid->setFixedRows(1);
-    for (int c = 0; c < heading.size(); ++c)
-        grid->setCells(c, 0, heading[c]);
 }
 
 QString CountHeading(const QString& heading, int count)

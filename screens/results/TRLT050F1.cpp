@@ -49,7 +49,7 @@ QString rlt050Money(const QString& v)
 {
     bool ok = false;
     const qint64 n = qint64(v.trimmed().toDouble(&ok));
-    return AddThousandsCommas(QString::number(ok ? n : 0));
+    return fmt::Money(ok ? n : 0);
 }
 
 QString rlt050NameWithKey(const QString& name, const QString& patnum)
@@ -458,9 +458,9 @@ void TRLT050F1::LoadItemGrid()
         return;
     const reexam::Charges c = reexam::SplitCharges(reexam::ChargeRule::Preview, priced, ui->cbx_custyp->isChecked(),
                                                    reexam::DiscountRate(selected_.CUSTCD));
-    ui->pn_pkgamt->setText(AddThousandsCommas(QString::number(c.total())));
-    ui->pn_cstamt->setText(AddThousandsCommas(QString::number(c.workplace)));
-    ui->pn_insamt->setText(AddThousandsCommas(QString::number(c.insurer)));
+    ui->pn_pkgamt->setText(fmt::Money(qint64(c.total())));
+    ui->pn_cstamt->setText(fmt::Money(qint64(c.workplace)));
+    ui->pn_insamt->setText(fmt::Money(qint64(c.insurer)));
 }
 
 void TRLT050F1::AdvStringGrid2Click()

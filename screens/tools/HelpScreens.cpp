@@ -16,15 +16,12 @@ namespace hel {
 void ResetGrid(StringGrid* grid, const QStringList& headers, int columns)
 {
     grid->setColCount(columns);
-    grid->setRowCount(2);
+    grid->resetTo(headers);
     grid->setFixedRows(1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setCells(c, 1, QString());
+    for (int c = 0; c < columns; ++c)
         grid->setColumnHidden(c, c >= headers.size());
-    }
 }
 
 void EmptyRows(StringGrid* grid)
