@@ -1,8 +1,8 @@
 #include "screens/master/PairedGrids.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
@@ -420,11 +420,7 @@ int PairedGrids::runTransfer(PairSide from)
 
 QString PairedGrids::defaultSearch(int kind, const QString& year)
 {
-    TQVSCOMF1 dlg(window());
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode2 = year;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(window(), kit::SearchKind(kind), {.code2 = year});
     return G_RetCode.trimmed();
 }
 

@@ -1,10 +1,10 @@
 #include "screens/master/TIMA010F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA010F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -341,13 +341,7 @@ void TIMA010F1::RenumberCodeSequence()
 
 void TIMA010F1::bbt_codeClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchCode1.clear();
-    dlg.SearchText = ui->ed_code->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = ui->ed_code->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_code->setText(G_RetCode);

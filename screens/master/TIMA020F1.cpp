@@ -1,10 +1,10 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA020F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -312,13 +312,7 @@ bool TIMA020F1::stop(QWidget* focus, const QString& text)
 
 bool TIMA020F1::searchItem(const QString& searchYear, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchCode2 = searchYear;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = text, .code2 = searchYear});
     return !G_RetCode.isEmpty();
 }
 

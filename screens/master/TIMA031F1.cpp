@@ -1,4 +1,5 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA031F1.h"
@@ -6,7 +7,6 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -363,11 +363,7 @@ void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
     if (search_) {
         code = search_(10, y);
     } else {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = 10;
-        dlg.SearchCode2 = y;
-        G_RetCode.clear();
-        dlg.exec();
+        kit::Search(this, kit::SearchKind::Package, {.code2 = y});
         code = G_RetCode.trimmed();
     }
     if (code.isEmpty())
@@ -561,12 +557,7 @@ void TIMA031F1::AdvStringGrid1Click()
 
 void TIMA031F1::bbt_pkgClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchCode2 = year();
-    dlg.SearchText = ui->ed_pkg->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package, {.text = ui->ed_pkg->text().trimmed(), .code2 = year()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkg->setText(G_RetCode);
@@ -587,11 +578,7 @@ void TIMA031F1::bbt_newcd1Click()
 
 void TIMA031F1::bbt_noxcodClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchText = ui->ed_noxcod->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package, {.text = ui->ed_noxcod->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_noxcod->setText(G_RetCode);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA050F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA050F1.h"
@@ -7,7 +8,6 @@
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -329,12 +329,7 @@ void TIMA050F1::LoadCodeLists()
 
 void TIMA050F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = code ? code->text().trimmed() : QString();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = code ? code->text().trimmed() : QString(), .code1 = code1});
     if (!G_RetCode.isEmpty())
         fill();
 }

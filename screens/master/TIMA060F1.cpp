@@ -1,10 +1,10 @@
 #include "screens/master/TIMA060F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA060F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -169,13 +169,7 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     }
 
     lookup_ = [this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = quint8(kind);
-        dlg.SearchCode1 = filter;
-        dlg.SearchText = text;
-        G_RetCode.clear();
-        G_RetName.clear();
-        dlg.exec();
+        kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = filter});
         code = G_RetCode;
         name = G_RetName;
         return !code.isEmpty();

@@ -1,10 +1,10 @@
 #include "screens/master/TIMA070F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA070F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/TNumEdit.h"
@@ -429,13 +429,7 @@ QPair<QString, QString> TIMA070F1::lookup(int kind, const QString& code1, const 
 {
     if (lookup_)
         return lookup_(kind, code1, code2, text);
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchCode2 = code2;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1, .code2 = code2});
     return {G_RetCode.trimmed(), G_RetName};
 }
 

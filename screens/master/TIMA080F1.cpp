@@ -1,10 +1,10 @@
 #include "screens/master/TIMA080F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA080F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -309,10 +309,7 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
     if (search_) {
         code = search_(15);
     } else {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = 15;
-        G_RetCode.clear();
-        dlg.exec();
+        kit::Search(this, kit::SearchKind::Finding);
         code = G_RetCode.trimmed();
     }
     if (code.isEmpty())
@@ -643,13 +640,7 @@ void TIMA080F1::bbt_excelClick()
 
 bool TIMA080F1::Lookup(int kind, const QString& code1, QLineEdit* edit, QLabel* name)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = edit->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = edit->text().trimmed(), .code1 = code1});
     if (G_RetCode.isEmpty())
         return false;
     edit->setText(G_RetCode);

@@ -1,9 +1,9 @@
 #include "screens/master/TIMA110F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA110F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -285,11 +285,7 @@ bool TIMA110F1::search(int kind, const QString& text, const QString& code1)
     G_RetName.clear();
     if (search_)
         return search_(kind, text, code1) && !G_RetCode.isEmpty();
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchText = text;
-    dlg.SearchCode1 = code1;
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 

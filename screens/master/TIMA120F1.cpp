@@ -1,10 +1,10 @@
 #include "screens/master/TIMA120F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA120F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -557,13 +557,11 @@ void TIMA120F1::bbt_deleteClick()
 void TIMA120F1::bbt_codClick()
 {
     const int tab = ui->PageControl1->currentIndex();
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = tab == 0 ? 21 : tab == 1 ? 22 : 10;
-    dlg.SearchCode1 = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
-    dlg.SearchText = ui->ed_cod->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    const kit::SearchKind kind = tab == 0   ? kit::SearchKind::Question
+                                 : tab == 1 ? kit::SearchKind::Organ
+                                            : kit::SearchKind::Package;
+    const QString group = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
+    kit::Search(this, kind, {.text = ui->ed_cod->text().trimmed(), .code1 = group});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cod->setText(G_RetCode);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA130F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA130F1.h"
@@ -6,7 +7,6 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -675,13 +675,7 @@ void TIMA130F1::deleteDepartment()
 
 bool TIMA130F1::searchCode(int kind, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchText = text;
-    dlg.SearchCode1.clear();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text});
     return !G_RetCode.isEmpty();
 }
 

@@ -1,9 +1,9 @@
 #include "screens/master/TIMA160F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA160F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -196,12 +196,7 @@ void TIMA160F1::bbt_SelectClick()
 
 void TIMA160F1::bbt_jugClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 16;
-    dlg.SearchText = ui->ed_jug->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::CancerFinding, {.text = ui->ed_jug->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_jug->setText(G_RetCode);

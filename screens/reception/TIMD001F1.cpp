@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD001F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -6,7 +7,6 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -501,12 +501,7 @@ void TIMD001F1::bbt_patnoClick()
 
 bool TIMD001F1::workplaceSearch(const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = text, .code1 = QStringLiteral("1")});
     return !G_RetCode.isEmpty();
 }
 

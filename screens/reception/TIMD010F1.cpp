@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD010F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -11,7 +12,6 @@
 #include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -439,12 +439,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
 
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 

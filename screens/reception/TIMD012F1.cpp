@@ -1,11 +1,11 @@
 #include "screens/reception/TIMD012F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD012F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -211,12 +211,7 @@ void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TIMD012F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -225,12 +220,8 @@ void TIMD012F1::bbt_cstClick()
 
 void TIMD012F1::bbt_pkgClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchCode1 = ui->cbx_seq->currentData().toString();
-    dlg.SearchText = ui->ed_pkg->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package,
+                {.text = ui->ed_pkg->text().trimmed(), .code1 = ui->cbx_seq->currentData().toString()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkg->setText(G_RetCode);

@@ -1,9 +1,9 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -100,12 +100,7 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(rg_daytim, &QButtonGroup::idClicked, this, &TIMD050F1::bbt_SelectClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     auto search = [this] {
-        TQVSCOMF1 d(this);
-        d.SearchKind = 0;
-        d.SearchCode1 = QStringLiteral("1");
-        d.SearchText = ui->ed_cst->text();
-        G_RetCode.clear();
-        d.exec();
+        kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text(), .code1 = QStringLiteral("1")});
         if (G_RetCode.isEmpty())
             return;
         ui->ed_cst->setText(G_RetCode);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD070F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -6,7 +7,6 @@
 
 #include "app/card/CardRequest.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -183,12 +183,7 @@ void TIMD070F1::clearPanels()
 
 void TIMD070F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);

@@ -1,10 +1,10 @@
 #include "screens/reception/TIMD100F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD100F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -390,10 +390,7 @@ bool TIMD100F1::eventFilter(QObject* o, QEvent* e)
                 for (int r = 1; r < g->rowCount(); ++r)
                     SetGridMark(g, 4, r, true);
             } else if (me->button() == Qt::RightButton && g == grid3_) {
-                TQVSCOMF1 dlg(this);
-                dlg.SearchKind = 10;
-                G_RetCode.clear();
-                dlg.exec();
+                kit::Search(this, kit::SearchKind::Package);
                 for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
                     if (g->cells(5, r) == G_RetCode)
                         g->setCurrentCell(r, 1);
@@ -444,12 +441,7 @@ QStringList TIMD100F1::markedCodes(StringGrid* g, int codeCol) const
 
 void TIMD100F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -459,12 +451,8 @@ void TIMD100F1::bbt_cstClick()
 
 void TIMD100F1::bbt_custcdClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_custcd->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace,
+                {.text = ui->ed_custcd->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_custcd->setText(G_RetCode);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD110F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD110F1.h"
@@ -6,7 +7,6 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -195,12 +195,7 @@ void TIMD110F1::AdvStringGrid1Click()
 
 void TIMD110F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);

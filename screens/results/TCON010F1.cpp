@@ -1,4 +1,5 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -7,7 +8,6 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -430,12 +430,7 @@ void TCON010F1::bbt_ExitClick() { close(); }
 
 void TCON010F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);

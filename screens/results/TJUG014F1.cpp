@@ -1,4 +1,5 @@
 #include "screens/results/TJUG014F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -385,11 +385,7 @@ void TJUG014F1::PackageNameOf(const QString& PKGCOD, bool setCode)
 
 void TJUG014F1::bbt_jugClick()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 15;
-    search.SearchText = lineCode();
-    G_RetCode.clear();
-    search.exec();
+    kit::Search(this, kit::SearchKind::Finding, {.text = lineCode()});
     if (G_RetCode.isEmpty())
         return;
     const QString code = G_RetCode, name = G_RetName;

@@ -1,4 +1,5 @@
 #include "screens/results/TRLT050F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -611,11 +611,8 @@ void TRLT050F1::bbt_updateClick()
 
 void TRLT050F1::bbt_pgkcd3Click()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 10;
-    search.SearchCode1 = QStringLiteral("2");
-    search.SearchText = ui->ed_pkgcd3->text().trimmed();
-    search.exec();
+    kit::Search(this, kit::SearchKind::Package,
+                {.text = ui->ed_pkgcd3->text().trimmed(), .code1 = QStringLiteral("2")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkgcd3->setText(G_RetCode);

@@ -1,8 +1,8 @@
 #include "screens/results/TRLT070F1.h"
+#include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TRLT070F1.h"
 
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -163,11 +163,7 @@ void TRLT070F1::bbt_insertClick()
 
 void TRLT070F1::bbt_codeClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchText = ui->ed_code->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = ui->ed_code->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_code->setText(G_RetCode);

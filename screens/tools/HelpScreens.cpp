@@ -1,7 +1,7 @@
 #include "screens/tools/HelpScreens.h"
+#include "app/kit/Search.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -46,13 +46,7 @@ QButtonGroup* RadioGroup(QGroupBox* box)
 
 static bool helSearch(QWidget* parent, int kind, const QString& code1, const QString& start)
 {
-    TQVSCOMF1 dlg(parent);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = start;
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(parent, kit::SearchKind(kind), {.text = start, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 
