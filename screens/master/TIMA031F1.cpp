@@ -363,22 +363,19 @@ void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
     if (search_) {
         code = search_(10, y);
     } else {
-        kit::Search(this, kit::SearchKind::Package, {.code2 = y});
-        code = G_RetCode.trimmed();
+        const auto pick = kit::Search(this, kit::SearchKind::Package, {.code2 = y});
+        code = pick ? pick->code.trimmed() : QString();
     }
-    if (code.isEmpty())
+    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
+    if (r < 0)
         return;
-    for (int r = 1; r < grid->rowCount(); ++r)
-        if (grid->cells(keyCol, r).trimmed() == code) {
-            grid->setCurrentCell(r, 0);
-            if (grid == ui->AdvStringGrid1)
-                AdvStringGrid1Click();
-            else if (grid == ui->AdvStringGrid2)
-                AdvStringGrid2Click();
-            else
-                AdvStringGrid11Click();
-            return;
-        }
+    grid->setCurrentCell(r, 0);
+    if (grid == ui->AdvStringGrid1)
+        AdvStringGrid1Click();
+    else if (grid == ui->AdvStringGrid2)
+        AdvStringGrid2Click();
+    else
+        AdvStringGrid11Click();
 }
 
 QString TIMA031F1::year() const { return ui->cbx_examyy->currentText().trimmed(); }

@@ -309,24 +309,21 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
     if (search_) {
         code = search_(15);
     } else {
-        kit::Search(this, kit::SearchKind::Finding);
-        code = G_RetCode.trimmed();
+        const auto pick = kit::Search(this, kit::SearchKind::Finding);
+        code = pick ? pick->code.trimmed() : QString();
     }
-    if (code.isEmpty())
+    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
+    if (r < 0)
         return;
-    for (int r = 1; r < grid->rowCount(); ++r)
-        if (grid->cells(keyCol, r).trimmed() == code) {
-            grid->setCurrentCell(r, 0);
-            if (grid == ui->AdvStringGrid1)
-                AdvStringGrid1Click();
-            else if (grid == ui->AdvStringGrid3)
-                AdvStringGrid3Click();
-            else if (grid == ui->AdvStringGrid9)
-                AdvStringGrid9Click();
-            else
-                AdvStringGrid6Click();
-            return;
-        }
+    grid->setCurrentCell(r, 0);
+    if (grid == ui->AdvStringGrid1)
+        AdvStringGrid1Click();
+    else if (grid == ui->AdvStringGrid3)
+        AdvStringGrid3Click();
+    else if (grid == ui->AdvStringGrid9)
+        AdvStringGrid9Click();
+    else
+        AdvStringGrid6Click();
 }
 
 QString TIMA080F1::year() const { return QString::number(QDate::currentDate().year()); }

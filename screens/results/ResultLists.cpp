@@ -107,20 +107,6 @@ QList<int> MarkedRows(const StringGrid* grid, int markColumn)
 
 bool HasData(const StringGrid* grid) { return grid->rowCount() > 1 && !grid->cells(0, 1).isEmpty(); }
 
-void FillCodes(QComboBox* c, const char* group, bool blank)
-{
-    c->clear();
-    RIMOCODMT r;
-    const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-    if (n <= 0)
-        return;
-    if (blank)
-        c->addItem(QStringLiteral("선택하세요!!!"), QString());
-    for (int i = 0; i < n; ++i)
-        c->addItem(r.DTLNME[i], r.DTLCOD[i]);
-    c->setCurrentIndex(0);
-}
-
 void ResetGrid(StringGrid* grid, const QStringList& heading)
 {
     grid->clearContents();

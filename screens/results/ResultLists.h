@@ -40,8 +40,6 @@ private:
 QList<int> MarkedRows(const StringGrid* grid, int markColumn);
 bool HasData(const StringGrid* grid);
 
-// Each combo with "선택하세요!!!" (no code) first when `blank`, then the codes of its group by code.
-void FillCodes(QComboBox* combo, const char* group, bool blank);
 
 // Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
 // number holds no date of birth, so one examinee's record never stops a list.

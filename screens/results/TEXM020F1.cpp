@@ -156,10 +156,10 @@ void TEXM020F1::showEvent(QShowEvent* e)
         return;
     loaded_ = true;
     rlists::ResetGrid(ui->AdvStringGrid1, exm020Heading());
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     ui->ed_pat->setFocus();
     bbt_SelectClick();
 }

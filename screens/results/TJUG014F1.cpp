@@ -170,7 +170,7 @@ void TJUG014F1::LoadCodeCombos()
     jug014Used(ui->cbx_discod, "DIS", true);
     jug014Used(ui->cbx_relcod, "REL", true);
     jug014Used(ui->cbx_tagcod, "TAG", true);
-    rlists::FillCodes(ui->cbx_exmknd, "KND", false);
+    kit::FillCodes(ui->cbx_exmknd, QStringLiteral("KND"), kit::FirstEntry::None);
     if (!kit::SelectCode(ui->cbx_exmknd, key().EXMKND) && ui->cbx_exmknd->count() > 0)
         ui->cbx_exmknd->setCurrentIndex(0);
     StringGrid* g = ui->AdvStringGrid10;

@@ -85,15 +85,13 @@ void TJUG060F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     ui->cbx_doctor->clear();
     ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    RIMOCODMT dot;
-    for (int i = 0, n = dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}); i < n; ++i)
-        ui->cbx_doctor->addItem(dot.DTLNME[i], QString(dot.DTLCOD[i]));
+    kit::FillDoctors(ui->cbx_doctor);
     ui->mm_remark->clear();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
