@@ -231,8 +231,10 @@ int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
     for (int i = 0; i < n; ++i) {
         const QString code = items.EXMCOD[i], name = items.EXMNME[i];
         if (items.RSLTYP[i] == u"T") {
-            const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+            const QString full = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
                                                   {}, code, QStringLiteral("TXT2"));
+            // Labels and the item columns are one row each; only the two text memos take lines.
+            const QString text = OneLine(full);
             if (code == u"OY001" || code == u"OY211") {
                 if (!kept)
                     sealedJoin(f, QStringLiteral("ql_sympnm"), text, QStringLiteral(", "));
@@ -241,9 +243,9 @@ int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
             } else if (sealedTextLabels().contains(code)) {
                 f.setText(sealedTextLabels().value(code), text);
             } else if (code == u"G2101") {
-                f.addLine(QStringLiteral("qm_chetxt"), text);
+                f.addLine(QStringLiteral("qm_chetxt"), full);
             } else if (code == u"E6541") {
-                f.addLine(QStringLiteral("qm_ekgtxt"), text);
+                f.addLine(QStringLiteral("qm_ekgtxt"), full);
             } else if (kept && code == u"OY100") {
                 const QString now = sealedText(f, QStringLiteral("ql_eyetyp"));
                 f.setText(QStringLiteral("ql_eyetyp"), QStringLiteral("(좌)") + text + (now.isEmpty() ? QString() : u'/' + now));
@@ -313,8 +315,8 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
                 f.setText(QStringLiteral("ql_heavr2%1").arg(r + 1), result);
             } else {
                 if (items.RSLTYP[k] == u"T")
-                    result = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate, {}, code,
-                                              QStringLiteral("TXT2"));
+                    result = OneLine(ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate,
+                                                      {}, code, QStringLiteral("TXT2")));
                 if (!sealedList(f, count, reexam, kSealedReexamMemos, items.EXMNME[k], result))
                     ++leftOff;
             }
@@ -329,8 +331,8 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
     for (int i = 0; i < n; ++i) {
         const QString code = own.EXMCOD[i], name = own.EXMNME[i];
         if (own.RSLTYP[i] == u"T") {
-            const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                  {}, code, QStringLiteral("TXT2"));
+            const QString text = OneLine(ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
+                                                          v.ORDDAT, {}, code, QStringLiteral("TXT2")));
             const QString now = sealedText(f, rsltx24);
             if (code == u"OHT01") {
                 f.setText(rsltx24, QStringLiteral("(좌)") + text + (now.isEmpty() ? QString() : u'/' + now));

@@ -1,5 +1,7 @@
 #include "reports/SealedSheetRules.h"
 
+#include <QRegularExpression>
+
 #include "app/common/Utilities.h"
 #include "reports/ResultReportRules.h"
 
@@ -138,6 +140,15 @@ KindMasks MasksFor(const QString& packageCode)
     m.kind2 = !HasKind(packageCode, QStringLiteral("02"));
     m.kind9 = !HasKind(packageCode, QStringLiteral("09")) && !HasKind(packageCode, QStringLiteral("10"));
     return m;
+}
+
+QString OneLine(const QString& text)
+{
+    QStringList parts;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\r\\n]+"))))
+        if (const QString t = line.trimmed(); !t.isEmpty())
+            parts << t;
+    return parts.join(u' ');
 }
 
 }  // namespace sealedsheet

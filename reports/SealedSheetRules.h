@@ -54,6 +54,10 @@ QString PatientAddress(const QString& zip, const QString& addr1, const QString& 
 // "YYYYMMDD" as "YYYY-MM-DD" by characters; empty stays empty.
 QString SheetDate(const QString& ymd);
 
+// A text result on one row of the stationery: its lines trimmed and joined by a
+// blank, empty lines dropped, so that it prints on its row and not over the next.
+QString OneLine(const QString& text);
+
 // Kind names of a package code: the kind of characters 4-5, then "+" and the kind
 // of characters 2-3; the sealed copy removes "검진" and "전환기" from each name,
 // the kept copy only "검진".

@@ -575,7 +575,9 @@ QMdiSubWindow* TQVSIEXMF::addChild(QWidget* screen, const QString& formName)
 {
     screen->setObjectName(formName);
     screen->setAttribute(Qt::WA_DeleteOnClose);
-    const QSize content = screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint();
+    // A screen laid out by a layout opens at least at the size its layout needs.
+    const QSize content = (screen->testAttribute(Qt::WA_Resized) ? screen->size() : screen->sizeHint())
+                              .expandedTo(screen->minimumSizeHint());
     QMdiSubWindow* sub = mdiArea_->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     QSize size = content + (sub->sizeHint() - screen->sizeHint()).expandedTo(QSize(0, 0));

@@ -38,6 +38,11 @@ constexpr VisitTable kTables[] = {
     {"IMPOLXRT", Rows::OfExamDate, "ORDDAT"}, {"IMCLINMT", Rows::OfExamDate, "ORDDAT"},
     {"IMJOBSMT", Rows::OfVisit, "ORDDAT"},    {"IMEXAMET", Rows::OfExamDate, "ORDDAT"},
     {"IHJUDGMT", Rows::OfExamDate, "ORDDAT"}, {"IHJUDGNT", Rows::OfExamDate, "ORDDAT"},
+    {"IMCANGMT", Rows::OfExamDate, "ORDDAT"}, {"IMCANGNT", Rows::OfExamDate, "ORDDAT"},
+    {"IMCANMAT", Rows::OfExamDate, "ORDDAT"}, {"IMCANMNT", Rows::OfExamDate, "ORDDAT"},
+    {"IMCANCCT", Rows::OfExamDate, "ORDDAT"}, {"IMCANCNT", Rows::OfExamDate, "ORDDAT"},
+    {"IMCANHMT", Rows::OfExamDate, "ORDDAT"}, {"IMCANHNT", Rows::OfExamDate, "ORDDAT"},
+    {"IMCANUMT", Rows::OfExamDate, "ORDDAT"},
 };
 
 const VisitTable& visitTable(const char* name)

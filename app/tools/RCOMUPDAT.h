@@ -68,8 +68,10 @@ public:
     // The whole visit, in one db::TransactionScope: the visit row, then its rows in
     // every table above and in the other tables it owns (questionnaires IMPOL01T,
     // IMPOL02T, IMPOL07T, IMPOLO7T, IMPOLXRT, the clinical memo IMCLINMT, the job
-    // result IMJOBSMT, the laboratory results IMEXAMET and the findings backup
-    // IHJUDGMT, IHJUDGNT). ORDDAT is the visit's examination date. Refused before
+    // result IMJOBSMT, the laboratory results IMEXAMET, the findings backup
+    // IHJUDGMT, IHJUDGNT, and the cancer-screening results with their findings
+    // IMCANGMT/IMCANGNT, IMCANMAT/IMCANMNT, IMCANCCT/IMCANCNT, IMCANHMT/IMCANHNT,
+    // IMCANUMT). ORDDAT is the visit's examination date. Refused before
     // anything runs when no new value is given.
     int ChangeVisit(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMSB2,

@@ -125,6 +125,12 @@ void LimitToColumn(const db::Table& table, const char* column, QWidget* edit)
     limitToColumn(table, QString::fromLatin1(column), edit);
 }
 
+void LimitToColumns(const db::Table& table, std::initializer_list<ColumnEdit> edits)
+{
+    for (const ColumnEdit& e : edits)
+        limitToColumn(table, QString::fromLatin1(e.column), e.edit);
+}
+
 int LimitOf(const QWidget* edit)
 {
     return edit->property(kWidthProperty).toInt();

@@ -41,6 +41,12 @@ void LimitBytes(QPlainTextEdit* edit, int bytes);
 void LimitToColumns(const db::Table& table, std::initializer_list<QWidget*> edits);
 // The same for an edit whose name is not its column's ("ed_addrs1" writing ADDRS2).
 void LimitToColumn(const db::Table& table, const char* column, QWidget* edit);
+// The same for several: LimitToColumns(IMOCODST, {{"VALU01", ui->ed_value1}, {"VALU02", ui->ed_value2}}).
+struct ColumnEdit {
+    const char* column;
+    QWidget* edit;
+};
+void LimitToColumns(const db::Table& table, std::initializer_list<ColumnEdit> edits);
 
 // The width the edit is held to, 0 when none.
 int LimitOf(const QWidget* edit);

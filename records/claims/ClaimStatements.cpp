@@ -39,6 +39,81 @@ QString sameVisit(const char* inner, const char* outer, bool withOrddat)
     return out.join(QStringLiteral(" AND "));
 }
 
+QString unitLinesFrom(const char* stamp)
+{
+    return QStringLiteral("  FROM IMREQUDT L"
+                          "  JOIN IMRESVMT A ON %1 AND A.%2 = L.REQNUM")
+        .arg(sameVisit("A", "L", false), QLatin1String(stamp));
+}
+
+QString unitLinesWhere(const char* round)
+{
+    return QStringLiteral(" WHERE L.REQKND = :REQKND AND L.REQNUM = :REQNUM AND L.URQNUM = :URQNUM"
+                          " AND L.EXMSEQ = '%1'")
+        .arg(QLatin1String(round));
+}
+
+QString shareTenths(const char* cantp)
+{
+    return QStringLiteral("CASE WHEN LTRIM(A.HEALCD) > ' ' THEN CASE WHEN A.HEALTP = 'Y' THEN 10 ELSE 9 END"
+                          " WHEN A.%1 = '3' THEN 9 ELSE 10 END")
+        .arg(QLatin1String(cantp));
+}
+
+QString tierPrice(const db::Dialect& d)
+{
+    QString fixed = QStringLiteral("CASE B.EXMCOD");
+    for (const TierItem& t : kTierItems)
+        fixed += QStringLiteral(" WHEN '%1' THEN %2").arg(QLatin1String(t.code), QLatin1String(t.fixedPrice));
+    return QStringLiteral("(CASE WHEN A.ORDDAT < '%1' THEN %2 END ELSE M.INSAMT END + %3)")
+        .arg(QLatin1String(kTierDate), fixed, d.castInteger(QStringLiteral(":INSAMT")));
+}
+
+QString tierClaimed(const db::Dialect& d, const char* companion)
+{
+    const QString limit = d.existsLimitLine().isEmpty() ? QString() : QLatin1Char(' ') + d.existsLimitLine();
+    return QStringLiteral("EXISTS (%1 FROM IMEXAMAT T WHERE %2 AND T.ORDDAT = B.ORDDAT AND T.EXMCOD = B.EXMCOD"
+                          " AND T.ADDTYP IN ('2', '4')%3)"
+                          " AND EXISTS (%1 FROM IMEXAMMT C WHERE %4 AND C.EXMCOD = '%5'%3)")
+        .arg(d.existsSelect(), sameVisit("T", "B", false), limit, sameVisit("C", "B", true),
+             QLatin1String(companion));
+}
+
+QString wholeNumber(const QString& text, const char* name)
+{
+    bool ok = false;
+    const qlonglong n = text.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw db::ConversionError(QStringLiteral("금액은 정수로 입력하십시오."),
+                                  QStringLiteral("'%1' is no whole number for :%2").arg(text, QLatin1String(name)));
+    return QString::number(n);
+}
+
+QString decimalText(const QString& number, int places)
+{
+    QString t = number.trimmed();
+    if (t.isEmpty())
+        return t;
+    const bool negative = t.startsWith(QLatin1Char('-'));
+    if (negative || t.startsWith(QLatin1Char('+')))
+        t.remove(0, 1);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    QString whole = point < 0 ? t : t.left(point);
+    QString fraction = point < 0 ? QString() : t.mid(point + 1);
+    // Move the point `places` digits to the left.
+    whole = QString(places, QLatin1Char('0')) + whole;
+    fraction = whole.right(places) + fraction;
+    whole.chop(places);
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
+    if (whole.isEmpty())
+        whole = QStringLiteral("0");
+    while (fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+    QString out = fraction.isEmpty() ? whole : whole + QLatin1Char('.') + fraction;
+    return negative && out != QLatin1String("0") ? QLatin1Char('-') + out : out;
+}
+
 QString oralPricesOfPeriod(const char* kindTypes, bool inUseOnly)
 {
     const QString key = QStringLiteral("E.PATNUM, E.EXMDAT, E.EXMSBK, E.EXMTYP, E.EXMKND, E.EXMSEQ, E.ORDDAT");

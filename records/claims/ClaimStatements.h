@@ -32,6 +32,42 @@ void packageRule(db::Query& q, const QString& kind, const char* packages);
 // and ORDDAT when asked: the join of a visit's row in another table.
 QString sameVisit(const char* inner, const char* outer, bool withOrddat);
 
+// The lines of one claim unit (:REQKND, :REQNUM, :URQNUM) of the round given, as
+// L, with their visits A that carry the line's claim number in `stamp`: the FROM
+// and WHERE lines of a unit's sums, the inner joins after them to be added.
+QString unitLinesFrom(const char* stamp);
+QString unitLinesWhere(const char* round);
+
+// A cancer section's share rule on visit A and its share-type column: 10 where
+// the corporation pays in full, 9 where it pays nine tenths, the amounts being
+// counted in tenths. A health-centre visit (a code not all blanks) goes by
+// HEALTP ("Y" full), any other by the share type ("3" nine tenths).
+QString shareTenths(const char* cantp);
+
+// The tier items, claimed only as added items on a visit with the section's
+// companion item, and their fixed prices for visits examined before kTierDate.
+struct TierItem {
+    const char* code;
+    const char* fixedPrice;
+};
+inline constexpr TierItem kTierItems[] = {
+    {"L555481", "20930"}, {"L555482", "27250"}, {"L555483", "33570"}, {"L555484", "39890"}, {"L555485", "46210"}};
+inline const char* const kTierDate = "20100701";
+// The price of tier item row B of visit A with master row M, the add-on price
+// :INSAMT (a whole number) added.
+QString tierPrice(const db::Dialect& d);
+// The conditions that tier item row B of visit A is claimed: an added-item row of
+// the item with payer type "2" or "4", and a row of the companion item, in use or
+// not, on the same visit and date.
+QString tierClaimed(const db::Dialect& d, const char* companion);
+
+// The add-on price of the tier items as a whole number (db::ConversionError for
+// any other text, the empty one included).
+QString wholeNumber(const QString& text, const char* name);
+// The exact text of a number read in units of 10^-places: no decimal point for a
+// whole amount, the fraction's digits otherwise; the empty text stays empty.
+QString decimalText(const QString& number, int places);
+
 // Visit A's oral items of the kind types given (a list of literals, "'02', '07'")
 // that have a master row M, the rows in use only when inUseOnly, the prices above 0
 // only when positiveOnly: "(SELECT <select> FROM ... WHERE ...)".

@@ -182,6 +182,106 @@ public:
     // Cancer screenings, with CANTP1 to CANTP5 and PRNDAT; the kind is not read.
     int ListCancerClaimExaminees(const QString& REQGRP, const QString& REQNUM, const QString& EXMKND);
 
+    // ---- Claim extraction (RIMREQUMT_Extraction.cpp) ---------------------------
+
+    // Result columns of the extraction reads and sums: a visit's results and
+    // judgement flags, then the fee column pairs (a count CNTnnn of examinees and
+    // an amount AMTnnn of insurer prices), then the re-examination flags. An
+    // operation fills only the columns it returns, so a name two operations share
+    // (BMIVAL: a result, then a flag) holds the last call's value.
+    QVS_FIELD(HEIGHT); QVS_FIELD(WEIGHT); QVS_FIELD(WAIVAL); QVS_FIELD(BMIVAL); QVS_FIELD(EYEVL1); QVS_FIELD(EYEVL2);
+    QVS_FIELD(EYEVL3); QVS_FIELD(EYEVL4); QVS_FIELD(HEAVL1); QVS_FIELD(HEAVL2); QVS_FIELD(PULVAL); QVS_FIELD(PULVL1);
+    QVS_FIELD(PULVL2); QVS_FIELD(URNVAL); QVS_FIELD(URNVL2); QVS_FIELD(BOLVL1); QVS_FIELD(BOLVL2); QVS_FIELD(COLVAL);
+    QVS_FIELD(COLVL1); QVS_FIELD(COLVL2); QVS_FIELD(COLVL3); QVS_FIELD(COLVL4); QVS_FIELD(CREVAL); QVS_FIELD(GOTVAL);
+    QVS_FIELD(GPTVAL); QVS_FIELD(GTPVAL); QVS_FIELD(HEPVAL); QVS_FIELD(HEPVL1); QVS_FIELD(HEPVL2); QVS_FIELD(HEPVL3);
+    QVS_FIELD(HEPVL4); QVS_FIELD(LEGVAL); QVS_FIELD(BALVAL); QVS_FIELD(XRAVAL); QVS_FIELD(MEDVL3); QVS_FIELD(MEDVL4);
+    QVS_FIELD(BSTVAL); QVS_FIELD(HEMVAL); QVS_FIELD(ETCVAL); QVS_FIELD(BONVAL); QVS_FIELD(BONVL1); QVS_FIELD(BONVL2);
+    QVS_FIELD(BONVL3); QVS_FIELD(BONVL4); QVS_FIELD(HISVL1); QVS_FIELD(HISVL2); QVS_FIELD(DEPVAL); QVS_FIELD(COGVAL);
+    QVS_FIELD(ETCVL1); QVS_FIELD(ETCVL2); QVS_FIELD(ETCVL3); QVS_FIELD(ETCVL4);
+    QVS_FIELD(CNT101); QVS_FIELD(AMT101); QVS_FIELD(CNT102); QVS_FIELD(AMT102); QVS_FIELD(CNT103); QVS_FIELD(AMT103); QVS_FIELD(CNT104); QVS_FIELD(AMT104);
+    QVS_FIELD(CNT105); QVS_FIELD(AMT105); QVS_FIELD(CNT106); QVS_FIELD(AMT106); QVS_FIELD(CNT107); QVS_FIELD(AMT107); QVS_FIELD(CNT108); QVS_FIELD(AMT108);
+    QVS_FIELD(CNT109); QVS_FIELD(AMT109); QVS_FIELD(CNT110); QVS_FIELD(AMT110); QVS_FIELD(CNT111); QVS_FIELD(AMT111); QVS_FIELD(CNT112); QVS_FIELD(AMT112);
+    QVS_FIELD(CNT113); QVS_FIELD(AMT113); QVS_FIELD(CNT114); QVS_FIELD(AMT114); QVS_FIELD(CNT115); QVS_FIELD(AMT115); QVS_FIELD(CNT116); QVS_FIELD(AMT116);
+    QVS_FIELD(CNT117); QVS_FIELD(AMT117); QVS_FIELD(CNT118); QVS_FIELD(AMT118); QVS_FIELD(CNT119); QVS_FIELD(AMT119); QVS_FIELD(CNT120); QVS_FIELD(AMT120);
+    QVS_FIELD(CNT121); QVS_FIELD(AMT121); QVS_FIELD(CNT122); QVS_FIELD(AMT122); QVS_FIELD(CNT123); QVS_FIELD(AMT123); QVS_FIELD(CNT124); QVS_FIELD(AMT124);
+    QVS_FIELD(CNT131); QVS_FIELD(AMT131); QVS_FIELD(CNT132); QVS_FIELD(AMT132); QVS_FIELD(CNT141); QVS_FIELD(AMT141); QVS_FIELD(CNT142); QVS_FIELD(AMT142);
+    QVS_FIELD(CNT143); QVS_FIELD(AMT143); QVS_FIELD(CNT144); QVS_FIELD(AMT144); QVS_FIELD(CNT145); QVS_FIELD(AMT145); QVS_FIELD(CNT146); QVS_FIELD(AMT146);
+    QVS_FIELD(CNT147); QVS_FIELD(AMT147); QVS_FIELD(CNT148); QVS_FIELD(AMT148); QVS_FIELD(CNT149); QVS_FIELD(AMT149); QVS_FIELD(CNT150); QVS_FIELD(AMT150);
+    QVS_FIELD(CNT201); QVS_FIELD(AMT201); QVS_FIELD(CNT202); QVS_FIELD(AMT202); QVS_FIELD(CNT203); QVS_FIELD(AMT203); QVS_FIELD(CNT204); QVS_FIELD(AMT204);
+    QVS_FIELD(CNT205); QVS_FIELD(AMT205); QVS_FIELD(CNT206); QVS_FIELD(AMT206); QVS_FIELD(CNT207); QVS_FIELD(AMT207); QVS_FIELD(CNT208); QVS_FIELD(AMT208);
+    QVS_FIELD(CNT209); QVS_FIELD(AMT209); QVS_FIELD(CNT210); QVS_FIELD(AMT210); QVS_FIELD(CNT211); QVS_FIELD(AMT211); QVS_FIELD(CNT212); QVS_FIELD(AMT212);
+    QVS_FIELD(CNT213); QVS_FIELD(AMT213); QVS_FIELD(CNT221); QVS_FIELD(AMT221); QVS_FIELD(CNT222); QVS_FIELD(AMT222); QVS_FIELD(CNT311); QVS_FIELD(AMT311);
+    QVS_FIELD(CNT312); QVS_FIELD(AMT312); QVS_FIELD(CNT321); QVS_FIELD(AMT321); QVS_FIELD(CNT322); QVS_FIELD(AMT322); QVS_FIELD(CNT331); QVS_FIELD(AMT331);
+    QVS_FIELD(CNT332); QVS_FIELD(AMT332); QVS_FIELD(CNT341); QVS_FIELD(AMT341); QVS_FIELD(CNT342); QVS_FIELD(AMT342); QVS_FIELD(CNT351); QVS_FIELD(AMT351);
+    QVS_FIELD(CNT352); QVS_FIELD(AMT352); QVS_FIELD(CNT353); QVS_FIELD(AMT353); QVS_FIELD(CNT354); QVS_FIELD(AMT354); QVS_FIELD(CNT355); QVS_FIELD(AMT355);
+    QVS_FIELD(CNT356); QVS_FIELD(AMT356); QVS_FIELD(CNT357); QVS_FIELD(AMT357); QVS_FIELD(CNT358); QVS_FIELD(AMT358); QVS_FIELD(CNT359); QVS_FIELD(AMT359);
+    QVS_FIELD(CNT360); QVS_FIELD(AMT360); QVS_FIELD(CNT411); QVS_FIELD(AMT411); QVS_FIELD(CNT412); QVS_FIELD(AMT412); QVS_FIELD(CNT421); QVS_FIELD(AMT421);
+    QVS_FIELD(CNT431); QVS_FIELD(AMT431); QVS_FIELD(CNT441); QVS_FIELD(AMT441); QVS_FIELD(CNT451); QVS_FIELD(AMT451); QVS_FIELD(CNT461); QVS_FIELD(AMT461);
+    QVS_FIELD(CNT471); QVS_FIELD(AMT471); QVS_FIELD(CNT472); QVS_FIELD(AMT472); QVS_FIELD(CNT481); QVS_FIELD(AMT481); QVS_FIELD(CNT482); QVS_FIELD(AMT482);
+    QVS_FIELD(CNT511); QVS_FIELD(AMT511); QVS_FIELD(CNT521); QVS_FIELD(AMT521);
+    QVS_FIELD(TBAVR1); QVS_FIELD(XRAVR1); QVS_FIELD(COLVR1); QVS_FIELD(HEPVR1); QVS_FIELD(URNVR1); QVS_FIELD(HEMVR1);
+    QVS_FIELD(BONVR1); QVS_FIELD(ETCVR1); QVS_FIELD(PULVR2); QVS_FIELD(BSTVR2);
+
+    // Each extraction is one statement yielding one row: the call returns 1 and
+    // each field it fills holds one element. The trailing place text is not read.
+    // A result or flag reads as the empty text when nothing qualifies.
+    //
+    // A confirmed (status "D") visit's results of the examinee, kind, round and
+    // examination date, the greatest in text order of each item's rows in use of
+    // kind type "02", "03" or "07": HEIGHT to COGVAL but the flags ("T" where an
+    // item is only present).
+    int SelectGeneralCheckupResults(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ,
+                                    const QString& ORDDAT, const QString& place = {});
+    // The same for a later round's PULVL1, PULVL2 and BOLVL2.
+    int SelectSecondRoundResults(const QString& PATNUM, const QString& EXMKND, const QString& EXMSEQ,
+                                 const QString& ORDDAT, const QString& place = {});
+    // The 19 flags of the visit's findings of package type "02", "03" or "07"
+    // whose pattern is of result type "R": "1" where a finding of the flag's class
+    // has a pattern of the flag's relation codes, "0" where none has.
+    int SelectJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
+                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                             const QString& ORDDAT, const QString& place = {});
+    // ETCVL1 to ETCVL4 ("1" to "4", or "0") of the visit's class "B" findings by
+    // their own relation codes.
+    int SelectOtherJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& ORDDAT, const QString& place = {});
+
+    // Fee sums of one claim unit over its lines' visits stamped with the line's
+    // claim number, their item rows in use on the examination date and the items'
+    // positive insurer prices. Every field a whole number, "0" where nothing counts.
+    //
+    // General checkups: pairs 101 to 124 of the first round, 201 to 213 of the
+    // second.
+    int SumGeneralClaimUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                            const QString& place = {});
+    // Only CNT101, AMT101, CNT201 and AMT201, as SumGeneralClaimUnit gives them.
+    int SumGeneralClaimUnitTotals(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                  const QString& place = {});
+    // Oral checkups (the visits' oral claim number): pairs 101 ("OY007") and 102
+    // ("OY00701") of the first round.
+    int SumOralClaimUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                         const QString& place = {});
+
+    // Cancer sections of one claim unit: per item the examinees and amounts at the
+    // full share and at the reduced share (nine tenths, its fraction kept), by the
+    // visit's share type of the section. INSAMT is the companion item's insurer
+    // price, added to each tier item row's price; a text that is no whole number
+    // (the empty text included) raises db::ConversionError before anything runs.
+    // Every field is empty when nothing counts. The WithY1012 members count item
+    // "Y1012" too; the others give 0 in its pairs.
+    //
+    // Stomach: pairs 111 to 150.
+    int SumStomachCancerClaim(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                              const QString& INSAMT, const QString& place = {});
+    int SumStomachCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                       const QString& INSAMT, const QString& place = {});
+    // Colon: pairs 311 to 360.
+    int SumColonCancerClaim(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                            const QString& INSAMT, const QString& place = {});
+    int SumColonCancerClaimWithY1012(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
+                                     const QString& INSAMT, const QString& place = {});
+
     // ---- Workplace billing and tax-invoice claims -------------------------------
     // (RIMREQUMT_Billing.cpp, RIMREQUMT_BillingInvoices.cpp)
 
@@ -301,4 +401,7 @@ public:
 
 private:
     int insertRow(const Row& row, const QString& place);
+    // A unit's sums read, their amounts (counted in units of 10^-places) written
+    // exactly.
+    int readSums(db::Query& q, int amountPlaces);
 };

@@ -1,4 +1,5 @@
 #include "records/clinical/RIMESTIMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMESTIPT.h"
 
@@ -7,6 +8,9 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMESTIMT, IMESTIMT_COLUMNS, db::Stamps::Entry, "EXAMYY, CUSTCD, GRPCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMESTIMTCaptions("IMESTIMT", {{"GRPNME", "그룹명"}});
 
 namespace {
 

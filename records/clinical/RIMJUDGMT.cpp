@@ -1,4 +1,5 @@
 #include "records/clinical/RIMJUDGMT.h"
+#include "platform/db/Captions.h"
 #include "records/clinical/RIMJUDGMT_Shared.h"
 
 using db::Audit;
@@ -12,6 +13,9 @@ using judgement::Columns;
 QVS_DEFINE_TABLE(IMJUDGMT, IMJUDGMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD",
                  {{"IMJUDGMT_ORD", "ORDDAT, PATNUM"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMJUDGMTCaptions("IMJUDGMT", {{"JUGNME", "소견명"}, {"JUGTXT", "소견내용"}});
 
 namespace judgement {
 

@@ -1,10 +1,20 @@
 #include "records/clinical/RIMOCODST.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMOCODST, IMOCODST_COLUMNS, db::Stamps::Edit, "GRPCOD, DTLCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMOCODSTCaptions("IMOCODST", {{"DTLCOD", "코드"},
+                                                 {"DTLNME", "코드명"},
+                                                 {"VALU01", "백분위수"},
+                                                 {"VALU02", "연령"},
+                                                 {"VALU03", "연령"},
+                                                 {"VALU04", "체질량지수"},
+                                                 {"VALU05", "체질량지수"}});
 
 namespace {
 

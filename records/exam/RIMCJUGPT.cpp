@@ -1,9 +1,13 @@
 #include "records/exam/RIMCJUGPT.h"
+#include "platform/db/Captions.h"
 
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMCJUGPT, IMCJUGPT_COLUMNS, db::Stamps::Edit, "GRPCOD, JUGCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMCJUGPTCaptions("IMCJUGPT", {{"JUGCOD", "판정코드"}, {"JUGNME", "권고사항"}});
 
 int RIMCJUGPT::SelectByKey(const QString& grpcod, const QString& jugcod, const QString& place)
 {

@@ -1,4 +1,5 @@
 #include "records/exam/RIMEXAMMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/ExamStatements.h"
@@ -13,6 +14,9 @@ using db::Query;
 QVS_DEFINE_TABLE(IMEXAMMT, IMEXAMMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDNUM",
                  {{"IMEXAMMT_PAT", "PATNUM, ORDDAT, ORDNUM"}, {"IMEXAMMT_DAY", "ORDDAT, EXMCOD"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"MESSAG", "미실시사유"}});
 
 namespace exam {
 

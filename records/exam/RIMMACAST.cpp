@@ -1,4 +1,5 @@
 #include "records/exam/RIMMACAST.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
@@ -6,6 +7,9 @@ using db::Query;
 
 // The key serves the month's list of the cash book (a range of closing dates).
 QVS_DEFINE_TABLE(IMMACAST, IMMACAST_COLUMNS, db::Stamps::Entry, "MAGDAT, EXMTYP");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMMACASTCaptions("IMMACAST", {{"REMARK", "비고"}});
 
 int RIMMACAST::SelectByKey(const QString& magdat, const QString& exmtyp)
 {

@@ -1,10 +1,14 @@
 #include "records/master/RIMCCODMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMCCODMT, IMCCODMT_COLUMNS, db::Stamps::Edit, "CUSTCD, GRPCOD, DTLCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMCCODMTCaptions("IMCCODMT", {{"DTLCOD", "묶음그룹 코드"}, {"DTLNME", "묶음그룹명"}});
 
 // The reads leave out the workplace, which the caller gives.
 static QString selectColumns()

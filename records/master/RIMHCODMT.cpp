@@ -1,8 +1,12 @@
 #include "records/master/RIMHCODMT.h"
+#include "platform/db/Captions.h"
 
 using db::Handling;
 
 QVS_DEFINE_TABLE(IMHCODMT, IMHCODMT_COLUMNS, db::Stamps::Edit, "HOSCOD, GRPCOD, DTLCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMHCODMTCaptions("IMHCODMT", {{"DTLNME", "코드명"}});
 
 int RIMHCODMT::SelectByKey(const QString& hoscod, const QString& grpcod, const QString& dtlcod)
 {

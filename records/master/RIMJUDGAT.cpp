@@ -1,4 +1,5 @@
 #include "records/master/RIMJUDGAT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 #include "records/master/MasterWrites.h"
 
@@ -8,6 +9,10 @@ using db::Query;
 
 QVS_DEFINE_TABLE(IMJUDGAT, IMJUDGAT_COLUMNS, db::Stamps::Entry,
                  "EXAMYY, CUSTCD, EXMKND, EXMSEQ, EXMCOD, JUGTYP, JUGCOD, JUGNUM");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMJUDGATCaptions(
+    "IMJUDGAT", {{"MALELP", "남자 하한"}, {"MALEHP", "남자 상한"}, {"FELELP", "여자 하한"}, {"FELEHP", "여자 상한"}});
 
 namespace {
 

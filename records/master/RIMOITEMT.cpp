@@ -1,10 +1,20 @@
 #include "records/master/RIMOITEMT.h"
+#include "platform/db/Captions.h"
 
 using db::Audit;
 using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMOITEMT, IMOITEMT_COLUMNS, db::Stamps::Entry, "HOSCOD, EXMCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMOITEMTCaptions("IMOITEMT", {{"SOUCOD", "병원코드"},
+                                                 {"SOUNME", "병원검사항목"},
+                                                 {"SLIPCD", "슬립코드"},
+                                                 {"ROOMCD", "검사실코드"},
+                                                 {"SPCCOD", "검체코드"},
+                                                 {"TUBCOD", "용기코드"},
+                                                 {"SPCTYP", "검체구분"}});
 
 int IMOITEMTStatements::selectByKey(Handling h, const QString& hoscod, const QString& exmcod, const QString& place)
 {

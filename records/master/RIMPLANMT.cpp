@@ -1,4 +1,5 @@
 #include "records/master/RIMPLANMT.h"
+#include "platform/db/Captions.h"
 #include "records/master/MasterRules.h"
 #include "records/master/MasterWrites.h"
 
@@ -6,6 +7,9 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMPLANMT, IMPLANMT_COLUMNS, db::Stamps::Entry, "CUSTCD, ORDDAT", {{"IMPLANMT_DT", "ORDDAT"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMPLANMTCaptions("IMPLANMT", {{"ORDTXT", "대상현황"}, {"DOCTOR", "출장의사"}});
 
 int RIMPLANMT::SelectByKey(const QString& custcd, const QString& orddat)
 {

@@ -1,4 +1,5 @@
 #include "records/master/RIMVIEWMT.h"
+#include "platform/db/Captions.h"
 #include "records/master/MasterRules.h"
 
 using db::Handling;
@@ -6,6 +7,9 @@ using db::Query;
 
 QVS_DEFINE_TABLE(IMVIEWMT, IMVIEWMT_COLUMNS, db::Stamps::Entry, "CUSTCD, EXMTYP, EXMSEQ, DOCTOR, STADAT",
                  {{"IMVIEWMT_SD", "STADAT"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMVIEWMTCaptions("IMVIEWMT", {{"REMARK", "비고"}});
 
 static void selectLines(Query& q)
 {

@@ -1,4 +1,5 @@
 #include "records/master/RQVSITEMT.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Transaction.h"
 #include "records/master/MasterWrites.h"
 
@@ -8,6 +9,20 @@ using db::Query;
 using master::wholeAmount;
 
 QVS_DEFINE_TABLE(QVSITEMT, QVSITEMT_COLUMNS, db::Stamps::Entry, "EXAMYY, EXMCOD");
+
+// What the screens call the columns a clerk types into.
+const db::Captions QVSITEMTCaptions("QVSITEMT", {{"EXMCOD", "검사코드"},
+                                                 {"EXMNMK", "검사항목"},
+                                                 {"RSTUNT", "검사단위"},
+                                                 {"MALELP", "A 남자 하한"},
+                                                 {"MALEHP", "A 남자 상한"},
+                                                 {"FELELP", "A 여자 하한"},
+                                                 {"FELEHP", "A 여자 상한"},
+                                                 {"MALELB", "B 남자 하한"},
+                                                 {"MALEHB", "B 남자 상한"},
+                                                 {"FELELB", "B 여자 하한"},
+                                                 {"FELEHB", "B 여자 상한"},
+                                                 {"INSCOD", "공단코드"}});
 
 namespace {
 

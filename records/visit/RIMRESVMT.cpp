@@ -1,5 +1,6 @@
 #include "records/visit/RIMRESVMT.h"
 #include "platform/core/Settings.h"
+#include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "records/visit/VisitKeyParams.h"
 
@@ -15,6 +16,9 @@ QVS_DEFINE_TABLE(IMRESVMT, IMRESVMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT,
                   {"IMRESVMT_TRQ", "TRQNUM"},
                   {"IMRESVMT_REQ", "REQDAT"},
                   {"IMRESVMT_CST", "CUSTCD, ORDDAT"}});
+
+// What the screens call the columns a clerk types into.
+const db::Captions IMRESVMTCaptions("IMRESVMT", {{"INSUNO", "보험증번호"}});
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/claims/RIMREQTMT.h"
@@ -195,6 +196,7 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMMACAST, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, 11);
     grid2_ = clo010Grid(ui->gridHolder2, "AdvStringGrid2", 26, 8);

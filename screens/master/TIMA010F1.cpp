@@ -8,6 +8,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
@@ -48,6 +49,7 @@ void ima010Upper(QLineEdit* edit)
 TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMOCODMT, {ui->ed_dtlcod, ui->ed_dtlnme});
     setAttribute(Qt::WA_DeleteOnClose);
 
     seltyp_ = new QButtonGroup(this);

@@ -8,9 +8,11 @@
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/RowSource.h"
+#include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODET.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/master/ItemMaster.h"
@@ -181,6 +183,20 @@ QString ima020Node(const QTreeWidget* tree)
 TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(QVSITEMT,
+                        {ui->ed_exmcod, ui->ed_rstunt, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp,
+                         ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb, ui->ed_inscod});
+    qvs::LimitToColumn(QVSITEMT, "EXMNMK", ui->ed_exmnme);
+    qvs::LimitToColumns(IMOITEMT, {{"SOUCOD", ui->ed_soucod},
+                                   {"SOUNME", ui->ed_sounme},
+                                   {"SLIPCD", ui->ed_slpcd3},
+                                   {"ROOMCD", ui->ed_romcd3},
+                                   {"SPCCOD", ui->ed_spccd3},
+                                   {"TUBCOD", ui->ed_tubcd3},
+                                   {"SPCTYP", ui->ed_spctyp}});
+    qvs::LimitToColumns(
+        IMHCODMT,
+        {{"DTLNME", ui->ed_slpnm3}, {"DTLNME", ui->ed_romnm3}, {"DTLNME", ui->ed_spcnm3}, {"DTLNME", ui->ed_tubnm3}});
     setAttribute(Qt::WA_DeleteOnClose);
     addtyp_ = ima020Radio(ui->rg_addtyp);
     reqtyp_ = ima020Radio(ui->rg_reqtyp);

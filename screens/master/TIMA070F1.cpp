@@ -7,6 +7,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
@@ -111,6 +112,7 @@ QHash<QString, QString> ima070KindNames()
 TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMCCODMT, {ui->ed_dtlcod, ui->ed_dtlnme});
     setAttribute(Qt::WA_DeleteOnClose);
     exmtyp_ = new QButtonGroup(ui->rg_exmtyp);
     for (QRadioButton* b : ui->rg_exmtyp->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))

@@ -7,6 +7,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMCUSTMT.h"
@@ -144,6 +145,7 @@ void ima110Upper(QLineEdit* e)
 TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMJUDGAT, {ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp});
     setAttribute(Qt::WA_DeleteOnClose);
     usetyp_ = new QButtonGroup(ui->rg_usetyp);
     usetyp_->addButton(ui->rg_usetyp_0, 0);

@@ -7,6 +7,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -88,6 +89,11 @@ bool ima120Find(StringGrid* g, int col, const QString& code)
 TIMA120F1::TIMA120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA120F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMOCODMT, {{"DTLCOD", ui->ed_quecod},
+                                   {"DTLTXT", ui->ed_quetxt},
+                                   {"DTLTYP", ui->ed_inscod},
+                                   {"DTLCOD", ui->ed_dtlcd2},
+                                   {"DTLNME", ui->ed_dtlnm2}});
     setAttribute(Qt::WA_DeleteOnClose);
 
     ima120Prepare(ui->AdvStringGrid1, {"순번", "그룹명", "설문내용(0)", "공단코드"}, {34, 120, 751, 58}, 7);

@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMOCODST.h"
@@ -53,6 +54,12 @@ void ima150Upper(QLineEdit* edit)
 TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMOCODST, {ui->ed_dtlcod, ui->ed_dtlnme});
+    qvs::LimitToColumns(IMOCODST, {{"VALU01", ui->ed_value1},
+                                   {"VALU02", ui->ed_value2},
+                                   {"VALU03", ui->ed_value3},
+                                   {"VALU04", ui->ed_value4},
+                                   {"VALU05", ui->ed_value5}});
     setAttribute(Qt::WA_DeleteOnClose);
     sextyp_ = new QButtonGroup(this);
     sextyp_->addButton(ui->rg_sextyp_0, 0);

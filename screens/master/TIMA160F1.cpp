@@ -7,6 +7,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Config.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
@@ -49,6 +50,7 @@ void ima160FillTypes(mst::CodeCombo* c, RIMOCODMT& r, int n)
 TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMCJUGPT, {ui->ed_jugcod, ui->ed_jugnme});
     setAttribute(Qt::WA_DeleteOnClose);
     usetyp_ = new QButtonGroup(ui->rg_usetyp);
     usetyp_->addButton(ui->rg_usetyp_0, 0);

@@ -12,6 +12,7 @@
 #include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
+#include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -30,6 +31,7 @@
 #include "ui_TIMD010F1.h"
 #include <QApplication>
 #include <QButtonGroup>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QDialog>
@@ -69,6 +71,59 @@ static void deskPut(QWidget* w, const char* name, const QString& value)
 
 static void deskCaption(QTableWidget* g, const QString& base, int count);
 static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int columns);
+
+// The column titles of the desk's lists; the columns after them hold hidden values.
+struct DeskHeadings {
+    const char* grid;
+    int columns;
+    std::initializer_list<const char*> titles;
+};
+static const DeskHeadings kDeskHeadings[] = {
+    {"AdvStringGrid1", 12,
+     {"순번", "검진일자", "종류", "차수", "상태", "묶음금액", "사업장금액", "공단금액", "개인추가", "사업장추가", "묶음명",
+      "사업장명"}},
+    {"AdvStringGrid2", 13,
+     {"순번", "수납일자", "종류", "차수", "수납총액", "현금수납", "카드수납", "미납금액", "묶음금액", "사업장금액",
+      "공단금액", "개인추가", "사업장추가"}},
+    {"AdvStringGrid10", 11,
+     {"순번", "차수", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환", "표적장기"}},
+    {"AdvStringGrid3", 28,
+     {"순번", "수진번호", "수진자명", "성별", "연령", "종류", "차수", "묶음명", "묶음금액", "사업장금액", "공단금액",
+      "개인추가", "사업장추가", "사업장명"}},
+    {"AdvStringGrid4", 28,
+     {"순번", "수진번호", "수진자명", "성별", "연령", "진료의사", "종류", "차수", "묶음명", "묶음금액", "사업장금액",
+      "공단금액", "개인추가", "사업장추가", "사업장명"}},
+    {"AdvStringGrid12", 28,
+     {"순번", "수진번호", "수진자명", "성별", "연령", "진료의사", "종류", "차수", "묶음명", "묶음금액", "사업장금액",
+      "공단금액", "개인추가", "사업장추가", "사업장명"}},
+    {"AdvStringGrid7", 13,
+     {"순번", "사업장명", "종류", "총원", "예약", "접수", "완료", "수납금액", "미납금액", "묶음금액", "사업장금액",
+      "공단금액", "추가금액"}},
+    {"AdvStringGrid9", 13, {"순번", "사업장명", "종류", "묶음금액", "사업장금액", "공단금액", "개인추가", "사업장추가"}},
+    {"AdvStringGrid11", 6, {"순번", "면허번호", "의사명", "접수인원", "남은인원", "사업장수"}},
+    {"AdvStringGrid5", 14,
+     {"순번", "수진번호", "수진자명", "수납총액", "현금수납", "카드수납", "미납금액", "종류", "차수", "묶음금액",
+      "사업장금액", "공단금액", "개인추가", "사업장추가"}},
+    {"AdvStringGrid6", 14,
+     {"순번", "수진번호", "수진자명", "미납금액", "종류", "차수", "묶음금액", "사업장금액", "공단금액", "개인추가",
+      "사업장추가"}},
+    {"AdvStringGrid8", 12, {"순번", "묶음명(0)"}},
+};
+
+static void deskHeadings(QWidget* desk)
+{
+    for (const DeskHeadings& h : kDeskHeadings) {
+        auto* g = desk->findChild<QTableWidget*>(QLatin1String(h.grid));
+        g->setColumnCount(h.columns);
+        QStringList titles;
+        for (const char* t : h.titles)
+            titles << QString::fromUtf8(t);
+        g->setHorizontalHeaderLabels(titles);
+        g->verticalHeader()->hide();
+        for (int c = 0; c < h.columns; ++c)
+            g->setColumnHidden(c, c >= titles.size());
+    }
+}
 
 // The main window the desk lives in, or null (a desk shown on its own).
 static kit::ScreenHost* deskHost(QWidget* desk)
@@ -114,6 +169,8 @@ static QWidget* deskOpenScreen(QWidget* desk, const char* form)
 TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD010F1>())
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMRESVMT, {ui->ed_insuno});
+    deskHeadings(this);
     g_desk = this;
     auto group = [this](const char* name) {
         auto* g = new QButtonGroup(this);
@@ -544,10 +601,9 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
     for (const char* n : {"ned_pkgamt", "ned_cstamt", "ned_insamt", "ned_indamt", "ned_padamt", "ned_cadamt",
                           "ned_iadamt", "ned_rptamt", "ned_casamt", "ned_caramt", "ned_rcpamt", "ned_misamt"})
         setAmount(n, 0);
-    ui->AdvStringGrid8->clear();
-    ui->AdvStringGrid8->setColumnCount(12);
+    ui->AdvStringGrid8->clearContents();
     ui->AdvStringGrid8->setRowCount(1);
-    ui->AdvStringGrid8->setHorizontalHeaderLabels({QStringLiteral("순번"), QStringLiteral("묶음명(0)")});
+    ui->AdvStringGrid8->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("묶음명(0)")));
     filling_ = false;
 }
 

@@ -69,6 +69,10 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         for (int c = g == ui->AdvStringGrid4 ? 1 : 10; c < g->colCount(); ++c)
             g->setColumnHidden(c, true);
     }
+    imd016Heading(ui->AdvStringGrid1, imd016ChosenHead);
+    imd016Heading(ui->AdvStringGrid3, imd016CandHead);
+    imd016Heading(ui->AdvStringGrid5, imd016CandHead);
+    ui->AdvStringGrid4->setCells(0, 0, QStringLiteral("표적장기(0)"));
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD016F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD016F1::bbt_PageupClick);

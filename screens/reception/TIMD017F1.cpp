@@ -5,6 +5,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -45,6 +46,7 @@ void imd017Count(StringGrid* g, int n)
 TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD017F1>())
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMEXAMMT, {ui->ed_messag});
     setAttribute(Qt::WA_DeleteOnClose);
     rg_savtyp = new QButtonGroup(this);
     rg_savtyp->addButton(ui->rg_savtyp_0, 0);
@@ -62,6 +64,10 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
             desk::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
         });
     }
+    imd017Head(ui->AdvStringGrid1, imd017LineHead);
+    imd017Head(ui->AdvStringGrid3, imd017ItemHead);
+    for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
+        imd017Head(g, imd017OfferHead);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD017F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD017F1::bbt_PageupClick);

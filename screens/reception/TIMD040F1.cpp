@@ -68,6 +68,9 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
         ClearGrid(x.g);
     }
     imd040Head(ui->AdvStringGrid1, imd040ListHead);
+    imd040Head(ui->AdvStringGrid2, imd040ResultHead);
+    imd040Head(ui->AdvStringGrid3, imd040TextHead);
+    imd040Head(ui->AdvStringGrid4, imd040JudgeHead);
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->dtp_FromDate->setDate(QDate::currentDate().addDays(-1095));
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD040F1::bbt_SelectClick);

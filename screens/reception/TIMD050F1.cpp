@@ -77,6 +77,8 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
             x.g->setColumnHidden(c, true);
         ClearGrid(x.g);
     }
+    imd050Head(ui->AdvStringGrid1, imd050VisitHead);
+    imd050Head(ui->AdvStringGrid2, imd050ItemHead);
     imd050Combo(ui->cbx_sbk, QStringLiteral("SBK"), true);
     imd050Combo(ui->cbx_typ, QStringLiteral("TYP"), false);
     imd050Combo(ui->cbx_knd, QStringLiteral("KND"), true);

@@ -8,6 +8,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -64,6 +65,7 @@ QString imd100Commas(const QString& v) { return pay::Commas(pay::Won(v)); }
 TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMESTIMT, {ui->ed_grpnme});
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = imd100Grid(ui->gridHolder1, "AdvStringGrid1", 6, 2, {"순번", "사업장명(0)"});
     grid2_ = imd100Grid(ui->gridHolder2, "AdvStringGrid2", 6, 2, {"순번", "검진종류(0)"});

@@ -157,7 +157,12 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
              ui->pn_viwtyp, ui->pn_viwtp3, ui->pn_viwtp4, ui->pn_viwtp5, ui->pn_viwtp6, ui->pn_viwtp7, ui->pn_remrk2,
              ui->AdvStringGrid8})
         hidden->setVisible(false);
+    // The count panel: 30 pixels with the counts, 55 with the judgement date row below them.
+    ui->viwtp2Lay->setContentsMargins(2, 2, 2, 2);
+    ui->viwtp2Lay->setSpacing(2);
     ui->pn_viwtp2->setFixedHeight(30);
+    ui->lb_jugdat->hide();
+    ui->dtp_jugdat->hide();
     ui->ed_cst->installEventFilter(this);
     ui->pn_viwtp2->installEventFilter(this);
     ui->Panel6->installEventFilter(this);
@@ -274,7 +279,10 @@ bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
         auto* me = static_cast<QMouseEvent*>(e);
         const bool ctrl = me->modifiers() & Qt::ControlModifier;
         if (watched == ui->pn_viwtp2 && e->type() == QEvent::MouseButtonDblClick) {
-            ui->pn_viwtp2->setFixedHeight(ui->pn_viwtp2->height() <= 30 ? 55 : 30);
+            const bool open = ui->pn_viwtp2->height() <= 30;
+            ui->pn_viwtp2->setFixedHeight(open ? 55 : 30);
+            ui->lb_jugdat->setVisible(open);
+            ui->dtp_jugdat->setVisible(open);
             return true;
         }
         if (watched == ui->Panel6 && e->type() == QEvent::MouseButtonPress) {

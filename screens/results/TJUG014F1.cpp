@@ -11,6 +11,7 @@
 #include "app/common/Utilities.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
@@ -76,6 +77,7 @@ QString jug014NameOf(const QList<Jug014Row>& rows, const QString& code)
 TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMJUDGMT, {ui->ed_jugnme, ui->ed_jugtxt});
     setAttribute(Qt::WA_DeleteOnClose);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4,
                           ui->AdvStringGrid5, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid8,
@@ -188,9 +190,15 @@ void TJUG014F1::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (loaded_)
         return;
-    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid7, ui->AdvStringGrid8,
-                          ui->AdvStringGrid9, ui->AdvStringGrid11})
-        rlists::ResetGrid(g, {QString()});
+    // Emptied under the headings they show once filled.
+    const QString items = QStringLiteral("선택 가능한 검사항목(0)");
+    const QStringList chosen{QStringLiteral("선택된 검사항목(0)"), QStringLiteral("종류"), QStringLiteral("적용여부")};
+    rlists::ResetGrid(ui->AdvStringGrid1, {QStringLiteral("표적장기(0)")});
+    rlists::ResetGrid(ui->AdvStringGrid2, {items});
+    rlists::ResetGrid(ui->AdvStringGrid8, {items});
+    rlists::ResetGrid(ui->AdvStringGrid7, chosen);
+    rlists::ResetGrid(ui->AdvStringGrid9, chosen);
+    rlists::ResetGrid(ui->AdvStringGrid11, {QStringLiteral("묶음명(0)"), QStringLiteral("소견명"), QStringLiteral("조치사항")});
     ClearLineFields();
     LoadCodeCombos();
     ui->PageControl1->setCurrentIndex(0);

@@ -9,6 +9,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMOCODST.h"
@@ -69,6 +70,7 @@ void rlt011ClearList(StringGrid* g, int rows)
 TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
     setObjectName(QStringLiteral("RLT011F1"));
     setAttribute(Qt::WA_DeleteOnClose);
     list_ = new StringGrid(36, 2, ui->listHolder);

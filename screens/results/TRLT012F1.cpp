@@ -10,6 +10,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -54,6 +55,7 @@ QString rlt012SexAge(const QString& resno, int kind)
 TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
     setObjectName(QStringLiteral("RLT012F1"));
     setAttribute(Qt::WA_DeleteOnClose);
 

@@ -80,6 +80,11 @@ void TRLT070F1::showEvent(QShowEvent* e)
         return;
     shown_ = true;
     csvShow(grid_, {});
+    // The design's titles, until a file's title line replaces them.
+    const char* const titles[] = {"수진번호", "수진자명", "예약일자", "상하구분", "검진형태", "검진종류",
+                                  "검진차수", "검진일자", "크레아티닌", "검사결과", "비고"};
+    for (int c = 0; c < int(std::size(titles)); ++c)
+        grid_->setCells(c, 0, QString::fromUtf8(titles[c]));
 }
 
 void TRLT070F1::bbt_fileopClick()

@@ -7,6 +7,7 @@
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMCUSTMT.h"
@@ -35,6 +36,8 @@ constexpr int hel011Carry = 16;  // CUSTCD, ORDDAT, STATIM, ORDTIM, RECTYP, SEND
 THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMPLANMT, {ui->ed_ordtxt, ui->ed_doctor});
+    qvs::LimitToColumns(IMCUSTMT, {{"CONTA1", ui->ed_contnm}, {"CTTEN1", ui->ed_contel}});
     setAttribute(Qt::WA_DeleteOnClose);
     rcetyp_ = hel::RadioGroup(ui->rg_rcetyp);
     hel::ResetGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);

@@ -8,6 +8,7 @@
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
@@ -58,6 +59,7 @@ void hel020SelectCode(QComboBox* box, const QString& code)
 THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
 {
     ui->setupUi(this);
+    qvs::LimitToColumns(IMVIEWMT, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     memtyp_ = hel::RadioGroup(ui->rg_memtyp);
     exmtyp_ = hel::RadioGroup(ui->rg_exmtyp);

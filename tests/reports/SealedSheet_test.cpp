@@ -572,4 +572,62 @@ TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
     w->close();
 }
 
+// The kept copy of a visit whose text results run over several lines: each
+// label and each row of the item columns keeps to its own row, no text of the
+// sheet prints over another (the stamp over the name aside).
+TEST_P(SealedSheet, KeptSheetRowsDoNotOverlap)
+{
+    item("P1", "OY211", "T", "");
+    item("P1", "OY100", "T", "");
+    item("P1", "T0001", "T", "");
+    item("P1", "T0002", "D", "5");
+    for (const auto& [code, text] : {std::pair{"OY211", "두통\n어지럼증\r\n피로"}, std::pair{"OY100", "정상\n안경착용"},
+                                     std::pair{"T0001", "첫째 줄\n둘째 줄\n셋째 줄"}})
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = :T WHERE PATNUM = 'P1' AND EXMCOD = :C",
+             {{"T", db::Value::fromText(QString::fromUtf8(text))}, {"C", db::Value::fromText(QString::fromLatin1(code))}});
+    auto* w = open<TPRN080F1>("PRN080F1");
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 3);
+    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    QStringList cells;
+    for (int c = 0; c < g->colCount(); ++c)
+        cells << g->cells(c, p1);
+    SheetOptions o;
+    o.copy = Copy::Kept;
+    o.workplaceCode = "C1";
+    o.noticeDate = QDate(2024, 2, 15);
+    SealedSheetPrint print(o);
+    print.begin();
+    auto form = MakeSealedSheetForm(Copy::Kept);
+    const SealedSheetPrint::Filled filled = print.fill(*form, print.readVisit(cells, p1));
+    const report::Document doc = report::layout(form->report(filled.page));
+    const report::Page& page = doc.pages.at(0);
+    EXPECT_EQ(sealedTexts(page, "ql_sympnm"), QStringList{"두통 어지럼증 피로"});
+    EXPECT_EQ(sealedTexts(page, "ql_eyetyp"), QStringList{"(좌)정상 안경착용"});
+    // Item names and results stay side by side, one row each.
+    const QStringList names = sealedTexts(page, "qm_exmtx1").value(0).split(u'|');
+    const QStringList results = sealedTexts(page, "qm_reslt1").value(0).split(u'|');
+    ASSERT_EQ(names.size(), results.size());
+    const int t = int(names.indexOf("항목 T0001"));
+    ASSERT_GE(t, 0);
+    EXPECT_EQ(results.value(t), "첫째 줄 둘째 줄 셋째 줄");
+    EXPECT_EQ(results.value(int(names.indexOf("항목 T0002"))), "5");
+    QList<const report::Item*> texts;
+    for (const report::Item& it : page.items)
+        if (it.kind == report::ItemKind::Text && !it.lines.join(QString()).trimmed().isEmpty())
+            texts << &it;
+    for (int a = 0; a < texts.size(); ++a) {
+        if (!texts[a]->name.startsWith(u"qm_"))
+            EXPECT_EQ(texts[a]->lines.size(), 1) << texts[a]->name.toStdString();
+        for (int b = a + 1; b < texts.size(); ++b) {
+            const QRectF ra = texts[a]->rect, rb = texts[b]->rect;
+            const QRectF inkA(ra.topLeft(), QSizeF(ra.width(), texts[a]->lines.size() * texts[a]->lineHeight));
+            const QRectF inkB(rb.topLeft(), QSizeF(rb.width(), texts[b]->lines.size() * texts[b]->lineHeight));
+            EXPECT_FALSE(inkA.intersects(inkB)) << texts[a]->name.toStdString() << " over " << texts[b]->name.toStdString();
+        }
+    }
+    w->close();
+}
+
 QVS_BOTH_ENGINES(SealedSheet);

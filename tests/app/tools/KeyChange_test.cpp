@@ -5,6 +5,9 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Schema.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANUMT.h"
 #include "support/DbFixture.h"
 
 namespace {
@@ -17,7 +20,9 @@ const QString kOldStamp = QStringLiteral("20240101 090000");
 const QStringList kDeclared = {"IMMAGAMT", "IMRESVPT", "IMRECEMT", "IMPOLL1T", "IMPOL00T", "IMPOL04T", "IMPOLTOT",
                                "IMPOLL7T", "IMJUDGMT", "IMJUDGNT", "IMJUDG7T", "IMEXRAYT", "IMEXAMMT", "IMOBBQMT",
                                "IMOBBRMT", "IMOBBRNT", "IMORESLT", "IMRHRAMT", "IMPOL01T", "IMPOL02T", "IMPOL07T",
-                               "IMPOLO7T", "IMPOLXRT", "IMCLINMT", "IMJOBSMT", "IHJUDGMT", "IHJUDGNT"};
+                               "IMPOLO7T", "IMPOLXRT", "IMCLINMT", "IMJOBSMT", "IHJUDGMT", "IHJUDGNT", "IMCANGMT",
+                               "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
+                               "IMCANUMT"};
 // Tables whose record classes arrive separately: their declaration where it is
 // linked, else the columns these tests use.
 const QStringList kLater = {"IMEXAMAT", "IMEXAMDT", "IMEXAMET"};
@@ -216,6 +221,41 @@ TEST_P(KeyChangeTest, WhatEachChoiceOfValuesSets)
             EXPECT_EQ(pairs(table, date), expected) << c.name << " " << table.toStdString();
         }
     }
+}
+
+// The field checkup's visit moved in-house keeps its cancer results under the new key.
+TEST_P(KeyChangeTest, AVisitMovedBetweenInHouseAndFieldKeepsItsCancerResults)
+{
+    seed();
+    exec("QVSOCSD", "DELETE FROM IMCANGMT");
+    exec("QVSOCSD", "DELETE FROM IMCANGNT");
+    exec("QVSOCSD", "DELETE FROM IMCANUMT");
+    IMCANGMTRow stomach{.PATNUM = "P0001", .EXMDAT = kDay, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
+                        .EXMSEQ = "1", .ORDDAT = kDay, .CANDT1 = kDay, .CANE11 = "NNNNNNNN", .JUGTYP = "1",
+                        .REQTYP = "Y"};
+    ASSERT_EQ(RIMCANGMT().Insert(stomach), 0);
+    exec("QVSOCSD", "UPDATE IMCANGMT SET JUGTXT = '정기 검진 권고'");
+    ASSERT_EQ(RIMCANGNT().Insert("P0001", kDay, "1", "1", "01", "1", kDay, "1", "C02", "C05", kDay, "위염", "소만"), 0);
+    ASSERT_EQ(RIMCANUMT().Insert({.PATNUM = "P0001", .EXMDAT = kDay, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
+                                  .EXMSEQ = "1", .ORDDAT = kDay, .UCTYP1 = "1", .REQTYP = "Y"}),
+              0);
+
+    EXPECT_EQ(RCOMUPDAT().ChangeVisit("P0001", kDay, "1", "1", "01", "1", kDay, "2", "3"), 0);
+
+#define QVS_MOVED "P0001", kDay, "2", "3", "01", "1", kDay
+    RIMCANGMT main;
+    ASSERT_EQ(main.SelectClaimedByKey(QVS_MOVED), 1);
+    EXPECT_EQ(main.CANE11.text(), "NNNNNNNN");
+    EXPECT_EQ(ReadTextIMCANGMT(QVS_MOVED), "정기 검진 권고");
+    RIMCANGOT flags;
+    ASSERT_EQ(flags.SelectLesionFlags(QVS_MOVED, "1", "C02"), 1);
+    EXPECT_EQ(flags.LESCOD[0], "00001000");
+    RIMCANUMT cervix;
+    ASSERT_EQ(cervix.SelectByKey(QVS_MOVED), 1);
+    EXPECT_EQ(cervix.UCTYP1.text(), "1");
+    EXPECT_EQ(RIMCANGMT().SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay), -1);
+    EXPECT_EQ(RIMCANHMT().SelectByKey(QVS_MOVED), 1);  // the seeded liver row moved too
+#undef QVS_MOVED
 }
 
 TEST_P(KeyChangeTest, AFailurePartWayLeavesEveryTableAsItWas)

@@ -41,8 +41,8 @@ class ClaimTest : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMREQUMT", "IMREQUET", "IMREQUDT", "IMRESVMT", "IMEXAMMT", "QVSITEMT",
-                "IMOCODMT", "IMPOLTOT", "IMPATBAT", "IMCUSTMT"};
+        return {"IMREQUMT", "IMREQUET", "IMREQUDT", "IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOCODMT",
+                "IMPOLTOT", "IMPATBAT", "IMCUSTMT", "IMEXAMAT", "IMJUDGMT", "IMJUDGPT"};
     }
 
     // A row of any declared table: the named columns, the empty numeric ones left NULL.

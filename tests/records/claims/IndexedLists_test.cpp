@@ -5,7 +5,11 @@
 #include <QDate>
 #include "ClaimFixture.h"
 #include "platform/db/Transaction.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMJUDGPT.h"
+#include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "support/PlanCheck.h"
 
@@ -13,7 +17,8 @@ using namespace claimtest;
 
 class IndexedLists : public ClaimTest {
 protected:
-    // A year of a few hundred visits with their items, questionnaires and claims,
+    // A year of a few hundred visits with their items, added items, findings,
+    // questionnaires and claims,
     // with the engine's statistics, so that the planner prices the statements as on
     // a site's tables.
     void SetUp() override
@@ -29,6 +34,10 @@ protected:
             code("DET", "T" + n, "치과" + n);
             workplace(i ? "W" + n : "C001", "회사" + n);
             price(i ? "OY" + n : "OY0071", "3000");
+            // The item master holds a row per year.
+            for (const char* year : {"2021", "2022", "2023", "2024"})
+                store(rowOf<QVSITEMTRow>({{"EXAMYY", year}, {"EXMCOD", i ? "OY" + n : "OY0071"}, {"INSAMT", "2900"}}));
+            store(rowOf<IMJUDGPTRow>({{"JUGCOD", "J" + n}, {"JUGNME", "소견" + n}, {"RELCOD", "REL10"}, {"RSLTYP", "R"}}));
         }
         for (int i = 0; i < 600; ++i) {
             const QString p = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
@@ -46,6 +55,13 @@ protected:
                                       {"EXMKND", i % 3 ? "01" : "04"}, {"EXMSEQ", "1"}, {"ORDDAT", day},
                                       {"ORDNUM", "1"}, {"EXMCOD", "OY0071"}, {"KNDTYP", "02"}, {"USETYP", "Y"},
                                       {"EXAMYY", "2025"}}));
+            store(rowOf<IMEXAMATRow>({{"PATNUM", p}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                      {"EXMKND", i % 3 ? "01" : "04"}, {"EXMSEQ", "1"}, {"EXMCOD", "L555481"},
+                                      {"ORDDAT", day}, {"ADDTYP", "2"}, {"USETYP", "Y"}}));
+            store(rowOf<IMJUDGMTRow>({{"PATNUM", p}, {"EXMDAT", day}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                      {"EXMKND", i % 3 ? "01" : "04"}, {"EXMSEQ", "1"}, {"ORDDAT", day},
+                                      {"JUGCOD", "J" + QString::number(i % 300).rightJustified(3, QLatin1Char('0'))},
+                                      {"JUGTYP", "B"}, {"RELCOD", "REL10"}, {"PKGTYP", "02"}}));
             oralQuestionnaire(p, "T1", "박치과");
             exec("QVSOCSD", "UPDATE IMPOLTOT SET EXMDAT = :D, ORDDAT = :D, EXMKND = :K WHERE PATNUM = :P",
                  {{"D", db::Value::fromText(day)},
@@ -107,6 +123,21 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
         {"unit totals", [&] { RIMREQUDT().SumUnitTotals("1", claim); }},
         {"cervix lines", [&] { RIMREQUDT().ListCervixLines("1", claim, "25031001"); }},
         {"line text", [&] { ReadTextIMREQUDT("1", claim, "", "P0001", "TXT1"); }},
+        {"general results", [] { RIMREQUMT().SelectGeneralCheckupResults("P0001", "01", "1", "20250101"); }},
+        {"second-round results", [] { RIMREQUMT().SelectSecondRoundResults("P0001", "01", "2", "20250101"); }},
+        {"judgement flags",
+         [] { RIMREQUMT().SelectJudgementFlags("P0001", "20250101", "1", "1", "01", "1", "20250101"); }},
+        {"other judgement flags",
+         [] { RIMREQUMT().SelectOtherJudgementFlags("P0001", "20250101", "1", "1", "01", "1", "20250101"); }},
+        {"general unit sums", [&] { RIMREQUMT().SumGeneralClaimUnit("1", claim, "25031001"); }},
+        {"general unit totals", [&] { RIMREQUMT().SumGeneralClaimUnitTotals("1", claim, "25031001"); }},
+        {"oral unit sums", [&] { RIMREQUMT().SumOralClaimUnit("5", claim, "25031001"); }},
+        {"stomach section", [&] { RIMREQUMT().SumStomachCancerClaim("3", claim, "25031001", "4000"); }},
+        {"stomach section with Y1012",
+         [&] { RIMREQUMT().SumStomachCancerClaimWithY1012("3", claim, "25031001", "4000"); }},
+        {"colon section", [&] { RIMREQUMT().SumColonCancerClaim("3", claim, "25031001", "4000"); }},
+        {"colon section with Y1012",
+         [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, "25031001", "0"); }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

@@ -23,6 +23,7 @@
 #include "support/TwoWorkstations.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>

@@ -217,7 +217,11 @@ TEST_P(TIMA120F1Test, BadInputAndACounterWithoutNumberWriteNothing)
     get<mst::CodeCombo>("cbx_dtlnme")->fillFromGroup("ORG");
     messages.clear();
     click("bbt_newcd1");
-    type("ed_quetxt", QString(600, u'x'));  // wider than the column
+    type("ed_quetxt", QString(600, u'x'));
+    EXPECT_EQ(text("ed_quetxt"), QString(500, u'x'));  // the edit keeps the column's width
+    // Wider than the column past the edit's limit: the record layer refuses it.
+    get<QLineEdit>("ed_quetxt")->setValidator(nullptr);
+    type("ed_quetxt", QString(600, u'x'));
     click("bbt_insert");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains("바뀐 자료는 없습니다.")) << messages[0].toStdString();

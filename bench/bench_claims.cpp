@@ -1,0 +1,190 @@
+// Times the claim extraction reads on a year of data: 240 visits a day over 250
+// days (60,000 visits, one in ten of the second round), 25 item rows each (1.5
+// million), an added tier item and two findings each, every visit claimed by the
+// general, cancer and oral claim of its month in units of 1,000 examinees. Each
+// operation runs for one unit (or one visit) and prints its time (target under
+// 1 s). Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
+// PostgreSQL.
+//
+//   build/qvs_bench_claims [days]
+#include "bench/BenchEngines.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <tuple>
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/RIMREQUMT.h"
+
+namespace {
+
+constexpr int kVisitsPerDay = 240;
+constexpr int kUnitSize = 1000;
+const QStringList kTables = {"IMRESVMT", "IMEXAMMT", "IMEXAMAT", "QVSITEMT", "IMREQUDT", "IMJUDGMT", "IMJUDGPT"};
+
+// The 25 items of every visit: code, kind type, result, price.
+const std::tuple<const char*, const char*, const char*, int> kItems[] = {
+    {"HA001", "02", "170.5", 0},    {"HA002", "02", "65", 0},       {"HA003", "02", "22.4", 0},
+    {"HB001", "02", "120", 0},      {"HB002", "02", "80", 0},       {"OY001", "02", "", 9000},
+    {"Y1009", "02", "", 5000},      {"G2101", "02", "", 4000},      {"L0FB2570", "02", "25", 1000},
+    {"L0GB2580", "02", "30", 1000}, {"B2710", "02", "40", 1200},    {"L0OC3750", "02", "0.9", 900},
+    {"LT001", "07", "3", 700},      {"LT016", "07", "", 800},       {"Y0008", "02", "", 6000},
+    {"HA010", "04", "", 30000},     {"SE7611", "04", "", 40000},    {"Y1012", "04", "", 1500},
+    {"L555482", "04", "", 30000},   {"L757639", "04", "", 4000},    {"L757669", "04", "", 4000},
+    {"HA032", "04", "", 15},        {"LD15B0651", "04", "", 5000},  {"OY007", "02", "", 3000},
+    {"OY00701", "02", "", 500},
+};
+
+QString benchDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
+void benchRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
+
+// Claim number and unit of the month of day d.
+QString claimOf(const QString& day) { return day.left(6) + QStringLiteral("010001"); }
+
+void benchFill(int days)
+{
+    db::TransactionScope tx;
+    benchRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
+    for (int i = 0; i < kVisitsPerDay; ++i)
+        benchRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    int inMonth = 0;
+    QString month;
+    for (int d = 0; d < days; ++d) {
+        const QString day = benchDay(d);
+        if (day.left(6) != month) {
+            month = day.left(6);
+            inMonth = 0;
+        }
+        // The claim unit of each visit stands in INSCOD until the lines are written.
+        benchRun(QStringLiteral(
+                     "INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, INSUNO,"
+                     " PKGCOD, INSAMT, URQNUM, TRQNUM, INSCOD, EXAMYY, HEALCD, HEALTP, CANTP1, CANTP2, CANTP3,"
+                     " CANTP4, CANTP5)"
+                     " SELECT 'P' || CAST(%1 + I AS TEXT), '%2', '1', '1', '01',"
+                     " CASE WHEN I % 10 = 9 THEN '2' ELSE '1' END, '%2', 'D', 'N' || CAST(%1 + I AS TEXT),"
+                     " '0201', 20000, '%3', '%3', 'U' || CAST((%4 + I) / %5 AS TEXT), '2025',"
+                     " CASE WHEN I % 7 = 0 THEN 'H1' END, CASE WHEN I % 14 = 0 THEN 'Y' ELSE 'N' END,"
+                     " CASE WHEN I % 3 = 0 THEN '3' ELSE '2' END, '2', CASE WHEN I % 4 = 0 THEN '3' ELSE '2' END,"
+                     " '2', '2'"
+                     " FROM BENCHN")
+                     .arg(100000 + d * kVisitsPerDay)
+                     .arg(day, claimOf(day))
+                     .arg(inMonth)
+                     .arg(kUnitSize));
+        inMonth += kVisitsPerDay;
+    }
+    const QString visitKey = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
+    int n = 0;
+    for (const auto& [code, kind, result, price] : kItems) {
+        benchRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, USETYP, EXAMYY, RESLT1)"
+                                " SELECT %1, ORDDAT, %2, '%3', '%4', 'Y', '2025', %5 FROM IMRESVMT")
+                     .arg(visitKey)
+                     .arg(++n)
+                     .arg(QLatin1String(code), QLatin1String(kind),
+                          *result ? QStringLiteral("'%1'").arg(QLatin1String(result)) : QStringLiteral("NULL")));
+        for (int year = 2021; year <= 2025; ++year)
+            benchRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, INSAMT) VALUES ('%1', '%2', '%2', %3)")
+                         .arg(year)
+                         .arg(QLatin1String(code))
+                         .arg(price));
+    }
+    benchRun(QStringLiteral("INSERT INTO IMEXAMAT (%1, EXMCOD, ORDDAT, ADDTYP, USETYP)"
+                            " SELECT %1, 'L555482', ORDDAT, '2', 'Y' FROM IMRESVMT")
+                 .arg(visitKey));
+    for (auto [jugcod, jugtyp, relcod] : {std::tuple{"J01", "B", "REL10"}, {"J02", "R1", "REL12"}}) {
+        benchRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, RELCOD, RSLTYP) VALUES ('%1', '%1', '%2', 'R')")
+                     .arg(QLatin1String(jugcod), QLatin1String(relcod)));
+        benchRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, RELCOD, PKGTYP)"
+                                " SELECT %1, ORDDAT, '%2', '%3', '%4', '02' FROM IMRESVMT")
+                     .arg(visitKey, QLatin1String(jugcod), QLatin1String(jugtyp), QLatin1String(relcod)));
+    }
+    for (const char* group : {"1", "3", "5"})
+        benchRun(QStringLiteral("INSERT INTO IMREQUDT (REQKND, REQNUM, URQNUM, PATNUM, EXMSEQ, REQAMT, EXMDAT, EXMSBK,"
+                                " EXMTYP, EXMKND) SELECT '%1', URQNUM, INSCOD, PATNUM, EXMSEQ, 0, EXMDAT, EXMSBK,"
+                                " EXMTYP, EXMKND FROM IMRESVMT")
+                     .arg(QLatin1String(group)));
+    benchRun(QStringLiteral("DROP TABLE BENCHN"));
+    tx.commit();
+    benchRun(QStringLiteral("ANALYZE"));
+}
+
+double benchBest(const std::function<void()>& f)
+{
+    double best = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+void bench(const QString& name, const db::ConnectionSpec& connection, int days)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
+    QElapsedTimer filling;
+    filling.start();
+    benchFill(days);
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
+                days * kVisitsPerDay, days, days * kVisitsPerDay * int(std::size(kItems)),
+                double(filling.elapsed()) / 1000);
+
+    // A full unit of the middle month (the first one when the run is short).
+    const QString day = benchDay(days / 2);
+    const QString claim = claimOf(day), unit = QStringLiteral("U1");
+    const QString patnum = QStringLiteral("P%1").arg(100000 + (days / 2) * kVisitsPerDay);
+    {
+        RIMREQUMT r;
+        r.SumGeneralClaimUnitTotals("1", claim, unit);
+        std::printf("  unit %s %s: %s first-round and %s second-round examinees\n", qPrintable(claim),
+                    qPrintable(unit), qPrintable(r.CNT101.text()), qPrintable(r.CNT201.text()));
+    }
+    const std::vector<std::pair<const char*, std::function<void()>>> ops = {
+        {"SelectGeneralCheckupResults", [&] { RIMREQUMT().SelectGeneralCheckupResults(patnum, "01", "1", day); }},
+        {"SelectSecondRoundResults", [&] { RIMREQUMT().SelectSecondRoundResults(patnum, "01", "1", day); }},
+        {"SelectJudgementFlags", [&] { RIMREQUMT().SelectJudgementFlags(patnum, day, "1", "1", "01", "1", day); }},
+        {"SelectOtherJudgementFlags",
+         [&] { RIMREQUMT().SelectOtherJudgementFlags(patnum, day, "1", "1", "01", "1", day); }},
+        {"SumGeneralClaimUnit", [&] { RIMREQUMT().SumGeneralClaimUnit("1", claim, unit); }},
+        {"SumGeneralClaimUnitTotals", [&] { RIMREQUMT().SumGeneralClaimUnitTotals("1", claim, unit); }},
+        {"SumOralClaimUnit", [&] { RIMREQUMT().SumOralClaimUnit("5", claim, unit); }},
+        {"SumStomachCancerClaim", [&] { RIMREQUMT().SumStomachCancerClaim("3", claim, unit, "4000"); }},
+        {"SumStomachCancerClaimWithY1012",
+         [&] { RIMREQUMT().SumStomachCancerClaimWithY1012("3", claim, unit, "4000"); }},
+        {"SumColonCancerClaim", [&] { RIMREQUMT().SumColonCancerClaim("3", claim, unit, "4000"); }},
+        {"SumColonCancerClaimWithY1012", [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, unit, "4000"); }},
+    };
+    for (const auto& [op, call] : ops)
+        std::printf("  %-32s %.3f s (target under 1 s)\n", op, benchBest(call));
+    RIMREQUMT stomach;
+    stomach.SumStomachCancerClaim("3", claim, unit, "4000");
+    std::printf("  stomach: HA010 %s/%s full, %s/%s reduced; L555482 %s/%s full, %s/%s reduced\n",
+                qPrintable(stomach.CNT121.text()), qPrintable(stomach.AMT121.text()), qPrintable(stomach.CNT122.text()),
+                qPrintable(stomach.AMT122.text()), qPrintable(stomach.CNT143.text()), qPrintable(stomach.AMT143.text()),
+                qPrintable(stomach.CNT144.text()), qPrintable(stomach.AMT144.text()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int days = 250;
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]).toInt() > 0)
+            days = QString::fromLocal8Bit(argv[i]).toInt();
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    onEachEngine(QStringLiteral("claims"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        bench(engine, connection, days);
+    });
+    return 0;
+}

@@ -1,0 +1,237 @@
+#include "records/exam/CancerFamily.h"
+#include "records/exam/ExamStatements.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/RIMCANUMT.h"
+
+using db::Audit;
+using db::Handling;
+using db::Query;
+
+#define QVS_CANCER_KEY_DEF                                                                       \
+    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
+        const QString &exmknd, const QString &exmseq, const QString &orddat
+#define QVS_CANCER_ROW_KEY_COLS exam::keyCols(QVS_ITEM_KEY)
+
+namespace cancer {
+
+namespace {
+
+QString fromLine(const db::Table& t)
+{
+    return QStringLiteral("  FROM ") + t.name();
+}
+
+// "   AND <column> = :<column>": always, or only when the value is given.
+void condition(Query& q, const char* column, const QString& value, bool always)
+{
+    const QString line = QStringLiteral("   AND %1 = :%1").arg(QLatin1String(column));
+    if (always) {
+        q << line;
+        q.bind(column, value);
+    } else {
+        q.opt(value, line);
+    }
+}
+
+// The distinct values of three finding columns of the row key (of the examination
+// ORDTYP), sorted by the first two outside the distinct list.
+Query distinctFindingColumns(const db::Table& t, const exam::ItemKey& k, const char* first, const char* second,
+                             const char* third, const QString& ordtyp, bool ordtypAlways)
+{
+    Query q(Handling::None);
+    q << QStringLiteral("SELECT Z.%1, Z.%2, Z.%3").arg(QLatin1String(first), QLatin1String(second), QLatin1String(third))
+      << QStringLiteral("  FROM (SELECT DISTINCT %1, %2, %3")
+             .arg(QLatin1String(first), QLatin1String(second), QLatin1String(third))
+      << QStringLiteral("          FROM ") + t.name();
+    q.where(exam::keyCols(k));
+    condition(q, "ORDTYP", ordtyp, ordtypAlways);
+    q << "       ) Z";
+    q << q.d().orderBy(QStringLiteral("Z.%1, Z.%2").arg(QLatin1String(first), QLatin1String(second)));
+    return q;
+}
+
+}  // namespace
+
+template <class Base>
+int MainResult<Base>::SelectByKey(QVS_CANCER_KEY_DEF, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << Base::table().selectExcept({"JUGTXT"}) << fromLine(Base::table());
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    return this->readOne(q);
+}
+
+template <class Base>
+int MainResult<Base>::SelectClaimedByKey(QVS_CANCER_KEY_DEF, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << Base::table().selectExcept({"JUGTXT"}) << fromLine(Base::table());
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    condition(q, "REQTYP", QStringLiteral("Y"), true);
+    return this->readOne(q);
+}
+
+template <class Base>
+int MainResult<Base>::Insert(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.insert(Base::table(), db::values(row), Audit::Entry);
+    return this->write(q);
+}
+
+template <class Base>
+int MainResult<Base>::Update(const Row& row, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.update(Base::table(),
+             db::valuesExcept(row, {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}),
+             Audit::Edit);
+    q.where(db::keyOf(Base::table(), row));
+    return this->write(q);
+}
+
+template <class Base>
+int MainResult<Base>::UpdateDates(QVS_CANCER_KEY_DEF, const QString& rltdat, const QString& jugdat,
+                                  const QString& place)
+{
+    // One date per call: the report's notice date before the judgement date.
+    if (rltdat.isEmpty() && jugdat.isEmpty())
+        return 0;
+    Query q(Handling::DN, place);
+    if (!rltdat.isEmpty())
+        q.update(Base::table(), {{"RLTDAT", rltdat}}, Audit::None);
+    else
+        q.update(Base::table(), {{"JUGDAT", jugdat}}, Audit::None);
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    return this->write(q);
+}
+
+template <class Base>
+int MainResult<Base>::Delete(QVS_CANCER_KEY_DEF, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(Base::table());
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    return this->write(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::SelectByKey(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+                                        const QString& lescod, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << Base::table().selectList() << fromLine(Base::table());
+    std::vector<db::Col> key = QVS_CANCER_ROW_KEY_COLS;
+    key.insert(key.end(), {{"ORDTYP", ordtyp}, {"JUGCOD", jugcod}, {"LESCOD", lescod}});
+    q.where(key);
+    return this->readOne(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::ListFindings(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString&)
+{
+    Query q = distinctFindingColumns(Base::table(), QVS_ITEM_KEY, "CANDAT", "JUGCOD", "JUGNME", ordtyp, false);
+    return this->readList(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::ListLesions(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString&)
+{
+    Query q = distinctFindingColumns(Base::table(), QVS_ITEM_KEY, "CANDAT", "LESCOD", "LESNME", ordtyp,
+                                     O.lesionExam == LesionExam::Always);
+    return this->readList(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::Insert(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+                                   const QString& lescod, const QString& candat, const QString& jugnme,
+                                   const QString& lesnme, const QString& place)
+{
+    Query q(Handling::DN, place);
+    std::vector<db::Col> cols = QVS_CANCER_ROW_KEY_COLS;
+    cols.insert(cols.end(), {{"ORDTYP", ordtyp},
+                             {"JUGCOD", jugcod},
+                             {"LESCOD", lescod},
+                             {"CANDAT", candat},
+                             {"JUGNME", jugnme},
+                             {"LESNME", lesnme}});
+    q.insert(Base::table(), cols, Audit::Entry);
+    return this->write(q);
+}
+
+template <class Base, const Organ& O>
+int FindingRecord<Base, O>::Delete(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+                                   const QString& lescod, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.deleteFrom(Base::table());
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    condition(q, "ORDTYP", ordtyp, false);
+    condition(q, "JUGCOD", jugcod, false);
+    condition(q, "LESCOD", lescod, false);
+    return this->write(q);
+}
+
+template <const Organ& O>
+int LesionQuery<O>::ListLesionsOfFinding(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+                                         const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT CANDAT, JUGCOD, LESCOD, JUGNME, LESNME" << fromLine(*O.findings);
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    condition(q, "ORDTYP", ordtyp, true);
+    condition(q, "JUGCOD", jugcod, false);
+    q.orderBy("JUGCOD, LESCOD");
+    return readList(q);
+}
+
+template <const Organ& O>
+int LesionQuery<O>::SelectLesionFlags(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+                                      const QString&)
+{
+    Query q(Handling::None);
+    // One flag per site of the list: the group's maximum of "1" for a row of that site.
+    QStringList flags;
+    for (const char* site : O.sites)
+        flags << QStringLiteral("MAX(CASE WHEN LESCOD = '%1' THEN '1' ELSE '0' END)").arg(QLatin1String(site));
+    const bool byDate = O.flagGroups == FlagGroups::Date;
+    QString select = byDate ? QStringLiteral("SELECT CANDAT, ") : QStringLiteral("SELECT CANDAT, JUGCOD, ");
+    select += q.d().concat(flags) + QStringLiteral(" LESCOD");
+    if (O.typedSite)
+        select += QStringLiteral(", MAX(CASE WHEN LESCOD = '%1' THEN LESNME END) LESNME").arg(QLatin1String(O.typedSite));
+    q << select << fromLine(*O.findings);
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    condition(q, "ORDTYP", ordtyp, true);
+    condition(q, "JUGCOD", jugcod, !byDate);
+    q << (byDate ? " GROUP BY CANDAT" : " GROUP BY CANDAT, JUGCOD");
+    return readList(q);
+}
+
+QString readText(const db::Table& main, QVS_CANCER_KEY_DEF, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q << "SELECT JUGTXT REMARK" << fromLine(main);
+    q.where(QVS_CANCER_ROW_KEY_COLS);
+    if (q.open() <= 0)
+        return {};
+    return q.result().at(0, 0);
+}
+
+template class MainResult<IMCANGMTRecord>;
+template class MainResult<IMCANMATRecord>;
+template class MainResult<IMCANCCTRecord>;
+template class MainResult<IMCANHMTRecord>;
+template class MainResult<IMCANUMTRecord>;
+template class FindingRecord<IMCANGNTRecord, kStomach>;
+template class FindingRecord<IMCANMNTRecord, kBreast>;
+template class FindingRecord<IMCANCNTRecord, kColorectal>;
+template class FindingRecord<IMCANHNTRecord, kLiver>;
+template class LesionQuery<kStomach>;
+template class LesionQuery<kBreast>;
+template class LesionQuery<kColorectal>;
+template class LesionQuery<kLiver>;
+
+}  // namespace cancer

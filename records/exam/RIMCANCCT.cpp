@@ -1,0 +1,17 @@
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/ExamStatements.h"
+
+QVS_DEFINE_TABLE(IMCANCCT, IMCANCCT_TABLE, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+QVS_DEFINE_TABLE(IMCANCNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, JUGCOD, LESCOD");
+
+namespace cancer {
+constexpr const char* kColorectalSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08", "C09", "C10"};
+const Organ kColorectal{&IMCANCCT,           &IMCANCNT, kColorectalSites, LesionExam::WhenGiven,
+                        FlagGroups::DateAndFinding, nullptr};
+}  // namespace cancer
+
+QString ReadTextIMCANCCT(QVS_ITEM_KEY_PARAMS, const QString& place)
+{
+    return cancer::readText(IMCANCCT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+}

@@ -1,0 +1,35 @@
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/ExamStatements.h"
+
+QVS_DEFINE_TABLE(IMCANGMT, IMCANGMT_TABLE, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+QVS_DEFINE_TABLE(IMCANGNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, JUGCOD, LESCOD");
+
+namespace cancer {
+constexpr const char* kStomachSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08"};
+const Organ kStomach{&IMCANGMT, &IMCANGNT, kStomachSites, LesionExam::Always, FlagGroups::DateAndFinding, nullptr};
+}  // namespace cancer
+
+int RIMCANGNT::ListClaimedFindings(QVS_ITEM_KEY_PARAMS, const QString& ordtyp, const QString&)
+{
+    // The key and the claim flag stand on the main row.
+    db::Query q(db::Handling::None);
+    q << "SELECT Z.CANDAT, Z.JUGCOD, Z.JUGNME"
+      << "  FROM (SELECT DISTINCT A.CANDAT, A.JUGCOD, A.JUGNME"
+      << "          FROM IMCANGMT B"
+      << "          JOIN IMCANGNT A ON A.PATNUM = B.PATNUM AND A.EXMDAT = B.EXMDAT AND A.EXMSBK = B.EXMSBK"
+      << "                         AND A.EXMTYP = B.EXMTYP AND A.EXMKND = B.EXMKND AND A.EXMSEQ = B.EXMSEQ"
+      << "                         AND A.ORDDAT = B.ORDDAT";
+    exam::keyConditions(q, "B", QVS_ITEM_KEY, exam::Parts::Required);
+    q << "   AND B.REQTYP   = :REQTYP";
+    q.bind("REQTYP", QStringLiteral("Y"));
+    q.opt(ordtyp, "   AND A.ORDTYP   = :ORDTYP");
+    q << "       ) Z";
+    q.orderBy("Z.CANDAT, Z.JUGCOD");
+    return readList(q);
+}
+
+QString ReadTextIMCANGMT(QVS_ITEM_KEY_PARAMS, const QString& place)
+{
+    return cancer::readText(IMCANGMT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+}

@@ -1,0 +1,44 @@
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/ExamStatements.h"
+
+QVS_DEFINE_TABLE(IMCANHMT, IMCANHMT_TABLE, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+QVS_DEFINE_TABLE(IMCANHNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, JUGCOD, LESCOD");
+
+namespace cancer {
+constexpr const char* kLiverSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C07", "C08"};
+const Organ kLiver{&IMCANHMT, &IMCANHNT, kLiverSites, LesionExam::Always, FlagGroups::Date, nullptr};
+
+namespace {
+// The named detail columns of the row, nothing else.
+int setLiverDetails(const std::vector<db::Col>& sets, const exam::ItemKey& k)
+{
+    db::Query q(db::Handling::None);
+    q.update(IMCANHMT, sets, db::Audit::None);
+    q.where(exam::keyCols(k));
+    q.exec();
+    return 0;
+}
+}  // namespace
+}  // namespace cancer
+
+int RIMCANHMT::UpdateHccType(QVS_ITEM_KEY_PARAMS, const QString& hcctyp)
+{
+    return cancer::setLiverDetails({{"HCCTYP", hcctyp}}, QVS_ITEM_KEY);
+}
+
+int RIMCANHMT::UpdateHccSecond(QVS_ITEM_KEY_PARAMS, const QString& hcctp2, const QString& hcct21,
+                               const QString& hcct22)
+{
+    return cancer::setLiverDetails({{"HCCTP2", hcctp2}, {"HCCT21", hcct21}, {"HCCT22", hcct22}}, QVS_ITEM_KEY);
+}
+
+int RIMCANHMT::UpdateHccThird(QVS_ITEM_KEY_PARAMS, const QString& hcctp3, const QString& hcctx3)
+{
+    return cancer::setLiverDetails({{"HCCTP3", hcctp3}, {"HCCTX3", hcctx3}}, QVS_ITEM_KEY);
+}
+
+QString ReadTextIMCANHMT(QVS_ITEM_KEY_PARAMS, const QString& place)
+{
+    return cancer::readText(IMCANHMT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+}

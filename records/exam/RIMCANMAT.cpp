@@ -1,0 +1,16 @@
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/ExamStatements.h"
+
+QVS_DEFINE_TABLE(IMCANMAT, IMCANMAT_TABLE, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+QVS_DEFINE_TABLE(IMCANMNT, QVS_CANCER_FINDING_COLUMNS, db::Stamps::Entry,
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, JUGCOD, LESCOD");
+
+namespace cancer {
+constexpr const char* kBreastSites[] = {"C01", "C02", "C03", "C04", "C05", "C06", "C99"};
+const Organ kBreast{&IMCANMAT, &IMCANMNT, kBreastSites, LesionExam::WhenGiven, FlagGroups::DateAndFinding, "C99"};
+}  // namespace cancer
+
+QString ReadTextIMCANMAT(QVS_ITEM_KEY_PARAMS, const QString& place)
+{
+    return cancer::readText(IMCANMAT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+}

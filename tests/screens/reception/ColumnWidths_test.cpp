@@ -1,0 +1,72 @@
+// The desk and its dialogs keep what a clerk types within the columns the saves write.
+#include "app/shell/Messages.h"
+#include "platform/db/Schema.h"
+#include "screens/reception/TIMD010F1.h"
+#include "screens/reception/TIMD017F1.h"
+#include "screens/reception/TIMD100F1.h"
+#include "support/DbFixture.h"
+#include "support/Typing.h"
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class DeskColumnWidths : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        QStringList names;
+        for (const db::Table* t : db::Schema::tables())
+            names << t->name();
+        return names;
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        qvs::setMessageSink([](qvs::MessageKind, const QString&) {});
+        qvs::setQuestionSink([](const QString&) { return false; });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        qvs::setQuestionSink({});
+        DbTest::TearDown();
+    }
+};
+
+TEST_P(DeskColumnWidths, TypingStopsAtTheColumnsWidth)
+{
+    const struct {
+        const char* screen;
+        std::function<QWidget*()> open;
+        const char* edit;
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {"desk: an insurance number", [] { return new TIMD010F1; }, "ed_insuno", "1234567890-1234567890-12",
+         "1234567890-123456789"},
+        {"items of a visit: a reason not examined", [] { return new TIMD017F1; }, "ed_messag", QString(110, u'가'),
+         QString(100, u'가')},
+        {"fees by hazard: a group name", [] { return new TIMD100F1; }, "ed_grpnme", QString(60, u'가'),
+         QString(50, u'가')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        std::unique_ptr<QWidget> screen(c.open());
+        screen->setAttribute(Qt::WA_DeleteOnClose, false);
+        screen->show();
+        auto* edit = screen->findChild<QWidget*>(c.edit);
+        ASSERT_NE(edit, nullptr) << c.edit;
+        edit->setEnabled(true);
+        edit->show();
+        typeText(edit, c.typed);
+        EXPECT_EQ(editText(edit), c.kept);
+    }
+}
+
+}  // namespace
+
+QVS_BOTH_ENGINES(DeskColumnWidths);
