@@ -1,134 +1,16 @@
 #pragma once
-// The filter strip the result-report screens share: the period pair, the
-// workplace and examinee look-ups with their name panels, the code-group and
-// doctor combos, F5, and the mouse wiring, marks and painting of a marking grid.
-#include "platform/report/RowSource.h"
-
-#include "platform/grid/StringGrid.h"
-
-#include <QDateEdit>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMargins>
-#include <QPushButton>
-#include <QString>
-#include <QStyledItemDelegate>
-#include <QWidget>
-#include <Qt>
-#include <functional>
-#include <initializer_list>
-
-class QComboBox;
+// The report screens' filter strip: the kit's (app/kit/FilterStrip.h) and the
+// judgement correction of a result-report grid.
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 
 namespace filterstrip {
 
-// Item data of the doctor combo beside the code: the name and the licence text.
-constexpr int DoctorNameRole = Qt::UserRole + 1;
-constexpr int DoctorTextRole = Qt::UserRole + 2;
+using namespace kit;
 
-// Keeps from <= to whichever of the two changes.
-void WireDateRange(QObject* owner, QDateEdit* from, QDateEdit* to);
-// Code edits turn what is typed to capitals, the cursor left where it was.
-void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits);
-// Once the edit holds only blanks its panels are cleared and `also` runs.
-void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabel*> panels,
-                    std::function<void()> also = {});
+inline void FillDoctorCombo(QComboBox* doctor, int current) { FillDoctors(doctor, current); }
 
-// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves its combo alone.
-void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq);
-// The doctors in use ("DOT"), "선택하세요!!!" first, `current` chosen; none leaves the combo alone.
-void FillDoctorCombo(QComboBox* doctor, int current);
-
-// The workplace search from the code edit's text; a choice fills the code and the name. True with a choice.
-bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name);
-bool PickWorkplace(QWidget* parent, QLineEdit* code, QLineEdit* name);
-
-struct ExamineePanels {
-    QLabel* name = nullptr;
-    QLabel* residentNo = nullptr;  // null: not shown
-    QLabel* sex = nullptr;
-    QLabel* age = nullptr;
-};
-// The examinee search from the edit's text: an empty edit gives "수진자명이 없습니다."
-// (focus back, its text selected when `selectOnEmpty`), no choice "수진자정보가 없습니다.";
-// a choice fills the edit with the number and the panels. True with a choice.
-bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& panels, bool selectOnEmpty = true);
-
-// F5 anywhere on the screen runs `query`.
-void OnF5(QWidget* screen, std::function<void()> query);
-// A double click on `w` runs `act` and goes no further.
-void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
-
-// The mouse of a grid; each handler is optional. `press` gets Qt's buttons and
-// modifiers of the moment; `release` runs after the grid has handled the
-// release, with the button, the modifiers and the row under the mouse.
-struct GridMouse {
-    std::function<void(int row, int col)> click;
-    std::function<void(int button, int modifiers, int row, int col)> press;
-    std::function<void()> doubleClick;
-    std::function<void(int button, int modifiers, int row)> release;
-};
-void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse);
-
-// Rows of a grid with a mark in `markColumn` painted in the screens' colours,
-// blue text inset by `inset` at `align`; the heading and unmarked rows as the grid paints them.
-class MarkDelegate : public QStyledItemDelegate {
-public:
-    MarkDelegate(StringGrid* grid, int markColumn, QMargins inset, Qt::Alignment align);
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-
-private:
-    StringGrid* grid_;
-    int mark_;
-    QMargins inset_;
-    Qt::Alignment align_;
-};
-
-// Marks of a visit grid (marks in `markColumn`, data rows from 1) by mouse, Qt's
-// button and modifier values: a right press marks every row, Ctrl+left toggles
-// one (the last mark stays), Shift+left marks the selection on release, a plain
-// left marks the selection. Nothing happens while the current row is empty.
-int MarkedCount(const StringGrid* grid, int markColumn);
-void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col);
-void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row);
 // The judgement correction of the grid's current visit over the screen's period.
 void OpenCorrection(QWidget* parent, const StringGrid* grid, const QDateEdit* from, const QDateEdit* to);
-
-// The whole strip of a screen listing visits to mark and print (the workplace
-// result report, the sealed and kept sheets): buttons, Enter, capitals, name
-// panels, F5, the lower panel's double click and the grid's mouse, each to the
-// screen's handler of that name.
-template <class Screen, class Form>
-void WireMarkingScreen(Screen* s, Form* ui, StringGrid* grid)
-{
-    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
-    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
-    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
-    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
-    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
-    QObject::connect(ui->bbt_custcd, &QPushButton::clicked, s, &Screen::bbt_custcdClick);
-    QObject::connect(ui->bbt_print, &QPushButton::clicked, s, &Screen::bbt_printClick);
-    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
-    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
-    QObject::connect(ui->ed_custcd, &QLineEdit::returnPressed, s, &Screen::bbt_custcdClick);
-    UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
-    QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    QObject::connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
-    ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
-    OnF5(s, [s] { s->bbt_SelectClick(); });
-    OnDoubleClick(s, ui->Panel2, [s] { s->Panel2DblClick(); });
-    GridMouse mouse;
-    mouse.click = [s](int row, int col) {
-        s->AdvStringGrid1Click();
-        s->AdvStringGrid1ClickCell(row, col);
-    };
-    mouse.press = [s](int b, int k, int row, int col) { s->AdvStringGrid1MouseDown(b, k, row, col); };
-    mouse.doubleClick = [s] { s->AdvStringGrid1DblClick(); };
-    mouse.release = [s](int b, int k, int row) { s->AdvStringGrid1MouseUp(b, k, row); };
-    WireGridMouse(s, grid, mouse);
-}
-
-// The heading row and the data rows, first `columns` columns, as an Excel list showing them all.
-report::RowSource GridExcelList(const StringGrid* grid, int columns);
 
 }  // namespace filterstrip

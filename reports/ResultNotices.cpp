@@ -1,4 +1,6 @@
 #include "reports/ResultNotices.h"
+#include "app/kit/BusyCursor.h"
+#include <optional>
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -126,16 +128,9 @@ void StoreAppraisal(const VisitValues& v, const hra::StoredValues& s)
 {
     // The hourglass while the rows are written, where there is a screen.
     const bool gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    std::optional<kit::BusyCursor> busy;
     if (gui)
-        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Restore {
-        bool on;
-        ~Restore()
-        {
-            if (on)
-                QGuiApplication::restoreOverrideCursor();
-        }
-    } restore{gui};
+        busy.emplace();
     db::TransactionScope tx;
     const std::array<const std::array<QString, 10>*, 3> rows = {&s.risks, &s.cvShares, &s.cancerShares};
     for (int t = 0; t < 3; ++t) {

@@ -3,7 +3,7 @@
 
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
-#include "app/shell/TQVSIEXMF.h"
+#include "app/kit/ScreenHost.h"
 #include "platform/db/Errors.h"
 
 #include <QApplication>
@@ -37,18 +37,9 @@ void keepUpperCase(QLineEdit* edit)
 
 TQVSINDF1* TQVSINDF1::Open(const eligibility::Request& request)
 {
-    TQVSIEXMF* main = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if ((main = qobject_cast<TQVSIEXMF*>(w)))
-            break;
     auto* page = new TQVSINDF1(request);
-    if (main && main->mdiArea()) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(page);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->adjustSize();
-        const QSize area = main->mdiArea()->viewport()->size();
-        sub->move(qMax(0, (area.width() - sub->width()) / 2), qMax(0, (area.height() - sub->height()) / 2));
-        sub->show();
+    if (kit::ScreenHost* host = kit::MainHost()) {
+        host->showCentred(page);
     } else {
         page->show();
     }

@@ -1,5 +1,6 @@
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
+#include "app/kit/BusyCursor.h"
 #include "platform/db/Errors.h"
 #include "platform/report/Fonts.h"
 
@@ -7,6 +8,7 @@ namespace qvs {
 
 void showError(const std::exception& e)
 {
+    kit::DropBusyCursors();
     const auto* dbe = dynamic_cast<const db::DbError*>(&e);
     showMessage(nullptr, dbe ? dbe->message() : QString::fromLocal8Bit(e.what()));
 }

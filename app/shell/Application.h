@@ -7,7 +7,7 @@
 
 namespace qvs {
 
-// Shows the error as the default handler does.
+// Shows the error as the default handler does, any wait cursor dropped first.
 void showError(const std::exception& e);
 
 // Runs one handler step; an error it raises is shown and the program goes on.

@@ -1,4 +1,6 @@
 #include "app/shell/Messages.h"
+#include "app/kit/BusyCursor.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -28,7 +30,11 @@ void show(QWidget* parent, MessageKind kind, const QString& text)
 
 void showMessage(QWidget* parent, const QString& text) { show(parent, MessageKind::Message, text); }
 void showInformation(QWidget* parent, const QString& text) { show(parent, MessageKind::Information, text); }
-void showError(QWidget* parent, const QString& text) { show(parent, MessageKind::Error, text); }
+void showError(QWidget* parent, const QString& text)
+{
+    kit::DropBusyCursors();
+    show(parent, MessageKind::Error, text);
+}
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
 
 static QuestionSink& questionSink()

@@ -16,6 +16,7 @@ void showMessage(QWidget* parent, const QString& text);
 // An information box with only an OK button.
 void showInformation(QWidget* parent, const QString& text);
 // An error box (critical icon) with only an OK button.
+// Drops any wait cursor first (kit::DropBusyCursors).
 void showError(QWidget* parent, const QString& text);
 // Replaces the boxes by the sink; an empty sink restores them.
 void setMessageSink(MessageSink sink);

@@ -273,9 +273,15 @@ TQVSIEXMF::TQVSIEXMF(QWidget* parent) : QMainWindow(parent)
     buildMenu();
 
     registryListener_ = qvs::ScreenRegistry::subscribe([this](const QString& form) { refreshScreenItems(form); });
+    kit::InstallHost(this);
 }
 
-TQVSIEXMF::~TQVSIEXMF() { qvs::ScreenRegistry::unsubscribe(registryListener_); }
+TQVSIEXMF::~TQVSIEXMF()
+{
+    if (kit::MainHost() == this)
+        kit::InstallHost(nullptr);
+    qvs::ScreenRegistry::unsubscribe(registryListener_);
+}
 
 void TQVSIEXMF::buildToolBar()
 {
@@ -626,6 +632,31 @@ QWidget* TQVSIEXMF::open(const Entry& e)
     sub->show();
     mdiArea_->setActiveSubWindow(sub);
     return w;
+}
+
+void TQVSIEXMF::showChild(QWidget* screen, int top)
+{
+    QMdiSubWindow* sub = addChild(screen, screen->objectName());
+    sub->move(sub->x(), top);
+    sub->show();
+}
+
+void TQVSIEXMF::showCentred(QWidget* page)
+{
+    QMdiSubWindow* sub = mdiArea_->addSubWindow(page);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->adjustSize();
+    const QSize area = mdiArea_->viewport()->size();
+    sub->move(qMax(0, (area.width() - sub->width()) / 2), qMax(0, (area.height() - sub->height()) / 2));
+    sub->show();
+}
+
+QWidget* TQVSIEXMF::openScreen(const QString& formName) const
+{
+    for (QMdiSubWindow* sub : mdiArea_->subWindowList())
+        if (sub->widget() && sub->widget()->objectName().toUpper() == formName)
+            return sub->widget();
+    return nullptr;
 }
 
 QWidget* TQVSIEXMF::openChild(const QString& formName, int top)

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: MDI parent of every screen, with the menu, the tool bar
 // (version, exit, user, date, installation) and the background picture.
+#include "app/kit/ScreenHost.h"
 #include <QDate>
 #include <QHash>
 #include <QMainWindow>
@@ -14,7 +15,7 @@ class QMenu;
 class QToolButton;
 class TZORLOGIN;
 
-class TQVSIEXMF : public QMainWindow {
+class TQVSIEXMF : public QMainWindow, public kit::ScreenHost {
     Q_OBJECT
 public:
     explicit TQVSIEXMF(QWidget* parent = nullptr);
@@ -25,7 +26,7 @@ public:
     // Activation: workstation address, login gate, first screen of the user.
     void FormActivate();
     // True when no open MDI child bears the form name; otherwise brings those forward.
-    bool CanOpenChild(const QString& formName);
+    bool CanOpenChild(const QString& formName) override;
     // Ctrl + right button on the background toggles "자동판정" for levels up to 2.
     void Image1MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
 
@@ -35,11 +36,15 @@ public:
     QWidget* openMenuItem(const QString& itemName);
     // A screen that another screen opens beside itself: the open one of the form
     // brought to front, else a new MDI child at `top`; nullptr when not built.
-    QWidget* openChild(const QString& formName, int top = 5);
+    QWidget* openChild(const QString& formName, int top = 5) override;
     // As openChild; a newly created screen is first given to `prepare` (its
     // filters set, its list queried) and shown after it. An open one is only
     // brought to front, untouched: the result is then nullptr.
-    QWidget* openPreparedChild(const QString& formName, int top, const std::function<void(QWidget*)>& prepare);
+    QWidget* openPreparedChild(const QString& formName, int top,
+                               const std::function<void(QWidget*)>& prepare) override;
+    void showChild(QWidget* screen, int top) override;
+    void showCentred(QWidget* page) override;
+    QWidget* openScreen(const QString& formName) const override;
     // The menu item or menu-bar entry of that name (qv_...), or nullptr.
     QAction* menuItem(const QString& name) const;
     QMdiArea* mdiArea() const { return mdiArea_; }

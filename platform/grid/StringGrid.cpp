@@ -157,3 +157,37 @@ void StringGrid::saveToCsv(const QString& fileName, QChar separator, CsvEncoding
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw GridFileError(u"Cannot create file \"%1\". %2"_qs.arg(fileName, file.errorString()));
 }
+
+void StringGrid::setRow(int row, const QStringList& texts, int firstCol)
+{
+    for (int i = 0; i < texts.size(); ++i)
+        setCells(firstCol + i, row, texts[i]);
+}
+
+void StringGrid::resetTo(const QStringList& heading)
+{
+    setRowCount(2);
+    if (columnCount() < heading.size())
+        setColumnCount(int(heading.size()));
+    for (int c = 0; c < columnCount(); ++c) {
+        setCells(c, 0, heading.value(c));
+        setCells(c, 1, {});
+    }
+}
+
+void StringGrid::setHeadingCount(int col, int count)
+{
+    QString h = cells(col, 0);
+    const qsizetype open = h.lastIndexOf(u'(');
+    if (open >= 0)
+        h.truncate(open);
+    setCells(col, 0, h + u'(' + QString::number(count) + u')');
+}
+
+int StringGrid::findRow(int col, const QString& text, int from) const
+{
+    for (int r = std::max(from, 0); r < rowCount(); ++r)
+        if (cells(col, r).trimmed() == text)
+            return r;
+    return -1;
+}

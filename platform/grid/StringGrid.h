@@ -2,6 +2,7 @@
 // The list grid of the screens: a QTableWidget addressed column first, whose
 // header rows are ordinary rows (the fixed rows) rather than Qt headers.
 // Cells are stored in the model, so they read and write whether shown or not.
+#include <QStringList>
 #include <QTableWidget>
 #include <stdexcept>
 
@@ -31,6 +32,17 @@ public:
     // outside the grid are ignored.
     QString cells(int col, int row) const;
     void setCells(int col, int row, const QString& text);
+
+    // Writes the texts into the row from `firstCol` on; the row must exist.
+    void setRow(int row, const QStringList& texts, int firstCol = 0);
+    // The heading texts in row 0 over one empty row: two rows, at least as many
+    // columns as headings, every other cell of both rows empty; formatting stays.
+    void resetTo(const QStringList& heading);
+    // The heading cell of `col` with its count: "수진자(0)" -> "수진자(12)"; a heading
+    // without "(" gets "(12)" added.
+    void setHeadingCount(int col, int count);
+    // The first row from `from` whose cell of `col`, trimmed, is `text`; -1 without one.
+    int findRow(int col, const QString& text, int from = 1) const;
 
     int colCount() const { return columnCount(); }
     void setColCount(int n) { setColumnCount(n); }

@@ -1,4 +1,5 @@
 #include "screens/exchange/ClosingRules.h"
+#include "app/kit/Format.h"
 
 #include "app/link/HospitalLink.h"
 #include "platform/db/Errors.h"
@@ -25,10 +26,6 @@ namespace {
 
 const QString kSevenBars = QStringLiteral("|||||||");
 
-QString closingDashed(const QString& ymd)
-{
-    return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
-}
 
 QString closingSigned(const QString& amount, bool reversed)
 {
@@ -220,12 +217,12 @@ bool closingFlush(RunResult& result)
 
 QString closingPaymentLabel(const PaymentRow& r, const QString& date)
 {
-    return closingDashed(date) + u' ' + r.patnum + u' ' + r.patnme;
+    return fmt::Dashed(date) + u' ' + r.patnum + u' ' + r.patnme;
 }
 
 QString closingClaimLabel(const QString& date, const QString& taxdat, const QString& taxnum)
 {
-    return closingDashed(date) + u' ' + taxdat + u'-' + taxnum;
+    return fmt::Dashed(date) + u' ' + taxdat + u'-' + taxnum;
 }
 
 // Runs one row's writer; a failure rolls that row back and stops the run.
@@ -394,7 +391,7 @@ bool ConvertGroup(const CompanyGroup& g, const QString& user)
         sums.Insert(row);
     if (his::Active() && !g.saupno.trimmed().isEmpty()) {
         const QString amount = QString::number(qint64(row.PKGAMT.toDouble() + row.CADAMT.toDouble()));
-        closingEnqueue("G", true, g.orddat, closingDashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm,
+        closingEnqueue("G", true, g.orddat, fmt::Dashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm,
                        {g.saupno, g.custnm, g.exmknd, amount});
     }
     tx.commit();
@@ -474,7 +471,7 @@ RunResult CloseClaims(const std::vector<ClaimRow>& rows, bool close, const QStri
             !closingFlush(result))
             break;
         if (progress)
-            progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+            progress(fmt::Dashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -493,7 +490,7 @@ RunResult CloseDeposits(const std::vector<DepositRow>& rows, bool close, const Q
             !closingFlush(result))
             break;
         if (progress)
-            progress(closingDashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
+            progress(fmt::Dashed(date) + QStringLiteral("  ") + (close ? kClosedText : kReopenedText));
     }
     return result;
 }
@@ -506,7 +503,7 @@ RunResult ConvertGroups(const std::vector<CompanyGroup>& groups, const QString& 
     for (const CompanyGroup& g : groups) {
         if (g.custcd.trimmed().isEmpty() || !g.magdat.trimmed().isEmpty())
             continue;
-        const QString label = closingDashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
+        const QString label = fmt::Dashed(g.orddat) + u' ' + g.custcd + u' ' + g.custnm;
         if (!closingStep(result, label, [&] { return ConvertGroup(g, user); }) || !closingFlush(result))
             break;
         if (progress)

@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO010F1.h"
+#include "app/kit/Format.h"
 #include "ui_TCLO010F1.h"
 
 #include "app/common/Utilities.h"
@@ -50,9 +51,7 @@ enum Clo010PayCol {
 
 QString clo010Money(double v)
 {
-    const qint64 n = qint64(std::llround(v));
-    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
-    return n < 0 ? QStringLiteral("-") + digits : digits;
+    return fmt::Money(qint64(std::llround(v)));
 }
 
 double clo010Number(const QString& s)
@@ -60,7 +59,6 @@ double clo010Number(const QString& s)
     return ReplaceChar(s.trimmed(), QStringLiteral(","), QString()).toDouble();
 }
 
-QString clo010Dashed(const QString& ymd) { return ymd.trimmed().isEmpty() ? QString() : YmdToDashed(ymd.trimmed()); }
 
 QString clo010Saupno(const QString& s)
 {
@@ -352,14 +350,14 @@ void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
                 unpaid += pkg;
             }
             g->setCells(0, row, QString::number(row));
-            g->setCells(PcRcpdat, row, clo010Dashed(r.RCPDAT[i]));
+            g->setCells(PcRcpdat, row, fmt::Dashed(r.RCPDAT[i]));
             g->setCells(PcPatnum, row, r.PATNUM[i]);
             g->setCells(PcPatnme, row, r.PATNME[i]);
             g->setCells(4, row, kind == QLatin1String("미납") ? QString() : clo010Money(amount));
             g->setCells(5, row, kind);
             g->setCells(PcMark, row, r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark);
             g->setCells(7, row, r.PKGNME[i]);
-            g->setCells(8, row, clo010Dashed(r.ORDDAT[i]));
+            g->setCells(8, row, fmt::Dashed(r.ORDDAT[i]));
             g->setCells(9, row, clo010PackageKinds(kinds, r.PKGCOD[i]));
             g->setCells(PcCustnm, row, r.CUSTNM[i]);
             g->setCells(PcAmount, row, kind == QLatin1String("미납") ? QString() : QString::number(qint64(std::fabs(amount))));
@@ -460,7 +458,7 @@ void TCLO010F1::FillCashPanel(double income)
         for (int i = 0; i < n; ++i) {
             const double v[4] = {month.CARAMT[i].toDouble(), month.CAHAMT[i].toDouble(), month.RECAMT[i].toDouble(),
                                  month.BALAMT[i].toDouble()};
-            grid3_->setCells(0, i + 1, clo010Dashed(month.MAGDAT[i]));
+            grid3_->setCells(0, i + 1, fmt::Dashed(month.MAGDAT[i]));
             for (int k = 0; k < 4; ++k) {
                 grid3_->setCells(k + 1, i + 1, clo010Money(v[k]));
                 sums[k] += v[k];
@@ -504,7 +502,7 @@ void TCLO010F1::QueryDeposits()
         const double recamt = r.RECAMT[i].toDouble(), vatamt = r.VATAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
         const QString memo = invoice ? ReadTextIMREQTMT(r.TAXDAT[i], r.TAXNUM[i])
                                      : ReadTextIMREQUET(r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], QStringLiteral("TXT2"));
-        const QStringList cells = {QString::number(row), r.RECNO2[i], clo010Dashed(r.RECDAT[i]),
+        const QStringList cells = {QString::number(row), r.RECNO2[i], fmt::Dashed(r.RECDAT[i]),
                                    clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i],
                                    clo010Money(r.TAXAMT[i].toDouble()), clo010Money(recamt + vatamt),
                                    clo010Money(recamt), clo010Money(vatamt), clo010Money(misamt),
@@ -558,9 +556,9 @@ void TCLO010F1::QueryClaims()
                                                                                        : QStringLiteral("INS"));
         QString span;
         if (found > 0 && !period.ORDDAT[0].trimmed().isEmpty() && !period.ORDDT2[0].trimmed().isEmpty())
-            span = clo010Dashed(period.ORDDAT[0]) + QStringLiteral(" ~ ") + clo010Dashed(period.ORDDT2[0]);
+            span = fmt::Dashed(period.ORDDAT[0]) + QStringLiteral(" ~ ") + fmt::Dashed(period.ORDDT2[0]);
         const double taxamt = r.TAXAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
-        const QStringList cells = {QString::number(row), clo010Dashed(r.TAXDAT[i].left(8)),
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.TAXDAT[i].left(8)),
                                    clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i], span,
                                    clo010GroupLabel(group), clo010Money(taxamt), clo010Money(misamt),
                                    r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
@@ -626,7 +624,7 @@ void TCLO010F1::bbt_insertClick()
     if (!result.Message().isEmpty())
         qvs::showError(this, result.Message());
     else
-        qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
+        qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 처리 되었습니다.!!!"));
     bbt_SelectClick();
 }
 
@@ -655,7 +653,7 @@ void TCLO010F1::bbt_deleteClick()
     if (!result.Message().isEmpty())
         qvs::showError(this, result.Message());
     else
-        qvs::showMessage(this, clo010Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
+        qvs::showMessage(this, fmt::Dashed(date) + QStringLiteral(" 마감 자료가 취소 되었습니다.!!!"));
     bbt_SelectClick();
 }
 
@@ -669,7 +667,7 @@ void TCLO010F1::bbt_recsavClick()
         qvs::showError(this, QString::fromStdString(e.what()));
         return;
     }
-    status(clo010Dashed(date) + u' ' + QStringLiteral("현금수납 자료가 처리 되었습니다."));
+    status(fmt::Dashed(date) + u' ' + QStringLiteral("현금수납 자료가 처리 되었습니다."));
     FillCashPanel(ui->ne_casamt->Value());
 }
 

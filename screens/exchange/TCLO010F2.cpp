@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO010F2.h"
+#include "app/kit/Format.h"
 
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -16,12 +17,6 @@ namespace {
 
 using report::Align;
 using report::Font;
-
-QString closingCommas(qint64 v)
-{
-    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? QStringLiteral("-") + digits : digits;
-}
 
 // The names of one daily income summary's labels; the fixed texts of a page are
 // named by the page's suffix.
@@ -131,8 +126,8 @@ void addSummaryPage(report::Form& form, const SummaryNames& n)
                                  cell(1),
                                  cell(2),
                                  cell(3),
-                                 closingCommas(WholeNumber(cell(17)) + WholeNumber(cell(20)) + WholeNumber(cell(21))),
-                                 closingCommas(WholeNumber(cell(18)) + WholeNumber(cell(20))),
+                                 fmt::Money(WholeNumber(cell(17)) + WholeNumber(cell(20)) + WholeNumber(cell(21))),
+                                 fmt::Money(WholeNumber(cell(18)) + WholeNumber(cell(20))),
                                  cell(6),
                                  cell(9),
                                  cell(10),

@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO020F1.h"
+#include "app/kit/Format.h"
 #include "ui_TCLO020F1.h"
 
 #include "app/common/Utilities.h"
@@ -21,11 +22,6 @@ const QStringList kClo020Header = {"순번",     "사업장명(0)", "검진종�
                                    "사업장추가", "개인추가",   "현금수납", "카드수납", "마감",     "비고"};
 
 qint64 clo020Whole(const QString& s) { return clo010f2::WholeNumber(s); }
-QString clo020Commas(qint64 v)
-{
-    const QString d = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? QStringLiteral("-") + d : d;
-}
 
 }  // namespace
 
@@ -159,8 +155,8 @@ void TCLO020F1::bbt_printClick()
     clo010f2::Summary s;
     s.closingDate = ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd"));
     s.count = ui->pn_masum1->text();
-    s.arising = clo020Commas(sum(ui->pn_masum2) + sum(ui->pn_masum5) + sum(ui->pn_masum6));
-    s.workplace = clo020Commas(sum(ui->pn_masum3) + sum(ui->pn_masum5));
+    s.arising = fmt::Money(sum(ui->pn_masum2) + sum(ui->pn_masum5) + sum(ui->pn_masum6));
+    s.workplace = fmt::Money(sum(ui->pn_masum3) + sum(ui->pn_masum5));
     s.corporation = ui->pn_masum4->text();
     s.cash = ui->pn_masum7->text();
     s.card = ui->pn_masum8->text();

@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO021F1.h"
+#include "app/kit/Format.h"
 #include "ui_TCLO021F1.h"
 
 #include "app/common/Utilities.h"
@@ -23,9 +24,7 @@ void clo021Zero(Ui::TCLO021F1& ui)
 
 QString clo021Money(double v)
 {
-    const qint64 n = qint64(v);
-    const QString d = AddThousandsCommas(QString::number(n < 0 ? -n : n));
-    return n < 0 ? QStringLiteral("-") + d : d;
+    return fmt::Money(qint64(v));
 }
 
 }  // namespace
@@ -109,7 +108,7 @@ void TCLO021F1::bbt_SelectClick()
         for (int c = 0; c < cells.size(); ++c)
             grid_->setCells(c, row, cells.at(c));
     }
-    ui->pn_masum1->setText(AddThousandsCommas(QString::number(n)));
+    ui->pn_masum1->setText(fmt::Money(n));
     QLabel* panels[5] = {ui->pn_masum2, ui->pn_masum3, ui->pn_masum4, ui->pn_masum5, ui->pn_masum6};
     for (int k = 0; k < 5; ++k)
         panels[k]->setText(clo021Money(sums[k]));

@@ -1,7 +1,8 @@
 #include "screens/master/PairedGrids.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
@@ -380,7 +381,7 @@ int PairedGrids::runTransfer(PairSide from)
         return -1;
     if (from == PairSide::Chosen && !qvs::askWarning(this, pair_.removeQuestion))
         return -1;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     int count = 0;
     QStringList texts;
     try {
@@ -398,14 +399,14 @@ int PairedGrids::runTransfer(PairSide from)
             t.finish();
         tx.commit();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         if (!t.failed.isEmpty())
             emit status(t.failed);
         qvs::showError(this, QStringLiteral("자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n")
                                  + e.message());
         return -1;
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     for (const QString& text : std::as_const(texts))
         emit status(text);
     if (count == 0) {
@@ -419,11 +420,7 @@ int PairedGrids::runTransfer(PairSide from)
 
 QString PairedGrids::defaultSearch(int kind, const QString& year)
 {
-    TQVSCOMF1 dlg(window());
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode2 = year;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(window(), kit::SearchKind(kind), {.code2 = year});
     return G_RetCode.trimmed();
 }
 

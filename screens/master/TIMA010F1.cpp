@@ -1,9 +1,10 @@
 #include "screens/master/TIMA010F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA010F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -42,11 +43,6 @@ void ima010Upper(QLineEdit* edit)
         edit->setCursorPosition(at);
     });
 }
-
-struct Ima010Busy {
-    Ima010Busy() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima010Busy() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -151,7 +147,7 @@ void TIMA010F1::LoadCodeGroups()
 {
     ClearGrid(ui->AdvStringGrid1);
     ui->TreeView1->clear();
-    Ima010Busy busy;
+    kit::BusyCursor busy;
     RIMOCODMT r;
     const int n = r.ListUsed(ui->pn_groupc->text(), QString(), QStringLiteral("NME"));
     for (int i = 0; i < n; ++i) {
@@ -173,7 +169,7 @@ void TIMA010F1::TreeView1Click()
     const QString group = node->data(0, Qt::UserRole).toString().trimmed();
     ui->ed_dtlcod->setText(group);
     ui->ed_dtlnme->setText(node->text(0).trimmed());
-    Ima010Busy busy;
+    kit::BusyCursor busy;
     RIMOCODMT r;
     const int n = r.ListUsedByCodeOrName(group, QString(), QString());
     if (n < 1) {
@@ -256,7 +252,7 @@ void TIMA010F1::bbt_deleteClick()
     if (group.isEmpty())
         return;
     {
-        Ima010Busy busy;
+        kit::BusyCursor busy;
         RIMOCODMT().Delete(group, g->cells(1, row));
     }
     status(QStringLiteral("자료가 삭제 되었습니다."));
@@ -339,7 +335,7 @@ void TIMA010F1::RenumberCodeSequence()
         codes.append({g->cells(ima010GroupCol, row), g->cells(1, row)});
         rows << row;
     }
-    Ima010Busy busy;
+    kit::BusyCursor busy;
     ima010::RenumberCodes(codes);
     for (qsizetype i = 0; i < rows.size(); ++i)
         g->setCells(ima010SeqCol, rows[i], ima010::SequenceAt(int(i) + 1));
@@ -347,13 +343,7 @@ void TIMA010F1::RenumberCodeSequence()
 
 void TIMA010F1::bbt_codeClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchCode1.clear();
-    dlg.SearchText = ui->ed_code->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = ui->ed_code->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_code->setText(G_RetCode);
@@ -363,14 +353,13 @@ void TIMA010F1::bbt_codeClick()
 
 void TIMA010F1::bbt_converClick()
 {
-    Ima010Busy busy;
+    kit::BusyCursor busy;
     try {
         sqlscript::Write(ima010::CodeScript(), [this](int total, int done) {
             status(sqlscript::ProgressText(total, done));
         });
     } catch (const sqlscript::ScriptError& e) {
-        QGuiApplication::restoreOverrideCursor();
         qvs::showError(this, e.text());
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
     }
 }

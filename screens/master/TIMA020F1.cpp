@@ -1,9 +1,10 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA020F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -327,13 +328,7 @@ bool TIMA020F1::stop(QWidget* focus, const QString& text)
 
 bool TIMA020F1::searchItem(const QString& searchYear, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchCode2 = searchYear;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = text, .code2 = searchYear});
     return !G_RetCode.isEmpty();
 }
 
@@ -425,13 +420,13 @@ void TIMA020F1::listItems()
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     g->setCells(3, 0, QStringLiteral("검사항목(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RQVSITEMT r;
     const int n = r.ListWithPrintGroup(year(), ui->ed_code->text().trimmed(), ui->cbx_grp->code(),
                                        QLatin1String(flags[qMax(0, seltyp_->checkedId())]),
                                        QLatin1String(uses[qMax(0, usetp2_->checkedId())]),
                                        QLatin1String(orders[qMax(0, sortyp_->checkedId())]));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     items_.clear();
     if (n <= 0) {
         status(QStringLiteral("등록된 자료가 없습니다."));
@@ -574,15 +569,15 @@ void TIMA020F1::bbt_insertClick()
         stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     QString refused;
     try {
         refused = itm::InsertItem(r);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!refused.isEmpty()) {
         qvs::showMessage(this, refused);
         return;
@@ -609,14 +604,14 @@ void TIMA020F1::bbt_updateClick()
         stop(ui->ed_exmnme, QStringLiteral("검사항목이 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         itm::UpdateItem(r);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     status(mst::WrittenText(r.EXMCOD + u' ' + r.EXMNMK, false));
     bbt_SelectClick();
 }
@@ -679,18 +674,18 @@ void TIMA020F1::bbt_excel3Click()
 
 void TIMA020F1::FlatButton1Click()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         sqlscript::Write(itm::ItemScript(QString::number(QDate::currentDate().year())));
     } catch (const sqlscript::ScriptError& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, e.text());
         return;
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 // Print groups and their order.
@@ -698,9 +693,9 @@ void TIMA020F1::FlatButton1Click()
 void TIMA020F1::LoadPrintGroupTree()
 {
     ClearGrid(ui->AdvStringGrid2);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ima020FillTree(ui->TreeView1, QStringLiteral("EPG"));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA020F1::TreeView1Click()
@@ -713,10 +708,10 @@ void TIMA020F1::TreeView1Click()
     const QString group = ima020Node(ui->TreeView1);
     if (ui->TreeView1->topLevelItemCount() == 0 || group.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RQVSITEMT r;
     const int n = r.ListWithPrintGroup(year(), {}, group, {}, {}, {});
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n <= 0) {
         status(QStringLiteral("해당 자료가 존재하지 않습니다."));
         return;
@@ -788,12 +783,12 @@ void TIMA020F1::listMappings()
     StringGrid* g = ui->AdvStringGrid5;
     ClearGridKeepRowCount(g);
     g->setCells(1, 0, QStringLiteral("검사항목(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMOITEMT r;
     const int n = r.ListByHospital(ima020Hospital, ui->ed_code->text().trimmed(), year(), ui->cbx_grp->code(),
                                    QLatin1String(orders[qMax(0, sortyp_->checkedId())]));
     const itm::CodeNames names = n > 0 ? itm::HospitalCodeNames(ima020Hospital) : itm::CodeNames();
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     mappings_.clear();
     if (n <= 0) {
         status(QStringLiteral("등록된 자료가 없습니다."));
@@ -898,7 +893,7 @@ void TIMA020F1::insertMapping(bool inserted)
     m.roomName = ui->ed_romnm3->text().trimmed();
     m.specimenName = ui->ed_spcnm3->text().trimmed();
     m.tubeName = ui->ed_tubnm3->text().trimmed();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     QString refused;
     try {
         if (inserted)
@@ -906,10 +901,10 @@ void TIMA020F1::insertMapping(bool inserted)
         else
             itm::UpdateMapping(m);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!refused.isEmpty()) {
         qvs::showMessage(this, refused);
         return;
@@ -965,9 +960,9 @@ void TIMA020F1::LoadRoomTree()
 {
     ui->pair_rooms->reset(mst::PairSide::Chosen);
     ui->pair_rooms->reset(mst::PairSide::Choosable);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ima020FillTree(ui->TreeView2, QStringLiteral("MNT"));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA020F1::fillRoomGrid(bool chosen, int n, const RIMOCODET& r)
@@ -992,13 +987,13 @@ void TIMA020F1::TreeView2Click()
     const QString room = ima020Node(ui->TreeView2);
     if (ui->TreeView2->topLevelItemCount() == 0 || room.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMOCODET chosen;
     fillRoomGrid(true, chosen.ListItemsOfCode(QStringLiteral("MNT"), room, year(), {}), chosen);
     RIMOCODET choosable;
     fillRoomGrid(false, choosable.ListSelectableItems(QStringLiteral("MNT"), room, ui->cbx_epgtyp->code(), year(), {}),
                  choosable);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA020F1::bbt_Pagdn2Click() { ui->pair_rooms->runTransfer(mst::PairSide::Chosen); }

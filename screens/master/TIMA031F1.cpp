@@ -1,10 +1,12 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA031F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -42,9 +44,7 @@ const QString ima031Removed = QStringLiteral(" 자료가 삭제되었습니다."
 // An amount as the lists show it: whole, with thousands separators.
 QString ima031Money(const QString& text)
 {
-    const qint64 v = qint64(text.trimmed().toDouble());
-    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? u'-' + digits : digits;
+    return fmt::Money(qint64(text.trimmed().toDouble()));
 }
 
 QString ima031Whole(double v) { return QString::number(qint64(v)); }
@@ -363,26 +363,19 @@ void TIMA031F1::FindPackageRow(StringGrid* grid, int keyCol, bool withYear)
     if (search_) {
         code = search_(10, y);
     } else {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = 10;
-        dlg.SearchCode2 = y;
-        G_RetCode.clear();
-        dlg.exec();
-        code = G_RetCode.trimmed();
+        const auto pick = kit::Search(this, kit::SearchKind::Package, {.code2 = y});
+        code = pick ? pick->code.trimmed() : QString();
     }
-    if (code.isEmpty())
+    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
+    if (r < 0)
         return;
-    for (int r = 1; r < grid->rowCount(); ++r)
-        if (grid->cells(keyCol, r).trimmed() == code) {
-            grid->setCurrentCell(r, 0);
-            if (grid == ui->AdvStringGrid1)
-                AdvStringGrid1Click();
-            else if (grid == ui->AdvStringGrid2)
-                AdvStringGrid2Click();
-            else
-                AdvStringGrid11Click();
-            return;
-        }
+    grid->setCurrentCell(r, 0);
+    if (grid == ui->AdvStringGrid1)
+        AdvStringGrid1Click();
+    else if (grid == ui->AdvStringGrid2)
+        AdvStringGrid2Click();
+    else
+        AdvStringGrid11Click();
 }
 
 QString TIMA031F1::year() const { return ui->cbx_examyy->currentText().trimmed(); }
@@ -486,11 +479,11 @@ void TIMA031F1::SearchPackages()
 {
     StringGrid* g = ui->AdvStringGrid1;
     mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         return;
@@ -561,12 +554,7 @@ void TIMA031F1::AdvStringGrid1Click()
 
 void TIMA031F1::bbt_pkgClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchCode2 = year();
-    dlg.SearchText = ui->ed_pkg->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package, {.text = ui->ed_pkg->text().trimmed(), .code2 = year()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkg->setText(G_RetCode);
@@ -587,11 +575,7 @@ void TIMA031F1::bbt_newcd1Click()
 
 void TIMA031F1::bbt_noxcodClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchText = ui->ed_noxcod->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package, {.text = ui->ed_noxcod->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_noxcod->setText(G_RetCode);
@@ -648,11 +632,10 @@ void TIMA031F1::bbt_insertClick()
     const bool newCode = !ui->pn_newcd1->text().isEmpty() && ui->pn_newcd1->text() == code;
     ima031::SavedPackage saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = ima031::SavePackage(row, newCode);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("묶음 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -701,16 +684,14 @@ void TIMA031F1::bbt_conver2Click()
     try {
         for (auto* table : {&ima031::PackageTagScript, &ima031::PackageScript, &ima031::PackageItemScript,
                             &ima031::PackageKindScript}) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            kit::BusyCursor busy;
             const sqlscript::Table t = table(y);
             sqlscript::Write(t, [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
-            QApplication::restoreOverrideCursor();
+            busy.release();
         }
     } catch (const sqlscript::ScriptError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, e.text());
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, e.message());
     }
 }
@@ -730,7 +711,7 @@ void TIMA031F1::SearchPackageItems()
 {
     StringGrid* g = ui->AdvStringGrid2;
     mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
@@ -741,7 +722,7 @@ void TIMA031F1::SearchPackageItems()
         for (int i = 0; i < k; ++i)
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         AdvStringGrid2Click();
@@ -808,7 +789,7 @@ void TIMA031F1::TreeView2Click()
     const int prow = list->currentRow();
     if (ui->TreeView2->topLevelItemCount() == 0 || list->cells(1, prow).trimmed().isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGDT r;
     const int n = r.ListSelectableItems(list->cells(10, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
                                         list->cells(12, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
@@ -823,7 +804,7 @@ void TIMA031F1::TreeView2Click()
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(10 + c, row, hidden[c]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA031F1::bbt_updateClick()
@@ -847,12 +828,11 @@ void TIMA031F1::bbt_updateClick()
     }
     QString held;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         held = ima031::MoveItemsToRound(list->cells(10, list->currentRow()).trimmed(),
                                         list->cells(12, list->currentRow()).trimmed(), keys, newRound);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -899,7 +879,7 @@ void TIMA031F1::TreeView1Click()
     const QString kind = ima031NodeCode(ui->TreeView1);
     if (ui->TreeView1->topLevelItemCount() == 0 || kind.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     noxNames_.clear();
     RIMOCODMT nox;
     const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
@@ -933,7 +913,7 @@ void TIMA031F1::TreeView1Click()
             g->setCells(17, row, r.PKGCOD[i]);
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 // ---- target organs of hazards and items of organs
@@ -949,11 +929,11 @@ void TIMA031F1::SearchHazards()
 {
     StringGrid* g = ui->AdvStringGrid11;
     mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPAKGKT r;
     const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
                                    ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
         for (int i = 0; i < n; ++i) {
             const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
@@ -1030,9 +1010,9 @@ void TIMA031F1::TreeView3Click()
     StringGrid* g = ui->AdvStringGrid5;
     if (ui->TreeView3->topLevelItemCount() == 0 || g->cells(1, g->currentRow()).trimmed().isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     LoadOrganItemPair(QStringLiteral("ASG07"));
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA031F1::LoadOrganItemPair(const QString& grid)

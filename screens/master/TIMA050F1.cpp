@@ -1,11 +1,13 @@
 #include "screens/master/TIMA050F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA050F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -68,10 +70,6 @@ QString ima050SexAge(const QString& resno, int kind)
     }
 }
 
-QString ima050Dashed(const QString& ymd)
-{
-    return ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6);
-}
 
 void ima050Setup(StringGrid* grid, const QStringList& headers, const int* widths, int cols)
 {
@@ -154,14 +152,6 @@ public:
 
 private:
     StringGrid* grid_;
-};
-
-class Ima050Hourglass {
-public:
-    Ima050Hourglass() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima050Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Ima050Hourglass(const Ima050Hourglass&) = delete;
-    Ima050Hourglass& operator=(const Ima050Hourglass&) = delete;
 };
 
 }  // namespace
@@ -339,12 +329,7 @@ void TIMA050F1::LoadCodeLists()
 
 void TIMA050F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = code ? code->text().trimmed() : QString();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = code ? code->text().trimmed() : QString(), .code1 = code1});
     if (!G_RetCode.isEmpty())
         fill();
 }
@@ -431,7 +416,7 @@ void TIMA050F1::bbt_SelectClick()
     RIMPATBAT r;
     int n = 0;
     {
-        Ima050Hourglass wait;
+        kit::BusyCursor wait;
         n = r.ListByNameOrNumber(text, custcd);
     }
     if (n <= 0) {
@@ -447,9 +432,9 @@ void TIMA050F1::bbt_SelectClick()
         const QString resno = r.RESNO[i];
         const QString shown[] = {QString::number(row), r.PATNUM[i], r.PATNME[i],
                                  resno.left(6) + u'-' + resno.mid(6), ima050SexAge(resno, 0), ima050SexAge(resno, 1),
-                                 r.INSUNO[i], r.TELNO1[i], r.TELNO2[i], r.CUSTNM[i], ima050Dashed(r.BITDAT[i]),
-                                 r.EMPNUM[i], r.DEPTNM[i], r.TELNO3[i], r.TELNO4[i], ima050Dashed(r.IPSADT[i]),
-                                 ima050Dashed(r.JNIPDT[i]), r.EMAIL[i],
+                                 r.INSUNO[i], r.TELNO1[i], r.TELNO2[i], r.CUSTNM[i], fmt::Dashed(r.BITDAT[i]),
+                                 r.EMPNUM[i], r.DEPTNM[i], r.TELNO3[i], r.TELNO4[i], fmt::Dashed(r.IPSADT[i]),
+                                 fmt::Dashed(r.JNIPDT[i]), r.EMAIL[i],
                                  r.ZIPCOD[i].left(3) + u'-' + r.ZIPCOD[i].mid(3), r.ADDRS1[i], r.ADDRS2[i],
                                  r.PROGNM[i]};
         for (int c = 0; c < int(std::size(shown)); ++c)
@@ -615,7 +600,7 @@ void TIMA050F1::bbt_insertClick()
                                       G_MobileTeam, G_SiteCode};
     ima050::SaveOutcome out;
     {
-        Ima050Hourglass wait;
+        kit::BusyCursor wait;
         out = ima050::SaveExaminee(row, newResno, numbering);
     }
     switch (out.kind) {
@@ -652,7 +637,7 @@ void TIMA050F1::bbt_deleteClick()
     }
     ima050::Deleted result;
     {
-        Ima050Hourglass wait;
+        kit::BusyCursor wait;
         result = ima050::DeleteExaminee(resno);
     }
     if (result == ima050::Deleted::HasVisits) {
@@ -671,7 +656,7 @@ void TIMA050F1::bbt_conver2Click()
         qvs::showMessage(this, QStringLiteral("관리자만 작업할 수 있습니다."));
         return;
     }
-    Ima050Hourglass wait;
+    kit::BusyCursor wait;
     const sqlscript::Table t = ima050::ExamineeScript();
     sqlscript::Write(t, [this](int total, int done) { status(sqlscript::ProgressText(total, done)); });
 }
@@ -728,7 +713,7 @@ void TIMA050F1::bbt_searchClick()
         resnos << ReplaceChar(g->cells(0, r).trimmed(), QStringLiteral("-"), {});
     QHash<QString, ima050::StoredExaminee> found;
     {
-        Ima050Hourglass wait;
+        kit::BusyCursor wait;
         found = ima050::FindExaminees(resnos);
     }
     for (int r = 1; r <= n; ++r) {
@@ -765,7 +750,7 @@ void TIMA050F1::FlatButton1Click()
     if (lines.isEmpty())
         return;
     {
-        Ima050Hourglass wait;
+        kit::BusyCursor wait;
         ima050::StoreNumbers(lines);
     }
     for (const int r : rows)

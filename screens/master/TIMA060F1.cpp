@@ -1,9 +1,10 @@
 #include "screens/master/TIMA060F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA060F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -168,13 +169,7 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
     }
 
     lookup_ = [this](int kind, const QString& filter, const QString& text, QString& code, QString& name) {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = quint8(kind);
-        dlg.SearchCode1 = filter;
-        dlg.SearchText = text;
-        G_RetCode.clear();
-        G_RetName.clear();
-        dlg.exec();
+        kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = filter});
         code = G_RetCode;
         name = G_RetName;
         return !code.isEmpty();
@@ -264,11 +259,11 @@ void TIMA060F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     g->setCells(1, 0, QStringLiteral("사업장명(0 건)"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), ima060Type, ui->ed_ceo->text().trimmed(),
                                      positions.value(exmtyp_->checkedId()), {});
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         say(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
@@ -312,12 +307,12 @@ void TIMA060F1::AdvStringGrid1Click()
     const QString code = g->cells(ima060CodeCol, row).trimmed();
     ui->ed_custcd->setText(code);
     ui->ed_custnm->setText(g->cells(1, row));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCUSTMT r;
     const bool found = r.SelectByKey(code, ima060Type) > 0;
     if (found)
         ShowWorkplace(r.row());
-    QApplication::restoreOverrideCursor();
+    busy.release();
 
     const QString billing = found ? r.CSTCD2.text().trimmed() : QString();
     if (!billing.isEmpty()) {
@@ -507,15 +502,15 @@ void TIMA060F1::bbt_insertClick()
     const bool proposed = !ui->pn_newcod->text().isEmpty();
     const QString offered = row.CUSTCD;
     ima060::SavedWorkplace saved;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         saved = ima060::SaveWorkplace(row, proposed, ui->cbx_examyy->currentText().trimmed(), kinds);
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("사업장 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_newcod->clear();
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;
@@ -543,15 +538,15 @@ void TIMA060F1::bbt_deleteClick()
         return;
     }
     QString refusal;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         refusal = ima060::DeleteWorkplace(code);
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("사업장 자료를 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
         return;

@@ -1,8 +1,10 @@
 #include "screens/master/TIMA070F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA070F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -62,9 +64,7 @@ QString ima070Plain(const QString& text)
 // An amount as the lists show it: whole, with thousands separators.
 QString ima070Money(const QString& text)
 {
-    const qint64 v = std::llround(ima070::ParseAmount(text).value_or(0));
-    const QString digits = AddThousandsCommas(QString::number(v < 0 ? -v : v));
-    return v < 0 ? u'-' + digits : digits;
+    return fmt::Money(qint64(std::llround(ima070::ParseAmount(text).value_or(0))));
 }
 
 QString ima070Money(qint64 v)
@@ -431,13 +431,7 @@ QPair<QString, QString> TIMA070F1::lookup(int kind, const QString& code1, const 
 {
     if (lookup_)
         return lookup_(kind, code1, code2, text);
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchCode2 = code2;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1, .code2 = code2});
     return {G_RetCode.trimmed(), G_RetName};
 }
 
@@ -511,11 +505,11 @@ void TIMA070F1::SearchWorkplaces()
     ClearGrid(g);
     g->setCells(1, 0, ima070Workplaces + QStringLiteral("0 건)"));
     const int pos = exmtyp_->checkedId();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), QStringLiteral("1"), {},
                                      pos > 0 ? QString::number(pos) : QString(), {});
-    QApplication::restoreOverrideCursor();
+    busy.release();
     const int tab = ui->PageControl1->currentIndex();
     if (n < 1) {
         say(ima070None);
@@ -638,7 +632,7 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
         return;
     const QString cust = cell(ui->AdvStringGrid1, 5), kind = cell(ui->AdvStringGrid2, 5);
     mst::PairedGrids* pair = ui->pair_packages;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     if (!choosableOnly) {
         RIMPAKCMT r;
         const int n = r.ListCurrent(cust, kind, {});
@@ -670,7 +664,7 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(11 + c, i + 1, hidden[c]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA070F1::bbt_pkgClick()
@@ -781,11 +775,10 @@ void TIMA070F1::SaveAmounts()
     }
     ima070::StoredAmounts stored;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         stored = ima070::StoreContractAmounts(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), rows);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         say(QStringLiteral("ERROR : 자료가 수정되지 않았습니다."));
         qvs::showError(this, QStringLiteral("묶음금액을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
@@ -806,11 +799,10 @@ void TIMA070F1::DeletePackage()
         return;
     const QString code = cell(g, 13), name = cell(g, 2);
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), cell(g, 12), code, cell(g, 14));
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다.\n\n") + e.message());
         return;
     }
@@ -884,7 +876,7 @@ void TIMA070F1::AdvStringGrid6Click()
     ui->ne_cstamt->setValue(ima070::ParseAmount(cell(groups, 7)).value_or(0));
     ui->ne_insamt->setValue(ima070::ParseAmount(cell(groups, 8)).value_or(0));
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const ima070::GroupAmounts computed = ima070::ReadGroupAmounts(cust, group, year());
     ui->pn_cstamt->setText(ima070Money(computed.company));
     ui->pn_insamt->setText(ima070Money(computed.corporation));
@@ -916,7 +908,7 @@ void TIMA070F1::AdvStringGrid6Click()
         pair->choosable()->setCells(12, i + 1, free.PKGCOD[i]);
     }
     LoadContractedKinds();
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA070F1::bbt_newcodClick()
@@ -981,11 +973,10 @@ void TIMA070F1::SaveGroup()
         ui->pn_newcod->text().isEmpty() ? QString() : ima070::GroupCode(ui->pn_newcod->text().toLongLong());
     ima070::SavedGroup saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = ima070::SaveGroup(cust, code, name, pkg, cst, proposed);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("묶음그룹을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -1012,11 +1003,10 @@ void TIMA070F1::DeleteGroup()
         return;
     const QString code = cell(groups, 5), name = cell(groups, 1);
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         ima070::DeleteGroup(cell(ui->AdvStringGrid5, 5), code);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -1072,7 +1062,7 @@ void TIMA070F1::AdvStringGrid13Click()
     const QString cust = cell(ui->AdvStringGrid10, 5), kind = cell(ui->AdvStringGrid13, 5);
     ui->ne_cadamt->setValue(ima070::ParseAmount(cell(ui->AdvStringGrid13, 6)).value_or(0));
     mst::PairedGrids* pair = ui->pair_extras;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCITEMT items;
     const int m = items.ListItems(year(), cust, kind, {});
     pair->setRows(PairSide::Chosen, m);
@@ -1092,7 +1082,7 @@ void TIMA070F1::AdvStringGrid13Click()
         pair->choosable()->setCells(2, i + 1, ima070Money(free.EXMAMT[i]));
         pair->choosable()->setCells(5, i + 1, free.EXMCOD[i]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA070F1::ne_cadamtEnter()
@@ -1104,11 +1094,10 @@ void TIMA070F1::ne_cadamtEnter()
     const qint64 amount = std::llround(ui->ne_cadamt->Value());
     bool inserted = false;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, 5), kind, amount);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다.\n\n") + e.message());
         return;
     }

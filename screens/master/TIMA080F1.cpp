@@ -1,9 +1,10 @@
 #include "screens/master/TIMA080F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA080F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -308,27 +309,21 @@ void TIMA080F1::FindPatternRow(StringGrid* grid, int keyCol)
     if (search_) {
         code = search_(15);
     } else {
-        TQVSCOMF1 dlg(this);
-        dlg.SearchKind = 15;
-        G_RetCode.clear();
-        dlg.exec();
-        code = G_RetCode.trimmed();
+        const auto pick = kit::Search(this, kit::SearchKind::Finding);
+        code = pick ? pick->code.trimmed() : QString();
     }
-    if (code.isEmpty())
+    const int r = code.isEmpty() ? -1 : grid->findRow(keyCol, code);
+    if (r < 0)
         return;
-    for (int r = 1; r < grid->rowCount(); ++r)
-        if (grid->cells(keyCol, r).trimmed() == code) {
-            grid->setCurrentCell(r, 0);
-            if (grid == ui->AdvStringGrid1)
-                AdvStringGrid1Click();
-            else if (grid == ui->AdvStringGrid3)
-                AdvStringGrid3Click();
-            else if (grid == ui->AdvStringGrid9)
-                AdvStringGrid9Click();
-            else
-                AdvStringGrid6Click();
-            return;
-        }
+    grid->setCurrentCell(r, 0);
+    if (grid == ui->AdvStringGrid1)
+        AdvStringGrid1Click();
+    else if (grid == ui->AdvStringGrid3)
+        AdvStringGrid3Click();
+    else if (grid == ui->AdvStringGrid9)
+        AdvStringGrid9Click();
+    else
+        AdvStringGrid6Click();
 }
 
 QString TIMA080F1::year() const { return QString::number(QDate::currentDate().year()); }
@@ -405,12 +400,12 @@ void TIMA080F1::SearchPatterns()
     StringGrid* g = ui->AdvStringGrid1;
     mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
     const QString use = QStringList{QString(), "Y", "N"}.value(use_->checkedId());
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), use);
     if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         say(ima080None);
         AdvStringGrid1Click();
         return;
@@ -455,7 +450,7 @@ void TIMA080F1::SearchPatterns()
             g->setCells(c, row, cells[c]);
     }
     mst::AlignColumns(g, {0, 3, 4, 14, 15}, Qt::AlignHCenter);
-    QApplication::restoreOverrideCursor();
+    busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -568,11 +563,10 @@ void TIMA080F1::SavePattern()
     const bool newCode = !issued.isEmpty() && code == fpat::PatternCode(issued.toLongLong());
     fpat::Saved saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = fpat::SavePattern(row, newCode);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("소견 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -643,13 +637,7 @@ void TIMA080F1::bbt_excelClick()
 
 bool TIMA080F1::Lookup(int kind, const QString& code1, QLineEdit* edit, QLabel* name)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = edit->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = edit->text().trimmed(), .code1 = code1});
     if (G_RetCode.isEmpty())
         return false;
     edit->setText(G_RetCode);
@@ -708,12 +696,12 @@ void TIMA080F1::bbt_noxcodClick() { Lookup(10, QStringLiteral("1"), ui->ed_noxco
 void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
 {
     mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), QStringLiteral("Y"));
     if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         say(ima080None);
         pair->reset(PairSide::Chosen);
         pair->reset(PairSide::Choosable);
@@ -728,7 +716,7 @@ void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
         g->setCells(10, i + 1, r.JUGCOD[i]);
     }
     mst::AlignColumns(g, {0, 3}, Qt::AlignHCenter);
-    QApplication::restoreOverrideCursor();
+    busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
 }
@@ -757,7 +745,7 @@ void TIMA080F1::AdvStringGrid9Click()
 
 void TIMA080F1::LoadPatternItems(const QString& grid)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPITEMT r;
     mst::PairedGrids* pair = ui->pair_items;
     if (grid == u"ASG04") {
@@ -791,12 +779,12 @@ void TIMA080F1::LoadPatternItems(const QString& grid)
             g->setCurrentCell(1, 0);
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMA080F1::LoadFollowUpCodes(const QString& grid)
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGQT r;
     mst::PairedGrids* pair = ui->pair_follow;
     const QString code = ima080Cell(ui->AdvStringGrid9, 10);
@@ -816,7 +804,7 @@ void TIMA080F1::LoadFollowUpCodes(const QString& grid)
             pair->choosable()->setCells(5, i + 1, r.MANCOD[i]);
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 // ---- bulk apply
@@ -828,11 +816,11 @@ void TIMA080F1::SearchBulk()
     pair->reset(PairSide::Choosable);
     const QString jug = ui->ed_jug->text().trimmed(), pkg = ui->ed_pkg->text().trimmed();
     const QString rel = ui->cbx_rel->code();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGPT with;
     const int n = with.ListUsed(jug, pkg, rel, QStringLiteral("Y"));
     if (n < 1) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         say(ima080None);
         mst::SizeListGrid(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
         AdvStringGrid6Click();
@@ -853,7 +841,7 @@ void TIMA080F1::SearchBulk()
         pair->choosable()->setCells(2, i + 1, without.JUGTXT[i]);
         pair->choosable()->setCells(10, i + 1, without.JUGCOD[i]);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     pair->chosen()->setCurrentCell(1, 0);
     AdvStringGrid6Click();
 }
@@ -895,11 +883,10 @@ void TIMA080F1::ApplyBulk()
             list << fpat::BulkItem{items->cells(6, r).trimmed(), items->cells(1, r).trimmed()};
     QStringList texts;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         texts = fpat::ApplyItems(marked, list);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("검사항목을 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -915,11 +902,10 @@ void TIMA080F1::DeleteBulk()
         return;
     const QString code = ima080Cell(g, 10), name = ima080Cell(g, 1);
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMPITEMT().Delete(ima080Exm, code, {});
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("검사항목을 삭제하지 못했습니다.\n\n") + e.message());
         return;
     }

@@ -1,8 +1,9 @@
 #include "screens/master/TIMA110F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA110F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -138,14 +139,6 @@ void ima110Upper(QLineEdit* e)
         }
     });
 }
-
-class Ima110Cursor {
-public:
-    Ima110Cursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima110Cursor() { QGuiApplication::restoreOverrideCursor(); }
-    Ima110Cursor(const Ima110Cursor&) = delete;
-    Ima110Cursor& operator=(const Ima110Cursor&) = delete;
-};
 
 }  // namespace
 
@@ -294,11 +287,7 @@ bool TIMA110F1::search(int kind, const QString& text, const QString& code1)
     G_RetName.clear();
     if (search_)
         return search_(kind, text, code1) && !G_RetCode.isEmpty();
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchText = text;
-    dlg.SearchCode1 = code1;
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 
@@ -392,7 +381,7 @@ void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& text
     RQVSITEMT r;
     int n = 0;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         n = r.ListWithRuleCount(year(), set, ui->ed_code->text().trimmed(), ui->cbx_grp->code(), textItems);
     }
     if (n <= 0) {
@@ -429,7 +418,7 @@ void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item
     int n = 0;
     QHash<QString, QString> resultNames;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         n = r.ListRules(year(), set, ui->cbx_knd->code(), ui->cbx_seq->code(), item);
         if (text && n > 0) {
             // Every code of the group once, in use or not, for the names of the result codes.
@@ -585,7 +574,7 @@ void TIMA110F1::listWorkplaces()
     RIMCUSTMT r;
     int n = 0;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         n = r.ListByJudgementFlag({}, QStringLiteral("1"), QStringLiteral("Y"));
     }
     if (n <= 0) {
@@ -643,7 +632,7 @@ void TIMA110F1::bbt_cstClick()
     ui->pn_cst->setText(name);
     bool added = false;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         added = ima110::AddOwnSet(year(), code);
     }
     listWorkplaces();
@@ -659,7 +648,7 @@ void TIMA110F1::AdvStringGrid3DblClick()
     const QString code = g->cells(ima110ItemCodeCol, g->currentRow());
     bool removed = false;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         removed = ima110::RemoveOwnSet(year(), code);
     }
     listWorkplaces();
@@ -738,7 +727,7 @@ void TIMA110F1::bbt_insertClick()
                                    QStringLiteral("\r\n\r\n추가 등록하시겠습니까?")))
         return;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         ima110::SaveRule(r);
     }
     // Listed again first, so that the count does not hide what was written.
@@ -769,7 +758,7 @@ void TIMA110F1::bbt_updateClick()
     }
     bool changed = false;
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         changed = ima110::ChangeRule(r);
     }
     itemClickOfTab();
@@ -800,7 +789,7 @@ void TIMA110F1::bbt_deleteClick()
         return;
     }
     {
-        Ima110Cursor wait;
+        kit::BusyCursor wait;
         RIMJUDGAT().Delete(r.EXAMYY, r.CUSTCD, r.EXMKND, r.EXMSEQ, r.EXMCOD, r.JUGTYP, r.JUGCOD, r.JUGNUM);
     }
     itemClickOfTab();
@@ -862,7 +851,7 @@ void TIMA110F1::bbt_converClick()
         const std::pair<sqlscript::Table, const char*> scripts[] = {{ima110::RuleScript(current), "IMJUDGAT"},
                                                                    {ima110::PatternScript(), "IMJUDGPT"}};
         for (const auto& [table, name] : scripts) {
-            Ima110Cursor wait;
+            kit::BusyCursor wait;
             sqlscript::Write(table, [this, name](int total, int done) {
                 say(sqlscript::ProgressText(total, done, QLatin1String(name)));
             });

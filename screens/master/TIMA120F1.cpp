@@ -1,9 +1,10 @@
 #include "screens/master/TIMA120F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA120F1.h"
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -33,11 +34,6 @@ const QString ima120Found = QStringLiteral(" 건의 자료가 조회되었습니
 const QString ima120None = QStringLiteral("등록된 자료가 없습니다.");
 const QString ima120NoQuestionCode = QStringLiteral("설문내용 코드가 없습니다.");
 const QString ima120NoOrganCode = QStringLiteral("장기 코드가 없습니다.");
-
-struct Ima120Busy {
-    Ima120Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima120Busy() { QApplication::restoreOverrideCursor(); }
-};
 
 void ima120Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
 {
@@ -254,7 +250,7 @@ void TIMA120F1::SearchQuestions()
     RIMOCODMT r;
     QHash<QString, QString> organs;
     {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         n = r.ListCodes(QStringLiteral("QUS"), ui->ed_cod->text().trimmed(), {});
         if (n > 0) {
             // The organ names once per list, not per question.
@@ -291,7 +287,7 @@ void TIMA120F1::SearchOrgans()
     RIMOCODMT r;
     int n = 0;
     {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         n = r.ListCodes(QStringLiteral("ORG"), ui->ed_cod->text().trimmed(), {});
     }
     if (!ima120Rows(g, QStringLiteral("장기명("), n)) {
@@ -314,7 +310,7 @@ void TIMA120F1::SearchFactors()
     RIMPAKGMT r;
     int n = 0;
     {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         n = r.SelectCurrentWithYear(ui->cbx_examyy->currentText().trimmed(), {}, ui->ed_cod->text().trimmed());
     }
     if (!ima120Rows(g, QStringLiteral("유해인자("), n)) {
@@ -408,7 +404,7 @@ void TIMA120F1::AdvStringGrid5Click()
 
 void TIMA120F1::LoadQuestionPair(mst::PairedGrids* pair, const QString& group, const QString& code)
 {
-    Ima120Busy busy;
+    kit::BusyCursor busy;
     RIMOCODET linked;
     const int n = linked.ListDetails(group, code, {}, QStringLiteral("COD"));
     pair->setRows(PairSide::Chosen, n);
@@ -511,7 +507,7 @@ void TIMA120F1::bbt_insertClick()
         !proposal->text().isEmpty() && code == ctrcode::Code(kind.prefix, proposal->text().toLongLong());
     ima120::SavedCode saved;
     try {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         saved = ima120::SaveCode(kind, row, newCode);
     } catch (const ctrcode::CounterError& e) {
         qvs::showError(this, e.message());
@@ -550,7 +546,7 @@ void TIMA120F1::bbt_deleteClick()
     }
     bool deleted = false;
     try {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         if (RIMOCODMT().SelectByKey(group, code) >= 0) {
             RIMOCODMT().Delete(group, code);
             deleted = true;
@@ -567,13 +563,11 @@ void TIMA120F1::bbt_deleteClick()
 void TIMA120F1::bbt_codClick()
 {
     const int tab = ui->PageControl1->currentIndex();
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = tab == 0 ? 21 : tab == 1 ? 22 : 10;
-    dlg.SearchCode1 = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
-    dlg.SearchText = ui->ed_cod->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    const kit::SearchKind kind = tab == 0   ? kit::SearchKind::Question
+                                 : tab == 1 ? kit::SearchKind::Organ
+                                            : kit::SearchKind::Package;
+    const QString group = tab == 0 ? QStringLiteral("QUS") : tab == 1 ? QStringLiteral("ORG") : QString();
+    kit::Search(this, kind, {.text = ui->ed_cod->text().trimmed(), .code1 = group});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cod->setText(G_RetCode);
@@ -583,7 +577,7 @@ void TIMA120F1::bbt_codClick()
 void TIMA120F1::bbt_conver2Click()
 {
     try {
-        Ima120Busy busy;
+        kit::BusyCursor busy;
         sqlscript::Write(ima120::LinkScript(),
                          [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
     } catch (const sqlscript::ScriptError& e) {

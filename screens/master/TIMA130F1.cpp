@@ -1,10 +1,12 @@
 #include "screens/master/TIMA130F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA130F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -110,11 +112,6 @@ void ima130Upper(QLineEdit* e)
     });
 }
 
-// "YYYY-MM-DD" of "YYYYMMDD".
-QString ima130Date(const QString& d)
-{
-    return d.mid(0, 4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
-}
 
 QString ima130MeasureName(const QString& t)
 {
@@ -156,11 +153,6 @@ void ima130MarkTabs(QTabWidget* tabs)
     for (int i = 0; i < tabs->count(); ++i)
         tabs->setTabIcon(i, ima130TabIcon(i == tabs->currentIndex()));
 }
-
-struct Ima130Wait {
-    Ima130Wait() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima130Wait() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -367,7 +359,7 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
     RIMUSERMT r;
     int n;
     {
-        Ima130Wait wait;
+        kit::BusyCursor wait;
         n = r.ListWithDepartment(employeeFilter(), ui->ed_dpt->text().trimmed());
     }
     if (n <= 0) {
@@ -401,8 +393,8 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
         }
         ima130PutRow(g, row,
                      {QString::number(row), u.USERID, u.USERNM, u.RESNO.left(6) + u'-' + u.RESNO.mid(6, 1), sex, age,
-                      QString(), u.USERLV, u.LICENO, u.LICNME, u.INSUNO, u.TELNO1, u.TELNO2, ima130Date(u.BITDAT),
-                      r.DEPTNM[i], ima130Date(u.IPSADT), ima130Date(u.JNIPDT), u.EMAIL,
+                      QString(), u.USERLV, u.LICENO, u.LICNME, u.INSUNO, u.TELNO1, u.TELNO2, fmt::Dashed(u.BITDAT),
+                      r.DEPTNM[i], fmt::Dashed(u.IPSADT), fmt::Dashed(u.JNIPDT), u.EMAIL,
                       u.ZIPCOD.mid(0, 3) + u'-' + u.ZIPCOD.mid(3, 3), u.ADDRS1, u.ADDRS2,
                       u.USETYP == u"Y" ? QStringLiteral("근무") : QStringLiteral("퇴사"), ima130MeasureName(u.MEATYP)},
                      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
@@ -426,7 +418,7 @@ void TIMA130F1::listDepartments()
     RIMDEPTMT r;
     int n;
     {
-        Ima130Wait wait;
+        kit::BusyCursor wait;
         // Every department, or the one the header names.
         n = r.ListByType(ui->ed_dpt->text().trimmed(), {});
     }
@@ -579,7 +571,7 @@ void TIMA130F1::saveUser()
                     .MEATYP = QLatin1String(measures[qBound(0, meatyp_->checkedId(), 2)])};
     usr::Outcome done;
     {
-        Ima130Wait wait;
+        kit::BusyCursor wait;
         done = usr::SaveUser(usr::LoggedIn(), row);
     }
     if (!done.ok())
@@ -683,13 +675,7 @@ void TIMA130F1::deleteDepartment()
 
 bool TIMA130F1::searchCode(int kind, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchText = text;
-    dlg.SearchCode1.clear();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text});
     return !G_RetCode.isEmpty();
 }
 

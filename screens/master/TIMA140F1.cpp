@@ -1,4 +1,5 @@
 #include "screens/master/TIMA140F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA140F1.h"
 
 #include "app/widgets/ColumnWidth.h"
@@ -22,11 +23,6 @@ const qvs::ScreenRegistrar ima140Registration("IMA140F1",
                                               [](QWidget* parent) -> QWidget* { return new TIMA140F1(parent); });
 
 const QString ima140NoRisk = QStringLiteral("위험도가 없습니다.");
-
-struct Ima140Busy {
-    Ima140Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima140Busy() { QApplication::restoreOverrideCursor(); }
-};
 
 QButtonGroup* ima140Radios(QWidget* box, const QString& name, int n)
 {
@@ -175,7 +171,7 @@ void TIMA140F1::bbt_SelectClick()
     RIMOHRAMT r;
     int n = 0;
     {
-        Ima140Busy busy;
+        kit::BusyCursor busy;
         n = r.SelectList(group(), {}, {});
     }
     if (n < 1) {
@@ -272,7 +268,7 @@ void TIMA140F1::bbt_insertClick()
         return;
     }
     try {
-        Ima140Busy busy;
+        kit::BusyCursor busy;
         ima140::AddBand(row);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n\n") + e.message());
@@ -306,7 +302,7 @@ void TIMA140F1::bbt_updateClick()
     }
     bool changed = false;
     try {
-        Ima140Busy busy;
+        kit::BusyCursor busy;
         changed = ima140::ChangeBand(row);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 수정되지 않았습니다.\n\n") + e.message());
@@ -326,7 +322,7 @@ void TIMA140F1::bbt_deleteClick()
     const StringGrid* g = ui->AdvStringGrid1;
     auto cell = [g](int c) { return g->cells(c, g->currentRow()).trimmed(); };
     try {
-        Ima140Busy busy;
+        kit::BusyCursor busy;
         RIMOHRAMT().Delete(cell(10), cell(11), cell(12));
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
@@ -339,7 +335,7 @@ void TIMA140F1::bbt_deleteClick()
 void TIMA140F1::bbt_converClick()
 {
     try {
-        Ima140Busy busy;
+        kit::BusyCursor busy;
         sqlscript::Write(ima140::BandScript(),
                          [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
     } catch (const sqlscript::ScriptError& e) {

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA150F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA150F1.h"
 
 #include "app/common/SqlScript.h"
@@ -24,11 +25,6 @@ const qvs::ScreenRegistrar ima150Registration("IMA150F1",
 
 constexpr int ima150Tabs = 5;
 const QString ima150Sexes[] = {QStringLiteral("M"), QStringLiteral("F")};
-
-struct Ima150Busy {
-    Ima150Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ima150Busy() { QApplication::restoreOverrideCursor(); }
-};
 
 void ima150Align(StringGrid* g)
 {
@@ -163,7 +159,7 @@ void TIMA150F1::ListSex(int t, int sex)
     RIMOCODST r;
     int n = 0;
     {
-        Ima150Busy busy;
+        kit::BusyCursor busy;
         n = r.SelectList(group.group, {}, ima150Sexes[sex], {});
     }
     if (n < 1) {
@@ -276,7 +272,7 @@ void TIMA150F1::bbt_insertClick()
         !kept.isEmpty() && newcodTab_ == t && row.DTLCOD == ctrcode::Code(group.prefix, kept.toLongLong());
     ima150::SavedBand saved;
     try {
-        Ima150Busy busy;
+        kit::BusyCursor busy;
         saved = ima150::SaveBand(group, row, newCode);
     } catch (const ctrcode::CounterError& e) {
         qvs::showError(this, e.message());
@@ -306,7 +302,7 @@ void TIMA150F1::bbt_deleteClick()
     const QString group = ima150::Groups()[tab()].group;
     bool deleted = false;
     try {
-        Ima150Busy busy;
+        kit::BusyCursor busy;
         if (RIMOCODST().SelectByKey(group, code) >= 0) {
             RIMOCODST().Delete(group, code, ima150Sexes[std::max(0, sextyp_->checkedId())]);
             deleted = true;
@@ -334,7 +330,7 @@ void TIMA150F1::PageControl1Change()
 void TIMA150F1::bbt_converClick()
 {
     try {
-        Ima150Busy busy;
+        kit::BusyCursor busy;
         sqlscript::Write(ima150::BandScript(),
                          [this](int total, int done) { say(sqlscript::ProgressText(total, done)); });
     } catch (const sqlscript::ScriptError& e) {

@@ -1,8 +1,9 @@
 #include "screens/master/TIMA160F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMA160F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -160,11 +161,11 @@ void TIMA160F1::bbt_SelectClick()
     ClearGridKeepRowCount(g);
     g->setCells(3, 0, QStringLiteral("권고사항(0)"));
     const QString organ = ui->cbx_can->code();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCJUGPT r;
     const int n = r.SelectList(organ, ui->ed_jug->text().trimmed(), {}, {});
     if (n < 1) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         say(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
         AdvStringGrid1Click();
@@ -189,7 +190,7 @@ void TIMA160F1::bbt_SelectClick()
         if (QTableWidgetItem* it = g->item(row, 0))
             it->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
     say(QString::number(n) + ima160Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -197,12 +198,7 @@ void TIMA160F1::bbt_SelectClick()
 
 void TIMA160F1::bbt_jugClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 16;
-    dlg.SearchText = ui->ed_jug->text().trimmed();
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::CancerFinding, {.text = ui->ed_jug->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_jug->setText(G_RetCode);
@@ -272,11 +268,10 @@ void TIMA160F1::bbt_insertClick()
     const bool newCode = !issued.isEmpty() && p.code == fpat::CancerCode(p.organ, issued.toLongLong());
     fpat::Saved saved;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         saved = fpat::SaveCancerPattern(p, newCode);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("권고사항을 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }
@@ -316,11 +311,10 @@ void TIMA160F1::bbt_deleteClick()
         return;
     }
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMCJUGPT().Delete(organ, code);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("권고사항을 삭제하지 못했습니다.\n\n") + e.message());
         return;
     }
@@ -402,11 +396,10 @@ void TIMA160F1::bbt_exmsavClick()
         return;
     QStringList texts;
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         texts = fpat::ImportCancerPatterns(lines);
-        QApplication::restoreOverrideCursor();
+        busy.release();
     } catch (const db::DbError& e) {
-        QApplication::restoreOverrideCursor();
         qvs::showError(this, QStringLiteral("파일의 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;
     }

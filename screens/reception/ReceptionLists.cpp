@@ -5,47 +5,6 @@
 
 namespace desk {
 
-QHash<QString, QString> CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
-void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> combos)
-{
-    for (const auto& [combo, group] : combos) {
-        combo->clear();
-        RIMOCODMT r;
-        const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-        if (n <= 0)
-            continue;
-        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
-        for (int i = 0; i < n; ++i)
-            combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
-        combo->setCurrentIndex(0);
-    }
-}
-
-QString ListDate(const QString& yyyymmdd)
-{
-    if (yyyymmdd.size() != 8)
-        return yyyymmdd;
-    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
-}
-
-void ResetListGrid(StringGrid* grid, const QStringList& heading)
-{
-    grid->setRowCount(2);
-    for (int c = 0; c < grid->colCount(); ++c) {
-        grid->setCells(c, 0, heading.value(c));
-        grid->setCells(c, 1, {});
-    }
-}
-
 QString HistoryStatusName(const QString& STATUS)
 {
     if (STATUS == QLatin1String("A"))

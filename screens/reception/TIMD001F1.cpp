@@ -1,9 +1,12 @@
 #include "screens/reception/TIMD001F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD001F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -284,7 +287,7 @@ void TIMD001F1::bbt_SelectClick()
 {
     const QString shown = ui->pn_curmon->text();
     const int year = shown.left(4).toInt(), month = shown.mid(5, 2).toInt();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     calendar_->setUpdatesEnabled(false);
     month_ = cal::BuildMonth(year, month, cal::CountMonth(year, month), QDate::currentDate().day());
     // In a month without today's day number the selected cell stays where it was.
@@ -298,7 +301,7 @@ void TIMD001F1::bbt_SelectClick()
     PaintCalendar();
     calendar_->setCurrentCell(selRow_, selCol_);
     calendar_->setUpdatesEnabled(true);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid3ClickCell(selRow_, selCol_);
 }
 
@@ -341,7 +344,7 @@ void TIMD001F1::ListDay(const QString& day)
 {
     ClearGrid(days_);
     days_->setCells(1, 0, QStringLiteral("검진일자(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListDayByCompanyPackage(day, ui->cbx_sbk->currentData().toString(),
                                             ui->cbx_typ->currentData().toString(),
@@ -349,17 +352,17 @@ void TIMD001F1::ListDay(const QString& day)
                                             ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
                                             {});
     if (n > 0) {
-        const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")),
-                                      sbk = desk::CodeNames(QStringLiteral("SBK")),
-                                      typ = desk::CodeNames(QStringLiteral("TYP")),
-                                      knd = desk::CodeNames(QStringLiteral("KND")),
-                                      seq = desk::CodeNames(QStringLiteral("SEQ"));
+        const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
+                                      sbk = kit::CodeNames(QStringLiteral("SBK")),
+                                      typ = kit::CodeNames(QStringLiteral("TYP")),
+                                      knd = kit::CodeNames(QStringLiteral("KND")),
+                                      seq = kit::CodeNames(QStringLiteral("SEQ"));
         days_->setRowCount(n + 1);
         days_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const QStringList cells = {QString::number(row),
-                                       desk::ListDate(r.ORDDAT[i]),
+                                       fmt::Dashed(r.ORDDAT[i]),
                                        r.PATNUM[i],
                                        r.PATNME[i],
                                        stu.value(r.STATUS[i]),
@@ -382,7 +385,7 @@ void TIMD001F1::ListDay(const QString& day)
                 days_->setCells(kImd001KeyCol + c, row, kept[c]);
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD001F1::AdvStringGrid1Click()
@@ -498,12 +501,7 @@ void TIMD001F1::bbt_patnoClick()
 
 bool TIMD001F1::workplaceSearch(const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = text, .code1 = QStringLiteral("1")});
     return !G_RetCode.isEmpty();
 }
 
@@ -625,7 +623,7 @@ void TIMD001F1::bbt_deleteClick()
         return;
     case cal::CancelResult::Cancelled:
         status(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-               desk::ListDate(k.ORDDAT) + QStringLiteral(" 예약 자료가 취소 되었습니다."));
+               fmt::Dashed(k.ORDDAT) + QStringLiteral(" 예약 자료가 취소 되었습니다."));
         break;
     case cal::CancelResult::NotFound:
         break;

@@ -1,9 +1,12 @@
 #include "screens/reception/TIMD002F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD002F1.h"
 
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -203,7 +206,7 @@ void TIMD002F1::LoadCombos()
     for (int y = QDate::currentDate().year() + 1; y >= G_FirstYear; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(ui->cbx_examyy->count() > 1 ? 1 : 0);
-    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
+    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     for (QComboBox* c : {ui->cbx_sbk, ui->cbx_knd, ui->cbx_seq})
         c->setCurrentIndex(0);
     ui->cbx_typ->setCurrentIndex(ui->cbx_typ->count() > 1 ? 1 : 0);
@@ -228,12 +231,7 @@ bool TIMD002F1::RequireWorkplace()
 
 void TIMD002F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -271,7 +269,7 @@ void TIMD002F1::bbt_SelectClick()
         return;
     imd002Reset(grid1_, kImd002ListHeader);
     ui->bbt_print->setEnabled(false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
@@ -280,15 +278,15 @@ void TIMD002F1::bbt_SelectClick()
     const int n = r.ListForBatchReservation(from, to, sbk, typ, knd, seq, QStringLiteral("A"), custcd, {},
                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     // Code names and remarks are read once for the whole list.
-    const QHash<QString, QString> sbkNames = desk::CodeNames(QStringLiteral("SBK")),
-                                  typNames = desk::CodeNames(QStringLiteral("TYP")),
-                                  kndNames = desk::CodeNames(QStringLiteral("KND")),
-                                  seqNames = desk::CodeNames(QStringLiteral("SEQ"));
+    const QHash<QString, QString> sbkNames = kit::CodeNames(QStringLiteral("SBK")),
+                                  typNames = kit::CodeNames(QStringLiteral("TYP")),
+                                  kndNames = kit::CodeNames(QStringLiteral("KND")),
+                                  seqNames = kit::CodeNames(QStringLiteral("SEQ"));
     auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                     const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
     QHash<QString, QString> remarks;
@@ -311,7 +309,7 @@ void TIMD002F1::bbt_SelectClick()
                                    r.PATNME[i],
                                    imd002SexAge(resno, 0),
                                    imd002SexAge(resno, 1),
-                                   desk::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    sbkNames.value(r.EXMSBK[i]),
                                    typNames.value(r.EXMTYP[i]),
                                    kndNames.value(r.EXMKND[i]),
@@ -338,7 +336,7 @@ void TIMD002F1::bbt_SelectClick()
         imd002Align(grid1_, row, centred);
     }
     grid1_->setCurrentCell(1, 0);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD002F1::AdvStringGrid1ClickCell(int row, int col)
@@ -382,16 +380,16 @@ void TIMD002F1::bbt_deleteClick()
                                grid1_->cells(kImd002ListKey + 3, row),
                                grid1_->cells(kImd002ListKey + 4, row),
                                grid1_->cells(kImd002ListKey + 5, row)};
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         bulk::Cancelled done = bulk::Cancelled::NotReserved;
         try {
             done = bulk::CancelReservation(k);
         } catch (const std::exception& e) {
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             qvs::showError(this, QString::fromUtf8(e.what()));
             break;
         }
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (done == bulk::Cancelled::Paid) {
             grid1_->setCells(22, row, QStringLiteral("수납내역이 존재하여 취소불가"));
             continue;
@@ -401,7 +399,7 @@ void TIMD002F1::bbt_deleteClick()
             continue;
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               grid1_->cells(3, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + desk::ListDate(k.ORDDAT) +
+               grid1_->cells(3, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(k.ORDDAT) +
                QStringLiteral(" 예약 자료가 취소 되었습니다."));
     }
     bbt_SelectClick();
@@ -532,7 +530,7 @@ void TIMD002F1::CheckEmployees()
         for (int i = 0; i < codes.size() && kImd002EmpCount + 1 + i < kImd002EmpMark; ++i)
             g->setCells(kImd002EmpCount + 1 + i, row, codes[i]);
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
-               QStringLiteral(") 님의") + desk::ListDate(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
+               QStringLiteral(") 님의") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
     }
     marks2_->repaint();
     ui->pn_progrs->hide();
@@ -653,7 +651,7 @@ void TIMD002F1::ReserveEmployees()
             created.insert(bulk::ResidentNo(f[0]));
         g->setCells(1, row, out.PATNUM);
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + desk::ListDate(f[5]) +
+               QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(f[5]) +
                QStringLiteral(" 자료가 예약 되었습니다."));
     }
     ui->pn_progrs->hide();
@@ -670,7 +668,7 @@ void TIMD002F1::ConvertExaminees()
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString custcd = ui->ed_cst->text().trimmed();
     const int total = g->rowCount() - 1;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
         if (g->cells(0, row).isEmpty() || g->cells(kImd002ConvFlag, row) == u"I")
             continue;
@@ -680,14 +678,14 @@ void TIMD002F1::ConvertExaminees()
         try {
             bulk::ConvertContactDetails(f, g->cells(1, row), custcd, from, to);
         } catch (const std::exception& e) {
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             qvs::showError(this, QString::fromUtf8(e.what()));
             return;
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(f[2]).remove(u' ') + u'(' + f[4] + QStringLiteral(") 님의 자료가 처리 되었습니다."));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     marks3_->repaint();
 }
 
@@ -775,7 +773,7 @@ void TIMD002F1::bbt_printClick()
             out.run(doc);
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + listed.PATNME + u'(' +
-               listed.PATNUM + QStringLiteral(") 님의") + desk::ListDate(listed.ORDDAT) +
+               listed.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(listed.ORDDAT) +
                QStringLiteral(" 예약 자료가 인쇄 되었습니다."));
     }
 }

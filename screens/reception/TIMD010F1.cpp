@@ -1,4 +1,8 @@
 #include "screens/reception/TIMD010F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSINDF1.h"
@@ -7,8 +11,7 @@
 #include "platform/db/Errors.h"
 #include "screens/reception/VisitPackages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
-#include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/ScreenHost.h"
 #include "app/widgets/ColumnWidth.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
@@ -48,14 +51,8 @@ static double deskNumber(const QString& t)
     const double v = t.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
-// Whole won with "," between groups of three digits; a negative amount keeps
-// its sign in front of the digits ("-3,000", not "-,3000").
-static QString deskMoney(double v)
-{
-    const qint64 n = qint64(v);
-    const QString digits = AddThousandsCommas(QString::number(n < 0 ? -n : n));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
-}
+// Whole won with "," between groups of three digits.
+static QString deskMoney(double v) { return fmt::Money(qint64(v)); }
 
 // A hand-over value for a dialog or screen: into its control of that name (a
 // date edit takes "YYYYMMDD"), else into a property of that name.
@@ -129,26 +126,17 @@ static void deskHeadings(QWidget* desk)
 }
 
 // The main window the desk lives in, or null (a desk shown on its own).
-static TQVSIEXMF* deskMainWindow(QWidget* desk)
+static kit::ScreenHost* deskHost(QWidget* desk)
 {
-    for (QWidget* p = desk; p; p = p->parentWidget())
-        if (auto* m = qobject_cast<TQVSIEXMF*>(p))
-            return m;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* m = qobject_cast<TQVSIEXMF*>(top))
-            return m;
-    return nullptr;
+    kit::ScreenHost* host = kit::HostOf(desk);
+    return host ? host : kit::MainHost();
 }
 
 // The open window of a screen the desk opens beside itself, found by form name.
 static QWidget* deskFindScreen(QWidget* desk, const char* form)
 {
-    if (TQVSIEXMF* m = deskMainWindow(desk)) {
-        for (QMdiSubWindow* sub : m->mdiArea()->subWindowList())
-            if (sub->widget() && sub->widget()->objectName().toUpper() == QLatin1String(form))
-                return sub->widget();
-        return nullptr;
-    }
+    if (kit::ScreenHost* host = deskHost(desk))
+        return host->openScreen(QLatin1String(form));
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == QLatin1String(form) && top->isVisible())
             return top;
@@ -161,8 +149,8 @@ static bool deskScreenOpen(QWidget* desk, const char* form) { return deskFindScr
 // of its own without main window); null when the screen is not built.
 static QWidget* deskOpenScreen(QWidget* desk, const char* form)
 {
-    if (TQVSIEXMF* m = deskMainWindow(desk))
-        return m->openChild(QLatin1String(form), 5);
+    if (kit::ScreenHost* host = deskHost(desk))
+        return host->openChild(QLatin1String(form), 5);
     if (QWidget* open = deskFindScreen(desk, form)) {
         open->raise();
         open->activateWindow();
@@ -508,12 +496,7 @@ void TIMD010F1::preparePackageDialog(QDialog* d)
 
 bool TIMD010F1::codeSearch(int kind, const QString& code1, const QString& text)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = text;
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = text, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 
@@ -775,14 +758,14 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
     QTableWidget* g = visits ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
     const QString base = visits ? QStringLiteral("검진현황") : QStringLiteral("수납현황");
     deskCaption(g, base, 0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     auto money = [](const QString& t) { return deskMoney(deskNumber(t)); };
     std::vector<QStringList> rows;
     if (visits) {
         RIMRESVMT v;
         const int n = v.ListPackagesUpToDate(patnum, {}, {}, {}, {}, orddat, {});
         for (int i = 0; i < n; ++i)
-            rows.push_back({QString::number(i + 1), desk::ListDate(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
+            rows.push_back({QString::number(i + 1), fmt::Dashed(v.ORDDAT[i]), v.EXMKND[i], v.EXMSEQ[i],
                             desk::HistoryStatusName(v.STATUS[i]), money(v.PKGAMT[i]), money(v.CSTAMT[i]),
                             money(v.INSAMT[i]), money(v.PADAMT[i]), money(v.CADAMT[i]), v.PKGNME[i], v.CUSTNM[i]});
     } else {
@@ -792,7 +775,7 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
             const double cash = deskNumber(r.CASAMT[i]), card = deskNumber(r.CARAMT[i]);
             const double open = deskNumber(r.PKGAMT[i]) + deskNumber(r.PADAMT[i]) - deskNumber(r.CSTAMT[i]) -
                                 deskNumber(r.INSAMT[i]) - cash - card;
-            rows.push_back({QString::number(i + 1), desk::ListDate(r.RECDAT[i]), r.EXMKND[i], r.EXMSEQ[i],
+            rows.push_back({QString::number(i + 1), fmt::Dashed(r.RECDAT[i]), r.EXMKND[i], r.EXMSEQ[i],
                             deskMoney(cash + card), deskMoney(cash), deskMoney(card), deskMoney(open),
                             money(r.PKGAMT[i]), money(r.CSTAMT[i]), money(r.INSAMT[i]), money(r.PADAMT[i]),
                             money(r.CADAMT[i])});
@@ -807,7 +790,7 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
                                      : c <= (visits ? 9 : 12)          ? Qt::AlignRight | Qt::AlignVCenter
                                                                        : Qt::AlignLeft | Qt::AlignVCenter);
     deskCaption(g, base, int(rows.size()));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& first, const QString& second,
@@ -818,16 +801,16 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
     QTableWidget* g = ui->AdvStringGrid10;
     g->clearContents();
     deskCaption(g, QStringLiteral("이전판정"), 0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGMT j;
     const int n = j.ListRoundJudgements(patnum, {}, {}, first, second, third);
     std::vector<QStringList> rows;
     if (n > 0) {
         // Code names and the examinee's hazard rows of the kind, read once for the list.
-        const QHash<QString, QString> wok = desk::CodeNames(QStringLiteral("WOK")),
-                                      dis = desk::CodeNames(QStringLiteral("DIS")),
-                                      rel = desk::CodeNames(QStringLiteral("REL")),
-                                      tag = desk::CodeNames(QStringLiteral("TAG"));
+        const QHash<QString, QString> wok = kit::CodeNames(QStringLiteral("WOK")),
+                                      dis = kit::CodeNames(QStringLiteral("DIS")),
+                                      rel = kit::CodeNames(QStringLiteral("REL")),
+                                      tag = kit::CodeNames(QStringLiteral("TAG"));
         RIMJUDGNT nox;
         const int m = nox.ListFullRows(CurPatnum, {}, {}, {}, CurExmknd, {}, {}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
@@ -850,7 +833,7 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
             if (QTableWidgetItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
     deskCaption(g, QStringLiteral("이전판정"), int(rows.size()));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD010F1::showPreviousJudgement(int row)

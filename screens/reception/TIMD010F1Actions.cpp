@@ -2,6 +2,8 @@
 // hand-off to payment. Each reads the form, asks its questions, and leaves the
 // writes to one routine of Reception.h.
 #include "app/link/HospitalLink.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -19,18 +21,8 @@ static const QString actBreak = QStringLiteral("\r\n\r\n");
 
 static QString actDate(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
-static QString actShownDate(const QString& yyyymmdd)
-{
-    return yyyymmdd.left(4) + QLatin1Char('-') + yyyymmdd.mid(4, 2) + QLatin1Char('-') + yyyymmdd.mid(6, 2);
-}
 
 static qint64 actAmount(TNumEdit* e) { return e ? qint64(e->Value()) : 0; }
-
-// The hourglass for the length of one action.
-struct actBusy {
-    actBusy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~actBusy() { QApplication::restoreOverrideCursor(); }
-};
 
 void TIMD010F1::connectActions()
 {
@@ -192,14 +184,14 @@ void TIMD010F1::bbt_rsvsavClick()
     CurExmsbk = k.EXMSBK;
     CurExmtyp = k.EXMTYP;
     try {
-        actBusy busy;
+        kit::BusyCursor busy;
         rcpt::Reserve(in);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
         return;
     }
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            actShownDate(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
+                            fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 예약 되었습니다."));
     LoadVisit();
     emit ui->AdvStringGrid8->cellDoubleClicked(0, 0);
 }
@@ -273,7 +265,7 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     }
     try {
-        actBusy busy;
+        kit::BusyCursor busy;
         if (!rcpt::Receive(in).found) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
@@ -283,10 +275,10 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     }
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            actShownDate(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
+                            fmt::Dashed(k.ORDDAT) + QStringLiteral(" 자료가 접수 되었습니다."));
     if (ui->cbx_sndtyp->isChecked() && his::Active()) {
         try {
-            actBusy busy;
+            kit::BusyCursor busy;
             const rcpt::HandOverOutcome h = rcpt::HandOverOrders(
                 {k, ui->pn_patnme->text(), ui->pn_resno->text(), ui->cbx_blotyp->isChecked(),
                  actDate(QDate::currentDate()),
@@ -354,7 +346,7 @@ void TIMD010F1::bbt_cancelClick()
         return refuse(QStringLiteral("패키지 정보가 없습니다."), nullptr);
     rcpt::CancelOutcome out;
     try {
-        actBusy busy;
+        kit::BusyCursor busy;
         out = rcpt::CancelVisit(in);
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.") + actBreak + QString::fromUtf8(e.what()));
@@ -376,7 +368,7 @@ void TIMD010F1::bbt_cancelClick()
         break;
     }
     ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM + QStringLiteral(")님의 ") +
-                            actShownDate(out.ORDDAT) + QLatin1Char(' ') + word +
+                            fmt::Dashed(out.ORDDAT) + QLatin1Char(' ') + word +
                             QStringLiteral(" 자료가 취소 되었습니다."));
     if (received) {
         CurOrddat = out.ORDDAT;

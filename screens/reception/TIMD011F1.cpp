@@ -1,10 +1,11 @@
 #include "screens/reception/TIMD011F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD011F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -305,12 +306,7 @@ void TIMD011F1::me_resnoExit()
 
 void TIMD011F1::codeSearch(int kind, const QString& code1, QLineEdit* code, const std::function<void()>& fill)
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = code ? code->text().trimmed() : QString();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind(kind), {.text = code ? code->text().trimmed() : QString(), .code1 = code1});
     if (!G_RetCode.isEmpty())
         fill();
 }
@@ -374,16 +370,16 @@ void TIMD011F1::bbt_insertClick()
         return;
     }
     row.PRESNO = row.RESNO;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     desk::NewExamineeOutcome out;
     try {
         out = desk::InsertNewExaminee(row, ui->cbx_exmtyp->currentData().toString(),
                                       QDate::currentDate().toString(QStringLiteral("yyyy")), G_MobileTeam, G_SiteCode);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!out.saved) {
         qvs::showMessage(this, QStringLiteral("수진자번호: ") + out.PATNUM + QStringLiteral("는 중복됩니다.") +
                                    QStringLiteral("\r\n\r\n") + QStringLiteral("확인 후 다시 작업하세요!!!"));

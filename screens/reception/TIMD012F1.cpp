@@ -1,8 +1,11 @@
 #include "screens/reception/TIMD012F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD012F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -111,12 +114,12 @@ void TIMD012F1::keyPressEvent(QKeyEvent* e)
 
 void TIMD012F1::LoadCombos()
 {
-    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
+    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
 }
 
 void TIMD012F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kDailyListHeader);
+    grid_->resetTo(kDailyListHeader);
 }
 
 void TIMD012F1::bbt_SelectClick()
@@ -126,7 +129,7 @@ void TIMD012F1::bbt_SelectClick()
     const int statusIndex = status_->checkedId();
     const QString status = statusIndex >= 0 && statusIndex < 4 ? kDailyListStatus[statusIndex] : QString();
     ClearGrid();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForBatchReservation(from, to, ui->cbx_sbk->currentData().toString(),
                                             ui->cbx_typ->currentData().toString(),
@@ -135,13 +138,13 @@ void TIMD012F1::bbt_SelectClick()
                                             ui->ed_cst->text().trimmed(), ui->ed_pkg->text().trimmed(),
                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
-                                  typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
-                                  seq = desk::CodeNames("SEQ");
+    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),
+                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     // The paid sums of every visit of the period, read once for the whole list.
     QHash<QString, std::pair<qint64, qint64>> paidByVisit;
     {
@@ -161,7 +164,7 @@ void TIMD012F1::bbt_SelectClick()
         const qint64 unpaid = dailyListNumber(r.PKGAMT[i]) + dailyListNumber(r.PADAMT[i]) -
                               dailyListNumber(r.CSTAMT[i]) - dailyListNumber(r.INSAMT[i]) - cash - card;
         const QStringList cells = {QString::number(row),
-                                   desk::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
                                    stu.value(r.STATUS[i]),
@@ -171,17 +174,17 @@ void TIMD012F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    QString::number(cash + card),
-                                   AddThousandsCommas(QString::number(unpaid)),
+                                   fmt::Money(qint64(unpaid)),
                                    AddThousandsCommas(r.PKGAMT[i]),
                                    AddThousandsCommas(r.CSTAMT[i]),
                                    AddThousandsCommas(r.INSAMT[i]),
                                    AddThousandsCommas(r.PADAMT[i]),
                                    AddThousandsCommas(r.CADAMT[i]),
                                    r.CUSTNM[i],
-                                   desk::ListDate(r.URQDAT[i].trimmed()),
-                                   desk::ListDate(r.CRQDAT[i].trimmed()),
-                                   desk::ListDate(r.JUGDAT[i].trimmed()),
-                                   desk::ListDate(r.MAGDAT[i].trimmed())};
+                                   fmt::Dashed(r.URQDAT[i].trimmed()),
+                                   fmt::Dashed(r.CRQDAT[i].trimmed()),
+                                   fmt::Dashed(r.JUGDAT[i].trimmed()),
+                                   fmt::Dashed(r.MAGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c) {
             grid_->setCells(c, row, cells[c]);
             dailyListAlign(grid_, c, row);
@@ -190,7 +193,7 @@ void TIMD012F1::bbt_SelectClick()
         for (int c = 0; c < key.size(); ++c)
             grid_->setCells(kDailyListKeyCol + c, row, key[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
@@ -208,12 +211,7 @@ void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TIMD012F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -222,12 +220,8 @@ void TIMD012F1::bbt_cstClick()
 
 void TIMD012F1::bbt_pkgClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 10;
-    dlg.SearchCode1 = ui->cbx_seq->currentData().toString();
-    dlg.SearchText = ui->ed_pkg->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Package,
+                {.text = ui->ed_pkg->text().trimmed(), .code1 = ui->cbx_seq->currentData().toString()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkg->setText(G_RetCode);

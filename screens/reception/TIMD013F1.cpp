@@ -1,4 +1,7 @@
 #include "screens/reception/TIMD013F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD013F1.h"
 
 #include "app/common/Utilities.h"
@@ -78,12 +81,12 @@ void TIMD013F1::keyPressEvent(QKeyEvent* e)
 
 void TIMD013F1::LoadCombos()
 {
-    desk::FillCodeFilters({{ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}});
+    kit::FillCodeFilters({{ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}});
 }
 
 void TIMD013F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kVisitPickerHeader);
+    grid_->resetTo(kVisitPickerHeader);
 }
 
 void TIMD013F1::bbt_SelectClick()
@@ -97,7 +100,7 @@ void TIMD013F1::bbt_SelectClick()
         return;
     }
     ClearGrid();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListPatientHistory(patnum, ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
                                        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -106,19 +109,19 @@ void TIMD013F1::bbt_SelectClick()
                                        ui->cbx_exmknd->currentData().toString(),
                                        ui->cbx_exmseq->currentData().toString());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")), sbk = desk::CodeNames("SBK"),
-                                  typ = desk::CodeNames("TYP"), knd = desk::CodeNames("KND"),
-                                  seq = desk::CodeNames("SEQ");
+    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),
+                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
     grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
-                                   desk::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    stu.value(r.STATUS[i]),
                                    sbk.value(r.EXMSBK[i]),
                                    typ.value(r.EXMTYP[i]),
@@ -137,7 +140,7 @@ void TIMD013F1::bbt_SelectClick()
         for (int c = 0; c < key.size(); ++c)
             grid_->setCells(kVisitPickerKeyCol + c, row, key[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD013F1::AdvStringGrid1DblClick(int row)

@@ -1,4 +1,7 @@
 #include "screens/reception/TIMD015F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD015F1.h"
 
 #include "app/card/CardRequest.h"
@@ -122,7 +125,7 @@ void TIMD015F1::showEvent(QShowEvent* e)
     shown_ = true;
     applyOpenerProperties();
     panel_->checkAdministrator();
-    desk::ResetListGrid(grid_, kImd015Heading);
+    grid_->resetTo(kImd015Heading);
     panel_->clear();
     panel_->loadCardKinds();
     ui->dtp_recdat->setDate(QDate::currentDate());
@@ -157,17 +160,17 @@ void TIMD015F1::bbt_SelectClick()
         return;
     key_.RECDAT = imd015Day(ui->dtp_seldat->date());
     const int keepRow = grid_->currentRow();
-    desk::ResetListGrid(grid_, kImd015Heading);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    grid_->resetTo(kImd015Heading);
+    kit::BusyCursor busy;
     RIMRECEMT r;
     const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);
     if (n < 1) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }
-    const QHash<QString, QString> kinds = desk::CodeNames(QStringLiteral("KND"));
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     int row = 0;
     for (int i = 0; i < n; ++i) {
         if (r.EXMKND[i].trimmed().isEmpty() || r.EXMSEQ[i].trimmed().isEmpty())
@@ -176,7 +179,7 @@ void TIMD015F1::bbt_SelectClick()
         grid_->setRowCount(row + 1);
         const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
         const QString cols[] = {QString::number(row),
-                                desk::ListDate(r.RCPDAT[i]),
+                                fmt::Dashed(r.RCPDAT[i]),
                                 pay::Commas(cas + car),
                                 pay::Commas(cas),
                                 pay::Commas(car),
@@ -201,7 +204,7 @@ void TIMD015F1::bbt_SelectClick()
         imd015Align(grid_, row);
         imd015Paint(grid_, row);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->StatusBar1->showMessage(QString::number(row) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     grid_->setCurrentCell(keepRow >= 1 && keepRow <= row ? keepRow : 1, 0);
     AdvStringGrid1Click();
@@ -228,7 +231,7 @@ void TIMD015F1::AdvStringGrid1Click()
     ui->dtp_recdat->setDate(paid.isValid() ? paid : QDate::currentDate());
     p.selectCardKind(cell(41));
     if (!cell(56).isEmpty()) {
-        ui->pn_magdat->setText(desk::ListDate(cell(56)));
+        ui->pn_magdat->setText(fmt::Dashed(cell(56)));
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
@@ -278,16 +281,16 @@ void TIMD015F1::bbt_recsavClick()
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
     const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, true);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     pay::EventResult res;
     try {
         res = pay::RecordCashPayment(ev);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!res.ok) {
         qvs::showMessage(this, res.message);
         return;
@@ -318,16 +321,16 @@ void TIMD015F1::bbt_recdelClick()
     const qint64 cas = pay::Won(cell(38)), car = pay::Won(cell(39));
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
     const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, false);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     pay::EventResult res;
     try {
         res = pay::RecordCashCancel(ev);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!res.ok) {
         qvs::showMessage(this, res.message);
         return;

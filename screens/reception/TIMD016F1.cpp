@@ -1,4 +1,6 @@
 #include "screens/reception/TIMD016F1.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD016F1.h"
 
 #include "app/common/Utilities.h"
@@ -50,7 +52,6 @@ const QStringList imd016ChosenHead{"순번", "선택된 추가 검사항목(0)",
 const QStringList imd016CandHead{"순번", "선택 가능한 추가 검사항목(0)", "검사금액", "공단금액", "결과타입",
                                  "단위", "남상한치", "남하한치", "여상한치", "여하한치"};
 
-QString imd016Money(const QString& t) { return AddThousandsCommas(t.trimmed().isEmpty() ? QStringLiteral("0") : t); }
 
 }  // namespace
 
@@ -223,8 +224,8 @@ void TIMD016F1::bbt_SelectClick()
         const int r = i + 1;
         g->setCells(0, r, QString::number(r));
         g->setCells(1, r, a.EXMNME[i]);
-        g->setCells(2, r, imd016Money(a.EXMAMT[i]));
-        g->setCells(3, r, imd016Money(a.INSAMT[i]));
+        g->setCells(2, r, fmt::Money(a.EXMAMT[i]));
+        g->setCells(3, r, fmt::Money(a.INSAMT[i]));
         const int p = a.ADDTYP[i].toInt();
         g->setCells(4, r, p >= 1 && p <= 3 ? payers[p] : QString());
         if (!a.DCTYPE[i].isEmpty()) {
@@ -261,8 +262,8 @@ void TIMD016F1::fillCandidates(StringGrid* g, RIMEXAMAT* a, RIMRESVPT* p, int n)
         const int r = i + 1;
         g->setCells(0, r, QString::number(r));
         g->setCells(1, r, v("EXMNME", i));
-        g->setCells(2, r, imd016Money(v("EXMAMT", i)));
-        g->setCells(3, r, imd016Money(v("INSAMT", i)));
+        g->setCells(2, r, fmt::Money(v("EXMAMT", i)));
+        g->setCells(3, r, fmt::Money(v("INSAMT", i)));
         const QString t = v("RSLTYP", i);
         g->setCells(4, r, t == QLatin1String("D")   ? QStringLiteral("숫자")
                           : t == QLatin1String("W") ? QStringLiteral("문자")
@@ -397,16 +398,16 @@ void TIMD016F1::bbt_insertClick()
     const QDateTime now = QDateTime::currentDateTime();
     addx::Outcome o;
     {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         try {
             o = addx::Apply(visit(), markedChosen(false), now.toString(QStringLiteral("yyyyMMdd")),
                             now.toString(QStringLiteral("HH:mm")), ui->cbx_sndtyp->isChecked());
         } catch (const db::DbError& e) {
-            QApplication::restoreOverrideCursor();
+            busy.release();
             qvs::showMessage(this, QStringLiteral("추가검사를 적용하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
             return;
         }
-        QApplication::restoreOverrideCursor();
+        busy.release();
     }
     if (!o.ok) {
         qvs::showMessage(this, o.message);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD017F1.h"
+#include "app/kit/Format.h"
 #include "ui_TIMD017F1.h"
 
 #include "app/common/Utilities.h"
@@ -39,7 +40,6 @@ void imd017Count(StringGrid* g, int n)
     const QString h = g->cells(1, 0);
     g->setCells(1, 0, h.left(h.indexOf(QLatin1Char('(')) + 1) + QString::number(n) + QLatin1Char(')'));
 }
-QString imd017Money(const QString& t) { return AddThousandsCommas(t.trimmed().isEmpty() ? QStringLiteral("0") : t); }
 
 }  // namespace
 
@@ -202,9 +202,9 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n)
         const int r = i + 1;
         g->setCells(0, r, QString::number(r));
         g->setCells(1, r, p.PKGNME[i]);
-        g->setCells(2, r, imd017Money(p.PKGAMT[i]));
-        g->setCells(3, r, imd017Money(p.CSTAMT[i]));
-        g->setCells(4, r, imd017Money(p.INSAMT[i]));
+        g->setCells(2, r, fmt::Money(p.PKGAMT[i]));
+        g->setCells(3, r, fmt::Money(p.CSTAMT[i]));
+        g->setCells(4, r, fmt::Money(p.INSAMT[i]));
         g->setCells(10, r, p.EXMKND[i]);
         g->setCells(11, r, p.EXMSEQ[i]);
         g->setCells(12, r, p.PKGCOD[i]);
@@ -306,9 +306,9 @@ void TIMD017F1::bbt_SelectClick()
         const int r = i + 1;
         g->setCells(0, r, QString::number(r));
         g->setCells(1, r, p.PKGNME[i]);
-        g->setCells(2, r, imd017Money(p.PKGAMT[i]));
-        g->setCells(3, r, imd017Money(p.CSTAMT[i]));
-        g->setCells(4, r, imd017Money(p.INSAMT[i]));
+        g->setCells(2, r, fmt::Money(p.PKGAMT[i]));
+        g->setCells(3, r, fmt::Money(p.CSTAMT[i]));
+        g->setCells(4, r, fmt::Money(p.INSAMT[i]));
         g->setCells(10, r, p.PKGCOD[i]);
         g->setCells(11, r, p.PKGAMT[i]);
         g->setCells(12, r, p.CSTAMT[i]);
@@ -353,7 +353,7 @@ void TIMD017F1::LoadVisitItems()
         const bool listPrice = kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10");
         g->setCells(0, row, QString::number(row));
         g->setCells(1, row, v("EXMNME", i));
-        g->setCells(2, row, imd017Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
+        g->setCells(2, row, fmt::Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
         g->setCells(3, row, v("ADDTYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
         if (!reserved) {
             g->setCells(4, row, v("USETYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD019F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD019F1.h"
 
 #include "app/common/Utilities.h"
@@ -129,14 +130,14 @@ void TIMD019F1::bbt_SelectClick()
         grid_->setCells(c, 0, imd019Header[c]);
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(false);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const spc::VisitKey k = key();
     RIMEXAMMT r;
     const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
                                          QStringLiteral("LH"), QString());
     if (n < 1) {
         ClearGrid(grid_);
-        QApplication::restoreOverrideCursor();
+        busy.release();
         return;
     }
     grid_->setRowCount(n + 1);
@@ -164,7 +165,7 @@ void TIMD019F1::bbt_SelectClick()
     }
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 QList<spc::ItemRow> TIMD019F1::itemRows() const

@@ -1,8 +1,11 @@
 #include "screens/reception/TIMD021F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD021F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/DialogRegistry.h"
 #include "platform/core/Settings.h"
@@ -28,7 +31,6 @@ const QStringList kDayStatisticsHeader = {"",         "사업장명(0)", "종류
 const char* const kDayStatisticsItems[] = {"C452363B", "C4514591U", "OY007", "G2101"};
 
 qint64 imd021Number(const QString& s) { return s.trimmed().toLongLong(); }
-QString imd021Money(qint64 v) { return AddThousandsCommas(QString::number(v)); }
 
 QString imd021KindName(const QHash<QString, QString>& kinds, const QString& code)
 {
@@ -111,7 +113,7 @@ void TIMD021F1::LoadFormCombo()
 
 void TIMD021F1::ClearGrid()
 {
-    desk::ResetListGrid(grid_, kDayStatisticsHeader);
+    grid_->resetTo(kDayStatisticsHeader);
 }
 
 void TIMD021F1::bbt_SelectClick()
@@ -121,11 +123,11 @@ void TIMD021F1::bbt_SelectClick()
     const QString cst = ui->ed_cst->text().trimmed();
     ClearGrid();
     qint64 totals[9] = {};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.SumDayByCompany(day, form, QStringLiteral("B"), cst);
     if (n > 0) {
-        const QHash<QString, QString> kinds = desk::CodeNames(QStringLiteral("KND"));
+        const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
         grid_->setRowCount(n + 1);
         grid_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
@@ -140,8 +142,8 @@ void TIMD021F1::bbt_SelectClick()
             totals[2] += b;
             totals[3] += d;
             totals[8] += pregnant;
-            QStringList cells = {QString::number(row), r.CUSTNM[i], kind.text, imd021Money(a + b + c + d),
-                                 imd021Money(a), imd021Money(b)};
+            QStringList cells = {QString::number(row), r.CUSTNM[i], kind.text, fmt::Money(a + b + c + d),
+                                 fmt::Money(a), fmt::Money(b)};
             for (int k = 0; k < 4; ++k) {
                 RIMEXAMMT items;
                 QString count;
@@ -153,11 +155,11 @@ void TIMD021F1::bbt_SelectClick()
                 }
                 cells << count;
             }
-            cells << imd021Money(pregnant) << imd021Money(d) << imd021Money(cash + card)
-                  << imd021Money(imd021Number(r.PKGAMT[i]) + imd021Number(r.PADAMT[i]) - cash - card)
-                  << imd021Money(imd021Number(r.PKGAMT[i])) << imd021Money(imd021Number(r.CSTAMT[i]))
-                  << imd021Money(imd021Number(r.INSAMT[i]))
-                  << imd021Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
+            cells << fmt::Money(pregnant) << fmt::Money(d) << fmt::Money(cash + card)
+                  << fmt::Money(imd021Number(r.PKGAMT[i]) + imd021Number(r.PADAMT[i]) - cash - card)
+                  << fmt::Money(imd021Number(r.PKGAMT[i])) << fmt::Money(imd021Number(r.CSTAMT[i]))
+                  << fmt::Money(imd021Number(r.INSAMT[i]))
+                  << fmt::Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
             for (int col = 0; col < cells.size(); ++col) {
                 grid_->setCells(col, row, cells[col]);
                 if (QTableWidgetItem* it = grid_->item(row, col))
@@ -167,7 +169,7 @@ void TIMD021F1::bbt_SelectClick()
             }
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     QLabel* panels[9] = {ui->pn_total1, ui->pn_total2, ui->pn_total3, ui->pn_total4, ui->pn_total5,
                          ui->pn_total6, ui->pn_total7, ui->pn_total8, ui->pn_total9};
     for (int k = 0; k < 9; ++k)
@@ -176,12 +178,7 @@ void TIMD021F1::bbt_SelectClick()
 
 void TIMD021F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);

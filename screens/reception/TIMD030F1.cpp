@@ -1,8 +1,11 @@
 #include "screens/reception/TIMD030F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD030F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
 #include "app/shell/Messages.h"
@@ -220,7 +223,7 @@ void TIMD030F1::PaintMarks()
 
 void TIMD030F1::LoadCombos()
 {
-    desk::FillCodeFilters({{ui->cbx_sbk, "SBK"},
+    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"},
                            {ui->cbx_typ, "TYP"},
                            {ui->cbx_knd, "KND"},
                            {ui->cbx_seq, "SEQ"},
@@ -232,29 +235,29 @@ void TIMD030F1::bbt_SelectClick()
     const QString from = imd030Date(ui->dtp_FromDate), to = imd030Date(ui->dtp_ToDate);
     ClearGrid(grid_);
     imd030Heading(grid_);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForReexamRegistration(from, to, ui->cbx_sbk->currentData().toString(),
                                               ui->cbx_typ->currentData().toString(),
                                               ui->cbx_knd->currentData().toString(),
                                               ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> stu = desk::CodeNames(QStringLiteral("STU")),
-                                  rem = desk::CodeNames(QStringLiteral("REM")),
-                                  sbk = desk::CodeNames(QStringLiteral("SBK")),
-                                  typ = desk::CodeNames(QStringLiteral("TYP")),
-                                  knd = desk::CodeNames(QStringLiteral("KND")),
-                                  seq = desk::CodeNames(QStringLiteral("SEQ"));
+    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
+                                  rem = kit::CodeNames(QStringLiteral("REM")),
+                                  sbk = kit::CodeNames(QStringLiteral("SBK")),
+                                  typ = kit::CodeNames(QStringLiteral("TYP")),
+                                  knd = kit::CodeNames(QStringLiteral("KND")),
+                                  seq = kit::CodeNames(QStringLiteral("SEQ"));
     grid_->setRowCount(n + 1);
     grid_->setCells(8, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
-                                   desk::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
                                    SexAgeFromResidentNo(r.RESNO[i], 0),
@@ -278,7 +281,7 @@ void TIMD030F1::bbt_SelectClick()
         for (int c = 0; c < kept.size(); ++c)
             grid_->setCells(kImd030Key + c, row, kept[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD030F1::AdvStringGrid1Click()
@@ -296,12 +299,7 @@ void TIMD030F1::AdvStringGrid1Click()
 
 void TIMD030F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -322,7 +320,7 @@ void TIMD030F1::bbt_insertClick()
     }
     const QString name = ui->cbx_rexmcd->currentText();
     const int total = grid_->rowCount() - 1;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     for (int r = 1; r < grid_->rowCount(); ++r) {
         if (!desk::IsMarked(grid_, kImd030Mark, r))
             continue;
@@ -333,17 +331,17 @@ void TIMD030F1::bbt_insertClick()
         try {
             notexam::StoreReason(key, code, name);
         } catch (const db::DbError& e) {
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2\r\n\r\n%3")
-                                     .arg(grid_->cells(3, r), desk::ListDate(key.ORDDAT), QString::fromUtf8(e.what())));
+                                     .arg(grid_->cells(3, r), fmt::Dashed(key.ORDDAT), QString::fromUtf8(e.what())));
             return;
         }
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3님의 %4 %5 자료가 처리 되었습니다.")
                                         .arg(total)
                                         .arg(r)
-                                        .arg(grid_->cells(3, r), desk::ListDate(key.ORDDAT), name));
+                                        .arg(grid_->cells(3, r), fmt::Dashed(key.ORDDAT), name));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
 }
 

@@ -1,4 +1,6 @@
 #include "screens/reception/TIMD040F1.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD040F1.h"
 
 #include "app/common/Utilities.h"
@@ -23,7 +25,6 @@ namespace {
 
 const qvs::ScreenRegistrar imd040Reg("IMD040F1", [](QWidget* parent) -> QWidget* { return new TIMD040F1(parent); });
 
-QString imd040Date(const QString& d) { return d.size() >= 8 ? d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2) : QString(); }
 
 void imd040Head(StringGrid* g, const QStringList& h)
 {
@@ -160,13 +161,13 @@ void TIMD040F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     ClearGrid(g);
     imd040Head(g, imd040ListHead);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListPatientAllVisits(ui->ed_patnum->text().trimmed(), ui->pn_resno->text(),
                                          ui->dtp_FromDate->date().toString("yyyyMMdd"),
                                          ui->dtp_ToDate->date().toString("yyyyMMdd"));
     if (n < 1) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         status(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         return;
     }
@@ -179,9 +180,9 @@ void TIMD040F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, imd040Date(r.ORDDAT[i]));
-        g->setCells(2, row, imd040Date(r.ORDDT2[i]));
-        g->setCells(3, row, imd040Date(r.ORDDT3[i]));
+        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i], fmt::NotYmd::Empty));
+        g->setCells(2, row, fmt::Dashed(r.ORDDT2[i], fmt::NotYmd::Empty));
+        g->setCells(3, row, fmt::Dashed(r.ORDDT3[i], fmt::NotYmd::Empty));
         g->setCells(4, row, QString(kinds.value(r.EXMKND[i])).remove(QStringLiteral("검진")));
         g->setCells(5, row, states.value(r.STATUS[i]));
         g->setCells(6, row, r.CUSTNM[i]);
@@ -213,7 +214,7 @@ void TIMD040F1::bbt_SelectClick()
         g->setCells(19, row, names.join(QLatin1Char('+')));
     }
     g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
-    QApplication::restoreOverrideCursor();
+    busy.release();
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();

@@ -1,8 +1,9 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -101,12 +102,7 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(rg_daytim, &QButtonGroup::idClicked, this, &TIMD050F1::bbt_SelectClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     auto search = [this] {
-        TQVSCOMF1 d(this);
-        d.SearchKind = 0;
-        d.SearchCode1 = QStringLiteral("1");
-        d.SearchText = ui->ed_cst->text();
-        G_RetCode.clear();
-        d.exec();
+        kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text(), .code1 = QStringLiteral("1")});
         if (G_RetCode.isEmpty())
             return;
         ui->ed_cst->setText(G_RetCode);
@@ -150,7 +146,7 @@ void TIMD050F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     imd050Head(g, imd050VisitHead);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const int day = rg_daytim->checkedId(), sel = rg_seltyp->checkedId();
     RIMRESVMT r;
     const int n = r.ListWithSpecimenItems(
@@ -161,7 +157,7 @@ void TIMD050F1::bbt_SelectClick()
         day == 1 ? QStringLiteral("AM") : day == 2 ? QStringLiteral("PM") : QString(),
         ui->ed_daytim->text().trimmed() + QStringLiteral("00"),
         sel == 1 ? QStringLiteral("Y") : sel == 2 ? QStringLiteral("N") : QString());
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);

@@ -1,9 +1,12 @@
 #include "screens/reception/TIMD070F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD070F1.h"
 
 #include "app/card/CardRequest.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -52,7 +55,7 @@ StringGrid* imd070Grid(QWidget* holder, const char* name, int cols, const QStrin
     holder->layout()->addWidget(g);
     for (int c = heading.size(); c < cols; ++c)
         g->setColumnHidden(c, true);
-    desk::ResetListGrid(g, heading);
+    g->resetTo(heading);
     return g;
 }
 
@@ -180,12 +183,7 @@ void TIMD070F1::clearPanels()
 
 void TIMD070F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -201,19 +199,19 @@ void TIMD070F1::bbt_SelectClick()
     for (QLabel* l : {ui->pn_casamt, ui->pn_caram2, ui->pn_totamt})
         l->setText(QStringLiteral("0"));
     entering_ = false;
-    const QHash<QString, QString> knd = desk::CodeNames(QStringLiteral("KND"));
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     if (dailyTab()) {
-        const QHash<QString, QString> seq = desk::CodeNames(QStringLiteral("SEQ"));
+        const QHash<QString, QString> seq = kit::CodeNames(QStringLiteral("SEQ"));
         // Unpaid receipts of the range, oldest first; the current row index is kept.
         const int keep1 = grid1_->currentRow();
         imd070Empty(grid1_);
         grid1_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMRESVMT u;
         const int n = u.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("N"),
                                          QString());
         if (n < 1) {
-            desk::ResetListGrid(grid1_, kImd070Unpaid);
+            grid1_->resetTo(kImd070Unpaid);
         } else {
             grid1_->setRowCount(n + 2);
             grid1_->setCells(3, 0, QStringLiteral("주민번호(%1)").arg(n + 2));
@@ -245,7 +243,7 @@ void TIMD070F1::bbt_SelectClick()
         grid1_->setCurrentCell(keep1 >= 1 && keep1 < grid1_->rowCount() ? keep1 : 1, 0);
 
         // Paid receipts, newest change first.
-        desk::ResetListGrid(grid2_, kImd070Paid);
+        grid2_->resetTo(kImd070Paid);
         RIMRESVMT p;
         const int m = p.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("Y"),
                                          own ? QStringLiteral("Y") : QString());
@@ -260,7 +258,7 @@ void TIMD070F1::bbt_SelectClick()
                 cas += a;
                 car += b;
                 mis += left;
-                const QString cells[] = {QString::number(row), desk::ListDate(p.RCPDAT[i]), p.PATNUM[i], p.PATNME[i],
+                const QString cells[] = {QString::number(row), fmt::Dashed(p.RCPDAT[i]), p.PATNUM[i], p.PATNME[i],
                                          imd070Resno(p.RESNO[i]), pay::Commas(a + b), pay::Commas(a), pay::Commas(b),
                                          pay::Commas(left), p.CUSTNM[i], p.PKGNME[i], knd.value(p.EXMKND[i]),
                                          seq.value(p.EXMSEQ[i])};
@@ -289,7 +287,7 @@ void TIMD070F1::bbt_SelectClick()
             imd070Align(grid2_, m + 1, 4, 5, 8);
         }
         grid2_->setCurrentCell(1, 0);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (ui->pn_seltyp->text() != QLatin1String("N"))
             AdvStringGrid2Click();
         else
@@ -300,14 +298,14 @@ void TIMD070F1::bbt_SelectClick()
     grid3_->setRowCount(1);  // drops the old rows at once instead of emptying each cell
     grid3_->setRowCount(2);
     grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMMAGAMT r;
     const int n = r.ListPayments(from, to, QString(), QString(), QString(), QString(), cust, own ? G_EditIp : QString(),
                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n < 1) {
-        desk::ResetListGrid(grid3_, kImd070Period);
+        grid3_->resetTo(kImd070Period);
         grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid3Click();
         return;
@@ -329,13 +327,13 @@ void TIMD070F1::bbt_SelectClick()
         auto put = [this, row](int col, const QString& text) { imd070Put(grid3_, col, row, text); };
         put(0, QString::number(row));
         if (r.RECDAT[i] != lastDay)
-            put(1, desk::ListDate(r.RECDAT[i]));
+            put(1, fmt::Dashed(r.RECDAT[i]));
         lastDay = r.RECDAT[i];
         put(2, pay::PackageKindNames(r.PKGCOD[i], knd));
         put(3, imd070Resno(r.RESNO[i]));
         put(4, r.PATNUM[i]);
         put(5, r.PATNME[i]);
-        put(6, desk::ListDate(r.ORDDAT[i]));
+        put(6, fmt::Dashed(r.ORDDAT[i]));
         put(7, cashRow ? pay::Commas(a) : cardRow ? pay::Commas(b) : QString());
         put(9, cashRow ? QStringLiteral("현금") : cardRow ? QStringLiteral("카드") : QString());
         put(10, pay::AfterSecondDot(r.EDITIP[i]));
@@ -359,7 +357,7 @@ void TIMD070F1::bbt_SelectClick()
     ui->pn_caram2->setText(pay::Commas(car));
     ui->pn_totamt->setText(pay::Commas(cas + car));
     grid3_->setCurrentCell(1, 0);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid3Click();
 }
 
@@ -425,7 +423,7 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
     panel_->selectCardKind(c2(31));
     if (!c2(45).isEmpty()) {
-        ui->pn_magdat->setText(desk::ListDate(c2(45)));
+        ui->pn_magdat->setText(fmt::Dashed(c2(45)));
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
@@ -458,16 +456,16 @@ void TIMD070F1::AdvStringGrid2Click()
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     pay::EventResult res;
     try {
         res = event();
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!res.ok) {
         qvs::showMessage(this, res.message);
         return;
@@ -609,7 +607,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
     if (!pay::Ask(this, c3(5) + u'(' + c3(15) + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
         return;
     receipt::DailyValues v;
-    v.payDate = desk::ListDate(c3(23));
+    v.payDate = fmt::Dashed(c3(23));
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = v.chargeTotal = v.toCollect = c3(7);
     v.kind = c3(2);
@@ -700,7 +698,7 @@ void TIMD070F1::bbt_excelClick()
     } else {
         sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, 10, {7, 8}};
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD071F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD071F1.h"
 
 #include "app/card/CardTerminal.h"
@@ -269,17 +270,17 @@ void TIMD071F1::bbt_recsavClick()
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
     ev.reply = reply;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     pay::EventResult res;
     try {
         res = pay::RecordCardEvent(ev);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         // The VAN has approved: the user must know that nothing was stored.
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!res.ok) {
         qvs::showMessage(this, res.message);
         return;

@@ -1,8 +1,10 @@
 #include "screens/reception/TIMD100F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD100F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/excel/ExcelExport.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -47,13 +49,13 @@ StringGrid* imd100Grid(QWidget* holder, const char* name, int cols, int shown, c
     holder->layout()->addWidget(g);
     for (int c = shown; c < cols; ++c)
         g->setColumnHidden(c, true);
-    desk::ResetListGrid(g, heading);
+    g->resetTo(heading);
     return g;
 }
 
 void imd100Reset(StringGrid* g, const QString& title)
 {
-    desk::ResetListGrid(g, {QStringLiteral("순번"), title});
+    g->resetTo({QStringLiteral("순번"), title});
 }
 
 QString imd100Commas(const QString& v) { return pay::Commas(pay::Won(v)); }
@@ -152,16 +154,16 @@ void TIMD100F1::emptyGroupGrids()
 {
     imd100Reset(grid3_, QStringLiteral("선택 가능한 묶음명(0)"));
     imd100Reset(grid4_, QStringLiteral("선택된 묶음명(0)"));
-    desk::ResetListGrid(grid5_, kImd100Groups);
+    grid5_->resetTo(kImd100Groups);
 }
 
 void TIMD100F1::bbt_SelectClick()
 {
     imd100Reset(grid1_, QStringLiteral("사업장명(0 건)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMESTIMT r;
     const int n = r.ListWorkplaces(year(), ui->ed_cst->text().trimmed());
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         for (QLabel* l : {ui->pn_pkgamt, ui->pn_cstamt, ui->pn_insamt})
@@ -192,10 +194,10 @@ void TIMD100F1::AdvStringGrid1Click()
     const QString keepGroup = group();
     ui->ed_custcd->setText(grid1_->cells(5, row));
     ui->pn_custnm->setText(grid1_->cells(1, row));
-    desk::ResetListGrid(grid5_, kImd100Groups);
+    grid5_->resetTo(kImd100Groups);
     grid5_->setCells(1, 0, QStringLiteral("그룹명(0 건)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QHash<QString, QString> knd = desk::CodeNames(QStringLiteral("KND"));
+    kit::BusyCursor busy;
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     RIMESTIMT g;
     const int n = g.ListGroups(year(), workplace());
     qint64 pkg = 0, cst = 0, ins = 0, tot = 0;
@@ -245,7 +247,7 @@ void TIMD100F1::AdvStringGrid1Click()
         grid5_->setCells(5, n + 1, pay::Commas(cst));
         grid5_->setCells(7, n + 1, pay::Commas(tot));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_pkgamt->setText(pay::Commas(pkg));
     ui->pn_cstamt->setText(pay::Commas(cst));
     ui->pn_insamt->setText(pay::Commas(ins));
@@ -390,10 +392,7 @@ bool TIMD100F1::eventFilter(QObject* o, QEvent* e)
                 for (int r = 1; r < g->rowCount(); ++r)
                     SetGridMark(g, 4, r, true);
             } else if (me->button() == Qt::RightButton && g == grid3_) {
-                TQVSCOMF1 dlg(this);
-                dlg.SearchKind = 10;
-                G_RetCode.clear();
-                dlg.exec();
+                kit::Search(this, kit::SearchKind::Package);
                 for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
                     if (g->cells(5, r) == G_RetCode)
                         g->setCurrentCell(r, 1);
@@ -444,12 +443,7 @@ QStringList TIMD100F1::markedCodes(StringGrid* g, int codeCol) const
 
 void TIMD100F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -459,12 +453,8 @@ void TIMD100F1::bbt_cstClick()
 
 void TIMD100F1::bbt_custcdClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_custcd->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace,
+                {.text = ui->ed_custcd->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_custcd->setText(G_RetCode);
@@ -506,11 +496,11 @@ void TIMD100F1::bbt_insertClick()
         ui->ed_grpnme->setFocus();
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         if (newCode_) {
             const QString saved = fee::InsertGroup(year(), cust, name);
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             newCode_ = false;
             ui->ed_grpcod->setText(saved);
             bbt_SelectClick();
@@ -518,13 +508,13 @@ void TIMD100F1::bbt_insertClick()
             return;
         }
         const bool renamed = fee::RenameGroup(year(), cust, code, name);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (!renamed) {
             qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
@@ -575,15 +565,15 @@ void TIMD100F1::bbt_savednClick()
     for (int r = 1; r < grid3_->rowCount(); ++r)
         if (grid3_->cells(4, r) == GridMark)
             last = grid3_->cells(5, r) + u' ' + grid3_->cells(1, r) + QStringLiteral(" 자료가 등록되었습니다.");
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         fee::AddPackages(year(), workplace(), group(), kind(), codes);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(last);
 }
@@ -621,9 +611,9 @@ void TIMD100F1::bbt_excelClick()
     const QList<PaymentSheet> sheets = {
         PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8,
                      {3, 4, 5, 6}}};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TIMD100F1::bbt_printClick()

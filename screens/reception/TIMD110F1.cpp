@@ -1,10 +1,12 @@
 #include "screens/reception/TIMD110F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TIMD110F1.h"
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -136,11 +138,11 @@ void TIMD110F1::bbt_SelectClick()
     const QString user = ui->cbx_userid->isChecked() ? G_UserId : QString();
     ClearGridKeepRowCount(grid_);
     imd110Heading(grid_);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMREQUST r;
     const int n = r.ListRequests(from, to, ui->ed_pat->text().trimmed(), ui->ed_cst->text().trimmed(), user);
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(grid_);
         imd110Heading(grid_);
@@ -153,7 +155,7 @@ void TIMD110F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         // The text and the entering user's name come with the list, read once for all rows.
-        const QStringList cells = {QString::number(row), desk::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.DEPTNM[i],          r.REMARK[i],                 r.CALNME[i], r.USERNM[i],
                                    r.CUSTNM[i]};
         for (int c = 0; c < cells.size(); ++c)
@@ -162,7 +164,7 @@ void TIMD110F1::bbt_SelectClick()
         for (int c = 0; c < kept.size(); ++c)
             grid_->setCells(kImd110Kept + c, row, kept[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     if (grid_->currentRow() < 1 || grid_->currentRow() > n)
         grid_->setCurrentCell(1, 0);
@@ -193,12 +195,7 @@ void TIMD110F1::AdvStringGrid1Click()
 
 void TIMD110F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -284,15 +281,15 @@ void TIMD110F1::bbt_insertClick()
                           .DEPTNM = deptnm,
                           .CALNME = ui->ed_calnme->text()};
     bool inserted = false;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         inserted = deptreq::SaveRequest(row, text);
     } catch (const db::DbError& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
     ui->StatusBar1->showMessage(inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
 }
@@ -312,15 +309,15 @@ void TIMD110F1::bbt_deleteClick()
         return;
     }
     bool deleted = false;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         deleted = deptreq::DeleteRequest(patnum, orddat);
     } catch (const db::DbError& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\r\n\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
     if (deleted)
         ui->StatusBar1->showMessage(QStringLiteral("자료가 삭제 되었습니다."));

@@ -1,4 +1,5 @@
 #include "screens/results/CsvImport.h"
+#include "app/kit/Format.h"
 
 #include "platform/db/Transaction.h"
 #include "platform/text/Cp949.h"
@@ -111,7 +112,7 @@ int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& pro
 QString StatusLine(int total, int row, const Row& r, const QString& tail)
 {
     return QStringLiteral("%1 ==> %2 %3(%4) 님의").arg(total).arg(row).arg(r.value(1), r.value(0)) +
-           results::ListDate(r.value(7)) + tail;
+           fmt::Dashed(r.value(7)) + tail;
 }
 
 }  // namespace csvconv

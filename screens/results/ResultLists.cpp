@@ -107,104 +107,17 @@ QList<int> MarkedRows(const StringGrid* grid, int markColumn)
 
 bool HasData(const StringGrid* grid) { return grid->rowCount() > 1 && !grid->cells(0, 1).isEmpty(); }
 
-QHash<QString, QString> CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    for (int i = 0, n = r.ListCodes(group, {}, QStringLiteral("COD")); i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
-void FillCodes(QComboBox* c, const char* group, bool blank)
-{
-    c->clear();
-    RIMOCODMT r;
-    const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-    if (n <= 0)
-        return;
-    if (blank)
-        c->addItem(QStringLiteral("선택하세요!!!"), QString());
-    for (int i = 0; i < n; ++i)
-        c->addItem(r.DTLNME[i], r.DTLCOD[i]);
-    c->setCurrentIndex(0);
-}
-
-QString ComboCode(const QComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentData().toString(); }
-
-bool SelectCode(QComboBox* c, const QString& code)
-{
-    const int i = c->findData(code);
-    if (i < 0)
-        return false;
-    c->setCurrentIndex(i);
-    return true;
-}
-
-QString ListDate(const QString& d)
-{
-    if (d.size() != 8)
-        return d;
-    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
-}
-
 void ResetGrid(StringGrid* grid, const QStringList& heading)
 {
     grid->clearContents();
-    grid->setRowCount(2);
-    if (grid->colCount() < heading.size())
-        grid->setColCount(int(heading.size()));
+    grid->resetTo(heading);
     grid->setFixedRows(1);
-    for (int c = 0; c < heading.size(); ++c)
-        grid->setCells(c, 0, heading[c]);
 }
 
 QString CountHeading(const QString& heading, int count)
 {
     QString h = heading;
     return h.replace(QStringLiteral("(0)"), u'(' + QString::number(count) + u')');
-}
-
-}  // namespace rlists
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
-
-namespace rlists {
-
-QWidget* OpenChildScreen(QWidget* from, const QString& formName)
-{
-    auto* main = qobject_cast<TQVSIEXMF*>(from->window());
-    if (main && !main->CanOpenChild(formName))
-        return nullptr;
-    const qvs::ScreenFactory factory = qvs::ScreenRegistry::factory(formName);
-    if (!factory)
-        return nullptr;
-    QWidget* w = factory(nullptr);
-    if (w)
-        w->setObjectName(formName);
-    return w;
-}
-
-void ShowChildScreen(QWidget* from, QWidget* w)
-{
-    if (auto* main = qobject_cast<TQVSIEXMF*>(from->window())) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-        sub->move(sub->x(), 5);
-        sub->show();
-        return;
-    }
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->show();
-}
-
-void SetChildText(QWidget* w, const char* name, const QString& text)
-{
-    if (QObject* o = w->findChild<QObject*>(QLatin1String(name)))
-        o->setProperty("text", text);
 }
 
 }  // namespace rlists

@@ -40,35 +40,15 @@ private:
 QList<int> MarkedRows(const StringGrid* grid, int markColumn);
 bool HasData(const StringGrid* grid);
 
-// Names by code of one code group, read once for a whole list.
-QHash<QString, QString> CodeNames(const QString& group);
-// Each combo with "선택하세요!!!" (no code) first when `blank`, then the codes of its group by code.
-void FillCodes(QComboBox* combo, const char* group, bool blank);
-QString ComboCode(const QComboBox* combo);
-// Selects the first entry whose code is `code`; false (unchanged) without one.
-bool SelectCode(QComboBox* combo, const QString& code);
 
 // Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
 // number holds no date of birth, so one examinee's record never stops a list.
 QString RowSexAge(const QString& residentNo, int kind);
-// "YYYYMMDD" as "YYYY-MM-DD"; an empty text stays empty.
-QString ListDate(const QString& yyyymmdd);
 // The heading row and one empty row; the row count shown in column `countColumn`.
 void ResetGrid(StringGrid* grid, const QStringList& heading);
 // The heading text with its "(0)" replaced by the count.
 QString CountHeading(const QString& heading, int count);
 
-}  // namespace rlists
-
-class QWidget;
-namespace rlists {
-// A new screen of the form from the screen registry, named after it; nullptr when
-// it is not built or already open (the open one is then brought forward).
-QWidget* OpenChildScreen(QWidget* from, const QString& formName);
-// Shows it as an MDI child of the main window at top 5 (alone without one).
-void ShowChildScreen(QWidget* from, QWidget* screen);
-// Sets the "text" of a child control found by name, when there is one.
-void SetChildText(QWidget* w, const char* name, const QString& text);
 }  // namespace rlists
 
 namespace rlists {

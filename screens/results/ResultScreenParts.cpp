@@ -54,16 +54,6 @@ void RowMarkDelegate::initStyleOption(QStyleOptionViewItem* option, const QModel
     option->font = QFont(QStringLiteral("굴림체"), 9);
 }
 
-QHash<QString, QString> CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
 void FillCodeCombo(QComboBox* combo, const QString& group)
 {
     RIMOCODMT r;
@@ -75,13 +65,6 @@ void FillCodeCombo(QComboBox* combo, const QString& group)
     for (int i = 0; i < n; ++i)
         combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
     combo->setCurrentIndex(0);
-}
-
-QString ListDate(const QString& yyyymmdd)
-{
-    if (yyyymmdd.size() != 8)
-        return yyyymmdd;
-    return yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2);
 }
 
 bool WriteGridSheet(const StringGrid& grid, int lastColumn, const QString& title, const QString& fileName)
@@ -109,53 +92,6 @@ void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
     ExportWorkbook(grid->window(), [&](const QString& fileName) {
         return WriteGridSheet(*grid, lastColumn, title, fileName);
     });
-}
-
-bool PickWorkplace(QWidget* parent, QLineEdit* ed_cst, QLabel* pn_cst)
-{
-    TQVSCOMF1 dlg(parent);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
-    if (G_RetCode.isEmpty())
-        return false;
-    ed_cst->setText(G_RetCode);
-    pn_cst->setText(G_RetName);
-    return true;
-}
-
-bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, QLabel* pn_pat, QLabel* pn_res, QLabel* pn_sex,
-                  QLabel* pn_age)
-{
-    const QString text = ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(parent, QStringLiteral("수진자명이 없습니다."));
-        ed_pat->setFocus();
-        ed_pat->selectAll();
-        return false;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(parent, QStringLiteral("수진자정보가 없습니다."));
-        return false;
-    }
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), QString());
-    ed_pat->setText(G_RetCode);
-    if (pn_pat)
-        pn_pat->setText(G_RetName);
-    if (pn_res)
-        pn_res->setText(resno);
-    try {
-        if (pn_sex)
-            pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-        if (pn_age)
-            pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    } catch (const ConversionError&) {
-    }
-    return true;
 }
 
 }  // namespace results

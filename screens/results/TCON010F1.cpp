@@ -1,13 +1,16 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/ScreenHost.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TCON010F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/clinical/RIMCLINMT.h"
@@ -60,10 +63,6 @@ const QColor kCon010sLight(0xFE, 0xF4, 0xE2);
 const QColor kCon010sMoneyGreen(0xC0, 0xDC, 0xC0);
 const QColor kCon010s3DLight(0xE3, 0xE3, 0xE3);
 
-QString con010sDate(const QString& yyyymmdd)
-{
-    return yyyymmdd.size() == 8 ? yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2) : yyyymmdd;
-}
 
 QString con010sTime(const QString& hhmm)
 {
@@ -71,15 +70,6 @@ QString con010sTime(const QString& hhmm)
     return t.size() == 4 ? t.left(2) + u':' + t.mid(2) : t;
 }
 
-QHash<QString, QString> con010sNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
 
 void con010sHeading(StringGrid* g, const QStringList& heading, int cols)
 {
@@ -133,12 +123,6 @@ QIcon con010sTabIcon(bool active)
     p.setPen(Qt::NoPen);
     p.drawEllipse(2, 2, 8, 8);
     return QIcon(pm);
-}
-
-void con010sSetText(QObject* w, const char* name, const QString& text)
-{
-    if (QObject* o = w->findChild<QObject*>(QLatin1String(name)))
-        o->setProperty("text", text);
 }
 
 void con010sSetAnswer(QButtonGroup* g, int index)
@@ -389,7 +373,7 @@ void TCON010F1::bbt_SelectClick()
         for (int c = 0; c < g->colCount(); ++c)
             g->setCells(c, r, {});
     g->setCells(1, 0, QStringLiteral("검진일자(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForConsultation(from, to, patnum, ui->cbx_sbk->currentData().toString(),
                                         ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
@@ -397,13 +381,13 @@ void TCON010F1::bbt_SelectClick()
                                         contyp, ui->cbx_doctor->currentData().toString(), {}, ui->pn_sortyp->text(),
                                         ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         status(QStringLiteral("등록된 자료가 없습니다."));
         g->setRowCount(2);
         return;
     }
-    const QHash<QString, QString> sbk = con010sNames("SBK"), typ = con010sNames("TYP"), knd = con010sNames("KND"),
-                                  seq = con010sNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     g->setRowCount(n + 1);
     g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
     int done = 0;
@@ -412,7 +396,7 @@ void TCON010F1::bbt_SelectClick()
         const bool consulted = r.CONTYP[i] == u"Y";
         done += consulted ? 1 : 0;
         const QStringList cells = {QString::number(row),
-                                   con010sDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    con010sTime(r.ORDTIM[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
@@ -423,7 +407,7 @@ void TCON010F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    r.CUSTNM[i],
-                                   con010sDate(QString(r.JUGDAT[i]).trimmed())};
+                                   fmt::Dashed(QString(r.JUGDAT[i]).trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
@@ -436,7 +420,7 @@ void TCON010F1::bbt_SelectClick()
     }
     ui->pn_County->setText(QString::number(done));
     ui->pn_Countn->setText(QString::number(n - done));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -446,12 +430,7 @@ void TCON010F1::bbt_ExitClick() { close(); }
 
 void TCON010F1::bbt_cstClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 0;
-    dlg.SearchCode1 = QStringLiteral("1");
-    dlg.SearchText = ui->ed_cst->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Workplace, {.text = ui->ed_cst->text().trimmed(), .code1 = QStringLiteral("1")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_cst->setText(G_RetCode);
@@ -650,7 +629,7 @@ void TCON010F1::AdvStringGrid1Click()
 void TCON010F1::LoadResultGrid(const QString& selector)
 {
     const Visit& v = visit_;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     if (selector == u"ASG02") {
         StringGrid* g = ui->AdvStringGrid2;
         con010sClear(g);
@@ -723,7 +702,7 @@ void TCON010F1::LoadResultGrid(const QString& selector)
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             g->setCells(0, row, QString::number(row));
-            g->setCells(1, row, con010sDate(r.ORDDAT[i]));
+            g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
             g->setCells(2, row, r.PKGNME[i]);
             const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
@@ -738,7 +717,7 @@ void TCON010F1::LoadResultGrid(const QString& selector)
         ui->mm_remrk4->setPlainText(all);
         g->setCurrentCell(1, 0);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 // Only rows with a mark are coloured: the current one on the money green, the
@@ -897,9 +876,9 @@ void TCON010F1::SaveDiseaseAnswers()
         d[i] = diagnosed_[i]->checkedId();
         tr[i] = treated_[i]->checkedId();
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     con010::SaveDiseaseAnswers(visit_, d, tr);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->mm_result->setPlainText(con010::DiseaseSummary(d, tr));
 }
 
@@ -936,9 +915,9 @@ void TCON010F1::AdvStringGrid3DblClick()
     const int row = t->currentRow();
     if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(1, row).isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QStringList written = con010::FillDefaults(visit_, con010sTextRows(t));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!written.isEmpty())
         status(con010sRowSaved(t, written));
     ReselectTextRow(row);
@@ -952,9 +931,9 @@ void TCON010F1::AdvStringGrid3RightClick()
         return;
     if (!qvs::askWarning(this, QStringLiteral("결과결과를 취소하시겠습니까?.")))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QStringList written = con010::ClearDefaults(visit_, con010sTextRows(t));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!written.isEmpty())
         status(con010sRowSaved(t, written));
     ReselectTextRow(row);
@@ -1040,65 +1019,42 @@ void TCON010F1::bbt_updateClick()
 
 bool TCON010F1::CanOpenChild(const QString& formName)
 {
-    auto* main = qobject_cast<TQVSIEXMF*>(window());
-    return !main || main->CanOpenChild(formName);
+    kit::ScreenHost* host = kit::HostOf(this);
+    return !host || host->CanOpenChild(formName);
 }
-
-namespace {
-QWidget* con010sOpenScreen(const QString& formName)
-{
-    const qvs::ScreenFactory factory = qvs::ScreenRegistry::factory(formName);
-    if (!factory)
-        return nullptr;
-    QWidget* w = factory(nullptr);
-    w->setObjectName(formName);
-    return w;
-}
-
-void con010sShowScreen(QWidget* from, QWidget* w)
-{
-    if (auto* main = qobject_cast<TQVSIEXMF*>(from->window())) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
-        sub->move(sub->x(), 5);
-        sub->show();
-        return;
-    }
-    w->show();
-}
-}  // namespace
 
 void TCON010F1::bbt_historyClick()
 {
     if (visit_.PATNUM.isEmpty() || !CanOpenChild(QStringLiteral("IMD040F1")))
         return;
-    QWidget* w = con010sOpenScreen(QStringLiteral("IMD040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
     if (!w)
         return;
-    con010sSetText(w, "ed_patnum", ui->pn_patnum->text());
-    con010sSetText(w, "pn_patnme", ui->pn_patnme->text());
-    con010sSetText(w, "pn_resno", ui->pn_resno->text());
-    con010sSetText(w, "pn_sex", ui->pn_sextyp->text());
-    con010sSetText(w, "pn_age", ui->pn_agetyp->text());
+    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
+    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
+    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
+    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
+    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    con010sShowScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }
 
 void TCON010F1::bbt_answerClick()
 {
     if (visit_.PATNUM.isEmpty() || !CanOpenChild(QStringLiteral("RLT040F1")))
         return;
-    QWidget* w = con010sOpenScreen(QStringLiteral("RLT040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
     if (!w)
         return;
     const Visit& v = visit_;
     w->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
-    con010sSetText(w, "ed_patnum", ui->pn_patnum->text());
-    con010sSetText(w, "pn_patnme", ui->pn_patnme->text());
-    con010sSetText(w, "pn_resno", ui->pn_resno->text());
-    con010sSetText(w, "pn_sex", ui->pn_sextyp->text());
-    con010sSetText(w, "pn_age", ui->pn_agetyp->text());
+    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
+    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
+    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
+    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
+    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    con010sShowScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }
 
 void TCON010F1::bbt_exmaddClick()
@@ -1121,15 +1077,15 @@ void TCON010F1::bbt_exmaddClick()
         {"PkgCod", g->cells(kC1Pkgcod, row)},      {"ExamYear", g->cells(kC1Examyy, row)}};
     for (const auto& [name, value] : props)
         dlg->setProperty(name, value);
-    con010sSetText(dlg, "pn_patnum", ui->pn_patnum->text());
-    con010sSetText(dlg, "pn_patnme", ui->pn_patnme->text());
-    con010sSetText(dlg, "pn_resno", ui->pn_resno->text());
-    con010sSetText(dlg, "pn_sex", ui->pn_sextyp->text());
-    con010sSetText(dlg, "pn_age", ui->pn_agetyp->text());
-    con010sSetText(dlg, "pn_exmsbk", g->cells(6, row));
-    con010sSetText(dlg, "pn_exmtyp", g->cells(7, row));
-    con010sSetText(dlg, "pn_exmknd", g->cells(8, row));
-    con010sSetText(dlg, "pn_exmseq", g->cells(9, row));
+    kit::SetChildText(dlg, "pn_patnum", ui->pn_patnum->text());
+    kit::SetChildText(dlg, "pn_patnme", ui->pn_patnme->text());
+    kit::SetChildText(dlg, "pn_resno", ui->pn_resno->text());
+    kit::SetChildText(dlg, "pn_sex", ui->pn_sextyp->text());
+    kit::SetChildText(dlg, "pn_age", ui->pn_agetyp->text());
+    kit::SetChildText(dlg, "pn_exmsbk", g->cells(6, row));
+    kit::SetChildText(dlg, "pn_exmtyp", g->cells(7, row));
+    kit::SetChildText(dlg, "pn_exmknd", g->cells(8, row));
+    kit::SetChildText(dlg, "pn_exmseq", g->cells(9, row));
     dlg->exec();
     if (dlg)
         delete dlg.data();

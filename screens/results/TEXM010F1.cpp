@@ -1,4 +1,5 @@
 #include "screens/results/TEXM010F1.h"
+#include "app/kit/Codes.h"
 #include "ui_TEXM010F1.h"
 
 #include <QKeyEvent>
@@ -29,10 +30,10 @@ void TEXM010F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);

@@ -1,4 +1,8 @@
 #include "screens/results/TEXM020F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TEXM020F1.h"
 
@@ -152,10 +156,10 @@ void TEXM020F1::showEvent(QShowEvent* e)
         return;
     loaded_ = true;
     rlists::ResetGrid(ui->AdvStringGrid1, exm020Heading());
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     ui->ed_pat->setFocus();
     bbt_SelectClick();
 }
@@ -176,24 +180,24 @@ void TEXM020F1::bbt_SelectClick()
     QDate from = ui->dtp_FromDate->date();
     if (!patnum.isEmpty())
         from = from.addDays(-1095);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForReexamNotice(from.toString(QStringLiteral("yyyyMMdd")),
                                         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                        rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
-                                        rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq), {},
+                                        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
+                                        kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), {},
                                         ui->ed_cst->text().trimmed(), patnum, ui->pn_sortyp->text(),
                                         ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
     // Code names once per list.
-    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
-    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
-    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
-    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
+    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
+    const auto knd = kit::CodeNames(QStringLiteral("KND"));
+    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
     auto kindName = [&](const QString& c) { return knd.value(c); };
     // The re-examination findings of every listed visit in one read, by visit.
     QHash<QString, QStringList> findingNames;
@@ -201,8 +205,8 @@ void TEXM020F1::bbt_SelectClick()
         RIMJUDGMT f;
         for (int j = 0, m = f.ListByJudgeClassForPeriod(from.toString(QStringLiteral("yyyyMMdd")),
                                                         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                                        rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
-                                                        rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq),
+                                                        kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
+                                                        kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
                                                         ui->ed_cst->text().trimmed(), patnum, QStringLiteral("R"));
              j < m; ++j)
             findingNames[exm020VisitId(f.PATNUM[j], f.EXMDAT[j], f.EXMSBK[j], f.EXMTYP[j], f.EXMKND[j], f.EXMSEQ[j],
@@ -224,7 +228,7 @@ void TEXM020F1::bbt_SelectClick()
                       : QString();
         }
         const QString cells[] = {QString::number(row),
-                                 rlists::ListDate(r.ORDDAT[i]),
+                                 fmt::Dashed(r.ORDDAT[i]),
                                  k.PATNUM,
                                  r.PATNME[i],
                                  resno.left(6) + u'-' + resno.mid(6, 7),
@@ -255,7 +259,7 @@ void TEXM020F1::bbt_SelectClick()
             g->setCells(20 + c, row, hidden[c]);
     }
     g->setCells(9, 0, rlists::CountHeading(exm020Heading()[9], n));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TEXM020F1::AdvStringGrid1ClickCell(int row, int col)
@@ -272,7 +276,7 @@ void TEXM020F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TEXM020F1::bbt_cstClick()
 {
-    if (!results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (!kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         return;
     ui->pn_addres->setText(G_RetItems[6] + u' ' + G_RetItems[7]);
     bbt_SelectClick();
@@ -280,7 +284,7 @@ void TEXM020F1::bbt_cstClick()
 
 void TEXM020F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -304,8 +308,8 @@ void TEXM020F1::Period(QString* earliest, QString* latest) const
     RIMRESVMT r;
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
-    if (r.DateRangeByPackagePattern(from, to, rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
-                                    rlists::ComboCode(ui->cbx_knd), QStringLiteral("1"),
+    if (r.DateRangeByPackagePattern(from, to, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
+                                    kit::ComboCode(ui->cbx_knd), QStringLiteral("1"),
                                     ui->ed_cst->text().trimmed()) > 0) {
         *earliest = exm020::PeriodDate(r.ORDDAT);
         *latest = exm020::PeriodDate(r.ORDDT2);

@@ -1,4 +1,9 @@
 #include "screens/results/TJUG011F1.h"
+#include "app/kit/ScreenHost.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG011F1.h"
 
@@ -8,7 +13,6 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
@@ -61,20 +65,7 @@ constexpr int kJ4Mark = 10;
 
 const QString kJug011Empty = QStringLiteral("선택하세요!!!");
 
-QString jug011Date(const QString& yyyymmdd)
-{
-    return yyyymmdd.size() == 8 ? yyyymmdd.left(4) + u'-' + yyyymmdd.mid(4, 2) + u'-' + yyyymmdd.mid(6, 2) : yyyymmdd;
-}
 
-QHash<QString, QString> jug011Names(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
 
 void jug011Heading(StringGrid* g, const QStringList& heading, int cols)
 {
@@ -426,7 +417,7 @@ void TJUG011F1::bbt_SelectClick()
         jug011Unpaint(g, r);
     }
     g->setCells(1, 0, QStringLiteral("검진일자(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForJudgement(from, to, patnum, ui->cbx_sbk->currentData().toString(),
                                      ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
@@ -435,7 +426,7 @@ void TJUG011F1::bbt_SelectClick()
                                      ui->cbx_jug->currentData().toString(), QStringLiteral("01"), state,
                                      ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         status(QStringLiteral("등록된 자료가 없습니다."));
         g->setRowCount(2);
         ClearVisitGrids();
@@ -443,8 +434,8 @@ void TJUG011F1::bbt_SelectClick()
         SetButtons(false);
         return;
     }
-    const QHash<QString, QString> sbk = jug011Names("SBK"), typ = jug011Names("TYP"), knd = jug011Names("KND"),
-                                  seq = jug011Names("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     g->setRowCount(n + 1);
     g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
     int confirmed = 0;
@@ -452,10 +443,10 @@ void TJUG011F1::bbt_SelectClick()
         const int row = i + 1;
         const bool done = !r.JUGDAT[i].trimmed().isEmpty() && r.STATUS[i] == u"D";
         const QString o = QStringLiteral("○");
-        const QStringList cells = {QString::number(row), jug011Date(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    done ? o : QString(), r.CUSTP2[i] == u"Y" ? o : QString(),
                                    r.CONTP2[i] == u"Y" ? o : QString(), r.PKGNME[i], r.CUSTNM[i],
-                                   jug011Date(r.JUGDAT[i].trimmed())};
+                                   fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
         g->setCells(11, row, sbk.value(r.EXMSBK[i]));
@@ -480,7 +471,7 @@ void TJUG011F1::bbt_SelectClick()
     }
     ui->pn_County->setText(QString::number(confirmed));
     ui->pn_Countn->setText(QString::number(n - confirmed));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
     if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
@@ -491,13 +482,13 @@ void TJUG011F1::bbt_ExitClick() { close(); }
 
 void TJUG011F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 
 void TJUG011F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -684,7 +675,7 @@ void TJUG011F1::AdvStringGrid1Click()
         StringGrid* g8 = ui->AdvStringGrid8;
         g8->setRowCount(std::max(n, 1) + 1);
         g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
-        const bool male = SexAgeFromResidentNoAt(resno_, jug011Date(v.ORDDAT), 0) == u"M";
+        const bool male = SexAgeFromResidentNoAt(resno_, fmt::Dashed(v.ORDDAT), 0) == u"M";
         for (int i = 0; i < n; ++i) {
             const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
             QString mark;
@@ -850,7 +841,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             g->setCells(0, row, QString::number(row));
-            g->setCells(1, row, jug011Date(r.ORDDAT[i]));
+            g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
             g->setCells(2, row, r.PKGNME[i]);
             const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
@@ -859,7 +850,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
             const QString text = ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                                   r.EXMSEQ[i], QStringLiteral("TXT2"));
             if (!text.isEmpty())
-                all += QStringLiteral("[진찰일자: ") + jug011Date(r.ORDDAT[i]) + QStringLiteral("]\n") + text +
+                all += QStringLiteral("[진찰일자: ") + fmt::Dashed(r.ORDDAT[i]) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");
         }
         ui->mm_remrk4->setPlainText(all);
@@ -870,8 +861,8 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
 void TJUG011F1::LoadJudgementGrid(const QString& selector)
 {
     const Visit& v = visit_;
-    const QHash<QString, QString> wok = jug011Names("WOK"), dis = jug011Names("DIS"), rel = jug011Names("REL"),
-                                  tag = jug011Names("TAG");
+    const QHash<QString, QString> wok = kit::CodeNames("WOK"), dis = kit::CodeNames("DIS"), rel = kit::CodeNames("REL"),
+                                  tag = kit::CodeNames("TAG");
     if (selector == u"ASG04") {
         StringGrid* g = ui->AdvStringGrid4;
         RIMJUDGMT r;
@@ -1282,10 +1273,10 @@ void TJUG011F1::bbt_resltyClick()
     if (!ask(name + QStringLiteral("님의 판정확정을 하시겠습니까?.")))
         return;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
                                                    g->cells(kJ1Jugdot, row));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (c == jug011::Confirm::LifeTransitionOpen) {
         qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n다시 확인하세요"));
         return;
@@ -1294,7 +1285,7 @@ void TJUG011F1::bbt_resltyClick()
         return;
     status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 판정확정 되었습니다."));
     g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
-    g->setCells(9, row, jug011Date(jugdat));
+    g->setCells(9, row, fmt::Dashed(jugdat));
     g->setCells(kJ1Status, row, QStringLiteral("D"));
     visit_.STATUS = QStringLiteral("D");
     ui->bbt_reslty->setEnabled(false);
@@ -1340,7 +1331,7 @@ void TJUG011F1::bbt_jugallClick()
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
     const int n = g->rowCount() - 1;
     QStringList passedOver;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
             continue;
@@ -1355,10 +1346,10 @@ void TJUG011F1::bbt_jugallClick()
         status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(1, row) +
                QStringLiteral(" 자료가 판정확정 되었습니다."));
         g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
-        g->setCells(9, row, jug011Date(jugdat));
+        g->setCells(9, row, fmt::Dashed(jugdat));
         g->setCells(kJ1Status, row, QStringLiteral("D"));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!passedOver.isEmpty())
         qvs::showMessage(this, QStringLiteral("생애전환기 판정이 되지 않았습니다.\r\n\r\n") +
                                    passedOver.join(QStringLiteral(", ")) + QStringLiteral("\r\n다시 확인하세요"));
@@ -1446,71 +1437,42 @@ void TJUG011F1::bbt_converClick()
 
 bool TJUG011F1::CanOpenChild(const QString& formName)
 {
-    auto* main = qobject_cast<TQVSIEXMF*>(window());
-    return !main || main->CanOpenChild(formName);
+    kit::ScreenHost* host = kit::HostOf(this);
+    return !host || host->CanOpenChild(formName);
 }
-
-namespace {
-QWidget* jug011OpenScreen(QWidget* from, const QString& formName)
-{
-    const qvs::ScreenFactory factory = qvs::ScreenRegistry::factory(formName);
-    if (!factory)
-        return nullptr;
-    QWidget* w = factory(nullptr);
-    w->setObjectName(formName);
-    return w;
-}
-
-void jug011ShowScreen(QWidget* from, QWidget* w)
-{
-    if (auto* main = qobject_cast<TQVSIEXMF*>(from->window())) {
-        QMdiSubWindow* sub = main->mdiArea()->addSubWindow(w);
-        sub->move(sub->x(), 5);
-        sub->show();
-        return;
-    }
-    w->show();
-}
-
-void jug011SetText(QWidget* w, const char* name, const QString& text)
-{
-    if (QObject* o = w->findChild<QObject*>(QLatin1String(name)))
-        o->setProperty("text", text);
-}
-}  // namespace
 
 void TJUG011F1::bbt_historyClick()
 {
     if (!CanOpenChild(QStringLiteral("IMD040F1")))
         return;
-    QWidget* w = jug011OpenScreen(this, QStringLiteral("IMD040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
     if (!w)
         return;
-    jug011SetText(w, "ed_patnum", ui->pn_patnum->text());
-    jug011SetText(w, "pn_patnme", ui->pn_patnme->text());
-    jug011SetText(w, "pn_resno", ui->pn_resno->text());
-    jug011SetText(w, "pn_sex", ui->pn_sextyp->text());
-    jug011SetText(w, "pn_age", ui->pn_agetyp->text());
-    jug011SetText(w, "pn_custcd", ui->pn_custcd->text());
-    jug011SetText(w, "pn_cst", ui->pn_custnm->text());
+    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
+    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
+    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
+    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
+    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
+    kit::SetChildText(w, "pn_custcd", ui->pn_custcd->text());
+    kit::SetChildText(w, "pn_cst", ui->pn_custnm->text());
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    jug011ShowScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }
 
 void TJUG011F1::bbt_answerClick()
 {
     if (!CanOpenChild(QStringLiteral("RLT040F1")))
         return;
-    QWidget* w = jug011OpenScreen(this, QStringLiteral("RLT040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
     if (!w)
         return;
     const Visit& v = visit_;
     w->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
-    jug011SetText(w, "ed_patnum", ui->pn_patnum->text());
-    jug011SetText(w, "pn_patnme", ui->pn_patnme->text());
-    jug011SetText(w, "pn_resno", ui->pn_resno->text());
-    jug011SetText(w, "pn_sex", ui->pn_sextyp->text());
-    jug011SetText(w, "pn_age", ui->pn_agetyp->text());
+    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
+    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
+    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
+    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
+    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    jug011ShowScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }

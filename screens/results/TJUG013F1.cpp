@@ -1,4 +1,6 @@
 #include "screens/results/TJUG013F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG013F1.h"
 
@@ -138,12 +140,12 @@ void TJUG013F1::Panel1DblClick()
 
 void TJUG013F1::bbt_cstClick()
 {
-    results::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
+    kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
 }
 
 void TJUG013F1::bbt_patClick()
 {
-    results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age);
+    kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
 }
 
 judge::Filter TJUG013F1::readFilter(QString* scope) const
@@ -194,7 +196,6 @@ judge::Options TJUG013F1::runOptions()
 
 void TJUG013F1::finishRun(const judge::RunResult& r)
 {
-    QGuiApplication::restoreOverrideCursor();
     ui->pn_progrs->hide();
     if (r.count < 0) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
@@ -218,8 +219,10 @@ void TJUG013F1::bbt_SelectClick()
         return;
     ui->pn_progrs->show();
     ui->ProgressBar1->setValue(0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    finishRun(judge::RunAutoJudgement(f, runOptions()));
+    kit::BusyCursor busy;
+    const judge::RunResult r = judge::RunAutoJudgement(f, runOptions());
+    busy.release();
+    finishRun(r);
 }
 
 void TJUG013F1::bbt_converClick()
@@ -230,6 +233,8 @@ void TJUG013F1::bbt_converClick()
         return;
     ui->pn_progrs->show();
     ui->ProgressBar1->setValue(0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    finishRun(judge::RunManagementBackfill(f, jug013Code(ui->cbx_jug), runOptions()));
+    kit::BusyCursor busy;
+    const judge::RunResult r = judge::RunManagementBackfill(f, jug013Code(ui->cbx_jug), runOptions());
+    busy.release();
+    finishRun(r);
 }

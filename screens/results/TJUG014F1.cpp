@@ -1,11 +1,14 @@
 #include "screens/results/TJUG014F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TJUG014F1.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/ColumnWidth.h"
@@ -169,8 +172,8 @@ void TJUG014F1::LoadCodeCombos()
     jug014Used(ui->cbx_discod, "DIS", true);
     jug014Used(ui->cbx_relcod, "REL", true);
     jug014Used(ui->cbx_tagcod, "TAG", true);
-    rlists::FillCodes(ui->cbx_exmknd, "KND", false);
-    if (!rlists::SelectCode(ui->cbx_exmknd, key().EXMKND) && ui->cbx_exmknd->count() > 0)
+    kit::FillCodes(ui->cbx_exmknd, QStringLiteral("KND"), kit::FirstEntry::None);
+    if (!kit::SelectCode(ui->cbx_exmknd, key().EXMKND) && ui->cbx_exmknd->count() > 0)
         ui->cbx_exmknd->setCurrentIndex(0);
     StringGrid* g = ui->AdvStringGrid10;
     rlists::ResetGrid(g, {QStringLiteral("코드"), QStringLiteral("검진종류")});
@@ -243,7 +246,7 @@ void TJUG014F1::LoadAgentGrid(const QString& selector)
                                            QStringLiteral("1"));
         else if (EXAMYY.toInt() > 2008)
             n = r.ListTagNoxNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, code,
-                                        QStringLiteral("1"), rlists::ComboCode(ui->cbx_tagcod));
+                                        QStringLiteral("1"), kit::ComboCode(ui->cbx_tagcod));
         else
             n = r.ListPackageNoxNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
                                             code, QStringLiteral("1"));
@@ -309,7 +312,7 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         for (int i = 0; i < n; ++i) {
             g->setCells(0, i + 1, r.EXMNME[i]);
             g->setCells(1, i + 1, r.KNDTYP[i]);
-            g->setCells(2, i + 1, rlists::ListDate(r.ORDDAT[i]));
+            g->setCells(2, i + 1, fmt::Dashed(r.ORDDAT[i]));
             g->setCells(kJug014Code, i + 1, r.EXMCOD[i]);
             for (int c : {1, 2})
                 if (QTableWidgetItem* it = g->item(i + 1, c))
@@ -370,7 +373,7 @@ void TJUG014F1::SecondRoundState()
         ui->bbt_savedn->setEnabled(status == u"C");
         ui->bbt_saveup->setEnabled(status == u"C");
     }
-    const QString tag = rlists::ComboCode(ui->cbx_tagcod);
+    const QString tag = kit::ComboCode(ui->cbx_tagcod);
     if (!tag.isEmpty()) {
         LoadItemGrid(tag, QStringLiteral("ASG08"));
         LoadItemGrid(tag, QStringLiteral("ASG09"));
@@ -390,11 +393,7 @@ void TJUG014F1::PackageNameOf(const QString& PKGCOD, bool setCode)
 
 void TJUG014F1::bbt_jugClick()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 15;
-    search.SearchText = lineCode();
-    G_RetCode.clear();
-    search.exec();
+    kit::Search(this, kit::SearchKind::Finding, {.text = lineCode()});
     if (G_RetCode.isEmpty())
         return;
     const QString code = G_RetCode, name = G_RetName;
@@ -404,11 +403,11 @@ void TJUG014F1::bbt_jugClick()
     ui->ed_jugnme->setText(name);
     ui->ed_jugtxt->setText(items[1]);
     if (!JUGTYP.isEmpty())
-        rlists::SelectCode(ui->cbx_jugtyp, JUGTYP);
-    rlists::SelectCode(ui->cbx_wokcod, items[3]);
-    rlists::SelectCode(ui->cbx_discod, items[5]);
-    rlists::SelectCode(ui->cbx_relcod, items[6]);
-    rlists::SelectCode(ui->cbx_tagcod, items[9]);
+        kit::SelectCode(ui->cbx_jugtyp, JUGTYP);
+    kit::SelectCode(ui->cbx_wokcod, items[3]);
+    kit::SelectCode(ui->cbx_discod, items[5]);
+    kit::SelectCode(ui->cbx_relcod, items[6]);
+    kit::SelectCode(ui->cbx_tagcod, items[9]);
     if (!items[2].isEmpty()) {
         ui->ed_pkgcod->setText(items[2]);
         PackageNameOf(items[2], false);
@@ -446,22 +445,22 @@ void TJUG014F1::bbt_insertClick()
                          code,
                          name,
                          ui->ed_jugtxt->text().trimmed(),
-                         rlists::ComboCode(ui->cbx_jugtyp),
-                         rlists::ComboCode(ui->cbx_wokcod),
-                         rlists::ComboCode(ui->cbx_discod),
-                         rlists::ComboCode(ui->cbx_relcod),
+                         kit::ComboCode(ui->cbx_jugtyp),
+                         kit::ComboCode(ui->cbx_wokcod),
+                         kit::ComboCode(ui->cbx_discod),
+                         kit::ComboCode(ui->cbx_relcod),
                          ui->ed_pkgcod->text().trimmed(),
-                         rlists::ComboCode(ui->cbx_exmknd),
-                         rlists::ComboCode(ui->cbx_tagcod)};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+                         kit::ComboCode(ui->cbx_exmknd),
+                         kit::ComboCode(ui->cbx_tagcod)};
+    kit::BusyCursor busy;
     jug014::Saved saved;
     try {
         saved = jug014::SaveLine(l, ui->pn_jugcod->text().trimmed());
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->StatusBar1->showMessage(code + u' ' + name +
                                 (saved == jug014::Saved::Added ? QStringLiteral(" 자료가 등록되었습니다.")
                                                                : QStringLiteral(" 자료가 수정되었습니다.")));
@@ -474,21 +473,21 @@ void TJUG014F1::bbt_insertClick()
 void TJUG014F1::bbt_selectClick()
 {
     const jug014::LineKey k = key();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGMT r;
     const bool found =
         r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, lineCode()) > 0;
     if (found) {
         ui->ed_jugnme->setText(r.JUGNME);
         ui->ed_jugtxt->setText(r.JUGTXT);
-        rlists::SelectCode(ui->cbx_exmknd, r.PKGTYP);
-        rlists::SelectCode(ui->cbx_jugtyp, r.JUGTYP);
-        rlists::SelectCode(ui->cbx_wokcod, r.WOKCOD);
-        rlists::SelectCode(ui->cbx_discod, r.DISCOD);
-        rlists::SelectCode(ui->cbx_relcod, r.RELCOD);
-        rlists::SelectCode(ui->cbx_tagcod, r.TAGCOD);
+        kit::SelectCode(ui->cbx_exmknd, r.PKGTYP);
+        kit::SelectCode(ui->cbx_jugtyp, r.JUGTYP);
+        kit::SelectCode(ui->cbx_wokcod, r.WOKCOD);
+        kit::SelectCode(ui->cbx_discod, r.DISCOD);
+        kit::SelectCode(ui->cbx_relcod, r.RELCOD);
+        kit::SelectCode(ui->cbx_tagcod, r.TAGCOD);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (found && !QString(r.PKGCOD).isEmpty())
         PackageNameOf(r.PKGCOD, true);
     for (const char* s : {"ASG03", "ASG04", "ASG05", "ASG06"})
@@ -516,7 +515,7 @@ void TJUG014F1::MoveAgents(bool add, const QString& NOXTYP)
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     QStringList done;
     try {
         if (add) {
@@ -531,10 +530,10 @@ void TJUG014F1::MoveAgents(bool add, const QString& NOXTYP)
             done = jug014::RemoveRows(key(), lineCode(), NOXTYP, codes);
         }
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!done.isEmpty())
         ui->StatusBar1->showMessage(done.last() + u' ' + jug014NameOf(rows, done.last()) +
                                     (add ? QStringLiteral(" 자료가 등록되었습니다.") : QStringLiteral(" 자료가 삭제되었습니다.")));
@@ -558,7 +557,7 @@ void TJUG014F1::PageControl1Change()
         AdvStringGrid1Click();
         return;
     }
-    const QString tag = rlists::ComboCode(ui->cbx_tagcod);
+    const QString tag = kit::ComboCode(ui->cbx_tagcod);
     if (!tag.isEmpty()) {
         LoadItemGrid(tag, QStringLiteral("ASG08"));
         LoadItemGrid(tag, QStringLiteral("ASG09"));
@@ -580,7 +579,7 @@ void TJUG014F1::cbx_tagcodChange()
 {
     if (!loaded_ || ui->PageControl1->currentIndex() != 0)
         return;
-    const QString tag = rlists::ComboCode(ui->cbx_tagcod);
+    const QString tag = kit::ComboCode(ui->cbx_tagcod);
     if (tag.isEmpty())
         return;
     LoadItemGrid(tag, QStringLiteral("ASG08"));
@@ -599,7 +598,7 @@ void TJUG014F1::SortClick(StringGrid* grid, int col)
     if (all)
         LoadItemGrid({}, QStringLiteral("ASG07"));
     else
-        LoadItemGrid(rlists::ComboCode(ui->cbx_tagcod), QStringLiteral("ASG09"));
+        LoadItemGrid(kit::ComboCode(ui->cbx_tagcod), QStringLiteral("ASG09"));
 }
 
 void TJUG014F1::bbt_savednClick()
@@ -616,15 +615,15 @@ void TJUG014F1::bbt_savednClick()
     QStringList codes;
     for (const Jug014Row& r : rows)
         codes << r.code;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     QStringList added;
     try {
-        added = jug014::AddPlannedItems(key(), EXAMYY, rlists::ComboCode(ui->cbx_exmknd), codes);
+        added = jug014::AddPlannedItems(key(), EXAMYY, kit::ComboCode(ui->cbx_exmknd), codes);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!added.isEmpty())
         ui->StatusBar1->showMessage(added.last() + u' ' + jug014NameOf(rows, added.last()) +
                                     QStringLiteral(" 자료가 등록되었습니다."));
@@ -650,15 +649,15 @@ void TJUG014F1::bbt_saveupClick()
     QStringList codes;
     for (const Jug014Row& r : rows)
         codes << r.code;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     QStringList removed;
     try {
         removed = jug014::RemovePlannedItems(key(), codes);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!removed.isEmpty())
         ui->StatusBar1->showMessage(removed.last() + u' ' + jug014NameOf(rows, removed.last()) +
                                     QStringLiteral(" 자료가 삭제되었습니다."));

@@ -1,4 +1,8 @@
 #include "screens/results/TJUG020F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TJUG020F1.h"
 
 #include "app/common/Utilities.h"
@@ -116,14 +120,14 @@ void TJUG020F1::bbt_SelectClick()
     const QString from = fromDate.toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     jug020Reset(grid_, grid_->rowCount());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListWithJudgementClass(from, to, ui->cbx_sbk->currentData().toString(),
                                            ui->cbx_typ->currentData().toString(), ui->cbx_knd->currentData().toString(),
                                            ui->cbx_seq->currentData().toString(), ui->ed_cst->text().trimmed(), patnum,
                                            ui->cbx_jug->currentData().toString());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         jug020Reset(grid_, 2);
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
@@ -138,8 +142,8 @@ void TJUG020F1::bbt_SelectClick()
         f.first << jug020::ShownCode(j.JUGTYP[i]);
         f.second << j.JUGNME[i];
     }
-    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
-                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
+                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
     grid_->setCells(8, 0, QStringLiteral("판정소견(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -152,7 +156,7 @@ void TJUG020F1::bbt_SelectClick()
             age = SexAgeFromResidentNo(r.RESNO[i], 1);
         } catch (const ConversionError&) {
         }
-        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.RESNO[i], sex, age, f.first.join(QStringLiteral(", ")),
                                    f.second.join(QStringLiteral(", ")), r.PKGNME[i], r.CUSTNM[i],
                                    sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
@@ -167,7 +171,7 @@ void TJUG020F1::bbt_SelectClick()
         for (int c = 0; c < hidden.size(); ++c)
             grid_->setCells(20 + c, row, hidden[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TJUG020F1::bbt_excelClick()
@@ -183,12 +187,12 @@ void TJUG020F1::bbt_excelClick()
 
 void TJUG020F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 
 void TJUG020F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }

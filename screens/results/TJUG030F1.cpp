@@ -1,4 +1,9 @@
 #include "screens/results/TJUG030F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/ScreenHost.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG030F1.h"
 
@@ -95,15 +100,13 @@ void TJUG030F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     ui->cbx_doctor->clear();
     ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    RIMOCODMT dot;
-    for (int i = 0, n = dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}); i < n; ++i)
-        ui->cbx_doctor->addItem(dot.DTLNME[i], QString(dot.DTLCOD[i]));
+    kit::FillDoctors(ui->cbx_doctor);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
@@ -142,12 +145,12 @@ void TJUG030F1::Panel20Click()
 
 void TJUG030F1::bbt_cstClick()
 {
-    results::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
+    kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
 }
 
 void TJUG030F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -165,7 +168,7 @@ void TJUG030F1::bbt_SelectClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     rlists::ResetGrid(g, jug030Heading());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
     QDate from = ui->dtp_FromDate->date();
     if (!patnum.isEmpty())
@@ -174,28 +177,28 @@ void TJUG030F1::bbt_SelectClick()
     RIMRESVMT r;
     const int n = r.ListForConsultation(
         from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-        patnum, rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ), rlists::ComboCode(ui->cbx_knd),
-        rlists::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
-        ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, rlists::ComboCode(ui->cbx_doctor), {},
+        patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
+        kit::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
+        ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, kit::ComboCode(ui->cbx_doctor), {},
         ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }
-    const auto stu = rlists::CodeNames(QStringLiteral("STU"));
-    const auto dot = rlists::CodeNames(QStringLiteral("DOT"));
-    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
-    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
-    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
-    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    const auto stu = kit::CodeNames(QStringLiteral("STU"));
+    const auto dot = kit::CodeNames(QStringLiteral("DOT"));
+    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
+    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
+    const auto knd = kit::CodeNames(QStringLiteral("KND"));
+    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
         g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
         g->setCells(4, row, rlists::RowSexAge(resno, 0));
@@ -204,7 +207,7 @@ void TJUG030F1::bbt_SelectClick()
         g->setCells(7, row, stu.value(r.STATUS[i]));
         g->setCells(8, row, r.PKGNME[i]);
         g->setCells(9, row, r.CUSTNM[i]);
-        g->setCells(10, row, rlists::ListDate(r.JUGDAT[i]));
+        g->setCells(10, row, fmt::Dashed(r.JUGDAT[i]));
         g->setCells(11, row, dot.value(r.JUGDOT[i]));
         g->setCells(12, row, sbk.value(r.EXMSBK[i]));
         g->setCells(13, row, typ.value(r.EXMTYP[i]));
@@ -222,7 +225,7 @@ void TJUG030F1::bbt_SelectClick()
     }
     g->setCells(1, 0, rlists::CountHeading(jug030Heading()[1], n));
     g->setCells(8, 0, rlists::CountHeading(jug030Heading()[8], n));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -256,7 +259,7 @@ void TJUG030F1::act(Action a)
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const int total = g->rowCount() - 1;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
     for (int row : rows) {
@@ -285,9 +288,9 @@ void TJUG030F1::act(Action a)
             continue;
         ui->StatusBar1->showMessage(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) +
                                     QStringLiteral(" : ") + g->cells(3, row) + QStringLiteral("님의 ") +
-                                    rlists::ListDate(v.ORDDAT) + QString::fromUtf8(tail));
+                                    fmt::Dashed(v.ORDDAT) + QString::fromUtf8(tail));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     const QString last = ui->StatusBar1->currentMessage();
     bbt_SelectClick();
     if (!last.isEmpty() && ui->StatusBar1->currentMessage().isEmpty())
@@ -303,17 +306,17 @@ void TJUG030F1::bbt_historyClick()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    QWidget* w = rlists::OpenChildScreen(this, QStringLiteral("IMD040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
     if (!w)
         return;
     const int row = qMax(1, g->currentRow());
-    rlists::SetChildText(w, "ed_patnum", current_.value(0));
-    rlists::SetChildText(w, "pn_patnme", g->cells(3, row));
-    rlists::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
-    rlists::SetChildText(w, "pn_sex", g->cells(4, row));
-    rlists::SetChildText(w, "pn_age", g->cells(5, row));
+    kit::SetChildText(w, "ed_patnum", current_.value(0));
+    kit::SetChildText(w, "pn_patnme", g->cells(3, row));
+    kit::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
+    kit::SetChildText(w, "pn_sex", g->cells(4, row));
+    kit::SetChildText(w, "pn_age", g->cells(5, row));
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    rlists::ShowChildScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }
 
 void TJUG030F1::bbt_answerClick()
@@ -321,16 +324,16 @@ void TJUG030F1::bbt_answerClick()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    QWidget* w = rlists::OpenChildScreen(this, QStringLiteral("RLT040F1"));
+    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
     if (!w)
         return;
     const int row = qMax(1, g->currentRow());
     w->setProperty("VisitKey", current_);
-    rlists::SetChildText(w, "ed_patnum", current_.value(0));
-    rlists::SetChildText(w, "pn_patnme", g->cells(3, row));
-    rlists::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
-    rlists::SetChildText(w, "pn_sex", g->cells(4, row));
-    rlists::SetChildText(w, "pn_age", g->cells(5, row));
+    kit::SetChildText(w, "ed_patnum", current_.value(0));
+    kit::SetChildText(w, "pn_patnme", g->cells(3, row));
+    kit::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
+    kit::SetChildText(w, "pn_sex", g->cells(4, row));
+    kit::SetChildText(w, "pn_age", g->cells(5, row));
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    rlists::ShowChildScreen(this, w);
+    kit::ShowChildScreen(this, w);
 }

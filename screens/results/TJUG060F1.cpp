@@ -1,4 +1,8 @@
 #include "screens/results/TJUG060F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TJUG060F1.h"
 
@@ -81,15 +85,13 @@ void TJUG060F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", true);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
     ui->cbx_doctor->clear();
     ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    RIMOCODMT dot;
-    for (int i = 0, n = dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}); i < n; ++i)
-        ui->cbx_doctor->addItem(dot.DTLNME[i], QString(dot.DTLCOD[i]));
+    kit::FillDoctors(ui->cbx_doctor);
     ui->mm_remark->clear();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
@@ -128,13 +130,13 @@ void TJUG060F1::Panel20Click()
 
 void TJUG060F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 
 void TJUG060F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 
@@ -142,7 +144,7 @@ void TJUG060F1::bbt_SelectClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     rlists::ResetGrid(g, jug060Heading());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
     QDate from = ui->dtp_FromDate->date();
     if (!patnum.isEmpty())
@@ -150,23 +152,23 @@ void TJUG060F1::bbt_SelectClick()
     RIMRESVMT r;
     const int n = r.ListWithRemark2(from.toString(QStringLiteral("yyyyMMdd")),
                                     ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
-                                    rlists::ComboCode(ui->cbx_sbk), rlists::ComboCode(ui->cbx_typ),
-                                    rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq),
-                                    ui->ed_cst->text().trimmed(), rlists::ComboCode(ui->cbx_doctor),
+                                    kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
+                                    kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
+                                    ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
                                     QStringLiteral("ORD"), QStringLiteral("D"));
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid1Click();
         return;
     }
-    const auto dot = rlists::CodeNames(QStringLiteral("DOT"));
+    const auto dot = kit::CodeNames(QStringLiteral("DOT"));
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNUM[i];
         g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
         g->setCells(4, row, rlists::RowSexAge(resno, 0));
@@ -184,7 +186,7 @@ void TJUG060F1::bbt_SelectClick()
     }
     g->setCells(1, 0, rlists::CountHeading(jug060Heading()[1], n));
     g->setCells(7, 0, rlists::CountHeading(jug060Heading()[7], n));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }

@@ -1,10 +1,14 @@
 #include "screens/results/TRLT011F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
+#include "app/kit/ScreenHost.h"
 #include "app/widgets/ColumnWidth.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -224,7 +228,7 @@ void TRLT011F1::bbt_SelectClick()
     ui->pn_Countn->setText(QStringLiteral("0"));
     rlt011ClearList(list_, list_->rowCount());
     questionnaires_->ClearQuestionnaire({});
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForConsultation(
         from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
@@ -233,15 +237,15 @@ void TRLT011F1::bbt_SelectClick()
         requestFilter.value(std::max(0, status_->checkedId())), {}, {}, {}, ui->pn_sortyp->text(),
         ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         rlt011ClearList(list_, 2);
         ClearGridAndHeader(grid2_);
         ClearGridAndHeader(grid3_);
         return;
     }
-    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
-                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
+                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const MissingMarks marks(from.toString(QStringLiteral("yyyyMMdd")),
                              ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum);
     int requested = 0;
@@ -252,10 +256,10 @@ void TRLT011F1::bbt_SelectClick()
         const VisitDay key{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
         const QString mark = r.RSLTYP[i] == u"N" ? marks.of(key) : QString();
         const QString pkgcod = r.PKGCOD[i];
-        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),
                                    typ.value(r.EXMTYP[i]), rlt011KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
-                                   r.PKGNME[i], r.CUSTNM[i], results::ListDate(r.JUGDAT[i].trimmed())};
+                                   r.PKGNME[i], r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             list_->setCells(c, row, cells[c]);
         list_->setCells(18, row, mark);
@@ -267,7 +271,7 @@ void TRLT011F1::bbt_SelectClick()
         requested += r.JUGTYP[i] == u"Y" ? 1 : 0;
     }
     list_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_County->setText(QString::number(requested));
     ui->pn_Countn->setText(QString::number(n - requested));
     list_->setCurrentCell(1, 0);
@@ -298,8 +302,8 @@ void TRLT011F1::AdvStringGrid1Click()
     EXAMYY_ = listCell(34);
     ui->pn_patnum->setText(visit_.PATNUM);
     ui->pn_patnme->setText(listCell(3));
-    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(27), results::ListDate(visit_.ORDDAT), 0));
-    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(27), results::ListDate(visit_.ORDDAT), 1));
+    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(27), fmt::Dashed(visit_.ORDDAT), 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(27), fmt::Dashed(visit_.ORDDAT), 1));
     ui->pn_exmtyp->setText(listCell(5) + u'/' + listCell(6));
     ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
     ui->pn_pkgnme->setText(listCell(9));
@@ -364,13 +368,13 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         ClearGridAndHeaderKeepRowCount(grid2_);
         ui->Panel16->setText(QStringLiteral("검사항목(0)"));
         ui->ed_result->hide();
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         RIMEXAMMT r;
         const int n = r.ListEntryResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
                                                {}, slips.value(std::max(0, slip_->checkedId())), {});
         if (n <= 0) {
             ClearGridAndHeader(grid2_);
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             return;
         }
         grid2_->setRowCount(n);
@@ -410,7 +414,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
                 grid2_->setCells(20, i, QStringLiteral("*"));
             colourResultRow(i);
         }
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         grid2_->setCurrentCell(0, 4);
         placeEditor();
     } else if (selector == u"ASG03") {
@@ -576,9 +580,9 @@ void TRLT011F1::bbt_updateClick()
         std::vector<ResultRow> rows;
         for (int i = 0; i < grid2_->rowCount(); ++i)
             rows.push_back({grid2_->cells(10, i).trimmed(), grid2_->cells(4, i).trimmed()});
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         const Save s = SaveResults(visit_, rows, extra_);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (s == Save::Judged) {
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
             return;
@@ -603,13 +607,13 @@ void TRLT011F1::bbt_jugtpyClick()
 {
     if (listCell(0).isEmpty())
         return;
-    const QString name = listCell(3), date = results::ListDate(visit_.ORDDAT);
+    const QString name = listCell(3), date = fmt::Dashed(visit_.ORDDAT);
     if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 하시겠습니까?.")))
         return;
     const QString today = rlt011Today();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const Request r = RequestJudgement(visit_, today, listCell(35));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (r == Request::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
         return;
@@ -634,7 +638,7 @@ void TRLT011F1::bbt_jugtpnClick()
 {
     if (listCell(0).isEmpty())
         return;
-    const QString name = listCell(3), date = results::ListDate(visit_.ORDDAT);
+    const QString name = listCell(3), date = fmt::Dashed(visit_.ORDDAT);
     const QString refused = QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다.");
     if (listCell(26) == u"D" && visit_.EXMKND != u"95") {
         qvs::showMessage(this, refused);
@@ -642,9 +646,9 @@ void TRLT011F1::bbt_jugtpnClick()
     }
     if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 취소하시겠습니까?.")))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const Request r = CancelRequest(visit_, listCell(29), listCell(35));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (r == Request::Judged) {
         qvs::showMessage(this, refused);
         return;
@@ -684,7 +688,7 @@ void TRLT011F1::bbt_jugallClick()
         list_->setCells(28, row, QStringLiteral("Y"));
         list_->setCells(30, row, QStringLiteral("Y"));
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + list_->cells(3, row).trimmed() +
-                                    QStringLiteral("님의 ") + results::ListDate(list_->cells(25, row).trimmed()) +
+                                    QStringLiteral("님의 ") + fmt::Dashed(list_->cells(25, row).trimmed()) +
                                     QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     }
     list_->viewport()->update();
@@ -711,7 +715,7 @@ void TRLT011F1::AdvStringGrid1DblClick()
     if (r.SelectByKey(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ) < 1)
         return;
     r.UpdateResultType(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ, value);
-    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + results::ListDate(visit_.ORDDAT) +
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
                                 QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
     list_->setCells(30, list_->currentRow(), value);
     list_->viewport()->update();
@@ -729,11 +733,10 @@ void TRLT011F1::bbt_rltchkClick()
             t->setDate(to);
         QMetaObject::invokeMethod(w, "bbt_SelectClick");
     };
-    for (QWidget* p = parentWidget(); p; p = p->parentWidget())
-        if (auto* m = qobject_cast<TQVSIEXMF*>(p)) {
-            m->openPreparedChild(QStringLiteral("RLT012F1"), 5, prepare);
-            return;
-        }
+    if (kit::ScreenHost* host = kit::HostOf(parentWidget())) {
+        host->openPreparedChild(QStringLiteral("RLT012F1"), 5, prepare);
+        return;
+    }
     // Shown on its own (no main window): one check screen beside this one.
     for (QWidget* top : QApplication::topLevelWidgets())
         if (top->objectName() == u"RLT012F1" && top->isVisible()) {
@@ -750,6 +753,6 @@ void TRLT011F1::bbt_rltchkClick()
 
 void TRLT011F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }

@@ -1,6 +1,7 @@
 // The bulk actions of the result entry screen: the long-text results with their
 // default texts and the export of the work list.
 #include "screens/results/TRLT011F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/shell/Messages.h"
@@ -43,9 +44,9 @@ void TRLT011F1::bbt_insertClick()
     if (visit_.PATNUM.isEmpty())
         return;
     const std::vector<TextRow> rows = rlt011bTextRows(grid3_);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const TextSave s = SaveBulkTexts(visit_, rows);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (s.outcome == Save::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         return;
@@ -71,9 +72,9 @@ void TRLT011F1::AdvStringGrid3DblClick()
     if (visit_.PATNUM.isEmpty() || current < 0 || grid3_->cells(0, current).trimmed().isEmpty())
         return;
     const std::vector<TextRow> rows = rlt011bTextRows(grid3_);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const TextSave s = SaveDefaultTexts(visit_, rows);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (s.outcome == Save::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         return;

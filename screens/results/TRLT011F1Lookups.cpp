@@ -1,6 +1,7 @@
 // The look-ups of the result entry screen: the examinee strip in place of the
 // radio groups, and the examinee search of the right button in the work list.
 #include "screens/results/TRLT011F1.h"
+#include "app/kit/FilterStrip.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/dialogs/TQVPATSF1.h"
@@ -75,7 +76,7 @@ void TRLT011F1::Panel20Click()
 
 void TRLT011F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 

@@ -1,4 +1,5 @@
 #include "screens/results/TRLT011F1Questionnaires.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT011F1.h"
 
 #include "app/common/Utilities.h"
@@ -672,10 +673,10 @@ void QuestionnairePages::LoadQuestionnaire(const QString& code)
     ClearQuestionnaire(code);
     if (visit_.PATNUM.isEmpty())
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     if (code == u"TAB08") {
         loadSpecial();
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         return;
     }
     const QString age = ui->pn_agetyp->text().trimmed();
@@ -705,7 +706,7 @@ void QuestionnairePages::LoadQuestionnaire(const QString& code)
     if (code == u"TAB05")
         for (int k = 1; k <= 7; ++k)
             setEditOpen(qobject_cast<QLineEdit*>(control(QStringLiteral("ed_qu5961%1").arg(k))), age == u"40");
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!bad.isEmpty())
         qvs::showMessage(screen_, QStringLiteral("숫자가 아닌 문진 답은 선택하지 않았습니다.\r\n\r\n") +
                                       bad.join(QStringLiteral(", ")));
@@ -817,10 +818,10 @@ void QuestionnairePages::bbt_updateClick()
             });
         }
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const Written w = SaveQuestionnaire({visit_, age, ui->pn_sextyp->text().trimmed()}, code, columns, dentist,
                                         student, opinion);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     const rlt011qTexts* t = rlt011qTextsOf(code);
     switch (w) {
     case Written::Inserted:
@@ -853,11 +854,11 @@ void QuestionnairePages::saveSpecial()
         rows.push_back({special_->cells(10, r).trimmed(), special_->cells(2, r).trimmed(), value});
     }
     const rlt011qTexts* t = rlt011qTextsOf(QStringLiteral("TAB08"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const int n = SaveSpecialAnswers(visit_, rows, [&](const SpecialAnswer&, bool inserted) {
         ui->StatusBar1->showMessage(QString::fromUtf8(inserted ? t->inserted : t->updated));
     });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 0) {
         qvs::showMessage(screen_, rlt011qJudgedText);
         return;
@@ -878,10 +879,10 @@ void QuestionnairePages::bbt_quesavClick()
     if (QuestionnaireStored(visit_, code) &&
         !qvs::askWarning(screen_, QStringLiteral("저장된 문진 자료를 기본문진으로 바꾸시겠습니까?.")))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const Written w =
         SaveDefaultAnswers({visit_, ui->pn_agetyp->text().trimmed(), ui->pn_sextyp->text().trimmed()}, code);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (w == Written::Judged) {
         qvs::showMessage(screen_, rlt011qJudgedText);
         return;
@@ -908,9 +909,9 @@ void QuestionnairePages::bbt_deleteClick()
         qvs::showMessage(screen_, rlt011qJudgedText);
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const Removed r = DeleteQuestionnaire(visit_, code);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (r == Removed::Judged) {
         qvs::showMessage(screen_, rlt011qJudgedText);
         return;
@@ -939,9 +940,9 @@ void QuestionnairePages::bbt_converClick()
         qvs::showMessage(screen_, rlt011qJudgedText);
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RebuildSpecialAnswers(visit_);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (reload_)
         reload_();
 }

@@ -1,4 +1,8 @@
 #include "screens/results/TRLT012F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT012F1.h"
 
 #include "app/common/ConversionError.h"
@@ -172,7 +176,7 @@ void TRLT012F1::bbt_SelectClick()
     const QSignalBlocker quiet(list);
     ClearGridKeepRowCount(list);
     rlt012Heading(list, 0);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListAbnormalResults(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
                                         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -180,7 +184,7 @@ void TRLT012F1::bbt_SelectClick()
                                         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                         ui->ed_cst->text().trimmed());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(list);
         rlt012Heading(list, 0);
@@ -188,13 +192,13 @@ void TRLT012F1::bbt_SelectClick()
         AdvStringGrid1Click();
         return;
     }
-    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
-                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
+                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     list->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
-                                   results::ListDate(r.ORDDAT[i]),
+                                   fmt::Dashed(r.ORDDAT[i]),
                                    r.PATNUM[i],
                                    r.PATNME[i],
                                    r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
@@ -204,7 +208,7 @@ void TRLT012F1::bbt_SelectClick()
                                    seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i],
                                    r.CUSTNM[i],
-                                   results::ListDate(r.JUGDAT[i].trimmed())};
+                                   fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             list->setCells(c, row, cells[c]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
@@ -213,7 +217,7 @@ void TRLT012F1::bbt_SelectClick()
             list->setCells(20 + c, row, hidden[c]);
     }
     rlt012Heading(list, n);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     list->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -256,14 +260,14 @@ void TRLT012F1::LoadResultGrid(const QString& selector)
     ClearGridAndHeaderKeepRowCount(g);
     ui->Panel12->setText(QStringLiteral("검사항목(0)"));
     ui->ed_result->hide();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const findings::VisitDay& v = visit_;
     RIMEXAMMT r;
     const int n = r.ListResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
                                       types.value(std::max(0, rsltyp_->checkedId())), {});
     if (n <= 0) {
         ClearGridAndHeader(g);
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         return;
     }
     g->setRowCount(n);
@@ -296,7 +300,7 @@ void TRLT012F1::LoadResultGrid(const QString& selector)
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(10 + c, i, hidden[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT012F1::AdvStringGrid2Click()
@@ -368,9 +372,9 @@ void TRLT012F1::bbt_updateClick()
     for (int i = 0; i < n; ++i)
         if (!g->cells(10, i).trimmed().isEmpty())
             rows.push_back({g->cells(10, i).trimmed(), g->cells(4, i).trimmed()});
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const rlt011::Save s = rlt011::SaveResults(visit_, rows, {});
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (s == rlt011::Save::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         return;
@@ -383,7 +387,7 @@ void TRLT012F1::bbt_updateClick()
 
 void TRLT012F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 

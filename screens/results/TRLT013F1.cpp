@@ -1,4 +1,8 @@
 #include "screens/results/TRLT013F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT013F1.h"
 
 #include "app/common/Utilities.h"
@@ -81,7 +85,7 @@ void TRLT013F1::keyPressEvent(QKeyEvent* e)
 void TRLT013F1::bbt_SelectClick()
 {
     targetReset(grid_, grid_->rowCount());
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListAbnormalResults(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
                                         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -89,21 +93,21 @@ void TRLT013F1::bbt_SelectClick()
                                         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                         ui->ed_cst->text().trimmed());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         targetReset(grid_, 2);
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
-                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
+                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.JUGTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
                                    sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
                                    seq.value(r.EXMSEQ[i]), r.PKGNME[i], r.CUSTNM[i],
-                                   results::ListDate(r.JUGDAT[i].trimmed())};
+                                   fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             grid_->setCells(c, row, cells[c]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
@@ -112,11 +116,11 @@ void TRLT013F1::bbt_SelectClick()
             grid_->setCells(20 + c, row, hidden[c]);
     }
     grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT013F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }

@@ -1,4 +1,5 @@
 #include "screens/results/TRLT020F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT020F1.h"
 
 #include "app/shell/Messages.h"
@@ -137,18 +138,18 @@ void TRLT020F1::bbt_datackClick()
     ui->bbt_insert->setEnabled(false);
     QList<omr::Row> rows = loaded_;  // every check starts from the values as loaded
     const int total = rows.size();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     omr::CheckResult result;
     try {
         result = omr::Check(rows, ui->cbx_examyy->currentText().trimmed(), [&](int row, const omr::Row& r) {
             ui->StatusBar1->showMessage(omrStatus(total, row, r, " 자료가 처리 되었습니다."));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ShowRows(rows);
     if (result.problem) {
         grid_->setCurrentCell(result.problem->row, result.problem->column);
@@ -165,20 +166,20 @@ void TRLT020F1::bbt_insertClick()
     const QList<omr::Row> rows = GridRows();
     const int total = rows.size();
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         omr::Save(rows, today, qvs::Config::value(QStringLiteral("Results/DentistCode")),
                   [&](int row, const omr::Row& r) {
                       ui->StatusBar1->showMessage(omrStatus(total, row, r, " 자료가 저장 되었습니다."));
                   });
     } catch (const results::FileError& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, e.message());
         return;
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }

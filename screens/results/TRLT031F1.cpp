@@ -1,4 +1,8 @@
 #include "screens/results/TRLT031F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT031F1.h"
 
 #include "app/common/Utilities.h"
@@ -177,7 +181,7 @@ void TRLT031F1::bbt_SelectClick()
         list_->setRowCount(2);
         xrayHeader(list_, kXrayHeader);
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListWithXrayItem(from.toString(QStringLiteral("yyyyMMdd")),
                                      ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -186,7 +190,7 @@ void TRLT031F1::bbt_SelectClick()
                                      ui->ed_cst->text().trimmed(), patnum, ItemCode(),
                                      xraytp_->checkedId() == 1 ? QStringLiteral("A") : QString());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         FillFindingList();
         return;
@@ -215,8 +219,8 @@ void TRLT031F1::bbt_SelectClick()
                 it->types << f.JUGTYP[k];
         }
     }
-    const QHash<QString, QString> sbk = results::CodeNames("SBK"), typ = results::CodeNames("TYP"),
-                                  knd = results::CodeNames("KND"), seq = results::CodeNames("SEQ");
+    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
+                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const QSignalBlocker block(list_);
     list_->setRowCount(n + 1);
     list_->setCells(7, 0, QStringLiteral("판독결과(%1)").arg(n));
@@ -232,7 +236,7 @@ void TRLT031F1::bbt_SelectClick()
             age = SexAgeFromResidentNo(r.RESNO[i], 1);
         } catch (const ConversionError&) {
         }
-        const QStringList cells = {QString::number(row), results::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+        const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    sex, age, types.join(QStringLiteral(", ")), LineBreaksToSlash(reading),
                                    r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
                                    knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
@@ -247,7 +251,7 @@ void TRLT031F1::bbt_SelectClick()
         for (int c = 0; c < key.size(); ++c)
             list_->setCells(kXrayKey + c, row, key[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     list_->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -335,17 +339,17 @@ void TRLT031F1::StoreReading(const QString& reading)
                                                              findings_->cells(5, frow)}
                                             : xray::Finding{};
     const int total = list_->rowCount() - 1;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         xray::StoreReading(visits, ItemCode(), reading, finding, [&](int i, const xray::Visit& v) {
             ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
 }
 
@@ -381,17 +385,17 @@ void TRLT031F1::bbt_savallClick()
     if (!OnReadingPage() || list_->cells(0, row).isEmpty())
         return;
     const int total = list_->rowCount() - 1;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         xray::SaveNormal(MarkedVisits(), ItemCode(), [&](int i, const xray::Visit& v) {
             ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
 }
 
@@ -401,17 +405,17 @@ void TRLT031F1::bbt_delallClick()
     if (!OnReadingPage() || list_->cells(0, row).isEmpty())
         return;
     const int total = list_->rowCount() - 1;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         xray::CancelNormal(MarkedVisits(), ItemCode(), [&](int i, const xray::Visit& v) {
             ui->StatusBar1->showMessage(xrayStatus(total, i + 1, v));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     bbt_SelectClick();
 }
 
@@ -428,13 +432,13 @@ void TRLT031F1::bbt_excelClick()
 
 void TRLT031F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 
 void TRLT031F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }
 

@@ -1,4 +1,6 @@
 #include "screens/results/TRLT040F1.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT040F1.h"
 
 #include "app/common/Utilities.h"
@@ -57,10 +59,6 @@ void rlt040Colour(QWidget* w, bool open)
 const QStringList kRlt040ClearOrder{"TAB03", "TAB04", "TAB08", "TAB05", "TAB06", "TAB07"};
 const QStringList kRlt040LoadOrder{"TAB03", "TAB04", "TAB05", "TAB06", "TAB08"};
 
-QString rlt040Date(const QString& yyyymmdd)
-{
-    return yyyymmdd.left(4) + "-" + yyyymmdd.mid(4, 2) + "-" + yyyymmdd.mid(6, 2);
-}
 
 }  // namespace
 
@@ -332,7 +330,7 @@ void TRLT040F1::LoadPage(const QString& code)
     const qview::Page* page = qview::PageOf(code);
     if (!page)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QStringList& k = key_;
     std::unique_ptr<db::Record> rec;
     int found = -1;
@@ -371,14 +369,14 @@ void TRLT040F1::LoadPage(const QString& code)
                 e->setText(v);
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT040F1::loadSpecialTwo()
 {
     ClearGridAndHeaderKeepRowCount(answers_);
     answerHeading_->setProperty("text", QStringLiteral("설문내용(0)"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const QStringList& k = key_;
     RIMPOLL1T r;
     const int n = r.ListAnswers(k[0], k[1], k[2], k[3], k[4], k[5], k[6], {});
@@ -397,7 +395,7 @@ void TRLT040F1::loadSpecialTwo()
                 answers_->setCells(c, i, QStringLiteral("○"));
         }
     }
-    QApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT040F1::bbt_SelectClick()
@@ -415,11 +413,11 @@ void TRLT040F1::bbt_SelectClick()
     StringGrid* list = ui->AdvStringGrid1;
     ClearGrid(list);
     list->setCells(1, 0, QStringLiteral("검진일자(0)"));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListPatientRounds(patnum, from, to);
     if (n < 1) {
-        QApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         ClearPages({});
         return;
@@ -436,7 +434,7 @@ void TRLT040F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         list->setCells(0, row, QString::number(row));
-        list->setCells(1, row, rlt040Date(r.ORDDAT[i]));
+        list->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         QString kind = kinds.value(r.EXMKND[i]);
         list->setCells(2, row, ReplaceAll(kind, QStringLiteral("검진"), {}));
         list->setCells(3, row, r.EXMSEQ[i] + QStringLiteral("차"));
@@ -449,7 +447,7 @@ void TRLT040F1::bbt_SelectClick()
         list->setCells(12, row, r.ORDDAT[i]);
     }
     listPatient_ = patnum;
-    QApplication::restoreOverrideCursor();
+    busy.release();
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     list->setCurrentCell(1, 0);
     AdvStringGrid1Click();

@@ -1,4 +1,9 @@
 #include "screens/results/TRLT050F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TRLT050F1.h"
 
@@ -7,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -45,7 +49,7 @@ QString rlt050Money(const QString& v)
 {
     bool ok = false;
     const qint64 n = qint64(v.trimmed().toDouble(&ok));
-    return AddThousandsCommas(QString::number(ok ? n : 0));
+    return fmt::Money(ok ? n : 0);
 }
 
 QString rlt050NameWithKey(const QString& name, const QString& patnum)
@@ -154,15 +158,15 @@ void TRLT050F1::keyPressEvent(QKeyEvent* e)
 
 void TRLT050F1::LoadCodeCombos()
 {
-    rlists::FillCodes(ui->cbx_sbk, "SBK", true);
-    rlists::FillCodes(ui->cbx_typ, "TYP", true);
-    rlists::FillCodes(ui->cbx_knd, "KND", true);
-    rlists::FillCodes(ui->cbx_seq, "SEQ", false);
+    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
+    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
+    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"), kit::FirstEntry::None);
 }
 
 void TRLT050F1::bbt_cstClick()
 {
-    results::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
+    kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst);
 }
 
 void TRLT050F1::bbt_SelectClick()
@@ -172,16 +176,16 @@ void TRLT050F1::bbt_SelectClick()
     ui->pn_Countn->setText(QStringLiteral("0"));
     ui->pn_Countb->setText(QStringLiteral("0"));
     rlists::ResetGrid(g, kRlt050Visits);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     static const char* states[] = {"", "Y", "N"};
     RIMRESVMT r;
     const int n = r.ListForReexamination(
         ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), rlists::ComboCode(ui->cbx_sbk),
-        rlists::ComboCode(ui->cbx_typ), rlists::ComboCode(ui->cbx_knd), rlists::ComboCode(ui->cbx_seq), {},
+        ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), kit::ComboCode(ui->cbx_sbk),
+        kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq), {},
         ui->ed_cst->text().trimmed(), {}, QStringLiteral("Y"), QLatin1String(states[qMax(0, status_->checkedId())]),
         sort_->checkedId() == 1 ? QStringLiteral("ENM") : QString());
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n <= 0) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         for (StringGrid* x : {ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5,
@@ -190,17 +194,17 @@ void TRLT050F1::bbt_SelectClick()
         AdvStringGrid1Click();
         return;
     }
-    const auto sbk = rlists::CodeNames(QStringLiteral("SBK"));
-    const auto typ = rlists::CodeNames(QStringLiteral("TYP"));
-    const auto knd = rlists::CodeNames(QStringLiteral("KND"));
-    const auto seq = rlists::CodeNames(QStringLiteral("SEQ"));
+    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
+    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
+    const auto knd = kit::CodeNames(QStringLiteral("KND"));
+    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString orddt2 = r.ORDDT2[i];
         const QString statu2 = r.STATU2[i];
         g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, rlists::ListDate(r.ORDDAT[i]));
+        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
         g->setCells(4, row, orddt2.isEmpty() ? QString() : statu2 == u"A" ? QStringLiteral("예약") : QStringLiteral("접수"));
@@ -327,9 +331,9 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
                                                            k.EXMSEQ, selected_.ORDDAT, QStringLiteral("Y"));
         if (n <= 0)
             return;
-        const auto wok = rlists::CodeNames(QStringLiteral("WOK"));
-        const auto dis = rlists::CodeNames(QStringLiteral("DIS"));
-        const auto rel = rlists::CodeNames(QStringLiteral("REL"));
+        const auto wok = kit::CodeNames(QStringLiteral("WOK"));
+        const auto dis = kit::CodeNames(QStringLiteral("DIS"));
+        const auto rel = kit::CodeNames(QStringLiteral("REL"));
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
             const int r = i + 1;
@@ -454,9 +458,9 @@ void TRLT050F1::LoadItemGrid()
         return;
     const reexam::Charges c = reexam::SplitCharges(reexam::ChargeRule::Preview, priced, ui->cbx_custyp->isChecked(),
                                                    reexam::DiscountRate(selected_.CUSTCD));
-    ui->pn_pkgamt->setText(AddThousandsCommas(QString::number(c.total())));
-    ui->pn_cstamt->setText(AddThousandsCommas(QString::number(c.workplace)));
-    ui->pn_insamt->setText(AddThousandsCommas(QString::number(c.insurer)));
+    ui->pn_pkgamt->setText(fmt::Money(qint64(c.total())));
+    ui->pn_cstamt->setText(fmt::Money(qint64(c.workplace)));
+    ui->pn_insamt->setText(fmt::Money(qint64(c.insurer)));
 }
 
 void TRLT050F1::AdvStringGrid2Click()
@@ -531,13 +535,13 @@ void TRLT050F1::bbt_PageupClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     reexam::AddPackageLines(selected_.key.round(QStringLiteral("2")), selected_.EXAMYY, lines,
                             [this](const reexam::PackageLine& l) {
                                 ui->StatusBar1->showMessage(l.PKGCOD + u' ' + l.PKGNME +
                                                             QStringLiteral(" 자료가 등록되었습니다."));
                             });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     const QString msg = ui->StatusBar1->currentMessage();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(msg);
@@ -567,11 +571,11 @@ void TRLT050F1::bbt_PagednClick()
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     reexam::RemovePackageLines(s, codes, [&](const QString& code) {
         ui->StatusBar1->showMessage(code + u' ' + names.value(code) + QStringLiteral(" 자료가 삭제되었습니다."));
     });
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     const QString msg = ui->StatusBar1->currentMessage();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(msg);
@@ -607,11 +611,8 @@ void TRLT050F1::bbt_updateClick()
 
 void TRLT050F1::bbt_pgkcd3Click()
 {
-    TQVSCOMF1 search(this);
-    search.SearchKind = 10;
-    search.SearchCode1 = QStringLiteral("2");
-    search.SearchText = ui->ed_pkgcd3->text().trimmed();
-    search.exec();
+    kit::Search(this, kit::SearchKind::Package,
+                {.text = ui->ed_pkgcd3->text().trimmed(), .code1 = QStringLiteral("2")});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_pkgcd3->setText(G_RetCode);
@@ -638,15 +639,15 @@ void TRLT050F1::bbt_rsvsavClick()
         return;
     }
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         reexam::Reserve({selected_.key, selected_.ORDDAT, date, selected_.CUSTCD, selected_.EXAMYY});
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
-    const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + rlists::ListDate(date) +
+    busy.release();
+    const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + fmt::Dashed(date) +
                         QStringLiteral(" 자료가 예약 되었습니다.");
     g->setCells(4, row, QStringLiteral("예약"));
     g->setCells(kRlt050Orddt2, row, date);
@@ -690,7 +691,7 @@ void TRLT050F1::bbt_cancelClick()
     }
     QString msg;
     if (r.found)
-        msg = who + rlists::ListDate(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
+        msg = who + fmt::Dashed(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
     for (int c : {4, kRlt050Orddt2, kRlt050Statu2})
         g->setCells(c, row, {});
     recount();
@@ -707,7 +708,7 @@ void TRLT050F1::bbt_rsvallClick()
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
     ui->pn_progrs->show();
     ui->ProgressBar1->setMaximum(g->rowCount() - 1);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
         ui->ProgressBar1->setValue(row);
         if (g->cells(kRlt050Mark, row) != GridMark || !g->cells(4, row).isEmpty())
@@ -718,13 +719,13 @@ void TRLT050F1::bbt_rsvallClick()
         if (!reexam::ReserveFromFindings({first, g->cells(kRlt050Key + 5, row), date, g->cells(kRlt050Custcd, row),
                                           g->cells(kRlt050Examyy, row)}))
             continue;
-        ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(3, row), g->cells(2, row)) + rlists::ListDate(date) +
+        ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(3, row), g->cells(2, row)) + fmt::Dashed(date) +
                                     QStringLiteral(" 자료가 예약 되었습니다."));
         g->setCells(4, row, QStringLiteral("예약"));
         g->setCells(kRlt050Orddt2, row, date);
         g->setCells(kRlt050Statu2, row, QStringLiteral("A"));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_progrs->hide();
     recount();
 }

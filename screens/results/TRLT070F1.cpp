@@ -1,7 +1,8 @@
 #include "screens/results/TRLT070F1.h"
+#include "app/kit/Search.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT070F1.h"
 
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -123,7 +124,7 @@ void TRLT070F1::bbt_datackClick()
     ui->pn_progrs->show();
     ui->ProgressBar1->show();
     ui->ProgressBar1->setMaximum(total);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         csvconv::Check(rows, [&](int row, const csvconv::Row& r) {
             ui->ProgressBar1->setValue(row);
@@ -132,7 +133,7 @@ void TRLT070F1::bbt_datackClick()
     } catch (const std::exception& e) {
         qvs::showMessage(this, QString::fromUtf8(e.what()));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     csvShow(grid_, rows);
     ui->pn_progrs->hide();
     ui->ProgressBar1->hide();
@@ -150,28 +151,24 @@ void TRLT070F1::bbt_insertClick()
     const QList<csvconv::Row> rows = csvRows(grid_);
     const int total = rows.size() - 1;
     ui->pn_progrs->show();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         csvconv::Save(rows, ui->ed_code->text().trimmed(), [&](int row, const csvconv::Row& r) {
             ui->StatusBar1->showMessage(csvconv::StatusLine(total, row, r, QStringLiteral(" 자료가 저장 되었습니다.")));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->pn_progrs->hide();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     ui->pn_progrs->hide();
 }
 
 void TRLT070F1::bbt_codeClick()
 {
-    TQVSCOMF1 dlg(this);
-    dlg.SearchKind = 6;
-    dlg.SearchText = ui->ed_code->text().trimmed();
-    G_RetCode.clear();
-    dlg.exec();
+    kit::Search(this, kit::SearchKind::Item, {.text = ui->ed_code->text().trimmed()});
     if (G_RetCode.isEmpty())
         return;
     ui->ed_code->setText(G_RetCode);

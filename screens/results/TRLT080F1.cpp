@@ -1,4 +1,7 @@
 #include "screens/results/TRLT080F1.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Format.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_TRLT080F1.h"
 
 #include "app/common/Utilities.h"
@@ -183,7 +186,7 @@ void TRLT080F1::bbt_SelectClick()
     ClearGridKeepRowCount(grid_);
     for (int c = 0; c < labHeader.size(); ++c)
         grid_->setCells(c, 0, labHeader[c]);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const int mode = seltyp_->checkedId();
     RIMEXAMOT items;
     RIMEXAMET sent;
@@ -191,7 +194,7 @@ void TRLT080F1::bbt_SelectClick()
                             : sent.ListForSending(f, t, patnum, typ, cst, cod, mode == 1 ? QStringLiteral("ACP") : QStringLiteral("MED"),
                                                   state, ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ClearGrid(grid_);
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
@@ -211,7 +214,7 @@ void TRLT080F1::bbt_SelectClick()
             previous = key[0];
             ++run;
             grid_->setCells(0, row, QString::number(run));
-            grid_->setCells(1, row, results::ListDate(key[6]));
+            grid_->setCells(1, row, fmt::Dashed(key[6]));
             grid_->setCells(2, row, key[0]);
             grid_->setCells(3, row, name);
             RIMEXAMMT c;
@@ -237,8 +240,8 @@ void TRLT080F1::bbt_SelectClick()
                 r1 = e.RESLT1.text(); r2 = e.RESLT2.text(); acp = e.ACPDAT.text(); med = e.MEDDAT.text();
                 num = e.MEDNUM.text(); sendat = e.SENDAT.text();
             }
-            grid_->setCells(13, row, has ? results::ListDate(sendat.left(8)).isEmpty() ? QStringLiteral("--")
-                                                                                        : results::ListDate(sendat.left(8))
+            grid_->setCells(13, row, has ? fmt::Dashed(sendat.left(8)).isEmpty() ? QStringLiteral("--")
+                                                                                        : fmt::Dashed(sendat.left(8))
                                          : QString());
             if (has && sendat.trimmed().isEmpty())
                 grid_->setCells(13, row, QStringLiteral("--"));
@@ -253,7 +256,7 @@ void TRLT080F1::bbt_SelectClick()
         grid_->setCells(10, row, med);
         grid_->setCells(11, row, num);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     grid_->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -385,17 +388,17 @@ void TRLT080F1::bbt_insertClick()
         return;
     if (!ed_result->isHidden())
         CommitFields(current);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         lab::Save(GridRows(), [&](int i, const lab::Row&) {
             ui->StatusBar1->showMessage(StatusLine(i + 1, " 자료가 처리 되었습니다."));
         });
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT080F1::bbt_examokClick()
@@ -404,7 +407,7 @@ void TRLT080F1::bbt_examokClick()
         return;
     if (!results::AskYesNo(this, QStringLiteral("분석자료가 검진결과에 적용됩니다.\n\n분석자료를 확정하시겠습니까?")))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         const QStringList shown = lab::Confirm(GridRows(), [&](int i, const lab::Row&) {
             ui->StatusBar1->showMessage(StatusLine(i + 1, " 자료가 확정 되었습니다."));
@@ -413,11 +416,11 @@ void TRLT080F1::bbt_examokClick()
             if (!shown[i].isEmpty())
                 grid_->setCells(12, i + 1, shown[i]);
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT080F1::bbt_examnoClick()
@@ -426,7 +429,7 @@ void TRLT080F1::bbt_examnoClick()
         return;
     if (!results::AskYesNo(this, QStringLiteral("검진결과에 자료가 삭제됩니다.\n\n확정 취소를 하시겠습니까?")))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         const QList<bool> taken = lab::Cancel(GridRows(), [&](int i, const lab::Row&) {
             ui->StatusBar1->showMessage(StatusLine(i + 1, " 자료가 취소 되었습니다."));
@@ -435,11 +438,11 @@ void TRLT080F1::bbt_examnoClick()
             if (taken[i])
                 grid_->setCells(12, i + 1, {});
     } catch (const std::exception& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void TRLT080F1::bbt_excel3Click()
@@ -475,12 +478,12 @@ void TRLT080F1::bbt_printClick()
 
 void TRLT080F1::bbt_cstClick()
 {
-    if (results::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
+    if (kit::PickWorkplace(this, ui->ed_cst, ui->pn_cst))
         bbt_SelectClick();
 }
 
 void TRLT080F1::bbt_patClick()
 {
-    if (results::PickExaminee(this, ui->ed_pat, ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age))
+    if (kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, nullptr, ui->pn_sex, ui->pn_age}))
         bbt_SelectClick();
 }

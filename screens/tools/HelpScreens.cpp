@@ -1,7 +1,7 @@
 #include "screens/tools/HelpScreens.h"
+#include "app/kit/Search.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -16,15 +16,12 @@ namespace hel {
 void ResetGrid(StringGrid* grid, const QStringList& headers, int columns)
 {
     grid->setColCount(columns);
-    grid->setRowCount(2);
+    grid->resetTo(headers);
     grid->setFixedRows(1);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setCells(c, 1, QString());
+    for (int c = 0; c < columns; ++c)
         grid->setColumnHidden(c, c >= headers.size());
-    }
 }
 
 void EmptyRows(StringGrid* grid)
@@ -49,29 +46,13 @@ QButtonGroup* RadioGroup(QGroupBox* box)
 
 static bool helSearch(QWidget* parent, int kind, const QString& code1, const QString& start)
 {
-    TQVSCOMF1 dlg(parent);
-    dlg.SearchKind = quint8(kind);
-    dlg.SearchCode1 = code1;
-    dlg.SearchText = start;
-    G_RetCode.clear();
-    G_RetName.clear();
-    dlg.exec();
+    kit::Search(parent, kit::SearchKind(kind), {.text = start, .code1 = code1});
     return !G_RetCode.isEmpty();
 }
 
 bool SearchWorkplace(QWidget* parent, const QString& start) { return helSearch(parent, 0, QStringLiteral("1"), start); }
 
 bool SearchUser(QWidget* parent, const QString& start) { return helSearch(parent, 5, QString(), start); }
-
-QHash<QString, QString> CodeNames(const QString& grpcod)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(grpcod, QString(), QString());
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
 
 bool AskYesNo(QWidget* parent, const QString& text) { return qvs::askWarning(parent, text); }
 

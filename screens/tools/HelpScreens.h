@@ -25,8 +25,6 @@ QButtonGroup* RadioGroup(QGroupBox* box);
 bool SearchWorkplace(QWidget* parent, const QString& start);
 // The code search for users; true when one was chosen.
 bool SearchUser(QWidget* parent, const QString& start);
-// DTLCOD -> DTLNME of a code group, read once.
-QHash<QString, QString> CodeNames(const QString& GRPCOD);
 // Asks the delete question "자료가 영구히 삭제됩니다." (Yes / No).
 bool AskDelete(QWidget* parent);
 bool AskYesNo(QWidget* parent, const QString& text);

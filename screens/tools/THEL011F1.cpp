@@ -1,4 +1,6 @@
 #include "screens/tools/THEL011F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL011F1.h"
 
 #include "app/common/Utilities.h"
@@ -139,16 +141,16 @@ void THEL011F1::bbt_SelectClick()
     const QDate last = ui->dtp_ToDate->date().addDays(ui->cbx_seltyp->isChecked() ? 365 : 0);
     hel::EmptyRows(g);
     g->setCells(6, 0, QStringLiteral("사업장명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPLANMT r;
     const int n = r.ListWithWorkplaceAndText(ui->ed_cst->text().trimmed(), from, hel::Ymd(last), ui->pn_sortyp->text(),
                                              ui->pn_sortp2->text());
     if (n < 1) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> weekdays = hel::CodeNames(QStringLiteral("DOW"));
+    const QHash<QString, QString> weekdays = kit::CodeNames(QStringLiteral("DOW"));
     g->setRowCount(n + 1);
     g->setCells(6, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -185,7 +187,7 @@ void THEL011F1::bbt_SelectClick()
                 it->setTextAlignment(c <= 5 || (c >= 12 && c <= 14) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -262,15 +264,15 @@ void THEL011F1::bbt_insertClick()
                           .USERID = ui->ed_userid->text().trimmed(),
                           .DOCTOR = ui->ed_doctor->text().trimmed(),
                           .REMARK = ui->mm_remark->toPlainText().trimmed()};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     hel::ScheduleSave outcome;
     try {
         outcome = hel::SaveSchedule(row, ui->ed_contnm->text().trimmed(), ui->ed_contel->text().trimmed());
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     status(outcome == hel::ScheduleSave::Inserted ? QStringLiteral("자료가 저장 되었습니다.")
                                                   : QStringLiteral("자료가 수정 되었습니다."));
     bbt_SelectClick();

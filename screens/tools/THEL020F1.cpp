@@ -1,4 +1,6 @@
 #include "screens/tools/THEL020F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL020F1.h"
 
 #include "app/dialogs/TQVPATSF1.h"
@@ -209,10 +211,10 @@ void THEL020F1::listNotices()
     StringGrid* g = ui->AdvStringGrid1;
     hel::EmptyRows(g);
     g->setCells(3, 0, QStringLiteral("상세내용(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPLANPT r;
     const int n = r.ListByDateRangeWithText(kind(), hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         return;
@@ -259,8 +261,7 @@ void THEL020F1::bbt_insertClick()
             ui->me_enddat->selectAll();
             return;
         }
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restore = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        kit::BusyCursor busy;
         hel::PostNotice(kind(), hel::Ymd(ui->dtp_orddat->date()), enddat, ui->mm_remak2->toPlainText().trimmed());
         status(QStringLiteral("자료가 저장 되었습니다."));
         listNotices();
@@ -387,18 +388,18 @@ void THEL020F1::listReviews()
     StringGrid* g = ui->AdvStringGrid2;
     hel::EmptyRows(g);
     g->setCells(2, 0, QStringLiteral("사업장명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMVIEWMT r;
     const int n = r.ListByPeriod(hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()),
                                  ui->ed_cst->text().trimmed(), ui->cbx_doc->currentData().toString(),
                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n < 1) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> doctors = hel::CodeNames(QStringLiteral("DOT"));
-    const QHash<QString, QString> forms = hel::CodeNames(QStringLiteral("TYP"));
+    const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
+    const QHash<QString, QString> forms = kit::CodeNames(QStringLiteral("TYP"));
     const QString today = hel::Ymd(QDate::currentDate());
     g->setRowCount(n + 1);
     g->setCells(2, 0, QStringLiteral("사업장명(%1)").arg(n));
@@ -435,7 +436,7 @@ void THEL020F1::listReviews()
                     it->setBackground(QColor(254, 244, 226));
                 }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid2Click();
 }

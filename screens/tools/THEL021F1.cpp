@@ -1,4 +1,5 @@
 #include "screens/tools/THEL021F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL021F1.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -80,15 +81,15 @@ void THEL021F1::bbt_SelectClick()
 void THEL021F1::bbt_insertClick()
 {
     for (auto [memo, code] : memos()) {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        kit::BusyCursor busy;
         bool created = false;
         try {
             created = hel::SaveGuidanceText(code, memo->toPlainText().trimmed());
         } catch (...) {
-            QGuiApplication::restoreOverrideCursor();
+            busy.release();
             throw;
         }
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         if (created)
             ui->StatusBar1->showMessage(QStringLiteral("자료가 저장 되었습니다."));
     }

@@ -1,9 +1,11 @@
 #include "screens/tools/THEL031F1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL031F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/shell/ScreenRegistry.h"
-#include "app/shell/TQVSIEXMF.h"
+#include "app/kit/ScreenHost.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMPLANMT.h"
@@ -44,14 +46,6 @@ void hel031Center(StringGrid* g, int row, std::initializer_list<int> cols)
     for (int c : cols)
         if (QTableWidgetItem* it = g->item(row, c))
             it->setTextAlignment(Qt::AlignCenter);
-}
-
-TQVSIEXMF* hel031MainWindow(QWidget* w)
-{
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* m = qobject_cast<TQVSIEXMF*>(p))
-            return m;
-    return nullptr;
 }
 
 }  // namespace
@@ -179,7 +173,7 @@ void THEL031F1::listNotices(StringGrid* g, QPlainTextEdit* memo, const QString& 
 {
     hel::EmptyRows(g);
     g->setCells(3, 0, QStringLiteral("상세내용(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     // Open notices and those that ended in the last 60 days; one that ends after
     // today is still open and listed too.
     RIMPLANPT r;
@@ -195,7 +189,7 @@ void THEL031F1::listNotices(StringGrid* g, QPlainTextEdit* memo, const QString& 
             hel031Center(g, i + 1, {0, 1, 2});
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     noticeClick(g, memo);
 }
@@ -213,10 +207,10 @@ void THEL031F1::listGroups(StringGrid* groups, StringGrid* visits, const QString
     const hel::Window w = kind == QLatin1String("JGN") ? hel::NotSentWindow(today()) : hel::NotJudgedWindow(today());
     hel::EmptyRows(groups);
     groups->setCells(1, 0, QStringLiteral("사업장명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.CountJudgementPending(w.from, w.to, QString(), kind);
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         hel::EmptyRows(visits);
         visits->setCells(5, 0, QStringLiteral("묶음명(0)"));
@@ -263,11 +257,11 @@ void THEL031F1::ShowPendingVisits(const QString& custcd, const QString& orddat, 
     StringGrid* g = notSent ? ui->AdvStringGrid3 : ui->AdvStringGrid5;
     hel::EmptyRows(g);
     g->setCells(5, 0, QStringLiteral("묶음명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListJudgementPending(orddat, exmseq, custcd, notSent ? QStringLiteral("JGN") : QStringLiteral("JGY"));
     if (n > 0) {
-        const QHash<QString, QString> kinds = hel::CodeNames(QStringLiteral("KND"));
+        const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
         g->setCells(5, 0, QStringLiteral("묶음명(%1)").arg(n));
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -282,7 +276,7 @@ void THEL031F1::ShowPendingVisits(const QString& custcd, const QString& orddat, 
             hel031Center(g, i + 1, {0, 1, 2, 3});
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }
 
 void THEL031F1::listSchedule()
@@ -291,12 +285,12 @@ void THEL031F1::listSchedule()
     const auto [sunday, saturday] = hel::WeekOf(QDate::currentDate());
     hel::EmptyRows(g);
     g->setCells(6, 0, QStringLiteral("사업장명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMPLANMT r;
     const int n = r.ListWithWorkplaceAndText(QString(), hel::Ymd(sunday), hel::Ymd(saturday), ui->pn_sortyp->text(),
                                              ui->pn_sortp2->text());
     if (n > 0) {
-        const QHash<QString, QString> weekdays = hel::CodeNames(QStringLiteral("DOW"));
+        const QHash<QString, QString> weekdays = kit::CodeNames(QStringLiteral("DOW"));
         g->setCells(6, 0, QStringLiteral("사업장명(%1)").arg(n));
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -322,7 +316,7 @@ void THEL031F1::listSchedule()
             hel031Center(g, i + 1, {0, 1, 2, 3, 4, 5, 12, 13, 14});
         }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid6Click();
 }
@@ -360,8 +354,8 @@ void THEL031F1::ShowReviewPanel()
         ui->pn_notviw->setVisible(true);
         return;
     }
-    const QHash<QString, QString> doctors = hel::CodeNames(QStringLiteral("DOT"));
-    const QHash<QString, QString> forms = hel::CodeNames(QStringLiteral("TYP"));
+    const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
+    const QHash<QString, QString> forms = kit::CodeNames(QStringLiteral("TYP"));
     g->setRowCount(n + 1);
     g->setCells(2, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -401,7 +395,7 @@ void THEL031F1::jumpToWorkList(StringGrid* groups, const char* form)
     const int row = std::max(groups->currentRow(), 1);
     if (groups->cells(1, row).isEmpty())
         return;
-    TQVSIEXMF* main = hel031MainWindow(this);
+    kit::ScreenHost* main = kit::HostOf(this);
     if (!main)
         return;
     const QDate day = QDate::fromString(groups->cells(hel031GroupKey, row), QStringLiteral("yyyyMMdd"));
@@ -426,14 +420,14 @@ void THEL031F1::AdvStringGrid4DblClick() { jumpToWorkList(ui->AdvStringGrid4, "J
 
 void THEL031F1::AdvStringGrid6DblClick()
 {
-    if (TQVSIEXMF* main = hel031MainWindow(this))
+    if (kit::ScreenHost* main = kit::HostOf(this))
         main->openPreparedChild(QStringLiteral("HEL011F1"), 5,
                                 [](QWidget* w) { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
 }
 
 void THEL031F1::AdvStringGrid13DblClick()
 {
-    if (TQVSIEXMF* main = hel031MainWindow(this))
+    if (kit::ScreenHost* main = kit::HostOf(this))
         main->openPreparedChild(QStringLiteral("HEL020F1"), 5,
                                 [](QWidget* w) { QMetaObject::invokeMethod(w, "bbt_SelectClick"); });
 }

@@ -1,4 +1,5 @@
 #include "screens/tools/THEL040F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL040F1.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -77,10 +78,10 @@ void THEL040F1::bbt_SelectClick()
         hel::EmptyRows(g);
     }
     g->setCells(1, 0, QStringLiteral("사업장명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), QStringLiteral("1"), QString(), QString(), QString());
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         ui->mm_remark->clear();

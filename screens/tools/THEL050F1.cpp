@@ -1,4 +1,5 @@
 #include "screens/tools/THEL050F1.h"
+#include "app/kit/BusyCursor.h"
 #include "ui_THEL050F1.h"
 
 #include "app/common/Utilities.h"
@@ -122,7 +123,7 @@ void THEL050F1::fill(StringGrid* g, QLabel* panel, const QString& caption, const
     g->setRowCount(1);
     ClearGridAndHeader(g);
     panel->setText(caption + QStringLiteral("(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     std::unique_ptr<db::Record> rec;
     int n = 0;
     switch (page) {
@@ -131,7 +132,7 @@ void THEL050F1::fill(StringGrid* g, QLabel* panel, const QString& caption, const
     case 2: { auto* r = new RIMPAKGKT; rec.reset(r); n = r->ListByYear(year); break; }
     default: { auto* r = new RIMCITEMT; rec.reset(r); n = r->ListByYear(year); break; }
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (n < 1)
         return;
     const QStringList cols = hel050Columns(page);
@@ -231,14 +232,14 @@ void THEL050F1::bbt_insert1Click()
     const int lines = std::max<int>(int(rows.size()) - 1, 0);
     if (!hel::AskYesNo(this, QStringLiteral("%1년도 검사금액을 %2건의 자료로 저장하시겠습니까?").arg(year).arg(lines)))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         hel::ApplyFees(year, check.updates, known);
     } catch (...) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         throw;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!check.updates.isEmpty()) {
         const hel::FeeUpdate& u = check.updates.last();
         status(QStringLiteral("%1 ==> %2 %3 %4 자료가 처리 되었습니다.").arg(lines).arg(u.line).arg(u.code, u.name));
@@ -247,15 +248,15 @@ void THEL050F1::bbt_insert1Click()
 
 void THEL050F1::bbt_conve2Click()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     try {
         hel::WriteItemScript([this](int total, int done) {
             status(QStringLiteral("%1 ==> %2 : 건의 자료가 처리되었습니다.").arg(total).arg(done));
         });
     } catch (const hel::ScriptError& e) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QString::fromStdString(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
 }

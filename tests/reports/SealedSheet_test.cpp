@@ -1,4 +1,5 @@
 #include "app/shell/DialogRegistry.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -253,7 +254,7 @@ TEST_P(SealedSheet, StripScreensPresetTheDoctorQueryOnF5AndOpenTheCorrection)
     auto* doctor = sheet->findChild<QComboBox*>("cbx_doctor");
     ASSERT_EQ(doctor->count(), 2);
     EXPECT_EQ(doctor->currentIndex(), 1);  // the sheets are signed by the first doctor unless told otherwise
-    EXPECT_EQ(doctor->currentData(filterstrip::DoctorTextRole).toString(), "면허 123");
+    EXPECT_EQ(doctor->currentData(kit::DoctorTextRole).toString(), "면허 123");
     QApplication::sendEvent(sheet->findChild<QLineEdit*>("ed_pat"), &f5);
     EXPECT_EQ(sheet->findChild<StringGrid*>("AdvStringGrid1")->rowCount(), 3);
     // A double click opens the correction of the current visit over the screen's period.

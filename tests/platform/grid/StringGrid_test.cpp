@@ -137,3 +137,56 @@ TEST_F(CsvFixture, UnwritableFileThrows)
 }
 
 }  // namespace
+
+TEST(StringGridRows, ResetToLeavesTheHeadingOverOneEmptyRow)
+{
+    StringGrid g(2, 5);
+    for (int r = 0; r < 5; ++r)
+        g.setRow(r, {"a" + QString::number(r), "b", "c"});  // the third text falls outside
+    EXPECT_EQ(g.cells(1, 3), "b");
+    g.resetTo({"이름(0)", "번호", "일자"});
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.colCount(), 3);
+    EXPECT_EQ(g.cells(0, 0), "이름(0)");
+    EXPECT_EQ(g.cells(2, 0), "일자");
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(g.cells(c, 1), "") << c;
+    g.setColCount(4);
+    g.setCells(3, 0, "숨김");
+    g.resetTo({"이름"});
+    EXPECT_EQ(g.colCount(), 4);  // columns are never taken away
+    EXPECT_EQ(g.cells(3, 0), "");
+}
+
+TEST(StringGridRows, HeadingCountReplacesTheOldCount)
+{
+    const struct {
+        const char* heading;
+        int count;
+        const char* out;
+    } cases[] = {
+        {"수진자(0)", 12, "수진자(12)"},
+        {"수진자(12)", 0, "수진자(0)"},
+        {"수진자", 3, "수진자(3)"},
+        {"", 1, "(1)"},
+    };
+    for (const auto& c : cases) {
+        StringGrid g(1, 2);
+        g.setCells(0, 0, QString::fromUtf8(c.heading));
+        g.setHeadingCount(0, c.count);
+        EXPECT_EQ(g.cells(0, 0), QString::fromUtf8(c.out)) << c.heading;
+    }
+}
+
+TEST(StringGridRows, FindRowComparesTrimmedCellsFromTheGivenRow)
+{
+    StringGrid g(2, 5);
+    g.setRow(0, {"코드", "A"});
+    g.setRow(1, {"", " A "});
+    g.setRow(3, {"", "A"});
+    EXPECT_EQ(g.findRow(1, "A"), 1);
+    EXPECT_EQ(g.findRow(1, "A", 2), 3);
+    EXPECT_EQ(g.findRow(1, "A", 0), 0);
+    EXPECT_EQ(g.findRow(1, "B"), -1);
+    EXPECT_EQ(g.findRow(5, "A"), -1);
+}

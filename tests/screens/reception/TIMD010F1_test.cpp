@@ -1,6 +1,7 @@
 // The reception desk: its amount rules as plain functions, and the screen
 // driven offscreen by object name over a small visit fixture.
 #include "app/shell/TQVSIEXMF.h"
+#include "app/kit/Format.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRESVMT.h"
@@ -393,7 +394,7 @@ TEST_P(DeskTest, HistoryAndPreviousJudgementTabs)
     EXPECT_EQ(tabs->tabText(3), "이전판정(1)");
     auto* hist = at<QTableWidget>(d, "AdvStringGrid1");
     EXPECT_EQ(deskCell(hist, 0, 4), "접수");
-    EXPECT_EQ(deskCell(hist, 1, 1), desk::ListDate(before));
+    EXPECT_EQ(deskCell(hist, 1, 1), fmt::Dashed(before));
     EXPECT_EQ(deskCell(hist, 1, 4), "완료");
     EXPECT_EQ(deskCell(hist, 1, 5), "20,000");
     auto* paid = at<QTableWidget>(d, "AdvStringGrid2");

@@ -1,0 +1,71 @@
+#include "app/kit/Codes.h"
+
+#include "records/master/RIMOCODMT.h"
+
+#include <QComboBox>
+
+namespace kit {
+
+QHash<QString, QString> CodeNames(const QString& group)
+{
+    QHash<QString, QString> names;
+    RIMOCODMT r;
+    for (int i = 0, n = r.ListCodes(group, {}, QStringLiteral("COD")); i < n; ++i)
+        names.insert(r.DTLCOD[i], r.DTLNME[i]);
+    return names;
+}
+
+void FillCodes(QComboBox* combo, const QString& group, FirstEntry first, NoCodes none)
+{
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+    if (n <= 0) {
+        if (none == NoCodes::Empty)
+            combo->clear();
+        return;
+    }
+    combo->clear();
+    if (first == FirstEntry::Choose)
+        combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+    for (int i = 0; i < n; ++i)
+        combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+    combo->setCurrentIndex(0);
+}
+
+void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> combos, NoCodes none)
+{
+    for (const auto& [combo, group] : combos)
+        FillCodes(combo, QLatin1String(group), FirstEntry::Choose, none);
+}
+
+void FillDoctors(QComboBox* doctor, int current)
+{
+    RIMOCODMT d;
+    const int n = d.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {});
+    if (n <= 0)
+        return;
+    doctor->clear();
+    doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+    for (int i = 0; i < n; ++i) {
+        doctor->addItem(d.DTLNME[i], d.DTLCOD[i]);
+        doctor->setItemData(i + 1, d.DTLNME[i], DoctorNameRole);
+        doctor->setItemData(i + 1, d.DTLTXT[i], DoctorTextRole);
+    }
+    doctor->setCurrentIndex(current);
+}
+
+QString ComboCode(const QComboBox* combo)
+{
+    return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
+}
+
+bool SelectCode(QComboBox* combo, const QString& code)
+{
+    const int i = combo->findData(code);
+    if (i < 0)
+        return false;
+    combo->setCurrentIndex(i);
+    return true;
+}
+
+}  // namespace kit

@@ -1,0 +1,264 @@
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Search.h"
+
+#include "app/common/Utilities.h"
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kit {
+
+namespace {
+
+// An event filter of one watched object that hands its events to a function;
+// true from the function stops the event.
+class StripHook : public QObject {
+public:
+    StripHook(QObject* parent, std::function<bool(QEvent*)> act) : QObject(parent), act_(std::move(act)) {}
+    bool eventFilter(QObject* o, QEvent* e) override { return act_(e) || QObject::eventFilter(o, e); }
+
+private:
+    std::function<bool(QEvent*)> act_;
+};
+
+}  // namespace
+
+void WireDateRange(QObject* owner, QDateEdit* from, QDateEdit* to)
+{
+    QObject::connect(from, &QDateEdit::dateChanged, owner, [from, to] { SyncDateRange(from, to, 0); });
+    QObject::connect(to, &QDateEdit::dateChanged, owner, [from, to] { SyncDateRange(from, to, 1); });
+}
+
+void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits)
+{
+    for (QLineEdit* e : edits)
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            if (t != t.toUpper()) {
+                const int pos = e->cursorPosition();
+                e->setText(t.toUpper());
+                e->setCursorPosition(pos);
+            }
+        });
+}
+
+void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabel*> panels, std::function<void()> also)
+{
+    QObject::connect(edit, &QLineEdit::textChanged, owner,
+                     [labels = QList<QLabel*>(panels), also = std::move(also)](const QString& t) {
+                         if (!t.trimmed().isEmpty())
+                             return;
+                         for (QLabel* l : labels)
+                             l->clear();
+                         if (also)
+                             also();
+                     });
+}
+
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq)
+{
+    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}}, NoCodes::Keep);
+}
+
+bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name)
+{
+    return SearchInto(parent, SearchKind::Workplace, code, name, {.code1 = QStringLiteral("1")}).has_value();
+}
+
+bool PickWorkplace(QWidget* parent, QLineEdit* code, QLineEdit* name)
+{
+    return SearchInto(parent, SearchKind::Workplace, code, name, {.code1 = QStringLiteral("1")}).has_value();
+}
+
+bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& panels, bool selectOnEmpty)
+{
+    const QString text = ed_pat->text().trimmed();
+    if (text.isEmpty()) {
+        qvs::showMessage(parent, QStringLiteral("수진자명이 없습니다."));
+        ed_pat->setFocus();
+        if (selectOnEmpty)
+            ed_pat->selectAll();
+        return false;
+    }
+    const std::optional<Pick> p = SearchExaminee(text);
+    if (!p) {
+        qvs::showMessage(parent, QStringLiteral("수진자정보가 없습니다."));
+        return false;
+    }
+    const QString resno = ReplaceChar(p->item(1), QStringLiteral("-"), QString());
+    ed_pat->setText(p->code);
+    if (panels.name)
+        panels.name->setText(p->name);
+    if (panels.residentNo)
+        panels.residentNo->setText(resno);
+    // A stored number without a date of birth leaves sex and age empty.
+    QString sex, age;
+    try {
+        sex = SexAgeFromResidentNo(resno, 0);
+        age = SexAgeFromResidentNo(resno, 1);
+    } catch (const ConversionError&) {
+        sex.clear();
+        age.clear();
+    }
+    if (panels.sex)
+        panels.sex->setText(sex);
+    if (panels.age)
+        panels.age->setText(age);
+    return true;
+}
+
+void OnF5(QWidget* screen, std::function<void()> query)
+{
+    screen->installEventFilter(new StripHook(screen, [query = std::move(query)](QEvent* e) {
+        if (e->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(e)->key() != Qt::Key_F5)
+            return false;
+        query();
+        return true;
+    }));
+}
+
+void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act)
+{
+    w->installEventFilter(new StripHook(owner, [act = std::move(act)](QEvent* e) {
+        if (e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        act();
+        return true;
+    }));
+}
+
+void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
+{
+    if (mouse.click)
+        QObject::connect(grid, &QTableWidget::cellClicked, owner, mouse.click);
+    if (mouse.press)
+        QObject::connect(grid, &QTableWidget::cellPressed, owner, [press = mouse.press](int row, int col) {
+            press(int(QGuiApplication::mouseButtons()), int(QGuiApplication::keyboardModifiers()), row, col);
+        });
+    if (mouse.doubleClick)
+        QObject::connect(grid, &QTableWidget::cellDoubleClicked, owner, [dbl = mouse.doubleClick] { dbl(); });
+    if (mouse.release)
+        grid->viewport()->installEventFilter(new StripHook(owner, [owner, grid, release = mouse.release](QEvent* e) {
+            if (e->type() != QEvent::MouseButtonRelease)
+                return false;
+            auto* m = static_cast<QMouseEvent*>(e);
+            const int row = grid->rowAt(int(m->position().y()));
+            QMetaObject::invokeMethod(
+                owner, [release, b = int(m->button()), k = int(m->modifiers()), row] { release(b, k, row); },
+                Qt::QueuedConnection);
+            return false;
+        }));
+}
+
+MarkDelegate::MarkDelegate(StringGrid* grid, int markColumn, QMargins inset, Qt::Alignment align)
+    : QStyledItemDelegate(grid), grid_(grid), mark_(markColumn), inset_(inset), align_(align)
+{
+}
+
+void MarkDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    if (index.row() == 0 || grid_->cells(mark_, index.row()).isEmpty()) {
+        QStyledItemDelegate::paint(p, option, index);
+        return;
+    }
+    p->save();
+    p->fillRect(option.rect, index.row() == grid_->currentRow() ? QColor(0xC0, 0xDC, 0xC0) : QColor(0xFE, 0xF4, 0xE2));
+    p->setPen(Qt::blue);
+    QFont f(QStringLiteral("굴림체"));
+    f.setPointSize(9);
+    p->setFont(f);
+    p->drawText(option.rect.marginsRemoved(inset_), align_, index.data().toString());
+    p->restore();
+}
+
+int MarkedCount(const StringGrid* grid, int markColumn)
+{
+    int n = 0;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        if (!grid->cells(markColumn, r).isEmpty())
+            ++n;
+    return n;
+}
+
+void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col)
+{
+    const int current = grid->currentRow();
+    if (current < 0 || grid->cells(0, current).isEmpty())
+        return;
+    const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+    if (button & Qt::RightButton) {
+        for (int r = 1; r < grid->rowCount(); ++r)
+            SetGridMark(grid, markColumn, r, true);
+    } else if ((button & Qt::LeftButton) && ctrl) {
+        if (row > 0) {
+            if (grid->cells(markColumn, row).isEmpty())
+                SetGridMark(grid, markColumn, row, true);
+            else if (MarkedCount(grid, markColumn) > 1)
+                SetGridMark(grid, markColumn, row, false);
+        }
+    } else if ((button & Qt::LeftButton) && shift) {
+        MarkOnRelease(grid, markColumn, Qt::LeftButton, Qt::NoModifier, row);
+        return;
+    } else if (button & Qt::LeftButton) {
+        if (col == 0 && row > 0)
+            grid->setCurrentCell(row, col);
+        MarkSelectedGridRows(grid, markColumn);
+    }
+    grid->viewport()->update();
+}
+
+void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row)
+{
+    const int current = grid->currentRow();
+    if (current < 0 || grid->cells(0, current).isEmpty() || !(button & Qt::LeftButton))
+        return;
+    if (modifiers & Qt::ControlModifier) {
+        if (MarkedCount(grid, markColumn) == 1 && row > 0 && grid->cells(markColumn, row).isEmpty())
+            for (int r = 1; r < grid->rowCount(); ++r)
+                if (!grid->cells(markColumn, r).isEmpty()) {
+                    grid->setCurrentCell(r, 1, QItemSelectionModel::NoUpdate);
+                    break;
+                }
+    } else {
+        const GridRect sel = grid->selectionRect();
+        if (sel.bottom > sel.top)
+            MarkSelectedGridRows(grid, markColumn);
+    }
+    grid->viewport()->update();
+}
+
+report::RowSource GridExcelList(const StringGrid* grid, int columns)
+{
+    QStringList heading;
+    for (int c = 0; c < columns; ++c)
+        heading << grid->cells(c, 0);
+    QList<QStringList> rows;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < columns; ++c)
+            cells << grid->cells(c, r);
+        rows << cells;
+    }
+    report::RowSource src = report::RowSource::fromRows(rows, heading);
+    QList<int> shown;
+    for (int c = 0; c < columns; ++c)
+        shown << c;
+    src.setShownColumns(shown);
+    return src;
+}
+
+}  // namespace kit

@@ -1,0 +1,35 @@
+#include "app/kit/Format.h"
+
+namespace fmt {
+
+QString Money(qint64 amount)
+{
+    // The magnitude as unsigned, so the smallest qint64 keeps its digits.
+    const quint64 magnitude = amount < 0 ? quint64(0) - quint64(amount) : quint64(amount);
+    QString digits = QString::number(magnitude);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, u',');
+    return amount < 0 ? u'-' + digits : digits;
+}
+
+QString Money(const QString& amount)
+{
+    const QString t = amount.trimmed();
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok);
+    return ok ? Money(v) : amount;
+}
+
+QString MoneyBlankZero(qint64 amount) { return amount == 0 ? QString() : Money(amount); }
+
+QString Dashed(const QString& ymd, NotYmd other)
+{
+    const QString t = ymd.trimmed();
+    if (t.size() != 8)
+        return other == NotYmd::Empty ? QString() : ymd;
+    return t.left(4) + u'-' + t.mid(4, 2) + u'-' + t.mid(6, 2);
+}
+
+}  // namespace fmt

@@ -1,0 +1,25 @@
+#pragma once
+// Amounts and dates as the screens and forms show them.
+#include <QString>
+#include <QtGlobal>
+
+namespace fmt {
+
+// Won with a comma every three digits: 1234567 -> "1,234,567", 0 -> "0",
+// -1234 -> "-1,234" (the sign is no digit).
+QString Money(qint64 amount);
+// A stored amount text: blank is 0 and shows "0"; a text that is no whole
+// number comes back as it is.
+QString Money(const QString& amount);
+// As Money, but 0 (and blank) shows as an empty cell.
+QString MoneyBlankZero(qint64 amount);
+
+// What Dashed gives for a text that is not eight characters.
+enum class NotYmd {
+    AsIs,   // as it is: "" stays "", "2024-01-05" stays, "202401" stays
+    Empty,  // an empty text
+};
+// "YYYYMMDD" -> "YYYY-MM-DD"; surrounding blanks are ignored.
+QString Dashed(const QString& ymd, NotYmd other = NotYmd::AsIs);
+
+}  // namespace fmt

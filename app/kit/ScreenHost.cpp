@@ -1,0 +1,54 @@
+#include "app/kit/ScreenHost.h"
+
+#include "app/shell/ScreenRegistry.h"
+
+#include <QWidget>
+
+namespace {
+kit::ScreenHost* installedHost = nullptr;
+}  // namespace
+
+namespace kit {
+
+ScreenHost* HostOf(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* h = dynamic_cast<ScreenHost*>(const_cast<QWidget*>(p)))
+            return h;
+    return nullptr;
+}
+
+ScreenHost* MainHost() { return installedHost; }
+void InstallHost(ScreenHost* host) { installedHost = host; }
+
+QWidget* MakeChildScreen(QWidget* from, const QString& formName)
+{
+    ScreenHost* host = HostOf(from);
+    if (host && !host->CanOpenChild(formName))
+        return nullptr;
+    const qvs::ScreenFactory factory = qvs::ScreenRegistry::factory(formName);
+    if (!factory)
+        return nullptr;
+    QWidget* w = factory(nullptr);
+    if (w)
+        w->setObjectName(formName);
+    return w;
+}
+
+void ShowChildScreen(QWidget* from, QWidget* screen)
+{
+    if (ScreenHost* host = HostOf(from)) {
+        host->showChild(screen, 5);
+        return;
+    }
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+}
+
+void SetChildText(QWidget* w, const char* name, const QString& text)
+{
+    if (QObject* o = w->findChild<QObject*>(QLatin1String(name)))
+        o->setProperty("text", text);
+}
+
+}  // namespace kit

@@ -1,0 +1,76 @@
+#include "app/kit/Search.h"
+
+#include "app/dialogs/TQVPATSF1.h"
+#include "app/dialogs/TQVSCOMF1.h"
+#include "platform/core/Settings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+std::optional<kit::Pick> searchResult()
+{
+    if (G_RetCode.isEmpty())
+        return std::nullopt;
+    kit::Pick p{G_RetCode, G_RetName, {}};
+    int last = int(G_RetItems.size()) - 1;
+    while (last > 0 && G_RetItems[size_t(last)].isEmpty())
+        --last;
+    for (int k = 1; k <= last; ++k)
+        p.items << G_RetItems[size_t(k)];
+    return p;
+}
+
+}  // namespace
+
+namespace kit {
+
+std::optional<Pick> Search(QWidget* parent, SearchKind kind, const SearchFilter& filter)
+{
+    TQVSCOMF1 dlg(parent);
+    dlg.SearchKind = quint8(kind);
+    dlg.SearchText = filter.text;
+    dlg.SearchCode1 = filter.code1;
+    dlg.SearchCode2 = filter.code2;
+    dlg.SearchCode3 = filter.code3;
+    G_RetCode.clear();
+    G_RetName.clear();
+    dlg.exec();
+    return searchResult();
+}
+
+template <class NameWidget>
+static std::optional<Pick> searchInto(QWidget* parent, SearchKind kind, QLineEdit* edit, NameWidget* name,
+                                      SearchFilter filter)
+{
+    filter.text = edit->text().trimmed();
+    std::optional<Pick> p = Search(parent, kind, filter);
+    if (p) {
+        edit->setText(p->code);
+        if (name)
+            name->setText(p->name);
+    }
+    return p;
+}
+
+std::optional<Pick> SearchInto(QWidget* parent, SearchKind kind, QLineEdit* edit, QLabel* name,
+                               const SearchFilter& filter)
+{
+    return searchInto(parent, kind, edit, name, filter);
+}
+
+std::optional<Pick> SearchInto(QWidget* parent, SearchKind kind, QLineEdit* edit, QLineEdit* name,
+                               const SearchFilter& filter)
+{
+    return searchInto(parent, kind, edit, name, filter);
+}
+
+std::optional<Pick> SearchExaminee(const QString& text)
+{
+    G_RetCode.clear();
+    TQVPATSF1::Lookup(text);
+    return searchResult();
+}
+
+}  // namespace kit

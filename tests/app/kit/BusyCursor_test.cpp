@@ -1,0 +1,100 @@
+#include "app/kit/BusyCursor.h"
+#include "app/shell/Application.h"
+#include "app/shell/Messages.h"
+
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+int overrideDepth()
+{
+    int n = 0;
+    QList<QCursor> seen;
+    while (QGuiApplication::overrideCursor()) {
+        ++n;
+        seen << *QGuiApplication::overrideCursor();
+        QGuiApplication::restoreOverrideCursor();
+    }
+    for (auto it = seen.rbegin(); it != seen.rend(); ++it)
+        QGuiApplication::setOverrideCursor(*it);
+    return n;
+}
+
+}  // namespace
+
+class KitBusyCursor : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::DropBusyCursors();
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& text) {
+            shown << text;
+            depthWhenShown << overrideDepth();
+        });
+    }
+    void TearDown() override
+    {
+        qvs::setMessageSink({});
+        kit::DropBusyCursors();
+    }
+    QStringList shown;
+    QList<int> depthWhenShown;
+};
+
+TEST_F(KitBusyCursor, ShowsTheWaitCursorWhileItLivesAndNestsOverAnotherOne)
+{
+    {
+        kit::BusyCursor outer;
+        ASSERT_TRUE(QGuiApplication::overrideCursor());
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        {
+            kit::BusyCursor inner;
+            EXPECT_EQ(overrideDepth(), 2);
+        }
+        EXPECT_EQ(overrideDepth(), 1);
+        outer.release();
+        EXPECT_EQ(overrideDepth(), 0);
+        outer.release();  // a second release restores nothing of another's
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    }
+    EXPECT_EQ(overrideDepth(), 1);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+TEST_F(KitBusyCursor, AThrownErrorLeavesTheNormalCursor)
+{
+    try {
+        kit::BusyCursor busy;
+        throw std::runtime_error("database down");
+    } catch (const std::exception&) {
+        EXPECT_EQ(overrideDepth(), 0);
+    }
+    EXPECT_EQ(overrideDepth(), 0);
+}
+
+TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
+{
+    // A hand-made set whose restore a thrown error skipped, and a live busy cursor.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    {
+        kit::BusyCursor busy;
+        qvs::showError(nullptr, QStringLiteral("목록을 읽지 못했습니다."));
+        EXPECT_EQ(overrideDepth(), 0);
+        // A cursor set after the drop is not the busy cursor's to restore.
+        QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+    }
+    EXPECT_EQ(overrideDepth(), 1);
+    QGuiApplication::restoreOverrideCursor();
+
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    qvs::guarded([] {
+        kit::BusyCursor busy;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);  // never restored
+        throw std::runtime_error("table missing");
+    });
+    EXPECT_EQ(overrideDepth(), 0);
+    ASSERT_EQ(shown, QStringList({"목록을 읽지 못했습니다.", "table missing"}));
+    EXPECT_EQ(depthWhenShown, QList<int>({0, 0}));
+}

@@ -1,0 +1,62 @@
+#include "app/kit/Format.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(KitFormat, MoneyPutsACommaEveryThreeDigitsAndKeepsTheSignOutOfTheCount)
+{
+    const struct {
+        qint64 in;
+        const char* out;
+    } cases[] = {
+        {0, "0"},
+        {7, "7"},
+        {999, "999"},
+        {1000, "1,000"},
+        {123456, "123,456"},
+        {1234567, "1,234,567"},
+        {-1, "-1"},
+        {-123, "-123"},  // not "-,123"
+        {-1234, "-1,234"},
+        {-123456, "-123,456"},
+        {std::numeric_limits<qint64>::max(), "9,223,372,036,854,775,807"},
+        {std::numeric_limits<qint64>::min(), "-9,223,372,036,854,775,808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::Money(c.in), QString::fromUtf8(c.out)) << c.in;
+}
+
+TEST(KitFormat, MoneyOfAStoredTextTakesBlankAsZeroAndLeavesOtherTextsAlone)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", "0"},       {"   ", "0"},       {"0", "0"},         {"1500", "1,500"},
+        {" 1500 ", "1,500"}, {"-250000", "-250,000"}, {"12.5", "12.5"}, {"abc", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fmt::Money(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+    EXPECT_EQ(fmt::MoneyBlankZero(0), "");
+    EXPECT_EQ(fmt::MoneyBlankZero(-5000), "-5,000");
+}
+
+TEST(KitFormat, DashedSplitsEightCharactersAndNamesWhatOtherTextsBecome)
+{
+    const struct {
+        const char* in;
+        const char* asIs;
+        const char* empty;
+    } cases[] = {
+        {"20240105", "2024-01-05", "2024-01-05"},
+        {" 20240105 ", "2024-01-05", "2024-01-05"},
+        {"", "", ""},
+        {"2024-01-05", "2024-01-05", ""},
+        {"202401", "202401", ""},
+        {"2024010512", "2024010512", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(fmt::Dashed(QString::fromUtf8(c.in)), QString::fromUtf8(c.asIs)) << c.in;
+        EXPECT_EQ(fmt::Dashed(QString::fromUtf8(c.in), fmt::NotYmd::Empty), QString::fromUtf8(c.empty)) << c.in;
+    }
+}
