@@ -1,4 +1,6 @@
 #include "reports/TPRN020F1.h"
+
+#include "app/kit/BusyCursor.h"
 #include "ui_TPRN020F1.h"
 
 #include "app/common/Utilities.h"
@@ -113,7 +115,7 @@ void TPRN020F1::bbt_SelectClick()
     const QDate from = pat.isEmpty() ? ui->dtp_FromDate->date() : ui->dtp_FromDate->date().addDays(-365);
     ClearGrid();
     grid_->setCells(7, 0, QStringLiteral("묶음명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForResultReport(from.toString(QStringLiteral("yyyyMMdd")),
                                         ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -123,7 +125,7 @@ void TPRN020F1::bbt_SelectClick()
                                         ui->cbx_agrtyp->isChecked() ? QStringLiteral("Y") : QString(),
                                         ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
@@ -135,7 +137,7 @@ void TPRN020F1::bbt_SelectClick()
                                              ui->cbx_sbk->currentData().toString(),
                                              ui->cbx_typ->currentData().toString(),
                                              ui->cbx_knd->currentData().toString(), cst, pat));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid1Click();
 }
 
@@ -292,16 +294,16 @@ void TPRN020F1::bbt_printClick()
     }
     print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
     print.begin();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RunResult result;
     try {
         result = print.print(rows);
     } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (const QString message = RunMessage(result); !message.isEmpty())
         qvs::showMessage(this, message);
 }

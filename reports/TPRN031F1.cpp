@@ -1,4 +1,6 @@
 #include "reports/TPRN031F1.h"
+
+#include "app/kit/BusyCursor.h"
 #include "ui_TPRN031F1.h"
 
 #include "app/common/Utilities.h"
@@ -179,7 +181,7 @@ void TPRN031F1::bbt_SelectClick()
     filling_ = true;
     printlist::ClearRows(lines_, 0);
     lines_->setCells(3, 0, QStringLiteral("소견명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMJUDGMT r;
     const int n = r.ListPatientJudgements(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
                                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -188,7 +190,7 @@ void TPRN031F1::bbt_SelectClick()
     if (n <= 0) {
         printlist::ClearRows(lines_, 2);
         filling_ = false;
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         lines_->setCurrentCell(1, 0);
         AdvStringGrid1Click();
@@ -226,7 +228,7 @@ void TPRN031F1::bbt_SelectClick()
         for (int c = 0; c < 10; ++c)
             lines_->setCells(LcPatnum + c, row, key[c]);
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     lines_->setCurrentCell(std::min(previous, n), 0);
     filling_ = false;
     AdvStringGrid1Click();
@@ -300,10 +302,10 @@ void TPRN031F1::bbt_updateClick()
         return;
     auto cell = [&](int c) { return lines_->cells(c, row).trimmed(); };
     const LineKey key{cell(15), cell(16), cell(17), cell(18), cell(19), cell(20), cell(21), cell(22), cell(LcExamyy)};
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const bool saved =
         SaveLineTypes(key, ui->cbx_jugtyp->currentData().toString(), ui->cbx_knd2->currentData().toString());
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (saved)
         ui->StatusBar1->showMessage(QStringLiteral("자료가 수정 되었습니다."));
     bbt_SelectClick();
@@ -338,16 +340,16 @@ void TPRN031F1::Move(int grid, const QString& noxtyp, bool remove)
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     MoveResult result;
     try {
         result = MoveNoxCodes(key, noxtyp, remove, marked);
     } catch (const std::exception& e) {  // the transaction left every row as it was
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (!result.lastStatus.isEmpty())
         ui->StatusBar1->showMessage(result.lastStatus);
     bbt_SelectClick();

@@ -1,4 +1,6 @@
 #include "reports/TPRN060F1.h"
+
+#include "app/kit/BusyCursor.h"
 #include "ui_TPRN060F1.h"
 
 #include "app/common/Utilities.h"
@@ -103,14 +105,14 @@ void TPRN060F1::bbt_SelectClick()
     }
     ClearGrid();
     grid_->setCells(7, 0, QStringLiteral("묶음명(0)"));
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListByPackage(from.toString(QStringLiteral("yyyyMMdd")), to.toString(QStringLiteral("yyyyMMdd")),
                                   ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
                                   ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(),
                                   QStringLiteral("D"), cst, pat, {}, ui->pn_sortyp->text(), ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
@@ -122,7 +124,7 @@ void TPRN060F1::bbt_SelectClick()
                                              ui->cbx_sbk->currentData().toString(),
                                              ui->cbx_typ->currentData().toString(),
                                              ui->cbx_knd->currentData().toString(), cst, pat));
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     AdvStringGrid1Click();
 }
 
@@ -276,17 +278,17 @@ void TPRN060F1::bbt_printClick()
     }
     if (copy_ == Copy::Kept)
         print.setProgress([this](const QString& text) { ui->StatusBar1->showMessage(text); });
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     sealedsheet::SheetRunResult result;
     try {
         print.begin();
         result = print.print(rows);
     } catch (const std::exception& e) {  // a failed read ends the run; sheets already stamped stay so
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         qvs::showError(this, QString::fromUtf8(e.what()));
         return;
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     if (const QString message = sealedsheet::SheetRunMessage(result); !message.isEmpty())
         qvs::showMessage(this, message);
 }

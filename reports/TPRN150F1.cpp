@@ -1,4 +1,6 @@
 #include "reports/TPRN150F1.h"
+
+#include "app/kit/BusyCursor.h"
 #include "ui_TPRN150F1.h"
 
 #include "app/common/Utilities.h"
@@ -148,14 +150,14 @@ void TPRN150F1::bbt_SelectClick()
     const bool second = ui->PageControl1->currentIndex() == 1;
     StringGrid* g = second ? grid2_ : grid1_;
     ClearGrid(g);
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = second ? r.ListForReexamNotice(from, to, sbk, typ, knd, seq, {}, cst, pat, ui->pn_sortp3->text(),
                                                  ui->pn_sortp4->text())
                          : r.ListPrinted(from, to, sbk, typ, knd, seq, cst, pat, ui->pn_sortyp->text(),
                                          ui->pn_sortp2->text());
     if (n <= 0) {
-        QGuiApplication::restoreOverrideCursor();
+        busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
@@ -171,7 +173,7 @@ void TPRN150F1::bbt_SelectClick()
             kinds.insert(k.DTLCOD[i], k.DTLNME[i]);
         FillGrid(g, DispatchRows(r, n, kinds), DcPackage, QStringLiteral("묶음명"));
     }
-    QGuiApplication::restoreOverrideCursor();
+    busy.release();
     second ? AdvStringGrid2Click() : AdvStringGrid1Click();
 }
 

@@ -1,6 +1,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/BusyCursor.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMPATBAT.h"
@@ -134,10 +135,7 @@ void TQVPATSF1::bbt_SelectClick()
         ed_search->selectAll();
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorReset {
-        ~CursorReset() { QApplication::restoreOverrideCursor(); }
-    } cursorReset;
+    kit::BusyCursor busy;
 
     // Columns 0 to 22 of data row i + 1; the grid is not cleared first.
     const auto fill = [this](int n, const std::function<QStringList(int)>& row) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "app/common/Utilities.h"
+#include "app/kit/BusyCursor.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMCJUGPT.h"
@@ -157,10 +158,7 @@ void TQVSCOMF1::bbt_SelectClick()
     if (kind == 8 || kind == 9 || kind > kLastKind)
         return;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct CursorReset {
-        ~CursorReset() { QApplication::restoreOverrideCursor(); }
-    } cursorReset;
+    kit::BusyCursor busy;
     // Each kind lists with its record class; row i + 1 is filled from element i.
     const auto list = [this](int n, const std::function<void(int)>& fillRow) {
         if (n == -1) {

@@ -1,4 +1,5 @@
 #include "app/excel/ExcelExport.h"
+#include "app/kit/BusyCursor.h"
 
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
@@ -116,9 +117,9 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
         return;
     const QString fileName = save.selectedFiles().first();
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    kit::BusyCursor busy;
     const bool written = write(fileName);
-    QApplication::restoreOverrideCursor();
+    busy.release();
     if (!written) {
         message(parent, QStringLiteral("Excel을 찾을수 없습니다."));
         return;

@@ -1,4 +1,5 @@
 #include "app/login/TZORLOGIN.h"
+#include "app/kit/BusyCursor.h"
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
 #include "app/update/UpdateCheck.h"
@@ -25,19 +26,6 @@ std::function<void()>& applicationEnd()
     static std::function<void()> end;
     return end;
 }
-
-// The hourglass for one step, reset however the step ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (active)
-            QApplication::restoreOverrideCursor();
-        active = false;
-    }
-    bool active = true;
-};
 
 }  // namespace
 
@@ -248,7 +236,7 @@ void TZORLOGIN::bbt_loginClick()
     const QString id = edUserid_->text().trimmed().toUpper();
     const QString password = edUserpw_->text().trimmed().toUpper();
 
-    WaitCursor wait;
+    kit::BusyCursor wait;
     // The administrator is known by the way it logged in, not by its id alone:
     // a user row that happens to carry the same id gets the rights of its level.
     const bool administrator = loginAdministrator(id, password);
@@ -260,17 +248,17 @@ void TZORLOGIN::bbt_loginClick()
         else
             known = loginUser(id, password);
     } catch (const db::ConnectionError& e) {
-        wait.restore();
+        wait.release();
         qvs::showError(this, QStringLiteral("데이터베이스에 연결할 수 없습니다.\n\n%1").arg(e.message()));
         if (!administrator)
             return;
     }
     if (!known) {
-        wait.restore();
+        wait.release();
         refuse();
         return;
     }
-    wait.restore();
+    wait.release();
     emit userIdentified(G_UserName);
 
     if (!administrator && G_DbName == QLatin1String("QVSOCSD"))

@@ -3,7 +3,7 @@
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 #include "support/DbFixture.h"
-#include "app/dialogs/ModalDriver.h"
+#include "support/ScreenDriver.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -28,9 +28,9 @@ protected:
 TEST_P(KitSearch, APickHandsBackTheRowAndLeavesItInTheSearchResults)
 {
     QString group, title;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         title = w->windowTitle();
-        clickCell(grid(w), 2, 0, true);
+        drive::clickCell(grid(w), 2, 0, true);
     }});
     const std::optional<kit::Pick> p =
         kit::Search(nullptr, kit::SearchKind::LabourOffice, {.text = {}, .code1 = "JBG"});
@@ -50,7 +50,7 @@ TEST_P(KitSearch, LeavingWithoutAChoiceIsNoPickAndLeavesTheEditAlone)
     edit.setText(" 서울 ");
     QLabel name("이전");
     QString startText;
-    ModalDriver driver({[&](QWidget* w) {
+    drive::Modals driver({[&](QWidget* w) {
         startText = w->findChild<QLineEdit*>("ed_search")->text();
         static_cast<QDialog*>(w)->reject();
     }});
@@ -65,7 +65,7 @@ TEST_P(KitSearch, APickIntoAnEditWritesTheCodeAndTheName)
 {
     QLineEdit edit;
     QLabel name;
-    ModalDriver driver({[&](QWidget* w) { clickCell(grid(w), 1, 0, true); }});
+    drive::Modals driver({[&](QWidget* w) { drive::clickCell(grid(w), 1, 0, true); }});
     const auto p = kit::SearchInto(nullptr, kit::SearchKind::LabourOffice, &edit, &name, {.code1 = "JBG"});
     ASSERT_TRUE(p);
     EXPECT_EQ(edit.text(), "11");
