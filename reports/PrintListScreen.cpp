@@ -7,22 +7,22 @@
 
 namespace printlist {
 
-StringGrid* MakeGrid(QWidget* holder, const GridSpec& spec)
+StringGrid* MakeGrid(QWidget* holder, const GridSpec& shape)
 {
-    auto* g = new StringGrid(spec.columns, 2, holder);
-    g->setObjectName(QLatin1String(spec.name));
+    auto* g = new StringGrid(shape.columns, 2, holder);
+    g->setObjectName(QLatin1String(shape.name));
     g->setFixedRows(1);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    if (spec.selection >= 0)
-        g->setSelectionMode(QAbstractItemView::SelectionMode(spec.selection));
+    if (shape.selection >= 0)
+        g->setSelectionMode(QAbstractItemView::SelectionMode(shape.selection));
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    if (spec.rowHeight > 0)
-        g->verticalHeader()->setDefaultSectionSize(spec.rowHeight);
-    if (spec.delegate)
-        g->setItemDelegate(spec.delegate(g));
-    for (int c = 0; c < spec.columns; ++c) {
-        g->setCells(c, 0, spec.heading.value(c));
-        if (spec.shown > 0 && c >= spec.shown)
+    if (shape.rowHeight > 0)
+        g->verticalHeader()->setDefaultSectionSize(shape.rowHeight);
+    if (shape.delegate)
+        g->setItemDelegate(shape.delegate(g));
+    for (int c = 0; c < shape.columns; ++c) {
+        g->setCells(c, 0, shape.heading.value(c));
+        if (shape.shown > 0 && c >= shape.shown)
             g->setColumnHidden(c, true);
     }
     holder->layout()->addWidget(g);

@@ -29,7 +29,7 @@ struct GridSpec {
 };
 
 // The grid, added to `holder`'s layout, with its heading and one empty row.
-StringGrid* MakeGrid(QWidget* holder, const GridSpec& spec);
+StringGrid* MakeGrid(QWidget* holder, const GridSpec& shape);
 // Back to the heading and one empty row, nothing selected.
 void ResetGrid(StringGrid* g, const QStringList& heading);
 // Every row below the heading emptied; then `rows` rows when given.
