@@ -1,0 +1,66 @@
+#pragma once
+// Statistics queries over the visits: read-only aggregates and lists, no table of
+// their own. Each operation is one SELECT; its rows land in the fields it names
+// (arrays, element i = row i), the result is the row count or -1 with every field
+// as it was. An empty optional argument leaves its condition out; an empty
+// application year is bound and matches nothing.
+#include "platform/db/Record.h"
+
+class TIMRESVMT : public db::Record {
+public:
+    QVS_FIELD(PATNUM); QVS_FIELD(EXMDAT); QVS_FIELD(EXMSBK); QVS_FIELD(EXMTYP); QVS_FIELD(EXMKND);
+    QVS_FIELD(EXMSEQ); QVS_FIELD(ORDDAT); QVS_FIELD(ORDDT2); QVS_FIELD(ORDDT3); QVS_FIELD(JUGTYP);
+    QVS_FIELD(SEXTYP); QVS_FIELD(JUGNME); QVS_FIELD(DISCOD); QVS_FIELD(DISNME); QVS_FIELD(REXMCD);
+    QVS_FIELD(EXAMYY); QVS_FIELD(RELCOD); QVS_FIELD(NOXCOD);
+    QVS_FIELD(TOTCNT); QVS_FIELD(MANCNT); QVS_FIELD(WOMCNT); QVS_FIELD(TOTCN2); QVS_FIELD(MANCN2);
+    QVS_FIELD(WOMCN2); QVS_FIELD(TOTCT2); QVS_FIELD(TOTCT1);
+    QVS_FIELD(CNTTC0); QVS_FIELD(CNTMC0); QVS_FIELD(CNTWC0);
+    QVS_FIELD(CNTTC1); QVS_FIELD(CNTMC1); QVS_FIELD(CNTWC1);
+    QVS_FIELD(CNTTC2); QVS_FIELD(CNTMC2); QVS_FIELD(CNTWC2);
+    QVS_FIELD(CNTTD1); QVS_FIELD(CNTMD1); QVS_FIELD(CNTWD1);
+    QVS_FIELD(CNTTD2); QVS_FIELD(CNTMD2); QVS_FIELD(CNTWD2);
+    QVS_FIELD(DISTOT); QVS_FIELD(TOTMAN); QVS_FIELD(TOTWOM);
+    QVS_FIELD(JOBM01); QVS_FIELD(JOBF01); QVS_FIELD(JOBM02); QVS_FIELD(JOBF02);
+    QVS_FIELD(JOBM03); QVS_FIELD(JOBF03); QVS_FIELD(JOBM04); QVS_FIELD(JOBF04);
+    QVS_FIELD(AGEM01); QVS_FIELD(AGEF01); QVS_FIELD(AGEM02); QVS_FIELD(AGEF02);
+    QVS_FIELD(AGEM03); QVS_FIELD(AGEF03); QVS_FIELD(AGEM04); QVS_FIELD(AGEF04);
+    QVS_FIELD(PKGCOD); QVS_FIELD(PKGNME); QVS_FIELD(RESNO); QVS_FIELD(PATNME); QVS_FIELD(EMPNUM);
+    QVS_FIELD(DEPTNM); QVS_FIELD(IPSADT); QVS_FIELD(EXMCOD); QVS_FIELD(EXMNME); QVS_FIELD(JUGDOT);
+    QVS_FIELD(CUSTCD); QVS_FIELD(CUSTNM); QVS_FIELD(SAUPNO); QVS_FIELD(CEONME); QVS_FIELD(ZIPCOD);
+    QVS_FIELD(ADDRS1); QVS_FIELD(ADDRS2); QVS_FIELD(TELNO1); QVS_FIELD(TELNO2); QVS_FIELD(UPJONM);
+    QVS_FIELD(UPTENM); QVS_FIELD(OPENNO); QVS_FIELD(MANANO);
+
+    // ---- Period dates (visits received or judged, with their package lines) ----
+    // First and last examination date per package type ("10" as "01") and round
+    // ("3" as "2"). Empty kind: types "01", "02" (and "10" with Flag "10").
+    int SelectExamKindSeqDates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                               const QString& Spare);
+    // First and last examination date of the period: always one row (empty dates
+    // when nothing qualifies). The kind set as above.
+    int SelectExamDates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                        const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& Flag,
+                        const QString& EXAMYY, const QString& Spare);
+
+    // ---- Examinees of the first round: due (not cancelled) and examined ----
+    // Per package type ("10" as "01"): TOTCNT/MANCNT/WOMCNT due, TOTCN2/MANCN2/WOMCN2
+    // examined (all, "M", "F"); each examinee once per reported row.
+    int CountByKindSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                       const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& Flag,
+                       const QString& EXAMYY, const QString& Spare);
+    // The same per job type of the examinee (empty: "2"); empty kind: type "02".
+    int CountByJobTypeSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                          const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                          const QString& EXAMYY, const QString& Spare);
+    // The same per package type of visits whose package code contains EXMKND (Flag
+    // "10": visits of kind "01" or "10"), every application year; descending.
+    int CountByKindSexLike(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD, const QString& Flag,
+                           const QString& Spare);
+    // Examined examinees per package type (empty kind: "01"), the excluded
+    // workplaces left out; into TOTCN2, MANCN2, WOMCN2.
+    int CountByKindSexSpecial(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                              const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
+                              const QString& Spare);
+};

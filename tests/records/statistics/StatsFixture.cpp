@@ -1,0 +1,93 @@
+#include "StatsFixture.h"
+#include "platform/core/Config.h"
+
+namespace statstest {
+
+QStringList rowsOf(const db::Record& r, const QStringList& fields)
+{
+    QStringList out;
+    int n = 0;
+    for (const QString& f : fields)
+        n = std::max(n, r.field(f)->count());
+    for (int i = 0; i < n; ++i) {
+        QStringList row;
+        for (const QString& f : fields)
+            row << r.field(f)->at(i);
+        out << row.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
+}  // namespace statstest
+
+QStringList StatsTest::tables() const
+{
+    return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMJUDGMT", "IMJUDGPT", "IMJUDG7T", "IMJUDGNT",
+            "IMPAKGMT", "IMOCODMT", "IMCUSTMT", "IMEXAMMT", "QVSITEMT"};
+}
+
+void StatsTest::visit(const Visit& v)
+{
+    QString patnum = QLatin1String(v.patnum);
+    QString exmdat = QStringLiteral("202503") + QLatin1String(v.kind);
+    if (QLatin1String(v.day).startsWith(QLatin1String("0402")))
+        exmdat = QStringLiteral("20250401");
+    const QString day = QStringLiteral("2025") + QLatin1String(v.day);
+    put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                     {"EXMKND", QLatin1String(v.kind)}, {"EXMSEQ", QLatin1String(v.round)}, {"ORDDAT", day},
+                     {"STATUS", QLatin1String(v.status)}, {"CUSTCD", QLatin1String(v.custcd)},
+                     {"EXAMYY", "2025"}, {"PKGCOD", QLatin1String(v.kind) + "PK"}, {"REXMCD", "R" + patnum}});
+    const QString pday = v.packageDay ? QStringLiteral("2025") + QLatin1String(v.packageDay) : day;
+    for (const QString& type : v.packageTypes)
+        put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", QLatin1String(v.kind)}, {"EXMSEQ", QLatin1String(v.round)},
+                         {"PKGCOD", "K" + type}, {"PKGTYP", type}, {"ORDDAT", pday}, {"EXAMYY", "2025"}});
+}
+
+void StatsTest::examinee(const QString& patnum, const QString& sex, const QString& job, const QString& resno,
+                         const QString& hired)
+{
+    put("IMPATBAT", {{"PATNUM", patnum}, {"SEXTYP", sex}, {"JOBTYP", job}, {"RESNO", resno},
+                     {"PATNME", "name-" + patnum}, {"EMPNUM", "E" + patnum}, {"DEPTNM", "dept"},
+                     {"IPSADT", hired}});
+}
+
+void StatsTest::SetUp()
+{
+    DbTest::SetUp();
+    if (!ready())
+        return;
+    qvs::Config::setValue(QStringLiteral("ExcludedStatisticsWorkplaces"), QStringLiteral("X99, X98"));
+    examinee("P01", "M", "1", "8001011234567", "20150101");
+    examinee("P02", "F", "", "9002022234567", "20241201");
+    examinee("P03", "", "3", "0503033234567", "20200301");
+    examinee("P04", "M", "1", "7504041234567", "");
+    examinee("P05", "F", "2", "9505052234567", "20230615");
+    examinee("P06", "M", "1", "8506061234567", "20100101");
+    examinee("P07", "M", "1", " ", "20100101");
+    examinee("P08", "F", "1", "9808082234567", "20240101");
+    const Visit visits[] = {
+        {"P01", "01", "1", "0305", "D", "C001", {"01", "10"}},
+        {"P01", "01", "2", "0320", "D", "C001", {"01"}},
+        {"P02", "02", "1", "0310", "B", "C001", {"02"}},
+        {"P02", "02", "3", "0328", "D", "C001", {"02"}},
+        {"P03", "02", "1", "0311", "A", "C002", {"02"}},
+        {"P03", "02", "1", "0402", "D", "C002", {"02"}},
+        {"P04", "01", "1", "0312", "D", "C002", {"01", "02"}},
+        {"P04", "09", "1", "0315", "C", "C002", {"09"}},
+        {"P05", "07", "1", "0313", "D", "C001", {"07"}},
+        {"P05", "07", "2", "0325", "D", "C001", {"07"}},
+        {"P05", "02", "1", "0316", "B", "C001", {"02"}, "0317"},
+        {"P06", "01", "1", "0314", "D", "X99", {"01"}},
+        {"P07", "02", "1", "0318", "D", "C001", {"02"}},
+        {"P08", "10", "1", "0302", "D", "C002", {"10"}},
+    };
+    for (const Visit& v : visits)
+        visit(v);
+}
+
+void StatsTest::TearDown()
+{
+    qvs::Config::setValue(QStringLiteral("ExcludedStatisticsWorkplaces"), QString());
+    DbTest::TearDown();
+}

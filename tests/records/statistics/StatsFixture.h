@@ -1,0 +1,55 @@
+#pragma once
+// Fixture of the statistics query tests: one small checkup year written by plain
+// SQL, shared by every operation's tests.
+//
+// Period March 2025, application year "2025", half-year "1", form "1".
+// Examinees: P01 M job "1", P02 F job empty, P03 sex empty job "3", P04 M job "1",
+// P05 F job "2", P06 M job "1" (excluded workplace X99), P07 M job "1" blank RESNO.
+// Visits (kind, round, day, status, workplace; package lines by type):
+//   P01 01/1 0305 D C001 "01"+"10"     P01 01/2 0320 D C001 "01"
+//   P02 02/1 0310 B C001 "02"          P02 02/3 0328 D C001 "02"
+//   P03 02/1 0311 A C002 "02"          P03 02/1 0402 D C002 "02" (after the period)
+//   P04 01/1 0312 D C002 "01"+"02"     P04 09/1 0315 C C002 "09"
+//   P05 07/1 0313 D C001 "07"          P05 07/2 0325 D C001 "07"
+//   P05 02/1 0316 B C001 "02" (its package line dated 0317)
+//   P06 01/1 0314 D X99  "01"          P07 02/1 0318 D C001 "02"
+//   P08 10/1 0302 D C002 "10"
+// P08: F job "1". Reservation date "202503" + kind (April: "20250401").
+#include <QStringList>
+#include <ostream>
+#include "platform/db/Record.h"
+#include "support/DbFixture.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace statstest {
+
+inline const QString kFrom = QStringLiteral("20250301");
+inline const QString kTo = QStringLiteral("20250331");
+inline const QString kYear = QStringLiteral("2025");
+
+// The texts of the fields named, row by row: "a|b|c".
+QStringList rowsOf(const db::Record& r, const QStringList& fields);
+
+}  // namespace statstest
+
+class StatsTest : public DbTest {
+protected:
+    QStringList tables() const override;
+    void SetUp() override;
+    void TearDown() override;
+
+    struct Visit {
+        const char* patnum;
+        const char* kind;
+        const char* round;
+        const char* day;  // examination date; the reservation date is the first round's
+        const char* status;
+        const char* custcd;
+        QStringList packageTypes;
+        const char* packageDay = nullptr;  // package lines' date when not the visit's
+    };
+    static void visit(const Visit& v);
+    static void examinee(const QString& patnum, const QString& sex, const QString& job, const QString& resno,
+                         const QString& hired = {});
+};
