@@ -27,8 +27,12 @@ void addVisitFilter(db::Query& q, const VisitFilter& f)
         q << "   AND A.EXMSBK   = :EXMSBK";
     if (!f.exmtyp.isEmpty())
         q << "   AND A.EXMTYP   = :EXMTYP";
-    if (!f.round.isEmpty())
+    if (!f.roundLine.isEmpty())
+        q << f.roundLine;
+    else if (!f.round.isEmpty())
         q << QStringLiteral("   AND A.EXMSEQ   = '%1'").arg(f.round);
+    if (!f.boundRound.isEmpty())
+        q << "   AND A.EXMSEQ   = :EXMSEQ";
     q << "   AND A.ORDDAT  >= :ORDDAT"
       << "   AND A.ORDDAT  <= :ORDDT2";
     q << (f.status == Status::Examined ? "   AND A.STATUS IN ('B', 'D')" : "   AND A.STATUS  <> 'C'");
@@ -51,6 +55,8 @@ void bindVisitFilter(db::Query& q, const VisitFilter& f)
         q.bind("CUSTCD", f.custcd);
     if (f.withYear)
         q.bind("EXAMYY", f.examyy);
+    if (!f.boundRound.isEmpty())
+        q.bind("EXMSEQ", f.boundRound);
     if (f.excludeWorkplaces)
         bindExcludedWorkplaces(q);
 }
@@ -92,6 +98,44 @@ QString fold(const QString& column, const char* from, const char* to)
 QString jobType(const db::Query& q, const QString& column)
 {
     return QStringLiteral("CASE WHEN %1 THEN '2' ELSE %2 END").arg(q.d().isEmpty(column), column);
+}
+
+QString noSecondRoundJudgement(const db::Query& q)
+{
+    return QStringLiteral("   AND NOT EXISTS (%1 FROM IMJUDG7T E"
+                          " WHERE E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
+                          " AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = '2' %2)")
+        .arg(q.d().existsSelect(), q.d().existsLimitLine());
+}
+
+QString classCOrD(const db::Query& q, const QString& column)
+{
+    return QStringLiteral("   AND %1 IN ('C', 'D')").arg(q.d().substr(column, QStringLiteral("1"), QStringLiteral("1")));
+}
+
+QStringList gradeIndicators(const QString& typeColumn, const QString& sexColumn, const QStringList& classes,
+                            bool dAsD2)
+{
+    QStringList out;
+    for (const QString& c : classes) {
+        QString types = c == QLatin1String("C0") ? QStringLiteral("'C'") : QLatin1Char('\'') + c + QLatin1Char('\'');
+        if (c == QLatin1String("D2") && dAsD2)
+            types += QLatin1String(", 'D'");
+        const QString is = QStringLiteral("%1 IN (%2)").arg(typeColumn, types);
+        out << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CNTT%2").arg(is, c)
+            << QStringLiteral("CASE WHEN %1 AND %2 = 'M' THEN 1 ELSE 0 END AS CNTM%3").arg(is, sexColumn, c)
+            << QStringLiteral("CASE WHEN %1 AND %2 = 'F' THEN 1 ELSE 0 END AS CNTW%3").arg(is, sexColumn, c);
+    }
+    return out;
+}
+
+QStringList gradeSums(const QStringList& classes)
+{
+    QStringList out;
+    for (const QString& c : classes)
+        for (const char* s : {"T", "M", "W"})
+            out << QStringLiteral("SUM(Z.CNT%1%2) AS CNT%1%2").arg(QLatin1String(s), c);
+    return out;
 }
 
 QString bySex(const QString& sexColumn, const char* sex, const QString& count)

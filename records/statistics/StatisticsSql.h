@@ -18,7 +18,9 @@ enum class Status { Examined, Due };  // "B"/"D"; anything but "C"
 // excluded workplaces when asked, the workplace when given, the application year.
 struct VisitFilter {
     QString orddat, orddt2, exmsbk, exmtyp, custcd, examyy;
-    QString round;  // a fixed round ("1", "2") or empty
+    QString round;       // a fixed round ("1", "2") or empty
+    QString roundLine;   // a whole round condition line, in place of round
+    QString boundRound;  // a round bound as :EXMSEQ, when not empty
     Status status = Status::Examined;
     bool excludeWorkplaces = false;
     bool withYear = true;
@@ -41,6 +43,19 @@ QString kindLine(const QString& column, const QString& kind, const QString& flag
 QString fold(const QString& column, const char* from, const char* to);
 // The job type with an empty one taken as "2".
 QString jobType(const db::Query& q, const QString& column);
+
+// "NOT EXISTS" a second-round life-transition judgement of visit A's checkup.
+QString noSecondRoundJudgement(const db::Query& q);
+
+// The first character of a judgement type is "C" or "D".
+QString classCOrD(const db::Query& q, const QString& column);
+
+// The 0/1 indicators CNT<T|M|W><class> of the grade matrices, named like the
+// fields; classes among C0, C1, C2, D1, D2; dAsD2: a stored "D" is class D2.
+QStringList gradeIndicators(const QString& typeColumn, const QString& sexColumn, const QStringList& classes,
+                            bool dAsD2);
+// The sums of those indicators of Z, under their names.
+QStringList gradeSums(const QStringList& classes);
 
 // "CASE WHEN <sex> = 's' THEN <count> ELSE 0 END".
 QString bySex(const QString& sexColumn, const char* sex, const QString& count);

@@ -63,4 +63,50 @@ public:
     int CountByKindSexSpecial(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                               const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
                               const QString& Spare);
+
+    // ---- Disease findings ("D" or "D2") of visits received or judged ----
+    // Lines marked for statistics of package type EXMKND (empty: "02"), of round
+    // EXMSEQ when given, of examinees with a resident number; TOTCNT/MANCNT/WOMCNT.
+    int CountFindingsByKindSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // The same per job type (empty: "2").
+    int CountFindingsByJobTypeSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Examinees of package type "07" with a finding in the first round or a
+    // life-transition judgement in the second; one row "07".
+    int CountFindingsByKindSex7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // The same per job type.
+    int CountFindingsByJobTypeSex7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                   const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+
+    // ---- Judgement-grade matrices: examinees per class C0..D2, all/men/women ----
+    // Per package type ("10" as "01"); empty kind: "01", "02" (and "10" with Flag "10").
+    int CountByJudgementGrade(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                              const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                              const QString& Spare);
+    // Per job type (empty: "2"); empty kind: "02".
+    int CountByJudgementGradeJobType(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                     const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Package type "07": first-round findings of checkups without a second-round
+    // life-transition judgement, and those judgements; one row "07".
+    int CountByJudgementGrade7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                               const QString& Spare);
+    // The same per job type.
+    int CountByJudgementGradeJobType7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                      const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                      const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Classes C1..D2 over rounds 1 and 2 per package type (empty kind: "01"), the
+    // excluded workplaces left out; the C0 fields untouched.
+    int CountByJudgementGradePatient(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                     const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
+                                     const QString& Spare);
 };

@@ -101,7 +101,7 @@ TEST_P(ExamineeCounts, DueAndExaminedPerRow)
          {"1|3|3|0|3|3|0"}},
         {"package code like, every code",
          [](TIMRESVMT& r) { return r.CountByKindSexLike(kFrom, kTo, "", "", "", "", "", "", ""); },
-         {"07|1|0|1|1|0|1", "02|4|1|2|2|1|1", "01|4|3|1|4|3|1"}},
+         {"07|2|1|1|2|1|1", "02|4|1|2|2|1|1", "01|4|3|1|4|3|1"}},
         {"package code like 01",
          [](TIMRESVMT& r) { return r.CountByKindSexLike(kFrom, kTo, "", "", "01", "", "", "", ""); },
          {"02|1|1|0|1|1|0", "01|3|3|0|3|3|0"}},
@@ -174,6 +174,19 @@ TEST(StatisticsRendering, OracleAndTransactSqlTexts)
          },
          {"A.CUSTCD NOT IN (:XCUS01, :XCUS02)", "C.PKGTYP IN ('01')", "SUM(Z.TOTCN2) AS TOTCN2"},
          {"X99", ":EXMSBK"}},
+        {db::Engine::Oracle, "life-transition grades",
+         [] { TIMRESVMT().CountByJudgementGrade7(kFrom, kTo, "", "", "", "", "", "", kYear, ""); },
+         {"NOT EXISTS (SELECT * FROM IMJUDG7T E", "AND ROWNUM = 1", "SUBSTR(C.JUGTYP, 1, 1) IN ('C', 'D')",
+          "CASE WHEN C.JUGTYP = 'D' THEN 'D2' ELSE C.JUGTYP END AS JUGTYP"},
+         {}},
+        {db::Engine::TSql, "grades per job type",
+         [] { TIMRESVMT().CountByJudgementGradeJobType(kFrom, kTo, "", "", "", "", "", kYear, ""); },
+         {"SUBSTRING(C.JUGTYP, 1, 1) IN ('C', 'D')", "SELECT DISTINCT A.PATNUM", "B.RESNO    > ' '"},
+         {}},
+        {db::Engine::TSql, "finding lines of a round",
+         [] { TIMRESVMT().CountFindingsByKindSex(kFrom, kTo, "", "", "", "2", "", kYear, ""); },
+         {"A.EXMSEQ   = :EXMSEQ", "D.SELTYP   = 'Y'", "C.PKGTYP IN ('02')"},
+         {}},
     };
     expectRendered(cases);
 }

@@ -26,12 +26,53 @@ QStringList StatsTest::tables() const
             "IMPAKGMT", "IMOCODMT", "IMCUSTMT", "IMEXAMMT", "QVSITEMT"};
 }
 
+QString StatsTest::exmdatOf(const QString& kind, const QString& day)
+{
+    return day == QLatin1String("0402") ? QStringLiteral("20250401") : QStringLiteral("202503") + kind;
+}
+
+
+void StatsTest::finding(const QString& patnum, const QString& kind, const QString& round, const QString& day,
+                        const QString& jugcod, const QString& jugtyp, const QString& pkgtyp, ColumnValues extra)
+{
+    std::vector<std::pair<const char*, QString>> cols = {
+        {"PATNUM", patnum}, {"EXMDAT", exmdatOf(kind, day)}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+        {"EXMKND", kind}, {"EXMSEQ", round}, {"ORDDAT", "2025" + day}, {"JUGCOD", jugcod},
+        {"JUGTYP", jugtyp}, {"PKGTYP", pkgtyp}, {"JUGNME", "finding " + jugcod}, {"EXAMYY", "2025"}};
+    for (const auto& e : extra)
+        cols.push_back(e);
+    putRow("IMJUDGMT", cols);
+}
+
+void StatsTest::judgement7(const QString& patnum, const QString& round, const QString& day, const QString& jugtyp,
+                           ColumnValues extra)
+{
+    std::vector<std::pair<const char*, QString>> cols = {
+        {"PATNUM", patnum}, {"EXMDAT", exmdatOf("07", day)}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+        {"EXMKND", "07"}, {"EXMSEQ", round}, {"ORDDAT", "2025" + day}, {"JUGTYP", jugtyp},
+        {"JUGNME", "life " + jugtyp}};
+    for (const auto& e : extra)
+        cols.push_back(e);
+    putRow("IMJUDG7T", cols);
+}
+
+void StatsTest::putRow(const QString& table, const std::vector<std::pair<const char*, QString>>& cols)
+{
+    QStringList names, marks;
+    db::Params params;
+    for (const auto& [name, value] : cols) {
+        names << QLatin1String(name);
+        marks << QLatin1Char(':') + QLatin1String(name);
+        params.push_back(db::Param{QLatin1String(name), db::Value::fromText(value)});
+    }
+    exec("QVSOCSD", QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(", "), marks.join(", ")),
+         params);
+}
+
 void StatsTest::visit(const Visit& v)
 {
     QString patnum = QLatin1String(v.patnum);
-    QString exmdat = QStringLiteral("202503") + QLatin1String(v.kind);
-    if (QLatin1String(v.day).startsWith(QLatin1String("0402")))
-        exmdat = QStringLiteral("20250401");
+    const QString exmdat = exmdatOf(QLatin1String(v.kind), QLatin1String(v.day));
     const QString day = QStringLiteral("2025") + QLatin1String(v.day);
     put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
                      {"EXMKND", QLatin1String(v.kind)}, {"EXMSEQ", QLatin1String(v.round)}, {"ORDDAT", day},
@@ -66,6 +107,7 @@ void StatsTest::SetUp()
     examinee("P06", "M", "1", "8506061234567", "20100101");
     examinee("P07", "M", "1", " ", "20100101");
     examinee("P08", "F", "1", "9808082234567", "20240101");
+    examinee("P09", "M", "", "9909091234567", "20220101");
     const Visit visits[] = {
         {"P01", "01", "1", "0305", "D", "C001", {"01", "10"}},
         {"P01", "01", "2", "0320", "D", "C001", {"01"}},
@@ -81,9 +123,31 @@ void StatsTest::SetUp()
         {"P06", "01", "1", "0314", "D", "X99", {"01"}},
         {"P07", "02", "1", "0318", "D", "C001", {"02"}},
         {"P08", "10", "1", "0302", "D", "C002", {"10"}},
+        {"P09", "07", "1", "0319", "D", "C001", {"07"}},
     };
     for (const Visit& v : visits)
         visit(v);
+    for (const char* code : {"J1", "J2", "J3", "J4", "J5", "J6", "J7", "J8", "J9"})
+        put("IMJUDGPT", {{"JUGCOD", code}, {"JUGNME", QStringLiteral("pattern ") + code}, {"SELTYP", "Y"}});
+    put("IMJUDGPT", {{"JUGCOD", "JN"}, {"JUGNME", "pattern JN"}, {"SELTYP", "N"}});
+    struct Line { const char *patnum, *kind, *round, *day, *code, *type, *pkg; };
+    const Line lines[] = {
+        {"P01", "01", "1", "0305", "J6", "C1", "01"}, {"P01", "01", "1", "0305", "J7", "C1", "10"},
+        {"P01", "01", "1", "0305", "J8", "D", "01"},  {"P01", "01", "2", "0320", "J1", "C1", "01"},
+        {"P02", "02", "1", "0310", "J1", "D2", "02"}, {"P02", "02", "1", "0310", "J2", "D2", "02"},
+        {"P02", "02", "1", "0310", "J3", "D2", "02"}, {"P02", "02", "1", "0310", "JN", "D2", "02"},
+        {"P02", "02", "1", "0310", "JX", "D", "02"},  {"P02", "02", "1", "0310", "J9", "CX", "02"},
+        {"P02", "02", "3", "0328", "J4", "D", "02"},  {"P03", "02", "1", "0311", "J1", "D2", "02"},
+        {"P04", "01", "1", "0312", "J1", "D1", "01"}, {"P04", "01", "1", "0312", "J2", "C1", "01"},
+        {"P04", "01", "1", "0312", "J5", "D2", "02"}, {"P05", "07", "1", "0313", "J1", "D", "07"},
+        {"P05", "07", "1", "0313", "J2", "C1", "07"}, {"P06", "01", "1", "0314", "J1", "D1", "01"},
+        {"P07", "02", "1", "0318", "J1", "D2", "02"}, {"P08", "10", "1", "0302", "J1", "C2", "10"},
+        {"P09", "07", "1", "0319", "J1", "D", "07"},  {"P09", "07", "1", "0319", "J3", "D2", "07"},
+        {"P09", "07", "1", "0319", "J2", "C", "07"},
+    };
+    for (const Line& l : lines)
+        finding(l.patnum, l.kind, l.round, l.day, l.code, l.type, l.pkg);
+    judgement7("P05", "2", "0325", "D2");
 }
 
 void StatsTest::TearDown()

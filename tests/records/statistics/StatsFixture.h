@@ -14,9 +14,20 @@
 //   P05 02/1 0316 B C001 "02" (its package line dated 0317)
 //   P06 01/1 0314 D X99  "01"          P07 02/1 0318 D C001 "02"
 //   P08 10/1 0302 D C002 "10"
-// P08: F job "1". Reservation date "202503" + kind (April: "20250401").
+//   P09 07/1 0319 D C001 "07"
+// P08: F job "1"; P09: M job empty. Reservation date "202503" + kind
+// (April: "20250401").
+// Finding codes J1..J9 are marked for statistics, JN is not, JX has no master row.
+// Findings (code type package): P01 01/1 J6 C1 01, J7 C1 10, J8 D 01; P01 01/2 J1 C1 01;
+//   P02 02/1 J1 J2 J3 D2 02, JN D2 02, JX D 02, J9 CX 02; P02 02/3 J4 D 02;
+//   P03 02/1 J1 D2 02 (status A); P04 01/1 J1 D1 01, J2 C1 01, J5 D2 02;
+//   P05 07/1 J1 D 07, J2 C1 07; P06 01/1 J1 D1 01; P07 02/1 J1 D2 02; P08 10/1 J1 C2 10;
+//   P09 07/1 J1 D 07, J3 D2 07, J2 C 07.
+// Life-transition judgement: P05 07/2 0325 "D2".
 #include <QStringList>
 #include <ostream>
+#include <utility>
+#include <vector>
 #include "platform/db/Record.h"
 #include "support/DbFixture.h"
 
@@ -50,6 +61,14 @@ protected:
         const char* packageDay = nullptr;  // package lines' date when not the visit's
     };
     static void visit(const Visit& v);
+    static QString exmdatOf(const QString& kind, const QString& day);
+    // A finding line of the visit (patnum, kind, round, day "MMDD"); extra columns after.
+    static void finding(const QString& patnum, const QString& kind, const QString& round, const QString& day,
+                        const QString& jugcod, const QString& jugtyp, const QString& pkgtyp,
+                        ColumnValues extra = {});
+    static void putRow(const QString& table, const std::vector<std::pair<const char*, QString>>& cols);
+    static void judgement7(const QString& patnum, const QString& round, const QString& day, const QString& jugtyp,
+                           ColumnValues extra = {});
     static void examinee(const QString& patnum, const QString& sex, const QString& job, const QString& resno,
                          const QString& hired = {});
 };
