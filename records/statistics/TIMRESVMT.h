@@ -109,4 +109,16 @@ public:
     int CountByJudgementGradePatient(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                      const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
                                      const QString& Spare);
+
+    // ---- Re-examinations not done ----
+    // Examinees with a re-examination finding ("R...") of package type EXMKND (empty:
+    // "02") whose checkup has no received second round, or whose finding has a
+    // remark; TOTCNT/MANCNT/WOMCNT.
+    int CountRecheckNotDoneByKindSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                     const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // The same per job type (empty: "2").
+    int CountRecheckNotDoneByJobTypeSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                        const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                        const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
 };

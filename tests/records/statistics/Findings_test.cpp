@@ -120,4 +120,28 @@ TEST_P(FindingCounts, PatientGradesLeaveOutExcludedWorkplacesAndPlainD)
     EXPECT_TRUE(r.CNTTC0.isNull());
 }
 
+TEST_P(FindingCounts, RechecksNotDone)
+{
+    const FindingCase cases[] = {
+        // P05 took his second round; P04 did too but gave a reason (blanks count).
+        {"type 02",
+         [](TIMRESVMT& r) { return r.CountRecheckNotDoneByKindSex(kFrom, kTo, "", "", "", "", "", kYear, ""); },
+         {"02|3|2|1"}},
+        {"type 02 per job type",
+         [](TIMRESVMT& r) { return r.CountRecheckNotDoneByJobTypeSex(kFrom, kTo, "", "", "", "", "", kYear, ""); },
+         {"1|2|2|0", "2|1|0|1"}},
+        // P01's second round is received: only its own finding with a remark counts.
+        {"type 01",
+         [](TIMRESVMT& r) { return r.CountRecheckNotDoneByKindSex(kFrom, kTo, "", "", "01", "", "", kYear, ""); },
+         {"01|1|1|0"}},
+        {"type 01, first round",
+         [](TIMRESVMT& r) { return r.CountRecheckNotDoneByKindSex(kFrom, kTo, "1", "1", "01", "1", "", kYear, ""); },
+         {}},
+        {"second round only reserved",
+         [](TIMRESVMT& r) { return r.CountRecheckNotDoneByKindSex(kFrom, kTo, "", "", "10", "", "", kYear, ""); },
+         {"10|1|0|1"}},
+    };
+    runCases(std::begin(cases), std::end(cases), kFindingFields);
+}
+
 QVS_BOTH_ENGINES(FindingCounts);

@@ -124,6 +124,10 @@ void StatsTest::SetUp()
         {"P07", "02", "1", "0318", "D", "C001", {"02"}},
         {"P08", "10", "1", "0302", "D", "C002", {"10"}},
         {"P09", "07", "1", "0319", "D", "C001", {"07"}},
+        // Second rounds after the period: received, received, reserved only.
+        {"P04", "01", "2", "0405", "D", "C002", {"01"}},
+        {"P05", "02", "2", "0405", "B", "C001", {"02"}},
+        {"P08", "10", "2", "0404", "A", "C002", {"10"}},
     };
     for (const Visit& v : visits)
         visit(v);
@@ -148,6 +152,14 @@ void StatsTest::SetUp()
     for (const Line& l : lines)
         finding(l.patnum, l.kind, l.round, l.day, l.code, l.type, l.pkg);
     judgement7("P05", "2", "0325", "D2");
+    // Re-examination findings (no master rows).
+    finding("P01", "01", "1", "0305", "JR", "R", "01");
+    finding("P01", "01", "2", "0320", "JR", "R", "01", {{"REMARK", "reason"}});
+    finding("P02", "02", "1", "0310", "JR", "R", "02");
+    finding("P04", "01", "1", "0312", "JR", "R", "02", {{"REMARK", " "}});
+    finding("P05", "02", "1", "0316", "JR", "R1", "02");
+    finding("P07", "02", "1", "0318", "JR", "R", "02");
+    finding("P08", "10", "1", "0302", "JR", "R", "10");
 }
 
 void StatsTest::TearDown()

@@ -24,6 +24,10 @@
 //   P05 07/1 J1 D 07, J2 C1 07; P06 01/1 J1 D1 01; P07 02/1 J1 D2 02; P08 10/1 J1 C2 10;
 //   P09 07/1 J1 D 07, J3 D2 07, J2 C 07.
 // Life-transition judgement: P05 07/2 0325 "D2".
+// Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
+// Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
+//   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
+//   P08 10/1 R 10.
 #include <QStringList>
 #include <ostream>
 #include <utility>
