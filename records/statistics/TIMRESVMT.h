@@ -121,4 +121,33 @@ public:
     int CountRecheckNotDoneByJobTypeSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                         const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+
+    // ---- Disease findings by sex, years of service and age ----
+    // Marked "D"/"D2" findings of every round whose disease code is a code of
+    // group "DIS" of the finding's package type (empty kind: "02"), of examinees
+    // with a resident number; per package type, code and name: DISTOT, TOTMAN,
+    // TOTWOM and the bands JOB.. (completed years of service) and AGE.. (examination
+    // year less birth year). A resident number, examination or hire date that gives
+    // no number or date counts in the totals and in no band.
+    int CountByDiseaseWorkYearsAge(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                   const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Package type "07": first-round findings of checkups without a second-round
+    // life-transition judgement, and the judgements' disease codes ("D2" for the
+    // second code).
+    int CountByDiseaseWorkYearsAge7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                    const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Marked findings of a class "D..." per disease class (characters 4 to 6 of
+    // the code) and name; empty kind: "01" (and "10" with Flag "10").
+    int CountByDiseaseSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                          const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                          const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                          const QString& Spare);
+    // Per judgement class (descending) and disease class, with the bands; every
+    // marked "D..." finding, with or without a disease code.
+    int CountByJudgementDiseaseWorkYearsAge(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                            const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                                            const QString& Spare);
 };

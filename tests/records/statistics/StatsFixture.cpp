@@ -107,7 +107,7 @@ void StatsTest::SetUp()
     examinee("P06", "M", "1", "8506061234567", "20100101");
     examinee("P07", "M", "1", " ", "20100101");
     examinee("P08", "F", "1", "9808082234567", "20240101");
-    examinee("P09", "M", "", "9909091234567", "20220101");
+    examinee("P09", "M", "", "0509093234567", "20221301");
     const Visit visits[] = {
         {"P01", "01", "1", "0305", "D", "C001", {"01", "10"}},
         {"P01", "01", "2", "0320", "D", "C001", {"01"}},
@@ -151,7 +151,24 @@ void StatsTest::SetUp()
     };
     for (const Line& l : lines)
         finding(l.patnum, l.kind, l.round, l.day, l.code, l.type, l.pkg);
-    judgement7("P05", "2", "0325", "D2");
+    judgement7("P05", "2", "0325", "D2", {{"DISCOD", "K07E11"}, {"DISCD2", "K07I10"}, {"DISCD3", "K07J45"}});
+    // Disease codes of the findings, and group "DIS".
+    const char* const diseases[][3] = {
+        {"P02", "J1", "K02E11"}, {"P02", "J2", "K02E11"}, {"P02", "J3", "K02I10"}, {"P02", "J4", "K02E11"},
+        {"P04", "J5", "K02I10"}, {"P07", "J1", "K02I10"}, {"P01", "J8", "K01E11"}, {"P04", "J1", "K01J45"},
+        {"P06", "J1", "K01J45"}, {"P05", "J1", "K07E11"}, {"P09", "J1", "K07E11"}, {"P09", "J3", "K07I10"},
+    };
+    for (const auto& d : diseases)
+        exec("QVSOCSD", "UPDATE IMJUDGMT SET DISCOD = :DISCOD WHERE PATNUM = :PATNUM AND JUGCOD = :JUGCOD",
+             {{"DISCOD", db::Value::fromText(d[2])}, {"PATNUM", db::Value::fromText(d[0])},
+              {"JUGCOD", db::Value::fromText(d[1])}});
+    const char* const codes[][3] = {
+        {"K02E11", "diabetes", "02"}, {"K02I10", "hypertension", "02"}, {"K01E11", "diabetes", "01"},
+        {"K01J45", "asthma", "01"},   {"K07E11", "diabetes", "07"},     {"K07I10", "hypertension", "07"},
+        {"K07J45", "asthma", "07"},
+    };
+    for (const auto& c : codes)
+        put("IMOCODMT", {{"GRPCOD", "DIS"}, {"DTLCOD", c[0]}, {"DTLNME", c[1]}, {"DTLTYP", c[2]}});
     // Re-examination findings (no master rows).
     finding("P01", "01", "1", "0305", "JR", "R", "01");
     finding("P01", "01", "2", "0320", "JR", "R", "01", {{"REMARK", "reason"}});

@@ -15,7 +15,7 @@
 //   P06 01/1 0314 D X99  "01"          P07 02/1 0318 D C001 "02"
 //   P08 10/1 0302 D C002 "10"
 //   P09 07/1 0319 D C001 "07"
-// P08: F job "1"; P09: M job empty. Reservation date "202503" + kind
+// P08: F job "1"; P09: M job empty, born 2005, hire date no date. Reservation date "202503" + kind
 // (April: "20250401").
 // Finding codes J1..J9 are marked for statistics, JN is not, JX has no master row.
 // Findings (code type package): P01 01/1 J6 C1 01, J7 C1 10, J8 D 01; P01 01/2 J1 C1 01;
@@ -24,6 +24,10 @@
 //   P05 07/1 J1 D 07, J2 C1 07; P06 01/1 J1 D1 01; P07 02/1 J1 D2 02; P08 10/1 J1 C2 10;
 //   P09 07/1 J1 D 07, J3 D2 07, J2 C 07.
 // Life-transition judgement: P05 07/2 0325 "D2".
+// Disease codes: P02 J1 J2 J4 K02E11, J3 K02I10; P04 J5 K02I10, J1 K01J45; P07 J1 K02I10;
+//   P01 J8 K01E11; P06 J1 K01J45; P05 J1 K07E11; P09 J1 K07E11, J3 K07I10; the
+//   judgement of P05 K07E11, K07I10, K07J45. Group "DIS": those codes with their
+//   package type, names diabetes (E11), hypertension (I10), asthma (J45).
 // Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
 // Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
 //   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
