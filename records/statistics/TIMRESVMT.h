@@ -150,4 +150,27 @@ public:
                                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                             const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
                                             const QString& Spare);
+
+    // ---- Harmful-factor groups (group "NOX"), one row per code, zeros included ----
+    // First round: examinees due (TOTCNT..) and package lines examined (TOTCN2..) per
+    // factor group of the package; empty kind: "01" (and "10" with Flag "10").
+    int CountByHarmfulFactor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                             const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                             const QString& Spare);
+    // Package lines examined, excluded workplaces left out, "16" as "12" and "17"
+    // as "15"; empty kind "01"; into TOTCN2, MANCN2, WOMCN2.
+    int CountByHarmfulFactorSex(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
+                                const QString& Spare);
+    // Examinees per factor group of their "C1".."D2" findings, classes C1..D2.
+    int CountByHarmfulFactorGrade(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                  const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                                  const QString& Spare);
+    // The same over rounds 1 and 2, excluded workplaces left out, folded as above
+    // before counting; empty kind "01".
+    int CountByHarmfulFactorGrade2(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                   const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
+                                   const QString& Spare);
 };

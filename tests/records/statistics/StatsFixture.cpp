@@ -169,6 +169,24 @@ void StatsTest::SetUp()
     };
     for (const auto& c : codes)
         put("IMOCODMT", {{"GRPCOD", "DIS"}, {"DTLCOD", c[0]}, {"DTLNME", c[1]}, {"DTLTYP", c[2]}});
+    // Harmful-factor groups and the packages of the first round.
+    for (const char* code : {"11", "12", "15", "16", "17"})
+        put("IMOCODMT", {{"GRPCOD", "NOX"}, {"DTLCOD", code}, {"DTLNME", QStringLiteral("factor ") + code}});
+    const char* const packages[][2] = {{"K01", "11"}, {"K10", "11"}, {"K02", "16"}, {"K07", " "},
+                                       {"K12", "12"}, {"K09", "99"}};
+    for (const auto& p : packages)
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", p[0]}, {"PKGNME", p[0]}, {"GRPTYP", p[1]}});
+    struct Factor { const char *patnum, *kind, *round, *day, *code, *noxtyp, *noxcod; };
+    const Factor factors[] = {
+        {"P04", "01", "1", "0312", "J2", "1", "K01"}, {"P04", "01", "1", "0312", "J1", "1", "K01"},
+        {"P01", "01", "1", "0305", "J6", "1", "K01"}, {"P01", "01", "1", "0305", "J6", "1", "K02"},
+        {"P01", "01", "1", "0305", "J6", "1", "K12"}, {"P01", "01", "2", "0320", "J1", "1", "K01"},
+        {"P06", "01", "1", "0314", "J1", "1", "K01"},
+    };
+    for (const Factor& x : factors)
+        putRow("IMJUDGNT", {{"PATNUM", x.patnum}, {"EXMDAT", exmdatOf(x.kind, x.day)}, {"EXMSBK", "1"},
+                            {"EXMTYP", "1"}, {"EXMKND", x.kind}, {"EXMSEQ", x.round}, {"ORDDAT", QStringLiteral("2025") + x.day},
+                            {"JUGCOD", x.code}, {"NOXTYP", x.noxtyp}, {"NOXCOD", x.noxcod}, {"EXAMYY", "2025"}});
     // Re-examination findings (no master rows).
     finding("P01", "01", "1", "0305", "JR", "R", "01");
     finding("P01", "01", "2", "0320", "JR", "R", "01", {{"REMARK", "reason"}});

@@ -28,6 +28,9 @@
 //   P01 J8 K01E11; P06 J1 K01J45; P05 J1 K07E11; P09 J1 K07E11, J3 K07I10; the
 //   judgement of P05 K07E11, K07I10, K07J45. Group "DIS": those codes with their
 //   package type, names diabetes (E11), hypertension (I10), asthma (J45).
+// Group "NOX": 11, 12, 15, 16, 17. Packages of round 1 and their groups: K01 11,
+//   K10 11, K02 16, K07 blank, K12 12, K09 99 (no code). Harmful factors of findings:
+//   P04 J1 J2 K01; P01 J6 K01 K02 K12; P01 round 2 J1 K01; P06 J1 K01.
 // Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
 // Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
 //   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
