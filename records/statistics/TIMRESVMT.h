@@ -173,4 +173,26 @@ public:
     int CountByHarmfulFactorGrade2(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
                                    const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
                                    const QString& Spare);
+
+    // ---- After-care measures of findings "C..."/"D..." ----
+    // Per kind, reported class and sex: TOTCNT examinees, then examinees with the
+    // measures 7..3 in MANCNT, WOMCNT, TOTCN2, MANCN2, WOMCN2 and 2, 1 in TOTCT2,
+    // TOTCT1 (a finding's highest measure; "0", "8", "9", blank as 1). Classes C1,
+    // C2, D1, D2 of type "01" ("10" with Flag "10", reported as "01"); "D1" and "C1"
+    // reported as "DX", "CX".
+    int CountByFollowUpMeasure(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                               const QString& Spare);
+    // Classes C, D1, D2 ("D" as "D2", "D1" as "DX") of type "02" or the kind.
+    int CountByFollowUpMeasure2(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // Package type "07": first-round findings with after-care rows of checkups
+    // without a second-round judgement, and second-round judgements with an
+    // after-care code; every measure of a finding, each examinee once per class
+    // and measure.
+    int CountByFollowUpMeasure7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
 };

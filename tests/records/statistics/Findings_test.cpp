@@ -66,9 +66,9 @@ TEST_P(FindingCounts, MarkedDiseaseLinesAndLifeTransitionExaminees)
         {"life-transition, second round outside the period",
          [](TIMRESVMT& r) { return r.CountFindingsByKindSex7(kFrom, "20250320", "", "", "", "", "", kYear, ""); },
          {"07|2|1|1"}},
-        {"life-transition, first round only of P05",
+        {"life-transition, second rounds only",
          [](TIMRESVMT& r) { return r.CountFindingsByKindSex7("20250320", kTo, "", "", "", "", "", kYear, ""); },
-         {"07|1|0|1"}},
+         {"07|2|1|1"}},
     };
     runCases(std::begin(cases), std::end(cases), kFindingFields);
 }

@@ -28,7 +28,11 @@ QStringList StatsTest::tables() const
 
 QString StatsTest::exmdatOf(const QString& kind, const QString& day)
 {
-    return day == QLatin1String("0402") ? QStringLiteral("20250401") : QStringLiteral("202503") + kind;
+    if (day == QLatin1String("0402"))
+        return QStringLiteral("20250401");
+    if (day == QLatin1String("0322"))  // P09's second life-transition checkup, reserved in February
+        return QStringLiteral("20250215");
+    return QStringLiteral("202503") + kind;
 }
 
 
@@ -128,6 +132,7 @@ void StatsTest::SetUp()
         {"P04", "01", "2", "0405", "D", "C002", {"01"}},
         {"P05", "02", "2", "0405", "B", "C001", {"02"}},
         {"P08", "10", "2", "0404", "A", "C002", {"10"}},
+        {"P09", "07", "2", "0322", "D", "C001", {"07"}},
     };
     for (const Visit& v : visits)
         visit(v);
@@ -151,7 +156,9 @@ void StatsTest::SetUp()
     };
     for (const Line& l : lines)
         finding(l.patnum, l.kind, l.round, l.day, l.code, l.type, l.pkg);
-    judgement7("P05", "2", "0325", "D2", {{"DISCOD", "K07E11"}, {"DISCD2", "K07I10"}, {"DISCD3", "K07J45"}});
+    judgement7("P05", "2", "0325", "D2",
+               {{"DISCOD", "K07E11"}, {"DISCD2", "K07I10"}, {"DISCD3", "K07J45"}, {"MANCOD", "MAN03"}});
+    judgement7("P09", "2", "0322", "D2", {{"MANCOD", "MAN03"}});
     // Disease codes of the findings, and group "DIS".
     const char* const diseases[][3] = {
         {"P02", "J1", "K02E11"}, {"P02", "J2", "K02E11"}, {"P02", "J3", "K02I10"}, {"P02", "J4", "K02E11"},
@@ -182,6 +189,13 @@ void StatsTest::SetUp()
         {"P01", "01", "1", "0305", "J6", "1", "K01"}, {"P01", "01", "1", "0305", "J6", "1", "K02"},
         {"P01", "01", "1", "0305", "J6", "1", "K12"}, {"P01", "01", "2", "0320", "J1", "1", "K01"},
         {"P06", "01", "1", "0314", "J1", "1", "K01"},
+        // After-care codes: the fifth character is the measure.
+        {"P04", "01", "1", "0312", "J2", "2", "MAN03"}, {"P04", "01", "1", "0312", "J2", "2", "MAN06"},
+        {"P04", "01", "1", "0312", "J1", "2", "MANX0"}, {"P01", "01", "1", "0305", "J6", "2", "MAN02"},
+        {"P01", "01", "2", "0320", "J1", "2", "MAN04"}, {"P08", "10", "1", "0302", "J1", "2", "MAN07"},
+        {"P02", "02", "1", "0310", "J1", "2", "MAN05"}, {"P02", "02", "3", "0328", "J4", "2", "MAN05"},
+        {"P09", "07", "1", "0319", "J1", "2", "MAN03"}, {"P09", "07", "1", "0319", "J3", "2", "MAN03"},
+        {"P09", "07", "1", "0319", "J2", "2", "MAN08"},
     };
     for (const Factor& x : factors)
         putRow("IMJUDGNT", {{"PATNUM", x.patnum}, {"EXMDAT", exmdatOf(x.kind, x.day)}, {"EXMSBK", "1"},

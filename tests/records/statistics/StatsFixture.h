@@ -14,7 +14,7 @@
 //   P05 02/1 0316 B C001 "02" (its package line dated 0317)
 //   P06 01/1 0314 D X99  "01"          P07 02/1 0318 D C001 "02"
 //   P08 10/1 0302 D C002 "10"
-//   P09 07/1 0319 D C001 "07"
+//   P09 07/1 0319 D C001 "07"          P09 07/2 0322 D C001 "07" (another checkup)
 // P08: F job "1"; P09: M job empty, born 2005, hire date no date. Reservation date "202503" + kind
 // (April: "20250401").
 // Finding codes J1..J9 are marked for statistics, JN is not, JX has no master row.
@@ -23,7 +23,9 @@
 //   P03 02/1 J1 D2 02 (status A); P04 01/1 J1 D1 01, J2 C1 01, J5 D2 02;
 //   P05 07/1 J1 D 07, J2 C1 07; P06 01/1 J1 D1 01; P07 02/1 J1 D2 02; P08 10/1 J1 C2 10;
 //   P09 07/1 J1 D 07, J3 D2 07, J2 C 07.
-// Life-transition judgement: P05 07/2 0325 "D2".
+// Life-transition judgements: P05 07/2 0325 "D2" (MAN03), P09 07/2 0322 "D2" (MAN03).
+// After-care codes (NOXTYP "2"): P04 J2 MAN03 MAN06, J1 MANX0; P01 J6 MAN02, round 2
+//   J1 MAN04; P08 J1 MAN07; P02 J1 MAN05, round 3 J4 MAN05; P09 J1 J3 MAN03, J2 MAN08.
 // Disease codes: P02 J1 J2 J4 K02E11, J3 K02I10; P04 J5 K02I10, J1 K01J45; P07 J1 K02I10;
 //   P01 J8 K01E11; P06 J1 K01J45; P05 J1 K07E11; P09 J1 K07E11, J3 K07I10; the
 //   judgement of P05 K07E11, K07I10, K07J45. Group "DIS": those codes with their
