@@ -195,4 +195,27 @@ public:
     int CountByFollowUpMeasure7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                 const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+
+    // ---- First-round visits of a workplace with the examinee and later rounds ----
+    // Visits of a package code containing EXMKND (Flag "10": kinds "01", "10"; kind
+    // "10" alone with kind "10") still needing an after-care opinion: no finding of
+    // the package type yet, or a marked or a re-examination finding. An empty kind
+    // leaves the kind line and the package-type test out. ORDDT2 the received
+    // second round's date, ORDDT3 the earliest received third round of the kind
+    // and year; ordered by name and examinee number.
+    int SelectFollowUpExaminees(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                                const QString& Spare);
+    // The same for package type "07"; RELCOD the number of classes of the second
+    // round's life-transition judgements, ORDDT2 only of a "07" package.
+    int SelectFollowUpExaminees7(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                 const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                                 const QString& Spare);
+    // Every first-round visit of the workplace in the period.
+    int SelectExamineesOfWorkplace(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                   const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
+                                   const QString& Spare);
 };

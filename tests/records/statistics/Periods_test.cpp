@@ -26,9 +26,9 @@ TEST_P(PeriodQueries, KindSeqDatesFoldTypesAndRounds)
 {
     const PeriodCase cases[] = {
         {"default types", "", "", "", "", kYear,
-         {"01|1|20250305|20250314", "01|2|20250320|20250320", "02|1|20250310|20250318", "02|2|20250328|20250328"}},
+         {"01|1|20250305|20250314", "01|2|20250320|20250320", "02|1|20250310|20250318", "02|2|20250328|20250329"}},
         {"flag admits 10 under 01", "", "", "", "10", kYear,
-         {"01|1|20250302|20250314", "01|2|20250320|20250320", "02|1|20250310|20250318", "02|2|20250328|20250328"}},
+         {"01|1|20250302|20250314", "01|2|20250320|20250320", "02|1|20250310|20250318", "02|2|20250328|20250329"}},
         {"kind ignores the flag", "", "", "10", "", kYear, {"01|1|20250302|20250305"}},
         {"workplace", "", "C002", "", "", kYear, {"01|1|20250312|20250312", "02|1|20250312|20250312"}},
         {"half-year", "2", "", "", "", kYear, {}},
@@ -46,11 +46,11 @@ TEST_P(PeriodQueries, KindSeqDatesFoldTypesAndRounds)
 TEST_P(PeriodQueries, ExamDatesAlwaysOneRow)
 {
     const PeriodCase cases[] = {
-        {"default types", "", "", "", "", kYear, {"20250305|20250328"}},
-        {"flag without kind takes 01, 02, 10", "", "", "", "10", kYear, {"20250302|20250328"}},
+        {"default types", "", "", "", "", kYear, {"20250305|20250329"}},
+        {"flag without kind takes 01, 02, 10", "", "", "", "10", kYear, {"20250302|20250329"}},
         {"kind", "", "", "07", "", kYear, {"20250313|20250325"}},
         {"kind beside 10", "", "", "07", "10", kYear, {"20250302|20250325"}},
-        {"nothing qualifies", "", "", "", "", "2024", {"|"}},
+        {"nothing qualifies", "", "", "", "", "2023", {"|"}},
         {"empty year", "", "", "", "", "", {"|"}},
     };
     for (const PeriodCase& c : cases) {
@@ -99,9 +99,10 @@ TEST_P(ExamineeCounts, DueAndExaminedPerRow)
         {"by job type, kind 01",
          [](TIMRESVMT& r) { return r.CountByJobTypeSex(kFrom, kTo, "", "", "01", "", "", kYear, ""); },
          {"1|3|3|0|3|3|0"}},
+        // Every application year: P10's visits of 2024 count too.
         {"package code like, every code",
          [](TIMRESVMT& r) { return r.CountByKindSexLike(kFrom, kTo, "", "", "", "", "", "", ""); },
-         {"07|2|1|1|2|1|1", "02|4|1|2|2|1|1", "01|4|3|1|4|3|1"}},
+         {"09|1|0|1|1|0|1", "07|2|1|1|2|1|1", "02|5|1|3|3|1|2", "01|4|3|1|4|3|1"}},
         {"package code like 01",
          [](TIMRESVMT& r) { return r.CountByKindSexLike(kFrom, kTo, "", "", "01", "", "", "", ""); },
          {"02|1|1|0|1|1|0", "01|3|3|0|3|3|0"}},

@@ -32,6 +32,8 @@ QString StatsTest::exmdatOf(const QString& kind, const QString& day)
         return QStringLiteral("20250401");
     if (day == QLatin1String("0322"))  // P09's second life-transition checkup, reserved in February
         return QStringLiteral("20250215");
+    if (day == QLatin1String("0329"))  // P02's second third round
+        return QStringLiteral("20250220");
     return QStringLiteral("202503") + kind;
 }
 
@@ -81,7 +83,7 @@ void StatsTest::visit(const Visit& v)
     put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
                      {"EXMKND", QLatin1String(v.kind)}, {"EXMSEQ", QLatin1String(v.round)}, {"ORDDAT", day},
                      {"STATUS", QLatin1String(v.status)}, {"CUSTCD", QLatin1String(v.custcd)},
-                     {"EXAMYY", "2025"}, {"PKGCOD", QLatin1String(v.kind) + "PK"}, {"REXMCD", "R" + patnum}});
+                     {"EXAMYY", QLatin1String(v.year)}, {"PKGCOD", QLatin1String(v.kind) + "PK"}, {"REXMCD", "R" + patnum}});
     const QString pday = v.packageDay ? QStringLiteral("2025") + QLatin1String(v.packageDay) : day;
     for (const QString& type : v.packageTypes)
         put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
@@ -112,6 +114,7 @@ void StatsTest::SetUp()
     examinee("P07", "M", "1", " ", "20100101");
     examinee("P08", "F", "1", "9808082234567", "20240101");
     examinee("P09", "M", "", "0509093234567", "20221301");
+    examinee("P10", "F", "1", "9110102234567", "20200101");
     const Visit visits[] = {
         {"P01", "01", "1", "0305", "D", "C001", {"01", "10"}},
         {"P01", "01", "2", "0320", "D", "C001", {"01"}},
@@ -133,6 +136,9 @@ void StatsTest::SetUp()
         {"P05", "02", "2", "0405", "B", "C001", {"02"}},
         {"P08", "10", "2", "0404", "A", "C002", {"10"}},
         {"P09", "07", "2", "0322", "D", "C001", {"07"}},
+        {"P02", "02", "3", "0329", "B", "C001", {"02"}},
+        {"P10", "02", "1", "0330", "D", "C003", {"02"}, nullptr, "2024"},
+        {"P10", "09", "1", "0331", "D", "C003", {"09"}, nullptr, "2024"},
     };
     for (const Visit& v : visits)
         visit(v);
@@ -152,7 +158,8 @@ void StatsTest::SetUp()
         {"P05", "07", "1", "0313", "J2", "C1", "07"}, {"P06", "01", "1", "0314", "J1", "D1", "01"},
         {"P07", "02", "1", "0318", "J1", "D2", "02"}, {"P08", "10", "1", "0302", "J1", "C2", "10"},
         {"P09", "07", "1", "0319", "J1", "D", "07"},  {"P09", "07", "1", "0319", "J3", "D2", "07"},
-        {"P09", "07", "1", "0319", "J2", "C", "07"},
+        {"P09", "07", "1", "0319", "J2", "C", "07"},  {"P10", "02", "1", "0330", "JN", "D2", "02"},
+        {"P10", "09", "1", "0331", "JN", "D2", "02"},
     };
     for (const Line& l : lines)
         finding(l.patnum, l.kind, l.round, l.day, l.code, l.type, l.pkg);

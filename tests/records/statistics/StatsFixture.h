@@ -15,6 +15,9 @@
 //   P06 01/1 0314 D X99  "01"          P07 02/1 0318 D C001 "02"
 //   P08 10/1 0302 D C002 "10"
 //   P09 07/1 0319 D C001 "07"          P09 07/2 0322 D C001 "07" (another checkup)
+//   P02 02/3 0329 B C001 "02" (another checkup)
+//   P10 02/1 0330 D C003 "02", P10 09/1 0331 D C003 "09": application year 2024,
+//   each with an unmarked finding JN D2 of type "02".
 // P08: F job "1"; P09: M job empty, born 2005, hire date no date. Reservation date "202503" + kind
 // (April: "20250401").
 // Finding codes J1..J9 are marked for statistics, JN is not, JX has no master row.
@@ -72,6 +75,7 @@ protected:
         const char* custcd;
         QStringList packageTypes;
         const char* packageDay = nullptr;  // package lines' date when not the visit's
+        const char* year = "2025";
     };
     static void visit(const Visit& v);
     static QString exmdatOf(const QString& kind, const QString& day);
