@@ -14,4 +14,22 @@ public:
     QVS_FIELD(COUNT1); QVS_FIELD(COUNT2); QVS_FIELD(COUNT3); QVS_FIELD(COUNT4); QVS_FIELD(COUNT5);
     QVS_FIELD(COUNT6); QVS_FIELD(COUNT7); QVS_FIELD(COUNT8); QVS_FIELD(COUNT9);
     QVS_FIELD(GRPTYP);
+
+    // ---- Workplace status (kind and workplace required) ----
+    // Visits of any round of a checkup with a "C1" or "C2" finding of the kind.
+    int SelectExamineesWithC(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                             const QString& CUSTCD, const QString& Spare);
+    // One row: examinees due, reserved and received in round 1 (COUNT1..3) and
+    // round 2 (COUNT4..6); empty when nothing matches.
+    int CountByStatus(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND, const QString& CUSTCD,
+                      const QString& Spare);
+    // One row: first-round examinees per harmful-factor column COUNT1..COUNT9.
+    int CountByFactorGroup(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                           const QString& CUSTCD, const QString& Spare);
+    // The same for checkups with a "C1" finding of the kind.
+    int CountByFactorGroupC1(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                             const QString& CUSTCD, const QString& Spare);
+    // The same for "D1", with JUGTYP "D1" when any examinee counted.
+    int CountByFactorGroupD1(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                             const QString& CUSTCD, const QString& Spare);
 };

@@ -218,4 +218,32 @@ public:
                                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
                                    const QString& CUSTCD, const QString& Flag, const QString& EXAMYY,
                                    const QString& Spare);
+
+    // ---- Chest X-ray (item "G2101") ----
+    // Per kind ("10" as "01"): first and last date, smallest and largest examinee
+    // number (TOTCNT, MANCNT) and the film count (WOMCNT). Flag "10" adds kind
+    // "10" to EXMKND; an empty kind leaves the kind condition out.
+    int CountChestXrayFilms(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                            const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                            const QString& CUSTCD, const QString& Flag, const QString& Spare);
+    // Reading lines of the classes "C", "D-A", "D-B", "D-C", "E", "F", "G" of
+    // examinees with a resident number, by name.
+    int SelectChestXrayReadings(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
+                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                                const QString& CUSTCD, const QString& Flag, const QString& Spare);
+
+    // ---- Workplace status ----
+    // Per workplace and judging doctor: the date range and the workplace's data.
+    int SelectWorkplaceHeader(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                              const QString& EXMKND, const QString& CUSTCD, const QString& EXAMYY,
+                              const QString& Spare);
+    // Per judging doctor, first rounds: CUSTCD workplaces, PATNUM examinees, and in
+    // TOTCNT/MANCNT workplaces/examinees of the competent labour office, in
+    // WOMCNT/TOTCN2 of the others (workplaces counted once each).
+    int CountByJudgingDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                             const QString& CUSTCD, const QString& EXAMYY, const QString& Spare);
+    // First-round examinees judged by a doctor, by workplace name, name and date.
+    int SelectExamineesByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
+                                const QString& CUSTCD, const QString& EXAMYY, const QString& JUGDOT,
+                                const QString& SortColumn, const QString& SortOrder);
 };

@@ -1,5 +1,6 @@
 #include "StatsFixture.h"
 #include "platform/core/Config.h"
+#include <tuple>
 
 namespace statstest {
 
@@ -23,7 +24,7 @@ QStringList rowsOf(const db::Record& r, const QStringList& fields)
 QStringList StatsTest::tables() const
 {
     return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMJUDGMT", "IMJUDGPT", "IMJUDG7T", "IMJUDGNT",
-            "IMPAKGMT", "IMOCODMT", "IMCUSTMT", "IMEXAMMT", "QVSITEMT"};
+            "IMPAKGMT", "IMOCODMT", "IMCUSTMT", "IMEXAMMT", "QVSITEMT", "IMEXRAYT"};
 }
 
 QString StatsTest::exmdatOf(const QString& kind, const QString& day)
@@ -190,6 +191,34 @@ void StatsTest::SetUp()
                                        {"K12", "12"}, {"K09", "99"}};
     for (const auto& p : packages)
         put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", p[0]}, {"PKGNME", p[0]}, {"GRPTYP", p[1]}});
+    // Workplaces and judging doctors.
+    put("IMCUSTMT", {{"CUSTCD", "C001"}, {"CUSTYP", "1"}, {"STADAT", "20200101"}, {"CUSTNM", "workplace C001"}, {"JBGSCD", "3020"}, {"SAUPNO", "1230000001"}});
+    put("IMCUSTMT", {{"CUSTCD", "C002"}, {"CUSTYP", "1"}, {"STADAT", "20200101"}, {"CUSTNM", "workplace C002"}, {"JBGSCD", "3010"}});
+    for (const auto& [patnum, kind, doctor] : {std::tuple{"P01", "01", "DR1"}, std::tuple{"P02", "02", "DR1"},
+                                               std::tuple{"P04", "01", "DR1"}, std::tuple{"P07", "02", "DR2"}})
+        exec("QVSOCSD", "UPDATE IMRESVMT SET JUGDOT = :JUGDOT WHERE PATNUM = :PATNUM AND EXMKND = :EXMKND"
+                        " AND EXMSEQ = '1'",
+             {{"JUGDOT", db::Value::fromText(doctor)}, {"PATNUM", db::Value::fromText(patnum)},
+              {"EXMKND", db::Value::fromText(kind)}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGDOT = 'DR1' WHERE PATNUM = 'P01' AND EXMSEQ = '2'");
+    // Chest X-ray items and readings.
+    for (const auto& [code, type] : {std::pair{"XR1", "D-A"}, std::pair{"XR2", "A"}, std::pair{"XR3", "E"}})
+        put("IMOCODMT", {{"GRPCOD", "XRA"}, {"DTLCOD", code}, {"DTLNME", code}, {"DTLTYP", type}});
+    struct Film { const char *patnum, *kind, *day; QStringList readings; };
+    const Film films[] = {{"P01", "01", "0305", {"XR1"}}, {"P04", "01", "0312", {"XR2"}},
+                          {"P08", "10", "0302", {"XR1"}}, {"P07", "02", "0318", {"XR1"}},
+                          {"P02", "02", "0310", {"XR1", "XR3"}}};
+    int ordnum = 0;
+    for (const Film& f : films) {
+        const QString exmdat = exmdatOf(f.kind, f.day), day = QStringLiteral("2025") + f.day;
+        put("IMEXAMMT", {{"PATNUM", f.patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                            {"EXMKND", f.kind}, {"EXMSEQ", "1"}, {"ORDDAT", day}, {"ORDNUM", QString::number(++ordnum)},
+                            {"EXMCOD", "G2101"}, {"EXAMYY", "2025"}});
+        for (const QString& r : f.readings)
+            putRow("IMEXRAYT", {{"PATNUM", f.patnum}, {"EXMDAT", exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                {"EXMKND", f.kind}, {"EXMSEQ", "1"}, {"ORDDAT", day}, {"EXMCOD", "G2101"},
+                                {"JUGCOD", r}, {"JUGNME", "reading " + r}});
+    }
     struct Factor { const char *patnum, *kind, *round, *day, *code, *noxtyp, *noxcod; };
     const Factor factors[] = {
         {"P04", "01", "1", "0312", "J2", "1", "K01"}, {"P04", "01", "1", "0312", "J1", "1", "K01"},

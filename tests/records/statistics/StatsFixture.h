@@ -36,6 +36,10 @@
 // Group "NOX": 11, 12, 15, 16, 17. Packages of round 1 and their groups: K01 11,
 //   K10 11, K02 16, K07 blank, K12 12, K09 99 (no code). Harmful factors of findings:
 //   P04 J1 J2 K01; P01 J6 K01 K02 K12; P01 round 2 J1 K01; P06 J1 K01.
+// Workplaces C001 (office 3020), C002 (3010); X99 and C003 have no row. Judging
+//   doctors: DR1 for P01 (both rounds), P02 and P04's first rounds, DR2 for P07's.
+// Chest X-ray "G2101" of the first rounds of P01 (reading XR1 "D-A"), P04 (XR2 "A"),
+//   P08 (XR1), P07 (XR1), P02 (XR1, XR3 "E").
 // Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
 // Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
 //   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
