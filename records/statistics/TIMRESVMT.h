@@ -246,4 +246,18 @@ public:
     int SelectExamineesByDoctor(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
                                 const QString& CUSTCD, const QString& EXAMYY, const QString& JUGDOT,
                                 const QString& SortColumn, const QString& SortOrder);
+
+    // ---- Per-examinee lists of a workplace ----
+    // The items done in the received visits of the year: per round, item code and
+    // master name, in round and print order.
+    int SelectExamItemsOfWorkplace(const QString& EXAMYY, const QString& EXMSBK, const QString& EXMTYP,
+                                   const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                                   const QString& Spare);
+    // Received visits of the period (round EXMSEQ, else "1"), of one examinee and
+    // of the consent AGRTYP when given, with the dates of the checkup's second and
+    // third rounds of the same status; by name and examinee number.
+    int SelectExamineesByAgreement(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM,
+                                   const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND,
+                                   const QString& EXMSEQ, const QString& CUSTCD, const QString& AGRTYP,
+                                   const QString& Spare);
 };

@@ -69,4 +69,40 @@ TEST_P(ExamineeLists, LifeTransitionListCountsSecondRoundClasses)
     EXPECT_TRUE(none.PATNUM.isNull());
 }
 
+TEST_P(ExamineeLists, ItemsAndVisitsOfAWorkplace)
+{
+    TIMRESVMT items;
+    ASSERT_EQ(items.SelectExamItemsOfWorkplace(kYear, "", "", "", "", "C001", ""), 3);
+    EXPECT_EQ(rowsOf(items, {"EXMSEQ", "EXMCOD", "EXMNME"}),
+              (QStringList{"1|L0001|blood", "1|G2101|chest", "2|L0001|blood"}));
+    TIMRESVMT second;
+    ASSERT_EQ(second.SelectExamItemsOfWorkplace(kYear, "1", "1", "01", "2", "", ""), 1);
+    EXPECT_EQ(second.EXMCOD.at(0), "L0001");
+    EXPECT_EQ(TIMRESVMT().SelectExamItemsOfWorkplace("2024", "", "", "", "", "C001", ""), -1);
+
+    struct Case {
+        const char* name;
+        QString patnum, kind, round, consent;
+        QStringList rows;  // PATNUM|EXMSEQ|ORDDAT|ORDDT2|ORDDT3
+    };
+    // Later rounds of the listed visit's status only: P02's third round is "D", his
+    // first "B".
+    const Case cases[] = {
+        {"first rounds of 01 and 02", "", "", "", "",
+         {"P01|1|20250305|20250320|", "P02|1|20250310||", "P05|1|20250313|20250325|", "P05|1|20250316|20250405|",
+          "P07|1|20250318||", "P09|1|20250319||"}},
+        {"one examinee", "P01", "", "", "", {"P01|1|20250305|20250320|"}},
+        {"second rounds", "", "", "2", "", {"P01|2|20250320|20250320|", "P05|2|20250325|20250325|", "P09|2|20250322|20250322|"}},
+        {"consent", "", "", "", "Y", {"P02|1|20250310||"}},
+        {"kind 07", "", "07", "", "", {"P05|1|20250313|20250325|", "P09|1|20250319||"}},
+    };
+    for (const Case& c : cases) {
+        TIMRESVMT r;
+        EXPECT_EQ(r.SelectExamineesByAgreement(kFrom, kTo, c.patnum, "", "", c.kind, c.round, "C001", c.consent, ""),
+                  c.rows.isEmpty() ? -1 : c.rows.size())
+            << c.name;
+        EXPECT_EQ(rowsOf(r, {"PATNUM", "EXMSEQ", "ORDDAT", "ORDDT2", "ORDDT3"}), c.rows) << c.name;
+    }
+}
+
 QVS_BOTH_ENGINES(ExamineeLists);

@@ -219,6 +219,15 @@ void StatsTest::SetUp()
                                 {"EXMKND", f.kind}, {"EXMSEQ", "1"}, {"ORDDAT", day}, {"EXMCOD", "G2101"},
                                 {"JUGCOD", r}, {"JUGNME", "reading " + r}});
     }
+    // Item masters of the X-ray and of a blood count, and the blood count of P01's
+    // two rounds; consent of P02's first round.
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "G2101"}, {"EXMNMK", "chest"}, {"PRNGRP", "2"}, {"PRNSEQ", "1"}});
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L0001"}, {"EXMNMK", "blood"}, {"PRNGRP", "1"}, {"PRNSEQ", "5"}});
+    put("IMEXAMMT", {{"PATNUM", "P01"}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250305"}, {"ORDNUM", "11"}, {"EXMCOD", "L0001"}, {"EXAMYY", "2025"}});
+    put("IMEXAMMT", {{"PATNUM", "P01"}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "2"}, {"ORDDAT", "20250320"}, {"ORDNUM", "12"}, {"EXMCOD", "L0001"}, {"EXAMYY", "2025"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET AGRTYP = 'Y' WHERE PATNUM = 'P02' AND EXMSEQ = '1'");
     struct Factor { const char *patnum, *kind, *round, *day, *code, *noxtyp, *noxcod; };
     const Factor factors[] = {
         {"P04", "01", "1", "0312", "J2", "1", "K01"}, {"P04", "01", "1", "0312", "J1", "1", "K01"},

@@ -40,6 +40,8 @@
 //   doctors: DR1 for P01 (both rounds), P02 and P04's first rounds, DR2 for P07's.
 // Chest X-ray "G2101" of the first rounds of P01 (reading XR1 "D-A"), P04 (XR2 "A"),
 //   P08 (XR1), P07 (XR1), P02 (XR1, XR3 "E").
+// Items of the master: G2101 "chest" (print 2/1), L0001 "blood" (1/5), the blood
+//   count in both rounds of P01. Consent "Y" on P02's first round.
 // Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
 // Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
 //   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
