@@ -32,4 +32,31 @@ public:
     // The same for "D1", with JUGTYP "D1" when any examinee counted.
     int CountByFactorGroupD1(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
                              const QString& CUSTCD, const QString& Spare);
+
+    // ---- Judgement lines of an examinee: first examination (JUGTYP ..) and the
+    // second and third (JUGTP2 ..), GRPTYP "1"/"4" (re-examination) or "2"/"3" ----
+    // Marked lines of package type EXMKND on the examination dates; a round whose
+    // date is empty is left out. With Switch, types "A" and "B" are left out and a
+    // re-examination line followed by a further round stays only with a remark.
+    // One row per related-disease code, group and codes.
+    int SelectJudgementsOfExaminee(const QString& PATNUM, const QString& EXMKND, const QString& Spare,
+                                   const QString& ORDDAT, const QString& ORDDT2, const QString& ORDDT3,
+                                   const QString& Switch);
+    // First and second examination, and the second examination's life-transition
+    // judgements; GRPTYP not filled.
+    int SelectJudgementsOfExaminee7(const QString& PATNUM, const QString& EXMKND, const QString& Spare,
+                                    const QString& ORDDAT, const QString& ORDDT2, const QString& Switch);
+    // The distinct life-transition judgements of the second examination.
+    int SelectSecondJudgements7(const QString& PATNUM, const QString& EXMKND, const QString& Spare,
+                                const QString& ORDDAT, const QString& ORDDT2, const QString& Switch);
+    // As SelectJudgementsOfExaminee for the visits of checkup kind EXMKND, of one
+    // related-disease code when given, of package group "01" (types "01", "09",
+    // "10") or "02" (the others); Switch only turns the re-examination rule on.
+    int SelectJudgementsByRelation(const QString& PATNUM, const QString& EXMKND, const QString& Spare,
+                                   const QString& ORDDAT, const QString& ORDDT2, const QString& ORDDT3,
+                                   const QString& RELCOD, const QString& PackageGroup, const QString& Switch);
+    // As SelectJudgementsOfExaminee without package condition, the re-examination
+    // rule always on.
+    int SelectJudgementsOfExaminee3(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2,
+                                    const QString& ORDDT3, const QString& Switch);
 };

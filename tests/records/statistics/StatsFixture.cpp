@@ -146,6 +146,7 @@ void StatsTest::SetUp()
     for (const char* code : {"J1", "J2", "J3", "J4", "J5", "J6", "J7", "J8", "J9"})
         put("IMJUDGPT", {{"JUGCOD", code}, {"JUGNME", QStringLiteral("pattern ") + code}, {"SELTYP", "Y"}});
     put("IMJUDGPT", {{"JUGCOD", "JN"}, {"JUGNME", "pattern JN"}, {"SELTYP", "N"}});
+    put("IMJUDGPT", {{"JUGCOD", "JR"}, {"JUGNME", "pattern JR"}, {"SELTYP", "Y"}});
     struct Line { const char *patnum, *kind, *round, *day, *code, *type, *pkg; };
     const Line lines[] = {
         {"P01", "01", "1", "0305", "J6", "C1", "01"}, {"P01", "01", "1", "0305", "J7", "C1", "10"},
@@ -254,6 +255,8 @@ void StatsTest::SetUp()
     finding("P05", "02", "1", "0316", "JR", "R1", "02");
     finding("P07", "02", "1", "0318", "JR", "R", "02");
     finding("P08", "10", "1", "0302", "JR", "R", "10");
+    finding("P01", "01", "1", "0305", "J9", "A", "01");
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET RELCOD = 'RC1' WHERE PATNUM = 'P01' AND JUGCOD = 'J6'");
 }
 
 void StatsTest::TearDown()

@@ -20,7 +20,7 @@
 //   each with an unmarked finding JN D2 of type "02".
 // P08: F job "1"; P09: M job empty, born 2005, hire date no date. Reservation date "202503" + kind
 // (April: "20250401").
-// Finding codes J1..J9 are marked for statistics, JN is not, JX has no master row.
+// Finding codes J1..J9 and JR are marked for statistics, JN is not, JX has no master row.
 // Findings (code type package): P01 01/1 J6 C1 01, J7 C1 10, J8 D 01; P01 01/2 J1 C1 01;
 //   P02 02/1 J1 J2 J3 D2 02, JN D2 02, JX D 02, J9 CX 02; P02 02/3 J4 D 02;
 //   P03 02/1 J1 D2 02 (status A); P04 01/1 J1 D1 01, J2 C1 01, J5 D2 02;
@@ -45,7 +45,7 @@
 // Second rounds in April: P04 01/2 D, P05 02/2 B, P08 10/2 A.
 // Re-examination findings JR (no master row): P01 01/1 R 01, P01 01/2 R 01 with a
 //   remark, P02 02/1 R 02, P04 01/1 R 02 remark " ", P05 02/1 R1 02, P07 02/1 R 02,
-//   P08 10/1 R 10.
+//   P08 10/1 R 10. P01 01/1 also J9 "A" 01; his J6 has related-disease code RC1.
 #include <QStringList>
 #include <ostream>
 #include <utility>
