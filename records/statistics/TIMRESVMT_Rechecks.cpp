@@ -31,11 +31,13 @@ int recheckNotDone(Query& q, const QString& key, const QString& orddat, const QS
     q << "   AND B.PATNUM   = A.PATNUM" << stats::sameVisit("C", "A", true)
       << stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false)
       << "   AND " + q.d().substr("C.JUGTYP", "1", "1") + " = 'R'"
-      << "   AND (NOT EXISTS (" + q.d().existsSelect() + " FROM IMRESVMT E"
-      << "                     WHERE E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
-      << "                       AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = '2'"
-      << "                       AND E.STATUS IN ('B', 'D') " + q.d().existsLimitLine() + ")"
-      << "        OR " + q.d().notEmpty("C.REMARK") + ")"
+      // A count rather than NOT EXISTS: under the OR the engine would hash the whole
+      // second-round set instead of looking the checkup up by its key.
+      << "   AND (" + q.d().notEmpty("C.REMARK")
+      << "        OR (SELECT COUNT(*) FROM IMRESVMT E"
+      << "             WHERE E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
+      << "               AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = '2'"
+      << "               AND E.STATUS IN ('B', 'D')) = 0)"
       << "         GROUP BY " + key + ", B.SEXTYP"
       << "       ) Z"
       << " GROUP BY Z.EXMKND";
