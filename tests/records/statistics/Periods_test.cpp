@@ -1,5 +1,6 @@
 // Period dates and first-round examinee counts.
 #include "StatsFixture.h"
+#include "records/statistics/TIMJUDGMT.h"
 #include "records/statistics/TIMRESVMT.h"
 #include "support/RecordingSession.h"
 #include "platform/core/Config.h"
@@ -188,6 +189,31 @@ TEST(StatisticsRendering, OracleAndTransactSqlTexts)
          [] { TIMRESVMT().CountFindingsByKindSex(kFrom, kTo, "", "", "", "2", "", kYear, ""); },
          {"A.EXMSEQ   = :EXMSEQ", "D.SELTYP   = 'Y'", "C.PKGTYP IN ('02')"},
          {}},
+        {db::Engine::Oracle, "bands from numbers that may be none",
+         [] { TIMRESVMT().CountByDiseaseWorkYearsAge(kFrom, kTo, "", "", "", "", "", kYear, ""); },
+         {"TO_NUMBER(SUBSTR(B.RESNO, 1, 2) DEFAULT NULL ON CONVERSION ERROR)", "REPLACE(B.IPSADT, '-', '')",
+          "O.DTLTYP   = C.PKGTYP", "B.RESNO    > ' '"},
+         {"MONTHS_BETWEEN", "TO_DATE"}},
+        {db::Engine::TSql, "disease code of the second judgement code",
+         [] { TIMRESVMT().CountByDiseaseWorkYearsAge7(kFrom, kTo, "", "", "", "", "", kYear, ""); },
+         {"TRY_CAST(", "C.DISCD2 AS DISCOD", "AND C.JUGTYP IN ('D2')", "SELECT TOP 1 1 FROM IMJUDG7T E"},
+         {}},
+        {db::Engine::Oracle, "after-care list without a kind",
+         [] { TIMRESVMT().SelectFollowUpExaminees(kFrom, kTo, "", "", "", "", "C001", "", kYear, ""); },
+         {"MIN(C.ORDDAT) FROM IMRESVMT C", "C.EXMSEQ = '3'"},
+         {":EXMKND", ":PKGTYP", "PKGCOD LIKE"}},
+        {db::Engine::TSql, "chest films without a kind",
+         [] { TIMRESVMT().CountChestXrayFilms(kFrom, kTo, "", "", "", "1", "", "10", ""); },
+         {"A.EXMSEQ   = :EXMSEQ", "B.EXMCOD   = 'G2101'"},
+         {":EXMKND", "'10')"}},
+        {db::Engine::Oracle, "doctors, labour office bound",
+         [] { TIMRESVMT().CountByJudgingDoctor(kFrom, kTo, "", "", kYear, ""); },
+         {"B.JBGSCD = :JBGSCD", "COUNT(DISTINCT Z.CUSTCD) AS CUSTCD", "GROUP BY A.JUGDOT, A.CUSTCD, B.JBGSCD"},
+         {"3020"}},
+        {db::Engine::TSql, "re-examination rule with a remark of blanks",
+         [] { TIMJUDGMT().SelectJudgementsOfExaminee("P01", "01", "", kFrom, kTo, "", "R"); },
+         {"SUBSTRING(A.JUGTYP, 1, 1) <> 'R' OR A.REMARK > ''", "A.JUGTYP NOT IN ('A', 'B')", "UNION ALL"},
+         {":ORDDT3"}},
     };
     expectRendered(cases);
 }
