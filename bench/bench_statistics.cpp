@@ -1,5 +1,5 @@
 // Times the statistics queries on a year of data: 240 visits a day over 250 days
-// (60,000 visits in 40 workplaces of 6 visits a day, one in ten of the second round), 25 item rows
+// (60,000 visits in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), two findings with after-care and harmful-factor rows each.
 // Every operation runs for one workplace over the year and prints its row count,
 // its first rows and its time (target well under 1 s). Runs on an SQLite file and,
@@ -37,16 +37,16 @@ void statFill(int days)
     statRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
     for (int i = 0; i < kVisitsPerDay; ++i)
         statRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
-    // Kind "01" one in five, "07" one in eleven, else "02"; 40 workplaces.
-    const QString kind = QStringLiteral("CASE WHEN I % 5 = 0 THEN '01' WHEN I % 11 = 0 THEN '07' ELSE '02' END");
+    // Kind "01" one in three, "07" about one in ten, else "02"; 40 workplaces.
+    const QString kind = QStringLiteral("CASE WHEN I % 3 = 0 THEN '01' WHEN I % 7 = 5 THEN '07' ELSE '02' END");
     for (int d = 0; d < days; ++d) {
         const QString day = statDay(d);
         const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
         statRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
                                " CUSTCD, EXAMYY, PKGCOD, JUGDOT)"
-                               " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 10 = 9 THEN '2' ELSE '1' END, '%2',"
+                               " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2',"
                                " CASE WHEN I % 17 = 0 THEN 'A' ELSE 'D' END,"
-                               " 'W' || CAST(10 + (I / 6) % 40 AS TEXT), '2025', %3 || 'PK',"
+                               " 'W' || CAST(10 + I % 40 AS TEXT), '2025', %3 || 'PK',"
                                " 'DR' || CAST(I % 3 AS TEXT) FROM BENCHN")
                     .arg(patnum, day, kind));
         statRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, JOBTYP, IPSADT)"
@@ -69,7 +69,7 @@ void statFill(int days)
     statRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
                            " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
     statRun(QStringLiteral("INSERT INTO IMEXRAYT (%1, ORDDAT, EXMCOD, JUGCOD, JUGNME)"
-                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE PATNUM LIKE '%3'")
+                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE PATNUM LIKE '%00'")
                 .arg(key));
     for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}}) {
         statRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
@@ -163,7 +163,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
     const QString F = QStringLiteral("20250101"), T = QStringLiteral("20251231"), Y = QStringLiteral("2025");
     const QString W = QStringLiteral("W10");
     // Judgement lines of the first day's first examinee (kind "01") and of a kind "07" one.
-    const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100011"), D0 = statDay(0);
+    const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100040"), D0 = statDay(0);
     const std::vector<StatOperation> ops = {
         {"period dates per kind",
          [=](db::Record& rec) {
@@ -378,7 +378,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
         {"examinees of a doctor",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
-             return r.SelectExamineesByDoctor(F, T, "01", W, Y, "DR1", "", "");
+             return r.SelectExamineesByDoctor(F, T, "01", W, Y, "DR0", "", "");
          },
          false},
         {"items of a workplace",
