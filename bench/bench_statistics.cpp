@@ -69,7 +69,7 @@ void statFill(int days)
     statRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
                            " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
     statRun(QStringLiteral("INSERT INTO IMEXRAYT (%1, ORDDAT, EXMCOD, JUGCOD, JUGNME)"
-                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE PATNUM LIKE '%00'")
+                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE SUBSTR(PATNUM, 6, 2) = '00'")
                 .arg(key));
     for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}}) {
         statRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
@@ -390,7 +390,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
         {"visits by consent",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
-             return r.SelectExamineesByAgreement(F, T, "", "", "", "01", "", W, "Y", "");
+             return r.SelectExamineesByAgreement(F, T, "", "", "", "01", "", W, "", "");
          },
          false},
         {"observation cases",
@@ -444,7 +444,7 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
         {"judgement lines by relation",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
-             return r.SelectJudgementsByRelation(P1, "01", "", D0, "", "", "RC1", "01", "R");
+             return r.SelectJudgementsByRelation(P1, "01", "", D0, "", "", "", "01", "R");
          },
          true},
         {"judgement lines of every type",
