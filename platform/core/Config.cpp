@@ -1,4 +1,5 @@
 #include "platform/core/Config.h"
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -106,5 +107,16 @@ QString dataFolder()
 }
 
 QString dataPath(const QString& relative) { return dataFolder() + relative; }
+
+QStringList excludedStatisticsWorkplaces()
+{
+    static const QRegularExpression sep(QStringLiteral("[,\\s]+"));
+    return Config::value(QStringLiteral("ExcludedStatisticsWorkplaces")).split(sep, Qt::SkipEmptyParts);
+}
+
+QString labourOfficeCode()
+{
+    return Config::value(QStringLiteral("LabourOfficeCode"), QStringLiteral("3020")).trimmed();
+}
 
 }  // namespace qvs

@@ -24,6 +24,12 @@ public:
     static void reset();
 };
 
+// Workplace codes whose visits the workplace status counts leave out: setting
+// ExcludedStatisticsWorkplaces, codes separated by commas or blanks; shipped empty.
+QStringList excludedStatisticsWorkplaces();
+// The competent labour office of the workplace status: setting LabourOfficeCode, default "3020".
+QString labourOfficeCode();
+
 // The data folder (the original C:\QVS\), setting General/DataFolder, default ~/QVS.
 QString dataFolder();
 // A path under the data folder; `relative` uses "/" ("logo/", "excel", "LOADUP").

@@ -1,0 +1,484 @@
+// Times the statistics queries on a year of data: 240 visits a day over 250 days
+// (60,000 visits in 40 workplaces, one in nine of the second round), 25 item rows
+// each (1.5 million), two findings with after-care and harmful-factor rows each.
+// Every operation runs for one workplace over the year and prints its row count,
+// its first rows and its time (target well under 1 s). Runs on an SQLite file and,
+// when $QVS_TEST_PG names a server, on PostgreSQL.
+//
+//   build/qvs_bench_statistics [days]
+#include "bench/BenchEngines.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/statistics/TIMJUDGMT.h"
+#include "records/statistics/TIMRESVMT.h"
+
+namespace {
+
+constexpr int kVisitsPerDay = 240;
+constexpr int kItemsPerVisit = 25;
+const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IMEXRAYT", "QVSITEMT", "IMJUDGMT",
+                             "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT"};
+
+QString statDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
+void statRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
+
+void statFill(int days)
+{
+    db::TransactionScope tx;
+    statRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
+    for (int i = 0; i < kVisitsPerDay; ++i)
+        statRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    // Kind "01" one in three, "07" about one in ten, else "02"; 40 workplaces.
+    const QString kind = QStringLiteral("CASE WHEN I % 3 = 0 THEN '01' WHEN I % 7 = 5 THEN '07' ELSE '02' END");
+    for (int d = 0; d < days; ++d) {
+        const QString day = statDay(d);
+        const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
+        statRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
+                               " CUSTCD, EXAMYY, PKGCOD, JUGDOT)"
+                               " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2',"
+                               " CASE WHEN I % 17 = 0 THEN 'A' ELSE 'D' END,"
+                               " 'W' || CAST(10 + I % 40 AS TEXT), '2025', %3 || 'PK',"
+                               " 'DR' || CAST(I % 3 AS TEXT) FROM BENCHN")
+                    .arg(patnum, day, kind));
+        statRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, JOBTYP, IPSADT)"
+                               " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
+                               " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END,"
+                               " CASE WHEN I % 3 = 0 THEN '1' ELSE '2' END, '20150301' FROM BENCHN")
+                    .arg(100000 + d * kVisitsPerDay)
+                    .arg(patnum));
+    }
+    const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
+    statRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
+                           " SELECT %1, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
+                .arg(key));
+    for (int n = 1; n <= kItemsPerVisit; ++n)
+        statRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, EXAMYY)"
+                               " SELECT %1, ORDDAT, %2, '%3', '2025' FROM IMRESVMT")
+                    .arg(key)
+                    .arg(n)
+                    .arg(n == 1 ? QStringLiteral("G2101") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
+    statRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, PRNGRP, PRNSEQ)"
+                           " SELECT DISTINCT EXAMYY, EXMCOD, EXMCOD, '1', '1' FROM IMEXAMMT"));
+    statRun(QStringLiteral("INSERT INTO IMEXRAYT (%1, ORDDAT, EXMCOD, JUGCOD, JUGNME)"
+                           " SELECT %1, ORDDAT, 'G2101', 'XR1', 'reading' FROM IMRESVMT WHERE SUBSTR(PATNUM, 6, 2) = '00'")
+                .arg(key));
+    for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}}) {
+        statRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
+                    .arg(QLatin1String(code)));
+        statRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, DISCOD, EXAMYY)"
+                               " SELECT %1, ORDDAT, '%2', '%2', '%3', EXMKND, 'K' || EXMKND || 'E11', '2025'"
+                               " FROM IMRESVMT")
+                    .arg(key, QLatin1String(code), QLatin1String(type)));
+        for (const char* nox : {"2', 'MAN03", "1', 'K' || EXMKND || '"})
+            statRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
+                                   " SELECT %1, ORDDAT, '%2', '%3', '2025' FROM IMRESVMT")
+                        .arg(key, QLatin1String(code), QLatin1String(nox)));
+    }
+    statRun(QStringLiteral("INSERT INTO IMJUDG7T (%1, ORDDAT, JUGTYP, MANCOD, DISCOD)"
+                           " SELECT %1, ORDDAT, 'D2', 'MAN03', 'K07E11' FROM IMRESVMT"
+                           " WHERE EXMKND = '07' AND EXMSEQ = '2'")
+                .arg(key));
+    for (const char* kind : {"01", "02", "07"}) {
+        for (const char* seq : {"1", "2"})
+            statRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, GRPTYP)"
+                                   " VALUES ('2025', '%1', 'K%2', 'K%2', '%3')")
+                        .arg(QLatin1String(seq), QLatin1String(kind),
+                             QLatin1String(QLatin1String(kind) == QLatin1String("01") ? "11" : "15")));
+        statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP)"
+                               " VALUES ('DIS', 'K%1E11', 'diabetes', '%1')")
+                    .arg(QLatin1String(kind)));
+    }
+    for (int g = 1; g <= 17; ++g)
+        statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME) VALUES ('NOX', '%1', 'factor')")
+                    .arg(g, 2, 10, QLatin1Char('0')));
+    statRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('XRA', 'XR1', 'XR1', 'D-A')"));
+    for (int w = 10; w < 50; ++w)
+        statRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, JBGSCD, STADAT)"
+                               " VALUES ('W%1', '1', 'workplace %1', '%2', '20200101')")
+                    .arg(w)
+                    .arg(QLatin1String(w % 2 ? "3020" : "3010")));
+    statRun(QStringLiteral("DROP TABLE BENCHN"));
+    tx.commit();
+    statRun(QStringLiteral("ANALYZE"));
+}
+
+double statBest(const std::function<void()>& f)
+{
+    double best = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        best = std::min(best, double(t.nsecsElapsed()) / 1e9);
+    }
+    return best;
+}
+
+// The first rows of a result: the filled fields, up to eight, of up to three rows.
+void statPrintRows(const db::Record& r)
+{
+    std::vector<const db::Field*> filled;
+    for (const db::Field* f : r.fields())
+        if (f->count() > 0 && filled.size() < 8)
+            filled.push_back(f);
+    if (filled.empty())
+        return;
+    QStringList names;
+    for (const db::Field* f : filled)
+        names << f->name();
+    std::printf("      %s\n", qPrintable(names.join(QLatin1Char('|'))));
+    for (int i = 0; i < std::min(3, filled.front()->count()); ++i) {
+        QStringList row;
+        for (const db::Field* f : filled)
+            row << f->at(i);
+        std::printf("      %s\n", qPrintable(row.join(QLatin1Char('|'))));
+    }
+}
+
+struct StatOperation {
+    const char* name;
+    std::function<int(db::Record&)> call;
+    bool judgements;
+};
+
+void statBench(const QString& name, const db::ConnectionSpec& connection, int days)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
+    QElapsedTimer filling;
+    filling.start();
+    statFill(days);
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
+                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
+    const QString F = QStringLiteral("20250101"), T = QStringLiteral("20251231"), Y = QStringLiteral("2025");
+    const QString W = QStringLiteral("W10");
+    // Judgement lines of the first day's first examinee (kind "01") and of a kind "07" one.
+    const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100040"), D0 = statDay(0);
+    const std::vector<StatOperation> ops = {
+        {"period dates per kind",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamKindSeqDates(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"period dates",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamDates(F, T, "", "", "01", "", W, "10", Y, "");
+         },
+         false},
+        {"examinees by kind",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByKindSex(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"examinees by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJobTypeSex(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"examinees by package code",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByKindSexLike(F, T, "", "", "01", "", W, "", "");
+         },
+         false},
+        {"examinees, workplace status",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByKindSexSpecial(F, T, "", "", W, Y, "");
+         },
+         false},
+        {"finding lines by kind",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountFindingsByKindSex(F, T, "", "", "", "1", W, Y, "");
+         },
+         false},
+        {"finding lines by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountFindingsByJobTypeSex(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"life-transition findings",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountFindingsByKindSex7(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"life-transition findings by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountFindingsByJobTypeSex7(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"grades",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementGrade(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"grades by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementGradeJobType(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"life-transition grades",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementGrade7(F, T, "", "", "", "", W, "", Y, "");
+         },
+         false},
+        {"life-transition grades by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementGradeJobType7(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"grades, workplace status",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementGradePatient(F, T, "", "", W, Y, "");
+         },
+         false},
+        {"rechecks not done",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountRecheckNotDoneByKindSex(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"rechecks not done by job type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountRecheckNotDoneByJobTypeSex(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"diseases",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByDiseaseWorkYearsAge(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"life-transition diseases",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByDiseaseWorkYearsAge7(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"disease classes",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByDiseaseSex(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"diseases by judgement class",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgementDiseaseWorkYearsAge(F, T, "", "", "", "", W, "", Y, "");
+         },
+         false},
+        {"harmful factors",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByHarmfulFactor(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"harmful factors, workplace status",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByHarmfulFactorSex(F, T, "", "", W, Y, "");
+         },
+         false},
+        {"harmful-factor grades",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByHarmfulFactorGrade(F, T, "", "", "", "", W, "", Y, "");
+         },
+         false},
+        {"harmful-factor grades, workplace status",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByHarmfulFactorGrade2(F, T, "", "", W, Y, "");
+         },
+         false},
+        {"after-care measures",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByFollowUpMeasure(F, T, "", "", "", "", W, "10", Y, "");
+         },
+         false},
+        {"after-care measures, type 02",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByFollowUpMeasure2(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"after-care measures, life transition",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByFollowUpMeasure7(F, T, "", "", "", "", W, Y, "");
+         },
+         false},
+        {"after-care examinees",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectFollowUpExaminees(F, T, "", "", "02", "", W, "", Y, "");
+         },
+         false},
+        {"after-care examinees, life transition",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectFollowUpExaminees7(F, T, "", "", "07", "", W, "", Y, "");
+         },
+         false},
+        {"examinees of a workplace",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamineesOfWorkplace(F, T, "", "", "", "", W, "", Y, "");
+         },
+         false},
+        {"chest films",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountChestXrayFilms(F, T, "", "", "01", "1", W, "10", "");
+         },
+         false},
+        {"chest readings",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectChestXrayReadings(F, T, "", "", "01", "1", W, "10", "");
+         },
+         false},
+        {"workplace header",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectWorkplaceHeader(F, T, "", "01", W, Y, "");
+         },
+         false},
+        {"per judging doctor",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.CountByJudgingDoctor(F, T, "01", W, Y, "");
+         },
+         false},
+        {"examinees of a doctor",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamineesByDoctor(F, T, "01", W, Y, "DR0", "", "");
+         },
+         false},
+        {"items of a workplace",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamItemsOfWorkplace(Y, "", "", "01", "", W, "");
+         },
+         false},
+        {"visits by consent",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMRESVMT&>(rec);
+             return r.SelectExamineesByAgreement(F, T, "", "", "", "01", "", W, "", "");
+         },
+         false},
+        {"observation cases",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectExamineesWithC(F, T, "01", W, "");
+         },
+         true},
+        {"status counts",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.CountByStatus(F, T, "01", W, "");
+         },
+         true},
+        {"factor columns",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.CountByFactorGroup(F, T, "01", W, "");
+         },
+         true},
+        {"factor columns with C1",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.CountByFactorGroupC1(F, T, "01", W, "");
+         },
+         true},
+        {"factor columns with D1",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.CountByFactorGroupD1(F, T, "01", W, "");
+         },
+         true},
+        {"judgement lines",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectJudgementsOfExaminee(P1, "01", "", D0, "", "", "R");
+         },
+         true},
+        {"life-transition judgement lines",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectJudgementsOfExaminee7(P7, "07", "", D0, "", "R");
+         },
+         true},
+        {"second-round judgements",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectSecondJudgements7(P7, "", "", "", D0, "");
+         },
+         true},
+        {"judgement lines by relation",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectJudgementsByRelation(P1, "01", "", D0, "", "", "", "01", "R");
+         },
+         true},
+        {"judgement lines of every type",
+         [=](db::Record& rec) {
+             auto& r = static_cast<TIMJUDGMT&>(rec);
+             return r.SelectJudgementsOfExaminee3(P1, D0, "", "", "");
+         },
+         true},
+    };
+    for (const StatOperation& op : ops) {
+        std::unique_ptr<db::Record> r;
+        int n = 0;
+        const double t = statBest([&] {
+            r = op.judgements ? std::unique_ptr<db::Record>(new TIMJUDGMT) : std::unique_ptr<db::Record>(new TIMRESVMT);
+            n = op.call(*r);
+        });
+        std::printf("  %-42s %5d rows %.3f s (target under 1 s)\n", op.name, n, t);
+        statPrintRows(*r);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    int days = 250;
+    for (int i = 1; i < argc; ++i)
+        if (QString::fromLocal8Bit(argv[i]).toInt() > 0)
+            days = QString::fromLocal8Bit(argv[i]).toInt();
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    onEachEngine(QStringLiteral("statistics"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        statBench(engine, connection, days);
+    });
+    return 0;
+}

@@ -1,0 +1,146 @@
+#include "records/statistics/StatisticsSql.h"
+#include "platform/core/Config.h"
+#include <QStringList>
+
+namespace stats {
+
+namespace {
+const char* const kVisitKey[] = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ"};
+
+QString excludedName(int i) { return QStringLiteral("XCUS%1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+}  // namespace
+
+QString sameVisit(const char* b, const char* a, bool withDay)
+{
+    QStringList lines;
+    for (const char* c : kVisitKey)
+        lines << QStringLiteral("   AND %1.%2 = %3.%2").arg(QLatin1String(b), QLatin1String(c), QLatin1String(a));
+    if (withDay)
+        lines << QStringLiteral("   AND %1.ORDDAT = %2.ORDDAT").arg(QLatin1String(b), QLatin1String(a));
+    return lines.join(QLatin1Char('\n'));
+}
+
+void addVisitFilter(db::Query& q, const VisitFilter& f)
+{
+    q << " WHERE A.PATNUM   > ' '";
+    if (!f.exmsbk.isEmpty())
+        q << "   AND A.EXMSBK   = :EXMSBK";
+    if (!f.exmtyp.isEmpty())
+        q << "   AND A.EXMTYP   = :EXMTYP";
+    if (!f.roundLine.isEmpty())
+        q << f.roundLine;
+    else if (!f.round.isEmpty())
+        q << QStringLiteral("   AND A.EXMSEQ   = '%1'").arg(f.round);
+    if (!f.boundRound.isEmpty())
+        q << "   AND A.EXMSEQ   = :EXMSEQ";
+    q << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2";
+    q << (f.status == Status::Examined ? "   AND A.STATUS IN ('B', 'D')" : "   AND A.STATUS  <> 'C'");
+    if (f.excludeWorkplaces)
+        addExcludedWorkplaces(q, "A");
+    if (!f.custcd.isEmpty())
+        q << "   AND A.CUSTCD   = :CUSTCD";
+    if (f.withYear)
+        q << "   AND A.EXAMYY   = :EXAMYY";
+}
+
+void bindVisitFilter(db::Query& q, const VisitFilter& f)
+{
+    q.bind("ORDDAT", f.orddat).bind("ORDDT2", f.orddt2);
+    if (!f.exmsbk.isEmpty())
+        q.bind("EXMSBK", f.exmsbk);
+    if (!f.exmtyp.isEmpty())
+        q.bind("EXMTYP", f.exmtyp);
+    if (!f.custcd.isEmpty())
+        q.bind("CUSTCD", f.custcd);
+    if (f.withYear)
+        q.bind("EXAMYY", f.examyy);
+    if (!f.boundRound.isEmpty())
+        q.bind("EXMSEQ", f.boundRound);
+    if (f.excludeWorkplaces)
+        bindExcludedWorkplaces(q);
+}
+
+void addExcludedWorkplaces(db::Query& q, const char* alias)
+{
+    const QStringList codes = qvs::excludedStatisticsWorkplaces();
+    if (codes.isEmpty())
+        return;
+    QStringList names;
+    for (int i = 0; i < codes.size(); ++i)
+        names << QLatin1Char(':') + excludedName(i);
+    q << QStringLiteral("   AND %1.CUSTCD NOT IN (%2)").arg(QLatin1String(alias), names.join(QStringLiteral(", ")));
+}
+
+void bindExcludedWorkplaces(db::Query& q)
+{
+    const QStringList codes = qvs::excludedStatisticsWorkplaces();
+    for (int i = 0; i < codes.size(); ++i)
+        q.bind(excludedName(i), codes[i]);
+}
+
+QString kindLine(const QString& column, const QString& kind, const QString& flag, const char* fixedSet,
+                 bool flagAddsTen)
+{
+    if (!kind.isEmpty())
+        return QStringLiteral("   AND %1 = :EXMKND").arg(column);
+    QString set = QLatin1String(fixedSet);
+    if (flagAddsTen && flag == QLatin1String("10"))
+        set += QLatin1String(", '10'");
+    return QStringLiteral("   AND %1 IN (%2)").arg(column, set);
+}
+
+QString fold(const QString& column, const char* from, const char* to)
+{
+    return QStringLiteral("CASE WHEN %1 = '%2' THEN '%3' ELSE %1 END").arg(column, QLatin1String(from), QLatin1String(to));
+}
+
+QString jobType(const db::Query& q, const QString& column)
+{
+    return QStringLiteral("CASE WHEN %1 THEN '2' ELSE %2 END").arg(q.d().isEmpty(column), column);
+}
+
+QString noSecondRoundJudgement(const db::Query& q)
+{
+    return QStringLiteral("   AND NOT EXISTS (%1 FROM IMJUDG7T E"
+                          " WHERE E.PATNUM = A.PATNUM AND E.EXMDAT = A.EXMDAT AND E.EXMSBK = A.EXMSBK"
+                          " AND E.EXMTYP = A.EXMTYP AND E.EXMKND = A.EXMKND AND E.EXMSEQ = '2' %2)")
+        .arg(q.d().existsSelect(), q.d().existsLimitLine());
+}
+
+QString classCOrD(const db::Query& q, const QString& column)
+{
+    return QStringLiteral("   AND %1 IN ('C', 'D')").arg(q.d().substr(column, QStringLiteral("1"), QStringLiteral("1")));
+}
+
+QStringList gradeIndicators(const QString& typeColumn, const QString& sexColumn, const QStringList& classes,
+                            bool dAsD2)
+{
+    QStringList out;
+    for (const QString& c : classes) {
+        QString types = c == QLatin1String("C0") ? QStringLiteral("'C'") : QLatin1Char('\'') + c + QLatin1Char('\'');
+        if (c == QLatin1String("D2") && dAsD2)
+            types += QLatin1String(", 'D'");
+        const QString is = QStringLiteral("%1 IN (%2)").arg(typeColumn, types);
+        out << QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END AS CNTT%2").arg(is, c)
+            << QStringLiteral("CASE WHEN %1 AND %2 = 'M' THEN 1 ELSE 0 END AS CNTM%3").arg(is, sexColumn, c)
+            << QStringLiteral("CASE WHEN %1 AND %2 = 'F' THEN 1 ELSE 0 END AS CNTW%3").arg(is, sexColumn, c);
+    }
+    return out;
+}
+
+QStringList gradeSums(const QStringList& classes)
+{
+    QStringList out;
+    for (const QString& c : classes)
+        for (const char* s : {"T", "M", "W"})
+            out << QStringLiteral("SUM(Z.CNT%1%2) AS CNT%1%2").arg(QLatin1String(s), c);
+    return out;
+}
+
+QString bySex(const QString& sexColumn, const char* sex, const QString& count)
+{
+    return QStringLiteral("CASE WHEN %1 = '%2' THEN %3 ELSE 0 END").arg(sexColumn, QLatin1String(sex), count);
+}
+
+}  // namespace stats

@@ -1,0 +1,205 @@
+// Judgement lines of one examinee over the first examination and the rounds
+// that followed it: one row per line, the first examination's in the first set
+// of columns, the others' in the second, told apart by the group code.
+#include "records/statistics/StatisticsSql.h"
+#include "records/statistics/TIMJUDGMT.h"
+#include <functional>
+#include <vector>
+
+using db::Handling;
+using db::Query;
+
+namespace {
+
+const char* const kFirstSet[] = {"JUGTYP", "JUGCOD", "JUGNME", "JUGTXT", "WOKCOD", "MANCOD", "DISCOD"};
+const char* const kSecondSet[] = {"JUGTP2", "JUGCD2", "JUGNM2", "JUGTX2", "WOKCD2", "MANCD2", "DISCD2"};
+
+struct LineBranch {
+    const char* round;      // "1", "2", "3"
+    const char* dateParam;  // ORDDAT, ORDDT2, ORDDT3
+    bool lifeTransition = false;  // IMJUDG7T rows: no master, no codes of their own
+    bool emptyRelation = false;
+};
+
+struct LineQuery {
+    QString kindLine;               // the kind and package lines of an IMJUDGMT branch
+    QStringList extraLines;         // further lines of every IMJUDGMT branch
+    bool leaveOutAB = false;        // types "A" and "B" left out (IMJUDG7T rows too)
+    bool recheckRule = false;
+    bool recheckRuleFirstOnly = false;  // the life-transition form: first branch, "R"/"R2"
+    bool groupColumn = true;
+};
+
+void branch(Query& q, const LineQuery& lq, const LineBranch& b, bool ruleHere)
+{
+    const QString none = q.d().castText("NULL");
+    const bool first = QLatin1String(b.round) == QLatin1String("1");
+    QStringList cols;
+    cols << (b.emptyRelation || b.lifeTransition ? none : QStringLiteral("A.RELCOD")) + " AS RELCOD";
+    cols << (first ? QStringLiteral("CASE WHEN %1 = 'R' THEN '4' ELSE '1' END")
+                         .arg(q.d().substr("A.JUGTYP", "1", "1"))
+                   : QStringLiteral("'%1'").arg(QLatin1String(b.round))) +
+                " AS GRPTYP";
+    cols << "A.EXMSEQ";
+    for (int i = 0; i < 7; ++i) {
+        const QString src = QLatin1String(kFirstSet[i]);
+        const bool has = !b.lifeTransition || src == QLatin1String("JUGTYP") || src == QLatin1String("JUGNME") ||
+                         src == QLatin1String("MANCOD") || src == QLatin1String("DISCOD");
+        const QString value = has ? "A." + src : none;
+        cols << (first ? value : none) + " AS " + kFirstSet[i];
+        cols << (first ? none : value) + " AS " + kSecondSet[i];
+    }
+    q << "        SELECT " + cols.join(QStringLiteral(", "))
+      << QStringLiteral("          FROM %1").arg(b.lifeTransition ? "IMJUDG7T A" : "IMJUDGMT A, IMJUDGPT B")
+      << "         WHERE A.PATNUM   = :PATNUM";
+    if (b.lifeTransition)
+        q << "           AND A.EXMKND   > ' '";
+    else
+        q << lq.kindLine;
+    q << QStringLiteral("           AND A.EXMSEQ   = '%1'").arg(QLatin1String(b.round))
+      << QStringLiteral("           AND A.ORDDAT   = :%1").arg(QLatin1String(b.dateParam));
+    if (!b.lifeTransition)
+        for (const QString& l : lq.extraLines)
+            q << l;
+    if (lq.leaveOutAB)
+        q << "           AND A.JUGTYP NOT IN ('A', 'B')";
+    if (ruleHere) {
+        // A re-examination line stays only with a remark (blanks count as one).
+        const QString r = q.d().substr("A.JUGTYP", "1", "1");
+        if (lq.recheckRuleFirstOnly)
+            q << QStringLiteral("           AND (A.JUGTYP NOT IN ('R', 'R2') OR (%1 = 'R' AND %2))")
+                     .arg(r, q.d().notEmpty("A.REMARK"));
+        else
+            q << QStringLiteral("           AND (%1 <> 'R' OR %2)").arg(r, q.d().notEmpty("A.REMARK"));
+    }
+    if (!b.lifeTransition)
+        q << "           AND B.JUGCOD   = A.JUGCOD"
+          << "           AND B.SELTYP   = 'Y'";
+}
+
+int judgementLines(db::Record& rec, Query& q, const LineQuery& lq, const std::vector<LineBranch>& branches,
+                   const std::function<int(Query&)>& read)
+{
+    QStringList outer{"Z.RELCOD"};
+    if (lq.groupColumn)
+        outer << "Z.GRPTYP";
+    outer << "MAX(Z.EXMSEQ) AS EXMSEQ";
+    for (int i = 0; i < 7; ++i) {
+        const QString a = QLatin1String(kFirstSet[i]), b = QLatin1String(kSecondSet[i]);
+        outer << (a == QLatin1String("JUGCOD") ? "Z.JUGCOD" : "MAX(Z." + a + ") AS " + a);
+        outer << (b == QLatin1String("JUGCD2") ? "Z.JUGCD2" : "MAX(Z." + b + ") AS " + b);
+    }
+    q << "SELECT " + outer.join(QStringLiteral(", ")) << "  FROM (";
+    for (size_t i = 0; i < branches.size(); ++i) {
+        if (i > 0)
+            q << "         UNION ALL";
+        const bool followed = i + 1 < branches.size() && !branches[i + 1].lifeTransition;
+        const bool ruleHere = lq.recheckRule && (lq.recheckRuleFirstOnly ? i == 0 && branches.size() > 1 : followed);
+        branch(q, lq, branches[i], ruleHere);
+    }
+    q << "       ) Z"
+      << " GROUP BY Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2";
+    q.orderBy("Z.RELCOD, Z.GRPTYP, Z.JUGCOD, Z.JUGCD2");
+    (void)rec;
+    return read(q);
+}
+
+std::vector<LineBranch> rounds(const QString& orddt2, const QString& orddt3)
+{
+    std::vector<LineBranch> out{{"1", "ORDDAT"}};
+    if (!orddt2.isEmpty())
+        out.push_back({"2", "ORDDT2"});
+    if (!orddt3.isEmpty())
+        out.push_back({"3", "ORDDT3"});
+    return out;
+}
+
+void bindDates(Query& q, const QString& patnum, const QString& orddat, const QString& orddt2, const QString& orddt3)
+{
+    q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
+    if (!orddt2.isEmpty())
+        q.bind("ORDDT2", orddt2);
+    if (!orddt3.isEmpty())
+        q.bind("ORDDT3", orddt3);
+}
+
+}  // namespace
+
+int TIMJUDGMT::SelectJudgementsOfExaminee(const QString& patnum, const QString& exmknd, const QString&,
+                                          const QString& orddat, const QString& orddt2, const QString& orddt3,
+                                          const QString& sw)
+{
+    Query q(Handling::None);
+    LineQuery lq;
+    lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = :EXMKND");
+    lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+    bindDates(q, patnum, orddat, orddt2, orddt3);
+    q.bind("EXMKND", exmknd);
+    return judgementLines(*this, q, lq, rounds(orddt2, orddt3), [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectJudgementsOfExaminee7(const QString& patnum, const QString& exmknd, const QString&,
+                                           const QString& orddat, const QString& orddt2, const QString& sw)
+{
+    Query q(Handling::None);
+    LineQuery lq;
+    lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '\n           AND A.PKGTYP   = :EXMKND");
+    lq.leaveOutAB = lq.recheckRule = !sw.isEmpty();
+    lq.recheckRuleFirstOnly = true;
+    lq.groupColumn = false;
+    std::vector<LineBranch> branches{{"1", "ORDDAT"}};
+    if (!orddt2.isEmpty()) {
+        branches.push_back({"2", "ORDDT2", false, true});
+        branches.push_back({"2", "ORDDT2", true, true});
+    }
+    bindDates(q, patnum, orddat, orddt2, {});
+    q.bind("EXMKND", exmknd);
+    return judgementLines(*this, q, lq, branches, [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectSecondJudgements7(const QString& patnum, const QString&, const QString&, const QString&,
+                                       const QString& orddt2, const QString&)
+{
+    Query q(Handling::None);
+    q << "SELECT DISTINCT A.EXMSEQ, A.JUGTYP, A.JUGNME, A.MANCOD, A.DISCOD"
+      << "  FROM IMJUDG7T A"
+      << " WHERE A.PATNUM   = :PATNUM"
+      << "   AND A.EXMKND   > ' '"
+      << "   AND A.EXMSEQ   = '2'"
+      << "   AND A.ORDDAT   = :ORDDT2";
+    q.orderBy("A.JUGTYP, A.JUGNME");
+    q.bind("PATNUM", patnum).bind("ORDDT2", orddt2);
+    return readList(q);
+}
+
+int TIMJUDGMT::SelectJudgementsByRelation(const QString& patnum, const QString& exmknd, const QString&,
+                                          const QString& orddat, const QString& orddt2, const QString& orddt3,
+                                          const QString& relcod, const QString& group, const QString& sw)
+{
+    Query q(Handling::None);
+    LineQuery lq;
+    lq.kindLine = QStringLiteral("           AND A.EXMKND   = :EXMKND");
+    if (!relcod.isEmpty()) {
+        lq.extraLines << QStringLiteral("           AND A.RELCOD   = :RELCOD");
+        q.bind("RELCOD", relcod);
+    }
+    if (group == QLatin1String("01"))
+        lq.extraLines << QStringLiteral("           AND A.PKGTYP IN ('01', '09', '10')");
+    else if (group == QLatin1String("02"))
+        lq.extraLines << QStringLiteral("           AND A.PKGTYP NOT IN ('01', '09', '10')");
+    lq.recheckRule = !sw.isEmpty();
+    bindDates(q, patnum, orddat, orddt2, orddt3);
+    q.bind("EXMKND", exmknd);
+    return judgementLines(*this, q, lq, rounds(orddt2, orddt3), [this](Query& q) { return readList(q); });
+}
+
+int TIMJUDGMT::SelectJudgementsOfExaminee3(const QString& patnum, const QString& orddat, const QString& orddt2,
+                                           const QString& orddt3, const QString&)
+{
+    Query q(Handling::None);
+    LineQuery lq;
+    lq.kindLine = QStringLiteral("           AND A.EXMKND   > ' '");
+    lq.recheckRule = true;
+    bindDates(q, patnum, orddat, orddt2, orddt3);
+    return judgementLines(*this, q, lq, rounds(orddt2, orddt3), [this](Query& q) { return readList(q); });
+}
