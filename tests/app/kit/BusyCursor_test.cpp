@@ -95,6 +95,8 @@ TEST_F(KitBusyCursor, TheErrorBoxesDropEveryWaitCursorBeforeTheyShow)
         throw std::runtime_error("table missing");
     });
     EXPECT_EQ(overrideDepth(), 0);
-    ASSERT_EQ(shown, QStringList({"목록을 읽지 못했습니다.", "table missing"}));
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "목록을 읽지 못했습니다.");
+    EXPECT_TRUE(shown[1].endsWith("\n\ntable missing")) << shown[1].toStdString();  // under the Korean lead
     EXPECT_EQ(depthWhenShown, QList<int>({0, 0}));
 }
