@@ -20,6 +20,19 @@ QString sameVisit(const char* b, const char* a, bool withDay)
     return lines.join(QLatin1Char('\n'));
 }
 
+VisitFilter PeriodFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                         const QString& custcd, const QString& examyy)
+{
+    VisitFilter f;
+    f.orddat = orddat;
+    f.orddt2 = orddt2;
+    f.exmsbk = exmsbk;
+    f.exmtyp = exmtyp;
+    f.custcd = custcd;
+    f.examyy = examyy;
+    return f;
+}
+
 void addVisitFilter(db::Query& q, const VisitFilter& f)
 {
     q << " WHERE A.PATNUM   > ' '";

@@ -25,6 +25,10 @@ struct VisitFilter {
     bool excludeWorkplaces = false;
     bool withYear = true;
 };
+// The filter of a period, half-year, checkup form, workplace and application
+// year, every other member at its default.
+VisitFilter PeriodFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk, const QString& exmtyp,
+                         const QString& custcd, const QString& examyy);
 void addVisitFilter(db::Query& q, const VisitFilter& f);
 // Binds the filter's values; call once per statement (branches share them).
 void bindVisitFilter(db::Query& q, const VisitFilter& f);

@@ -71,19 +71,6 @@ QStringList bands()
     return out;
 }
 
-stats::VisitFilter diseaseFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 // Findings of the filtered visits with their examinee: the FROM and WHERE lines.
 void findingRows(Query& q, const stats::VisitFilter& f, const QStringList& conditions, bool withCodes)
 {
@@ -105,7 +92,7 @@ int TIMRESVMT::CountByDiseaseWorkYearsAge(const QString& orddat, const QString& 
                                           const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    const stats::VisitFilter f = diseaseFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    const stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     q << "SELECT Z.EXMKND, Z.DISCOD, Z.DISNME, " + (totals() + bands()).join(QStringLiteral(", "))
       << "  FROM (SELECT C.PKGTYP AS EXMKND, C.DISCOD, O.DTLNME AS DISNME, " + rowColumns(q, "A.ORDDAT");
     findingRows(q, f,
@@ -127,7 +114,7 @@ int TIMRESVMT::CountByDiseaseSex(const QString& orddat, const QString& orddt2, c
                                  const QString& custcd, const QString& flag, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    const stats::VisitFilter f = diseaseFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    const stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     q << "SELECT Z.DISCOD, Z.DISNME, " + totals().join(QStringLiteral(", "))
       << "  FROM (SELECT " + q.d().substr("C.DISCOD", "4", "3") + " AS DISCOD, O.DTLNME AS DISNME, B.SEXTYP";
     findingRows(q, f,
@@ -150,7 +137,7 @@ int TIMRESVMT::CountByJudgementDiseaseWorkYearsAge(const QString& orddat, const 
                                                    const QString& flag, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    const stats::VisitFilter f = diseaseFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    const stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     q << "SELECT Z.JUGTYP, Z.DISCOD, " + (totals() + bands()).join(QStringLiteral(", "))
       << "  FROM (SELECT C.JUGTYP, " + q.d().substr("C.DISCOD", "4", "3") + " AS DISCOD, " +
              rowColumns(q, "A.ORDDAT");
@@ -172,7 +159,7 @@ int TIMRESVMT::CountByDiseaseWorkYearsAge7(const QString& orddat, const QString&
                                            const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = diseaseFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     q << "SELECT Z.EXMKND, Z.DISCOD, Z.DISNME, " + (totals() + bands()).join(QStringLiteral(", "))
       << "  FROM (SELECT '07' AS EXMKND, X.DISCOD, O.DTLNME AS DISNME, " + rowColumns(q, "X.ORDDAT")
       << "          FROM (SELECT DISTINCT A.PATNUM, A.ORDDAT, C.DISCOD"

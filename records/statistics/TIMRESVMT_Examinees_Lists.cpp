@@ -31,13 +31,7 @@ const char* const kThirdRoundDate =
 stats::VisitFilter listFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
                               const QString& exmtyp, const QString& custcd, const QString& examyy)
 {
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     f.round = QStringLiteral("1");
     return f;
 }

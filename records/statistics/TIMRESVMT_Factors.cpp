@@ -31,19 +31,6 @@ void zeroRows(Query& q, const QString& columns)
       << "           AND N.DTLCOD   > ' '";
 }
 
-stats::VisitFilter factorFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 // Package lines of the filtered visits with their factor group: FROM and WHERE.
 void packageLines(Query& q, const stats::VisitFilter& f, const QString& kindLine, bool resno)
 {
@@ -100,7 +87,7 @@ int TIMRESVMT::CountByHarmfulFactor(const QString& orddat, const QString& orddt2
                                     const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = factorFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     f.round = QStringLiteral("1");
     const QString kind = stats::kindLine("C.PKGTYP", exmknd, flag, "'01'", true);
     const QString d = QStringLiteral("COUNT(DISTINCT A.PATNUM)"), n = QStringLiteral("COUNT(*)");
@@ -132,7 +119,7 @@ int TIMRESVMT::CountByHarmfulFactorSex(const QString& orddat, const QString& ord
                                        const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = factorFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
     f.round = QStringLiteral("1");
     f.excludeWorkplaces = true;
     const QString code = foldFactor("P.GRPTYP"), n = QStringLiteral("COUNT(*)");
@@ -157,7 +144,7 @@ int TIMRESVMT::CountByHarmfulFactorGrade(const QString& orddat, const QString& o
                                          const QString&)
 {
     Query q(Handling::None);
-    gradeByFactor(q, factorFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
+    gradeByFactor(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
                   "   AND C.JUGTYP IN ('C1', 'C2', 'D1', 'D2')",
                   stats::kindLine("C.PKGTYP", exmknd, flag, "'01'", true), false);
     if (!exmknd.isEmpty())
@@ -170,7 +157,7 @@ int TIMRESVMT::CountByHarmfulFactorGrade2(const QString& orddat, const QString& 
                                           const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = factorFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
     f.roundLine = QStringLiteral("   AND A.EXMSEQ IN ('1', '2')");
     f.excludeWorkplaces = true;
     gradeByFactor(q, f, stats::classCOrD(q, QStringLiteral("C.JUGTYP")),

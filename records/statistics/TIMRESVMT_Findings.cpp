@@ -9,19 +9,6 @@ using db::Query;
 
 namespace {
 
-stats::VisitFilter findingFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 // Marked "D"/"D2" lines counted per row key and sex, summed per key.
 int countFindingLines(Query& q, const stats::VisitFilter& f, const QString& key, const QString& exmknd,
                       const std::function<int(Query&)>& read)
@@ -88,7 +75,7 @@ int TIMRESVMT::CountFindingsByKindSex(const QString& orddat, const QString& ordd
                                       const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = findingFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     f.boundRound = exmseq;
     return countFindingLines(q, f, QStringLiteral("C.PKGTYP"), exmknd, [this](Query& q) { return readList(q); });
 }
@@ -98,7 +85,7 @@ int TIMRESVMT::CountFindingsByJobTypeSex(const QString& orddat, const QString& o
                                          const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = findingFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     f.boundRound = exmseq;
     return countFindingLines(q, f, stats::jobType(q, QStringLiteral("B.JOBTYP")), exmknd,
                              [this](Query& q) { return readList(q); });
@@ -109,7 +96,7 @@ int TIMRESVMT::CountFindingsByKindSex7(const QString& orddat, const QString& ord
                                        const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    return countFindingExaminees7(q, findingFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), false,
+    return countFindingExaminees7(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), false,
                                   [this](Query& q) { return readList(q); });
 }
 
@@ -118,6 +105,6 @@ int TIMRESVMT::CountFindingsByJobTypeSex7(const QString& orddat, const QString& 
                                           const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    return countFindingExaminees7(q, findingFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), true,
+    return countFindingExaminees7(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), true,
                                   [this](Query& q) { return readList(q); });
 }

@@ -13,19 +13,6 @@ namespace {
 const QStringList kFiveClasses = {"C0", "C1", "C2", "D1", "D2"};
 const QStringList kFourClasses = {"C1", "C2", "D1", "D2"};
 
-stats::VisitFilter gradeFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                               const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 // Distinct (examinee, key, indicators) of marked findings, summed per key.
 int gradeMatrix(Query& q, const stats::VisitFilter& f, const QString& key, const QString& kindLine, bool resno,
                 const QStringList& classes, bool dAsD2, const std::function<int(Query&)>& read)
@@ -97,7 +84,7 @@ int TIMRESVMT::CountByJudgementGrade(const QString& orddat, const QString& orddt
 {
     Query q(Handling::None);
     bindKind(q, exmknd);
-    return gradeMatrix(q, gradeFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
+    return gradeMatrix(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
                        stats::fold("C.PKGTYP", "10", "01"),
                        stats::kindLine("C.PKGTYP", exmknd, flag, "'01', '02'", true), false, kFiveClasses, true,
                        [this](Query& q) { return readList(q); });
@@ -109,7 +96,7 @@ int TIMRESVMT::CountByJudgementGradeJobType(const QString& orddat, const QString
 {
     Query q(Handling::None);
     bindKind(q, exmknd);
-    return gradeMatrix(q, gradeFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
+    return gradeMatrix(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
                        stats::jobType(q, QStringLiteral("B.JOBTYP")),
                        stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false), true, kFiveClasses, true,
                        [this](Query& q) { return readList(q); });
@@ -120,7 +107,7 @@ int TIMRESVMT::CountByJudgementGrade7(const QString& orddat, const QString& ordd
                                       const QString&, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    return gradeMatrix7(q, gradeFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), false,
+    return gradeMatrix7(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), false,
                         [this](Query& q) { return readList(q); });
 }
 
@@ -129,7 +116,7 @@ int TIMRESVMT::CountByJudgementGradeJobType7(const QString& orddat, const QStrin
                                              const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    return gradeMatrix7(q, gradeFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), true,
+    return gradeMatrix7(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy), true,
                         [this](Query& q) { return readList(q); });
 }
 
@@ -139,7 +126,7 @@ int TIMRESVMT::CountByJudgementGradePatient(const QString& orddat, const QString
 {
     Query q(Handling::None);
     bindKind(q, exmknd);
-    stats::VisitFilter f = gradeFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, {}, exmtyp, custcd, examyy);
     f.roundLine = QStringLiteral("   AND A.EXMSEQ IN ('1', '2')");
     f.excludeWorkplaces = true;
     return gradeMatrix(q, f, QStringLiteral("C.PKGTYP"), stats::kindLine("C.PKGTYP", exmknd, {}, "'01'", false),

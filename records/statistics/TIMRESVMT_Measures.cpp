@@ -9,19 +9,6 @@ using db::Query;
 
 namespace {
 
-stats::VisitFilter measureFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 // The reported class of a stored one: "D1" as "DX", and C1 as "CX" or "D" as "D2".
 QString reportedClass(const QString& column, bool c1AsCx)
 {
@@ -85,7 +72,7 @@ int TIMRESVMT::CountByFollowUpMeasure(const QString& orddat, const QString& ordd
     Query q(Handling::None);
     if (!exmknd.isEmpty())
         q.bind("EXMKND", exmknd);
-    return highestMeasure(q, measureFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
+    return highestMeasure(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
                           stats::fold("C.PKGTYP", "10", "01"), "   AND C.JUGTYP IN ('C1', 'C2', 'D1', 'D2')",
                           stats::kindLine("C.PKGTYP", exmknd, flag, "'01'", true), true,
                           [this](Query& q) { return readList(q); });
@@ -98,7 +85,7 @@ int TIMRESVMT::CountByFollowUpMeasure2(const QString& orddat, const QString& ord
     Query q(Handling::None);
     if (!exmknd.isEmpty())
         q.bind("EXMKND", exmknd);
-    return highestMeasure(q, measureFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
+    return highestMeasure(q, stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy),
                           QStringLiteral("C.PKGTYP"), "   AND C.JUGTYP IN ('C', 'D', 'D1', 'D2')",
                           stats::kindLine("C.PKGTYP", exmknd, {}, "'02'", false), false,
                           [this](Query& q) { return readList(q); });
@@ -109,7 +96,7 @@ int TIMRESVMT::CountByFollowUpMeasure7(const QString& orddat, const QString& ord
                                        const QString& custcd, const QString& examyy, const QString&)
 {
     Query q(Handling::None);
-    stats::VisitFilter f = measureFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     measureCounts(q);
     // UNION: an examinee of both branches with one class and measure counts once.
     q << "  FROM (SELECT A.PATNUM, B.SEXTYP, '07' AS EXMKND, " + reportedClass("C.JUGTYP", false) +

@@ -8,19 +8,6 @@ using db::Query;
 
 namespace {
 
-stats::VisitFilter periodFilter(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                const QString& exmtyp, const QString& custcd, const QString& examyy)
-{
-    stats::VisitFilter f;
-    f.orddat = orddat;
-    f.orddt2 = orddt2;
-    f.exmsbk = exmsbk;
-    f.exmtyp = exmtyp;
-    f.custcd = custcd;
-    f.examyy = examyy;
-    return f;
-}
-
 }  // namespace
 
 int TIMRESVMT::SelectExamKindSeqDates(const QString& orddat, const QString& orddt2, const QString& exmsbk,
@@ -28,7 +15,7 @@ int TIMRESVMT::SelectExamKindSeqDates(const QString& orddat, const QString& ordd
                                       const QString& custcd, const QString& flag, const QString& examyy,
                                       const QString&)
 {
-    const stats::VisitFilter f = periodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    const stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     Query q(Handling::None);
     q << "SELECT Z.EXMKND, Z.EXMSEQ, MIN(Z.ORDDAT) AS ORDDAT, MAX(Z.ORDDAT) AS ORDDT2"
       << "  FROM (SELECT " + stats::fold("C.PKGTYP", "10", "01") + " AS EXMKND,"
@@ -50,7 +37,7 @@ int TIMRESVMT::SelectExamDates(const QString& orddat, const QString& orddt2, con
                                const QString& exmtyp, const QString& exmknd, const QString&, const QString& custcd,
                                const QString& flag, const QString& examyy, const QString&)
 {
-    const stats::VisitFilter f = periodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
+    const stats::VisitFilter f = stats::PeriodFilter(orddat, orddt2, exmsbk, exmtyp, custcd, examyy);
     Query q(Handling::None);
     q << "SELECT MIN(A.ORDDAT) AS ORDDAT, MAX(A.ORDDAT) AS ORDDT2"
       << "  FROM IMRESVMT A, IMRESVPT C";
