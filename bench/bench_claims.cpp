@@ -7,6 +7,7 @@
 // PostgreSQL.
 //
 //   build/qvs_bench_claims [days]
+#include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -115,19 +116,7 @@ void benchFill(int days)
     benchRun(QStringLiteral("ANALYZE"));
 }
 
-double benchBest(const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e9);
-    }
-    return best;
-}
-
-void bench(const QString& name, const db::ConnectionSpec& connection, int days)
+void benchClaims(const QString& name, const db::ConnectionSpec& connection, int days)
 {
     db::Databases::clear();
     db::Databases::define(QStringLiteral("QVSOCSD"), connection);
@@ -204,7 +193,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
         {"RIMREQDOT.SumUnitTotalsWithY1012, claim", [&] { RIMREQDOT().SumUnitTotalsWithY1012("3", claim, "", ""); }},
     };
     for (const auto& [op, call] : ops)
-        std::printf("  %-56s %.3f s (target under 1 s)\n", op, benchBest(call));
+        std::printf("  %-56s %.3f s (target under 1 s)\n", op, bench::best(1, [&](int) { call(); }) / 1e3);
     RIMREQUMT stomach;
     stomach.SumStomachCancerClaim("3", claim, unit, "4000");
     std::printf("  stomach: HA010 %s/%s full, %s/%s reduced; L555482 %s/%s full, %s/%s reduced\n",
@@ -231,7 +220,7 @@ int main(int argc, char** argv)
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     onEachEngine(QStringLiteral("claims"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        bench(engine, connection, days);
+        benchClaims(engine, connection, days);
     });
     return 0;
 }

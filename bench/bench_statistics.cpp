@@ -6,6 +6,7 @@
 // when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_statistics [days]
+#include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include <QCoreApplication>
 #include <QDate>
@@ -109,18 +110,6 @@ void statFill(int days)
     statRun(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
     statRun(QStringLiteral("ANALYZE"));
-}
-
-double statBest(const std::function<void()>& f)
-{
-    double best = 1e300;
-    for (int round = 0; round < 3; ++round) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e9);
-    }
-    return best;
 }
 
 // The first rows of a result: the filled fields, up to eight, of up to three rows.
@@ -457,10 +446,10 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
     for (const StatOperation& op : ops) {
         std::unique_ptr<db::Record> r;
         int n = 0;
-        const double t = statBest([&] {
+        const double t = bench::best(1, [&](int) {
             r = op.judgements ? std::unique_ptr<db::Record>(new TIMJUDGMT) : std::unique_ptr<db::Record>(new TIMRESVMT);
             n = op.call(*r);
-        });
+        }) / 1e3;
         std::printf("  %-42s %5d rows %.3f s (target under 1 s)\n", op.name, n, t);
         statPrintRows(*r);
     }
