@@ -5,6 +5,16 @@
 #include <QFile>
 #include <functional>
 
+// The days a benchmark fills: its last argument that is a positive number, else byDefault.
+inline int benchDays(int argc, char** argv, int byDefault = 250)
+{
+    int days = byDefault;
+    for (int i = 1; i < argc; ++i)
+        if (const int n = QString::fromLocal8Bit(argv[i]).toInt(); n > 0)
+            days = n;
+    return days;
+}
+
 inline void onEachEngine(const QString& name,
                          const std::function<void(const QString& engine, const db::ConnectionSpec& connection)>& run)
 {

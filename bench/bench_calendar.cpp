@@ -149,10 +149,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int days = 250;
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]).toInt() > 0)
-            days = QString::fromLocal8Bit(argv[i]).toInt();
+    const int days = benchDays(argc, argv);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
 

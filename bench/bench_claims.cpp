@@ -213,10 +213,7 @@ void benchClaims(const QString& name, const db::ConnectionSpec& connection, int 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    int days = 250;
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]).toInt() > 0)
-            days = QString::fromLocal8Bit(argv[i]).toInt();
+    const int days = benchDays(argc, argv);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     onEachEngine(QStringLiteral("claims"), [&](const QString& engine, const db::ConnectionSpec& connection) {

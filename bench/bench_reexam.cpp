@@ -142,10 +142,7 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    int days = 250;
-    for (int i = 1; i < argc; ++i)
-        if (QString::fromLocal8Bit(argv[i]).toInt() > 0)
-            days = QString::fromLocal8Bit(argv[i]).toInt();
+    const int days = benchDays(argc, argv);
     G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
     G_UserId = QStringLiteral("BENCH");
     G_SiteCode = QStringLiteral("bench");
