@@ -112,7 +112,10 @@ TIMD100F1::~TIMD100F1() = default;
 
 QString TIMD100F1::year() const { return ui->cbx_examyy->currentText(); }
 QString TIMD100F1::workplace() const { return grid1_->cells(ListCode, qMax(1, grid1_->currentRow())); }
-QString TIMD100F1::group() const { return grid5_->currentRow() >= 1 ? grid5_->cells(GrpGrpcod, grid5_->currentRow()) : QString(); }
+QString TIMD100F1::group() const
+{
+    return grid5_->currentRow() >= 1 ? grid5_->cells(GrpGrpcod, grid5_->currentRow()) : QString();
+}
 QString TIMD100F1::kind() const { return grid2_->cells(ListCode, qMax(1, grid2_->currentRow())); }
 
 void TIMD100F1::showEvent(QShowEvent* e)
@@ -339,8 +342,8 @@ void TIMD100F1::ne_patcntKey(int key)
         if (grid5_->cells(GrpNumber, row).isEmpty())
             return;
         const qint64 n = qint64(patcnt_->Value());
-        RIMESTIMT().UpdatePatientCount(grid5_->cells(GrpExamyy, row), grid5_->cells(GrpCustcd, row), grid5_->cells(GrpGrpcod, row),
-                                       QString::number(n));
+        RIMESTIMT().UpdatePatientCount(grid5_->cells(GrpExamyy, row), grid5_->cells(GrpCustcd, row),
+                                       grid5_->cells(GrpGrpcod, row), QString::number(n));
         grid5_->setCells(GrpPatcnt, row, pay::Commas(n));
         grid5_->setCells(GrpTotal, row, pay::Commas(pay::Won(grid5_->cells(GrpCstWon, row)) * n));
         grid5_->setCells(GrpPatcntNumber, row, QString::number(n));
@@ -589,7 +592,8 @@ void TIMD100F1::bbt_saveupClick()
     QString last;
     for (int r = 1; r < grid4_->rowCount(); ++r)
         if (grid4_->cells(ChosenMark, r) == GridMark)
-            last = grid4_->cells(ChosenPkgcod, r) + u' ' + grid4_->cells(ChosenName, r) + QStringLiteral(" 자료가 삭제되었습니다.");
+            last = grid4_->cells(ChosenPkgcod, r) + u' ' + grid4_->cells(ChosenName, r) +
+                   QStringLiteral(" 자료가 삭제되었습니다.");
     try {
         fee::RemovePackages(year(), workplace(), group(), codes);
     } catch (const std::exception& e) {
@@ -640,8 +644,9 @@ void TIMD100F1::bbt_printClick()
         for (int i = 0; i < n; ++i)
             list.push_back({items.EXMKND[i], items.EXMCOD[i], items.EXMNME[i], pay::Won(items.EXMAMT[i]),
                             pay::Won(items.INSAMT[i])});
-        groups.push_back({grid5_->cells(GrpPackageNames, r).trimmed(), fee::BuildSheetLines(list), grid5_->cells(GrpCstamt, r).trimmed(),
-                          grid5_->cells(GrpPatcnt, r).trimmed(), grid5_->cells(GrpTotal, r).trimmed()});
+        groups.push_back({grid5_->cells(GrpPackageNames, r).trimmed(), fee::BuildSheetLines(list),
+                          grid5_->cells(GrpCstamt, r).trimmed(), grid5_->cells(GrpPatcnt, r).trimmed(),
+                          grid5_->cells(GrpTotal, r).trimmed()});
     }
     std::unique_ptr<report::Form> form = fee::makeFeeSheet();
     fee::FillFeeSheet(*form, v, std::move(groups));
