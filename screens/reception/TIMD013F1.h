@@ -3,7 +3,9 @@
 // the chosen visit's key back in G_RetItems 1 to 6 (EXMDAT, EXMSBK, EXMTYP,
 // EXMKND, EXMSEQ, EXAMYY) and closes; leaving without a choice leaves them empty.
 #include <QDialog>
+#include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TIMD013F1;
@@ -15,6 +17,12 @@ class TIMD013F1 : public QDialog {
 public:
     explicit TIMD013F1(QWidget* parent = nullptr);
     ~TIMD013F1() override;
+
+    // Columns of the visit list.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsStatus, VsSbk, VsTyp, VsKnd, VsSeq, VsPkgnme, VsCustnm, VsPkgamt, VsCstamt, VsInsamt,
+        VsPadamt, VsCadamt, VisitColumns
+    };
 
 public slots:
     void bbt_SelectClick();
@@ -31,4 +39,6 @@ private:
 
     std::unique_ptr<Ui::TIMD013F1> ui;
     StringGrid* grid_ = nullptr;
+    // What a pick returns of each listed visit, row 1 first: EXMDAT .. EXMSEQ, then EXAMYY.
+    std::vector<QStringList> picks_;
 };
