@@ -37,6 +37,8 @@ TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
+    for (int c = ShownColumns; c < grid_->colCount(); ++c)
+        grid_->setColumnHidden(c, true);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
@@ -84,7 +86,6 @@ void TIMD013F1::LoadCombos()
 void TIMD013F1::ClearGrid()
 {
     grid_->resetTo(kVisitPickerHeader);
-    picks_.clear();
 }
 
 void TIMD013F1::bbt_SelectClick()
@@ -133,17 +134,18 @@ void TIMD013F1::bbt_SelectClick()
                                    AddThousandsCommas(r.PADAMT[i]),
                                    AddThousandsCommas(r.CADAMT[i])};
         grid_->setRow(row, cells);
-        picks_.push_back({r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]});
+        grid_->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]},
+                      VsPatnum);
     }
     busy.release();
 }
 
 void TIMD013F1::AdvStringGrid1DblClick(int row)
 {
-    if (row < 1 || row > int(picks_.size()) || grid_->cells(VsNumber, row).isEmpty())
+    if (row < 1 || grid_->cells(VsNumber, row).isEmpty())
         return;
     for (int item = 1; item <= 6; ++item)
-        G_RetItems[size_t(item)] = picks_[size_t(row - 1)][item - 1];
+        G_RetItems[size_t(item)] = grid_->cells(VsPatnum + item, row);
     accept();
 }
 

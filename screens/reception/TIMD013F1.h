@@ -3,9 +3,7 @@
 // the chosen visit's key back in G_RetItems 1 to 6 (EXMDAT, EXMSBK, EXMTYP,
 // EXMKND, EXMSEQ, EXAMYY) and closes; leaving without a choice leaves them empty.
 #include <QDialog>
-#include <QStringList>
 #include <memory>
-#include <vector>
 
 namespace Ui {
 class TIMD013F1;
@@ -18,10 +16,12 @@ public:
     explicit TIMD013F1(QWidget* parent = nullptr);
     ~TIMD013F1() override;
 
-    // Columns of the visit list.
+    // Columns of the visit list; from 20 on hidden: the visit key, then EXAMYY (what a pick returns
+    // from EXMDAT on).
     enum VisitColumn {
         VsNumber, VsOrddat, VsStatus, VsSbk, VsTyp, VsKnd, VsSeq, VsPkgnme, VsCustnm, VsPkgamt, VsCstamt, VsInsamt,
-        VsPadamt, VsCadamt, VisitColumns
+        VsPadamt, VsCadamt, ShownColumns, VsPatnum = 20, VsExmdat, VsExmsbk, VsExmtyp, VsExmknd, VsExmseq, VsExamyy,
+        VisitColumns
     };
 
 public slots:
@@ -39,6 +39,4 @@ private:
 
     std::unique_ptr<Ui::TIMD013F1> ui;
     StringGrid* grid_ = nullptr;
-    // What a pick returns of each listed visit, row 1 first: EXMDAT .. EXMSEQ, then EXAMYY.
-    std::vector<QStringList> picks_;
 };
