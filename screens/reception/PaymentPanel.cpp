@@ -1,5 +1,7 @@
 #include "screens/reception/PaymentPanel.h"
 
+#include "app/card/CardRequest.h"
+#include "app/kit/BusyCursor.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -214,6 +216,47 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.CARDNM = cardKindName();
     }
     return ev;
+}
+
+void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
+{
+    cardno->setText(card::MaskCardNumber(reply.CARDNO));
+    if (reply.CARDNO.isEmpty()) {
+        chooseForm(paidCard < 1 ? Cash : EasyCheck);
+        return;
+    }
+    chooseForm(Card);
+    cardnm->setText(reply.CARDNM);
+    cardym->setText(reply.CARDYM);
+    recamt->setValue(rcpamt->Value());
+    recamt->setReadOnly(true);
+    cardhb->setText(reply.CARDHB);
+    anscod->setText(reply.ANSCOD);
+    ansmsg->setText(reply.ANSMSG);
+    gamgno->setText(reply.GAMGNO);
+    meipnm->setText(reply.MEIPNM);
+    cardap->setText(reply.CARDAP);
+    cardat->setText(reply.CARDAT);
+    caramtText->setText(caramt->text().trimmed());
+}
+
+std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event)
+{
+    kit::BusyCursor busy;
+    EventResult res;
+    try {
+        res = event();
+    } catch (const std::exception& e) {
+        busy.release();
+        qvs::showError(parent, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+    busy.release();
+    if (!res.ok) {
+        qvs::showMessage(parent, res.message);
+        return std::nullopt;
+    }
+    return res.message;
 }
 
 }  // namespace pay

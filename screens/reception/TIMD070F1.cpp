@@ -400,44 +400,17 @@ void TIMD070F1::AdvStringGrid2Click()
     panel_->showAmounts(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT), pay::Won(r.CADAMT),
                                           pay::Won(sum.CASAMT.text()), paidCar, false));
     pay::PaymentPanel& p = *panel_;
-    p.cardno->setText(card::MaskCardNumber(r.CARDNO));
-    if (!r.CARDNO.isEmpty()) {
-        p.chooseForm(pay::Card);
-        p.cardnm->setText(r.CARDNM);
-        p.cardym->setText(r.CARDYM);
-        p.recamt->setValue(p.rcpamt->Value());
-        p.recamt->setReadOnly(true);
-        p.cardhb->setText(r.CARDHB);
-        p.anscod->setText(r.ANSCOD);
-        p.ansmsg->setText(r.ANSMSG);
-        p.gamgno->setText(r.GAMGNO);
-        p.meipnm->setText(r.MEIPNM);
-        p.cardap->setText(r.CARDAP);
-        p.cardat->setText(r.CARDAT);
-        p.caramtText->setText(p.caramt->text().trimmed());
-    } else {
-        p.chooseForm(paidCar < 1 ? pay::Cash : pay::EasyCheck);
-    }
+    p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
+                    paidCar);
     p.putIntoForm(qint64(p.rcpamt->Value()));
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
 {
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = event();
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, event);
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     ui->pn_seltyp->setText(after);
     bbt_SelectClick();
     if (after == QLatin1String("Y"))
