@@ -1,7 +1,6 @@
 #include "app/kit/Fill.h"
 #include "app/common/Utilities.h"
 #include "app/widgets/TNumEdit.h"
-#include "platform/db/Record.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,18 +58,6 @@ void Fill(QWidget* form, const Row& row, const QStringList& except)
             continue;
         fillControl(w, *value);
     }
-}
-
-Row RowOf(const db::Record& record, int i)
-{
-    Row row;
-    for (const db::Field* f : record.fields()) {
-        if (f->isArray())
-            row.insert(f->name(), (*f)[i]);
-        else if (!f->isNull() && i == 0)
-            row.insert(f->name(), f->text());
-    }
-    return row;
 }
 
 }  // namespace kit

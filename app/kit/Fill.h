@@ -6,9 +6,6 @@
 #include <QStringList>
 
 class QWidget;
-namespace db {
-class Record;
-}
 
 namespace kit {
 
@@ -21,9 +18,5 @@ using Row = QHash<QString, QString>;
 // "Y" or "1". Controls of other kinds, those of the form's open dialogs and those
 // named in `except` are left as they are; an entry ending in "_" leaves every control of that prefix ("lb_").
 void Fill(QWidget* form, const Row& row, const QStringList& except = {});
-
-// Row i of a record's list read, or its single-row read for 0: every field that
-// holds a value.
-Row RowOf(const db::Record& record, int i = 0);
 
 }  // namespace kit

@@ -3,6 +3,7 @@
 #include "app/card/CardRequest.h"
 #include "app/kit/BusyCursor.h"
 #include "app/login/TZORLOGIN.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -238,6 +240,28 @@ void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
     cardap->setText(reply.CARDAP);
     cardat->setText(reply.CARDAT);
     caramtText->setText(caramt->text().trimmed());
+}
+
+std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDialogInput& in) const
+{
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), parent);
+    if (!d)
+        return std::nullopt;
+    const ReceiptKey& k = in.key;
+    const QString values[][2] = {{"PATNUM", k.PATNUM},     {"EXMDAT", k.EXMDAT},       {"EXMSBK", k.EXMSBK},
+                                 {"EXMTYP", k.EXMTYP},     {"EXMKND", k.EXMKND},       {"EXMSEQ", k.EXMSEQ},
+                                 {"RECDAT", k.RECDAT},     {"RECNUM", k.RECNUM},       {"SelType", in.selType},
+                                 {"PatName", in.patName},  {"ResNo", in.resNo},        {"Sex", in.sex},
+                                 {"Age", in.age},          {"KindName", in.kindName},  {"CustName", in.custName},
+                                 {"SeqName", in.seqName},  {"PkgName", in.pkgName}};
+    for (const auto& v : values)
+        d->setProperty(v[0].toLatin1().constData(), v[1]);
+    d->setProperty("PayDate", in.payDate);
+    d->setProperty("Amount", qlonglong(recamt->Value()));
+    d->exec();
+    const QString outcome = d->property("Outcome").toString();
+    delete d;
+    return outcome;
 }
 
 std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event)

@@ -5,6 +5,7 @@
 // screen's form.
 #include "screens/reception/PaymentRules.h"
 
+#include <QDate>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -58,6 +59,16 @@ public:
         QString CARDNO, CARDNM, CARDYM, CARDHB, ANSCOD, ANSMSG, GAMGNO, MEIPNM, CARDAP, CARDAT;
     };
     void showCardReply(const CardReply& reply, qint64 paidCard);
+
+    // The card dialog "IMD071F1" for the receipt (RECNUM the list row's), with the
+    // list's selection type, the header texts, the payment date and the amount
+    // to take; its outcome ("Y", "N", empty), or none while it is not built.
+    struct CardDialogInput {
+        ReceiptKey key;
+        QString selType, patName, resNo, sex, age, kindName, custName, seqName, pkgName;
+        QDate payDate;
+    };
+    std::optional<QString> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
 
     // Administrator logins preview instead of printing.
     void checkAdministrator();

@@ -304,25 +304,17 @@ void TIMD015F1::bbt_recdelClick()
 void TIMD015F1::openCardDialog()
 {
     pay::PaymentPanel& p = *panel_;
-    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
-    if (!d)
-        return;
     const bool paying = p.btntyp->text() == QLatin1String("I");
-    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
-                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
-                                 {"RECDAT", key_.RECDAT}, {"RECNUM", cell(27)},
-                                 {"SelType", paying ? QStringLiteral("N") : QStringLiteral("Y")},
-                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
-                                 {"Sex", ui->pn_sex->text()}, {"Age", ui->pn_age->text()},
-                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
-                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
-    for (const auto& v : values)
-        d->setProperty(v[0].toLatin1().constData(), v[1]);
-    d->setProperty("PayDate", ui->dtp_recdat->date());
-    d->setProperty("Amount", qlonglong(p.recamt->Value()));
-    d->exec();
-    const bool approved = d->property("Outcome").toString() == QLatin1String("Y");
-    delete d;
+    pay::ReceiptKey k = key_;
+    k.RECNUM = cell(27);
+    const std::optional<QString> outcome =
+        p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
+                               ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
+                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
+                               ui->dtp_recdat->date()});
+    if (!outcome)
+        return;
+    const bool approved = *outcome == QLatin1String("Y");
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.

@@ -469,25 +469,17 @@ void TIMD070F1::bbt_recdelClick()
 void TIMD070F1::openCardDialog()
 {
     pay::PaymentPanel& p = *panel_;
-    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
-    if (!d)
-        return;
     const bool paidList = ui->pn_seltyp->text() != QLatin1String("N");
-    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
-                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
-                                 {"RECDAT", key_.RECDAT}, {"RECNUM", paidList ? paid().RECNUM : c1(UnpaidRecnum)},
-                                 {"SelType", ui->pn_seltyp->text()},
-                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
-                                 {"Sex", ui->pn_sextyp->text()}, {"Age", ui->pn_agetyp->text()},
-                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
-                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
-    for (const auto& v : values)
-        d->setProperty(v[0].toLatin1().constData(), v[1]);
-    d->setProperty("PayDate", ui->dtp_recdat->date());
-    d->setProperty("Amount", qlonglong(p.recamt->Value()));
-    d->exec();
-    const QString outcome = d->property("Outcome").toString();
-    delete d;
+    pay::ReceiptKey k = key_;
+    k.RECNUM = paidList ? paid().RECNUM : c1(UnpaidRecnum);
+    const std::optional<QString> done =
+        p.runCardDialog(this, {k, ui->pn_seltyp->text(), ui->pn_patnme->text(), ui->pn_resno->text(),
+                               ui->pn_sextyp->text(), ui->pn_agetyp->text(), ui->pn_exmknd->text(),
+                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
+                               ui->dtp_recdat->date()});
+    if (!done)
+        return;
+    const QString outcome = *done;
     if (!outcome.isEmpty())
         ui->pn_seltyp->setText(outcome);
     const bool approvedPayment = outcome == QLatin1String("Y") && p.btntyp->text() == QLatin1String("I");
