@@ -246,24 +246,9 @@ void TIMD015F1::AdvStringGrid1Click()
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     p.showAmounts(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT), pay::Won(rc.CADAMT),
                                     pay::Won(sum.CASAMT.text()), paidCar));
-    p.cardno->setText(card::MaskCardNumber(rc.CARDNO));
-    if (!rc.CARDNO.isEmpty()) {
-        p.chooseForm(pay::Card);
-        p.cardnm->setText(rc.CARDNM);
-        p.cardym->setText(rc.CARDYM);
-        p.recamt->setValue(p.rcpamt->Value());
-        p.recamt->setReadOnly(true);
-        p.cardhb->setText(rc.CARDHB);
-        p.anscod->setText(rc.ANSCOD);
-        p.ansmsg->setText(rc.ANSMSG);
-        p.gamgno->setText(rc.GAMGNO);
-        p.meipnm->setText(rc.MEIPNM);
-        p.cardap->setText(rc.CARDAP);
-        p.cardat->setText(rc.CARDAT);
-        p.caramtText->setText(p.caramt->text().trimmed());
-    } else {
-        p.chooseForm(paidCar <= 0 ? pay::Cash : pay::EasyCheck);
-    }
+    p.showCardReply(
+        {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
+        paidCar);
     p.putIntoForm(qint64(p.misamt->Value()));
 }
 
@@ -288,21 +273,10 @@ void TIMD015F1::bbt_recsavClick()
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
     const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, true);
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = pay::RecordCashPayment(ev);
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); });
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
     bbt_printClick();
 }
@@ -329,46 +303,27 @@ void TIMD015F1::bbt_recdelClick()
     const qint64 cas = pay::Won(rc.CASAMT), car = pay::Won(rc.CARAMT);
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
     const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false);
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = pay::RecordCashCancel(ev);
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); });
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
 }
 
 void TIMD015F1::openCardDialog()
 {
     pay::PaymentPanel& p = *panel_;
-    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
-    if (!d)
-        return;
     const bool paying = p.btntyp->text() == QLatin1String("I");
-    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
-                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
-                                 {"RECDAT", key_.RECDAT}, {"RECNUM", receipt().RECNUM},
-                                 {"SelType", paying ? QStringLiteral("N") : QStringLiteral("Y")},
-                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
-                                 {"Sex", ui->pn_sex->text()}, {"Age", ui->pn_age->text()},
-                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
-                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
-    for (const auto& v : values)
-        d->setProperty(v[0].toLatin1().constData(), v[1]);
-    d->setProperty("PayDate", ui->dtp_recdat->date());
-    d->setProperty("Amount", qlonglong(p.recamt->Value()));
-    d->exec();
-    const bool approved = d->property("Outcome").toString() == QLatin1String("Y");
-    delete d;
+    pay::ReceiptKey k = key_;
+    k.RECNUM = receipt().RECNUM;
+    const std::optional<QString> outcome =
+        p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
+                               ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
+                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
+                               ui->dtp_recdat->date()});
+    if (!outcome)
+        return;
+    const bool approved = *outcome == QLatin1String("Y");
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.
