@@ -141,6 +141,31 @@ void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act)
     }));
 }
 
+void OnPress(QObject* owner, QWidget* w, std::function<void()> act)
+{
+    w->installEventFilter(new StripHook(owner, [act = std::move(act)](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress)
+            act();
+        return false;
+    }));
+}
+
+void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std::initializer_list<QWidget*> others)
+{
+    const bool show = ed_pat->isHidden();
+    if (!show)
+        ed_pat->clear();
+    ed_pat->setVisible(show);
+    for (QWidget* w : row)
+        w->setVisible(show);
+    for (QWidget* w : others)
+        w->setVisible(!show);
+    if (show) {
+        ed_pat->setFocus();
+        ed_pat->selectAll();
+    }
+}
+
 void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)
 {
     if (mouse.click)

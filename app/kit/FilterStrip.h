@@ -54,6 +54,36 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& pane
 void OnF5(QWidget* screen, std::function<void()> query);
 // A double click on `w` runs `act` and goes no further.
 void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
+// A mouse press on `w` runs `act`; the press goes on to `w`.
+void OnPress(QObject* owner, QWidget* w, std::function<void()> act);
+
+// The examinee row (its edit and the widgets beside it) and `others` take turns
+// on the strip: a hidden row shows and its edit takes the focus, text selected;
+// a shown row is emptied and hidden, and `others` show.
+void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std::initializer_list<QWidget*> others);
+
+// The strip of a judgement list over a period: the date pair, the query and
+// close buttons, the workplace and examinee look-ups by button and Enter,
+// their name panels cleared with the edit, a press on Panel20 and F5, each to
+// the screen's handler of that name.
+template <class Screen, class Form>
+void WireJudgementListStrip(Screen* s, Form* ui)
+{
+    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
+    QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    if constexpr (requires { ui->pn_res; })
+        ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
+    else
+        ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age});
+    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
+    OnPress(s, ui->Panel20, [s] { s->Panel20Click(); });
+    OnF5(s, [s] { s->bbt_SelectClick(); });
+}
 
 // The mouse of a grid; each handler is optional. `press` gets Qt's buttons and
 // modifiers of the moment; `release` runs after the grid has handled the

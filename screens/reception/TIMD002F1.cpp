@@ -283,10 +283,7 @@ void TIMD002F1::bbt_SelectClick()
         return;
     }
     // Code names and remarks are read once for the whole list.
-    const QHash<QString, QString> sbkNames = kit::CodeNames(QStringLiteral("SBK")),
-                                  typNames = kit::CodeNames(QStringLiteral("TYP")),
-                                  kndNames = kit::CodeNames(QStringLiteral("KND")),
-                                  seqNames = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbkNames, typNames, kndNames, seqNames] = kit::VisitCodeNames();
     auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                     const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
     QHash<QString, QString> remarks;

@@ -247,11 +247,8 @@ void TIMD030F1::bbt_SelectClick()
         return;
     }
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
-                                  rem = kit::CodeNames(QStringLiteral("REM")),
-                                  sbk = kit::CodeNames(QStringLiteral("SBK")),
-                                  typ = kit::CodeNames(QStringLiteral("TYP")),
-                                  knd = kit::CodeNames(QStringLiteral("KND")),
-                                  seq = kit::CodeNames(QStringLiteral("SEQ"));
+                                  rem = kit::CodeNames(QStringLiteral("REM"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     grid_->setRowCount(n + 1);
     grid_->setCells(8, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {

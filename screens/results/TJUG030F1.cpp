@@ -60,28 +60,13 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
     const QDate today = QDate::currentDate();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat})
         d->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG030F1::bbt_SelectClick);
+    kit::WireJudgementListStrip(this, ui.get());
     connect(exmtyp_, &QButtonGroup::idClicked, this, &TJUG030F1::bbt_SelectClick);
     connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG030F1::bbt_resltyClick);
     connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG030F1::bbt_resltnClick);
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TJUG030F1::bbt_jugtpnClick);
     connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG030F1::bbt_historyClick);
     connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG030F1::bbt_answerClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG030F1::bbt_patClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            return;
-        ui->pn_pat->clear();
-        ui->pn_sex->clear();
-        ui->pn_age->clear();
-    });
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_patClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(col);
@@ -89,7 +74,6 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
             AdvStringGrid1Click();
     });
     // A double click does nothing: the list holds only visits sent for judgement.
-    ui->Panel20->installEventFilter(this);
 }
 
 TJUG030F1::~TJUG030F1() = default;
@@ -100,47 +84,15 @@ void TJUG030F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
-    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
-    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
-    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    ui->cbx_doctor->clear();
-    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    kit::FillDoctors(ui->cbx_doctor);
+    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
 }
 
-bool TJUG030F1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
-        Panel20Click();
-    return QWidget::eventFilter(watched, e);
-}
-
-void TJUG030F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5)
-        bbt_SelectClick();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void TJUG030F1::Panel20Click()
 {
-    const bool showPat = ui->ed_pat->isHidden();
-    if (!showPat)
-        ui->ed_pat->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
-                                                      ui->pn_age})
-        w->setVisible(showPat);
-    ui->lb_doctor->setVisible(!showPat);
-    ui->cbx_doctor->setVisible(!showPat);
-    if (showPat) {
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-    }
+    kit::SwapExamineeRow(ui->ed_pat, {ui->Panel21, ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age}, {ui->lb_doctor, ui->cbx_doctor});
 }
 
 void TJUG030F1::bbt_cstClick()
@@ -189,10 +141,7 @@ void TJUG030F1::bbt_SelectClick()
     }
     const auto stu = kit::CodeNames(QStringLiteral("STU"));
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

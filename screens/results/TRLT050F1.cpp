@@ -194,10 +194,7 @@ void TRLT050F1::bbt_SelectClick()
         AdvStringGrid1Click();
         return;
     }
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
