@@ -1,4 +1,5 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA020F1.h"
@@ -90,20 +91,6 @@ QString ima020ResultName(const QString& t)
 QString ima020Circle(const QString& flag)
 {
     return flag == u"Y" ? QStringLiteral("○") : QString();
-}
-
-QButtonGroup* ima020Radio(QGroupBox* box, int chosen = 0)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (QAbstractButton* b = g->button(chosen))
-        b->setChecked(true);
-    return g;
 }
 
 void ima020SetYes(QButtonGroup* g, const QString& flag)
@@ -198,17 +185,17 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         IMHCODMT,
         {{"DTLNME", ui->ed_slpnm3}, {"DTLNME", ui->ed_romnm3}, {"DTLNME", ui->ed_spcnm3}, {"DTLNME", ui->ed_tubnm3}});
     setAttribute(Qt::WA_DeleteOnClose);
-    addtyp_ = ima020Radio(ui->rg_addtyp);
-    reqtyp_ = ima020Radio(ui->rg_reqtyp);
-    emgtyp_ = ima020Radio(ui->rg_emgtyp, 1);
-    rsltyp_ = ima020Radio(ui->rg_rsltyp);
-    chatyp_ = ima020Radio(ui->rg_chatyp);
-    exmtyp_ = ima020Radio(ui->rg_exmtyp);
-    flmtyp_ = ima020Radio(ui->rg_flmtyp);
-    usetyp_ = ima020Radio(ui->rg_usetyp);
-    sortyp_ = ima020Radio(ui->rg_sortyp, 2);
-    seltyp_ = ima020Radio(ui->rg_seltyp);
-    usetp2_ = ima020Radio(ui->rg_usetp2);
+    addtyp_ = kit::NumberedRadios(ui->rg_addtyp, 0);
+    reqtyp_ = kit::NumberedRadios(ui->rg_reqtyp, 0);
+    emgtyp_ = kit::NumberedRadios(ui->rg_emgtyp, 1);
+    rsltyp_ = kit::NumberedRadios(ui->rg_rsltyp, 0);
+    chatyp_ = kit::NumberedRadios(ui->rg_chatyp, 0);
+    exmtyp_ = kit::NumberedRadios(ui->rg_exmtyp, 0);
+    flmtyp_ = kit::NumberedRadios(ui->rg_flmtyp, 0);
+    usetyp_ = kit::NumberedRadios(ui->rg_usetyp, 0);
+    sortyp_ = kit::NumberedRadios(ui->rg_sortyp, 2);
+    seltyp_ = kit::NumberedRadios(ui->rg_seltyp, 0);
+    usetp2_ = kit::NumberedRadios(ui->rg_usetp2, 0);
     ui->rg_sortyp->setVisible(false);
     ui->rg_seltyp->setVisible(false);
     ui->rg_usetp2->setVisible(false);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA130F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -80,20 +81,6 @@ void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::init
     }
 }
 
-QButtonGroup* ima130Radio(QGroupBox* box, int chosen = 0)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (QAbstractButton* b = g->button(chosen))
-        b->setChecked(true);
-    return g;
-}
-
 void ima130Choose(QButtonGroup* g, int i)
 {
     if (QAbstractButton* b = g->button(i))
@@ -165,14 +152,14 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     qvs::LimitToColumn(IMDEPTMT, "DEPTCD", ui->ed_dptcd2);
     qvs::LimitToColumn(IMDEPTMT, "DEPTNM", ui->ed_dptnm2);
     setAttribute(Qt::WA_DeleteOnClose);
-    meatyp_ = ima130Radio(ui->rg_meatyp);
-    usetyp_ = ima130Radio(ui->rg_usetyp);
-    dpttyp_ = ima130Radio(ui->rg_dpttyp);
-    woktyp_ = ima130Radio(ui->rg_woktyp);
-    usetp2_ = ima130Radio(ui->rg_usetp2);
+    meatyp_ = kit::NumberedRadios(ui->rg_meatyp, 0);
+    usetyp_ = kit::NumberedRadios(ui->rg_usetyp, 0);
+    dpttyp_ = kit::NumberedRadios(ui->rg_dpttyp, 0);
+    woktyp_ = kit::NumberedRadios(ui->rg_woktyp, 0);
+    usetp2_ = kit::NumberedRadios(ui->rg_usetp2, 0);
     QGroupBox* rights[] = {ui->rg_useyn1, ui->rg_useyn2, ui->rg_useyn3, ui->rg_useyn4, ui->rg_useyn5};
     for (int i = 0; i < 5; ++i)
-        useyn_[i] = ima130Radio(rights[i], 1);
+        useyn_[i] = kit::NumberedRadios(rights[i], 1);
 
     ima130Reset(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1);
     ima130Reset(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD016F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD016F1.h"
@@ -32,15 +33,6 @@ enum Imd016Chosen { sMark = 10, sExmcod = 11, sAddtyp, sCeltyp, sExmamt, sInsamt
                     sSlipcd, sRsltyp, sKndtyp };
 enum Imd016Cand { kMark = 14, kExmcod = 15, kPrice = 16, kInsPrice = 17 };
 
-QButtonGroup* imd016Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>();
-    for (QRadioButton* b : buttons)
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    return g;
-}
-
 void imd016Heading(StringGrid* g, const QStringList& h)
 {
     for (int c = 0; c < h.size(); ++c)
@@ -59,8 +51,8 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_addtyp = imd016Group(ui->rg_addtyp);
-    rg_cantyp = imd016Group(ui->rg_cantyp);
+    rg_addtyp = kit::RadioGroup(ui->rg_addtyp, -1, Qt::FindChildrenRecursively);
+    rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp->button(0)->setChecked(true);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4}) {
         g->setColCount(g == ui->AdvStringGrid4 ? 6 : 23);

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
@@ -47,23 +48,14 @@ void imd050Combo(QComboBox* c, const QString& group, bool prompt)
     c->setCurrentIndex(prompt ? 0 : qMin(1, c->count() - 1));
 }
 
-QButtonGroup* imd050Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    for (QRadioButton* b : box->findChildren<QRadioButton*>())
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    g->button(0)->setChecked(true);
-    return g;
-}
-
 }  // namespace
 
 TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD050F1>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_seltyp = imd050Group(ui->rg_seltyp);
-    rg_daytim = imd050Group(ui->rg_daytim);
+    rg_seltyp = kit::RadioGroup(ui->rg_seltyp, 0, Qt::FindChildrenRecursively);
+    rg_daytim = kit::RadioGroup(ui->rg_daytim, 0, Qt::FindChildrenRecursively);
     label_ = spc::MakeTubeLabel(3.4, false);
     struct G {
         StringGrid* g;
