@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "support/ScreenDriver.h"
 #include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -357,13 +358,9 @@ protected:
         put("IMPAKGDT", {{"EXAMYY", imdYear()}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"EXMCOD", "E100"},
                          {"ORDTYP", "1"}, {"USETYP", "Y"}});
         put("QVSITEMT", {{"EXAMYY", imdYear()}, {"EXMCOD", "E100"}, {"EXMAMT", "9000"}, {"INSAMT", "8765"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         G_SiteCode.clear();
         if (w)
             w->close();
@@ -453,6 +450,8 @@ protected:
 
     TIMD002F1* w = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
