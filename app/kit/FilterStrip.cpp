@@ -69,9 +69,9 @@ void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabe
                      });
 }
 
-void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq)
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, NoCodes none)
 {
-    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}}, NoCodes::Keep);
+    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}}, none);
 }
 
 bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name)

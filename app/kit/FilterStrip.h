@@ -3,6 +3,7 @@
 // name panels cleared with their edit, the workplace and examinee look-ups,
 // the code-group combos, F5, and the mouse wiring, marks and painting of a
 // marking grid.
+#include "app/kit/Codes.h"
 #include "platform/report/RowSource.h"
 
 #include "platform/grid/StringGrid.h"
@@ -31,8 +32,10 @@ void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits);
 void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabel*> panels,
                     std::function<void()> also = {});
 
-// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves its combo alone.
-void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq);
+// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves
+// its combo alone, or with NoCodes::Empty empties it.
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq,
+                         NoCodes none = NoCodes::Keep);
 
 // The workplace search from the code edit's text; a choice fills the code and the name. True with a choice.
 bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name);

@@ -20,6 +20,22 @@ void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>
         g->setCells(col, 0, headers[col]);
 }
 
+void ResetListGrid(StringGrid* g, const QStringList& headers, int cols, bool oneRow)
+{
+    g->setColCount(cols);
+    g->setRowCount(2);
+    g->setFixedRows(1);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    if (oneRow)
+        g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (int c = 0; c < cols; ++c) {
+        g->setCells(c, 0, headers.value(c));
+        g->setColumnHidden(c, c >= headers.size());
+    }
+    ClearGrid(g);
+}
+
 void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
 {
     for (int r = 1; r < g->rowCount(); ++r)

@@ -12,6 +12,10 @@ namespace kit {
 // The header row over one blank row, `cols` columns of which those past the
 // headers are hidden, the given widths, whole rows selected, no editing.
 void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols);
+// A read-only list grid emptied to its header row over one blank row: `cols`
+// columns, those past the headers hidden, whole rows selected (one row at a
+// time with `oneRow`), no editing.
+void ResetListGrid(StringGrid* g, const QStringList& headers, int cols, bool oneRow = false);
 // Aligns the given columns' cells below the header.
 void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
 // Empties a list grid to one blank row under the header "prefix(0)"; then sizes it

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
@@ -51,21 +52,6 @@ const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검
                                      "검사실코드", "검체코드",    "용기코드",     "검체구분"};
 const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
                                       "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
-
-void ima020Reset(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setColumnHidden(c, c >= headers.size());
-    }
-    ClearGrid(grid);
-}
 
 // The cell with its alignment: 'c' centred, 'r' right, anything else left.
 void ima020Put(StringGrid* grid, int col, int row, const QString& text, const char* aligns)
@@ -204,9 +190,9 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         e->setDisplayFormat(QStringLiteral("###,##0"));
         e->setValue(0);
     }
-    ima020Reset(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()));
-    ima020Reset(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1);
-    ima020Reset(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()));
+    kit::ResetListGrid(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()), true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1, true);
+    kit::ResetListGrid(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()), true);
     SetupRoomPair();
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);

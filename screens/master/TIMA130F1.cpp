@@ -1,4 +1,5 @@
 #include "screens/master/TIMA130F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
@@ -51,21 +52,6 @@ enum Ima130UserRaw { ima130Resno = 25, ima130Bitdat, ima130Deptcd, ima130Ipsadt,
                      ima130Usetyp, ima130Meatyp };
 constexpr int ima130DeptRaw = 15;    // DEPTYP, WOKTYP, USETYP
 constexpr int ima130NoticeRaw = 15;  // USETP1 .. USETP5
-
-void ima130Reset(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setColumnHidden(c, c >= headers.size());
-    }
-    ClearGrid(grid);
-}
 
 // Writes a data row; the columns in `centred` are centred, the others left-aligned.
 void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::initializer_list<int> centred,
@@ -161,9 +147,9 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     for (int i = 0; i < 5; ++i)
         useyn_[i] = kit::NumberedRadios(rights[i], 1);
 
-    ima130Reset(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1);
-    ima130Reset(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3);
-    ima130Reset(ui->AdvStringGrid3, ima130NoticeHeader, ima130NoticeRaw + 5);
+    kit::ResetListGrid(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1, true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3, true);
+    kit::ResetListGrid(ui->AdvStringGrid3, ima130NoticeHeader, ima130NoticeRaw + 5, true);
 
     mst::SetMask(ui->me_resno, mst::Mask::Resident);
     mst::SetMask(ui->me_bitdat, mst::Mask::Date);

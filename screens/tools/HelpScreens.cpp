@@ -1,5 +1,4 @@
 #include "screens/tools/HelpScreens.h"
-#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 
 #include "app/common/Utilities.h"
@@ -13,12 +12,6 @@
 #include <QRadioButton>
 
 namespace hel {
-
-void ResetGrid(StringGrid* grid, const QStringList& headers, int columns)
-{
-    kit::PrepareListGrid(grid, headers, {}, columns);
-    grid->resetTo(headers);
-}
 
 void EmptyRows(StringGrid* grid)
 {

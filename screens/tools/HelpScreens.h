@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the help-menu screens share: list resetting, the workplace
+// Small pieces the help-menu screens share: emptying a list, the workplace
 // search and the code-name map of a group.
 #include <QHash>
 #include <QString>
@@ -14,9 +14,6 @@ class StringGrid;
 
 namespace hel {
 
-// Headers in row 0, one empty row below, cells emptied; columns from
-// `headers.size()` up to `columns` (the carried values) hidden.
-void ResetGrid(StringGrid* grid, const QStringList& headers, int columns);
 // Empties the cells below the header and leaves one empty row.
 void EmptyRows(StringGrid* grid);
 // The code search for workplaces by name; true when one was chosen (G_RetCode, G_RetName).

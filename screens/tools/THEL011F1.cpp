@@ -1,4 +1,5 @@
 #include "screens/tools/THEL011F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
@@ -41,7 +42,7 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
     qvs::LimitToColumns(IMCUSTMT, {{"CONTA1", ui->ed_contnm}, {"CTTEN1", ui->ed_contel}});
     setAttribute(Qt::WA_DeleteOnClose);
     rcetyp_ = kit::NumberedRadios(ui->rg_rcetyp, 0);
-    hel::ResetGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);
     ui->bbt_delete->setEnabled(false);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &THEL011F1::bbt_SelectClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL011F1::bbt_insertClick);
