@@ -21,7 +21,7 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/BulkReservation.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD002F1Print.h"
 #include "screens/reception/TIMD010F2Forms.h"
@@ -117,10 +117,10 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", kImd002ListKey + 6, kImd002ListHeader);
     grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", kImd002EmpMark + 1, kImd002EmpHeader);
     grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", kImd002ConvFlag + 1, kImd002ConvHeader);
-    marks1_ = new desk::RowMarker(grid1_, kImd002ListMark, true);
-    marks2_ = new desk::RowMarker(grid2_, kImd002EmpMark, false);
+    marks1_ = new kit::RowMarker(grid1_, kImd002ListMark, true);
+    marks2_ = new kit::RowMarker(grid2_, kImd002EmpMark, false);
     // The Data Conversion grid carries no marks: its rows of new examinees are painted so.
-    marks3_ = new desk::RowMarker(grid3_, -1, false,
+    marks3_ = new kit::RowMarker(grid3_, -1, false,
                                   [this](int row) { return grid3_->cells(kImd002ConvFlag, row) == u"I"; });
 
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
@@ -368,7 +368,7 @@ void TIMD002F1::bbt_deleteClick()
         return;
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (!desk::IsMarked(grid1_, kImd002ListMark, row))
+        if (!kit::IsMarked(grid1_, kImd002ListMark, row))
             continue;
         const desk::VisitKey k{grid1_->cells(2, row),
                                grid1_->cells(kImd002ListKey, row),
@@ -586,7 +586,7 @@ void TIMD002F1::ReserveEmployees()
     QList<QStringList> fields;
     QStringList refused;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, kImd002EmpMark, row))
+        if (!kit::IsMarked(g, kImd002EmpMark, row))
             continue;
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
@@ -749,7 +749,7 @@ void TIMD002F1::bbt_printClick()
     const bool preview = ui->cbx_prntyp->isChecked();
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (grid1_->cells(2, row).isEmpty() || !desk::IsMarked(grid1_, kImd002ListMark, row))
+        if (grid1_->cells(2, row).isEmpty() || !kit::IsMarked(grid1_, kImd002ListMark, row))
             continue;
         imd002::ListedRow listed{grid1_->cells(2, row),
                                  grid1_->cells(3, row),

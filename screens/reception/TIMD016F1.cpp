@@ -14,7 +14,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -77,7 +77,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, sMark, row, QApplication::keyboardModifiers());
+        kit::MarkOnClick(ui->AdvStringGrid1, sMark, row, QApplication::keyboardModifiers());
         if (ui->AdvStringGrid1->cells(0, row).isEmpty())
             return;
         ui->bbt_Pagedn->setEnabled(ui->AdvStringGrid1->cells(sUsetyp, row) != QLatin1String("Y"));
@@ -86,7 +86,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
         connect(g, &QTableWidget::cellClicked, this,
-                [g](int row) { desk::MarkOnClick(g, kMark, row, QApplication::keyboardModifiers()); });
+                [g](int row) { kit::MarkOnClick(g, kMark, row, QApplication::keyboardModifiers()); });
 }
 
 TIMD016F1::~TIMD016F1() = default;
@@ -317,7 +317,7 @@ void TIMD016F1::bbt_PageupClick()
         return;
     QList<addx::Candidate> items;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, kMark, r))
+        if (kit::IsMarked(g, kMark, r))
             items.append({g->cells(kExmcod, r), g->cells(1, r), g->cells(kPrice, r), g->cells(kInsPrice, r)});
     try {
         const QStringList done = addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items);
@@ -345,7 +345,7 @@ void TIMD016F1::bbt_PagednClick()
         return;
     QList<QString> codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, sMark, r))
+        if (kit::IsMarked(g, sMark, r))
             codes << g->cells(sExmcod, r);
     addx::Outcome o;
     try {
@@ -372,7 +372,7 @@ QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
     StringGrid* g = ui->AdvStringGrid1;
     QList<addx::Chosen> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        if (!desk::IsMarked(g, sMark, r) || g->cells(sExmcod, r).isEmpty())
+        if (!kit::IsMarked(g, sMark, r) || g->cells(sExmcod, r).isEmpty())
             continue;
         if (!appliedToo && g->cells(sUsetyp, r) == QLatin1String("Y"))
             continue;

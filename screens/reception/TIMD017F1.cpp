@@ -13,7 +13,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -61,7 +61,7 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         for (int c = shown; c < 16; ++c)
             g->setColumnHidden(c, true);
         connect(g, &QTableWidget::cellClicked, this, [g](int row) {
-            desk::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
+            kit::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
         });
     }
     imd017Head(ui->AdvStringGrid1, imd017LineHead);
@@ -400,7 +400,7 @@ void TIMD017F1::bbt_PageupClick()
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
+        if (kit::IsMarked(g, imd017Mark, r))
             lines.push_back({g->cells(12, r).trimmed(), g->cells(1, r).trimmed(), g->cells(10, r).trimmed(),
                              g->cells(13, r).trimmed(), g->cells(14, r).trimmed(), g->cells(15, r).trimmed(), {}});
     if (lines.empty()) {
@@ -432,7 +432,7 @@ void TIMD017F1::bbt_PagednClick()
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
+        if (kit::IsMarked(g, imd017Mark, r))
             lines.push_back({g->cells(10, r).trimmed(), g->cells(1, r).trimmed(), {}, {}, {}, {},
                              g->cells(14, r).trimmed()});
     if (lines.empty()) {
@@ -490,7 +490,7 @@ void TIMD017F1::bbt_insertClick()
     }
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
+        if (kit::IsMarked(g, imd017Mark, r))
             codes << g->cells(10, r).trimmed();
     try {
         const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,

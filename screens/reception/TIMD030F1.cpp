@@ -14,7 +14,7 @@
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/NotExamined.h"
 #include "screens/reception/ReceptionLists.h"
 
@@ -180,7 +180,7 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
-            desk::MarkAll(grid_, kImd030Mark, true);
+            kit::MarkAll(grid_, kImd030Mark, true);
             PaintMarks();
             return true;
         }
@@ -195,7 +195,7 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
                 keys = Qt::ShiftModifier;
             const int current = grid_->currentRow();
             if (current >= 1 && !grid_->cells(0, current).isEmpty() && row >= 1)
-                desk::MarkOnClick(grid_, kImd030Mark, row, keys);
+                kit::MarkOnClick(grid_, kImd030Mark, row, keys);
             PaintMarks();
         }
     }
@@ -209,7 +209,7 @@ void TIMD030F1::PaintMarks()
     const QColor text = grid_->palette().color(QPalette::Text);
     QFont marked(QStringLiteral("굴림체"), 9);
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        const bool on = desk::IsMarked(grid_, kImd030Mark, r);
+        const bool on = kit::IsMarked(grid_, kImd030Mark, r);
         for (int c = 0; c < kImd030Shown; ++c) {
             QTableWidgetItem* it = grid_->item(r, c);
             if (!it)
@@ -319,7 +319,7 @@ void TIMD030F1::bbt_insertClick()
     const int total = grid_->rowCount() - 1;
     kit::BusyCursor busy;
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        if (!desk::IsMarked(grid_, kImd030Mark, r))
+        if (!kit::IsMarked(grid_, kImd030Mark, r))
             continue;
         const desk::VisitKey key = {grid_->cells(2, r),           grid_->cells(kImd030Key, r),
                                     grid_->cells(kImd030Key + 1, r), grid_->cells(kImd030Key + 2, r),

@@ -13,7 +13,7 @@
 #include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -104,12 +104,12 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_cst, &QPushButton::clicked, this, search);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, search);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, imd050Mark, row, QApplication::keyboardModifiers());
+        kit::MarkOnClick(ui->AdvStringGrid1, imd050Mark, row, QApplication::keyboardModifiers());
         AdvStringGrid1Click();
     });
     ui->AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid1, &QTableWidget::customContextMenuRequested, this,
-            [this] { desk::MarkAll(ui->AdvStringGrid1, imd050Mark, true); });
+            [this] { kit::MarkAll(ui->AdvStringGrid1, imd050Mark, true); });
     bbt_SelectClick();
 }
 
@@ -214,7 +214,7 @@ void TIMD050F1::bbt_acpsavClick()
     const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, imd050Mark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
         RIMEXAMMT r;
@@ -249,7 +249,7 @@ void TIMD050F1::bbt_cancelClick()
         return;
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, imd050Mark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
         RIMEXAMMT r;
@@ -298,7 +298,7 @@ void TIMD050F1::bbt_printClick()
         return names.value(key);
     };
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, imd050Mark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
         const QString resno = g->cells(16, row);

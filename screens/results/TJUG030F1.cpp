@@ -1,4 +1,5 @@
 #include "screens/results/TJUG030F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
@@ -53,7 +54,7 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
     for (int c = 16; c < 32; ++c)
         ui->AdvStringGrid1->setColumnHidden(c, true);
     rlists::ResetGrid(ui->AdvStringGrid1, jug030Heading());
-    marks_ = new rlists::RowMarks(ui->AdvStringGrid1, kJug030Mark, true);
+    marks_ = new kit::RowMarker(ui->AdvStringGrid1, kJug030Mark, true);
     exmtyp_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         exmtyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_exmtyp_%1").arg(i)), i);

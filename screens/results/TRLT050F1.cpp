@@ -1,4 +1,5 @@
 #include "screens/results/TRLT050F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
@@ -87,11 +88,11 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     rlists::ResetGrid(ui->AdvStringGrid4, kRlt050Group);
     rlists::ResetGrid(ui->AdvStringGrid5, kRlt050General);
     rlists::ResetGrid(ui->AdvStringGrid6, kRlt050Items);
-    marks_[0] = new rlists::RowMarks(ui->AdvStringGrid1, kRlt050Mark, true);
-    marks_[1] = new rlists::RowMarks(ui->AdvStringGrid2, 9, false);
-    marks_[2] = new rlists::RowMarks(ui->AdvStringGrid3, 9, false);
-    marks_[3] = new rlists::RowMarks(ui->AdvStringGrid4, 9, false);
-    marks_[4] = new rlists::RowMarks(ui->AdvStringGrid5, 9, false);
+    marks_[0] = new kit::RowMarker(ui->AdvStringGrid1, kRlt050Mark, true);
+    marks_[1] = new kit::RowMarker(ui->AdvStringGrid2, 9, false);
+    marks_[2] = new kit::RowMarker(ui->AdvStringGrid3, 9, false);
+    marks_[3] = new kit::RowMarker(ui->AdvStringGrid4, 9, false);
+    marks_[4] = new kit::RowMarker(ui->AdvStringGrid5, 9, false);
     status_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         status_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_status_%1").arg(i)), i);

@@ -12,7 +12,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
 #include "app/common/ExamineeNumber.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
 
@@ -260,7 +260,7 @@ protected:
             grid.setCells(0, r, QString::number(r));
         grid.resize(400, 300);
         grid.show();
-        marker = new desk::RowMarker(&grid, 5, true);
+        marker = new kit::RowMarker(&grid, 5, true);
     }
     QPoint at(int row) const { return grid.visualRect(grid.model()->index(row, 1)).center(); }
     void click(int row, Qt::KeyboardModifiers keys = {}, Qt::MouseButton b = Qt::LeftButton)
@@ -276,12 +276,12 @@ protected:
     {
         QList<int> rows;
         for (int r = 1; r < grid.rowCount(); ++r)
-            if (desk::IsMarked(const_cast<StringGrid*>(&grid), 5, r))
+            if (kit::IsMarked(const_cast<StringGrid*>(&grid), 5, r))
                 rows << r;
         return rows;
     }
     StringGrid grid;
-    desk::RowMarker* marker = nullptr;
+    kit::RowMarker* marker = nullptr;
 };
 
 TEST_F(RowMarks, ClicksMarkTheSelectionCtrlTogglesAndKeepsTheLast)
@@ -310,7 +310,7 @@ TEST_F(RowMarks, NothingWhileTheCurrentRowIsEmptyAndMarkedRowsArePainted)
     EXPECT_EQ(marked(), QList<int>{2});
     EXPECT_TRUE(marker->isPainted(2));
     EXPECT_FALSE(marker->isPainted(3));
-    const desk::MarkedLook current = desk::MarkedRowLook(true), other = desk::MarkedRowLook(false);
+    const kit::MarkedLook current = kit::MarkedRowLook(true), other = kit::MarkedRowLook(false);
     EXPECT_EQ(current.background, QColor(0xC0, 0xDC, 0xC0));
     EXPECT_EQ(other.background, QColor(0xFE, 0xF4, 0xE2));
     EXPECT_EQ(current.text, QColor(Qt::blue));
@@ -475,8 +475,8 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(1, 2), "24000077");
     EXPECT_EQ(g->cells(10, 1), "신규");
     EXPECT_EQ(g->cells(10, 3), "이미 예약된 자료");
-    EXPECT_TRUE(desk::IsMarked(g, 100, 2));
-    EXPECT_FALSE(desk::IsMarked(g, 100, 3));
+    EXPECT_TRUE(kit::IsMarked(g, 100, 2));
+    EXPECT_FALSE(kit::IsMarked(g, 100, 3));
     EXPECT_EQ(g->cells(30, 1), "1");
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");
