@@ -1,4 +1,5 @@
 #include "screens/results/TJUG030F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ScreenHost.h"
@@ -123,14 +124,11 @@ void TJUG030F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug030Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     static const char* statuses[] = {"", "B", "D"};
     RIMRESVMT r;
     const int n = r.ListForConsultation(
-        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-        patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
+        period.from, period.to, patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
         kit::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
         ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, kit::ComboCode(ui->cbx_doctor), {},
         ui->pn_sortyp->text(), ui->pn_sortp2->text());

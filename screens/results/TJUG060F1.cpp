@@ -1,4 +1,5 @@
 #include "screens/results/TJUG060F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -100,12 +101,9 @@ void TJUG060F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug060Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     RIMRESVMT r;
-    const int n = r.ListWithRemark2(from.toString(QStringLiteral("yyyyMMdd")),
-                                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+    const int n = r.ListWithRemark2(period.from, period.to, patnum,
                                     kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
                                     kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
                                     ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
