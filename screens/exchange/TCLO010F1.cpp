@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO010F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "ui_TCLO010F1.h"
 
@@ -129,17 +130,6 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
     }
 }
 
-QButtonGroup* clo010Radios(QWidget* box, const QString& name, int count, int checked)
-{
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < count; ++i)
-        if (auto* b = box->findChild<QRadioButton*>(name + u'_' + QString::number(i)))
-            group->addButton(b, i);
-    if (auto* b = group->button(checked))
-        b->setChecked(true);
-    return group;
-}
-
 std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
 {
     std::vector<closing::PaymentRow> rows;
@@ -204,9 +194,9 @@ TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
     grid4_ = clo010Grid(ui->gridHolder4, "AdvStringGrid4", 28, 14);
     grid5_ = clo010Grid(ui->gridHolder5, "AdvStringGrid5", PcCount, 11);
     grid6_ = clo010Grid(ui->gridHolder6, "AdvStringGrid6", 28, 10);
-    typ_ = clo010Radios(ui->rg_typ, QStringLiteral("rg_typ"), 3, 0);
-    mag_ = clo010Radios(ui->rg_mag, QStringLiteral("rg_mag"), 3, 2);
-    seltyp_ = clo010Radios(ui->rg_seltyp, QStringLiteral("rg_seltyp"), 3, 0);
+    typ_ = kit::NumberedRadios(ui->rg_typ, QStringLiteral("rg_typ"), 0, 3);
+    mag_ = kit::NumberedRadios(ui->rg_mag, QStringLiteral("rg_mag"), 2, 3);
+    seltyp_ = kit::NumberedRadios(ui->rg_seltyp, QStringLiteral("rg_seltyp"), 0, 3);
     ui->Panel4->installEventFilter(this);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TCLO010F1::bbt_SelectClick);

@@ -1,4 +1,6 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA020F1.h"
@@ -51,21 +53,6 @@ const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검
 const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
                                       "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
 
-void ima020Reset(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setColumnHidden(c, c >= headers.size());
-    }
-    ClearGrid(grid);
-}
-
 // The cell with its alignment: 'c' centred, 'r' right, anything else left.
 void ima020Put(StringGrid* grid, int col, int row, const QString& text, const char* aligns)
 {
@@ -90,20 +77,6 @@ QString ima020ResultName(const QString& t)
 QString ima020Circle(const QString& flag)
 {
     return flag == u"Y" ? QStringLiteral("○") : QString();
-}
-
-QButtonGroup* ima020Radio(QGroupBox* box, int chosen = 0)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (QAbstractButton* b = g->button(chosen))
-        b->setChecked(true);
-    return g;
 }
 
 void ima020SetYes(QButtonGroup* g, const QString& flag)
@@ -198,17 +171,17 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         IMHCODMT,
         {{"DTLNME", ui->ed_slpnm3}, {"DTLNME", ui->ed_romnm3}, {"DTLNME", ui->ed_spcnm3}, {"DTLNME", ui->ed_tubnm3}});
     setAttribute(Qt::WA_DeleteOnClose);
-    addtyp_ = ima020Radio(ui->rg_addtyp);
-    reqtyp_ = ima020Radio(ui->rg_reqtyp);
-    emgtyp_ = ima020Radio(ui->rg_emgtyp, 1);
-    rsltyp_ = ima020Radio(ui->rg_rsltyp);
-    chatyp_ = ima020Radio(ui->rg_chatyp);
-    exmtyp_ = ima020Radio(ui->rg_exmtyp);
-    flmtyp_ = ima020Radio(ui->rg_flmtyp);
-    usetyp_ = ima020Radio(ui->rg_usetyp);
-    sortyp_ = ima020Radio(ui->rg_sortyp, 2);
-    seltyp_ = ima020Radio(ui->rg_seltyp);
-    usetp2_ = ima020Radio(ui->rg_usetp2);
+    addtyp_ = kit::NumberedRadios(ui->rg_addtyp, 0);
+    reqtyp_ = kit::NumberedRadios(ui->rg_reqtyp, 0);
+    emgtyp_ = kit::NumberedRadios(ui->rg_emgtyp, 1);
+    rsltyp_ = kit::NumberedRadios(ui->rg_rsltyp, 0);
+    chatyp_ = kit::NumberedRadios(ui->rg_chatyp, 0);
+    exmtyp_ = kit::NumberedRadios(ui->rg_exmtyp, 0);
+    flmtyp_ = kit::NumberedRadios(ui->rg_flmtyp, 0);
+    usetyp_ = kit::NumberedRadios(ui->rg_usetyp, 0);
+    sortyp_ = kit::NumberedRadios(ui->rg_sortyp, 2);
+    seltyp_ = kit::NumberedRadios(ui->rg_seltyp, 0);
+    usetp2_ = kit::NumberedRadios(ui->rg_usetp2, 0);
     ui->rg_sortyp->setVisible(false);
     ui->rg_seltyp->setVisible(false);
     ui->rg_usetp2->setVisible(false);
@@ -217,9 +190,9 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         e->setDisplayFormat(QStringLiteral("###,##0"));
         e->setValue(0);
     }
-    ima020Reset(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()));
-    ima020Reset(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1);
-    ima020Reset(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()));
+    kit::ResetListGrid(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()), true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1, true);
+    kit::ResetListGrid(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()), true);
     SetupRoomPair();
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);

@@ -1,4 +1,6 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -85,19 +87,19 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
     qvs::LimitToColumns(IMPAKGMT, {ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod,
                                    ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    typ_ = mst::RadioGroup(ui->rg_typ);
-    pkgtyp_ = mst::RadioGroup(ui->rg_pkgtyp);
-    ordtp1_ = mst::RadioGroup(ui->rg_ordtp1);
-    ordtyp_ = mst::RadioGroup(ui->rg_ordtyp);
+    typ_ = kit::RadioGroup(ui->rg_typ);
+    pkgtyp_ = kit::RadioGroup(ui->rg_pkgtyp);
+    ordtp1_ = kit::RadioGroup(ui->rg_ordtp1);
+    ordtyp_ = kit::RadioGroup(ui->rg_ordtyp);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1,
+    kit::PrepareListGrid(ui->AdvStringGrid1,
                          {"순번", "묶음명(0)", "단축명", "성별", "유해요인", "공단코드", "분류", "특수기간",
                           "배치전기간", "묶음금액", "공단금액", "회사부담"},
                          {34, 200, 120, 34, 150, 58, 120, 64, 70, 64, 64, 64}, 29);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
                          {34, 200, 34, 58, 58, 58}, 13);
-    mst::PrepareListGrid(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
-    mst::PrepareListGrid(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
+    kit::PrepareListGrid(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -478,13 +480,13 @@ void TIMA031F1::PageControl1Change()
 void TIMA031F1::SearchPackages()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
+    kit::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
     kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
     busy.release();
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!kit::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         return;
     }
@@ -506,8 +508,8 @@ void TIMA031F1::SearchPackages()
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(14 + c, row, hidden[c]);
     }
-    mst::AlignColumns(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {9, 10, 11}, Qt::AlignRight);
+    kit::AlignColumns(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {9, 10, 11}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -710,7 +712,7 @@ void TIMA031F1::LoadPrintGroupTree()
 void TIMA031F1::SearchPackageItems()
 {
     StringGrid* g = ui->AdvStringGrid2;
-    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
+    kit::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
     kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
@@ -723,7 +725,7 @@ void TIMA031F1::SearchPackageItems()
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
     busy.release();
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!kit::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         AdvStringGrid2Click();
         return;
@@ -738,8 +740,8 @@ void TIMA031F1::SearchPackageItems()
         g->setCells(10, row, r.EXAMYY[i]);
         g->setCells(12, row, r.PKGCOD[i]);
     }
-    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {2, 3, 4, 5}, Qt::AlignRight);
+    kit::AlignColumns(g, {0}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {2, 3, 4, 5}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid2Click();
@@ -928,35 +930,35 @@ void TIMA031F1::LoadOrganPrintGroupTree()
 void TIMA031F1::SearchHazards()
 {
     StringGrid* g = ui->AdvStringGrid11;
-    mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
+    kit::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
     kit::BusyCursor busy;
     RIMPAKGKT r;
     const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
                                    ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
     busy.release();
-    if (mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
+    if (kit::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
         for (int i = 0; i < n; ++i) {
             const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
                                        r.EXAMYY[i], r.EXMKND[i], r.EXMSEQ[i], r.PKGCOD[i]};
             for (int c = 0; c < cells.size(); ++c)
                 g->setCells(c, i + 1, cells[c]);
         }
-        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(g, {0}, Qt::AlignHCenter);
         g->setCurrentCell(1, 0);
     }
     say(n > 0 ? QString::number(n) + ima031Found : ima031None);
 
     StringGrid* o = ui->AdvStringGrid5;
-    mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), 0);
+    kit::SizeListGrid(o, 1, QStringLiteral("표적장기("), 0);
     RIMOCODMT tags;
     const int t = tags.ListCodes(QStringLiteral("TAG"), {}, {});
-    if (mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), t)) {
+    if (kit::SizeListGrid(o, 1, QStringLiteral("표적장기("), t)) {
         for (int i = 0; i < t; ++i) {
             o->setCells(0, i + 1, QString::number(i + 1));
             o->setCells(1, i + 1, tags.DTLNME[i]);
             o->setCells(5, i + 1, tags.DTLCOD[i]);
         }
-        mst::AlignColumns(o, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(o, {0}, Qt::AlignHCenter);
         o->setCurrentCell(1, 0);
     }
     say(t > 0 ? QString::number(t) + ima031Found : ima031None);

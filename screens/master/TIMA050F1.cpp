@@ -1,4 +1,5 @@
 #include "screens/master/TIMA050F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -94,19 +95,6 @@ void ima050Put(StringGrid* grid, int col, int row, const QString& text, bool cen
         it->setTextAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
 }
 
-QButtonGroup* ima050Radio(QGroupBox* box, int chosen)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    g->button(chosen)->setChecked(true);
-    return g;
-}
-
 // A stored digit minus one chooses the item; anything else leaves the choice.
 void ima050Choose(QButtonGroup* g, const QString& stored)
 {
@@ -168,8 +156,8 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
                                    ui->ed_telno3, ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum,
                                    ui->ed_deptnm, ui->ed_prognm, ui->ed_class2, ui->ed_class3});
     setAttribute(Qt::WA_DeleteOnClose);
-    jobtyp_ = ima050Radio(ui->rg_jobtyp, 0);
-    pocket_ = ima050Radio(ui->rg_pocket, 1);
+    jobtyp_ = kit::NumberedRadios(ui->rg_jobtyp, 0);
+    pocket_ = kit::NumberedRadios(ui->rg_pocket, 1);
     mst::SetMask(ui->me_resno, mst::Mask::Resident);
     mst::SetMask(ui->me_resno2, mst::Mask::Resident);
     for (QLineEdit* e : {ui->me_bitdat, ui->me_ipsadt, ui->me_jnipdt})

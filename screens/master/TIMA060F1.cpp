@@ -1,4 +1,5 @@
 #include "screens/master/TIMA060F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA060F1.h"
@@ -80,11 +81,11 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
                                    ui->ed_email1, ui->ed_produt, ui->ed_disrat, ui->ed_recnum});
     qvs::LimitToColumn(IMCUSTMT, "ADDRS2", ui->ed_addrs1);
     setAttribute(Qt::WA_DeleteOnClose);
-    exmtyp_ = mst::RadioGroup(ui->rg_exmtyp);
-    natitp_ = mst::RadioGroup(ui->rg_natitp);
-    reqtyp_ = mst::RadioGroup(ui->rg_reqtyp);
-    moltyp_ = mst::RadioGroup(ui->rg_moltyp);
-    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
+    exmtyp_ = kit::RadioGroup(ui->rg_exmtyp);
+    natitp_ = kit::RadioGroup(ui->rg_natitp);
+    reqtyp_ = kit::RadioGroup(ui->rg_reqtyp);
+    moltyp_ = kit::RadioGroup(ui->rg_moltyp);
+    usetyp_ = kit::RadioGroup(ui->rg_usetyp);
 
     StringGrid* g = ui->AdvStringGrid1;
     g->setColumnCount(12);

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA070F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -192,14 +193,14 @@ void TIMA070F1::setLookup(Lookup lookup)
 void TIMA070F1::SetupGrids()
 {
     const QStringList workplace = {"순번", ima070Workplaces + QStringLiteral("0)")};
-    mst::PrepareListGrid(ui->AdvStringGrid1, workplace, {34, 190}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid5, workplace, {34, 190}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid10, workplace, {34, 200}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
+    kit::PrepareListGrid(ui->AdvStringGrid1, workplace, {34, 190}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid5, workplace, {34, 190}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid10, workplace, {34, 200}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
                          {34, 150, 58, 70, 58}, 9);
-    mst::PrepareListGrid(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79},
+    kit::PrepareListGrid(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79},
                          7);
 }
 
@@ -524,7 +525,7 @@ void TIMA070F1::SearchWorkplaces()
         g->setCells(5, i + 1, r.CUSTCD[i]);
     }
     if (g == ui->AdvStringGrid10)
-        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(g, {0}, Qt::AlignHCenter);
     say(QString::number(n) + ima070Found);
     g->setCurrentCell(1, 0);
     if (tab == 1)
@@ -541,7 +542,7 @@ void TIMA070F1::ClearTabLists(int tab)
     if (tab == 0)
         HideAmountEdits();
     if (tab == 1)
-        mst::SizeListGrid(ui->AdvStringGrid6, 1, QStringLiteral("묶음그룹("), 0);
+        kit::SizeListGrid(ui->AdvStringGrid6, 1, QStringLiteral("묶음그룹("), 0);
     pair->reset(PairSide::Chosen);
     pair->reset(PairSide::Choosable);
 }
@@ -603,7 +604,7 @@ void TIMA070F1::LoadKinds()
     StringGrid* g = ui->AdvStringGrid2;
     RIMOCODMT r;
     const int n = r.ListUsed(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    if (!kit::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         g->setCells(0, i + 1, QString::number(i + 1));
@@ -829,7 +830,7 @@ void TIMA070F1::LoadGroups()
     StringGrid* g = ui->AdvStringGrid6;
     RIMCCODMT r;
     const int n = r.List(cell(ui->AdvStringGrid5, 5), QStringLiteral("PKG"), {}, {});
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음그룹("), n)) {
+    if (!kit::SizeListGrid(g, 1, QStringLiteral("묶음그룹("), n)) {
         ui->pair_groups->reset(PairSide::Chosen);
         ui->pair_groups->reset(PairSide::Choosable);
         return;
@@ -842,7 +843,7 @@ void TIMA070F1::LoadGroups()
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, i + 1, cells[c]);
     }
-    mst::AlignColumns(g, {2, 3, 4}, Qt::AlignRight);
+    kit::AlignColumns(g, {2, 3, 4}, Qt::AlignRight);
     g->setCurrentCell(1, 0);
 }
 
@@ -852,7 +853,7 @@ void TIMA070F1::LoadContractedKinds()
     const QString current = cell(g, 5);
     RIMPAKCMT r;
     const int n = r.ListContractedKinds(cell(ui->AdvStringGrid5, 5), {});
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    if (!kit::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         g->setCells(0, i + 1, QString::number(i + 1));
@@ -1029,7 +1030,7 @@ void TIMA070F1::LoadExtraKinds(bool withAmounts)
         for (int i = 0; i < k; ++i)
             amounts.insert(a.EXMKND[i], a.CADAMT[i]);
     }
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    if (!kit::SizeListGrid(g, 1, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         const QString amount = ima070Plain(amounts.value(r.DTLCOD[i], QStringLiteral("0")));
@@ -1039,8 +1040,8 @@ void TIMA070F1::LoadExtraKinds(bool withAmounts)
         g->setCells(5, i + 1, r.DTLCOD[i]);
         g->setCells(6, i + 1, amount);
     }
-    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {2}, Qt::AlignRight);
+    kit::AlignColumns(g, {0}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {2}, Qt::AlignRight);
     g->setCurrentCell(current >= 1 && current <= n ? current : 1, 0);
 }
 

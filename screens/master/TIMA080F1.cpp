@@ -1,4 +1,6 @@
 #include "screens/master/TIMA080F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA080F1.h"
@@ -90,19 +92,19 @@ TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMJUDGPT, {ui->ed_jugnme, ui->ed_jugtxt, ui->ed_inscd1, ui->ed_inscd2, ui->ed_jugcd2});
     setAttribute(Qt::WA_DeleteOnClose);
-    use_ = mst::RadioGroup(ui->rg_use);
-    rsltyp_ = mst::RadioGroup(ui->rg_rsltyp);
-    seltyp_ = mst::RadioGroup(ui->rg_seltyp);
-    prntyp_ = mst::RadioGroup(ui->rg_prntyp);
-    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
+    use_ = kit::RadioGroup(ui->rg_use);
+    rsltyp_ = kit::RadioGroup(ui->rg_rsltyp);
+    seltyp_ = kit::RadioGroup(ui->rg_seltyp);
+    prntyp_ = kit::RadioGroup(ui->rg_prntyp);
+    usetyp_ = kit::RadioGroup(ui->rg_usetyp);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1,
+    kit::PrepareListGrid(ui->AdvStringGrid1,
                          {"순번", "소견명(0)", "조치명", "구분", "판정", "묶음명", "공단소견", "공단조치", "업무적합성",
                           "사후관리", "질병소견", "관련질환", "유해인자", "표적장기", "통계", "출력"},
                          {34, 200, 300, 34, 34, 150, 100, 100, 100, 100, 100, 100, 150, 98, 34, 34}, 33);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid9})
-        mst::PrepareListGrid(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
-    mst::PrepareListGrid(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
+        kit::PrepareListGrid(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
+    kit::PrepareListGrid(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -398,13 +400,13 @@ void TIMA080F1::bbt_SelectClick()
 void TIMA080F1::SearchPatterns()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
+    kit::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
     const QString use = QStringList{QString(), "Y", "N"}.value(use_->checkedId());
     kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), use);
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
+    if (!kit::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
         busy.release();
         say(ima080None);
         AdvStringGrid1Click();
@@ -449,7 +451,7 @@ void TIMA080F1::SearchPatterns()
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
     }
-    mst::AlignColumns(g, {0, 3, 4, 14, 15}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {0, 3, 4, 14, 15}, Qt::AlignHCenter);
     busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -695,12 +697,12 @@ void TIMA080F1::bbt_noxcodClick() { Lookup(10, QStringLiteral("1"), ui->ed_noxco
 
 void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
 {
-    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
+    kit::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
     kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), QStringLiteral("Y"));
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
+    if (!kit::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
         busy.release();
         say(ima080None);
         pair->reset(PairSide::Chosen);
@@ -715,7 +717,7 @@ void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
             g->setCells(c, i + 1, cells[c]);
         g->setCells(10, i + 1, r.JUGCOD[i]);
     }
-    mst::AlignColumns(g, {0, 3}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {0, 3}, Qt::AlignHCenter);
     busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -768,14 +770,14 @@ void TIMA080F1::LoadPatternItems(const QString& grid)
     } else {
         StringGrid* g = ui->AdvStringGrid7;
         const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->pair_bulk->chosen(), 10), {}, year());
-        if (mst::SizeListGrid(g, 1, QStringLiteral("검사항목("), n)) {
+        if (kit::SizeListGrid(g, 1, QStringLiteral("검사항목("), n)) {
             for (int i = 0; i < n; ++i) {
                 const QStringList cells = {QString::number(i + 1), r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {},
                                            r.JUGCOD[i], r.EXMCOD[i]};
                 for (int c = 0; c < cells.size(); ++c)
                     g->setCells(c, i + 1, cells[c]);
             }
-            mst::AlignColumns(g, {0, 2}, Qt::AlignHCenter);
+            kit::AlignColumns(g, {0, 2}, Qt::AlignHCenter);
             g->setCurrentCell(1, 0);
         }
     }
@@ -822,7 +824,7 @@ void TIMA080F1::SearchBulk()
     if (n < 1) {
         busy.release();
         say(ima080None);
-        mst::SizeListGrid(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
+        kit::SizeListGrid(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
         AdvStringGrid6Click();
         return;
     }

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA120F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA120F1.h"
@@ -37,14 +38,14 @@ const QString ima120NoOrganCode = QStringLiteral("장기 코드가 없습니다.
 
 void ima120Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
 {
-    mst::PrepareListGrid(g, headers, widths, cols);
+    kit::PrepareListGrid(g, headers, widths, cols);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-// A list grid sized by mst::SizeListGrid with its rows numbered in column 0.
+// A list grid sized by kit::SizeListGrid with its rows numbered in column 0.
 bool ima120Rows(StringGrid* g, const QString& prefix, int n)
 {
-    if (!mst::SizeListGrid(g, 1, prefix, n))
+    if (!kit::SizeListGrid(g, 1, prefix, n))
         return false;
     for (int r = 1; r <= n; ++r)
         g->setCells(0, r, QString::number(r));

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA140F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA140F1.h"
 
@@ -24,14 +25,6 @@ const qvs::ScreenRegistrar ima140Registration("IMA140F1",
 
 const QString ima140NoRisk = QStringLiteral("위험도가 없습니다.");
 
-QButtonGroup* ima140Radios(QWidget* box, const QString& name, int n)
-{
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < n; ++i)
-        group->addButton(box->findChild<QRadioButton*>(name + u'_' + QString::number(i)), i);
-    return group;
-}
-
 }  // namespace
 
 TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
@@ -40,8 +33,8 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
     qvs::LimitToColumns(IMOHRAMT, {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4,
                                    ui->ed_value5, ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    grptyp_ = ima140Radios(ui->rg_grptyp, QStringLiteral("rg_grptyp"), int(ima140::Diseases().size()));
-    hratyp_ = ima140Radios(ui->rg_hratyp, QStringLiteral("rg_hratyp"), 3);
+    grptyp_ = kit::NumberedRadios(ui->rg_grptyp, QStringLiteral("rg_grptyp"), -1, int(ima140::Diseases().size()));
+    hratyp_ = kit::NumberedRadios(ui->rg_hratyp, QStringLiteral("rg_hratyp"), -1, 3);
 
     StringGrid* g = ui->AdvStringGrid1;
     g->setColumnCount(18);

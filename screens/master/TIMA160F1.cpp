@@ -1,4 +1,5 @@
 #include "screens/master/TIMA160F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA160F1.h"
@@ -56,9 +57,9 @@ TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
     usetyp_->addButton(ui->rg_usetyp_0, 0);
     usetyp_->addButton(ui->rg_usetyp_1, 1);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
+    kit::PrepareListGrid(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
                          {34, 100, 120, 200, 515}, 14);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
                          {58, 70, 58, 90, 200, 484}, 6);
     ui->bbt_delete->setEnabled(false);
     mst::HideBehindPanel(ui->Panel1, {ui->bbt_excel});

@@ -195,10 +195,7 @@ void TEXM020F1::bbt_SelectClick()
         return;
     }
     // Code names once per list.
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     auto kindName = [&](const QString& c) { return knd.value(c); };
     // The re-examination findings of every listed visit in one read, by visit.
     QHash<QString, QStringList> findingNames;

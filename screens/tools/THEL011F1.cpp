@@ -1,4 +1,6 @@
 #include "screens/tools/THEL011F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL011F1.h"
@@ -39,8 +41,8 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
     qvs::LimitToColumns(IMPLANMT, {ui->ed_ordtxt, ui->ed_doctor});
     qvs::LimitToColumns(IMCUSTMT, {{"CONTA1", ui->ed_contnm}, {"CTTEN1", ui->ed_contel}});
     setAttribute(Qt::WA_DeleteOnClose);
-    rcetyp_ = hel::RadioGroup(ui->rg_rcetyp);
-    hel::ResetGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);
+    rcetyp_ = kit::NumberedRadios(ui->rg_rcetyp, 0);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);
     ui->bbt_delete->setEnabled(false);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &THEL011F1::bbt_SelectClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL011F1::bbt_insertClick);

@@ -1,4 +1,6 @@
 #include "screens/tools/THEL020F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL020F1.h"
@@ -61,11 +63,11 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMVIEWMT, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    memtyp_ = hel::RadioGroup(ui->rg_memtyp);
-    exmtyp_ = hel::RadioGroup(ui->rg_exmtyp);
-    exmseq_ = hel::RadioGroup(ui->rg_exmseq);
-    hel::ResetGrid(ui->AdvStringGrid1, hel020NoticeHeader, hel020NoticeKey + 4);
-    hel::ResetGrid(ui->AdvStringGrid2, hel020ReviewHeader, hel020Carry + 14);
+    memtyp_ = kit::NumberedRadios(ui->rg_memtyp, 0);
+    exmtyp_ = kit::NumberedRadios(ui->rg_exmtyp, 0);
+    exmseq_ = kit::NumberedRadios(ui->rg_exmseq, 0);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel020NoticeHeader, hel020NoticeKey + 4);
+    kit::ResetListGrid(ui->AdvStringGrid2, hel020ReviewHeader, hel020Carry + 14);
     ui->me_enddat->setText(QStringLiteral("99999999"));
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);

@@ -1,4 +1,5 @@
 #include "screens/tools/THEL031F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL031F1.h"
@@ -57,13 +58,13 @@ THEL031F1::THEL031F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL031F1)
     ui->bbt_Select->setVisible(false);
     for (StringGrid* g : {ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9, ui->AdvStringGrid10,
                           ui->AdvStringGrid11, ui->AdvStringGrid12})
-        hel::ResetGrid(g, hel031NoticeHeader, 4);
-    hel::ResetGrid(ui->AdvStringGrid2, hel031GroupHeader, hel031GroupKey + 2);
-    hel::ResetGrid(ui->AdvStringGrid4, hel031GroupHeader, hel031GroupKey + 2);
-    hel::ResetGrid(ui->AdvStringGrid3, hel031VisitHeader, 6);
-    hel::ResetGrid(ui->AdvStringGrid5, hel031VisitHeader, 6);
-    hel::ResetGrid(ui->AdvStringGrid6, hel031ScheduleHeader, 15);
-    hel::ResetGrid(ui->AdvStringGrid13, hel031ReviewHeader, 15);
+        kit::ResetListGrid(g, hel031NoticeHeader, 4);
+    kit::ResetListGrid(ui->AdvStringGrid2, hel031GroupHeader, hel031GroupKey + 2);
+    kit::ResetListGrid(ui->AdvStringGrid4, hel031GroupHeader, hel031GroupKey + 2);
+    kit::ResetListGrid(ui->AdvStringGrid3, hel031VisitHeader, 6);
+    kit::ResetListGrid(ui->AdvStringGrid5, hel031VisitHeader, 6);
+    kit::ResetListGrid(ui->AdvStringGrid6, hel031ScheduleHeader, 15);
+    kit::ResetListGrid(ui->AdvStringGrid13, hel031ReviewHeader, 15);
     for (QPlainTextEdit* m : {ui->mm_main2, ui->mm_main6, ui->mm_main7, ui->mm_main8, ui->mm_main9})
         m->setReadOnly(true);
 

@@ -1,4 +1,5 @@
 #include "screens/tools/THEL040F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL040F1.h"
 
@@ -28,7 +29,7 @@ THEL040F1::THEL040F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL040F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    hel::ResetGrid(ui->AdvStringGrid1, hel040Header, 4);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel040Header, 4);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL040F1::bbt_insertClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_cst, &QPushButton::clicked, this, &THEL040F1::bbt_cstClick);

@@ -126,7 +126,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         G_UserLevel = QStringLiteral("2");
         auto code = [](const char* g, const char* c, const char* n, const char* t = "") {
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
@@ -174,7 +173,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         G_UserLevel.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
@@ -235,6 +233,7 @@ protected:
 
     drive::FakePrinters printers_;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
     static inline int itemNo_ = 0;
 };
 

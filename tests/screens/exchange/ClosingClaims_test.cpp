@@ -2,6 +2,7 @@
 // engines: one tax invoice of workplace claims and one insurer claim unit, their
 // visits and receipts, with a scripted hospital system.
 #include "app/link/FakeHospitalLink.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -30,8 +31,6 @@ protected:
         if (!ready())
             return;
         G_SiteCode = "vemar";
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
         fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList& p) {
             his::Backend::Reply r;
             if (code == QLatin1String(failOn) && p.value(0).startsWith(failKey)) {
@@ -58,8 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         his::InstallBackend(nullptr);
         G_SiteCode.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,6 +133,8 @@ protected:
     const char* failOn = "";
     QString failKey;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(ClosingClaimsScreen, ClaimsCloseStampsTheInvoiceTheUnitAndTheirVisitsAndPostsEachOnce)

@@ -45,11 +45,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name, use, type] : std::initializer_list<std::array<const char*, 5>>{
                  {"NOX", "N1", "소음", "Y", ""},
                  {"DIS", "D1", "직업병", "Y", "01"},
@@ -68,8 +63,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void item(const QString& code, const QString& name, int amount, int ins, const QString& group,
@@ -132,6 +125,8 @@ protected:
 
     drive::Screen<TIMA031F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

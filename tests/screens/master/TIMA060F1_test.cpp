@@ -53,11 +53,6 @@ public:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const char* code : {"1", "2"})
             put("IMOCODMT", {{"GRPCOD", "SIZ"}, {"DTLCOD", code}, {"DTLNME", QString("규모") + code},
                              {"USETYP", "Y"}});
@@ -76,8 +71,6 @@ public:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void offer(const QString& kind, const QString& round, const QString& code, const QString& name,
@@ -185,6 +178,8 @@ public:
 
     drive::Screen<TIMA060F1> screen;
     QStringList messages, questions, lookups;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     QString lookupCode, lookupName;
     bool answer = true;
 };

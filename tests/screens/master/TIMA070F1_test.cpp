@@ -85,11 +85,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
                  {"KND", "01", "일반"}, {"KND", "02", "특수"}, {"NOX", "N1", "소음"}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
@@ -109,8 +104,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     // A package of the year's master offered for a kind.
@@ -178,6 +171,8 @@ protected:
 
     drive::Screen<TIMA070F1> screen;
     QStringList messages, questions, lookups;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     QPair<QString, QString> lookupAnswer;
     bool answer = true;
 };

@@ -86,11 +86,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
                  {"INJ", "I1", "공단소견1"},
                  {"INK", "K1", "공단조치1"},
@@ -114,8 +109,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void package(const QString& round, const QString& code, const QString& name, const QString& end)
@@ -181,6 +174,8 @@ protected:
 
     drive::Screen<TIMA080F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

@@ -47,11 +47,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name, seq, use] : std::initializer_list<std::array<const char*, 5>>{
                  {"KND", "01", "일반", "1", "Y"},
                  {"KND", "02", "특수", "2", "Y"},
@@ -79,8 +74,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void item(const QString& code, const QString& name, const QString& type, const QString& seq,
@@ -151,6 +144,8 @@ protected:
 
     drive::Screen<TIMA110F1> screen;
     QStringList messages, questions, searches;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
     QString retCode, retName;
 };
