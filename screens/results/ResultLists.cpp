@@ -18,6 +18,15 @@ QString RowSexAge(const QString& residentNo, int kind)
     }
 }
 
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
+{
+    try {
+        return SexAgeFromResidentNoOn(residentNo, kind, today);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
 RowMarks::RowMarks(StringGrid* grid, int markColumn, bool rightMarksAll)
     : QObject(grid), grid_(grid), col_(markColumn), rightAll_(rightMarksAll)
 {

@@ -194,6 +194,7 @@ void TJUG030F1::bbt_SelectClick()
     const auto knd = kit::CodeNames(QStringLiteral("KND"));
     const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
     g->setRowCount(n + 1);
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -201,8 +202,8 @@ void TJUG030F1::bbt_SelectClick()
         g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, rlists::RowSexAge(resno, 0));
-        g->setCells(5, row, rlists::RowSexAge(resno, 1));
+        g->setCells(4, row, rlists::RowSexAge(resno, 0, today));
+        g->setCells(5, row, rlists::RowSexAge(resno, 1, today));
         g->setCells(6, row, QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"));
         g->setCells(7, row, stu.value(r.STATUS[i]));
         g->setCells(8, row, r.PKGNME[i]);

@@ -163,6 +163,7 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -171,8 +172,8 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(2, row, r.PATNUM[i]);
         g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, rlists::RowSexAge(resno, 0));
-        g->setCells(5, row, rlists::RowSexAge(resno, 1));
+        g->setCells(4, row, rlists::RowSexAge(resno, 0, today));
+        g->setCells(5, row, rlists::RowSexAge(resno, 1, today));
         g->setCells(6, row, dot.value(r.JUGDOT[i]));
         g->setCells(7, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                              r.EXMSEQ[i], QStringLiteral("TXT2")));
