@@ -55,7 +55,7 @@ Query::~Query()
         text_.truncate(0);
         ThreadSpares<QString>::keep(std::move(text_));
     }
-    if (params_.capacity() > 0 && params_.capacity() <= 32) {
+    if (params_.capacity() > 0 && params_.capacity() <= 128) {
         params_.clear();
         ThreadSpares<Params>::keep(std::move(params_));
     }
@@ -330,6 +330,8 @@ struct WritePlan {
     std::vector<QString> names;  // the columns as given; holds their storage
     std::vector<const ColumnDef*> defs;  // nullptr: no column of the table
     QStringList audits;  // the audit columns
+    enum AuditValue { Stamp, User, Workstation };
+    std::vector<AuditValue> auditValues;  // what each audit column holds
     // Every name a distinct upper-case column and none an audit column: the values
     // go into a fresh parameter list without a search for an earlier binding.
     bool distinct = true;
@@ -365,6 +367,10 @@ WritePlan makeWritePlan(const Table& table, const std::vector<Col>& cols, Audit 
     p.audit = audit;
     p.update = update;
     p.audits = auditColumns(audit);
+    for (const QString& a : p.audits)
+        p.auditValues.push_back(a == QLatin1String("EDITIP")       ? WritePlan::Workstation
+                                : a.endsWith(QLatin1String("DAT")) ? WritePlan::Stamp
+                                                                   : WritePlan::User);
     QStringList items;
     for (const Col& c : cols) {
         p.names.push_back(c.name);
@@ -471,12 +477,13 @@ void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
         bindAudit(plan.audit);
         return;
     }
-    const QString& stamp = auditStamp();
-    for (const QString& a : plan.audits) {
-        const QString& v = a == QLatin1String("EDITIP") ? G_EditIp
-                           : a.endsWith(QLatin1String("DAT")) ? stamp
-                                                              : G_UserId;
-        params_.push_back({a, Value::fromText(v)});
+    const QString stamp = plan.audits.isEmpty() ? QString() : auditStamp();
+    for (size_t i = 0; i < plan.auditValues.size(); ++i) {
+        const WritePlan::AuditValue v = plan.auditValues[i];
+        params_.push_back({plan.audits[qsizetype(i)],
+                           Value::fromText(v == WritePlan::Stamp  ? stamp
+                                           : v == WritePlan::User ? G_UserId
+                                                                  : G_EditIp)});
     }
 }
 
