@@ -16,6 +16,15 @@ QString RowSexAge(const QString& residentNo, int kind)
     }
 }
 
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
+{
+    try {
+        return SexAgeFromResidentNoOn(residentNo, kind, today);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
 QList<int> MarkedRows(const StringGrid* grid, int markColumn)
 {
     QList<int> rows;

@@ -2,6 +2,7 @@
 // Pieces the judgement and re-examination list screens share: the marked rows,
 // code names read once per list, the filter combos of the code groups,
 // dates as shown and a grid reset to its heading.
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@ bool HasData(const StringGrid* grid);
 // Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
 // number holds no date of birth, so one examinee's record never stops a list.
 QString RowSexAge(const QString& residentNo, int kind);
+// The same to `today`, read once for the whole list.
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today);
 // The heading row and one empty row; the row count shown in column `countColumn`.
 void ResetGrid(StringGrid* grid, const QStringList& heading);
 // The heading text with its "(0)" replaced by the count.

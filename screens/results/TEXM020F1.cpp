@@ -211,6 +211,7 @@ void TEXM020F1::bbt_SelectClick()
                                        f.ORDDAT[j])]
                 << f.JUGNME[j];
     }
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -230,8 +231,8 @@ void TEXM020F1::bbt_SelectClick()
                                    k.PATNUM,
                                    r.PATNME[i],
                                    resno.left(6) + u'-' + resno.mid(6, 7),
-                                   rlists::RowSexAge(resno, 0),
-                                   rlists::RowSexAge(resno, 1),
+                                   rlists::RowSexAge(resno, 0, today),
+                                   rlists::RowSexAge(resno, 1, today),
                                    r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
                                    names.join(QStringLiteral(", ")),
                                    r.PKGNME[i],

@@ -134,6 +134,7 @@ void TJUG030F1::bbt_SelectClick()
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
     const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -141,8 +142,8 @@ void TJUG030F1::bbt_SelectClick()
                         fmt::Dashed(r.ORDDAT[i]),
                         r.PATNUM[i],
                         r.PATNME[i],
-                        rlists::RowSexAge(resno, 0),
-                        rlists::RowSexAge(resno, 1),
+                        rlists::RowSexAge(resno, 0, today),
+                        rlists::RowSexAge(resno, 1, today),
                         QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"),
                         stu.value(r.STATUS[i]),
                         r.PKGNME[i],

@@ -115,6 +115,7 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -123,8 +124,8 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(NtPatnum, row, r.PATNUM[i]);
         g->setCells(NtPatnme, row, r.PATNME[i]);
-        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0));
-        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1));
+        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0, today));
+        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1, today));
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
         g->setCells(NtText, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                              r.EXMSEQ[i], QStringLiteral("TXT2")));
