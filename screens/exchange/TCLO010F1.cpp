@@ -25,8 +25,6 @@
 #include <QRadioButton>
 #include <cmath>
 
-using namespace clo010;
-
 namespace {
 
 const qvs::ScreenRegistrar clo010Registration("CLO010F1", [](QWidget* parent) { return new TCLO010F1(parent); });
@@ -139,24 +137,24 @@ std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
 {
     std::vector<closing::PaymentRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](PaymentCol col) { return g->cells(col, r).trimmed(); };
+        auto c = [&](TCLO010F1::PaymentCol col) { return g->cells(col, r).trimmed(); };
         closing::PaymentRow p;
-        p.rcpdat = ReplaceChar(c(PcRcpdat), QStringLiteral("-"), QString());
-        p.patnum = c(PcPatnum);
-        p.patnme = c(PcPatnme);
-        p.closed = !c(PcMark).isEmpty();
-        p.custnm = c(PcCustnm);
-        p.amount = c(PcAmount);
-        p.saupno = c(PcSaupno);
-        p.exmdat = c(PcExmdat);
-        p.exmsbk = c(PcExmsbk);
-        p.exmtyp = c(PcExmtyp);
-        p.exmknd = c(PcExmknd);
-        p.exmseq = c(PcExmseq);
-        p.orddat = c(PcOrddat);
-        p.recdat = c(PcRecdat);
-        p.recnum = c(PcRecnum);
-        p.resno = c(PcResno);
+        p.rcpdat = ReplaceChar(c(TCLO010F1::PcRcpdat), QStringLiteral("-"), QString());
+        p.patnum = c(TCLO010F1::PcPatnum);
+        p.patnme = c(TCLO010F1::PcPatnme);
+        p.closed = !c(TCLO010F1::PcMark).isEmpty();
+        p.custnm = c(TCLO010F1::PcCustnm);
+        p.amount = c(TCLO010F1::PcAmount);
+        p.saupno = c(TCLO010F1::PcSaupno);
+        p.exmdat = c(TCLO010F1::PcExmdat);
+        p.exmsbk = c(TCLO010F1::PcExmsbk);
+        p.exmtyp = c(TCLO010F1::PcExmtyp);
+        p.exmknd = c(TCLO010F1::PcExmknd);
+        p.exmseq = c(TCLO010F1::PcExmseq);
+        p.orddat = c(TCLO010F1::PcOrddat);
+        p.recdat = c(TCLO010F1::PcRecdat);
+        p.recnum = c(TCLO010F1::PcRecnum);
+        p.resno = c(TCLO010F1::PcResno);
         rows.push_back(p);
     }
     return rows;
@@ -166,11 +164,12 @@ std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
 {
     std::vector<closing::ClaimRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](ClaimCol col) { return g->cells(col, r).trimmed(); };
-        if (c(ClGroup).isEmpty() && c(ClTaxdat).isEmpty())
+        auto c = [&](TCLO010F1::ClaimCol col) { return g->cells(col, r).trimmed(); };
+        if (c(TCLO010F1::ClGroup).isEmpty() && c(TCLO010F1::ClTaxdat).isEmpty())
             continue;  // the total row
-        rows.push_back({ReplaceChar(c(ClSaupno), QStringLiteral("-"), QString()), c(ClReqknd), c(ClTaxdat), c(ClTaxnum),
-                        c(ClReqnum), c(ClTaxValue), c(ClGroup), !c(ClMark).isEmpty()});
+        rows.push_back({ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::ClReqknd),
+                        c(TCLO010F1::ClTaxdat), c(TCLO010F1::ClTaxnum), c(TCLO010F1::ClReqnum),
+                        c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty()});
     }
     return rows;
 }
@@ -179,9 +178,10 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 {
     std::vector<closing::DepositRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](DepositCol col) { return g->cells(col, r).trimmed(); };
-        rows.push_back({ReplaceChar(c(DeSaupno), QStringLiteral("-"), QString()), c(DeReqknd), c(DeTaxtyp), c(DeTaxdat),
-                        c(DeTaxnum), c(DeRecnum), c(DeRecValue), c(DeRecdatKey), !c(DeMark).isEmpty()});
+        auto c = [&](TCLO010F1::DepositCol col) { return g->cells(col, r).trimmed(); };
+        rows.push_back({ReplaceChar(c(TCLO010F1::DeSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::DeReqknd),
+                        c(TCLO010F1::DeTaxtyp), c(TCLO010F1::DeTaxdat), c(TCLO010F1::DeTaxnum), c(TCLO010F1::DeRecnum),
+                        c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty()});
     }
     return rows;
 }

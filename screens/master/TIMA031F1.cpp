@@ -29,8 +29,6 @@
 #include <QTreeWidget>
 
 using mst::PairSide;
-using namespace ima031;
-
 namespace {
 
 const qvs::ScreenRegistrar ima031Registration("IMA031F1", [](QWidget* parent) -> QWidget* {

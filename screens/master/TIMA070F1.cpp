@@ -34,8 +34,6 @@
 #include <cmath>
 
 using mst::PairSide;
-using namespace ima070;
-
 namespace {
 
 const qvs::ScreenRegistrar ima070Registration("IMA070F1",

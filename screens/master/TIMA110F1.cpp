@@ -25,8 +25,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 
-using namespace ima110;
-
 namespace {
 
 const qvs::ScreenRegistrar ima110Registration("IMA110F1", [](QWidget* parent) -> QWidget* {
