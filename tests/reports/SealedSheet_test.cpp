@@ -446,13 +446,13 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     auto* lines = dlg->findChild<StringGrid*>("AdvStringGrid1");
     EXPECT_EQ(dlg->findChild<QLabel*>("pn_pat")->text(), "홍길동");
     ASSERT_EQ(lines->rowCount(), 2);
-    EXPECT_EQ(lines->cells(3, 0), "소견명(1)");
-    EXPECT_EQ(lines->cells(5, 1), "소음");
-    EXPECT_EQ(lines->cells(6, 1), "가능");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFinding, 0), "소견명(1)");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcHazards, 1), "소음");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFitness, 1), "가능");
     auto* recorded = dlg->findChild<StringGrid*>("AdvStringGrid3");
     auto* offeredMan = dlg->findChild<StringGrid*>("AdvStringGrid6");
-    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(1)");
-    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(2)");
+    EXPECT_EQ(recorded->cells(TPRN031F1::CcName, 0), "선택된 유해인자(1)");
+    EXPECT_EQ(offeredMan->cells(TPRN031F1::CcName, 0), "선택 가능한 사후관리(2)");
 
     // The types of the line.
     auto* jugtyp = dlg->findChild<QComboBox*>("cbx_jugtyp");
@@ -460,7 +460,7 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_updateClick();
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGTYP FROM IMJUDGMT WHERE JUGCOD = 'J1'"), QStringList{"A"});
     EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "자료가 수정 되었습니다.");
-    EXPECT_EQ(lines->cells(2, 1), "A");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcJudge, 1), "A");
 
     // A follow-up code moved in, one of the offered ones.
     offeredMan->setCurrentCell(1, 0);
@@ -468,8 +468,8 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_Pagup3Click();
     EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '2'"), QStringList{"M2"});
     EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "M2 근무 중 치료 자료가 등록되었습니다.");
-    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(1)");
-    EXPECT_EQ(lines->cells(7, 1), "근무중치료");  // follow-up names without blanks
+    EXPECT_EQ(offeredMan->cells(TPRN031F1::CcName, 0), "선택 가능한 사후관리(1)");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFollowUps, 1), "근무중치료");  // follow-up names without blanks
 
     // Removal asks first; No keeps the row.
     recorded->setCurrentCell(1, 0);
@@ -489,7 +489,7 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_Pagdn2Click();
     answer.stop();
     EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '1'"), QStringList());
-    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(0)");
+    EXPECT_EQ(recorded->cells(TPRN031F1::CcName, 0), "선택된 유해인자(0)");
 
     // Nothing marked.
     messages_.clear();
