@@ -302,7 +302,7 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);
-    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    const int p1 = g->cells(resultreport::ColPatnum, 1) == "P1" ? 1 : 2;
     QStringList cells;
     for (int c = 0; c < g->colCount(); ++c)
         cells << g->cells(c, p1);
@@ -353,7 +353,7 @@ TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);
-    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    const int p1 = g->cells(resultreport::ColPatnum, 1) == "P1" ? 1 : 2;
     QStringList cells;
     for (int c = 0; c < g->colCount(); ++c)
         cells << g->cells(c, p1);
@@ -523,16 +523,16 @@ TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g1 = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g1->rowCount(), 3);
-    EXPECT_EQ(g1->cells(11, 0), "묶음명(2)");
-    EXPECT_EQ(g1->cells(10, 1), "2024-02-03");
-    EXPECT_EQ(g1->cells(8, 1), "직장");
+    EXPECT_EQ(g1->cells(noticeregister::DcPackage, 0), "묶음명(2)");
+    EXPECT_EQ(g1->cells(noticeregister::DcSent, 1), "2024-02-03");
+    EXPECT_EQ(g1->cells(noticeregister::DcInsurance, 1), "직장");
 
     w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g2 = w->findChild<StringGrid*>("AdvStringGrid2");
     ASSERT_EQ(g2->rowCount(), 2);
-    EXPECT_EQ(g2->cells(9, 0), "2차검진 대상질환(1)");
-    EXPECT_EQ(g2->cells(9, 1), "고혈압 의심, 당뇨 의심");
+    EXPECT_EQ(g2->cells(noticeregister::RcFindings, 0), "2차검진 대상질환(1)");
+    EXPECT_EQ(g2->cells(noticeregister::RcFindings, 1), "고혈압 의심, 당뇨 의심");
     EXPECT_EQ(w->ExcelTitle(), " 2차 검진대상자 관리대장 - 한국상사");
     EXPECT_EQ(w->ExcelList().shownColumns().size(), 18);
 
