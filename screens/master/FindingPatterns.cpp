@@ -1,5 +1,6 @@
 #include "screens/master/FindingPatterns.h"
 #include "screens/master/TIMA080F1.h"
+#include "screens/master/TIMA160F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
@@ -282,7 +283,7 @@ QList<SheetCell> CancerSheet(const StringGrid& grid)
 {
     QList<SheetCell> cells{{1, 4, QStringLiteral(" 판정소견정보-암검진")}};
     for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c <= 4; ++c)
+        for (int c = TIMA160F1::CanNumber; c <= TIMA160F1::CanText; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
 }
