@@ -180,9 +180,10 @@ void TIMA031F1::SetupPairs()
     mst::PairedGrids* kinds = ui->pair_kinds;
     kinds->setup(mst::PairKind::PackageKinds);
     const QList<int> kindWidths = {34, 250, 58, 58, 58, 34, 34, 200, 200};
-    kinds->setColumns(PairSide::Chosen,
-                      {"순번", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
-                      kindWidths, 19, KindName);
+    kinds->setColumns(
+        PairSide::Chosen,
+        {"순번", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
+        kindWidths, 19, KindName);
     kinds->setColumns(
         PairSide::Choosable,
         {"순번", "선택 가능한 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
@@ -251,7 +252,8 @@ void TIMA031F1::SetupPairs()
                                               const QString item = g->cells(ChosenItem, r).trimmed();
                                               if (round.isEmpty() || item.isEmpty())
                                                   return QString();
-                                              RIMPAKGDT().Delete(packageCell(SumYear), round, packageCell(SumCode), item);
+                                              RIMPAKGDT().Delete(packageCell(SumYear), round, packageCell(SumCode),
+                                                                 item);
                                               return item + u' ' + g->cells(ChosenRound, r).trimmed() + ima031Removed;
                                           },
                                           recalc,
@@ -279,7 +281,8 @@ void TIMA031F1::SetupPairs()
                         [this](int r) {
                             StringGrid* g = ui->pair_kinds->choosable();
                             const QString kind = ima031NodeCode(ui->TreeView1);
-                            const QString round = g->cells(KindRound, r).trimmed(), code = g->cells(KindCode, r).trimmed();
+                            const QString round = g->cells(KindRound, r).trimmed(),
+                                          code = g->cells(KindCode, r).trimmed();
                             if (RIMPAKGKT().SelectByKey(year(), kind, round, code) >= 0)
                                 return QString();
                             RIMPAKGKT().Insert({.EXAMYY = year(), .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
@@ -498,11 +501,11 @@ void TIMA031F1::SearchPackages()
         g->setRow(row, {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i],
                         r.INSCOD[i], grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i], ima031Money(r.PKGAMT[i]),
                         ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])});
-        g->setRow(row,
-                  {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i],
-                   r.PKGTYP[i], r.REQTYP[i], r.NOXCOD[i], r.STADAT[i], r.ENDDAT[i], r.ORDTYP[i], r.GRPTYP[i],
-                   r.INSCD2[i]},
-                  PkgRemark);
+        g->setRow(
+            row,
+            {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PKGTYP[i],
+             r.REQTYP[i], r.NOXCOD[i], r.STADAT[i], r.ENDDAT[i], r.ORDTYP[i], r.GRPTYP[i], r.INSCD2[i]},
+            PkgRemark);
     }
     mst::AlignColumns(g, {PkgNumber, PkgSex, PkgInsCode, PkgSpecialTerm, PkgPlacementTerm}, Qt::AlignHCenter);
     mst::AlignColumns(g, {PkgAmount, PkgInsAmount, PkgCompanyAmount}, Qt::AlignRight);
@@ -781,9 +784,8 @@ void TIMA031F1::TreeView2Click()
         return;
     kit::BusyCursor busy;
     RIMPAKGDT r;
-    const int n = r.ListSelectableItems(list->cells(SumYear, prow).trimmed(),
-                                        QString::number(ordtyp_->checkedId() + 1), list->cells(SumCode, prow).trimmed(),
-                                        {}, {}, ima031NodeCode(ui->TreeView2));
+    const int n = r.ListSelectableItems(list->cells(SumYear, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
+                                        list->cells(SumCode, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
     pair->setRows(PairSide::Choosable, n);
     StringGrid* g = pair->choosable();
     for (int i = 0; i < n; ++i) {
@@ -844,8 +846,8 @@ void TIMA031F1::RecalcPackageAmounts()
     RIMPAKGMT p;
     if (p.SelectByKey(y, QStringLiteral("1"), code) < 0)
         return;
-    list->setRow(row, {ima031::ItemCountText(y, code), ima031Money(p.PKGAMT), ima031Money(p.INSAMT),
-                       ima031Money(p.CSTAMT)},
+    list->setRow(row,
+                 {ima031::ItemCountText(y, code), ima031Money(p.PKGAMT), ima031Money(p.INSAMT), ima031Money(p.CSTAMT)},
                  SumItems);
 }
 

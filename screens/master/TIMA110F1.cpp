@@ -152,8 +152,13 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid5})
         ima110Setup(g, ruleCols, RuleColumns, 25);
     ima110Setup(ui->AdvStringGrid7,
-                {{"순번", 34, true}, {"검진종류", 80, false}, {"차수", 34, true}, {"판정", 34, true},
-                 {"소견명(0)", 248, false}, {"결과코드", 58, true}, {"결과내용", 168, false}},
+                {{"순번", 34, true},
+                 {"검진종류", 80, false},
+                 {"차수", 34, true},
+                 {"판정", 34, true},
+                 {"소견명(0)", 248, false},
+                 {"결과코드", 58, true},
+                 {"결과내용", 168, false}},
                 RuleColumns, 25);
     ima110Setup(ui->AdvStringGrid3, {{"순번", 34, false}, {"사업장명(0)", 234, false}}, PlaceColumns, 25);
 
@@ -436,9 +441,10 @@ void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item
             ima110Put(g, RuleFemaleLow, row, r.FELELP[i]);
             ima110Put(g, RuleFemaleHigh, row, r.FELEHP[i]);
         }
-        g->setRow(row, {r.EXMKND[i], r.EXMSEQ[i], r.EXMCOD[i], r.JUGCOD[i], r.JUGNUM[i], r.USETYP[i], r.EXAMYY[i],
-                        r.CUSTCD[i]},
-                  RuleKind);
+        g->setRow(
+            row,
+            {r.EXMKND[i], r.EXMSEQ[i], r.EXMCOD[i], r.JUGCOD[i], r.JUGNUM[i], r.USETYP[i], r.EXAMYY[i], r.CUSTCD[i]},
+            RuleKind);
     }
     g->setCells(RuleFinding, 0, QStringLiteral("소견명(%1)").arg(n));
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
