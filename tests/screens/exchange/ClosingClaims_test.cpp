@@ -313,8 +313,8 @@ TEST_P(ClosingClaimsScreen, ClaimsShowEachInvoicesOwnPeriodAndExportTheTab)
     const Row rows[] = {{"건강진단", "2025-03-10 ~ 2025-03-10"}, {"대행", "2025-02-01 ~ 2025-02-28"},
                         {"건보공단", ""}};  // a claim unit is no tax invoice: no period
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(g->cells(5, r + 1), rows[r].group) << r;
-        EXPECT_EQ(g->cells(4, r + 1), rows[r].period) << r;
+        EXPECT_EQ(g->cells(TCLO010F1::ClGroupName, r + 1), rows[r].group) << r;
+        EXPECT_EQ(g->cells(TCLO010F1::ClPeriod, r + 1), rows[r].period) << r;
     }
 
     const std::vector<ListPart> sheets = s->ExcelSheets();

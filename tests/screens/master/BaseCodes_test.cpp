@@ -170,9 +170,9 @@ TEST_P(BaseCodeScreen, ListsTheGroupsOfAKindAndTheCodesInUseInTheirOrder)
     EXPECT_EQ(edit("ed_dtlcod")->text(), "KND");
     EXPECT_EQ(edit("ed_dtlnme")->text(), "검진종류");
     EXPECT_EQ(listed(), (QStringList{"1:01", "2:02", "3:03"}));
-    EXPECT_EQ(grid->cells(2, 0), "코드명(3)");
-    EXPECT_EQ(grid->cells(6, 2), "KND");
-    EXPECT_EQ(grid->cells(7, 2), "002");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeName, 0), "코드명(3)");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeGroup, 2), "KND");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeSequence, 2), "002");
 
     chooseGroup("접수");
     EXPECT_EQ(listed(), QStringList{"1:01"});
