@@ -318,9 +318,10 @@ Query& Query::limit(int n)
     return *this;
 }
 
-void Query::bindCols(const Table* table, const std::vector<Col>& cols)
+void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix)
 {
     for (const Col& c : cols) {
+        const QString name = suffix.isEmpty() ? c.name : c.name + suffix;
         if (table) {
             const ColumnDef* def = table->column(c.name);
             if (!def)
@@ -335,11 +336,11 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols)
             }
         }
         if (c.hasValue)
-            bindValue(c.name, c.value);
+            bindValue(name, c.value);
         else if (table && table->isNumeric(c.name))
-            bindValue(c.name, Value::numeric(c.text, c.name));
+            bindValue(name, Value::numeric(c.text, c.name));
         else
-            bind(c.name, c.text);
+            bind(name, c.text);
     }
 }
 
@@ -383,6 +384,40 @@ Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit aud
         marks << QLatin1Char(':') + n;
     *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
     *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
+    bindAudit(audit);
+    return *this;
+}
+
+Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    if (rows.empty())
+        throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
+    table_ = &table;
+    const std::vector<Col>& first = rows.front();
+    QStringList values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Col>& row = rows[i];
+        bool same = row.size() == first.size();
+        for (size_t k = 0; same && k < row.size(); ++k)
+            same = row[k].name == first[k].name;
+        if (!same)
+            throw DbError(QStringLiteral("%1: the rows of one insert name different columns; nothing was written")
+                              .arg(table.name()));
+        const QString suffix = QStringLiteral("_%1").arg(i);
+        bindCols(table_, row, suffix);
+        QStringList marks;
+        for (const Col& c : row)
+            marks << QLatin1Char(':') + c.name + suffix;
+        for (const QString& a : auditColumns(audit))
+            marks << QLatin1Char(':') + a;
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QStringList names;
+    for (const Col& c : first)
+        names << c.name;
+    names << auditColumns(audit);
+    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
+    *this << QStringLiteral("VALUES ") + values.join(QStringLiteral(",\n       "));
     bindAudit(audit);
     return *this;
 }
