@@ -71,7 +71,7 @@ void inBackup(Query& q, const QString& column, const VisitDay& d)
     q << "               )";
 }
 
-// The rows, a few hundred to a statement.
+// The rows, up to 200 to a statement.
 template <class Row>
 void insertAll(const db::Table& table, const std::vector<const Row*>& rows)
 {

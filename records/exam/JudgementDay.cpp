@@ -46,34 +46,24 @@ const char* const kFinding =
     "A.RESLT1, B.JUGCOD, B.JUGTYP, C.JUGNME, C.JUGTXT, C.PKGCOD, C.WOKCOD, C.MANCOD, C.DISCOD, C.RELCOD, C.NOXCOD, "
     "C.TAGCOD, B.CUSTCD AS RULCST, A.CUSTCD AS ITMCST";
 
-// What each sex's limits say of the result A.RESLT1 of the rule B, as MENHIT and WOMHIT.
-QString hits(const db::Dialect& d, ResultType type)
+// What the limits of the rule B are compared with, each worked out once a row:
+// the result A.RESLT1 and the limits as numbers, or the result's word form and
+// the upper-cased words.
+QString limitInputs(const db::Dialect& d, ResultType type)
 {
-    if (type == ResultType::Word) {
-        const QString word = exam::wordForm("A.RESLT1");
-        return QStringLiteral("CASE WHEN UPPER(B.MALELP) = %1 THEN 'Y' ELSE 'N' END AS MENHIT, "
-                              "CASE WHEN UPPER(B.FELELP) = %1 THEN 'Y' ELSE 'N' END AS WOMHIT")
-            .arg(word);
-    }
-    const QString v = d.safeNumber("A.RESLT1");
-    auto within = [&](const char* low, const char* high) {
-        return QStringLiteral("%1 <= %3 AND %2 >= %3").arg(d.safeNumber(QLatin1String(low)), d.safeNumber(QLatin1String(high)), v);
-    };
-    return QStringLiteral("CASE WHEN %1 THEN 'Y' ELSE 'N' END AS MENHIT, CASE WHEN %2 THEN 'Y' ELSE 'N' END AS WOMHIT")
-        .arg(within("B.MALELP", "B.MALEHP"), within("B.FELELP", "B.FELEHP"));
+    if (type == ResultType::Word)
+        return exam::wordForm("A.RESLT1") + " AS WRD, UPPER(B.MALELP) AS MLO, UPPER(B.FELELP) AS FLO";
+    return QStringLiteral("%1 AS VAL, %2 AS MLO, %3 AS MHI, %4 AS FLO, %5 AS FHI")
+        .arg(d.safeNumber("A.RESLT1"), d.safeNumber("B.MALELP"), d.safeNumber("B.MALEHP"), d.safeNumber("B.FELELP"),
+             d.safeNumber("B.FELEHP"));
 }
 
-// Either sex's limits hold the result.
-QString eitherHit(const db::Dialect& d, ResultType type)
+// Whether the men's (M) or the women's (F) limits hold the result of the row Z.
+QString holds(ResultType type, char sex)
 {
-    if (type == ResultType::Word) {
-        const QString word = exam::wordForm("A.RESLT1");
-        return QStringLiteral("   AND (UPPER(B.MALELP) = %1 OR UPPER(B.FELELP) = %1)").arg(word);
-    }
-    const QString v = d.safeNumber("A.RESLT1");
-    return QStringLiteral("   AND ((%1 <= %5 AND %2 >= %5) OR (%3 <= %5 AND %4 >= %5))")
-        .arg(d.safeNumber("B.MALELP"), d.safeNumber("B.MALEHP"), d.safeNumber("B.FELELP"), d.safeNumber("B.FELEHP"),
-             v);
+    if (type == ResultType::Word)
+        return QStringLiteral("Z.%1LO = Z.WRD").arg(QLatin1Char(sex));
+    return QStringLiteral("Z.%1LO <= Z.VAL AND Z.%1HI >= Z.VAL").arg(QLatin1Char(sex));
 }
 
 // The result conditions of the item row A, as the visit look-ups have them.
@@ -125,9 +115,13 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
     Query q(Handling::None);
     const db::Dialect& d = q.d();
     const char* rsltyp = type == ResultType::Numeric ? "'D'" : "'W'";
-    q << "SELECT Z.*"
-      << "  FROM (SELECT DISTINCT " + dayKeyColumns("D") + ", 'P' AS BRANCH, D.PKGTYP AS EXMKND, E.EXMCOD, " +
-             QLatin1String(kFinding) + ", " + hits(d, type)
+    const QString inputs = limitInputs(d, type);
+    // The rows are kept apart from the comparisons, so that each input is worked
+    // out once and not again in each comparison it takes part in.
+    const bool fence = q.engine() == db::Engine::SQLite || q.engine() == db::Engine::PostgreSQL;
+    q << (fence ? "  WITH Z AS MATERIALIZED" : "  WITH Z AS")
+      << "       (SELECT DISTINCT " + dayKeyColumns("D") + ", 'P' AS BRANCH, D.PKGTYP AS EXMKND, E.EXMCOD, " +
+             QLatin1String(kFinding) + ", " + inputs
       << "          FROM IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"
       << "         WHERE D.ORDDAT   = :ORDDAT"
       << "           AND E.EXAMYY   = D.EXAMYY"
@@ -142,10 +136,11 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "   AND B.EXAMYY   = D.EXAMYY"
       << "   AND B.EXMKND   = D.PKGTYP"
       << "   AND B.EXMSEQ   = D.EXMSEQ"
-      << "   AND B.EXMCOD   = A.EXMCOD" << eitherHit(d, type) << "   AND C.JUGCOD   = B.JUGCOD"
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND C.JUGCOD   = B.JUGCOD"
       << "        UNION ALL"
       << "        SELECT DISTINCT " + dayKeyColumns("A") + ", 'K' AS BRANCH, A.KNDTYP AS EXMKND, A.EXMCOD, " +
-             QLatin1String(kFinding) + ", " + hits(d, type)
+             QLatin1String(kFinding) + ", " + inputs
       << "          FROM IMEXAMMT A, IMJUDGAT B, IMJUDGPT C"
       << "         WHERE A.ORDDAT   = :ORDDAT"
       << "           AND A.KNDTYP   = '97'";
@@ -154,8 +149,13 @@ std::map<QString, std::vector<Candidate>> ListPackageCandidates(const QString& O
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMKND   = A.KNDTYP"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
-      << "   AND B.EXMCOD   = A.EXMCOD" << eitherHit(d, type) << "   AND C.JUGCOD   = B.JUGCOD"
-      << "       ) Z";
+      << "   AND B.EXMCOD   = A.EXMCOD"
+      << "   AND C.JUGCOD   = B.JUGCOD"
+      << "       )"
+      << "SELECT Z.*, CASE WHEN " + holds(type, 'M') + " THEN 'Y' ELSE 'N' END AS MENHIT,"
+      << "       CASE WHEN " + holds(type, 'F') + " THEN 'Y' ELSE 'N' END AS WOMHIT"
+      << "  FROM Z"
+      << " WHERE (" + holds(type, 'M') + ") OR (" + holds(type, 'F') + ")";
     q.bind("ORDDAT", ORDDAT);
     q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.VISKND, Z.EXMSEQ, Z.ORDDAT, Z.EXMCOD, Z.EXMKND, Z.JUGCOD");
     q.open();

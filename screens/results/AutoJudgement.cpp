@@ -722,12 +722,16 @@ void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
         p.held = {held->second.lines, held->second.agents};
 }
 
-void ajugWritePlan(const ajugPlan& p)
+// The writes of the plans, inside the caller's transaction: a visit's flags, lines
+// and rows in a statement each.
+void ajugWritePlans(const std::vector<const ajugPlan*>& plans)
 {
-    const Visit& v = p.v;
-    if (p.writeFlags)
-        RIMEXAMOT().UpdateJudgementFlagSet(AJUG_KEY(v), p.flags, p.reset);
-    findings::ReplaceDay({AJUG_KEY(v)}, p.set.lines(), p.set.agents(), p.held);
+    for (const ajugPlan* p : plans) {
+        const Visit& v = p->v;
+        if (p->writeFlags)
+            RIMEXAMOT().UpdateJudgementFlagSet(AJUG_KEY(v), p->flags, p->reset);
+        findings::ReplaceDay({AJUG_KEY(v)}, p->set.lines(), p->set.agents(), p->held);
+    }
 }
 
 }  // namespace
@@ -1036,8 +1040,10 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             return true;
         try {
             db::TransactionScope tx;
+            std::vector<const ajugPlan*> plans;
             for (const auto& p : batch)
-                ajugWritePlan(*p);
+                plans.push_back(p.get());
+            ajugWritePlans(plans);
             tx.commit();
             for (const auto& p : batch)
                 written(*p);
@@ -1048,7 +1054,7 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
         for (const auto& p : batch) {
             try {
                 db::TransactionScope tx;
-                ajugWritePlan(*p);
+                ajugWritePlans({p.get()});
                 tx.commit();
             } catch (const std::exception& e) {
                 res.error = ajugFailure(p->v, e);

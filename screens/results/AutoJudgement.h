@@ -14,8 +14,8 @@
 // questionnaires and held lines in a few statements and judges from them the
 // visits whose steps need nothing else (a first or third round of a package with
 // no group, text, excluded or probe item and no life-transition questionnaire);
-// their writes go a few visits to a transaction, a visit's flags in one statement
-// and its lines and rows in one each. When such a transaction fails, its visits
+// their writes go a few visits to a transaction, a visit's flags, lines and rows
+// in one statement each. When such a transaction fails, its visits
 // are written again one to a transaction, so that those before the failing one
 // are judged and it stays as it was. Every other visit is judged step by step as
 // JudgeVisit does.
