@@ -203,6 +203,7 @@ void PgSession::check(const Result& r, const QString& sql)
 
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    ++statements_;
     out.clear();
     Prepared* prep = nullptr;
     Result r = run(sql, params, &prep);
@@ -227,6 +228,7 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 
 long long PgSession::execute(const QString& sql, const Params& params)
 {
+    ++statements_;
     Result r = run(sql, params);
     const char* n = PQcmdTuples(r.res.get());
     return n && *n ? QByteArray(n).toLongLong() : 0;
@@ -236,8 +238,10 @@ void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
 void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
 void PgSession::rollback()
 {
-    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        ++statements_;
         PQclear(PQexec(conn_, "ROLLBACK"));
+    }
 }
 
 }  // namespace db

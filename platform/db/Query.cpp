@@ -319,6 +319,31 @@ Query& Query::limit(int n)
 }
 
 constexpr size_t kMaxWritePlans = 1024;
+void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix)
+{
+    for (const Col& c : cols) {
+        const QString name = suffix.isEmpty() ? c.name : c.name + suffix;
+        if (table) {
+            const ColumnDef* def = table->column(c.name);
+            if (!def)
+                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table->name(), c.name));
+            // A server of the site refuses a text wider than its column, and fixed-width
+            // outputs would cut it: refuse it here, on every engine, before anything runs.
+            // The value itself is not repeated: it may be a resident or card number.
+            if (def->type == ColumnDef::Text && def->length > 0 && !c.hasValue) {
+                const int bytes = cp949::byteLength(c.text);
+                if (bytes > def->length)
+                    throw WidthError(table->name(), c.name, def->length, bytes);
+            }
+        }
+        if (c.hasValue)
+            bindValue(name, c.value);
+        else if (table && table->isNumeric(c.name))
+            bindValue(name, Value::numeric(c.text, c.name));
+        else
+            bind(name, c.text);
+    }
+}
 
 // The head of a writer's statement for one table, column list and audit, made once
 // per thread: its text, each column's declaration, the audit parameters. Found by
@@ -519,6 +544,40 @@ Query& Query::writeHead(const Table& table, const std::vector<Col>& cols, Audit 
 Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
     return writeHead(table, cols, audit, false);
+}
+
+Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    if (rows.empty())
+        throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
+    table_ = &table;
+    const std::vector<Col>& first = rows.front();
+    QStringList values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Col>& row = rows[i];
+        bool same = row.size() == first.size();
+        for (size_t k = 0; same && k < row.size(); ++k)
+            same = row[k].name == first[k].name;
+        if (!same)
+            throw DbError(QStringLiteral("%1: the rows of one insert name different columns; nothing was written")
+                              .arg(table.name()));
+        const QString suffix = QStringLiteral("_%1").arg(i);
+        bindCols(table_, row, suffix);
+        QStringList marks;
+        for (const Col& c : row)
+            marks << QLatin1Char(':') + c.name + suffix;
+        for (const QString& a : auditColumns(audit))
+            marks << QLatin1Char(':') + a;
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
+    QStringList names;
+    for (const Col& c : first)
+        names << c.name;
+    names << auditColumns(audit);
+    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
+    *this << QStringLiteral("VALUES ") + values.join(QStringLiteral(",\n       "));
+    bindAudit(audit);
+    return *this;
 }
 
 Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)

@@ -100,6 +100,9 @@ public:
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
+    // One statement for several rows, each naming the same columns in the same order
+    // (DbError otherwise, before anything runs); the audit stamp is the same for all.
+    Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const Table& table);
     Query& where(const std::vector<Col>& keys) { return where(keys.data(), keys.size()); }
@@ -120,6 +123,8 @@ private:
     void init(const QString& database);
     Query& writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update);
     void bindPlanned(const WritePlan& plan, const std::vector<Col>& cols);
+    // Binds each column under its name and the suffix.
+    void bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix = {});
     Query& where(const Col* keys, size_t n);
     Query& bindText(const QString& upperName, const QString& text);  // a name without colon, in upper case
     Session& session();

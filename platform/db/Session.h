@@ -105,8 +105,14 @@ public:
     // Statements parsed and planned so far on this connection (a cached statement run
     // again costs none); for the benchmark.
     virtual long long prepareCount() const { return 0; }
+    // Statements sent so far on this connection, transaction control included: the
+    // round trips a benchmark counts.
+    long long statementCount() const { return statements_; }
     // Runs a statement without parameters (DDL, settings).
     void run(const QString& sql) { execute(sql, {}); }
+
+protected:
+    long long statements_ = 0;
 };
 
 // Named parameters in statement order, for engines that take them by position.

@@ -214,6 +214,7 @@ void SqliteSession::release(sqlite3_stmt* st)
 
 void SqliteSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    ++statements_;
     out.clear();
     Cached& cached = prepare(sql, params);
     sqlite3_stmt* st = cached.stmt;
@@ -236,6 +237,7 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
 
 long long SqliteSession::execute(const QString& sql, const Params& params)
 {
+    ++statements_;
     sqlite3_stmt* st = prepare(sql, params).stmt;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -252,8 +254,10 @@ void SqliteSession::begin() { execute(QStringLiteral("BEGIN IMMEDIATE"), {}); }
 void SqliteSession::commit() { execute(QStringLiteral("COMMIT"), {}); }
 void SqliteSession::rollback()
 {
-    if (!sqlite3_get_autocommit(db_))
+    if (!sqlite3_get_autocommit(db_)) {
+        ++statements_;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 }  // namespace db

@@ -79,6 +79,16 @@ public:
         q.orderBy("KEYCOL");
         return readList(q);
     }
+    // Several rows in one statement.
+    int InsertRows(const std::vector<Row>& rows)
+    {
+        std::vector<std::vector<db::Col>> cols;
+        for (const Row& r : rows)
+            cols.push_back(db::values(r));
+        db::Query q(db::Handling::None);
+        q.insertRows(QVSTESTT, cols, db::Audit::None);
+        return write(q);
+    }
     long long Count()
     {
         db::Query q(db::Handling::None);
@@ -128,6 +138,28 @@ TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
     EXPECT_EQ(value("AMOUNT", "K1"), "12");
     EXPECT_EQ(value("AMOUNT", "K2"), "12.5");
     EXPECT_EQ(value("AMOUNT", "K3"), "-3");
+}
+
+TEST_P(QueryLayer, RowsInsertedByOneStatementKeepTheirOwnValuesOrNoneIsWritten)
+{
+    using Row = RTESTT::Row;
+    RTESTT().InsertRows({{.KEYCOL = "K1", .TXTCOL = "가", .AMOUNT = "1"},
+                         {.KEYCOL = "K2", .TXTCOL = "", .AMOUNT = "2.5"},
+                         {.KEYCOL = "K3", .TXTCOL = "c", .AMOUNT = "-3", .MEMO = "m"}});
+    const db::ResultSet r = select("QVSOCSD", "SELECT KEYCOL, TXTCOL, AMOUNT, MEMO FROM QVSTESTT ORDER BY KEYCOL");
+    ASSERT_EQ(r.rows, 3);
+    EXPECT_EQ(r.cells(), QStringList({"K1", "가", "1", "", "K2", "", "2.5", "", "K3", "c", "-3", "m"}));
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSTESTT WHERE TXTCOL IS NULL").rows, 1);
+
+    // A bad value in any row refuses the whole statement before it runs.
+    const std::vector<std::vector<Row>> refused = {
+        {{.KEYCOL = "K4", .AMOUNT = "4"}, {.KEYCOL = "K5", .AMOUNT = "x"}},
+        {{.KEYCOL = "K4", .AMOUNT = "4"}, {.KEYCOL = "K5", .TXTCOL = QString(21, 'a'), .AMOUNT = "5"}},
+        {},
+    };
+    for (const std::vector<Row>& rows : refused)
+        EXPECT_ANY_THROW(RTESTT().InsertRows(rows)) << rows.size();
+    EXPECT_EQ(RTESTT().Count(), 3);
 }
 
 TEST_P(QueryLayer, KoreanTextRoundTripsAndSortsByCodePoint)
