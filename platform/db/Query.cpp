@@ -473,24 +473,199 @@ Query& Query::bindContains(const QString& name, const QString& text)
     return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
-Query& Query::trigramFilter(const Table& table, const QString& alias, const QString& text)
+namespace {
+
+// The runs of a search text between its wildcards, as code points.
+std::vector<QList<uint>> literalRuns(const QString& text)
 {
-    const Table::Index* trg = table.trigramIndex();
-    if (!trg || engine_ != Engine::SQLite)
-        return *this;
-    // The runs of the text between its wildcards; each of three characters or more
-    // must stand in one of the indexed columns.
-    QStringList phrases;
+    std::vector<QList<uint>> runs;
     for (const QString& run : text.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts))
-        if (run.size() >= 3)
-            phrases << QLatin1Char('"') + QString(run).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-                           QLatin1Char('"');
-    if (phrases.isEmpty())
+        runs.push_back(run.toUcs4());
+    return runs;
+}
+
+QString fromPoints(const QList<uint>& points, qsizetype from, qsizetype n)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
+}
+
+// A pair of two ASCII digits: not in a bigram index (most rows of a number column hold it).
+bool twoDigits(const QList<uint>& run)
+{
+    return run.size() == 2 && run[0] >= '0' && run[0] <= '9' && run[1] >= '0' && run[1] <= '9';
+}
+
+QString ftsPhrase(const QString& text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// Rows a trigram has to be seen in before it counts as common: the count of a
+// common one stops there.
+constexpr int kCommonRows = 400;
+// The rarest trigrams a search narrows by (the LIKE decides the rest).
+constexpr int kRarestTrigrams = 2;
+
+// PostgreSQL's trigram indexes cannot count a trigram's rows without reading them
+// all: how often each trigram stands in a sample of a table's rows, taken once in a
+// while per database and table.
+struct TrigramSample {
+    QHash<QString, int> seen;
+    qint64 takenMs = 0;
+};
+constexpr qint64 kSampleLifeMs = 30 * 60 * 1000;
+
+QHash<QString, int> sampledTrigrams(Session& s, const QString& database, const Table& table, const Table::Index& ix)
+{
+    static QMutex mutex;
+    static QHash<QString, TrigramSample> samples;  // database and table name
+    const QString key = database + QLatin1Char('|') + table.name();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = samples.constFind(key);
+        if (it != samples.constEnd() && now - it->takenMs < kSampleLifeMs)
+            return it->seen;
+    }
+    // Some twenty pages, whatever the table's size; each row's trigrams counted once.
+    ResultSet r;
+    TransactionScope::enlist(s);
+    s.query(QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (LEAST(100, 2000.0 / GREATEST(1, "
+                           "pg_relation_size('%2'::regclass) / 8192)))")
+                .arg(ix.columns.join(QStringLiteral(", ")), table.name()),
+            {}, r);
+    TrigramSample sample;
+    sample.takenMs = now;
+    QSet<QString> row;
+    for (int i = 0; i < r.rows; ++i) {
+        row.clear();
+        for (int c = 0; c < r.columns(); ++c) {
+            const QList<uint> points = r.at(c, i).toUcs4();
+            for (qsizetype k = 0; k + 3 <= points.size(); ++k)
+                row.insert(fromPoints(points, k, 3));
+        }
+        for (const QString& t : row)
+            ++sample.seen[t];
+    }
+    // An empty table is sampled again at its next search.
+    const QMutexLocker lock(&mutex);
+    if (r.rows > 0)
+        samples.insert(key, sample);
+    return sample.seen;
+}
+
+// The rarest of the trigrams by their rows seen; among equally common ones the
+// later (numbers share their beginnings).
+QStringList rarest(const QStringList& trigrams, const std::vector<int>& seen)
+{
+    std::vector<std::pair<int, qsizetype>> order;  // rows seen, position
+    for (qsizetype i = 0; i < trigrams.size(); ++i)
+        order.emplace_back(seen[size_t(i)], i);
+    std::sort(order.begin(), order.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
+    QStringList out;
+    for (size_t k = 0; k < order.size() && k < size_t(kRarestTrigrams); ++k)
+        out << trigrams[order[k].second];
+    return out;
+}
+
+}  // namespace
+
+Query& Query::gramFilter(const Table& table, const QString& alias, const QString& text)
+{
+    if (engine_ != Engine::SQLite && engine_ != Engine::PostgreSQL)
         return *this;
-    const QString param = trg->name;
-    *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)")
-                 .arg(alias.isEmpty() ? table.name() : alias, trg->name, param);
-    return bind(param, phrases.join(QStringLiteral(" AND ")));
+    const std::vector<QList<uint>> runs = literalRuns(text);
+    const QString rows = alias.isEmpty() ? table.name() : alias;
+    const QString prefix = rows + QLatin1Char('.');
+    // On PostgreSQL the contains-search's own LIKE stays a plain filter: the index
+    // reads only what this filter names.
+    const auto plainLike = [&] {
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        containsParams_.removeIf([&](const QString& name) {
+            const Param* p = findParam(params_, name);
+            return p && p->value.kind == Value::Text && p->value.text == pattern;
+        });
+    };
+    QStringList trigrams;
+    for (const QList<uint>& run : runs)
+        for (qsizetype i = 0; i + 3 <= run.size(); ++i)
+            if (const QString t = fromPoints(run, i, 3); !trigrams.contains(t))
+                trigrams << t;
+    if (!trigrams.isEmpty()) {
+        const Table::Index* trg = table.trigramIndex();
+        if (!trg)
+            return *this;
+        // Each trigram of the text stands in a row it matches. A trigram most rows hold
+        // (the year every examinee number starts with) narrows nothing and costs a walk
+        // of every row: the search takes the rarest ones.
+        Session& s = session();
+        if (engine_ == Engine::PostgreSQL) {
+            if (trigrams.size() > kRarestTrigrams) {
+                const QHash<QString, int> seen = sampledTrigrams(s, database_, table, *trg);
+                std::vector<int> counts;
+                for (const QString& t : trigrams)
+                    counts.push_back(seen.value(t));
+                trigrams = rarest(trigrams, counts);
+            }
+            plainLike();
+            for (qsizetype i = 0; i < trigrams.size(); ++i) {
+                const QString param = QStringLiteral("%1_%2").arg(trg->name).arg(i + 1);
+                QStringList likes;
+                for (const QString& c : trg->columns)
+                    likes << QStringLiteral("%1%2 LIKE :%3").arg(prefix, c, param);
+                *this << QStringLiteral("   AND (%1)").arg(likes.join(QStringLiteral(" OR ")));
+                bindContains(param, trigrams[i]);
+            }
+            return *this;
+        }
+        if (trigrams.size() > kRarestTrigrams) {
+            QStringList counts;
+            Params params;
+            for (qsizetype i = 0; i < trigrams.size(); ++i) {
+                const QString name = QStringLiteral("G%1").arg(i);
+                counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %1 MATCH :%2 LIMIT %3))")
+                              .arg(trg->name, name)
+                              .arg(kCommonRows);
+                params.push_back({name, Value::fromText(ftsPhrase(trigrams[i]))});
+            }
+            ResultSet seen;
+            TransactionScope::enlist(s);
+            s.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), params, seen);
+            if (seen.rows == 1 && seen.columns() == int(trigrams.size())) {
+                std::vector<int> n;
+                for (int i = 0; i < seen.columns(); ++i)
+                    n.push_back(seen.at(i, 0).toInt());
+                trigrams = rarest(trigrams, n);
+            }
+        }
+        QStringList phrases;
+        for (const QString& t : trigrams)
+            phrases << ftsPhrase(t);
+        const QString param = trg->name;
+        *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)").arg(rows, trg->name, param);
+        return bind(param, phrases.join(QStringLiteral(" AND ")));
+    }
+    // Runs of two characters: each pair stands in a row it matches.
+    const Table::Index* big = table.bigramIndex();
+    if (!big)
+        return *this;
+    QStringList pairs;
+    for (const QList<uint>& run : runs)
+        if (run.size() == 2 && !twoDigits(run))
+            if (const QString p = fromPoints(run, 0, 2); !pairs.contains(p))
+                pairs << p;
+    if (pairs.isEmpty())
+        return *this;
+    if (engine_ == Engine::PostgreSQL)
+        plainLike();
+    const QString& key = table.key().front();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QString param = QStringLiteral("%1_%2").arg(big->name).arg(i + 1);
+        *this << QStringLiteral("   AND %1%2 IN (SELECT %2 FROM %3 WHERE GRAM = :%4)").arg(prefix, key, big->name, param);
+        bind(param, pairs[i]);
+    }
+    return *this;
 }
 
 // Writes every "X LIKE :NAME" of the text as "(X || '') LIKE :NAME", the expression

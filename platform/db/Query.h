@@ -86,7 +86,7 @@ public:
     // trigram index names, where the engine needs a condition for it (SQLite); the
     // statement's own LIKE conditions still decide. Nothing when the text has no run
     // of three characters between its wildcards.
-    Query& trigramFilter(const Table& table, const QString& alias, const QString& text);
+    Query& gramFilter(const Table& table, const QString& alias, const QString& text);
 
     // ORDER BY line picked by the sort selector (exact match), else the default items.
     Query& orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems);
