@@ -500,22 +500,19 @@ QString ftsPhrase(const QString& text)
     return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
-// Rows a trigram has to be seen in before it counts as common: the count of a
-// common one stops there.
-constexpr int kCommonRows = 400;
-// The rarest trigrams a search narrows by (the LIKE decides the rest).
-constexpr int kRarestTrigrams = 2;
-
-// PostgreSQL's trigram indexes cannot count a trigram's rows without reading them
-// all: how often each trigram stands in a sample of a table's rows, taken once in a
-// while per database and table.
+// How often each trigram stands in a sample of a table's rows (each row's counted
+// once), taken once in a while per database and table: neither engine's trigram
+// index counts a trigram's rows without reading them all.
 struct TrigramSample {
     QHash<QString, int> seen;
+    int rows = 0;
     qint64 takenMs = 0;
 };
 constexpr qint64 kSampleLifeMs = 30 * 60 * 1000;
+// A trigram seen in more than this share of the sample is common.
+constexpr double kCommonShare = 0.2;
 
-QHash<QString, int> sampledTrigrams(Session& s, const QString& database, const Table& table, const Table::Index& ix)
+TrigramSample sampledTrigrams(Session& s, const QString& database, const Table& table, const Table::Index& ix)
 {
     static QMutex mutex;
     static QHash<QString, TrigramSample> samples;  // database and table name
@@ -525,17 +522,30 @@ QHash<QString, int> sampledTrigrams(Session& s, const QString& database, const T
         const QMutexLocker lock(&mutex);
         const auto it = samples.constFind(key);
         if (it != samples.constEnd() && now - it->takenMs < kSampleLifeMs)
-            return it->seen;
+            return *it;
     }
-    // Some twenty pages, whatever the table's size; each row's trigrams counted once.
+    // Some two thousand rows in runs spread over the table, whatever its size.
+    const QString cols = ix.columns.join(QStringLiteral(", "));
+    QString sql;
+    if (s.engine() == Engine::PostgreSQL) {
+        sql = QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (LEAST(100, 2000.0 / GREATEST(1, "
+                             "pg_relation_size('%2'::regclass) / 8192)))")
+                  .arg(cols, table.name());
+    } else {
+        QStringList parts;
+        for (int k = 0; k < 20; ++k)
+            parts << QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 WHERE rowid >= (SELECT MAX(rowid) FROM %2) * %3 / 20 "
+                                    "LIMIT 100)")
+                         .arg(cols, table.name())
+                         .arg(k);
+        sql = parts.join(QStringLiteral(" UNION ALL "));
+    }
     ResultSet r;
     TransactionScope::enlist(s);
-    s.query(QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (LEAST(100, 2000.0 / GREATEST(1, "
-                           "pg_relation_size('%2'::regclass) / 8192)))")
-                .arg(ix.columns.join(QStringLiteral(", ")), table.name()),
-            {}, r);
+    s.query(sql, {}, r);
     TrigramSample sample;
     sample.takenMs = now;
+    sample.rows = r.rows;
     QSet<QString> row;
     for (int i = 0; i < r.rows; ++i) {
         row.clear();
@@ -551,22 +561,41 @@ QHash<QString, int> sampledTrigrams(Session& s, const QString& database, const T
     const QMutexLocker lock(&mutex);
     if (r.rows > 0)
         samples.insert(key, sample);
-    return sample.seen;
+    return sample;
 }
 
-// The rarest of the trigrams by their rows seen; among equally common ones the
-// later (numbers share their beginnings).
-QStringList rarest(const QStringList& trigrams, const std::vector<int>& seen)
+// The parts of the runs a search narrows by: each stretch of a run whose trigrams
+// are not common (a row matching the text holds each stretch). A trigram most rows
+// hold (the year every examinee number starts with) narrows nothing and costs a
+// walk of every row. Only when no run has such a stretch, the runs are taken whole.
+QStringList rareStretches(const std::vector<QList<uint>>& runs, const TrigramSample& sample)
 {
-    std::vector<std::pair<int, qsizetype>> order;  // rows seen, position
-    for (qsizetype i = 0; i < trigrams.size(); ++i)
-        order.emplace_back(seen[size_t(i)], i);
-    std::sort(order.begin(), order.end(),
-              [](const auto& a, const auto& b) { return a.first != b.first ? a.first < b.first : a.second > b.second; });
-    QStringList out;
-    for (size_t k = 0; k < order.size() && k < size_t(kRarestTrigrams); ++k)
-        out << trigrams[order[k].second];
-    return out;
+    QStringList out, whole;
+    const auto add = [&out](const QString& t) {
+        if (!out.contains(t))
+            out << t;
+    };
+    for (const QList<uint>& run : runs) {
+        if (run.size() < 3)
+            continue;
+        qsizetype start = -1;  // first trigram of the current stretch
+        bool any = false;
+        for (qsizetype i = 0; i + 3 <= run.size() + 1; ++i) {
+            const bool end = i + 3 > run.size();
+            const bool common =
+                end || sample.seen.value(fromPoints(run, i, 3)) > kCommonShare * std::max(1, sample.rows);
+            if (!common && start < 0)
+                start = i;
+            if (common && start >= 0) {
+                add(fromPoints(run, start, i - 1 + 3 - start));
+                start = -1;
+                any = true;
+            }
+        }
+        if (!any)
+            whole << fromPoints(run, 0, run.size());
+    }
+    return out.isEmpty() ? whole : out;
 }
 
 }  // namespace
@@ -587,60 +616,25 @@ Query& Query::gramFilter(const Table& table, const QString& alias, const QString
             return p && p->value.kind == Value::Text && p->value.text == pattern;
         });
     };
-    QStringList trigrams;
-    for (const QList<uint>& run : runs)
-        for (qsizetype i = 0; i + 3 <= run.size(); ++i)
-            if (const QString t = fromPoints(run, i, 3); !trigrams.contains(t))
-                trigrams << t;
-    if (!trigrams.isEmpty()) {
+    if (std::any_of(runs.begin(), runs.end(), [](const QList<uint>& r) { return r.size() >= 3; })) {
         const Table::Index* trg = table.trigramIndex();
         if (!trg)
             return *this;
-        // Each trigram of the text stands in a row it matches. A trigram most rows hold
-        // (the year every examinee number starts with) narrows nothing and costs a walk
-        // of every row: the search takes the rarest ones.
-        Session& s = session();
+        const QStringList stretches = rareStretches(runs, sampledTrigrams(session(), database_, table, *trg));
         if (engine_ == Engine::PostgreSQL) {
-            if (trigrams.size() > kRarestTrigrams) {
-                const QHash<QString, int> seen = sampledTrigrams(s, database_, table, *trg);
-                std::vector<int> counts;
-                for (const QString& t : trigrams)
-                    counts.push_back(seen.value(t));
-                trigrams = rarest(trigrams, counts);
-            }
             plainLike();
-            for (qsizetype i = 0; i < trigrams.size(); ++i) {
+            for (qsizetype i = 0; i < stretches.size(); ++i) {
                 const QString param = QStringLiteral("%1_%2").arg(trg->name).arg(i + 1);
                 QStringList likes;
                 for (const QString& c : trg->columns)
                     likes << QStringLiteral("%1%2 LIKE :%3").arg(prefix, c, param);
                 *this << QStringLiteral("   AND (%1)").arg(likes.join(QStringLiteral(" OR ")));
-                bindContains(param, trigrams[i]);
+                bindContains(param, stretches[i]);
             }
             return *this;
         }
-        if (trigrams.size() > kRarestTrigrams) {
-            QStringList counts;
-            Params params;
-            for (qsizetype i = 0; i < trigrams.size(); ++i) {
-                const QString name = QStringLiteral("G%1").arg(i);
-                counts << QStringLiteral("(SELECT COUNT(*) FROM (SELECT 1 FROM %1 WHERE %1 MATCH :%2 LIMIT %3))")
-                              .arg(trg->name, name)
-                              .arg(kCommonRows);
-                params.push_back({name, Value::fromText(ftsPhrase(trigrams[i]))});
-            }
-            ResultSet seen;
-            TransactionScope::enlist(s);
-            s.query(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")), params, seen);
-            if (seen.rows == 1 && seen.columns() == int(trigrams.size())) {
-                std::vector<int> n;
-                for (int i = 0; i < seen.columns(); ++i)
-                    n.push_back(seen.at(i, 0).toInt());
-                trigrams = rarest(trigrams, n);
-            }
-        }
         QStringList phrases;
-        for (const QString& t : trigrams)
+        for (const QString& t : stretches)
             phrases << ftsPhrase(t);
         const QString param = trg->name;
         *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)").arg(rows, trg->name, param);

@@ -37,7 +37,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     static const QRegularExpression sqliteFts("^SCAN \\S+ VIRTUAL TABLE INDEX");
     // A minimum or maximum read from an index end: one step, no constraint.
     static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
-    static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid=\\?");
+    static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid[=>]\\?");
     // A derived table (a sorted DISTINCT list, a union) is produced by its own steps
     // and then read whole: that read is no table's.
     static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
