@@ -484,7 +484,7 @@ std::vector<QList<uint>> literalRuns(const QString& text)
     return runs;
 }
 
-QString fromPoints(const QList<uint>& points, qsizetype from, qsizetype n)
+QString pointsText(const QList<uint>& points, qsizetype from, qsizetype n)
 {
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
 }
@@ -552,7 +552,7 @@ TrigramSample sampledTrigrams(Session& s, const QString& database, const Table& 
         for (int c = 0; c < r.columns(); ++c) {
             const QList<uint> points = r.at(c, i).toUcs4();
             for (qsizetype k = 0; k + 3 <= points.size(); ++k)
-                row.insert(fromPoints(points, k, 3));
+                row.insert(pointsText(points, k, 3));
         }
         for (const QString& t : row)
             ++sample.seen[t];
@@ -583,17 +583,17 @@ QStringList rareStretches(const std::vector<QList<uint>>& runs, const TrigramSam
         for (qsizetype i = 0; i + 3 <= run.size() + 1; ++i) {
             const bool end = i + 3 > run.size();
             const bool common =
-                end || sample.seen.value(fromPoints(run, i, 3)) > kCommonShare * std::max(1, sample.rows);
+                end || sample.seen.value(pointsText(run, i, 3)) > kCommonShare * std::max(1, sample.rows);
             if (!common && start < 0)
                 start = i;
             if (common && start >= 0) {
-                add(fromPoints(run, start, i - 1 + 3 - start));
+                add(pointsText(run, start, i - 1 + 3 - start));
                 start = -1;
                 any = true;
             }
         }
         if (!any)
-            whole << fromPoints(run, 0, run.size());
+            whole << pointsText(run, 0, run.size());
     }
     return out.isEmpty() ? whole : out;
 }
@@ -647,7 +647,7 @@ Query& Query::gramFilter(const Table& table, const QString& alias, const QString
     QStringList pairs;
     for (const QList<uint>& run : runs)
         if (run.size() == 2 && !twoDigits(run))
-            if (const QString p = fromPoints(run, 0, 2); !pairs.contains(p))
+            if (const QString p = pointsText(run, 0, 2); !pairs.contains(p))
                 pairs << p;
     if (pairs.isEmpty())
         return *this;
