@@ -203,6 +203,18 @@ IMRESVMTRow visitOf(int v, int workplaces, const QString& patnum = {})
             .EXMSB2 = "1", .EXMTY2 = "1", .NATITP = "N", .IADAMT = "0"};
 }
 
+// The i-th examinee's name: one of 20 family names and two of 40 syllables, so that
+// a family name and one syllable names 1 in 800 examinees, a given name 1 in 1,600.
+QString nameOf(int i)
+{
+    static const QString family = QStringLiteral("김이박최정강조윤장임한오서신권황안송류홍");
+    static const QString syllables = QStringLiteral("민수지영서준하은도윤아예우현진호성연주혜경미정훈상재동희선태용석원규나라유빈채소");
+    return QString(family.at(i % 20)) + syllables.at((i / 20) % 40) + syllables.at((i / 800) % 40);
+}
+
+// The i-th examinee number: the year and a serial, as the counter issues them.
+QString patnumOf(int i) { return "2026" + num(i, 6); }
+
 void fill(int examinees, int workplaces)
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
@@ -213,13 +225,9 @@ void fill(int examinees, int workplaces)
         RIMCUSTMT().Insert({.CUSTCD = "C" + num(w, 5), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(w, 5) + " 산업",
                             .SAUPNO = "1" + num(w, 9), .CEONME = "대표" + num(w, 4), .ADDRS1 = "서울시 어딘가 " + num(w, 3),
                             .TELNO1 = "02-000-" + num(w, 4), .USETYP = "Y"});
-    static const char16_t* family[] = {u"김", u"이", u"박", u"최", u"정", u"강", u"조", u"윤"};
-    static const char16_t* given[] = {u"민수", u"지영", u"서준", u"하은", u"도윤", u"수아", u"예준", u"지우"};
     for (int i = 0; i < examinees; ++i)
-        RIMPATBAT().Insert({.RESNO = resnoOf(i),
-                            .PATNME = QString::fromUtf16(family[i % 8]) + QString::fromUtf16(given[(i / 8) % 8]) +
-                                      QString::number(i % 97),
-                            .PATNUM = "P" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i % 1000, 6),
+        RIMPATBAT().Insert({.RESNO = resnoOf(i), .PATNME = nameOf(i), .PATNUM = patnumOf(i), .SEXTYP = i % 2 ? "F" : "M",
+                            .ZIPCOD = num(i % 1000, 6),
                             .ADDRS1 = "주소 " + num(i % 500, 3), .TELNO1 = "010-" + num(i, 8),
                             .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
     for (int g = 0; g < 20; ++g)
@@ -440,21 +448,41 @@ int runRecordsBenchmark(const QStringList& args)
                         target, session.prepareCount() - preparedBeforeCase, r <= target ? "" : "  NOT met");
             met = met && r <= target;
         }
-        // The desk's contains-search: milliseconds per search on the whole table.
+        // The desk's contains-searches: milliseconds per search on the whole table, for the
+        // slowest text of each kind (the median of its rounds).
         {
-            const char* texts[] = {"김민수1", "P0001234", "7001010", "지영5", "0012345"};
-            std::vector<double> ms;
-            for (int round = 0; round < 5; ++round)
-                for (const char* text : texts) {
-                    QElapsedTimer s;
-                    s.start();
-                    RIMPATBAT().ListByNameOrNumber(QString::fromUtf8(text), {});
-                    ms.push_back(double(s.nsecsElapsed()) / 1e6);
+            struct SearchKind {
+                const char* name;
+                double target;
+                std::vector<const char*> texts;
+            };
+            const SearchKind kinds[] = {
+                {"name search, two syllables", 10, {"김민", "이서", "홍소", "민수", "준하", "소소"}},
+                {"name search, three syllables", 10, {"김민수", "이서준", "홍소소"}},
+                {"number search, 5 or more digits", 3,
+                 {"2026012345", "2026000077", "6012345", "12345", "7001010", "0012345", "7001010012345"}},
+            };
+            for (const SearchKind& kind : kinds) {
+                double slowest = 0;
+                const char* slowestText = "";
+                for (const char* text : kind.texts) {
+                    const QString t = QString::fromUtf8(text);
+                    std::vector<double> ms;
+                    for (int round = 0; round < 8; ++round) {
+                        const Stopwatch sw(inProcess);
+                        RIMPATBAT().ListByNameOrNumber(t, {});
+                        if (round > 0)  // round 0 prepares
+                            ms.push_back(sw.nanoseconds() / 1e6);
+                    }
+                    if (median(ms) > slowest) {
+                        slowest = median(ms);
+                        slowestText = text;
+                    }
                 }
-            const double m = median(ms);
-            std::printf("  %-34s %10.2f ms per search (target 10 ms)%s\n", "examinee contains-search", m,
-                        m <= 10 ? "" : "  NOT met");
-            met = met && m <= 10;
+                std::printf("  %-34s %10.2f ms per search, slowest \"%s\" (target %.0f ms)%s\n", kind.name, slowest,
+                            slowestText, kind.target, slowest <= kind.target ? "" : "  NOT met");
+                met = met && slowest <= kind.target;
+            }
         }
         std::printf("  statements prepared while measuring: %lld\n", session.prepareCount() - preparedBefore);
         db::Databases::clear();

@@ -656,24 +656,193 @@ Query& Query::bindContains(const QString& name, const QString& text)
     return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
-Query& Query::trigramFilter(const Table& table, const QString& alias, const QString& text)
+namespace {
+
+// The runs of a search text between its wildcards, as code points.
+std::vector<QList<uint>> literalRuns(const QString& text)
 {
-    const Table::Index* trg = table.trigramIndex();
-    if (!trg || engine_ != Engine::SQLite)
-        return *this;
-    // The runs of the text between its wildcards; each of three characters or more
-    // must stand in one of the indexed columns.
-    QStringList phrases;
+    std::vector<QList<uint>> runs;
     for (const QString& run : text.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts))
-        if (run.size() >= 3)
-            phrases << QLatin1Char('"') + QString(run).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-                           QLatin1Char('"');
-    if (phrases.isEmpty())
+        runs.push_back(run.toUcs4());
+    return runs;
+}
+
+QString pointsText(const QList<uint>& points, qsizetype from, qsizetype n)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
+}
+
+// A pair of two ASCII digits: not in a bigram index (most rows of a number column hold it).
+bool twoDigits(const QList<uint>& run)
+{
+    return run.size() == 2 && run[0] >= '0' && run[0] <= '9' && run[1] >= '0' && run[1] <= '9';
+}
+
+QString ftsPhrase(const QString& text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// How often each trigram stands in a sample of a table's rows (each row's counted
+// once), taken once in a while per database and table: neither engine's trigram
+// index counts a trigram's rows without reading them all.
+struct TrigramSample {
+    QHash<QString, int> seen;
+    int rows = 0;
+    qint64 takenMs = 0;
+};
+constexpr qint64 kSampleLifeMs = 30 * 60 * 1000;
+// A trigram seen in more than this share of the sample is common.
+constexpr double kCommonShare = 0.2;
+
+TrigramSample sampledTrigrams(Session& s, const QString& database, const Table& table, const Table::Index& ix)
+{
+    static QMutex mutex;
+    static QHash<QString, TrigramSample> samples;  // database and table name
+    const QString key = database + QLatin1Char('|') + table.name();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = samples.constFind(key);
+        if (it != samples.constEnd() && now - it->takenMs < kSampleLifeMs)
+            return *it;
+    }
+    // Some two thousand rows in runs spread over the table, whatever its size.
+    const QString cols = ix.columns.join(QStringLiteral(", "));
+    QString sql;
+    if (s.engine() == Engine::PostgreSQL) {
+        sql = QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (LEAST(100, 2000.0 / GREATEST(1, "
+                             "pg_relation_size('%2'::regclass) / 8192)))")
+                  .arg(cols, table.name());
+    } else {
+        QStringList parts;
+        for (int k = 0; k < 20; ++k)
+            parts << QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 WHERE rowid >= (SELECT MAX(rowid) FROM %2) * %3 / 20 "
+                                    "LIMIT 100)")
+                         .arg(cols, table.name())
+                         .arg(k);
+        sql = parts.join(QStringLiteral(" UNION ALL "));
+    }
+    ResultSet r;
+    TransactionScope::enlist(s);
+    s.query(sql, {}, r);
+    TrigramSample sample;
+    sample.takenMs = now;
+    sample.rows = r.rows;
+    QSet<QString> row;
+    for (int i = 0; i < r.rows; ++i) {
+        row.clear();
+        for (int c = 0; c < r.columns(); ++c) {
+            const QList<uint> points = r.at(c, i).toUcs4();
+            for (qsizetype k = 0; k + 3 <= points.size(); ++k)
+                row.insert(pointsText(points, k, 3));
+        }
+        for (const QString& t : row)
+            ++sample.seen[t];
+    }
+    // An empty table is sampled again at its next search.
+    const QMutexLocker lock(&mutex);
+    if (r.rows > 0)
+        samples.insert(key, sample);
+    return sample;
+}
+
+// The parts of the runs a search narrows by: each stretch of a run whose trigrams
+// are not common (a row matching the text holds each stretch). A trigram most rows
+// hold (the year every examinee number starts with) narrows nothing and costs a
+// walk of every row. Only when no run has such a stretch, the runs are taken whole.
+QStringList rareStretches(const std::vector<QList<uint>>& runs, const TrigramSample& sample)
+{
+    QStringList out, whole;
+    const auto add = [&out](const QString& t) {
+        if (!out.contains(t))
+            out << t;
+    };
+    for (const QList<uint>& run : runs) {
+        if (run.size() < 3)
+            continue;
+        qsizetype start = -1;  // first trigram of the current stretch
+        bool any = false;
+        for (qsizetype i = 0; i + 3 <= run.size() + 1; ++i) {
+            const bool end = i + 3 > run.size();
+            const bool common =
+                end || sample.seen.value(pointsText(run, i, 3)) > kCommonShare * std::max(1, sample.rows);
+            if (!common && start < 0)
+                start = i;
+            if (common && start >= 0) {
+                add(pointsText(run, start, i - 1 + 3 - start));
+                start = -1;
+                any = true;
+            }
+        }
+        if (!any)
+            whole << pointsText(run, 0, run.size());
+    }
+    return out.isEmpty() ? whole : out;
+}
+
+}  // namespace
+
+Query& Query::gramFilter(const Table& table, const QString& alias, const QString& text)
+{
+    if (engine_ != Engine::SQLite && engine_ != Engine::PostgreSQL)
         return *this;
-    const QString param = trg->name;
-    *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)")
-                 .arg(alias.isEmpty() ? table.name() : alias, trg->name, param);
-    return bind(param, phrases.join(QStringLiteral(" AND ")));
+    const std::vector<QList<uint>> runs = literalRuns(text);
+    const QString rows = alias.isEmpty() ? table.name() : alias;
+    const QString prefix = rows + QLatin1Char('.');
+    // On PostgreSQL the contains-search's own LIKE stays a plain filter: the index
+    // reads only what this filter names.
+    const auto plainLike = [&] {
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        containsParams_.removeIf([&](const QString& name) {
+            const Param* p = findParam(params_, name);
+            return p && p->value.kind == Value::Text && p->value.text == pattern;
+        });
+    };
+    if (std::any_of(runs.begin(), runs.end(), [](const QList<uint>& r) { return r.size() >= 3; })) {
+        const Table::Index* trg = table.trigramIndex();
+        if (!trg)
+            return *this;
+        const QStringList stretches = rareStretches(runs, sampledTrigrams(session(), database_, table, *trg));
+        if (engine_ == Engine::PostgreSQL) {
+            plainLike();
+            for (qsizetype i = 0; i < stretches.size(); ++i) {
+                const QString param = QStringLiteral("%1_%2").arg(trg->name).arg(i + 1);
+                QStringList likes;
+                for (const QString& c : trg->columns)
+                    likes << QStringLiteral("%1%2 LIKE :%3").arg(prefix, c, param);
+                *this << QStringLiteral("   AND (%1)").arg(likes.join(QStringLiteral(" OR ")));
+                bindContains(param, stretches[i]);
+            }
+            return *this;
+        }
+        QStringList phrases;
+        for (const QString& t : stretches)
+            phrases << ftsPhrase(t);
+        const QString param = trg->name;
+        *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)").arg(rows, trg->name, param);
+        return bind(param, phrases.join(QStringLiteral(" AND ")));
+    }
+    // Runs of two characters: each pair stands in a row it matches.
+    const Table::Index* big = table.bigramIndex();
+    if (!big)
+        return *this;
+    QStringList pairs;
+    for (const QList<uint>& run : runs)
+        if (run.size() == 2 && !twoDigits(run))
+            if (const QString p = pointsText(run, 0, 2); !pairs.contains(p))
+                pairs << p;
+    if (pairs.isEmpty())
+        return *this;
+    if (engine_ == Engine::PostgreSQL)
+        plainLike();
+    const QString& key = table.key().front();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QString param = QStringLiteral("%1_%2").arg(big->name).arg(i + 1);
+        *this << QStringLiteral("   AND %1%2 IN (SELECT %2 FROM %3 WHERE GRAM = :%4)").arg(prefix, key, big->name, param);
+        bind(param, pairs[i]);
+    }
+    return *this;
 }
 
 // Writes every "X LIKE :NAME" of the text as "(X || '') LIKE :NAME", the expression

@@ -86,10 +86,11 @@ public:
     // "%text%": the contains-search of a user's text.
     Query& bindContains(const QString& name, const QString& text);
     // Narrows a contains-search of the table (alias, the user's text) to the rows its
-    // trigram index names, where the engine needs a condition for it (SQLite); the
-    // statement's own LIKE conditions still decide. Nothing when the text has no run
-    // of three characters between its wildcards.
-    Query& trigramFilter(const Table& table, const QString& alias, const QString& text);
+    // trigram index names for the text's uncommon stretches of three characters or
+    // more, or its bigram index for runs of two; the statement's own LIKE conditions
+    // still decide (on PostgreSQL as a plain filter). Nothing when the text has no run
+    // of two characters between its wildcards, or only pairs of digits.
+    Query& gramFilter(const Table& table, const QString& alias, const QString& text);
 
     // ORDER BY line picked by the sort selector (exact match), else the default items.
     Query& orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems);
