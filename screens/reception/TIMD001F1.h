@@ -21,7 +21,7 @@ public:
     ~TIMD001F1() override;
 
     // The visit whose row was clicked last (after a cancel: the panel's key).
-    const desk::VisitKey& SelectedVisit() const { return key_; }
+    const VisitDay& SelectedVisit() const { return key_; }
 
 public slots:
     void bbt_SelectClick();
@@ -62,6 +62,6 @@ private:
                  *instp1_ = nullptr, *instp2_ = nullptr;
     cal::Month month_;
     int selCol_ = 0, selRow_ = 0;  // the selected day cell
-    desk::VisitKey key_;
+    VisitDay key_;
     bool shown_ = false;
 };

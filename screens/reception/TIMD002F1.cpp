@@ -373,13 +373,13 @@ void TIMD002F1::bbt_deleteClick()
     for (int row = 1; row < grid1_->rowCount(); ++row) {
         if (!desk::IsMarked(grid1_, kImd002ListMark, row))
             continue;
-        const desk::VisitKey k{grid1_->cells(2, row),
-                               grid1_->cells(kImd002ListKey, row),
-                               grid1_->cells(kImd002ListKey + 1, row),
-                               grid1_->cells(kImd002ListKey + 2, row),
-                               grid1_->cells(kImd002ListKey + 3, row),
-                               grid1_->cells(kImd002ListKey + 4, row),
-                               grid1_->cells(kImd002ListKey + 5, row)};
+        const VisitDay k{grid1_->cells(2, row),
+                         grid1_->cells(kImd002ListKey, row),
+                         grid1_->cells(kImd002ListKey + 1, row),
+                         grid1_->cells(kImd002ListKey + 2, row),
+                         grid1_->cells(kImd002ListKey + 3, row),
+                         grid1_->cells(kImd002ListKey + 4, row),
+                         grid1_->cells(kImd002ListKey + 5, row)};
         kit::BusyCursor busy;
         bulk::Cancelled done = bulk::Cancelled::NotReserved;
         try {

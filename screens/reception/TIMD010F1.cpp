@@ -343,7 +343,7 @@ TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
 QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
 
-desk::VisitKey TIMD010F1::key() const
+VisitDay TIMD010F1::key() const
 {
     return {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
 }
@@ -610,7 +610,7 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
 void TIMD010F1::LoadVisit()
 {
     RIMRESVMT v;
-    const int n = v.ListPatientVisits(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+    const int n = v.ListPatientVisits({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
     if (n <= 0) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
@@ -665,7 +665,7 @@ void TIMD010F1::LoadVisit()
     ui->pn_instyp->setVisible(v.INSTYP[0] == "Y");
     const QString examyy = v.EXAMYY[0];
     ui->mm_remark->setPlainText(
-        ReadTextIMRESVMT(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, "TXT1"));
+        ReadTextIMRESVMT({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, "TXT1"));
     if (!ui->ed_healcd->text().trimmed().isEmpty()) {
         RIMOCODMT c;
         if (c.SelectByKey("HLC", ui->ed_healcd->text().trimmed()) > 0)
@@ -673,7 +673,7 @@ void TIMD010F1::LoadVisit()
     }
     {
         RIMRESVPT p;
-        const int lines = p.ListPackages(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {});
+        const int lines = p.ListPackages({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
         if (lines > 0) {
             ui->AdvStringGrid8->setRowCount(lines);
             for (int i = 0; i < lines; ++i) {
@@ -696,7 +696,7 @@ void TIMD010F1::LoadVisit()
         if (ui->cbx_cadtyp->isChecked() && ca.SelectByKey(examyy, ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
             yearly = qint64(deskNumber(ca.CADAMT));
         RIMEXAMAT a;
-        const int m = a.ListChargedItems(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+        const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
         std::vector<desk::AddedItem> items;
         for (int i = 0; i < m; ++i)
             items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
@@ -714,7 +714,7 @@ void TIMD010F1::LoadVisit()
     setAmount("ned_rptamt", ind + amount("ned_padamt"));
     {
         RIMRECEMT r;
-        if (r.SumPaidReceipts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {}, {}) > 0) {
+        if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
             const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
             setAmount("ned_rcpamt", cash + card);
             setAmount("ned_casamt", cash);
@@ -812,7 +812,7 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
                                       rel = kit::CodeNames(QStringLiteral("REL")),
                                       tag = kit::CodeNames(QStringLiteral("TAG"));
         RIMJUDGNT nox;
-        const int m = nox.ListFullRows(CurPatnum, {}, {}, {}, CurExmknd, {}, {}, {}, {}, {});
+        const int m = nox.ListFullRows({CurPatnum, {}, {}, {}, CurExmknd, {}, {}}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
         for (int k = 0; k < m; ++k)
             hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
@@ -875,10 +875,10 @@ void TIMD010F1::onCustypChanged()
     };
     if (CurExmseq == QLatin1String("2")) {
         RIMEXAMDT d;
-        collect(d, d.SumChargesByPackage(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}));
+        collect(d, d.SumChargesByPackage({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}));
     } else {
         RIMRESVPT p;
-        collect(p, p.SumItemAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, "1"));
+        collect(p, p.SumItemAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, "1"));
     }
     RIMCUSTMT c;
     const double rate = c.SelectByKey(ui->ed_custcd->text().trimmed(), "1") > 0 ? deskNumber(c.DISRAT) : 0;
@@ -890,7 +890,7 @@ void TIMD010F1::onCustypChanged()
         ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
         yearly = qint64(deskNumber(ca.CADAMT));
     RIMEXAMAT a;
-    const int m = a.ListChargedItems(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+    const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
     std::vector<desk::AddedItem> items;
     for (int i = 0; i < m; ++i)
         items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
@@ -904,7 +904,7 @@ void TIMD010F1::onCustypChanged()
     setAmount("ned_cadamt", double(b.cadamt));
     setAmount("ned_rptamt", double(b.rptamt));
     RIMRECEMT r;
-    if (r.SumPaidReceipts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {}, {}) > 0) {
+    if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
         const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
         setAmount("ned_rcpamt", cash + card);
         setAmount("ned_casamt", cash);
@@ -921,7 +921,7 @@ void TIMD010F1::onCancerChanged()
     for (int n = 0; n < 5; ++n)
         choices[n] = QString::number(item(rg_cantp[n]) + 1);
     RIMRESVPT s;
-    const int m = s.SumInsuranceAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {});
+    const int m = s.SumInsuranceAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
         rows.push_back({s.EXMCOD[i], s.ORDTYP[i], deskNumber(s.INSAMT[i])});
@@ -1357,7 +1357,7 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     const QString name = cell(1);
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
-    const desk::VisitKey k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+    const VisitDay k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
     const QString refusal = vpkg::RemovalRefusal(k, name);
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);

@@ -135,15 +135,14 @@ static double amountOf(const QString& text)
     return ok ? v : 0;
 }
 
-qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& year)
+qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year)
 {
     RQVSITEMT item;
     const double price = item.SelectByKey(year, QStringLiteral("SSLEEP")) > 0 ? amountOf(item.EXMAMT) : 0;
 
     db::TransactionScope tx;
     if (checked) {
-        if (RIMEXAMAT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                     QStringLiteral("SSLEEP")) < 0)
+        if (RIMEXAMAT().SelectByItem(key, QStringLiteral("SSLEEP")) < 0)
             RIMEXAMAT().Insert({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
                                 .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
                                 .EXMCOD = QStringLiteral("SSLEEP"), .ORDDAT = key.ORDDAT,
@@ -151,19 +150,16 @@ qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& yea
                                 .EXMAMT = QString::number(price, 'f', 0), .INSAMT = QStringLiteral("0"),
                                 .KNDTYP = key.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = year});
     } else {
-        RIMEXAMAT().Delete(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                           QStringLiteral("SSLEEP"));
+        RIMEXAMAT().Delete(key, QStringLiteral("SSLEEP"));
     }
     RIMEXAMAT sums;
     double person = 0;
-    const int n = sums.SumAmountsByAddType(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                           key.ORDDAT);
+    const int n = sums.SumAmountsByAddType(key, key.ORDDAT);
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
             person += amountOf(sums.EXMAMT[i]);
     const qint64 padamt = RoundToTens(person);
-    RIMRESVOT().UpdateSleepEndoscopy(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                     checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
+    RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
     return padamt;
 }
@@ -178,12 +174,12 @@ QString FixedItemKind(const QString& PKGCOD)
     return {};
 }
 
-static std::vector<db::Col> deskVisitKey(const VisitKey& k)
+static std::vector<db::Col> deskVisitKey(const VisitDay& k)
 {
-    return ::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    return k.cols();
 }
 
-void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
+void UpdateRemarkAndClasses(const VisitDay& key, const RemarkInput& in)
 {
     db::TransactionScope tx;
     if (!in.INSUNO.isEmpty()) {
@@ -191,7 +187,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
         if (pat.SelectByKey(key.PATNUM, QString()) > 0 && !pat.RESNO.text().isEmpty())
             RIMPATBAT().UpdateInsuranceAndHireDate(pat.RESNO, in.INSUNO, pat.IPSADT);
     }
-    if (RIMRESVMT().SelectByKey(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0) {
+    if (RIMRESVMT().SelectByKey(key) > 0) {
         RIMRESVMT().UpdateExamClasses({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
                                        .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
                                        .INSUNO = in.INSUNO, .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP,
@@ -225,8 +221,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
             RIMRESVPT fixed;
             const int n = fixed.ListFixedItems(in.EXAMYY, kind);
             for (int i = 0; i < n; ++i) {
-                if (RIMEXAMMT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                             key.ORDDAT, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
+                if (RIMEXAMMT().SelectByItem(key, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
                     continue;
                 RIMEXAMMT().InsertWithNextOrderNumber(
                     {.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK, .EXMTYP = key.EXMTYP,
@@ -237,8 +232,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
                      .EXAMYY = in.EXAMYY});
             }
         } else if (!kind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
-            RIMEXAMMT().DeleteFixedItemsOfKind(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND,
-                                               key.EXMSEQ, key.ORDDAT, kind);
+            RIMEXAMMT().DeleteFixedItemsOfKind(key, kind);
         }
     }
     tx.commit();

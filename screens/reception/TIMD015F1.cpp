@@ -235,8 +235,7 @@ void TIMD015F1::AdvStringGrid1Click()
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
-                        key_.RECNUM, QString());
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     p.showAmounts(pay::PanelAmounts(pay::Won(cell(33)), pay::Won(cell(35)), pay::Won(cell(37)), pay::Won(cell(36)),
                                     pay::Won(sum.CASAMT.text()), paidCar));

@@ -324,10 +324,13 @@ void TIMD030F1::bbt_insertClick()
     for (int r = 1; r < grid_->rowCount(); ++r) {
         if (!desk::IsMarked(grid_, kImd030Mark, r))
             continue;
-        const desk::VisitKey key = {grid_->cells(2, r),           grid_->cells(kImd030Key, r),
-                                    grid_->cells(kImd030Key + 1, r), grid_->cells(kImd030Key + 2, r),
-                                    grid_->cells(kImd030Key + 3, r), grid_->cells(kImd030Key + 4, r),
-                                    grid_->cells(kImd030Key + 5, r)};
+        const VisitDay key = {grid_->cells(2, r),
+                              grid_->cells(kImd030Key, r),
+                              grid_->cells(kImd030Key + 1, r),
+                              grid_->cells(kImd030Key + 2, r),
+                              grid_->cells(kImd030Key + 3, r),
+                              grid_->cells(kImd030Key + 4, r),
+                              grid_->cells(kImd030Key + 5, r)};
         try {
             notexam::StoreReason(key, code, name);
         } catch (const db::DbError& e) {

@@ -134,7 +134,7 @@ void TIMD050F1::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-spc::VisitKey TIMD050F1::visitAt(int row) const
+VisitDay TIMD050F1::visitAt(int row) const
 {
     StringGrid* g = ui->AdvStringGrid1;
     return {g->cells(2, row), g->cells(10, row), g->cells(11, row), g->cells(12, row),
@@ -195,10 +195,9 @@ void TIMD050F1::AdvStringGrid1Click()
     StringGrid* items = ui->AdvStringGrid2;
     ClearGridKeepRowCount(items);
     imd050Head(items, imd050ItemHead);
-    const spc::VisitKey k = visitAt(row);
+    const VisitDay k = visitAt(row);
     RIMEXAMMT r;
-    const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                         QStringLiteral("LN"), {});
+    const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
     if (n < 1) {
         ClearGrid(items);
         imd050Head(items, imd050ItemHead);
@@ -224,10 +223,9 @@ void TIMD050F1::bbt_acpsavClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!desk::IsMarked(g, imd050Mark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         QList<spc::ItemRow> rows;
         for (int i = 0; i < n; ++i)
             rows.append({r.ORDNUM[i], r.SPCTYP[i], r.SPCNO1[i], r.PROTYP[i], true});
@@ -259,10 +257,9 @@ void TIMD050F1::bbt_cancelClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!desk::IsMarked(g, imd050Mark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         bool started = false;
         QList<spc::ItemRow> rows;
         for (int i = 0; i < n; ++i) {
@@ -308,19 +305,16 @@ void TIMD050F1::bbt_printClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!desk::IsMarked(g, imd050Mark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         const QString resno = g->cells(16, row);
         const QString patient = g->cells(3, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
                                 SexAgeFromResidentNo(resno, 1) + '(' + k.PATNUM + ')';
         RIMEXAMMT started;
         bool marker = false;
-        for (int i = 0, n = started.ListStartedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                      k.ORDDAT, {});
-             i < n; ++i)
+        for (int i = 0, n = started.ListStartedItems(k, {}); i < n; ++i)
             marker = marker || spc::IsMarkerItem(started.EXMCOD[i]);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         QList<spc::LabelRow> rows;
         for (int i = 0; i < n; ++i) {
             const QString room = name(QStringLiteral("ROM"), r.ROMCD3[i]);

@@ -387,8 +387,7 @@ void TIMD070F1::AdvStringGrid1Click()
     const QDate d = QDate::fromString(c1(20), QStringLiteral("yyyyMMdd"));
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
-                        key_.RECNUM, QString());
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     panel_->showAmounts(pay::PanelAmounts(pay::Won(c1(24)), pay::Won(c1(26)), pay::Won(c1(27)), pay::Won(c1(28)),
                                           pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())));
     panel_->putIntoForm(qint64(panel_->misamt->Value()));
@@ -427,8 +426,7 @@ void TIMD070F1::AdvStringGrid2Click()
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
-                        key_.RECNUM, QString());
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     panel_->showAmounts(pay::PanelAmounts(pay::Won(c2(24)), pay::Won(c2(26)), pay::Won(c2(27)), pay::Won(c2(28)),
                                           pay::Won(sum.CASAMT.text()), paidCar, false));
@@ -617,7 +615,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
     v.patnum = c3(15);
     v.editIp = G_EditIp;
     RIMMAGAMT m;
-    if (m.SelectByKey(c3(15), c3(16), c3(17), c3(18), c3(19), c3(20), c3(21), c3(22)) > 0) {
+    if (m.SelectByKey({c3(15), c3(16), c3(17), c3(18), c3(19), c3(20), c3(21)}, c3(22)) > 0) {
         v.cardGroups = true;
         v.cardnm = m.CARDNM.text();
         v.cardno = card::MaskCardNumber(m.CARDNO.text());

@@ -14,8 +14,6 @@ class QWidget;
 
 namespace jug011 {
 
-using findings::VisitDay;
-
 inline const QString kMark = QStringLiteral("◀");
 inline const QString kHigh = QStringLiteral("▶");
 

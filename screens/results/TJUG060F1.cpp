@@ -174,8 +174,9 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(4, row, rlists::RowSexAge(resno, 0));
         g->setCells(5, row, rlists::RowSexAge(resno, 1));
         g->setCells(6, row, dot.value(r.JUGDOT[i]));
-        g->setCells(7, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                             r.EXMSEQ[i], QStringLiteral("TXT2")));
+        g->setCells(7, row,
+                    ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
+                                     QStringLiteral("TXT2")));
         g->setCells(8, row, r.PKGNME[i]);
         g->setCells(9, row, r.DEPTNM[i]);
         g->setCells(10, row, r.CUSTNM[i]);

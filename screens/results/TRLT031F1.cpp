@@ -278,10 +278,10 @@ void TRLT031F1::AdvStringGrid1Click()
     patnum_ = list_->cells(2, row);
     orddat_ = list_->cells(kXrayKey + 5, row);
     ui->mm_result->setEnabled(true);
-    ui->mm_result->setPlainText(ReadTextIMEXAMMT(patnum_, list_->cells(kXrayKey, row), list_->cells(kXrayKey + 1, row),
-                                                 list_->cells(kXrayKey + 2, row), list_->cells(kXrayKey + 3, row),
-                                                 list_->cells(kXrayKey + 4, row), orddat_, {}, ItemCode(),
-                                                 QStringLiteral("TXT2")));
+    ui->mm_result->setPlainText(ReadTextIMEXAMMT(
+        {patnum_, list_->cells(kXrayKey, row), list_->cells(kXrayKey + 1, row), list_->cells(kXrayKey + 2, row),
+         list_->cells(kXrayKey + 3, row), list_->cells(kXrayKey + 4, row), orddat_},
+        {}, ItemCode(), QStringLiteral("TXT2")));
     FillFindingList();
 }
 

@@ -23,7 +23,7 @@ public:
     ~TRLT050F1() override;
 
     struct Selected {
-        reexam::Key key;  // the listed round
+        VisitKey key;  // the listed round
         QString ORDDAT, STATUS, CUSTCD, EXAMYY;
     };
     const Selected& SelectedVisit() const { return selected_; }
