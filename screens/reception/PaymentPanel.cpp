@@ -1,6 +1,9 @@
 #include "screens/reception/PaymentPanel.h"
 
+#include "app/card/CardRequest.h"
+#include "app/kit/BusyCursor.h"
 #include "app/login/TZORLOGIN.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
@@ -10,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +218,69 @@ CashEvent PaymentPanel::cashEvent(const ReceiptKey& key, const VisitValues& visi
         ev.CARDNM = cardKindName();
     }
     return ev;
+}
+
+void PaymentPanel::showCardReply(const CardReply& reply, qint64 paidCard)
+{
+    cardno->setText(card::MaskCardNumber(reply.CARDNO));
+    if (reply.CARDNO.isEmpty()) {
+        chooseForm(paidCard < 1 ? Cash : EasyCheck);
+        return;
+    }
+    chooseForm(Card);
+    cardnm->setText(reply.CARDNM);
+    cardym->setText(reply.CARDYM);
+    recamt->setValue(rcpamt->Value());
+    recamt->setReadOnly(true);
+    cardhb->setText(reply.CARDHB);
+    anscod->setText(reply.ANSCOD);
+    ansmsg->setText(reply.ANSMSG);
+    gamgno->setText(reply.GAMGNO);
+    meipnm->setText(reply.MEIPNM);
+    cardap->setText(reply.CARDAP);
+    cardat->setText(reply.CARDAT);
+    caramtText->setText(caramt->text().trimmed());
+}
+
+std::optional<QString> PaymentPanel::runCardDialog(QWidget* parent, const CardDialogInput& in) const
+{
+    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), parent);
+    if (!d)
+        return std::nullopt;
+    const ReceiptKey& k = in.key;
+    const QString values[][2] = {{"PATNUM", k.PATNUM},     {"EXMDAT", k.EXMDAT},       {"EXMSBK", k.EXMSBK},
+                                 {"EXMTYP", k.EXMTYP},     {"EXMKND", k.EXMKND},       {"EXMSEQ", k.EXMSEQ},
+                                 {"RECDAT", k.RECDAT},     {"RECNUM", k.RECNUM},       {"SelType", in.selType},
+                                 {"PatName", in.patName},  {"ResNo", in.resNo},        {"Sex", in.sex},
+                                 {"Age", in.age},          {"KindName", in.kindName},  {"CustName", in.custName},
+                                 {"SeqName", in.seqName},  {"PkgName", in.pkgName}};
+    for (const auto& v : values)
+        d->setProperty(v[0].toLatin1().constData(), v[1]);
+    d->setProperty("PayDate", in.payDate);
+    d->setProperty("Amount", qlonglong(recamt->Value()));
+    d->exec();
+    const QString outcome = d->property("Outcome").toString();
+    delete d;
+    return outcome;
+}
+
+std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event)
+{
+    kit::BusyCursor busy;
+    EventResult res;
+    try {
+        res = event();
+    } catch (const std::exception& e) {
+        busy.release();
+        qvs::showError(parent, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+    busy.release();
+    if (!res.ok) {
+        qvs::showMessage(parent, res.message);
+        return std::nullopt;
+    }
+    return res.message;
 }
 
 }  // namespace pay

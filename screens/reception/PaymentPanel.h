@@ -5,7 +5,10 @@
 // screen's form.
 #include "screens/reception/PaymentRules.h"
 
+#include <QDate>
 #include <QString>
+#include <functional>
+#include <optional>
 
 class QButtonGroup;
 class QCheckBox;
@@ -49,6 +52,24 @@ public:
     // carries the panels' amounts, a cancel none; "이지체크" its card kind.
     CashEvent cashEvent(const ReceiptKey& key, const VisitValues& visit, bool payment) const;
 
+    // A paid receipt's card reply into the card panels: a receipt with a card
+    // number shows the card form with the reply, its amount fixed; one without
+    // shows cash, or "이지체크" when card money was paid.
+    struct CardReply {
+        QString CARDNO, CARDNM, CARDYM, CARDHB, ANSCOD, ANSMSG, GAMGNO, MEIPNM, CARDAP, CARDAT;
+    };
+    void showCardReply(const CardReply& reply, qint64 paidCard);
+
+    // The card dialog "IMD071F1" for the receipt (RECNUM the list row's), with the
+    // list's selection type, the header texts, the payment date and the amount
+    // to take; its outcome ("Y", "N", empty), or none while it is not built.
+    struct CardDialogInput {
+        ReceiptKey key;
+        QString selType, patName, resNo, sex, age, kindName, custName, seqName, pkgName;
+        QDate payDate;
+    };
+    std::optional<QString> runCardDialog(QWidget* parent, const CardDialogInput& in) const;
+
     // Administrator logins preview instead of printing.
     void checkAdministrator();
     bool preview() const;
@@ -63,5 +84,10 @@ public:
     QPushButton* recsav;
     QButtonGroup* rcptyp;
 };
+
+// Runs a money event under the busy cursor. A failure shows "ERROR : 자료가 등록되지
+// 않았습니다." with its text, a refusal its message; none then. The message of a
+// recorded event otherwise.
+std::optional<QString> RunEvent(QWidget* parent, const std::function<EventResult()>& event);
 
 }  // namespace pay

@@ -603,15 +603,15 @@ void TIMD010F1::ResetVisitForm(const QString& mode)
         setAmount(n, 0);
     ui->AdvStringGrid8->clearContents();
     ui->AdvStringGrid8->setRowCount(1);
-    ui->AdvStringGrid8->setHorizontalHeaderItem(1, new QTableWidgetItem(QStringLiteral("묶음명(0)")));
+    ui->AdvStringGrid8->setHorizontalHeaderItem(PackageName, new QTableWidgetItem(QStringLiteral("묶음명(0)")));
     filling_ = false;
 }
 
 void TIMD010F1::LoadVisit()
 {
-    RIMRESVMT v;
-    const int n = v.ListPatientVisits({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
-    if (n <= 0) {
+    // The reset below ticks "사추가": the yearly added amount counts.
+    const desk::LoadedVisit v = desk::LoadVisit(key(), true);
+    if (!v.found) {
         ui->StatusBar1->setText(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         setButtons(desk::ButtonsFor(false, {}));
         return;
@@ -619,134 +619,55 @@ void TIMD010F1::LoadVisit()
     ResetVisitForm(QString());
     // The stored visit is shown as it is: no handler writes while it is filled in.
     filling_ = true;
-    const QString status = v.STATUS[0];
     ui->dtp_exmdat->setDate(QDate::fromString(CurExmdat, "yyyyMMdd"));
-    const QDate ord = QDate::fromString(v.ORDDAT[0], "yyyyMMdd");
+    const QDate ord = QDate::fromString(v.ORDDAT, "yyyyMMdd");
     ui->pn_orddat->setText(ord.toString("yyyy-MM-dd"));
     ui->dtp_orddat->setDate(ui->cbx_today->isChecked() || !ord.isValid() ? QDate::currentDate() : ord);
     selectCombo(ui->cbx_exmsbk, CurExmsbk);
     selectCombo(ui->cbx_exmtyp, CurExmtyp);
     selectCombo(ui->cbx_exmknd, CurExmknd);
     selectCombo(ui->cbx_exmseq, CurExmseq);
-    ui->pn_status->setText(status);
-    ui->pn_ordseq->setText(v.ORDSEQ[0]);
-    ui->ed_custcd->setText(v.CUSTCD[0]);
-    setItem(rg_custyp, v.CUSTYP[0] == "Y" ? 1 : v.RCPTYP[0] == "Y" ? 2 : 0);
-    ui->pn_custnm->setText(v.CUSTNM[0]);
-    ui->ed_pkgcod->setText(v.PKGCOD[0]);
-    ui->pn_pkgnme->setText(v.PKGNME[0]);
-    ui->pn_pkagrp->setText(v.PKAGRP[0]);
-    ui->ed_inscod->setText(v.INSCOD[0]);
-    auto index = [](const QString& t, const char* empty) {
-        const int i = (t.isEmpty() ? QString::fromLatin1(empty) : t).toInt();
-        return i > 0 ? i - 1 : 0;
-    };
-    setItem(rg_heptyp, index(v.HEPTYP[0], "2"));
-    setItem(rg_ekgtyp, index(v.EKGTYP[0], "2"));
-    setItem(rg_paptyp, index(v.PAPTYP[0], "2"));
-    setItem(rg_paptp2, v.PAPTP2[0] == "0" ? 0 : index(v.PAPTP2[0], "1"));
-    setItem(rg_instp1, index(v.INSTP1[0], "1"));
-    setItem(rg_instp2, index(v.INSTP2[0], "1"));
-    ui->ed_insuno->setText(v.INSUNO[0]);
-    ui->ed_healcd->setText(v.HEALCD[0]);
-    ui->cbx_healtp->setChecked(IsYes(v.HEALTP[0]));
-    ui->cbx_agrtyp->setChecked(IsYes(v.AGRTYP[0]));
-    ui->cbx_slptyp->setChecked(IsYes(v.SLPTYP[0]));
-    const QString cant[5] = {v.CANTP1[0], v.CANTP2[0], v.CANTP3[0], v.CANTP4[0], v.CANTP5[0]};
+    kit::Fill(this, v.texts, {QStringLiteral("lb_")});
+    setItem(rg_custyp, v.custyp);
+    setItem(rg_heptyp, v.heptyp);
+    setItem(rg_ekgtyp, v.ekgtyp);
+    setItem(rg_paptyp, v.paptyp);
+    setItem(rg_paptp2, v.paptp2);
+    setItem(rg_instp1, v.instp1);
+    setItem(rg_instp2, v.instp2);
+    setItem(rg_natitp, v.natitp);
     for (int k = 0; k < 5; ++k)
-        setItem(rg_cantp[k], index(cant[k], "1"));
-    setAmount("ned_pkgamt", deskNumber(v.PKGAMT[0]));
-    setAmount("ned_cstamt", deskNumber(v.CSTAMT[0]));
-    setAmount("ned_insamt", deskNumber(v.INSAMT[0]));
-    setAmount("ned_padamt", deskNumber(v.PADAMT[0]));
-    setAmount("ned_cadamt", deskNumber(v.CADAMT[0]));
-    setAmount("ned_iadamt", deskNumber(v.IADAMT[0]));
-    setItem(rg_natitp, v.NATITP[0] == "Y" ? 0 : 1);
-    ui->pn_instyp->setVisible(v.INSTYP[0] == "Y");
-    const QString examyy = v.EXAMYY[0];
-    ui->mm_remark->setPlainText(
-        ReadTextIMRESVMT({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, "TXT1"));
-    if (!ui->ed_healcd->text().trimmed().isEmpty()) {
-        RIMOCODMT c;
-        if (c.SelectByKey("HLC", ui->ed_healcd->text().trimmed()) > 0)
-            ui->pn_healnm->setText(c.DTLNME);
-    }
-    {
-        RIMRESVPT p;
-        const int lines = p.ListPackages({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
-        if (lines > 0) {
-            ui->AdvStringGrid8->setRowCount(lines);
-            for (int i = 0; i < lines; ++i) {
-                const QStringList cells = {QString::number(i + 1), p.PKGNME[i], deskMoney(deskNumber(p.PKGAMT[i])),
-                                           deskMoney(deskNumber(p.CSTAMT[i])), deskMoney(deskNumber(p.INSAMT[i]))};
-                for (int c = 0; c < cells.size(); ++c)
-                    ui->AdvStringGrid8->setItem(i, c, new QTableWidgetItem(cells[c]));
-                ui->AdvStringGrid8->setItem(i, 10, new QTableWidgetItem(p.PKGCOD[i]));
-                ui->AdvStringGrid8->setItem(i, 11, new QTableWidgetItem(p.ORDTYP[i]));
-            }
-            ui->AdvStringGrid8->setHorizontalHeaderItem(1,
-                                                        new QTableWidgetItem(QStringLiteral("묶음명(%1)").arg(lines)));
+        setItem(rg_cantp[k], v.cantp[k]);
+    ui->pn_instyp->setVisible(v.firstStageShown);
+    if (!v.packages.empty()) {
+        std::vector<QStringList> rows;
+        for (const desk::PackageLine& p : v.packages) {
+            QStringList row(PackageColumns);
+            row[PackageNumber] = QString::number(rows.size() + 1);
+            row[PackageName] = p.PKGNME;
+            row[PackageAmount] = deskMoney(double(p.PKGAMT));
+            row[PackageWorkplace] = deskMoney(double(p.CSTAMT));
+            row[PackageInsurance] = deskMoney(double(p.INSAMT));
+            row[PackageCode] = p.PKGCOD;
+            row[PackageOrderType] = p.ORDTYP;
+            rows.push_back(row);
         }
+        deskFill(ui->AdvStringGrid8, rows, ui->AdvStringGrid8->columnCount());
+        ui->AdvStringGrid8->setHorizontalHeaderItem(
+            PackageName, new QTableWidgetItem(QStringLiteral("묶음명(%1)").arg(v.packages.size())));
     }
-    if (item(rg_custyp) == 2)
-        setAmount("ned_cstamt", 0);
-    if (status == QLatin1String("A")) {
-        qint64 yearly = 0;
-        RIMCUSTAT ca;
-        if (ui->cbx_cadtyp->isChecked() && ca.SelectByKey(examyy, ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
-            yearly = qint64(deskNumber(ca.CADAMT));
-        RIMEXAMAT a;
-        const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
-        std::vector<desk::AddedItem> items;
-        for (int i = 0; i < m; ++i)
-            items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
-        const desk::AddedAmounts added = desk::SumAddedAmounts(items, yearly);
-        if (item(rg_custyp) == 2) {
-            setAmount("ned_padamt", double(added.person + added.company));
-            setAmount("ned_cadamt", 0);
-        } else {
-            setAmount("ned_padamt", double(added.person));
-            setAmount("ned_cadamt", double(added.company));
-        }
-    }
-    const double ind = amount("ned_pkgamt") - (amount("ned_insamt") + amount("ned_cstamt"));
-    setAmount("ned_indamt", ind);
-    setAmount("ned_rptamt", ind + amount("ned_padamt"));
-    {
-        RIMRECEMT r;
-        if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
-            const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
-            setAmount("ned_rcpamt", cash + card);
-            setAmount("ned_casamt", cash);
-            setAmount("ned_caramt", card);
-        }
-    }
-    setAmount("ned_misamt", amount("ned_rptamt") - amount("ned_rcpamt"));
-    const desk::ButtonStates b = desk::ButtonsFor(true, status);
-    setButtons(b);
-    rg_custyp->button(0)->parentWidget()->setEnabled(b.custypEnabled);
-    ui->pn_statnm->setText(b.statusName);
+    setButtons(v.buttons);
+    rg_custyp->button(0)->parentWidget()->setEnabled(v.buttons.custypEnabled);
+    ui->pn_statnm->setText(v.buttons.statusName);
     filling_ = false;
     applyKindRule();
     LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG01"));
     LoadHistory(CurPatnum, CurOrddat, HistoryFrom, QStringLiteral("ASG02"));
-    // Previous judgements: before this visit, or before the first round of a
-    // second-round visit.
-    QString base = CurOrddat;
-    if (CurExmseq == QLatin1String("2")) {
-        RIMRESVMT f;
-        base = f.FirstAndSecondRoundDates(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq) > 0
-                   ? QString(f.ORDDAT[0]).trimmed()
-                   : QString();
-    }
     ui->AdvStringGrid10->clearContents();
     deskCaption(ui->AdvStringGrid10, QStringLiteral("이전판정"), 0);
-    if (!base.isEmpty()) {
-        RIMRESVMT p;
-        if (p.PreviousThreeRoundDates(CurPatnum, base) > 0 && !QString(p.ORDDAT[0]).trimmed().isEmpty())
-            LoadPreviousJudgements(CurPatnum, QString(p.ORDDAT[0]).trimmed(), QString(p.ORDDT2[0]).trimmed(),
-                                   QString(p.ORDDT3[0]).trimmed(), QStringLiteral("ASG10"));
-    }
+    if (!v.previousRounds[0].isEmpty())
+        LoadPreviousJudgements(CurPatnum, v.previousRounds[0], v.previousRounds[1], v.previousRounds[2],
+                               QStringLiteral("ASG10"));
 }
 
 void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const QString& lower,
@@ -1351,10 +1272,10 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
 {
     QTableWidget* g = ui->AdvStringGrid8;
     auto cell = [g, row](int c) { return g->item(row, c) ? g->item(row, c)->text() : QString(); };
-    if (row < 0 || cell(0).trimmed().isEmpty() || ui->pn_status->text() != QLatin1String("B") ||
+    if (row < 0 || cell(PackageNumber).trimmed().isEmpty() || ui->pn_status->text() != QLatin1String("B") ||
         !desk::IsCancerKind(CurExmknd))
         return;
-    const QString name = cell(1);
+    const QString name = cell(PackageName);
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
     const VisitDay k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
@@ -1364,7 +1285,8 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
         return;
     }
     try {
-        const vpkg::CancerRemoval r = vpkg::RemoveCancerPackage(k, TodayText, cell(10).trimmed(), cell(11).trimmed());
+        const vpkg::CancerRemoval r = vpkg::RemoveCancerPackage(k, TodayText, cell(PackageCode).trimmed(),
+                                                                cell(PackageOrderType).trimmed());
         ui->ned_pkgamt->setText(QString::number(r.package));
         ui->ned_cstamt->setText(QStringLiteral("0"));
         ui->ned_insamt->setText(QString::number(r.insurance));

@@ -21,6 +21,12 @@ class TIMD010F1;
 class TIMD010F1 : public QWidget {
     Q_OBJECT
 public:
+    // The package grid (AdvStringGrid8); the code and order type are hidden.
+    enum PackageColumn {
+        PackageNumber = 0, PackageName = 1, PackageAmount = 2, PackageWorkplace = 3, PackageInsurance = 4,
+        PackageCode = 10, PackageOrderType = 11, PackageColumns = 12
+    };
+
     explicit TIMD010F1(QWidget* parent = nullptr);
     ~TIMD010F1() override;
 

@@ -4,10 +4,13 @@
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
+#include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitRules.h"
 #include <cmath>
@@ -172,6 +175,104 @@ QString FixedItemKind(const QString& PKGCOD)
     if (a == QLatin1String("09") || b == QLatin1String("09"))
         return QStringLiteral("09");
     return {};
+}
+
+// The whole won an amount box shows of a stored amount (halves away from zero).
+static qint64 deskBoxed(const QString& t) { return std::llround(amountOf(t)); }
+
+// A stored class "1".."n" as a radio index; an empty class reads as `empty`.
+static int deskClassIndex(const QString& t, const char* empty)
+{
+    const int i = (t.isEmpty() ? QString::fromLatin1(empty) : t).toInt();
+    return i > 0 ? i - 1 : 0;
+}
+
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
+{
+    LoadedVisit out;
+    RIMRESVMT v;
+    if (v.ListPatientVisits(key, {}, {}) <= 0)
+        return out;
+    out.found = true;
+    out.STATUS = v.STATUS[0];
+    out.ORDDAT = v.ORDDAT[0];
+    kit::Row& t = out.texts;
+    for (const db::Field* f : {&v.STATUS, &v.ORDSEQ, &v.CUSTCD, &v.CUSTNM, &v.PKGCOD, &v.PKGNME, &v.PKAGRP,
+                               &v.INSCOD, &v.INSUNO, &v.HEALCD, &v.HEALTP, &v.AGRTYP, &v.SLPTYP})
+        t.insert(f->name(), (*f)[0]);
+    out.custyp = v.CUSTYP[0] == u"Y" ? 1 : v.RCPTYP[0] == u"Y" ? 2 : 0;
+    out.heptyp = deskClassIndex(v.HEPTYP[0], "2");
+    out.ekgtyp = deskClassIndex(v.EKGTYP[0], "2");
+    out.paptyp = deskClassIndex(v.PAPTYP[0], "2");
+    out.paptp2 = v.PAPTP2[0] == u"0" ? 0 : deskClassIndex(v.PAPTP2[0], "1");
+    out.instp1 = deskClassIndex(v.INSTP1[0], "1");
+    out.instp2 = deskClassIndex(v.INSTP2[0], "1");
+    out.natitp = v.NATITP[0] == u"Y" ? 0 : 1;
+    const QString cant[5] = {v.CANTP1[0], v.CANTP2[0], v.CANTP3[0], v.CANTP4[0], v.CANTP5[0]};
+    for (int k = 0; k < 5; ++k)
+        out.cantp[k] = deskClassIndex(cant[k], "1");
+    out.firstStageShown = v.INSTYP[0] == u"Y";
+    t.insert(QStringLiteral("REMARK"), ReadTextIMRESVMT(key, "TXT1"));
+    const QString healcd = v.HEALCD[0].trimmed();
+    if (!healcd.isEmpty()) {
+        RIMOCODMT c;
+        if (c.SelectByKey("HLC", healcd) > 0)
+            t.insert(QStringLiteral("HEALNM"), c.DTLNME);
+    }
+    RIMRESVPT p;
+    const int lines = p.ListPackages(key, {});
+    for (int i = 0; i < lines; ++i)
+        out.packages.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], deskBoxed(p.PKGAMT[i]),
+                                deskBoxed(p.CSTAMT[i]), deskBoxed(p.INSAMT[i])});
+
+    const bool atDesk = out.custyp == 2;
+    const qint64 pkgamt = deskBoxed(v.PKGAMT[0]), insamt = deskBoxed(v.INSAMT[0]), iadamt = deskBoxed(v.IADAMT[0]);
+    const qint64 cstamt = atDesk ? 0 : deskBoxed(v.CSTAMT[0]);
+    qint64 padamt = deskBoxed(v.PADAMT[0]), cadamt = deskBoxed(v.CADAMT[0]);
+    if (out.STATUS == u"A") {
+        qint64 yearly = 0;
+        RIMCUSTAT ca;
+        if (companyAdded && ca.SelectByKey(v.EXAMYY[0], v.CUSTCD[0].trimmed(), key.EXMKND) > 0)
+            yearly = qint64(amountOf(ca.CADAMT));
+        RIMEXAMAT a;
+        const int m = a.ListChargedItems(key, {}, {});
+        std::vector<AddedItem> items;
+        for (int i = 0; i < m; ++i)
+            items.push_back({a.ADDTYP[i], qint64(amountOf(a.EXMAMT[i]))});
+        const AddedAmounts added = SumAddedAmounts(items, yearly);
+        padamt = atDesk ? added.person + added.company : added.person;
+        cadamt = atDesk ? 0 : added.company;
+    }
+    const qint64 indamt = pkgamt - (insamt + cstamt), rptamt = indamt + padamt;
+    qint64 casamt = 0, caramt = 0, rcpamt = 0;
+    RIMRECEMT r;
+    if (r.SumPaidReceipts(key, {}, {}, {}) > 0) {
+        const double cash = amountOf(r.CASAMT), card = amountOf(r.CARAMT);
+        rcpamt = std::llround(cash + card);
+        casamt = std::llround(cash);
+        caramt = std::llround(card);
+    }
+    const std::pair<const char*, qint64> amounts[] = {
+        {"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}, {"INDAMT", indamt}, {"PADAMT", padamt},
+        {"CADAMT", cadamt}, {"IADAMT", iadamt}, {"RPTAMT", rptamt}, {"CASAMT", casamt}, {"CARAMT", caramt},
+        {"RCPAMT", rcpamt}, {"MISAMT", rptamt - rcpamt}};
+    for (const auto& [column, value] : amounts)
+        t.insert(QLatin1String(column), QString::number(value));
+    out.buttons = ButtonsFor(true, out.STATUS);
+
+    QString base = key.ORDDAT;
+    if (key.EXMSEQ == u"2") {
+        RIMRESVMT f;
+        base = f.FirstAndSecondRoundDates(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0
+                   ? f.ORDDAT[0].trimmed()
+                   : QString();
+    }
+    if (!base.isEmpty()) {
+        RIMRESVMT prev;
+        if (prev.PreviousThreeRoundDates(key.PATNUM, base) > 0 && !prev.ORDDAT[0].trimmed().isEmpty())
+            out.previousRounds = {prev.ORDDAT[0].trimmed(), prev.ORDDT2[0].trimmed(), prev.ORDDT3[0].trimmed()};
+    }
+    return out;
 }
 
 static std::vector<db::Col> deskVisitKey(const VisitDay& k)

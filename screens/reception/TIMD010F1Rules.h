@@ -3,6 +3,8 @@
 // window: cancer-screening amounts, the added amounts, the split of the amount
 // boxes by workplace type, the button states of a loaded visit, and the two
 // writes the desk makes outside the saves (sleep endoscopy, remark and classes).
+#include "app/kit/Fill.h"
+#include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <array>
 #include <vector>
@@ -80,6 +82,43 @@ inline qint64 RemainingForDoctor(qint64 received) { return 100 - received; }
 
 // Checkup kinds with cancer screening.
 inline bool IsCancerKind(const QString& EXMKND) { return EXMKND == QLatin1String("04") || EXMKND == QLatin1String("14"); }
+
+// ---- A stored visit as the desk shows it ----
+
+// One package line of the visit: the package grid's row.
+struct PackageLine {
+    QString PKGNME, PKGCOD, ORDTYP;
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
+};
+
+struct LoadedVisit {
+    bool found = false;
+    // The values shown as they are, by column (for kit::Fill): STATUS, ORDSEQ,
+    // CUSTCD, CUSTNM, PKGCOD, PKGNME, PKAGRP, INSCOD, INSUNO, HEALCD, HEALNM
+    // (only when the code is named), REMARK, HEALTP, AGRTYP, SLPTYP and the
+    // amount boxes PKGAMT .. MISAMT, whole won as the boxes hold them.
+    kit::Row texts;
+    QString STATUS, ORDDAT;
+    // Radio indices: workplace type (1 workplace pays, 2 at the desk, else 0),
+    // the classes (stored "1".."n" as index 0.., an empty class as its default)
+    // and the five cancer choices.
+    int custyp = 0, heptyp = 0, ekgtyp = 0, paptyp = 0, paptp2 = 0, instp1 = 0, instp2 = 0, natitp = 0;
+    std::array<int, 5> cantp{};
+    bool firstStageShown = false;  // INSTYP "Y"
+    std::vector<PackageLine> packages;
+    ButtonStates buttons;
+    // The dates of the three rounds before the visit (before the first round of
+    // a second-round visit) whose judgements the desk lists; all empty for none.
+    std::array<QString, 3> previousRounds;
+};
+
+// Reads the visit of the key and applies the desk's amount rules: at the desk
+// the workplace amount is 0; a reserved visit ("A") takes its added amounts from
+// the charged items (with the workplace's yearly added amount when
+// companyAdded), all of them the examinee's at the desk; the examinee's share,
+// the amount due, the paid receipts and what is still open follow. found false
+// without the visit.
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded);
 
 // ---- Writes ----
 

@@ -239,24 +239,8 @@ void TIMD015F1::AdvStringGrid1Click()
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     p.showAmounts(pay::PanelAmounts(pay::Won(cell(33)), pay::Won(cell(35)), pay::Won(cell(37)), pay::Won(cell(36)),
                                     pay::Won(sum.CASAMT.text()), paidCar));
-    p.cardno->setText(card::MaskCardNumber(cell(42)));
-    if (!cell(42).isEmpty()) {
-        p.chooseForm(pay::Card);
-        p.cardnm->setText(cell(43));
-        p.cardym->setText(cell(44));
-        p.recamt->setValue(p.rcpamt->Value());
-        p.recamt->setReadOnly(true);
-        p.cardhb->setText(cell(45));
-        p.anscod->setText(cell(53));
-        p.ansmsg->setText(cell(54));
-        p.gamgno->setText(cell(52));
-        p.meipnm->setText(cell(50));
-        p.cardap->setText(cell(46));
-        p.cardat->setText(cell(47));
-        p.caramtText->setText(p.caramt->text().trimmed());
-    } else {
-        p.chooseForm(paidCar <= 0 ? pay::Cash : pay::EasyCheck);
-    }
+    p.showCardReply({cell(42), cell(43), cell(44), cell(45), cell(53), cell(54), cell(52), cell(50), cell(46), cell(47)},
+                    paidCar);
     p.putIntoForm(qint64(p.misamt->Value()));
 }
 
@@ -280,21 +264,10 @@ void TIMD015F1::bbt_recsavClick()
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
     const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, true);
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = pay::RecordCashPayment(ev);
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); });
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
     bbt_printClick();
 }
@@ -320,46 +293,27 @@ void TIMD015F1::bbt_recdelClick()
     const qint64 cas = pay::Won(cell(38)), car = pay::Won(cell(39));
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
     const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, false);
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = pay::RecordCashCancel(ev);
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); });
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     bbt_SelectClick();
 }
 
 void TIMD015F1::openCardDialog()
 {
     pay::PaymentPanel& p = *panel_;
-    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
-    if (!d)
-        return;
     const bool paying = p.btntyp->text() == QLatin1String("I");
-    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
-                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
-                                 {"RECDAT", key_.RECDAT}, {"RECNUM", cell(27)},
-                                 {"SelType", paying ? QStringLiteral("N") : QStringLiteral("Y")},
-                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
-                                 {"Sex", ui->pn_sex->text()}, {"Age", ui->pn_age->text()},
-                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
-                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
-    for (const auto& v : values)
-        d->setProperty(v[0].toLatin1().constData(), v[1]);
-    d->setProperty("PayDate", ui->dtp_recdat->date());
-    d->setProperty("Amount", qlonglong(p.recamt->Value()));
-    d->exec();
-    const bool approved = d->property("Outcome").toString() == QLatin1String("Y");
-    delete d;
+    pay::ReceiptKey k = key_;
+    k.RECNUM = cell(27);
+    const std::optional<QString> outcome =
+        p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
+                               ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
+                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
+                               ui->dtp_recdat->date()});
+    if (!outcome)
+        return;
+    const bool approved = *outcome == QLatin1String("Y");
     bbt_SelectClick();
     // A receipt only for a payment the VAN approved: a declined or abandoned one
     // has nothing to show.

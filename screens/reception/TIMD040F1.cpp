@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD040F1.h"
+#include "app/kit/ResultRows.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD040F1.h"
@@ -57,7 +58,8 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     struct G {
         StringGrid* g;
         int cols, shown;
-    } grids[] = {{ui->AdvStringGrid1, 24, 7}, {ui->AdvStringGrid2, 14, 6}, {ui->AdvStringGrid3, 12, 5},
+    } grids[] = {{ui->AdvStringGrid1, 24, 7}, {ui->AdvStringGrid2, RoundColumns, RoundRange + 1},
+                 {ui->AdvStringGrid3, RoundTextColumns, RoundThird + 1},
                  {ui->AdvStringGrid4, 21, 11}};
     for (const G& x : grids) {
         x.g->setColCount(x.cols);
@@ -91,9 +93,9 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     });
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TIMD040F1::AdvStringGrid1Click);
     connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this](int row) {
-        ui->mm_reslt1->setPlainText(ui->AdvStringGrid3->cells(2, row));
-        ui->mm_reslt2->setPlainText(ui->AdvStringGrid3->cells(3, row));
-        ui->mm_reslt3->setPlainText(ui->AdvStringGrid3->cells(4, row));
+        ui->mm_reslt1->setPlainText(ui->AdvStringGrid3->cells(RoundFirst, row));
+        ui->mm_reslt2->setPlainText(ui->AdvStringGrid3->cells(RoundSecond, row));
+        ui->mm_reslt3->setPlainText(ui->AdvStringGrid3->cells(RoundThird, row));
     });
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this,
             [this] { ui->pn_rltviw->setVisible(!ui->pn_rltviw->isVisible()); });
@@ -289,33 +291,27 @@ void TIMD040F1::LoadRoundResults(const QString& selector)
     }
     g->setRowCount(n + 1);
     QMap<QString, QString> first;
-    const bool male = ui->pn_sex->text() == QLatin1String("M");
+    const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, ui->pn_sex->text() == QLatin1String("M"));
     for (int i = 0; i < n; ++i) {
+        const kit::ResultRow& item = rows[size_t(i)];
         const int row = i + 1;
-        const QString code = r.EXMCOD[i];
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, r.EXMNME[i]);
-        g->setCells(10, row, code);
-        g->setCells(11, row, r.RSLTYP[i]);
+        g->setRow(row, {QString::number(row), item.EXMNME});
+        g->setRow(row, {item.EXMCOD, item.RSLTYP}, RoundExmcod);
         if (text) {
             const std::pair<QString, QString> rounds[] = {{ORDDAT, "1"}, {ORDDT2, "2"}, {ORDDT3, "3"}};
             for (int k = 0; k < 3; ++k)
                 if (!rounds[k].first.isEmpty())
-                    g->setCells(2 + k, row,
+                    g->setCells(RoundFirst + k, row,
                                 ReadTextIMEXAMMT({PATNUM, {}, {}, {}, EXMKND, rounds[k].second, rounds[k].first}, {},
-                                                 code, QStringLiteral("TXT2")));
+                                                 item.EXMCOD, QStringLiteral("TXT2")));
             continue;
         }
-        g->setCells(2, row, r.RESLT1[i]);
-        g->setCells(3, row, r.RESLT2[i]);
-        g->setCells(4, row, r.RESLT3[i]);
-        const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-        g->setCells(5, row, !low.isEmpty() && r.RSLTYP[i] == QLatin1String("D") ? low + '~' + high : low);
-        g->setCells(12, row, low);
-        g->setCells(13, row, high);
-        first.insert(code, r.RESLT1[i]);
+        g->setRow(row, {item.RESLT1, item.RESLT2, item.RESLT3, kit::RangeText(item, kit::RangeStyle::Listed)},
+                  RoundFirst);
+        g->setRow(row, {item.low, item.high}, RoundLow);
+        first.insert(item.EXMCOD, item.RESLT1);
     }
-    g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(RoundItem, 0, QStringLiteral("검사항목(%1)").arg(n));
     if (text || !first.contains(QStringLiteral("LOUC2430C")) || !first.value(QStringLiteral("LOUC2430C")).isEmpty())
         return;
     // The LDL value is stored only when one was computed.
@@ -329,8 +325,8 @@ void TIMD040F1::LoadRoundResults(const QString& selector)
         RIMEXAMMT().UpdateResultByItem({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"), ORDDAT},
                                        QStringLiteral("LOUC2430C"), *ldl);
     for (int row = 1; row < g->rowCount(); ++row)
-        if (g->cells(10, row) == QLatin1String("LOUC2430C"))
-            g->setCells(2, row, *ldl);
+        if (g->cells(RoundExmcod, row) == QLatin1String("LOUC2430C"))
+            g->setCells(RoundFirst, row, *ldl);
 }
 
 void TIMD040F1::LoadRoundJudgements()

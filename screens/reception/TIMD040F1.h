@@ -14,6 +14,13 @@ class TIMD040F1;
 class TIMD040F1 : public QWidget {
     Q_OBJECT
 public:
+    // The round results (AdvStringGrid2) and round texts (AdvStringGrid3): the item
+    // with its three rounds, then hidden values; the bounds only with the results.
+    enum RoundColumn {
+        RoundNumber = 0, RoundItem, RoundFirst, RoundSecond, RoundThird, RoundRange, RoundExmcod = 10, RoundRsltyp,
+        RoundLow, RoundHigh, RoundColumns, RoundTextColumns = RoundLow
+    };
+
     explicit TIMD040F1(QWidget* parent = nullptr);
     ~TIMD040F1() override;
 

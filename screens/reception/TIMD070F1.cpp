@@ -97,9 +97,9 @@ TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid1_ = imd070Grid(ui->gridHolder1, "AdvStringGrid1", 36, kImd070Unpaid);
-    grid2_ = imd070Grid(ui->gridHolder2, "AdvStringGrid2", 56, kImd070Paid);
-    grid3_ = imd070Grid(ui->gridHolder3, "AdvStringGrid3", 26, kImd070Period);
+    grid1_ = imd070Grid(ui->gridHolder1, "AdvStringGrid1", UnpaidColumns, kImd070Unpaid);
+    grid2_ = imd070Grid(ui->gridHolder2, "AdvStringGrid2", PaidColumns, kImd070Paid);
+    grid3_ = imd070Grid(ui->gridHolder3, "AdvStringGrid3", PeriodColumns, kImd070Period);
     panel_ = std::make_unique<pay::PaymentPanel>(this);
     ui->pn_seltyp->setText(QStringLiteral("N"));
     ui->pn_sortyp->setText(QStringLiteral("REC"));
@@ -143,6 +143,12 @@ bool TIMD070F1::dailyTab() const { return ui->PageControl1->currentIndex() == 0;
 QString TIMD070F1::c1(int col) const { return grid1_->cells(col, qMax(1, grid1_->currentRow())); }
 QString TIMD070F1::c2(int col) const { return grid2_->cells(col, qMax(1, grid2_->currentRow())); }
 QString TIMD070F1::c3(int col) const { return grid3_->cells(col, qMax(1, grid3_->currentRow())); }
+const cashier::PaidRow& TIMD070F1::paid() const
+{
+    static const cashier::PaidRow none;
+    const size_t i = size_t(qMax(1, grid2_->currentRow()) - 1);
+    return i < paid_.size() ? paid_[i] : none;
+}
 
 void TIMD070F1::showEvent(QShowEvent* e)
 {
@@ -199,92 +205,59 @@ void TIMD070F1::bbt_SelectClick()
     for (QLabel* l : {ui->pn_casamt, ui->pn_caram2, ui->pn_totamt})
         l->setText(QStringLiteral("0"));
     entering_ = false;
-    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     if (dailyTab()) {
-        const QHash<QString, QString> seq = kit::CodeNames(QStringLiteral("SEQ"));
-        // Unpaid receipts of the range, oldest first; the current row index is kept.
+        // The current row of the unpaid list is kept.
         const int keep1 = grid1_->currentRow();
         imd070Empty(grid1_);
-        grid1_->setCells(3, 0, QStringLiteral("주민번호(0)"));
+        grid1_->setCells(UnpaidResno, 0, QStringLiteral("주민번호(0)"));
         kit::BusyCursor busy;
-        RIMRESVMT u;
-        const int n = u.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("N"),
-                                         QString());
+        const cashier::DailyLists lists = cashier::LoadDailyLists(from, to, cust, own);
+        const int n = int(lists.unpaid.size());
         if (n < 1) {
             grid1_->resetTo(kImd070Unpaid);
         } else {
             grid1_->setRowCount(n + 2);
-            grid1_->setCells(3, 0, QStringLiteral("주민번호(%1)").arg(n + 2));
-            qint64 total = 0;
+            grid1_->setCells(UnpaidResno, 0, QStringLiteral("주민번호(%1)").arg(n + 2));
             for (int i = 0; i < n; ++i) {
+                const cashier::UnpaidRow& u = lists.unpaid[size_t(i)];
                 const int row = i + 1;
-                const qint64 balance =
-                    pay::UnpaidBalance(pay::Won(u.PKGAMT[i]), pay::Won(u.PADAMT[i]), pay::Won(u.CSTAMT[i]),
-                                       pay::Won(u.INSAMT[i]), pay::Won(u.CASAMT[i]), pay::Won(u.CARAMT[i]));
-                total += balance;
-                const QString cells[] = {QString::number(row),      u.PATNUM[i],          u.PATNME[i],
-                                         imd070Resno(u.RESNO[i]),   pay::Commas(balance), u.CUSTNM[i],
-                                         u.PKGNME[i],               knd.value(u.EXMKND[i]), seq.value(u.EXMSEQ[i])};
-                for (int c = 0; c < 9; ++c)
-                    grid1_->setCells(c, row, cells[c]);
-                const QString hidden[] = {u.EXMDAT[i], u.EXMSBK[i], u.EXMTYP[i], u.EXMKND[i], u.EXMSEQ[i],
-                                          u.RECDAT[i], u.RECNUM[i], u.RECEID[i], u.PKGCOD[i], u.PKGAMT[i],
-                                          u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i], u.CASAMT[i],
-                                          u.CARAMT[i], u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i],
-                                          pay::PackageKindNames(u.PKGCOD[i], knd)};
-                for (int c = 0; c < 21; ++c)
-                    grid1_->setCells(15 + c, row, hidden[c]);
-                imd070Align(grid1_, row, 3, 4, 4);
+                grid1_->setRow(row, {QString::number(row), u.PATNUM, u.PATNME, imd070Resno(u.RESNO),
+                                     pay::Commas(u.balance), u.CUSTNM, u.PKGNME, u.kindName, u.roundName});
+                grid1_->setRow(row,
+                               {u.EXMDAT, u.EXMSBK, u.EXMTYP, u.EXMKND, u.EXMSEQ, u.RECDAT, u.RECNUM, u.RECEID,
+                                u.PKGCOD, u.PKGAMT, u.CSTAMT, u.INSAMT, u.PADAMT, u.CADAMT, u.CASAMT, u.CARAMT,
+                                u.STATUS, u.INSUNO, u.ADDTYP, u.CUSTCD, u.kindNames},
+                               UnpaidExmdat);
+                imd070Align(grid1_, row, UnpaidResno, UnpaidBalance, UnpaidBalance);
             }
-            grid1_->setCells(2, n + 1, QStringLiteral("합계"));
-            grid1_->setCells(4, n + 1, pay::Commas(total));
-            imd070Align(grid1_, n + 1, 3, 4, 4);
+            grid1_->setCells(UnpaidName, n + 1, QStringLiteral("합계"));
+            grid1_->setCells(UnpaidBalance, n + 1, pay::Commas(lists.unpaidTotal));
+            imd070Align(grid1_, n + 1, UnpaidResno, UnpaidBalance, UnpaidBalance);
         }
         grid1_->setCurrentCell(keep1 >= 1 && keep1 < grid1_->rowCount() ? keep1 : 1, 0);
 
-        // Paid receipts, newest change first.
         grid2_->resetTo(kImd070Paid);
-        RIMRESVMT p;
-        const int m = p.ListWithReceipts(from, to, QString(), QString(), QString(), QString(), cust, QStringLiteral("Y"),
-                                         own ? QStringLiteral("Y") : QString());
+        paid_ = lists.paid;
+        const int m = int(paid_.size());
         if (m >= 1) {
             grid2_->setRowCount(m + 2);
-            grid2_->setCells(4, 0, QStringLiteral("주민번호(%1)").arg(m + 2));
-            qint64 cas = 0, car = 0, mis = 0;
+            grid2_->setCells(PaidResno, 0, QStringLiteral("주민번호(%1)").arg(m + 2));
             for (int i = 0; i < m; ++i) {
+                const cashier::PaidRow& p = paid_[size_t(i)];
                 const int row = i + 1;
-                const qint64 a = pay::Won(p.CASAMT[i]), b = pay::Won(p.CARAMT[i]);
-                const qint64 left = pay::Won(p.PKGAMT[i]) + pay::Won(p.PADAMT[i]) - pay::Won(p.INSAMT[i]) - a - b;
-                cas += a;
-                car += b;
-                mis += left;
-                const QString cells[] = {QString::number(row), fmt::Dashed(p.RCPDAT[i]), p.PATNUM[i], p.PATNME[i],
-                                         imd070Resno(p.RESNO[i]), pay::Commas(a + b), pay::Commas(a), pay::Commas(b),
-                                         pay::Commas(left), p.CUSTNM[i], p.PKGNME[i], knd.value(p.EXMKND[i]),
-                                         seq.value(p.EXMSEQ[i])};
-                for (int c = 0; c < 13; ++c)
-                    grid2_->setCells(c, row, cells[c]);
-                const QString hidden[] = {
-                    p.EXMDAT[i], p.EXMSBK[i], p.EXMTYP[i], p.EXMKND[i], p.EXMSEQ[i], p.RECDAT[i], p.RECNUM[i],
-                    p.RECEID[i], p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.PADAMT[i], p.CADAMT[i],
-                    p.CASAMT[i], p.CARAMT[i], p.CARDCD[i], p.CARDNO[i], p.CARDNM[i], p.CARDYM[i], p.CARDHB[i],
-                    p.CARDAP[i], p.CARDAT[i], p.JNPYNO[i], p.MEIPCD[i], p.MEIPNM[i], p.MEIPNO[i], p.GAMGNO[i],
-                    p.ANSCOD[i], p.ANSMSG[i], p.MAGDAT[i], p.MAGAID[i], p.STATUS[i], p.INSUNO[i], p.ADDTYP[i],
-                    p.CUSTCD[i], pay::PackageKindNames(p.PKGCOD[i], knd), p.VANTYP[i], p.VANSEQ[i], p.CARTYP[i],
-                    p.RCPDAT[i]};
-                for (int c = 0; c < 41; ++c)
-                    grid2_->setCells(15 + c, row, hidden[c]);
-                imd070Align(grid2_, row, 4, 5, 8);
+                grid2_->setRow(row, {QString::number(row), fmt::Dashed(p.RCPDAT), p.PATNUM, p.PATNME,
+                                     imd070Resno(p.RESNO), pay::Commas(p.cash + p.card), pay::Commas(p.cash),
+                                     pay::Commas(p.card), pay::Commas(p.open), p.CUSTNM, p.PKGNME, p.kindName,
+                                     p.roundName});
+                imd070Align(grid2_, row, PaidResno, PaidReceived, PaidOpen);
             }
-            ui->pn_casamt->setText(pay::Commas(cas));
-            ui->pn_caram2->setText(pay::Commas(car));
-            ui->pn_totamt->setText(pay::Commas(cas + car));
-            grid2_->setCells(4, m + 1, QStringLiteral("합계"));
-            grid2_->setCells(5, m + 1, pay::Commas(cas + car));
-            grid2_->setCells(6, m + 1, pay::Commas(cas));
-            grid2_->setCells(7, m + 1, pay::Commas(car));
-            grid2_->setCells(8, m + 1, pay::Commas(mis));
-            imd070Align(grid2_, m + 1, 4, 5, 8);
+            ui->pn_casamt->setText(pay::Commas(lists.cash));
+            ui->pn_caram2->setText(pay::Commas(lists.card));
+            ui->pn_totamt->setText(pay::Commas(lists.cash + lists.card));
+            grid2_->setRow(m + 1, {QStringLiteral("합계"), pay::Commas(lists.cash + lists.card), pay::Commas(lists.cash),
+                                   pay::Commas(lists.card), pay::Commas(lists.open)},
+                           PaidResno);
+            imd070Align(grid2_, m + 1, PaidResno, PaidReceived, PaidOpen);
         }
         grid2_->setCurrentCell(1, 0);
         busy.release();
@@ -297,14 +270,14 @@ void TIMD070F1::bbt_SelectClick()
 
     grid3_->setRowCount(1);  // drops the old rows at once instead of emptying each cell
     grid3_->setRowCount(2);
-    grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
+    grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(0)"));
     kit::BusyCursor busy;
-    RIMMAGAMT r;
-    const int n = r.ListPayments(from, to, QString(), QString(), QString(), QString(), cust, own ? G_EditIp : QString(),
-                                 ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    const cashier::PeriodList list = cashier::LoadPeriodList(from, to, cust, own ? G_EditIp : QString(),
+                                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    const int n = int(list.rows.size());
     if (n < 1) {
         grid3_->resetTo(kImd070Period);
-        grid3_->setCells(3, 0, QStringLiteral("주민번호(0)"));
+        grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(0)"));
         busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
         AdvStringGrid3Click();
@@ -313,49 +286,40 @@ void TIMD070F1::bbt_SelectClick()
     // A year holds tens of thousands of rows: the grid repaints once, after the fill.
     grid3_->setUpdatesEnabled(false);
     grid3_->setRowCount(n + 4);
-    grid3_->setCells(3, 0, QStringLiteral("주민번호(%1)").arg(n + 4));
-    qint64 cas = 0, car = 0;
-    QString lastDay;
+    grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(%1)").arg(n + 4));
     for (int i = 0; i < n; ++i) {
+        const cashier::PeriodRow& r = list.rows[size_t(i)];
         const int row = i + 1;
-        const qint64 a = pay::Won(r.CASAMT[i]), b = pay::Won(r.CARAMT[i]);
-        cas += a;
-        car += b;
-        const bool cashRow = !r.CASAMT[i].isEmpty() && a != 0;
-        const bool cardRow = !cashRow && !r.CARAMT[i].isEmpty() && b != 0;
         // Items made with their alignment: a year's list is tens of thousands of rows.
         auto put = [this, row](int col, const QString& text) { imd070Put(grid3_, col, row, text); };
-        put(0, QString::number(row));
-        if (r.RECDAT[i] != lastDay)
-            put(1, fmt::Dashed(r.RECDAT[i]));
-        lastDay = r.RECDAT[i];
-        put(2, pay::PackageKindNames(r.PKGCOD[i], knd));
-        put(3, imd070Resno(r.RESNO[i]));
-        put(4, r.PATNUM[i]);
-        put(5, r.PATNME[i]);
-        put(6, fmt::Dashed(r.ORDDAT[i]));
-        put(7, cashRow ? pay::Commas(a) : cardRow ? pay::Commas(b) : QString());
-        put(9, cashRow ? QStringLiteral("현금") : cardRow ? QStringLiteral("카드") : QString());
-        put(10, pay::AfterSecondDot(r.EDITIP[i]));
-        put(14, r.ORDDAT[i]);
-        const QString key[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
-                               r.ORDDT2[i], r.ORDNUM[i], r.RECDAT[i]};
+        put(PeriodNumber, QString::number(row));
+        if (!r.sameDay)
+            put(PeriodDate, fmt::Dashed(r.RECDAT));
+        put(PeriodKind, r.kindNames);
+        put(PeriodResno, imd070Resno(r.RESNO));
+        put(PeriodPatnum, r.PATNUM);
+        put(PeriodName, r.PATNME);
+        put(PeriodExamDate, fmt::Dashed(r.ORDDAT));
+        put(PeriodAmount, r.cashRow ? pay::Commas(r.cash) : r.cardRow ? pay::Commas(r.card) : QString());
+        put(PeriodForm, r.cashRow ? QStringLiteral("현금") : r.cardRow ? QStringLiteral("카드") : QString());
+        put(PeriodWorkstation, pay::AfterSecondDot(r.EDITIP));
+        put(PeriodOrddat, r.ORDDAT);
+        const QString key[] = {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDT2, r.ORDNUM, r.RECDAT};
         for (int c = 0; c < 9; ++c)
-            put(15 + c, key[c]);
-        put(24, cashRow ? pay::Commas(a) : QString());
-        put(25, cardRow ? pay::Commas(b) : QString());
+            put(PeriodKeyPatnum + c, key[c]);
+        put(PeriodCash, r.cashRow ? pay::Commas(r.cash) : QString());
+        put(PeriodCard, r.cardRow ? pay::Commas(r.card) : QString());
     }
     const QString names[] = {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("합계")};
-    const qint64 sums[] = {cas, car, cas + car};
+    const qint64 sums[] = {list.cash, list.card, list.cash + list.card};
     for (int k = 0; k < 3; ++k) {
-        grid3_->setCells(6, n + 1 + k, names[k]);
-        grid3_->setCells(7, n + 1 + k, pay::Commas(sums[k]));
-        imd070Align(grid3_, n + 1 + k, 6, 7, 8, 9);
+        grid3_->setRow(n + 1 + k, {names[k], pay::Commas(sums[k])}, PeriodExamDate);
+        imd070Align(grid3_, n + 1 + k, PeriodExamDate, PeriodAmount, PeriodFee, PeriodForm);
     }
     grid3_->setUpdatesEnabled(true);
-    ui->pn_casamt->setText(pay::Commas(cas));
-    ui->pn_caram2->setText(pay::Commas(car));
-    ui->pn_totamt->setText(pay::Commas(cas + car));
+    ui->pn_casamt->setText(pay::Commas(list.cash));
+    ui->pn_caram2->setText(pay::Commas(list.card));
+    ui->pn_totamt->setText(pay::Commas(list.cash + list.card));
     grid3_->setCurrentCell(1, 0);
     busy.release();
     AdvStringGrid3Click();
@@ -367,28 +331,31 @@ void TIMD070F1::AdvStringGrid1Click()
     ui->bbt_recsav->setEnabled(false);
     ui->bbt_recdel->setEnabled(false);
     ui->bbt_print->setEnabled(false);
-    if (c1(1).isEmpty())
+    if (c1(UnpaidPatnum).isEmpty())
         return;
     ui->bbt_recsav->setEnabled(true);
     ui->pn_seltyp->setText(QStringLiteral("N"));
-    key_ = {c1(1), c1(15), c1(16), c1(17), c1(18), c1(19), c1(20), c1(21)};
-    ui->pn_patnum->setText(c1(1));
-    ui->pn_patnme->setText(c1(2));
-    ui->pn_resno->setText(QString(c1(3)).remove(u'-'));
+    key_ = {c1(UnpaidPatnum), c1(UnpaidExmdat), c1(UnpaidExmsbk), c1(UnpaidExmtyp), c1(UnpaidExmknd),
+            c1(UnpaidExmseq), c1(UnpaidRecdat), c1(UnpaidRecnum)};
+    ui->pn_patnum->setText(c1(UnpaidPatnum));
+    ui->pn_patnme->setText(c1(UnpaidName));
+    ui->pn_resno->setText(QString(c1(UnpaidResno)).remove(u'-'));
     try {
         ui->pn_sextyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 0));
         ui->pn_agetyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 1));
     } catch (const ConversionError&) {
     }
-    ui->pn_exmknd->setText(c1(35));
-    ui->pn_exmseq->setText(c1(8));
-    ui->pn_custnm->setText(c1(5));
-    ui->pn_pkgnme->setText(c1(6));
-    const QDate d = QDate::fromString(c1(20), QStringLiteral("yyyyMMdd"));
+    ui->pn_exmknd->setText(c1(UnpaidKindNames));
+    ui->pn_exmseq->setText(c1(UnpaidRound));
+    ui->pn_custnm->setText(c1(UnpaidWorkplace));
+    ui->pn_pkgnme->setText(c1(UnpaidPackage));
+    const QDate d = QDate::fromString(c1(UnpaidRecdat), QStringLiteral("yyyyMMdd"));
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
     RIMRECEMT sum;
-    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
-    panel_->showAmounts(pay::PanelAmounts(pay::Won(c1(24)), pay::Won(c1(26)), pay::Won(c1(27)), pay::Won(c1(28)),
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT,
+                        key_.RECNUM, QString());
+    panel_->showAmounts(pay::PanelAmounts(pay::Won(c1(UnpaidPkgamt)), pay::Won(c1(UnpaidInsamt)),
+                                          pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
                                           pay::Won(sum.CASAMT.text()), pay::Won(sum.CARAMT.text())));
     panel_->putIntoForm(qint64(panel_->misamt->Value()));
     panel_->applyForm();
@@ -400,75 +367,49 @@ void TIMD070F1::AdvStringGrid2Click()
     ui->bbt_recsav->setEnabled(false);
     ui->bbt_recdel->setEnabled(false);
     ui->bbt_print->setEnabled(false);
-    if (c2(1).isEmpty())
+    if (c2(PaidDate).isEmpty())
         return;
     ui->bbt_recdel->setEnabled(true);
     ui->bbt_print->setEnabled(true);
     ui->pn_seltyp->setText(QStringLiteral("Y"));
-    key_ = {c2(2), c2(15), c2(16), c2(17), c2(18), c2(19), c2(20), c2(21)};
-    ui->pn_patnum->setText(c2(2));
-    ui->pn_patnme->setText(c2(3));
-    ui->pn_resno->setText(QString(c2(4)).remove(u'-'));
+    const cashier::PaidRow& r = paid();
+    key_ = {c2(PaidPatnum), r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.RECDAT, r.RECNUM};
+    ui->pn_patnum->setText(c2(PaidPatnum));
+    ui->pn_patnme->setText(c2(PaidName));
+    ui->pn_resno->setText(QString(c2(PaidResno)).remove(u'-'));
     try {
         ui->pn_sextyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 0));
         ui->pn_agetyp->setText(SexAgeFromResidentNo(ui->pn_resno->text(), 1));
     } catch (const ConversionError&) {
     }
-    ui->pn_exmknd->setText(c2(51));
-    ui->pn_exmseq->setText(c2(12));
-    ui->pn_custnm->setText(c2(9));
-    ui->pn_pkgnme->setText(c2(10));
-    const QDate d = QDate::fromString(c2(55), QStringLiteral("yyyyMMdd"));
+    ui->pn_exmknd->setText(r.kindNames);
+    ui->pn_exmseq->setText(c2(PaidRound));
+    ui->pn_custnm->setText(c2(PaidWorkplace));
+    ui->pn_pkgnme->setText(c2(PaidPackage));
+    const QDate d = QDate::fromString(r.RCPDAT, QStringLiteral("yyyyMMdd"));
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
-    panel_->selectCardKind(c2(31));
-    if (!c2(45).isEmpty()) {
-        ui->pn_magdat->setText(fmt::Dashed(c2(45)));
+    panel_->selectCardKind(r.CARDCD);
+    if (!r.MAGDAT.isEmpty()) {
+        ui->pn_magdat->setText(fmt::Dashed(r.MAGDAT));
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
     sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    panel_->showAmounts(pay::PanelAmounts(pay::Won(c2(24)), pay::Won(c2(26)), pay::Won(c2(27)), pay::Won(c2(28)),
+    panel_->showAmounts(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT), pay::Won(r.CADAMT),
                                           pay::Won(sum.CASAMT.text()), paidCar, false));
     pay::PaymentPanel& p = *panel_;
-    p.cardno->setText(card::MaskCardNumber(c2(32)));
-    if (!c2(32).isEmpty()) {
-        p.chooseForm(pay::Card);
-        p.cardnm->setText(c2(33));
-        p.cardym->setText(c2(34));
-        p.recamt->setValue(p.rcpamt->Value());
-        p.recamt->setReadOnly(true);
-        p.cardhb->setText(c2(35));
-        p.anscod->setText(c2(43));
-        p.ansmsg->setText(c2(44));
-        p.gamgno->setText(c2(42));
-        p.meipnm->setText(c2(40));
-        p.cardap->setText(c2(36));
-        p.cardat->setText(c2(37));
-        p.caramtText->setText(p.caramt->text().trimmed());
-    } else {
-        p.chooseForm(paidCar < 1 ? pay::Cash : pay::EasyCheck);
-    }
+    p.showCardReply({r.CARDNO, r.CARDNM, r.CARDYM, r.CARDHB, r.ANSCOD, r.ANSMSG, r.GAMGNO, r.MEIPNM, r.CARDAP, r.CARDAT},
+                    paidCar);
     p.putIntoForm(qint64(p.rcpamt->Value()));
 }
 
 void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const QString& after)
 {
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = event();
-    } catch (const std::exception& e) {
-        busy.release();
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    const std::optional<QString> done = pay::RunEvent(this, event);
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     ui->pn_seltyp->setText(after);
     bbt_SelectClick();
     if (after == QLatin1String("Y"))
@@ -477,7 +418,7 @@ void TIMD070F1::runEvent(const std::function<pay::EventResult()>& event, const Q
 
 void TIMD070F1::bbt_recsavClick()
 {
-    if (grid1_->currentRow() < 1 || c1(1).isEmpty())
+    if (grid1_->currentRow() < 1 || c1(UnpaidPatnum).isEmpty())
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
@@ -485,26 +426,27 @@ void TIMD070F1::bbt_recsavClick()
         openCardDialog();
         return;
     }
-    if (!pay::Ask(this, c1(2) + u'(' + key_.PATNUM + QStringLiteral(")님의 자료를 수납 하시겠습니까?.")))
+    if (!pay::Ask(this, c1(UnpaidName) + u'(' + key_.PATNUM + QStringLiteral(")님의 자료를 수납 하시겠습니까?.")))
         return;
     if (key_.PATNUM.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
         return;
     }
-    if (c1(2).isEmpty()) {
+    if (c1(UnpaidName).isEmpty()) {
         qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
         return;
     }
     if (!p.readyForCash(this))
         return;
     p.caramtText->setText(p.recamt->text().trimmed());
-    const pay::CashEvent ev = p.cashEvent(key_, {c1(31), c1(32), c1(23), c1(33), c1(34)}, true);
+    const pay::CashEvent ev = p.cashEvent(
+        key_, {c1(UnpaidStatus), c1(UnpaidInsuno), c1(UnpaidPkgcod), c1(UnpaidAddtyp), c1(UnpaidCustcd)}, true);
     runEvent([ev] { return pay::RecordCashPayment(ev); }, QStringLiteral("Y"));
 }
 
 void TIMD070F1::bbt_recdelClick()
 {
-    if (grid2_->currentRow() < 1 || c2(1).isEmpty())
+    if (grid2_->currentRow() < 1 || c2(PaidDate).isEmpty())
         return;
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
@@ -512,38 +454,31 @@ void TIMD070F1::bbt_recdelClick()
         openCardDialog();
         return;
     }
-    if (!pay::Ask(this, c2(3) + u'(' + key_.PATNUM + QStringLiteral(")님의 수납 자료를 취소 하시겠습니까?.")))
+    if (!pay::Ask(this, c2(PaidName) + u'(' + key_.PATNUM + QStringLiteral(")님의 수납 자료를 취소 하시겠습니까?.")))
         return;
     if (!p.readyForCash(this))
         return;
-    const qint64 cas = pay::Won(c2(29)), car = pay::Won(c2(30));
+    const cashier::PaidRow& r = paid();
+    const qint64 cas = pay::Won(r.CASAMT), car = pay::Won(r.CARAMT);
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    const pay::CashEvent ev = p.cashEvent(key_, {c2(47), c2(48), c2(23), c2(49), c2(50)}, false);
+    const pay::CashEvent ev = p.cashEvent(key_, {r.STATUS, r.INSUNO, r.PKGCOD, r.ADDTYP, r.CUSTCD}, false);
     runEvent([ev] { return pay::RecordCashCancel(ev); }, QStringLiteral("N"));
 }
 
 void TIMD070F1::openCardDialog()
 {
     pay::PaymentPanel& p = *panel_;
-    QDialog* d = qvs::DialogRegistry::create(QStringLiteral("IMD071F1"), this);
-    if (!d)
+    const bool paidList = ui->pn_seltyp->text() != QLatin1String("N");
+    pay::ReceiptKey k = key_;
+    k.RECNUM = paidList ? paid().RECNUM : c1(UnpaidRecnum);
+    const std::optional<QString> done =
+        p.runCardDialog(this, {k, ui->pn_seltyp->text(), ui->pn_patnme->text(), ui->pn_resno->text(),
+                               ui->pn_sextyp->text(), ui->pn_agetyp->text(), ui->pn_exmknd->text(),
+                               ui->pn_custnm->text(), ui->pn_exmseq->text(), ui->pn_pkgnme->text(),
+                               ui->dtp_recdat->date()});
+    if (!done)
         return;
-    const bool paid = ui->pn_seltyp->text() != QLatin1String("N");
-    const QString values[][2] = {{"PATNUM", key_.PATNUM}, {"EXMDAT", key_.EXMDAT}, {"EXMSBK", key_.EXMSBK},
-                                 {"EXMTYP", key_.EXMTYP}, {"EXMKND", key_.EXMKND}, {"EXMSEQ", key_.EXMSEQ},
-                                 {"RECDAT", key_.RECDAT}, {"RECNUM", paid ? c2(21) : c1(21)},
-                                 {"SelType", ui->pn_seltyp->text()},
-                                 {"PatName", ui->pn_patnme->text()}, {"ResNo", ui->pn_resno->text()},
-                                 {"Sex", ui->pn_sextyp->text()}, {"Age", ui->pn_agetyp->text()},
-                                 {"KindName", ui->pn_exmknd->text()}, {"CustName", ui->pn_custnm->text()},
-                                 {"SeqName", ui->pn_exmseq->text()}, {"PkgName", ui->pn_pkgnme->text()}};
-    for (const auto& v : values)
-        d->setProperty(v[0].toLatin1().constData(), v[1]);
-    d->setProperty("PayDate", ui->dtp_recdat->date());
-    d->setProperty("Amount", qlonglong(p.recamt->Value()));
-    d->exec();
-    const QString outcome = d->property("Outcome").toString();
-    delete d;
+    const QString outcome = *done;
     if (!outcome.isEmpty())
         ui->pn_seltyp->setText(outcome);
     const bool approvedPayment = outcome == QLatin1String("Y") && p.btntyp->text() == QLatin1String("I");
@@ -554,18 +489,18 @@ void TIMD070F1::openCardDialog()
 
 void TIMD070F1::dailyReceipt()
 {
-    if (grid2_->currentRow() < 1 || c2(1).isEmpty())
+    if (grid2_->currentRow() < 1 || c2(PaidDate).isEmpty())
         return;
     pay::PaymentPanel& p = *panel_;
     receipt::DailyValues v;
-    v.payDate = c2(1);
+    v.payDate = c2(PaidDate);
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    v.received = c2(5);
-    v.payForm = c2(6) != QLatin1String("0") ? QStringLiteral("현금")
-                : c2(7) != QLatin1String("0") ? QStringLiteral("카드")
-                                              : QString();
-    v.kind = c2(51);
-    v.resno = c2(4);
+    v.received = c2(PaidReceived);
+    v.payForm = c2(PaidCash) != QLatin1String("0") ? QStringLiteral("현금")
+                : c2(PaidCard) != QLatin1String("0") ? QStringLiteral("카드")
+                                                     : QString();
+    v.kind = paid().kindNames;
+    v.resno = c2(PaidResno);
     v.chargeTotal = pay::Commas(qint64(p.pkgamt->Value() + p.padamt->Value() + p.cadamt->Value()));
     v.toCollect = pay::Commas(qint64(p.rptamt->Value()));
     v.patnum = ui->pn_patnum->text();
@@ -586,11 +521,11 @@ void TIMD070F1::dailyReceipt()
     receipt::Output(this, report::layout(form->report(QStringLiteral("QuickRep3"))), p.preview(), QStringLiteral("영수증"));
 }
 
-void TIMD070F1::AdvStringGrid3Click() { ui->bbt_print->setEnabled(!c3(2).isEmpty()); }
+void TIMD070F1::AdvStringGrid3Click() { ui->bbt_print->setEnabled(!c3(PeriodKind).isEmpty()); }
 
 void TIMD070F1::AdvStringGrid3HeaderClick(int col)
 {
-    const char* key = col == 1 ? "REC" : col == 9 ? "TYP" : col == 10 ? "RIP" : nullptr;
+    const char* key = col == PeriodDate ? "REC" : col == PeriodForm ? "TYP" : col == PeriodWorkstation ? "RIP" : nullptr;
     if (key) {
         ui->pn_sortyp->setText(QLatin1String(key));
         ui->pn_sortp2->setText(ui->pn_sortp2->text() == QLatin1String("A") ? QStringLiteral("D") : QStringLiteral("A"));
@@ -600,22 +535,22 @@ void TIMD070F1::AdvStringGrid3HeaderClick(int col)
 
 void TIMD070F1::AdvStringGrid3DblClick()
 {
-    if (grid3_->currentRow() < 1 || c3(3).isEmpty())
+    if (grid3_->currentRow() < 1 || c3(PeriodResno).isEmpty())
         return;
-    if (!pay::Ask(this, c3(5) + u'(' + c3(15) + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
+    if (!pay::Ask(this, c3(PeriodName) + u'(' + c3(PeriodKeyPatnum) + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
         return;
     receipt::DailyValues v;
-    v.payDate = fmt::Dashed(c3(23));
+    v.payDate = fmt::Dashed(c3(PeriodRecdat));
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    v.received = v.chargeTotal = v.toCollect = c3(7);
-    v.kind = c3(2);
-    v.resno = c3(3);
-    v.payForm = c3(9);
-    v.patnme = c3(5);
-    v.patnum = c3(15);
+    v.received = v.chargeTotal = v.toCollect = c3(PeriodAmount);
+    v.kind = c3(PeriodKind);
+    v.resno = c3(PeriodResno);
+    v.payForm = c3(PeriodForm);
+    v.patnme = c3(PeriodName);
+    v.patnum = c3(PeriodKeyPatnum);
     v.editIp = G_EditIp;
     RIMMAGAMT m;
-    if (m.SelectByKey({c3(15), c3(16), c3(17), c3(18), c3(19), c3(20), c3(21)}, c3(22)) > 0) {
+    if (m.SelectByKey({c3(PeriodKeyPatnum), c3(PeriodExmdat), c3(PeriodExmsbk), c3(PeriodExmtyp), c3(PeriodExmknd), c3(PeriodExmseq), c3(PeriodOrddt2)}, c3(PeriodOrdnum)) > 0) {
         v.cardGroups = true;
         v.cardnm = m.CARDNM.text();
         v.cardno = card::MaskCardNumber(m.CARDNO.text());
@@ -633,7 +568,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
 
 void TIMD070F1::periodReport()
 {
-    if (c3(2).isEmpty())
+    if (c3(PeriodKind).isEmpty())
         return;
     const QString period = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" ~ ") +
                            ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd"));
@@ -691,10 +626,12 @@ void TIMD070F1::bbt_excelClick()
                          ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text();
     QList<PaymentSheet> sheets;
     if (dailyTab()) {
-        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, 8, {4}}
-               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, 13, {5, 6, 7, 8}};
+        sheets << PaymentSheet{base + QStringLiteral(" 미수현황"), grid1_, UnpaidRound, {UnpaidBalance}}
+               << PaymentSheet{base + QStringLiteral(" 수납현황"), grid2_, PaidColumns,
+                               {PaidReceived, PaidCash, PaidCard, PaidOpen}};
     } else {
-        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, 10, {7, 8}};
+        sheets << PaymentSheet{base + QStringLiteral(" 기간별 입금현황"), grid3_, PeriodWorkstation,
+                               {PeriodAmount, PeriodFee}};
     }
     kit::BusyCursor busy;
     ExportWorkbook(this, [&sheets](const QString& file) { return WritePaymentSheets(sheets, file); });

@@ -4,6 +4,7 @@
 // "IMD071F1"), refreshed every 90 seconds; and every cash and card money event
 // of a range of dates with totals, its receipts, report and export.
 #include "screens/reception/PaymentRules.h"
+#include "screens/reception/TIMD070F1Rules.h"
 
 #include <QWidget>
 #include <memory>
@@ -21,6 +22,30 @@ class PaymentPanel;
 class TIMD070F1 : public QWidget {
     Q_OBJECT
 public:
+    // The unpaid list (AdvStringGrid1): shown columns, then the receipt's hidden values.
+    enum UnpaidColumn {
+        UnpaidNumber = 0, UnpaidPatnum = 1, UnpaidName = 2, UnpaidResno = 3, UnpaidBalance = 4,
+        UnpaidWorkplace = 5, UnpaidPackage = 6, UnpaidKind = 7, UnpaidRound = 8, UnpaidShown = 9,
+        UnpaidExmdat = 15, UnpaidExmsbk, UnpaidExmtyp, UnpaidExmknd, UnpaidExmseq, UnpaidRecdat, UnpaidRecnum,
+        UnpaidReceid, UnpaidPkgcod, UnpaidPkgamt, UnpaidCstamt, UnpaidInsamt, UnpaidPadamt, UnpaidCadamt,
+        UnpaidCasamt, UnpaidCaramt, UnpaidStatus, UnpaidInsuno, UnpaidAddtyp, UnpaidCustcd, UnpaidKindNames,
+        UnpaidColumns
+    };
+    // The paid list (AdvStringGrid2); each row's receipt is in the paid rows beside it.
+    enum PaidColumn {
+        PaidNumber = 0, PaidDate = 1, PaidPatnum = 2, PaidName = 3, PaidResno = 4, PaidReceived = 5, PaidCash = 6,
+        PaidCard = 7, PaidOpen = 8, PaidWorkplace = 9, PaidPackage = 10, PaidKind = 11, PaidRound = 12,
+        PaidColumns
+    };
+    // The period list (AdvStringGrid3): shown columns, then the event's key.
+    enum PeriodColumn {
+        PeriodNumber = 0, PeriodDate = 1, PeriodKind = 2, PeriodResno = 3, PeriodPatnum = 4, PeriodName = 5,
+        PeriodExamDate = 6, PeriodAmount = 7, PeriodFee = 8, PeriodForm = 9, PeriodWorkstation = 10,
+        PeriodShown = 11, PeriodOrddat = 14, PeriodKeyPatnum = 15, PeriodExmdat, PeriodExmsbk, PeriodExmtyp,
+        PeriodExmknd, PeriodExmseq, PeriodOrddt2, PeriodOrdnum, PeriodRecdat, PeriodCash, PeriodCard,
+        PeriodColumns
+    };
+
     explicit TIMD070F1(QWidget* parent = nullptr);
     ~TIMD070F1() override;
 
@@ -46,6 +71,7 @@ private:
     bool dailyTab() const;
     QString c1(int col) const;  // current row of the unpaid list
     QString c2(int col) const;  // of the paid list
+    const cashier::PaidRow& paid() const;  // the receipt of the paid list's current row
     QString c3(int col) const;  // of the period list
     void clearPanels();
     void dailyReceipt();
@@ -60,6 +86,7 @@ private:
     StringGrid* grid2_ = nullptr;
     StringGrid* grid3_ = nullptr;
     QTimer* timer_ = nullptr;
+    std::vector<cashier::PaidRow> paid_;  // the paid list's rows from row 1 on
     pay::ReceiptKey key_;
     bool entering_ = false;  // the user has touched the payment panel since the last query
     bool shown_ = false;

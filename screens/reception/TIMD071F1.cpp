@@ -1,5 +1,4 @@
 #include "screens/reception/TIMD071F1.h"
-#include "app/kit/BusyCursor.h"
 #include "ui_TIMD071F1.h"
 
 #include "app/card/CardTerminal.h"
@@ -7,6 +6,7 @@
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "records/visit/RIMRECEMT.h"
+#include "screens/reception/PaymentPanel.h"
 #include "screens/reception/PaymentRules.h"
 
 #include <QApplication>
@@ -270,22 +270,11 @@ void TIMD071F1::bbt_recsavClick()
     ev.CARDYM = ui->ed_cardym->text().trimmed();
     ev.CARDHB = ui->cbx_cardhb->currentText();
     ev.reply = reply;
-    kit::BusyCursor busy;
-    pay::EventResult res;
-    try {
-        res = pay::RecordCardEvent(ev);
-    } catch (const std::exception& e) {
-        busy.release();
-        // The VAN has approved: the user must know that nothing was stored.
-        qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\r\n") + QString::fromUtf8(e.what()));
+    // The VAN has approved: a failure tells the user that nothing was stored.
+    const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCardEvent(ev); });
+    if (!done)
         return;
-    }
-    busy.release();
-    if (!res.ok) {
-        qvs::showMessage(this, res.message);
-        return;
-    }
-    ui->StatusBar1->showMessage(res.message);
+    ui->StatusBar1->showMessage(*done);
     setProperty("Outcome", cancel ? QStringLiteral("N") : QStringLiteral("Y"));
     accept();
 }

@@ -1,4 +1,5 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/ResultRows.h"
 #include "app/kit/Search.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
@@ -39,24 +40,6 @@ const qvs::ScreenRegistrar con010sRegistration("CON010F1", [](QWidget* parent) -
     return new TCON010F1(parent);
 });
 
-// Visit list columns.
-enum : int {
-    kC1Done = 5,
-    kC1Key = 20,  // EXMDAT .. ORDDAT
-    kC1Status = 26,
-    kC1Resno = 27,
-    kC1Jugtyp = 28,
-    kC1Contyp = 29,
-    kC1Reqdat = 30,
-    kC1Custcd = 31,
-    kC1Pkgcod = 32,
-    kC1Examyy = 33,
-    kC1Contp2 = 36,
-    kC1Cols = 37,
-};
-constexpr int kMarkCol = 9;     // result, first-round and text grids
-constexpr int kPickMark = 4;    // the finding picker
-constexpr int kPickCode = 5;
 
 const QString kCon010sChoose = QStringLiteral("선택하세요!!!");
 const QColor kCon010sLight(0xFE, 0xF4, 0xE2);
@@ -178,7 +161,7 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
                    {"순번", "검진일자(0)", "시간", "수진번호", "수진자명", "진찰", "상하구분", "검진형태", "검진종류",
                     "검진차수", "묶음명", "사업장명", "판정일자"},
                    kC1Cols);
-    con010sHeading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "판정", "참고치"}, 18);
+    con010sHeading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "판정", "참고치"}, ResColumns);
     con010sHeading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "판정", "참고치"}, 10);
     con010sHeading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, 17);
     con010sHeading(ui->AdvStringGrid4, {"순번", "진찰일자", "묶음명(0)"}, 12);
@@ -573,16 +556,14 @@ void TCON010F1::AdvStringGrid1Click()
         if (n > 0) {
             con010sClear(g8, n);
             g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(n));
+            const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, sex == u"M");
             for (int i = 0; i < n; ++i) {
-                const bool male = sex == u"M";
-                const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-                const QStringList cells = {QString::number(i + 1), r.EXMNME[i], r.RESLT1[i], r.JUGTYP[i],
-                                           con010::ReferenceText(r.RSLTYP[i], low, high)};
-                for (int c = 0; c < cells.size(); ++c)
-                    g8->setCells(c, i + 1, cells[c]);
-                g8->setCells(kMarkCol, i + 1,
-                             con010::ResultMark(r.RSLTYP[i], r.RESLT1[i], low, high, r.JUGTYP[i], false));
-                con010sCentre(g8, i + 1, {0, 2, 3, 4});
+                const kit::ResultRow& row = rows[size_t(i)];
+                g8->setRow(i + 1, {QString::number(i + 1), row.EXMNME, row.RESLT1, row.JUGTYP,
+                                   kit::RangeText(row, kit::RangeStyle::Judged)});
+                g8->setCells(ResMark, i + 1,
+                             con010::ResultMark(row.RSLTYP, row.RESLT1, row.low, row.high, row.JUGTYP, false));
+                con010sCentre(g8, i + 1, {ResNumber, ResResult, ResJudgement, ResRange});
             }
             PaintMarks(g8);
             g8->setVisible(true);
@@ -636,26 +617,23 @@ void TCON010F1::LoadResultGrid(const QString& selector)
         const int n = r.ListResults(v, {}, {}, {});
         con010sClear(g, n);
         g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
-        const bool male = ui->pn_sextyp->text() == u"M";
         std::optional<QString> ob002;
+        const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, ui->pn_sextyp->text() == u"M");
         for (int i = 0; i < n; ++i) {
-            const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-            QString name = r.EXMNME[i];
-            if (r.EXMCOD[i] == u"OB002")
-                ob002 = r.RESLT1[i];
-            if (r.EXMCOD[i] == u"L0MC3711" && ob002)
+            const kit::ResultRow& item = rows[size_t(i)];
+            QString name = item.EXMNME;
+            if (item.EXMCOD == u"OB002")
+                ob002 = item.RESLT1;
+            if (item.EXMCOD == u"L0MC3711" && ob002)
                 name += con010::MealSuffix(*ob002);
             const int row = i + 1;
-            const QStringList cells = {QString::number(row), name, r.RESLT1[i], r.JUGTYP[i],
-                                       con010::ReferenceText(r.RSLTYP[i], low, high)};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, row, cells[c]);
-            const QStringList hidden = {con010::ResultMark(r.RSLTYP[i], r.RESLT1[i], low, high, r.JUGTYP[i]),
-                                        r.ORDNUM[i], r.PROTYP[i], r.EXMCOD[i], r.RSLTYP[i], r.RESLT1[i],
-                                        r.ADDTYP[i], r.REQCOD[i], r.RSTUNT[i]};
-            for (int c = 0; c < hidden.size(); ++c)
-                g->setCells(kMarkCol + c, row, hidden[c]);
-            con010sCentre(g, row, {0, 2, 3, 4});
+            g->setRow(row, {QString::number(row), name, item.RESLT1, item.JUGTYP,
+                            kit::RangeText(item, kit::RangeStyle::Judged)});
+            g->setRow(row,
+                      {con010::ResultMark(item.RSLTYP, item.RESLT1, item.low, item.high, item.JUGTYP), item.ORDNUM,
+                       item.PROTYP, item.EXMCOD, item.RSLTYP, item.RESLT1, item.ADDTYP, item.REQCOD, item.RSTUNT},
+                      ResMark);
+            con010sCentre(g, row, {ResNumber, ResResult, ResJudgement, ResRange});
         }
         PaintMarks(g);
     } else if (selector == u"ASG03") {

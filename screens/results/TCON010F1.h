@@ -23,6 +23,32 @@ class StringGrid;
 class TCON010F1 : public QWidget {
     Q_OBJECT
 public:
+    // The visit list (AdvStringGrid1): shown columns up to the mark, then hidden values.
+    enum VisitColumn : int {
+        kC1Done = 5,
+        kC1Key = 20,  // EXMDAT .. ORDDAT
+        kC1Status = 26,
+        kC1Resno = 27,
+        kC1Jugtyp = 28,
+        kC1Contyp = 29,
+        kC1Reqdat = 30,
+        kC1Custcd = 31,
+        kC1Pkgcod = 32,
+        kC1Examyy = 33,
+        kC1Contp2 = 36,
+        kC1Cols = 37,
+    };
+    static constexpr int kMarkCol = 9;     // result, first-round and text grids
+    static constexpr int kPickMark = 4;    // the finding picker
+    static constexpr int kPickCode = 5;
+
+    // The result grid (AdvStringGrid2) and the first round's (AdvStringGrid8, up to
+    // its mark): shown columns, then each row's hidden values.
+    enum ResultColumn {
+        ResNumber = 0, ResItem, ResResult, ResJudgement, ResRange, ResMark = 9, ResOrdnum, ResProtyp, ResExmcod,
+        ResRsltyp, ResStored, ResAddtyp, ResReqcod, ResRstunt, ResColumns
+    };
+
     explicit TCON010F1(QWidget* parent = nullptr);
     ~TCON010F1() override;
 

@@ -13,21 +13,10 @@ namespace con010 {
 QString ResultMark(const QString& RSLTYP, const QString& result, const QString& low, const QString& high,
                    const QString& JUGTYP, bool withClass)
 {
-    QString mark;
-    if (RSLTYP == u"D")
-        mark = jug011::NumericMark(result, low, high);
-    else if (RSLTYP == u"W")
-        mark = jug011::WordMark(result, low);
+    QString mark = kit::BoundMark({.RSLTYP = RSLTYP, .RESLT1 = result, .low = low, .high = high});
     if (withClass && !JUGTYP.isEmpty() && JUGTYP != u"A")
         mark = JUGTYP == u"B" ? jug011::kMark : jug011::kHigh;
     return mark;
-}
-
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high)
-{
-    if (RSLTYP == u"D" && !low.isEmpty())
-        return low + "~" + high;
-    return jug011::NormaliseWord(low);
 }
 
 QString MealSuffix(const QString& ob002Result)

@@ -3,6 +3,7 @@
 // texts, the glucose item's meal suffix, the finding-code group of a text item,
 // the disease answers with their summary, and the screen's writes, each in one
 // transaction (a failure leaves nothing half-written).
+#include "app/kit/ResultRows.h"
 #include "records/clinical/Findings.h"
 #include <QString>
 #include <QStringList>
@@ -16,9 +17,6 @@ namespace con010 {
 // "A" "▶"). A result or bound that is no number marks nothing.
 QString ResultMark(const QString& RSLTYP, const QString& result, const QString& low, const QString& high,
                    const QString& JUGTYP, bool withClass = true);
-// The reference column: low "~" high for numeric rows with a low bound, else the
-// low bound with its word turned into "-" or "+".
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high);
 // The glucose item's suffix from the result of "OB002" ("-" read as "0"):
 // "(식후" n "시간)" for 1 to 3, "(식전)" for any other whole number, and no
 // suffix for a value that is no whole number.

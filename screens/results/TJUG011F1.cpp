@@ -1,4 +1,5 @@
 #include "screens/results/TJUG011F1.h"
+#include "app/kit/ResultRows.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
@@ -45,23 +46,6 @@ const qvs::ScreenRegistrar jug011Registration("JUG011F1", [](QWidget* parent) ->
     return new TJUG011F1(parent);
 });
 
-// Visit list columns.
-enum : int {
-    kJ1Confirmed = 4,
-    kJ1Mark = 19,
-    kJ1Key = 20,  // EXMDAT .. ORDDAT, then STATUS at 26
-    kJ1Status = 26,
-    kJ1Resno = 27,
-    kJ1Custcd = 29,
-    kJ1Pkgcod = 31,
-    kJ1Jugcnt = 32,
-    kJ1Examyy = 33,
-    kJ1Jugdot = 34,
-    kJ1Crqnum = 38,
-    kJ1Urqnum = 39,
-    kJ1Cols = 40,
-};
-constexpr int kJ4Mark = 10;
 
 const QString kJug011Empty = QStringLiteral("선택하세요!!!");
 
@@ -173,7 +157,7 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
     jug011Heading(ui->AdvStringGrid1,
                   {"순번", "검진일자(0)", "수진번호", "수진자명", "판정", "추가", "추후", "묶음명", "사업장명", "판정일자"},
                   kJ1Cols);
-    jug011Heading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"}, 19);
+    jug011Heading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"}, ResColumns);
     jug011Heading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, 17);
     jug011Heading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, 10);
     jug011Heading(ui->AdvStringGrid4,
@@ -308,7 +292,7 @@ bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
                             return true;
                         }
                     qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-                } else if (g == ui->AdvStringGrid2 && row > 0 && !g->cells(1, row).isEmpty()) {
+                } else if (g == ui->AdvStringGrid2 && row > 0 && !g->cells(ResItem, row).isEmpty()) {
                     ui->pn_viwtp3->setVisible(!ui->pn_viwtp3->isVisible());
                 } else if (g == ui->AdvStringGrid3) {
                     ui->pn_viwtp5->setVisible(!ui->pn_viwtp5->isVisible());
@@ -676,18 +660,12 @@ void TJUG011F1::AdvStringGrid1Click()
         g8->setRowCount(std::max(n, 1) + 1);
         g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
         const bool male = SexAgeFromResidentNoAt(resno_, fmt::Dashed(v.ORDDAT), 0) == u"M";
+        const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, male);
         for (int i = 0; i < n; ++i) {
-            const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-            QString mark;
-            if (r.RSLTYP[i] == u"D")
-                mark = jug011::NumericMark(r.RESLT1[i], low, high);
-            else if (r.RSLTYP[i] == u"W")
-                mark = jug011::WordMark(r.RESLT1[i], low);
-            const QString ref = r.RSLTYP[i] == u"D" && !low.isEmpty() ? low + u'~' + high : jug011::NormaliseWord(low);
-            const QStringList cells = {QString::number(i + 1), r.EXMNME[i], r.RESLT1[i], r.JUGTYP[i], r.JUGTP2[i], ref};
-            for (int c = 0; c < cells.size(); ++c)
-                g8->setCells(c, i + 1, cells[c]);
-            g8->setCells(9, i + 1, mark);
+            const kit::ResultRow& row = rows[size_t(i)];
+            g8->setRow(i + 1, {QString::number(i + 1), row.EXMNME, row.RESLT1, row.JUGTYP, row.JUGTP2,
+                               kit::RangeText(row, kit::RangeStyle::Judged)});
+            g8->setCells(ResMark, i + 1, kit::BoundMark(row));
         }
         g8->setVisible(true);
     }
@@ -752,12 +730,13 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
         std::optional<int> hours;
         std::optional<RQVSITEMT> afterMeal;
         bool afterMealFound = false;
+        std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, male);
         for (int i = 0; i < n; ++i) {
-            QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-            QString name = r.EXMNME[i];
-            if (r.EXMCOD[i] == u"OB002")
-                hours = jug011::MealHours(r.RESLT1[i]);
-            if (r.EXMCOD[i] == u"L0MC3711" && hours) {
+            kit::ResultRow& item = rows[size_t(i)];
+            QString name = item.EXMNME;
+            if (item.EXMCOD == u"OB002")
+                hours = jug011::MealHours(item.RESLT1);
+            if (item.EXMCOD == u"L0MC3711" && hours) {
                 name += jug011::GlucoseSuffix(*hours);
                 if (jug011::GlucoseAfterMeal(*hours)) {
                     if (!afterMeal) {
@@ -765,31 +744,18 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
                         afterMealFound = afterMeal->SelectByKey(examYear, QStringLiteral("LCC3711B")) > 0;
                     }
                     if (afterMealFound) {
-                        low = male ? afterMeal->MALELP.text() : afterMeal->FELELP.text();
-                        high = male ? afterMeal->MALEHP.text() : afterMeal->FELEHP.text();
+                        item.low = male ? afterMeal->MALELP.text() : afterMeal->FELELP.text();
+                        item.high = male ? afterMeal->MALEHP.text() : afterMeal->FELEHP.text();
                     }
                 }
             }
-            QString mark, normal = r.RESLT1[i];
-            if (r.RSLTYP[i] == u"D") {
-                mark = jug011::NumericMark(r.RESLT1[i], low, high);
-                for (const QChar c : {u'<', u'>', u'-', u'+'})
-                    normal.remove(c);
-            } else if (r.RSLTYP[i] == u"W") {
-                mark = jug011::WordMark(r.RESLT1[i], low);
-                normal = jug011::NormaliseWord(r.RESLT1[i]);
-            }
-            const QString ref = r.RSLTYP[i] == u"D" && !low.isEmpty() ? low + u'~' + high : jug011::NormaliseWord(low);
-            mark = jug011::ClassMark(mark, r.JUGTYP[i], r.JUGTP2[i]);
+            const QString mark = kit::ClassMark(kit::BoundMark(item), item.JUGTYP, item.JUGTP2);
             const int row = i + 1;
-            const QStringList cells = {QString::number(row), name, r.RESLT1[i], r.JUGTYP[i], r.JUGTP2[i], ref,
-                                       r.RSTUNT[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, row, cells[c]);
-            const QStringList hidden = {mark,         r.ORDNUM[i], r.PROTYP[i], r.EXMCOD[i], r.RSLTYP[i],
-                                        normal,       r.ADDTYP[i], r.REQCOD[i], r.RSTUNT[i], r.KNDTYP[i]};
-            for (int c = 0; c < hidden.size(); ++c)
-                g->setCells(9 + c, row, hidden[c]);
+            g->setRow(row, {QString::number(row), name, item.RESLT1, item.JUGTYP, item.JUGTP2,
+                            kit::RangeText(item, kit::RangeStyle::Judged), item.RSTUNT});
+            g->setRow(row, {mark, item.ORDNUM, item.PROTYP, item.EXMCOD, item.RSLTYP, kit::NormalResult(item),
+                            item.ADDTYP, item.REQCOD, item.RSTUNT, item.KNDTYP},
+                      ResMark);
             if (!mark.isEmpty())
                 jug011Paint(g, row, mark == jug011::kMark ? Qt::blue : Qt::red, kJug011Grey);
         }
@@ -978,19 +944,20 @@ void TJUG011F1::AdvStringGrid2Click()
     ui->pn_viwtp4->setVisible(false);
     StringGrid* g = ui->AdvStringGrid2;
     const int row = g->currentRow();
-    if (visit_.PATNUM.isEmpty() || row < 1 || g->cells(13, row) != u"D")
+    if (visit_.PATNUM.isEmpty() || row < 1 || g->cells(ResRsltyp, row) != u"D")
         return;
-    if (g->cells(3, row) == u"A" || g->cells(4, row) == u"A")
+    if (g->cells(ResGeneral, row) == u"A" || g->cells(ResSpecial, row) == u"A")
         return;
-    (g->cells(3, row).isEmpty() ? ui->rg_kndtp2 : ui->rg_kndtp1)->setChecked(true);
+    (g->cells(ResGeneral, row).isEmpty() ? ui->rg_kndtp2 : ui->rg_kndtp1)->setChecked(true);
     const int listRow = currentRow();
     QString workplace = ui->AdvStringGrid1->cells(kJ1Custcd, listRow);
     RIMCUSTMT cust;
     if (cust.SelectByKey(workplace, QStringLiteral("1")) < 1 || cust.JUGTYP.text() != u"Y")
         workplace = QStringLiteral("H0000");
     RIMJUDGAT rules;
-    const int n = rules.MatchAllRules(ui->AdvStringGrid1->cells(kJ1Examyy, listRow), workplace, g->cells(18, row),
-                                      visit_.EXMSEQ, g->cells(12, row), g->cells(14, row), ui->pn_sextyp->text());
+    const int n = rules.MatchAllRules(ui->AdvStringGrid1->cells(kJ1Examyy, listRow), workplace,
+                                      g->cells(ResKndtyp, row), visit_.EXMSEQ, g->cells(ResExmcod, row),
+                                      g->cells(ResNormal, row), ui->pn_sextyp->text());
     if (n < 1)
         return;
     // Every match sits below the popup's heading, so a single match can be picked too.
@@ -1008,11 +975,12 @@ void TJUG011F1::AdvStringGrid5DblClick()
     StringGrid* g = ui->AdvStringGrid2;
     StringGrid* p = ui->AdvStringGrid5;
     const int row = g->currentRow(), pick = p->currentRow();
-    if (row < 1 || pick < 1 || g->cells(12, row).isEmpty() || p->cells(0, pick).isEmpty())
+    if (row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() || p->cells(0, pick).isEmpty())
         return;
     const Visit& v = visit_;
-    RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v), g->cells(12, row), p->cells(0, pick), {});
-    g->setCells(3, row, p->cells(0, pick));
+    RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v),
+                                    g->cells(ResExmcod, row), p->cells(0, pick), {});
+    g->setCells(ResGeneral, row, p->cells(0, pick));
     ui->pn_viwtyp->setVisible(false);
 }
 
@@ -1021,13 +989,15 @@ void TJUG011F1::AdvStringGrid6DblClick()
     StringGrid* g = ui->AdvStringGrid2;
     StringGrid* p = ui->AdvStringGrid6;
     const int row = g->currentRow(), pick = p->currentRow();
-    if (visit_.PATNUM.isEmpty() || row < 1 || pick < 1 || g->cells(12, row).isEmpty() || p->cells(0, pick).isEmpty())
+    if (visit_.PATNUM.isEmpty() || row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() ||
+        p->cells(0, pick).isEmpty())
         return;
     const bool general = ui->rg_kndtp1->isChecked();
     const Visit& v = visit_;
-    RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v), g->cells(12, row), p->cells(0, pick),
+    RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v),
+                                    g->cells(ResExmcod, row), p->cells(0, pick),
                                     general ? QStringLiteral("02") : QStringLiteral("01"), {});
-    g->setCells(general ? 3 : 4, row, p->cells(0, pick));
+    g->setCells(general ? ResGeneral : ResSpecial, row, p->cells(0, pick));
 }
 
 void TJUG011F1::AdvStringGrid3Click()

@@ -30,6 +30,31 @@ class StringGrid;
 class TJUG011F1 : public QWidget {
     Q_OBJECT
 public:
+    // The visit list (AdvStringGrid1): shown columns up to the mark, then hidden values.
+    enum VisitColumn : int {
+        kJ1Confirmed = 4,
+        kJ1Mark = 19,
+        kJ1Key = 20,  // EXMDAT .. ORDDAT, then STATUS at 26
+        kJ1Status = 26,
+        kJ1Resno = 27,
+        kJ1Custcd = 29,
+        kJ1Pkgcod = 31,
+        kJ1Jugcnt = 32,
+        kJ1Examyy = 33,
+        kJ1Jugdot = 34,
+        kJ1Crqnum = 38,
+        kJ1Urqnum = 39,
+        kJ1Cols = 40,
+    };
+    static constexpr int kJ4Mark = 10;
+
+    // The result grid (AdvStringGrid2) and the first round's (AdvStringGrid8, up to
+    // its mark): shown columns, then each row's hidden values.
+    enum ResultColumn {
+        ResNumber = 0, ResItem, ResResult, ResGeneral, ResSpecial, ResRange, ResUnit, ResMark = 9, ResOrdnum,
+        ResProtyp, ResExmcod, ResRsltyp, ResNormal, ResAddtyp, ResReqcod, ResRstunt, ResKndtyp, ResColumns
+    };
+
     explicit TJUG011F1(QWidget* parent = nullptr);
     ~TJUG011F1() override;
 

@@ -16,63 +16,6 @@
 
 namespace jug011 {
 
-QString NormaliseWord(const QString& text)
-{
-    const QString u = text.toUpper();
-    if (text == u"음성" || u == u"NEG" || u == u"NEGATIVE")
-        return QStringLiteral("-");
-    if (text == u"양성" || u == u"POS" || u == u"POSITIVE")
-        return QStringLiteral("+");
-    return text;
-}
-
-namespace {
-std::optional<double> jug011Number(const QString& text)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-}  // namespace
-
-QString NumericMark(const QString& result, const QString& low, const QString& high)
-{
-    if (result.isEmpty() || low.isEmpty() || high.isEmpty())
-        return {};
-    QString bare = result;
-    for (const QChar c : {u'<', u'>', u'-', u'+'})
-        bare.remove(c);
-    if (bare.trimmed().isEmpty())
-        return {};
-    const auto value = jug011Number(bare), lo = jug011Number(low), hi = jug011Number(high);
-    if (!value || !lo || !hi)
-        return {};
-    if (*lo > *value)
-        return kMark;
-    if (*hi < *value)
-        return kHigh;
-    return {};
-}
-
-QString WordMark(const QString& result, const QString& reference)
-{
-    if (result.isEmpty())
-        return {};
-    const QString r = NormaliseWord(result), ref = NormaliseWord(reference);
-    if ((ref == u"-" && r != u"-") || (ref == u"+" && r != u"+"))
-        return kMark;
-    return {};
-}
-
-QString ClassMark(const QString& mark, const QString& JUGTYP, const QString& JUGTP2)
-{
-    for (const QString& c : {JUGTYP, JUGTP2}) {
-        if (!c.isEmpty() && c != u"A")
-            return c == u"B" ? kMark : kHigh;
-    }
-    return mark;
-}
-
 std::optional<int> MealHours(const QString& ob002Result)
 {
     QString t = ob002Result.trimmed();

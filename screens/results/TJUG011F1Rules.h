@@ -3,6 +3,7 @@
 // hours of the glucose item, kind names of a package code, the finding-code group
 // of a text item, the filling of the automatic judgement dialog, and the writes of
 // confirmation, withdrawal, memos, result texts and consultation texts.
+#include "app/kit/ResultRows.h"
 #include "records/clinical/Findings.h"
 #include <QDate>
 #include <QHash>
@@ -14,25 +15,14 @@ class QWidget;
 
 namespace jug011 {
 
-inline const QString kMark = QStringLiteral("◀");
-inline const QString kHigh = QStringLiteral("▶");
 
-// "음성", "NEG", "NEGATIVE" (any case) as "-", "양성", "POS", "POSITIVE" as "+";
-// anything else as it is.
-QString NormaliseWord(const QString& text);
-
-// A numeric result against its limits: "◀" below the low limit, "▶" above the
-// high one, "" inside, and "" whenever the result (without "<", ">", "-", "+") or
-// a limit is not a number or is missing.
-QString NumericMark(const QString& result, const QString& low, const QString& high);
-
-// A word result against its reference word: "◀" when the reference is "-" or "+"
-// and the result differs; "" otherwise.
-QString WordMark(const QString& result, const QString& reference);
-
-// The item's judgement classes override the mark: a class other than "A" in
-// JUGTYP (else in JUGTP2) gives "◀" for "B" and "▶" for any other.
-QString ClassMark(const QString& mark, const QString& JUGTYP, const QString& JUGTP2);
+// The result marks and word rule of the result lists.
+inline const QString kMark = kit::kLowMark;
+inline const QString kHigh = kit::kHighMark;
+using kit::ClassMark;
+using kit::NormaliseWord;
+using kit::NumericMark;
+using kit::WordMark;
 
 // The hours since the meal from the result of item "OB002" ("-" read as "0");
 // none for an empty result or one that is not a whole number.

@@ -1,4 +1,5 @@
 #include "screens/results/TRLT011F1.h"
+#include "app/kit/ResultRows.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -380,40 +381,37 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         static const QStringList group = {"HC001", "HC002", "HC003", "HC004"};
         QString fasting;
         int grouped = 0;
+        const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, male);
         for (int i = 0; i < n; ++i) {
-            const QString code = r.EXMCOD[i].trimmed(), type = r.RSLTYP[i].trimmed();
-            const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-            QString result = r.RESLT1[i].trimmed(), name = r.EXMNME[i];
+            const kit::ResultRow& item = rows[size_t(i)];
+            const QString code = item.EXMCOD.trimmed(), type = item.RSLTYP.trimmed();
+            QString result = item.RESLT1.trimmed(), name = item.EXMNME;
             if (code == u"AGE")
                 result = ui->pn_agetyp->text();
             else if (code == u"OB002")
                 fasting = result;
             else if (code == u"L0MC3711")
                 name += FastingLabel(fasting);
-            const Flag flag = ResultFlag(type, result, low.trimmed(), high.trimmed());
+            const Flag flag = ResultFlag(type, result, item.low.trimmed(), item.high.trimmed());
             const QString shown = type == u"W" && !result.isEmpty() ? NormaliseWord(result) : result;
             const QString typeWord = type == u"D"   ? QStringLiteral("숫자")
                                      : type == u"W" ? QStringLiteral("문자")
                                                     : type;
-            const QStringList cells = {QString::number(i + 1), name, r.RSTUNT[i],
-                                       ReferenceText(type, low.trimmed(), high.trimmed(), !result.isEmpty()), shown,
-                                       flag.word, typeWord};
-            for (int c = 0; c < cells.size(); ++c)
-                grid2_->setCells(c, i, cells[c]);
-            grid2_->setCells(9, i, flag.mark);
-            const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], code, r.RSLTYP[i], shown, r.ADDTYP[i], r.REQCOD[i]};
-            for (int c = 0; c < hidden.size(); ++c)
-                grid2_->setCells(10 + c, i, hidden[c]);
+            grid2_->setRow(i, {QString::number(i + 1), name, item.RSTUNT,
+                               kit::RangeText(type, item.low, item.high, kit::RangeStyle::Entered, !result.isEmpty()),
+                               shown, flag.word, typeWord});
+            grid2_->setRow(i, {flag.mark, item.ORDNUM, item.PROTYP, code, item.RSLTYP, shown, item.ADDTYP, item.REQCOD},
+                           ResMark);
             if (!result.isEmpty() && group.contains(code))
                 ++grouped;
         }
         for (int i = 0; i < n; ++i) {
-            if (grouped > 0 && group.contains(grid2_->cells(12, i).trimmed()))
-                grid2_->setCells(20, i, QStringLiteral("*"));
+            if (grouped > 0 && group.contains(grid2_->cells(ResExmcod, i).trimmed()))
+                grid2_->setCells(ResPairAnswered, i, QStringLiteral("*"));
             colourResultRow(i);
         }
         busy.release();
-        grid2_->setCurrentCell(0, 4);
+        grid2_->setCurrentCell(0, ResResult);
         placeEditor();
     } else if (selector == u"ASG03") {
         const QSignalBlocker quiet(grid3_);
@@ -454,27 +452,27 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
 // "◀" rows in blue, "▶" in red; an empty result in yellow unless its pair is answered.
 void TRLT011F1::colourResultRow(int row)
 {
-    const QString mark = grid2_->cells(9, row);
+    const QString mark = grid2_->cells(ResMark, row);
     const QColor text = mark == kLow ? QColor(Qt::blue) : mark == kHigh ? QColor(Qt::red) : QColor(Qt::black);
-    for (int c = 0; c < 7; ++c)
+    for (int c = ResNumber; c <= ResType; ++c)
         if (QTableWidgetItem* it = grid2_->item(row, c)) {
             it->setForeground(text);
             it->setBackground(QBrush());
         }
-    if (grid2_->cells(4, row).trimmed().isEmpty() && grid2_->cells(20, row).isEmpty())
-        if (QTableWidgetItem* it = grid2_->item(row, 4))
+    if (grid2_->cells(ResResult, row).trimmed().isEmpty() && grid2_->cells(ResPairAnswered, row).isEmpty())
+        if (QTableWidgetItem* it = grid2_->item(row, ResResult))
             it->setBackground(QColor(Qt::yellow));
 }
 
 void TRLT011F1::placeEditor()
 {
     const int row = grid2_->currentRow();
-    if (row < 0 || grid2_->cells(0, row).isEmpty()) {
+    if (row < 0 || grid2_->cells(ResNumber, row).isEmpty()) {
         ui->ed_result->hide();
         return;
     }
-    ui->ed_result->setGeometry(grid2_->visualRect(grid2_->model()->index(row, 4)));
-    ui->ed_result->setText(grid2_->cells(4, row).trimmed());
+    ui->ed_result->setGeometry(grid2_->visualRect(grid2_->model()->index(row, ResResult)));
+    ui->ed_result->setText(grid2_->cells(ResResult, row).trimmed());
     ui->ed_result->show();
     ui->ed_result->setFocus();
     ui->ed_result->selectAll();
@@ -485,13 +483,13 @@ void TRLT011F1::commitResult(int step)
     const int row = grid2_->currentRow();
     if (row < 0)
         return;
-    grid2_->setCells(4, row, ui->ed_result->text().trimmed());
+    grid2_->setCells(ResResult, row, ui->ed_result->text().trimmed());
     const int n = grid2_->rowCount();
     Items items;
     auto readItems = [&] {
         items.clear();
         for (int i = 0; i < n; ++i) {
-            const QString code = grid2_->cells(12, i).trimmed(), value = grid2_->cells(4, i).trimmed();
+            const QString code = grid2_->cells(ResExmcod, i).trimmed(), value = grid2_->cells(ResResult, i).trimmed();
             if (code.isEmpty())
                 continue;
             if (value.isEmpty())
@@ -503,14 +501,14 @@ void TRLT011F1::commitResult(int step)
     readItems();
     if (const auto cm = WaistInCentimetres(items.value(QStringLiteral("CIRABD")))) {
         for (int i = 0; i < n; ++i)
-            if (grid2_->cells(12, i).trimmed() == u"CIRABD")
-                grid2_->setCells(4, i, *cm);
+            if (grid2_->cells(ResExmcod, i).trimmed() == u"CIRABD")
+                grid2_->setCells(ResResult, i, *cm);
         readItems();
     }
     const QString failed = CheckLimits(items, visit_.EXMKND);
     if (!failed.isEmpty()) {
         qvs::showMessage(this, failed);
-        ui->ed_result->setText(grid2_->cells(4, row).trimmed());
+        ui->ed_result->setText(grid2_->cells(ResResult, row).trimmed());
         ui->ed_result->setFocus();
         ui->ed_result->selectAll();
         return;
@@ -530,9 +528,9 @@ void TRLT011F1::commitResult(int step)
     if (!d.notNumbers.isEmpty())
         ui->StatusBar1->showMessage(QStringLiteral("숫자가 아닌 결과: ") + d.notNumbers.join(QStringLiteral(", ")));
     for (int i = 0; i < n; ++i) {
-        const QString code = grid2_->cells(12, i).trimmed();
+        const QString code = grid2_->cells(ResExmcod, i).trimmed();
         if (d.cells.contains(code))
-            grid2_->setCells(4, i, d.cells.value(code));
+            grid2_->setCells(ResResult, i, d.cells.value(code));
     }
     // The interpretations go to the database with the save, not at each key.
     extra_.lungCode.clear();
@@ -550,7 +548,7 @@ void TRLT011F1::commitResult(int step)
     for (int i = 0; i < n; ++i)
         colourResultRow(i);
     const int next = row + step;
-    if (next >= 0 && next < n && !grid2_->cells(0, next).isEmpty()) {
+    if (next >= 0 && next < n && !grid2_->cells(ResNumber, next).isEmpty()) {
         grid2_->setCurrentCell(next, 4);
     } else {
         ui->ed_result->hide();
@@ -569,13 +567,13 @@ void TRLT011F1::bbt_updateClick()
     }
     const int page = ui->PageControl1->currentIndex();
     if (page == 0) {
-        if (grid2_->cells(1, std::max(0, grid2_->currentRow())).isEmpty())
+        if (grid2_->cells(ResItem, std::max(0, grid2_->currentRow())).isEmpty())
             return;
         if (ui->ed_result->isVisible() && grid2_->currentRow() >= 0)
-            grid2_->setCells(4, grid2_->currentRow(), ui->ed_result->text().trimmed());
+            grid2_->setCells(ResResult, grid2_->currentRow(), ui->ed_result->text().trimmed());
         std::vector<ResultRow> rows;
         for (int i = 0; i < grid2_->rowCount(); ++i)
-            rows.push_back({grid2_->cells(10, i).trimmed(), grid2_->cells(4, i).trimmed()});
+            rows.push_back({grid2_->cells(ResOrdnum, i).trimmed(), grid2_->cells(ResResult, i).trimmed()});
         kit::BusyCursor busy;
         const Save s = SaveResults(visit_, rows, extra_);
         busy.release();

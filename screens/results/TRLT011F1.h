@@ -19,6 +19,13 @@ class QuestionnairePages;
 class TRLT011F1 : public QWidget {
     Q_OBJECT
 public:
+    // The result grid (AdvStringGrid2, no heading row): shown columns, then each
+    // row's hidden values and the mark of an answered blood-pressure pair.
+    enum ResultColumn {
+        ResNumber = 0, ResItem, ResUnit, ResRange, ResResult, ResFlag, ResType, ResMark = 9, ResOrdnum, ResProtyp,
+        ResExmcod, ResRsltyp, ResShown, ResAddtyp, ResReqcod, ResPairAnswered = 20
+    };
+
     explicit TRLT011F1(QWidget* parent = nullptr);
     ~TRLT011F1() override;
 

@@ -25,16 +25,6 @@ QString NumberText(double value)
     return QString::number(value, 'g', 15);
 }
 
-QString NormaliseWord(const QString& text)
-{
-    const QString u = text.toUpper();
-    if (text == u"음성" || u == u"NEG" || u == u"NEGATIVE")
-        return QStringLiteral("-");
-    if (text == u"양성" || u == u"POS" || u == u"POSITIVE")
-        return QStringLiteral("+");
-    return text;
-}
-
 Flag ResultFlag(const QString& RSLTYP, const QString& result, const QString& low, const QString& high)
 {
     if (RSLTYP == u"D") {
@@ -61,15 +51,6 @@ Flag ResultFlag(const QString& RSLTYP, const QString& result, const QString& low
             return {kLow, {}};
     }
     return {};
-}
-
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high, bool hasResult)
-{
-    if (RSLTYP == u"D")
-        return high.isEmpty() ? low : low + u'~' + high;
-    if (RSLTYP == u"W" && hasResult)
-        return NormaliseWord(low);
-    return low;
 }
 
 QString FastingLabel(const QString& ob002Result)

@@ -4,6 +4,7 @@
 // mark, the entry limits of keyed results, the derived items, the score texts of
 // the questionnaire-score items and the lifestyle texts of two questionnaires.
 // A value that is no number flags nothing and derives nothing.
+#include "app/kit/ResultRows.h"
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -13,8 +14,8 @@
 
 namespace rlt011 {
 
-inline const QString kLow = QStringLiteral("◀");
-inline const QString kHigh = QStringLiteral("▶");
+inline const QString kLow = kit::kLowMark;
+inline const QString kHigh = kit::kHighMark;
 
 // A trimmed text read as a number; none when empty or not a number.
 std::optional<double> Number(const QString& text);
@@ -30,11 +31,7 @@ struct Flag {
 // (inclusive); nothing for "NEG"/"POS", a missing bound or a text that is no number.
 // RSLTYP "W": "◀" when the normalised result differs from a normal value "-" or "+".
 Flag ResultFlag(const QString& RSLTYP, const QString& result, const QString& low, const QString& high);
-// "음성"/"NEG"/"NEGATIVE" as "-", "양성"/"POS"/"POSITIVE" as "+", others as they are.
-QString NormaliseWord(const QString& text);
-// Reference column: a number item's lower bound, with "~" and the upper bound when
-// there is one; a word item's normal value (normalised when it has a result).
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high, bool hasResult);
+using kit::NormaliseWord;
 // The blood sugar's label from the fasting item's result ("-" read as "0"):
 // "(식후N시간)" for 1 to 3, "(식전)" otherwise, nothing for an empty or bad text.
 QString FastingLabel(const QString& ob002Result);

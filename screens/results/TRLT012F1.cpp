@@ -1,4 +1,5 @@
 #include "screens/results/TRLT012F1.h"
+#include "app/kit/ResultRows.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -271,12 +272,13 @@ void TRLT012F1::LoadResultGrid(const QString& selector)
     }
     g->setRowCount(n);
     ui->Panel12->setText(QStringLiteral("검사항목(%1)").arg(n));
-    const bool male = ui->pn_sextyp->text() == u"M";
     QString fasting;
     bool fastingGiven = false;
+    const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, ui->pn_sextyp->text() == u"M");
     for (int i = 0; i < n; ++i) {
-        const QString code = r.EXMCOD[i].trimmed(), type = r.RSLTYP[i].trimmed();
-        QString result = r.RESLT1[i].trimmed(), name = r.EXMNME[i];
+        const kit::ResultRow& item = rows[size_t(i)];
+        const QString code = item.EXMCOD.trimmed(), type = item.RSLTYP.trimmed();
+        QString result = item.RESLT1.trimmed(), name = item.EXMNME;
         if (code == u"AGE") {
             result = ui->pn_agetyp->text();
         } else if (code == u"OB002") {
@@ -285,19 +287,9 @@ void TRLT012F1::LoadResultGrid(const QString& selector)
         } else if (code == u"L0MC3711" && fastingGiven) {
             name += rlt011::FastingLabel(fasting);
         }
-        const QString low = male ? r.MALELP[i] : r.FELELP[i], high = male ? r.MALEHP[i] : r.FELEHP[i];
-        const QStringList cells = {QString::number(i + 1),
-                                   name,
-                                   r.RSTUNT[i],
-                                   rlt012::ReferenceText(type, low, high),
-                                   result,
-                                   rlt012::DoubtMark(type, result),
-                                   rlt012::TypeWord(r.RSLTYP[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i, cells[c]);
-        const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], code, r.RSLTYP[i], result, r.ADDTYP[i], r.REQCOD[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(10 + c, i, hidden[c]);
+        g->setRow(i, {QString::number(i + 1), name, item.RSTUNT, kit::RangeText(item, kit::RangeStyle::Checked),
+                      result, rlt012::DoubtMark(type, result), rlt012::TypeWord(item.RSLTYP)});
+        g->setRow(i, {item.ORDNUM, item.PROTYP, code, item.RSLTYP, result, item.ADDTYP, item.REQCOD}, ResOrdnum);
     }
     busy.release();
 }
@@ -307,10 +299,10 @@ void TRLT012F1::AdvStringGrid2Click()
     StringGrid* g = ui->AdvStringGrid2;
     ui->ed_result->hide();
     const int row = g->currentRow();
-    if (row < 0 || g->cells(0, row).trimmed().isEmpty())
+    if (row < 0 || g->cells(ResNumber, row).trimmed().isEmpty())
         return;
-    ui->ed_result->setGeometry(g->visualRect(g->model()->index(row, 4)));
-    ui->ed_result->setText(g->cells(4, row).trimmed());
+    ui->ed_result->setGeometry(g->visualRect(g->model()->index(row, ResResult)));
+    ui->ed_result->setText(g->cells(ResResult, row).trimmed());
     ui->ed_result->show();
     ui->ed_result->setFocus();
     ui->ed_result->selectAll();
@@ -322,15 +314,15 @@ void TRLT012F1::ed_resultEnter()
     const int row = g->currentRow();
     if (row < 0)
         return;
-    g->setCells(4, row, ui->ed_result->text().trimmed());
+    g->setCells(ResResult, row, ui->ed_result->text().trimmed());
     const int n = g->rowCount();
-    if (row + 1 >= n || g->cells(0, row + 1).trimmed().isEmpty()) {
+    if (row + 1 >= n || g->cells(ResNumber, row + 1).trimmed().isEmpty()) {
         ui->ed_result->hide();
         return;
     }
     rlt011::Items items;
     for (int i = 0; i < n; ++i) {
-        const QString code = g->cells(12, i).trimmed(), value = g->cells(4, i).trimmed();
+        const QString code = g->cells(ResExmcod, i).trimmed(), value = g->cells(ResResult, i).trimmed();
         if (code.isEmpty())
             continue;
         if (value.isEmpty())
@@ -348,18 +340,18 @@ void TRLT012F1::ed_resultEnter()
         return;
     }
     for (int i = 0; i < n; ++i) {
-        const QString code = g->cells(12, i).trimmed();
+        const QString code = g->cells(ResExmcod, i).trimmed();
         if (e.cells.contains(code))
-            g->setCells(4, i, e.cells.value(code));
+            g->setCells(ResResult, i, e.cells.value(code));
     }
-    g->setCurrentCell(row + 1, 4);
+    g->setCurrentCell(row + 1, ResResult);
 }
 
 void TRLT012F1::bbt_updateClick()
 {
     StringGrid* g = ui->AdvStringGrid2;
     const int current = std::max(0, g->currentRow());
-    if (visit_.PATNUM.isEmpty() || g->cells(1, current).trimmed().isEmpty())
+    if (visit_.PATNUM.isEmpty() || g->cells(ResItem, current).trimmed().isEmpty())
         return;
     if (STATUS_ != u"B") {
         // A judged visit is read-only.
@@ -369,8 +361,8 @@ void TRLT012F1::bbt_updateClick()
     const int n = g->rowCount();
     std::vector<rlt011::ResultRow> rows;
     for (int i = 0; i < n; ++i)
-        if (!g->cells(10, i).trimmed().isEmpty())
-            rows.push_back({g->cells(10, i).trimmed(), g->cells(4, i).trimmed()});
+        if (!g->cells(ResOrdnum, i).trimmed().isEmpty())
+            rows.push_back({g->cells(ResOrdnum, i).trimmed(), g->cells(ResResult, i).trimmed()});
     kit::BusyCursor busy;
     const rlt011::Save s = rlt011::SaveResults(visit_, rows, {});
     busy.release();
@@ -379,7 +371,7 @@ void TRLT012F1::bbt_updateClick()
         return;
     }
     if (s == rlt011::Save::Done && n > 0)
-        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 ").arg(n).arg(n) + g->cells(1, n - 1).trimmed() +
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 ").arg(n).arg(n) + g->cells(ResItem, n - 1).trimmed() +
                                     QStringLiteral(" 자료가 저장 되었습니다."));
     LoadResultGrid(QStringLiteral("ASG02"));
 }

@@ -16,6 +16,13 @@ class QButtonGroup;
 class TRLT012F1 : public QWidget {
     Q_OBJECT
 public:
+    // The result grid (AdvStringGrid2, no heading row): shown columns, then each
+    // row's hidden values.
+    enum ResultColumn {
+        ResNumber = 0, ResItem, ResUnit, ResRange, ResResult, ResDoubt, ResType, ResOrdnum = 10, ResProtyp,
+        ResExmcod, ResRsltyp, ResEntered, ResAddtyp, ResReqcod
+    };
+
     explicit TRLT012F1(QWidget* parent = nullptr);
     ~TRLT012F1() override;
 

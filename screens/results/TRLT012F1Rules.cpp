@@ -9,14 +9,6 @@ QString DoubtMark(const QString& RSLTYP, const QString& result)
     return result.contains(u'*') || result.contains(u'-') ? kDoubt : QString();
 }
 
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high)
-{
-    const QString lo = low.trimmed(), hi = high.trimmed();
-    if (RSLTYP.trimmed() == u"D" && !hi.isEmpty())
-        return lo + u'~' + hi;
-    return lo;
-}
-
 QString TypeWord(const QString& RSLTYP)
 {
     const QString t = RSLTYP.trimmed();

@@ -10,8 +10,6 @@ inline const QString kDoubt = QStringLiteral("●");
 
 // "●" for a number item ("D") whose result holds "*" or "-"; nothing otherwise.
 QString DoubtMark(const QString& RSLTYP, const QString& result);
-// The lower bound; for a number item with an upper bound, lower + "~" + upper.
-QString ReferenceText(const QString& RSLTYP, const QString& low, const QString& high);
 // "숫자" for "D", "문자" for "W", any other type as it is.
 QString TypeWord(const QString& RSLTYP);
 

@@ -21,8 +21,8 @@ TEST(ConsultationRules, MarksReferencesAndMealSuffix)
                                            {"W", "", "음성", "", "", ""}})
         EXPECT_EQ(con010::ResultMark(c.rsltyp, c.result, c.low, c.high, c.jugtyp), c.mark)
             << c.rsltyp.toStdString() << " " << c.result.toStdString() << " " << c.low.toStdString();
-    EXPECT_EQ(con010::ReferenceText("D", "10", "20"), "10~20");
-    EXPECT_EQ(con010::ReferenceText("W", "NEG", ""), "-");
+    EXPECT_EQ(kit::RangeText("D", "10", "20", kit::RangeStyle::Judged), "10~20");
+    EXPECT_EQ(kit::RangeText("W", "NEG", "", kit::RangeStyle::Judged), "-");
     for (const auto& [v, s] : std::vector<std::pair<QString, QString>>{
              {"2", "(식후2시간)"}, {"0", "(식전)"}, {"-", "(식전)"}, {"5", "(식전)"}, {"x", ""}, {"", ""}, {"1.5", ""}})
         EXPECT_EQ(con010::MealSuffix(v), s) << v.toStdString();

@@ -38,10 +38,10 @@ TEST(ResultEntryFlags, NumberAndWordResultsAgainstTheirBounds)
 
 TEST(ResultEntryFlags, ReferenceAndWordShownNormalised)
 {
-    EXPECT_EQ(ReferenceText("D", "1.0", "5.0", true), "1.0~5.0");
-    EXPECT_EQ(ReferenceText("D", "5", "", true), "5");
-    EXPECT_EQ(ReferenceText("W", QStringLiteral("음성"), "", true), "-");
-    EXPECT_EQ(ReferenceText("W", QStringLiteral("음성"), "", false), QStringLiteral("음성"));
+    EXPECT_EQ(kit::RangeText("D", "1.0", "5.0", kit::RangeStyle::Entered, true), "1.0~5.0");
+    EXPECT_EQ(kit::RangeText("D", "5", "", kit::RangeStyle::Entered, true), "5");
+    EXPECT_EQ(kit::RangeText("W", QStringLiteral("음성"), "", kit::RangeStyle::Entered, true), "-");
+    EXPECT_EQ(kit::RangeText("W", QStringLiteral("음성"), "", kit::RangeStyle::Entered, false), QStringLiteral("음성"));
     EXPECT_EQ(NormaliseWord("Positive"), "+");
     EXPECT_EQ(NormaliseWord("NEGATIVE"), "-");
 }

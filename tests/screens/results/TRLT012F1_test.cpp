@@ -24,9 +24,9 @@ TEST(ResultCheckRules, DoubtMarkReferenceAndType)
                  {"W", "-", ""},        {"W", "*", ""},    {"D", "", ""},      {" D", "*", "●"}};
     for (const Case& c : cases)
         EXPECT_EQ(rlt012::DoubtMark(c.type, c.result), QString::fromUtf8(c.mark)) << c.type << c.result;
-    EXPECT_EQ(rlt012::ReferenceText("D", "70", "110"), "70~110");
-    EXPECT_EQ(rlt012::ReferenceText("D", "70", ""), "70");
-    EXPECT_EQ(rlt012::ReferenceText("W", "음성", "x"), QStringLiteral("음성"));
+    EXPECT_EQ(kit::RangeText("D", "70", "110", kit::RangeStyle::Checked), "70~110");
+    EXPECT_EQ(kit::RangeText("D", "70", "", kit::RangeStyle::Checked), "70");
+    EXPECT_EQ(kit::RangeText("W", "음성", "x", kit::RangeStyle::Checked), QStringLiteral("음성"));
     EXPECT_EQ(rlt012::TypeWord("D") + rlt012::TypeWord("W") + rlt012::TypeWord("T"), QStringLiteral("숫자문자T"));
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+// Showing a row of values in a form: each value goes to the controls named
+// after its column ("ed_custcd" and "pn_custcd" show CUSTCD).
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kit {
+
+// Column name -> text.
+using Row = QHash<QString, QString>;
+
+// Writes each column of the row into the controls of the form whose object
+// name ends in "_" and the column's name (any case): line edits, labels and
+// text edits take the text, number edits its number, check boxes are ticked for
+// "Y" or "1". Controls of other kinds, those of the form's open dialogs and those
+// named in `except` are left as they are; an entry ending in "_" leaves every control of that prefix ("lb_").
+void Fill(QWidget* form, const Row& row, const QStringList& except = {});
+
+}  // namespace kit

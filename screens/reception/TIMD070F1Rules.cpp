@@ -1,0 +1,81 @@
+#include "screens/reception/TIMD070F1Rules.h"
+#include "app/kit/Codes.h"
+#include "records/exam/RIMMAGAMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/PaymentRules.h"
+
+namespace cashier {
+
+DailyLists LoadDailyLists(const QString& from, const QString& to, const QString& CUSTCD, bool ownWorkstation)
+{
+    DailyLists out;
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND")),
+                                  seq = kit::CodeNames(QStringLiteral("SEQ"));
+    RIMRESVMT u;
+    const int n = u.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("N"), {});
+    for (int i = 0; i < n; ++i) {
+        UnpaidRow r{u.PATNUM[i], u.PATNME[i], u.RESNO[i],  u.CUSTNM[i], u.PKGNME[i], u.EXMDAT[i], u.EXMSBK[i],
+                    u.EXMTYP[i], u.EXMKND[i], u.EXMSEQ[i], u.RECDAT[i], u.RECNUM[i], u.RECEID[i], u.PKGCOD[i],
+                    u.PKGAMT[i], u.CSTAMT[i], u.INSAMT[i], u.PADAMT[i], u.CADAMT[i], u.CASAMT[i], u.CARAMT[i],
+                    u.STATUS[i], u.INSUNO[i], u.ADDTYP[i], u.CUSTCD[i]};
+        r.kindName = knd.value(r.EXMKND);
+        r.roundName = seq.value(r.EXMSEQ);
+        r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
+        r.balance = pay::UnpaidBalance(pay::Won(r.PKGAMT), pay::Won(r.PADAMT), pay::Won(r.CSTAMT),
+                                       pay::Won(r.INSAMT), pay::Won(r.CASAMT), pay::Won(r.CARAMT));
+        out.unpaidTotal += r.balance;
+        out.unpaid.push_back(std::move(r));
+    }
+    RIMRESVMT p;
+    const int m = p.ListWithReceipts(from, to, {}, {}, {}, {}, CUSTCD, QStringLiteral("Y"),
+                                     ownWorkstation ? QStringLiteral("Y") : QString());
+    for (int i = 0; i < m; ++i) {
+        PaidRow r{p.PATNUM[i], p.PATNME[i], p.RESNO[i],  p.CUSTNM[i], p.PKGNME[i], p.RCPDAT[i], p.EXMDAT[i],
+                  p.EXMSBK[i], p.EXMTYP[i], p.EXMKND[i], p.EXMSEQ[i], p.RECDAT[i], p.RECNUM[i], p.RECEID[i],
+                  p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.PADAMT[i], p.CADAMT[i], p.CASAMT[i],
+                  p.CARAMT[i], p.CARDCD[i], p.CARDNO[i], p.CARDNM[i], p.CARDYM[i], p.CARDHB[i], p.CARDAP[i],
+                  p.CARDAT[i], p.JNPYNO[i], p.MEIPCD[i], p.MEIPNM[i], p.MEIPNO[i], p.GAMGNO[i], p.ANSCOD[i],
+                  p.ANSMSG[i], p.MAGDAT[i], p.MAGAID[i], p.STATUS[i], p.INSUNO[i], p.ADDTYP[i], p.CUSTCD[i],
+                  p.VANTYP[i], p.VANSEQ[i], p.CARTYP[i]};
+        r.kindName = knd.value(r.EXMKND);
+        r.roundName = seq.value(r.EXMSEQ);
+        r.kindNames = pay::PackageKindNames(r.PKGCOD, knd);
+        r.cash = pay::Won(r.CASAMT);
+        r.card = pay::Won(r.CARAMT);
+        r.open = pay::Won(r.PKGAMT) + pay::Won(r.PADAMT) - pay::Won(r.INSAMT) - r.cash - r.card;
+        out.cash += r.cash;
+        out.card += r.card;
+        out.open += r.open;
+        out.paid.push_back(std::move(r));
+    }
+    return out;
+}
+
+PeriodList LoadPeriodList(const QString& from, const QString& to, const QString& CUSTCD, const QString& EDITIP,
+                          const QString& sortKey, const QString& direction)
+{
+    PeriodList out;
+    const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
+    RIMMAGAMT m;
+    const int n = m.ListPayments(from, to, {}, {}, {}, {}, CUSTCD, EDITIP, sortKey, direction);
+    out.rows.reserve(std::max(n, 0));
+    QString lastDay;
+    for (int i = 0; i < n; ++i) {
+        PeriodRow r{m.RECDAT[i], m.ORDDAT[i], m.RESNO[i],  m.PATNUM[i], m.PATNME[i], m.EDITIP[i], m.EXMDAT[i],
+                    m.EXMSBK[i], m.EXMTYP[i], m.EXMKND[i], m.EXMSEQ[i], m.ORDDT2[i], m.ORDNUM[i]};
+        r.kindNames = pay::PackageKindNames(m.PKGCOD[i], knd);
+        r.sameDay = r.RECDAT == lastDay;
+        lastDay = r.RECDAT;
+        const QString cas = m.CASAMT[i], car = m.CARAMT[i];
+        r.cash = pay::Won(cas);
+        r.card = pay::Won(car);
+        r.cashRow = !cas.isEmpty() && r.cash != 0;
+        r.cardRow = !r.cashRow && !car.isEmpty() && r.card != 0;
+        out.cash += r.cash;
+        out.card += r.card;
+        out.rows.push_back(std::move(r));
+    }
+    return out;
+}
+
+}  // namespace cashier
