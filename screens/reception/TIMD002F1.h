@@ -19,6 +19,27 @@ public:
     explicit TIMD002F1(QWidget* parent = nullptr);
     ~TIMD002F1() override;
 
+    // Columns of the reservation list; 29 the mark, 30 .. 35 hidden: the visit key and ORDDAT.
+    enum ListColumn {
+        LstNumber, LstResno, LstPatnum, LstPatnme, LstSex, LstAge, LstOrddat, LstSbk, LstTyp, LstKnd, LstSeq,
+        LstHeptyp, LstPkgnme, LstDeptnm, LstEmpnum, LstInsuno, LstRemark, LstCustyp, LstInstp1, LstZipcod,
+        LstAddress, LstTelno1, LstTelno2, LstProgram, LstMark = 29, LstExmdat = 30, LstExmsbk, LstExmtyp,
+        LstExmknd, LstExmseq, LstKeyOrddat, ListColumns
+    };
+    // Columns of the employee file, in the file's field order; 30 the count of harmful-factor
+    // codes, the codes from 31, 100 the mark.
+    enum EmployeeColumn {
+        EmpResno, EmpPatnum, EmpName, EmpEmpnum, EmpInsuno, EmpExmdat, EmpExmknd, EmpHeptyp, EmpFactors,
+        EmpFactorNames, EmpResult, EmpOffice, EmpDeptnm, EmpJoined, EmpRank, EmpPosition, EmpJob, EmpRemark,
+        EmpCustyp, EmpInstp1, EmpZipcod, EmpAddrs1, EmpAddrs2, EmpTelno1, EmpTelno2, EmpProcess, EmpProcessName,
+        EmpDoctor, EmpSubsidy, EmpCodeCount = 30, EmpFirstCode = 31, EmpMark = 100, EmployeeColumns
+    };
+    // Columns of the contact-details file; 19 hidden: "I" new, "U" known.
+    enum ConversionColumn {
+        ConvResno, ConvPatnum, ConvPatnme, ConvInsuno, ConvEmpnum, ConvDeptnm, ConvTelno1, ConvTelno2, ConvZipcod,
+        ConvAddrs1, ConvAddrs2, ConvProcess, ConvJoined, ConvRemark, ConvFlag = 19, ConversionColumns
+    };
+
     // Reads a file into the grid of the shown file tab (what "열기" does after its dialog).
     void LoadFile(const QString& path);
 

@@ -21,6 +21,14 @@ public:
     explicit TJUG030F1(QWidget* parent = nullptr);
     ~TJUG030F1() override;
 
+    // Columns of the visit list; 19 the mark, from 20 on hidden: the visit key and ORDDAT, then the
+    // visit's own values.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsSex, VsAge, VsJudged, VsStatus, VsPkgnme, VsCustnm, VsJugdat,
+        VsDoctor, VsSbk, VsTyp, VsKnd, VsSeq, ShownColumns, VsMark = 19, VsExmdat = 20, VsExmsbk, VsExmtyp,
+        VsExmknd, VsExmseq, VsKeyOrddat, VsStatusCode, VsResno, VsJugtyp, VsContyp, VsJugdot, VsPkgcod, VisitColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_resltyClick();

@@ -37,7 +37,7 @@ QList<rlists::SheetCell> NotesSheet(const QString& title, const StringGrid& grid
 {
     QList<rlists::SheetCell> cells{{1, 4, title}};
     for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c <= 10; ++c)
+        for (int c = 0; c < TJUG060F1::ShownColumns; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
 }
@@ -49,11 +49,11 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColCount(27);
-    for (int c = 11; c < 27; ++c)
+    g->setColCount(NoteColumns);
+    for (int c = ShownColumns; c < NoteColumns; ++c)
         g->setColumnHidden(c, true);
     rlists::ResetGrid(g, jug060Heading());
-    g->setCells(1, 0, QStringLiteral("진료일자"));
+    g->setCells(NtOrddat, 0, QStringLiteral("진료일자"));
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
@@ -167,26 +167,23 @@ void TJUG060F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNUM[i];
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-        g->setCells(2, row, r.PATNUM[i]);
-        g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, rlists::RowSexAge(resno, 0));
-        g->setCells(5, row, rlists::RowSexAge(resno, 1));
-        g->setCells(6, row, dot.value(r.JUGDOT[i]));
-        g->setCells(7, row,
-                    ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
-                                     QStringLiteral("TXT2")));
-        g->setCells(8, row, r.PKGNME[i]);
-        g->setCells(9, row, r.DEPTNM[i]);
-        g->setCells(10, row, r.CUSTNM[i]);
+        g->setCells(NtNumber, row, QString::number(row));
+        g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
+        g->setCells(NtPatnum, row, r.PATNUM[i]);
+        g->setCells(NtPatnme, row, r.PATNME[i]);
+        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0));
+        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1));
+        g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
+        g->setCells(NtText, row, ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2")));
+        g->setCells(NtPkgnme, row, r.PKGNME[i]);
+        g->setCells(NtDeptnm, row, r.DEPTNM[i]);
+        g->setCells(NtCustnm, row, r.CUSTNM[i]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                     r.EXMSEQ[i], r.ORDDAT[i], r.EXAMYY[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(20 + c, row, hidden[c]);
+        g->setRow(row, hidden, NtExmdat);
     }
-    g->setCells(1, 0, rlists::CountHeading(jug060Heading()[1], n));
-    g->setCells(7, 0, rlists::CountHeading(jug060Heading()[7], n));
+    g->setCells(NtOrddat, 0, rlists::CountHeading(jug060Heading()[NtOrddat], n));
+    g->setCells(NtText, 0, rlists::CountHeading(jug060Heading()[NtText], n));
     busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -198,7 +195,7 @@ void TJUG060F1::AdvStringGrid1Click()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    ui->mm_remark->setPlainText(g->cells(7, qMax(1, g->currentRow())).trimmed());
+    ui->mm_remark->setPlainText(g->cells(NtText, qMax(1, g->currentRow())).trimmed());
 }
 
 QString TJUG060F1::SheetTitle() const
@@ -212,7 +209,7 @@ QString TJUG060F1::SheetTitle() const
 void TJUG060F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(1, g->currentRow())).isEmpty())
+    if (g->cells(NtOrddat, qMax(1, g->currentRow())).isEmpty())
         return;
     const QList<rlists::SheetCell> cells = jug060::NotesSheet(SheetTitle(), *g);
     ExportWorkbook(this, [&](const QString& file) { return rlists::WriteSheet(file, cells); });
