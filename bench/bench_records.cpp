@@ -1,8 +1,8 @@
-// The record classes on 30,000 examinees and 3,000 workplaces against the same
-// statement text with the same values through the engine's own interface (a
-// prepared statement: sqlite3_prepare once, PQprepare once on the session's own
-// connection), on SQLite and on the PostgreSQL server named by $QVS_TEST_PG. Prints
-// the median of paired ratios.
+// The record classes on 30,000 examinees, 3,000 workplaces and a visit per
+// examinee (up to a year's 60,000) against the same statement text with the same
+// values through the engine's own interface (a prepared statement: sqlite3_prepare
+// once, PQprepare once on the session's own connection), on SQLite and on the
+// PostgreSQL server named by $QVS_TEST_PG. Prints the median of paired ratios.
 //
 //   qvs_bench --records [examinees]
 #include "bench/BenchEngines.h"
@@ -15,6 +15,8 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include <QDate>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +25,6 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
-#include <string_view>
 #include <time.h>
 #include <vector>
 
@@ -187,10 +188,25 @@ QString num(int i, int width) { return QString::number(i).rightJustified(width, 
 // The i-th examinee's resident number: six digits of a birth date, seven of a serial.
 QString resnoOf(int i) { return num(700101 + i % 290000, 6) + num(i, 7); }
 
+// A visit per examinee, up to a year's.
+int visitsOf(int examinees) { return std::min(examinees, 60000); }
+
+// The v-th visit: examinee v's, on one of 250 days, with the columns a reception fills.
+IMRESVMTRow visitOf(int v, int workplaces, const QString& patnum = {})
+{
+    const QString day = QDate(2025, 1, 2).addDays(v % 250 * 365 / 250).toString(QStringLiteral("yyyyMMdd"));
+    return {.PATNUM = patnum.isEmpty() ? "P" + num(v, 8) : patnum, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1",
+            .EXMKND = "01", .EXMSEQ = "1", .ORDDAT = day, .ORDTIM = "0900", .ORDSEQ = num(v % 240, 4),
+            .STATUS = "B", .INSUNO = "1" + num(v, 10), .PKGCOD = "PK" + num(v % 300, 3), .PKGNME = "특수검진 패키지",
+            .PKGAMT = "85000", .CSTAMT = "60000", .INSAMT = "25000", .CADAMT = "0", .PADAMT = "0", .HEPTYP = "N",
+            .EKGTYP = "N", .CRQAMT = "0", .URQAMT = "0", .CUSTCD = "C" + num(v % workplaces, 5), .CUSTYP = "1", .RCPTYP = "1", .EXAMYY = "2025",
+            .EXMSB2 = "1", .EXMTY2 = "1", .NATITP = "N", .IADAMT = "0"};
+}
+
 void fill(int examinees, int workplaces)
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    for (const char* t : {"IMPATBAT", "IMCUSTMT", "IMOCODMT"})
+    for (const char* t : {"IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVMT"})
         s.run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     db::TransactionScope tx;
     for (int w = 0; w < workplaces; ++w)
@@ -210,6 +226,8 @@ void fill(int examinees, int workplaces)
         for (int c = 0; c < 300; ++c)
             RIMOCODMT().Insert({.GRPCOD = "G" + num(g, 2), .DTLCOD = num(c, 4), .DTLNME = "코드 " + num(c, 4),
                                 .DTLSEQ = num(c % 1000, 3), .USETYP = "Y"});
+    for (int v = 0; v < visitsOf(examinees); ++v)
+        RIMRESVMT().Insert(visitOf(v, workplaces));
     tx.commit();
     if (s.engine() == db::Engine::PostgreSQL)
         s.run(QStringLiteral("ANALYZE"));
@@ -217,9 +235,13 @@ void fill(int examinees, int workplaces)
 
 struct Case {
     const char* name;
-    double target;  // on PostgreSQL a key read may take up to 1.5: its round trip is most of it
+    double target;  // on SQLite; a writer's on PostgreSQL is 1.3
     bool writer;
     std::function<void(int i)> record;  // one operation, the i-th of its inputs
+    // For inserts: removes the rows both sides wrote in a round (untimed). The direct
+    // side then writes the inputs kInputs .. 2 kInputs - 1 while the record class
+    // writes 0 .. kInputs - 1, so the two never meet on a key.
+    const char* clear = nullptr;
 };
 
 // Wall time, or for an engine that runs in this process the thread's CPU time:
@@ -257,6 +279,10 @@ int runRecordsBenchmark(const QStringList& args)
     constexpr int kInputs = 200;
     std::vector<QString> groups, details, workplaceCodes, resnos;
     std::vector<RIMCUSTMT::Row> updates;
+    std::vector<RIMPATBAT::Row> examineeUpdates, examineeInserts;
+    std::vector<RIMOCODMT::Row> codeInserts;
+    std::vector<RIMRESVMT::Row> visitInserts;
+    std::vector<IMRESVMTRow> visitKeys;
     for (int i = 0; i < kInputs; ++i) {
         groups.push_back("G" + num(i % 20, 2));
         details.push_back(num(i % 300, 4));
@@ -265,20 +291,48 @@ int runRecordsBenchmark(const QStringList& args)
         updates.push_back({.CUSTCD = workplaceCodes.back(), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(i, 5),
                            .ZIPCOD = "012345", .ADDRS1 = "새 주소", .TELNO1 = "02-111-2222", .STADAT = "20260101",
                            .NATITP = "N"});
+        const int p = i % examinees;
+        examineeUpdates.push_back({.RESNO = resnos.back(), .PATNME = "박지우" + num(i, 3), .PATNUM = "P" + num(p, 8),
+                                   .SEXTYP = p % 2 ? "F" : "M", .ZIPCOD = "054321", .ADDRS1 = "이사한 주소 " + num(i, 3),
+                                   .TELNO1 = "010-" + num(i, 8), .EMAIL = "bench@example.com",
+                                   .CUSTCD = "C" + num(p % workplaces, 5), .CUSTNM = "주식회사", .EMPNUM = num(i, 6)});
+        visitKeys.push_back(visitOf(i * 97 % visitsOf(examinees), workplaces));
+    }
+    // Inserts: the record class's inputs, then the direct side's.
+    for (int i = 0; i < 2 * kInputs; ++i) {
+        codeInserts.push_back({.GRPCOD = "BN", .DTLCOD = num(i, 4), .DTLNME = "새 코드 " + num(i, 4),
+                               .DTLSEQ = num(i % 1000, 3), .USETYP = "Y"});
+        examineeInserts.push_back({.RESNO = "0000000" + num(i, 6), .PATNME = "최서준" + num(i, 3),
+                                   .PATNUM = "B" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i, 6),
+                                   .ADDRS1 = "주소 " + num(i, 3), .TELNO1 = "010-" + num(i, 8),
+                                   .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
+        visitInserts.push_back(visitOf(i, workplaces, "B" + num(i, 8)));
     }
     const QString none;
     const std::vector<Case> cases = {
-        {"code key read (7 columns)", 1.3, false,
+        {"code key read (7 columns)", 1.2, false,
          [&](int i) { RIMOCODMT().SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
-        {"workplace key read (61)", 1.3, false,
+        {"workplace key read (61)", 1.2, false,
          [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
-        {"examinee key read (30)", 1.3, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"examinee key read (30)", 1.2, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"visit key read (80)", 1.2, false,
+         [&](int i) {
+             const IMRESVMTRow& k = visitKeys[size_t(i)];
+             RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+         }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
         {"workplace's examinees", 1.3, false,
          [&](int i) { RIMPATBAT().ListByWorkplace(workplaceCodes[size_t(i)], none); }},
-        {"workplace update in a transaction", 2.0, true,
+        {"workplace update in a transaction", 1.5, true,
          [&](int i) { RIMCUSTMT().UpdateRegistration(updates[size_t(i)]); }},
+        {"examinee update in a transaction", 1.5, true, [&](int i) { RIMPATBAT().Update(examineeUpdates[size_t(i)]); }},
+        {"code insert, 200 a transaction", 1.5, true, [&](int i) { RIMOCODMT().Insert(codeInserts[size_t(i)]); },
+         "DELETE FROM IMOCODMT WHERE GRPCOD = 'BN'"},
+        {"examinee insert, 200 a transaction", 1.5, true, [&](int i) { RIMPATBAT().Insert(examineeInserts[size_t(i)]); },
+         "DELETE FROM IMPATBAT WHERE RESNO < '1'"},
+        {"visit insert, 200 a transaction", 1.5, true, [&](int i) { RIMRESVMT().Insert(visitInserts[size_t(i)]); },
+         "DELETE FROM IMRESVMT WHERE PATNUM LIKE 'B%'"},
     };
 
     std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, median of paired runs\n",
@@ -301,7 +355,7 @@ int runRecordsBenchmark(const QStringList& args)
             defineAll(capture);
             for (size_t k = 0; k < cases.size(); ++k)
                 for (int i = 0; i < kInputs; ++i) {
-                    cases[k].record(i);
+                    cases[k].record(cases[k].clear ? i + kInputs : i);
                     captured[k][size_t(i)] = cap;
                 }
         }
@@ -373,14 +427,15 @@ int runRecordsBenchmark(const QStringList& args)
                     if (round > 0)  // round 0 warms up
                         ratios.push_back(rec / dir);
                 }
+                if (c.clear)
+                    session.run(QString::fromUtf8(c.clear));
                 if (round == 0)
                     continue;
                 recordTimes.push_back(recTotal / kInputs / 1000);
                 directTimes.push_back(dirTotal / kInputs / 1000);
             }
             const double r = median(ratios);
-            const bool keyRead = std::string_view(c.name).find("key read") != std::string_view::npos;
-            const double target = keyRead && !inProcess ? 1.5 : c.target;
+            const double target = c.writer && !inProcess ? 1.3 : c.target;
             std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f %9lld%s\n", c.name, median(recordTimes), median(directTimes), r,
                         target, session.prepareCount() - preparedBeforeCase, r <= target ? "" : "  NOT met");
             met = met && r <= target;

@@ -55,7 +55,7 @@ Query::~Query()
         text_.truncate(0);
         ThreadSpares<QString>::keep(std::move(text_));
     }
-    if (params_.capacity() > 0 && params_.capacity() <= 32) {
+    if (params_.capacity() > 0 && params_.capacity() <= 128) {
         params_.clear();
         ThreadSpares<Params>::keep(std::move(params_));
     }
@@ -318,33 +318,29 @@ Query& Query::limit(int n)
     return *this;
 }
 
-void Query::bindCols(const Table* table, const std::vector<Col>& cols)
-{
-    for (const Col& c : cols) {
-        if (table) {
-            const ColumnDef* def = table->column(c.name);
-            if (!def)
-                throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(table->name(), c.name));
-            // A server of the site refuses a text wider than its column, and fixed-width
-            // outputs would cut it: refuse it here, on every engine, before anything runs.
-            // The value itself is not repeated: it may be a resident or card number.
-            if (def->type == ColumnDef::Text && def->length > 0 && !c.hasValue) {
-                const int bytes = cp949::byteLength(c.text);
-                if (bytes > def->length)
-                    throw WidthError(table->name(), c.name, def->length, bytes);
-            }
-        }
-        if (c.hasValue)
-            bindValue(c.name, c.value);
-        else if (table && table->isNumeric(c.name))
-            bindValue(c.name, Value::numeric(c.text, c.name));
-        else
-            bind(c.name, c.text);
-    }
-}
+constexpr size_t kMaxWritePlans = 1024;
 
+// The head of a writer's statement for one table, column list and audit, made once
+// per thread: its text, each column's declaration, the audit parameters. Found by
+// the storage of the columns' names (the interned texts), checked against them.
+struct WritePlan {
+    const Table* table = nullptr;
+    Audit audit = Audit::None;
+    bool update = false;
+    std::vector<QString> names;  // the columns as given; holds their storage
+    std::vector<const ColumnDef*> defs;  // nullptr: no column of the table
+    QStringList audits;  // the audit columns
+    enum AuditValue { Stamp, User, Workstation };
+    std::vector<AuditValue> auditValues;  // what each audit column holds
+    // Every name a distinct upper-case column and none an audit column: the values
+    // go into a fresh parameter list without a search for an earlier binding.
+    bool distinct = true;
+    QString text;  // "INSERT INTO T (..)\nVALUES (..)" or "UPDATE T\n   SET .."
+};
 
-static QStringList auditColumns(Audit audit)
+namespace {
+
+QStringList auditColumns(Audit audit)
 {
     switch (audit) {
     case Audit::None: return {};
@@ -354,6 +350,141 @@ static QStringList auditColumns(Audit audit)
                 QStringLiteral("EDITIP")};
     }
     return {};
+}
+
+size_t planHash(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    size_t h = reinterpret_cast<size_t>(&table) ^ (size_t(audit) << 1) ^ size_t(update);
+    for (const Col& c : cols)
+        h = ((h ^ reinterpret_cast<size_t>(c.name.constData())) * 0x100000001B3ull) ^ size_t(c.name.size());
+    return h;
+}
+
+WritePlan makeWritePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    WritePlan p;
+    p.table = &table;
+    p.audit = audit;
+    p.update = update;
+    p.audits = auditColumns(audit);
+    for (const QString& a : p.audits)
+        p.auditValues.push_back(a == QLatin1String("EDITIP")       ? WritePlan::Workstation
+                                : a.endsWith(QLatin1String("DAT")) ? WritePlan::Stamp
+                                                                   : WritePlan::User);
+    QStringList items;
+    for (const Col& c : cols) {
+        p.names.push_back(c.name);
+        p.defs.push_back(table.column(c.name));
+        p.distinct = p.distinct && upperName(c.name) && !c.name.startsWith(QLatin1Char(':')) &&
+                     !p.audits.contains(c.name) && !items.contains(c.name);
+        items << c.name;
+    }
+    items << p.audits;
+    if (update) {
+        QStringList sets;
+        for (const QString& n : items)
+            sets << QStringLiteral("%1 = :%1").arg(n);
+        p.text = QStringLiteral("UPDATE %1\n   SET ").arg(table.name()) + sets.join(QStringLiteral(", "));
+    } else {
+        QStringList marks;
+        for (const QString& n : items)
+            marks << QLatin1Char(':') + n;
+        p.text = QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)")
+                     .arg(table.name(), items.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+    return p;
+}
+
+const WritePlan& writePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    thread_local std::unordered_map<size_t, std::vector<WritePlan>> plans;
+    thread_local size_t count = 0;
+    const size_t h = planHash(table, cols, audit, update);
+    if (auto it = plans.find(h); it != plans.end())
+        for (const WritePlan& p : it->second) {
+            if (p.table != &table || p.audit != audit || p.update != update || p.names.size() != cols.size())
+                continue;
+            size_t i = 0;
+            while (i < cols.size() && sameText(p.names[i], cols[i].name))
+                ++i;
+            if (i == cols.size())
+                return p;
+        }
+    // Column lists that vary call by call (optional columns) would pile up here.
+    if (count >= kMaxWritePlans) {
+        plans.clear();
+        count = 0;
+    }
+    ++count;
+    std::vector<WritePlan>& bucket = plans[h];
+    bucket.push_back(makeWritePlan(table, cols, audit, update));
+    return bucket.back();
+}
+
+}  // namespace
+
+static void checkWidth(const Table& table, const ColumnDef& def, const Col& c)
+{
+    // A server of the site refuses a text wider than its column, and fixed-width
+    // outputs would cut it: refuse it here, on every engine, before anything runs.
+    // The value itself is not repeated: it may be a resident or card number.
+    // A character takes one or two bytes: a text of up to half the width fits.
+    if (def.type != ColumnDef::Text || def.length <= 0 || c.hasValue || c.text.size() * 2 <= def.length)
+        return;
+    const int bytes = cp949::byteLength(c.text);
+    if (bytes > def.length)
+        throw WidthError(table.name(), c.name, def.length, bytes);
+}
+
+void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
+{
+    // Conversions first: nothing runs when one fails.
+    const bool fresh = plan.distinct && params_.empty();
+    if (fresh)
+        params_.reserve(cols.size() + size_t(plan.audits.size()));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const Col& c = cols[i];
+        const ColumnDef* def = plan.defs[i];
+        if (!def)
+            throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(plan.table->name(), c.name));
+        checkWidth(*plan.table, *def, c);
+        if (!fresh) {
+            if (c.hasValue)
+                bindValue(c.name, c.value);
+            else if (def->type == ColumnDef::Number)
+                bindValue(c.name, Value::numeric(c.text, c.name));
+            else
+                bind(c.name, c.text);
+            continue;
+        }
+        Param& p = params_.emplace_back();
+        p.name = plan.names[i];
+        if (c.hasValue)
+            p.value = c.value;
+        else if (def->type == ColumnDef::Number)
+            p.value = Value::numeric(c.text, c.name);
+        else if (!c.text.isEmpty()) {
+            p.value.kind = Value::Text;
+            p.value.text = c.text;
+        }
+        // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
+        if (p.value.kind == Value::Text && p.value.text.contains(QChar(0))) {
+            params_.clear();
+            throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(c.name));
+        }
+    }
+    if (!fresh) {
+        bindAudit(plan.audit);
+        return;
+    }
+    const QString stamp = plan.audits.isEmpty() ? QString() : auditStamp();
+    for (size_t i = 0; i < plan.auditValues.size(); ++i) {
+        const WritePlan::AuditValue v = plan.auditValues[i];
+        params_.push_back({plan.audits[qsizetype(i)],
+                           Value::fromText(v == WritePlan::Stamp  ? stamp
+                                           : v == WritePlan::User ? G_UserId
+                                                                  : G_EditIp)});
+    }
 }
 
 Query& Query::bindAudit(Audit audit)
@@ -370,36 +501,29 @@ Query& Query::bindAudit(Audit audit)
     return *this;
 }
 
-Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
+Query& Query::writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
 {
     table_ = &table;
-    bindCols(table_, cols);  // conversions first: nothing runs when one fails
-    QStringList names;
-    for (const Col& c : cols)
-        names << c.name;
-    names << auditColumns(audit);
-    QStringList marks;
-    for (const QString& n : names)
-        marks << QLatin1Char(':') + n;
-    *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
-    *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
-    bindAudit(audit);
+    const WritePlan& plan = writePlan(table, cols, audit, update);
+    bindPlanned(plan, cols);
+    if (text_.isEmpty()) {
+        // Shared: the rendering and the session's statement are then found by its storage.
+        if (text_.capacity() > 0)
+            ThreadSpares<QString>::keep(std::move(text_));
+        text_ = plan.text;
+    } else
+        *this << plan.text;
     return *this;
+}
+
+Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
+{
+    return writeHead(table, cols, audit, false);
 }
 
 Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
-    table_ = &table;
-    bindCols(table_, cols);
-    QStringList sets;
-    for (const Col& c : cols)
-        sets << QStringLiteral("%1 = :%1").arg(c.name);
-    for (const QString& a : auditColumns(audit))
-        sets << QStringLiteral("%1 = :%1").arg(a);
-    *this << QStringLiteral("UPDATE %1").arg(table.name());
-    *this << QStringLiteral("   SET ") + sets.join(QStringLiteral(", "));
-    bindAudit(audit);
-    return *this;
+    return writeHead(table, cols, audit, true);
 }
 
 Query& Query::deleteFrom(const Table& table)

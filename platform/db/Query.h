@@ -9,6 +9,7 @@
 namespace db {
 
 class Table;
+struct WritePlan;
 
 // Audit columns a writer stamps.
 enum class Audit {
@@ -28,6 +29,8 @@ struct Col {
     Col(const char* n, const QString& text) : name(internName(n)), text(text) {}
     Col(const char* n, const char* text) : name(internName(n)), text(QString::fromUtf8(text)) {}
     Col(const char* n, Value v) : name(internName(n)), value(std::move(v)), hasValue(true) {}
+    // A name made by internName already.
+    Col(const QString& interned, const QString& text) : name(interned), text(text) {}
     QString name;
     QString text;
     Value value;
@@ -115,7 +118,8 @@ public:
 
 private:
     void init(const QString& database);
-    void bindCols(const Table* table, const std::vector<Col>& cols);
+    Query& writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update);
+    void bindPlanned(const WritePlan& plan, const std::vector<Col>& cols);
     Query& where(const Col* keys, size_t n);
     Query& bindText(const QString& upperName, const QString& text);  // a name without colon, in upper case
     Session& session();

@@ -123,7 +123,8 @@ const Param* findParam(const Params& params, const QString& name);
 // statement's names and texts are looked up at every run.
 inline bool sameText(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+    return a.size() == b.size() &&
+           (a.isEmpty() || a.data() == b.data() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 // Writes text as UTF-8 at out, which has room for three bytes a UTF-16 unit; returns

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD001F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -66,15 +67,6 @@ StringGrid* imd001Grid(QWidget* holder, const char* name, int cols, int rows)
     return g;
 }
 
-QButtonGroup* imd001Group(QWidget* form, const char* name, int items)
-{
-    auto* g = new QButtonGroup(form);
-    for (int i = 0; i < items; ++i)
-        if (auto* b = form->findChild<QAbstractButton*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-            g->addButton(b, i);
-    return g;
-}
-
 // Chooses item `index`; below the first leaves the group without choice, past the last chooses the last.
 void imd001Choose(QButtonGroup* g, int index)
 {
@@ -130,12 +122,12 @@ TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
     packages_ = imd001Grid(ui->packageHolder, "AdvStringGrid8", PkgColumns, 2);
     packages_->setFixedRows(1);
 
-    heptyp_ = imd001Group(this, "rg_heptyp", 2);
-    ekgtyp_ = imd001Group(this, "rg_ekgtyp", 2);
-    paptyp_ = imd001Group(this, "rg_paptyp", 2);
-    paptp2_ = imd001Group(this, "rg_paptp2", 3);
-    instp1_ = imd001Group(this, "rg_instp1", 4);
-    instp2_ = imd001Group(this, "rg_instp2", 3);
+    heptyp_ = kit::NumberedRadios(this, QStringLiteral("rg_heptyp"), -1, 2);
+    ekgtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_ekgtyp"), -1, 2);
+    paptyp_ = kit::NumberedRadios(this, QStringLiteral("rg_paptyp"), -1, 2);
+    paptp2_ = kit::NumberedRadios(this, QStringLiteral("rg_paptp2"), -1, 3);
+    instp1_ = kit::NumberedRadios(this, QStringLiteral("rg_instp1"), -1, 4);
+    instp2_ = kit::NumberedRadios(this, QStringLiteral("rg_instp2"), -1, 3);
     ui->pn_curmon->installEventFilter(this);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD001F1::bbt_SelectClick);
@@ -349,11 +341,8 @@ void TIMD001F1::ListDay(const QString& day)
                                             ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
                                             {});
     if (n > 0) {
-        const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
-                                      sbk = kit::CodeNames(QStringLiteral("SBK")),
-                                      typ = kit::CodeNames(QStringLiteral("TYP")),
-                                      knd = kit::CodeNames(QStringLiteral("KND")),
-                                      seq = kit::CodeNames(QStringLiteral("SEQ"));
+        const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
+        const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
         days_->setRowCount(n + 1);
         days_->setCells(DayOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
         for (int i = 0; i < n; ++i) {

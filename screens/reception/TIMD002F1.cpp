@@ -21,7 +21,7 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/BulkReservation.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD002F1Print.h"
 #include "screens/reception/TIMD010F2Forms.h"
@@ -111,10 +111,10 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
     grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", TIMD002F1::ListColumns, kImd002ListHeader);
     grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", TIMD002F1::EmployeeColumns, kImd002EmpHeader);
     grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", TIMD002F1::ConversionColumns, kImd002ConvHeader);
-    marks1_ = new desk::RowMarker(grid1_, LstMark, true);
-    marks2_ = new desk::RowMarker(grid2_, EmpMark, false);
+    marks1_ = new kit::RowMarker(grid1_, LstMark, true);
+    marks2_ = new kit::RowMarker(grid2_, EmpMark, false);
     // The Data Conversion grid carries no marks: its rows of new examinees are painted so.
-    marks3_ = new desk::RowMarker(grid3_, -1, false,
+    marks3_ = new kit::RowMarker(grid3_, -1, false,
                                   [this](int row) { return grid3_->cells(ConvFlag, row) == u"I"; });
 
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
@@ -277,10 +277,7 @@ void TIMD002F1::bbt_SelectClick()
         return;
     }
     // Code names and remarks are read once for the whole list.
-    const QHash<QString, QString> sbkNames = kit::CodeNames(QStringLiteral("SBK")),
-                                  typNames = kit::CodeNames(QStringLiteral("TYP")),
-                                  kndNames = kit::CodeNames(QStringLiteral("KND")),
-                                  seqNames = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbkNames, typNames, kndNames, seqNames] = kit::VisitCodeNames();
     auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                     const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
     QHash<QString, QString> remarks;
@@ -363,7 +360,7 @@ void TIMD002F1::bbt_deleteClick()
         return;
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (!desk::IsMarked(grid1_, LstMark, row))
+        if (!kit::IsMarked(grid1_, LstMark, row))
             continue;
         const VisitDay k{grid1_->cells(LstPatnum, row),
                                grid1_->cells(LstExmdat, row),
@@ -580,7 +577,7 @@ void TIMD002F1::ReserveEmployees()
     QList<QStringList> fields;
     QStringList refused;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, EmpMark, row))
+        if (!kit::IsMarked(g, EmpMark, row))
             continue;
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
@@ -743,7 +740,7 @@ void TIMD002F1::bbt_printClick()
     const bool preview = ui->cbx_prntyp->isChecked();
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (grid1_->cells(LstPatnum, row).isEmpty() || !desk::IsMarked(grid1_, LstMark, row))
+        if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))
             continue;
         imd002::ListedRow listed{grid1_->cells(LstPatnum, row),
                                  grid1_->cells(LstPatnme, row),

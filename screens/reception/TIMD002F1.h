@@ -9,7 +9,7 @@ namespace Ui {
 class TIMD002F1;
 }
 class StringGrid;
-namespace desk {
+namespace kit {
 class RowMarker;
 }
 
@@ -79,8 +79,8 @@ private:
     StringGrid* grid1_ = nullptr;
     StringGrid* grid2_ = nullptr;
     StringGrid* grid3_ = nullptr;
-    desk::RowMarker* marks1_ = nullptr;
-    desk::RowMarker* marks2_ = nullptr;
-    desk::RowMarker* marks3_ = nullptr;
+    kit::RowMarker* marks1_ = nullptr;
+    kit::RowMarker* marks2_ = nullptr;
+    kit::RowMarker* marks3_ = nullptr;
     bool shown_ = false;
 };

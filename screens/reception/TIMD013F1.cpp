@@ -1,5 +1,6 @@
 #include "screens/reception/TIMD013F1.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD013F1.h"
@@ -32,6 +33,7 @@ const QStringList kVisitPickerHeader = {"",         "검진일자",   "상태", 
 TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(VisitColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -69,18 +71,9 @@ void TIMD013F1::showEvent(QShowEvent* e)
     bbt_SelectClick();
 }
 
-void TIMD013F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void TIMD013F1::LoadCombos()
 {
-    kit::FillCodeFilters({{ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}});
+    kit::FillCodeGroupCombos(ui->cbx_exmsbk, ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq, kit::NoCodes::Empty);
 }
 
 void TIMD013F1::ClearGrid()

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD016F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD016F1.h"
@@ -13,7 +14,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -29,15 +30,6 @@ const qvs::DialogRegistrar imd016Reg("IMD016F1", [](QWidget* parent) -> QDialog*
 QString imd016Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
 
 
-QButtonGroup* imd016Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>();
-    for (QRadioButton* b : buttons)
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    return g;
-}
-
 void imd016Heading(StringGrid* g, const QStringList& h) { g->setRow(0, h); }
 
 const QStringList imd016ChosenHead{"순번", "선택된 추가 검사항목(0)", "검사금액", "공단금액", "추가구분",
@@ -52,8 +44,8 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_addtyp = imd016Group(ui->rg_addtyp);
-    rg_cantyp = imd016Group(ui->rg_cantyp);
+    rg_addtyp = kit::RadioGroup(ui->rg_addtyp, -1, Qt::FindChildrenRecursively);
+    rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp->button(0)->setChecked(true);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4}) {
         g->setColCount(g == ui->AdvStringGrid4   ? TagColumns
@@ -80,7 +72,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, ChMark, row, QApplication::keyboardModifiers());
+        kit::MarkOnClick(ui->AdvStringGrid1, ChMark, row, QApplication::keyboardModifiers());
         if (ui->AdvStringGrid1->cells(ChNumber, row).isEmpty())
             return;
         const addx::Chosen c = row >= 1 && row <= int(chosen_.size()) ? chosen_[row - 1] : addx::Chosen{};
@@ -90,7 +82,7 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
         connect(g, &QTableWidget::cellClicked, this,
-                [g](int row) { desk::MarkOnClick(g, CandMark, row, QApplication::keyboardModifiers()); });
+                [g](int row) { kit::MarkOnClick(g, CandMark, row, QApplication::keyboardModifiers()); });
 }
 
 TIMD016F1::~TIMD016F1() = default;
@@ -320,7 +312,7 @@ void TIMD016F1::bbt_PageupClick()
         return;
     QList<addx::Candidate> items;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, CandMark, r))
+        if (kit::IsMarked(g, CandMark, r))
             items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
                           g->cells(CandInsPrice, r)});
     try {
@@ -349,7 +341,7 @@ void TIMD016F1::bbt_PagednClick()
         return;
     QList<QString> codes;
     for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r)
-        if (desk::IsMarked(g, ChMark, r))
+        if (kit::IsMarked(g, ChMark, r))
             codes << chosen_[r - 1].EXMCOD;
     addx::Outcome o;
     try {
@@ -377,7 +369,7 @@ QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
     QList<addx::Chosen> rows;
     for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r) {
         const addx::Chosen& c = chosen_[r - 1];
-        if (!desk::IsMarked(g, ChMark, r) || c.EXMCOD.isEmpty())
+        if (!kit::IsMarked(g, ChMark, r) || c.EXMCOD.isEmpty())
             continue;
         if (!appliedToo && c.USETYP == QLatin1String("Y"))
             continue;

@@ -13,7 +13,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -56,7 +56,7 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         for (int c = shown; c < GridColumns; ++c)
             g->setColumnHidden(c, true);
         connect(g, &QTableWidget::cellClicked, this, [g](int row) {
-            desk::MarkOnClick(g, OfMark, row, QApplication::keyboardModifiers());
+            kit::MarkOnClick(g, OfMark, row, QApplication::keyboardModifiers());
         });
     }
     imd017Head(ui->AdvStringGrid1, imd017LineHead);
@@ -391,7 +391,7 @@ void TIMD017F1::bbt_PageupClick()
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, OfMark, r))
+        if (kit::IsMarked(g, OfMark, r))
             lines.push_back({g->cells(OfPkgcod, r).trimmed(),
                              g->cells(OfName, r).trimmed(),
                              g->cells(OfExmknd, r).trimmed(),
@@ -428,7 +428,7 @@ void TIMD017F1::bbt_PagednClick()
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, LnMark, r))
+        if (kit::IsMarked(g, LnMark, r))
             lines.push_back({g->cells(LnPkgcod, r).trimmed(), g->cells(LnName, r).trimmed(), {}, {}, {}, {},
                              g->cells(LnOrdtyp, r).trimmed()});
     if (lines.empty()) {
@@ -485,7 +485,7 @@ void TIMD017F1::bbt_insertClick()
     }
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, ItMark, r))
+        if (kit::IsMarked(g, ItMark, r))
             codes << g->cells(ItExmcod, r).trimmed();
     try {
         const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,

@@ -12,7 +12,7 @@
 #include "platform/report/Printers.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMHCODMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -72,7 +72,7 @@ TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QTableWidget::customContextMenuRequested, this, [this] {
         const bool all = ui->pn_seltp1->text() != QLatin1String("Y");
-        desk::MarkAll(grid_, cMark, all);
+        kit::MarkAll(grid_, cMark, all);
         ui->pn_seltp1->setText(all ? QStringLiteral("Y") : QStringLiteral("N"));
     });
 }
@@ -160,7 +160,7 @@ QList<spc::ItemRow> TIMD019F1::itemRows() const
     QList<spc::ItemRow> rows;
     for (int r = 1; r < grid_->rowCount(); ++r)
         rows.append({grid_->cells(cOrdnum, r), grid_->cells(cSpctyp, r), grid_->cells(cSpcno, r),
-                     grid_->cells(cProtyp, r), desk::IsMarked(grid_, cMark, r)});
+                     grid_->cells(cProtyp, r), kit::IsMarked(grid_, cMark, r)});
     return rows;
 }
 
@@ -230,7 +230,7 @@ void TIMD019F1::bbt_printClick()
     bool marker = false;
     QList<spc::LabelRow> rows;
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        const bool marked = desk::IsMarked(grid_, cMark, r);
+        const bool marked = kit::IsMarked(grid_, cMark, r);
         if (marked && !grid_->cells(cSpcno, r).isEmpty() && spc::IsMarkerItem(grid_->cells(cExmcod, r)))
             marker = true;
         rows.append({marked, grid_->cells(cSpcno, r), grid_->cells(cExmcod, r), grid_->cells(cRoom, r),
@@ -277,6 +277,6 @@ void TIMD019F1::bbt_print2Click()
 void TIMD019F1::gridClicked(int row)
 {
     ui->pn_seltp1->setText(QStringLiteral("N"));
-    desk::MarkOnClick(grid_, cMark, row, QApplication::keyboardModifiers());
+    kit::MarkOnClick(grid_, cMark, row, QApplication::keyboardModifiers());
     grid_->viewport()->update();
 }

@@ -14,7 +14,7 @@
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/NotExamined.h"
 #include "screens/reception/ReceptionLists.h"
 
@@ -173,7 +173,7 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
-            desk::MarkAll(grid_, VsMark, true);
+            kit::MarkAll(grid_, VsMark, true);
             PaintMarks();
             return true;
         }
@@ -188,7 +188,7 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
                 keys = Qt::ShiftModifier;
             const int current = grid_->currentRow();
             if (current >= 1 && !grid_->cells(VsNumber, current).isEmpty() && row >= 1)
-                desk::MarkOnClick(grid_, VsMark, row, keys);
+                kit::MarkOnClick(grid_, VsMark, row, keys);
             PaintMarks();
         }
     }
@@ -202,7 +202,7 @@ void TIMD030F1::PaintMarks()
     const QColor text = grid_->palette().color(QPalette::Text);
     QFont marked(QStringLiteral("굴림체"), 9);
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        const bool on = desk::IsMarked(grid_, VsMark, r);
+        const bool on = kit::IsMarked(grid_, VsMark, r);
         for (int c = 0; c < ShownColumns; ++c) {
             QTableWidgetItem* it = grid_->item(r, c);
             if (!it)
@@ -240,11 +240,8 @@ void TIMD030F1::bbt_SelectClick()
         return;
     }
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
-                                  rem = kit::CodeNames(QStringLiteral("REM")),
-                                  sbk = kit::CodeNames(QStringLiteral("SBK")),
-                                  typ = kit::CodeNames(QStringLiteral("TYP")),
-                                  knd = kit::CodeNames(QStringLiteral("KND")),
-                                  seq = kit::CodeNames(QStringLiteral("SEQ"));
+                                  rem = kit::CodeNames(QStringLiteral("REM"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     grid_->setRowCount(n + 1);
     grid_->setCells(VsPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -312,7 +309,7 @@ void TIMD030F1::bbt_insertClick()
     const int total = grid_->rowCount() - 1;
     kit::BusyCursor busy;
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        if (!desk::IsMarked(grid_, VsMark, r))
+        if (!kit::IsMarked(grid_, VsMark, r))
             continue;
         const VisitDay key = {grid_->cells(VsPatnum, r),  grid_->cells(VsExmdat, r),
                                     grid_->cells(VsExmsbk, r),  grid_->cells(VsExmtyp, r),

@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
@@ -12,7 +13,7 @@
 #include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -42,23 +43,14 @@ void imd050Combo(QComboBox* c, const QString& group, bool prompt)
     c->setCurrentIndex(prompt ? 0 : qMin(1, c->count() - 1));
 }
 
-QButtonGroup* imd050Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    for (QRadioButton* b : box->findChildren<QRadioButton*>())
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    g->button(0)->setChecked(true);
-    return g;
-}
-
 }  // namespace
 
 TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD050F1>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_seltyp = imd050Group(ui->rg_seltyp);
-    rg_daytim = imd050Group(ui->rg_daytim);
+    rg_seltyp = kit::RadioGroup(ui->rg_seltyp, 0, Qt::FindChildrenRecursively);
+    rg_daytim = kit::RadioGroup(ui->rg_daytim, 0, Qt::FindChildrenRecursively);
     label_ = spc::MakeTubeLabel(3.4, false);
     struct G {
         StringGrid* g;
@@ -107,12 +99,12 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_cst, &QPushButton::clicked, this, search);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, search);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, VsMark, row, QApplication::keyboardModifiers());
+        kit::MarkOnClick(ui->AdvStringGrid1, VsMark, row, QApplication::keyboardModifiers());
         AdvStringGrid1Click();
     });
     ui->AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid1, &QTableWidget::customContextMenuRequested, this,
-            [this] { desk::MarkAll(ui->AdvStringGrid1, VsMark, true); });
+            [this] { kit::MarkAll(ui->AdvStringGrid1, VsMark, true); });
     bbt_SelectClick();
 }
 
@@ -211,7 +203,7 @@ void TIMD050F1::bbt_acpsavClick()
     const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, VsMark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const VisitDay k = visitAt(row);
         RIMEXAMMT r;
@@ -245,7 +237,7 @@ void TIMD050F1::bbt_cancelClick()
         return;
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, VsMark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const VisitDay k = visitAt(row);
         RIMEXAMMT r;
@@ -293,7 +285,7 @@ void TIMD050F1::bbt_printClick()
         return names.value(key);
     };
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, VsMark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const VisitDay k = visitAt(row);
         const QString resno = g->cells(VsResno, row);

@@ -195,10 +195,7 @@ void TEXM020F1::bbt_SelectClick()
         return;
     }
     // Code names once per list.
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     auto kindName = [&](const QString& c) { return knd.value(c); };
     // The re-examination findings of every listed visit in one read, by visit.
     QHash<QString, QStringList> findingNames;
@@ -214,6 +211,7 @@ void TEXM020F1::bbt_SelectClick()
                                        f.ORDDAT[j])]
                 << f.JUGNME[j];
     }
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -234,8 +232,8 @@ void TEXM020F1::bbt_SelectClick()
                                    k.PATNUM,
                                    r.PATNME[i],
                                    resno.left(6) + u'-' + resno.mid(6, 7),
-                                   rlists::RowSexAge(resno, 0),
-                                   rlists::RowSexAge(resno, 1),
+                                   rlists::RowSexAge(resno, 0, today),
+                                   rlists::RowSexAge(resno, 1, today),
                                    r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
                                    names.join(QStringLiteral(", ")),
                                    r.PKGNME[i],

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG014F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -90,9 +91,9 @@ TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
         ui->AdvStringGrid11->setColumnHidden(c, true);
     ui->AdvStringGrid10->setColCount(KindColumns);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
-        new rlists::RowMarks(g, LsMark, false);
+        new kit::RowMarker(g, LsMark, false);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9})
-        new rlists::RowMarks(g, LsMark, true);
+        new kit::RowMarker(g, LsMark, true);
 
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TJUG014F1::bbt_insertClick);
     connect(ui->bbt_select, &QPushButton::clicked, this, &TJUG014F1::bbt_selectClick);

@@ -1,4 +1,6 @@
 #include "screens/results/TJUG030F1.h"
+#include "app/kit/ListPeriod.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
@@ -45,35 +47,20 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
     for (int c = ShownColumns; c < VisitColumns; ++c)
         ui->AdvStringGrid1->setColumnHidden(c, true);
     rlists::ResetGrid(ui->AdvStringGrid1, jug030Heading());
-    marks_ = new rlists::RowMarks(ui->AdvStringGrid1, VsMark, true);
+    marks_ = new kit::RowMarker(ui->AdvStringGrid1, VsMark, true);
     exmtyp_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         exmtyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_exmtyp_%1").arg(i)), i);
     const QDate today = QDate::currentDate();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat})
         d->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG030F1::bbt_SelectClick);
+    kit::WireJudgementListStrip(this, ui.get());
     connect(exmtyp_, &QButtonGroup::idClicked, this, &TJUG030F1::bbt_SelectClick);
     connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG030F1::bbt_resltyClick);
     connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG030F1::bbt_resltnClick);
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TJUG030F1::bbt_jugtpnClick);
     connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG030F1::bbt_historyClick);
     connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG030F1::bbt_answerClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG030F1::bbt_patClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            return;
-        ui->pn_pat->clear();
-        ui->pn_sex->clear();
-        ui->pn_age->clear();
-    });
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_patClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(col);
@@ -81,7 +68,6 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
             AdvStringGrid1Click();
     });
     // A double click does nothing: the list holds only visits sent for judgement.
-    ui->Panel20->installEventFilter(this);
 }
 
 TJUG030F1::~TJUG030F1() = default;
@@ -92,47 +78,15 @@ void TJUG030F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
-    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
-    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
-    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    ui->cbx_doctor->clear();
-    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    kit::FillDoctors(ui->cbx_doctor);
+    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
 }
 
-bool TJUG030F1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
-        Panel20Click();
-    return QWidget::eventFilter(watched, e);
-}
-
-void TJUG030F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5)
-        bbt_SelectClick();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void TJUG030F1::Panel20Click()
 {
-    const bool showPat = ui->ed_pat->isHidden();
-    if (!showPat)
-        ui->ed_pat->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
-                                                      ui->pn_age})
-        w->setVisible(showPat);
-    ui->lb_doctor->setVisible(!showPat);
-    ui->cbx_doctor->setVisible(!showPat);
-    if (showPat) {
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-    }
+    kit::SwapExamineeRow(ui->ed_pat, {ui->Panel21, ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age}, {ui->lb_doctor, ui->cbx_doctor});
 }
 
 void TJUG030F1::bbt_cstClick()
@@ -162,14 +116,11 @@ void TJUG030F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug030Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     static const char* statuses[] = {"", "B", "D"};
     RIMRESVMT r;
     const int n = r.ListForConsultation(
-        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-        patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
+        period.from, period.to, patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
         kit::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
         ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, kit::ComboCode(ui->cbx_doctor), {},
         ui->pn_sortyp->text(), ui->pn_sortp2->text());
@@ -181,11 +132,9 @@ void TJUG030F1::bbt_SelectClick()
     }
     const auto stu = kit::CodeNames(QStringLiteral("STU"));
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -193,8 +142,8 @@ void TJUG030F1::bbt_SelectClick()
                         fmt::Dashed(r.ORDDAT[i]),
                         r.PATNUM[i],
                         r.PATNME[i],
-                        rlists::RowSexAge(resno, 0),
-                        rlists::RowSexAge(resno, 1),
+                        rlists::RowSexAge(resno, 0, today),
+                        rlists::RowSexAge(resno, 1, today),
                         QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"),
                         stu.value(r.STATUS[i]),
                         r.PKGNME[i],

@@ -11,8 +11,8 @@ namespace Ui {
 class TJUG030F1;
 }
 class QButtonGroup;
-namespace rlists {
-class RowMarks;
+namespace kit {
+class RowMarker;
 }
 
 class TJUG030F1 : public QWidget {
@@ -43,8 +43,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     enum class Action { Confirm, Withdraw, Request };
@@ -53,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::TJUG030F1> ui;
     QButtonGroup* exmtyp_ = nullptr;
-    rlists::RowMarks* marks_ = nullptr;
+    kit::RowMarker* marks_ = nullptr;
     QStringList current_;  // visit key and ORDDAT of the clicked row
     bool loaded_ = false;
 };

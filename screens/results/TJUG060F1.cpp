@@ -1,4 +1,5 @@
 #include "screens/results/TJUG060F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -57,24 +58,9 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG060F1::bbt_SelectClick);
+    kit::WireJudgementListStrip(this, ui.get());
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG060F1::bbt_excelClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG060F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG060F1::bbt_patClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
-            l->clear();
-    });
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_patClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    ui->Panel20->installEventFilter(this);
 }
 
 TJUG060F1::~TJUG060F1() = default;
@@ -85,47 +71,16 @@ void TJUG060F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
-    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
-    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
-    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    ui->cbx_doctor->clear();
-    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    kit::FillDoctors(ui->cbx_doctor);
+    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->mm_remark->clear();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
 }
 
-bool TJUG060F1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
-        Panel20Click();
-    return QWidget::eventFilter(watched, e);
-}
-
-void TJUG060F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5)
-        bbt_SelectClick();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void TJUG060F1::Panel20Click()
 {
-    const bool showPat = ui->ed_pat->isHidden();
-    if (!showPat)
-        ui->ed_pat->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
-                                                      ui->pn_age})
-        w->setVisible(showPat);
-    ui->cbx_doctor->setVisible(!showPat);
-    if (showPat) {
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-    }
+    kit::SwapExamineeRow(ui->ed_pat, {ui->Panel21, ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age}, {ui->cbx_doctor});
 }
 
 void TJUG060F1::bbt_cstClick()
@@ -146,12 +101,9 @@ void TJUG060F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug060Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     RIMRESVMT r;
-    const int n = r.ListWithRemark2(from.toString(QStringLiteral("yyyyMMdd")),
-                                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+    const int n = r.ListWithRemark2(period.from, period.to, patnum,
                                     kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
                                     kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
                                     ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
@@ -163,6 +115,7 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -171,8 +124,8 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
         g->setCells(NtPatnum, row, r.PATNUM[i]);
         g->setCells(NtPatnme, row, r.PATNME[i]);
-        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0));
-        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1));
+        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0, today));
+        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1, today));
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
         g->setCells(NtText, row, ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2")));
         g->setCells(NtPkgnme, row, r.PKGNME[i]);

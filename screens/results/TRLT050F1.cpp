@@ -1,4 +1,5 @@
 #include "screens/results/TRLT050F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
@@ -79,11 +80,11 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     rlists::ResetGrid(ui->AdvStringGrid4, kRlt050Group);
     rlists::ResetGrid(ui->AdvStringGrid5, kRlt050General);
     rlists::ResetGrid(ui->AdvStringGrid6, kRlt050Items);
-    marks_[0] = new rlists::RowMarks(ui->AdvStringGrid1, VsMark, true);
-    marks_[1] = new rlists::RowMarks(ui->AdvStringGrid2, LnMark, false);
-    marks_[2] = new rlists::RowMarks(ui->AdvStringGrid3, RxMark, false);
-    marks_[3] = new rlists::RowMarks(ui->AdvStringGrid4, OfMark, false);
-    marks_[4] = new rlists::RowMarks(ui->AdvStringGrid5, OfMark, false);
+    marks_[0] = new kit::RowMarker(ui->AdvStringGrid1, VsMark, true);
+    marks_[1] = new kit::RowMarker(ui->AdvStringGrid2, LnMark, false);
+    marks_[2] = new kit::RowMarker(ui->AdvStringGrid3, RxMark, false);
+    marks_[3] = new kit::RowMarker(ui->AdvStringGrid4, OfMark, false);
+    marks_[4] = new kit::RowMarker(ui->AdvStringGrid5, OfMark, false);
     status_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         status_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_status_%1").arg(i)), i);
@@ -186,10 +187,7 @@ void TRLT050F1::bbt_SelectClick()
         AdvStringGrid1Click();
         return;
     }
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

@@ -12,8 +12,8 @@ namespace Ui {
 class TRLT050F1;
 }
 class QButtonGroup;
-namespace rlists {
-class RowMarks;
+namespace kit {
+class RowMarker;
 }
 
 class TRLT050F1 : public QWidget {
@@ -82,7 +82,7 @@ private:
     std::unique_ptr<Ui::TRLT050F1> ui;
     QButtonGroup* status_ = nullptr;
     QButtonGroup* sort_ = nullptr;
-    rlists::RowMarks* marks_[5] = {};
+    kit::RowMarker* marks_[5] = {};
     Selected selected_;
     bool loaded_ = false;
 };

@@ -1,4 +1,5 @@
 #include "screens/results/TRLT080F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -171,10 +172,7 @@ void TRLT080F1::ToggleEntryFields()
 void TRLT080F1::bbt_SelectClick()
 {
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
-    const QString f = from.toString(QStringLiteral("yyyyMMdd")), t = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const auto [f, t] = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     const QString state = seltp2_->checkedId() == 1 ? QStringLiteral("SND") : QStringLiteral("STA");
     const QString typ = ui->cbx_typ->currentData().toString(), cod = ui->cbx_cod->currentData().toString(),
                   cst = ui->ed_cst->text().trimmed();

@@ -150,16 +150,9 @@ protected:
                  {"STU", "A", "예약"}, {"STU", "B", "접수"}, {"SBK", "1", "상반기"}, {"TYP", "1", "일반"},
                  {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}})
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions_ << t;
-            return true;
-        });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -193,6 +186,8 @@ protected:
     }
     static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     QStringList messages_, questions_;
+    drive::MessageSink messageSink_{&messages_};
+    drive::QuestionSink questionSink_{&questions_};
 };
 
 TEST_P(TIMD001F1Calendar, MonthShowsTheDayCountsAndListsADay)

@@ -1,4 +1,5 @@
 #include "app/shell/DialogRegistry.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -28,12 +29,10 @@ protected:
                              {"EXMSEQ", "1"}, {"ORDDAT", d}, {"STATUS", st}, {"CUSTCD", "C1"}, {"EXAMYY", "2024"},
                              {"PKGNME", "일반"}, {"PKGAMT", "35000"}});
         put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "B"}, {"DTLNME", "접수"}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         G_RetItems[1] = "OLD";
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -48,6 +47,7 @@ protected:
         return d;
     }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TIMD013F1Picker, ListsTheVisitsNewestFirstAndHandsTheChoiceBack)

@@ -1,4 +1,5 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/TIMD030F1.h"
@@ -72,11 +73,9 @@ protected:
                  {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}})
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
         exec("QVSOCSD", "UPDATE IMRESVMT SET REXMCD = '02' WHERE PATNUM = 'P2' AND EXMSEQ = '1'");
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -105,6 +104,7 @@ protected:
     static StringGrid* grid(QWidget* w) { return w->findChild<StringGrid*>("AdvStringGrid1"); }
     static QStringList values(const QString& sql) { return column("QVSOCSD", sql); }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TIMD030F1NotExamined, ListsReexaminationTargetsWhoseSecondRoundWasNotReceived)

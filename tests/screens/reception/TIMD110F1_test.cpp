@@ -1,4 +1,5 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
@@ -31,13 +32,9 @@ protected:
         put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "이통화"}, {"RESNO", "8502022234567"}, {"CUSTCD", "C2"},
                          {"USETYP", "Y"}});
         put("IMUSERMT", {{"USERID", "TESTER"}, {"USERNM", "홍접수"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -64,6 +61,8 @@ protected:
     }
     static QStringList rows(const QString& sql) { return column("QVSOCSD", sql); }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(TIMD110F1Requests, RequestsAreSavedUpdatedListedAndDeleted)
