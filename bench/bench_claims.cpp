@@ -141,9 +141,14 @@ void benchClaims(const QString& name, const db::ConnectionSpec& connection, int 
     const std::vector<std::pair<const char*, std::function<void()>>> ops = {
         {"SelectGeneralCheckupResults", [&] { RIMREQUMT().SelectGeneralCheckupResults(patnum, "01", "1", day); }},
         {"SelectSecondRoundResults", [&] { RIMREQUMT().SelectSecondRoundResults(patnum, "01", "1", day); }},
-        {"SelectJudgementFlags", [&] { RIMREQUMT().SelectJudgementFlags(patnum, day, "1", "1", "01", "1", day); }},
+        {"SelectJudgementFlags",
+         [&] {
+             RIMREQUMT().SelectJudgementFlags({patnum, day, "1", "1", "01", "1"}, day);
+         }},
         {"SelectOtherJudgementFlags",
-         [&] { RIMREQUMT().SelectOtherJudgementFlags(patnum, day, "1", "1", "01", "1", day); }},
+         [&] {
+             RIMREQUMT().SelectOtherJudgementFlags({patnum, day, "1", "1", "01", "1"}, day);
+         }},
         {"SumGeneralClaimUnit", [&] { RIMREQUMT().SumGeneralClaimUnit("1", claim, unit); }},
         {"SumGeneralClaimUnitTotals", [&] { RIMREQUMT().SumGeneralClaimUnitTotals("1", claim, unit); }},
         {"SumOralClaimUnit", [&] { RIMREQUMT().SumOralClaimUnit("5", claim, unit); }},

@@ -112,12 +112,12 @@ int main(int argc, char** argv)
         {"RIMEXAMMT.SelectByItem",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().SelectByItem(p, d, "1", "1", "01", s, d, itemCode(i % kItems), "Y");
+             sink += RIMEXAMMT().SelectByItem({p, d, "1", "1", "01", s, d}, itemCode(i % kItems), "Y");
          }},
         {"RIMEXAMMT.MaxOrderNumber",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().MaxOrderNumber(p, d, "1", "1", "01", s, d);
+             sink += RIMEXAMMT().MaxOrderNumber({p, d, "1", "1", "01", s, d});
          }},
         {"RIMEXAMMT.InsertWithNextOrderNumber and Delete",
          [&](int i) {
@@ -132,22 +132,22 @@ int main(int argc, char** argv)
              e.USETYP = e.ADDTYP = QStringLiteral("Y");
              RIMEXAMMT r;
              r.InsertWithNextOrderNumber(e);
-             r.Delete(p, d, "1", "1", "01", s, d, r.ORDNUM.text(), "", "");
+             r.Delete({p, d, "1", "1", "01", s, d}, r.ORDNUM.text(), "", "");
          }},
         {"RIMEXAMMT.ListResults (visit)",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().ListResults(p, d, "1", "1", "01", s, d, "A", "", "JUG");
+             sink += RIMEXAMMT().ListResults({p, d, "1", "1", "01", s, d}, "A", "", "JUG");
          }},
         {"RIMEXAMMT.SumChargesByPackage",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().SumChargesByPackage(p, d, "1", "1", "01", s, d);
+             sink += RIMEXAMMT().SumChargesByPackage({p, d, "1", "1", "01", s, d});
          }},
         {"RIMEXAMMT.ListRecheckResults (examinee)",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().ListRecheckResults(p, "", "", "", "", "", "");
+             sink += RIMEXAMMT().ListRecheckResults({p, "", "", "", "", "", ""});
          }},
         {"RIMEXAMMT.ListPreviousResults (a year)",
          [&](int i) {
@@ -161,7 +161,7 @@ int main(int argc, char** argv)
         {"RIMEXAMMT.UpdateResultByItem",
          [&](int i) {
              const auto [p, d, s] = visitOf(i);
-             sink += RIMEXAMMT().UpdateResultByItem(p, d, "1", "1", "01", s, d, itemCode(i % kItems), "12");
+             sink += RIMEXAMMT().UpdateResultByItem({p, d, "1", "1", "01", s, d}, itemCode(i % kItems), "12");
          }},
     };
     for (const Line& l : lines)

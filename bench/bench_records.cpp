@@ -326,7 +326,7 @@ int runRecordsBenchmark(const QStringList& args)
         {"visit key read (80)", 1.2, false,
          [&](int i) {
              const IMRESVMTRow& k = visitKeys[size_t(i)];
-             RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+             RIMRESVMT().SelectByKey(VisitKey::of(k));
          }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},

@@ -180,10 +180,12 @@ int main(int argc, char** argv)
          [&](int i) { sink += RIMRECEMT().ListDayReceiptsByPatient(day(i % kDays), "", "Y"); }},
         {"RIMRECEMT.SumDayPayments", [&](int i) { sink += RIMRECEMT().SumDayPayments(day(i % kDays), "", ""); }},
         {"RIMRECEMT.MaxReceiptNumber",
-         [&](int i) { sink += RIMRECEMT().MaxReceiptNumber("", "", "", "", "", "", day(i % kDays)); }},
+         [&](int i) {
+             sink += RIMRECEMT().MaxReceiptNumber({"", "", "", "", "", ""}, day(i % kDays));
+         }},
         {"RIMRECEMT.ListReceipts",
          [&](int i) {
-             sink += RIMRECEMT().ListReceipts(patient(i * 7 % kExaminees), "", "", "", "", "", "", "Y", "", "");
+             sink += RIMRECEMT().ListReceipts({patient(i * 7 % kExaminees), "", "", "", "", ""}, "", "Y", "", "");
          }},
         {"RIMRESVMT.UpdateClosingByCompany (close and reopen a day)",
          [&](int i) {
@@ -206,10 +208,12 @@ int main(int argc, char** argv)
         {"RIMRESVPT.ListNoxGroupsOfCompany (the year)",
          [&](int i) { sink += RIMRESVPT().ListNoxGroupsOfCompany(day(0), day(kDays - 1), workplace(i)); }},
         {"RIMRESVPT.ListPackages (an examinee)",
-         [&](int i) { sink += RIMRESVPT().ListPackages(patient(i * 7 % kExaminees), "", "", "", "", "", ""); }},
+         [&](int i) {
+             sink += RIMRESVPT().ListPackages({patient(i * 7 % kExaminees), "", "", "", "", ""}, "");
+         }},
         {"RIMRESVPT.SumInsuranceAmounts (a visit)",
          [&](int i) {
-             sink += RIMRESVPT().SumInsuranceAmounts(patient(i % kVisitsPerDay), day(0), "1", "1", "01", "1", "");
+             sink += RIMRESVPT().SumInsuranceAmounts({patient(i % kVisitsPerDay), day(0), "1", "1", "01", "1"}, "");
          }},
     };
     for (const Line& l : lines)

@@ -63,7 +63,7 @@ noticeQuestionnaire noticeReadQuestionnaire(const VisitValues& v)
 {
     noticeQuestionnaire q;
     RIMPOL00T row;
-    q.found = row.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0;
+    q.found = row.SelectByKey(VisitDay::of(v)) > 0;
     if (q.found) {
         q.QUE011 = row.QUE011.text();
         q.QUE012 = row.QUE012.text();
@@ -75,7 +75,7 @@ noticeQuestionnaire noticeReadQuestionnaire(const VisitValues& v)
 QString noticeAnswer(const VisitValues& v, const QString& type, QString* bmi = nullptr)
 {
     RIMPOLL7T a;
-    if (a.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, type) <= 0)
+    if (a.SelectByKey(VisitDay::of(v), type) <= 0)
         return QStringLiteral("-");  // no row
     if (bmi)
         *bmi = a.BMIVAL.text();
@@ -102,14 +102,14 @@ hra::Input ReadAppraisalInput(const VisitValues& v)
     in.age = noticeAge(v);
     in.lifeTransition = noticeKind(v, "07");
     RIMPOL00T q;
-    in.questionnaire = q.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0;
+    in.questionnaire = q.SelectByKey(VisitDay::of(v)) > 0;
     if (!in.questionnaire)
         return in;
     in.answers = {q.QUE012.text(), q.QUE041.text(), q.QUE045.text(), q.QUE051.text(), q.QUE052.text(),
                   q.QUE061.text(), q.QUE071.text(), q.QUE081.text(), q.QUE091.text(), q.QUE092.text(),
                   q.QUE093.text(), q.QUE094.text(), q.QUE095.text()};
     RIMEXAMMT r;
-    in.results = r.SelectFixedResultsRow(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0;
+    in.results = r.SelectFixedResultsRow(VisitDay::of(v)) > 0;
     if (in.results) {
         const QList<QPair<const char*, db::Field*>> fields = {
             {"L0KC2411", &r.RESLT1}, {"L0LC2443", &r.RESLT2}, {"L0VC2420", &r.RESLT3}, {"L0UC2430", &r.RESLT4},
@@ -141,7 +141,7 @@ void StoreAppraisal(const VisitValues& v, const hra::StoredValues& s)
                               .VALU01 = x[0], .VALU02 = x[1], .VALU03 = x[2], .VALU04 = x[3], .VALU05 = x[4],
                               .VALU06 = x[5], .VALU07 = x[6], .VALU08 = x[7], .VALU09 = x[8], .VALU10 = x[9]};
         RIMRHRAMT key;
-        if (key.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, type) <= 0)
+        if (key.SelectByKey(VisitDay::of(v), type) <= 0)
             RIMRHRAMT().Insert(row);
         else
             RIMRHRAMT().Update(row);
@@ -164,14 +164,13 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
         for (int t = 1; t <= 5; ++t) {
             const QString topic = QString::number(t);
             RIMPOLO7T e;
-            if (e.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, topic) <= 0)
+            if (e.SelectByKey(VisitDay::of(v), topic) <= 0)
                 continue;
             notice::TopicSheet sheet{e.ANS110.text(), e.ANS120.text(), e.ANS121.text(), e.ANS122.text(),
                                      e.ANS125.text(), e.ANS126.text(), e.ANS130.text(), e.ANS150.text(),
                                      e.ANS151.text(), {}};
             if (t >= 2)
-                sheet.text = ReadTextIMPOLO7T(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                              topic, QStringLiteral("TXT2"));
+                sheet.text = ReadTextIMPOLO7T(VisitDay::of(v), topic, QStringLiteral("TXT2"));
             const notice::TopicMarks m = notice::LifestyleMarks(topic, sheet);
             for (const QString& box : m.boxes)
                 noticeMark(f, box);
@@ -192,20 +191,18 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
             f.setText(QLatin1String(scoreLabels[t - 1]), t == 5 ? bmi : QString::number(score));
         }
         RIMJUDG7T j;
-        if (j.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) <= 0) {
+        if (j.SelectByKey(VisitDay::of(v)) <= 0) {
             f.addLine(QStringLiteral("qm_jugtx13"), QStringLiteral("◈ 정상"));
             f.addLine(QStringLiteral("qm_jugtx132"), QStringLiteral("◈ 정상"));
         } else {
-            const QString t1 = ReadTextIMJUDG7T(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                QStringLiteral("TXT1"));
+            const QString t1 = ReadTextIMJUDG7T(VisitDay::of(v), QStringLiteral("TXT1"));
             if (!t1.isEmpty())
                 f.addLine(QStringLiteral("qm_jugtx13"), t1);
             if (!j.JUGTYP.text().isEmpty()) {
                 f.addLine(QStringLiteral("qm_jugtx132"), QStringLiteral("◈ ") + j.JUGTYP.text() + u'-' + j.JUGNME.text());
                 f.addLine(QStringLiteral("qm_jugtx132"), QString());
             }
-            const QString t2 = ReadTextIMJUDG7T(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                QStringLiteral("TXT2"));
+            const QString t2 = ReadTextIMJUDG7T(VisitDay::of(v), QStringLiteral("TXT2"));
             if (!t2.isEmpty())
                 f.addLine(QStringLiteral("qm_jugtx132"), t2);
         }
@@ -213,7 +210,7 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
 
     // Glucose and blood pressure.
     RIMEXAMMT fixed;
-    const int n = fixed.ListResultsOfFixedCodes(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+    const int n = fixed.ListResultsOfFixedCodes(VisitDay::of(v));
     const auto L = [life](const char* p10, const char* p13) { return QLatin1String(life ? p13 : p10); };
     if (n > 0) {
         QString glucose, systolic, diastolic;
@@ -375,9 +372,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
             }
         RIMJUDGOT work;
         QString fitness;
-        if (work.MaxWorkCode(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                             QStringLiteral("02")) > 0 &&
-            !work.WOKCOD.text().isEmpty()) {
+        if (work.MaxWorkCode(VisitDay::of(v), QStringLiteral("02")) > 0 && !work.WOKCOD.text().isEmpty()) {
             RIMOCODMT code;
             if (code.SelectByKey(QStringLiteral("WOK"), work.WOKCOD.text()) > 0)
                 fitness = code.DTLNME.text() + u'-' + code.DTLTXT.text();
@@ -387,16 +382,16 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
                 f.setText(c.work, fitness);
 
         RIMEXAMMT items;
-        const int n = items.ListItemsByKindType(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                QStringLiteral("02"));
+        const int n = items.ListItemsByKindType(VisitDay::of(v), QStringLiteral("02"));
         for (int i = 0; i < n; ++i) {
             const QString code = items.EXMCOD[i];
             if (items.RSLTYP[i] == u"T") {
                 static const QStringList textCodes = {"OY051", "OY071", "OY061", "OY081", "G2101"};
                 if (!textCodes.contains(code))
                     continue;
-                const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                      v.firstRoundDate, {}, code, QStringLiteral("TXT2"));
+                const QString text =
+                    ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.firstRoundDate}, {},
+                                     code, QStringLiteral("TXT2"));
                 for (const NoticeColumn& c : columns) {
                     if (code == u"OY051") {
                         f.addLine(c.past, text);
@@ -433,8 +428,7 @@ void ResultNotices::firstRoundNotice(Form& f, const VisitValues& v, const PrintO
         boxPrefixes << c.grades;
     }
     RIMJUDGMT j;
-    const int n = j.ListForReport(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                  QStringLiteral("02"));
+    const int n = j.ListForReport(VisitDay::of(v), QStringLiteral("02"));
     QList<notice::JudgementLine> lines;
     for (int i = 0; i < n; ++i)
         lines.append({j.JUGTYP[i], j.JUGNME[i], j.JUGTXT[i], older ? QString() : j.RSLTYP[i]});
@@ -489,7 +483,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
 
     const QString marks = age >= 66 ? QStringLiteral("14") : QStringLiteral("12");
     RIMJUDGMT codes;
-    const int nc = codes.ListFixedCodeSet(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+    const int nc = codes.ListFixedCodeSet(VisitDay::of(v));
     for (int i = 0; i < nc; ++i) {
         const QString c = codes.JUGCOD[i];
         if (c.startsWith(u"LTS50") && c.size() == 6 && c.at(5) >= u'5' && c.at(5) <= u'9')
@@ -547,8 +541,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
             f.setWidth(QStringLiteral("ql_hra120%1").arg(i + 1), hra::BarWidth(stored.riskValues[i]));
     } else {
         RIMRHRAMT c;
-        const int n = c.SelectCancerRisks(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                          QStringLiteral("1"));
+        const int n = c.SelectCancerRisks(VisitDay::of(v), QStringLiteral("1"));
         if (n > 0) {
             for (int i = 1; i <= 5; ++i)
                 f.setWidth(QStringLiteral("ql_hra%1%2").arg(page).arg(700 + i), 0);
@@ -584,8 +577,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     };
     {
         RIMRHRAMT x;
-        const int n = x.SelectFactorRisks(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                          QStringLiteral("2"));
+        const int n = x.SelectFactorRisks(VisitDay::of(v), QStringLiteral("2"));
         const hra::Graph g = hra::CardioGraph(rowsOf(x, std::max(n, 0)), name, in.answers.QUE041, kGraphLeft);
         drawGraph(grap, g);
         f.setText(titl + u'1', g.headline);
@@ -596,8 +588,7 @@ void ResultNotices::appraisal(Form& f, const VisitValues& v, const PrintOptions&
     }
     if (life) {
         RIMRHRAMT x;
-        const int n = x.SelectSixFactorRisks(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                             QStringLiteral("3"));
+        const int n = x.SelectSixFactorRisks(VisitDay::of(v), QStringLiteral("3"));
         const hra::Graph g = hra::CancerGraph(rowsOf(x, std::max(n, 0)), in.answers.QUE041, kGraphLeft);
         drawGraph(age < 66 ? QStringLiteral("ql_grap72") : QStringLiteral("ql_grap82"), g);
     }

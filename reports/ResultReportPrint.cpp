@@ -82,7 +82,7 @@ QString prn020Text(const VisitValues& v, const QString& round, const QString& da
 {
     if (date.isEmpty())
         return {};
-    return ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, {}, {}, v.EXMKND, round, date, {}, code, QStringLiteral("TXT2"));
+    return ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, {}, {}, v.EXMKND, round, date}, {}, code, QStringLiteral("TXT2"));
 }
 
 // "[grade] ▷ name  ▶ text", or without the text part when the text is empty.
@@ -97,8 +97,7 @@ QString prn020FindingLine(const QString& grade, const QString& name, const QStri
 QString prn020RelatedAgents(const VisitValues& v, const QString& jugcod)
 {
     RIMJUDGNT n;
-    const int k = n.ListNoxByJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, jugcod,
-                                       QStringLiteral("2"));
+    const int k = n.ListNoxByJudgement(VisitDay::of(v), jugcod, QStringLiteral("2"));
     QStringList names;
     for (int i = 0; i < k; ++i)
         names << n.NOXNME[i];
@@ -243,7 +242,7 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
         }
     } else if (IsSpecialKindCode(v.EXMKND)) {
         RIMRESVPT term;
-        if (term.MinExamTerm(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0)
+        if (term.MinExamTerm(VisitKey::of(v), v.ORDDAT) > 0)
             v.nextCheckupNote = NextCheckupNote(v.EXMKND, v.ORDDAT, term.EXMTRM.text());
     }
     v.examDateLong = LongDate(v.ORDDAT);
@@ -287,8 +286,7 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
     };
     if (notice) {
         RIMEXAMMT r;
-        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                    QStringLiteral("A"), {}, {});
+        const int n = r.ListResults(VisitDay::of(v), QStringLiteral("A"), {}, {});
         for (int i = 0; i < n; ++i) {
             QString code = r.EXMCOD[i], name = r.EXMNME[i];
             const QString type = r.RSLTYP[i], value = r.RESLT1[i];
@@ -305,8 +303,9 @@ void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
                     if (code == u"LCC3711B")
                         code = QStringLiteral("L0MC3711");
                     RIMEXAMOT o;
-                    first = o.SelectByItem(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
-                                           v.firstRoundDate, code) > 0
+                    first = o.SelectByItem({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
+                                            v.firstRoundDate},
+                                           code) > 0
                                 ? o.RESLT1.text()
                                 : QString();
                 }
@@ -379,8 +378,7 @@ bool ResultReportPrint::fillAddedItems(Form& f, const VisitValues& v) const
     f.setText(QStringLiteral("ql_orddt5"), v.examDateText);
     f.setText(QStringLiteral("ql_Locatenm5"), run_.institutionName + kCentre);
     RIMEXAMMT r;
-    const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                QStringLiteral("A"), QStringLiteral("Y"), {});
+    const int n = r.ListResults(VisitDay::of(v), QStringLiteral("A"), QStringLiteral("Y"), {});
     if (n <= 0)
         return false;
     QList<QStringList> rows;
@@ -412,7 +410,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
 {
     QStringList packages, agentNames;
     RIMRESVPT p;
-    const int np = p.ListPackages(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, {});
+    const int np = p.ListPackages(VisitKey::of(v), {});
     for (int i = 0; i < np && packages.size() < 51; ++i)
         if (IsSpecialKindCode(p.PKGTYP[i])) {
             packages << p.PKGCOD[i];
@@ -420,7 +418,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
         }
     QStringList organCodes, organNames;
     RIMRESVPT t;
-    const int nt = t.ListTags(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ);
+    const int nt = t.ListTags(VisitKey::of(v));
     for (int i = 0; i < nt && organCodes.size() < 51; ++i) {
         organCodes << t.TAGCOD[i];
         organNames << t.TAGNME[i];
@@ -457,14 +455,14 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     f.setText(QStringLiteral("ql_docto8"), u' ' + v.doctorName);
     loadStamp(f, QStringLiteral("QRImage13"), v);
 
-    const QString history = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.roundOne,
-                                             v.firstRoundDate, {}, QStringLiteral("HSOO1"), QStringLiteral("TXT2"));
+    const QString history =
+        ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.roundOne, v.firstRoundDate}, {},
+                         QStringLiteral("HSOO1"), QStringLiteral("TXT2"));
     if (!v.firstRoundDate.isEmpty() && !history.isEmpty())
         f.addLine(QStringLiteral("qm_pron81"), history);
 
     RIMJUDGMT lines;
-    const int nl = lines.ListForReport(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                       QStringLiteral("01"));
+    const int nl = lines.ListForReport(VisitDay::of(v), QStringLiteral("01"));
     for (int i = 0; i < nl; ++i)
         f.addLine(QStringLiteral("qm_jugt82"), prn020FindingLine(lines.JUGTYP[i], lines.JUGNME[i], lines.JUGTXT[i]));
     if (nl <= 0) {
@@ -483,14 +481,13 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
             continue;
         const QString nox = m.NOXCOD.text(), noxName = m.NOXNME.text();
         RIMJUDGMT found;
-        const int nf = found.ListWithNoxNames(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, nox);
+        const int nf = found.ListWithNoxNames(VisitDay::of(v), nox);
         if (nf <= 0)
             agentsWithout << noxName;
         for (int i = 0; i < nf; ++i) {
             if (v.EXMSEQ == u"2" && found.JUGTYP[i] == u"R") {
                 RIMJUDGOT rel;
-                const int nr = rel.ListWithNoxByRelation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                         v.ORDDAT, found.RELCOD[i], nox);
+                const int nr = rel.ListWithNoxByRelation(VisitDay::of(v), found.RELCOD[i], nox);
                 for (int k = 0; k < nr; ++k)
                     prn020TableRow(f, QStringLiteral("qm_noxi8"),
                                    {rel.NOXNME[k], rel.JUGTYP[k], rel.JUGNME[k], related(rel.JUGTYP[k], rel.JUGCOD[k])});
@@ -502,7 +499,7 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     }
     RIMJUDGOT work;
     QString fitness;
-    if (work.MaxWorkCode(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("01")) > 0) {
+    if (work.MaxWorkCode(VisitDay::of(v), QStringLiteral("01")) > 0) {
         const prn020Code w = prn020ReadCode(QStringLiteral("WOK"), work.WOKCOD.text());
         if (w.found)
             fitness = w.name;
@@ -516,11 +513,10 @@ void ResultReportPrint::fillPersonalTable(Form& f, const VisitValues& v) const
     QStringList organsWithout;
     for (int o = 0; o < organCodes.size(); ++o) {
         RIMJUDGMT tag;
-        const int nf = tag.ListByTag(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, organCodes[o]);
+        const int nf = tag.ListByTag(VisitDay::of(v), organCodes[o]);
         for (int i = 0; i < nf; ++i) {
             RIMJUDGNT agents;
-            if (agents.ListNoxByJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                          tag.JUGCOD[i], QStringLiteral("1")) <= 0)
+            if (agents.ListNoxByJudgement(VisitDay::of(v), tag.JUGCOD[i], QStringLiteral("1")) <= 0)
                 continue;
             prn020TableRow(f, QStringLiteral("qm_targ8"),
                            {tag.TAGNME[i], tag.JUGTYP[i], tag.JUGNME[i], prn020RelatedAgents(v, tag.JUGCOD[i])});
@@ -580,7 +576,7 @@ void ResultReportPrint::fillSecondRoundHeader(Form& f, const VisitValues& v) con
         f.setText(QStringLiteral("ql_pulvl10"), {});
         f.memo(QStringLiteral("qm_jugtx10")).clear();
         RIMJUDGMT j;
-        const int n = j.ListJudgements(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, group);
+        const int n = j.ListJudgements(VisitDay::of(v), {}, group);
         for (int i = 0; i < n; ++i)
             f.addLine(QStringLiteral("qm_jugtx10"),
                       QStringLiteral("▶ ") + j.JUGTYP[i] + QStringLiteral(" : ") + j.JUGNME[i] +
@@ -775,8 +771,7 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
             problems << p.text();
     QString reason;
     if (out.reachedPrinter()) {
-        RIMRESVMT().UpdatePrinted(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                  ReplaceChar(v.noticeDate, QStringLiteral("-"), QString()));
+        RIMRESVMT().UpdatePrinted(VisitKey::of(v), ReplaceChar(v.noticeDate, QStringLiteral("-"), QString()));
         ++result.stamped;
         return;
     }

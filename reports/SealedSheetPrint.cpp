@@ -147,7 +147,7 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
     v.noticeDate = NoticeDate(cells.value(ColJudgeDate), offset_, opt_.noticeDate);
     if (v.EXMSEQ == u"2") {
         RIMRESVMT first;
-        if (first.LatestExamDate(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")) > 0)
+        if (first.LatestExamDate({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}) > 0)
             v.firstRoundDate = SheetDate(first.ORDDAT.text());
     }
     RIMPATBAT p;
@@ -161,7 +161,7 @@ SheetVisit SealedSheetPrint::readVisit(const QStringList& cells, int gridRow) co
     }
     if (IsSpecialKindCode(v.EXMKND)) {
         RIMRESVPT packages;
-        const int n = packages.ListPackages(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, {});
+        const int n = packages.ListPackages(VisitKey::of(v), {});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << ReplaceChar(packages.PKGNME[i], QStringLiteral(" "), QString());
@@ -218,8 +218,7 @@ void SealedSheetPrint::fillHeader(Form& f, const SheetVisit& v) const
 int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
 {
     RIMEXAMMT items;
-    const int n = items.ListResultsForReport(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                             QStringLiteral("A"), {});
+    const int n = items.ListResultsForReport(VisitDay::of(v), QStringLiteral("A"), {});
     if (n <= 0)
         return 0;
     const bool kept = opt_.copy == Copy::Kept;
@@ -231,8 +230,7 @@ int SealedSheetPrint::firstRoundBlock(Form& f, const SheetVisit& v) const
     for (int i = 0; i < n; ++i) {
         const QString code = items.EXMCOD[i], name = items.EXMNME[i];
         if (items.RSLTYP[i] == u"T") {
-            const QString full = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                  {}, code, QStringLiteral("TXT2"));
+            const QString full = ReadTextIMEXAMMT(VisitDay::of(v), {}, code, QStringLiteral("TXT2"));
             // Labels and the item columns are one row each; only the two text memos take lines.
             const QString text = OneLine(full);
             if (code == u"OY001" || code == u"OY211") {
@@ -298,13 +296,13 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
     const QString one = QStringLiteral("1");
     int count = 0, leftOff = 0;
     RIMJUDGMT findings;
-    const int nf = findings.ListByJudgeClass(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate,
+    const int nf = findings.ListByJudgeClass({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate},
                                              QStringLiteral("R"));
     const ColumnLimits reexam = ReexamColumns(opt_.copy);
     for (int i = 0; i < nf; ++i) {
         f.addLine(QStringLiteral("qm_jugt211"), findings.JUGNME[i] + QStringLiteral(" ==> ") + findings.JUGTXT[i]);
         RIMEXAMMT items;
-        const int ni = items.ListJudgementItems(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate,
+        const int ni = items.ListJudgementItems({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate},
                                                 findings.JUGCOD[i], QStringLiteral("EXM"));
         for (int k = 0; k < ni; ++k) {
             const QString code = items.EXMCOD[k];
@@ -315,8 +313,9 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
                 f.setText(QStringLiteral("ql_heavr2%1").arg(r + 1), result);
             } else {
                 if (items.RSLTYP[k] == u"T")
-                    result = OneLine(ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate,
-                                                      {}, code, QStringLiteral("TXT2")));
+                    result =
+                        OneLine(ReadTextIMEXAMMT({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, one, firstDate}, {},
+                                                 code, QStringLiteral("TXT2")));
                 if (!sealedList(f, count, reexam, kSealedReexamMemos, items.EXMNME[k], result))
                     ++leftOff;
             }
@@ -324,15 +323,13 @@ int SealedSheetPrint::secondRoundBlock(Form& f, const SheetVisit& v) const
     }
 
     RIMEXAMMT own;
-    const int n = own.ListResultsForReport(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                           QStringLiteral("A"), QStringLiteral("PRN"));
+    const int n = own.ListResultsForReport(VisitDay::of(v), QStringLiteral("A"), QStringLiteral("PRN"));
     count = 0;
     const QString rsltx24 = QStringLiteral("ql_rsltx24");
     for (int i = 0; i < n; ++i) {
         const QString code = own.EXMCOD[i], name = own.EXMNME[i];
         if (own.RSLTYP[i] == u"T") {
-            const QString text = OneLine(ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                          v.ORDDAT, {}, code, QStringLiteral("TXT2")));
+            const QString text = OneLine(ReadTextIMEXAMMT(VisitDay::of(v), {}, code, QStringLiteral("TXT2")));
             const QString now = sealedText(f, rsltx24);
             if (code == u"OHT01") {
                 f.setText(rsltx24, QStringLiteral("(좌)") + text + (now.isEmpty() ? QString() : u'/' + now));
@@ -368,7 +365,7 @@ void SealedSheetPrint::hazardColumn(Form& f, const SheetVisit& v) const
         return;
     const bool first = v.EXMSEQ == u"1";
     RIMRESVPT packages;
-    const int n = packages.ListMainPackages(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ);
+    const int n = packages.ListMainPackages(VisitKey::of(v));
     for (int i = 0; i < n; ++i) {
         const QString pkgcod = packages.PKGCOD[i];
         if (pkgcod.isEmpty())
@@ -382,8 +379,7 @@ void SealedSheetPrint::hazardColumn(Form& f, const SheetVisit& v) const
         QString cls = QStringLiteral("A");
         if (!noxcod.isEmpty()) {
             RIMJUDGNT rounds;
-            if (rounds.ListRoundNoxClasses(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, noxcod,
-                                           QStringLiteral("1")) > 0) {
+            if (rounds.ListRoundNoxClasses(VisitDay::of(v), noxcod, QStringLiteral("1")) > 0) {
                 cls = rounds.NOXTYP[0];
                 if (first || cls != u"R") {
                     cls = HazardClassShown(cls);
@@ -404,7 +400,7 @@ void SealedSheetPrint::judgementTable(Form& f, const SheetVisit& v) const
 {
     const bool first = v.EXMSEQ == u"1";
     RIMJUDGMT lines;
-    const int n = lines.ListByJudgeClass(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {});
+    const int n = lines.ListByJudgeClass(VisitDay::of(v), {});
     if (n <= 0) {
         if (first) {
             f.addLine(QStringLiteral("qm_jugtyp"), QStringLiteral("A"));
@@ -433,7 +429,7 @@ void SealedSheetPrint::judgementTable(Form& f, const SheetVisit& v) const
 void SealedSheetPrint::dentalLine(Form& f, const SheetVisit& v) const
 {
     RIMPOLTOT oral;
-    if (oral.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) <= 0)
+    if (oral.SelectByKey(VisitDay::of(v)) <= 0)
         return;
     const QString code = DentalCode(oral.QUE311.text());
     if (code.isEmpty()) {

@@ -206,8 +206,9 @@ void TPRN031F1::bbt_SelectClick()
         QStringList names[2];
         for (int t = 0; t < 2; ++t) {
             RIMJUDGNT nox;
-            const int m = nox.ListNoxCodes(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
-                                           r.ORDDAT[i], r.JUGCOD[i], QString::number(t + 1), {});
+            const int m = nox.ListNoxCodes(
+                {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]},
+                r.JUGCOD[i], QString::number(t + 1), {});
             for (int k = 0; k < m; ++k)
                 names[t] << (t == 0 ? nox.NOXNME[k] : ReplaceChar(nox.NOXNME[k], QStringLiteral(" "), QString()));
         }
@@ -269,17 +270,13 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
     RIMJUDGNT r;
     int n = -1;
     if (i == 0 || i == 2)
-        n = r.ListNoxCodes(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
-                           i == 0 ? QStringLiteral("1") : QStringLiteral("2"), {});
+        n = r.ListNoxCodes(VisitDay::of(l), jugcod, i == 0 ? QStringLiteral("1") : QStringLiteral("2"), {});
     else if (i == 1 && l.EXMSEQ == u"1")
-        n = r.ListPackageNoxNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
-                                        QStringLiteral("1"));
+        n = r.ListPackageNoxNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("1"));
     else if (i == 1)
-        n = r.ListReexamNoxNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
-                                       QStringLiteral("1"));
+        n = r.ListReexamNoxNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("1"));
     else
-        n = r.ListCodesNotRecorded(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, jugcod,
-                                   QStringLiteral("2"), QStringLiteral("MAN"));
+        n = r.ListCodesNotRecorded(VisitDay::of(l), jugcod, QStringLiteral("2"), QStringLiteral("MAN"));
     if (n <= 0) {
         printlist::ClearRows(g, 2);
         return;

@@ -12,11 +12,9 @@ MoveResult MoveNoxCodes(const LineKey& l, const QString& NOXTYP, bool remove, co
     db::TransactionScope tx;
     for (const NoxCode& c : codes) {
         ++result.processed;
-        const bool exists = RIMJUDGNT().SelectByKey(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT,
-                                                    l.JUGCOD, NOXTYP, c.code) > 0;
+        const bool exists = RIMJUDGNT().SelectByKey(VisitDay::of(l), l.JUGCOD, NOXTYP, c.code) > 0;
         if (remove && exists) {
-            RIMJUDGNT().Delete(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, l.JUGCOD, NOXTYP,
-                               c.code);
+            RIMJUDGNT().Delete(VisitDay::of(l), l.JUGCOD, NOXTYP, c.code);
             result.lastStatus = c.code + u' ' + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
             ++result.written;
         } else if (!remove && !exists) {
@@ -34,10 +32,9 @@ MoveResult MoveNoxCodes(const LineKey& l, const QString& NOXTYP, bool remove, co
 bool SaveLineTypes(const LineKey& l, const QString& JUGTYP, const QString& PKGTYP)
 {
     db::TransactionScope tx;
-    if (RIMJUDGMT().SelectByKey(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT, l.JUGCOD) <= 0)
+    if (RIMJUDGMT().SelectByKey(VisitDay::of(l), l.JUGCOD) <= 0)
         return false;
-    RIMJUDGMT().UpdateTypeAndPackageType(l.PATNUM, l.EXMDAT, l.EXMSBK, l.EXMTYP, l.EXMKND, l.EXMSEQ, l.ORDDAT,
-                                         l.JUGCOD, JUGTYP, PKGTYP);
+    RIMJUDGMT().UpdateTypeAndPackageType(VisitDay::of(l), l.JUGCOD, JUGTYP, PKGTYP);
     tx.commit();
     return true;
 }

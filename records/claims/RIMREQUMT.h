@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Claims IMREQUMT: one bill per claim group REQGRP ("1" general, "3" cancer and
 // "5" oral checkups to the insurance corporation, "2" workplaces, "7" agency and
@@ -238,14 +239,10 @@ public:
     // The 19 flags of the visit's findings of package type "02", "03" or "07"
     // whose pattern is of result type "R": "1" where a finding of the flag's class
     // has a pattern of the flag's relation codes, "0" where none has.
-    int SelectJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                             const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                             const QString& ORDDAT, const QString& place = {});
+    int SelectJudgementFlags(const VisitKey& key, const QString& ORDDAT, const QString& place = {});
     // ETCVL1 to ETCVL4 ("1" to "4", or "0") of the visit's class "B" findings by
     // their own relation codes.
-    int SelectOtherJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                  const QString& ORDDAT, const QString& place = {});
+    int SelectOtherJudgementFlags(const VisitKey& key, const QString& ORDDAT, const QString& place = {});
 
     // Fee sums of one claim unit over its lines' visits stamped with the line's
     // claim number, their item rows in use on the examination date and the items'

@@ -87,8 +87,7 @@ void resultsStatement(Query& q, const ResultColumn (&columns)[N], const QString&
 }
 
 // The findings J of one visit with their patterns P of result type "R".
-void findingsOfVisit(Query& q, const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                     const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& orddat)
+void findingsOfVisit(Query& q, const VisitKey& key, const QString& orddat)
 {
     q << "  FROM IMJUDGMT J"
       << "  JOIN IMJUDGPT P ON P.JUGCOD = J.JUGCOD AND P.RSLTYP = 'R'"
@@ -100,8 +99,8 @@ void findingsOfVisit(Query& q, const QString& patnum, const QString& exmdat, con
       << "   AND J.EXMSEQ   = :EXMSEQ"
       << "   AND J.ORDDAT   = :ORDDAT"
       << "   AND J.PKGTYP   IN ('02', '03', '07')";
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
-    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
+    q.bind("PATNUM", key.PATNUM).bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
+    q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("ORDDAT", orddat);
 }
 
 struct FlagColumn {
@@ -470,9 +469,7 @@ int RIMREQUMT::SelectSecondRoundResults(const QString& patnum, const QString& ex
     return readList(q);
 }
 
-int RIMREQUMT::SelectJudgementFlags(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                    const QString& orddat, const QString&)
+int RIMREQUMT::SelectJudgementFlags(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
     QStringList select;
@@ -484,14 +481,12 @@ int RIMREQUMT::SelectJudgementFlags(const QString& patnum, const QString& exmdat
                       .arg(QLatin1String(f.jugtyp), codes, QLatin1String(f.column));
     }
     q << "SELECT " + select.join(QStringLiteral(",\n       "));
-    findingsOfVisit(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    findingsOfVisit(q, key, orddat);
     q << "   AND J.JUGTYP   IN ('B', 'R1', 'R2')";
     return readList(q);
 }
 
-int RIMREQUMT::SelectOtherJudgementFlags(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                         const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                         const QString& orddat, const QString&)
+int RIMREQUMT::SelectOtherJudgementFlags(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT MAX(CASE WHEN J.RELCOD = 'REL12' AND " + q.d().substr("J.JUGCOD", "1", "4") +
@@ -499,7 +494,7 @@ int RIMREQUMT::SelectOtherJudgementFlags(const QString& patnum, const QString& e
       << "       MAX(CASE WHEN J.RELCOD = 'REL10' AND J.JUGCOD IN ('J0002', 'LTS691') THEN '2' ELSE '0' END) AS ETCVL2,"
       << "       MAX(CASE WHEN J.RELCOD = 'REL19' THEN '3' ELSE '0' END) AS ETCVL3,"
       << "       MAX(CASE WHEN J.RELCOD = 'REL14' THEN '4' ELSE '0' END) AS ETCVL4";
-    findingsOfVisit(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    findingsOfVisit(q, key, orddat);
     q << "   AND J.JUGTYP   = 'B'"
       << "   AND J.RELCOD   IN ('REL10', 'REL12', 'REL14', 'REL19')";
     return readList(q);

@@ -8,31 +8,9 @@
 #include <vector>
 #include "platform/db/Errors.h"
 #include "platform/db/Query.h"
-
-// clang-format off
-#define QVS_EXAM_VISIT_PARAMS                                                                    \
-    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
-    const QString &exmknd, const QString &exmseq
-#define QVS_EXAM_DAY_PARAMS QVS_EXAM_VISIT_PARAMS, const QString &orddat
-// clang-format on
+#include "records/visit/VisitKey.h"
 
 namespace examday {
-
-inline std::vector<db::Col> visitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                     const QString& exmtyp, const QString& exmknd, const QString& exmseq)
-{
-    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
-            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
-}
-
-inline std::vector<db::Col> dayKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                   const QString& orddat)
-{
-    std::vector<db::Col> k = visitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq);
-    k.emplace_back("ORDDAT", orddat);
-    return k;
-}
 
 // "   AND <prefix>PATNUM = <other>PATNUM" ... for the seven columns of the visit day:
 // the join of a result table to its visit.
@@ -102,6 +80,3 @@ inline void orderIfKnown(db::Query& q, const QString& sort, std::initializer_lis
 }
 
 }  // namespace examday
-
-#define QVS_EXAM_VISIT_KEY examday::visitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq)
-#define QVS_EXAM_DAY_KEY examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat)

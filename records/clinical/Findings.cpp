@@ -15,7 +15,7 @@ namespace {
 
 std::vector<db::Col> dayKey(const VisitDay& d)
 {
-    return examday::dayKey(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT);
+    return d.cols();
 }
 
 // An empty part would match no line but still empty the examinee's backup.

@@ -7,13 +7,9 @@
 #include <vector>
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
+#include "records/visit/VisitKey.h"
 
 namespace findings {
-
-// A visit (its key) and the examination date of its lines.
-struct VisitDay {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
-};
 
 // The automatic judgement's rewrite: the day's lines and rows are replaced by the
 // given ones. A finding code given twice is written once (its first line), a row

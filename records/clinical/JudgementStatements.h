@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 #include "platform/db/Query.h"
+#include "records/visit/VisitKey.h"
 
 namespace judgement {
 
@@ -31,22 +32,18 @@ inline void conditions(db::Query& q, const QString& prefix, const std::vector<Pa
 }
 
 // The parts of the visit key, followed by `more`.
-inline std::vector<Part> visitParts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                    std::initializer_list<Part> more = {})
+inline std::vector<Part> visitParts(const VisitKey& key, std::initializer_list<Part> more = {})
 {
-    std::vector<Part> p{{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
-                        {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
+    std::vector<Part> p{{"PATNUM", key.PATNUM}, {"EXMDAT", key.EXMDAT}, {"EXMSBK", key.EXMSBK},
+                        {"EXMTYP", key.EXMTYP}, {"EXMKND", key.EXMKND}, {"EXMSEQ", key.EXMSEQ}};
     p.insert(p.end(), more);
     return p;
 }
 
 // The parts of the visit day (the visit key and ORDDAT), followed by `more`.
-inline std::vector<Part> dayParts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                  const QString& orddat, std::initializer_list<Part> more = {})
+inline std::vector<Part> dayParts(const VisitDay& day, std::initializer_list<Part> more = {})
 {
-    std::vector<Part> p = visitParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {{"ORDDAT", orddat}});
+    std::vector<Part> p = visitParts(day, {{"ORDDAT", day.ORDDAT}});
     p.insert(p.end(), more);
     return p;
 }

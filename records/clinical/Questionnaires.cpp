@@ -4,33 +4,16 @@
 
 namespace questionnaire {
 
-std::vector<db::Col> VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                              const QString& exmtyp, const QString& exmknd, const QString& exmseq)
-{
-    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
-            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
-}
-
-std::vector<db::Col> Key(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                         const QString& exmknd, const QString& exmseq, const QString& orddat)
-{
-    std::vector<db::Col> key = VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq);
-    key.emplace_back("ORDDAT", orddat);
-    return key;
-}
-
-void ExchangeConditions(db::Query& q, const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                        const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& orddat,
-                        const QString& p)
+void ExchangeConditions(db::Query& q, const VisitDay& day, const QString& p)
 {
     q << " WHERE " + p + "PATNUM   = :PATNUM";
-    q.bind("PATNUM", patnum);
-    q.opt(exmdat, "   AND " + p + "EXMDAT   = :EXMDAT");
-    q.opt(exmsbk, "   AND " + p + "EXMSBK   = :EXMSBK");
-    q.opt(exmtyp, "   AND " + p + "EXMTYP   = :EXMTYP");
-    q.opt(exmknd, "   AND " + p + "EXMKND   = :EXMKND");
-    q.opt(exmseq, "   AND " + p + "EXMSEQ   = :EXMSEQ");
-    q.opt(orddat, "   AND " + p + "ORDDAT   = :ORDDAT");
+    q.bind("PATNUM", day.PATNUM);
+    q.opt(day.EXMDAT, "   AND " + p + "EXMDAT   = :EXMDAT");
+    q.opt(day.EXMSBK, "   AND " + p + "EXMSBK   = :EXMSBK");
+    q.opt(day.EXMTYP, "   AND " + p + "EXMTYP   = :EXMTYP");
+    q.opt(day.EXMKND, "   AND " + p + "EXMKND   = :EXMKND");
+    q.opt(day.EXMSEQ, "   AND " + p + "EXMSEQ   = :EXMSEQ");
+    q.opt(day.ORDDAT, "   AND " + p + "ORDDAT   = :ORDDAT");
 }
 
 void CompanyListOrder(db::Query& q, const QString& sortKey, const QString& direction)

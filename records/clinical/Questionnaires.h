@@ -7,21 +7,13 @@
 #include "platform/db/Declare.h"
 #include "platform/db/Query.h"
 #include "platform/db/Schema.h"
+#include "records/visit/VisitKey.h"
 
 namespace questionnaire {
 
-// The six visit-key columns with their values, for where().
-std::vector<db::Col> VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ);
-// The visit key and ORDDAT.
-std::vector<db::Col> Key(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
-
 // The exchange lists' conditions: PATNUM always, each further key part of the
 // visit and ORDDAT only when given. The columns carry the prefix (an alias and a dot).
-void ExchangeConditions(db::Query& q, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                        const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                        const QString& prefix = {});
+void ExchangeConditions(db::Query& q, const VisitDay& day, const QString& prefix = {});
 
 // ORDER BY of a company list, questionnaire A joined with examinee B: "ORD", "DPT",
 // "PNO" or "PNM". Direction "A" sorts every column ascending, any other direction
@@ -37,18 +29,7 @@ bool TakesSpecialAnswers(const QString& EXMKND, const QString& EXMSEQ);
 
 }  // namespace questionnaire
 
-// For the questionnaire records' .cpp files: the parameters of an operation's
-// definition on the visit key (and the examination date), and their columns.
-// clang-format off
-#define QVS_QUE_VISIT_PARAMS                                                                      \
-    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp,  \
-    const QString &exmknd, const QString &exmseq
-#define QVS_QUE_KEY_PARAMS QVS_QUE_VISIT_PARAMS, const QString &orddat
-// clang-format on
-#define QVS_QUE_VISIT questionnaire::VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq)
-#define QVS_QUE_KEY questionnaire::Key(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat)
 #define QVS_QUE_KEY_COLUMNS "PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"
-#define QVS_QUE_KEY_ARGS patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat
 
 namespace questionnaire {
 
@@ -61,12 +42,12 @@ public:
     using Row = typename TableRecord::Row;
 
 protected:
-    int selectByKey(db::Handling h, QVS_QUE_KEY_PARAMS, const QString& place)
+    int selectByKey(db::Handling h, const VisitDay& day, const QString& place)
     {
         const db::Table& t = TableRecord::table();
         db::Query q(h, place);
         q << t.selectList() << "  FROM " + t.name();
-        q.where(QVS_QUE_KEY);
+        q.where(day.cols());
         return this->readOne(q);
     }
     int insert(db::Handling h, const Row& row, const QString& place)

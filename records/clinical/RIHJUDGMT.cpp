@@ -8,12 +8,11 @@ using db::Query;
 QVS_DEFINE_TABLE(IHJUDGMT, IHJUDGMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD");
 
-int RIHJUDGMT::ListByVisit(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                           const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& place)
+int RIHJUDGMT::ListByVisit(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IHJUDGMT.selectList() << "  FROM IHJUDGMT";
-    judgement::conditions(q, {}, judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 1);
+    judgement::conditions(q, {}, judgement::dayParts(day), 1);
     q.orderBy("RELCOD, EXMSEQ, JUGNME, JUGCOD");
     return readList(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "records/clinical/RIMJUDGMT.h"
+#include "records/visit/VisitKey.h"
 
 // Backup of finding lines IHJUDGMT: the lines of an examinee's latest deletion on
 // the judgement screen, column for column as they stood (REMAK2 included), so that
@@ -15,8 +16,7 @@ class RIHJUDGMT : public IHJUDGMTRecord {
 public:
     // The examinee's backed-up lines; each argument but PATNUM narrows only when
     // given; by RELCOD, EXMSEQ, JUGNME, JUGCOD. Place "DO" and "DN".
-    int ListByVisit(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListByVisit(const VisitDay& day, const QString& place = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // The examinee's whole backup. Place "DN".

@@ -8,12 +8,12 @@ using db::Query;
 QVS_DEFINE_TABLE(IHJUDGNT, IHJUDGNT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD");
 
-int RIHJUDGNT::ListByJudgement(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
+int RIHJUDGNT::ListByJudgement(const VisitDay& day, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IHJUDGNT.selectList("Z.") << "  FROM (SELECT DISTINCT " + IHJUDGNT.columnList()
       << "          FROM IHJUDGNT";
-    q.where(examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat));
+    q.where(day.cols());
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     q << "       ) Z";
     q.orderBy("Z.NOXNME, Z.NOXCOD");

@@ -10,42 +10,40 @@ QVS_DEFINE_TABLE(IMCLINMT, IMCLINMT_COLUMNS, db::Stamps::Entry,
 
 namespace {
 
-std::vector<db::Col> memoKey(QVS_EXAM_DAY_PARAMS, const QString& ordtyp)
+std::vector<db::Col> memoKey(const VisitDay& day, const QString& ordtyp)
 {
-    std::vector<db::Col> k = QVS_EXAM_DAY_KEY;
+    std::vector<db::Col> k = day.cols();
     k.emplace_back("ORDTYP", ordtyp);
     return k;
 }
 
 }  // namespace
 
-int RIMCLINMT::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMCLINMT::SelectByKey(const VisitDay& day, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMCLINMT.selectExcept({"REMARK"}) << "  FROM IMCLINMT";
-    q.where(memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordtyp));
+    q.where(memoKey(day, ordtyp));
     return readOne(q);
 }
 
-int RIMCLINMT::Insert(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMCLINMT::Insert(const VisitDay& day, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DN, place);
-    q.insert(IMCLINMT, memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordtyp), Audit::Entry);
+    q.insert(IMCLINMT, memoKey(day, ordtyp), Audit::Entry);
     return write(q);
 }
 
-int RIMCLINMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMCLINMT::Delete(const VisitDay& day, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMCLINMT);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     q.opt(ordtyp, "   AND ORDTYP   = :ORDTYP");
     return write(q);
 }
 
-QString ReadTextIMCLINMT(QVS_EXAM_DAY_PARAMS, const QString& ordtyp, const QString& place)
+QString ReadTextIMCLINMT(const VisitDay& day, const QString& ordtyp, const QString& place)
 {
-    return examday::readText("IMCLINMT", "REMARK",
-                             memoKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordtyp), place,
-                             db::Handling::DO);
+    return examday::readText("IMCLINMT", "REMARK", memoKey(day, ordtyp), place, db::Handling::DO);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Memo rows IMCLINMT: per visit, examination date ORDDAT and memo kind ORDTYP
 // ("0" follow-up memo, "1" additional-judgement memo) one row whose long text
@@ -16,21 +17,13 @@ class RIMCLINMT : public IMCLINMTRecord {
 public:
     // The eight key fields of the row; the row count, or -1 with every field as it
     // was. Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP,
-                    const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
     // The key-only row, its memo empty; entry stamps. Place "DN".
-    int Insert(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP,
-               const QString& place = {});
+    int Insert(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
     // The memos of the visit's ORDDAT; ORDTYP narrows only when given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
 };
 
 // The memo text of the row of the eight values; empty when the row has none or
 // does not exist. Place "DO".
-QString ReadTextIMCLINMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP,
-                         const QString& place = {});
+QString ReadTextIMCLINMT(const VisitDay& day, const QString& ORDTYP, const QString& place = {});

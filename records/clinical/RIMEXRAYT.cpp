@@ -8,15 +8,11 @@ using db::Query;
 QVS_DEFINE_TABLE(IMEXRAYT, IMEXRAYT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXMCOD, JUGCOD");
 
-// clang-format off
-#define QVS_FINDING_KEY_PARAMS QVS_EXAM_DAY_PARAMS, const QString &exmcod
-// clang-format on
-
 namespace {
 
-std::vector<db::Col> itemKey(QVS_FINDING_KEY_PARAMS)
+std::vector<db::Col> itemKey(const VisitDay& day, const QString& exmcod)
 {
-    std::vector<db::Col> k = examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    std::vector<db::Col> k = day.cols();
     k.emplace_back("EXMCOD", exmcod);
     return k;
 }
@@ -32,11 +28,11 @@ void findingsOfDay(Query& q, const QString& patnum, const QString& orddat)
 
 }  // namespace
 
-int RIMEXRAYT::SelectByKey(QVS_FINDING_KEY_PARAMS, const QString& jugcod)
+int RIMEXRAYT::SelectByKey(const VisitDay& day, const QString& exmcod, const QString& jugcod)
 {
     Query q(Handling::None);
     q << IMEXRAYT.selectList() << "  FROM IMEXRAYT";
-    std::vector<db::Col> k = itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod);
+    std::vector<db::Col> k = itemKey(day, exmcod);
     k.emplace_back("JUGCOD", jugcod);
     q.where(k);
     return readOne(q);
@@ -119,21 +115,22 @@ int RIMEXRAYT::Insert(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMEXRAYT::Update(QVS_FINDING_KEY_PARAMS, const QString& jugcod, const QString& jugtyp, const QString& jugnme)
+int RIMEXRAYT::Update(const VisitDay& day, const QString& exmcod, const QString& jugcod, const QString& jugtyp,
+                      const QString& jugnme)
 {
     Query q(Handling::None);
     q.update(IMEXRAYT, {{"JUGTYP", jugtyp}, {"JUGNME", jugnme}}, Audit::Edit);
-    std::vector<db::Col> k = itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod);
+    std::vector<db::Col> k = itemKey(day, exmcod);
     k.emplace_back("JUGCOD", jugcod);
     q.where(k);
     return write(q);
 }
 
-int RIMEXRAYT::Delete(QVS_FINDING_KEY_PARAMS, const QString& jugcod, const QString& place)
+int RIMEXRAYT::Delete(const VisitDay& day, const QString& exmcod, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXRAYT);
-    q.where(itemKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod));
+    q.where(itemKey(day, exmcod));
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     return write(q);
 }

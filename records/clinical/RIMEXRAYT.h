@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Coded findings IMEXRAYT: the codes picked for one item EXMCOD of a visit on its
 // examination date ORDDAT, one row per code JUGCOD of the item's code group (the
@@ -20,9 +21,7 @@ public:
     QVS_FIELD(RESLT2);
     QVS_FIELD(ORDNUM);
 
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                    const QString& JUGCOD);
+    int SelectByKey(const VisitDay& day, const QString& EXMCOD, const QString& JUGCOD);
     // The text DTLTXT (group "XRA") of the finding code, in JUGCOD: of the first
     // finding by type descending, then code, when the item has several; -1 when no
     // finding has a code row in the group.
@@ -47,12 +46,9 @@ public:
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // JUGTYP and JUGNME of the finding of the whole key.
-    int Update(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-               const QString& JUGCOD, const QString& JUGTYP, const QString& JUGNME);
+    int Update(const VisitDay& day, const QString& EXMCOD, const QString& JUGCOD, const QString& JUGTYP,
+               const QString& JUGNME);
     // The visit's findings of the item on the date; JUGCOD narrows only when given.
     // Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-               const QString& JUGCOD, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& EXMCOD, const QString& JUGCOD, const QString& place = {});
 };

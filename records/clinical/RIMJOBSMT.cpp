@@ -7,11 +7,11 @@ using db::Query;
 
 QVS_DEFINE_TABLE(IMJOBSMT, IMJOBSMT_COLUMNS, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
 
-int RIMJOBSMT::SelectByKey(QVS_EXAM_VISIT_PARAMS, const QString& place)
+int RIMJOBSMT::SelectByKey(const VisitKey& key, const QString& place)
 {
     Query q(Handling::DO, place);
     q << IMJOBSMT.selectList() << "  FROM IMJOBSMT";
-    q.where(QVS_EXAM_VISIT_KEY);
+    q.where(key.cols());
     return readOne(q);
 }
 
@@ -30,10 +30,10 @@ int RIMJOBSMT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMJOBSMT::Delete(QVS_EXAM_VISIT_PARAMS, const QString& place)
+int RIMJOBSMT::Delete(const VisitKey& key, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMJOBSMT);
-    q.where(QVS_EXAM_VISIT_KEY);
+    q.where(key.cols());
     return write(q);
 }

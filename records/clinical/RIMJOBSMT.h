@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Civil-servant sheet rows IMJOBSMT, one per visit: the decision RSLTYP ("Y" pass,
 // "N" fail, "D" deferred), the hepatitis vaccination need HEPTYP ("Y" needed, "N"
@@ -15,11 +16,9 @@ QVS_DECLARE_TABLE(IMJOBSMT, IMJOBSMT_COLUMNS);
 class RIMJOBSMT : public IMJOBSMTRecord {
 public:
     // Place "DO".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& place = {});
+    int SelectByKey(const VisitKey& key, const QString& place = {});
     int Insert(const Row& row, const QString& place = {});
     // ORDDAT, RSLTYP, HEPTYP, REMARK and REMAK2 of the visit's row.
     int Update(const Row& row, const QString& place = {});
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& place = {});
 };

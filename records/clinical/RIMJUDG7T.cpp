@@ -19,19 +19,19 @@ QString judgementColumns(const QString& prefix = {})
 
 }  // namespace
 
-int RIMJUDG7T::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDG7T::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgementColumns() << "  FROM IMJUDG7T";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
-int RIMJUDG7T::ListOpen(QVS_EXAM_DAY_PARAMS, const QString& openOnly, const QString& sortKey)
+int RIMJUDG7T::ListOpen(const VisitDay& day, const QString& openOnly, const QString& sortKey)
 {
     Query q(Handling::None);
     q << "SELECT " + judgementColumns("A.") << "  FROM IMJUDG7T A";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     if (!openOnly.isEmpty())
         q << "   AND " + q.d().isEmpty("A.JUGTYP");
     q.orderBy(sortKey, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
@@ -56,17 +56,17 @@ int RIMJUDG7T::Update(const Row& row)
     return write(q);
 }
 
-int RIMJUDG7T::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDG7T::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMJUDG7T);
-    q.where(QVS_EXAM_VISIT_KEY);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-QString ReadTextIMJUDG7T(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+QString ReadTextIMJUDG7T(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"});
-    return examday::readTextWhereGiven("IMJUDG7T", column, QVS_EXAM_DAY_KEY, place, Handling::DN);
+    return examday::readTextWhereGiven("IMJUDG7T", column, day.cols(), place, Handling::DN);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Life-transition judgement IMJUDG7T, one row per visit and examination date
 // ORDDAT: the judging doctor and date, the diabetes and hypertension diagnoses
@@ -22,27 +23,21 @@ QVS_DECLARE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS);
 class RIMJUDG7T : public IMJUDG7TRecord {
 public:
     // Place "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The row of the key; only while its overall judgement is empty when OpenOnly
     // is given. SortKey "KND": by EXMKND, ORDDAT descending, EXMSEQ; any other: by
     // ORDDAT descending, EXMKND, EXMSEQ.
-    int ListOpen(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                 const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& OpenOnly,
-                 const QString& SortKey);
+    int ListOpen(const VisitDay& day, const QString& OpenOnly, const QString& SortKey);
     // PATNUM to JUGNME of the row; entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // DOCTOR to JUGNME of the row by its key; edit stamps.
     int Update(const Row& row);
     // The visit's rows; ORDDAT narrows only when given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // A judgement text of the row: selector "TXT1" JUGTXT, "TXT2" to "TXT5" JUGTX2 to
 // JUGTX5; "" when no row matches, and for any other selector without reading.
 // PATNUM always stands; the other parts are conditions only when given (of several
 // rows, the first the database returns). Place "DN".
-QString ReadTextIMJUDG7T(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
-                         const QString& place = {});
+QString ReadTextIMJUDG7T(const VisitDay& day, const QString& selector, const QString& place = {});

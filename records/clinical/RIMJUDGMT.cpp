@@ -85,9 +85,9 @@ void periodVisitConditions(db::Query& q, const PeriodFilter& f)
 
 namespace {
 
-std::vector<Col> lineKey(QVS_EXAM_DAY_PARAMS, const QString& jugcod)
+std::vector<Col> lineKey(const VisitDay& day, const QString& jugcod)
 {
-    std::vector<Col> k = QVS_EXAM_DAY_KEY;
+    std::vector<Col> k = day.cols();
     k.emplace_back("JUGCOD", jugcod);
     return k;
 }
@@ -104,11 +104,11 @@ int setOnLine(const std::vector<Col>& key, const std::vector<Col>& cols, Audit a
 
 }  // namespace
 
-int RIMJUDGMT::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& jugcod)
+int RIMJUDGMT::SelectByKey(const VisitDay& day, const QString& jugcod)
 {
     Query q(Handling::None);
     q << "SELECT " + judgement::columns(Columns::ToCount, {}) << "  FROM IMJUDGMT";
-    q.where(lineKey(QVS_JUDG_DAY_ARGS, jugcod));
+    q.where(lineKey(day, jugcod));
     return readOne(q);
 }
 
@@ -130,52 +130,52 @@ int RIMJUDGMT::Update(const Row& row)
     return setOnLine(db::keyOf(IMJUDGMT, row), cols, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdatePackage(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgcod, const QString& pkgtyp)
+int RIMJUDGMT::UpdatePackage(const VisitDay& day, const QString& jugcod, const QString& pkgcod, const QString& pkgtyp)
 {
-    return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{"PKGCOD", pkgcod}, {"PKGTYP", pkgtyp}}, Audit::Edit);
+    return setOnLine(lineKey(day, jugcod), {{"PKGCOD", pkgcod}, {"PKGTYP", pkgtyp}}, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdateKeyDate(QVS_EXAM_DAY_PARAMS, const QString& current)
+int RIMJUDGMT::UpdateKeyDate(const VisitDay& day, const QString& current)
 {
-    db::requireKeyParts("RIMJUDGMT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    db::requireKeyParts("RIMJUDGMT.UpdateKeyDate", {{"EXMDAT", day.EXMDAT}, {"current EXMDAT", current}});
     Query q(Handling::None);
-    q.update(IMJUDGMT, {{"EXMDAT", exmdat}}, Audit::None);
-    q.where(examday::dayKey(patnum, current, exmsbk, exmtyp, exmknd, exmseq, orddat));
+    q.update(IMJUDGMT, {{"EXMDAT", day.EXMDAT}}, Audit::None);
+    q.where(VisitDay{day.PATNUM, current, day.EXMSBK, day.EXMTYP, day.EXMKND, day.EXMSEQ, day.ORDDAT}.cols());
     return write(q);
 }
 
-int RIMJUDGMT::UpdateCount(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& jugcnt)
+int RIMJUDGMT::UpdateCount(const VisitDay& day, const QString& jugcod, const QString& jugcnt)
 {
-    return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{"JUGCNT", jugcnt}}, Audit::None);
+    return setOnLine(lineKey(day, jugcod), {{"JUGCNT", jugcnt}}, Audit::None);
 }
 
-int RIMJUDGMT::UpdateTypeAndPackageType(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& jugtyp,
+int RIMJUDGMT::UpdateTypeAndPackageType(const VisitDay& day, const QString& jugcod, const QString& jugtyp,
                                         const QString& pkgtyp)
 {
-    return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{"JUGTYP", jugtyp}, {"PKGTYP", pkgtyp}}, Audit::Edit);
+    return setOnLine(lineKey(day, jugcod), {{"JUGTYP", jugtyp}, {"PKGTYP", pkgtyp}}, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdateRemark(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& remark, const QString& column)
+int RIMJUDGMT::UpdateRemark(const VisitDay& day, const QString& jugcod, const QString& remark, const QString& column)
 {
     const char* target = column == QLatin1String("RM1") ? "REMARK" : "REMAK2";
-    return setOnLine(lineKey(QVS_JUDG_DAY_ARGS, jugcod), {{target, remark}}, Audit::Edit);
+    return setOnLine(lineKey(day, jugcod), {{target, remark}}, Audit::Edit);
 }
 
-int RIMJUDGMT::UpdateReexamRemark(QVS_EXAM_DAY_PARAMS, const QString&, const QString& remark)
+int RIMJUDGMT::UpdateReexamRemark(const VisitDay& day, const QString&, const QString& remark)
 {
     Query q(Handling::None);
     q.update(IMJUDGMT, {{"REMARK", remark}}, Audit::None);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     q << "   AND " + q.d().substr("JUGTYP", "1", "1") + " = 'R'";
     return write(q);
 }
 
-int RIMJUDGMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
+int RIMJUDGMT::Delete(const VisitDay& day, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMJUDGMT);
-    q.where(QVS_EXAM_VISIT_KEY);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     return write(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Finding lines IMJUDGMT: one finding JUGCOD of a visit on an examination date
 // ORDDAT, with its name and text, judgement class JUGTYP (a first letter "R"
@@ -50,8 +51,7 @@ public:
     // ---- The line: key read and writers ----
 
     // The 21 columns PATNUM to JUGCNT of the line (REMAK2 is not read).
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD);
+    int SelectByKey(const VisitDay& day, const QString& JUGCOD);
     // The 21 columns PATNUM to JUGCNT of the row (not REMAK2); entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // JUGNME, JUGTXT, JUGTYP, WOKCOD, MANCOD, DISCOD, RELCOD, PKGCOD, PKGTYP and
@@ -60,57 +60,37 @@ public:
     // Edit stamps.
     int Update(const Row& row);
     // PKGCOD and PKGTYP of the line; edit stamps.
-    int UpdatePackage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                      const QString& PKGCOD, const QString& PKGTYP);
+    int UpdatePackage(const VisitDay& day, const QString& JUGCOD, const QString& PKGCOD, const QString& PKGTYP);
     // Moves the lines examined on ORDDAT of the visit reserved on currentEXMDAT to
     // the reservation date EXMDAT; lines of another reservation date stay. Both
     // dates are required (db::DbError otherwise, nothing moved). No stamps. The
     // visit's other rows move by their own classes, in the same db::TransactionScope.
-    int UpdateKeyDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                      const QString& currentEXMDAT);
+    int UpdateKeyDate(const VisitDay& day, const QString& currentEXMDAT);
     // JUGCNT of the line; no stamps.
-    int UpdateCount(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                    const QString& JUGCNT);
+    int UpdateCount(const VisitDay& day, const QString& JUGCOD, const QString& JUGCNT);
     // JUGTYP and PKGTYP of the line; edit stamps.
-    int UpdateTypeAndPackageType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& JUGCOD, const QString& JUGTYP,
+    int UpdateTypeAndPackageType(const VisitDay& day, const QString& JUGCOD, const QString& JUGTYP,
                                  const QString& PKGTYP);
     // The remark into REMARK when RemarkColumn is "RM1", else into REMAK2; edit stamps.
-    int UpdateRemark(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                     const QString& remark, const QString& RemarkColumn);
+    int UpdateRemark(const VisitDay& day, const QString& JUGCOD, const QString& remark, const QString& RemarkColumn);
     // REMARK of the visit's lines of ORDDAT whose class begins with "R"; the eighth
     // argument is not used. No stamps.
-    int UpdateReexamRemark(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& unused,
-                           const QString& REMARK);
+    int UpdateReexamRemark(const VisitDay& day, const QString& unused, const QString& REMARK);
     // The visit's lines; ORDDAT and JUGCOD narrow only when given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& JUGCOD, const QString& place = {});
 
     // ---- Lists of a visit ----
     // Unless said otherwise ordered by RELCOD, EXMSEQ, JUGNME, JUGCOD.
 
     // The 21 columns PATNUM to JUGCNT and REMAK2 (the exchange copies the lines it
     // reads here whole). Optional: every argument after PATNUM. Place "DO" and "DN".
-    int ListJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                       const QString& PKGTYP, const QString& place = {});
+    int ListJudgements(const VisitDay& day, const QString& JUGCOD, const QString& PKGTYP, const QString& place = {});
     // PATNUM to REMARK of the lines with a package code. Optional: the key parts
     // and PKGCOD.
-    int ListByPackage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PKGCOD,
-                      const QString& place = {});
+    int ListByPackage(const VisitDay& day, const QString& PKGCOD, const QString& place = {});
     // PATNUM to REMARK. Optional: the key parts, and the class letter JUGTYP
     // compared with the first character of the class ("R" gives "R", "R1", "R2").
-    int ListByJudgeClass(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGTYP,
-                         const QString& place = {});
+    int ListByJudgeClass(const VisitDay& day, const QString& JUGTYP, const QString& place = {});
     // The finding lines examined from ORDDAT to ORDDT2 (both included), of one
     // examinee when PATNUM is given, PATNUM to REMARK; by the visit key and date,
     // then RELCOD, EXMSEQ, JUGNME, JUGCOD: the findings of a whole list in one read.
@@ -124,9 +104,7 @@ public:
                                   const QString& CUSTCD, const QString& PATNUM, const QString& JUGTYP);
     // As ListByJudgeClass with the whole class compared; ordered by EXMSEQ, RELCOD,
     // JUGNME, JUGCOD.
-    int ListByJudgeType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGTYP,
-                        const QString& place = {});
+    int ListByJudgeType(const VisitDay& day, const QString& JUGTYP, const QString& place = {});
     // PATNUM to EXAMYY of the examinee's lines examined from ORDDAT to ORDDT2 (both
     // included). Optional: EXMKND, EXMSEQ. Place "DN".
     int ListPatientJudgements(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMKND,
@@ -134,9 +112,7 @@ public:
     // The 21 columns PATNUM to JUGCNT of the visit's lines of ORDDAT (all seven
     // fixed), the most severe first (severity key descending, then RELCOD, EXMSEQ,
     // JUGNME, JUGCOD). Optional: JUGCOD. Place "DO" and "DN".
-    int ListForJudgementForm(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                             const QString& place = {});
+    int ListForJudgementForm(const VisitDay& day, const QString& JUGCOD, const QString& place = {});
     // JUGTYP, one element: the highest severity key of the examinee's lines ("DX",
     // "CX" or a class), empty when none matches; always 1. Optional: EXMKND, EXMSEQ, ORDDAT,
     // RELCOD. Place "DN".
@@ -159,18 +135,13 @@ public:
     // severe first as ListForJudgementForm. PackageGroup "01": the general-checkup
     // package types; "02": every other package type, the empty one included; any
     // other value: every line. Place "DO" and "DN".
-    int ListForReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PackageGroup,
-                      const QString& place = {});
+    int ListForReport(const VisitDay& day, const QString& PackageGroup, const QString& place = {});
     // PATNUM to REMARK of the lines "NHL501" and "AAC201". Optional: the key parts.
     // Place "DN".
-    int ListFixedCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListFixedCodes(const VisitDay& day, const QString& place = {});
     // PATNUM to REMARK of the lines with a finding pattern. Optional: the key parts,
     // JUGCOD and the pattern's RSLTYP. Place "DN".
-    int ListByResultType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                         const QString& RSLTYP, const QString& place = {});
+    int ListByResultType(const VisitDay& day, const QString& JUGCOD, const QString& RSLTYP, const QString& place = {});
     // One row for the received or judged visits of the workplace examined from
     // ORDDAT to ORDDT2 (both included): JUGDAT and JUGDT2, the earliest and latest
     // judgement date of the visits with lines, and CONTC1, CONTD1, CONTC2, CONTD2,
@@ -181,26 +152,19 @@ public:
     // The distinct TAGCOD and TAGNME of the visit's general-checkup lines with a
     // target organ other than "T12", ordered by TAGNME, TAGCOD. Optional: the key
     // parts, ORDDAT as the last examination date counted, JUGCOD. Place "DN".
-    int ListTagsUpToDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                         const QString& place = {});
+    int ListTagsUpToDate(const VisitDay& day, const QString& JUGCOD, const QString& place = {});
     // The distinct JUGCOD, JUGNME, JUGTYP, RELCOD, NOXCOD and NOXNME of the visit's
     // lines of ORDDAT (all fixed) with their harmful agents (NOXTYP "1") and the
     // display names of the agents' packages; ordered by NOXNME, NOXCOD, JUGTYP
     // descending, JUGNME, JUGCOD. Optional: NOXCOD.
-    int ListWithNoxNames(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXCOD,
-                         const QString& place = {});
+    int ListWithNoxNames(const VisitDay& day, const QString& NOXCOD, const QString& place = {});
     // The distinct JUGCOD, JUGNME, JUGTYP, TAGCOD and TAGNME of the visit's
     // general-checkup lines with a target organ; ordered by TAGNME, TAGCOD, JUGTYP
     // descending, JUGNME, JUGCOD. Optional: ORDDAT, TAGCOD.
-    int ListByTag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                  const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TAGCOD,
-                  const QString& place = {});
+    int ListByTag(const VisitDay& day, const QString& TAGCOD, const QString& place = {});
     // The distinct JUGCOD and JUGNME of the visit's lines "LTS505" to "LTS509" of
     // ORDDAT, ordered by JUGNME, JUGCOD.
-    int ListFixedCodeSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int ListFixedCodeSet(const VisitDay& day);
 
     // PATNUM to ORDDAT, JUGCOD and JUGNME of the lines whose class begins with "R"
     // on the received or judged visits examined from ORDDAT to ORDDT2 (both
@@ -214,33 +178,21 @@ public:
     // Over the visit's lines of ORDDAT (all seven fixed) of the claim package types.
 
     // PATNUM to REMARK. Place "DN".
-    int ListSpecialJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& ORDDAT, const QString& place = {});
+    int ListSpecialJudgements(const VisitDay& day, const QString& place = {});
     // The distinct JUGTYP of the claimable findings, ordered. Place "DO" and "DN".
-    int ListClaimJudgeTypes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& place = {});
+    int ListClaimJudgeTypes(const VisitDay& day, const QString& place = {});
     // The distinct JUGTYP, DISCOD and the pattern's RELCOD of the claimable findings
     // of class "C" or "D2", ordered by JUGTYP, RELCOD. Place "DO" and "DN".
-    int ListDiseaseCodesCD2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& place = {});
+    int ListDiseaseCodesCD2(const VisitDay& day, const QString& place = {});
     // JUGTYP and DISCOD (its characters 4 to 6, empty for a shorter code) of the
     // claimable findings of the class: the three smallest distinct codes, in order.
     // Place "DO" and "DN".
-    int TopDiseaseCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGTYP,
-                        const QString& place = {});
+    int TopDiseaseCodes(const VisitDay& day, const QString& JUGTYP, const QString& place = {});
     // NOXCOD: the distinct fifth characters (empty for a shorter code) of the
     // harmful-agent codes of type NOXTYP of the claimable findings of class "C",
     // "D1" or "D2", in order. Place "DO" and "DN".
-    int ListHazardDigits(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& NOXTYP,
-                         const QString& place = {});
+    int ListHazardDigits(const VisitDay& day, const QString& NOXTYP, const QString& place = {});
     // PATNUM to REMARK of the claimable findings whose class begins with neither "A"
     // nor "Z". Optional: PKGTYP. Place "DN".
-    int ListForClaimReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PKGTYP,
-                           const QString& place = {});
+    int ListForClaimReport(const VisitDay& day, const QString& PKGTYP, const QString& place = {});
 };

@@ -22,40 +22,40 @@ void claimableLines(Query& q, const std::vector<db::Col>& key, const QString& mo
 
 }  // namespace
 
-int RIMJUDGMT::ListSpecialJudgements(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDGMT::ListSpecialJudgements(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
     q << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kClaimTypes));
     q << q.d().orderBy(judgement::lineOrder("A"));
     return readList(q);
 }
 
-int RIMJUDGMT::ListClaimJudgeTypes(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDGMT::ListClaimJudgeTypes(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT Z.JUGTYP"
       << "  FROM (SELECT DISTINCT A.JUGTYP";
-    claimableLines(q, QVS_EXAM_DAY_KEY);
+    claimableLines(q, day.cols());
     q << "       ) Z";
     q.orderBy("Z.JUGTYP");
     return readList(q);
 }
 
-int RIMJUDGMT::ListDiseaseCodesCD2(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDGMT::ListDiseaseCodesCD2(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT Z.JUGTYP, Z.DISCOD, Z.RELCOD"
       << "  FROM (SELECT DISTINCT A.JUGTYP, A.DISCOD, B.RELCOD";
-    claimableLines(q, QVS_EXAM_DAY_KEY);
+    claimableLines(q, day.cols());
     q << "   AND A.JUGTYP   IN ('C', 'D2')"
       << "       ) Z";
     q.orderBy("Z.JUGTYP, Z.RELCOD");
     return readList(q);
 }
 
-int RIMJUDGMT::TopDiseaseCodes(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const QString& place)
+int RIMJUDGMT::TopDiseaseCodes(const VisitDay& day, const QString& jugtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     // The limit applies to the distinct codes in their order, on every engine: the
@@ -63,7 +63,7 @@ int RIMJUDGMT::TopDiseaseCodes(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const
     // (NULL, as Oracle's SUBSTR gives it), one row however the others render it.
     q << "SELECT Z.JUGTYP, Z.DISCOD"
       << "  FROM (SELECT DISTINCT A.JUGTYP, NULLIF(" + q.d().substr("A.DISCOD", "4", "3") + ", '') AS DISCOD";
-    claimableLines(q, QVS_EXAM_DAY_KEY);
+    claimableLines(q, day.cols());
     q << "   AND A.JUGTYP   = :JUGTYP"
       << "       ) Z";
     q.bind("JUGTYP", jugtyp);
@@ -72,12 +72,12 @@ int RIMJUDGMT::TopDiseaseCodes(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const
     return readList(q);
 }
 
-int RIMJUDGMT::ListHazardDigits(QVS_EXAM_DAY_PARAMS, const QString& noxtyp, const QString& place)
+int RIMJUDGMT::ListHazardDigits(const VisitDay& day, const QString& noxtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT Z.NOXCOD"
       << "  FROM (SELECT DISTINCT NULLIF(" + q.d().substr("C.NOXCOD", "5", "1") + ", '') AS NOXCOD";
-    claimableLines(q, QVS_EXAM_DAY_KEY, ", IMJUDGNT C");
+    claimableLines(q, day.cols(), ", IMJUDGNT C");
     q << "   AND A.JUGTYP   IN ('C', 'D1', 'D2')";
     for (const QString& line : examday::joinLines("C.", "A."))
         q << line;
@@ -89,11 +89,11 @@ int RIMJUDGMT::ListHazardDigits(QVS_EXAM_DAY_PARAMS, const QString& noxtyp, cons
     return readList(q);
 }
 
-int RIMJUDGMT::ListForClaimReport(QVS_EXAM_DAY_PARAMS, const QString& pkgtyp, const QString& place)
+int RIMJUDGMT::ListForClaimReport(const VisitDay& day, const QString& pkgtyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.");
-    claimableLines(q, QVS_EXAM_DAY_KEY);
+    claimableLines(q, day.cols());
     q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " NOT IN ('A', 'Z')";
     q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
     q << q.d().orderBy(judgement::lineOrder("A"));

@@ -7,33 +7,33 @@ using db::Query;
 using judgement::Columns;
 using judgement::Parts;
 
-int RIMJUDGMT::ListJudgements(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& pkgtyp, const QString& place)
+int RIMJUDGMT::ListJudgements(const VisitDay& day, const QString& jugcod, const QString& pkgtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + judgement::columns(Columns::WithRemark2, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
     q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
     q << q.d().orderBy(judgement::lineOrder("A"));
     return readList(q);
 }
 
-int RIMJUDGMT::ListByPackage(QVS_EXAM_DAY_PARAMS, const QString& pkgcod, const QString&)
+int RIMJUDGMT::ListByPackage(const VisitDay& day, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q << "   AND A.PKGCOD   > ' '";
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q << q.d().orderBy(judgement::lineOrder("A"));
     return readList(q);
 }
 
-int RIMJUDGMT::ListByJudgeClass(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const QString&)
+int RIMJUDGMT::ListByJudgeClass(const VisitDay& day, const QString& jugtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q.opt(jugtyp, "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = :JUGTYP");
     q << q.d().orderBy(judgement::lineOrder("A"));
     return readList(q);
@@ -65,11 +65,11 @@ int RIMJUDGMT::ListByJudgeClassForPeriod(const QString& orddat, const QString& o
     return readList(q);
 }
 
-int RIMJUDGMT::ListByJudgeType(QVS_EXAM_DAY_PARAMS, const QString& jugtyp, const QString&)
+int RIMJUDGMT::ListByJudgeType(const VisitDay& day, const QString& jugtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q.opt(jugtyp, "   AND A.JUGTYP   = :JUGTYP");
     q.orderBy("A.EXMSEQ, A.RELCOD, A.JUGNME, A.JUGCOD");
     return readList(q);
@@ -90,11 +90,11 @@ int RIMJUDGMT::ListPatientJudgements(const QString& orddat, const QString& orddt
     return readList(q);
 }
 
-int RIMJUDGMT::ListForJudgementForm(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
+int RIMJUDGMT::ListForJudgementForm(const VisitDay& day, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + judgement::columns(Columns::ToCount, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
     q << q.d().orderBy(judgement::severityKey("A.JUGTYP") + " DESC, " + judgement::lineOrder("A"));
     return readList(q);

@@ -7,12 +7,12 @@ using db::Query;
 using judgement::Columns;
 using judgement::Parts;
 
-int RIMJUDGMT::ListForReport(QVS_EXAM_DAY_PARAMS, const QString& group, const QString& place)
+int RIMJUDGMT::ListForReport(const VisitDay& day, const QString& group, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + judgement::columns(Columns::WithRemark2, "A.") + ", B.RSLTYP"
       << "  FROM IMJUDGMT A, IMJUDGPT B";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
     q << "   AND B.JUGCOD   = A.JUGCOD";
     if (group == QLatin1String("01"))
         q << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kGeneralTypes));
@@ -25,21 +25,21 @@ int RIMJUDGMT::ListForReport(QVS_EXAM_DAY_PARAMS, const QString& group, const QS
     return readList(q);
 }
 
-int RIMJUDGMT::ListFixedCodes(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMJUDGMT::ListFixedCodes(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q << "   AND A.JUGCOD   IN ('NHL501', 'AAC201')";
     q << q.d().orderBy(judgement::lineOrder("A"));
     return readList(q);
 }
 
-int RIMJUDGMT::ListByResultType(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& rsltyp, const QString& place)
+int RIMJUDGMT::ListByResultType(const VisitDay& day, const QString& jugcod, const QString& rsltyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + judgement::columns(Columns::ToRemark, "A.") << "  FROM IMJUDGMT A, IMJUDGPT B";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Optional);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Optional);
     q << "   AND B.JUGCOD   = A.JUGCOD";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
     q.opt(rsltyp, "   AND B.RSLTYP   = :RSLTYP");
@@ -75,14 +75,14 @@ int RIMJUDGMT::CountByJudgeClass(const QString& orddat, const QString& orddt2, c
     return readAggregate(q, db::AggregateForm::OneElement);
 }
 
-int RIMJUDGMT::ListTagsUpToDate(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
+int RIMJUDGMT::ListTagsUpToDate(const VisitDay& day, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT Z.TAGCOD, Z.TAGNME"
       << "  FROM (SELECT DISTINCT A.TAGCOD, B.DTLNME AS TAGNME"
       << "          FROM IMJUDGMT A, IMOCODMT B";
-    judgement::dayConditions(q, "A", QVS_EXAM_VISIT_KEY, Parts::Optional);
-    q.opt(orddat, "   AND A.ORDDAT  <= :ORDDAT");
+    judgement::dayConditions(q, "A", day.visit().cols(), Parts::Optional);
+    q.opt(day.ORDDAT, "   AND A.ORDDAT  <= :ORDDAT");
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
     q << "   AND A.TAGCOD   > ' '"
       << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kGeneralTypes))
@@ -94,13 +94,13 @@ int RIMJUDGMT::ListTagsUpToDate(QVS_EXAM_DAY_PARAMS, const QString& jugcod, cons
     return readList(q);
 }
 
-int RIMJUDGMT::ListWithNoxNames(QVS_EXAM_DAY_PARAMS, const QString& noxcod, const QString&)
+int RIMJUDGMT::ListWithNoxNames(const VisitDay& day, const QString& noxcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.JUGCOD, Z.JUGNME, Z.JUGTYP, Z.RELCOD, Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME, A.JUGTYP, A.RELCOD, C.NOXCOD, D.PKGNM2 AS NOXNME"
       << "          FROM IMJUDGMT A, IMJUDGNT C, IMPAKGMT D";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
     for (const QString& line : examday::joinLines("C.", "A."))
         q << line;
     q << "   AND C.JUGCOD   = A.JUGCOD"
@@ -113,14 +113,14 @@ int RIMJUDGMT::ListWithNoxNames(QVS_EXAM_DAY_PARAMS, const QString& noxcod, cons
     return readList(q);
 }
 
-int RIMJUDGMT::ListByTag(QVS_EXAM_DAY_PARAMS, const QString& tagcod, const QString&)
+int RIMJUDGMT::ListByTag(const VisitDay& day, const QString& tagcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.JUGCOD, Z.JUGNME, Z.JUGTYP, Z.TAGCOD, Z.TAGNME"
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME, A.JUGTYP, A.TAGCOD, B.DTLNME AS TAGNME"
       << "          FROM IMJUDGMT A, IMOCODMT B";
-    judgement::dayConditions(q, "A", QVS_EXAM_VISIT_KEY, Parts::Fixed);
-    q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
+    judgement::dayConditions(q, "A", day.visit().cols(), Parts::Fixed);
+    q.opt(day.ORDDAT, "   AND A.ORDDAT   = :ORDDAT");
     q.opt(tagcod, "   AND A.TAGCOD   = :TAGCOD");
     q << QStringLiteral("   AND A.PKGTYP   IN %1").arg(QLatin1String(judgement::kGeneralTypes))
       << "   AND A.TAGCOD   > ' '"
@@ -131,13 +131,13 @@ int RIMJUDGMT::ListByTag(QVS_EXAM_DAY_PARAMS, const QString& tagcod, const QStri
     return readList(q);
 }
 
-int RIMJUDGMT::ListFixedCodeSet(QVS_EXAM_DAY_PARAMS)
+int RIMJUDGMT::ListFixedCodeSet(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT Z.JUGCOD, Z.JUGNME"
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME"
       << "          FROM IMJUDGMT A";
-    judgement::dayConditions(q, "A", QVS_EXAM_DAY_KEY, Parts::Fixed);
+    judgement::dayConditions(q, "A", day.cols(), Parts::Fixed);
     q << "   AND A.JUGCOD   IN ('LTS505', 'LTS506', 'LTS507', 'LTS508', 'LTS509')"
       << "       ) Z";
     q.orderBy("Z.JUGNME, Z.JUGCOD");

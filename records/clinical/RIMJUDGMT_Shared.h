@@ -7,9 +7,6 @@
 #include "platform/db/Query.h"
 #include "records/clinical/ExamDayStatements.h"
 
-// The seven parameters of QVS_EXAM_DAY_PARAMS passed on.
-#define QVS_JUDG_DAY_ARGS patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat
-
 namespace judgement {
 
 // How the key parts after PATNUM become conditions: always (an empty part binds
@@ -17,7 +14,7 @@ namespace judgement {
 enum class Parts { Fixed, Optional };
 
 // " WHERE <alias>.PATNUM = :PATNUM" and the conditions of the other six parts of
-// the key (QVS_EXAM_DAY_KEY).
+// the key (VisitDay::cols()).
 void dayConditions(db::Query& q, const QString& alias, const std::vector<db::Col>& key, Parts parts);
 
 // The line's columns a list selects, each prefixed.

@@ -12,16 +12,11 @@ using judgement::visitParts;
 QVS_DEFINE_TABLE(IMJUDGNT, IMJUDGNT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGCOD, NOXTYP, NOXCOD");
 
-// clang-format off
-#define QVS_NOX_KEY_PARAMS QVS_EXAM_DAY_PARAMS, const QString &jugcod, const QString &noxtyp, const QString &noxcod
-// clang-format on
-#define QVS_NOX_KEY_ARGS patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, jugcod, noxtyp, noxcod
-
 namespace {
 
-std::vector<db::Col> rowKey(QVS_NOX_KEY_PARAMS)
+std::vector<db::Col> rowKey(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod)
 {
-    std::vector<db::Col> k = examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    std::vector<db::Col> k = day.cols();
     k.emplace_back("JUGCOD", jugcod);
     k.emplace_back("NOXTYP", noxtyp);
     k.emplace_back("NOXCOD", noxcod);
@@ -29,12 +24,10 @@ std::vector<db::Col> rowKey(QVS_NOX_KEY_PARAMS)
 }
 
 // PATNUM always, each other key part only when given.
-void givenKeyParts(Query& q, const QString& prefix, QVS_NOX_KEY_PARAMS)
+void givenKeyParts(Query& q, const QString& prefix, const VisitDay& day, const QString& jugcod, const QString& noxtyp,
+                   const QString& noxcod)
 {
-    conditions(q, prefix,
-               dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat,
-                        {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}),
-               1);
+    conditions(q, prefix, dayParts(day, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}), 1);
 }
 
 // The end of a candidate list: its distinct codes and names, sorted outside.
@@ -56,11 +49,12 @@ void notRecordedClose(Query& q)
 
 }  // namespace
 
-int IMJUDGNTStatements::selectByKey(Handling h, QVS_NOX_KEY_PARAMS, const QString& place)
+int IMJUDGNTStatements::selectByKey(Handling h, const VisitDay& day, const QString& jugcod, const QString& noxtyp,
+                                    const QString& noxcod, const QString& place)
 {
     Query q(h, place);
     q << IMJUDGNT.selectExcept({"EXAMYY"}) << "  FROM IMJUDGNT";
-    q.where(rowKey(QVS_NOX_KEY_ARGS));
+    q.where(rowKey(day, jugcod, noxtyp, noxcod));
     return readOne(q);
 }
 
@@ -71,53 +65,51 @@ int IMJUDGNTStatements::insert(Handling h, const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMJUDGNT::SelectByKey(QVS_NOX_KEY_PARAMS)
+int RIMJUDGNT::SelectByKey(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod)
 {
-    return selectByKey(Handling::None, QVS_NOX_KEY_ARGS, {});
+    return selectByKey(Handling::None, day, jugcod, noxtyp, noxcod, {});
 }
 
-int RIMJUDGNT::ListFullRows(QVS_NOX_KEY_PARAMS, const QString& place)
+int RIMJUDGNT::ListFullRows(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+                            const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMJUDGNT.selectList("Z.") << "  FROM (SELECT DISTINCT " + IMJUDGNT.columnList()
       << "          FROM IMJUDGNT";
-    givenKeyParts(q, {}, QVS_NOX_KEY_ARGS);
+    givenKeyParts(q, {}, day, jugcod, noxtyp, noxcod);
     candidatesEnd(q);
     return readList(q);
 }
 
-int RIMJUDGNT::ListNoxCodes(QVS_NOX_KEY_PARAMS, const QString&)
+int RIMJUDGNT::ListNoxCodes(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+                            const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.NOXCOD, Z.NOXNME, Z.NOXTYP"
       << "  FROM (SELECT DISTINCT NOXCOD, NOXNME, NOXTYP"
       << "          FROM IMJUDGNT";
-    givenKeyParts(q, {}, QVS_NOX_KEY_ARGS);
+    givenKeyParts(q, {}, day, jugcod, noxtyp, noxcod);
     candidatesEnd(q);
     return readList(q);
 }
 
-int RIMJUDGNT::ListNoxByJudgement(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& noxtyp, const QString&)
+int RIMJUDGNT::ListNoxByJudgement(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT NOXCOD, NOXNME"
       << "          FROM IMJUDGNT";
-    conditions(
-        q, {},
-        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 6);
+    conditions(q, {}, dayParts(day, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 6);
     candidatesEnd(q);
     return readList(q);
 }
 
-int RIMJUDGNT::ListJudgeNamesByNox(QVS_EXAM_DAY_PARAMS, const QString& noxcod, const QString& noxtyp, const QString&)
+int RIMJUDGNT::ListJudgeNamesByNox(const VisitDay& day, const QString& noxcod, const QString& noxtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.JUGNME"
       << "  FROM IMJUDGNT B, IMJUDGMT A";
-    conditions(
-        q, "B.",
-        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}), 8);
+    conditions(q, "B.", dayParts(day, {{"NOXTYP", noxtyp}, {"NOXCOD", noxcod}}), 8);
     judgement::sameLine(q, "A.", "B.");
     return readList(q);
 }
@@ -127,19 +119,20 @@ int RIMJUDGNT::Insert(const Row& row, const QString& place)
     return insert(Handling::DN, row, place);
 }
 
-int RIMJUDGNT::Delete(QVS_NOX_KEY_PARAMS, const QString& place)
+int RIMJUDGNT::Delete(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+                      const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMJUDGNT);
-    q.where(examday::visitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(jugcod, "   AND JUGCOD   = :JUGCOD");
     q.opt(noxtyp, "   AND NOXTYP   = :NOXTYP");
     q.opt(noxcod, "   AND NOXCOD   = :NOXCOD");
     return write(q);
 }
 
-int RIMJUDGNT::ListCodesNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& noxtyp,
+int RIMJUDGNT::ListCodesNotRecorded(const VisitDay& day, const QString& jugcod, const QString& noxtyp,
                                     const QString& grpcod, const QString&)
 {
     Query q(Handling::None);
@@ -150,44 +143,42 @@ int RIMJUDGNT::ListCodesNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, 
       << "           AND B.DTLCOD   > ' '";
     q.bind("GRPCOD", grpcod);
     notRecordedOpen(q);
-    conditions(
-        q, "C.",
-        dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 5);
+    conditions(q, "C.", dayParts(day, {{"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}), 5);
     q << "   AND C.NOXCOD = B.DTLCOD";
     notRecordedClose(q);
     candidatesEnd(q, "Z.DTLSEQ, Z.NOXNME, Z.NOXCOD");
     return readList(q);
 }
 
-int RIMJUDGNT::ListPackageNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& noxtyp,
+int RIMJUDGNT::ListPackageNoxNotRecorded(const VisitDay& day, const QString& jugcod, const QString& noxtyp,
                                          const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT B.NOXCOD, B.NOXNME"
       << "          FROM IMRESVPT A, IMPAKGMT B";
-    conditions(q, "A.", visitParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq), 5);
+    conditions(q, "A.", visitParts(day), 5);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD"
       << "   AND B.NOXCOD   > ' '";
     notRecordedOpen(q);
     judgement::sameVisit(q, "C.", "A.", true);
-    conditions(q, "C.", {{"ORDDAT", orddat}, {"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}, 0, false);
+    conditions(q, "C.", {{"ORDDAT", day.ORDDAT}, {"JUGCOD", jugcod}, {"NOXTYP", noxtyp}}, 0, false);
     q << "   AND C.NOXCOD = B.NOXCOD";
     notRecordedClose(q);
     candidatesEnd(q);
     return readList(q);
 }
 
-int RIMJUDGNT::ListTagNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& noxtyp,
+int RIMJUDGNT::ListTagNoxNotRecorded(const VisitDay& day, const QString& jugcod, const QString& noxtyp,
                                      const QString& tagcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT B.NOXCOD, B.NOXNME"
       << "          FROM IMRESVPT A, IMPAKGMT B, IMPAKGNT T";
-    conditions(q, "A.", dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 7);
+    conditions(q, "A.", dayParts(day), 7);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD"
@@ -208,15 +199,16 @@ int RIMJUDGNT::ListTagNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod,
     return readList(q);
 }
 
-int RIMJUDGNT::ListReexamNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& noxtyp,
+int RIMJUDGNT::ListReexamNoxNotRecorded(const VisitDay& day, const QString& jugcod, const QString& noxtyp,
                                         const QString&)
 {
-    Q_UNUSED(exmdat);  // the first round's lines of every reservation date count
+    Q_UNUSED(day.EXMDAT);  // the first round's lines of every reservation date count
     Query q(Handling::None);
     q << "SELECT Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT B.NOXCOD, B.NOXNME, B.NOXTYP"
       << "          FROM IMJUDGMT A, IMJUDGNT B";
-    conditions(q, "A.", {{"PATNUM", patnum}, {"EXMSBK", exmsbk}, {"EXMTYP", exmtyp}, {"EXMKND", exmknd}}, 4);
+    conditions(q, "A.",
+               {{"PATNUM", day.PATNUM}, {"EXMSBK", day.EXMSBK}, {"EXMTYP", day.EXMTYP}, {"EXMKND", day.EXMKND}}, 4);
     q << "   AND A.EXMSEQ   = '1'"
       << "   AND A.JUGTYP   LIKE 'R%'";
     judgement::sameVisit(q, "B.", "A.");
@@ -224,27 +216,27 @@ int RIMJUDGNT::ListReexamNoxNotRecorded(QVS_EXAM_DAY_PARAMS, const QString& jugc
     q.opt(noxtyp, "   AND B.NOXTYP   = :NOXTYP");
     notRecordedOpen(q);
     judgement::sameColumns(q, "C.", "B.", {"PATNUM", "EXMSBK", "EXMTYP", "EXMKND", "NOXTYP", "NOXCOD"}, true);
-    conditions(q, "C.", {{"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod}}, 0, false);
+    conditions(q, "C.", {{"EXMSEQ", day.EXMSEQ}, {"ORDDAT", day.ORDDAT}, {"JUGCOD", jugcod}}, 0, false);
     notRecordedClose(q);
     candidatesEnd(q);
     return readList(q);
 }
 
-int RIMJUDGNT::MaxJudgeClassByNox(QVS_EXAM_DAY_PARAMS, const QString& noxtyp, const QString&)
+int RIMJUDGNT::MaxJudgeClassByNox(const VisitDay& day, const QString& noxtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT B.NOXCOD, B.NOXNME, MAX(" + judgement::rankedClass("A.JUGTYP") + ") AS NOXTYP"
       << "  FROM IMJUDGNT B, IMJUDGMT A"
       << " WHERE B.PATNUM   = :PATNUM"
       << "   AND B.NOXTYP   = :NOXTYP";
-    q.bind("PATNUM", patnum).bind("NOXTYP", noxtyp);
+    q.bind("PATNUM", day.PATNUM).bind("NOXTYP", noxtyp);
     conditions(q, "B.",
-               {{"EXMDAT", exmdat},
-                {"EXMSBK", exmsbk},
-                {"EXMTYP", exmtyp},
-                {"EXMKND", exmknd},
-                {"EXMSEQ", exmseq},
-                {"ORDDAT", orddat}},
+               {{"EXMDAT", day.EXMDAT},
+                {"EXMSBK", day.EXMSBK},
+                {"EXMTYP", day.EXMTYP},
+                {"EXMKND", day.EXMKND},
+                {"EXMSEQ", day.EXMSEQ},
+                {"ORDDAT", day.ORDDAT}},
                0, false);
     judgement::sameLine(q, "A.", "B.");
     q << " GROUP BY B.NOXNME, B.NOXCOD";
@@ -271,17 +263,22 @@ int RIMJUDGNT::ListWorkFitness(const QString& patnum, const QString& exmknd, con
     return readList(q);
 }
 
-int RIMJUDGNT::ListRoundNoxClasses(QVS_EXAM_DAY_PARAMS, const QString& noxcod, const QString& noxtyp, const QString&)
+int RIMJUDGNT::ListRoundNoxClasses(const VisitDay& day, const QString& noxcod, const QString& noxtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.EXMSEQ, Z.RELCOD, Z.NOXTYP"
       << "  FROM (SELECT DISTINCT V.EXMSEQ, A.RELCOD, " + judgement::rankedClass("A.JUGTYP") + " AS NOXTYP"
       << "          FROM IMRESVMT V, IMJUDGNT B, IMJUDGMT A";
     conditions(q, "V.",
-               {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk}, {"EXMTYP", exmtyp}, {"EXMKND", exmknd}}, 1);
+               {{"PATNUM", day.PATNUM},
+                {"EXMDAT", day.EXMDAT},
+                {"EXMSBK", day.EXMSBK},
+                {"EXMTYP", day.EXMTYP},
+                {"EXMKND", day.EXMKND}},
+               1);
     // Rounds and dates up to the given ones, compared as text.
-    q.opt(exmseq, "   AND V.EXMSEQ   <= :EXMSEQ");
-    q.opt(orddat, "   AND V.ORDDAT   <= :ORDDAT");
+    q.opt(day.EXMSEQ, "   AND V.EXMSEQ   <= :EXMSEQ");
+    q.opt(day.ORDDAT, "   AND V.ORDDAT   <= :ORDDAT");
     q << "   AND V.STATUS   IN ('B', 'D')";
     judgement::sameDay(q, "B.", "V.");
     q.opt(noxcod, "   AND B.NOXCOD   = :NOXCOD");
@@ -293,9 +290,10 @@ int RIMJUDGNT::ListRoundNoxClasses(QVS_EXAM_DAY_PARAMS, const QString& noxcod, c
     return readList(q);
 }
 
-int RIMJUDNOT::SelectByKey(QVS_NOX_KEY_PARAMS, const QString& place)
+int RIMJUDNOT::SelectByKey(const VisitDay& day, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+                           const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_NOX_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, jugcod, noxtyp, noxcod, place);
 }
 
 int RIMJUDNOT::Insert(const Row& row, const QString& place)

@@ -12,11 +12,11 @@ const char* const kRowPackageTypes = "('01', '09', '10', '11')";
 
 }  // namespace
 
-int RIMJUDGOT::SelectByKey(QVS_EXAM_DAY_PARAMS, const QString& jugcod, const QString& place)
+int RIMJUDGOT::SelectByKey(const VisitDay& day, const QString& jugcod, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMJUDGMT.selectExcept({"EXAMYY", "TAGCOD", "JUGCNT", "REMAK2"}) << "  FROM IMJUDGMT";
-    std::vector<db::Col> k = examday::dayKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    std::vector<db::Col> k = day.cols();
     k.emplace_back("JUGCOD", jugcod);
     q.where(k);
     return readOne(q);
@@ -39,14 +39,12 @@ int RIMJUDGOT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMJUDGOT::MaxWorkCode(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                           const QString& exmknd, const QString& exmseq, const QString& orddat, const QString& selector,
-                           const QString& place)
+int RIMJUDGOT::MaxWorkCode(const VisitDay& day, const QString& selector, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT MAX(WOKCOD) AS WOKCOD"
       << "  FROM IMJUDGMT";
-    judgement::conditions(q, {}, judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat), 5);
+    judgement::conditions(q, {}, judgement::dayParts(day), 5);
     if (selector == QLatin1String("01"))
         q << QStringLiteral("   AND PKGTYP   IN %1").arg(QLatin1String(kRowPackageTypes));
     else if (selector == QLatin1String("02"))
@@ -57,14 +55,13 @@ int RIMJUDGOT::MaxWorkCode(const QString& patnum, const QString& exmdat, const Q
     return readList(q);
 }
 
-int RIMJUDGOT::ListWithNoxByRelation(QVS_EXAM_DAY_PARAMS, const QString& relcod, const QString& noxcod)
+int RIMJUDGOT::ListWithNoxByRelation(const VisitDay& day, const QString& relcod, const QString& noxcod)
 {
     Query q(Handling::None);
     q << "SELECT Z.JUGCOD, Z.JUGNME, Z.JUGTYP, Z.RELCOD, Z.NOXCOD, Z.NOXNME"
       << "  FROM (SELECT DISTINCT A.JUGCOD, A.JUGNME, A.JUGTYP, A.RELCOD, B.NOXCOD, C.PKGNM2 AS NOXNME"
       << "          FROM IMJUDGMT A, IMJUDGNT B, IMPAKGMT C";
-    judgement::conditions(
-        q, "A.", judgement::dayParts(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, {{"RELCOD", relcod}}), 8);
+    judgement::conditions(q, "A.", judgement::dayParts(day, {{"RELCOD", relcod}}), 8);
     judgement::sameLine(q, "B.", "A.");
     q << "   AND B.NOXTYP   = '1'"
       << "   AND B.NOXCOD   = :NOXCOD"

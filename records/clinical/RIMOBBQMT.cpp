@@ -8,13 +8,13 @@ using db::Query;
 QVS_DEFINE_TABLE(IMOBBQMT, IMOBBQMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-int RIMOBBQMT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+int RIMOBBQMT::SelectByKey(const VisitDay& day)
 {
     Query q(Handling::None);
     q << IMOBBQMT.selectExcept(
                          {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "RLTTXT", "REMARK"})
       << "  FROM IMOBBQMT";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
@@ -36,16 +36,16 @@ int RIMOBBQMT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMOBBQMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMOBBQMT::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMOBBQMT);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-QString ReadTextIMOBBQMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+QString ReadTextIMOBBQMT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"REMARK", "RLTTXT"});
-    return examday::readText("IMOBBQMT", column, QVS_EXAM_DAY_KEY, place);
+    return examday::readText("IMOBBQMT", column, day.cols(), place);
 }

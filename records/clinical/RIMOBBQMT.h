@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Outpatient cardio-cerebrovascular questionnaire IMOBBQMT, one row per visit and
 // examination date: the answers (remarks QUET.., item numbers and marks QUE0..),
@@ -21,20 +22,16 @@ QVS_DECLARE_TABLE(IMOBBQMT, IMOBBQMT_COLUMNS);
 class RIMOBBQMT : public IMOBBQMTRecord {
 public:
     // The twenty-one answer and result fields QUET11..JUGDAT, nothing else.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int SelectByKey(const VisitDay& day);
     // The key and QUET11..JUGCOD of the row; JUGDAT starts empty and the long texts
     // are left to the screen.
     int Insert(const Row& row, const QString& place = {});
     // QUET11..JUGCOD of the row with the row's key; JUGDAT and the long texts stay.
     int Update(const Row& row, const QString& place = {});
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Long text of the questionnaire row: selector "TXT1" REMARK, "TXT2" RLTTXT; empty
 // when the row has none or does not exist, and for another selector without
 // reading. Place "DO" and "DN".
-QString ReadTextIMOBBQMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
-                         const QString& place = {});
+QString ReadTextIMOBBQMT(const VisitDay& day, const QString& selector, const QString& place = {});

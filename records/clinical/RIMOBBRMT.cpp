@@ -8,33 +8,33 @@ using db::Query;
 QVS_DEFINE_TABLE(IMOBBRMT, IMOBBRMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-int RIMOBBRMT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+int RIMOBBRMT::SelectByKey(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT"
       << "  FROM IMOBBRMT";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
-int RIMOBBRMT::Insert(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMOBBRMT::Insert(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DNCopy, place);
-    q.insert(IMOBBRMT, QVS_EXAM_DAY_KEY, Audit::Entry);
+    q.insert(IMOBBRMT, day.cols(), Audit::Entry);
     return write(q);
 }
 
-int RIMOBBRMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMOBBRMT::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DNCopy, place);
     q.deleteFrom(IMOBBRMT);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-QString ReadTextIMOBBRMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+QString ReadTextIMOBBRMT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column =
         examday::selectedColumn(selector, {"REMARK", "RLTTXT", "RLTTX1", "RLTTX2", "RLTTX3", "RLTTX4", "RLTTX5"});
-    return examday::readText("IMOBBRMT", column, QVS_EXAM_DAY_KEY, place);
+    return examday::readText("IMOBBRMT", column, day.cols(), place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Outpatient result-sheet texts IMOBBRMT, one row per visit and examination date:
 // the guidance texts RLTTX1..RLTTX4 (metabolic syndrome, hypertension,
@@ -17,18 +18,13 @@ QVS_DECLARE_TABLE(IMOBBRMT, IMOBBRMT_COLUMNS);
 class RIMOBBRMT : public IMOBBRMTRecord {
 public:
     // The seven key fields of the row, nothing else.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int SelectByKey(const VisitDay& day);
     // The key-only row; its texts start empty.
-    int Insert(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Insert(const VisitDay& day, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Long text of the row: selector "TXT1" REMARK, "TXT2" RLTTXT,
 // "TXT3".."TXT7" RLTTX1..RLTTX5; empty when the row has none or does not
 // exist, and for another selector without reading. Place "DO" and "DN".
-QString ReadTextIMOBBRMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
-                         const QString& place = {});
+QString ReadTextIMOBBRMT(const VisitDay& day, const QString& selector, const QString& place = {});

@@ -8,33 +8,33 @@ using db::Query;
 QVS_DEFINE_TABLE(IMOBBRNT, IMOBBRNT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-int RIMOBBRNT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+int RIMOBBRNT::SelectByKey(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT"
       << "  FROM IMOBBRNT";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
-int RIMOBBRNT::Insert(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMOBBRNT::Insert(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DNCopy, place);
-    q.insert(IMOBBRNT, QVS_EXAM_DAY_KEY, Audit::Entry);
+    q.insert(IMOBBRNT, day.cols(), Audit::Entry);
     return write(q);
 }
 
-int RIMOBBRNT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMOBBRNT::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DNCopy, place);
     q.deleteFrom(IMOBBRNT);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-QString ReadTextIMOBBRNT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
+QString ReadTextIMOBBRNT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column =
         examday::selectedColumn(selector, {"RESLT1", "RESLT2", "RESLT3", "RESLT4", "RESLT5", "RESLT6", "RESLT7"});
-    return examday::readText("IMOBBRNT", column, QVS_EXAM_DAY_KEY, place);
+    return examday::readText("IMOBBRNT", column, day.cols(), place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Outpatient evaluation texts IMOBBRNT, one row per visit and examination date:
 // RESLT1..RESLT3 for hypertension, RESLT4..RESLT7 for dyslipidaemia, all long texts
@@ -16,18 +17,13 @@ QVS_DECLARE_TABLE(IMOBBRNT, IMOBBRNT_COLUMNS);
 class RIMOBBRNT : public IMOBBRNTRecord {
 public:
     // The seven key fields of the row, nothing else.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int SelectByKey(const VisitDay& day);
     // The key-only row; its texts start empty.
-    int Insert(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Insert(const VisitDay& day, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Long text of the row: selector "TXT1".."TXT7" RESLT1..RESLT7; empty when the
 // row has none or does not exist, and for another selector without reading.
 // Place "DO" and "DN".
-QString ReadTextIMOBBRNT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector,
-                         const QString& place = {});
+QString ReadTextIMOBBRNT(const VisitDay& day, const QString& selector, const QString& place = {});

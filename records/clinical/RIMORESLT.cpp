@@ -30,11 +30,11 @@ void assessed(Query& q, const QString& orddat, const QString& orddt2, const QStr
 
 }  // namespace
 
-int RIMORESLT::SelectByKey(QVS_EXAM_DAY_PARAMS)
+int RIMORESLT::SelectByKey(const VisitDay& day)
 {
     Query q(Handling::None);
     q << IMORESLT.selectList() << "  FROM IMORESLT";
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
@@ -111,10 +111,10 @@ int RIMORESLT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMORESLT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
+int RIMORESLT::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DNCopy, place);
     q.deleteFrom(IMORESLT);
-    q.where(QVS_EXAM_DAY_KEY);
+    q.where(day.cols());
     return write(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Outpatient onset-risk results IMORESLT, one row per visit and examination date:
 // metabolic-syndrome finding RSLT11, classes of blood pressure RSLT21, glucose
@@ -29,8 +30,7 @@ public:
     QVS_FIELD(CUSTCD);
     QVS_FIELD(CUSTNM);
 
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int SelectByKey(const VisitDay& day);
     // Per workplace of type "1": CUSTCD, CUSTNM and in PATNUM the number of distinct
     // examinees assessed, by name and code. With a partner flag, a given CUSTCD is
     // the parent code CSTCD3 of the workplaces counted instead of the visit's own.
@@ -54,6 +54,5 @@ public:
     // the place.
     int Update(const Row& row, const QString& place = {});
     // Place "DN": the copy database G_DbNameCopy.
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };

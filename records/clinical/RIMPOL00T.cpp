@@ -9,18 +9,18 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL00T, IMPOL00T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL00T_ORD", "ORDDAT"}});
 
-int RIMPOL00T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL00T::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
-int RIMPOL00T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL00T::ListForExchange(const VisitDay& day, const QString& place)
 {
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
     q << IMPOL00T.selectList() << "  FROM IMPOL00T";
-    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    questionnaire::ExchangeConditions(q, day);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
 }
@@ -64,26 +64,26 @@ int RIMPOL00T::Update(const Row& row)
     return update(Handling::None, row, {});
 }
 
-int RIMPOL00T::UpdateQue011Que012(QVS_QUE_KEY_PARAMS, const QString& que011, const QString& que012)
+int RIMPOL00T::UpdateQue011Que012(const VisitDay& day, const QString& que011, const QString& que012)
 {
     Query q(Handling::None);
     q.update(IMPOL00T, {{"QUE011", que011}, {"QUE012", que012}}, Audit::Edit);
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-int RIMPOL00T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL00T::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOL00T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-int RIMPOL0OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL0OT::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
 int RIMPOL0OT::Insert(const Row& row, const QString& place)

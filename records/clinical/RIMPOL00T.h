@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Declare.h"
 #include "records/clinical/Questionnaires.h"
+#include "records/visit/VisitKey.h"
 
 // Health-checkup questionnaire IMPOL00T (checkup years from 2009): one row per visit
 // and examination date ORDDAT. Flag strings hold "1" yes, "2" no, "0" not answered
@@ -26,12 +27,10 @@ public:
     QVS_FIELD(DEPTNM);
 
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The examinee's questionnaires, newest ORDDAT first, then EXMKND, EXMSEQ; every
     // argument but PATNUM filters only when given. Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListForExchange(const VisitDay& day, const QString& place = {});
     // Questionnaires examined from ORDDAT to ORDDT2 (both included) of received or
     // judged visits, with the examinee's RESNUM, PATNME, EMPNUM and DEPTNM; fills PATNUM,
     // ORDDAT and the answers. EXMSBK to EXMSEQ and the visit's workplace CUSTCD filter
@@ -44,19 +43,15 @@ public:
     int Insert(const Row& row, const QString& place = {});
     int Update(const Row& row);
     // The two disease answers (diagnosed, under treatment) of the row.
-    int UpdateQue011Que012(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUE011,
-                           const QString& QUE012);
+    int UpdateQue011Que012(const VisitDay& day, const QString& QUE011, const QString& QUE012);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Exchange copy of IMPOL00T: the key read, insert and update on either database.
 class RIMPOL0OT : public IMPOL00TStatements {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& place);
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
 };

@@ -7,22 +7,22 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL01T, IMPOL01T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP");
 
-int RIMPOL01T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& ordtyp)
+int RIMPOL01T::SelectByKey(const VisitDay& day, const QString& ordtyp)
 {
     Query q(Handling::None);
     q << IMPOL01T.selectList() << "  FROM IMPOL01T";
-    std::vector<db::Col> key = QVS_QUE_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("ORDTYP", ordtyp);
     q.where(key);
     return readOne(q);
 }
 
-int RIMPOL01T::Delete(QVS_QUE_KEY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMPOL01T::Delete(const VisitDay& day, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOL01T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(ordtyp, "   AND ORDTYP   = :ORDTYP");
     return write(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Questionnaire sheets of the special examination IMPOL01T: one row per visit,
 // examination date ORDDAT and sheet type ORDTYP (the viewer reads "1"). Fourteen
@@ -44,11 +45,8 @@ QVS_DECLARE_TABLE(IMPOL01T, IMPOL01T_COLUMNS);
 
 class RIMPOL01T : public IMPOL01TRecord {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP);
+    int SelectByKey(const VisitDay& day, const QString& ORDTYP);
     // The visit's sheets; an empty ORDDAT deletes every examination date, an empty
     // ORDTYP every type. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDTYP,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
 };

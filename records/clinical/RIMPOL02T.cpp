@@ -9,18 +9,18 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL02T, IMPOL02T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL02T_ORD", "ORDDAT"}});
 
-int RIMPOL02T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL02T::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
-int RIMPOL02T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL02T::ListForExchange(const VisitDay& day, const QString& place)
 {
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
     q << IMPOL02T.selectList() << "  FROM IMPOL02T";
-    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    questionnaire::ExchangeConditions(q, day);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
 }
@@ -56,18 +56,18 @@ int RIMPOL02T::Update(const Row& row)
     return update(Handling::None, row, {});
 }
 
-int RIMPOL02T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL02T::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOL02T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-int RIMPOL2OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL2OT::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
 int RIMPOL2OT::Insert(const Row& row, const QString& place)

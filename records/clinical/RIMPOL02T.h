@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Declare.h"
 #include "records/clinical/Questionnaires.h"
+#include "records/visit/VisitKey.h"
 
 // General-checkup questionnaire IMPOL02T (checkup years up to 2008): one row per
 // visit and examination date ORDDAT. QUE001 and QUE021 flag "Y" or "N" per disease,
@@ -28,12 +29,10 @@ public:
     QVS_FIELD(DEPTNM);
 
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The examinee's questionnaires, newest ORDDAT first, then EXMKND, EXMSEQ; every
     // argument but PATNUM filters only when given. Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListForExchange(const VisitDay& day, const QString& place = {});
     // Questionnaires examined from ORDDAT to ORDDT2 (both included) with the
     // examinee's RESNUM, PATNME, EMPNUM and DEPTNM; EXMSBK to EXMSEQ and the
     // examinee's workplace CUSTCD filter only when given. Sort "ORD", "DPT", "PNO",
@@ -46,15 +45,13 @@ public:
     int Insert(const Row& row, const QString& place = {});
     int Update(const Row& row);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Exchange copy of IMPOL02T: the key read, insert and update on either database.
 class RIMPOL2OT : public IMPOL02TStatements {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& place);
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
 };

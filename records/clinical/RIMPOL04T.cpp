@@ -8,27 +8,27 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL04T, IMPOL04T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-int IMPOL04TStatements::selectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int IMPOL04TStatements::selectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMPOL04T.selectList() << "  FROM IMPOL04T";
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
-int RIMPOL04T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL04T::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(QVS_QUE_KEY_ARGS, place);
+    return selectByKey(day, place);
 }
 
-int RIMPOL04T::PreviousDate(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL04T::PreviousDate(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT MAX(ORDDAT) AS ORDDAT"
       << "  FROM IMPOL04T";
-    q.where(QVS_QUE_VISIT);
+    q.where(day.visit().cols());
     q << "   AND ORDDAT   < :ORDDAT";
-    q.bind("ORDDAT", orddat);
+    q.bind("ORDDAT", day.ORDDAT);
     return readAggregate(q, db::AggregateForm::Plain);
 }
 
@@ -47,16 +47,16 @@ int RIMPOL04T::Update(const Row& row)
     return write(q);
 }
 
-int RIMPOL04T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL04T::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOL04T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-int RIMPOL4OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL4OT::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(QVS_QUE_KEY_ARGS, place);
+    return selectByKey(day, place);
 }

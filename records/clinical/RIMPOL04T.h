@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Cancer-screening questionnaire IMPOL04T: one row per visit and examination date
 // ORDDAT. QUE031 to QUE036 hold the answer ("1" none, "2" don't know, "3" yes) then
@@ -18,32 +19,27 @@ QVS_DECLARE_TABLE(IMPOL04T, IMPOL04T_COLUMNS);
 // The key read the record class and its copy share.
 class IMPOL04TStatements : public IMPOL04TRecord {
 protected:
-    int selectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place);
+    int selectByKey(const VisitDay& day, const QString& place);
 };
 
 class RIMPOL04T : public IMPOL04TStatements {
 public:
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The latest examination date of the visit's questionnaires before ORDDAT, into
     // the ORDDAT field; the empty text when there is none. Always 1. Place "DO" and "DN".
-    int PreviousDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int PreviousDate(const VisitDay& day, const QString& place = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // The 28 answers by the row's key; ENTDAT and ENTEID stay.
     int Update(const Row& row);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Copy of IMPOL04T with which an earlier questionnaire is read to carry it forward.
 class RIMPOL4OT : public IMPOL04TStatements {
 public:
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
 };

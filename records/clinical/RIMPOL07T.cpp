@@ -9,18 +9,18 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOL07T, IMPOL07T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMPOL07T_ORD", "ORDDAT"}});
 
-int RIMPOL07T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL07T::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
-int RIMPOL07T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL07T::ListForExchange(const VisitDay& day, const QString& place)
 {
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
     q << IMPOL07T.selectList() << "  FROM IMPOL07T";
-    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    questionnaire::ExchangeConditions(q, day);
     q.orderBy("ORDDAT DESC, EXMKND, EXMSEQ");
     return readList(q);
 }
@@ -56,18 +56,18 @@ int RIMPOL07T::Update(const Row& row)
     return update(Handling::None, row, {});
 }
 
-int RIMPOL07T::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL07T::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOL07T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-int RIMPOL7OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOL7OT::SelectByKey(const VisitDay& day, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, place);
+    return selectByKey(Handling::DODN, day, place);
 }
 
 int RIMPOL7OT::Insert(const Row& row, const QString& place)

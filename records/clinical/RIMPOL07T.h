@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Declare.h"
 #include "records/clinical/Questionnaires.h"
+#include "records/visit/VisitKey.h"
 
 // Life-transition questionnaire IMPOL07T (the checkups at 40 and 66): one row per
 // visit and examination date ORDDAT. A choice is the option's number; a group of
@@ -30,12 +31,10 @@ public:
     QVS_FIELD(DEPTNM);
 
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The examinee's questionnaires, newest ORDDAT first, then EXMKND, EXMSEQ; every
     // argument but PATNUM filters only when given. Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListForExchange(const VisitDay& day, const QString& place = {});
     // Questionnaires examined from ORDDAT to ORDDT2 (both included) with the
     // examinee's RESNUM, PATNME, EMPNUM and DEPTNM; EXMSBK to EXMSEQ and the
     // examinee's workplace CUSTCD filter only when given. Sort "ORD", "DPT", "PNO",
@@ -48,15 +47,13 @@ public:
     int Insert(const Row& row, const QString& place = {});
     int Update(const Row& row);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Exchange copy of IMPOL07T: the key read, insert and update on either database.
 class RIMPOL7OT : public IMPOL07TStatements {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& place);
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
 };

@@ -11,15 +11,15 @@ QVS_DEFINE_TABLE(IMPOLL1T, IMPOLL1T_COLUMNS, db::Stamps::Entry,
 
 namespace {
 
-std::vector<db::Col> answerKey(QVS_QUE_KEY_PARAMS, const QString& quecod)
+std::vector<db::Col> answerKey(const VisitDay& day, const QString& quecod)
 {
-    std::vector<db::Col> key = QVS_QUE_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("QUECOD", quecod);
     return key;
 }
 
 // The visit and date's conditions on the answers A.
-void answersOfVisit(Query& q, QVS_QUE_KEY_PARAMS)
+void answersOfVisit(Query& q, const VisitDay& day)
 {
     q << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.EXMDAT   = :EXMDAT"
@@ -28,14 +28,14 @@ void answersOfVisit(Query& q, QVS_QUE_KEY_PARAMS)
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.ORDDAT   = :ORDDAT";
-    for (const db::Col& c : QVS_QUE_KEY)
+    for (const db::Col& c : day.cols())
         q.bind(c.name, c.text);
 }
 
 // One answer graded QUEVAL for every question of group "QUS" that has none yet.
-void insertMissingAnswers(QVS_QUE_KEY_PARAMS, const QString& quevalue)
+void insertMissingAnswers(const VisitDay& day, const QString& quevalue)
 {
-    questionnaire::RequireFit(IMPOLL1T, QVS_QUE_KEY);
+    questionnaire::RequireFit(IMPOLL1T, day.cols());
     Query q(Handling::None);
     q << "INSERT INTO IMPOLL1T (" + IMPOLL1T.columnList() + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP)"
       << "SELECT :PATNUM, :EXMDAT, :EXMSBK, :EXMTYP, :EXMKND, :EXMSEQ, :ORDDAT, B.DTLCOD, B.DTLTXT, :QUEVAL,"
@@ -45,7 +45,7 @@ void insertMissingAnswers(QVS_QUE_KEY_PARAMS, const QString& quevalue)
       << "   AND B.DTLCOD   > ' '"
       << "   AND NOT EXISTS (" + q.d().existsSelect();
     q << "                     FROM IMPOLL1T A";
-    answersOfVisit(q, QVS_QUE_KEY_ARGS);
+    answersOfVisit(q, day);
     q << "                      AND A.QUECOD   = B.DTLCOD";
     q << "                      " + q.d().existsLimitLine();
     q << "                   )";
@@ -55,11 +55,11 @@ void insertMissingAnswers(QVS_QUE_KEY_PARAMS, const QString& quevalue)
 
 }  // namespace
 
-int IMPOLL1TStatements::selectByKey(Handling h, QVS_QUE_KEY_PARAMS, const QString& quecod, const QString& place)
+int IMPOLL1TStatements::selectByKey(Handling h, const VisitDay& day, const QString& quecod, const QString& place)
 {
     Query q(h, place);
     q << IMPOLL1T.selectList() << "  FROM IMPOLL1T";
-    q.where(answerKey(QVS_QUE_KEY_ARGS, quecod));
+    q.where(answerKey(day, quecod));
     return readOne(q);
 }
 
@@ -78,18 +78,18 @@ int IMPOLL1TStatements::update(Handling h, const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMPOLL1T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& quecod)
+int RIMPOLL1T::SelectByKey(const VisitDay& day, const QString& quecod)
 {
-    return selectByKey(Handling::None, QVS_QUE_KEY_ARGS, quecod, {});
+    return selectByKey(Handling::None, day, quecod, {});
 }
 
-int RIMPOLL1T::ListAnswers(QVS_QUE_KEY_PARAMS, const QString& quecod, const QString&)
+int RIMPOLL1T::ListAnswers(const VisitDay& day, const QString& quecod, const QString&)
 {
     Query q(Handling::None);
     q << IMPOLL1T.selectList("A.") + ","
       << "       B.DTLTYP AS INSCOD, C.DTLNME AS GRPNME"
       << "  FROM IMPOLL1T A, IMOCODMT B, IMOCODMT C";
-    answersOfVisit(q, QVS_QUE_KEY_ARGS);
+    answersOfVisit(q, day);
     q.opt(quecod, "   AND A.QUECOD   = :QUECOD");
     q << "   AND B.GRPCOD   = 'QUS'"
       << "   AND B.DTLCOD   = A.QUECOD"
@@ -99,11 +99,11 @@ int RIMPOLL1T::ListAnswers(QVS_QUE_KEY_PARAMS, const QString& quecod, const QStr
     return readList(q);
 }
 
-int RIMPOLL1T::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLL1T::ListForExchange(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMPOLL1T.selectList() << "  FROM IMPOLL1T";
-    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS);
+    questionnaire::ExchangeConditions(q, day);
     return readList(q);
 }
 
@@ -117,33 +117,33 @@ int RIMPOLL1T::Update(const Row& row)
     return update(Handling::None, row, {});
 }
 
-int RIMPOLL1T::Delete(QVS_QUE_KEY_PARAMS, const QString& quecod, const QString& zeroOnly, const QString& place)
+int RIMPOLL1T::Delete(const VisitDay& day, const QString& quecod, const QString& zeroOnly, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOLL1T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(quecod, "   AND QUECOD   = :QUECOD");
     if (!zeroOnly.isEmpty())
         q << "   AND QUEVAL   = '0'";
     return write(q);
 }
 
-int RIMPOLL1T::CreateAnswers(QVS_QUE_KEY_PARAMS)
+int RIMPOLL1T::CreateAnswers(const VisitDay& day)
 {
     db::TransactionScope tx;
-    insertMissingAnswers(QVS_QUE_KEY_ARGS, QStringLiteral("3"));
+    insertMissingAnswers(day, QStringLiteral("3"));
     tx.commit();
     return 0;
 }
 
-int RIMPOLL1T::ResetAnswers(QVS_QUE_KEY_PARAMS)
+int RIMPOLL1T::ResetAnswers(const VisitDay& day)
 {
-    questionnaire::RequireFit(IMPOLL1T, QVS_QUE_KEY);
+    questionnaire::RequireFit(IMPOLL1T, day.cols());
     db::TransactionScope tx;
     Query q(Handling::None);
     q.deleteFrom(IMPOLL1T);
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     q << "   AND EXISTS (" + q.d().existsSelect();
     q << "                 FROM IMOCODMT B"
       << "                WHERE B.GRPCOD   = 'QUS'"
@@ -151,14 +151,14 @@ int RIMPOLL1T::ResetAnswers(QVS_QUE_KEY_PARAMS)
     q << "                  " + q.d().existsLimitLine();
     q << "               )";
     q.exec();
-    insertMissingAnswers(QVS_QUE_KEY_ARGS, QStringLiteral("1"));
+    insertMissingAnswers(day, QStringLiteral("1"));
     tx.commit();
     return 0;
 }
 
-int RIMPOL1OT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& quecod, const QString& place)
+int RIMPOL1OT::SelectByKey(const VisitDay& day, const QString& quecod, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_QUE_KEY_ARGS, quecod, place);
+    return selectByKey(Handling::DODN, day, quecod, place);
 }
 
 int RIMPOL1OT::Insert(const Row& row, const QString& place)
@@ -171,10 +171,10 @@ int RIMPOL1OT::Update(const Row& row, const QString& place)
     return update(Handling::DODN, row, place);
 }
 
-int RIMPOLLUT::UpdateValue(QVS_QUE_KEY_PARAMS, const QString& quecod, const QString& queval)
+int RIMPOLLUT::UpdateValue(const VisitDay& day, const QString& quecod, const QString& queval)
 {
     Query q(Handling::None);
     q.update(IMPOLL1T, {{"QUEVAL", queval}}, Audit::Edit);
-    q.where(answerKey(QVS_QUE_KEY_ARGS, quecod));
+    q.where(answerKey(day, quecod));
     return write(q);
 }

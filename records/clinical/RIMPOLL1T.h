@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Special-examination answers IMPOLL1T: one row per question QUECOD (a code of
 // group "QUS") answered for a visit and examination date ORDDAT, with the
@@ -15,9 +16,7 @@ QVS_DECLARE_TABLE(IMPOLL1T, IMPOLL1T_COLUMNS);
 // The statements the record class and its exchange copy share.
 class IMPOLL1TStatements : public IMPOLL1TRecord {
 protected:
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                    const QString& QUECOD, const QString& place);
+    int selectByKey(db::Handling h, const VisitDay& day, const QString& QUECOD, const QString& place);
     int insert(db::Handling h, const Row& row, const QString& place);
     // QUENME and QUEVAL by the row's key.
     int update(db::Handling h, const Row& row, const QString& place);
@@ -30,46 +29,36 @@ public:
     QVS_FIELD(INSCOD);
     QVS_FIELD(GRPNME);
 
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUECOD);
+    int SelectByKey(const VisitDay& day, const QString& QUECOD);
     // The answers of the visit and date with their question data, in the order of
     // the organ groups, then of the questions in their group, then by question text
     // and code; an answer without its code rows is left out. QUECOD filters only
     // when given; Order changes nothing.
-    int ListAnswers(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUECOD,
-                    const QString& Order = {});
+    int ListAnswers(const VisitDay& day, const QString& QUECOD, const QString& Order = {});
     // The examinee's answers; every argument but PATNUM filters only when given.
     // Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListForExchange(const VisitDay& day, const QString& place = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     int Update(const Row& row);
     // The visit's answers; ORDDAT and QUECOD filter only when given, a non-empty
     // ZeroOnly keeps every answer not graded "0". Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUECOD,
-               const QString& ZeroOnly = {}, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& QUECOD, const QString& ZeroOnly = {}, const QString& place = {});
 
     // Reception: one answer graded "3" for every question of group "QUS" that the
     // visit and date has no answer to yet, its text from the code's DTLTXT. Answers
     // already given keep their grade and text. One statement: all or nothing.
-    int CreateAnswers(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int CreateAnswers(const VisitDay& day);
     // Result entry's reset, when there is at least one question: the visit and
     // date's answers replaced by one answer graded "1" per question of group "QUS",
     // in one transaction (a failure leaves the answers as they were).
-    int ResetAnswers(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int ResetAnswers(const VisitDay& day);
 };
 
 // Exchange copy of IMPOLL1T: the key read, insert and update on either database.
 class RIMPOL1OT : public IMPOLL1TStatements {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUECOD,
-                    const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& QUECOD, const QString& place);
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
 };
@@ -77,7 +66,5 @@ public:
 // Sets the grade of one answer (the OMR import); QUENME stays.
 class RIMPOLLUT : public db::Record {
 public:
-    int UpdateValue(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUECOD,
-                    const QString& QUEVAL);
+    int UpdateValue(const VisitDay& day, const QString& QUECOD, const QString& QUEVAL);
 };

@@ -8,11 +8,11 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOLL7T, IMPOLL7T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, QUETYP");
 
-int RIMPOLL7T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& quetyp)
+int RIMPOLL7T::SelectByKey(const VisitDay& day, const QString& quetyp)
 {
     Query q(Handling::None);
     q << IMPOLL7T.selectList() << "  FROM IMPOLL7T";
-    std::vector<db::Col> key = QVS_QUE_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("QUETYP", quetyp);
     q.where(key);
     return readOne(q);
@@ -33,12 +33,12 @@ int RIMPOLL7T::Update(const Row& row)
     return write(q);
 }
 
-int RIMPOLL7T::Delete(QVS_QUE_KEY_PARAMS, const QString& quetyp, const QString& place)
+int RIMPOLL7T::Delete(const VisitDay& day, const QString& quetyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOLL7T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(quetyp, "   AND QUETYP   = :QUETYP");
     return write(q);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Life-transition assessments IMPOLL7T: per visit and examination date ORDDAT one
 // row per section QUETYP ("1" smoking, "2" drinking, "3" exercise, "4" and "9"
@@ -15,14 +16,11 @@ QVS_DECLARE_TABLE(IMPOLL7T, IMPOLL7T_COLUMNS);
 
 class RIMPOLL7T : public IMPOLL7TRecord {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUETYP);
+    int SelectByKey(const VisitDay& day, const QString& QUETYP);
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // The measurements, QUEVAL and QVALUE by the row's key.
     int Update(const Row& row);
     // The visit's sections; ORDDAT and QUETYP filter only when given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUETYP,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& QUETYP, const QString& place = {});
 };

@@ -9,11 +9,11 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOLO7T, IMPOLO7T_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ANSTYP");
 
-int RIMPOLO7T::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& anstyp)
+int RIMPOLO7T::SelectByKey(const VisitDay& day, const QString& anstyp)
 {
     Query q(Handling::None);
     q << IMPOLO7T.selectExcept({"QUETXT", "REMARK"}) << "  FROM IMPOLO7T";
-    std::vector<db::Col> key = QVS_QUE_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("ANSTYP", anstyp);
     q.where(key);
     return readOne(q);
@@ -34,19 +34,19 @@ int RIMPOLO7T::Update(const Row& row)
     return write(q);
 }
 
-int RIMPOLO7T::Delete(QVS_QUE_KEY_PARAMS, const QString& anstyp, const QString& place)
+int RIMPOLO7T::Delete(const VisitDay& day, const QString& anstyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOLO7T);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     q.opt(anstyp, "   AND ANSTYP   = :ANSTYP");
     return write(q);
 }
 
-QString ReadTextIMPOLO7T(QVS_EXAM_DAY_PARAMS, const QString& anstyp, const QString& selector)
+QString ReadTextIMPOLO7T(const VisitDay& day, const QString& anstyp, const QString& selector)
 {
-    std::vector<db::Col> key = QVS_EXAM_DAY_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("ANSTYP", anstyp);
     return examday::readTextWhereGiven("IMPOLO7T", examday::selectedColumn(selector, {"QUETXT", "REMARK"}), key, {},
                                        Handling::None);

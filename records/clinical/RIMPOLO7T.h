@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Life-transition prescription sheets IMPOLO7T: per visit and examination date
 // ORDDAT one sheet per topic ANSTYP ("1" 금연, "2" 금주/절주, "3" 운동, "4" 영양,
@@ -19,22 +20,17 @@ QVS_DECLARE_TABLE(IMPOLO7T, IMPOLO7T_COLUMNS);
 class RIMPOLO7T : public IMPOLO7TRecord {
 public:
     // The key and the twenty answers.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ANSTYP);
+    int SelectByKey(const VisitDay& day, const QString& ANSTYP);
     // The key and the twenty answers of the row. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // Every answer of the row, empty ones included, by its key.
     int Update(const Row& row);
     // The visit's sheets; ORDDAT and ANSTYP filter only when given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ANSTYP,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& ANSTYP, const QString& place = {});
 };
 
 // A long text of the sheet: selector "TXT1" QUETXT, "TXT2" REMARK; "" when no row
 // matches, and for any other selector without reading. PATNUM always stands; the
 // other parts are conditions only when given (of several rows, the first the
 // database returns). The current database.
-QString ReadTextIMPOLO7T(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ANSTYP,
-                         const QString& selector);
+QString ReadTextIMPOLO7T(const VisitDay& day, const QString& ANSTYP, const QString& selector);

@@ -14,21 +14,21 @@ QVS_DEFINE_TABLE(IMPOLTOT, IMPOLTOT_COLUMNS, db::Stamps::Entry,
 #define QVS_IMPOLTOT_NOT_EXCHANGED \
     "QUE162", "QUE171", "QUE181", "QUE191", "QUE272", "QUE282", "QUE303", QVS_IMPOLTOT_LONG_TEXTS
 
-int RIMPOLTOT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLTOT::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_LONG_TEXTS}) << "  FROM IMPOLTOT";
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
-int RIMPOLTOT::ListForExchange(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLTOT::ListForExchange(const VisitDay& day, const QString& place)
 {
     // "DN" names the in-house side of a field installation's download: honoured, so
     // that the download never reads the field database it writes.
     Query q(Handling::DODN, place);
     q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_LONG_TEXTS}, "A.") << "  FROM IMPOLTOT A";
-    questionnaire::ExchangeConditions(q, QVS_QUE_KEY_ARGS, "A.");
+    questionnaire::ExchangeConditions(q, day, "A.");
     q.orderBy("A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }
@@ -40,9 +40,9 @@ int RIMPOLTOT::Insert(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMPOLTOT::InsertDefault(QVS_QUE_KEY_PARAMS, const QString& que311, const QString& que312, const QString& place)
+int RIMPOLTOT::InsertDefault(const VisitDay& day, const QString& que311, const QString& que312, const QString& place)
 {
-    std::vector<db::Col> cols = QVS_QUE_KEY;
+    std::vector<db::Col> cols = day.cols();
     const QString none;
     const QString zero = QStringLiteral("0");
     const QString choiceAndFour = QStringLiteral("0NNNN");
@@ -97,36 +97,36 @@ int RIMPOLTOT::Update(const Row& row)
     return write(q);
 }
 
-int RIMPOLTOT::UpdateQue311Que312(QVS_QUE_KEY_PARAMS, const QString& que311, const QString& que312)
+int RIMPOLTOT::UpdateQue311Que312(const VisitDay& day, const QString& que311, const QString& que312)
 {
     Query q(Handling::None);
     q.update(IMPOLTOT, {{"QUE311", que311}, {"QUE312", que312}}, Audit::Edit);
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-int RIMPOLTOT::UpdateDentist(QVS_QUE_KEY_PARAMS, const QString& liceno, const QString& doctor, const QString& doctnm)
+int RIMPOLTOT::UpdateDentist(const VisitDay& day, const QString& liceno, const QString& doctor, const QString& doctnm)
 {
     Query q(Handling::None);
     q.update(IMPOLTOT, {{"LICENO", liceno}, {"DOCTOR", doctor}, {"DOCTNM", doctnm}}, Audit::Edit);
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return write(q);
 }
 
-int RIMPOLTOT::Delete(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLTOT::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMPOLTOT);
-    q.where(QVS_QUE_VISIT);
-    q.opt(orddat, "   AND ORDDAT   = :ORDDAT");
+    q.where(day.visit().cols());
+    q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
     return write(q);
 }
 
-int RIMPOLOOT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLOOT::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMPOLTOT.selectExcept({QVS_IMPOLTOT_NOT_EXCHANGED}) << "  FROM IMPOLTOT";
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 
@@ -145,8 +145,8 @@ int RIMPOLOOT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-QString ReadTextIMPOLTOT(QVS_EXAM_DAY_PARAMS, const QString& selector)
+QString ReadTextIMPOLTOT(const VisitDay& day, const QString& selector)
 {
     const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "REMARK", "REMAK2"});
-    return examday::readText("IMPOLTOT", column, QVS_EXAM_DAY_KEY, {}, Handling::None);
+    return examday::readText("IMPOLTOT", column, day.cols(), {}, Handling::None);
 }

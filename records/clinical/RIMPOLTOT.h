@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Oral examination IMPOLTOT: one row per visit and examination date ORDDAT with
 // the examining dentist (LICENO, DOCTOR, DOCTNM), the examinee's answers QUE011 to
@@ -24,30 +25,21 @@ QVS_DECLARE_TABLE(IMPOLTOT, IMPOLTOT_COLUMNS);
 class RIMPOLTOT : public IMPOLTOTRecord {
 public:
     // The dentist and the 37 answers. Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The examinee's oral examinations, newest ORDDAT first, then EXMKND, EXMSEQ;
     // every argument but PATNUM filters only when given. Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListForExchange(const VisitDay& day, const QString& place = {});
     // The key, the dentist and the 37 answers of the row. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // A row of blank answers with the given overall findings: no dentist, choices
     // "0", box groups "N", QUE272, QUE282 and QUE303 not written. Place "DN".
-    int InsertDefault(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUE311,
-                      const QString& QUE312, const QString& place = {});
+    int InsertDefault(const VisitDay& day, const QString& QUE311, const QString& QUE312, const QString& place = {});
     // The dentist and the 37 answers of the row, by its key.
     int Update(const Row& row);
-    int UpdateQue311Que312(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& QUE311,
-                           const QString& QUE312);
-    int UpdateDentist(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& LICENO,
-                      const QString& DOCTOR, const QString& DOCTNM);
+    int UpdateQue311Que312(const VisitDay& day, const QString& QUE311, const QString& QUE312);
+    int UpdateDentist(const VisitDay& day, const QString& LICENO, const QString& DOCTOR, const QString& DOCTNM);
     // The visit's rows; an empty ORDDAT deletes every examination date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // Exchange copy of IMPOLTOT on the exchange set: every column but QUE162, QUE171,
@@ -55,8 +47,7 @@ public:
 // those empty; a row it updates keeps them. Place "DO" and "DN".
 class RIMPOLOOT : public IMPOLTOTRecord {
 public:
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& place);
     // The exchange set of the row (a row read by either class).
     int Insert(const Row& row, const QString& place);
     int Update(const Row& row, const QString& place);
@@ -65,5 +56,4 @@ public:
 // A long text of the row of the whole key: selector "TXT1" JUGTXT, "TXT2" JUGTX2,
 // "TXT3" REMARK, "TXT4" REMAK2; "" when there is no row, and for any other selector
 // without reading. The current database.
-QString ReadTextIMPOLTOT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& selector);
+QString ReadTextIMPOLTOT(const VisitDay& day, const QString& selector);

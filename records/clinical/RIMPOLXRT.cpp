@@ -8,11 +8,11 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPOLXRT, IMPOLXRT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-int RIMPOLXRT::SelectByKey(QVS_QUE_KEY_PARAMS, const QString& place)
+int RIMPOLXRT::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMPOLXRT.selectList() << "  FROM IMPOLXRT";
-    q.where(QVS_QUE_KEY);
+    q.where(day.cols());
     return readOne(q);
 }
 

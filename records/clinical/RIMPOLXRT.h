@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Radiation-worker examination form IMPOLXRT: one row per visit and examination
 // date ORDDAT with nine free-text answers and the judgement text REMARK. QUE021 is
@@ -15,8 +16,7 @@ QVS_DECLARE_TABLE(IMPOLXRT, IMPOLXRT_COLUMNS);
 class RIMPOLXRT : public IMPOLXRTRecord {
 public:
     // Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // The nine answers and REMARK by the row's key; ENTDAT and ENTEID stay.

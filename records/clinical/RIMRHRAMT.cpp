@@ -8,8 +8,6 @@ using db::Query;
 QVS_DEFINE_TABLE(IMRHRAMT, IMRHRAMT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, HRATYP");
 
-#define QVS_HRA_KEY_PARAMS QVS_EXAM_DAY_PARAMS, const QString& hratyp
-
 namespace {
 
 // One labelled row of a risk list: its label, value, label code and the condition
@@ -43,10 +41,10 @@ void riskRows(Query& q, const std::vector<RiskRow>& rows)
     }
 }
 
-void bindKey(Query& q, QVS_HRA_KEY_PARAMS)
+void bindKey(Query& q, const VisitDay& day, const QString& hratyp)
 {
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
-    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat).bind("HRATYP", hratyp);
+    q.bind("PATNUM", day.PATNUM).bind("EXMDAT", day.EXMDAT).bind("EXMSBK", day.EXMSBK).bind("EXMTYP", day.EXMTYP);
+    q.bind("EXMKND", day.EXMKND).bind("EXMSEQ", day.EXMSEQ).bind("ORDDAT", day.ORDDAT).bind("HRATYP", hratyp);
 }
 
 // Listed rows of the value columns: present when the text is not "0" (an empty value
@@ -85,17 +83,17 @@ void asPlainNumbers(db::Field& f)
 
 }  // namespace
 
-int RIMRHRAMT::SelectByKey(QVS_HRA_KEY_PARAMS, const QString& place)
+int RIMRHRAMT::SelectByKey(const VisitDay& day, const QString& hratyp, const QString& place)
 {
     Query q(Handling::DO, place);
     q << IMRHRAMT.selectList() << "  FROM IMRHRAMT";
-    std::vector<db::Col> key = QVS_EXAM_DAY_KEY;
+    std::vector<db::Col> key = day.cols();
     key.emplace_back("HRATYP", hratyp);
     q.where(key);
     return readOne(q);
 }
 
-int RIMRHRAMT::SelectCancerRisks(QVS_HRA_KEY_PARAMS, const QString&)
+int RIMRHRAMT::SelectCancerRisks(const VisitDay& day, const QString& hratyp, const QString&)
 {
     Query q(Handling::None);
     std::vector<RiskRow> rows;
@@ -109,11 +107,11 @@ int RIMRHRAMT::SelectCancerRisks(QVS_HRA_KEY_PARAMS, const QString&)
     riskRows(q, rows);
     q << "       ) X";
     q << greatestFirst(q.d());
-    bindKey(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, hratyp);
+    bindKey(q, day, hratyp);
     return readList(q);
 }
 
-int RIMRHRAMT::SelectFactorRisks(QVS_HRA_KEY_PARAMS, const QString&)
+int RIMRHRAMT::SelectFactorRisks(const VisitDay& day, const QString& hratyp, const QString&)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
@@ -128,14 +126,14 @@ int RIMRHRAMT::SelectFactorRisks(QVS_HRA_KEY_PARAMS, const QString&)
     riskRows(q, rows);
     q << "       ) X";
     q.orderBy("VALU01 DESC, HRATYP");
-    bindKey(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, hratyp);
+    bindKey(q, day, hratyp);
     const int n = readList(q);
     if (n > 0)
         asPlainNumbers(VALU01);
     return n;
 }
 
-int RIMRHRAMT::SelectSixFactorRisks(QVS_HRA_KEY_PARAMS, const QString&)
+int RIMRHRAMT::SelectSixFactorRisks(const VisitDay& day, const QString& hratyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT HRANME, HRAVAL AS VALU01, HRATYP"
@@ -144,7 +142,7 @@ int RIMRHRAMT::SelectSixFactorRisks(QVS_HRA_KEY_PARAMS, const QString&)
                             nullptr));
     q << "       ) X";
     q << greatestFirst(q.d());
-    bindKey(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, hratyp);
+    bindKey(q, day, hratyp);
     return readList(q);
 }
 

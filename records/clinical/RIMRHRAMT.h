@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Health-risk appraisal results IMRHRAMT: per visit, examination date and result
 // type HRATYP, ten values written by the result reports. Type "1": VALU01..VALU08
@@ -30,23 +31,15 @@ public:
     QVS_FIELD(PKGNME);
 
     // Place "DO".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& HRATYP,
-                    const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& HRATYP, const QString& place = {});
     // The five cancers of a type "1" row that have a value, greatest first
     // (breast "4" .. colorectal "8").
-    int SelectCancerRisks(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& HRATYP,
-                          const QString& place = {});
+    int SelectCancerRisks(const VisitDay& day, const QString& HRATYP, const QString& place = {});
     // The factors of a type "2" row whose value is not "0", greatest first, as
     // numbers; cholesterol ("1") sums VALU01 and VALU08.
-    int SelectFactorRisks(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& HRATYP,
-                          const QString& place = {});
+    int SelectFactorRisks(const VisitDay& day, const QString& HRATYP, const QString& place = {});
     // The six cancer factors of a type "3" row whose value is not "0", greatest first.
-    int SelectSixFactorRisks(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& HRATYP,
-                             const QString& place = {});
+    int SelectSixFactorRisks(const VisitDay& day, const QString& HRATYP, const QString& place = {});
     // The received or judged visits examined from ORDDAT to ORDDT2 with a row of the
     // type, their examinee and their workplace of type "1". Sort "ORD", "PNO", "PNM",
     // "PKG", "CST", "DPT": the first column ascending for direction "A", else

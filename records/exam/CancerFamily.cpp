@@ -10,11 +10,6 @@ using db::Audit;
 using db::Handling;
 using db::Query;
 
-#define QVS_CANCER_KEY_DEF                                                                       \
-    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
-        const QString &exmknd, const QString &exmseq, const QString &orddat
-#define QVS_CANCER_ROW_KEY_COLS exam::keyCols(QVS_ITEM_KEY)
-
 namespace cancer {
 
 namespace {
@@ -38,7 +33,7 @@ void condition(Query& q, const char* column, const QString& value, bool always)
 
 // The distinct values of three finding columns of the row key (of the examination
 // ORDTYP), sorted by the first two outside the distinct list.
-Query distinctFindingColumns(const db::Table& t, const exam::ItemKey& k, const char* first, const char* second,
+Query distinctFindingColumns(const db::Table& t, const VisitDay& k, const char* first, const char* second,
                              const char* third, const QString& ordtyp, bool ordtypAlways)
 {
     Query q(Handling::None);
@@ -46,7 +41,7 @@ Query distinctFindingColumns(const db::Table& t, const exam::ItemKey& k, const c
       << QStringLiteral("  FROM (SELECT DISTINCT %1, %2, %3")
              .arg(QLatin1String(first), QLatin1String(second), QLatin1String(third))
       << QStringLiteral("          FROM ") + t.name();
-    q.where(exam::keyCols(k));
+    q.where(k.cols());
     condition(q, "ORDTYP", ordtyp, ordtypAlways);
     q << "       ) Z";
     q << q.d().orderBy(QStringLiteral("Z.%1, Z.%2").arg(QLatin1String(first), QLatin1String(second)));
@@ -56,20 +51,20 @@ Query distinctFindingColumns(const db::Table& t, const exam::ItemKey& k, const c
 }  // namespace
 
 template <class Base>
-int MainResult<Base>::SelectByKey(QVS_CANCER_KEY_DEF, const QString& place)
+int MainResult<Base>::SelectByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DO, place);
     q << Base::table().selectExcept({"JUGTXT"}) << fromLine(Base::table());
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     return this->readOne(q);
 }
 
 template <class Base>
-int MainResult<Base>::SelectClaimedByKey(QVS_CANCER_KEY_DEF, const QString& place)
+int MainResult<Base>::SelectClaimedByKey(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DO, place);
     q << Base::table().selectExcept({"JUGTXT"}) << fromLine(Base::table());
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     condition(q, "REQTYP", QStringLiteral("Y"), true);
     return this->readOne(q);
 }
@@ -94,7 +89,7 @@ int MainResult<Base>::Update(const Row& row, const QString& place)
 }
 
 template <class Base>
-int MainResult<Base>::UpdateDates(QVS_CANCER_KEY_DEF, const QString& rltdat, const QString& jugdat,
+int MainResult<Base>::UpdateDates(const VisitDay& day, const QString& rltdat, const QString& jugdat,
                                   const QString& place)
 {
     // One date per call: the report's notice date before the judgement date.
@@ -105,53 +100,53 @@ int MainResult<Base>::UpdateDates(QVS_CANCER_KEY_DEF, const QString& rltdat, con
         q.update(Base::table(), {{"RLTDAT", rltdat}}, Audit::None);
     else
         q.update(Base::table(), {{"JUGDAT", jugdat}}, Audit::None);
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     return this->write(q);
 }
 
 template <class Base>
-int MainResult<Base>::Delete(QVS_CANCER_KEY_DEF, const QString& place)
+int MainResult<Base>::Delete(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(Base::table());
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     return this->write(q);
 }
 
 template <class Base, const Organ& O>
-int FindingRecord<Base, O>::SelectByKey(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+int FindingRecord<Base, O>::SelectByKey(const VisitDay& day, const QString& ordtyp, const QString& jugcod,
                                         const QString& lescod, const QString& place)
 {
     Query q(Handling::DO, place);
     q << Base::table().selectList() << fromLine(Base::table());
-    std::vector<db::Col> key = QVS_CANCER_ROW_KEY_COLS;
+    std::vector<db::Col> key = day.cols();
     key.insert(key.end(), {{"ORDTYP", ordtyp}, {"JUGCOD", jugcod}, {"LESCOD", lescod}});
     q.where(key);
     return this->readOne(q);
 }
 
 template <class Base, const Organ& O>
-int FindingRecord<Base, O>::ListFindings(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString&)
+int FindingRecord<Base, O>::ListFindings(const VisitDay& day, const QString& ordtyp, const QString&)
 {
-    Query q = distinctFindingColumns(Base::table(), QVS_ITEM_KEY, "CANDAT", "JUGCOD", "JUGNME", ordtyp, false);
+    Query q = distinctFindingColumns(Base::table(), day, "CANDAT", "JUGCOD", "JUGNME", ordtyp, false);
     return this->readList(q);
 }
 
 template <class Base, const Organ& O>
-int FindingRecord<Base, O>::ListLesions(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString&)
+int FindingRecord<Base, O>::ListLesions(const VisitDay& day, const QString& ordtyp, const QString&)
 {
-    Query q = distinctFindingColumns(Base::table(), QVS_ITEM_KEY, "CANDAT", "LESCOD", "LESNME", ordtyp,
+    Query q = distinctFindingColumns(Base::table(), day, "CANDAT", "LESCOD", "LESNME", ordtyp,
                                      O.lesionExam == LesionExam::Always);
     return this->readList(q);
 }
 
 template <class Base, const Organ& O>
-int FindingRecord<Base, O>::Insert(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+int FindingRecord<Base, O>::Insert(const VisitDay& day, const QString& ordtyp, const QString& jugcod,
                                    const QString& lescod, const QString& candat, const QString& jugnme,
                                    const QString& lesnme, const QString& place)
 {
     Query q(Handling::DN, place);
-    std::vector<db::Col> cols = QVS_CANCER_ROW_KEY_COLS;
+    std::vector<db::Col> cols = day.cols();
     cols.insert(cols.end(), {{"ORDTYP", ordtyp},
                              {"JUGCOD", jugcod},
                              {"LESCOD", lescod},
@@ -163,12 +158,12 @@ int FindingRecord<Base, O>::Insert(QVS_CANCER_KEY_DEF, const QString& ordtyp, co
 }
 
 template <class Base, const Organ& O>
-int FindingRecord<Base, O>::Delete(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+int FindingRecord<Base, O>::Delete(const VisitDay& day, const QString& ordtyp, const QString& jugcod,
                                    const QString& lescod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(Base::table());
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     condition(q, "ORDTYP", ordtyp, false);
     condition(q, "JUGCOD", jugcod, false);
     condition(q, "LESCOD", lescod, false);
@@ -176,12 +171,12 @@ int FindingRecord<Base, O>::Delete(QVS_CANCER_KEY_DEF, const QString& ordtyp, co
 }
 
 template <const Organ& O>
-int LesionQuery<O>::ListLesionsOfFinding(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
+int LesionQuery<O>::ListLesionsOfFinding(const VisitDay& day, const QString& ordtyp, const QString& jugcod,
                                          const QString&)
 {
     Query q(Handling::None);
     q << "SELECT CANDAT, JUGCOD, LESCOD, JUGNME, LESNME" << fromLine(*O.findings);
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     condition(q, "ORDTYP", ordtyp, true);
     condition(q, "JUGCOD", jugcod, false);
     q.orderBy("JUGCOD, LESCOD");
@@ -189,8 +184,7 @@ int LesionQuery<O>::ListLesionsOfFinding(QVS_CANCER_KEY_DEF, const QString& ordt
 }
 
 template <const Organ& O>
-int LesionQuery<O>::SelectLesionFlags(QVS_CANCER_KEY_DEF, const QString& ordtyp, const QString& jugcod,
-                                      const QString&)
+int LesionQuery<O>::SelectLesionFlags(const VisitDay& day, const QString& ordtyp, const QString& jugcod, const QString&)
 {
     Query q(Handling::None);
     // One flag per site of the list: the group's maximum of "1" for a row of that site.
@@ -203,18 +197,18 @@ int LesionQuery<O>::SelectLesionFlags(QVS_CANCER_KEY_DEF, const QString& ordtyp,
     if (O.typedSite)
         select += QStringLiteral(", MAX(CASE WHEN LESCOD = '%1' THEN LESNME END) LESNME").arg(QLatin1String(O.typedSite));
     q << select << fromLine(*O.findings);
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     condition(q, "ORDTYP", ordtyp, true);
     condition(q, "JUGCOD", jugcod, !byDate);
     q << (byDate ? " GROUP BY CANDAT" : " GROUP BY CANDAT, JUGCOD");
     return readList(q);
 }
 
-QString readText(const db::Table& main, QVS_CANCER_KEY_DEF, const QString& place)
+QString readText(const db::Table& main, const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT JUGTXT REMARK" << fromLine(main);
-    q.where(QVS_CANCER_ROW_KEY_COLS);
+    q.where(day.cols());
     if (q.open() <= 0)
         return {};
     return q.result().at(0, 0);

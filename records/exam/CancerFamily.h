@@ -10,8 +10,9 @@
 // ORDDAT. Single-row reads honour place "DO", writers "DN"; list reads and the
 // lesion queries take the current database whatever the place. Readers return the
 // row count or -1 (the fields untouched); writers return 0, also when no row matched.
-#include "platform/db/Declare.h"
 #include <span>
+#include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // clang-format off
 // The row key: the visit key and the examination date.
@@ -30,10 +31,6 @@
     QVS_CANCER_ROW_KEY(X) X(ORDTYP, T1) X(JUGCOD, T30) X(LESCOD, T3) X(CANDAT, T8) X(JUGNME, T200)       \
     X(LESNME, T200)
 // clang-format on
-
-#define QVS_CANCER_KEY                                                                           \
-    const QString &PATNUM, const QString &EXMDAT, const QString &EXMSBK, const QString &EXMTYP, \
-        const QString &EXMKND, const QString &EXMSEQ, const QString &ORDDAT
 
 namespace cancer {
 
@@ -63,36 +60,36 @@ template <class Base>
 class MainResult : public Base {
 public:
     using Row = typename Base::Row;
-    int SelectByKey(QVS_CANCER_KEY, const QString& place = {});
+    int SelectByKey(const VisitDay& day, const QString& place = {});
     // The same read of a row flagged for the claim (REQTYP "Y").
-    int SelectClaimedByKey(QVS_CANCER_KEY, const QString& place = {});
+    int SelectClaimedByKey(const VisitDay& day, const QString& place = {});
     // Every column of the row; the entry and edit stamps.
     int Insert(const Row& row, const QString& place = {});
     // Every column after the key, by the row's key; the edit stamps.
     int Update(const Row& row, const QString& place = {});
     // The notice date RLTDAT when given, else the judgement date JUGDAT when given,
     // else nothing; the audit columns stay.
-    int UpdateDates(QVS_CANCER_KEY, const QString& RLTDAT, const QString& JUGDAT, const QString& place = {});
-    int Delete(QVS_CANCER_KEY, const QString& place = {});
+    int UpdateDates(const VisitDay& day, const QString& RLTDAT, const QString& JUGDAT, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& place = {});
 };
 
 // The finding rows of one organ.
 template <class Base, const Organ& O>
 class FindingRecord : public Base {
 public:
-    int SelectByKey(QVS_CANCER_KEY, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
+    int SelectByKey(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
                     const QString& place = {});
     // Distinct CANDAT, JUGCOD, JUGNME of the examination (every one when ORDTYP is
     // empty), by CANDAT and JUGCOD.
-    int ListFindings(QVS_CANCER_KEY, const QString& ORDTYP, const QString& place = {});
+    int ListFindings(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
     // Distinct CANDAT, LESCOD, LESNME of the examination, by CANDAT and LESCOD;
     // ORDTYP as the organ's LesionExam says.
-    int ListLesions(QVS_CANCER_KEY, const QString& ORDTYP, const QString& place = {});
-    int Insert(QVS_CANCER_KEY, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
+    int ListLesions(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
+    int Insert(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
                const QString& CANDAT, const QString& JUGNME, const QString& LESNME, const QString& place = {});
     // The rows of the row key, narrowed by each of ORDTYP, JUGCOD and LESCOD given:
     // one site, one finding with all its sites, or every finding of an examination.
-    int Delete(QVS_CANCER_KEY, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
+    int Delete(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD, const QString& LESCOD,
                const QString& place = {});
 };
 
@@ -107,16 +104,17 @@ public:
     QVS_FIELD(LESNME);
     // Every finding row of the examination (of the finding when JUGCOD is given),
     // by JUGCOD and LESCOD.
-    int ListLesionsOfFinding(QVS_CANCER_KEY, const QString& ORDTYP, const QString& JUGCOD, const QString& place = {});
+    int ListLesionsOfFinding(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD,
+                             const QString& place = {});
     // One row per examination date of the finding (per date alone where the organ
     // groups so): CANDAT, JUGCOD, and in LESCOD the flag string, one "1" or "0" per
     // code of the organ's list, "1" when the group has a row of that site; with a
     // typed site its name in LESNME. No order.
-    int SelectLesionFlags(QVS_CANCER_KEY, const QString& ORDTYP, const QString& JUGCOD, const QString& place = {});
+    int SelectLesionFlags(const VisitDay& day, const QString& ORDTYP, const QString& JUGCOD, const QString& place = {});
 };
 
 // The long text JUGTXT of the main row of the row key; empty when there is none.
 // Place "DN" reads the field database.
-QString readText(const db::Table& main, QVS_CANCER_KEY, const QString& place);
+QString readText(const db::Table& main, const VisitDay& day, const QString& place);
 
 }  // namespace cancer

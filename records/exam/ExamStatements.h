@@ -1,46 +1,28 @@
 #pragma once
-// For the item record's .cpp files only: the visit-key arguments of an operation
-// and the statement lines its operations share.
+// For the item record's .cpp files only: the statement lines its operations share.
 #include <QString>
 #include <QStringList>
 #include <vector>
 #include "platform/db/Query.h"
-
-// clang-format off
-#define QVS_ITEM_KEY_PARAMS                                                                      \
-    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
-    const QString &exmknd, const QString &exmseq, const QString &orddat
-// clang-format on
-#define QVS_ITEM_KEY                                           \
-    exam::ItemKey                                              \
-    {                                                          \
-        patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat \
-    }
+#include "records/visit/VisitKey.h"
 
 namespace exam {
-
-// The visit key and the examination date of a call.
-struct ItemKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
-};
 
 // How the key parts after PATNUM become conditions: always (an empty part binds
 // NULL and matches nothing) or only when given.
 enum class Parts { Required, Optional };
 
 // " WHERE <alias>.PATNUM = :PATNUM" and the conditions of the other six parts.
-void keyConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
+void keyConditions(db::Query& q, const QString& alias, const VisitDay& k, Parts parts);
 // "   AND <alias>.EXMDAT = :EXMDAT" ... for the five parts between PATNUM and ORDDAT.
-void divisionConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
+void divisionConditions(db::Query& q, const QString& alias, const VisitKey& k, Parts parts);
 // "   AND <b>.PATNUM = <a>.PATNUM" for the six visit-key columns and ORDDAT.
 void sameVisit(db::Query& q, const QString& b, const QString& a, bool withOrddat = true);
 
-// The seven key columns for where().
-std::vector<db::Col> keyCols(const ItemKey& k);
 // The key columns and ORDNUM as a number (ConversionError before anything runs).
-std::vector<db::Col> orderCols(const ItemKey& k, const QString& ordnum);
+std::vector<db::Col> orderCols(const VisitDay& k, const QString& ordnum);
 // The key columns and EXMCOD.
-std::vector<db::Col> itemCols(const ItemKey& k, const QString& exmcod);
+std::vector<db::Col> itemCols(const VisitDay& k, const QString& exmcod);
 
 // Refuses (before anything runs) a row whose key part is empty: the seven key
 // columns and ORDNUM, which a new row's number may leave to the writer.

@@ -3,18 +3,12 @@
 
 namespace exam {
 
-void visitConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts)
+void visitConditions(db::Query& q, const QString& alias, const VisitKey& k, Parts parts)
 {
     const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     q << QStringLiteral(" WHERE %1PATNUM   = :PATNUM").arg(a);
     q.bind("PATNUM", k.PATNUM);
     divisionConditions(q, alias, k, parts);
-}
-
-std::vector<db::Col> visitCols(const ItemKey& k)
-{
-    return {{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK},
-            {"EXMTYP", k.EXMTYP}, {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ}};
 }
 
 void orderBySelector(db::Query& q, const QString& key, const QString& direction,
@@ -31,16 +25,16 @@ void orderBySelector(db::Query& q, const QString& key, const QString& direction,
     }
 }
 
-std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod)
+std::vector<db::Col> visitItemCols(const VisitKey& k, const QString& exmcod)
 {
-    std::vector<db::Col> cols = visitCols(k);
+    std::vector<db::Col> cols = k.cols();
     cols.emplace_back("EXMCOD", exmcod);
     return cols;
 }
 
-void whereVisitItemGiven(db::Query& q, const ItemKey& k, const QString& exmcod)
+void whereVisitItemGiven(db::Query& q, const VisitKey& k, const QString& exmcod)
 {
-    q.where(visitCols(k));
+    q.where(k.cols());
     q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
 }
 

@@ -8,30 +8,17 @@
 #include <vector>
 #include "platform/db/Query.h"
 #include "records/exam/ExamStatements.h"
-
-// The six visit-key parameters of a definition, for the tables keyed by the visit
-// without an examination date, and their ItemKey (ORDDAT empty).
-// clang-format off
-#define QVS_VISIT_ROW_PARAMS                                                                     \
-    const QString &patnum, const QString &exmdat, const QString &exmsbk, const QString &exmtyp, \
-    const QString &exmknd, const QString &exmseq
-// clang-format on
-#define QVS_VISIT_ROW_KEY                                  \
-    exam::ItemKey                                          \
-    {                                                      \
-        patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {} \
-    }
+#include "records/visit/VisitKey.h"
 
 namespace exam {
 
 // " WHERE <alias>.PATNUM = :PATNUM" and the five parts after it (ORDDAT not).
-void visitConditions(db::Query& q, const QString& alias, const ItemKey& k, Parts parts);
-// The six visit-key columns for where(), and with EXMCOD.
-std::vector<db::Col> visitCols(const ItemKey& k);
-std::vector<db::Col> visitItemCols(const ItemKey& k, const QString& exmcod);
+void visitConditions(db::Query& q, const QString& alias, const VisitKey& k, Parts parts);
+// The six visit-key columns for where() with EXMCOD.
+std::vector<db::Col> visitItemCols(const VisitKey& k, const QString& exmcod);
 // " WHERE" on the visit's six columns and on EXMCOD when one is given: the rows of
 // one item of the visit, or all of them.
-void whereVisitItemGiven(db::Query& q, const ItemKey& k, const QString& exmcod);
+void whereVisitItemGiven(db::Query& q, const VisitKey& k, const QString& exmcod);
 // The visit A of the examinee, form and workplace when given, joined to its
 // examinee B and to the type-"1" row C of its workplace.
 void visitExamineeWorkplace(db::Query& q, const QString& patnum, const QString& exmtyp, const QString& custcd);

@@ -26,7 +26,7 @@ public:
     }
     QString key(int row) const
     {
-        return VisitKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
+        return DayKey(key_[0][row], key_[1][row], key_[2][row], key_[3][row], key_[4][row], key_[5][row],
                         key_[6][row]);
     }
 
@@ -85,7 +85,7 @@ void resultGuard(Query& q, ResultType type)
 
 }  // namespace
 
-QString VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+QString DayKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                  const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT)
 {
     return PATNUM + u'|' + EXMDAT + u'|' + EXMSBK + u'|' + EXMTYP + u'|' + EXMKND + u'|' + EXMSEQ + u'|' + ORDDAT;

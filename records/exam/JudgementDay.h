@@ -4,7 +4,7 @@
 // package items (with what each sex's limits and each rule set say, for the run to
 // choose per visit), the harmful agents of the packages by target-organ tag, the
 // general questionnaires and which visits hold finding lines or agent rows. The
-// maps are keyed by VisitKey; a visit without rows has no entry.
+// maps are keyed by DayKey; a visit without rows has no entry.
 #include <QString>
 #include <map>
 #include <vector>
@@ -12,7 +12,7 @@
 namespace judgeday {
 
 // The seven visit-key parts joined by '|'.
-QString VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+QString DayKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                  const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
 
 // An item row IMEXAMMT, in order number within its visit.

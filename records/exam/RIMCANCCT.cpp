@@ -11,7 +11,7 @@ const Organ kColorectal{&IMCANCCT,           &IMCANCNT, kColorectalSites, Lesion
                         FlagGroups::DateAndFinding, nullptr};
 }  // namespace cancer
 
-QString ReadTextIMCANCCT(QVS_ITEM_KEY_PARAMS, const QString& place)
+QString ReadTextIMCANCCT(const VisitDay& day, const QString& place)
 {
-    return cancer::readText(IMCANCCT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+    return cancer::readText(IMCANCCT, day, place);
 }

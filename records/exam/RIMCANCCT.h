@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/CancerFamily.h"
+#include "records/visit/VisitKey.h"
 
 // Colorectal-cancer screening: the fecal occult blood test (COLDT1, kind COLTYP,
 // result COLTP1, measured and reference values COLRL1/COLRL2 in ng/ml), the
@@ -30,4 +31,4 @@ class RIMCANCCT : public cancer::MainResult<IMCANCCTRecord> {};
 class RIMCANCNT : public cancer::FindingRecord<IMCANCNTRecord, cancer::kColorectal> {};
 class RIMCANCOT : public cancer::LesionQuery<cancer::kColorectal> {};
 
-QString ReadTextIMCANCCT(QVS_CANCER_KEY, const QString& place = {});
+QString ReadTextIMCANCCT(const VisitDay& day, const QString& place = {});

@@ -10,7 +10,7 @@ constexpr const char* kStomachSites[] = {"C01", "C02", "C03", "C04", "C05", "C06
 const Organ kStomach{&IMCANGMT, &IMCANGNT, kStomachSites, LesionExam::Always, FlagGroups::DateAndFinding, nullptr};
 }  // namespace cancer
 
-int RIMCANGNT::ListClaimedFindings(QVS_ITEM_KEY_PARAMS, const QString& ordtyp, const QString&)
+int RIMCANGNT::ListClaimedFindings(const VisitDay& day, const QString& ordtyp, const QString&)
 {
     // The key and the claim flag stand on the main row.
     db::Query q(db::Handling::None);
@@ -20,7 +20,7 @@ int RIMCANGNT::ListClaimedFindings(QVS_ITEM_KEY_PARAMS, const QString& ordtyp, c
       << "          JOIN IMCANGNT A ON A.PATNUM = B.PATNUM AND A.EXMDAT = B.EXMDAT AND A.EXMSBK = B.EXMSBK"
       << "                         AND A.EXMTYP = B.EXMTYP AND A.EXMKND = B.EXMKND AND A.EXMSEQ = B.EXMSEQ"
       << "                         AND A.ORDDAT = B.ORDDAT";
-    exam::keyConditions(q, "B", QVS_ITEM_KEY, exam::Parts::Required);
+    exam::keyConditions(q, "B", day, exam::Parts::Required);
     q << "   AND B.REQTYP   = :REQTYP";
     q.bind("REQTYP", QStringLiteral("Y"));
     q.opt(ordtyp, "   AND A.ORDTYP   = :ORDTYP");
@@ -29,7 +29,7 @@ int RIMCANGNT::ListClaimedFindings(QVS_ITEM_KEY_PARAMS, const QString& ordtyp, c
     return readList(q);
 }
 
-QString ReadTextIMCANGMT(QVS_ITEM_KEY_PARAMS, const QString& place)
+QString ReadTextIMCANGMT(const VisitDay& day, const QString& place)
 {
-    return cancer::readText(IMCANGMT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+    return cancer::readText(IMCANGMT, day, place);
 }

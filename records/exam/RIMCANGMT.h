@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/CancerFamily.h"
+#include "records/visit/VisitKey.h"
 
 // Stomach-cancer screening: the upper gastrointestinal series (CANDT1, its other
 // findings CANE11 with the typed one CANE12, whether an endoscopy is needed
@@ -29,9 +30,9 @@ class RIMCANGNT : public cancer::FindingRecord<IMCANGNTRecord, cancer::kStomach>
 public:
     // ListFindings of a visit whose main row is flagged for the claim (REQTYP "Y");
     // -1 without such a row.
-    int ListClaimedFindings(QVS_CANCER_KEY, const QString& ORDTYP, const QString& place = {});
+    int ListClaimedFindings(const VisitDay& day, const QString& ORDTYP, const QString& place = {});
 };
 
 class RIMCANGOT : public cancer::LesionQuery<cancer::kStomach> {};
 
-QString ReadTextIMCANGMT(QVS_CANCER_KEY, const QString& place = {});
+QString ReadTextIMCANGMT(const VisitDay& day, const QString& place = {});

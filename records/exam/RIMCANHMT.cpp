@@ -11,34 +11,33 @@ const Organ kLiver{&IMCANHMT, &IMCANHNT, kLiverSites, LesionExam::Always, FlagGr
 
 namespace {
 // The named detail columns of the row, nothing else.
-int setLiverDetails(const std::vector<db::Col>& sets, const exam::ItemKey& k)
+int setLiverDetails(const std::vector<db::Col>& sets, const VisitDay& k)
 {
     db::Query q(db::Handling::None);
     q.update(IMCANHMT, sets, db::Audit::None);
-    q.where(exam::keyCols(k));
+    q.where(k.cols());
     q.exec();
     return 0;
 }
 }  // namespace
 }  // namespace cancer
 
-int RIMCANHMT::UpdateHccType(QVS_ITEM_KEY_PARAMS, const QString& hcctyp)
+int RIMCANHMT::UpdateHccType(const VisitDay& day, const QString& hcctyp)
 {
-    return cancer::setLiverDetails({{"HCCTYP", hcctyp}}, QVS_ITEM_KEY);
+    return cancer::setLiverDetails({{"HCCTYP", hcctyp}}, day);
 }
 
-int RIMCANHMT::UpdateHccSecond(QVS_ITEM_KEY_PARAMS, const QString& hcctp2, const QString& hcct21,
-                               const QString& hcct22)
+int RIMCANHMT::UpdateHccSecond(const VisitDay& day, const QString& hcctp2, const QString& hcct21, const QString& hcct22)
 {
-    return cancer::setLiverDetails({{"HCCTP2", hcctp2}, {"HCCT21", hcct21}, {"HCCT22", hcct22}}, QVS_ITEM_KEY);
+    return cancer::setLiverDetails({{"HCCTP2", hcctp2}, {"HCCT21", hcct21}, {"HCCT22", hcct22}}, day);
 }
 
-int RIMCANHMT::UpdateHccThird(QVS_ITEM_KEY_PARAMS, const QString& hcctp3, const QString& hcctx3)
+int RIMCANHMT::UpdateHccThird(const VisitDay& day, const QString& hcctp3, const QString& hcctx3)
 {
-    return cancer::setLiverDetails({{"HCCTP3", hcctp3}, {"HCCTX3", hcctx3}}, QVS_ITEM_KEY);
+    return cancer::setLiverDetails({{"HCCTP3", hcctp3}, {"HCCTX3", hcctx3}}, day);
 }
 
-QString ReadTextIMCANHMT(QVS_ITEM_KEY_PARAMS, const QString& place)
+QString ReadTextIMCANHMT(const VisitDay& day, const QString& place)
 {
-    return cancer::readText(IMCANHMT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+    return cancer::readText(IMCANHMT, day, place);
 }

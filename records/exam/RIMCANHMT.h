@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/CancerFamily.h"
+#include "records/visit/VisitKey.h"
 
 // Liver-cancer screening: the liver-disease tests (HCCDT1, ALT HCCALT, hepatitis B
 // surface antigen HBSTYP/HBSTP2/HBSRLT/HBSRL2, hepatitis C antibody HCVTYP/HCVTP2/
@@ -29,12 +30,12 @@ class RIMCANHMT : public cancer::MainResult<IMCANHMTRecord> {
 public:
     // The details of one kind of finding, reset when the finding is removed. They
     // take no place and leave the audit columns as they are.
-    int UpdateHccType(QVS_CANCER_KEY, const QString& HCCTYP);
-    int UpdateHccSecond(QVS_CANCER_KEY, const QString& HCCTP2, const QString& HCCT21, const QString& HCCT22);
-    int UpdateHccThird(QVS_CANCER_KEY, const QString& HCCTP3, const QString& HCCTX3);
+    int UpdateHccType(const VisitDay& day, const QString& HCCTYP);
+    int UpdateHccSecond(const VisitDay& day, const QString& HCCTP2, const QString& HCCT21, const QString& HCCT22);
+    int UpdateHccThird(const VisitDay& day, const QString& HCCTP3, const QString& HCCTX3);
 };
 class RIMCANHNT : public cancer::FindingRecord<IMCANHNTRecord, cancer::kLiver> {};
 // Its flag query groups by date alone, the finding code optional.
 class RIMCANHOT : public cancer::LesionQuery<cancer::kLiver> {};
 
-QString ReadTextIMCANHMT(QVS_CANCER_KEY, const QString& place = {});
+QString ReadTextIMCANHMT(const VisitDay& day, const QString& place = {});

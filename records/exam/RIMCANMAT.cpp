@@ -10,7 +10,7 @@ constexpr const char* kBreastSites[] = {"C01", "C02", "C03", "C04", "C05", "C06"
 const Organ kBreast{&IMCANMAT, &IMCANMNT, kBreastSites, LesionExam::WhenGiven, FlagGroups::DateAndFinding, "C99"};
 }  // namespace cancer
 
-QString ReadTextIMCANMAT(QVS_ITEM_KEY_PARAMS, const QString& place)
+QString ReadTextIMCANMAT(const VisitDay& day, const QString& place)
 {
-    return cancer::readText(IMCANMAT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+    return cancer::readText(IMCANMAT, day, place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/CancerFamily.h"
+#include "records/visit/VisitKey.h"
 
 // Breast-cancer screening: the mammography date MAMDAT, the breast density MAMTYP
 // ("1" to "4", "0" not answered) and the judgement of group "MAJ".
@@ -22,4 +23,4 @@ class RIMCANMNT : public cancer::FindingRecord<IMCANMNTRecord, cancer::kBreast> 
 // Its flag query also returns the typed "C99" position in LESNME.
 class RIMCANMOT : public cancer::LesionQuery<cancer::kBreast> {};
 
-QString ReadTextIMCANMAT(QVS_CANCER_KEY, const QString& place = {});
+QString ReadTextIMCANMAT(const VisitDay& day, const QString& place = {});

@@ -3,7 +3,7 @@
 
 QVS_DEFINE_TABLE(IMCANUMT, IMCANUMT_TABLE, db::Stamps::Entry, "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
 
-QString ReadTextIMCANUMT(QVS_ITEM_KEY_PARAMS, const QString& place)
+QString ReadTextIMCANUMT(const VisitDay& day, const QString& place)
 {
-    return cancer::readText(IMCANUMT, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, place);
+    return cancer::readText(IMCANUMT, day, place);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/CancerFamily.h"
+#include "records/visit/VisitKey.h"
 
 // Cervical-cancer screening, the main row alone: the cytology date UCDAT1,
 // specimen adequacy UCTYP1 and glandular cells UCTYP2 (choices, "0" not
@@ -18,4 +19,4 @@ QVS_DECLARE_TABLE(IMCANUMT, IMCANUMT_COLUMNS);
 
 class RIMCANUMT : public cancer::MainResult<IMCANUMTRecord> {};
 
-QString ReadTextIMCANUMT(QVS_CANCER_KEY, const QString& place = {});
+QString ReadTextIMCANUMT(const VisitDay& day, const QString& place = {});

@@ -11,12 +11,12 @@ using exam::Parts;
 QVS_DEFINE_TABLE(IMEXAMAT, IMEXAMAT_COLUMNS, db::Stamps::Entry,
                  "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, EXMCOD");
 
-int IMEXAMATStatements::selectByItem(Handling h, const QString& columns, QVS_VISIT_ROW_PARAMS, const QString& exmcod,
+int IMEXAMATStatements::selectByItem(Handling h, const QString& columns, const VisitKey& key, const QString& exmcod,
                                      const QString& place)
 {
     Query q(h, place);
     q << "SELECT " + columns << "  FROM IMEXAMAT";
-    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(key, exmcod));
     return readOne(q);
 }
 
@@ -37,20 +37,18 @@ int IMEXAMATStatements::insert(Handling h, const Row& row, const QString& place)
 
 // ---- RIMEXAMAT ----
 
-int RIMEXAMAT::SelectByItem(QVS_VISIT_ROW_PARAMS, const QString& exmcod)
+int RIMEXAMAT::SelectByItem(const VisitKey& key, const QString& exmcod)
 {
-    return selectByItem(Handling::None, IMEXAMAT.columnsExcept({"EXAMYY"}), patnum, exmdat, exmsbk, exmtyp, exmknd,
-                        exmseq, exmcod, {});
+    return selectByItem(Handling::None, IMEXAMAT.columnsExcept({"EXAMYY"}), key, exmcod, {});
 }
 
-int RIMEXAMAT::ListChargedItems(QVS_VISIT_ROW_PARAMS, const QString& usetyp, const QString& amountFilter,
-                                const QString&)
+int RIMEXAMAT::ListChargedItems(const VisitKey& key, const QString& usetyp, const QString& amountFilter, const QString&)
 {
     Query q(Handling::None);
     q << IMEXAMAT.selectExcept({"EXAMYY"}, "A.") + ","
       << "       B.EXMNME, B.ROOMCD, B.SLIPCD, B.RSLTYP, B.EXMAMT AS EXMAM2, B.INSAMT AS INSAM2"
       << "  FROM IMEXAMAT A, QVSITEMT B";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
+    exam::visitConditions(q, "A", key, Parts::Optional);
     q.opt(usetyp, "   AND A.USETYP   = :USETYP");
     if (!amountFilter.isEmpty())
         q << "   AND A.EXMAMT   > 0";
@@ -60,7 +58,7 @@ int RIMEXAMAT::ListChargedItems(QVS_VISIT_ROW_PARAMS, const QString& usetyp, con
     return readList(q);
 }
 
-int RIMEXAMAT::ListAddableItems(QVS_VISIT_ROW_PARAMS, const QString&, const QString& prngrp, const QString& examyy,
+int RIMEXAMAT::ListAddableItems(const VisitKey& key, const QString&, const QString& prngrp, const QString& examyy,
                                 const QString&)
 {
     Query q(Handling::None);
@@ -85,18 +83,18 @@ int RIMEXAMAT::ListAddableItems(QVS_VISIT_ROW_PARAMS, const QString&, const QStr
       << "          AND Z.EXMSEQ   = :EXMSEQ"
       << "          AND Z.EXMCOD   = B.EXMCOD"
       << "          " + d.existsLimitLine() << "       )";
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk);
-    q.bind("EXMTYP", exmtyp).bind("EXMKND", exmknd).bind("EXMSEQ", exmseq);
+    q.bind("PATNUM", key.PATNUM).bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK);
+    q.bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ);
     q.orderBy("B.EXMNMK, B.EXMCOD");
     return readList(q);
 }
 
-int RIMEXAMAT::ListStartedItems(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString& exmcod, const QString&)
+int RIMEXAMAT::ListStartedItems(const VisitKey& key, const QString& orddat, const QString& exmcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.EXMCOD"
       << "  FROM IMEXAMAT A, IMEXAMMT B";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
+    exam::visitConditions(q, "A", key, Parts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
     exam::sameVisit(q, "B", "A");
@@ -106,23 +104,23 @@ int RIMEXAMAT::ListStartedItems(QVS_VISIT_ROW_PARAMS, const QString& orddat, con
     return readList(q);
 }
 
-int RIMEXAMAT::SumAmountsByAddType(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString&)
+int RIMEXAMAT::SumAmountsByAddType(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.ADDTYP, SUM(A.EXMAMT) AS EXMAMT, SUM(A.INSAMT) AS INSAMT"
       << "  FROM IMEXAMAT A";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
+    exam::visitConditions(q, "A", key, Parts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q << "   AND A.USETYP   = 'Y'"
       << " GROUP BY A.ADDTYP";
     return readList(q);
 }
 
-int RIMEXAMAT::ListVisitRows(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString& place)
+int RIMEXAMAT::ListVisitRows(const VisitKey& key, const QString& orddat, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMEXAMAT.selectList("A.") << "  FROM IMEXAMAT A";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Optional);
+    exam::visitConditions(q, "A", key, Parts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     return readList(q);
 }
@@ -132,41 +130,40 @@ int RIMEXAMAT::Insert(const Row& row, const QString& place)
     return insert(Handling::DN, row, place);
 }
 
-int RIMEXAMAT::UpdateOrderDateAndUse(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& orddat,
+int RIMEXAMAT::UpdateOrderDateAndUse(const VisitKey& key, const QString& exmcod, const QString& orddat,
                                      const QString& usetyp)
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"ORDDAT", orddat}, {"USETYP", usetyp}}, Audit::Edit);
-    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
+    exam::whereVisitItemGiven(q, key, exmcod);
     return write(q);
 }
 
-int RIMEXAMAT::Delete(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& place)
+int RIMEXAMAT::Delete(const VisitKey& key, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMAT);
-    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
+    exam::whereVisitItemGiven(q, key, exmcod);
     return write(q);
 }
 
-int RIMEXAMAT::DeleteByCellType(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& celtyp,
-                                const QString& place)
+int RIMEXAMAT::DeleteByCellType(const VisitKey& key, const QString& exmcod, const QString& celtyp, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMAT);
-    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
+    exam::whereVisitItemGiven(q, key, exmcod);
     q.opt(celtyp, "   AND CELTYP   = :CELTYP");
     return write(q);
 }
 
 // ---- RIMEXAAOT ----
 
-int RIMEXAAOT::SelectByItem(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& place)
+int RIMEXAAOT::SelectByItem(const VisitKey& key, const QString& exmcod, const QString& place)
 {
     return selectByItem(Handling::DODN,
                         QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXMCOD, ADDTYP, "
                                        "CELTYP, EXMAMT, INSAMT, DCTYPE, DCRATE, USETYP"),
-                        patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, exmcod, place);
+                        key, exmcod, place);
 }
 
 int RIMEXAAOT::Insert(const Row& row, const QString& place)
@@ -185,23 +182,23 @@ int RIMEXAAOT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMEXAAOT::UpdateAmounts(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& addtyp, const QString& exmamt,
+int RIMEXAAOT::UpdateAmounts(const VisitKey& key, const QString& exmcod, const QString& addtyp, const QString& exmamt,
                              const QString& insamt)
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"ADDTYP", addtyp}, {"EXMAMT", exmamt}, {"INSAMT", insamt}}, Audit::None);
-    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(key, exmcod));
     return write(q);
 }
 
 // ---- RIMEXAMUT ----
 
-int RIMEXAMUT::UpdateUseFlag(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString& exmcod, const QString& usetyp)
+int RIMEXAMUT::UpdateUseFlag(const VisitKey& key, const QString& orddat, const QString& exmcod, const QString& usetyp)
 {
     Query q(Handling::None);
     q.update(IMEXAMAT, {{"USETYP", usetyp}}, Audit::Edit);
-    std::vector<db::Col> key = exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod);
-    key.emplace_back("ORDDAT", orddat);
-    q.where(key);
+    std::vector<db::Col> where = exam::visitItemCols(key, exmcod);
+    where.emplace_back("ORDDAT", orddat);
+    q.where(where);
     return write(q);
 }

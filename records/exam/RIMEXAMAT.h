@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Added items IMEXAMAT: the items a visit carries beyond its packages, one row per
 // visit key and item code, with their own payer ADDTYP ("1" the examinee, "2" free,
@@ -24,9 +25,8 @@ QVS_DECLARE_TABLE(IMEXAMAT, IMEXAMAT_COLUMNS);
 class IMEXAMATStatements : public IMEXAMATRecord {
 protected:
     // The named columns of the row of the visit and item, whatever its ORDDAT.
-    int selectByItem(db::Handling h, const QString& columns, const QString& PATNUM, const QString& EXMDAT,
-                     const QString& EXMSBK, const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                     const QString& EXMCOD, const QString& place);
+    int selectByItem(db::Handling h, const QString& columns, const VisitKey& key, const QString& EXMCOD,
+                     const QString& place);
     // Every column of the row, with the entry stamps of this workstation. The visit
     // key and EXMCOD are required (db::DbError otherwise).
     static int insert(db::Handling h, const Row& row, const QString& place);
@@ -62,56 +62,43 @@ public:
     QVS_FIELD(INSAM2);  // the master's insurance price
 
     // PATNUM to USETYP of the row of the visit and item, whatever its ORDDAT.
-    int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD);
+    int SelectByItem(const VisitKey& key, const QString& EXMCOD);
     // The examinee's rows (the other key parts and USETYP optional; with AmountFilter
     // given only rows whose EXMAMT is above 0) that have a master row of their year:
     // PATNUM to USETYP, the master's EXMNME, ROOMCD, SLIPCD, RSLTYP and its prices as
     // EXMAM2 and INSAM2. Newest entry first, then by the master's name and the code.
-    int ListChargedItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& USETYP,
-                         const QString& AmountFilter, const QString& Spare = {});
+    int ListChargedItems(const VisitKey& key, const QString& USETYP, const QString& AmountFilter,
+                         const QString& Spare = {});
     // The items of the master of EXAMYY (of print group PRNGRP, optional) that may be
     // added and are in use, which the visit (every key part compared) does not hold
     // under any ORDDAT: the master's EXMCOD, its short name as EXMNME, SLIPCD, ROOMCD,
     // EXMAMT, INSAMT, the limits, RSTUNT, RSLTYP, USETYP, ADDTYP, REQTYP, INSCOD,
     // CHATYP, FLMTYP, DISECD, SPCCOD, TUBCOD, PRNGRP, PRNSEQ; by short name and code.
     // ORDDAT is taken and not read.
-    int ListAddableItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PRNGRP,
-                         const QString& EXAMYY, const QString& Spare = {});
+    int ListAddableItems(const VisitKey& key, const QString& ORDDAT, const QString& PRNGRP, const QString& EXAMYY,
+                         const QString& Spare = {});
     // The examinee's rows (every other part optional) whose order row of the same
     // ORDDAT has started (PROTYP set) and is marked as added (ADDTYP "Y"): the visit
     // key, ORDDAT and EXMCOD, once per such order row. A listed item may not be
     // withdrawn.
-    int ListStartedItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                         const QString& Spare = {});
+    int ListStartedItems(const VisitKey& key, const QString& ORDDAT, const QString& EXMCOD, const QString& Spare = {});
     // Per payer ADDTYP the sums EXMAMT and INSAMT of the examinee's applied rows
     // (USETYP "Y"; every other part optional).
-    int SumAmountsByAddType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& Spare = {});
+    int SumAmountsByAddType(const VisitKey& key, const QString& ORDDAT, const QString& Spare = {});
     // Every column of the examinee's rows (every other part optional), for the
     // exchange. Place "DO" and "DN".
-    int ListVisitRows(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListVisitRows(const VisitKey& key, const QString& ORDDAT, const QString& place = {});
 
     // Every column of the row. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // ORDDAT and USETYP of every row of the visit, or of the item EXMCOD (optional);
     // edit stamps. An empty ORDDAT clears the date.
-    int UpdateOrderDateAndUse(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& EXMCOD, const QString& ORDDAT, const QString& USETYP);
+    int UpdateOrderDateAndUse(const VisitKey& key, const QString& EXMCOD, const QString& ORDDAT, const QString& USETYP);
     // Every row of the visit, or the item EXMCOD (optional). Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& EXMCOD, const QString& place = {});
     // The visit's rows, narrowed to the item EXMCOD and the organ CELTYP where given:
     // the added items that go with a cancer-screening package line. Place "DN".
-    int DeleteByCellType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& CELTYP,
-                         const QString& place = {});
+    int DeleteByCellType(const VisitKey& key, const QString& EXMCOD, const QString& CELTYP, const QString& place = {});
 };
 
 // Exchange copy of the added items: the field-database exchange lists a visit's rows
@@ -122,17 +109,15 @@ class RIMEXAAOT : public IMEXAMATStatements {
 public:
     // The visit key, ORDDAT, EXMCOD, ADDTYP, CELTYP, EXMAMT, INSAMT, DCTYPE, DCRATE
     // and USETYP of the row. Place "DO" and "DN".
-    int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& place);
+    int SelectByItem(const VisitKey& key, const QString& EXMCOD, const QString& place);
     // Every column of the row; entry and edit stamps of the copy. Place "DO" and "DN".
     int Insert(const Row& row, const QString& place);
     // ORDDAT to EXAMYY of the row by its key; edit stamps of the copy, ENTDAT and
     // ENTEID kept. Place "DO" and "DN".
     int Update(const Row& row, const QString& place);
     // ADDTYP, EXMAMT and INSAMT of the row; no stamps.
-    int UpdateAmounts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& ADDTYP,
-                      const QString& EXMAMT, const QString& INSAMT);
+    int UpdateAmounts(const VisitKey& key, const QString& EXMCOD, const QString& ADDTYP, const QString& EXMAMT,
+                      const QString& INSAMT);
 };
 
 // The applied flag of one added item.
@@ -140,7 +125,5 @@ class RIMEXAMUT : public IMEXAMATRecord {
 public:
     // USETYP of the row of the visit, ORDDAT and EXMCOD; edit stamps. A row of
     // another ORDDAT stays.
-    int UpdateUseFlag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                      const QString& USETYP);
+    int UpdateUseFlag(const VisitKey& key, const QString& ORDDAT, const QString& EXMCOD, const QString& USETYP);
 };

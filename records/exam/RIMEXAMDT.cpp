@@ -28,8 +28,7 @@ void sameVisitKey(Query& q, const char* b, const char* a)
 
 // The visit's rows with their item master's short name, of one organ where given,
 // distinct, in the order of the sort selector. Shared by the plain and the organ list.
-void plannedItemList(Query& q, const exam::ItemKey& k, const QString* tagcod, const QString& sort,
-                     const QString& direction)
+void plannedItemList(Query& q, const VisitKey& k, const QString* tagcod, const QString& sort, const QString& direction)
 {
     q << "SELECT Z.EXMCOD, Z.ORDDAT, Z.KNDTYP, Z.EXMNME"
       << "  FROM (SELECT DISTINCT A.EXMCOD, A.ORDDAT, A.KNDTYP, B.EXMNMK AS EXMNME"
@@ -52,11 +51,11 @@ void plannedItemList(Query& q, const exam::ItemKey& k, const QString* tagcod, co
 
 // ---- Rows ----
 
-int RIMEXAMDT::SelectByKey(QVS_VISIT_ROW_PARAMS, const QString& exmcod)
+int RIMEXAMDT::SelectByKey(const VisitKey& key, const QString& exmcod)
 {
     Query q(Handling::None);
     q << IMEXAMDT.selectExcept({"PKGCOD"}) << "  FROM IMEXAMDT";
-    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(key, exmcod));
     return readOne(q);
 }
 
@@ -74,56 +73,56 @@ int RIMEXAMDT::Insert(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMEXAMDT::UpdateOrderDate(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& orddat)
+int RIMEXAMDT::UpdateOrderDate(const VisitKey& key, const QString& exmcod, const QString& orddat)
 {
     Query q(Handling::None);
     q.update(IMEXAMDT, {{"ORDDAT", orddat}}, Audit::Edit);
-    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
+    exam::whereVisitItemGiven(q, key, exmcod);
     return write(q);
 }
 
-int RIMEXAMDT::UpdateKindType(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& kndtyp)
+int RIMEXAMDT::UpdateKindType(const VisitKey& key, const QString& exmcod, const QString& kndtyp)
 {
     Query q(Handling::None);
     q.update(IMEXAMDT, {{"KNDTYP", kndtyp}}, Audit::None);
-    q.where(exam::visitItemCols(QVS_VISIT_ROW_KEY, exmcod));
+    q.where(exam::visitItemCols(key, exmcod));
     return write(q);
 }
 
-int RIMEXAMDT::Delete(QVS_VISIT_ROW_PARAMS, const QString& exmcod, const QString& place)
+int RIMEXAMDT::Delete(const VisitKey& key, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMDT);
-    exam::whereVisitItemGiven(q, QVS_VISIT_ROW_KEY, exmcod);
+    exam::whereVisitItemGiven(q, key, exmcod);
     return write(q);
 }
 
 // ---- Lists of the visit ----
 
-int RIMEXAMDT::ListVisitItems(QVS_VISIT_ROW_PARAMS, const QString& sort, const QString& direction, const QString& place)
+int RIMEXAMDT::ListVisitItems(const VisitKey& key, const QString& sort, const QString& direction, const QString& place)
 {
     Query q(Handling::DN, place);
-    plannedItemList(q, QVS_VISIT_ROW_KEY, nullptr, sort, direction);
+    plannedItemList(q, key, nullptr, sort, direction);
     return readList(q);
 }
 
-int RIMEXAMDT::ListPackageTypes(QVS_VISIT_ROW_PARAMS)
+int RIMEXAMDT::ListPackageTypes(const VisitKey& key)
 {
     Query q(Handling::None);
     q << "SELECT Z.KNDTYP"
       << "  FROM (SELECT A.KNDTYP"
       << "          FROM IMEXAMDT A";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "A", key, Parts::Required);
     q << "        UNION"
       << "        SELECT B.PKGTYP AS KNDTYP"
       << "          FROM IMRESVPT B";
-    exam::visitConditions(q, "B", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "B", key, Parts::Required);
     q << "       ) Z";
     q.orderBy("Z.KNDTYP");
     return readList(q);
 }
 
-int RIMEXAMDT::ListItemsToOrder(QVS_VISIT_ROW_PARAMS, const QString&)
+int RIMEXAMDT::ListItemsToOrder(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     const char* const master = "E.EXMNME, E.ROOMCD, E.SLIPCD, E.RSLTYP, E.SPCCOD, E.TUBCOD, E.PRNGRP, E.PRNSEQ";
@@ -133,7 +132,7 @@ int RIMEXAMDT::ListItemsToOrder(QVS_VISIT_ROW_PARAMS, const QString&)
       << "          FROM (SELECT MAX(" + rankedKind("A.KNDTYP", true) + ") AS EXMKND, A.EXMCOD,"
       << QStringLiteral("                       %1").arg(QLatin1String(master))
       << "                  FROM IMEXAMDT A, QVSITEMT E";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "A", key, Parts::Required);
     q << "                   AND E.EXAMYY   = A.EXAMYY"
       << "                   AND E.EXMCOD   = A.EXMCOD"
       << QStringLiteral("                 GROUP BY A.EXMCOD, %1").arg(QLatin1String(master))
@@ -141,7 +140,7 @@ int RIMEXAMDT::ListItemsToOrder(QVS_VISIT_ROW_PARAMS, const QString&)
       << "                SELECT MAX(" + rankedKind("B.PKGTYP", true) + ") AS EXMKND, C.EXMCOD,"
       << QStringLiteral("                       %1").arg(QLatin1String(master))
       << "                  FROM IMRESVPT B, IMPAKGDT C, QVSITEMT E";
-    exam::visitConditions(q, "B", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "B", key, Parts::Required);
     q << "                   AND C.EXAMYY   = B.EXAMYY"
       << "                   AND C.EXMSEQ   = B.EXMSEQ"
       << "                   AND C.PKGCOD   = B.PKGCOD"
@@ -155,7 +154,7 @@ int RIMEXAMDT::ListItemsToOrder(QVS_VISIT_ROW_PARAMS, const QString&)
     return readList(q);
 }
 
-int RIMEXAMDT::SumChargesByPackage(QVS_VISIT_ROW_PARAMS, const QString& orddat, const QString&)
+int RIMEXAMDT::SumChargesByPackage(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
     const QString kinds = QLatin1String(exam::kListPriceKinds);
@@ -172,7 +171,7 @@ int RIMEXAMDT::SumChargesByPackage(QVS_VISIT_ROW_PARAMS, const QString& orddat, 
       << QStringLiteral("          FROM (SELECT %1 AS EXMCOD, V.CUSTYP, V.EXAMYY,").arg(planned)
       << "                       MAX(" + rankedKind("A.KNDTYP", false) + ") AS EXMKND"
       << "                  FROM IMEXAMDT A, IMRESVMT V";
-    exam::visitConditions(q, "A", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "A", key, Parts::Required);
     q << "                   AND A.USETYP   = 'Y'";
     q.opt(orddat, "                   AND A.ORDDAT   = :ORDDAT");
     sameVisitKey(q, "V", "A");
@@ -181,7 +180,7 @@ int RIMEXAMDT::SumChargesByPackage(QVS_VISIT_ROW_PARAMS, const QString& orddat, 
       << QStringLiteral("                SELECT %1 AS EXMCOD, V.CUSTYP, C.EXAMYY,").arg(packaged)
       << "                       MAX(" + rankedKind("B.PKGTYP", false) + ") AS EXMKND"
       << "                  FROM IMRESVPT B, IMPAKGDT C, IMRESVMT V";
-    exam::visitConditions(q, "B", QVS_VISIT_ROW_KEY, Parts::Required);
+    exam::visitConditions(q, "B", key, Parts::Required);
     q.opt(orddat, "                   AND B.ORDDAT   = :ORDDAT");
     q << "                   AND C.EXAMYY   = B.EXAMYY"
       << "                   AND C.PKGCOD   = B.PKGCOD"
@@ -201,15 +200,15 @@ int RIMEXAMDT::SumChargesByPackage(QVS_VISIT_ROW_PARAMS, const QString& orddat, 
 
 // ---- Target organs ----
 
-int RIMEXAMDT::ListTargetItemsToAdd(QVS_ITEM_KEY_PARAMS, const QString& jugcod, const QString& tagcod,
-                                    const QString& place)
+int RIMEXAMDT::ListTargetItemsToAdd(const VisitKey& key, const QString& orddat, const QString& jugcod,
+                                    const QString& tagcod, const QString& place)
 {
     Query q(Handling::DN, place);
     const db::Dialect& d = q.d();
     q << "SELECT Z.EXMCOD, Z.EXMNME"
       << "  FROM (SELECT DISTINCT C.EXMCOD, E.EXMNMK AS EXMNME, E.PRNGRP, E.PRNSEQ"
       << "          FROM IMJUDGNT A, IMPAKGDT C, IMPAKGNT T, QVSITEMT E";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", VisitDay{key, orddat}, Parts::Required);
     q << "   AND A.NOXTYP   = '1'";
     q.opt(jugcod, "   AND A.JUGCOD   = :JUGCOD");
     q << "   AND C.EXAMYY   = A.EXAMYY"
@@ -237,10 +236,10 @@ int RIMEXAMDT::ListTargetItemsToAdd(QVS_ITEM_KEY_PARAMS, const QString& jugcod, 
     return readList(q);
 }
 
-int RIMEXAMDT::ListTargetItems(QVS_VISIT_ROW_PARAMS, const QString& tagcod, const QString& sort,
+int RIMEXAMDT::ListTargetItems(const VisitKey& key, const QString& tagcod, const QString& sort,
                                const QString& direction, const QString& place)
 {
     Query q(Handling::DN, place);
-    plannedItemList(q, QVS_VISIT_ROW_KEY, &tagcod, sort, direction);
+    plannedItemList(q, key, &tagcod, sort, direction);
     return readList(q);
 }

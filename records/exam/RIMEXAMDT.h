@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Planned items IMEXAMDT: the items planned for a visit round before it is received
 // (in practice the second-examination items a doctor picks while judging the first
@@ -52,19 +53,15 @@ public:
     // ---- Rows ----
 
     // PATNUM to USETYP of the row.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD);
+    int SelectByKey(const VisitKey& key, const QString& EXMCOD);
     // Every column of the row, entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // ORDDAT of every row of the visit, or of the item EXMCOD (optional); edit stamps.
-    int UpdateOrderDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& ORDDAT);
+    int UpdateOrderDate(const VisitKey& key, const QString& EXMCOD, const QString& ORDDAT);
     // KNDTYP of the row; no stamps.
-    int UpdateKindType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& KNDTYP);
+    int UpdateKindType(const VisitKey& key, const QString& EXMCOD, const QString& KNDTYP);
     // Every row of the visit, or the item EXMCOD (optional). Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& EXMCOD, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& EXMCOD, const QString& place = {});
 
     // ---- Lists of the visit ----
 
@@ -72,21 +69,18 @@ public:
     // rows that have a master row of their year, distinct. SortKey "NME" by name,
     // code; "KND" by kind, name, code; the first item descending unless
     // SortDirection is "A"; another key no order. Place "DN".
-    int ListVisitItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& SortKey,
-                       const QString& SortDirection, const QString& place = {});
+    int ListVisitItems(const VisitKey& key, const QString& SortKey, const QString& SortDirection,
+                       const QString& place = {});
     // KNDTYP: the distinct kinds of the visit's rows and package types of its package
     // lines, ascending.
-    int ListPackageTypes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ);
+    int ListPackageTypes(const VisitKey& key);
     // The items to order when the round is received: the planned items and the
     // order-type "1" items in use of the visit's packages (package items of the
     // line's year and round), each part giving an item its ranked kind (in
     // EXMKND); EXMCOD and the master's EXMNME, ROOMCD, SLIPCD, RSLTYP, SPCCOD, TUBCOD.
     // An item both planned and in a package comes once when both parts rank it the
     // same, twice otherwise. In print order.
-    int ListItemsToOrder(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListItemsToOrder(const VisitKey& key, const QString& Spare = {});
     // The charge groups ("OY001", "OY211", "OY0004", "OY007", "OY0071", "EXMSUM" in
     // EXMCOD) of a reserved or cancelled visit (STATUS "A" or "C") with the price sum
     // EXMAMT and the insurance sum INSAMT of its planned items in use and of the
@@ -98,9 +92,7 @@ public:
     // price; every other kind to INSAMT: the master's price when the visit's CUSTYP
     // is "Y", else 2730 for "C4802" and 3270 for "C4812" of kind "02", else the
     // master's insurance price.
-    int SumChargesByPackage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& Spare = {});
+    int SumChargesByPackage(const VisitKey& key, const QString& ORDDAT, const QString& Spare = {});
 
     // ---- Target organs ----
     // An organ is a package code of tag group "TGE" (IMPAKGNT) whose tags name its items.
@@ -109,12 +101,10 @@ public:
     // ORDDAT (NOXTYP "1"; of the finding JUGCOD when given) that the organ TAGCOD
     // names and that are not planned for the visit's round "2" yet: EXMCOD and the
     // master's short name as EXMNME, once each, in print order. Place "DN".
-    int ListTargetItemsToAdd(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                             const QString& TAGCOD, const QString& place = {});
+    int ListTargetItemsToAdd(const VisitKey& key, const QString& ORDDAT, const QString& JUGCOD, const QString& TAGCOD,
+                             const QString& place = {});
     // ListVisitItems of the visit's rows that the organ TAGCOD names. Place "DN".
-    int ListTargetItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& TAGCOD, const QString& SortKey,
+    int ListTargetItems(const VisitKey& key, const QString& TAGCOD, const QString& SortKey,
                         const QString& SortDirection, const QString& place = {});
 
     // ---- Judgement look-ups of a later round ----
@@ -131,19 +121,14 @@ public:
     // Numeric results (item row in use, not "-", without "*" or "<", not item
     // "OB002") within the rule's limits, both included; EXMCOD, where given, is left
     // out. A result or limit that is no number matches nothing.
-    int LookupRangeJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD, const QString& Spare,
-                              const QString& KNDTYP, const QString& CUSTCD);
+    int LookupRangeJudgements(const VisitKey& key, const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD,
+                              const QString& Spare, const QString& KNDTYP, const QString& CUSTCD);
     // Word results (item row in use, filled) whose compared form ("양성", "POS" ...
     // as "+") equals the rule's upper-cased word; packages and planned items only;
     // EXMCOD, where given, is left out.
-    int LookupWordJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SEXTYP,
-                             const QString& EXMCOD, const QString& KNDTYP, const QString& CUSTCD);
+    int LookupWordJudgements(const VisitKey& key, const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD,
+                             const QString& KNDTYP, const QString& CUSTCD);
     // Text items of packages and planned items whose chest X-ray finding code is the
     // rule's MALELP, whatever the sex.
-    int ListTextJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& KNDTYP,
-                           const QString& CUSTCD);
+    int ListTextJudgements(const VisitKey& key, const QString& ORDDAT, const QString& KNDTYP, const QString& CUSTCD);
 };

@@ -14,7 +14,7 @@ enum class Member { Range, Word, Text };
 
 // The candidates K (EXMKND the kind, EXMCOD, EXAMYY) whose item master has the
 // member's result type: each part distinct, the parts with repeats.
-void candidates(Query& q, const exam::ItemKey& k, const QString& leaveOut, const QString& kndtyp, Member m)
+void candidates(Query& q, const VisitDay& k, const QString& leaveOut, const QString& kndtyp, Member m)
 {
     const char* type = m == Member::Range ? "'D'" : m == Member::Word ? "'W'" : "'T'";
     const QString masterType = QStringLiteral("                   AND M.RSLTYP   = %1").arg(QLatin1String(type));
@@ -48,7 +48,7 @@ void candidates(Query& q, const exam::ItemKey& k, const QString& leaveOut, const
 }
 
 // One member of the family: candidates, their results, the rules and patterns.
-void lookup(Query& q, const exam::ItemKey& k, const QString& sextyp, const QString& leaveOut, const QString& kndtyp,
+void lookup(Query& q, const VisitDay& k, const QString& sextyp, const QString& leaveOut, const QString& kndtyp,
             const QString& custcd, Member m)
 {
     const bool withResult = m != Member::Text;
@@ -97,25 +97,27 @@ void lookup(Query& q, const exam::ItemKey& k, const QString& sextyp, const QStri
 
 }  // namespace
 
-int RIMEXAMDT::LookupRangeJudgements(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod, const QString&,
-                                     const QString& kndtyp, const QString& custcd)
+int RIMEXAMDT::LookupRangeJudgements(const VisitKey& key, const QString& orddat, const QString& sextyp,
+                                     const QString& exmcod, const QString&, const QString& kndtyp,
+                                     const QString& custcd)
 {
     Query q(Handling::None);
-    lookup(q, QVS_ITEM_KEY, sextyp, exmcod, kndtyp, custcd, Member::Range);
+    lookup(q, VisitDay{key, orddat}, sextyp, exmcod, kndtyp, custcd, Member::Range);
     return readList(q);
 }
 
-int RIMEXAMDT::LookupWordJudgements(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod,
-                                    const QString& kndtyp, const QString& custcd)
+int RIMEXAMDT::LookupWordJudgements(const VisitKey& key, const QString& orddat, const QString& sextyp,
+                                    const QString& exmcod, const QString& kndtyp, const QString& custcd)
 {
     Query q(Handling::None);
-    lookup(q, QVS_ITEM_KEY, sextyp, exmcod, kndtyp, custcd, Member::Word);
+    lookup(q, VisitDay{key, orddat}, sextyp, exmcod, kndtyp, custcd, Member::Word);
     return readList(q);
 }
 
-int RIMEXAMDT::ListTextJudgements(QVS_ITEM_KEY_PARAMS, const QString& kndtyp, const QString& custcd)
+int RIMEXAMDT::ListTextJudgements(const VisitKey& key, const QString& orddat, const QString& kndtyp,
+                                  const QString& custcd)
 {
     Query q(Handling::None);
-    lookup(q, QVS_ITEM_KEY, {}, {}, kndtyp, custcd, Member::Text);
+    lookup(q, VisitDay{key, orddat}, {}, {}, kndtyp, custcd, Member::Text);
     return readList(q);
 }

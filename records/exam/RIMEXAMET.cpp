@@ -13,20 +13,20 @@ QVS_DEFINE_TABLE(IMEXAMET, IMEXAMET_COLUMNS, db::Stamps::Entry,
 
 namespace {
 
-std::vector<db::Col> rowKey(const exam::ItemKey& k, const QString& exmcod)
+std::vector<db::Col> rowKey(const VisitDay& k, const QString& exmcod)
 {
-    std::vector<db::Col> cols = exam::keyCols(k);
+    std::vector<db::Col> cols = k.cols();
     cols.emplace_back("EXMCOD", exmcod);
     return cols;
 }
 
 }  // namespace
 
-int RIMEXAMET::SelectByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod)
+int RIMEXAMET::SelectByItem(const VisitDay& day, const QString& exmcod)
 {
     Query q(Handling::None);
     q << IMEXAMET.selectList() << "  FROM IMEXAMET";
-    q.where(rowKey(QVS_ITEM_KEY, exmcod));
+    q.where(rowKey(day, exmcod));
     return readOne(q);
 }
 
@@ -85,10 +85,10 @@ int RIMEXAMET::Update(const Row& row)
     return write(q);
 }
 
-int RIMEXAMET::UpdateSendDate(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& mode)
+int RIMEXAMET::UpdateSendDate(const VisitDay& day, const QString& exmcod, const QString& mode)
 {
     Query q(Handling::None);
     q.update(IMEXAMET, {{"SENDAT", mode == QLatin1String("INS") ? db::auditStamp() : QString()}}, Audit::None);
-    q.where(rowKey(QVS_ITEM_KEY, exmcod));
+    q.where(rowKey(day, exmcod));
     return write(q);
 }

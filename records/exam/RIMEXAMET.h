@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Analysis-laboratory results IMEXAMET: one row per item of a visit's examination
 // date that an analysis laboratory measures (the items of code group "JM2"): the
@@ -31,8 +32,7 @@ public:
     QVS_FIELD(RESLT3);  // the item row's current result
 
     // PATNUM to SENDAT of the row of the visit, ORDDAT and EXMCOD.
-    int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD);
+    int SelectByItem(const VisitDay& day, const QString& EXMCOD);
     // The laboratory rows of received or judged visits (of workplaces of type "1")
     // whose reception date (DateSelector "ACP") or analysis date (any other) lies from
     // ORDDAT to ORDDT2, both included: waiting (SendSelector "STA") or confirmed (any
@@ -50,7 +50,5 @@ public:
     // SENDAT stays.
     int Update(const Row& row);
     // SENDAT of the row: the clock for SendMode "INS", empty for any other. No stamps.
-    int UpdateSendDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                       const QString& SendMode);
+    int UpdateSendDate(const VisitDay& day, const QString& EXMCOD, const QString& SendMode);
 };

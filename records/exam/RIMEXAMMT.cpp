@@ -20,7 +20,7 @@ const db::Captions IMEXAMMTCaptions("IMEXAMMT", {{"RESLT1", "검사결과"}, {"M
 
 namespace exam {
 
-void keyConditions(Query& q, const QString& alias, const ItemKey& k, Parts parts)
+void keyConditions(Query& q, const QString& alias, const VisitDay& k, Parts parts)
 {
     const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     q << QStringLiteral(" WHERE %1PATNUM   = :PATNUM").arg(a);
@@ -35,7 +35,7 @@ void keyConditions(Query& q, const QString& alias, const ItemKey& k, Parts parts
     }
 }
 
-void divisionConditions(Query& q, const QString& alias, const ItemKey& k, Parts parts)
+void divisionConditions(Query& q, const QString& alias, const VisitKey& k, Parts parts)
 {
     const QString a = alias.isEmpty() ? QString() : alias + QLatin1Char('.');
     const std::pair<const char*, const QString*> cols[] = {{"EXMDAT", &k.EXMDAT},
@@ -63,22 +63,16 @@ void sameVisit(Query& q, const QString& b, const QString& a, bool withOrddat)
     }
 }
 
-std::vector<Col> keyCols(const ItemKey& k)
+std::vector<Col> orderCols(const VisitDay& k, const QString& ordnum)
 {
-    return {{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK}, {"EXMTYP", k.EXMTYP},
-            {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ}, {"ORDDAT", k.ORDDAT}};
-}
-
-std::vector<Col> orderCols(const ItemKey& k, const QString& ordnum)
-{
-    std::vector<Col> cols = keyCols(k);
+    std::vector<Col> cols = k.cols();
     cols.emplace_back("ORDNUM", db::Value::numeric(ordnum, QStringLiteral("ORDNUM")));
     return cols;
 }
 
-std::vector<Col> itemCols(const ItemKey& k, const QString& exmcod)
+std::vector<Col> itemCols(const VisitDay& k, const QString& exmcod)
 {
-    std::vector<Col> cols = keyCols(k);
+    std::vector<Col> cols = k.cols();
     cols.emplace_back("EXMCOD", exmcod);
     return cols;
 }
@@ -99,7 +93,6 @@ QString inList(const QString& column, const QStringList& codes)
 
 }  // namespace exam
 
-using exam::ItemKey;
 using exam::Parts;
 
 namespace {
@@ -118,20 +111,20 @@ int setOnRows(const std::vector<Col>& key, const std::vector<Col>& cols, Audit a
 
 // ---- Rows ----
 
-int RIMEXAMMT::SelectByOrder(QVS_ITEM_KEY_PARAMS, const QString& ordnum)
+int RIMEXAMMT::SelectByOrder(const VisitDay& day, const QString& ordnum)
 {
     Query q(Handling::None);
     q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
-    q.where(exam::orderCols(QVS_ITEM_KEY, ordnum));
+    q.where(exam::orderCols(day, ordnum));
     q << "   AND USETYP   = 'Y'";
     return readOne(q);
 }
 
-int RIMEXAMMT::SelectByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& usetyp)
+int RIMEXAMMT::SelectByItem(const VisitDay& day, const QString& exmcod, const QString& usetyp)
 {
     Query q(Handling::None);
     q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
-    q.where(exam::itemCols(QVS_ITEM_KEY, exmcod));
+    q.where(exam::itemCols(day, exmcod));
     q.opt(usetyp, "   AND USETYP   = :USETYP");
     return readOne(q);
 }
@@ -147,10 +140,9 @@ int RIMEXAMMT::maxOrderNumber(Handling h, const QString& patnum, const QString& 
     return readAggregate(q, db::AggregateForm::Plain);
 }
 
-int RIMEXAMMT::MaxOrderNumber(const QString& patnum, const QString&, const QString&, const QString&, const QString&,
-                              const QString&, const QString& orddat)
+int RIMEXAMMT::MaxOrderNumber(const VisitDay& day)
 {
-    return maxOrderNumber(Handling::None, patnum, orddat, {});
+    return maxOrderNumber(Handling::None, day.PATNUM, day.ORDDAT, {});
 }
 
 int RIMEXAMMT::insertRow(const Row& row, const QString& place)
@@ -185,21 +177,21 @@ int RIMEXAMMT::InsertWithNextOrderNumber(const Row& row, const QString& place)
     return 0;
 }
 
-int RIMEXAMMT::Delete(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& addtyp,
+int RIMEXAMMT::Delete(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& addtyp,
                       const QString& place)
 {
     // Without its date the delete would take the visit's rows of every date.
-    db::requireKeyParts("RIMEXAMMT.Delete", {{"ORDDAT", orddat}});
+    db::requireKeyParts("RIMEXAMMT.Delete", {{"ORDDAT", day.ORDDAT}});
     Query q(Handling::DN, place);
     q.deleteFrom(IMEXAMMT);
-    q.where(exam::keyCols(QVS_ITEM_KEY));
+    q.where(day.cols());
     q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
     q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
     q.opt(addtyp, "   AND ADDTYP   = :ADDTYP");
     return write(q);
 }
 
-int RIMEXAMMT::DeleteFixedItemsOfKind(QVS_ITEM_KEY_PARAMS, const QString& selector)
+int RIMEXAMMT::DeleteFixedItemsOfKind(const VisitDay& day, const QString& selector)
 {
     QStringList items;
     if (selector == QLatin1String("07"))
@@ -212,82 +204,82 @@ int RIMEXAMMT::DeleteFixedItemsOfKind(QVS_ITEM_KEY_PARAMS, const QString& select
                               .arg(selector));
     Query q(Handling::None);
     q.deleteFrom(IMEXAMMT);
-    q.where(exam::keyCols(QVS_ITEM_KEY));
+    q.where(day.cols());
     q << "   AND " + exam::inList("EXMCOD", items);
     return write(q);
 }
 
 // ---- Column writers ----
 
-int RIMEXAMMT::UpdateResultByOrder(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& reslt1)
+int RIMEXAMMT::UpdateResultByOrder(const VisitDay& day, const QString& ordnum, const QString& reslt1)
 {
-    return setOnRows(exam::orderCols(QVS_ITEM_KEY, ordnum), {{"RESLT1", reslt1}}, Audit::Edit);
+    return setOnRows(exam::orderCols(day, ordnum), {{"RESLT1", reslt1}}, Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateResultByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& reslt1)
+int RIMEXAMMT::UpdateResultByItem(const VisitDay& day, const QString& exmcod, const QString& reslt1)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);
+    return setOnRows(exam::itemCols(day, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateProgressAndResult(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& protyp,
+int RIMEXAMMT::UpdateProgressAndResult(const VisitDay& day, const QString& exmcod, const QString& protyp,
                                        const QString& reslt1, const QString& rltdat)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"PROTYP", protyp}, {"RESLT1", reslt1}, {"RLTDAT", rltdat}},
+    return setOnRows(exam::itemCols(day, exmcod), {{"PROTYP", protyp}, {"RESLT1", reslt1}, {"RLTDAT", rltdat}},
                      Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateSpecimenByOrder(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& protyp,
+int RIMEXAMMT::UpdateSpecimenByOrder(const VisitDay& day, const QString& ordnum, const QString& protyp,
                                      const QString& spcno1, const QString& spcdat)
 {
-    return setOnRows(exam::orderCols(QVS_ITEM_KEY, ordnum),
-                     {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}}, Audit::Edit);
+    return setOnRows(exam::orderCols(day, ordnum), {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}},
+                     Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateSpecimenByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& protyp,
+int RIMEXAMMT::UpdateSpecimenByItem(const VisitDay& day, const QString& exmcod, const QString& protyp,
                                     const QString& spcno1, const QString& spcdat)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}},
+    return setOnRows(exam::itemCols(day, exmcod), {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}},
                      Audit::None);
 }
 
-int RIMEXAMMT::UpdateInsuranceCode(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& inscod, const QString&)
+int RIMEXAMMT::UpdateInsuranceCode(const VisitDay& day, const QString& exmcod, const QString& inscod, const QString&)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"SPCOD2", inscod}}, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), {{"SPCOD2", inscod}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateAddAndKindType(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& addtyp,
+int RIMEXAMMT::UpdateAddAndKindType(const VisitDay& day, const QString& exmcod, const QString& addtyp,
                                     const QString& kndtyp)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"ADDTYP", addtyp}, {"KNDTYP", kndtyp}}, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), {{"ADDTYP", addtyp}, {"KNDTYP", kndtyp}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateReading(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& readat, const QString& readot,
+int RIMEXAMMT::UpdateReading(const VisitDay& day, const QString& exmcod, const QString& readat, const QString& readot,
                              const QString& remark)
 {
     std::vector<Col> cols = {{"READOT", readot}};
     if (!readat.isEmpty())
         cols.emplace_back("READAT", readat);
     cols.emplace_back("REMARK", remark);
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), cols, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), cols, Audit::None);
 }
 
-int RIMEXAMMT::UpdatePackageCode(QVS_ITEM_KEY_PARAMS, const QString& pkgcod)
+int RIMEXAMMT::UpdatePackageCode(const VisitDay& day, const QString& pkgcod)
 {
-    return setOnRows(exam::keyCols(QVS_ITEM_KEY), {{"PKGCOD", pkgcod}}, Audit::None);
+    return setOnRows(day.cols(), {{"PKGCOD", pkgcod}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateReadType(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& readtp, const QString&)
+int RIMEXAMMT::UpdateReadType(const VisitDay& day, const QString& exmcod, const QString& readtp, const QString&)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"READTP", readtp}}, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), {{"READTP", readtp}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdatePackageAndKindType(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& pkgcod,
+int RIMEXAMMT::UpdatePackageAndKindType(const VisitDay& day, const QString& exmcod, const QString& pkgcod,
                                         const QString& kndtyp)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"PKGCOD", pkgcod}, {"KNDTYP", kndtyp}}, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), {{"PKGCOD", pkgcod}, {"KNDTYP", kndtyp}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateUseFlag(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& usetyp)
+int RIMEXAMMT::UpdateUseFlag(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& usetyp)
 {
     // Without either the flag of every row of the date would turn.
     if (ordnum.isEmpty() && exmcod.isEmpty())
@@ -295,44 +287,43 @@ int RIMEXAMMT::UpdateUseFlag(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const Q
             QStringLiteral("RIMEXAMMT.UpdateUseFlag: ORDNUM or EXMCOD must be given; nothing was changed"));
     Query q(Handling::None);
     q.update(IMEXAMMT, {{"USETYP", usetyp}}, Audit::None);
-    q.where(exam::keyCols(QVS_ITEM_KEY));
+    q.where(day.cols());
     q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
     q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
     return write(q);
 }
 
-int RIMEXAMMT::UpdateCompany(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                             const QString& exmknd, const QString& exmseq, const QString& custcd)
+int RIMEXAMMT::UpdateCompany(const VisitKey& key, const QString& custcd)
 {
-    return setOnRows({{"PATNUM", patnum},
-                      {"EXMDAT", exmdat},
-                      {"EXMSBK", exmsbk},
-                      {"EXMTYP", exmtyp},
-                      {"EXMKND", exmknd},
-                      {"EXMSEQ", exmseq}},
+    return setOnRows({{"PATNUM", key.PATNUM},
+                      {"EXMDAT", key.EXMDAT},
+                      {"EXMSBK", key.EXMSBK},
+                      {"EXMTYP", key.EXMTYP},
+                      {"EXMKND", key.EXMKND},
+                      {"EXMSEQ", key.EXMSEQ}},
                      {{"CUSTCD", custcd}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateExamDate(QVS_ITEM_KEY_PARAMS, const QString& current)
+int RIMEXAMMT::UpdateExamDate(const VisitDay& day, const QString& current)
 {
-    db::requireKeyParts("RIMEXAMMT.UpdateExamDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
-    return setOnRows(exam::keyCols({patnum, current, exmsbk, exmtyp, exmknd, exmseq, orddat}), {{"EXMDAT", exmdat}},
-                     Audit::None);
+    db::requireKeyParts("RIMEXAMMT.UpdateExamDate", {{"EXMDAT", day.EXMDAT}, {"current EXMDAT", current}});
+    return setOnRows(VisitDay{day.PATNUM, current, day.EXMSBK, day.EXMTYP, day.EXMKND, day.EXMSEQ, day.ORDDAT}.cols(),
+                     {{"EXMDAT", day.EXMDAT}}, Audit::None);
 }
 
-int RIMEXAMMT::UpdateResultAndKindType(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& reslt1,
+int RIMEXAMMT::UpdateResultAndKindType(const VisitDay& day, const QString& ordnum, const QString& reslt1,
                                        const QString& kndtyp)
 {
-    return setOnRows(exam::orderCols(QVS_ITEM_KEY, ordnum), {{"RESLT1", reslt1}, {"KNDTYP", kndtyp}}, Audit::Edit);
+    return setOnRows(exam::orderCols(day, ordnum), {{"RESLT1", reslt1}, {"KNDTYP", kndtyp}}, Audit::Edit);
 }
 
-int RIMEXAMMT::UpdateUseFlagAndMessage(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& usetyp,
+int RIMEXAMMT::UpdateUseFlagAndMessage(const VisitDay& day, const QString& exmcod, const QString& usetyp,
                                        const QString& messag)
 {
-    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"USETYP", usetyp}, {"MESSAG", messag}}, Audit::None);
+    return setOnRows(exam::itemCols(day, exmcod), {{"USETYP", usetyp}, {"MESSAG", messag}}, Audit::None);
 }
 
-static QString readResultText(Handling handling, QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod,
+static QString readResultText(Handling handling, const VisitDay& day, const QString& ordnum, const QString& exmcod,
                               const QString& selector, const QString& place)
 {
     const char* column = selector == QLatin1String("TXT2")   ? "RESLT2"
@@ -342,7 +333,7 @@ static QString readResultText(Handling handling, QVS_ITEM_KEY_PARAMS, const QStr
         return {};
     Query q(handling, place);
     q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column)) << "  FROM IMEXAMMT";
-    exam::keyConditions(q, {}, QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, {}, day, Parts::Optional);
     q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
     q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
     if (q.open() <= 0)
@@ -350,16 +341,14 @@ static QString readResultText(Handling handling, QVS_ITEM_KEY_PARAMS, const QStr
     return q.result().at(0, 0);
 }
 
-QString ReadTextIMEXAMMT(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& selector,
+QString ReadTextIMEXAMMT(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& selector,
                          const QString& place)
 {
-    return readResultText(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordnum, exmcod,
-                          selector, place);
+    return readResultText(Handling::DODN, day, ordnum, exmcod, selector, place);
 }
 
-QString ReadTextIMEXAMMT2(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& exmcod, const QString& selector,
+QString ReadTextIMEXAMMT2(const VisitDay& day, const QString& ordnum, const QString& exmcod, const QString& selector,
                           const QString& place)
 {
-    return readResultText(Handling::DO, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, ordnum, exmcod,
-                          selector, place);
+    return readResultText(Handling::DO, day, ordnum, exmcod, selector, place);
 }

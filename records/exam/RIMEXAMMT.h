@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Examination items IMEXAMMT: one row per item ordered for a visit on an
 // examination date ORDDAT; at once the order (package, item, room, slip, added-item
@@ -100,17 +101,13 @@ public:
 
     // The 39 row columns (PATNUM to RESLT1, ADDTYP to READOT, RLTDAT to KNDTYP) of
     // the row in use (USETYP "Y") with that order number.
-    int SelectByOrder(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM);
+    int SelectByOrder(const VisitDay& day, const QString& ORDNUM);
     // The same columns of the item's row; of any use flag when USETYP is empty. With
     // several matching rows the count, and the fields of one of them.
-    int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                     const QString& USETYP);
+    int SelectByItem(const VisitDay& day, const QString& EXMCOD, const QString& USETYP);
     // The highest ORDNUM of the examinee on ORDDAT over all visits (empty when there
     // is none); always 1. Only PATNUM and ORDDAT take part.
-    int MaxOrderNumber(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int MaxOrderNumber(const VisitDay& day);
     // Every column of the row but RESLT2, RESLT3, JUGTP2, READTP, MESSAG and REMARK;
     // JUGTP2 takes the row's JUGTYP; entry and edit stamps. The visit key, ORDDAT and
     // ORDNUM are required (db::DbError otherwise). Place "DN".
@@ -122,14 +119,11 @@ public:
     int InsertWithNextOrderNumber(const Row& row, const QString& place = {});
     // The visit's rows of ORDDAT, narrowed to ORDNUM, EXMCOD and ADDTYP where given.
     // ORDDAT is required (db::DbError otherwise, nothing deleted). Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-               const QString& EXMCOD, const QString& ADDTYP, const QString& place = {});
+    int Delete(const VisitDay& day, const QString& ORDNUM, const QString& EXMCOD, const QString& ADDTYP,
+               const QString& place = {});
     // The hepatitis items of KindSelector "07" ("C4802", "C4812", "OY104") or "09"
     // ("C4801", "C4811", "OY104"); any other selector is refused (db::DbError).
-    int DeleteFixedItemsOfKind(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& KindSelector);
+    int DeleteFixedItemsOfKind(const VisitDay& day, const QString& KindSelector);
 
     // ---- Column writers ----
     // By order: the visit key, ORDDAT and ORDNUM; by item: the visit key, ORDDAT and
@@ -137,103 +131,64 @@ public:
     // marked "stamps" also write EDTDAT, EDITID and EDITIP.
 
     // Stamps.
-    int UpdateResultByOrder(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                            const QString& RESLT1);
+    int UpdateResultByOrder(const VisitDay& day, const QString& ORDNUM, const QString& RESLT1);
     // Stamps.
-    int UpdateResultByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                           const QString& RESLT1);
+    int UpdateResultByItem(const VisitDay& day, const QString& EXMCOD, const QString& RESLT1);
     // Stamps.
-    int UpdateProgressAndResult(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& EXMCOD, const QString& PROTYP,
+    int UpdateProgressAndResult(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP,
                                 const QString& RESLT1, const QString& RLTDAT);
     // Stamps.
-    int UpdateSpecimenByOrder(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& ORDDAT, const QString& ORDNUM, const QString& PROTYP,
-                              const QString& SPCNO1, const QString& SPCDAT);
-    int UpdateSpecimenByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                             const QString& PROTYP, const QString& SPCNO1, const QString& SPCDAT);
+    int UpdateSpecimenByOrder(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& SPCNO1,
+                              const QString& SPCDAT);
+    int UpdateSpecimenByItem(const VisitDay& day, const QString& EXMCOD, const QString& PROTYP, const QString& SPCNO1,
+                             const QString& SPCDAT);
     // The corporation's code INSCOD into SPCOD2.
-    int UpdateInsuranceCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                            const QString& INSCOD, const QString& Spare = {});
-    int UpdateAddAndKindType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                             const QString& ADDTYP, const QString& KNDTYP);
+    int UpdateInsuranceCode(const VisitDay& day, const QString& EXMCOD, const QString& INSCOD,
+                            const QString& Spare = {});
+    int UpdateAddAndKindType(const VisitDay& day, const QString& EXMCOD, const QString& ADDTYP, const QString& KNDTYP);
     // READOT and REMARK; READAT only when it is given.
-    int UpdateReading(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                      const QString& READAT, const QString& READOT, const QString& REMARK);
+    int UpdateReading(const VisitDay& day, const QString& EXMCOD, const QString& READAT, const QString& READOT,
+                      const QString& REMARK);
     // Every row of the visit on ORDDAT.
-    int UpdatePackageCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PKGCOD);
-    int UpdateReadType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                       const QString& READTP, const QString& Spare = {});
-    int UpdatePackageAndKindType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& EXMCOD, const QString& PKGCOD,
+    int UpdatePackageCode(const VisitDay& day, const QString& PKGCOD);
+    int UpdateReadType(const VisitDay& day, const QString& EXMCOD, const QString& READTP, const QString& Spare = {});
+    int UpdatePackageAndKindType(const VisitDay& day, const QString& EXMCOD, const QString& PKGCOD,
                                  const QString& KNDTYP);
     // The rows of the visit on ORDDAT with that ORDNUM and/or EXMCOD; one of the two
     // is required (db::DbError otherwise, nothing changed).
-    int UpdateUseFlag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                      const QString& EXMCOD, const QString& USETYP);
+    int UpdateUseFlag(const VisitDay& day, const QString& ORDNUM, const QString& EXMCOD, const QString& USETYP);
     // Every row of the visit, on every examination date.
-    int UpdateCompany(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD);
+    int UpdateCompany(const VisitKey& key, const QString& CUSTCD);
     // Moves the visit's rows of ORDDAT from the reservation date currentEXMDAT to
     // EXMDAT; the rows of the examinee's other visits stay. Both dates are required
     // (db::DbError otherwise, nothing moved).
-    int UpdateExamDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                       const QString& currentEXMDAT);
+    int UpdateExamDate(const VisitDay& day, const QString& currentEXMDAT);
     // Stamps.
-    int UpdateResultAndKindType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& ORDNUM, const QString& RESLT1,
+    int UpdateResultAndKindType(const VisitDay& day, const QString& ORDNUM, const QString& RESLT1,
                                 const QString& KNDTYP);
-    int UpdateUseFlagAndMessage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& EXMCOD, const QString& USETYP,
+    int UpdateUseFlagAndMessage(const VisitDay& day, const QString& EXMCOD, const QString& USETYP,
                                 const QString& MESSAG);
 
     // ---- Item rows of a visit ----
 
     // Every row of the visit on ORDDAT, in use or not: the row columns with READTP,
     // JUGTYP, JUGTP2, USETYP, MESSAG, EXAMYY and the audit columns. Place "DO", "DN".
-    int ListVisitRowsForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& place = {});
+    int ListVisitRowsForExchange(const VisitDay& day, const QString& place = {});
     // Optional key. The rows in use with the 39 row columns and EXMNME, in print
     // group order; only slip codes beginning with SlipPrefix when it is given.
-    int ListVisitRowsBySlip(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& SlipPrefix, const QString& Spare = {});
+    int ListVisitRowsBySlip(const VisitDay& day, const QString& SlipPrefix, const QString& Spare = {});
     // Optional key. The rows in use with the 39 row columns, of one EXMCOD and one
     // SLIPCD where given.
-    int ListVisitRows(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                      const QString& SLIPCD, const QString& Spare = {});
+    int ListVisitRows(const VisitDay& day, const QString& EXMCOD, const QString& SLIPCD, const QString& Spare = {});
     // Optional key, on the visit rows. The rows in use of the matching visits on the
     // visit's ORDDAT, with the visit's CUSTYP and the item's name and prices.
-    int ListVisitItemsWithPayer(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& Spare = {});
+    int ListVisitItemsWithPayer(const VisitDay& day, const QString& Spare = {});
     // Optional key. The distinct items, in use or not, with kind, result and added-item
     // types, use flag, reason, name and prices, by name.
-    int ListVisitItemsWithPrices(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& Spare = {});
+    int ListVisitItemsWithPrices(const VisitDay& day, const QString& Spare = {});
     // Optional key. The distinct items in use whose work has begun (PROTYP or SPCNO1
     // set): EXMCOD, RSLTYP, ADDTYP.
-    int ListStartedItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                         const QString& Spare = {});
+    int ListStartedItems(const VisitDay& day, const QString& EXMCOD, const QString& Spare = {});
 
     // ---- Result lists of a visit ----
     // Optional key but for ListFilledResults. TypeSelector: "A" numeric, word and
@@ -242,36 +197,23 @@ public:
     // the report order; any other the print order. SlipSelector: "LN" slips "L..."
     // and "NR...", "LZ" the others, empty all; any other is refused (db::DbError).
 
-    int ListResults(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TypeSelector,
-                    const QString& AddedOnly, const QString& SortKey);
+    int ListResults(const VisitDay& day, const QString& TypeSelector, const QString& AddedOnly, const QString& SortKey);
     // The items whose results are entered on the result screens; SortKey "JUG" only.
-    int ListEntryResultsBySlip(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& TypeSelector, const QString& SlipSelector,
+    int ListEntryResultsBySlip(const VisitDay& day, const QString& TypeSelector, const QString& SlipSelector,
                                const QString& SortKey);
     // Ordered by the result text. RSLTYP: one type, or numeric and word when empty.
-    int ListResultsBySlip(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& RSLTYP,
-                          const QString& SlipSelector, const QString& Spare = {});
+    int ListResultsBySlip(const VisitDay& day, const QString& RSLTYP, const QString& SlipSelector,
+                          const QString& Spare = {});
     // The printed items.
-    int ListResultsForReport(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& TypeSelector, const QString& SortKey);
+    int ListResultsForReport(const VisitDay& day, const QString& TypeSelector, const QString& SortKey);
     // The items whose results are entered on the result screens.
-    int ListResultsForEntry(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& TypeSelector, const QString& SortKey);
+    int ListResultsForEntry(const VisitDay& day, const QString& TypeSelector, const QString& SortKey);
     // The printed items that have a result; CodeSet "190" only the radiation-worker
     // report's eight items. Every key part is compared, an empty one too.
-    int ListFilledResults(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& CodeSet,
-                          const QString& Spare = {});
+    int ListFilledResults(const VisitDay& day, const QString& CodeSet, const QString& Spare = {});
     // The distinct items (EXMCOD, SLIPCD) entered on the result screens whose result
     // (RESLT2 for text items, else RESLT1) is still missing. Place "DN".
-    int SelectMissingResults(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& place = {});
+    int SelectMissingResults(const VisitDay& day, const QString& place = {});
     // The same for every visit examined in a period (of one examinee when PATNUM is
     // given), in one read: the visit key, ORDDAT and EXMCOD of each missing item.
     int ListMissingResultsInPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM = {});
@@ -280,9 +222,7 @@ public:
 
     // Optional key; ORDDAT is the latest examination date included. The numeric and
     // word results flagged for re-examination ("R").
-    int ListRecheckResults(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                           const QString& Spare = {});
+    int ListRecheckResults(const VisitDay& day, const QString& Spare = {});
     // One row per printed item: RESLT1 the first round at ORDDAT, RESLT2 the second
     // at ORDDT2, RESLT3 and RESLT4 the earlier first and second round at ORDDT3 and
     // ORDDT4. Round "3" reads the rounds "3" and "4", any other "1" and "2". "HC003"
@@ -311,33 +251,22 @@ public:
     // workplace, any other those of "H0000".
 
     // Numeric result of one item within the limits of its own criteria.
-    int LookupRangeJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SEXTYP,
-                             const QString& EXMCOD, const QString& RuleSetFlag);
+    int LookupRangeJudgement(const VisitDay& day, const QString& SEXTYP, const QString& EXMCOD,
+                             const QString& RuleSetFlag);
     // Optional key. Numeric result of EXMCOD within the limits of the criteria of EXMCD2.
-    int LookupRangeJudgementByCriteriaItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                           const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD,
+    int LookupRangeJudgementByCriteriaItem(const VisitDay& day, const QString& SEXTYP, const QString& EXMCOD,
                                            const QString& EXMCD2, const QString& RuleSetFlag);
     // Numeric results of the visit's package items (criteria of the package type,
     // KNDTYP where given) and of its kind-"97" items; EXMCOD, where given, is left out.
-    int LookupPackageRangeJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                     const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD,
+    int LookupPackageRangeJudgements(const VisitDay& day, const QString& SEXTYP, const QString& EXMCOD,
                                      const QString& RuleSetFlag, const QString& KNDTYP);
     // Word results, normalised ("양성", "POS" ... as "+"), equal to the criteria's word.
-    int LookupPackageWordJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                    const QString& ORDDAT, const QString& SEXTYP, const QString& EXMCOD,
+    int LookupPackageWordJudgements(const VisitDay& day, const QString& SEXTYP, const QString& EXMCOD,
                                     const QString& RuleSetFlag, const QString& KNDTYP);
     // Text items whose chest X-ray finding codes name a criterion of "H0000".
-    int ListTextItemJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& EXMCOD);
+    int ListTextItemJudgements(const VisitDay& day, const QString& EXMCOD);
     // Every finding pattern bound to a text item of the visit.
-    int ListTextJudgementCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& Spare1 = {}, const QString& Spare2 = {},
+    int ListTextJudgementCodes(const VisitDay& day, const QString& Spare1 = {}, const QString& Spare2 = {},
                                const QString& Spare3 = {});
 
     // ---- Specimen, slip and hospital-code lists ----
@@ -348,50 +277,34 @@ public:
     // L, NR, R, P; in ListSlipItems otherwise L, NR, R, P, S.
 
     // Optional key; only added items when AddedOnly is given. Place "DO", "DN".
-    int ListItemsBySlipGroup(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& SlipGroup, const QString& AddedOnly, const QString& place = {});
+    int ListItemsBySlipGroup(const VisitDay& day, const QString& SlipGroup, const QString& AddedOnly,
+                             const QString& place = {});
     // Of one EXMCOD where given. Place "DN".
-    int ListItemsWithHospitalCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                   const QString& ORDDAT, const QString& EXMCOD, const QString& place = {});
+    int ListItemsWithHospitalCodes(const VisitDay& day, const QString& EXMCOD, const QString& place = {});
     // Optional key; with the item master's result type, slip, room, specimen and
     // tube codes. Place "DN".
-    int ListSlipItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SlipGroup,
-                      const QString& place = {});
+    int ListSlipItems(const VisitDay& day, const QString& SlipGroup, const QString& place = {});
     // ListSlipItems of one item code (required), whatever the slip. Place "DN".
-    int ListSlipItemsByCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& SlipGroup, const QString& EXMCOD, const QString& place = {});
+    int ListSlipItemsByCode(const VisitDay& day, const QString& SlipGroup, const QString& EXMCOD,
+                            const QString& place = {});
     // Optional key. The collected microbiology items on the hospital slip "L40", with
     // the hospital's tube name TUBNME.
-    int ListSpecimenItemsWithTube(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                  const QString& ORDDAT);
+    int ListSpecimenItemsWithTube(const VisitDay& day);
     // Optional key. The items on the hospital slip SLIPCD; ItemSelector "CY1001SP" or
     // "C5931" only that item.
-    int ListCytologyItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SLIPCD,
-                          const QString& ItemSelector);
+    int ListCytologyItems(const VisitDay& day, const QString& SLIPCD, const QString& ItemSelector);
 
     // ---- Charge sums and counts ----
 
     // Per charge group (EXMCOD "OY001", "OY211", "OY0004", "OY007", "OY0071" or
     // "EXMSUM") the list-price sum EXMAMT and the insurance sum INSAMT of the items
     // ordered (not added) for the received or judged visit.
-    int SumChargesByPackage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& Spare = {});
+    int SumChargesByPackage(const VisitDay& day, const QString& Spare = {});
     // The same at the visit's exam year; StatusCode "REQ" or "CST" a received or
     // judged visit, any other a reserved one.
-    int SumChargesByPackageAndStatus(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                     const QString& ORDDAT, const QString& StatusCode, const QString& Spare = {});
+    int SumChargesByPackageAndStatus(const VisitDay& day, const QString& StatusCode, const QString& Spare = {});
     // The added items that are contract items of the row's workplace: EXMCOD, EXMAMT.
-    int ListCompanyContractItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& Spare = {});
+    int ListCompanyContractItems(const VisitDay& day, const QString& Spare = {});
     // The number of examinees of ORDDAT with an item of ItemSelector ("C4514591U" and
     // "C452363B" name code sets, any other one code) into PATNUM[0]; always 1.
     // KindTypeFlag given: kind types "01" and "02", else the kind EXMKND.
@@ -399,68 +312,46 @@ public:
                              const QString& ItemSelector, const QString& PKGCOD, const QString& CUSTCD,
                              const QString& KindTypeFlag);
     // The number of distinct items "LT016" to "LT020" in use into EXMCOD[0]; always 1.
-    int CountItemsInSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& Spare = {});
+    int CountItemsInSet(const VisitDay& day, const QString& Spare = {});
 
     // ---- Fixed-code result queries ----
     // Code and result pairs (EXMCOD, RESLT1) of a fixed code set, in use or not.
 
     // "HH001", "HH005", "HH008" with a result.
-    int ListResultsOfHhCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& Spare = {});
+    int ListResultsOfHhCodes(const VisitDay& day, const QString& Spare = {});
     // "HA001", "HA002" with a result.
-    int ListResultsOfHaCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                             const QString& Spare = {});
+    int ListResultsOfHaCodes(const VisitDay& day, const QString& Spare = {});
     // "HB001", "HB002", "HB004", "HB005", "L0MC3711", "LT012", "LT013", "LT015" with a
     // result, by code.
-    int ListResultsOfFixedCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT);
+    int ListResultsOfFixedCodes(const VisitDay& day);
     // CallerCode "TOO": the oral items "OY007", "OY0071", "OY0072", "OY0075", also
     // without a result; any other: "L45458001" to "L45458003" with a result. By code.
-    int ListResultsOfCallerCodeSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                   const QString& ORDDAT, const QString& CallerCode);
+    int ListResultsOfCallerCodeSet(const VisitDay& day, const QString& CallerCode);
     // The results of 23 fixed items side by side in one row (RESLT1 to RESL99); always 1.
-    int SelectFixedResultsRow(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& ORDDAT, const QString& Spare = {});
+    int SelectFixedResultsRow(const VisitDay& day, const QString& Spare = {});
     // The items in use with kind type (as EXMKND), result type, result and name, in
     // print order; KindSelector "02" leaves out the kind types "01", "09", "10", "11".
     // Place "DN".
-    int ListItemsByKindType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                            const QString& KindSelector, const QString& place = {});
+    int ListItemsByKindType(const VisitDay& day, const QString& KindSelector, const QString& place = {});
     // The codes of group "MNT" (EXMCOD) and their names (EXMNME) that the visit's
     // items map to.
-    int ListMntCodes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int ListMntCodes(const VisitDay& day);
 
     // ---- Judgement-support lists ----
 
     // Optional key (no ORDDAT). The noted items (code group "JMN") of the visit's
     // packages of type "01", "09", "10": EXMCOD, RESLT1, EXMNME, DTLTXT.
-    int ListPackageItemNotes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-                             const QString& Spare = {});
+    int ListPackageItemNotes(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
     // The items of one finding that are flagged or out of the examinee's limits:
     // EXMCOD, RESLT1, RSLTYP, EXMNME.
-    int ListAbnormalItemsForJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                      const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                      const QString& ORDDAT, const QString& JUGCOD, const QString& Spare = {});
+    int ListAbnormalItemsForJudgement(const VisitDay& day, const QString& JUGCOD, const QString& Spare = {});
     // Optional key. Results past the notification limits of Selector "02" (liver),
     // "03" (solvents and lead) or "04" (anaemia, by SEXTYP); any other selector every
     // result. EXMCOD, RESLT1, JUGTYP and the hospital's name as EXMNME.
-    int ListThresholdFindings(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                              const QString& ORDDAT, const QString& Selector, const QString& SEXTYP);
+    int ListThresholdFindings(const VisitDay& day, const QString& Selector, const QString& SEXTYP);
     // Optional key, and JUGCOD optional; GRPCOD required. The judged items behind the
     // visit's findings, with their limits.
-    int ListJudgementItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& JUGCOD,
-                           const QString& GRPCOD);
+    int ListJudgementItems(const VisitDay& day, const QString& JUGCOD, const QString& GRPCOD);
     // The rounds and items (EXMSEQ, EXMCOD, EXMNME) behind the findings of the visits
     // examined from ORDDAT to ORDDT2; the other filters where given.
     int ListJudgedItemsForStatistics(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMSBK,
@@ -477,10 +368,8 @@ private:
 // every other part is a condition only when given, and of several matching rows
 // the first the database returns is read. ORDNUM is converted to a number first
 // (db::ConversionError). Place "DO" and "DN".
-QString ReadTextIMEXAMMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                         const QString& EXMCOD, const QString& selector, const QString& place = {});
+QString ReadTextIMEXAMMT(const VisitDay& day, const QString& ORDNUM, const QString& EXMCOD, const QString& selector,
+                         const QString& place = {});
 // The same read for the outpatient screens; place "DO" only.
-QString ReadTextIMEXAMMT2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                          const QString& EXMCOD, const QString& selector, const QString& place = {});
+QString ReadTextIMEXAMMT2(const VisitDay& day, const QString& ORDNUM, const QString& EXMCOD, const QString& selector,
+                          const QString& place = {});

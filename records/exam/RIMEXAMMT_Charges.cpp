@@ -11,7 +11,7 @@ namespace {
 
 // The ordered (not added) items in use of a visit, priced per charge group. The
 // exam year of the prices is the item row's, or with a status code the visit's.
-void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& status)
+void chargeSums(Query& q, const VisitDay& k, bool byStatus, const QString& status)
 {
     const db::Dialect& d = q.d();
     q << QStringLiteral("SELECT %1 AS EXMCOD,").arg(QLatin1String(exam::kChargeGroup))
@@ -41,26 +41,26 @@ void chargeSums(Query& q, const exam::ItemKey& k, bool byStatus, const QString& 
 
 }  // namespace
 
-int RIMEXAMMT::SumChargesByPackage(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::SumChargesByPackage(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
-    chargeSums(q, QVS_ITEM_KEY, false, {});
+    chargeSums(q, day, false, {});
     return readList(q);
 }
 
-int RIMEXAMMT::SumChargesByPackageAndStatus(QVS_ITEM_KEY_PARAMS, const QString& status, const QString&)
+int RIMEXAMMT::SumChargesByPackageAndStatus(const VisitDay& day, const QString& status, const QString&)
 {
     Query q(Handling::None);
-    chargeSums(q, QVS_ITEM_KEY, true, status);
+    chargeSums(q, day, true, status);
     return readList(q);
 }
 
-int RIMEXAMMT::ListCompanyContractItems(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListCompanyContractItems(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT B.EXMCOD, B.EXMAMT"
       << "  FROM IMEXAMMT A, IMCITEMT C, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.ADDTYP   = 'Y'"
       << "   AND A.USETYP   = 'Y'"
       << "   AND C.EXAMYY   = A.EXAMYY"
@@ -103,12 +103,12 @@ int RIMEXAMMT::CountExamineesByItem(const QString& exmknd, const QString& exmseq
     return readList(q);
 }
 
-int RIMEXAMMT::CountItemsInSet(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::CountItemsInSet(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT COUNT(DISTINCT A.EXMCOD) AS EXMCOD"
       << "  FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND " + exam::inList("A.EXMCOD", {"LT016", "LT017", "LT018", "LT019", "LT020"})
       << "   AND A.USETYP   = 'Y'";
     return readList(q);

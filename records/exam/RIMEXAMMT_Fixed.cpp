@@ -9,7 +9,7 @@ using exam::Parts;
 namespace {
 
 // Code and result pairs of the visit's rows of a code set, in use or not.
-void codePairs(Query& q, const exam::ItemKey& k, const QStringList& codes, bool withResult, bool byCode)
+void codePairs(Query& q, const VisitDay& k, const QStringList& codes, bool withResult, bool byCode)
 {
     q << "SELECT Z.EXMCOD, Z.RESLT1"
       << "  FROM (SELECT DISTINCT A.EXMCOD, A.RESLT1"
@@ -35,38 +35,38 @@ const std::pair<const char*, const char*> kFixedRow[] = {
 
 }  // namespace
 
-int RIMEXAMMT::ListResultsOfHhCodes(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListResultsOfHhCodes(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
-    codePairs(q, QVS_ITEM_KEY, {"HH001", "HH005", "HH008"}, true, false);
+    codePairs(q, day, {"HH001", "HH005", "HH008"}, true, false);
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsOfHaCodes(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListResultsOfHaCodes(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
-    codePairs(q, QVS_ITEM_KEY, {"HA001", "HA002"}, true, false);
+    codePairs(q, day, {"HA001", "HA002"}, true, false);
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsOfFixedCodes(QVS_ITEM_KEY_PARAMS)
+int RIMEXAMMT::ListResultsOfFixedCodes(const VisitDay& day)
 {
     Query q(Handling::None);
-    codePairs(q, QVS_ITEM_KEY, {"HB001", "HB002", "HB004", "HB005", "L0MC3711", "LT012", "LT013", "LT015"}, true, true);
+    codePairs(q, day, {"HB001", "HB002", "HB004", "HB005", "L0MC3711", "LT012", "LT013", "LT015"}, true, true);
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsOfCallerCodeSet(QVS_ITEM_KEY_PARAMS, const QString& caller)
+int RIMEXAMMT::ListResultsOfCallerCodeSet(const VisitDay& day, const QString& caller)
 {
     Query q(Handling::None);
     if (caller == QLatin1String("TOO"))
-        codePairs(q, QVS_ITEM_KEY, {"OY007", "OY0071", "OY0072", "OY0075"}, false, true);
+        codePairs(q, day, {"OY007", "OY0071", "OY0072", "OY0075"}, false, true);
     else
-        codePairs(q, QVS_ITEM_KEY, {"L45458001", "L45458002", "L45458003"}, true, true);
+        codePairs(q, day, {"L45458001", "L45458002", "L45458003"}, true, true);
     return readList(q);
 }
 
-int RIMEXAMMT::SelectFixedResultsRow(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::SelectFixedResultsRow(const VisitDay& day, const QString&)
 {
     QStringList columns, codes;
     for (const auto& [code, field] : kFixedRow) {
@@ -76,20 +76,20 @@ int RIMEXAMMT::SelectFixedResultsRow(QVS_ITEM_KEY_PARAMS, const QString&)
     }
     Query q(Handling::None);
     q << "SELECT " + columns.join(",\n       ") << "  FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.RESLT1   > ' '"
       << "   AND " + exam::inList("A.EXMCOD", codes);
     return readList(q);
 }
 
-int RIMEXAMMT::ListItemsByKindType(QVS_ITEM_KEY_PARAMS, const QString& selector, const QString& place)
+int RIMEXAMMT::ListItemsByKindType(const VisitDay& day, const QString& selector, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT Z.EXMKND, Z.EXMCOD, Z.RSLTYP, Z.RESLT1, Z.EXMNME"
       << "  FROM (SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, A.RSLTYP, A.RESLT1, B.EXMNMK AS EXMNME, B.PRNGRP,"
       << "               B.PRNSEQ"
       << "          FROM IMEXAMMT A, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     // Leaves out the items of the kinds printed on their own forms.
     if (selector == QLatin1String("02"))
         q << "   AND A.KNDTYP   NOT IN ('01', '09', '10', '11')";
@@ -101,12 +101,12 @@ int RIMEXAMMT::ListItemsByKindType(QVS_ITEM_KEY_PARAMS, const QString& selector,
     return readList(q);
 }
 
-int RIMEXAMMT::ListMntCodes(QVS_ITEM_KEY_PARAMS)
+int RIMEXAMMT::ListMntCodes(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT C.DTLCOD AS EXMCOD, C.DTLNME AS EXMNME"
       << "  FROM IMEXAMMT A, IMOCODET B, IMOCODMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND B.GRPCOD   = 'MNT'"
       << "   AND B.DTLCOD   > ' '"
       << "   AND B.DTLCD2   = A.EXMCOD"

@@ -26,16 +26,16 @@ const AudiogramLine kAudiogram[] = {
 
 }  // namespace
 
-int RIMEXAMMT::ListRecheckResults(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListRecheckResults(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.ORDNUM, A.PROTYP, A.EXMCOD, A.RSLTYP, A.RESLT1, A.ADDTYP, A.REQCOD, A.JUGTYP, A.JUGTP2, A.READTP,"
       << "       A.KNDTYP, B.EXMNMK AS EXMNME, B.MALELP, B.MALEHP, B.FELELP, B.FELEHP, B.RSTUNT"
       << "  FROM IMEXAMMT A, QVSITEMT B, IMOCODMT C"
       << " WHERE A.PATNUM   = :PATNUM";
-    q.bind("PATNUM", patnum);
-    exam::divisionConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
-    q.opt(orddat, "   AND A.ORDDAT   <= :ORDDAT");
+    q.bind("PATNUM", day.PATNUM);
+    exam::divisionConditions(q, "A", day, Parts::Optional);
+    q.opt(day.ORDDAT, "   AND A.ORDDAT   <= :ORDDAT");
     q << "   AND A.RSLTYP   IN ('D', 'W')"
       << "   AND A.RESLT1   > ' '"
       << "   AND (" + q.d().substr("A.JUGTYP", "1", "1") + " = 'R' OR A.JUGTP2 = 'R')"

@@ -46,8 +46,8 @@ void wordTest(Query& q)
 }
 
 // The package and kind-"97" branches of the numeric and the word look-ups.
-void packageLookup(Query& q, const exam::ItemKey& k, const QString& sextyp, const QString& leaveOut,
-                   const QString& flag, const QString& kndtyp, bool numeric)
+void packageLookup(Query& q, const VisitDay& k, const QString& sextyp, const QString& leaveOut, const QString& flag,
+                   const QString& kndtyp, bool numeric)
 {
     const char* type = numeric ? "'D'" : "'W'";
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kCandidates))
@@ -112,13 +112,13 @@ void packageLookup(Query& q, const exam::ItemKey& k, const QString& sextyp, cons
 
 }  // namespace
 
-int RIMEXAMMT::LookupRangeJudgement(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod,
+int RIMEXAMMT::LookupRangeJudgement(const VisitDay& day, const QString& sextyp, const QString& exmcod,
                                     const QString& flag)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, " + QLatin1String(kFinding)
       << "  FROM IMEXAMMT A, IMJUDGAT B, IMJUDGPT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.EXMCOD   = :EXMCOD";
     q.bind("EXMCOD", exmcod);
     numericGuard(q);
@@ -133,13 +133,13 @@ int RIMEXAMMT::LookupRangeJudgement(QVS_ITEM_KEY_PARAMS, const QString& sextyp, 
     return readList(q);
 }
 
-int RIMEXAMMT::LookupRangeJudgementByCriteriaItem(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod,
+int RIMEXAMMT::LookupRangeJudgementByCriteriaItem(const VisitDay& day, const QString& sextyp, const QString& exmcod,
                                                   const QString& exmcd2, const QString& flag)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, " + QLatin1String(kFinding)
       << "  FROM IMEXAMMT A, IMJUDGAT B, IMJUDGPT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.EXMCOD   = :EXMCOD";
     q.bind("EXMCOD", exmcod);
     numericGuard(q);
@@ -155,30 +155,30 @@ int RIMEXAMMT::LookupRangeJudgementByCriteriaItem(QVS_ITEM_KEY_PARAMS, const QSt
     return readList(q);
 }
 
-int RIMEXAMMT::LookupPackageRangeJudgements(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod,
+int RIMEXAMMT::LookupPackageRangeJudgements(const VisitDay& day, const QString& sextyp, const QString& exmcod,
                                             const QString& flag, const QString& kndtyp)
 {
     Query q(Handling::None);
-    packageLookup(q, QVS_ITEM_KEY, sextyp, exmcod, flag, kndtyp, true);
+    packageLookup(q, day, sextyp, exmcod, flag, kndtyp, true);
     return readList(q);
 }
 
-int RIMEXAMMT::LookupPackageWordJudgements(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& exmcod,
+int RIMEXAMMT::LookupPackageWordJudgements(const VisitDay& day, const QString& sextyp, const QString& exmcod,
                                            const QString& flag, const QString& kndtyp)
 {
     Query q(Handling::None);
-    packageLookup(q, QVS_ITEM_KEY, sextyp, exmcod, flag, kndtyp, false);
+    packageLookup(q, day, sextyp, exmcod, flag, kndtyp, false);
     return readList(q);
 }
 
-int RIMEXAMMT::ListTextItemJudgements(QVS_ITEM_KEY_PARAMS, const QString& exmcod)
+int RIMEXAMMT::ListTextItemJudgements(const VisitDay& day, const QString& exmcod)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
     // Both branches read the X-ray finding codes A of the text item D; UNION keeps
     // each candidate once.
     const auto textItem = [&] {
-        exam::keyConditions(q, "D", QVS_ITEM_KEY, Parts::Required);
+        exam::keyConditions(q, "D", day, Parts::Required);
         q << "   AND D.RSLTYP   = 'T'";
         q.opt(exmcod, "   AND D.EXMCOD   = :EXMCOD");
         exam::sameVisit(q, "A", "D");
@@ -217,14 +217,14 @@ int RIMEXAMMT::ListTextItemJudgements(QVS_ITEM_KEY_PARAMS, const QString& exmcod
     return readList(q);
 }
 
-int RIMEXAMMT::ListTextJudgementCodes(QVS_ITEM_KEY_PARAMS, const QString&, const QString&, const QString&)
+int RIMEXAMMT::ListTextJudgementCodes(const VisitDay& day, const QString&, const QString&, const QString&)
 {
     Query q(Handling::None);
     q << QStringLiteral("SELECT %1").arg(QLatin1String(kTextCandidates))
       << "  FROM (SELECT DISTINCT D.KNDTYP AS EXMKND, D.EXMCOD, C.JUGCOD, C.JUGTYP, C.JUGNME, C.JUGTXT, C.PKGCOD,"
       << "               C.WOKCOD, C.MANCOD, C.DISCOD, C.RELCOD, C.NOXCOD, C.TAGCOD"
       << "          FROM IMEXAMMT D, IMJUDGPT C";
-    exam::keyConditions(q, "D", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "D", day, Parts::Required);
     q << "   AND D.RSLTYP   = 'T'"
       << "   AND C.JUGCOD   > ' '"
       << "   AND C.PKGCOD   = D.EXMCOD"

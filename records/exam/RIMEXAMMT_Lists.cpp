@@ -41,7 +41,7 @@ void slipCondition(Query& q, const QString& selector, const char* operation)
 }
 
 // The items in use of the visit with their item master and print group row.
-void resultRows(Query& q, const QString& columns, const exam::ItemKey& k)
+void resultRows(Query& q, const QString& columns, const VisitDay& k)
 {
     q << "SELECT " + columns << "  FROM IMEXAMMT A, QVSITEMT B, IMOCODMT C";
     exam::keyConditions(q, "A", k, Parts::Optional);
@@ -94,22 +94,22 @@ void reportOrder(Query& q, const QString& sort)
 
 // ---- Item rows of a visit ----
 
-int RIMEXAMMT::ListVisitRowsForExchange(QVS_ITEM_KEY_PARAMS, const QString& place)
+int RIMEXAMMT::ListVisitRowsForExchange(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMEXAMMT.selectExcept({"RESLT2", "RESLT3", "REMARK"}, "A.") +
              ", A.ENTDAT, A.ENTEID, A.EDTDAT, A.EDITID, A.EDITIP"
       << "  FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     return readList(q);
 }
 
-int RIMEXAMMT::ListVisitRowsBySlip(QVS_ITEM_KEY_PARAMS, const QString& prefix, const QString&)
+int RIMEXAMMT::ListVisitRowsBySlip(const VisitDay& day, const QString& prefix, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + exam::rowColumns("A.") + ", B.EXMNMK AS EXMNME"
       << "  FROM IMEXAMMT A, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     if (!prefix.isEmpty()) {
         q << "   AND A.SLIPCD   > ' '"
           << "   AND A.SLIPCD   LIKE :SLIPCD";
@@ -122,24 +122,24 @@ int RIMEXAMMT::ListVisitRowsBySlip(QVS_ITEM_KEY_PARAMS, const QString& prefix, c
     return readList(q);
 }
 
-int RIMEXAMMT::ListVisitRows(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& slipcd, const QString&)
+int RIMEXAMMT::ListVisitRows(const VisitDay& day, const QString& exmcod, const QString& slipcd, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + exam::rowColumns("A.") << "  FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
     q.opt(slipcd, "   AND A.SLIPCD   = :SLIPCD");
     q << "   AND A.USETYP   = 'Y'";
     return readList(q);
 }
 
-int RIMEXAMMT::ListVisitItemsWithPayer(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListVisitItemsWithPayer(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.CUSTYP, C.ORDNUM, C.EXMCOD, C.RSLTYP, C.RESLT1, C.ADDTYP, C.KNDTYP, C.USETYP,"
       << "       B.EXMNMK AS EXMNME, B.EXMAMT, B.INSAMT"
       << "  FROM IMRESVMT A, IMEXAMMT C, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     exam::sameVisit(q, "C", "A");
     q << "   AND C.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = C.EXAMYY"
@@ -148,26 +148,26 @@ int RIMEXAMMT::ListVisitItemsWithPayer(QVS_ITEM_KEY_PARAMS, const QString&)
     return readList(q);
 }
 
-int RIMEXAMMT::ListVisitItemsWithPrices(QVS_ITEM_KEY_PARAMS, const QString&)
+int RIMEXAMMT::ListVisitItemsWithPrices(const VisitDay& day, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.KNDTYP, Z.EXMCOD, Z.EXMNME, Z.RSLTYP, Z.ADDTYP, Z.USETYP, Z.MESSAG, Z.EXMAMT, Z.INSAMT"
       << "  FROM (SELECT DISTINCT A.KNDTYP, A.EXMCOD, B.EXMNMK AS EXMNME, A.RSLTYP, A.ADDTYP, A.USETYP, A.MESSAG,"
       << "               B.EXMAMT, B.INSAMT"
       << "          FROM IMEXAMMT A, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.EXMCOD   = A.EXMCOD) Z";
     q.orderBy("Z.EXMNME, Z.EXMCOD");
     return readList(q);
 }
 
-int RIMEXAMMT::ListStartedItems(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString&)
+int RIMEXAMMT::ListStartedItems(const VisitDay& day, const QString& exmcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.EXMCOD, A.RSLTYP, A.ADDTYP"
       << "  FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
     q << "   AND (A.PROTYP > ' ' OR A.SPCNO1 > ' ')"
       << "   AND A.USETYP   = 'Y'";
@@ -176,11 +176,11 @@ int RIMEXAMMT::ListStartedItems(QVS_ITEM_KEY_PARAMS, const QString& exmcod, cons
 
 // ---- Result lists ----
 
-int RIMEXAMMT::ListResults(QVS_ITEM_KEY_PARAMS, const QString& types, const QString& addedOnly, const QString& sort)
+int RIMEXAMMT::ListResults(const VisitDay& day, const QString& types, const QString& addedOnly, const QString& sort)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
-    resultRows(q, kResultColumns, QVS_ITEM_KEY);
+    resultRows(q, kResultColumns, day);
     typeCondition(q, types, true);
     if (!addedOnly.isEmpty())
         q << "   AND A.ADDTYP   = 'Y'";
@@ -204,11 +204,11 @@ int RIMEXAMMT::ListResults(QVS_ITEM_KEY_PARAMS, const QString& types, const QStr
     return readList(q);
 }
 
-int RIMEXAMMT::ListEntryResultsBySlip(QVS_ITEM_KEY_PARAMS, const QString& types, const QString& slips,
+int RIMEXAMMT::ListEntryResultsBySlip(const VisitDay& day, const QString& types, const QString& slips,
                                       const QString& sort)
 {
     Query q(Handling::None);
-    resultRows(q, kEntryColumns, QVS_ITEM_KEY);
+    resultRows(q, kEntryColumns, day);
     typeCondition(q, types, true);
     q << "   AND B.CHATYP   = 'Y'";
     slipCondition(q, slips, "RIMEXAMMT.ListEntryResultsBySlip");
@@ -217,42 +217,42 @@ int RIMEXAMMT::ListEntryResultsBySlip(QVS_ITEM_KEY_PARAMS, const QString& types,
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsBySlip(QVS_ITEM_KEY_PARAMS, const QString& rsltyp, const QString& slips, const QString&)
+int RIMEXAMMT::ListResultsBySlip(const VisitDay& day, const QString& rsltyp, const QString& slips, const QString&)
 {
     Query q(Handling::None);
-    resultRows(q, kCheckColumns, QVS_ITEM_KEY);
+    resultRows(q, kCheckColumns, day);
     typeCondition(q, rsltyp, false);
     slipCondition(q, slips, "RIMEXAMMT.ListResultsBySlip");
     q << q.d().orderBy("A.RESLT1, " + QLatin1String(exam::kPrintOrder));
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsForReport(QVS_ITEM_KEY_PARAMS, const QString& types, const QString& sort)
+int RIMEXAMMT::ListResultsForReport(const VisitDay& day, const QString& types, const QString& sort)
 {
     Query q(Handling::None);
-    resultRows(q, kReportColumns, QVS_ITEM_KEY);
+    resultRows(q, kReportColumns, day);
     typeCondition(q, types, true);
     q << "   AND B.EXMTYP   = 'Y'";
     reportOrder(q, sort);
     return readList(q);
 }
 
-int RIMEXAMMT::ListResultsForEntry(QVS_ITEM_KEY_PARAMS, const QString& types, const QString& sort)
+int RIMEXAMMT::ListResultsForEntry(const VisitDay& day, const QString& types, const QString& sort)
 {
     Query q(Handling::None);
-    resultRows(q, kReportColumns, QVS_ITEM_KEY);
+    resultRows(q, kReportColumns, day);
     typeCondition(q, types, true);
     q << "   AND B.CHATYP   = 'Y'";
     reportOrder(q, sort);
     return readList(q);
 }
 
-int RIMEXAMMT::ListFilledResults(QVS_ITEM_KEY_PARAMS, const QString& codeSet, const QString&)
+int RIMEXAMMT::ListFilledResults(const VisitDay& day, const QString& codeSet, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT A.ORDNUM, A.EXMCOD, A.RSLTYP, A.RESLT1, B.EXMNMK AS EXMNME"
       << "  FROM IMEXAMMT A, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"
@@ -265,13 +265,13 @@ int RIMEXAMMT::ListFilledResults(QVS_ITEM_KEY_PARAMS, const QString& codeSet, co
     return readList(q);
 }
 
-int RIMEXAMMT::SelectMissingResults(QVS_ITEM_KEY_PARAMS, const QString& place)
+int RIMEXAMMT::SelectMissingResults(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DN, place);
     const db::Dialect& d = q.d();
     q << "SELECT DISTINCT A.EXMCOD, A.SLIPCD"
       << "  FROM IMEXAMMT A, QVSITEMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD"

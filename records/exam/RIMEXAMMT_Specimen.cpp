@@ -61,7 +61,7 @@ const char* const kSlipItemColumns =
 
 }  // namespace
 
-int RIMEXAMMT::ListItemsBySlipGroup(QVS_ITEM_KEY_PARAMS, const QString& group, const QString& addedOnly,
+int RIMEXAMMT::ListItemsBySlipGroup(const VisitDay& day, const QString& group, const QString& addedOnly,
                                     const QString& place)
 {
     Query q(Handling::DODN, place);
@@ -71,7 +71,7 @@ int RIMEXAMMT::ListItemsBySlipGroup(QVS_ITEM_KEY_PARAMS, const QString& group, c
       << "               B.EXMNMK AS EXMNME, B.SLIPCD, B.PRNGRP, B.PRNSEQ, C.SOUCOD, C.SOUNME, C.ROOMCD AS ROMCD3,"
       << "               C.SLIPCD AS SLPCD3, C.SPCCOD AS SPCOD3, C.TUBCOD AS TUBCD3, C.SPCTYP"
       << "          FROM IMEXAMMT A, QVSITEMT B, IMOITEMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     if (!addedOnly.isEmpty())
         q << "   AND A.ADDTYP   = 'Y'";
     q << "   AND A.USETYP   = 'Y'"
@@ -84,7 +84,7 @@ int RIMEXAMMT::ListItemsBySlipGroup(QVS_ITEM_KEY_PARAMS, const QString& group, c
     return readList(q);
 }
 
-int RIMEXAMMT::ListItemsWithHospitalCodes(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& place)
+int RIMEXAMMT::ListItemsWithHospitalCodes(const VisitDay& day, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT Z.ORDNUM, Z.EXMCOD, Z.PROTYP, Z.SPCNO1, Z.SPCDAT, Z.EXMNME, Z.SOUCOD, Z.SOUNME, Z.ROMCD3, Z.SLPCD3,"
@@ -93,7 +93,7 @@ int RIMEXAMMT::ListItemsWithHospitalCodes(QVS_ITEM_KEY_PARAMS, const QString& ex
       << "               B.PRNSEQ, C.SOUCOD, C.SOUNME, C.ROOMCD AS ROMCD3, C.SLIPCD AS SLPCD3, C.SPCCOD AS SPCOD3,"
       << "               C.TUBCOD AS TUBCD3, C.SPCTYP"
       << "          FROM IMEXAMMT A, QVSITEMT B, IMOITEMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q.opt(exmcod, "   AND A.EXMCOD   = :EXMCOD");
     q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
@@ -104,11 +104,11 @@ int RIMEXAMMT::ListItemsWithHospitalCodes(QVS_ITEM_KEY_PARAMS, const QString& ex
     return readList(q);
 }
 
-int RIMEXAMMT::ListSlipItems(QVS_ITEM_KEY_PARAMS, const QString& group, const QString& place)
+int RIMEXAMMT::ListSlipItems(const VisitDay& day, const QString& group, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + QLatin1String(kSlipItemColumns) << "  FROM IMEXAMMT A, QVSITEMT B, IMOITEMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMCOD   = A.EXMCOD";
@@ -118,11 +118,11 @@ int RIMEXAMMT::ListSlipItems(QVS_ITEM_KEY_PARAMS, const QString& group, const QS
     return readList(q);
 }
 
-int RIMEXAMMT::ListSlipItemsByCode(QVS_ITEM_KEY_PARAMS, const QString&, const QString& exmcod, const QString& place)
+int RIMEXAMMT::ListSlipItemsByCode(const VisitDay& day, const QString&, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + QLatin1String(kSlipItemColumns) << "  FROM IMEXAMMT A, QVSITEMT B, IMOITEMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.EXMCOD   = :EXMCOD"
       << "   AND A.USETYP   = 'Y'"
       << "   AND B.EXAMYY   = A.EXAMYY"
@@ -133,13 +133,13 @@ int RIMEXAMMT::ListSlipItemsByCode(QVS_ITEM_KEY_PARAMS, const QString&, const QS
     return readList(q);
 }
 
-int RIMEXAMMT::ListSpecimenItemsWithTube(QVS_ITEM_KEY_PARAMS)
+int RIMEXAMMT::ListSpecimenItemsWithTube(const VisitDay& day)
 {
     Query q(Handling::None);
     q << "SELECT A.EXMCOD, A.SPCNO1, A.SPCDAT, C.SOUCOD, C.SOUNME AS EXMNME, C.SLIPCD, C.SPCCOD AS SPCOD1,"
       << "       C.TUBCOD AS TUBCD1, B.DTLNME AS TUBNME"
       << "  FROM IMEXAMMT A, IMOITEMT C, IMHCODMT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND " + exam::inList("A.EXMCOD", {"B4051A", "B41201A", "B4120A"}) << "   AND A.SPCNO1   > ' '"
       << "   AND A.USETYP   = 'Y'";
     hospitalCode(q);
@@ -151,13 +151,13 @@ int RIMEXAMMT::ListSpecimenItemsWithTube(QVS_ITEM_KEY_PARAMS)
     return readList(q);
 }
 
-int RIMEXAMMT::ListCytologyItems(QVS_ITEM_KEY_PARAMS, const QString& slipcd, const QString& item)
+int RIMEXAMMT::ListCytologyItems(const VisitDay& day, const QString& slipcd, const QString& item)
 {
     Query q(Handling::None);
     q << "SELECT A.EXMCOD, A.SPCNO1, A.SPCDAT, C.SOUCOD, C.SOUNME AS EXMNME, C.SLIPCD, C.SPCCOD AS SPCOD1,"
       << "       C.TUBCOD AS TUBCD1"
       << "  FROM IMEXAMMT A, IMOITEMT C";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.ORDNUM   > 0";
     if (item == QLatin1String("CY1001SP"))
         q << "   AND A.EXMCOD   = 'CY1001SP'";

@@ -7,17 +7,15 @@ using db::Handling;
 using db::Query;
 using exam::Parts;
 
-int RIMEXAMMT::ListPackageItemNotes(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                    const QString& pkgcod, const QString&)
+int RIMEXAMMT::ListPackageItemNotes(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.EXMCOD, Z.RESLT1, Z.EXMNME, Z.DTLTXT"
       << "  FROM (SELECT DISTINCT D.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, C.DTLNME AS EXMNME, C.DTLTXT"
       << "          FROM IMRESVPT D, IMPAKGDT E, IMEXAMMT A, IMOCODMT C"
       << "         WHERE D.PATNUM   = :PATNUM";
-    q.bind("PATNUM", patnum);
-    exam::divisionConditions(q, "D", {patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, {}}, Parts::Optional);
+    q.bind("PATNUM", key.PATNUM);
+    exam::divisionConditions(q, "D", key, Parts::Optional);
     q.opt(pkgcod, "   AND D.PKGCOD   = :PKGCOD");
     q << "   AND D.PKGTYP   IN ('01', '09', '10')"
       << "   AND E.EXAMYY   = D.EXAMYY"
@@ -34,7 +32,7 @@ int RIMEXAMMT::ListPackageItemNotes(const QString& patnum, const QString& exmdat
     return readList(q);
 }
 
-int RIMEXAMMT::ListAbnormalItemsForJudgement(QVS_ITEM_KEY_PARAMS, const QString& jugcod, const QString&)
+int RIMEXAMMT::ListAbnormalItemsForJudgement(const VisitDay& day, const QString& jugcod, const QString&)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
@@ -42,7 +40,7 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(QVS_ITEM_KEY_PARAMS, const QString&
     q << "SELECT Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.EXMNME"
       << "  FROM (SELECT DISTINCT J.EXMSEQ AS RNDSEQ, A.EXMCOD, A.RESLT1, A.RSLTYP, B.EXMNMK AS EXMNME"
       << "          FROM IMJUDGMT J, IMEXAMMT A, IMPITEMT P, QVSITEMT B, IMPATBAT T";
-    exam::keyConditions(q, "J", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "J", day, Parts::Required);
     q << "   AND J.JUGCOD   = :JUGCOD";
     q.bind("JUGCOD", jugcod);
     exam::sameVisit(q, "A", "J");
@@ -66,14 +64,14 @@ int RIMEXAMMT::ListAbnormalItemsForJudgement(QVS_ITEM_KEY_PARAMS, const QString&
     return readList(q);
 }
 
-int RIMEXAMMT::ListThresholdFindings(QVS_ITEM_KEY_PARAMS, const QString& selector, const QString& sextyp)
+int RIMEXAMMT::ListThresholdFindings(const VisitDay& day, const QString& selector, const QString& sextyp)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
     q << "SELECT Z.EXMCOD, Z.RESLT1, Z.JUGTYP, Z.EXMNME"
       << "  FROM (SELECT DISTINCT A.EXMCOD, A.RESLT1, A.JUGTYP, O.SOUNME AS EXMNME"
       << "          FROM IMEXAMMT A, IMOITEMT O";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "A", day, Parts::Optional);
     q << "   AND A.RESLT1   > ' '"
       << "   AND A.USETYP   = 'Y'"
       << "   AND O.HOSCOD   = 'H01'"
@@ -110,7 +108,7 @@ int RIMEXAMMT::ListThresholdFindings(QVS_ITEM_KEY_PARAMS, const QString& selecto
     return readList(q);
 }
 
-int RIMEXAMMT::ListJudgementItems(QVS_ITEM_KEY_PARAMS, const QString& jugcod, const QString& grpcod)
+int RIMEXAMMT::ListJudgementItems(const VisitDay& day, const QString& jugcod, const QString& grpcod)
 {
     Query q(Handling::None);
     q << "SELECT Z.JUGCOD, Z.EXMCOD, Z.RESLT1, Z.RSLTYP, Z.JUGTYP, Z.JUGTP2, Z.MALELP, Z.MALEHP, Z.FELELP, Z.FELEHP,"
@@ -118,7 +116,7 @@ int RIMEXAMMT::ListJudgementItems(QVS_ITEM_KEY_PARAMS, const QString& jugcod, co
       << "  FROM (SELECT DISTINCT J.JUGCOD, P.EXMCOD, A.RESLT1, A.RSLTYP, A.JUGTYP, A.JUGTP2, B.MALELP, B.MALEHP,"
       << "               B.FELELP, B.FELEHP, O.SOUNME AS EXMNME"
       << "          FROM IMJUDGMT J, IMPITEMT P, IMEXAMMT A, QVSITEMT B, IMOITEMT O";
-    exam::keyConditions(q, "J", QVS_ITEM_KEY, Parts::Optional);
+    exam::keyConditions(q, "J", day, Parts::Optional);
     q.opt(jugcod, "   AND J.JUGCOD   = :JUGCOD");
     q << "   AND P.GRPCOD   = :GRPCOD"
       << "   AND P.JUGCOD   = J.JUGCOD";

@@ -31,28 +31,28 @@ const char* flagColumn(const QString& kind)
     return ownKinds.contains(kind) ? "JUGTP2" : "JUGTYP";
 }
 
-int writeFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind)
+int writeFlag(const VisitDay& day, const QString& exmcod, const QString& flag, const QString& kind)
 {
-    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{flagColumn(kind), flag}}, Audit::Edit);
+    return setOnRows(Handling::None, {}, exam::itemCols(day, exmcod), {{flagColumn(kind), flag}}, Audit::Edit);
 }
 
 }  // namespace
 
 // ---- Rows ----
 
-int RIMEXAMOT::SelectByOrder(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+int RIMEXAMOT::SelectByOrder(const VisitDay& day, const QString& ordnum, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
-    q.where(exam::orderCols(QVS_ITEM_KEY, ordnum));
+    q.where(exam::orderCols(day, ordnum));
     return readOne(q);
 }
 
-int RIMEXAMOT::SelectByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& place)
+int RIMEXAMOT::SelectByItem(const VisitDay& day, const QString& exmcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT " + exam::rowColumns() << "  FROM IMEXAMMT";
-    q.where(exam::itemCols(QVS_ITEM_KEY, exmcod));
+    q.where(exam::itemCols(day, exmcod));
     return readOne(q);
 }
 
@@ -84,47 +84,47 @@ int RIMEXAMOT::Update(const Row& row, const QString& place)
 
 // ---- Narrow writers ----
 
-int RIMEXAMOT::UpdateJudgementFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind)
+int RIMEXAMOT::UpdateJudgementFlag(const VisitDay& day, const QString& exmcod, const QString& flag, const QString& kind)
 {
-    return writeFlag(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod, flag, kind);
+    return writeFlag(day, exmcod, flag, kind);
 }
 
-int RIMEXAMPT::UpdateJudgementFlag(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& flag, const QString& kind,
+int RIMEXAMPT::UpdateJudgementFlag(const VisitDay& day, const QString& exmcod, const QString& flag, const QString& kind,
                                    const QString&)
 {
-    return writeFlag(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, exmcod, flag, kind);
+    return writeFlag(day, exmcod, flag, kind);
 }
 
-int RIMEXAMOT::UpdateProgressAndResult(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& reslt1,
+int RIMEXAMOT::UpdateProgressAndResult(const VisitDay& day, const QString& ordnum, const QString& reslt1,
                                        const QString& protyp)
 {
-    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
-                     {{"PROTYP", protyp}, {"RESLT1", reslt1}}, Audit::Edit);
+    return setOnRows(Handling::None, {}, exam::orderCols(day, ordnum), {{"PROTYP", protyp}, {"RESLT1", reslt1}},
+                     Audit::Edit);
 }
 
-int RIMEXAMOT::UpdateProgress(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& protyp, const QString& place)
+int RIMEXAMOT::UpdateProgress(const VisitDay& day, const QString& ordnum, const QString& protyp, const QString& place)
 {
-    return setOnRows(Handling::DODN, place, exam::orderCols(QVS_ITEM_KEY, ordnum), {{"PROTYP", protyp}}, Audit::Edit);
+    return setOnRows(Handling::DODN, place, exam::orderCols(day, ordnum), {{"PROTYP", protyp}}, Audit::Edit);
 }
 
-int RIMEXAMOT::UpdateSpecimen(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& protyp, const QString& spcno1,
+int RIMEXAMOT::UpdateSpecimen(const VisitDay& day, const QString& ordnum, const QString& protyp, const QString& spcno1,
                               const QString& spcdat)
 {
-    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
+    return setOnRows(Handling::None, {}, exam::orderCols(day, ordnum),
                      {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}}, Audit::Edit);
 }
 
-int RIMEXAMOT::UpdateRemark(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& remark)
+int RIMEXAMOT::UpdateRemark(const VisitDay& day, const QString& exmcod, const QString& remark)
 {
-    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{"REMARK", remark}}, Audit::None);
+    return setOnRows(Handling::None, {}, exam::itemCols(day, exmcod), {{"REMARK", remark}}, Audit::None);
 }
 
-int RIMEXAMOT::UpdateJudgementFlags(QVS_ITEM_KEY_PARAMS)
+int RIMEXAMOT::UpdateJudgementFlags(const VisitDay& day)
 {
-    return setOnRows(Handling::None, {}, exam::keyCols(QVS_ITEM_KEY), {{"JUGTYP", ""}, {"JUGTP2", ""}}, Audit::None);
+    return setOnRows(Handling::None, {}, day.cols(), {{"JUGTYP", ""}, {"JUGTP2", ""}}, Audit::None);
 }
 
-int RIMEXAMOT::UpdateJudgementFlagSet(QVS_ITEM_KEY_PARAMS, const std::vector<ItemFlags>& items, bool reset)
+int RIMEXAMOT::UpdateJudgementFlagSet(const VisitDay& day, const std::vector<ItemFlags>& items, bool reset)
 {
     Query q(Handling::None);
     q << "UPDATE IMEXAMMT";
@@ -154,19 +154,19 @@ int RIMEXAMOT::UpdateJudgementFlagSet(QVS_ITEM_KEY_PARAMS, const std::vector<Ite
         q.bindAudit(Audit::Edit);
     }
     q << "   SET " + sets.join(QStringLiteral(",\n       "));
-    exam::keyConditions(q, QString(), QVS_ITEM_KEY, exam::Parts::Required);
+    exam::keyConditions(q, QString(), day, exam::Parts::Required);
     q.exec();
     return 0;
 }
 
-int RIMEXAMOT::UpdateResult(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& reslt1)
+int RIMEXAMOT::UpdateResult(const VisitDay& day, const QString& exmcod, const QString& reslt1)
 {
-    return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT1", reslt1}}, Audit::None);
+    return setOnRows(Handling::None, {}, exam::itemCols(day, exmcod), {{"RESLT1", reslt1}}, Audit::None);
 }
 
-int RIMEXAMOT::UpdateAcceptance(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& acpdat,
+int RIMEXAMOT::UpdateAcceptance(const VisitDay& day, const QString& ordnum, const QString& acpdat,
                                 const QString& acpdot)
 {
-    return setOnRows(Handling::None, {}, exam::orderCols(QVS_ITEM_KEY, ordnum),
-                     {{"ACPDAT", acpdat}, {"ACPDOT", acpdot}}, Audit::None);
+    return setOnRows(Handling::None, {}, exam::orderCols(day, ordnum), {{"ACPDAT", acpdat}, {"ACPDOT", acpdot}},
+                     Audit::None);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include "records/exam/RIMEXAMMT.h"
+#include "records/visit/VisitKey.h"
 
 // Exchange copy of the item rows IMEXAMMT, with the narrow writers of reception,
 // specimen handling, result import and judgement, and the item lists of the
@@ -36,14 +37,10 @@ public:
 
     // The 39 row columns (PATNUM to RESLT1, ADDTYP to READOT, RLTDAT to KNDTYP) of
     // the row with this order number, whatever its use flag. Place "DO" and "DN".
-    int SelectByOrder(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                      const QString& place);
+    int SelectByOrder(const VisitDay& day, const QString& ORDNUM, const QString& place);
     // The same of the item's row (one of them, with the count, when several). Place
     // "DN".
-    int SelectByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                     const QString& place = {});
+    int SelectByItem(const VisitDay& day, const QString& EXMCOD, const QString& place = {});
     // The copy set of the row; entry and edit stamps of the copy. The visit key is
     // required (db::DbError otherwise). Place "DO" and "DN".
     int Insert(const Row& row, const QString& place);
@@ -54,31 +51,19 @@ public:
     // ---- Narrow writers ----
 
     // The item's flag column for Kind (see above) := Flag; stamps.
-    int UpdateJudgementFlag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                            const QString& Flag, const QString& Kind);
+    int UpdateJudgementFlag(const VisitDay& day, const QString& EXMCOD, const QString& Flag, const QString& Kind);
     // Stamps.
-    int UpdateProgressAndResult(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& ORDNUM, const QString& RESLT1,
+    int UpdateProgressAndResult(const VisitDay& day, const QString& ORDNUM, const QString& RESLT1,
                                 const QString& PROTYP);
     // Stamps. Place "DO" and "DN".
-    int UpdateProgress(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                       const QString& PROTYP, const QString& place = {});
+    int UpdateProgress(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& place = {});
     // Stamps.
-    int UpdateSpecimen(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                       const QString& PROTYP, const QString& SPCNO1, const QString& SPCDAT);
-    int UpdateRemark(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                     const QString& REMARK);
+    int UpdateSpecimen(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& SPCNO1,
+                       const QString& SPCDAT);
+    int UpdateRemark(const VisitDay& day, const QString& EXMCOD, const QString& REMARK);
     // Both flags of every row of the visit key empty.
-    int UpdateJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
-    int UpdateResult(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                     const QString& RESLT1);
+    int UpdateJudgementFlags(const VisitDay& day);
+    int UpdateResult(const VisitDay& day, const QString& EXMCOD, const QString& RESLT1);
     // The flags of a visit's items in one statement: the rows of each listed item
     // take the flags given for it and stamps; a flag not given, and both flags of an
     // item not listed, become empty with Reset and stay as they are without.
@@ -86,12 +71,8 @@ public:
         QString EXMCOD;
         std::optional<QString> JUGTYP, JUGTP2;
     };
-    int UpdateJudgementFlagSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const std::vector<ItemFlags>& items, bool Reset);
-    int UpdateAcceptance(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                         const QString& ACPDAT, const QString& ACPDOT);
+    int UpdateJudgementFlagSet(const VisitDay& day, const std::vector<ItemFlags>& items, bool Reset);
+    int UpdateAcceptance(const VisitDay& day, const QString& ORDNUM, const QString& ACPDAT, const QString& ACPDOT);
 
     // ---- Judgement lists: EXMKND (the kind type deciding the flag), EXMCOD, JUGTYP
     // (the item flag) and RESLT1 of items with a result ----
@@ -102,30 +83,20 @@ public:
 
     // The group's items of the visit under their own kind type; by flag (highest
     // first), then order number.
-    int ListGroupResultsByJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                    const QString& ORDDAT, const QString& Selector);
+    int ListGroupResultsByJudgement(const VisitDay& day, const QString& Selector);
     // The group's items the visit carries through its packages (order type "1", any
     // round; the kind is the line's PKGTYP), planned items and added items (known to
     // the master of their year; the kind is their KNDTYP); as above.
-    int ListPackageGroupResultsByJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                           const QString& ORDDAT, const QString& Selector);
+    int ListPackageGroupResultsByJudgement(const VisitDay& day, const QString& Selector);
     // The item under the package types of the visit's lines whose package (of the
     // line's year and round) orders it, and its kind-"97" rows; by flag.
-    int ListItemJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& EXMCOD, const QString& Spare = {});
+    int ListItemJudgementFlags(const VisitDay& day, const QString& EXMCOD, const QString& Spare = {});
     // The items (EXMCOD only, where given) the visit carries through its packages,
     // planned items and added items, as ListPackageGroupResultsByJudgement; by flag.
-    int ListPackageItemJudgementFlags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                      const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                      const QString& ORDDAT, const QString& EXMCOD, const QString& Spare = {});
+    int ListPackageItemJudgementFlags(const VisitDay& day, const QString& EXMCOD, const QString& Spare = {});
     // The hearing items of one ear (Ear "LEF" the left, any other the right) that
     // have a flag set; by flag, then result as text, both highest first.
-    int ListAudiometryJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& ORDDAT, const QString& Ear);
+    int ListAudiometryJudgements(const VisitDay& day, const QString& Ear);
     // EXMKND, EXMCOD, JUGCOD, JUGTYP: the numeric results in use (not "-", without
     // "*" or "<"; of kind type KNDTYP where given) of the selector's items ("BLO",
     // "COL", "BLS") within the limits of the rules of their companion criteria code,
@@ -133,9 +104,7 @@ public:
     // (CompanyRules "Y") or "H0000"; another selector takes every item and every rule
     // of the kind. A result or limit that is no number matches nothing. By item,
     // kind, finding.
-    int LookupGroupRangeJudgements(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                   const QString& ORDDAT, const QString& SEXTYP, const QString& CompanyRules,
+    int LookupGroupRangeJudgements(const VisitDay& day, const QString& SEXTYP, const QString& CompanyRules,
                                    const QString& KNDTYP, const QString& Selector);
 
     // ---- Laboratory ----
@@ -156,7 +125,6 @@ public:
 class RIMEXAMPT : public db::Record {
 public:
     // As RIMEXAMOT.UpdateJudgementFlag; Selector takes no part.
-    int UpdateJudgementFlag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
-                            const QString& Flag, const QString& Kind, const QString& Selector);
+    int UpdateJudgementFlag(const VisitDay& day, const QString& EXMCOD, const QString& Flag, const QString& Kind,
+                            const QString& Selector);
 };

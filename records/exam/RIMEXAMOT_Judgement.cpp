@@ -52,7 +52,7 @@ QString itemFlag(const db::Dialect& d, const QString& kind)
 // number Z.SORTCD where a group is given): its package items of order type "1" of
 // any round, its planned and its added items known to the master of their year.
 // `item` renders the item condition of a part for its code column, or nothing.
-void carriedItems(Query& q, const exam::ItemKey& k, const Group* g, const std::function<void(const QString&)>& item)
+void carriedItems(Query& q, const VisitDay& k, const Group* g, const std::function<void(const QString&)>& item)
 {
     const auto sortColumn = [&](const QString& column) {
         return g ? QStringLiteral(", %1 AS SORTCD").arg(orderNumber(*g, column)) : QString();
@@ -82,7 +82,7 @@ void carriedItems(Query& q, const exam::ItemKey& k, const Group* g, const std::f
 
 }  // namespace
 
-int RIMEXAMOT::ListGroupResultsByJudgement(QVS_ITEM_KEY_PARAMS, const QString& selector)
+int RIMEXAMOT::ListGroupResultsByJudgement(const VisitDay& day, const QString& selector)
 {
     Query q(Handling::None);
     const Group g = group(selector);
@@ -91,34 +91,34 @@ int RIMEXAMOT::ListGroupResultsByJudgement(QVS_ITEM_KEY_PARAMS, const QString& s
       << "  FROM (SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, " + flag + " AS JUGTYP, A.RESLT1,"
       << "               " + orderNumber(g, "A.EXMCOD") + " AS SORTCD"
       << "          FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND " + exam::inList("A.EXMCOD", g.items) << "   AND A.RESLT1   > ' '"
       << "       ) Z";
     q.orderBy("Z.JUGTYP DESC, Z.SORTCD");
     return readList(q);
 }
 
-int RIMEXAMOT::ListPackageGroupResultsByJudgement(QVS_ITEM_KEY_PARAMS, const QString& selector)
+int RIMEXAMOT::ListPackageGroupResultsByJudgement(const VisitDay& day, const QString& selector)
 {
     Query q(Handling::None);
     const Group g = group(selector);
     q << "SELECT Y.EXMKND, Y.EXMCOD, Y.JUGTYP, Y.RESLT1"
       << "  FROM (SELECT DISTINCT Z.PKGTYP AS EXMKND, Z.EXMCOD, " + itemFlag(q.d(), "Z.PKGTYP") + " AS JUGTYP,"
       << "               A.RESLT1, Z.SORTCD";
-    carriedItems(q, QVS_ITEM_KEY, &g,
+    carriedItems(q, day, &g,
                  [&](const QString& column) { q << "                   AND " + exam::inList(column, g.items); });
     q << "       ) Y";
     q.orderBy("Y.JUGTYP DESC, Y.SORTCD");
     return readList(q);
 }
 
-int RIMEXAMOT::ListPackageItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString&)
+int RIMEXAMOT::ListPackageItemJudgementFlags(const VisitDay& day, const QString& exmcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Y.EXMKND, Y.EXMCOD, Y.JUGTYP, Y.RESLT1"
       << "  FROM (SELECT DISTINCT Z.PKGTYP AS EXMKND, Z.EXMCOD, " + itemFlag(q.d(), "Z.PKGTYP") + " AS JUGTYP,"
       << "               A.RESLT1";
-    carriedItems(q, QVS_ITEM_KEY, nullptr, [&](const QString& column) {
+    carriedItems(q, day, nullptr, [&](const QString& column) {
         q.opt(exmcod, QStringLiteral("                   AND %1 = :EXMCOD").arg(column));
     });
     q << "       ) Y";
@@ -126,7 +126,7 @@ int RIMEXAMOT::ListPackageItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString&
     return readList(q);
 }
 
-int RIMEXAMOT::ListItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString&)
+int RIMEXAMOT::ListItemJudgementFlags(const VisitDay& day, const QString& exmcod, const QString&)
 {
     Query q(Handling::None);
     const db::Dialect& d = q.d();
@@ -134,7 +134,7 @@ int RIMEXAMOT::ListItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString& exmcod
       << "  FROM (SELECT DISTINCT B.PKGTYP AS EXMKND, C.EXMCOD, " + itemFlag(d, "B.PKGTYP") + " AS JUGTYP,"
       << "               A.RESLT1"
       << "          FROM IMRESVPT B, IMPAKGDT C, IMEXAMMT A";
-    exam::keyConditions(q, "B", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "B", day, Parts::Required);
     q << "   AND C.EXAMYY   = B.EXAMYY"
       << "   AND C.EXMSEQ   = B.EXMSEQ"
       << "   AND C.PKGCOD   = B.PKGCOD"
@@ -146,7 +146,7 @@ int RIMEXAMOT::ListItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString& exmcod
       << "        UNION ALL"
       << "        SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, " + itemFlag(d, "'97'") + " AS JUGTYP, A.RESLT1"
       << "          FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.EXMCOD   = :EXMCOD"
       << "   AND A.RESLT1   > ' '"
       << "   AND A.KNDTYP   = '97'"
@@ -156,7 +156,7 @@ int RIMEXAMOT::ListItemJudgementFlags(QVS_ITEM_KEY_PARAMS, const QString& exmcod
     return readList(q);
 }
 
-int RIMEXAMOT::ListAudiometryJudgements(QVS_ITEM_KEY_PARAMS, const QString& ear)
+int RIMEXAMOT::ListAudiometryJudgements(const VisitDay& day, const QString& ear)
 {
     Query q(Handling::None);
     const QStringList items =
@@ -167,7 +167,7 @@ int RIMEXAMOT::ListAudiometryJudgements(QVS_ITEM_KEY_PARAMS, const QString& ear)
       << "  FROM (SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, " + itemFlag(q.d(), "A.KNDTYP") + " AS JUGTYP,"
       << "               A.RESLT1"
       << "          FROM IMEXAMMT A";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.RESLT1   > ' '"
       << "   AND ( A.JUGTYP > ' ' OR A.JUGTP2 > ' ')"
       << "   AND " + exam::inList("A.EXMCOD", items) << "       ) Z";
@@ -175,7 +175,7 @@ int RIMEXAMOT::ListAudiometryJudgements(QVS_ITEM_KEY_PARAMS, const QString& ear)
     return readList(q);
 }
 
-int RIMEXAMOT::LookupGroupRangeJudgements(QVS_ITEM_KEY_PARAMS, const QString& sextyp, const QString& companyRules,
+int RIMEXAMOT::LookupGroupRangeJudgements(const VisitDay& day, const QString& sextyp, const QString& companyRules,
                                           const QString& kndtyp, const QString& selector)
 {
     // The selector's items and the criteria code each is judged by.
@@ -198,7 +198,7 @@ int RIMEXAMOT::LookupGroupRangeJudgements(QVS_ITEM_KEY_PARAMS, const QString& se
     q << "SELECT Z.EXMKND, Z.EXMCOD, Z.JUGCOD, Z.JUGTYP"
       << "  FROM (SELECT DISTINCT A.KNDTYP AS EXMKND, A.EXMCOD, B.JUGCOD, B.JUGTYP"
       << "          FROM IMEXAMMT A, IMJUDGAT B";
-    exam::keyConditions(q, "A", QVS_ITEM_KEY, Parts::Required);
+    exam::keyConditions(q, "A", day, Parts::Required);
     q << "   AND A.USETYP   = 'Y'"
       << "   AND A.RSLTYP   = 'D'"
       << "   AND A.RESLT1   > ' '"

@@ -94,9 +94,9 @@ int IMMAGAMTStatements::closeVisitDay(const char* operation, const std::vector<C
 
 // ---- Rows of one visit ----
 
-int RIMMAGAMT::SelectByKey(QVS_ITEM_KEY_PARAMS, const QString& ordnum)
+int RIMMAGAMT::SelectByKey(const VisitDay& day, const QString& ordnum)
 {
-    return selectByKey(Handling::None, rowColumns(), exam::orderCols(QVS_ITEM_KEY, ordnum), {});
+    return selectByKey(Handling::None, rowColumns(), exam::orderCols(day, ordnum), {});
 }
 
 int RIMMAGAMT::maxOrderNumber(Handling h, const std::vector<Col>& day, const QString& place)
@@ -108,16 +108,16 @@ int RIMMAGAMT::maxOrderNumber(Handling h, const std::vector<Col>& day, const QSt
     return readAggregate(q, db::AggregateForm::Plain);
 }
 
-int RIMMAGAMT::MaxOrderNumber(QVS_ITEM_KEY_PARAMS)
+int RIMMAGAMT::MaxOrderNumber(const VisitDay& day)
 {
-    return maxOrderNumber(Handling::None, exam::keyCols(QVS_ITEM_KEY), {});
+    return maxOrderNumber(Handling::None, day.cols(), {});
 }
 
-int RIMMAGAMT::ListVisitRows(QVS_ITEM_KEY_PARAMS, const QString& place)
+int RIMMAGAMT::ListVisitRows(const VisitDay& day, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMMAGAMT.selectList() << "  FROM IMMAGAMT";
-    exam::keyConditions(q, {}, QVS_ITEM_KEY, exam::Parts::Optional);
+    exam::keyConditions(q, {}, day, exam::Parts::Optional);
     return readList(q);
 }
 
@@ -144,9 +144,7 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
             auto it = std::find_if(days.begin(), days.end(), [&day](const auto& d) { return d.first == day; });
             if (it == days.end()) {
                 RIMMAGAMT highest;
-                highest.maxOrderNumber(
-                    Handling::DN, exam::keyCols({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT}),
-                    place);
+                highest.maxOrderNumber(Handling::DN, VisitDay::of(r).cols(), place);
                 it =
                     days.emplace(days.end(), day, db::followingNumber(highest.ORDNUM.text(), QStringLiteral("ORDNUM")));
             } else {
@@ -163,47 +161,45 @@ int RIMMAGAMT::InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QS
     return 0;
 }
 
-int RIMMAGAMT::UpdatePackageCode(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                 const QString& pkgcod)
+int RIMMAGAMT::UpdatePackageCode(const VisitKey& key, const QString& pkgcod)
 {
     Query q(Handling::None);
     q.update(IMMAGAMT, {{"PKGCOD", pkgcod}}, Audit::None);
-    q.where({{"PATNUM", patnum},
-             {"EXMDAT", exmdat},
-             {"EXMSBK", exmsbk},
-             {"EXMTYP", exmtyp},
-             {"EXMKND", exmknd},
-             {"EXMSEQ", exmseq}});
+    q.where({{"PATNUM", key.PATNUM},
+             {"EXMDAT", key.EXMDAT},
+             {"EXMSBK", key.EXMSBK},
+             {"EXMTYP", key.EXMTYP},
+             {"EXMKND", key.EXMKND},
+             {"EXMSEQ", key.EXMSEQ}});
     return write(q);
 }
 
-int RIMMAGAMT::UpdateExamDate(QVS_ITEM_KEY_PARAMS, const QString& current)
+int RIMMAGAMT::UpdateExamDate(const VisitDay& day, const QString& current)
 {
-    db::requireKeyParts("RIMMAGAMT.UpdateExamDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    db::requireKeyParts("RIMMAGAMT.UpdateExamDate", {{"EXMDAT", day.EXMDAT}, {"current EXMDAT", current}});
     Query q(Handling::None);
-    q.update(IMMAGAMT, {{"EXMDAT", exmdat}}, Audit::None);
-    q.where(exam::keyCols({patnum, current, exmsbk, exmtyp, exmknd, exmseq, orddat}));
+    q.update(IMMAGAMT, {{"EXMDAT", day.EXMDAT}}, Audit::None);
+    q.where(VisitDay{day.PATNUM, current, day.EXMSBK, day.EXMTYP, day.EXMKND, day.EXMSEQ, day.ORDDAT}.cols());
     return write(q);
 }
 
-int RIMMAGAMT::Delete(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+int RIMMAGAMT::Delete(const VisitDay& day, const QString& ordnum, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMMAGAMT);
-    q.where(exam::keyCols(QVS_ITEM_KEY));
+    q.where(day.cols());
     q.optNum(ordnum, "   AND ORDNUM   = :ORDNUM");
     return write(q);
 }
 
 // ---- Closing ----
 
-int RIMMAGAMT::ListVisitRowsByClosing(QVS_ITEM_KEY_PARAMS, const QString& state)
+int RIMMAGAMT::ListVisitRowsByClosing(const VisitDay& day, const QString& state)
 {
-    return listVisitDayByClosing(rowColumns(), exam::keyCols(QVS_ITEM_KEY), state);
+    return listVisitDayByClosing(rowColumns(), day.cols(), state);
 }
 
-int RIMMAGAMT::UpdateClosing(QVS_ITEM_KEY_PARAMS, const QString& magdat, const QString& magaid, const QString& state)
+int RIMMAGAMT::UpdateClosing(const VisitDay& day, const QString& magdat, const QString& magaid, const QString& state)
 {
-    return closeVisitDay("RIMMAGAMT.UpdateClosing", exam::keyCols(QVS_ITEM_KEY), magdat, magaid, state);
+    return closeVisitDay("RIMMAGAMT.UpdateClosing", day.cols(), magdat, magaid, state);
 }

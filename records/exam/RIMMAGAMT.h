@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Charge rows IMMAGAMT: the money journal of the visits, one row per money event
 // (reception, payment, their cancellations, added examinations, item changes),
@@ -70,17 +71,14 @@ public:
     // ---- Rows of one visit ----
 
     // Every column but IADAMT.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM);
+    int SelectByKey(const VisitDay& day, const QString& ORDNUM);
     // The highest ORDNUM of the visit on ORDDAT into ORDNUM (empty when there is
     // none); always 1.
-    int MaxOrderNumber(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT);
+    int MaxOrderNumber(const VisitDay& day);
     // Every column of the rows of PATNUM (always compared), narrowed by each other
     // part that is given; in the database's order. The exchange reads its source
     // rows with it. Place "DO", "DN".
-    int ListVisitRows(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    int ListVisitRows(const VisitDay& day, const QString& place = {});
     // Every column of the row, with the entry stamps. The visit key, ORDDAT and
     // ORDNUM are required (db::DbError otherwise). Place "DN".
     int Insert(const Row& row, const QString& place = {});
@@ -92,18 +90,13 @@ public:
     // ORDNUM. Place "DN".
     int InsertWithNextOrderNumbers(const std::vector<Row>& rows, const QString& place = {});
     // PKGCOD on every row of the visit, whatever its ORDDAT; no stamps.
-    int UpdatePackageCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD);
+    int UpdatePackageCode(const VisitKey& key, const QString& PKGCOD);
     // Moves the visit's rows of ORDDAT from the reservation date currentEXMDAT to
     // EXMDAT; rows of another reservation date stay. Both dates are required
     // (db::DbError otherwise, nothing moved); no stamps.
-    int UpdateExamDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                       const QString& currentEXMDAT);
+    int UpdateExamDate(const VisitDay& day, const QString& currentEXMDAT);
     // The visit's rows of ORDDAT; only the row ORDNUM when it is given. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-               const QString& place = {});
+    int Delete(const VisitDay& day, const QString& ORDNUM, const QString& place = {});
 
     // ---- Money of many visits ----
 
@@ -146,15 +139,11 @@ public:
     // ---- Closing ----
 
     // The rows of one visit day in the closing state, with the columns of SelectByKey.
-    int ListVisitRowsByClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& ClosingState);
+    int ListVisitRowsByClosing(const VisitDay& day, const QString& ClosingState);
     // Closes ("I", the open rows) or reopens ("D", the closed rows; MAGDAT and
     // MAGAID empty) the rows of one visit day, with the edit stamps.
     // Returns the number of rows it changed.
-    int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
-                      const QString& MAGAID, const QString& ClosingState);
+    int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
 
 private:
     int maxOrderNumber(db::Handling h, const std::vector<db::Col>& day, const QString& place);

@@ -29,9 +29,9 @@ void dayConditions(Query& q, const QString& exmtyp, const QString& exmknd, const
 
 }  // namespace
 
-int RIMMAGAOT::SelectByKey(QVS_ITEM_KEY_PARAMS, const QString& ordnum, const QString& place)
+int RIMMAGAOT::SelectByKey(const VisitDay& day, const QString& ordnum, const QString& place)
 {
-    return selectByKey(Handling::DODN, IMMAGAMT.columnList(), exam::orderCols(QVS_ITEM_KEY, ordnum), place);
+    return selectByKey(Handling::DODN, IMMAGAMT.columnList(), exam::orderCols(day, ordnum), place);
 }
 
 int RIMMAGAOT::Insert(const Row& row, const QString& place)
@@ -51,9 +51,9 @@ int RIMMAGAOT::Update(const Row& row, const QString& place)
     return write(q);
 }
 
-int RIMMAGAOT::ListVisitRowsByClosing(QVS_ITEM_KEY_PARAMS, const QString& state)
+int RIMMAGAOT::ListVisitRowsByClosing(const VisitDay& day, const QString& state)
 {
-    return listVisitDayByClosing(closingColumns(), exam::keyCols(QVS_ITEM_KEY), state);
+    return listVisitDayByClosing(closingColumns(), day.cols(), state);
 }
 
 int RIMMAGAOT::ListDayRowsByClosing(const QString& exmtyp, const QString& exmknd, const QString& orddat,
@@ -68,9 +68,9 @@ int RIMMAGAOT::ListDayRowsByClosing(const QString& exmtyp, const QString& exmknd
     return readList(q);
 }
 
-int RIMMAGAOT::UpdateClosing(QVS_ITEM_KEY_PARAMS, const QString& magdat, const QString& magaid, const QString& state)
+int RIMMAGAOT::UpdateClosing(const VisitDay& day, const QString& magdat, const QString& magaid, const QString& state)
 {
-    return closeVisitDay("RIMMAGAOT.UpdateClosing", exam::keyCols(QVS_ITEM_KEY), magdat, magaid, state);
+    return closeVisitDay("RIMMAGAOT.UpdateClosing", day.cols(), magdat, magaid, state);
 }
 
 int RIMMAGAOT::UpdateClosingByCompany(const QString& exmtyp, const QString& exmknd, const QString& orddat,

@@ -1,5 +1,6 @@
 #pragma once
 #include "records/exam/RIMMAGAMT.h"
+#include "records/visit/VisitKey.h"
 
 // Exchange and closing copy of the charge table. The field-database exchange reads
 // the source rows of a visit day with RIMMAGAMT.ListVisitRows on its read place and
@@ -10,9 +11,7 @@
 class RIMMAGAOT : public IMMAGAMTStatements {
 public:
     // Every column of the row. Place "DO", "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
-                    const QString& place);
+    int SelectByKey(const VisitDay& day, const QString& ORDNUM, const QString& place);
     // Every column of the row as the source holds it, the closing stamps included;
     // entry and edit stamps of the copy. Place "DO", "DN".
     int Insert(const Row& row, const QString& place);
@@ -22,18 +21,14 @@ public:
 
     // PATNUM to MAGAID and RCPTYP, but the card approval columns, of the rows of
     // one visit day in the closing state.
-    int ListVisitRowsByClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& ORDDAT, const QString& ClosingState);
+    int ListVisitRowsByClosing(const VisitDay& day, const QString& ClosingState);
     // The same of every row of the form, kind and event day ORDDAT, of the
     // workplace CUSTCD when it is given.
     int ListDayRowsByClosing(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT, const QString& CUSTCD,
                              const QString& ClosingState);
     // Closes ("I") or reopens ("D") the rows of one visit day, with the edit stamps.
     // Returns the number of rows it changed.
-    int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
-                      const QString& MAGAID, const QString& ClosingState);
+    int UpdateClosing(const VisitDay& day, const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
     // The same on the rows of ListDayRowsByClosing.
     // Returns the number of rows it changed.
     int UpdateClosingByCompany(const QString& EXMTYP, const QString& EXMKND, const QString& ORDDAT,

@@ -103,8 +103,7 @@ int RIMPAKGNT::ListSelectableItems(const QString& grpcod, const QString& examyy,
     return readList(q);
 }
 
-static void visitKey(Query& q, const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                     const QString& exmtyp, const QString& exmknd, const QString& exmseq, const QString& orddat)
+static void visitKey(Query& q, const VisitKey& key, const QString& orddat)
 {
     q << " WHERE A.PATNUM   = :PATNUM"
       << "   AND A.EXMDAT   = :EXMDAT"
@@ -113,18 +112,16 @@ static void visitKey(Query& q, const QString& patnum, const QString& exmdat, con
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.ORDDAT   = :ORDDAT";
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
-    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
+    q.bind("PATNUM", key.PATNUM).bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
+    q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("ORDDAT", orddat);
 }
 
-int RIMPAKGNT::ListVisitNoxByTag(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                 const QString& orddat, const QString& tagcod)
+int RIMPAKGNT::ListVisitNoxByTag(const VisitKey& key, const QString& orddat, const QString& tagcod)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT B.NOXCOD, B.NOXNME"
       << "  FROM IMRESVPT A, IMPAKGMT B, IMPAKGNT C";
-    visitKey(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    visitKey(q, key, orddat);
     // Every dated row of the package counts, not only the current one.
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
@@ -139,14 +136,12 @@ int RIMPAKGNT::ListVisitNoxByTag(const QString& patnum, const QString& exmdat, c
     return readList(q);
 }
 
-int RIMPAKGNT::ListJudgedNoxByTag(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                  const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                  const QString& orddat, const QString& tagcod)
+int RIMPAKGNT::ListJudgedNoxByTag(const VisitKey& key, const QString& orddat, const QString& tagcod)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.NOXCOD, A.NOXNME"
       << "  FROM IMJUDGNT A, IMPAKGNT C";
-    visitKey(q, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat);
+    visitKey(q, key, orddat);
     q << "   AND C.GRPCOD   = 'NTG'"
       << "   AND C.EXAMYY   = A.EXAMYY"
       << "   AND C.PKGCOD   = A.NOXCOD"

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Package tags IMPAKGNT: tags attached to a code of a year, by group. Group "NTG"
 // attaches target organs (code group "TAG") to a harmful-factor package, group
@@ -26,11 +27,9 @@ public:
     int ListSelectableItems(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& PRNGRP,
                             const QString& sort);
     // The harmful factors of a visit's packages that act on a target organ.
-    int ListVisitNoxByTag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TAGCOD);
+    int ListVisitNoxByTag(const VisitKey& key, const QString& ORDDAT, const QString& TAGCOD);
     // The harmful factors already judged for a visit that act on a target organ.
-    int ListJudgedNoxByTag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& TAGCOD);
+    int ListJudgedNoxByTag(const VisitKey& key, const QString& ORDDAT, const QString& TAGCOD);
     int Insert(const Row& row, const QString& place = {});
     // An empty tag removes every tag of the code in the group and year.
     int Delete(const QString& GRPCOD, const QString& EXAMYY, const QString& PKGCOD, const QString& TAGCOD,

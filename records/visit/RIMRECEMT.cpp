@@ -1,7 +1,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Audit;
 using db::Col;
@@ -28,7 +28,7 @@ std::vector<Col> receiptKey(std::vector<Col> key, const QString& recdat, const Q
 
 std::vector<Col> keyOfRow(const IMRECEMTRow& r)
 {
-    return receiptKey(VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ), r.RECDAT, r.RECNUM);
+    return receiptKey(VisitKey::of(r).cols(), r.RECDAT, r.RECNUM);
 }
 
 void requireKey(const char* operation, const IMRECEMTRow& r, bool withNumber)
@@ -70,11 +70,11 @@ int setOnReceipts(const std::vector<Col>& key, const std::vector<Col>& cols, Aud
 
 }  // namespace
 
-int RIMRECEMT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum)
+int RIMRECEMT::SelectByKey(const VisitKey& key, const QString& recdat, const QString& recnum)
 {
     Query q(Handling::None);
     q << IMRECEMT.selectExcept({"REMARK"}) << "  FROM IMRECEMT";
-    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    q.where(receiptKey(key.cols(), recdat, recnum));
     return readOne(q);
 }
 
@@ -89,8 +89,7 @@ int RIMRECEMT::maxReceiptNumber(Handling h, const QString& recdat, const QString
     return readAggregate(q, db::AggregateForm::Plain);
 }
 
-int RIMRECEMT::MaxReceiptNumber(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                const QString&, const QString& recdat)
+int RIMRECEMT::MaxReceiptNumber(const VisitKey&, const QString& recdat)
 {
     return maxReceiptNumber(Handling::None, recdat, {});
 }
@@ -138,62 +137,60 @@ int RIMRECEMT::Update(const Row& row)
     });
 }
 
-int RIMRECEMT::UpdatePaidAmount(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum,
+int RIMRECEMT::UpdatePaidAmount(const VisitKey& key, const QString& recdat, const QString& recnum,
                                 const QString& padamt, const QString& addtyp)
 {
-    return setOnReceipts(receiptKey(QVS_VISIT_KEY, recdat, recnum), {{"PADAMT", padamt}, {"ADDTYP", addtyp}},
-                         Audit::Edit);
+    return setOnReceipts(receiptKey(key.cols(), recdat, recnum), {{"PADAMT", padamt}, {"ADDTYP", addtyp}}, Audit::Edit);
 }
 
-int RIMRECEMT::UpdateCustomer(QVS_VISIT_KEY_PARAMS, const QString& custcd)
+int RIMRECEMT::UpdateCustomer(const VisitKey& key, const QString& custcd)
 {
-    return setOnReceipts(QVS_VISIT_KEY, {{"CUSTCD", custcd}}, Audit::None);
+    return setOnReceipts(key.cols(), {{"CUSTCD", custcd}}, Audit::None);
 }
 
-int RIMRECEMT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& current)
+int RIMRECEMT::UpdateKeyDate(const VisitKey& key, const QString& recdat, const QString& current)
 {
-    db::requireKeyParts("RIMRECEMT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
-    return setOnReceipts({{"PATNUM", patnum},
+    db::requireKeyParts("RIMRECEMT.UpdateKeyDate", {{"EXMDAT", key.EXMDAT}, {"current EXMDAT", current}});
+    return setOnReceipts({{"PATNUM", key.PATNUM},
                           {"EXMDAT", current},
-                          {"EXMSBK", exmsbk},
-                          {"EXMTYP", exmtyp},
-                          {"EXMKND", exmknd},
-                          {"EXMSEQ", exmseq},
+                          {"EXMSBK", key.EXMSBK},
+                          {"EXMTYP", key.EXMTYP},
+                          {"EXMKND", key.EXMKND},
+                          {"EXMSEQ", key.EXMSEQ},
                           {"RECDAT", recdat}},
-                         {{"EXMDAT", exmdat}}, Audit::None);
+                         {{"EXMDAT", key.EXMDAT}}, Audit::None);
 }
 
-int RIMRECEMT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod)
+int RIMRECEMT::UpdatePackageCode(const VisitKey& key, const QString& pkgcod)
 {
-    return setOnReceipts(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}}, Audit::None);
+    return setOnReceipts(key.cols(), {{"PKGCOD", pkgcod}}, Audit::None);
 }
 
-int RIMRECEMT::Delete(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& addtyp,
+int RIMRECEMT::Delete(const VisitKey& key, const QString& recdat, const QString& recnum, const QString& addtyp,
                       const QString& place)
 {
     db::requireKeyParts("RIMRECEMT.Delete", {{"RECDAT", recdat}});
     Query q(Handling::DN, place);
     q.deleteFrom(IMRECEMT);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q.opt(recdat, "   AND RECDAT   = :RECDAT");
     q.optNum(recnum, "   AND RECNUM   = :RECNUM");
     q.opt(addtyp, "   AND ADDTYP   = :ADDTYP");
     return write(q);
 }
 
-int RIMRECEMT::ListReceipts(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                            const QString& exmknd, const QString& exmseq, const QString& recdat, const QString& rcptyp,
-                            const QString& addtyp, const QString& sort)
+int RIMRECEMT::ListReceipts(const VisitKey& key, const QString& recdat, const QString& rcptyp, const QString& addtyp,
+                            const QString& sort)
 {
     Query q(Handling::None);
     q << IMRECEMT.selectExcept({"REMARK"}, QStringLiteral("A.")) << "  FROM IMRECEMT A"
       << " WHERE A.PATNUM = :PATNUM";
-    q.bind("PATNUM", patnum);
-    q.opt(exmdat, "   AND A.EXMDAT = :EXMDAT");
-    q.opt(exmsbk, "   AND A.EXMSBK = :EXMSBK");
-    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
-    q.opt(exmknd, "   AND A.EXMKND = :EXMKND");
-    q.opt(exmseq, "   AND A.EXMSEQ = :EXMSEQ");
+    q.bind("PATNUM", key.PATNUM);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT = :EXMDAT");
+    q.opt(key.EXMSBK, "   AND A.EXMSBK = :EXMSBK");
+    q.opt(key.EXMTYP, "   AND A.EXMTYP = :EXMTYP");
+    q.opt(key.EXMKND, "   AND A.EXMKND = :EXMKND");
+    q.opt(key.EXMSEQ, "   AND A.EXMSEQ = :EXMSEQ");
     q.opt(recdat, "   AND A.RECDAT = :RECDAT");
     q.opt(rcptyp, "   AND A.RCPTYP = :RCPTYP");
     q.opt(addtyp, "   AND A.ADDTYP = :ADDTYP");
@@ -202,19 +199,17 @@ int RIMRECEMT::ListReceipts(const QString& patnum, const QString& exmdat, const 
     return readList(q);
 }
 
-int RIMRECEMT::SumPaidReceipts(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                               const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                               const QString& recdat, const QString& recnum, const QString& addtyp)
+int RIMRECEMT::SumPaidReceipts(const VisitKey& key, const QString& recdat, const QString& recnum, const QString& addtyp)
 {
     Query q(Handling::None);
     q << QStringLiteral("SELECT ") + QLatin1String(kSums) << "  FROM IMRECEMT A"
       << " WHERE A.PATNUM = :PATNUM";
-    q.bind("PATNUM", patnum);
-    q.opt(exmdat, "   AND A.EXMDAT = :EXMDAT");
-    q.opt(exmsbk, "   AND A.EXMSBK = :EXMSBK");
-    q.opt(exmtyp, "   AND A.EXMTYP = :EXMTYP");
-    q.opt(exmknd, "   AND A.EXMKND = :EXMKND");
-    q.opt(exmseq, "   AND A.EXMSEQ = :EXMSEQ");
+    q.bind("PATNUM", key.PATNUM);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT = :EXMDAT");
+    q.opt(key.EXMSBK, "   AND A.EXMSBK = :EXMSBK");
+    q.opt(key.EXMTYP, "   AND A.EXMTYP = :EXMTYP");
+    q.opt(key.EXMKND, "   AND A.EXMKND = :EXMKND");
+    q.opt(key.EXMSEQ, "   AND A.EXMSEQ = :EXMSEQ");
     q.opt(recdat, "   AND A.RECDAT = :RECDAT");
     q.optNum(recnum, "   AND A.RECNUM = :RECNUM");
     q.opt(addtyp, "   AND A.ADDTYP = :ADDTYP");
@@ -311,24 +306,24 @@ int RIMRECEMT::SumDayPayments(const QString& recdat, const QString& exmtyp, cons
     return readList(q);
 }
 
-int RIMRECEMT::ListForClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& state)
+int RIMRECEMT::ListForClosing(const VisitKey& key, const QString& recdat, const QString& recnum, const QString& state)
 {
     Query q(Handling::None);
     q << IMRECEMT.selectExcept({"RCPDAT", "REMARK"}) << "  FROM IMRECEMT";
-    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    q.where(receiptKey(key.cols(), recdat, recnum));
     const QString closing = ClosingReadCondition(q.d(), state);
     if (!closing.isEmpty())
         q << "   AND " + closing;
     return readList(q);
 }
 
-int RIMRECEMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& recdat, const QString& recnum, const QString& magdat,
+int RIMRECEMT::UpdateClosing(const VisitKey& key, const QString& recdat, const QString& recnum, const QString& magdat,
                              const QString& magaid, const QString& state)
 {
     Query q(Handling::None);
     const QString closing = ClosingWriteCondition(q.d(), state, "RIMRECEMT.UpdateClosing");
     q.update(IMRECEMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
-    q.where(receiptKey(QVS_VISIT_KEY, recdat, recnum));
+    q.where(receiptKey(key.cols(), recdat, recnum));
     q << "   AND " + closing;
     return int(writeCount(q));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Receipts IMRECEMT: the charges raised against a visit, numbered per receipt date
 // RECDAT over all examinees (RECNUM 1, 2, ...), with their amounts by payer, cash
@@ -27,12 +28,10 @@ class RIMRECEMT : public IMRECEMTRecord {
 public:
     QVS_FIELD(PATNME);  // ListDayReceiptsByPatient only
 
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM);
+    int SelectByKey(const VisitKey& key, const QString& RECDAT, const QString& RECNUM);
     // The highest receipt number of RECDAT over all examinees into RECNUM (empty
     // when the date has none); always 1. The visit key takes no part.
-    int MaxReceiptNumber(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT);
+    int MaxReceiptNumber(const VisitKey& key, const QString& RECDAT);
 
     // Every column of the row but REMARK. The visit key, RECDAT and RECNUM are
     // required (db::DbError otherwise). Place "DN".
@@ -46,39 +45,30 @@ public:
     // cancellation columns and the entry stamps are kept.
     int Update(const Row& row);
     // PADAMT and ADDTYP of one receipt, with the edit stamps.
-    int UpdatePaidAmount(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
-                         const QString& PADAMT, const QString& ADDTYP);
+    int UpdatePaidAmount(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& PADAMT,
+                         const QString& ADDTYP);
     // CUSTCD of every receipt of the visit.
-    int UpdateCustomer(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD);
+    int UpdateCustomer(const VisitKey& key, const QString& CUSTCD);
     // Moves the visit's receipts of RECDAT from the reservation date currentEXMDAT
     // to EXMDAT; the receipts of another reservation date stay. Both dates are
     // required (db::DbError otherwise, nothing moved).
-    int UpdateKeyDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT,
-                      const QString& currentEXMDAT);
+    int UpdateKeyDate(const VisitKey& key, const QString& RECDAT, const QString& currentEXMDAT);
     // PKGCOD of every receipt of the visit.
-    int UpdatePackageCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD);
+    int UpdatePackageCode(const VisitKey& key, const QString& PKGCOD);
     // The visit's receipts of RECDAT, narrowed to one number and one kind ADDTYP
     // when those are given. RECDAT is required (db::DbError otherwise): a receipt
     // is never deleted without its date. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
-               const QString& ADDTYP, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& ADDTYP,
+               const QString& place = {});
 
     // The examinee's receipts that are not cancelled, narrowed by each argument
     // that is given; SortKey "KND" orders by kind first, else newest date first.
-    int ListReceipts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RCPTYP,
-                     const QString& ADDTYP, const QString& SortKey);
+    int ListReceipts(const VisitKey& key, const QString& RECDAT, const QString& RCPTYP, const QString& ADDTYP,
+                     const QString& SortKey);
     // Sums of the amounts of the examinee's paid receipts that are not cancelled,
     // narrowed by each argument that is given; always 1, each sum empty when no
     // receipt counts.
-    int SumPaidReceipts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
-                        const QString& ADDTYP);
+    int SumPaidReceipts(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& ADDTYP);
 
     // The same sums per visit (PATNUM .. EXMSEQ) for every visit examined from
     // ORDDAT to ORDDT2 that has a paid receipt: one statement for a whole list.
@@ -99,15 +89,12 @@ public:
     int SumDayPayments(const QString& RECDAT, const QString& EXMTYP, const QString& RCPTYP, const QString& Spare = {});
     // The receipt when it is open (ClosingState "I") or closed ("D"); any other
     // state reads it whatever its closing.
-    int ListForClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
-                       const QString& ClosingState);
+    int ListForClosing(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& ClosingState);
     // Closing stamp of one receipt, with the edit stamps: "I" closes it only when
     // open, "D" reopens it only when closed; any other state is refused (db::DbError).
     // Returns the number of rows it changed.
-    int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& RECDAT, const QString& RECNUM,
-                      const QString& MAGDAT, const QString& MAGAID, const QString& ClosingState);
+    int UpdateClosing(const VisitKey& key, const QString& RECDAT, const QString& RECNUM, const QString& MAGDAT,
+                      const QString& MAGAID, const QString& ClosingState);
 
 private:
     int maxReceiptNumber(db::Handling h, const QString& RECDAT, const QString& place);

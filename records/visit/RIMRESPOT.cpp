@@ -1,11 +1,11 @@
 #include "records/visit/RIMRESPOT.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Handling;
 
-int RIMRESPOT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& place)
+int RIMRESPOT::SelectByKey(const VisitKey& key, const QString& pkgcod, const QString& place)
 {
-    return selectByKey(Handling::DODN, QVS_VISIT_KEY_ARGS, pkgcod, place);
+    return selectByKey(Handling::DODN, key, pkgcod, place);
 }
 
 int RIMRESPOT::Insert(const Row& row, const QString& place)

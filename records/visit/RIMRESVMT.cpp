@@ -2,7 +2,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Audit;
 using db::Col;
@@ -26,14 +26,12 @@ const char* const kReceivedOrJudged = "   AND STATUS   IN ('B', 'D')";
 
 }  // namespace
 
-int IMRESVMTStatements::selectByKey(Handling h, const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                    const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                    const QString& place)
+int IMRESVMTStatements::selectByKey(Handling h, const VisitKey& key, const QString& place)
 {
     Query q(h, place);
     q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
       << "  FROM IMRESVMT";
-    q.where(VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
+    q.where(key.cols());
     return readOne(q);
 }
 
@@ -47,10 +45,9 @@ int IMRESVMTStatements::updateVisit(const std::vector<Col>& key, const std::vect
     return 0;
 }
 
-int RIMRESVMT::SelectByKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                           const QString& exmknd, const QString& exmseq, const QString& place)
+int RIMRESVMT::SelectByKey(const VisitKey& key, const QString& place)
 {
-    return selectByKey(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, place);
+    return selectByKey(Handling::DODN, key, place);
 }
 
 int RIMRESVMT::Insert(const Row& row, const QString& place)
@@ -84,15 +81,14 @@ int RIMRESVMT::Update(const Row& row)
                          "CUSTCD", "INSCOD", "JUGDOT", "CUSTYP", "RCPTYP", "HEALCD", "HEALTP", "CANTP1", "CANTP2",
                          "CANTP3", "CANTP4", "CANTP5", "EXAMYY", "AGRTYP", "EXMSB2", "EXMTY2", "NATITP"});
     cols.emplace_back("CSTCD2", BilledWorkplace(row.NATITP, row.CUSTCD));
-    return updateVisit(VisitKeyOf(row), cols, Audit::Edit);
+    return updateVisit(VisitKey::of(row).cols(), cols, Audit::Edit);
 }
 
-int RIMRESVMT::Delete(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
-                      const QString& exmknd, const QString& exmseq, const QString& place)
+int RIMRESVMT::Delete(const VisitKey& key, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMRESVMT);
-    q.where(VisitKey(patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq));
+    q.where(key.cols());
     return write(q);
 }
 
@@ -107,40 +103,39 @@ std::vector<Col> onExamDate(std::vector<Col> key, const QString& orddat)
 
 }  // namespace
 
-int RIMRESVMT::UpdateAddedAmounts(QVS_VISIT_KEY_PARAMS, const QString& cadamt, const QString& padamt,
+int RIMRESVMT::UpdateAddedAmounts(const VisitKey& key, const QString& cadamt, const QString& padamt,
                                   const QString& iadamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"CADAMT", cadamt}, {"PADAMT", padamt}, {"IADAMT", iadamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"CADAMT", cadamt}, {"PADAMT", padamt}, {"IADAMT", iadamt}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateConsultation(QVS_VISIT_KEY_PARAMS, const QString& jugtyp, const QString& reqdat,
+int RIMRESVMT::UpdateConsultation(const VisitKey& key, const QString& jugtyp, const QString& reqdat,
                                   const QString& contyp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"JUGTYP", jugtyp}, {"REQDAT", reqdat}, {"CONTYP", contyp}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"JUGTYP", jugtyp}, {"REQDAT", reqdat}, {"CONTYP", contyp}}, Audit::Edit);
 }
 
 int RIMRESVMT::UpdatePackage(const Row& row)
 {
-    return updateVisit(VisitKeyOf(row), db::values(row, {"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}),
-                       Audit::Edit);
+    return updateVisit(VisitKey::of(row).cols(),
+                       db::values(row, {"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}), Audit::Edit);
 }
 
-int RIMRESVMT::UpdateJudgement(QVS_VISIT_KEY_PARAMS, const QString& status, const QString& jugdat,
-                               const QString& jugdot)
+int RIMRESVMT::UpdateJudgement(const VisitKey& key, const QString& status, const QString& jugdat, const QString& jugdot)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}, {"JUGDAT", jugdat}, {"JUGDOT", jugdot}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"STATUS", status}, {"JUGDAT", jugdat}, {"JUGDOT", jugdot}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdateStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
+int RIMRESVMT::UpdateStatus(const VisitKey& key, const QString& status)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}}, Audit::None);
+    return updateVisit(key.cols(), {{"STATUS", status}}, Audit::None);
 }
 
-int RIMRESVMT::CancelReserved(QVS_VISIT_KEY_PARAMS)
+int RIMRESVMT::CancelReserved(const VisitKey& key)
 {
     Query q(Handling::None);
     q.update(IMRESVMT, {{"STATUS", QStringLiteral("C")}}, Audit::None);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q << "   AND STATUS   = 'A'";
     return int(writeCount(q));
 }
@@ -148,50 +143,50 @@ int RIMRESVMT::CancelReserved(QVS_VISIT_KEY_PARAMS)
 int RIMRESVMT::UpdateExamClasses(const Row& row)
 {
     return updateVisit(
-        VisitKeyOf(row),
+        VisitKey::of(row).cols(),
         db::values(row, {"INSUNO", "HEPTYP", "EKGTYP", "PAPTYP", "PAPTP2", "INSTP1", "INSTP2", "AGRTYP", "NATITP"}),
         Audit::Edit);
 }
 
-int RIMRESVMT::UpdateCustomerType(QVS_VISIT_KEY_PARAMS, const QString& custyp)
+int RIMRESVMT::UpdateCustomerType(const VisitKey& key, const QString& custyp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"CUSTYP", custyp}}, Audit::None);
+    return updateVisit(key.cols(), {{"CUSTYP", custyp}}, Audit::None);
 }
 
 int RIMRESVMT::UpdateAmountsAndCustomerType(const Row& row)
 {
-    return updateVisit(VisitKeyOf(row), db::values(row, {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}),
-                       Audit::Edit);
+    return updateVisit(VisitKey::of(row).cols(),
+                       db::values(row, {"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}), Audit::Edit);
 }
 
-int RIMRESVMT::UpdateResultType(QVS_VISIT_KEY_PARAMS, const QString& rsltyp)
+int RIMRESVMT::UpdateResultType(const VisitKey& key, const QString& rsltyp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"RSLTYP", rsltyp}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"RSLTYP", rsltyp}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdateAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgamt, const QString& cstamt, const QString& insamt)
+int RIMRESVMT::UpdateAmounts(const VisitKey& key, const QString& pkgamt, const QString& cstamt, const QString& insamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::None);
 }
 
-int RIMRESVMT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& pkgnme)
+int RIMRESVMT::UpdatePackageCode(const VisitKey& key, const QString& pkgcod, const QString& pkgnme)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None);
+    return updateVisit(key.cols(), {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateInsurance(QVS_VISIT_KEY_PARAMS, const QString& insuno, const QString& instp1)
+int RIMRESVMT::UpdateInsurance(const VisitKey& key, const QString& insuno, const QString& instp1)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"INSUNO", insuno}, {"INSTP1", instp1}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"INSUNO", insuno}, {"INSTP1", instp1}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdateCustomer(QVS_VISIT_KEY_PARAMS, const QString& custcd)
+int RIMRESVMT::UpdateCustomer(const VisitKey& key, const QString& custcd)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"CUSTCD", custcd}}, Audit::None);
+    return updateVisit(key.cols(), {{"CUSTCD", custcd}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateReexamCode(QVS_VISIT_KEY_PARAMS, const QString& rexmcd)
+int RIMRESVMT::UpdateReexamCode(const VisitKey& key, const QString& rexmcd)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"REXMCD", rexmcd}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"REXMCD", rexmcd}}, Audit::Edit);
 }
 
 int RIMRESVMT::UpdateInsuranceNoByPatient(const QString& orddat, const QString& orddt2, const QString& custcd,
@@ -207,37 +202,37 @@ int RIMRESVMT::UpdateInsuranceNoByPatient(const QString& orddat, const QString& 
     return write(q);
 }
 
-int RIMRESVMT::UpdateDoctor(QVS_VISIT_KEY_PARAMS, const QString& jugdot)
+int RIMRESVMT::UpdateDoctor(const VisitKey& key, const QString& jugdot)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"JUGDOT", jugdot}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"JUGDOT", jugdot}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdatePrinted(QVS_VISIT_KEY_PARAMS, const QString& prndat)
+int RIMRESVMT::UpdatePrinted(const VisitKey& key, const QString& prndat)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"PRNDAT", prndat}, {"PRNTID", G_UserId}}, Audit::None);
+    return updateVisit(key.cols(), {{"PRNDAT", prndat}, {"PRNTID", G_UserId}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateAgreement(QVS_VISIT_KEY_PARAMS, const QString& agrtyp)
+int RIMRESVMT::UpdateAgreement(const VisitKey& key, const QString& agrtyp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"AGRTYP", agrtyp}}, Audit::None);
+    return updateVisit(key.cols(), {{"AGRTYP", agrtyp}}, Audit::None);
 }
 
-int RIMRESVMT::SetStatus(QVS_VISIT_KEY_PARAMS, const QString& status)
+int RIMRESVMT::SetStatus(const VisitKey& key, const QString& status)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"STATUS", status}}, Audit::None);
+    return updateVisit(key.cols(), {{"STATUS", status}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateSubsidyFlag(QVS_VISIT_KEY_PARAMS, const QString& natitp)
+int RIMRESVMT::UpdateSubsidyFlag(const VisitKey& key, const QString& natitp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"NATITP", natitp}}, Audit::None);
+    return updateVisit(key.cols(), {{"NATITP", natitp}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateConsultFlag2(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& contp2)
+int RIMRESVMT::UpdateConsultFlag2(const VisitKey& key, const QString& orddat, const QString& contp2)
 {
-    return updateVisit(onExamDate(QVS_VISIT_KEY, orddat), {{"CONTP2", contp2}}, Audit::None);
+    return updateVisit(onExamDate(key.cols(), orddat), {{"CONTP2", contp2}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateCancerClass(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& selector,
+int RIMRESVMT::UpdateCancerClass(const VisitKey& key, const QString& orddat, const QString& selector,
                                  const QString& cantyp)
 {
     static const char* const columns[] = {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"};
@@ -246,31 +241,31 @@ int RIMRESVMT::UpdateCancerClass(QVS_VISIT_KEY_PARAMS, const QString& orddat, co
         throw db::DbError(QStringLiteral("RIMRESVMT.UpdateCancerClass: cancer selector '%1' is not 1 to 5; "
                                          "nothing was changed")
                               .arg(selector));
-    return updateVisit(onExamDate(QVS_VISIT_KEY, orddat), {{columns[n], cantyp}}, Audit::None);
+    return updateVisit(onExamDate(key.cols(), orddat), {{columns[n], cantyp}}, Audit::None);
 }
 
-int RIMRESVMT::UpdateClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, const QString& reqdat, const QString& reqamt,
+int RIMRESVMT::UpdateClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat, const QString& reqamt,
                            const QString& target)
 {
     static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
     static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
     static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
     const char* const* c = target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
-    return updateVisit(QVS_VISIT_KEY, {{c[0], reqnum}, {c[1], reqdat}, {c[2], reqamt}}, Audit::Edit);
+    return updateVisit(key.cols(), {{c[0], reqnum}, {c[1], reqdat}, {c[2], reqamt}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdateCompanyClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, const QString& reqdat, const QString&)
+int RIMRESVMT::UpdateCompanyClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat, const QString&)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
 }
 
-int RIMRESVMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& magdat, const QString& magaid,
+int RIMRESVMT::UpdateClosing(const VisitKey& key, const QString& orddat, const QString& magdat, const QString& magaid,
                              const QString& state)
 {
     Query q(Handling::None);
     const QString closing = ClosingWriteCondition(q.d(), state, "RIMRESVMT.UpdateClosing");
     q.update(IMRESVMT, {{"MAGDAT", magdat}, {"MAGAID", magaid}}, Audit::Edit);
-    q.where(onExamDate(QVS_VISIT_KEY, orddat));
+    q.where(onExamDate(key.cols(), orddat));
     q << kReceivedOrJudged << "   AND " + closing;
     return int(writeCount(q));
 }
@@ -305,7 +300,7 @@ int RIMRESVMT::UpdateClosingByClaim(const QString& reqnum, const QString& group,
     return int(writeCount(q));
 }
 
-QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QString& place)
+QString ReadTextIMRESVMT(const VisitKey& key, const QString& selector, const QString& place)
 {
     const char* column = selector == QLatin1String("TXT1")   ? "REMARK"
                          : selector == QLatin1String("TXT2") ? "REMAK2"
@@ -314,7 +309,7 @@ QString ReadTextIMRESVMT(QVS_VISIT_KEY_PARAMS, const QString& selector, const QS
         return {};
     Query q(Handling::DODN, place);
     q << QStringLiteral("SELECT %1 REMARK").arg(QLatin1String(column)) << "  FROM IMRESVMT";
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     if (q.open() <= 0)
         return {};
     return q.result().at(0, 0);

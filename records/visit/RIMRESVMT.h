@@ -1,6 +1,7 @@
 #pragma once
-#include "platform/db/Declare.h"
 #include <QStringList>
+#include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Visits IMRESVMT: one row per examinee's registration for one checkup round,
 // from reservation (STATUS "A") through reception ("B") and judgement ("D"), or
@@ -36,8 +37,7 @@ public:
 
 protected:
     // Every column but the remark texts, with the audit columns.
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& place);
+    int selectByKey(db::Handling h, const VisitKey& key, const QString& place);
     // One UPDATE of the given columns on the key (the visit key, and more).
     static int updateVisit(const std::vector<db::Col>& key, const std::vector<db::Col>& cols, db::Audit audit,
                            db::Handling h = db::Handling::None, const QString& place = {});
@@ -112,8 +112,7 @@ public:
 
     // Every column but the remark texts, and the audit columns; -1 (fields
     // untouched) when the key matches no visit. Place "DO" and "DN".
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& place = {});
+    int SelectByKey(const VisitKey& key, const QString& place = {});
 
     // A new visit from the reservation: every column up to EXMTY2, NATITP and
     // IADAMT of the row; CSTCD2 by BilledWorkplace, CONTP2 and CUSTP2 "N". The
@@ -125,97 +124,70 @@ public:
     // RSLTYP and PKAGRP; CSTCD2 by BilledWorkplace; edit stamps.
     int Update(const Row& row);
     // Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& place = {});
 
     // Partial updates on the visit key. Those marked "stamps" also write EDTDAT,
     // EDITID and EDITIP; the others leave them as they were.
-    int UpdateAddedAmounts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& CADAMT, const QString& PADAMT,
-                           const QString& IADAMT);
+    int UpdateAddedAmounts(const VisitKey& key, const QString& CADAMT, const QString& PADAMT, const QString& IADAMT);
     // Stamps.
-    int UpdateConsultation(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& JUGTYP, const QString& REQDAT,
-                           const QString& CONTYP);
+    int UpdateConsultation(const VisitKey& key, const QString& JUGTYP, const QString& REQDAT, const QString& CONTYP);
     // PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT and PKAGRP of the row, by its key; stamps.
     int UpdatePackage(const Row& row);
     // Stamps. Confirmation is "D" with a date, withdrawal "B" with an empty one.
-    int UpdateJudgement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS, const QString& JUGDAT,
-                        const QString& JUGDOT);
-    int UpdateStatus(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS);
+    int UpdateJudgement(const VisitKey& key, const QString& STATUS, const QString& JUGDAT, const QString& JUGDOT);
+    int UpdateStatus(const VisitKey& key, const QString& STATUS);
     // STATUS "C" on the visit while it is reserved ("A"), in one statement, so that
     // a reception committed meanwhile on another workstation is never undone.
     // Returns the number of rows it changed (0: not reserved, or no such visit).
-    int CancelReserved(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ);
+    int CancelReserved(const VisitKey& key);
     // INSUNO, HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2, AGRTYP and NATITP of
     // the row, by its key; stamps.
     int UpdateExamClasses(const Row& row);
-    int UpdateCustomerType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTYP);
+    int UpdateCustomerType(const VisitKey& key, const QString& CUSTYP);
     // PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT and CUSTYP of the row, by its key; stamps.
     int UpdateAmountsAndCustomerType(const Row& row);
     // Stamps.
-    int UpdateResultType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& RSLTYP);
-    int UpdateAmounts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& PKGAMT, const QString& CSTAMT,
-                      const QString& INSAMT);
-    int UpdatePackageCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD, const QString& PKGNME);
+    int UpdateResultType(const VisitKey& key, const QString& RSLTYP);
+    int UpdateAmounts(const VisitKey& key, const QString& PKGAMT, const QString& CSTAMT, const QString& INSAMT);
+    int UpdatePackageCode(const VisitKey& key, const QString& PKGCOD, const QString& PKGNME);
     // Stamps.
-    int UpdateInsurance(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& INSUNO, const QString& INSTP1);
-    int UpdateCustomer(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD);
+    int UpdateInsurance(const VisitKey& key, const QString& INSUNO, const QString& INSTP1);
+    int UpdateCustomer(const VisitKey& key, const QString& CUSTCD);
     // Stamps.
-    int UpdateReexamCode(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& REXMCD);
+    int UpdateReexamCode(const VisitKey& key, const QString& REXMCD);
     // INSUNO on every visit of the examinee at the workplace examined from ORDDAT
     // to ORDDT2 (both included), whatever its status; stamps.
     int UpdateInsuranceNoByPatient(const QString& ORDDAT, const QString& ORDDT2, const QString& CUSTCD,
                                    const QString& PATNUM, const QString& INSUNO);
     // Stamps.
-    int UpdateDoctor(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& JUGDOT);
+    int UpdateDoctor(const VisitKey& key, const QString& JUGDOT);
     // PRNDAT, and PRNTID the login user.
-    int UpdatePrinted(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& PRNDAT);
-    int UpdateAgreement(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& AGRTYP);
-    int SetStatus(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                  const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS);
-    int UpdateSubsidyFlag(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& NATITP);
+    int UpdatePrinted(const VisitKey& key, const QString& PRNDAT);
+    int UpdateAgreement(const VisitKey& key, const QString& AGRTYP);
+    int SetStatus(const VisitKey& key, const QString& STATUS);
+    int UpdateSubsidyFlag(const VisitKey& key, const QString& NATITP);
     // Only on the examination date ORDDAT.
-    int UpdateConsultFlag2(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& CONTP2);
+    int UpdateConsultFlag2(const VisitKey& key, const QString& ORDDAT, const QString& CONTP2);
     // CANTP1 to CANTP5 chosen by CancerSelector "1" to "5", only on the examination
     // date ORDDAT; any other selector is refused (db::DbError), nothing changed.
-    int UpdateCancerClass(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                          const QString& CancerSelector, const QString& CANTYP);
+    int UpdateCancerClass(const VisitKey& key, const QString& ORDDAT, const QString& CancerSelector,
+                          const QString& CANTYP);
 
     // Claim stamps, with the edit stamps. ClaimTarget "CST" the workplace claim
     // (CRQ*), "TOO" the oral-checkup claim (TRQ*), any other value the insurance
     // corporation's (URQ*).
-    int UpdateClaim(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& REQNUM, const QString& REQDAT,
-                    const QString& REQAMT, const QString& ClaimTarget);
+    int UpdateClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT, const QString& REQAMT,
+                    const QString& ClaimTarget);
     // CRQNUM and CRQDAT; CRQAMT is kept and ClaimTarget is not read.
-    int UpdateCompanyClaim(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& REQNUM, const QString& REQDAT,
+    int UpdateCompanyClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT,
                            const QString& ClaimTarget);
 
     // Closing stamps MAGDAT, MAGAID, with the edit stamps, on received or judged
     // visits (STATUS "B" or "D"): ClosingState "I" closes only open visits, "D"
     // reopens only closed ones; any other state is refused (db::DbError).
     // Returns the number of rows it changed.
-    int UpdateClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& MAGDAT,
-                      const QString& MAGAID, const QString& ClosingState);
+    int UpdateClosing(const VisitKey& key, const QString& ORDDAT, const QString& MAGDAT, const QString& MAGAID,
+                      const QString& ClosingState);
     // Every visit of the form, kind and examination date; of one workplace when
     // CUSTCD is given, of all when it is empty.
     // Returns the number of rows it changed.
@@ -239,8 +211,7 @@ public:
     // The examinee's visits but cancelled ones, with examinee columns and the
     // workplace name (workplace row type "1", examinee with a resident number).
     // SortKey "KND": kind, date descending, round; any other date first.
-    int ListPatientVisits(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& SortKey);
+    int ListPatientVisits(const VisitKey& key, const QString& ORDDAT, const QString& SortKey);
     // Visit key and ORDDAT of the examinee's visits (not cancelled) examined from
     // ORDDAT to ORDDT2, of one STATUS where given.
     int ListPatientVisitKeys(const QString& PATNUM, const QString& ORDDAT, const QString& ORDDT2, const QString& STATUS,
@@ -495,9 +466,7 @@ public:
                            const QString& unused12, const QString& SortKey, const QString& Direction);
     // Every column but the remark texts, with the audit columns, of the visit in
     // STATUS (empty: "B" or "D"); 1 or -1. Place "DN".
-    int SelectReceivedByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& STATUS,
-                            const QString& place = {});
+    int SelectReceivedByKey(const VisitKey& key, const QString& STATUS, const QString& place = {});
     // Received or judged visits with a health questionnaire (IMPOL00T). CUSTCD with a
     // GroupFlag matches the workplaces whose CSTCD3 is that code. Keys "ORD", "TIM",
     // "PNO", "PNM".
@@ -564,8 +533,7 @@ public:
                            const QString& ORDDAT);
     // ORDDAT the latest received or judged examination of the round; over every
     // reservation when EXMDAT is empty.
-    int LatestExamDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ);
+    int LatestExamDate(const VisitKey& key);
 
     // Received or judged visits (STATUS narrows), with a package line PKGCOD when
     // given ("P0055" also takes "P0056"). Keys "ORD", "PNO", "PNM", "CST", "DPT", "PKG".
@@ -647,9 +615,7 @@ public:
     // The received or judged visit on its examination date, before the daily closing
     // stamps it: ClosingState "I" only while open, "D" only once closed. Found also
     // without its examinee or type-"1" workplace row (their columns then empty).
-    int ListForClosing(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                       const QString& ClosingState);
+    int ListForClosing(const VisitKey& key, const QString& ORDDAT, const QString& ClosingState);
 
     // Any one visit of the workplace (CUSTCD), into PATNUM: 1, or -1 when it has none.
     int SelectAnyOfWorkplace(const QString& CUSTCD);
@@ -658,6 +624,4 @@ public:
 // Remark text of a visit: selector "TXT1" REMARK, "TXT2" REMAK2; empty when the
 // visit has none or does not exist. Another selector reads nothing and gives "".
 // Place "DO" and "DN".
-QString ReadTextIMRESVMT(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& selector,
-                         const QString& place = {});
+QString ReadTextIMRESVMT(const VisitKey& key, const QString& selector, const QString& place = {});

@@ -72,14 +72,12 @@ std::vector<QStringList> outpatientRows(const QString& resnum, const QString& fr
 
 }  // namespace
 
-int RIMRESVMT::ListPatientVisits(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                 const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                 const QString& orddat, const QString& sort)
+int RIMRESVMT::ListPatientVisits(const VisitKey& key, const QString& orddat, const QString& sort)
 {
     Query q(Handling::None);
-    patientVisits(q, kVisitColumns, patnum);
-    q.opt(exmdat, "   AND A.EXMDAT   = :EXMDAT");
-    reception::keyParts(q, exmsbk, exmtyp, exmknd, exmseq);
+    patientVisits(q, kVisitColumns, key.PATNUM);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
+    reception::keyParts(q, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q.orderBy(sort, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);

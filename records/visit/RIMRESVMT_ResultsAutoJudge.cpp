@@ -99,9 +99,7 @@ int RIMRESVMT::ListLifeTransition(const QString& orddat, const QString& orddt2, 
     return readList(q);
 }
 
-int RIMRESVMT::SelectReceivedByKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                                   const QString& exmtyp, const QString& exmknd, const QString& exmseq,
-                                   const QString& status, const QString& place)
+int RIMRESVMT::SelectReceivedByKey(const VisitKey& key, const QString& status, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTIM, ORDSEQ, STATUS, INSUNO, PKGCOD,"
@@ -115,12 +113,12 @@ int RIMRESVMT::SelectReceivedByKey(const QString& patnum, const QString& exmdat,
       << "   AND EXMTYP   = :EXMTYP"
       << "   AND EXMKND   = :EXMKND"
       << "   AND EXMSEQ   = :EXMSEQ";
-    q.bind("PATNUM", patnum)
-        .bind("EXMDAT", exmdat)
-        .bind("EXMSBK", exmsbk)
-        .bind("EXMTYP", exmtyp)
-        .bind("EXMKND", exmknd)
-        .bind("EXMSEQ", exmseq);
+    q.bind("PATNUM", key.PATNUM)
+        .bind("EXMDAT", key.EXMDAT)
+        .bind("EXMSBK", key.EXMSBK)
+        .bind("EXMTYP", key.EXMTYP)
+        .bind("EXMKND", key.EXMKND)
+        .bind("EXMSEQ", key.EXMSEQ);
     if (status.isEmpty())
         q << "   AND STATUS   IN ('B', 'D')";
     else

@@ -2,7 +2,7 @@
 // daily closing stamps.
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVMT_ResultsShared.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Handling;
 using db::Query;
@@ -103,7 +103,7 @@ int RIMRESVMT::ListByCompanyClaim(const QString& reqnum, const QString& orddat, 
     return readList(q);
 }
 
-int RIMRESVMT::ListForClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& state)
+int RIMRESVMT::ListForClosing(const VisitKey& key, const QString& orddat, const QString& state)
 {
     Query q(Handling::None);
     // Outer joins: the closing stamps every received visit of its day, also one
@@ -124,12 +124,12 @@ int RIMRESVMT::ListForClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const
       << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.ORDDAT   = :ORDDAT"
       << "   AND A.STATUS   IN ('B', 'D')";
-    q.bind("PATNUM", patnum)
-        .bind("EXMDAT", exmdat)
-        .bind("EXMSBK", exmsbk)
-        .bind("EXMTYP", exmtyp)
-        .bind("EXMKND", exmknd)
-        .bind("EXMSEQ", exmseq)
+    q.bind("PATNUM", key.PATNUM)
+        .bind("EXMDAT", key.EXMDAT)
+        .bind("EXMSBK", key.EXMSBK)
+        .bind("EXMTYP", key.EXMTYP)
+        .bind("EXMKND", key.EXMKND)
+        .bind("EXMSEQ", key.EXMSEQ)
         .bind("ORDDAT", orddat);
     const QString closing = ClosingReadCondition(q.d(), state, "A.MAGDAT");
     if (!closing.isEmpty())

@@ -151,20 +151,19 @@ int RIMRESVMT::PreviousRoundDates(const QString& patnum, const QString&, const Q
     return readList(q);
 }
 
-int RIMRESVMT::LatestExamDate(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                              const QString& exmtyp, const QString& exmknd, const QString& exmseq)
+int RIMRESVMT::LatestExamDate(const VisitKey& key)
 {
     Query q(Handling::None);
     q << "SELECT MAX(A.ORDDAT) ORDDAT"
       << "  FROM IMRESVMT A"
       << " WHERE A.PATNUM   = :PATNUM";
-    q.bind("PATNUM", patnum);
-    q.opt(exmdat, "   AND A.EXMDAT   = :EXMDAT");
+    q.bind("PATNUM", key.PATNUM);
+    q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     q << "   AND A.EXMSBK   = :EXMSBK"
       << "   AND A.EXMTYP   = :EXMTYP"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ"
       << "   AND A.STATUS   IN ('B', 'D')";
-    q.bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp).bind("EXMKND", exmknd).bind("EXMSEQ", exmseq);
+    q.bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ);
     return readList(q);
 }

@@ -1,6 +1,6 @@
 #include "records/visit/RIMRESVOT.h"
 #include "platform/db/Errors.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Audit;
 using db::Col;
@@ -33,12 +33,12 @@ std::vector<Col> withoutEmptyLaterAmounts(std::vector<Col> cols, QStringList* em
 
 }  // namespace
 
-int RIMRESVOT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& place)
+int RIMRESVOT::SelectByKey(const VisitKey& key, const QString& place)
 {
-    return selectByKey(Handling::DODN, patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq, place);
+    return selectByKey(Handling::DODN, key, place);
 }
 
-int RIMRESVOT::SelectClosedByKey(QVS_VISIT_KEY_PARAMS, const QString& place)
+int RIMRESVOT::SelectClosedByKey(const VisitKey& key, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTIM, ORDSEQ, STATUS, INSUNO,"
@@ -46,7 +46,7 @@ int RIMRESVOT::SelectClosedByKey(QVS_VISIT_KEY_PARAMS, const QString& place)
       << "       INSTP2, CRQNUM, CRQDAT, CRQAMT, URQNUM, URQDAT, URQAMT, CUSTCD, INSCOD, JUGTYP, JUGDAT,"
       << "       JUGDOT, MAGDAT, MAGAID, CONTYP, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
       << "  FROM IMRESVMT";
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q << "   AND MAGDAT   > ' '";
     return readOne(q);
 }
@@ -74,11 +74,11 @@ int RIMRESVOT::Update(const Row& row, const QString& place)
     q.update(IMRESVMT, cols, Audit::Edit);
     for (const QString& c : empty)
         q << QStringLiteral("     , %1 = NULL").arg(c);
-    q.where(VisitKeyOf(row));
+    q.where(VisitKey::of(row).cols());
     return write(q);
 }
 
-int RIMRESVOT::ListExamDates(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& place)
+int RIMRESVOT::ListExamDates(const VisitKey& key, const QString& orddat, const QString& place)
 {
     Query q(Handling::DN, place);
     q << "SELECT DISTINCT A.ORDDAT, A.PKGCOD"
@@ -90,8 +90,8 @@ int RIMRESVOT::ListExamDates(QVS_VISIT_KEY_PARAMS, const QString& orddat, const 
       << "   AND A.EXMKND = :EXMKND"
       << "   AND A.EXMSEQ = :EXMSEQ"
       << "   AND A.ORDDAT <= :ORDDAT" << kVisitReceivedOrJudged;
-    q.bind("PATNUM", patnum).bind("EXMDAT", exmdat).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp);
-    q.bind("EXMKND", exmknd).bind("EXMSEQ", exmseq).bind("ORDDAT", orddat);
+    q.bind("PATNUM", key.PATNUM).bind("EXMDAT", key.EXMDAT).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP);
+    q.bind("EXMKND", key.EXMKND).bind("EXMSEQ", key.EXMSEQ).bind("ORDDAT", orddat);
     q.orderBy("A.ORDDAT DESC");
     return readList(q);
 }
@@ -116,100 +116,101 @@ int RIMRESVOT::ListReservationDates(const QString& patnum, const QString& exmsbk
     return readList(q);
 }
 
-int RIMRESVOT::UpdateCompanyAddedAmount(QVS_VISIT_KEY_PARAMS, const QString& cadamt)
+int RIMRESVOT::UpdateCompanyAddedAmount(const VisitKey& key, const QString& cadamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"CADAMT", cadamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"CADAMT", cadamt}}, Audit::None);
 }
 
-int RIMRESVOT::UpdateAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgamt, const QString& cstamt, const QString& insamt)
+int RIMRESVOT::UpdateAmounts(const VisitKey& key, const QString& pkgamt, const QString& cstamt, const QString& insamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::Edit);
+    return updateVisit(key.cols(), {{"PKGAMT", pkgamt}, {"CSTAMT", cstamt}, {"INSAMT", insamt}}, Audit::Edit);
 }
 
-int RIMRESVOT::UpdatePackageCode(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& pkgnme,
+int RIMRESVOT::UpdatePackageCode(const VisitKey& key, const QString& pkgcod, const QString& pkgnme,
                                  const QString& place)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None, Handling::DN, place);
+    return updateVisit(key.cols(), {{"PKGCOD", pkgcod}, {"PKGNME", pkgnme}}, Audit::None, Handling::DN, place);
 }
 
 int RIMRESVOT::UpdateCancerClassesAndAmounts(const Row& row)
 {
     return updateVisit(
-        VisitKeyOf(row),
+        VisitKey::of(row).cols(),
         db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "PKGAMT", "CSTAMT", "INSAMT"}), Audit::Edit);
 }
 
 int RIMRESVOT::UpdateCancerClasses(const Row& row)
 {
-    return updateVisit(VisitKeyOf(row), db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}), Audit::None);
+    return updateVisit(VisitKey::of(row).cols(), db::values(row, {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}),
+                       Audit::None);
 }
 
-int RIMRESVOT::UpdateSleepEndoscopy(QVS_VISIT_KEY_PARAMS, const QString& slptyp, const QString& padamt)
+int RIMRESVOT::UpdateSleepEndoscopy(const VisitKey& key, const QString& slptyp, const QString& padamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"SLPTYP", slptyp}, {"PADAMT", padamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"SLPTYP", slptyp}, {"PADAMT", padamt}}, Audit::None);
 }
 
 int RIMRESVOT::UpdateInsuranceAndCancer(const Row& row)
 {
     return updateVisit(
-        VisitKeyOf(row),
+        VisitKey::of(row).cols(),
         db::values(row, {"INSUNO", "INSTP1", "CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "INSTYP"}), Audit::Edit);
 }
 
-int RIMRESVOT::UpdateInsurerAddedAmount(QVS_VISIT_KEY_PARAMS, const QString& iadamt)
+int RIMRESVOT::UpdateInsurerAddedAmount(const VisitKey& key, const QString& iadamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"IADAMT", iadamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"IADAMT", iadamt}}, Audit::None);
 }
 
-int RIMRESVOT::UpdateHealthCode(QVS_VISIT_KEY_PARAMS, const QString& healcd, const QString& healtp)
+int RIMRESVOT::UpdateHealthCode(const VisitKey& key, const QString& healcd, const QString& healtp)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"HEALCD", healcd}, {"HEALTP", healtp}}, Audit::None);
+    return updateVisit(key.cols(), {{"HEALCD", healcd}, {"HEALTP", healtp}}, Audit::None);
 }
 
-int RIMRESVOT::UpdateFileName(QVS_VISIT_KEY_PARAMS, const QString& nfilnm)
+int RIMRESVOT::UpdateFileName(const VisitKey& key, const QString& nfilnm)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"NFILNM", nfilnm}}, Audit::None);
+    return updateVisit(key.cols(), {{"NFILNM", nfilnm}}, Audit::None);
 }
 
-int RIMRESVOT::UpdateNrqClaim(QVS_VISIT_KEY_PARAMS, const QString& nrqdat, const QString& nrqamt)
+int RIMRESVOT::UpdateNrqClaim(const VisitKey& key, const QString& nrqdat, const QString& nrqamt)
 {
-    return updateVisit(QVS_VISIT_KEY, {{"NRQDAT", nrqdat}, {"NRQAMT", nrqamt}}, Audit::None);
+    return updateVisit(key.cols(), {{"NRQDAT", nrqdat}, {"NRQAMT", nrqamt}}, Audit::None);
 }
 
-int RIMRESVOT::UpdateRequestDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& reqdat)
+int RIMRESVOT::UpdateRequestDate(const VisitKey& key, const QString& orddat, const QString& reqdat)
 {
     Query q(Handling::None);
     q.update(IMRESVMT, {{"REQDAT", reqdat}}, Audit::None);
-    std::vector<Col> key = QVS_VISIT_KEY;
-    key.emplace_back("ORDDAT", orddat);
-    q.where(key);
+    std::vector<db::Col> where = key.cols();
+    where.emplace_back("ORDDAT", orddat);
+    q.where(where);
     q << "   AND STATUS   IN ('B', 'D')"
       << "   AND JUGTYP   = 'Y'"
       << "   AND " + q.d().isEmpty("REQDAT") << "   AND " + q.d().isEmpty("JUGDAT");
     return write(q);
 }
 
-int RIMRESVOT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& current)
+int RIMRESVOT::UpdateKeyDate(const VisitKey& key, const QString& orddat, const QString& current)
 {
-    db::requireKeyParts("RIMRESVOT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    db::requireKeyParts("RIMRESVOT.UpdateKeyDate", {{"EXMDAT", key.EXMDAT}, {"current EXMDAT", current}});
     Query q(Handling::None);
-    q.update(IMRESVMT, {{"EXMDAT", exmdat}}, Audit::None);
-    q.where({{"PATNUM", patnum},
+    q.update(IMRESVMT, {{"EXMDAT", key.EXMDAT}}, Audit::None);
+    q.where({{"PATNUM", key.PATNUM},
              {"EXMDAT", current},
-             {"EXMSBK", exmsbk},
-             {"EXMTYP", exmtyp},
-             {"EXMKND", exmknd},
-             {"EXMSEQ", exmseq},
+             {"EXMSBK", key.EXMSBK},
+             {"EXMTYP", key.EXMTYP},
+             {"EXMKND", key.EXMKND},
+             {"EXMSEQ", key.EXMSEQ},
              {"ORDDAT", orddat}});
     q << "   AND STATUS   IN ('B', 'D')";
     return write(q);
 }
 
-int RIMRESVOT::DeleteUnreceived(QVS_VISIT_KEY_PARAMS)
+int RIMRESVOT::DeleteUnreceived(const VisitKey& key)
 {
     Query q(Handling::None);
     q.deleteFrom(IMRESVMT);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q << "   AND STATUS   IN ('A', 'C')";
     return write(q);
 }

@@ -1,7 +1,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Value.h"
-#include "records/visit/VisitKeyParams.h"
+#include "records/visit/VisitRules.h"
 
 using db::Audit;
 using db::Col;
@@ -27,13 +27,16 @@ enum class KeyParts {
 };
 
 // The visit-key conditions on the alias, the first line led by `lead`.
-void visitKey(Query& q, const char* alias, QVS_VISIT_KEY_PARAMS, KeyParts parts, const char* lead = " WHERE ")
+void visitKey(Query& q, const char* alias, const VisitKey& key, KeyParts parts, const char* lead = " WHERE ")
 {
     const QString a = QLatin1String(alias);
     q << QLatin1String(lead) + a + QLatin1String(".PATNUM   = :PATNUM");
-    q.bind("PATNUM", patnum);
-    const std::pair<const char*, const QString*> rest[] = {
-        {"EXMDAT", &exmdat}, {"EXMSBK", &exmsbk}, {"EXMTYP", &exmtyp}, {"EXMKND", &exmknd}, {"EXMSEQ", &exmseq}};
+    q.bind("PATNUM", key.PATNUM);
+    const std::pair<const char*, const QString*> rest[] = {{"EXMDAT", &key.EXMDAT},
+                                                           {"EXMSBK", &key.EXMSBK},
+                                                           {"EXMTYP", &key.EXMTYP},
+                                                           {"EXMKND", &key.EXMKND},
+                                                           {"EXMSEQ", &key.EXMSEQ}};
     for (const auto& [column, value] : rest) {
         const QString line = QStringLiteral("   AND %1.%2   = :%2").arg(a, QLatin1String(column));
         if (parts == KeyParts::Optional) {
@@ -106,13 +109,13 @@ void numberTexts(db::Field& f)
 
 // ---- The line ----
 
-int IMRESVPTStatements::selectByKey(Handling h, QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& place)
+int IMRESVPTStatements::selectByKey(Handling h, const VisitKey& key, const QString& pkgcod, const QString& place)
 {
     Query q(h, place);
     q << "SELECT " + lineColumns("") << "  FROM IMRESVPT";
-    std::vector<Col> key = QVS_VISIT_KEY;
-    key.emplace_back("PKGCOD", pkgcod);
-    q.where(key);
+    std::vector<db::Col> where = key.cols();
+    where.emplace_back("PKGCOD", pkgcod);
+    q.where(where);
     return readOne(q);
 }
 
@@ -143,9 +146,9 @@ int IMRESVPTStatements::update(Handling h, const Row& row, bool withYear, const 
     return 0;
 }
 
-int RIMRESVPT::SelectByKey(QVS_VISIT_KEY_PARAMS, const QString& pkgcod)
+int RIMRESVPT::SelectByKey(const VisitKey& key, const QString& pkgcod)
 {
-    return selectByKey(Handling::None, QVS_VISIT_KEY_ARGS, pkgcod, {});
+    return selectByKey(Handling::None, key, pkgcod, {});
 }
 
 int RIMRESVPT::Insert(const Row& row, const QString& place)
@@ -158,51 +161,51 @@ int RIMRESVPT::Update(const Row& row, const QString& place)
     return update(Handling::DN, row, false, place);
 }
 
-int RIMRESVPT::UpdateOrderDate(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& orddat)
+int RIMRESVPT::UpdateOrderDate(const VisitKey& key, const QString& pkgcod, const QString& orddat)
 {
     Query q(Handling::None);
     q.update(IMRESVPT, {{"ORDDAT", orddat}}, Audit::Edit);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
     return write(q);
 }
 
-int RIMRESVPT::UpdateKeyDate(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& current)
+int RIMRESVPT::UpdateKeyDate(const VisitKey& key, const QString& orddat, const QString& current)
 {
-    db::requireKeyParts("RIMRESVPT.UpdateKeyDate", {{"EXMDAT", exmdat}, {"current EXMDAT", current}});
+    db::requireKeyParts("RIMRESVPT.UpdateKeyDate", {{"EXMDAT", key.EXMDAT}, {"current EXMDAT", current}});
     Query q(Handling::None);
-    q.update(IMRESVPT, {{"EXMDAT", exmdat}}, Audit::None);
-    q.where({{"PATNUM", patnum},
+    q.update(IMRESVPT, {{"EXMDAT", key.EXMDAT}}, Audit::None);
+    q.where({{"PATNUM", key.PATNUM},
              {"EXMDAT", current},
-             {"EXMSBK", exmsbk},
-             {"EXMTYP", exmtyp},
-             {"EXMKND", exmknd},
-             {"EXMSEQ", exmseq},
+             {"EXMSBK", key.EXMSBK},
+             {"EXMTYP", key.EXMTYP},
+             {"EXMKND", key.EXMKND},
+             {"EXMSEQ", key.EXMSEQ},
              {"ORDDAT", orddat}});
     return write(q);
 }
 
-int RIMRESVPT::UpdateCompanionType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp)
+int RIMRESVPT::UpdateCompanionType(const VisitKey& key, const QString& pkgtyp)
 {
     Query q(Handling::None);
     q.update(IMRESVPT, {{"PKGTYP", pkgtyp}}, Audit::None);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q << "   AND PKGCOD   IN ('P0055', 'P0056')";
     return write(q);
 }
 
-int RIMRESVPT::Delete(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& place)
+int RIMRESVPT::Delete(const VisitKey& key, const QString& pkgcod, const QString& place)
 {
     Query q(Handling::DN, place);
     q.deleteFrom(IMRESVPT);
-    q.where(QVS_VISIT_KEY);
+    q.where(key.cols());
     q.opt(pkgcod, "   AND PKGCOD   = :PKGCOD");
     return write(q);
 }
 
 // ---- Package lists ----
 
-int RIMRESVPT::ListPackages(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     // The sort and group types order the rows without filling a field: the distinct
     // rows are made inside, and ordered outside.
@@ -212,7 +215,7 @@ int RIMRESVPT::ListPackages(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const Q
       << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
       << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
       << "          FROM IMRESVPT A, IMPAKGMT B";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.PKGCOD   = A.PKGCOD"
@@ -222,7 +225,7 @@ int RIMRESVPT::ListPackages(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const Q
     return readList(q);
 }
 
-int RIMRESVPT::ListPackagesWithReservedDate(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+int RIMRESVPT::ListPackagesWithReservedDate(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + lineColumns("A.") + ","
@@ -232,45 +235,45 @@ int RIMRESVPT::ListPackagesWithReservedDate(QVS_VISIT_KEY_PARAMS, const QString&
     sameVisit(q, "V", "A", "           ");
     q << "           AND V.STATUS   = 'A') AS ORDDT2"
       << "  FROM IMRESVPT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q.orderBy("A.PKGTYP DESC, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }
 
-int RIMRESVPT::ListPackagesByType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp, const QString&)
+int RIMRESVPT::ListPackagesByType(const VisitKey& key, const QString& pkgtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + lineColumns("A.") << "  FROM IMRESVPT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
     q.orderBy("A.PKGTYP DESC, A.EXMKND, A.EXMSEQ, A.PKGNME");
     return readList(q);
 }
 
-int RIMRESVPT::ListPackageTypes(QVS_VISIT_KEY_PARAMS)
+int RIMRESVPT::ListPackageTypes(const VisitKey& key)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.PKGTYP"
       << "  FROM IMRESVPT A"
       << " WHERE A.PATNUM   = :PATNUM";
-    q.opt(exmdat, "   AND A.EXMDAT   = :EXMDAT");
+    q.opt(key.EXMDAT, "   AND A.EXMDAT   = :EXMDAT");
     q << "   AND A.EXMSBK   = :EXMSBK"
       << "   AND A.EXMTYP   = :EXMTYP"
       << "   AND A.EXMKND   = :EXMKND"
       << "   AND A.EXMSEQ   = :EXMSEQ";
-    q.bind("PATNUM", patnum).bind("EXMSBK", exmsbk).bind("EXMTYP", exmtyp).bind("EXMKND", exmknd);
-    q.bind("EXMSEQ", exmseq);
+    q.bind("PATNUM", key.PATNUM).bind("EXMSBK", key.EXMSBK).bind("EXMTYP", key.EXMTYP).bind("EXMKND", key.EXMKND);
+    q.bind("EXMSEQ", key.EXMSEQ);
     q.orderBy("A.PKGTYP");
     return readList(q);
 }
 
-int RIMRESVPT::ListMainPackages(QVS_VISIT_KEY_PARAMS, const QString&)
+int RIMRESVPT::ListMainPackages(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.PKGCOD, A.PKGNME"
       << "  FROM IMRESVPT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND A.PKGTYP   = A.EXMKND";
     q.orderBy("A.PKGCOD");
     return readList(q);
@@ -293,12 +296,12 @@ int RIMRESVPT::ListPackagesOfCompanyClaim(const QString& reqnum, const QString& 
     return readList(q);
 }
 
-int RIMRESVPT::ListPackagesWithOrderType(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString&)
+int RIMRESVPT::ListPackagesWithOrderType(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.PKGCOD, B.PKGNM2 AS PKGNME, B.ORDTYP"
       << "  FROM IMRESVPT A, IMPAKGMT B";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   > ' '"
@@ -307,12 +310,12 @@ int RIMRESVPT::ListPackagesWithOrderType(QVS_VISIT_KEY_PARAMS, const QString& or
     return readList(q);
 }
 
-int RIMRESVPT::MinExamTerm(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString&)
+int RIMRESVPT::MinExamTerm(const VisitKey& key, const QString& orddat, const QString&)
 {
     Query q(Handling::None);
-    q << (exmknd == QLatin1String("09") ? "SELECT MIN(B.EXMTM2) AS EXMTRM" : "SELECT MIN(B.EXMTRM) AS EXMTRM")
+    q << (key.EXMKND == QLatin1String("09") ? "SELECT MIN(B.EXMTM2) AS EXMTRM" : "SELECT MIN(B.EXMTRM) AS EXMTRM")
       << "  FROM IMRESVPT A, IMPAKGMT B";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND A.ORDDAT   = :ORDDAT"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.PKGCOD   = A.PKGCOD";
@@ -322,14 +325,14 @@ int RIMRESVPT::MinExamTerm(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QS
 
 // ---- Item lists ----
 
-int RIMRESVPT::ListPackageItems(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& pkgcod, const QString&)
+int RIMRESVPT::ListPackageItems(const VisitKey& key, const QString& orddat, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Z.PKGTYP, Z.EXMCOD, C.EXMNME, C.RSLTYP, Z.ADDTYP, C.EXMAMT, C.INSAMT"
       << "  FROM (SELECT MAX(" + kindSort("A.PKGTYP") + ") AS PKGTYP,"
       << "               B.EXMCOD, 'N' AS ADDTYP, A.EXAMYY"
       << "          FROM IMRESVPT A, IMPAKGDT B";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.EXMSEQ   = A.EXMSEQ"
@@ -339,7 +342,7 @@ int RIMRESVPT::ListPackageItems(QVS_VISIT_KEY_PARAMS, const QString& orddat, con
       << "        UNION ALL"
       << "        SELECT DISTINCT '99' AS PKGTYP, A.EXMCOD, 'Y' AS ADDTYP, A.EXAMYY"
       << "          FROM IMEXAMAT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q << "       ) Z, QVSITEMT C"
       << " WHERE C.EXAMYY   = Z.EXAMYY"
@@ -348,13 +351,13 @@ int RIMRESVPT::ListPackageItems(QVS_VISIT_KEY_PARAMS, const QString& orddat, con
     return readList(q);
 }
 
-int RIMRESVPT::ListPackageItemsWithMaster(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp)
+int RIMRESVPT::ListPackageItemsWithMaster(const VisitKey& key, const QString& pkgcod, const QString& ordtyp)
 {
     Query q(Handling::None);
     q << "SELECT MAX(" + kindSort("A.PKGTYP", true) + ") AS EXMKND,"
       << "       B.EXMCOD, C.EXMNME, C.ROOMCD AS ROMCOD, C.SLIPCD, C.RSLTYP, C.SPCCOD, C.TUBCOD"
       << "  FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
@@ -385,13 +388,13 @@ int RIMRESVPT::ListFixedItems(const QString& examyy, const QString& kind)
     return readList(q);
 }
 
-int RIMRESVPT::ListItemsNotYetOrdered(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp)
+int RIMRESVPT::ListItemsNotYetOrdered(const VisitKey& key, const QString& pkgcod, const QString& ordtyp)
 {
     Query q(Handling::None);
     q << "SELECT " + prefixed("X.", kItemColumns)
       << "  FROM (SELECT DISTINCT B.EXMCOD, " + QLatin1String(kItemMasterColumns)
       << "          FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(pkgcod, "   AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.EXMSEQ   = A.EXMSEQ"
@@ -406,14 +409,14 @@ int RIMRESVPT::ListItemsNotYetOrdered(QVS_VISIT_KEY_PARAMS, const QString& pkgco
     return readList(q);
 }
 
-int RIMRESVPT::ListItemsByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMRESVPT::ListItemsByOrderType(const VisitKey& key, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << "SELECT Z.ORDDAT, Z.ORDTYP, Z.EXMCOD, D.EXMNMK AS EXMNME, D.RSLTYP,"
       << "       D.MALELP, D.MALEHP, D.FELELP, D.FELEHP, D.RSTUNT"
       << "  FROM (SELECT DISTINCT A.ORDDAT, A.EXAMYY, B.ORDTYP, C.EXMCOD"
       << "          FROM IMRESVPT A, IMPAKGMT B, IMPAKGDT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.EXMSEQ   = A.EXMSEQ"
       << "           AND B.PKGCOD   = A.PKGCOD";
@@ -424,7 +427,7 @@ int RIMRESVPT::ListItemsByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp,
       << "        UNION ALL"
       << "        SELECT DISTINCT A.ORDDAT, A.EXAMYY, A.CELTYP AS ORDTYP, A.EXMCOD"
       << "          FROM IMEXAMAT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q.opt(ordtyp, "           AND A.CELTYP   = :ORDTYP");
     q << "       ) Z, QVSITEMT D"
       << " WHERE D.EXAMYY   = Z.EXAMYY"
@@ -433,12 +436,12 @@ int RIMRESVPT::ListItemsByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp,
     return readList(q);
 }
 
-int RIMRESVPT::ListCompanionItems(QVS_VISIT_KEY_PARAMS, const QString&)
+int RIMRESVPT::ListCompanionItems(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.PKGCOD, B.EXMCOD, C.EXMNMK AS EXMNME, C.RSLTYP"
       << "  FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND A.PKGCOD   IN ('P0055', 'P0056')"
       << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
@@ -507,7 +510,7 @@ struct OfferArgs {
 // One statement for the seven members: the source rows of the admitted kinds, named
 // and priced by the package master, without those the visit holds; the distinct
 // rows are made inside and ordered outside, so that ORDCOD orders without a field.
-void offers(Query& q, const Offers& o, QVS_VISIT_KEY_PARAMS, const OfferArgs& args)
+void offers(Query& q, const Offers& o, const VisitKey& key, const OfferArgs& args)
 {
     const char* sourceTable = o.source == Source::KindTable  ? "IMPAKGKT"
                               : o.source == Source::Contract ? "IMPAKCMT"
@@ -546,7 +549,7 @@ void offers(Query& q, const Offers& o, QVS_VISIT_KEY_PARAMS, const OfferArgs& ar
         q << "           AND A.EXMSEQ   > ' '";
     q << "           AND B.EXMSEQ   = A.EXMSEQ"
       << "           AND B.PKGCOD   = A.PKGCOD";
-    const QStringList kinds = admittedKinds(o.kinds, exmknd, args.custcd);
+    const QStringList kinds = admittedKinds(o.kinds, key.EXMKND, args.custcd);
     if (!kinds.isEmpty()) {
         QStringList marks;
         for (int i = 0; i < kinds.size(); ++i) {
@@ -576,7 +579,7 @@ void offers(Query& q, const Offers& o, QVS_VISIT_KEY_PARAMS, const OfferArgs& ar
     }
     q << "           AND NOT EXISTS ("
       << "               " + q.d().existsSelect() << "                 FROM IMRESVPT Z";
-    visitKey(q, "Z", QVS_VISIT_KEY_ARGS, KeyParts::All, "                WHERE ");
+    visitKey(q, "Z", key, KeyParts::All, "                WHERE ");
     q << "                  AND Z.PKGTYP   = A.EXMKND"
       << "                  AND Z.PKGCOD   = A.PKGCOD";
     if (o.excludeSameRoundOnly)
@@ -588,7 +591,7 @@ void offers(Query& q, const Offers& o, QVS_VISIT_KEY_PARAMS, const OfferArgs& ar
 
 }  // namespace
 
-int RIMRESVPT::ListAddableKindPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&)
+int RIMRESVPT::ListAddableKindPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
     static const Offers o{Source::KindTable,
                           Kinds::ListI,
@@ -601,11 +604,11 @@ int RIMRESVPT::ListAddableKindPackages(QVS_VISIT_KEY_PARAMS, const QString& exam
                           "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
                           nullptr};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    offers(q, o, key, {.examyy = examyy});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableCompanyPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString&,
+int RIMRESVPT::ListAddableCompanyPackages(const VisitKey& key, const QString& custcd, const QString&,
                                           const QString& examyy, const QString& sortKey)
 {
     static const Offers o{Source::Contract,
@@ -619,11 +622,11 @@ int RIMRESVPT::ListAddableCompanyPackages(QVS_VISIT_KEY_PARAMS, const QString& c
                           "W.ORDCOD DESC, W.EXMSEQ, W.PKGNME, W.PKGCOD",
                           "W.ORDCOD DESC, W.EXMSEQ, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
+    offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableCompanyRoundPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString&,
+int RIMRESVPT::ListAddableCompanyRoundPackages(const VisitKey& key, const QString& custcd, const QString&,
                                                const QString& examyy, const QString& sortKey)
 {
     static const Offers o{Source::Contract,
@@ -637,11 +640,11 @@ int RIMRESVPT::ListAddableCompanyRoundPackages(QVS_VISIT_KEY_PARAMS, const QStri
                           "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
                           "W.ORDCOD DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
+    offers(q, o, key, {.custcd = custcd, .examyy = examyy, .sortKey = sortKey});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableCompanyCancerPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString& examyy,
+int RIMRESVPT::ListAddableCompanyCancerPackages(const VisitKey& key, const QString& custcd, const QString& examyy,
                                                 const QString& cancerClasses, const QString& sextyp,
                                                 const QString& sortKey)
 {
@@ -656,23 +659,23 @@ int RIMRESVPT::ListAddableCompanyCancerPackages(QVS_VISIT_KEY_PARAMS, const QStr
                           "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
                           "W.EXMKND DESC, W.PKGCOD, W.PKGNME"};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS,
+    offers(q, o, key,
            {.custcd = custcd, .examyy = examyy, .sortKey = sortKey, .cancerClasses = cancerClasses, .sextyp = sextyp});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableGroupPackages(QVS_VISIT_KEY_PARAMS, const QString& custcd, const QString& grpcod,
+int RIMRESVPT::ListAddableGroupPackages(const VisitKey& key, const QString& custcd, const QString& grpcod,
                                         const QString& examyy, const QString&)
 {
     static const Offers o{
         Source::Group, Kinds::Group, Round::Any, false, false, true, false, false, "W.EXMSEQ, W.PKGNME, W.PKGCOD",
         nullptr};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.custcd = custcd, .grpcod = grpcod, .examyy = examyy});
+    offers(q, o, key, {.custcd = custcd, .grpcod = grpcod, .examyy = examyy});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableRoundPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&)
+int RIMRESVPT::ListAddableRoundPackages(const VisitKey& key, const QString& examyy, const QString&)
 {
     static const Offers o{Source::KindTable,
                           Kinds::ListIII,
@@ -685,12 +688,11 @@ int RIMRESVPT::ListAddableRoundPackages(QVS_VISIT_KEY_PARAMS, const QString& exa
                           "W.ORDCOD DESC, W.PKGNME, W.PKGCOD",
                           nullptr};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    offers(q, o, key, {.examyy = examyy});
     return readList(q);
 }
 
-int RIMRESVPT::ListAddableCancerKindPackages(QVS_VISIT_KEY_PARAMS, const QString& examyy, const QString&,
-                                             const QString&)
+int RIMRESVPT::ListAddableCancerKindPackages(const VisitKey& key, const QString& examyy, const QString&, const QString&)
 {
     static const Offers o{Source::KindTable,
                           Kinds::Cancer,
@@ -703,7 +705,7 @@ int RIMRESVPT::ListAddableCancerKindPackages(QVS_VISIT_KEY_PARAMS, const QString
                           "W.EXMKND DESC, W.PKGNME, W.PKGCOD",
                           nullptr};
     Query q(Handling::None);
-    offers(q, o, QVS_VISIT_KEY_ARGS, {.examyy = examyy});
+    offers(q, o, key, {.examyy = examyy});
     return readList(q);
 }
 
@@ -717,7 +719,7 @@ const char* const kPriceKinds = "('01', '06', '09', '10', '11', '15', '22', '96'
 
 }  // namespace
 
-int RIMRESVPT::SumItemAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& ordtyp, const QString&)
+int RIMRESVPT::SumItemAmounts(const VisitKey& key, const QString& pkgcod, const QString& ordtyp, const QString&)
 {
     // Inside out: the items of the visit's lines with the merged item code (X); one
     // entry per merged code, charge type and year, under the highest kind of its
@@ -746,7 +748,7 @@ int RIMRESVPT::SumItemAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const
       << "                                    ELSE B.EXMCOD END AS EXMCOD,"
       << "                               C.CUSTYP, A.EXAMYY, " + kindSort("A.PKGTYP") + " AS KNDTYP"
       << "                          FROM IMRESVPT A, IMPAKGDT B, IMRESVMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                         WHERE ");
+    visitKey(q, "A", key, KeyParts::All, "                         WHERE ");
     q.opt(pkgcod, "                           AND A.PKGCOD   = :PKGCOD");
     q << "                           AND B.EXAMYY   = A.EXAMYY"
       << "                           AND B.EXMSEQ   = A.EXMSEQ"
@@ -772,7 +774,7 @@ int RIMRESVPT::SumItemAmounts(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const
     return n;
 }
 
-int RIMRESVPT::SumInsuranceAmounts(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString&)
+int RIMRESVPT::SumInsuranceAmounts(const VisitKey& key, const QString& ordtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT Y.EXMCOD, Y.ORDTYP, SUM(Y.INSAMT) AS INSAMT"
@@ -780,7 +782,7 @@ int RIMRESVPT::SumInsuranceAmounts(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, 
       << "               Z.ORDTYP, D.INSAMT"
       << "          FROM (SELECT DISTINCT B.ORDTYP, C.EXMCOD, B.EXAMYY"
       << "                  FROM IMRESVPT A, IMPAKGMT B, IMPAKGDT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    visitKey(q, "A", key, KeyParts::All, "                 WHERE ");
     q << "                   AND B.EXAMYY   = A.EXAMYY"
       << "                   AND B.PKGCOD   = A.PKGCOD";
     q.opt(ordtyp, "                   AND B.ORDTYP   = :ORDTYP");
@@ -802,21 +804,21 @@ int RIMRESVPT::SumInsuranceAmounts(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, 
 
 // ---- Exchange lists ----
 
-int RIMRESVPT::ListForExchange(QVS_VISIT_KEY_PARAMS, const QString& place)
+int RIMRESVPT::ListForExchange(const VisitKey& key, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMRESVPT.selectList("A.") << "  FROM IMRESVPT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q.orderBy("A.PKGTYP, A.EXMKND, A.EXMSEQ");
     return readList(q);
 }
 
-int RIMRESVPT::ListByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, const QString& place)
+int RIMRESVPT::ListByOrderType(const VisitKey& key, const QString& ordtyp, const QString& place)
 {
     Query q(Handling::DODN, place);
     q << IMRESVPT.selectList("A.") + ", B.ORDTYP"
       << "  FROM IMRESVPT A, IMPAKGMT B";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
       << "   AND B.PKGCOD   = A.PKGCOD";
@@ -827,7 +829,7 @@ int RIMRESVPT::ListByOrderType(QVS_VISIT_KEY_PARAMS, const QString& ordtyp, cons
 
 // ---- Hazard groups and special-exam scores ----
 
-int RIMRESVPT::SumQuestionScores(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString& scoreGroup)
+int RIMRESVPT::SumQuestionScores(const VisitKey& key, const QString& pkgcod, const QString& scoreGroup)
 {
     const bool byQuestionGroup = scoreGroup == QLatin1String("ORG");
     if (!byQuestionGroup && scoreGroup != QLatin1String("NOX"))
@@ -846,7 +848,7 @@ int RIMRESVPT::SumQuestionScores(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, co
         q << "  FROM (SELECT A.PKGCOD, A.PKGNME, B.DTLCD2 AS QUECOD, C.QUENME,"
           << "               " + q.d().safeNumber("C.QUEVAL") + " AS QVALUE"
           << "          FROM IMRESVPT A, IMOCODET B, IMPOLL1T C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional, "         WHERE ");
+    visitKey(q, "A", key, KeyParts::Optional, "         WHERE ");
     q.opt(pkgcod, "           AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.GRPCOD   = 'NXP'"
       << "           AND B.DTLCOD   = A.PKGCOD"
@@ -869,12 +871,12 @@ int RIMRESVPT::SumQuestionScores(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, co
     return n;
 }
 
-int RIMRESVPT::ListNoxGroupsByType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp, const QString&)
+int RIMRESVPT::ListNoxGroupsByType(const VisitKey& key, const QString& pkgtyp, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
       << "  FROM IMRESVPT A, IMPAKGMT B, IMOCODMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q.opt(pkgtyp, "   AND A.PKGTYP   = :PKGTYP");
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.EXMSEQ   = A.EXMSEQ"
@@ -885,12 +887,12 @@ int RIMRESVPT::ListNoxGroupsByType(QVS_VISIT_KEY_PARAMS, const QString& pkgtyp, 
     return readList(q);
 }
 
-int RIMRESVPT::ListNoxGroups(QVS_VISIT_KEY_PARAMS, const QString&)
+int RIMRESVPT::ListNoxGroups(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT B.GRPTYP AS NOXCOD, C.DTLNME AS NOXNME"
       << "  FROM IMRESVPT A, IMPAKGMT B, IMOCODMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND B.EXAMYY   = A.EXAMYY"
       << "   AND B.PKGCOD   = A.PKGCOD"
       << "   AND B.NOXCOD   > ' '"
@@ -922,7 +924,7 @@ int RIMRESVPT::ListNoxGroupsOfCompany(const QString& orddat, const QString& ordd
     return readList(q);
 }
 
-int RIMRESVPT::ListPackagesAndNoxes(QVS_VISIT_KEY_PARAMS, const QString&)
+int RIMRESVPT::ListPackagesAndNoxes(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT X.PKGCOD, X.PKGNME, X.PKGTYP"
@@ -930,11 +932,11 @@ int RIMRESVPT::ListPackagesAndNoxes(QVS_VISIT_KEY_PARAMS, const QString&)
       << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP"
       << "          FROM (SELECT A.EXAMYY, A.PKGCOD, A.PKGTYP"
       << "                  FROM IMRESVPT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    visitKey(q, "A", key, KeyParts::All, "                 WHERE ");
     q << "                UNION ALL"
       << "                SELECT DISTINCT A.EXAMYY, A.PKGCOD, A.KNDTYP AS PKGTYP"
       << "                  FROM IMEXAMDT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "                 WHERE ");
+    visitKey(q, "A", key, KeyParts::All, "                 WHERE ");
     q << "               ) Z, IMPAKGMT B"
       << "         WHERE B.EXAMYY   = Z.EXAMYY"
       << "           AND B.PKGCOD   = Z.PKGCOD"
@@ -945,13 +947,13 @@ int RIMRESVPT::ListPackagesAndNoxes(QVS_VISIT_KEY_PARAMS, const QString&)
 
 // ---- Second-round and tag queries ----
 
-int RIMRESVPT::ListSecondRoundAddItems(QVS_VISIT_KEY_PARAMS, const QString& pkgcod, const QString&)
+int RIMRESVPT::ListSecondRoundAddItems(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + prefixed("X.", kItemColumns)
       << "  FROM (SELECT DISTINCT B.EXMCOD, " + QLatin1String(kItemMasterColumns)
       << "          FROM IMRESVPT A, IMPAKGDT B, QVSITEMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional, "         WHERE ");
+    visitKey(q, "A", key, KeyParts::Optional, "         WHERE ");
     q.opt(pkgcod, "           AND A.PKGCOD   = :PKGCOD");
     q << "           AND B.EXAMYY   = A.EXAMYY"
       << "           AND B.EXMSEQ   = '2'"
@@ -966,12 +968,12 @@ int RIMRESVPT::ListSecondRoundAddItems(QVS_VISIT_KEY_PARAMS, const QString& pkgc
     return readList(q);
 }
 
-int RIMRESVPT::ListTags(QVS_VISIT_KEY_PARAMS, const QString&)
+int RIMRESVPT::ListTags(const VisitKey& key, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT B.TAGCOD AS TAGCOD, C.DTLNME AS TAGNME"
       << "  FROM IMRESVPT A, IMPAKGMT D, IMPAKGNT B, IMOCODMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All);
+    visitKey(q, "A", key, KeyParts::All);
     q << "   AND A.PKGTYP   IN ('01', '09', '10', '11')"
       << "   AND D.EXAMYY   = A.EXAMYY"
       << "   AND D.PKGCOD   = A.PKGCOD"
@@ -985,13 +987,13 @@ int RIMRESVPT::ListTags(QVS_VISIT_KEY_PARAMS, const QString&)
     return readList(q);
 }
 
-int RIMRESVPT::ListTagItems(QVS_VISIT_KEY_PARAMS, const QString& tagcod, const QString&)
+int RIMRESVPT::ListTagItems(const VisitKey& key, const QString& tagcod, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT " + prefixed("X.", kItemColumns)
       << "  FROM (SELECT DISTINCT D.EXMCOD AS EXMCOD, " + QLatin1String(kItemMasterColumns)
       << "          FROM IMRESVPT A, IMPAKGMT E, IMPAKGDT D, IMPAKGNT B, QVSITEMT C";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::All, "         WHERE ");
+    visitKey(q, "A", key, KeyParts::All, "         WHERE ");
     q << "           AND E.EXAMYY   = A.EXAMYY"
       << "           AND E.EXMSEQ   = '1'"
       << "           AND E.PKGCOD   = A.PKGCOD"
@@ -1013,14 +1015,14 @@ int RIMRESVPT::ListTagItems(QVS_VISIT_KEY_PARAMS, const QString& tagcod, const Q
     return readList(q);
 }
 
-int RIMRESVPT::ListReexamJudgementsWithoutPackage(QVS_VISIT_KEY_PARAMS, const QString& orddat,
+int RIMRESVPT::ListReexamJudgementsWithoutPackage(const VisitKey& key, const QString& orddat,
                                                   const QString& withoutSecondRound, const QString&)
 {
     Query q(Handling::None);
     q << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.JUGCOD,"
       << "       A.JUGNME, A.JUGTXT, A.JUGTYP, A.WOKCOD, A.MANCOD, A.DISCOD, A.RELCOD, A.PKGCOD, A.PKGTYP"
       << "  FROM IMJUDGMT A";
-    visitKey(q, "A", QVS_VISIT_KEY_ARGS, KeyParts::Optional);
+    visitKey(q, "A", key, KeyParts::Optional);
     q.opt(orddat, "   AND A.ORDDAT   = :ORDDAT");
     q << "   AND " + q.d().substr("A.JUGTYP", "1", "1") + " = 'R'"
       << "   AND A.PKGCOD   > ' '";

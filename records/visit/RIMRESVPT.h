@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include "records/visit/VisitKey.h"
 
 // Package lines IMRESVPT: the checkup packages ordered for a visit, one line per
 // visit key and package code, with the package's name, kind (PKGTYP, a code of the
@@ -18,9 +19,7 @@ QVS_DECLARE_TABLE(IMRESVPT, IMRESVPT_COLUMNS);
 class IMRESVPTStatements : public IMRESVPTRecord {
 protected:
     // The line's thirteen columns up to ORDDAT (EXAMYY is not read).
-    int selectByKey(db::Handling h, const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                    const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-                    const QString& place);
+    int selectByKey(db::Handling h, const VisitKey& key, const QString& PKGCOD, const QString& place);
     // Every column of the row, with the entry stamps. The visit key and PKGCOD are
     // required (db::DbError otherwise).
     static int insert(db::Handling h, const Row& row, const QString& place);
@@ -75,29 +74,23 @@ public:
     // ---- The line: key read and writers ----
 
     // PATNUM to ORDDAT of the line.
-    int SelectByKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD);
+    int SelectByKey(const VisitKey& key, const QString& PKGCOD);
     // Every column of the row. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // PKGNME to ORDDAT of the row by its key; EXAMYY and the entry stamps are kept.
     // Place "DN".
     int Update(const Row& row, const QString& place = {});
     // ORDDAT of the line, or of every line of the visit when PKGCOD is empty; edit stamps.
-    int UpdateOrderDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD, const QString& ORDDAT);
+    int UpdateOrderDate(const VisitKey& key, const QString& PKGCOD, const QString& ORDDAT);
     // Moves the lines examined on ORDDAT of the visit reserved on currentEXMDAT to
     // the reservation date EXMDAT; the lines of another reservation date stay. Both
     // dates are required (db::DbError otherwise, nothing moved). No stamps. The
     // visit's other rows move by their own classes, in the same db::TransactionScope.
-    int UpdateKeyDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT,
-                      const QString& currentEXMDAT);
+    int UpdateKeyDate(const VisitKey& key, const QString& ORDDAT, const QString& currentEXMDAT);
     // PKGTYP of the visit's companion packages "P0055" and "P0056"; no stamps.
-    int UpdateCompanionType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& PKGTYP);
+    int UpdateCompanionType(const VisitKey& key, const QString& PKGTYP);
     // The line, or every line of the visit when PKGCOD is empty. Place "DN".
-    int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-               const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD, const QString& place = {});
+    int Delete(const VisitKey& key, const QString& PKGCOD, const QString& place = {});
 
     // ---- Package lists. PATNUM is always compared; an empty optional argument
     // leaves its filter out. ----
@@ -107,36 +100,26 @@ public:
     // order type, kind sort value (highest first), kind, round, group type (lines
     // without one last) and name. Lines without a master row of their year are left
     // out. The other visit-key parts and PKGCOD are optional.
-    int ListPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD, const QString& Spare = {});
+    int ListPackages(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
     // The lines, and ORDDT2 the visit's ORDDAT while the visit is reserved (STATUS
     // "A"); by PKGTYP descending, EXMKND, EXMSEQ. Filters as ListPackages.
-    int ListPackagesWithReservedDate(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                     const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                     const QString& PKGCOD, const QString& Spare = {});
+    int ListPackagesWithReservedDate(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
     // The lines of a package type (optional like the visit-key parts after PATNUM);
     // by PKGTYP descending, EXMKND, EXMSEQ, PKGNME.
-    int ListPackagesByType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& PKGTYP,
-                           const QString& Spare = {});
+    int ListPackagesByType(const VisitKey& key, const QString& PKGTYP, const QString& Spare = {});
     // The distinct PKGTYP of the visit's lines, ascending; EXMDAT alone is optional.
-    int ListPackageTypes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ);
+    int ListPackageTypes(const VisitKey& key);
     // PKGCOD, PKGNME of the visit's lines whose type is the visit's kind, by code.
-    int ListMainPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListMainPackages(const VisitKey& key, const QString& Spare = {});
     // PKGCOD, PKGNME of the lines of kinds "01", "09" and "10" on the received or
     // judged visits of a workplace claim (the visits' CRQNUM).
     int ListPackagesOfCompanyClaim(const QString& REQNUM, const QString& CUSTCD, const QString& Spare = {});
     // PKGCOD, PKGNME (the master's display name PKGNM2) and ORDTYP of the visit's
     // lines, by order type; ORDDAT optional.
-    int ListPackagesWithOrderType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                  const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                  const QString& ORDDAT, const QString& Spare = {});
+    int ListPackagesWithOrderType(const VisitKey& key, const QString& ORDDAT, const QString& Spare = {});
     // EXMTRM: the smallest examination term of the visit's packages of ORDDAT (the
     // second term EXMTM2 for kind "09"); always 1, the element empty without lines.
-    int MinExamTerm(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& Spare = {});
+    int MinExamTerm(const VisitKey& key, const QString& ORDDAT, const QString& Spare = {});
 
     // ---- Item lists ----
 
@@ -145,35 +128,26 @@ public:
     // "N"), then the visit's added items (PKGTYP "99", ADDTYP "Y"), with EXMCOD,
     // EXMNME, RSLTYP, EXMAMT, INSAMT of the item master; by the master's ADDTYP
     // descending, name, code. PKGCOD narrows the package items, ORDDAT the added ones.
-    int ListPackageItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& PKGCOD,
-                         const QString& Spare = {});
+    int ListPackageItems(const VisitKey& key, const QString& ORDDAT, const QString& PKGCOD, const QString& Spare = {});
     // The items in use of the visit's packages of order type ORDTYP (always
     // compared): EXMKND the highest kind sort value of the lines holding the item
     // ("02", "07" and "06" ranked), EXMCOD, EXMNME, ROMCOD, SLIPCD, RSLTYP, SPCCOD,
     // TUBCOD; in print order.
-    int ListPackageItemsWithMaster(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                   const QString& PKGCOD, const QString& ORDTYP);
+    int ListPackageItemsWithMaster(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP);
     // Items of the year: "C4802", "C4812", "OY104" for Kind "07"; "C4801", "C4811",
     // "OY104" for "09"; every item otherwise; in print order.
     int ListFixedItems(const QString& EXAMYY, const QString& Kind);
     // The items of order type ORDTYP of the visit's packages that the visit does not
     // carry as added items, with prices, reference ranges and unit; in print order.
-    int ListItemsNotYetOrdered(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                               const QString& PKGCOD, const QString& ORDTYP);
+    int ListItemsNotYetOrdered(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP);
     // The items of the visit's packages whose package master has order type ORDTYP,
     // then the visit's added items of class ORDTYP (an empty ORDTYP takes all):
     // ORDDAT, ORDTYP, EXMCOD, EXMNME (the master's EXMNMK), RSLTYP, reference ranges
     // and unit; by order type, name, code. Place "DO" and "DN".
-    int ListItemsByOrderType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& ORDTYP,
-                             const QString& place = {});
+    int ListItemsByOrderType(const VisitKey& key, const QString& ORDTYP, const QString& place = {});
     // Items "G2101", "OY017" and "L454580" of the visit's companion packages "P0055"
     // and "P0056": PKGCOD, EXMCOD, EXMNME (EXMNMK), RSLTYP.
-    int ListCompanionItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                           const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListCompanionItems(const VisitKey& key, const QString& Spare = {});
 
     // ---- Addable packages: EXMKND (the kind offered), EXMSEQ (three lists),
     // PKGCOD, PKGNME (PKGNM2), PKGAMT, CSTAMT, INSAMT of the packages the visit's
@@ -181,40 +155,27 @@ public:
     // master of EXAMYY. SortKey "COD" orders by code before name. ----
 
     // Offers of the kind table of the year, same round.
-    int ListAddableKindPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& EXAMYY, const QString& Spare = {});
+    int ListAddableKindPackages(const VisitKey& key, const QString& EXAMYY, const QString& Spare = {});
     // The workplace's current contract packages, same round, with the contract's amounts.
-    int ListAddableCompanyPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                   const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                   const QString& CUSTCD, const QString& Age, const QString& EXAMYY,
-                                   const QString& SortKey);
+    int ListAddableCompanyPackages(const VisitKey& key, const QString& CUSTCD, const QString& Age,
+                                   const QString& EXAMYY, const QString& SortKey);
     // The workplace's current contract packages that have items for the round.
-    int ListAddableCompanyRoundPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                        const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                        const QString& CUSTCD, const QString& Age, const QString& EXAMYY,
-                                        const QString& SortKey);
+    int ListAddableCompanyRoundPackages(const VisitKey& key, const QString& CUSTCD, const QString& Age,
+                                        const QString& EXAMYY, const QString& SortKey);
     // Cancer-screening contract packages (kinds "04", "14") with items for the round;
     // of the sex SEXTYP (or "A") and of the order types in CancerClasses (one
     // character each) when those are given.
-    int ListAddableCompanyCancerPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                         const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                         const QString& CUSTCD, const QString& EXAMYY, const QString& CancerClasses,
-                                         const QString& SEXTYP, const QString& SortKey);
+    int ListAddableCompanyCancerPackages(const VisitKey& key, const QString& CUSTCD, const QString& EXAMYY,
+                                         const QString& CancerClasses, const QString& SEXTYP, const QString& SortKey);
     // The packages of a package group of the workplace, any round; workplace
     // "H0000" (the common groups) offers every kind.
-    int ListAddableGroupPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                 const QString& CUSTCD, const QString& GRPCOD, const QString& EXAMYY,
-                                 const QString& Spare = {});
-    // Offers of the kind table that have items for the round.
-    int ListAddableRoundPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+    int ListAddableGroupPackages(const VisitKey& key, const QString& CUSTCD, const QString& GRPCOD,
                                  const QString& EXAMYY, const QString& Spare = {});
+    // Offers of the kind table that have items for the round.
+    int ListAddableRoundPackages(const VisitKey& key, const QString& EXAMYY, const QString& Spare = {});
     // Cancer-screening offers (kinds "04", "14") of the kind table with items for the round.
-    int ListAddableCancerKindPackages(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                      const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                      const QString& EXAMYY, const QString& Spare = {}, const QString& Spare2 = {});
+    int ListAddableCancerKindPackages(const VisitKey& key, const QString& EXAMYY, const QString& Spare = {},
+                                      const QString& Spare2 = {});
 
     // ---- Billing sums ----
 
@@ -227,25 +188,19 @@ public:
     // "15", "22", "96" and "99" go to the price part, every other kind to the
     // insurance part (the item's price when the visit's CUSTYP is "Y", else 2730 for
     // "C4802" and 3270 for "C4812" of kind "02", else the item's insurance amount).
-    int SumItemAmounts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                       const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD, const QString& ORDTYP,
-                       const QString& Spare = {});
+    int SumItemAmounts(const VisitKey& key, const QString& PKGCOD, const QString& ORDTYP, const QString& Spare = {});
     // The item master's insurance amounts of the items of the visit's packages per
     // package order type (ORDTYP, only that one when given), item "Y1012" apart from
     // the rest ("EXMSUM"): EXMCOD, ORDTYP, INSAMT; by order type, "Y1012" first.
-    int SumInsuranceAmounts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDTYP,
-                            const QString& Spare = {});
+    int SumInsuranceAmounts(const VisitKey& key, const QString& ORDTYP, const QString& Spare = {});
 
     // ---- Exchange lists ----
 
     // Every line of the visit with all fourteen columns. Place "DO" and "DN".
-    int ListForExchange(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& place = {});
+    int ListForExchange(const VisitKey& key, const QString& place = {});
     // The same with the package master's ORDTYP (of its year and round), narrowed to
     // one ORDTYP when given. Place "DO" and "DN".
-    int ListByOrderType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                        const QString& EXMKND, const QString& EXMSEQ, const QString& ORDTYP, const QString& place = {});
+    int ListByOrderType(const VisitKey& key, const QString& ORDTYP, const QString& place = {});
 
     // ---- Hazard groups and special-exam scores ----
 
@@ -254,18 +209,13 @@ public:
     // QVALUE their sum. Answers that are blank or not a number do not count. Any
     // other ScoreGroup is refused (db::DbError) before anything runs. PATNUM is
     // always compared, the other key parts and PKGCOD when given.
-    int SumQuestionScores(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                          const QString& EXMKND, const QString& EXMSEQ, const QString& PKGCOD,
-                          const QString& ScoreGroup);
+    int SumQuestionScores(const VisitKey& key, const QString& PKGCOD, const QString& ScoreGroup);
     // NOXCOD, NOXNME: the hazard groups (the master's GRPTYP named by code group
     // "NOX") of the visit's lines, of one package type when given; by name, code.
-    int ListNoxGroupsByType(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                            const QString& EXMKND, const QString& EXMSEQ, const QString& PKGTYP,
-                            const QString& Spare = {});
+    int ListNoxGroupsByType(const VisitKey& key, const QString& PKGTYP, const QString& Spare = {});
     // NOXCOD, NOXNME of the visit's packages that carry a harmful-factor code (any
     // round of the master); by code.
-    int ListNoxGroups(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                      const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListNoxGroups(const VisitKey& key, const QString& Spare = {});
     // GRPCOD, GRPNME: the hazard groups of the lines of a workplace's visits examined
     // from ORDDAT to ORDDT2 (both included, cancelled visits too), lines of the
     // visit's examination date only.
@@ -274,29 +224,22 @@ public:
     // PKGCOD, PKGNME (PKGNM2), PKGTYP (the kind sort value) of the visit's lines and
     // of the packages of its planned items; by kind sort value descending, group
     // type, name.
-    int ListPackagesAndNoxes(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                             const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListPackagesAndNoxes(const VisitKey& key, const QString& Spare = {});
 
     // ---- Second-round and tag queries ----
 
     // The second-round items of the visit's packages that the item master offers as
     // added items in use and the visit has not added yet; in print order.
-    int ListSecondRoundAddItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& PKGCOD, const QString& Spare = {});
+    int ListSecondRoundAddItems(const VisitKey& key, const QString& PKGCOD, const QString& Spare = {});
     // TAGCOD, TAGNME: the target organs of the hazard codes of the visit's packages
     // of kinds "01", "09", "10" and "11", tag "T12" left out.
-    int ListTags(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                 const QString& EXMKND, const QString& EXMSEQ, const QString& Spare = {});
+    int ListTags(const VisitKey& key, const QString& Spare = {});
     // The second-round items of the visit's packages (with a first-round master row)
     // that the tag names, offered as added items in use and not added yet.
-    int ListTagItems(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
-                     const QString& EXMKND, const QString& EXMSEQ, const QString& TAGCOD, const QString& Spare = {});
+    int ListTagItems(const VisitKey& key, const QString& TAGCOD, const QString& Spare = {});
     // The re-examination findings (JUGTYP beginning "R") that name a package; when
     // WithoutSecondRound is given, only those whose package is not a line of the
     // round-"2" visit yet. Newest examination date first, then highest kind.
-    int ListReexamJudgementsWithoutPackage(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                           const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                           const QString& ORDDAT, const QString& WithoutSecondRound,
-                                           const QString& Spare = {});
+    int ListReexamJudgementsWithoutPackage(const VisitKey& key, const QString& ORDDAT,
+                                           const QString& WithoutSecondRound, const QString& Spare = {});
 };

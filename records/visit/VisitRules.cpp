@@ -35,15 +35,3 @@ QString ClosingWriteCondition(const db::Dialect& d, const QString& state, const 
                 .arg(QLatin1String(operation), state));
     return c;
 }
-
-std::vector<db::Col> VisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk,
-                              const QString& exmtyp, const QString& exmknd, const QString& exmseq)
-{
-    return {{"PATNUM", patnum}, {"EXMDAT", exmdat}, {"EXMSBK", exmsbk},
-            {"EXMTYP", exmtyp}, {"EXMKND", exmknd}, {"EXMSEQ", exmseq}};
-}
-
-std::vector<db::Col> VisitKeyOf(const IMRESVMTRow& r)
-{
-    return VisitKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ);
-}

@@ -1,6 +1,6 @@
 #pragma once
 // Rules shared by the visit, receipt and exchange records: the billed workplace,
-// the first-round window, closing states and the visit key.
+// the first-round window and closing states.
 #include <QString>
 #include <vector>
 #include "platform/db/Dialect.h"
@@ -23,11 +23,3 @@ QString ClosingWriteCondition(const db::Dialect& d, const QString& ClosingState,
 // The same for a reader: any other state adds no condition (an empty text).
 QString ClosingReadCondition(const db::Dialect& d, const QString& ClosingState,
                              const QString& column = QStringLiteral("MAGDAT"));
-
-// The six visit-key columns with their values, for where().
-struct IMRESVMTRow;
-// The visit key columns of a visit row.
-std::vector<db::Col> VisitKeyOf(const IMRESVMTRow& row);
-
-std::vector<db::Col> VisitKey(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                              const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ);

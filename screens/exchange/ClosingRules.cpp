@@ -307,17 +307,17 @@ bool WritePayment(const PaymentRow& r, bool close, const QString& date, const QS
     const QString day = QStringList{r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat}.join(u'|');
     db::TransactionScope tx;
     int changed = 0;
-    if (RIMRESVMT().ListForClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat, state) > 0)
-        changed += RIMRESVMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+    if (RIMRESVMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat, state) > 0)
+        changed += RIMRESVMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.orddat,
                                              magdat, magaid, state);
     if (!r.recdat.isEmpty() && !r.recnum.isEmpty() &&
-        RIMRECEMT().ListForClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recdat, r.recnum,
+        RIMRECEMT().ListForClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat, r.recnum,
                                    state) > 0)
-        changed += RIMRECEMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.recdat,
+        changed += RIMRECEMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq}, r.recdat,
                                              r.recnum, magdat, magaid, state);
-    if (RIMMAGAMT().ListVisitRowsByClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+    if (RIMMAGAMT().ListVisitRowsByClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
                                            state) > 0)
-        changed += RIMMAGAMT().UpdateClosing(r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat,
+        changed += RIMMAGAMT().UpdateClosing({r.patnum, r.exmdat, r.exmsbk, r.exmtyp, r.exmknd, r.exmseq, r.orddat},
                                              magdat, magaid, state);
     const bool ours = changed > 0 || days.contains(day);
     if (ours && his::Active())

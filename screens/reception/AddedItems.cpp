@@ -20,8 +20,6 @@ namespace addx {
 
 namespace {
 
-#define ADDX_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
-
 qint64 addxMoney(const QString& t)
 {
     bool ok = false;
@@ -32,7 +30,7 @@ QString addxNum(qint64 v) { return QString::number(v); }
 
 IMMAGAMTRow addxCharge(const Visit& v, const QString& today, const RIMRESVMT& visit, const QString& remark)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     IMMAGAMTRow r;
     r.PATNUM = k.PATNUM;
     r.EXMDAT = k.EXMDAT;
@@ -88,10 +86,10 @@ ItemAmounts AmountsFor(int payerIndex, const QString& EXMKND, const QString& CUS
 
 Totals AddedTotals(const Visit& v)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     Totals t;
     RIMEXAMAT sums;
-    const int n = sums.SumAmountsByAddType(ADDX_KEY(k), k.ORDDAT);
+    const int n = sums.SumAmountsByAddType(k, k.ORDDAT);
     if (n < 1)
         return t;
     t.any = true;
@@ -121,21 +119,21 @@ Totals Recalculate(const Visit& v)
 {
     const Totals t = AddedTotals(v);
     if (t.any)
-        RIMRESVMT().UpdateAddedAmounts(ADDX_KEY(v.key), addxNum(t.workplace), addxNum(t.personal),
+        RIMRESVMT().UpdateAddedAmounts(VisitKey::of(v.key), addxNum(t.workplace), addxNum(t.personal),
                                        addxNum(t.insurer));
     return t;
 }
 
 QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList<Candidate>& items)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     const QString ADDTYP = QString::number(payerIndex + 1);
     const QString CELTYP = desk::IsCancerKind(k.EXMKND) ? QString::number(organIndex + 1) : QStringLiteral("0");
     const QString KNDTYP = payerIndex <= 1 ? QStringLiteral("97") : v.PKGCOD.mid(1, 2);
     QStringList done;
     db::TransactionScope tx;
     for (const Candidate& c : items) {
-        if (RIMEXAMAT().SelectByItem(ADDX_KEY(k), c.EXMCOD) > 0)
+        if (RIMEXAMAT().SelectByItem(k, c.EXMCOD) > 0)
             continue;
         const ItemAmounts a = AmountsFor(payerIndex, k.EXMKND, v.CUSTCD, c.price, c.insurerPrice);
         RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
@@ -151,9 +149,9 @@ QStringList AddItems(const Visit& v, int payerIndex, int organIndex, const QList
 
 Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     Outcome out;
-    if (RIMRECEMT().ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
         out.ok = false;
         out.message = kPaidRefusal;
         return out;
@@ -163,8 +161,8 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
         ++out.counted;
         RIMEXAMAT row;
         // An applied row keeps its order row; it goes back through the cancel.
-        if (row.SelectByItem(ADDX_KEY(k), code) > 0 && row.USETYP.text() != QLatin1String("Y")) {
-            RIMEXAMAT().Delete(ADDX_KEY(k), code);
+        if (row.SelectByItem(k, code) > 0 && row.USETYP.text() != QLatin1String("Y")) {
+            RIMEXAMAT().Delete(k, code);
             out.done << code;
         }
     }
@@ -175,14 +173,14 @@ Outcome RemoveItems(const Visit& v, const QList<QString>& codes)
 
 Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, const QString& now, bool sendOrders)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     Outcome out;
     {
         db::TransactionScope tx;
         for (const Chosen& c : rows) {
             if (c.USETYP == QLatin1String("Y"))
                 continue;
-            if (RIMEXAMMT().ListVisitRows(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, c.SLIPCD) > 0)
+            if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) > 0)
                 continue;
             IMEXAMMTRow item;
             item.PATNUM = k.PATNUM;
@@ -206,7 +204,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
             item.EXAMYY = v.EXAMYY;
             RIMEXAMMT().InsertWithNextOrderNumber(item);
             out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 적용 되었습니다. - IMEXAMMT");
-            RIMEXAMUT().UpdateUseFlag(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, QStringLiteral("Y"));
+            RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, c.EXMCOD, QStringLiteral("Y"));
             ++out.counted;
         }
         if (out.counted == 0) {
@@ -216,7 +214,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
         }
         out.totals = Recalculate(v);
         RIMRESVMT visit;
-        if (visit.SelectByKey(ADDX_KEY(k)) > 0) {
+        if (visit.SelectByKey(k) > 0) {
             IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 접수자료"));
             charge.CADAMT = addxNum(out.totals.workplace);
             charge.PADAMT = addxNum(out.totals.personal);
@@ -224,7 +222,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
             RIMMAGAMT().InsertWithNextOrderNumbers({charge});
             if (out.totals.personal > 0) {
                 RIMRECEMT open;
-                if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), {}, {}) < 1)
+                if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), {}, {}) < 1)
                     RIMRECEMT().InsertWithNextNumber(
                         {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                          .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .RECDAT = k.ORDDAT, .RECNUM = QStringLiteral("0"),
@@ -234,8 +232,8 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                          .PADAMT = addxNum(out.totals.personal), .CASAMT = QStringLiteral("0"),
                          .CARAMT = QStringLiteral("0"), .ADDTYP = QStringLiteral("Y"), .CUSTCD = v.CUSTCD});
                 else
-                    RIMRECEMT().UpdatePaidAmount(ADDX_KEY(k), k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
-                                                 QStringLiteral("Y"));
+                    RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, open.RECNUM[0],
+                                                 addxNum(out.totals.personal), QStringLiteral("Y"));
             }
         }
         tx.commit();
@@ -257,7 +255,7 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
              .p1_TELNO = found ? (p.TELNO2.text() + QLatin1Char('$') + p.TELNO1.text()).trimmed() : QString()});
     }
     RIMEXAMMT items;
-    const int n = items.ListItemsBySlipGroup(ADDX_KEY(k), k.ORDDAT, QStringLiteral("AL"), QStringLiteral("Y"));
+    const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), QStringLiteral("Y"));
     for (int i = 0; i < n; ++i) {
         const QString containers = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]);
         const QString ordnum = items.ORDNUM[i];
@@ -281,23 +279,23 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
                         .arg(out.counted)
                         .arg(i + 1)
                         .arg(v.PATNME, items.SOUCOD[i], items.SOUNME[i]);
-        if (RIMEXAMOT().SelectByOrder(ADDX_KEY(k), k.ORDDAT, ordnum, {}) > 0)
-            RIMEXAMOT().UpdateProgress(ADDX_KEY(k), k.ORDDAT, ordnum, QStringLiteral("A"));
+        if (RIMEXAMOT().SelectByOrder(k, ordnum, {}) > 0)
+            RIMEXAMOT().UpdateProgress(k, ordnum, QStringLiteral("A"));
     }
     return out;
 }
 
 Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
 {
-    const VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     Outcome out;
-    if (RIMRECEMT().ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
+    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), QStringLiteral("Y"), {}) > 0) {
         out.ok = false;
         out.message = kPaidRefusal;
         return out;
     }
     for (int i = 0; i < rows.size(); ++i)
-        if (RIMEXAMAT().ListStartedItems(ADDX_KEY(k), k.ORDDAT, rows[i].EXMCOD) > 0) {
+        if (RIMEXAMAT().ListStartedItems(k, k.ORDDAT, rows[i].EXMCOD) > 0) {
             out.ok = false;
             out.message = rows[i].name + QStringLiteral("이미 진행된 검사 내역입니다.\r\n\r\n추가검사를 취소 하실 수 없습니다.");
             out.focusRow = i;
@@ -306,13 +304,13 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     db::TransactionScope tx;
     qint64 personal = 0, insurer = 0;
     for (const Chosen& c : rows) {
-        if (RIMEXAMMT().ListVisitRows(ADDX_KEY(k), k.ORDDAT, c.EXMCOD, c.SLIPCD) < 1)
+        if (RIMEXAMMT().ListVisitRows(k, c.EXMCOD, c.SLIPCD) < 1)
             continue;
         // Only the rows deleted count in the negated sums.
         personal += addxMoney(c.EXMAMT);
         insurer += addxMoney(c.INSAMT);
-        RIMEXAMMT().Delete(ADDX_KEY(k), k.ORDDAT, {}, c.EXMCOD, {});
-        RIMEXAMAT().Delete(ADDX_KEY(k), c.EXMCOD);
+        RIMEXAMMT().Delete(k, {}, c.EXMCOD, {});
+        RIMEXAMAT().Delete(k, c.EXMCOD);
         out.done << c.EXMCOD + QLatin1Char(' ') + c.name + QStringLiteral(" 자료가 삭제되었습니다.");
         ++out.counted;
     }
@@ -324,24 +322,24 @@ Outcome Cancel(const Visit& v, const QList<Chosen>& rows, const QString& today)
     out.totals = AddedTotals(v);
     if (out.totals.personal < 1) {
         RIMRECEMT open;
-        if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), QStringLiteral("Y"), {}) > 0)
-            RIMRECEMT().Delete(ADDX_KEY(k), k.ORDDAT, {}, QStringLiteral("Y"));
+        if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), QStringLiteral("Y"), {}) > 0)
+            RIMRECEMT().Delete(k, k.ORDDAT, {}, QStringLiteral("Y"));
     } else {
         RIMRECEMT open;
-        if (open.ListReceipts(ADDX_KEY(k), k.ORDDAT, QStringLiteral("N"), {}, {}) < 1) {
+        if (open.ListReceipts(k, k.ORDDAT, QStringLiteral("N"), {}, {}) < 1) {
             out.ok = false;
             out.message = QStringLiteral("수납내역이 없습니다.\r\n\r\n수납내역을 확인해주세요!!!");
             out.counted = 0;
             out.done.clear();
             return out;  // the scope rolls the deletions back
         }
-        RIMRECEMT().UpdatePaidAmount(ADDX_KEY(k), k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
+        RIMRECEMT().UpdatePaidAmount(k, k.ORDDAT, open.RECNUM[0], addxNum(out.totals.personal),
                                      QStringLiteral("Y"));
     }
-    RIMRESVMT().UpdateAddedAmounts(ADDX_KEY(k), addxNum(out.totals.workplace), addxNum(out.totals.personal),
+    RIMRESVMT().UpdateAddedAmounts(k, addxNum(out.totals.workplace), addxNum(out.totals.personal),
                                    addxNum(out.totals.insurer));
     RIMRESVMT visit;
-    if (visit.SelectByKey(ADDX_KEY(k)) > 0) {
+    if (visit.SelectByKey(k) > 0) {
         IMMAGAMTRow charge = addxCharge(v, today, visit, QStringLiteral("추가검사 취소자료"));
         charge.CADAMT = addxNum(-out.totals.workplace);
         charge.PADAMT = addxNum(-personal);

@@ -9,11 +9,9 @@
 
 namespace addx {
 
-using desk::VisitKey;
-
 // The dialog's opening parameters.
 struct Visit {
-    VisitKey key;  // ORDDAT the order date
+    VisitDay key;  // ORDDAT the order date
     QString CUSTCD, PKGCOD, EXAMYY, PATNME, RESNO;
     bool addContract = false;  // "사추가" ticked at the desk
 };

@@ -47,8 +47,6 @@ double imd002Money(const QString& s)
     return t.isEmpty() ? 0 : t.toDouble();
 }
 
-#define IMD002_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
-
 }  // namespace
 
 // ---- The files ----
@@ -352,7 +350,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
         if (out.PATNUM.isEmpty())
             return out;
         RIMRESVMT stored;
-        if (stored.SelectByKey(out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ) > 0 &&
+        if (stored.SelectByKey({out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ}) > 0 &&
             stored.STATUS.text() != QLatin1String("A")) {
             out.result = Reserved::NotReserved;
             return out;
@@ -372,7 +370,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
         RIMPATBAT().Insert(examinee);
         out.newExaminee = true;
     }
-    const desk::VisitKey k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
+    const VisitDay k{out.PATNUM, run.runDate, run.SBK, run.TYP, KND, run.SEQ, f.value(5)};
 
     const QString selector = age == u"40" || age == u"66" ? QStringLiteral("07") : QStringLiteral("02");
     for (const QString& raw : factorCodes) {
@@ -395,7 +393,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
                                .CSTAMT = DefaultIfEmpty(contract.CSTAMT[0], QStringLiteral("0")),
                                .INSAMT = DefaultIfEmpty(contract.INSAMT[0], QStringLiteral("0")),
                                .EXAMYY = run.EXAMYY};
-        if (RIMRESVPT().SelectByKey(IMD002_KEY(k), line.PKGCOD) > 0)
+        if (RIMRESVPT().SelectByKey(k, line.PKGCOD) > 0)
             RIMRESVPT().Update(line);
         else
             RIMRESVPT().Insert(line);
@@ -403,10 +401,10 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
 
     RIMRESVPT lines;
     QStringList names, types;
-    for (int i = 0, n = lines.ListPackages(IMD002_KEY(k), {}); i < n; ++i)
+    for (int i = 0, n = lines.ListPackages(k, {}); i < n; ++i)
         names << lines.PKGNME[i];
     RIMRESVPT kinds;
-    for (int i = 0, n = kinds.ListPackageTypes(IMD002_KEY(k)); i < n; ++i)
+    for (int i = 0, n = kinds.ListPackageTypes(k); i < n; ++i)
         if (!kinds.PKGTYP[i].isEmpty())
             types << kinds.PKGTYP[i];
     const QString PKGNME = VisitPackageName(names);
@@ -455,7 +453,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
                       .EXMTY2 = run.TYP,
                       .NATITP = f.value(28),
                       .IADAMT = zero};
-    if (RIMRESVMT().SelectByKey(IMD002_KEY(k)) > 0)
+    if (RIMRESVMT().SelectByKey(k) > 0)
         RIMRESVMT().Update(visit);
     else
         RIMRESVMT().Insert(visit);
@@ -474,7 +472,7 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
 
     RIMRESVPT sums;
     std::vector<rcpt::ChargeGroup> groups;
-    for (int i = 0, n = sums.SumItemAmounts(IMD002_KEY(k), {}, QStringLiteral("1")); i < n; ++i)
+    for (int i = 0, n = sums.SumItemAmounts(k, {}, QStringLiteral("1")); i < n; ++i)
         groups.push_back({sums.EXMCOD[i], qint64(imd002Money(sums.EXMAMT[i])), qint64(imd002Money(sums.INSAMT[i]))});
     const Split split = groups.empty() ? Split{} : SplitAmounts(groups, run.SEQ, CUSTYP, run.DISRAT);
     visit.PKGAMT = QString::number(split.PKGAMT);
@@ -490,26 +488,26 @@ ReserveOutcome ReserveEmployee(const RunSetup& run, const QStringList& f, const 
 
 // ---- Cancel ----
 
-Cancelled CancelReservation(const desk::VisitKey& k)
+Cancelled CancelReservation(const VisitDay& k)
 {
     db::TransactionScope tx;
     RIMRESVMT v;
     // Another workstation may have received the visit since the list was read.
-    if (v.SelectByKey(IMD002_KEY(k)) <= 0 || v.STATUS.text() != QLatin1String("A"))
+    if (v.SelectByKey(k) <= 0 || v.STATUS.text() != QLatin1String("A"))
         return Cancelled::NotReserved;
-    if (RIMRECEMT().ListReceipts(IMD002_KEY(k), {}, QStringLiteral("Y"), {}, {}) > 0)
+    if (RIMRECEMT().ListReceipts(k, {}, QStringLiteral("Y"), {}, {}) > 0)
         return Cancelled::Paid;
-    RIMRESVMT().Delete(IMD002_KEY(k));
+    RIMRESVMT().Delete(k);
     if (!k.ORDDAT.isEmpty())
-        RIMRECEMT().Delete(IMD002_KEY(k), k.ORDDAT, {}, {});
-    RIMRESVPT().Delete(IMD002_KEY(k), {});
-    RIMEXAMAT().Delete(IMD002_KEY(k), {});
-    RIMPOLL1T().Delete(IMD002_KEY(k), k.ORDDAT, {});
-    RIMPOL01T().Delete(IMD002_KEY(k), k.ORDDAT, {});
-    RIMPOL02T().Delete(IMD002_KEY(k), k.ORDDAT);
-    RIMPOL04T().Delete(IMD002_KEY(k), k.ORDDAT);
-    RIMPOL07T().Delete(IMD002_KEY(k), k.ORDDAT);
-    RIMPOLTOT().Delete(IMD002_KEY(k), k.ORDDAT);
+        RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
+    RIMRESVPT().Delete(k, {});
+    RIMEXAMAT().Delete(k, {});
+    RIMPOLL1T().Delete(k, {});
+    RIMPOL01T().Delete(k, {});
+    RIMPOL02T().Delete(k);
+    RIMPOL04T().Delete(k);
+    RIMPOL07T().Delete(k);
+    RIMPOLTOT().Delete(k);
     tx.commit();
     return Cancelled::Done;
 }

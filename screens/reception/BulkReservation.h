@@ -113,7 +113,7 @@ enum class Cancelled { Done, Paid, NotReserved };
 // The visit, its receipts of the examination date, package lines, added items
 // and questionnaires, in one transaction; a visit with a paid receipt or no
 // longer in status "A" is left as it is.
-Cancelled CancelReservation(const desk::VisitKey& key);
+Cancelled CancelReservation(const VisitDay& key);
 
 // ---- Data Conversion ----
 

@@ -6,12 +6,11 @@
 
 namespace notexam {
 
-void StoreReason(const desk::VisitKey& k, const QString& REXMCD, const QString& reasonName)
+void StoreReason(const VisitDay& k, const QString& REXMCD, const QString& reasonName)
 {
     db::TransactionScope tx;
-    RIMRESVMT().UpdateReexamCode(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, REXMCD);
-    RIMJUDGMT().UpdateReexamRemark(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {},
-                                   reasonName);
+    RIMRESVMT().UpdateReexamCode(k, REXMCD);
+    RIMJUDGMT().UpdateReexamRemark(k, {}, reasonName);
     tx.commit();
 }
 

@@ -8,6 +8,6 @@
 namespace notexam {
 
 // Both updates or neither (db::DbError). ORDDAT of the key is the examination date.
-void StoreReason(const desk::VisitKey& key, const QString& REXMCD, const QString& reasonName);
+void StoreReason(const VisitDay& key, const QString& REXMCD, const QString& reasonName);
 
 }  // namespace notexam

@@ -142,7 +142,7 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
     if (k.RECNUM.trimmed().isEmpty())
         return false;
     RIMRECEMT r;
-    if (r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.RECDAT, k.RECNUM) < 1)
+    if (r.SelectByKey(VisitKey::of(k), k.RECDAT, k.RECNUM) < 1)
         return false;
     row = r.row();
     return true;
@@ -274,7 +274,7 @@ EventResult RecordCardEvent(const CardEvent& e)
         return res;
     }
     RIMRESVMT visit;
-    visit.SelectByKey(e.key.PATNUM, e.key.EXMDAT, e.key.EXMSBK, e.key.EXMTYP, e.key.EXMKND, e.key.EXMSEQ);
+    visit.SelectByKey(VisitKey::of(e.key));
 
     IMRECEMTRow r;
     payKeyInto(r, e.key);

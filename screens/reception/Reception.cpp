@@ -53,9 +53,9 @@ qint64 rcptMoney(const QString& t)
 QString rcptNum(qint64 v) { return QString::number(v); }
 
 // The visit key and examination date of the desk's visit, as the builders take it.
-std::vector<db::Col> rcptItemKey(const VisitKey& k, const QString& ORDNUM)
+std::vector<db::Col> rcptItemKey(const VisitDay& k, const QString& ORDNUM)
 {
-    std::vector<db::Col> cols = ::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    std::vector<db::Col> cols = k.cols();
     cols.emplace_back("ORDDAT", k.ORDDAT);
     cols.emplace_back("ORDNUM", ORDNUM);
     return cols;
@@ -69,7 +69,7 @@ struct rcptItem {
 // long result.
 void rcptInsertItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
 {
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     RIMEXAMMT row;
     row.InsertWithNextOrderNumber({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                    .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT,
@@ -89,9 +89,8 @@ void rcptInsertItem(const ReceptionInput& in, const QString& PKGCOD, const QStri
 // Creates the item row unless the visit has one in use on the date.
 bool rcptCreateItem(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY, const rcptItem& it)
 {
-    const VisitKey& k = in.key;
-    if (RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, it.EXMCOD,
-                                 QStringLiteral("Y")) > 0)
+    const VisitDay& k = in.key;
+    if (RIMEXAMMT().SelectByItem(k, it.EXMCOD, QStringLiteral("Y")) > 0)
         return false;
     rcptInsertItem(in, PKGCOD, EXAMYY, it);
     return true;
@@ -101,20 +100,18 @@ bool rcptCreateItem(const ReceptionInput& in, const QString& PKGCOD, const QStri
 bool rcptCreateItemOfSlip(const ReceptionInput& in, const QString& PKGCOD, const QString& EXAMYY,
                           const rcptItem& it)
 {
-    const VisitKey& k = in.key;
-    if (RIMEXAMMT().ListVisitRows(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, it.EXMCOD,
-                                  it.SLIPCD) > 0)
+    const VisitDay& k = in.key;
+    if (RIMEXAMMT().ListVisitRows(k, it.EXMCOD, it.SLIPCD) > 0)
         return false;
     rcptInsertItem(in, PKGCOD, EXAMYY, it);
     return true;
 }
 
-void rcptXray(const VisitKey& k, const QString& EXMCOD, const QString& code)
+void rcptXray(const VisitDay& k, const QString& EXMCOD, const QString& code)
 {
     if (code.isEmpty())
         return;
-    if (RIMEXRAYT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, EXMCOD,
-                                code) > 0)
+    if (RIMEXRAYT().SelectByKey(k, EXMCOD, code) > 0)
         return;
     const auto [jugtyp, jugnme] = XrayFinding(code);
     RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = EXMCOD, .JUGCOD = code, .JUGTYP = jugtyp,
@@ -165,18 +162,18 @@ double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, con
     return ok ? rate : 0;
 }
 
-QString PackageTypesText(const VisitKey& k, const QString& EXAMYY)
+QString PackageTypesText(const VisitDay& k, const QString& EXAMYY)
 {
     QString out = QStringLiteral("P");
     int n = 0;
     if (EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2")) {
         RIMRESVPT p;
-        n = p.ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        n = p.ListPackageTypes(k);
         for (int i = 0; i < n; ++i)
             out += p.PKGTYP[i];
     } else {
         RIMEXAMDT d;
-        n = d.ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        n = d.ListPackageTypes(k);
         for (int i = 0; i < n; ++i)
             out += d.KNDTYP[i];
     }
@@ -255,11 +252,11 @@ QString UnrankKind(const QString& kind)
 ReceptionOutcome Receive(const ReceptionInput& in)
 {
     ReceptionOutcome out;
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     db::TransactionScope tx;
 
     RIMRESVMT visit;
-    if (visit.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0)
+    if (visit.SelectByKey(k) <= 0)
         return out;
     out.found = true;
     const QString EXAMYY = visit.EXAMYY.text();
@@ -271,7 +268,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     out.PKGCOD = in.PKGCOD.isEmpty() ? PackageTypesText(k, EXAMYY) : in.PKGCOD;
     {
         RIMRESVPT p;
-        const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        const int n = p.ListPackages(k, {});
         QStringList names;
         for (int i = 0; i < qMin(n, 21); ++i)
             names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
@@ -283,8 +280,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // Package items, or the planned items of a second round.
     if (EXAMYY.toInt() < 2009 || k.EXMSEQ != QLatin1String("2")) {
         RIMRESVPT items;
-        const int n = items.ListPackageItemsWithMaster(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                       {}, QStringLiteral("1"));
+        const int n = items.ListPackageItemsWithMaster(k, {}, QStringLiteral("1"));
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, true);
             out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
@@ -296,7 +292,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     } else {
         RIMEXAMDT items;
-        const int n = items.ListItemsToOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        const int n = items.ListItemsToOrder(k);
         for (int i = 0; i < n; ++i) {
             const Preset p = PresetFor(items.EXMCOD[i], k.EXMKND, pregnant, false);
             out.itemRows += rcptCreateItem(in, out.PKGCOD, EXAMYY,
@@ -305,7 +301,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                             QStringLiteral("N"), UnrankKind(items.EXMKND[i])});
             rcptXray(k, items.EXMCOD[i], p.xrayCode);
         }
-        RIMEXAMDT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, k.ORDDAT);
+        RIMEXAMDT().UpdateOrderDate(k, {}, k.ORDDAT);
     }
 
     // Hepatitis items of the package kind.
@@ -319,8 +315,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
                                             fixed.SPCCOD[i], fixed.TUBCOD[i], {}, {}, QStringLiteral("N"),
                                             fixedKind});
     } else if (!fixedKind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
-        RIMEXAMMT().DeleteFixedItemsOfKind(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                           fixedKind);
+        RIMEXAMMT().DeleteFixedItemsOfKind(k, fixedKind);
     }
 
     // Sleep endoscopy becomes an added item of the cancer screenings.
@@ -329,10 +324,8 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         const qint64 price =
             master.SelectByKey(EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
         if (in.sleepEndoscopy &&
-            RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                     QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
-            RIMEXAMAT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                     QStringLiteral("SSLEEP")) <= 0)
+            RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0 &&
+            RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0)
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
                                 .ORDDAT = k.ORDDAT, .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
@@ -343,19 +336,17 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     // Added items.
     {
         RIMEXAMAT added;
-        const int n = added.ListChargedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
+        const int n = added.ListChargedItems(k, {}, {});
         for (int i = 0; i < n; ++i) {
             if (!rcptCreateItemOfSlip(in, out.PKGCOD, EXAMYY,
                                       {added.EXMCOD[i], added.ROOMCD[i], added.SLIPCD[i], added.RSLTYP[i], {}, {},
                                        {}, {}, QStringLiteral("Y"), added.KNDTYP[i]}))
                 continue;
             ++out.itemRows;
-            RIMEXAMUT().UpdateUseFlag(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                      added.EXMCOD[i], QStringLiteral("Y"));
+            RIMEXAMUT().UpdateUseFlag(k, k.ORDDAT, added.EXMCOD[i], QStringLiteral("Y"));
         }
         if (n > 0)
-            RIMEXAMAT().UpdateOrderDateAndUse(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {},
-                                              k.ORDDAT, QStringLiteral("Y"));
+            RIMEXAMAT().UpdateOrderDateAndUse(k, {}, k.ORDDAT, QStringLiteral("Y"));
     }
 
     // Amounts.
@@ -363,7 +354,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     out.CANTP = in.CANTP;
     if (oral) {
         RIMRESVPT p;
-        const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        const int n = p.ListPackages(k, {});
         for (int i = 0; i < n; ++i) {
             a.P += rcptMoney(p.PKGAMT[i]);
             a.C += rcptMoney(p.CSTAMT[i]);
@@ -371,7 +362,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
-        const int n = s.SumInsuranceAmounts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        const int n = s.SumInsuranceAmounts(k, {});
         std::vector<desk::CancerSumRow> rows;
         for (int i = 0; i < n; ++i)
             rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(rcptMoney(s.INSAMT[i]))});
@@ -388,8 +379,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     } else {
         RIMEXAMMT sums;
-        const int n = sums.SumChargesByPackageAndStatus(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                        k.ORDDAT, {});
+        const int n = sums.SumChargesByPackageAndStatus(k, {});
         std::vector<ChargeGroup> groups;
         for (int i = 0; i < n; ++i)
             groups.push_back({sums.EXMCOD[i], rcptMoney(sums.EXMAMT[i]), rcptMoney(sums.INSAMT[i])});
@@ -400,7 +390,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         g.discountRate = in.discountRate;
         if (k.EXMSEQ == QLatin1String("2")) {
             RIMEXAMMT lt;
-            lt.CountItemsInSet(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+            lt.CountItemsInSet(k);
             const QString count = lt.EXMCOD.count() > 0 ? lt.EXMCOD[0] : lt.EXMCOD.text();
             g.lifestyleItem = !count.trimmed().isEmpty() && count.trimmed() != QLatin1String("0");
         }
@@ -450,7 +440,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
     {
         db::Query q = TQVDATMOD::Query4();
         q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
-        q.where(::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+        q.where(k.cols());
         q.exec();
     }
 
@@ -488,8 +478,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         RIMOCODMT q;
         const int n = q.ListCodes(QStringLiteral("QUS"), {}, QStringLiteral("COD"));
         for (int i = 0; i < n; ++i) {
-            if (RIMPOLL1T().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                        q.DTLCOD[i]) > 0)
+            if (RIMPOLL1T().SelectByKey(k, q.DTLCOD[i]) > 0)
                 continue;
             RIMPOLL1T().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .QUECOD = q.DTLCOD[i],
@@ -497,7 +486,7 @@ ReceptionOutcome Receive(const ReceptionInput& in)
         }
     }
 
-    RIMRESVPT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, k.ORDDAT);
+    RIMRESVPT().UpdateOrderDate(k, {}, k.ORDDAT);
     tx.commit();
     return out;
 }
@@ -529,7 +518,7 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
     HandOverOutcome out;
     if (!his::Active())
         return out;
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     const his::Result patient = his::Call(QString::fromLatin1(his::kPatientRecord), {k.PATNUM});
     if (!patient.ok) {
         out.error = patient.ErrorText();
@@ -546,8 +535,7 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
         out.patientRegistered = true;
     }
     RIMEXAMMT items;
-    const int n = items.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("AL"), {});
+    const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), {});
     for (int i = 0; i < n; ++i) {
         const QString code = items.EXMCOD[i];
         if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
@@ -571,10 +559,8 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
             }
             ++out.posted;
         }
-        if (RIMEXAMOT().SelectByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, ordnum,
-                                      {}) > 0) {
-            RIMEXAMOT().UpdateProgress(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, ordnum,
-                                       QStringLiteral("A"));
+        if (RIMEXAMOT().SelectByOrder(k, ordnum, {}) > 0) {
+            RIMEXAMOT().UpdateProgress(k, ordnum, QStringLiteral("A"));
             ++out.marked;
         }
     }
@@ -586,7 +572,7 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
 ReservationOutcome Reserve(const ReservationInput& in)
 {
     ReservationOutcome out;
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     out.CADAMT = in.CADAMT;
     out.PADAMT = in.PADAMT;
     if (in.addContractAmount) {
@@ -608,7 +594,7 @@ ReservationOutcome Reserve(const ReservationInput& in)
                   .CANTP4 = in.CANTP[3], .CANTP5 = in.CANTP[4], .EXAMYY = in.EXAMYY, .AGRTYP = in.AGRTYP,
                   .EXMSB2 = in.EXMSB2, .EXMTY2 = in.EXMTY2, .NATITP = in.NATITP,
                   .IADAMT = rcptNum(in.IADAMT)};
-    if (RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0) {
+    if (RIMRESVMT().SelectByKey(k) > 0) {
         RIMRESVMT().Update(v);
     } else {
         RIMRESVMT().Insert(v);
@@ -617,18 +603,16 @@ ReservationOutcome Reserve(const ReservationInput& in)
     {
         db::Query q = TQVDATMOD::Query4();
         q.update(IMRESVMT, {{"REMARK", in.REMARK}}, db::Audit::None);
-        q.where(::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+        q.where(k.cols());
         q.exec();
     }
     if (desk::IsCancerKind(k.EXMKND) && in.sleepEndoscopy &&
-        RIMEXAMMT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                 QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0) {
+        RIMEXAMMT().SelectByItem(k, QStringLiteral("SSLEEP"), QStringLiteral("Y")) <= 0) {
         RQVSITEMT master;
         const qint64 price =
             master.SelectByKey(in.EXAMYY, QStringLiteral("SSLEEP")) > 0 ? rcptMoney(master.EXMAMT) : 0;
         // The price joins the examinee's added amount once, when the item is made.
-        if (RIMEXAMAT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                     QStringLiteral("SSLEEP")) <= 0) {
+        if (RIMEXAMAT().SelectByItem(k, QStringLiteral("SSLEEP")) <= 0) {
             RIMEXAMAT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .EXMCOD = QStringLiteral("SSLEEP"),
                                 .ORDDAT = k.ORDDAT, .ADDTYP = QStringLiteral("1"), .CELTYP = QStringLiteral("0"),
@@ -636,8 +620,7 @@ ReservationOutcome Reserve(const ReservationInput& in)
                                 .USETYP = QStringLiteral("Y"), .EXAMYY = in.EXAMYY});
             out.PADAMT += price;
         }
-        RIMRESVOT().UpdateSleepEndoscopy(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                         QStringLiteral("Y"), rcptNum(out.PADAMT));
+        RIMRESVOT().UpdateSleepEndoscopy(k, QStringLiteral("Y"), rcptNum(out.PADAMT));
     }
     tx.commit();
     return out;
@@ -645,18 +628,18 @@ ReservationOutcome Reserve(const ReservationInput& in)
 
 // ---- Cancel ----
 
-bool IsClosed(const VisitKey& k)
+bool IsClosed(const VisitDay& k)
 {
-    return RIMRESVOT().SelectClosedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}) > 0;
+    return RIMRESVOT().SelectClosedByKey(k, {}) > 0;
 }
 
 CancelOutcome CancelVisit(const CancelInput& in)
 {
     CancelOutcome out;
-    VisitKey k = in.key;
+    VisitDay k = in.key;
     db::TransactionScope tx;
     RIMRESVOT stored;
-    if (stored.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}) <= 0)
+    if (stored.SelectByKey(k, {}) <= 0)
         return out;
     // The rows of the visit lie under its stored examination date, whatever day
     // the desk shows.
@@ -667,16 +650,14 @@ CancelOutcome CancelVisit(const CancelInput& in)
         out.result = CancelResult::Closed;
         return out;
     }
-    if (RIMRECEMT().ListReceipts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                 QStringLiteral("Y"), {}, {}) > 0) {
+    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0) {
         out.result = CancelResult::Paid;
         return out;
     }
     if (!k.ORDDAT.isEmpty())
-        RIMRECEMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}, {});
+        RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
     const bool received = in.loadedStatus == QLatin1String("B");
-    RIMRESVMT().SetStatus(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                          received ? QStringLiteral("A") : QStringLiteral("C"));
+    RIMRESVMT().SetStatus(k, received ? QStringLiteral("A") : QStringLiteral("C"));
     if (received) {
         auto neg = [](qint64 v) { return QString::number(-v); };
         RIMMAGAMT().InsertWithNextOrderNumbers(
@@ -687,20 +668,19 @@ CancelOutcome CancelVisit(const CancelInput& in)
               .CASAMT = QStringLiteral("0"), .CARAMT = QStringLiteral("0"), .RECNUM = QStringLiteral("0"),
               .ADDTYP = QStringLiteral("N"), .CUSTCD = in.CUSTCD, .REMARK = QStringLiteral("접수취소자료"),
               .RCPTYP = in.RCPTYP, .IADAMT = neg(in.IADAMT)}});
-        RIMEXAMAT().UpdateOrderDateAndUse(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {},
-                                          QStringLiteral("N"));
-        RIMEXAMDT().UpdateOrderDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
-        RIMEXAMMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}, {}, {});
-        RIMPOL01T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
-        RIMPOLL1T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
-        RIMPOL02T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
-        RIMPOL04T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
-        RIMPOL07T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
-        RIMPOLTOT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT);
+        RIMEXAMAT().UpdateOrderDateAndUse(k, {}, {}, QStringLiteral("N"));
+        RIMEXAMDT().UpdateOrderDate(k, {}, {});
+        RIMEXAMMT().Delete(k, {}, {}, {});
+        RIMPOL01T().Delete(k, {});
+        RIMPOLL1T().Delete(k, {});
+        RIMPOL02T().Delete(k);
+        RIMPOL04T().Delete(k);
+        RIMPOL07T().Delete(k);
+        RIMPOLTOT().Delete(k);
     } else {
-        RIMRESVPT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
-        RIMEXAMAT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
-        RIMEXAMDT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+        RIMRESVPT().Delete(k, {});
+        RIMEXAMAT().Delete(k, {});
+        RIMEXAMDT().Delete(k, {});
     }
     tx.commit();
     out.result = CancelResult::Cancelled;

@@ -10,8 +10,6 @@
 
 namespace rcpt {
 
-using desk::VisitKey;
-
 // ---- Reads before the writes ----
 
 // The key parts of a later round: those of the examinee's newest received or
@@ -35,7 +33,7 @@ double DiscountRate(bool addContract, int custypItem, const QString& EXMSEQ, con
 // "P" + the two-character package types of the visit ("P" + the kind without
 // any): from the package lines, or for a second round from 2009 on from the
 // planned items and package lines.
-QString PackageTypesText(const VisitKey& key, const QString& EXAMYY);
+QString PackageTypesText(const VisitDay& key, const QString& EXAMYY);
 
 // The life-transition question is asked at 40 and 66 unless a "07" package is
 // among the first two.
@@ -59,7 +57,7 @@ QString UnrankKind(const QString& kind);
 // ---- Reception ----
 
 struct ReceptionInput {
-    VisitKey key;  // after the later-round step; ORDDAT the examination date
+    VisitDay key;  // after the later-round step; ORDDAT the examination date
     QString EXMSB2, EXMTY2;
     QString EXAMYY;  // the form's; the visit's stored year replaces it
     QString ORDTIM;  // "HHMM"
@@ -92,7 +90,7 @@ ReceptionOutcome Receive(const ReceptionInput& in);
 // ---- Order hand-over ----
 
 struct HandOverInput {
-    VisitKey key;
+    VisitDay key;
     QString PATNME, RESNO;
     bool skipBloodType = true;  // "혈액형 제외"
     QString today, now;         // "YYYYMMDD", "HH:MM"
@@ -115,7 +113,7 @@ QString ContainerCount(const QString& SPCTYP, const QString& SOUCOD);
 // ---- Reservation ----
 
 struct ReservationInput {
-    VisitKey key;  // ORDDAT the examination date
+    VisitDay key;  // ORDDAT the examination date
     QString EXMSB2, EXMTY2, EXAMYY, INSUNO, PKGCOD, PKGNME;
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0, CADAMT = 0, PADAMT = 0, IADAMT = 0;
     QString HEPTYP, EKGTYP, PAPTYP, PAPTP2, INSTP1, INSTP2;
@@ -133,7 +131,7 @@ ReservationOutcome Reserve(const ReservationInput& in);
 // ---- Cancel ----
 
 struct CancelInput {
-    VisitKey key;        // ORDDAT: the stored examination date replaces it
+    VisitDay key;          // ORDDAT: the stored examination date replaces it
     QString loadedStatus;  // "A" reserved, "B" received
     QString today;
     QString INSUNO, PKGCOD, CUSTCD, RCPTYP;
@@ -144,7 +142,7 @@ struct CancelOutcome {
     CancelResult result = CancelResult::NotFound;
     QString ORDDAT;  // the examination date the cancel acted on
 };
-bool IsClosed(const VisitKey& key);
+bool IsClosed(const VisitDay& key);
 CancelOutcome CancelVisit(const CancelInput& in);
 
 }  // namespace rcpt

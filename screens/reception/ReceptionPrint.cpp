@@ -201,7 +201,7 @@ void GatherVisitData(PrintData& d)
     }
     {
         RIMRESVPT v;
-        const int n = v.ListPackages(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, {});
+        const int n = v.ListPackages(VisitKey::of(d), {});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << v.PKGNME[i];
@@ -216,7 +216,7 @@ void GatherVisitData(PrintData& d)
     d.kindText = KindText(d.PKGCOD, [&](const QString& code) { return codeName(u"KND"_qs, code); });
     {
         RIMPOLL1T q;
-        const int n = q.ListAnswers(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT, {});
+        const int n = q.ListAnswers(VisitDay::of(d), {});
         d.questions.clear();
         for (int i = 0; i < n; ++i)
             d.questions << q.QUENME[i];
@@ -224,7 +224,7 @@ void GatherVisitData(PrintData& d)
     QList<std::pair<QString, QString>> stations;
     {
         RIMEXAMMT e;
-        const int n = e.ListMntCodes(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT);
+        const int n = e.ListMntCodes(VisitDay::of(d));
         for (int i = 0; i < n; ++i)
             stations.push_back({e.EXMCOD[i], e.EXMNME[i]});
     }
@@ -236,8 +236,7 @@ void GatherVisitData(PrintData& d)
 CytologyCodes FindCytology(const PrintData& d, const QString& item)
 {
     RIMEXAMMT e;
-    const int n =
-        e.ListCytologyItems(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT, u"L52"_qs, item);
+    const int n = e.ListCytologyItems(VisitDay::of(d), u"L52"_qs, item);
     if (n <= 0)
         return {};
     return {true, e.SLIPCD[0], e.SOUCOD[0]};

@@ -102,16 +102,15 @@ QString StatusName(const QString& STATUS)
     return {};
 }
 
-CancelOutcome CancelReservation(const desk::VisitKey& k)
+CancelOutcome CancelReservation(const VisitDay& k)
 {
     CancelOutcome out;
     db::TransactionScope tx;
     RIMRESVMT visit;
-    if (visit.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0)
+    if (visit.SelectByKey(k) <= 0)
         return out;
     out.STATUS = visit.STATUS.text();
-    if (RIMRECEMT().ListReceipts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                 QStringLiteral("Y"), {}, {}) > 0) {
+    if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0) {
         out.result = CancelResult::Paid;
         return out;
     }
@@ -120,18 +119,18 @@ CancelOutcome CancelReservation(const desk::VisitKey& k)
         return out;
     }
     // Conditional, so that a reception committed since the read above is not undone.
-    if (RIMRESVMT().CancelReserved(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) == 0) {
+    if (RIMRESVMT().CancelReserved(k) == 0) {
         RIMRESVMT now;
-        if (now.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0)
+        if (now.SelectByKey(k) > 0)
             out.STATUS = now.STATUS.text();
         out.result = CancelResult::NotReserved;
         return out;
     }
-    RIMRESVPT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
-    RIMEXAMAT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+    RIMRESVPT().Delete(k, {});
+    RIMEXAMAT().Delete(k, {});
     // Only the answers of the examination date; an empty date would take every date's.
     if (!k.ORDDAT.isEmpty())
-        RIMPOLL1T().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
+        RIMPOLL1T().Delete(k, {});
     tx.commit();
     out.result = CancelResult::Cancelled;
     return out;

@@ -67,6 +67,6 @@ struct CancelOutcome {
 };
 // One transaction: the visit is read inside it, so a visit received meanwhile
 // on another workstation is refused instead of being cancelled under the desk.
-CancelOutcome CancelReservation(const desk::VisitKey& key);
+CancelOutcome CancelReservation(const VisitDay& key);
 
 }  // namespace cal

@@ -29,7 +29,7 @@ QString SpecimenNumber(const QString& date8, const QString& EXMTYP, qint64 seria
            QString::number(serial).rightJustified(4, QLatin1Char('0'));
 }
 
-CollectResult Collect(const VisitKey& k, const QString& date8, const QString& stamp, bool special,
+CollectResult Collect(const VisitDay& k, const QString& date8, const QString& stamp, bool special,
                       const QList<ItemRow>& rows)
 {
     CollectResult out;
@@ -60,9 +60,8 @@ CollectResult Collect(const VisitKey& k, const QString& date8, const QString& st
         lastType = r.SPCTYP;
         out.numbers[i] = number;
         RIMEXAMMT item;
-        if (item.SelectByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, r.ORDNUM) > 0) {
-            RIMEXAMMT().UpdateSpecimenByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                              r.ORDNUM, QString(), number, stamp);
+        if (item.SelectByOrder(k, r.ORDNUM) > 0) {
+            RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), number, stamp);
             out.stored[i] = true;
         }
     }
@@ -70,7 +69,7 @@ CollectResult Collect(const VisitKey& k, const QString& date8, const QString& st
     return out;
 }
 
-QList<bool> CancelCollection(const VisitKey& k, const QList<ItemRow>& rows, const QString& stamp)
+QList<bool> CancelCollection(const VisitDay& k, const QList<ItemRow>& rows, const QString& stamp)
 {
     QList<bool> done;
     db::TransactionScope tx;
@@ -78,9 +77,8 @@ QList<bool> CancelCollection(const VisitKey& k, const QList<ItemRow>& rows, cons
         bool found = false;
         if (r.marked && !r.SPCNO1.trimmed().isEmpty() && !r.ORDNUM.trimmed().isEmpty()) {
             RIMEXAMMT item;
-            if (item.SelectByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, r.ORDNUM) > 0) {
-                RIMEXAMMT().UpdateSpecimenByOrder(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                  k.ORDDAT, r.ORDNUM, QString(), QString(), stamp);
+            if (item.SelectByOrder(k, r.ORDNUM) > 0) {
+                RIMEXAMMT().UpdateSpecimenByOrder(k, r.ORDNUM, QString(), QString(), stamp);
                 found = true;
             }
         }

@@ -11,8 +11,6 @@
 
 namespace spc {
 
-using desk::VisitKey;
-
 // The counter row's DTLCOD: form + "YYYYMMDD" + round; the special series
 // (form "B", round "2", ticked) puts "A" after the form and drops the date's first digit.
 QString CounterCode(const QString& EXMTYP, const QString& date8, const QString& EXMSEQ, bool special);
@@ -39,13 +37,13 @@ struct CollectResult {
 // differs from the previous collected row's draw a new number, the others share
 // it. Each collected item row gets PROTYP empty, SPCNO1 and SPCDAT = stamp.
 // One transaction: a serial past 9999 is refused and nothing is written.
-CollectResult Collect(const VisitKey& key, const QString& date8, const QString& stamp, bool special,
+CollectResult Collect(const VisitDay& key, const QString& date8, const QString& stamp, bool special,
                       const QList<ItemRow>& rows);
 
 // Cancel of the marked numbered rows: PROTYP and SPCNO1 empty, SPCDAT = stamp
 // (empty in the dialog), in one transaction. The counter is not lowered.
 // Returns per row whether its item row was found and cleared.
-QList<bool> CancelCollection(const VisitKey& key, const QList<ItemRow>& rows, const QString& stamp);
+QList<bool> CancelCollection(const VisitDay& key, const QList<ItemRow>& rows, const QString& stamp);
 
 // ---- Tube labels ----
 

@@ -400,8 +400,7 @@ void TIMD001F1::LoadSelectedVisit()
 {
     ClearReservationPanel();
     RIMRESVMT r;
-    if (r.ListPatientVisits(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ,
-                            key_.ORDDAT, {}) <= 0) {
+    if (r.ListPatientVisits(VisitKey::of(key_), key_.ORDDAT, {}) <= 0) {
         status(ui->pn_patnme->text() + QStringLiteral("님의 자료가 없습니다."));
         ui->bbt_insert->setEnabled(true);
         ui->bbt_delete->setEnabled(false);
@@ -420,7 +419,7 @@ void TIMD001F1::LoadSelectedVisit()
     ui->ed_pkgcod->setText(QStringLiteral("P") + key_.PATNUM);
     ui->pn_pkgnme->setText(r.PKGNME[0]);
     RIMRESVPT lines;
-    const int n = lines.ListPackages(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, {});
+    const int n = lines.ListPackages(VisitKey::of(key_), {});
     if (n > 0) {
         packages_->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -435,8 +434,7 @@ void TIMD001F1::LoadSelectedVisit()
     imd001Choose(instp1_, imd001Item(r.INSTP1[0]));
     imd001Choose(instp2_, imd001Item(r.INSTP2[0]));
     ui->ed_insuno->setText(r.INSUNO[0]);
-    ui->mm_remark->setPlainText(ReadTextIMRESVMT(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND,
-                                                 key_.EXMSEQ, QStringLiteral("TXT1")));
+    ui->mm_remark->setPlainText(ReadTextIMRESVMT(VisitKey::of(key_), QStringLiteral("TXT1")));
     // A reservation loaded into the panel is what the cancel acts on.
     ui->bbt_delete->setEnabled(r.STATUS[0] == QLatin1String("A"));
 }
@@ -566,13 +564,13 @@ void TIMD001F1::AdvStringGrid8DblClick()
 
 void TIMD001F1::bbt_deleteClick()
 {
-    const desk::VisitKey k = {ui->ed_patnum->text().trimmed(),
-                              imd001Date(ui->dtp_exmdat),
-                              ui->cbx_exmsbk->currentData().toString(),
-                              ui->cbx_exmtyp->currentData().toString(),
-                              ui->cbx_exmknd->currentData().toString(),
-                              ui->cbx_exmseq->currentData().toString(),
-                              imd001Date(ui->dtp_orddat)};
+    const VisitDay k = {ui->ed_patnum->text().trimmed(),
+                        imd001Date(ui->dtp_exmdat),
+                        ui->cbx_exmsbk->currentData().toString(),
+                        ui->cbx_exmtyp->currentData().toString(),
+                        ui->cbx_exmknd->currentData().toString(),
+                        ui->cbx_exmseq->currentData().toString(),
+                        imd001Date(ui->dtp_orddat)};
     key_ = k;
     if (!qvs::askWarning(this, ui->pn_patnme->text() + QStringLiteral("(") + k.PATNUM +
                                    QStringLiteral(")님의 예약 자료를 취소하시겠습니까?")))

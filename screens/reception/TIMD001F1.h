@@ -31,7 +31,7 @@ public:
     enum PackageColumn { PkgNumber, PkgName, PkgColumns };
 
     // The visit whose row was clicked last (after a cancel: the panel's key).
-    const desk::VisitKey& SelectedVisit() const { return key_; }
+    const VisitDay& SelectedVisit() const { return key_; }
 
 public slots:
     void bbt_SelectClick();
@@ -72,6 +72,6 @@ private:
                  *instp1_ = nullptr, *instp2_ = nullptr;
     cal::Month month_;
     int selCol_ = 0, selRow_ = 0;  // the selected day cell
-    desk::VisitKey key_;
+    VisitDay key_;
     bool shown_ = false;
 };

@@ -362,7 +362,7 @@ void TIMD002F1::bbt_deleteClick()
     for (int row = 1; row < grid1_->rowCount(); ++row) {
         if (!kit::IsMarked(grid1_, LstMark, row))
             continue;
-        const desk::VisitKey k{grid1_->cells(LstPatnum, row),
+        const VisitDay k{grid1_->cells(LstPatnum, row),
                                grid1_->cells(LstExmdat, row),
                                grid1_->cells(LstExmsbk, row),
                                grid1_->cells(LstExmtyp, row),

@@ -343,7 +343,7 @@ TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
 QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
 
-desk::VisitKey TIMD010F1::key() const
+VisitDay TIMD010F1::key() const
 {
     return {CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
 }
@@ -733,7 +733,7 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
                                       rel = kit::CodeNames(QStringLiteral("REL")),
                                       tag = kit::CodeNames(QStringLiteral("TAG"));
         RIMJUDGNT nox;
-        const int m = nox.ListFullRows(CurPatnum, {}, {}, {}, CurExmknd, {}, {}, {}, {}, {});
+        const int m = nox.ListFullRows({CurPatnum, {}, {}, {}, CurExmknd, {}, {}}, {}, {}, {});
         std::vector<desk::HazardRow> hazards;
         for (int k = 0; k < m; ++k)
             hazards.push_back({nox.EXMSEQ[k], nox.ORDDAT[k], nox.JUGCOD[k], nox.NOXTYP[k], nox.NOXCOD[k],
@@ -796,10 +796,10 @@ void TIMD010F1::onCustypChanged()
     };
     if (CurExmseq == QLatin1String("2")) {
         RIMEXAMDT d;
-        collect(d, d.SumChargesByPackage(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}));
+        collect(d, d.SumChargesByPackage({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}));
     } else {
         RIMRESVPT p;
-        collect(p, p.SumItemAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, "1"));
+        collect(p, p.SumItemAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, "1"));
     }
     RIMCUSTMT c;
     const double rate = c.SelectByKey(ui->ed_custcd->text().trimmed(), "1") > 0 ? deskNumber(c.DISRAT) : 0;
@@ -811,7 +811,7 @@ void TIMD010F1::onCustypChanged()
         ca.SelectByKey(ui->cbx_examyy->currentText().trimmed(), ui->ed_custcd->text().trimmed(), CurExmknd) > 0)
         yearly = qint64(deskNumber(ca.CADAMT));
     RIMEXAMAT a;
-    const int m = a.ListChargedItems(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {});
+    const int m = a.ListChargedItems({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {});
     std::vector<desk::AddedItem> items;
     for (int i = 0; i < m; ++i)
         items.push_back({a.ADDTYP[i], qint64(deskNumber(a.EXMAMT[i]))});
@@ -825,7 +825,7 @@ void TIMD010F1::onCustypChanged()
     setAmount("ned_cadamt", double(b.cadamt));
     setAmount("ned_rptamt", double(b.rptamt));
     RIMRECEMT r;
-    if (r.SumPaidReceipts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {}, {}, {}) > 0) {
+    if (r.SumPaidReceipts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {}, {}, {}) > 0) {
         const double cash = deskNumber(r.CASAMT), card = deskNumber(r.CARAMT);
         setAmount("ned_rcpamt", cash + card);
         setAmount("ned_casamt", cash);
@@ -842,7 +842,7 @@ void TIMD010F1::onCancerChanged()
     for (int n = 0; n < 5; ++n)
         choices[n] = QString::number(item(rg_cantp[n]) + 1);
     RIMRESVPT s;
-    const int m = s.SumInsuranceAmounts(CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, {});
+    const int m = s.SumInsuranceAmounts({CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq}, {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
         rows.push_back({s.EXMCOD[i], s.ORDTYP[i], deskNumber(s.INSAMT[i])});
@@ -1278,7 +1278,7 @@ void TIMD010F1::AdvStringGrid8MouseDown(int row)
     const QString name = cell(PackageName);
     if (!qvs::askWarning(this, name + QStringLiteral(" 묶음 자료가 영구히 삭제됩니다.")))
         return;
-    const desk::VisitKey k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
+    const VisitDay k{CurPatnum, CurExmdat, CurExmsbk, CurExmtyp, CurExmknd, CurExmseq, CurOrddat};
     const QString refusal = vpkg::RemovalRefusal(k, name);
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);

@@ -91,7 +91,7 @@ private:
     rcpt::ReceptionInput receptionValues() const;
     rcpt::ReservationInput reservationValues() const;
     void refuse(const QString& text, QWidget* focus);
-    desk::VisitKey key() const;
+    VisitDay key() const;
     int item(QButtonGroup* g) const;
     void setItem(QButtonGroup* g, int index);
     void setButtons(const desk::ButtonStates& b);

@@ -135,7 +135,7 @@ rcpt::ReservationInput TIMD010F1::reservationValues() const
 void TIMD010F1::bbt_rsvsavClick()
 {
     rcpt::ReservationInput in = reservationValues();
-    rcpt::VisitKey& k = in.key;
+    ::VisitDay& k = in.key;
     CurPatnum = k.PATNUM;
     CurExmknd = k.EXMKND;
     CurExmseq = k.EXMSEQ;
@@ -199,7 +199,7 @@ void TIMD010F1::bbt_rsvsavClick()
 void TIMD010F1::bbt_acpsavClick()
 {
     rcpt::ReceptionInput in = receptionValues();
-    rcpt::VisitKey& k = in.key;
+    ::VisitDay& k = in.key;
     CurPatnum = k.PATNUM;
     CurExmdat = k.EXMDAT;
     CurExmknd = k.EXMKND;
@@ -250,7 +250,7 @@ void TIMD010F1::bbt_acpsavClick()
         return;
     in.discountRate = rcpt::DiscountRate(in.addContractItems, item(rg_custyp), k.EXMSEQ, in.CUSTCD, k.EXMKND);
     RIMRESVMT visit;
-    if (visit.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0) {
+    if (visit.SelectByKey(k) <= 0) {
         qvs::showMessage(this, QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
@@ -305,7 +305,7 @@ void TIMD010F1::bbt_cancelClick()
               ui->cbx_exmknd->currentData().toString(),
               ui->cbx_exmseq->currentData().toString(),
               actDate(ui->dtp_orddat->date())};
-    const rcpt::VisitKey& k = in.key;
+    const ::VisitDay& k = in.key;
     CurPatnum = k.PATNUM;
     CurExmdat = k.EXMDAT;
     CurExmknd = k.EXMKND;

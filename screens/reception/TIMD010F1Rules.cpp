@@ -138,15 +138,14 @@ static double amountOf(const QString& text)
     return ok ? v : 0;
 }
 
-qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& year)
+qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year)
 {
     RQVSITEMT item;
     const double price = item.SelectByKey(year, QStringLiteral("SSLEEP")) > 0 ? amountOf(item.EXMAMT) : 0;
 
     db::TransactionScope tx;
     if (checked) {
-        if (RIMEXAMAT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                     QStringLiteral("SSLEEP")) < 0)
+        if (RIMEXAMAT().SelectByItem(key, QStringLiteral("SSLEEP")) < 0)
             RIMEXAMAT().Insert({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
                                 .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
                                 .EXMCOD = QStringLiteral("SSLEEP"), .ORDDAT = key.ORDDAT,
@@ -154,19 +153,16 @@ qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& yea
                                 .EXMAMT = QString::number(price, 'f', 0), .INSAMT = QStringLiteral("0"),
                                 .KNDTYP = key.EXMKND, .USETYP = QStringLiteral("Y"), .EXAMYY = year});
     } else {
-        RIMEXAMAT().Delete(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                           QStringLiteral("SSLEEP"));
+        RIMEXAMAT().Delete(key, QStringLiteral("SSLEEP"));
     }
     RIMEXAMAT sums;
     double person = 0;
-    const int n = sums.SumAmountsByAddType(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                           key.ORDDAT);
+    const int n = sums.SumAmountsByAddType(key, key.ORDDAT);
     for (int i = 0; i < n; ++i)
         if (sums.ADDTYP[i] == QLatin1String("1"))
             person += amountOf(sums.EXMAMT[i]);
     const qint64 padamt = RoundToTens(person);
-    RIMRESVOT().UpdateSleepEndoscopy(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                     checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
+    RIMRESVOT().UpdateSleepEndoscopy(key, checked ? QStringLiteral("Y") : QStringLiteral("N"), QString::number(padamt));
     tx.commit();
     return padamt;
 }
@@ -191,11 +187,11 @@ static int deskClassIndex(const QString& t, const char* empty)
     return i > 0 ? i - 1 : 0;
 }
 
-LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded)
 {
     LoadedVisit out;
     RIMRESVMT v;
-    if (v.ListPatientVisits(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ, {}, {}) <= 0)
+    if (v.ListPatientVisits(key, {}, {}) <= 0)
         return out;
     out.found = true;
     out.STATUS = v.STATUS[0];
@@ -216,8 +212,7 @@ LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
     for (int k = 0; k < 5; ++k)
         out.cantp[k] = deskClassIndex(cant[k], "1");
     out.firstStageShown = v.INSTYP[0] == u"Y";
-    t.insert(QStringLiteral("REMARK"), ReadTextIMRESVMT(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND,
-                                                        key.EXMSEQ, "TXT1"));
+    t.insert(QStringLiteral("REMARK"), ReadTextIMRESVMT(key, "TXT1"));
     const QString healcd = v.HEALCD[0].trimmed();
     if (!healcd.isEmpty()) {
         RIMOCODMT c;
@@ -225,7 +220,7 @@ LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
             t.insert(QStringLiteral("HEALNM"), c.DTLNME);
     }
     RIMRESVPT p;
-    const int lines = p.ListPackages(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ, {});
+    const int lines = p.ListPackages(key, {});
     for (int i = 0; i < lines; ++i)
         out.packages.push_back({p.PKGNME[i], p.PKGCOD[i], p.ORDTYP[i], deskBoxed(p.PKGAMT[i]),
                                 deskBoxed(p.CSTAMT[i]), deskBoxed(p.INSAMT[i])});
@@ -240,7 +235,7 @@ LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
         if (companyAdded && ca.SelectByKey(v.EXAMYY[0], v.CUSTCD[0].trimmed(), key.EXMKND) > 0)
             yearly = qint64(amountOf(ca.CADAMT));
         RIMEXAMAT a;
-        const int m = a.ListChargedItems(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ, {}, {});
+        const int m = a.ListChargedItems(key, {}, {});
         std::vector<AddedItem> items;
         for (int i = 0; i < m; ++i)
             items.push_back({a.ADDTYP[i], qint64(amountOf(a.EXMAMT[i]))});
@@ -251,7 +246,7 @@ LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
     const qint64 indamt = pkgamt - (insamt + cstamt), rptamt = indamt + padamt;
     qint64 casamt = 0, caramt = 0, rcpamt = 0;
     RIMRECEMT r;
-    if (r.SumPaidReceipts(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ, {}, {}, {}) > 0) {
+    if (r.SumPaidReceipts(key, {}, {}, {}) > 0) {
         const double cash = amountOf(r.CASAMT), card = amountOf(r.CARAMT);
         rcpamt = std::llround(cash + card);
         casamt = std::llround(cash);
@@ -280,12 +275,12 @@ LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded)
     return out;
 }
 
-static std::vector<db::Col> deskVisitKey(const VisitKey& k)
+static std::vector<db::Col> deskVisitKey(const VisitDay& k)
 {
-    return ::VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    return k.cols();
 }
 
-void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
+void UpdateRemarkAndClasses(const VisitDay& key, const RemarkInput& in)
 {
     db::TransactionScope tx;
     if (!in.INSUNO.isEmpty()) {
@@ -293,7 +288,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
         if (pat.SelectByKey(key.PATNUM, QString()) > 0 && !pat.RESNO.text().isEmpty())
             RIMPATBAT().UpdateInsuranceAndHireDate(pat.RESNO, in.INSUNO, pat.IPSADT);
     }
-    if (RIMRESVMT().SelectByKey(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ) > 0) {
+    if (RIMRESVMT().SelectByKey(key) > 0) {
         RIMRESVMT().UpdateExamClasses({.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK,
                                        .EXMTYP = key.EXMTYP, .EXMKND = key.EXMKND, .EXMSEQ = key.EXMSEQ,
                                        .INSUNO = in.INSUNO, .HEPTYP = in.HEPTYP, .EKGTYP = in.EKGTYP,
@@ -327,8 +322,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
             RIMRESVPT fixed;
             const int n = fixed.ListFixedItems(in.EXAMYY, kind);
             for (int i = 0; i < n; ++i) {
-                if (RIMEXAMMT().SelectByItem(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND, key.EXMSEQ,
-                                             key.ORDDAT, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
+                if (RIMEXAMMT().SelectByItem(key, fixed.EXMCOD[i], QStringLiteral("Y")) > 0)
                     continue;
                 RIMEXAMMT().InsertWithNextOrderNumber(
                     {.PATNUM = key.PATNUM, .EXMDAT = key.EXMDAT, .EXMSBK = key.EXMSBK, .EXMTYP = key.EXMTYP,
@@ -339,8 +333,7 @@ void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in)
                      .EXAMYY = in.EXAMYY});
             }
         } else if (!kind.isEmpty() && in.HEPTYP == QLatin1String("2")) {
-            RIMEXAMMT().DeleteFixedItemsOfKind(key.PATNUM, key.EXMDAT, key.EXMSBK, key.EXMTYP, key.EXMKND,
-                                               key.EXMSEQ, key.ORDDAT, kind);
+            RIMEXAMMT().DeleteFixedItemsOfKind(key, kind);
         }
     }
     tx.commit();

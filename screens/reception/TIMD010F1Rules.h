@@ -8,13 +8,10 @@
 #include <QString>
 #include <array>
 #include <vector>
+#include "records/visit/VisitKey.h"
+#include "screens/reception/ChargeSplit.h"
 
 namespace desk {
-
-// The key of the desk's current visit and its examination date.
-struct VisitKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
-};
 
 // ---- Cancer-screening amounts ----
 
@@ -121,14 +118,14 @@ struct LoadedVisit {
 // companyAdded), all of them the examinee's at the desk; the examinee's share,
 // the amount due, the paid receipts and what is still open follow. found false
 // without the visit.
-LoadedVisit LoadVisit(const VisitKey& key, bool companyAdded);
+LoadedVisit LoadVisit(const VisitDay& key, bool companyAdded);
 
 // ---- Writes ----
 
 // Sleep endoscopy of a reserved visit: the "SSLEEP" added item made present
 // (checked, at the list price of the year) or removed, and SLPTYP with the
 // recomputed personal added amount stored, in one transaction. Returns PADAMT.
-qint64 StoreSleepEndoscopy(const VisitKey& key, bool checked, const QString& year);
+qint64 StoreSleepEndoscopy(const VisitDay& key, bool checked, const QString& year);
 
 // The remark action's values.
 struct RemarkInput {
@@ -146,6 +143,6 @@ inline const char* kPregnantChestResult = "미촬영(임신중)";
 // number (keyed by its resident number, its hire date kept), in one
 // transaction. The chest result is emptied only while it holds the pregnancy
 // text, so a reading entered since stays.
-void UpdateRemarkAndClasses(const VisitKey& key, const RemarkInput& in);
+void UpdateRemarkAndClasses(const VisitDay& key, const RemarkInput& in);
 
 }  // namespace desk

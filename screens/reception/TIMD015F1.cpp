@@ -241,8 +241,7 @@ void TIMD015F1::AdvStringGrid1Click()
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
-                        key_.RECNUM, QString());
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     p.showAmounts(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT), pay::Won(rc.CADAMT),
                                     pay::Won(sum.CASAMT.text()), paidCar));

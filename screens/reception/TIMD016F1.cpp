@@ -158,8 +158,8 @@ void TIMD016F1::bbt_SelectClick()
     examYear_ = imd016Prop(this, "ExamYear");
     if (imd016Prop(this, "ExmSeq") == QLatin1String("2")) {
         RIMRESVMT first;
-        if (first.SelectByKey(imd016Prop(this, "PatNum"), imd016Prop(this, "ExmDat"), imd016Prop(this, "ExmSbk"),
-                              imd016Prop(this, "ExmTyp"), imd016Prop(this, "ExmKnd"), QStringLiteral("1")) > 0)
+        if (first.SelectByKey({imd016Prop(this, "PatNum"), imd016Prop(this, "ExmDat"), imd016Prop(this, "ExmSbk"),
+                               imd016Prop(this, "ExmTyp"), imd016Prop(this, "ExmKnd"), QStringLiteral("1")}) > 0)
             examYear_ = first.EXAMYY;
     }
     if (ui->pn_patnum->text().isEmpty()) {
@@ -171,12 +171,12 @@ void TIMD016F1::bbt_SelectClick()
         return;
     }
     const addx::Visit v = visit();
-    const desk::VisitKey& k = v.key;
+    const VisitDay& k = v.key;
     if (ui->PageControl1->currentIndex() == 2) {
         StringGrid* g = ui->AdvStringGrid4;
         ClearGrid(g);
         RIMRESVPT tags;
-        const int n = tags.ListTags(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+        const int n = tags.ListTags(k);
         g->setCells(TagName, 0, QStringLiteral("표적장기(%1)").arg(qMax(n, 0)));
         if (n > 0) {
             g->setRowCount(n + 1);
@@ -193,7 +193,7 @@ void TIMD016F1::bbt_SelectClick()
     chosen_.clear();
     imd016Heading(g, imd016ChosenHead);
     RIMEXAMAT a;
-    const int n = a.ListChargedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
+    const int n = a.ListChargedItems(k, {}, {});
     if (n < 1) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
@@ -276,10 +276,9 @@ void TIMD016F1::TreeView1Click()
     QTreeWidgetItem* node = ui->TreeView1->currentItem();
     if (!node)
         return;
-    const desk::VisitKey k = visit().key;
+    const VisitDay k = visit().key;
     RIMEXAMAT a;
-    const int n = a.ListAddableItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                     node->data(0, Qt::UserRole).toString(), examYear_);
+    const int n = a.ListAddableItems(k, k.ORDDAT, node->data(0, Qt::UserRole).toString(), examYear_);
     if (n < 1) {
         status(QStringLiteral("해당 자료가 존재하지 않습니다."));
         return;
@@ -295,9 +294,9 @@ void TIMD016F1::AdvStringGrid4Click()
         return;
     StringGrid* g = ui->AdvStringGrid5;
     ClearGridKeepRowCount(g);
-    const desk::VisitKey k = visit().key;
+    const VisitDay k = visit().key;
     RIMRESVPT p;
-    const int n = p.ListTagItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, tags->cells(TagCode, row));
+    const int n = p.ListTagItems(k, tags->cells(TagCode, row));
     if (n < 1) {
         ClearGrid(g);
         imd016Heading(g, imd016CandHead);

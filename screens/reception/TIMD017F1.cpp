@@ -135,8 +135,8 @@ void TIMD017F1::showEvent(QShowEvent* e)
     if (examYear_.isEmpty() || ordDat_.isEmpty() || classes_[0].isEmpty()) {
         // Opened from the calendar: what it does not hand over comes from the visit row.
         RIMRESVMT v;
-        if (v.SelectByKey(prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"),
-                          prop("ExmSeq")) > 0) {
+        if (v.SelectByKey(
+                {prop("PatNum"), prop("ExmDat"), prop("ExmSbk"), prop("ExmTyp"), prop("ExmKnd"), prop("ExmSeq")}) > 0) {
             if (examYear_.isEmpty())
                 examYear_ = v.EXAMYY;
             if (ordDat_.isEmpty())
@@ -219,11 +219,9 @@ void TIMD017F1::groupClick(QTreeWidget* tree, StringGrid* grid, const QString& c
         return;
     ui->pn_pkagrp->setText(node->data(0, Qt::UserRole).toString());
     const vpkg::BundleInput in = input();
-    const desk::VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     RIMRESVPT p;
-    fillOffers(grid, p,
-               p.ListAddableGroupPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, custcd,
-                                          ui->pn_pkagrp->text(), examYear_));
+    fillOffers(grid, p, p.ListAddableGroupPackages(k, custcd, ui->pn_pkagrp->text(), examYear_));
 }
 
 void TIMD017F1::TreeView1Click() { groupClick(ui->TreeView1, ui->AdvStringGrid4, prop("CustCd")); }
@@ -235,28 +233,27 @@ void TIMD017F1::LoadAddablePackages(const QString& which)
     ClearGridKeepRowCount(g);
     imd017Head(g, imd017OfferHead);
     const vpkg::BundleInput in = input();
-    const desk::VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     const bool recent = examYear_.toInt() > 2008;
     const bool cancer = desk::IsCancerKind(k.EXMKND);
     RIMRESVPT p;
     int n = 0;
-#define IMD017_KEY k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
     if (which == QLatin1String("ASG02")) {
         if (recent && !cancer)
-            n = p.ListAddableCompanyRoundPackages(IMD017_KEY, in.CUSTCD, ui->pn_age->text(), examYear_, {});
+            n = p.ListAddableCompanyRoundPackages(k, in.CUSTCD, ui->pn_age->text(), examYear_, {});
         else if (recent)
-            n = p.ListAddableCompanyCancerPackages(IMD017_KEY, in.CUSTCD, examYear_, {}, ui->pn_sex->text(), {});
+            n = p.ListAddableCompanyCancerPackages(k, in.CUSTCD, examYear_, {}, ui->pn_sex->text(), {});
         else
-            n = p.ListAddableCompanyPackages(IMD017_KEY, in.CUSTCD, ui->pn_age->text(), examYear_, {});
+            n = p.ListAddableCompanyPackages(k, in.CUSTCD, ui->pn_age->text(), examYear_, {});
     } else {
         if (recent && !cancer)
-            n = p.ListAddableRoundPackages(IMD017_KEY, examYear_);
+            n = p.ListAddableRoundPackages(k, examYear_);
         else if (recent)
-            n = p.ListAddableCancerKindPackages(IMD017_KEY, examYear_);
+            n = p.ListAddableCancerKindPackages(k, examYear_);
         else
-            n = p.ListAddableKindPackages(IMD017_KEY, examYear_);
+            n = p.ListAddableKindPackages(k, examYear_);
     }
-#undef IMD017_KEY
+#undef k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
     fillOffers(g, p, n);
 }
 
@@ -280,16 +277,16 @@ void TIMD017F1::bbt_SelectClick()
         qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
         return;
     }
-    const desk::VisitKey k = input().key;
+    const VisitDay k = input().key;
     ui->pn_pkagrp2->clear();
     RIMRESVMT v;
-    if (v.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) > 0)
+    if (v.SelectByKey(k) > 0)
         ui->pn_pkagrp2->setText(v.PKAGRP);
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
     imd017Head(g, imd017LineHead);
     RIMRESVPT p;
-    const int n = p.ListPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {});
+    const int n = p.ListPackages(k, {});
     if (n < 1) {
         status(QStringLiteral("등록된 자료가 없습니다."));
         ClearGrid(g);
@@ -324,13 +321,12 @@ void TIMD017F1::LoadVisitItems()
     ClearGridKeepRowCount(g);
     imd017Head(g, imd017ItemHead);
     const vpkg::BundleInput in = input();
-    const desk::VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     const bool reserved = in.status == QLatin1String("A");
     RIMRESVPT p;
     RIMEXAMMT m;
-    const int n = reserved ? p.ListPackageItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {})
-                           : m.ListVisitItemsWithPrices(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                        k.ORDDAT);
+    const int n =
+        reserved ? p.ListPackageItems(k, k.ORDDAT, {}) : m.ListVisitItemsWithPrices(k);
     db::Record& r = reserved ? static_cast<db::Record&>(p) : static_cast<db::Record&>(m);
     auto v = [&r](const char* name, int i) {
         db::Field* f = r.field(QLatin1String(name));
@@ -461,7 +457,7 @@ void TIMD017F1::bbt_insertClick()
     if (g->cells(ItNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     const vpkg::BundleInput in = input();
-    const desk::VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     if (in.status == QLatin1String("A")) {
         qvs::showMessage(this, QStringLiteral("예약 상태입니다.\r\n\r\n진료 접수 후 특정검사를 취소 하실 수 없습니다."));
         return;
@@ -471,11 +467,10 @@ void TIMD017F1::bbt_insertClick()
         if (!qvs::askWarning(this, QStringLiteral("선택된 검사항목 자료가 취소됩니다.\r\n\r\n계속 진행하시겠습니까?")))
             return;
         RIMEXAMMT started;
-        if (started.ListStartedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {}) > 0 &&
+        if (started.ListStartedItems(k, {}) > 0 &&
             !qvs::askWarning(this, QStringLiteral("이미 검사가 진행되었습니다.\r\n\r\n검사를 취소 하시겠습니까?")))
             return;
-        if (RIMRECEMT().ListReceipts(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                     QStringLiteral("Y"), {}, {}) > 0) {
+        if (RIMRECEMT().ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0) {
             qvs::showMessage(this, QStringLiteral("수납내역이 있습니다.\r\n\r\n수납 취소를 하신 후 검사를 취소 하실 수 있습니다."));
             return;
         }

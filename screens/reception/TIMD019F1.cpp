@@ -79,7 +79,7 @@ TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 
 TIMD019F1::~TIMD019F1() = default;
 
-spc::VisitKey TIMD019F1::key() const
+VisitDay TIMD019F1::key() const
 {
     return {imd019Prop(this, "PatNum"), imd019Prop(this, "ExmDat"), imd019Prop(this, "ExmSbk"),
             imd019Prop(this, "ExmTyp"), imd019Prop(this, "ExmKnd"), imd019Prop(this, "ExmSeq"),
@@ -97,11 +97,11 @@ void TIMD019F1::status(const QString& text) { ui->StatusBar1->setText(text); }
 void TIMD019F1::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    const spc::VisitKey k = key();
+    const VisitDay k = key();
     ui->pn_mictyp->setText(QStringLiteral("N"));
     ui->bbt_print2->setEnabled(false);
     RIMEXAMMT mic;
-    if (mic.ListSpecimenItemsWithTube(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) > 0) {
+    if (mic.ListSpecimenItemsWithTube(k) > 0) {
         ui->pn_mictyp->setText(QStringLiteral("Y"));
         ui->bbt_print2->setEnabled(true);
     }
@@ -127,10 +127,9 @@ void TIMD019F1::bbt_SelectClick()
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(false);
     kit::BusyCursor busy;
-    const spc::VisitKey k = key();
+    const VisitDay k = key();
     RIMEXAMMT r;
-    const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                         QStringLiteral("LH"), QString());
+    const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LH"), QString());
     if (n < 1) {
         ClearGrid(grid_);
         busy.release();
@@ -248,9 +247,9 @@ void TIMD019F1::bbt_printClick()
 
 void TIMD019F1::bbt_print2Click()
 {
-    const spc::VisitKey k = key();
+    const VisitDay k = key();
     RIMEXAMMT r;
-    if (r.ListSpecimenItemsWithTube(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) < 1) {
+    if (r.ListSpecimenItemsWithTube(k) < 1) {
         close();
         return;
     }

@@ -44,7 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    spc::VisitKey key() const;
+    VisitDay key() const;
     QString patientText() const;
     QList<spc::ItemRow> itemRows() const;
     void gridClicked(int row);

@@ -311,7 +311,7 @@ void TIMD030F1::bbt_insertClick()
     for (int r = 1; r < grid_->rowCount(); ++r) {
         if (!kit::IsMarked(grid_, VsMark, r))
             continue;
-        const desk::VisitKey key = {grid_->cells(VsPatnum, r),  grid_->cells(VsExmdat, r),
+        const VisitDay key = {grid_->cells(VsPatnum, r),  grid_->cells(VsExmdat, r),
                                     grid_->cells(VsExmsbk, r),  grid_->cells(VsExmtyp, r),
                                     grid_->cells(VsExmknd, r),  grid_->cells(VsExmseq, r),
                                     grid_->cells(VsKeyOrddat, r)};

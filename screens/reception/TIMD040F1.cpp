@@ -208,8 +208,9 @@ void TIMD040F1::bbt_SelectClick()
         if (g->cells(9, row) != QLatin1String("I"))
             continue;
         RIMRESVPT p;
-        const int m = p.ListPackages(ui->ed_patnum->text().trimmed(), g->cells(20, row), g->cells(21, row),
-                                     g->cells(22, row), g->cells(10, row), QStringLiteral("1"), {});
+        const int m = p.ListPackages({ui->ed_patnum->text().trimmed(), g->cells(20, row), g->cells(21, row),
+                                      g->cells(22, row), g->cells(10, row), QStringLiteral("1")},
+                                     {});
         QStringList names;
         for (int j = 0; j < m; ++j)
             names << QString(p.PKGNME[j]).remove(QLatin1Char(' '));
@@ -243,8 +244,8 @@ void TIMD040F1::AdvStringGrid1Click()
     EXMSBK = g->cells(21, row);
     EXMTYP = g->cells(22, row);
     ui->pn_pkgnme->setText(g->cells(19, row));
-    const QString remark = ReadTextIMRESVMT(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"),
-                                            QStringLiteral("TXT1"));
+    const QString remark =
+        ReadTextIMRESVMT({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1")}, QStringLiteral("TXT1"));
     if (!remark.isEmpty()) {
         ui->mm_remrk2->setPlainText(remark);
         ui->mm_remrk2->show();
@@ -301,7 +302,7 @@ void TIMD040F1::LoadRoundResults(const QString& selector)
             for (int k = 0; k < 3; ++k)
                 if (!rounds[k].first.isEmpty())
                     g->setCells(RoundFirst + k, row,
-                                ReadTextIMEXAMMT(PATNUM, {}, {}, {}, EXMKND, rounds[k].second, rounds[k].first, {},
+                                ReadTextIMEXAMMT({PATNUM, {}, {}, {}, EXMKND, rounds[k].second, rounds[k].first}, {},
                                                  item.EXMCOD, QStringLiteral("TXT2")));
             continue;
         }
@@ -319,9 +320,9 @@ void TIMD040F1::LoadRoundResults(const QString& selector)
     if (!ldl)
         return;
     RIMEXAMMT item;
-    if (item.SelectByItem(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"), ORDDAT,
+    if (item.SelectByItem({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"), ORDDAT},
                           QStringLiteral("LOUC2430C"), {}) > 0)
-        RIMEXAMMT().UpdateResultByItem(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"), ORDDAT,
+        RIMEXAMMT().UpdateResultByItem({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1"), ORDDAT},
                                        QStringLiteral("LOUC2430C"), *ldl);
     for (int row = 1; row < g->rowCount(); ++row)
         if (g->cells(RoundExmcod, row) == QLatin1String("LOUC2430C"))
@@ -353,7 +354,7 @@ void TIMD040F1::LoadRoundJudgements()
         const QString date = seq == QLatin1String("3") ? ORDDT3 : seq == QLatin1String("2") ? ORDDT2 : ORDDAT;
         auto nox = [&](const char* type, bool noBlanks) {
             RIMJUDGNT x;
-            const int m = x.ListNoxCodes(PATNUM, {}, {}, {}, EXMKND, seq, date, j.JUGCOD[i], QLatin1String(type), {});
+            const int m = x.ListNoxCodes({PATNUM, {}, {}, {}, EXMKND, seq, date}, j.JUGCOD[i], QLatin1String(type), {});
             QStringList names;
             for (int k = 0; k < m; ++k)
                 names << (noBlanks ? QString(x.NOXNME[k]).remove(QLatin1Char(' ')) : x.NOXNME[k]);

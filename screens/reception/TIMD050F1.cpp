@@ -121,7 +121,7 @@ void TIMD050F1::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
-spc::VisitKey TIMD050F1::visitAt(int row) const
+VisitDay TIMD050F1::visitAt(int row) const
 {
     StringGrid* g = ui->AdvStringGrid1;
     return {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row), g->cells(VsExmtyp, row),
@@ -179,10 +179,9 @@ void TIMD050F1::AdvStringGrid1Click()
     StringGrid* items = ui->AdvStringGrid2;
     ClearGridKeepRowCount(items);
     imd050Head(items, imd050ItemHead);
-    const spc::VisitKey k = visitAt(row);
+    const VisitDay k = visitAt(row);
     RIMEXAMMT r;
-    const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                         QStringLiteral("LN"), {});
+    const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
     if (n < 1) {
         ClearGrid(items);
         imd050Head(items, imd050ItemHead);
@@ -206,10 +205,9 @@ void TIMD050F1::bbt_acpsavClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         QList<spc::ItemRow> rows;
         for (int i = 0; i < n; ++i)
             rows.append({r.ORDNUM[i], r.SPCTYP[i], r.SPCNO1[i], r.PROTYP[i], true});
@@ -241,10 +239,9 @@ void TIMD050F1::bbt_cancelClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         bool started = false;
         QList<spc::ItemRow> rows;
         for (int i = 0; i < n; ++i) {
@@ -290,19 +287,16 @@ void TIMD050F1::bbt_printClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!kit::IsMarked(g, VsMark, row))
             continue;
-        const spc::VisitKey k = visitAt(row);
+        const VisitDay k = visitAt(row);
         const QString resno = g->cells(VsResno, row);
         const QString patient = g->cells(VsPatnme, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
                                 SexAgeFromResidentNo(resno, 1) + '(' + k.PATNUM + ')';
         RIMEXAMMT started;
         bool marker = false;
-        for (int i = 0, n = started.ListStartedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                      k.ORDDAT, {});
-             i < n; ++i)
+        for (int i = 0, n = started.ListStartedItems(k, {}); i < n; ++i)
             marker = marker || spc::IsMarkerItem(started.EXMCOD[i]);
         RIMEXAMMT r;
-        const int n = r.ListItemsBySlipGroup(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             QStringLiteral("LN"), {});
+        const int n = r.ListItemsBySlipGroup(k, QStringLiteral("LN"), {});
         QList<spc::LabelRow> rows;
         for (int i = 0; i < n; ++i) {
             const QString room = name(QStringLiteral("ROM"), r.ROMCD3[i]);

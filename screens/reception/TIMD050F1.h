@@ -42,7 +42,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    spc::VisitKey visitAt(int row) const;
+    VisitDay visitAt(int row) const;
     void status(const QString& t);
 
     std::unique_ptr<Ui::TIMD050F1> ui;

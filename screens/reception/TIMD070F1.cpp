@@ -352,7 +352,7 @@ void TIMD070F1::AdvStringGrid1Click()
     const QDate d = QDate::fromString(c1(UnpaidRecdat), QStringLiteral("yyyyMMdd"));
     ui->dtp_recdat->setDate(d.isValid() ? d : QDate::currentDate());
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT,
                         key_.RECNUM, QString());
     panel_->showAmounts(pay::PanelAmounts(pay::Won(c1(UnpaidPkgamt)), pay::Won(c1(UnpaidInsamt)),
                                           pay::Won(c1(UnpaidPadamt)), pay::Won(c1(UnpaidCadamt)),
@@ -394,8 +394,7 @@ void TIMD070F1::AdvStringGrid2Click()
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
-    sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
-                        key_.RECNUM, QString());
+    sum.SumPaidReceipts(VisitKey::of(key_), key_.RECDAT, key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
     panel_->showAmounts(pay::PanelAmounts(pay::Won(r.PKGAMT), pay::Won(r.INSAMT), pay::Won(r.PADAMT), pay::Won(r.CADAMT),
                                           pay::Won(sum.CASAMT.text()), paidCar, false));
@@ -551,8 +550,7 @@ void TIMD070F1::AdvStringGrid3DblClick()
     v.patnum = c3(PeriodKeyPatnum);
     v.editIp = G_EditIp;
     RIMMAGAMT m;
-    if (m.SelectByKey(c3(PeriodKeyPatnum), c3(PeriodExmdat), c3(PeriodExmsbk), c3(PeriodExmtyp), c3(PeriodExmknd),
-                     c3(PeriodExmseq), c3(PeriodOrddt2), c3(PeriodOrdnum)) > 0) {
+    if (m.SelectByKey({c3(PeriodKeyPatnum), c3(PeriodExmdat), c3(PeriodExmsbk), c3(PeriodExmtyp), c3(PeriodExmknd), c3(PeriodExmseq), c3(PeriodOrddt2)}, c3(PeriodOrdnum)) > 0) {
         v.cardGroups = true;
         v.cardnm = m.CARDNM.text();
         v.cardno = card::MaskCardNumber(m.CARDNO.text());

@@ -103,7 +103,7 @@ void TIMD071F1::bbt_SelectClick()
     if (prop("RECNUM").isEmpty())
         return;
     RIMRECEMT r;
-    if (r.SelectByKey(prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ"),
+    if (r.SelectByKey({prop("PATNUM"), prop("EXMDAT"), prop("EXMSBK"), prop("EXMTYP"), prop("EXMKND"), prop("EXMSEQ")},
                       prop("RECDAT"), prop("RECNUM")) < 1)
         return;
     const int hb = ui->cbx_cardhb->findText(r.CARDHB.text());

@@ -30,9 +30,7 @@ qint64 vpkgMoney(const QString& t)
 QString vpkgNum(qint64 v) { return QString::number(v); }
 qint64 vpkgRound(double v) { return qint64(std::floor(v + 0.5)); }
 
-#define VPKG_KEY(k) k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ
-
-IMMAGAMTRow vpkgCharge(const VisitKey& k, const QString& today, const QString& STATUS, const QString& INSUNO,
+IMMAGAMTRow vpkgCharge(const VisitDay& k, const QString& today, const QString& STATUS, const QString& INSUNO,
                        const QString& PKGCOD, const QString& CUSTCD, const QString& remark)
 {
     IMMAGAMTRow r;
@@ -56,22 +54,22 @@ IMMAGAMTRow vpkgCharge(const VisitKey& k, const QString& today, const QString& S
 
 }  // namespace
 
-QString RemovalRefusal(const VisitKey& k, const QString& name)
+QString RemovalRefusal(const VisitDay& k, const QString& name)
 {
     RIMRESVOT closed;
-    if (closed.SelectClosedByKey(VPKG_KEY(k), {}) > 0)
+    if (closed.SelectClosedByKey(k, {}) > 0)
         return QStringLiteral("이미 일일마감이 완료 되었습니다.\n\n마감을 취소를 하신 후 접수취소를 하실 수 있습니다.");
     RIMRECEMT paid;
-    if (paid.ListReceipts(VPKG_KEY(k), k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
+    if (paid.ListReceipts(k, k.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 ") + name +
                QStringLiteral("를 취소를 하실 수 있습니다.");
     return {};
 }
 
-QString PackageTypesText(const VisitKey& k)
+QString PackageTypesText(const VisitDay& k)
 {
     RIMRESVPT t;
-    const int n = t.ListPackageTypes(VPKG_KEY(k));
+    const int n = t.ListPackageTypes(k);
     QStringList types;
     for (int i = 0; i < n; ++i)
         if (!t.PKGTYP[i].isEmpty() && !types.contains(t.PKGTYP[i]))
@@ -82,22 +80,21 @@ QString PackageTypesText(const VisitKey& k)
     return QLatin1Char('P') + types.join(QString());
 }
 
-QString PackageNamesText(const VisitKey& k)
+QString PackageNamesText(const VisitDay& k)
 {
     RIMRESVPT p;
-    const int n = p.ListPackages(VPKG_KEY(k), {});
+    const int n = p.ListPackages(k, {});
     QStringList names;
     for (int i = 0; i < n && i < 21; ++i)
         names << QString(p.PKGNME[i]).remove(QLatin1Char(' '));
     return names.join(QLatin1Char('+'));
 }
 
-CancerRemoval RemoveCancerPackage(const VisitKey& k, const QString& today, const QString& PKGCOD,
-                                  const QString& organ)
+CancerRemoval RemoveCancerPackage(const VisitDay& k, const QString& today, const QString& PKGCOD, const QString& organ)
 {
     db::TransactionScope tx;
     RIMRESVOT v;
-    const bool found = v.SelectByKey(VPKG_KEY(k), {}) > 0;
+    const bool found = v.SelectByKey(k, {}) > 0;
     const qint64 oldP = found ? vpkgMoney(v.PKGAMT) : 0, oldC = found ? vpkgMoney(v.CSTAMT) : 0,
                  oldI = found ? vpkgMoney(v.INSAMT) : 0, oldCad = found ? vpkgMoney(v.CADAMT) : 0,
                  oldPad = found ? vpkgMoney(v.PADAMT) : 0;
@@ -108,18 +105,18 @@ CancerRemoval RemoveCancerPackage(const VisitKey& k, const QString& today, const
     const QString STATUS = v.STATUS, INSUNO = v.INSUNO, CUSTCD = v.CUSTCD;
 
     RIMRESVPT items;
-    const int n = items.ListItemsNotYetOrdered(VPKG_KEY(k), PKGCOD, organ);
+    const int n = items.ListItemsNotYetOrdered(k, PKGCOD, organ);
     for (int i = 0; i < n; ++i)
         if (items.EXMCOD[i] != QLatin1String("Y1012"))
-            RIMEXAMMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, items.EXMCOD[i], {});
-    RIMRESVPT().Delete(VPKG_KEY(k), PKGCOD);
-    RIMEXAMAT().DeleteByCellType(VPKG_KEY(k), {}, organ);
+            RIMEXAMMT().Delete(k, {}, items.EXMCOD[i], {});
+    RIMRESVPT().Delete(k, PKGCOD);
+    RIMEXAMAT().DeleteByCellType(k, {}, organ);
     const int o = organ.toInt();
     if (o >= 1 && o <= 5) {
-        RIMRESVMT().UpdateCancerClass(VPKG_KEY(k), k.ORDDAT, organ, QStringLiteral("1"));
+        RIMRESVMT().UpdateCancerClass(k, k.ORDDAT, organ, QStringLiteral("1"));
         choices[o - 1] = QStringLiteral("1");
     }
-    RIMRECEMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, {});
+    RIMRECEMT().Delete(k, k.ORDDAT, {}, {});
     IMMAGAMTRow first = vpkgCharge(k, today, STATUS, INSUNO, PKGCOD, CUSTCD, QStringLiteral("접수취소자료"));
     first.PKGAMT = vpkgNum(-oldP);
     first.CSTAMT = vpkgNum(-oldC);
@@ -129,7 +126,7 @@ CancerRemoval RemoveCancerPackage(const VisitKey& k, const QString& today, const
     RIMMAGAMT().InsertWithNextOrderNumbers({first});
 
     RIMRESVPT sums;
-    const int m = sums.SumInsuranceAmounts(VPKG_KEY(k), {});
+    const int m = sums.SumInsuranceAmounts(k, {});
     std::vector<desk::CancerSumRow> rows;
     for (int i = 0; i < m; ++i)
         rows.push_back({sums.EXMCOD[i], sums.ORDTYP[i], double(vpkgMoney(sums.INSAMT[i]))});
@@ -157,7 +154,7 @@ CancerRemoval RemoveCancerPackage(const VisitKey& k, const QString& today, const
     second.CADAMT = vpkgNum(oldCad);
     second.PADAMT = vpkgNum(oldPad);
     RIMMAGAMT().InsertWithNextOrderNumbers({second});
-    RIMRESVMT().UpdatePackageCode(VPKG_KEY(k), PackageTypesText(k), PackageNamesText(k));
+    RIMRESVMT().UpdatePackageCode(k, PackageTypesText(k), PackageNamesText(k));
     tx.commit();
     return {c.package, oldC, c.insurance, c.choices};
 }
@@ -216,17 +213,17 @@ namespace {
 // The visit summary after a change of its lines; the classes it wrote back.
 std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
 {
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     const QString name = PackageNamesText(k);
     const QString code = PackageTypesText(k);
     RIMRESVMT visit;
     std::array<QString, 5> classes = in.classes;
-    if (visit.SelectByKey(VPKG_KEY(k)) < 1)
+    if (visit.SelectByKey(k) < 1)
         return classes;
     qint64 P = 0, C = 0, I = 0;
     if (k.EXMKND == QLatin1String("08")) {
         RIMRESVPT p;
-        const int n = p.ListPackages(VPKG_KEY(k), {});
+        const int n = p.ListPackages(k, {});
         for (int i = 0; i < n; ++i) {
             P += vpkgMoney(p.PKGAMT[i]);
             C += vpkgMoney(p.CSTAMT[i]);
@@ -234,7 +231,7 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         }
     } else if (desk::IsCancerKind(k.EXMKND)) {
         RIMRESVPT s;
-        const int n = s.SumInsuranceAmounts(VPKG_KEY(k), {});
+        const int n = s.SumInsuranceAmounts(k, {});
         std::vector<desk::CancerSumRow> rows;
         for (int i = 0; i < n; ++i)
             rows.push_back({s.EXMCOD[i], s.ORDTYP[i], double(vpkgMoney(s.INSAMT[i]))});
@@ -268,12 +265,12 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
         std::vector<desk::BillingLine> lines;
         if (in.status == QLatin1String("A")) {
             RIMRESVPT s;
-            const int n = s.SumItemAmounts(VPKG_KEY(k), {}, QStringLiteral("1"));
+            const int n = s.SumItemAmounts(k, {}, QStringLiteral("1"));
             for (int i = 0; i < n; ++i)
                 lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
         } else {
             RIMEXAMMT s;
-            const int n = s.SumChargesByPackage(VPKG_KEY(k), k.ORDDAT);
+            const int n = s.SumChargesByPackage(k);
             for (int i = 0; i < n; ++i)
                 lines.push_back({s.EXMCOD[i], vpkgMoney(s.EXMAMT[i]), vpkgMoney(s.INSAMT[i])});
         }
@@ -297,7 +294,7 @@ std::array<QString, 5> vpkgSummary(const BundleInput& in, bool added)
     row.PKAGRP = in.PKAGRP;
     RIMRESVMT().UpdatePackage(row);
     if (added)
-        RIMRESVMT().UpdateCustomerType(VPKG_KEY(k), in.workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
+        RIMRESVMT().UpdateCustomerType(k, in.workplacePays ? QStringLiteral("Y") : QStringLiteral("N"));
     return classes;
 }
 
@@ -307,10 +304,10 @@ BundleResult AddPackages(const BundleInput& in, const std::vector<PackageLine>& 
 {
     BundleResult out;
     out.classes = in.classes;
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     db::TransactionScope tx;
     for (const PackageLine& l : lines) {
-        if (RIMRESVPT().SelectByKey(VPKG_KEY(k), l.PKGCOD) > 0)
+        if (RIMRESVPT().SelectByKey(k, l.PKGCOD) > 0)
             continue;
         RIMRESVPT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .PKGCOD = l.PKGCOD, .PKGNME = l.PKGNME,
@@ -329,7 +326,7 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
 {
     BundleResult out;
     out.classes = in.classes;
-    const VisitKey& k = in.key;
+    const VisitDay& k = in.key;
     const bool receivedCancer = in.status == QLatin1String("B") && desk::IsCancerKind(k.EXMKND);
     if (in.status == QLatin1String("B") && !lines.empty()) {
         out.message = RemovalRefusal(k, lines.front().PKGNME);
@@ -340,9 +337,9 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
     }
     db::TransactionScope tx;
     for (const PackageLine& l : lines) {
-        if (RIMRESVPT().SelectByKey(VPKG_KEY(k), l.PKGCOD) < 1)
+        if (RIMRESVPT().SelectByKey(k, l.PKGCOD) < 1)
             continue;
-        RIMRESVPT().Delete(VPKG_KEY(k), l.PKGCOD);
+        RIMRESVPT().Delete(k, l.PKGCOD);
         if (receivedCancer) {
             RIMPAKGDT items;
             const int n = items.ListItems(in.EXAMYY, {}, l.PKGCOD, {}, {});
@@ -352,28 +349,28 @@ BundleResult RemovePackages(const BundleInput& in, const std::vector<PackageLine
                 if (code == QLatin1String("Y1012") || seen.contains(code))
                     continue;
                 seen.insert(code);
-                RIMEXAMMT().Delete(VPKG_KEY(k), k.ORDDAT, {}, code, {});
+                RIMEXAMMT().Delete(k, {}, code, {});
             }
         }
         out.lastDone = l.PKGCOD + QLatin1Char(' ') + l.PKGNME + QStringLiteral(" 자료가 삭제되었습니다.");
         if (desk::IsCancerKind(k.EXMKND))
-            RIMEXAMAT().DeleteByCellType(VPKG_KEY(k), {}, l.ORDTYP);
+            RIMEXAMAT().DeleteByCellType(k, {}, l.ORDTYP);
     }
     out.classes = vpkgSummary(in, false);
     tx.commit();
     return out;
 }
 
-ItemSwitch SwitchItems(const VisitKey& k, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
+ItemSwitch SwitchItems(const VisitDay& k, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
                        const QStringList& codes)
 {
     ItemSwitch out;
     db::TransactionScope tx;
     for (const QString& code : codes) {
         RIMEXAMMT item;
-        if (item.SelectByItem(VPKG_KEY(k), k.ORDDAT, code, on ? QString() : QStringLiteral("Y")) < 1)
+        if (item.SelectByItem(k, code, on ? QString() : QStringLiteral("Y")) < 1)
             continue;
-        RIMEXAMMT().UpdateUseFlagAndMessage(VPKG_KEY(k), k.ORDDAT, code, on ? QStringLiteral("Y") : QStringLiteral("N"),
+        RIMEXAMMT().UpdateUseFlagAndMessage(k, code, on ? QStringLiteral("Y") : QStringLiteral("N"),
                                             on ? QString() : reason);
         out.changed << code;
     }
@@ -381,7 +378,7 @@ ItemSwitch SwitchItems(const VisitKey& k, const QString& CUSTCD, bool paidAtDesk
         RIMCUSTMT cust;
         const double rate = cust.SelectByKey(CUSTCD, QStringLiteral("1")) > 0 ? cust.DISRAT.text().toDouble() : 0;
         RIMEXAMMT s;
-        const int n = s.SumChargesByPackage(VPKG_KEY(k), k.ORDDAT);
+        const int n = s.SumChargesByPackage(k);
         std::vector<desk::BillingLine> lines;
         for (int i = 0; i < n; ++i) {
             // Oral items count as ordinary charges here.
@@ -393,7 +390,7 @@ ItemSwitch SwitchItems(const VisitKey& k, const QString& CUSTCD, bool paidAtDesk
         const desk::ChargeShares sh = desk::SplitCharges(lines, k.EXMSEQ, paidAtDesk ? 0 : rate, false);
         const qint64 P = sh.package();
         const qint64 C = paidAtDesk ? 0 : sh.workplace;
-        RIMRESVMT().UpdateAmounts(VPKG_KEY(k), vpkgNum(P), vpkgNum(C), vpkgNum(sh.insurance));
+        RIMRESVMT().UpdateAmounts(k, vpkgNum(P), vpkgNum(C), vpkgNum(sh.insurance));
     }
     tx.commit();
     return out;

@@ -11,16 +11,14 @@
 
 namespace vpkg {
 
-using desk::VisitKey;
-
 // The refusal of a change to a received visit's packages: closed for the day,
 // or a paid receipt of its examination date; empty when the change may go on.
-QString RemovalRefusal(const VisitKey& key, const QString& packageName);
+QString RemovalRefusal(const VisitDay& key, const QString& packageName);
 
 // "P" + the visit's distinct package types in ascending order, "P" + the kind without lines.
-QString PackageTypesText(const VisitKey& key);
+QString PackageTypesText(const VisitDay& key);
 // The names of the first 21 package lines without blanks, joined with "+".
-QString PackageNamesText(const VisitKey& key);
+QString PackageNamesText(const VisitDay& key);
 
 // ---- Removal of a received cancer-screening package (the desk's right click) ----
 
@@ -33,7 +31,7 @@ struct CancerRemoval {
 // examination date's receipts, writes "접수취소자료" with the old amounts negated,
 // recomputes the amounts from the remaining packages, stores them with the
 // five choices and writes "접수자료"; then the package code and names texts.
-CancerRemoval RemoveCancerPackage(const VisitKey& key, const QString& today, const QString& PKGCOD,
+CancerRemoval RemoveCancerPackage(const VisitDay& key, const QString& today, const QString& PKGCOD,
                                   const QString& organ);
 
 // ---- The bundle dialog ----
@@ -51,7 +49,7 @@ struct PackageLine {
     QString PKGCOD, PKGNME, PKGTYP, PKGAMT, CSTAMT, INSAMT, ORDTYP;
 };
 struct BundleInput {
-    VisitKey key;
+    VisitDay key;
     QString status, CUSTCD, EXAMYY, PKAGRP;
     std::array<QString, 5> classes;
     bool workplacePays = false;
@@ -78,7 +76,7 @@ struct ItemSwitch {
 };
 // Off (USETYP "N" with the reason) or on (USETYP "Y", reason empty); when an
 // item changed, the visit's amounts are split again from the items in use.
-ItemSwitch SwitchItems(const VisitKey& key, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
+ItemSwitch SwitchItems(const VisitDay& key, const QString& CUSTCD, bool paidAtDesk, bool on, const QString& reason,
                        const QStringList& codes);
 
 }  // namespace vpkg

@@ -21,8 +21,6 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 
-#define AJUG_KEY(v) (v).PATNUM, (v).EXMDAT, (v).EXMSBK, (v).EXMTYP, (v).EXMKND, (v).EXMSEQ, (v).ORDDAT
-
 namespace judge {
 
 namespace {
@@ -94,13 +92,13 @@ RuleRow ajugRuleOf(const R& r, int i)
 // Single-result form of the flag writer.
 void ajugFlag(const Visit& v, const QString& item, const QString& kind, const QString& flag)
 {
-    RIMEXAMOT().UpdateJudgementFlag(AJUG_KEY(v), item, flag, kind);
+    RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v), item, flag, kind);
 }
 
 // Group form, used by the group, hearing and companion steps.
 void ajugGroupFlag(const Visit& v, const QString& item, const QString& kind, const QString& flag)
 {
-    RIMEXAMPT().UpdateJudgementFlag(AJUG_KEY(v), item, flag, kind, {});
+    RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v), item, flag, kind, {});
 }
 
 // The first rule of an item whose limits hold the result.
@@ -119,11 +117,12 @@ int ajugNumericPackageRound(const Visit& v, FindingSet& set, bool vemar)
     bool probe = false;
     {
         RIMEXAMMT p;
-        probe = p.LookupRangeJudgement(AJUG_KEY(v), v.sex, QStringLiteral("L11B1050"), {}) > 0 && p.JUGTYP[0] == u"A";
+        probe =
+            p.LookupRangeJudgement(VisitDay::of(v), v.sex, QStringLiteral("L11B1050"), {}) > 0 && p.JUGTYP[0] == u"A";
     }
     static const QStringList probed = {"L22B1091", "L23B1091", "L24B1091", "L25B1091", "L26B1091"};
     RIMEXAMMT r;
-    const int n = r.LookupPackageRangeJudgements(AJUG_KEY(v), v.sex, v.excluded, v.workplaceFlag, {});
+    const int n = r.LookupPackageRangeJudgements(VisitDay::of(v), v.sex, v.excluded, v.workplaceFlag, {});
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -143,7 +142,7 @@ void ajugExcludedItem(const Visit& v, FindingSet& set)
     if (v.excluded.isEmpty())
         return;
     RIMEXAMMT r;
-    const int n = r.LookupRangeJudgementByCriteriaItem(AJUG_KEY(v), v.sex, QStringLiteral("L0MC3711"),
+    const int n = r.LookupRangeJudgementByCriteriaItem(VisitDay::of(v), v.sex, QStringLiteral("L0MC3711"),
                                                        QStringLiteral("LCC3711B"), v.workplaceFlag);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
@@ -156,7 +155,7 @@ void ajugExcludedItem(const Visit& v, FindingSet& set)
 int ajugNumericLaterRound(const Visit& v, FindingSet& set, bool vemar)
 {
     RIMEXAMDT r;
-    const int n = r.LookupRangeJudgements(AJUG_KEY(v), v.sex, v.excluded, {}, {}, v.ruleWorkplace);
+    const int n = r.LookupRangeJudgements(VisitKey::of(v), v.ORDDAT, v.sex, v.excluded, {}, {}, v.ruleWorkplace);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -171,7 +170,7 @@ void ajugWords(const Visit& v, FindingSet& set)
 {
     if (ajugPackageRound(v)) {
         RIMEXAMMT r;
-        const int n = r.LookupPackageWordJudgements(AJUG_KEY(v), v.sex, {}, v.workplaceFlag, {});
+        const int n = r.LookupPackageWordJudgements(VisitDay::of(v), v.sex, {}, v.workplaceFlag, {});
         for (int i = 0; i < n; ++i) {
             const RuleRow row = ajugRuleOf(r, i);
             ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -181,7 +180,7 @@ void ajugWords(const Visit& v, FindingSet& set)
         return;
     }
     RIMEXAMDT r;
-    const int n = r.LookupWordJudgements(AJUG_KEY(v), v.sex, {}, {}, v.ruleWorkplace);
+    const int n = r.LookupWordJudgements(VisitKey::of(v), v.ORDDAT, v.sex, {}, {}, v.ruleWorkplace);
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -202,23 +201,22 @@ void ajugTexts(const Visit& v, FindingSet& set)
     };
     if (!ajugPackageRound(v)) {
         RIMEXAMDT r;
-        judgeRows(r, r.ListTextJudgements(AJUG_KEY(v), {}, v.ruleWorkplace));
+        judgeRows(r, r.ListTextJudgements(VisitKey::of(v), v.ORDDAT, {}, v.ruleWorkplace));
         return;
     }
     if (v.EXMKND != u"08") {
         RIMEXAMMT r;
-        judgeRows(r, r.ListTextItemJudgements(AJUG_KEY(v), {}));
+        judgeRows(r, r.ListTextItemJudgements(VisitDay::of(v), {}));
         return;
     }
     // Children's checkups: a written finding other than a normal word calls for
     // every pattern bound to the item.
     static const QStringList normalWords = {QStringLiteral("정상"), QStringLiteral("없음"), QStringLiteral("양호")};
     RIMEXAMMT r;
-    const int n = r.ListTextJudgementCodes(AJUG_KEY(v));
+    const int n = r.ListTextJudgementCodes(VisitDay::of(v));
     for (int i = 0; i < n; ++i) {
         const RuleRow row = ajugRuleOf(r, i);
-        const QString text =
-            ReadTextIMEXAMMT(AJUG_KEY(v), {}, row.EXMCOD, QStringLiteral("TXT2")).trimmed();
+        const QString text = ReadTextIMEXAMMT(VisitDay::of(v), {}, row.EXMCOD, QStringLiteral("TXT2")).trimmed();
         if (text.isEmpty() || normalWords.contains(text))
             continue;
         ajugFlag(v, row.EXMCOD, row.EXMKND, row.JUGTYP);
@@ -256,7 +254,7 @@ void ajugChildBloodPressure(const Visit& v, FindingSet& set)
 {
     auto result = [&](const char* item) {
         RIMEXAMOT r;
-        return r.SelectByItem(AJUG_KEY(v), QLatin1String(item)) > 0 ? r.RESLT1.text().trimmed() : QString();
+        return r.SelectByItem(VisitDay::of(v), QLatin1String(item)) > 0 ? r.RESLT1.text().trimmed() : QString();
     };
     const int age = v.age.toInt();
     const QString classAge = age > 6 ? v.age : QStringLiteral("7");
@@ -309,17 +307,17 @@ void ajugGroupsPackageRound(const Visit& v, FindingSet& set)
         const bool companion = pos > 0 && v.answers.QUE012.mid(pos - 1, 1) == u"1";
         if (companion) {
             RIMEXAMOT g;
-            const int n = g.LookupGroupRangeJudgements(AJUG_KEY(v), v.sex, v.workplaceFlag, {}, group);
+            const int n = g.LookupGroupRangeJudgements(VisitDay::of(v), v.sex, v.workplaceFlag, {}, group);
             for (int i = 0; i < n; ++i)
                 ajugGroupFlag(v, g.EXMCOD[i], g.EXMKND[i], g.JUGTYP[i]);
         }
         RIMEXAMOT top;
-        if (top.ListGroupResultsByJudgement(AJUG_KEY(v), group) <= 0)
+        if (top.ListGroupResultsByJudgement(VisitDay::of(v), group) <= 0)
             continue;
         const QString item = top.EXMCOD[0];
         const QString ruleItem = companion ? ajugCompanionCode(group, item) : item;
         RIMEXAMOT rows;
-        const int n = rows.ListItemJudgementFlags(AJUG_KEY(v), item);
+        const int n = rows.ListItemJudgementFlags(VisitDay::of(v), item);
         for (int i = 0; i < n; ++i) {
             if (rows.JUGTYP[i] == u"A")
                 continue;
@@ -337,7 +335,7 @@ void ajugHearing(const Visit& v, FindingSet& set)
 {
     for (const char* side : {"LEF", "RIG"}) {
         RIMEXAMOT a;
-        if (a.ListAudiometryJudgements(AJUG_KEY(v), QLatin1String(side)) <= 0)
+        if (a.ListAudiometryJudgements(VisitDay::of(v), QLatin1String(side)) <= 0)
             continue;
         const std::optional<RuleRow> match = ajugMatch(v, a.EXMCOD[0], a.EXMKND[0], a.RESLT1[0]);
         if (match)
@@ -350,11 +348,11 @@ void ajugGroupsLaterRound(const Visit& v, FindingSet& set)
 {
     for (const QString& group : ajugGroups()) {
         RIMEXAMOT top;
-        if (top.ListPackageGroupResultsByJudgement(AJUG_KEY(v), group) <= 0)
+        if (top.ListPackageGroupResultsByJudgement(VisitDay::of(v), group) <= 0)
             continue;
         const QString item = top.EXMCOD[0];
         RIMEXAMOT rows;
-        const int n = rows.ListPackageItemJudgementFlags(AJUG_KEY(v), item);
+        const int n = rows.ListPackageItemJudgementFlags(VisitDay::of(v), item);
         for (int i = 0; i < n; ++i) {
             const std::optional<RuleRow> match = ajugMatch(v, item, rows.EXMKND[i], rows.RESLT1[i]);
             if (match)
@@ -375,12 +373,12 @@ void ajugLifeTransition(const Visit& v, FindingSet& set)
     const bool at66 = v.age == u"66";
     const bool man = v.sex == u"M";
     auto write = [&](const char* item, const QString& text) {
-        RIMEXAMMT().UpdateResultByItem(AJUG_KEY(v), QLatin1String(item), text);
+        RIMEXAMMT().UpdateResultByItem(VisitDay::of(v), QLatin1String(item), text);
     };
     std::map<QString, QString> measured;
     {
         RIMEXAMMT m;
-        const int n = m.ListVisitRows(AJUG_KEY(v), {}, {});
+        const int n = m.ListVisitRows(VisitDay::of(v), {}, {});
         for (int i = 0; i < n; ++i)
             measured.emplace(m.EXMCOD[i], m.RESLT1[i]);
     }
@@ -525,16 +523,16 @@ void ajugDeriveVisit(Visit& v)
 {
     if (v.EXMSEQ == u"2") {
         RIMRESVOT first;
-        if (first.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), {}) > 0)
+        if (first.SelectByKey({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")}, {}) > 0)
             v.firstRoundDate = first.ORDDAT.text();
     }
     {
         RIMEXAMMT ob;
-        if (ob.SelectByItem(AJUG_KEY(v), QStringLiteral("OB002"), QStringLiteral("Y")) > 0)
+        if (ob.SelectByItem(VisitDay::of(v), QStringLiteral("OB002"), QStringLiteral("Y")) > 0)
             v.excluded = ExcludedItemFor(ob.RESLT1.text());
     }
     RIMPOL00T q;
-    if (q.SelectByKey(AJUG_KEY(v)) > 0) {
+    if (q.SelectByKey(VisitDay::of(v)) > 0) {
         v.answers.present = true;
         v.answers.QUE012 = q.QUE012;
         v.answers.QUE041 = q.QUE041;
@@ -592,7 +590,7 @@ ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k)
     return d;
 }
 
-QString ajugDayKey(const Visit& v) { return judgeday::VisitKey(AJUG_KEY(v)); }
+QString ajugDayKey(const Visit& v) { return judgeday::DayKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT); }
 
 template <class M>
 const typename M::mapped_type& ajugEntry(const M& m, const QString& key)
@@ -729,8 +727,8 @@ void ajugWritePlans(const std::vector<const ajugPlan*>& plans)
     for (const ajugPlan* p : plans) {
         const Visit& v = p->v;
         if (p->writeFlags)
-            RIMEXAMOT().UpdateJudgementFlagSet(AJUG_KEY(v), p->flags, p->reset);
-        findings::ReplaceDay({AJUG_KEY(v)}, p->set.lines(), p->set.agents(), p->held);
+            RIMEXAMOT().UpdateJudgementFlagSet(VisitDay::of(v), p->flags, p->reset);
+        findings::ReplaceDay(VisitDay::of(v), p->set.lines(), p->set.agents(), p->held);
     }
 }
 
@@ -940,9 +938,9 @@ void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LinePa
             RIMPAKGNT nox;
             int n = -1;
             if (ajugPackageRound(v_))
-                n = nox.ListVisitNoxByTag(AJUG_KEY(v_), rule.TAGCOD);
+                n = nox.ListVisitNoxByTag(VisitKey::of(v_), v_.ORDDAT, rule.TAGCOD);
             else if (!v_.firstRoundDate.isEmpty())
-                n = nox.ListJudgedNoxByTag(v_.PATNUM, v_.EXMDAT, v_.EXMSBK, v_.EXMTYP, v_.EXMKND, QStringLiteral("1"),
+                n = nox.ListJudgedNoxByTag({v_.PATNUM, v_.EXMDAT, v_.EXMSBK, v_.EXMTYP, v_.EXMKND, QStringLiteral("1")},
                                            v_.firstRoundDate, rule.TAGCOD);
             for (int i = 0; i < n; ++i)
                 addAgent(rule.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i]);
@@ -998,7 +996,7 @@ void JudgeVisit(const Visit& v, RunCache& cache, const Options& options)
     db::TransactionScope tx;
     FindingSet set(v, cache);
     if (k == ResultKinds::All || k == ResultKinds::Numeric) {
-        RIMEXAMOT().UpdateJudgementFlags(AJUG_KEY(v));
+        RIMEXAMOT().UpdateJudgementFlags(VisitDay::of(v));
         if (ajugPackageRound(v)) {
             if (ajugNumericPackageRound(v, set, vemar) > 0)
                 ajugGroupsPackageRound(v, set);
@@ -1017,7 +1015,8 @@ void JudgeVisit(const Visit& v, RunCache& cache, const Options& options)
     // A lymphoma finding makes the general anaemia finding redundant.
     if (set.hasLine(QStringLiteral("NHL501")) && set.hasLine(QStringLiteral("AAC201")))
         set.removeLine(QStringLiteral("AAC201"));
-    findings::ReplaceDay({AJUG_KEY(v)}, set.lines(), set.agents());
+    findings::ReplaceDay({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT}, set.lines(),
+                         set.agents());
     tx.commit();
 }
 
@@ -1128,9 +1127,9 @@ RunResult RunManagementBackfill(const Filter& f, const QString& JUGTYP, const Op
         try {
             db::TransactionScope tx;
             RIMJUDGMT lines;
-            const int n = lines.ListJudgements(AJUG_KEY(v), {}, {});
+            const int n = lines.ListJudgements(VisitDay::of(v), {}, {});
             RIMJUDGNT have;
-            const int m = have.ListFullRows(AJUG_KEY(v), {}, QStringLiteral("2"), {});
+            const int m = have.ListFullRows(VisitDay::of(v), {}, QStringLiteral("2"), {});
             std::set<std::pair<QString, QString>> recorded;
             for (int j = 0; j < m; ++j)
                 recorded.emplace(have.JUGCOD[j], have.NOXCOD[j]);

@@ -66,7 +66,7 @@ void Check(QList<Row>& rows, const RowProgress& progress)
             continue;
         ConvertRow(row);
         RIMRESVMT visit;
-        if (visit.SelectByKey(row[0], row[2], row[3], row[4], row[5], row[6]) > 0)
+        if (visit.SelectByKey({row[0], row[2], row[3], row[4], row[5], row[6]}) > 0)
             row[kMark] = QStringLiteral("◀");
         if (progress)
             progress(i, row);
@@ -97,8 +97,8 @@ int Save(const QList<Row>& rows, const QString& itemCode, const RowProgress& pro
             if (value.isEmpty())
                 continue;
             RIMEXAMMT item;
-            if (item.SelectByItem(r[0], r[2], r[3], r[4], r[5], r[6], r[7], code, QStringLiteral("Y")) > 0)
-                RIMEXAMMT().UpdateResultByItem(r[0], r[2], r[3], r[4], r[5], r[6], r[7], code, value);
+            if (item.SelectByItem({r[0], r[2], r[3], r[4], r[5], r[6], r[7]}, code, QStringLiteral("Y")) > 0)
+                RIMEXAMMT().UpdateResultByItem({r[0], r[2], r[3], r[4], r[5], r[6], r[7]}, code, value);
         }
         done << i;
     }

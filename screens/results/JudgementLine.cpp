@@ -14,13 +14,12 @@ namespace jug014 {
 
 namespace {
 
-bool jug014HasRow(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD)
+bool jug014HasRow(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD)
 {
-    return RIMJUDGNT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD,
-                                   NOXTYP, NOXCOD) > 0;
+    return RIMJUDGNT().SelectByKey(k, JUGCOD, NOXTYP, NOXCOD) > 0;
 }
 
-void jug014Insert(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD,
+void jug014Insert(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& NOXCOD,
                   const QString& NOXNME, const QString& EXAMYY)
 {
     RIMJUDGNT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
@@ -32,13 +31,13 @@ void jug014Insert(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP
 
 Saved SaveLine(const Line& l, const QString& openingCode)
 {
-    const LineKey& k = l.key;
+    const VisitDay& k = l.key;
     db::TransactionScope tx;
     const bool firstRoundPackages =
-        RIMRESVPT().ListPackageTypes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")) > 0;
+        RIMRESVPT().ListPackageTypes({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")}) > 0;
     const QString PKGCOD = firstRoundPackages ? l.PKGCOD.trimmed() : u'P' + k.EXMKND;
     Saved saved;
-    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, l.JUGCOD) <= 0) {
+    if (RIMJUDGMT().SelectByKey(k, l.JUGCOD) <= 0) {
         RIMJUDGMT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                             .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .JUGCOD = l.JUGCOD,
                             .JUGNME = l.JUGNME, .JUGTXT = l.JUGTXT, .JUGTYP = l.JUGTYP, .WOKCOD = l.WOKCOD,
@@ -48,9 +47,7 @@ Saved SaveLine(const Line& l, const QString& openingCode)
         static const QStringList kinds = {"01", "09", "10", "11"};
         if (!l.TAGCOD.isEmpty() && kinds.contains(l.PKGTYP)) {
             RIMPAKGNT nox;
-            for (int i = 0, n = nox.ListVisitNoxByTag(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                      k.ORDDAT, l.TAGCOD);
-                 i < n; ++i)
+            for (int i = 0, n = nox.ListVisitNoxByTag(k, k.ORDDAT, l.TAGCOD); i < n; ++i)
                 if (!jug014HasRow(k, l.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i]))
                     jug014Insert(k, l.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i], l.EXAMYY);
             RIMJUDGQT man;
@@ -66,19 +63,18 @@ Saved SaveLine(const Line& l, const QString& openingCode)
                             .MANCOD = {}, .DISCOD = l.DISCOD, .RELCOD = l.RELCOD, .PKGCOD = PKGCOD,
                             .PKGTYP = l.PKGTYP});
         // The update keeps a remark it is not given; a change clears it.
-        RIMJUDGMT().UpdateRemark(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, l.JUGCOD, {},
-                                 QStringLiteral("RM1"));
+        RIMJUDGMT().UpdateRemark(k, l.JUGCOD, {}, QStringLiteral("RM1"));
         saved = Saved::Changed;
     }
     if (!openingCode.isEmpty() && openingCode != l.JUGCOD) {
-        RIMJUDGMT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, openingCode);
-        RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, openingCode, {}, {});
+        RIMJUDGMT().Delete(k, openingCode);
+        RIMJUDGNT().Delete(k, openingCode, {}, {});
     }
     tx.commit();
     return saved;
 }
 
-QStringList AddRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& EXAMYY,
+QStringList AddRows(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& EXAMYY,
                     const QList<QPair<QString, QString>>& codesAndNames)
 {
     QStringList added;
@@ -92,31 +88,30 @@ QStringList AddRows(const LineKey& k, const QString& JUGCOD, const QString& NOXT
     return added;
 }
 
-QStringList RemoveRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QStringList& codes)
+QStringList RemoveRows(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QStringList& codes)
 {
     QStringList removed;
     db::TransactionScope tx;
     for (const QString& code : codes)
         if (jug014HasRow(k, JUGCOD, NOXTYP, code)) {
-            RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD, NOXTYP,
-                               code);
+            RIMJUDGNT().Delete(k, JUGCOD, NOXTYP, code);
             removed << code;
         }
     tx.commit();
     return removed;
 }
 
-void DropUnsavedRows(const LineKey& k, const QString& JUGCOD)
+void DropUnsavedRows(const VisitDay& k, const QString& JUGCOD)
 {
     if (JUGCOD.isEmpty())
         return;
     db::TransactionScope tx;
-    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD) <= 0)
-        RIMJUDGNT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, JUGCOD, {}, {});
+    if (RIMJUDGMT().SelectByKey(k, JUGCOD) <= 0)
+        RIMJUDGNT().Delete(k, JUGCOD, {}, {});
     tx.commit();
 }
 
-QStringList AddPlannedItems(const LineKey& k, const QString& EXAMYY, const QString& KNDTYP, const QStringList& codes)
+QStringList AddPlannedItems(const VisitDay& k, const QString& EXAMYY, const QString& KNDTYP, const QStringList& codes)
 {
     QStringList added;
     if (codes.isEmpty())
@@ -127,7 +122,7 @@ QStringList AddPlannedItems(const LineKey& k, const QString& EXAMYY, const QStri
     if (!all.contains(QStringLiteral("Y1008")))
         all << QStringLiteral("Y1008");
     for (const QString& code : all)
-        if (RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code) <= 0) {
+        if (RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code) <= 0) {
             RIMEXAMDT().Insert({.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                                 .EXMKND = k.EXMKND, .EXMSEQ = seq, .EXMCOD = code, .ORDDAT = {}, .EXAMYY = EXAMYY,
                                 .KNDTYP = KNDTYP, .USETYP = QStringLiteral("Y")});
@@ -137,14 +132,14 @@ QStringList AddPlannedItems(const LineKey& k, const QString& EXAMYY, const QStri
     return added;
 }
 
-QStringList RemovePlannedItems(const LineKey& k, const QStringList& codes)
+QStringList RemovePlannedItems(const VisitDay& k, const QStringList& codes)
 {
     QStringList removed;
     const QString seq = QStringLiteral("2");
     db::TransactionScope tx;
     for (const QString& code : codes)
-        if (RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code) > 0) {
-            RIMEXAMDT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq, code);
+        if (RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code) > 0) {
+            RIMEXAMDT().Delete({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq}, code);
             removed << code;
         }
     tx.commit();
@@ -161,7 +156,7 @@ namespace {
 
 bool jug030Read(const Visit& v, RIMRESVMT& r)
 {
-    return r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) > 0;
+    return r.SelectByKey(VisitKey::of(v)) > 0;
 }
 
 }  // namespace
@@ -175,11 +170,9 @@ Outcome Confirm(const Visit& v, const QString& JUGDAT)
     if (QString(r.STATUS) == u"D")
         return Outcome::AlreadyConfirmed;
     if (IsLifeTransition(QString(r.PKGCOD)) &&
-        RIMJUDG7T().ListOpen(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                             QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
+        RIMJUDG7T().ListOpen(VisitDay::of(v), QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
         return Outcome::LifeTransitionOpen;
-    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("D"),
-                                JUGDAT, v.JUGDOT);
+    RIMRESVMT().UpdateJudgement(VisitKey::of(v), QStringLiteral("D"), JUGDAT, v.JUGDOT);
     tx.commit();
     return Outcome::Done;
 }
@@ -192,8 +185,7 @@ Outcome Withdraw(const Visit& v)
         return Outcome::Missing;
     if (QString(r.STATUS) != u"D")
         return Outcome::NotConfirmed;
-    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("B"), {},
-                                v.JUGDOT);
+    RIMRESVMT().UpdateJudgement(VisitKey::of(v), QStringLiteral("B"), {}, v.JUGDOT);
     tx.commit();
     return Outcome::Done;
 }
@@ -203,8 +195,7 @@ Outcome WithdrawRequest(const Visit& v)
     RIMRESVMT r;
     if (!jug030Read(v, r))
         return Outcome::Missing;
-    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("N"), {},
-                                   v.CONTYP);
+    RIMRESVMT().UpdateConsultation(VisitKey::of(v), QStringLiteral("N"), {}, v.CONTYP);
     return Outcome::Done;
 }
 

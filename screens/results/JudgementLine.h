@@ -8,15 +8,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include "records/visit/VisitKey.h"
 
 namespace jug014 {
 
-struct LineKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
-};
-
 struct Line {
-    LineKey key;
+    VisitDay key;
     QString EXAMYY;
     QString JUGCOD, JUGNME, JUGTXT, JUGTYP, WOKCOD, DISCOD, RELCOD;
     QString PKGCOD;  // the package field; replaced by "P" + EXMKND without first-round package lines
@@ -34,18 +31,17 @@ Saved SaveLine(const Line& line, const QString& openingCode);
 
 // Agent ("1") or measure ("2") rows of a line: those not yet recorded are added
 // (added: the codes written); those recorded are removed. One transaction each.
-QStringList AddRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QString& EXAMYY,
+QStringList AddRows(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QString& EXAMYY,
                     const QList<QPair<QString, QString>>& codesAndNames);
-QStringList RemoveRows(const LineKey& k, const QString& JUGCOD, const QString& NOXTYP, const QStringList& codes);
+QStringList RemoveRows(const VisitDay& k, const QString& JUGCOD, const QString& NOXTYP, const QStringList& codes);
 
 // The rows of a code that never became a line (the dialog closed unsaved).
-void DropUnsavedRows(const LineKey& k, const QString& JUGCOD);
+void DropUnsavedRows(const VisitDay& k, const QString& JUGCOD);
 
 // Planned items of the second round (visit key with round "2"): the missing ones
 // are added with "Y1008" when anything was met; the marked ones removed.
-QStringList AddPlannedItems(const LineKey& k, const QString& EXAMYY, const QString& KNDTYP,
-                            const QStringList& codes);
-QStringList RemovePlannedItems(const LineKey& k, const QStringList& codes);
+QStringList AddPlannedItems(const VisitDay& k, const QString& EXAMYY, const QString& KNDTYP, const QStringList& codes);
+QStringList RemovePlannedItems(const VisitDay& k, const QStringList& codes);
 
 }  // namespace jug014
 

@@ -30,7 +30,7 @@ namespace {
 
 IMEXAMETRow labRow(const Row& r)
 {
-    const results::VisitKey& k = r.key;
+    const VisitDay& k = r.key;
     return {.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP, .EXMKND = k.EXMKND,
             .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT, .EXMCOD = r.EXMCOD, .RESLT1 = r.result, .RESLT2 = r.corrected,
             .MEDDAT = r.meddat, .MEDNUM = r.mednum, .ACPDAT = r.acpdat};
@@ -38,17 +38,15 @@ IMEXAMETRow labRow(const Row& r)
 
 int labRead(RIMEXAMET& e, const Row& r)
 {
-    const results::VisitKey& k = r.key;
-    return e.SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, r.EXMCOD);
+    const VisitDay& k = r.key;
+    return e.SelectByItem(k, r.EXMCOD);
 }
 
 void labWriteItem(const Row& r, const QString& value, const char* send)
 {
-    const results::VisitKey& k = r.key;
-    RIMEXAMET().UpdateSendDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, r.EXMCOD,
-                               QLatin1String(send));
-    RIMEXAMMT().UpdateResultByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, r.EXMCOD,
-                                   value);
+    const VisitDay& k = r.key;
+    RIMEXAMET().UpdateSendDate(k, r.EXMCOD, QLatin1String(send));
+    RIMEXAMMT().UpdateResultByItem(k, r.EXMCOD, value);
 }
 
 }  // namespace

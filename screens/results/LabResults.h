@@ -24,7 +24,7 @@ constexpr const char* kCreatinine = "C376002C";
 std::optional<QString> CorrectedResult(const QString& result, const QString& creatinine, const QString& flag);
 
 struct Row {
-    results::VisitKey key;
+    VisitDay key;
     QString EXMCOD;
     QString result, corrected, acpdat, meddat, mednum;
 };

@@ -124,22 +124,21 @@ QString omrAmount(const QString& v)
 }
 
 // RESLT2 of the visit's item row, as a long text.
-void omrWriteText(const results::VisitKey& k, const char* item, const QString& text)
+void omrWriteText(const VisitDay& k, const char* item, const QString& text)
 {
     db::Query q = TQVDATMOD::Query4();
     q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::Edit);
-    std::vector<db::Col> where = VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    std::vector<db::Col> where = k.cols();
     where.emplace_back("ORDDAT", k.ORDDAT);
     where.emplace_back("EXMCOD", item);
     q.where(where);
     q.exec();
 }
 
-QList<ScoreGroup> omrScores(const results::VisitKey& k, const char* group)
+QList<ScoreGroup> omrScores(const VisitDay& k, const char* group)
 {
     RIMRESVPT r;
-    const int n = r.SumQuestionScores(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {},
-                                      QLatin1String(group));
+    const int n = r.SumQuestionScores(k, {}, QLatin1String(group));
     QList<ScoreGroup> groups;
     for (int i = 0; i < n; ++i)
         groups.append({r.PKGNME[i], r.QUECOD[i], r.QVALUE[i]});
@@ -149,26 +148,23 @@ QList<ScoreGroup> omrScores(const results::VisitKey& k, const char* group)
 void omrSaveRow(const Row& row, const QString& today, const QString& dentist, const QString& dentistName,
                 const QString& licence)
 {
-    const results::VisitKey k = KeyOf(row);
+    const VisitDay k = KeyOf(row);
     for (const ItemWrite& w : ItemWrites(row)) {
         if (w.progress)
-            RIMEXAMMT().UpdateProgressAndResult(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                k.ORDDAT, w.code, QStringLiteral("F"), w.value, today);
+            RIMEXAMMT().UpdateProgressAndResult(k, w.code, QStringLiteral("F"), w.value, today);
         else
-            RIMEXAMMT().UpdateResultByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                           w.code, w.value);
+            RIMEXAMMT().UpdateResultByItem(k, w.code, w.value);
     }
-    RIMRESVMT().UpdateAgreement(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                omrCell(row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
+    RIMRESVMT().UpdateAgreement(k, omrCell(row, 84) == u"1" ? QStringLiteral("Y") : QStringLiteral("N"));
 
     const IMPOL00TRow general = GeneralQuestionnaire(row, k);
-    if (RIMPOL00T().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) > 0)
+    if (RIMPOL00T().SelectByKey(k) > 0)
         RIMPOL00T().Update(general);
     else
         RIMPOL00T().Insert(general);
 
     const IMPOLTOTRow oral = OralQuestionnaire(row, k, dentist, dentistName, licence);
-    if (RIMPOLTOT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT) > 0)
+    if (RIMPOLTOT().SelectByKey(k) > 0)
         RIMPOLTOT().Update(oral);
     else
         RIMPOLTOT().Insert(oral);
@@ -180,16 +176,14 @@ void omrSaveRow(const Row& row, const QString& today, const QString& dentist, co
     if (omrCell(row, 124).isEmpty() || !special.contains(k.EXMKND))
         return;
     RIMPOLL1T answers;
-    const int n = answers.ListAnswers(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
+    const int n = answers.ListAnswers(k, {});
     // Answers after the sheet's columns keep what they hold.
     for (int i = 0; i < n && i < kSpecialColumns; ++i)
-        RIMPOLLUT().UpdateValue(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                answers.QUECOD[i], SpecialAnswerValue(row.value(125 + i)));
+        RIMPOLLUT().UpdateValue(k, answers.QUECOD[i], SpecialAnswerValue(row.value(125 + i)));
     const std::pair<const char*, const char*> summaries[] = {{"NOX", "OY116"}, {"ORG", "OY210"}};
     for (const auto& [group, item] : summaries) {
         const QString text = ScoreSummary(omrScores(k, group));
-        if (RIMEXAMOT().SelectByItem(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                     QLatin1String(item)) > 0)
+        if (RIMEXAMOT().SelectByItem(k, QLatin1String(item)) > 0)
             omrWriteText(k, item, text);
     }
 }
@@ -429,7 +423,7 @@ bool IsStored(const Row& row)
            !row.value(kExmSbk).isEmpty() && !row.value(kExmTyp).isEmpty() && !row.value(kOrdDat).isEmpty();
 }
 
-results::VisitKey KeyOf(const Row& row)
+VisitDay KeyOf(const Row& row)
 {
     return {row.value(1).trimmed(),  row.value(kExmDat), row.value(kExmSbk), row.value(kExmTyp),
             row.value(kExmKnd),      QStringLiteral("1"), row.value(kOrdDat)};
@@ -566,7 +560,7 @@ QList<ItemWrite> ItemWrites(const Row& row)
     return w;
 }
 
-IMPOL00TRow GeneralQuestionnaire(const Row& row, const results::VisitKey& k)
+IMPOL00TRow GeneralQuestionnaire(const Row& row, const VisitDay& k)
 {
     IMPOL00TRow q{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                   .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT};
@@ -594,8 +588,8 @@ IMPOL00TRow GeneralQuestionnaire(const Row& row, const results::VisitKey& k)
     return q;
 }
 
-IMPOLTOTRow OralQuestionnaire(const Row& row, const results::VisitKey& k, const QString& dentist,
-                              const QString& dentistName, const QString& licence)
+IMPOLTOTRow OralQuestionnaire(const Row& row, const VisitDay& k, const QString& dentist, const QString& dentistName,
+                              const QString& licence)
 {
     IMPOLTOTRow q{.PATNUM = k.PATNUM, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK, .EXMTYP = k.EXMTYP,
                   .EXMKND = k.EXMKND, .EXMSEQ = k.EXMSEQ, .ORDDAT = k.ORDDAT};

@@ -85,7 +85,7 @@ CheckResult Check(QList<Row>& rows, const QString& examYear, const RowProgress& 
 
 // Whether the save stores the row: matched, with its visit key.
 bool IsStored(const Row& row);
-results::VisitKey KeyOf(const Row& row);
+VisitDay KeyOf(const Row& row);
 
 // The numbers the save's rules need, of every stored row.
 std::optional<Problem> ValidateForSave(const QList<Row>& rows);
@@ -108,9 +108,9 @@ struct ItemWrite {
 QList<ItemWrite> ItemWrites(const Row& row);
 
 // Questionnaire rows and texts.
-IMPOL00TRow GeneralQuestionnaire(const Row& row, const results::VisitKey& key);
-IMPOLTOTRow OralQuestionnaire(const Row& row, const results::VisitKey& key, const QString& dentist,
-                              const QString& dentistName, const QString& licence);
+IMPOL00TRow GeneralQuestionnaire(const Row& row, const VisitDay& key);
+IMPOLTOTRow OralQuestionnaire(const Row& row, const VisitDay& key, const QString& dentist, const QString& dentistName,
+                              const QString& licence);
 QString OralAdvice(const QString& que311);
 QString SpecialAnswerValue(const QString& cell);
 // "name(75%)" per group, joined with ", ".

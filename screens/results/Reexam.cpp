@@ -16,6 +16,11 @@
 
 namespace reexam {
 
+VisitKey InRound(const VisitKey& k, const QString& EXMSEQ)
+{
+    return {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, EXMSEQ};
+}
+
 namespace {
 
 double rlt050Number(const QString& text)
@@ -111,11 +116,10 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
     return rlt050Finish(W, I, workplacePays, discountRate);
 }
 
-Charges ComputeCharges(const Key& second, double discountRate, const QString& firstCUSTYP)
+Charges ComputeCharges(const VisitKey& second, double discountRate, const QString& firstCUSTYP)
 {
     RIMRESVPT r;
-    const int n = r.SumItemAmounts(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
-                                   second.EXMSEQ, {}, QStringLiteral("1"));
+    const int n = r.SumItemAmounts(second, {}, QStringLiteral("1"));
     QList<ChargeLine> lines;
     for (int i = 0; i < n; ++i)
         lines.append({r.EXMCOD[i], {}, rlt050Number(r.EXMAMT[i]), rlt050Number(r.INSAMT[i])});
@@ -148,7 +152,7 @@ QString PackageName(const QStringList& names)
     return parts.join(u'+');
 }
 
-IMRESVMTRow SecondRoundRow(const Key& second, const std::optional<IMRESVMTRow>& first, const QString& ORDDAT,
+IMRESVMTRow SecondRoundRow(const VisitKey& second, const std::optional<IMRESVMTRow>& first, const QString& ORDDAT,
                            const QString& CUSTCD, const QString& EXAMYY, const QString& PKGCOD,
                            const QString& PKGNME, const Charges& charges)
 {
@@ -206,39 +210,35 @@ IMRESVMTRow SecondRoundRow(const Key& second, const std::optional<IMRESVMTRow>& 
 
 namespace {
 
-std::optional<IMRESVMTRow> rlt050Read(const Key& k)
+std::optional<IMRESVMTRow> rlt050Read(const VisitKey& k)
 {
     RIMRESVMT r;
-    if (r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ) <= 0)
+    if (r.SelectByKey(k) <= 0)
         return std::nullopt;
     return r.row();
 }
 
-void rlt050ClearRemark(const Key& k)
+void rlt050ClearRemark(const VisitKey& k)
 {
     db::Query q = TQVDATMOD::Query4();
     q.update(IMRESVMT, {{"REMARK", QString()}}, db::Audit::None);
-    q.where(VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ));
+    q.where(k.cols());
     q.exec();
 }
 
 // The reservation inside an open transaction.
 void rlt050Reserve(const Reservation& r)
 {
-    const Key second = r.first.round(QStringLiteral("2"));
+    const VisitKey second = InRound(r.first, QStringLiteral("2"));
     const std::optional<IMRESVMTRow> first = rlt050Read(r.first);
 
     RIMRESVPT types;
     QStringList typeList;
-    for (int i = 0, n = types.ListPackageTypes(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP,
-                                                second.EXMKND, second.EXMSEQ);
-         i < n; ++i)
+    for (int i = 0, n = types.ListPackageTypes(second); i < n; ++i)
         typeList << types.PKGTYP[i];
     RIMRESVPT lines;
     QStringList names;
-    for (int i = 0, n = lines.ListPackages(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP,
-                                            second.EXMKND, second.EXMSEQ, {});
-         i < n; ++i)
+    for (int i = 0, n = lines.ListPackages(second, {}); i < n; ++i)
         names << lines.PKGNME[i];
 
     const QString PKGCOD = PackageCode(typeList, r.first.EXMKND);
@@ -251,8 +251,7 @@ void rlt050Reserve(const Reservation& r)
         RIMRESVMT().Insert(row);
     // Priced once the row stands, so that the sums see its package lines.
     const Charges c = ComputeCharges(second, DiscountRate(r.CUSTCD), first ? first->CUSTYP : QStringLiteral("N"));
-    RIMRESVMT().UpdateAmounts(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
-                              second.EXMSEQ, QString::number(c.total()), QString::number(c.workplace),
+    RIMRESVMT().UpdateAmounts(second, QString::number(c.total()), QString::number(c.workplace),
                               QString::number(c.insurer));
     rlt050ClearRemark(second);
 }
@@ -266,17 +265,16 @@ void Reserve(const Reservation& r)
     tx.commit();
 }
 
-QString CancelRefusal(const Key& s, const QString& ORDDAT)
+QString CancelRefusal(const VisitKey& s, const QString& ORDDAT)
 {
-    if (RIMRECEMT().ListReceipts(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT,
-                                 QStringLiteral("Y"), {}, {}) > 0)
+    if (RIMRECEMT().ListReceipts(s, ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 예약 취소를 하실 수 있습니다.");
-    if (RIMEXAMMT().ListStartedItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT, {}) > 0)
+    if (RIMEXAMMT().ListStartedItems({s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT}, {}) > 0)
         return QStringLiteral("이미 진행된 검사 내역이 있습니다.\n\n검사 내역을 취소 하신 후 예약 취소를 하실 수 없습니다.");
     return {};
 }
 
-CancelResult Cancel(const Key& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY)
+CancelResult Cancel(const VisitKey& s, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY)
 {
     db::TransactionScope tx;
     CancelResult res;
@@ -298,9 +296,9 @@ CancelResult Cancel(const Key& s, const QString& ORDDAT, const QString& CUSTCD, 
     v.EXMSB2 = s.EXMSBK;
     v.EXMTY2 = s.EXMTYP;
     RIMRESVMT().Update(v);
-    RIMRESVPT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, {});
-    RIMEXAMMT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT, {}, {}, {});
-    RIMEXAMAT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, {});
+    RIMRESVPT().Delete(s, {});
+    RIMEXAMMT().Delete({s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, ORDDAT}, {}, {}, {});
+    RIMEXAMAT().Delete(s, {});
     tx.commit();
     return res;
 }
@@ -308,19 +306,19 @@ CancelResult Cancel(const Key& s, const QString& ORDDAT, const QString& CUSTCD, 
 bool ReserveFromFindings(const Reservation& r)
 {
     db::TransactionScope tx;
-    const Key first = r.first.round(QStringLiteral("1"));
-    const Key second = r.first.round(QStringLiteral("2"));
+    const VisitKey first = InRound(r.first, QStringLiteral("1"));
+    const VisitKey second = InRound(r.first, QStringLiteral("2"));
     RIMJUDGMT f;
-    const int n = f.ListByJudgeClass(first.PATNUM, first.EXMDAT, first.EXMSBK, first.EXMTYP, first.EXMKND,
-                                     first.EXMSEQ, r.firstORDDAT, QStringLiteral("R"));
+    const int n = f.ListByJudgeClass(
+        {first.PATNUM, first.EXMDAT, first.EXMSBK, first.EXMTYP, first.EXMKND, first.EXMSEQ, r.firstORDDAT},
+        QStringLiteral("R"));
     if (n <= 0)
         return false;
     for (int i = 0; i < n; ++i) {
         const QString code = f.PKGCOD[i].trimmed();
         if (code.isEmpty())
             continue;
-        if (RIMRESVPT().SelectByKey(second.PATNUM, second.EXMDAT, second.EXMSBK, second.EXMTYP, second.EXMKND,
-                                    second.EXMSEQ, code) > 0)
+        if (RIMRESVPT().SelectByKey(second, code) > 0)
             continue;
         RIMPAKGMT p;
         const bool found = p.SelectByKey(r.EXAMYY, QStringLiteral("2"), code) > 0;
@@ -342,7 +340,7 @@ bool ReserveFromFindings(const Reservation& r)
     return true;
 }
 
-void AddPackageLines(const Key& s, const QString& EXAMYY, const QList<PackageLine>& lines,
+void AddPackageLines(const VisitKey& s, const QString& EXAMYY, const QList<PackageLine>& lines,
                      const std::function<void(const PackageLine&)>& written)
 {
     db::TransactionScope tx;
@@ -352,7 +350,7 @@ void AddPackageLines(const Key& s, const QString& EXAMYY, const QList<PackageLin
                               .PKGTYP = l.PKGTYP, .PKGAMT = DefaultIfEmpty(l.PKGAMT, "0"),
                               .CSTAMT = DefaultIfEmpty(l.CSTAMT, "0"), .INSAMT = DefaultIfEmpty(l.INSAMT, "0"),
                               .ORDDAT = {}, .EXAMYY = EXAMYY};
-        if (RIMRESVPT().SelectByKey(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, l.PKGCOD) > 0)
+        if (RIMRESVPT().SelectByKey(s, l.PKGCOD) > 0)
             RIMRESVPT().Update(row);
         else
             RIMRESVPT().Insert(row);
@@ -363,23 +361,22 @@ void AddPackageLines(const Key& s, const QString& EXAMYY, const QList<PackageLin
             written(l);
 }
 
-QString PackageRemovalRefusal(const Key& s, const QString& lineDate)
+QString PackageRemovalRefusal(const VisitKey& s, const QString& lineDate)
 {
     if (lineDate.isEmpty())
         return {};
-    if (RIMRECEMT().ListReceipts(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lineDate,
-                                 QStringLiteral("Y"), {}, {}) > 0)
+    if (RIMRECEMT().ListReceipts(s, lineDate, QStringLiteral("Y"), {}, {}) > 0)
         return QStringLiteral("수납내역이 있습니다.\n\n수납 취소를 하신 후 추가검사를 취소 하실 수 있습니다.");
     return {};
 }
 
-void RemovePackageLines(const Key& s, const QStringList& codes, const std::function<void(const QString&)>& removed)
+void RemovePackageLines(const VisitKey& s, const QStringList& codes, const std::function<void(const QString&)>& removed)
 {
     QStringList done;
     db::TransactionScope tx;
     for (const QString& code : codes)
-        if (RIMRESVPT().SelectByKey(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, code) > 0) {
-            RIMRESVPT().Delete(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, code);
+        if (RIMRESVPT().SelectByKey(s, code) > 0) {
+            RIMRESVPT().Delete(s, code);
             done << code;
         }
     tx.commit();
@@ -446,23 +443,24 @@ QString TargetDiseaseText(const QList<FindingItems>& findings)
     return lines.join(u'\n');
 }
 
-QList<FindingItems> ReadFindingItems(const Key& k, const QString& ORDDAT)
+QList<FindingItems> ReadFindingItems(const VisitKey& k, const QString& ORDDAT)
 {
     QList<FindingItems> out;
     RIMJUDGMT f;
-    const int n = f.ListByJudgeClass(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT,
-                                     QStringLiteral("R"));
+    const int n =
+        f.ListByJudgeClass({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT}, QStringLiteral("R"));
     for (int i = 0; i < n; ++i) {
         FindingItems fi;
         fi.JUGNME = f.JUGNME[i];
         RIMEXAMMT e;
-        const int m = e.ListJudgementItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT,
+        const int m = e.ListJudgementItems({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT},
                                            f.JUGCOD[i], QStringLiteral("EXM"));
         for (int j = 0; j < m; ++j) {
-            const QString result = e.RSLTYP[j] == u"T"
-                                       ? ReadTextIMEXAMMT(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
-                                                          k.EXMSEQ, ORDDAT, {}, e.EXMCOD[j], QStringLiteral("TXT2"))
-                                       : e.RESLT1[j];
+            const QString result =
+                e.RSLTYP[j] == u"T"
+                    ? ReadTextIMEXAMMT({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, ORDDAT}, {},
+                                       e.EXMCOD[j], QStringLiteral("TXT2"))
+                    : e.RESLT1[j];
             fi.items << e.EXMNME[j] + QStringLiteral(": ") + result;
             fi.results << result;
         }

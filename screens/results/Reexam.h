@@ -15,11 +15,8 @@
 
 namespace reexam {
 
-struct Key {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
-    // The same visit family in another round.
-    Key round(const QString& seq) const { return {PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, seq}; }
-};
+// The same visit family in another round.
+VisitKey InRound(const VisitKey& k, const QString& EXMSEQ);
 
 // One priced line: an item of the preview (with the package type of its
 // package) or a billing-code sum of the stored charges.
@@ -48,7 +45,7 @@ Charges SplitCharges(ChargeRule rule, const QList<ChargeLine>& lines, bool workp
 
 // The stored charges of a second round from its package lines (the visit row in
 // status "A" or "C" must exist for the sums to see them).
-Charges ComputeCharges(const Key& second, double discountRate, const QString& firstCUSTYP);
+Charges ComputeCharges(const VisitKey& second, double discountRate, const QString& firstCUSTYP);
 // The workplace's discount rate DISRAT; 0 when absent or not a number.
 double DiscountRate(const QString& CUSTCD);
 
@@ -59,14 +56,14 @@ QString PackageName(const QStringList& names);
 
 // The values of the second-round visit row; `first` is the first round as read
 // (nullopt when it is missing: the defaults are taken).
-IMRESVMTRow SecondRoundRow(const Key& second, const std::optional<IMRESVMTRow>& first, const QString& ORDDAT,
+IMRESVMTRow SecondRoundRow(const VisitKey& second, const std::optional<IMRESVMTRow>& first, const QString& ORDDAT,
                            const QString& CUSTCD, const QString& EXAMYY, const QString& PKGCOD,
                            const QString& PKGNME, const Charges& charges);
 
 // What the reservation writes; `ORDDAT` the re-examination date, the first
 // round's key with its own round.
 struct Reservation {
-    Key first;
+    VisitKey first;
     QString firstORDDAT;  // the first round's examination date
     QString ORDDAT;
     QString CUSTCD;
@@ -79,7 +76,7 @@ struct Reservation {
 void Reserve(const Reservation& r);
 
 // Why a cancel is refused: "" when it may go on.
-QString CancelRefusal(const Key& second, const QString& ORDDAT);
+QString CancelRefusal(const VisitKey& second, const QString& ORDDAT);
 // Sets the second round to "C" and removes its package lines, its item rows of
 // the date and its added items, in one transaction; refused (nothing changed,
 // the message returned) with a receipt or a started item. False without a row.
@@ -87,7 +84,7 @@ struct CancelResult {
     bool found = false;
     QString refusal;
 };
-CancelResult Cancel(const Key& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY);
+CancelResult Cancel(const VisitKey& second, const QString& ORDDAT, const QString& CUSTCD, const QString& EXAMYY);
 
 // One row of the bulk reservation: the package lines from the first round's
 // re-examination findings, then the reservation, in one transaction. False when
@@ -98,12 +95,12 @@ bool ReserveFromFindings(const Reservation& r);
 struct PackageLine {
     QString PKGCOD, PKGNME, PKGTYP, PKGAMT, CSTAMT, INSAMT;
 };
-void AddPackageLines(const Key& second, const QString& EXAMYY, const QList<PackageLine>& lines,
+void AddPackageLines(const VisitKey& second, const QString& EXAMYY, const QList<PackageLine>& lines,
                      const std::function<void(const PackageLine&)>& written = {});
 // Why removing the lines is refused ("" when it may go on): a receipt of type "Y"
 // on the line's date.
-QString PackageRemovalRefusal(const Key& second, const QString& lineDate);
-void RemovePackageLines(const Key& second, const QStringList& codes,
+QString PackageRemovalRefusal(const VisitKey& second, const QString& lineDate);
+void RemovePackageLines(const VisitKey& second, const QStringList& codes,
                         const std::function<void(const QString& code)>& removed = {});
 
 // The checkup-kind text of a package code: the name of characters 4-5 in group
@@ -127,6 +124,6 @@ int RegisterLineCount(const QList<FindingItems>& findings);
 // The target-disease text of the export: names, and the items with a result.
 QString TargetDiseaseText(const QList<FindingItems>& findings);
 // The re-examination findings of a visit with their supporting items.
-QList<FindingItems> ReadFindingItems(const Key& key, const QString& ORDDAT);
+QList<FindingItems> ReadFindingItems(const VisitKey& key, const QString& ORDDAT);
 
 }  // namespace reexam

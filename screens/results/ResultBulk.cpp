@@ -22,16 +22,14 @@ bool rlt011bKeptEmpty(const QString& code)
 std::optional<QString> rlt011bStatus(const VisitDay& v)
 {
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(v) < 1)
         return std::nullopt;
     return r.STATUS.text();
 }
 
 bool rlt011bRowExists(const VisitDay& v, const QString& ORDNUM)
 {
-    return !ORDNUM.trimmed().isEmpty() &&
-           RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                     ORDNUM.trimmed()) > 0;
+    return !ORDNUM.trimmed().isEmpty() && RIMEXAMMT().SelectByOrder(v, ORDNUM.trimmed()) > 0;
 }
 
 // RESLT2 of the visit's rows on ORDDAT with one more key column.
@@ -99,8 +97,7 @@ TextSave SaveBulkTexts(const VisitDay& v, const std::vector<TextRow>& rows)
         const QString text = BulkText(row, &ecg);
         rlt011bWriteText(v, "EXMCOD", row.EXMCOD.trimmed(), text);
         out.written.push_back(i);
-        if (ecg && RIMEXRAYT().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                           rlt011bEcg, QStringLiteral("E01")) < 1)
+        if (ecg && RIMEXRAYT().SelectByKey(v, rlt011bEcg, QStringLiteral("E01")) < 1)
             RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = rlt011bEcg, .JUGCOD = "E01",
                                 .JUGTYP = "1", .JUGNME = QStringLiteral("정상"), .EXMDAT = v.EXMDAT,
                                 .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP, .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ});

@@ -24,7 +24,7 @@ std::vector<db::Col> rlt011Key(const VisitDay& v)
 std::optional<QString> rlt011Status(const VisitDay& v)
 {
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(v) < 1)
         return std::nullopt;
     return r.STATUS.text();
 }
@@ -44,8 +44,7 @@ bool SaveLongResult(const VisitDay& v, const QString& ORDNUM, const QString& tex
 {
     db::TransactionScope tx;
     const auto status = rlt011Status(v);
-    if (!status || *status == u"D" || ORDNUM.isEmpty() ||
-        RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDNUM) < 1)
+    if (!status || *status == u"D" || ORDNUM.isEmpty() || RIMEXAMMT().SelectByOrder(v, ORDNUM) < 1)
         return false;
     db::Query q = TQVDATMOD::Query4();
     q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::Edit);
@@ -60,7 +59,7 @@ bool SaveLongResult(const VisitDay& v, const QString& ORDNUM, const QString& tex
 QString MissingMarkOf(const VisitDay& v)
 {
     RIMEXAMMT items;
-    const int n = items.SelectMissingResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+    const int n = items.SelectMissingResults(v);
     QStringList codes;
     for (int i = 0; i < n; ++i)
         codes << items.EXMCOD[i];
@@ -103,16 +102,14 @@ Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const In
         return Save::Judged;
     for (const ResultRow& row : rows) {
         const QString ordnum = row.ORDNUM.trimmed();
-        if (ordnum.isEmpty() ||
-            RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum) < 1)
+        if (ordnum.isEmpty() || RIMEXAMMT().SelectByOrder(v, ordnum) < 1)
             continue;
-        RIMEXAMMT().UpdateResultByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
-                                        row.result.trimmed());
+        RIMEXAMMT().UpdateResultByOrder(v, ordnum, row.result.trimmed());
     }
     if (!extra.lungCode.isEmpty()) {
         const QString item = QStringLiteral("HH006");
         rlt011StoreText(v, item, extra.lungText);
-        RIMEXRAYT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, item, {});
+        RIMEXRAYT().Delete(v, item, {});
         if (!extra.lungText.isEmpty())
             RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = extra.lungCode,
                                 .JUGTYP = extra.lungType, .JUGNME = extra.lungText, .EXMDAT = v.EXMDAT,
@@ -130,11 +127,9 @@ bool StoreScoreText(const VisitDay& v, const QString& EXMCOD, const QString& tex
     if (!status || *status == u"D")
         return false;
     RIMEXAMMT item;
-    if (item.SelectByItem(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, EXMCOD,
-                          QStringLiteral("Y")) < 1)
+    if (item.SelectByItem(v, EXMCOD, QStringLiteral("Y")) < 1)
         return false;
-    const QString stored = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                            item.ORDNUM.text(), {}, QStringLiteral("TXT2"));
+    const QString stored = ReadTextIMEXAMMT(v, item.ORDNUM.text(), {}, QStringLiteral("TXT2"));
     if (stored == text)
         return false;
     rlt011StoreText(v, EXMCOD, text);
@@ -150,7 +145,7 @@ bool IsScoreItem(const QString& EXMCOD)
 QString RefreshScoreText(const VisitDay& v, const QString& EXMCOD)
 {
     RIMRESVPT r;
-    const int n = r.SumQuestionScores(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, {},
+    const int n = r.SumQuestionScores(v, {},
                                       EXMCOD.trimmed() == u"OY116" ? QStringLiteral("NOX") : QStringLiteral("ORG"));
     QList<Score> scores;
     for (int i = 0; i < n; ++i)
@@ -168,11 +163,9 @@ Request RequestJudgement(const VisitDay& v, const QString& today, const QString&
         return Request::Missing;
     if (*status != u"B")
         return Request::Judged;
-    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("Y"),
-                                   today, QStringLiteral("Y"));
+    RIMRESVMT().UpdateConsultation(v, QStringLiteral("Y"), today, QStringLiteral("Y"));
     if (v.EXMKND == u"95")
-        RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("D"),
-                                    today, JUGDOT);
+        RIMRESVMT().UpdateJudgement(v, QStringLiteral("D"), today, JUGDOT);
     tx.commit();
     return Request::Done;
 }
@@ -181,17 +174,15 @@ Request CancelRequest(const VisitDay& v, const QString& CONTYP, const QString& J
 {
     db::TransactionScope tx;
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(v) < 1)
         return Request::Missing;
     if (r.JUGTYP.text() != u"Y")
         return Request::NotRequested;
     if (r.STATUS.text() == u"D" && v.EXMKND != u"95")
         return Request::Judged;
-    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("N"), {},
-                                   CONTYP);
+    RIMRESVMT().UpdateConsultation(v, QStringLiteral("N"), {}, CONTYP);
     if (v.EXMKND == u"95")
-        RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("B"), {},
-                                    JUGDOT);
+        RIMRESVMT().UpdateJudgement(v, QStringLiteral("B"), {}, JUGDOT);
     tx.commit();
     return Request::Done;
 }
@@ -208,9 +199,8 @@ std::vector<int> RequestAll(const std::vector<ListedVisit>& rows, const QString&
         const auto status = rlt011Status(v);
         if (!status || *status != u"B")
             continue;
-        RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                       QStringLiteral("Y"), today, QStringLiteral("Y"));
-        RIMRESVMT().UpdateResultType(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("Y"));
+        RIMRESVMT().UpdateConsultation(v, QStringLiteral("Y"), today, QStringLiteral("Y"));
+        RIMRESVMT().UpdateResultType(v, QStringLiteral("Y"));
         done.push_back(i);
     }
     tx.commit();
@@ -223,14 +213,12 @@ HandOver HandOverResults(const VisitDay& v, const QString& today, const QString&
     if (!his::Active())
         return out;
     RIMEXAMMT items;
-    const int n = items.ListItemsBySlipGroup(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                             QStringLiteral("H"), {});
+    const int n = items.ListItemsBySlipGroup(v, QStringLiteral("H"), {});
     for (int i = 0; i < n; ++i) {
         const QString ordnum = items.ORDNUM[i];
         const QString kind = items.SPCTYP[i].trimmed().isEmpty() ? QStringLiteral("1") : items.SPCTYP[i];
         const QString result = items.RSLTYP[i] == u"T"
-                                   ? ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                      v.ORDDAT, ordnum, {}, QStringLiteral("TXT2"))
+                                   ? ReadTextIMEXAMMT(v, ordnum, {}, QStringLiteral("TXT2"))
                                    : items.RESLT1[i];
         const his::Result queued =
             his::Call(QString::fromLatin1(his::kOrderRecord), {v.PATNUM, v.ORDDAT, v.ORDDAT, kind, ordnum});
@@ -252,10 +240,8 @@ HandOver HandOverResults(const VisitDay& v, const QString& today, const QString&
             }
             ++out.posted;
         }
-        if (RIMEXAMOT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
-                                      {}) > 0) {
-            RIMEXAMOT().UpdateAcceptance(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ordnum,
-                                         today, userId);
+        if (RIMEXAMOT().SelectByOrder(v, ordnum, {}) > 0) {
+            RIMEXAMOT().UpdateAcceptance(v, ordnum, today, userId);
             ++out.stamped;
         }
     }

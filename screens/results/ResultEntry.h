@@ -11,8 +11,6 @@
 
 namespace rlt011 {
 
-using findings::VisitDay;
-
 // The missing-results mark of a visit on its examination date, one query.
 QString MissingMarkOf(const VisitDay& v);
 // The marks of every visit examined in a period (of one examinee when given),

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include "records/visit/VisitKey.h"
 
 namespace results {
 
@@ -35,10 +36,5 @@ QStringList TextLines(const QString& text);
 QString ShortestNumber(double value);
 // The text read as a number; false when it holds none (the empty text included).
 bool ReadNumber(const QString& text, double* value);
-
-// The six visit-key columns and the examination date.
-struct VisitKey {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT;
-};
 
 }  // namespace results

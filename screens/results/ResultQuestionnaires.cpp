@@ -57,7 +57,7 @@ template <class R>
 Written rlt011qWrite(const VisitDay& v, const Columns& c)
 {
     R r;
-    const bool stored = r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0;
+    const bool stored = r.SelectByKey(v) > 0;
     const auto row = rlt011qRow<typename R::Row>(v, c);
     if (stored) {
         R().Update(row);
@@ -86,8 +86,7 @@ void rlt011qLifestyleItems(const VisitDay& v, const QHash<QString, QString>& tex
     static const QStringList order{"LT002", "LT004", "LT008", "LT010", "LT014", "LT011", "LT023"};
     for (const QString& item : order)
         if (texts.contains(item))
-            RIMEXAMMT().UpdateResultByItem(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, item,
-                                           texts.value(item));
+            RIMEXAMMT().UpdateResultByItem(v, item, texts.value(item));
 }
 
 std::vector<db::Col> rlt011qKey(const VisitDay& v)
@@ -372,7 +371,7 @@ QString OldOralOpinion(const QString& QUE311, const QString& other,
 QString StoredStatus(const VisitDay& v)
 {
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(v) < 1)
         return {};
     return r.STATUS.text().trimmed();
 }
@@ -402,8 +401,7 @@ Written SaveQuestionnaire(const QuestionnaireVisit& qv, const QString& code, con
     const Written w = rlt011qWriteRow(v, code, c);
     if (code == u"TAB05") {
         if (v.EXMKND != u"08") {
-            RIMEXAMMT().UpdateReading(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                      QStringLiteral("OY007"), v.ORDDAT, dentist.code, dentist.name);
+            RIMEXAMMT().UpdateReading(v, QStringLiteral("OY007"), v.ORDDAT, dentist.code, dentist.name);
             if (!opinion.isEmpty()) {
                 db::Query q = TQVDATMOD::Query4();
                 q.update(IMEXAMMT, {{"RESLT2", opinion}}, db::Audit::None);
@@ -491,9 +489,7 @@ Written SaveDefaultAnswers(const QuestionnaireVisit& qv, const QString& code)
 
 bool QuestionnaireStored(const VisitDay& v, const QString& code)
 {
-    auto found = [&](auto r) {
-        return r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0;
-    };
+    auto found = [&](auto r) { return r.SelectByKey(v) > 0; };
     if (code == u"TAB03")
         return found(RIMPOL02T());
     if (code == u"TAB04")
@@ -514,7 +510,7 @@ Removed DeleteQuestionnaire(const VisitDay& v, const QString& code)
         return Removed::Judged;
     if (!QuestionnaireStored(v, code))
         return Removed::Absent;
-    auto drop = [&](auto r) { r.Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT); };
+    auto drop = [&](auto r) { r.Delete(v); };
     if (code == u"TAB03")
         drop(RIMPOL02T());
     else if (code == u"TAB04")
@@ -544,8 +540,7 @@ int SaveSpecialAnswers(const VisitDay& v, const std::vector<SpecialAnswer>& rows
         const IMPOLL1TRow row{.PATNUM = v.PATNUM, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP,
                               .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ, .ORDDAT = v.ORDDAT,
                               .QUECOD = a.QUECOD.trimmed(), .QUENME = a.QUENME.trimmed(), .QUEVAL = a.QUEVAL};
-        const bool stored = RIMPOLL1T().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                    v.ORDDAT, row.QUECOD) > 0;
+        const bool stored = RIMPOLL1T().SelectByKey(v, row.QUECOD) > 0;
         if (stored)
             RIMPOLL1T().Update(row);
         else
@@ -568,7 +563,7 @@ bool RebuildSpecialAnswers(const VisitDay& v)
     RIMOCODMT codes;
     if (codes.ListCodes(QStringLiteral("QUS"), {}, QStringLiteral("COD")) <= 0)
         return false;
-    RIMPOLL1T().ResetAnswers(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT);
+    RIMPOLL1T().ResetAnswers(v);
     tx.commit();
     return true;
 }

@@ -283,7 +283,7 @@ int TCON010F1::currentRow() const
     return row < 1 ? 1 : row;
 }
 
-con010::VisitDay TCON010F1::rowVisit(int row) const
+::VisitDay TCON010F1::rowVisit(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
     return {g->cells(3, row),          g->cells(kC1Key, row),     g->cells(kC1Key + 1, row), g->cells(kC1Key + 2, row),
@@ -508,7 +508,7 @@ void TCON010F1::AdvStringGrid1Click()
         return;
     ui->bbt_history->setEnabled(true);
     ui->bbt_answer->setEnabled(true);
-    static_cast<con010::VisitDay&>(visit_) = rowVisit(row);
+    static_cast<::VisitDay&>(visit_) = rowVisit(row);
     visit_.STATUS = g->cells(kC1Status, row);
     examyy_ = g->cells(kC1Examyy, row);
     const Visit& v = visit_;
@@ -530,8 +530,8 @@ void TCON010F1::AdvStringGrid1Click()
     g8->setVisible(false);
     if (v.EXMSEQ == u"2") {
         RIMEXAMMT r;
-        const int n = r.ListRecheckResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
-                                           v.ORDDAT);
+        const int n =
+            r.ListRecheckResults({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), v.ORDDAT});
         if (n > 0) {
             con010sClear(g8, n);
             g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(n));
@@ -565,15 +565,13 @@ void TCON010F1::AdvStringGrid1Click()
     (followUp ? ui->rg_contp2_0 : ui->rg_contp2_1)->setChecked(true);
     ui->mm_remak5->setVisible(followUp);
 
-    const QString remark = ReadTextIMRESVMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "TXT1");
+    const QString remark = ReadTextIMRESVMT(::VisitKey::of(v), "TXT1");
     if (!remark.isEmpty()) {
         ui->mm_remrk2->setVisible(true);
         ui->mm_remrk2->setPlainText(remark);
     }
-    ui->mm_remrk3->setPlainText(
-        ReadTextIMRESVMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("TXT2")));
-    ui->mm_remak5->setPlainText(
-        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("0")));
+    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(::VisitKey::of(v), QStringLiteral("TXT2")));
+    ui->mm_remak5->setPlainText(ReadTextIMCLINMT(v, QStringLiteral("0")));
 
     if (v.STATUS == u"B") {
         (contyp != u"Y" ? ui->bbt_jugtpy : ui->bbt_jugtpn)->setEnabled(true);
@@ -595,7 +593,7 @@ void TCON010F1::LoadResultGrid(const QString& selector)
         con010sClear(g);
         g->setCells(1, 0, QStringLiteral("검사항목(0)"));
         RIMEXAMMT r;
-        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, {}, {});
+        const int n = r.ListResults(v, {}, {}, {});
         con010sClear(g, n);
         g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         std::optional<QString> ob002;
@@ -622,14 +620,12 @@ void TCON010F1::LoadResultGrid(const QString& selector)
         con010sClear(g);
         g->setCells(1, 0, QStringLiteral("검사항목(0)"));
         RIMEXAMMT r;
-        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                    QStringLiteral("T"), {}, {});
+        const int n = r.ListResults(v, QStringLiteral("T"), {}, {});
         con010sClear(g, n);
         g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                  r.ORDNUM[i], {}, QStringLiteral("TXT2"));
+            const QString text = ReadTextIMEXAMMT(v, r.ORDNUM[i], {}, QStringLiteral("TXT2"));
             const QStringList cells = {QString::number(row), r.EXMNME[i], text};
             for (int c = 0; c < cells.size(); ++c)
                 g->setCells(c, row, cells[c]);
@@ -665,8 +661,8 @@ void TCON010F1::LoadResultGrid(const QString& selector)
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
             for (int c = 0; c < key.size(); ++c)
                 g->setCells(5 + c, row, key[c]);
-            const QString text = ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                                  r.EXMSEQ[i], QStringLiteral("TXT2"));
+            const QString text = ReadTextIMRESVMT(
+                {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
             if (!text.isEmpty())
                 all += QStringLiteral("[진찰일자: ") + g->cells(1, row) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");
@@ -717,9 +713,9 @@ void TCON010F1::AdvStringGrid4Click()
     const int row = std::max(g->currentRow(), 1);
     if (g->cells(5, row).isEmpty())
         return;
-    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT(g->cells(5, row), g->cells(6, row), g->cells(7, row),
-                                                 g->cells(8, row), g->cells(9, row), g->cells(10, row),
-                                                 QStringLiteral("TXT2")));
+    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT(
+        {g->cells(5, row), g->cells(6, row), g->cells(7, row), g->cells(8, row), g->cells(9, row), g->cells(10, row)},
+        QStringLiteral("TXT2")));
 }
 
 void TCON010F1::AdvStringGrid2Click() { HideEntryPanels(); }
@@ -745,7 +741,7 @@ void TCON010F1::AdvStringGrid3Click()
         ResetDiseaseAnswers();
         const Visit& v = visit_;
         RIMPOL00T q;
-        if (q.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) > 0) {
+        if (q.SelectByKey(v) > 0) {
             const con010::Answers d = con010::ReadDiseaseDigits(q.QUE011.text());
             const con010::Answers t = con010::ReadDiseaseDigits(q.QUE012.text());
             for (int i = 0; i < 7; ++i) {
@@ -946,8 +942,7 @@ void TCON010F1::rg_contp2Click()
     if (!yes || visit_.PATNUM.isEmpty())
         return;
     const Visit& v = visit_;
-    ui->mm_remak5->setPlainText(
-        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("0")));
+    ui->mm_remak5->setPlainText(ReadTextIMCLINMT(v, QStringLiteral("0")));
 }
 
 void TCON010F1::bbt_updateClick()
@@ -1025,7 +1020,7 @@ void TCON010F1::bbt_exmaddClick()
         return;
     if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_seldat")))
         d->setDate(QDate::fromString(g->cells(1, row), QStringLiteral("yyyy-MM-dd")));
-    const con010::VisitDay v = rowVisit(row);
+    const ::VisitDay v = rowVisit(row);
     const std::pair<const char*, QString> props[] = {
         {"PatNum", v.PATNUM},   {"ExmDat", v.EXMDAT},
         {"ExmSbk", v.EXMSBK},   {"ExmTyp", v.EXMTYP},

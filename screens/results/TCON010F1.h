@@ -53,7 +53,7 @@ public:
     ~TCON010F1() override;
 
     // The visit on screen, empty until the first load.
-    struct Visit : con010::VisitDay {
+    struct Visit : ::VisitDay {
         QString STATUS;
     };
     const Visit& VisitKey() const { return visit_; }
@@ -103,7 +103,7 @@ private:
     void PaintMarks(StringGrid* g);
     void ReselectTextRow(int row);
     int currentRow() const;
-    con010::VisitDay rowVisit(int row) const;
+    ::VisitDay rowVisit(int row) const;
     void status(const QString& text);
 
     std::unique_ptr<Ui::TCON010F1> ui;

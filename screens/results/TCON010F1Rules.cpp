@@ -94,15 +94,14 @@ void SaveDiseaseAnswers(const VisitDay& v, const Answers& diagnosed, const Answe
     const QString q11 = DiseaseDigits(diagnosed), q12 = DiseaseDigits(treated);
     db::TransactionScope tx;
     RIMPOL00T r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) < 1)
+    if (r.SelectByKey(v) < 1)
         RIMPOL00T().Insert({.PATNUM = v.PATNUM, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK, .EXMTYP = v.EXMTYP,
                             .EXMKND = v.EXMKND, .EXMSEQ = v.EXMSEQ, .ORDDAT = v.ORDDAT, .QUE001 = "1",
                             .QUE011 = q11, .QUE012 = q12, .QUE021 = "22222", .QUE031 = "2", .QUE041 = "1",
                             .QUE051 = "1", .QUE052 = "0", .QUE061 = "111", .QUE071 = "00000", .QUE081 = "0000",
                             .QUE091 = "0", .QUE092 = "000000", .QUE093 = "000", .QUE094 = "0", .QUE095 = "0"});
     else
-        RIMPOL00T().UpdateQue011Que012(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, q11,
-                                       q12);
+        RIMPOL00T().UpdateQue011Que012(v, q11, q12);
     tx.commit();
 }
 
@@ -110,8 +109,7 @@ bool SaveResultPage(const VisitDay& v, const QString& ORDNUM, const QString& tex
                     const QString& memo)
 {
     db::TransactionScope tx;
-    RIMRESVMT().UpdateConsultFlag2(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                   followUp ? "Y" : "N");
+    RIMRESVMT().UpdateConsultFlag2(v, v.ORDDAT, followUp ? "Y" : "N");
     const bool written = jug011::SaveResultText(v, ORDNUM, text);
     jug011::SaveMemo(v, "0", memo);
     tx.commit();
@@ -122,7 +120,7 @@ bool ChooseFinding(const VisitDay& v, const Finding& f, const QString& ORDNUM, b
 {
     db::TransactionScope tx;
     if (!f.JUGCOD.isEmpty()) {
-        RIMEXRAYT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, f.EXMCOD, {});
+        RIMEXRAYT().Delete(v, f.EXMCOD, {});
         if (!f.JUGNME.isEmpty())
             RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = f.EXMCOD, .JUGCOD = f.JUGCOD,
                                 .JUGTYP = f.JUGTYP, .JUGNME = f.JUGNME, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK,
@@ -165,10 +163,9 @@ bool SetConsulted(const VisitDay& v, const QString& CONTYP)
 {
     db::TransactionScope tx;
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(v) < 1)
         return false;
-    RIMRESVMT().UpdateConsultation(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, r.JUGTYP.text(),
-                                   r.REQDAT.text(), CONTYP);
+    RIMRESVMT().UpdateConsultation(v, r.JUGTYP.text(), r.REQDAT.text(), CONTYP);
     tx.commit();
     return true;
 }

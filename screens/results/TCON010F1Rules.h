@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace con010 {
-using findings::VisitDay;
 
 // "◀"/"▶" of a result row: numeric results against the bounds, word results
 // against the reference word, then the item's class ("B" "◀", another class but

@@ -43,7 +43,7 @@ QString exm020VisitId(const QString& a, const QString& b, const QString& c, cons
     return QStringList{a, b, c, d, e, f, g}.join(u'\x1f');
 }
 
-reexam::Key exm020Key(const StringGrid& g, int row)
+VisitKey exm020Key(const StringGrid& g, int row)
 {
     return {g.cells(TEXM020F1::VsPatnum, row), g.cells(TEXM020F1::VsExmdat, row), g.cells(TEXM020F1::VsExmsbk, row),
             g.cells(TEXM020F1::VsExmtyp, row), g.cells(TEXM020F1::VsExmknd, row), g.cells(TEXM020F1::VsExmseq, row)};
@@ -216,13 +216,14 @@ void TEXM020F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNUM[i];
-        const reexam::Key k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+        const VisitKey k{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
         const QStringList names =
             findingNames.value(exm020VisitId(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, r.ORDDAT[i]));
         QString pkg = r.PKGCOD[i];
         if (k.EXMSEQ == u"2") {
             RIMRESVOT o;
-            pkg = o.ListExamDates(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1"), r.ORDDAT[i]) > 0
+            pkg = o.ListExamDates({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("1")},
+                                  r.ORDDAT[i]) > 0
                       ? QString(o.PKGCOD[0])
                       : QString();
         }

@@ -337,7 +337,7 @@ int TJUG011F1::currentRow() const
     return row < 1 ? 1 : row;
 }
 
-jug011::VisitDay TJUG011F1::rowVisit(int row) const
+::VisitDay TJUG011F1::rowVisit(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
     return {g->cells(2, row),          g->cells(kJ1Key, row),     g->cells(kJ1Key + 1, row), g->cells(kJ1Key + 2, row),
@@ -611,7 +611,7 @@ void TJUG011F1::AdvStringGrid1Click()
         b->setEnabled(true);
     ui->PageControl1->setCurrentIndex(0);
     ui->bbt_conver->setEnabled(g->cells(kJ1Confirmed, row).isEmpty());
-    static_cast<jug011::VisitDay&>(visit_) = rowVisit(row);
+    static_cast<::VisitDay&>(visit_) = rowVisit(row);
     visit_.STATUS = g->cells(kJ1Status, row);
     resno_ = g->cells(kJ1Resno, row);
     pkgcod_ = g->cells(kJ1Pkgcod, row);
@@ -634,8 +634,8 @@ void TJUG011F1::AdvStringGrid1Click()
     // First-round results of a second round with re-examination findings.
     if (v.EXMSEQ == u"2" && ui->PageControl1->currentIndex() == 0 && jugcnt_ != u"0" && !jugcnt_.isEmpty()) {
         RIMEXAMMT r;
-        const int n = r.ListRecheckResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"),
-                                           v.ORDDAT);
+        const int n =
+            r.ListRecheckResults({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), v.ORDDAT});
         StringGrid* g8 = ui->AdvStringGrid8;
         g8->setRowCount(std::max(n, 1) + 1);
         g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
@@ -667,23 +667,21 @@ void TJUG011F1::AdvStringGrid1Click()
     ui->pn_custnm->setText(g->cells(8, row));
     {
         RIMRESVPT tags;
-        const int n = tags.ListTags(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"));
+        const int n = tags.ListTags({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")});
         QStringList names;
         for (int i = 0; i < n; ++i)
             names << tags.TAGNME[i];
         ui->pn_tagnme->setText(names.join(QStringLiteral(", ")));
     }
-    const QString remark = ReadTextIMRESVMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "TXT1");
+    const QString remark = ReadTextIMRESVMT(::VisitKey::of(v), "TXT1");
     if (!remark.isEmpty()) {
         ui->pn_remrk2->setVisible(true);
         ui->mm_remrk2->setPlainText(remark);
     }
-    const QString add =
-        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("1"));
+    const QString add = ReadTextIMCLINMT(VisitDay::of(v), QStringLiteral("1"));
     ui->mm_clintx->setPlainText(add);
     ui->PageControl3->setTabText(0, add.isEmpty() ? QStringLiteral("추가판정(0)") : QStringLiteral("추가판정(1)"));
-    const QString follow =
-        ReadTextIMCLINMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, QStringLiteral("0"));
+    const QString follow = ReadTextIMCLINMT(VisitDay::of(v), QStringLiteral("0"));
     ui->mm_remak5->setPlainText(follow);
     ui->PageControl3->setTabText(1, follow.isEmpty() ? QStringLiteral("추후관리(0)") : QStringLiteral("추후관리(1)"));
 
@@ -702,8 +700,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
     if (selector == u"ASG02") {
         StringGrid* g = ui->AdvStringGrid2;
         RIMEXAMMT r;
-        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, {},
-                                    QStringLiteral("JUG"));
+        const int n = r.ListResults(VisitDay::of(v), {}, {}, QStringLiteral("JUG"));
         for (int row = 1; row < g->rowCount(); ++row)
             jug011Unpaint(g, row);
         jug011Clear(g);
@@ -747,8 +744,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
     if (selector == u"ASG03") {
         StringGrid* g = ui->AdvStringGrid3;
         RIMEXAMMT r;
-        const int n = r.ListResults(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                    QStringLiteral("T"), {}, QStringLiteral("JGT"));
+        const int n = r.ListResults(VisitDay::of(v), QStringLiteral("T"), {}, QStringLiteral("JGT"));
         for (int row = 1; row < g->rowCount(); ++row)
             jug011Unpaint(g, row);
         jug011Clear(g);
@@ -756,8 +752,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
         g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            const QString text = ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                  r.ORDNUM[i], {}, QStringLiteral("TXT2"));
+            const QString text = ReadTextIMEXAMMT(VisitDay::of(v), r.ORDNUM[i], {}, QStringLiteral("TXT2"));
             const bool marked = jug011::TextResultMarked(text, r.EXMCOD[i]);
             const QStringList cells = {QString::number(row), r.EXMNME[i], text};
             for (int c = 0; c < cells.size(); ++c)
@@ -793,8 +788,8 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
             for (int c = 0; c < key.size(); ++c)
                 g->setCells(5 + c, row, key[c]);
-            const QString text = ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                                  r.EXMSEQ[i], QStringLiteral("TXT2"));
+            const QString text = ReadTextIMRESVMT(
+                {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
             if (!text.isEmpty())
                 all += QStringLiteral("[진찰일자: ") + fmt::Dashed(r.ORDDAT[i]) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");
@@ -812,12 +807,9 @@ void TJUG011F1::LoadJudgementGrid(const QString& selector)
     if (selector == u"ASG04") {
         StringGrid* g = ui->AdvStringGrid4;
         RIMJUDGMT r;
-        const int n = r.ListForJudgementForm(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {});
+        const int n = r.ListForJudgementForm(VisitDay::of(v), {});
         RIMJUDGNT nox;
-        const Jug011Agents a = jug011Agents(
-            nox, n > 0 ? nox.ListFullRows(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {},
-                                          {}, {})
-                       : 0);
+        const Jug011Agents a = jug011Agents(nox, n > 0 ? nox.ListFullRows(VisitDay::of(v), {}, {}, {}) : 0);
         for (int row = 1; row < g->rowCount(); ++row)
             jug011Unpaint(g, row);
         jug011Clear(g);
@@ -863,8 +855,8 @@ void TJUG011F1::LoadJudgementGrid(const QString& selector)
             if (dates[k].isEmpty())
                 continue;
             RIMJUDGNT nox;
-            rounds[k] = jug011Agents(nox, nox.ListFullRows(v.PATNUM, {}, {}, {}, v.EXMKND, QString::number(k + 1),
-                                                           dates[k], {}, {}, {}));
+            rounds[k] = jug011Agents(
+                nox, nox.ListFullRows({v.PATNUM, {}, {}, {}, v.EXMKND, QString::number(k + 1), dates[k]}, {}, {}, {}));
         }
         g->setRowCount(n + 1);
         ui->PageControl2->setTabText(1, QStringLiteral("이전판정(%1)").arg(n));
@@ -889,9 +881,9 @@ void TJUG011F1::AdvStringGrid11Click()
     ui->mm_remrk3->clear();
     if (g->cells(5, row).isEmpty())
         return;
-    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(g->cells(5, row), g->cells(6, row), g->cells(7, row),
-                                                 g->cells(8, row), g->cells(9, row), g->cells(10, row),
-                                                 QStringLiteral("TXT2")));
+    ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(
+        {g->cells(5, row), g->cells(6, row), g->cells(7, row), g->cells(8, row), g->cells(9, row), g->cells(10, row)},
+        QStringLiteral("TXT2")));
 }
 
 void TJUG011F1::AdvStringGrid4Click()
@@ -966,7 +958,7 @@ void TJUG011F1::AdvStringGrid5DblClick()
     if (row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() || p->cells(0, pick).isEmpty())
         return;
     const Visit& v = visit_;
-    RIMEXAMOT().UpdateJudgementFlag(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+    RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v),
                                     g->cells(ResExmcod, row), p->cells(0, pick), {});
     g->setCells(ResGeneral, row, p->cells(0, pick));
     ui->pn_viwtyp->setVisible(false);
@@ -982,7 +974,7 @@ void TJUG011F1::AdvStringGrid6DblClick()
         return;
     const bool general = ui->rg_kndtp1->isChecked();
     const Visit& v = visit_;
-    RIMEXAMPT().UpdateJudgementFlag(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+    RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v),
                                     g->cells(ResExmcod, row), p->cells(0, pick),
                                     general ? QStringLiteral("02") : QStringLiteral("01"), {});
     g->setCells(general ? ResGeneral : ResSpecial, row, p->cells(0, pick));
@@ -1007,8 +999,7 @@ void TJUG011F1::AdvStringGrid3Click()
         ui->pn_viwtp5->setVisible(true);
     }
     const Visit& v = visit_;
-    const QString reading =
-        ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, code, "TXT3");
+    const QString reading = ReadTextIMEXAMMT(VisitDay::of(v), {}, code, "TXT3");
     if (!reading.isEmpty())
         ui->mm_reslt2->appendPlainText(reading);
 }
@@ -1070,7 +1061,7 @@ void TJUG011F1::AdvStringGrid7DblClick()
         }
         const Visit& v = visit_;
         db::TransactionScope tx;
-        RIMEXRAYT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, item, {});
+        RIMEXRAYT().Delete(VisitDay::of(v), item, {});
         if (!name.isEmpty())
             RIMEXRAYT().Insert({.PATNUM = v.PATNUM, .ORDDAT = v.ORDDAT, .EXMCOD = item, .JUGCOD = code,
                                 .JUGTYP = value, .JUGNME = name, .EXMDAT = v.EXMDAT, .EXMSBK = v.EXMSBK,

@@ -59,7 +59,7 @@ public:
     ~TJUG011F1() override;
 
     // The visit on screen and its status.
-    struct Visit : jug011::VisitDay {
+    struct Visit : ::VisitDay {
         QString STATUS;
     };
     const Visit& VisitKey() const { return visit_; }
@@ -126,7 +126,7 @@ private:
     bool ask(const QString& text);
     void status(const QString& text);
     int currentRow() const;
-    jug011::VisitDay rowVisit(int row) const;
+    ::VisitDay rowVisit(int row) const;
 
     std::unique_ptr<Ui::TJUG011F1> ui;
     QButtonGroup* status_ = nullptr;

@@ -113,22 +113,19 @@ bool RunJudgementUnseen(QWidget* parent, const RunFields& f)
 Confirm ConfirmVisit(const VisitDay& v, const QString& PKGCOD, const QString& JUGDAT, const QString& JUGDOT)
 {
     if (IsLifeTransition(PKGCOD) &&
-        RIMJUDG7T().ListOpen(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                             QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
+        RIMJUDG7T().ListOpen(v, QStringLiteral("Y"), QStringLiteral("JUG")) > 0)
         return Confirm::LifeTransitionOpen;
-    if (RIMRESVMT().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (RIMRESVMT().SelectByKey(v) < 1)
         return Confirm::Missing;
-    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("D"), JUGDAT,
-                                JUGDOT);
+    RIMRESVMT().UpdateJudgement(v, QStringLiteral("D"), JUGDAT, JUGDOT);
     return Confirm::Done;
 }
 
 bool WithdrawVisit(const VisitDay& v, const QString& JUGDOT)
 {
-    if (RIMRESVMT().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (RIMRESVMT().SelectByKey(v) < 1)
         return false;
-    RIMRESVMT().UpdateJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, QStringLiteral("B"), {},
-                                JUGDOT);
+    RIMRESVMT().UpdateJudgement(v, QStringLiteral("B"), {}, JUGDOT);
     return true;
 }
 
@@ -147,12 +144,12 @@ bool SaveMemo(const VisitDay& v, const QString& ORDTYP, const QString& text)
 {
     db::TransactionScope tx;
     if (text.isEmpty()) {
-        RIMCLINMT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDTYP);
+        RIMCLINMT().Delete(v, ORDTYP);
         tx.commit();
         return false;
     }
-    if (RIMCLINMT().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDTYP) < 1)
-        RIMCLINMT().Insert(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDTYP);
+    if (RIMCLINMT().SelectByKey(v, ORDTYP) < 1)
+        RIMCLINMT().Insert(v, ORDTYP);
     db::Query q = TQVDATMOD::Query4();
     q.update(IMCLINMT, {{"REMARK", text}}, db::Audit::None);
     std::vector<db::Col> key = jug011Key(v, true);
@@ -165,7 +162,7 @@ bool SaveMemo(const VisitDay& v, const QString& ORDTYP, const QString& text)
 
 bool SaveResultText(const VisitDay& v, const QString& ORDNUM, const QString& text)
 {
-    if (RIMEXAMMT().SelectByOrder(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, ORDNUM) < 1)
+    if (RIMEXAMMT().SelectByOrder(v, ORDNUM) < 1)
         return false;
     db::Query q = TQVDATMOD::Query4();
     q.update(IMEXAMMT, {{"RESLT2", text}}, db::Audit::None);
@@ -179,7 +176,7 @@ bool SaveResultText(const VisitDay& v, const QString& ORDNUM, const QString& tex
 bool SaveConsultation(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                       const QString& EXMKND, const QString& EXMSEQ, const QString& text)
 {
-    if (PATNUM.isEmpty() || RIMRESVMT().SelectByKey(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ) < 1)
+    if (PATNUM.isEmpty() || RIMRESVMT().SelectByKey({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ}) < 1)
         return false;
     db::Query q = TQVDATMOD::Query4();
     q.update(IMRESVMT, {{"REMAK2", text}}, db::Audit::None);

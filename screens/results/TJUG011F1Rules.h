@@ -15,7 +15,6 @@ class QWidget;
 
 namespace jug011 {
 
-using findings::VisitDay;
 
 // The result marks and word rule of the result lists.
 inline const QString kMark = kit::kLowMark;

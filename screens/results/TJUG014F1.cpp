@@ -141,7 +141,7 @@ TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
 
 TJUG014F1::~TJUG014F1() = default;
 
-jug014::LineKey TJUG014F1::key() const
+VisitDay TJUG014F1::key() const
 {
     return {VisitKey.value(0), VisitKey.value(1), VisitKey.value(2), VisitKey.value(3),
             VisitKey.value(4), VisitKey.value(5), VisitKey.value(6)};
@@ -220,7 +220,7 @@ void TJUG014F1::keyPressEvent(QKeyEvent* e)
 
 void TJUG014F1::LoadAgentGrid(const QString& selector)
 {
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     const QString code = lineCode();
     struct S {
         const char* sel;
@@ -235,20 +235,16 @@ void TJUG014F1::LoadAgentGrid(const QString& selector)
         RIMJUDGNT r;
         int n = -1;
         if (selector == u"ASG03" || selector == u"ASG05")
-            n = r.ListNoxCodes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, code,
-                               selector == u"ASG03" ? QStringLiteral("1") : QStringLiteral("2"), {});
+            n = r.ListNoxCodes(k, code, selector == u"ASG03" ? QStringLiteral("1") : QStringLiteral("2"),
+                               {});
         else if (selector == u"ASG06")
-            n = r.ListCodesNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, code,
-                                       QStringLiteral("2"), QStringLiteral("MAN"));
+            n = r.ListCodesNotRecorded(k, code, QStringLiteral("2"), QStringLiteral("MAN"));
         else if (k.EXMSEQ != u"1")
-            n = r.ListReexamNoxNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, code,
-                                           QStringLiteral("1"));
+            n = r.ListReexamNoxNotRecorded(k, code, QStringLiteral("1"));
         else if (EXAMYY.toInt() > 2008)
-            n = r.ListTagNoxNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, code,
-                                        QStringLiteral("1"), kit::ComboCode(ui->cbx_tagcod));
+            n = r.ListTagNoxNotRecorded(k, code, QStringLiteral("1"), kit::ComboCode(ui->cbx_tagcod));
         else
-            n = r.ListPackageNoxNotRecorded(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                            code, QStringLiteral("1"));
+            n = r.ListPackageNoxNotRecorded(k, code, QStringLiteral("1"));
         if (n > 0)
             s.grid->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -261,14 +257,14 @@ void TJUG014F1::LoadAgentGrid(const QString& selector)
 
 void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
 {
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     const QString seq2 = QStringLiteral("2");
     if (selector == u"ASG01") {
         StringGrid* g = ui->AdvStringGrid1;
         const QString heading = QStringLiteral("표적장기(0)");
         rlists::ResetGrid(g, {heading});
         RIMJUDGMT r;
-        const int n = r.ListTagsUpToDate(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, {});
+        const int n = r.ListTagsUpToDate(k, {});
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -285,8 +281,8 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         const QString heading = QStringLiteral("선택 가능한 검사항목(0)");
         rlists::ResetGrid(g, {heading});
         RIMEXAMDT r;
-        const int n = r.ListTargetItemsToAdd(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT,
-                                             selector == u"ASG08" ? lineCode() : QString(), tag);
+        const int n =
+            r.ListTargetItemsToAdd(k, k.ORDDAT, selector == u"ASG08" ? lineCode() : QString(), tag);
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
@@ -302,9 +298,9 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         const QString heading = QStringLiteral("선택된 검사항목(0)");
         rlists::ResetGrid(g, {heading, QStringLiteral("종류"), QStringLiteral("적용여부")});
         RIMEXAMDT r;
-        const int n = all ? r.ListVisitItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2,
+        const int n = all ? r.ListVisitItems({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2},
                                              ui->pn_sortyp->text(), ui->pn_sortp2->text())
-                          : r.ListTargetItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2, tag,
+                          : r.ListTargetItems({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, seq2}, tag,
                                               ui->pn_sortp11->text(), ui->pn_sortp12->text());
         if (n > 0)
             g->setRowCount(n + 1);
@@ -325,13 +321,12 @@ void TJUG014F1::LoadPackageGrid(const QString& selector)
 {
     if (selector != u"ASG11")
         return;
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     StringGrid* g = ui->AdvStringGrid11;
     const QString heading = QStringLiteral("묶음명(0)");
     rlists::ResetGrid(g, {heading, QStringLiteral("소견명"), QStringLiteral("조치사항")});
     RIMRESVPT r;
-    const int n = r.ListReexamJudgementsWithoutPackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                       k.ORDDAT, {});
+    const int n = r.ListReexamJudgementsWithoutPackage(k, k.ORDDAT, {});
     if (n <= 0) {
         ui->pn_pkgviw->hide();
         return;
@@ -356,9 +351,9 @@ void TJUG014F1::LoadPackageGrid(const QString& selector)
 
 void TJUG014F1::SecondRoundState()
 {
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     RIMRESVMT r;
-    if (r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")) <= 0) {
+    if (r.SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}) <= 0) {
         ui->bbt_rsvsav->setEnabled(true);
         ui->bbt_cancel->setEnabled(false);
         ui->bbt_savedn->setEnabled(true);
@@ -381,7 +376,7 @@ void TJUG014F1::SecondRoundState()
 
 void TJUG014F1::PackageNameOf(const QString& PKGCOD, bool setCode)
 {
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     RIMPAKGKT p;
     if (p.ListPackageNames(EXAMYY, k.EXMKND, {}, PKGCOD, ui->pn_age->text(), {}) <= 0)
         return;
@@ -471,11 +466,10 @@ void TJUG014F1::bbt_insertClick()
 
 void TJUG014F1::bbt_selectClick()
 {
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     kit::BusyCursor busy;
     RIMJUDGMT r;
-    const bool found =
-        r.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, lineCode()) > 0;
+    const bool found = r.SelectByKey(k, lineCode()) > 0;
     if (found) {
         ui->ed_jugnme->setText(r.JUGNME);
         ui->ed_jugtxt->setText(r.JUGTXT);
@@ -677,10 +671,10 @@ void TJUG014F1::AdvStringGrid10DblClick()
     StringGrid* g = ui->PageControl1->currentIndex() == 1 ? ui->AdvStringGrid7 : ui->AdvStringGrid9;
     const int row = qMax(1, g->currentRow());
     const QString item = g->cells(LsCode, row);
-    const jug014::LineKey k = key();
+    const VisitDay k = key();
     if (!item.isEmpty() &&
-        RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"), item) > 0) {
-        RIMEXAMDT().UpdateKindType(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"), item, kind);
+        RIMEXAMDT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}, item) > 0) {
+        RIMEXAMDT().UpdateKindType({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")}, item, kind);
         g->setCells(LsKind, row, kind);
     }
     ui->pn_viwtyp->hide();

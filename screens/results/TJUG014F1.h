@@ -66,7 +66,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    jug014::LineKey key() const;
+    VisitDay key() const;
     QString lineCode() const;
     void LoadCodeCombos();
     void LoadAgentGrid(const QString& selector);

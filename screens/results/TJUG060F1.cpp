@@ -127,8 +127,7 @@ void TJUG060F1::bbt_SelectClick()
         g->setCells(NtSex, row, rlists::RowSexAge(resno, 0, today));
         g->setCells(NtAge, row, rlists::RowSexAge(resno, 1, today));
         g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
-        g->setCells(NtText, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                             r.EXMSEQ[i], QStringLiteral("TXT2")));
+        g->setCells(NtText, row, ReadTextIMRESVMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2")));
         g->setCells(NtPkgnme, row, r.PKGNME[i]);
         g->setCells(NtDeptnm, row, r.DEPTNM[i]);
         g->setCells(NtCustnm, row, r.CUSTNM[i]);

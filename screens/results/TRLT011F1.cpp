@@ -311,8 +311,7 @@ void TRLT011F1::AdvStringGrid1Click()
     ui->pn_custnm->setText(listCell(10));
     questionnaires_->setVisit(visit_, STATUS_, EXAMYY_, listCell(31));
     questionnaires_->ShowQuestionnairePages();
-    const QString remark = ReadTextIMRESVMT(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP,
-                                            visit_.EXMKND, visit_.EXMSEQ, QStringLiteral("TXT1"));
+    const QString remark = ReadTextIMRESVMT(VisitKey::of(visit_), QStringLiteral("TXT1"));
     if (!remark.trimmed().isEmpty()) {
         ui->mm_remrk2->setPlainText(remark);
         ui->mm_remrk2->show();
@@ -371,8 +370,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         ui->ed_result->hide();
         kit::BusyCursor busy;
         RIMEXAMMT r;
-        const int n = r.ListEntryResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                               {}, slips.value(std::max(0, slip_->checkedId())), {});
+        const int n = r.ListEntryResultsBySlip(v, {}, slips.value(std::max(0, slip_->checkedId())), {});
         if (n <= 0) {
             ClearGridAndHeader(grid2_);
             busy.release();
@@ -420,8 +418,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         ClearGridAndHeaderKeepRowCount(grid3_);
         ui->Panel27->setText(QStringLiteral("검사항목(0)"));
         RIMEXAMMT r;
-        const int n = r.ListResultsForEntry(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                            QStringLiteral("T"), {});
+        const int n = r.ListResultsForEntry(v, QStringLiteral("T"), {});
         if (n <= 0) {
             ClearGridAndHeader(grid3_);
             return;
@@ -430,8 +427,7 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
         ui->Panel27->setText(QStringLiteral("검사항목(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             auto read = [&](const char* which) {
-                return ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                        r.ORDNUM[i], {}, QLatin1String(which));
+                return ReadTextIMEXAMMT(v, r.ORDNUM[i], {}, QLatin1String(which));
             };
             // The questionnaire scores are computed anew at every load.
             const QString text = IsScoreItem(r.EXMCOD[i]) ? RefreshScoreText(v, r.EXMCOD[i]) : read("TXT2");
@@ -710,9 +706,9 @@ void TRLT011F1::AdvStringGrid1DblClick()
     if (!qvs::askWarning(this, question))
         return;
     RIMRESVMT r;
-    if (r.SelectByKey(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ) < 1)
+    if (r.SelectByKey(VisitKey::of(visit_)) < 1)
         return;
-    r.UpdateResultType(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK, visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ, value);
+    r.UpdateResultType(VisitKey::of(visit_), value);
     ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
                                 QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
     list_->setCells(30, list_->currentRow(), value);

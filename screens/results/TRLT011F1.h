@@ -71,7 +71,7 @@ private:
     StringGrid* grid3_ = nullptr;
     QButtonGroup* status_ = nullptr;
     QButtonGroup* slip_ = nullptr;
-    rlt011::VisitDay visit_;
+    ::VisitDay visit_;
     QString STATUS_, EXAMYY_;
     rlt011::Interpretations extra_;
     bool shown_ = false;

@@ -145,7 +145,7 @@ template <class R>
 std::optional<Columns> rlt011qRead(const VisitDay& v)
 {
     R r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT) < 1)
+    if (r.SelectByKey(v) < 1)
         return std::nullopt;
     Columns c;
     for (const auto& m : R::Row::members())
@@ -572,9 +572,7 @@ void QuestionnairePages::fillDentists()
 void QuestionnairePages::ShowQuestionnairePages()
 {
     const QString age = ui->pn_agetyp->text().trimmed();
-    const bool oral = RIMEXAMMT().ListResultsOfCallerCodeSet(visit_.PATNUM, visit_.EXMDAT, visit_.EXMSBK,
-                                                             visit_.EXMTYP, visit_.EXMKND, visit_.EXMSEQ,
-                                                             visit_.ORDDAT, QStringLiteral("TOO")) > 0;
+    const bool oral = RIMEXAMMT().ListResultsOfCallerCodeSet(VisitDay::of(visit_), QStringLiteral("TOO")) > 0;
     const PageChoice c = ChoosePages(PKGCOD_, EXAMYY_, visit_.EXMKND, age, oral, page());
     layout_ = c.oralLayout;
     QTabWidget* tabs = ui->PageControl1;
@@ -696,11 +694,9 @@ void QuestionnairePages::LoadQuestionnaire(const QString& code)
         if (code == u"TAB05" && oralLayout() == u"student") {
             const VisitDay& v = visit_;
             qobject_cast<QPlainTextEdit*>(control("mm_toojug"))
-                ->setPlainText(ReadTextIMPOLTOT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                QStringLiteral("TXT1")));
+                ->setPlainText(ReadTextIMPOLTOT(v, QStringLiteral("TXT1")));
             qobject_cast<QPlainTextEdit*>(control("mm_tootxt"))
-                ->setPlainText(ReadTextIMPOLTOT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                                QStringLiteral("TXT3")));
+                ->setPlainText(ReadTextIMPOLTOT(v, QStringLiteral("TXT3")));
         }
     }
     if (code == u"TAB05")
@@ -719,7 +715,7 @@ void QuestionnairePages::loadSpecial()
     caption->setText(QStringLiteral("설문내용(0)"));
     const VisitDay& v = visit_;
     RIMPOLL1T r;
-    const int n = r.ListAnswers(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {});
+    const int n = r.ListAnswers(v, {});
     if (n <= 0) {
         ClearGridAndHeader(special_);
         return;

@@ -262,10 +262,9 @@ void TRLT012F1::LoadResultGrid(const QString& selector)
     ui->Panel12->setText(QStringLiteral("검사항목(0)"));
     ui->ed_result->hide();
     kit::BusyCursor busy;
-    const findings::VisitDay& v = visit_;
+    const VisitDay& v = visit_;
     RIMEXAMMT r;
-    const int n = r.ListResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
-                                      types.value(std::max(0, rsltyp_->checkedId())), {});
+    const int n = r.ListResultsBySlip(v, types.value(std::max(0, rsltyp_->checkedId())), {});
     if (n <= 0) {
         ClearGridAndHeader(g);
         busy.release();

@@ -47,7 +47,7 @@ private:
 
     std::unique_ptr<Ui::TRLT012F1> ui;
     QButtonGroup* rsltyp_ = nullptr;
-    findings::VisitDay visit_;
+    VisitDay visit_;
     QString STATUS_;
     bool shown_ = false;
 };

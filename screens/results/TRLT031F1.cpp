@@ -271,9 +271,7 @@ void TRLT031F1::AdvStringGrid1Click()
     patnum_ = list_->cells(XlPatnum, row);
     orddat_ = list_->cells(XlKeyOrddat, row);
     ui->mm_result->setEnabled(true);
-    ui->mm_result->setPlainText(ReadTextIMEXAMMT(patnum_, list_->cells(XlExmdat, row), list_->cells(XlExmsbk, row),
-                                                 list_->cells(XlExmtyp, row), list_->cells(XlExmknd, row),
-                                                 list_->cells(XlExmseq, row), orddat_, {}, ItemCode(),
+    ui->mm_result->setPlainText(ReadTextIMEXAMMT({patnum_, list_->cells(XlExmdat, row), list_->cells(XlExmsbk, row), list_->cells(XlExmtyp, row), list_->cells(XlExmknd, row), list_->cells(XlExmseq, row), orddat_}, {}, ItemCode(),
                                                  QStringLiteral("TXT2")));
     FillFindingList();
 }

@@ -335,19 +335,19 @@ void TRLT040F1::LoadPage(const QString& code)
     int found = -1;
     if (code == u"TAB03") {
         auto r = std::make_unique<RIMPOL02T>();
-        found = r->SelectByKey(k[0], k[1], k[2], k[3], k[4], k[5], k[6]);
+        found = r->SelectByKey({k[0], k[1], k[2], k[3], k[4], k[5], k[6]});
         rec = std::move(r);
     } else if (code == u"TAB04") {
         auto r = std::make_unique<RIMPOL01T>();
-        found = r->SelectByKey(k[0], k[1], k[2], k[3], k[4], k[5], k[6], "1");
+        found = r->SelectByKey({k[0], k[1], k[2], k[3], k[4], k[5], k[6]}, "1");
         rec = std::move(r);
     } else if (code == u"TAB05") {
         auto r = std::make_unique<RIMPOLTOT>();
-        found = r->SelectByKey(k[0], k[1], k[2], k[3], k[4], k[5], k[6]);
+        found = r->SelectByKey({k[0], k[1], k[2], k[3], k[4], k[5], k[6]});
         rec = std::move(r);
     } else if (code == u"TAB06") {
         auto r = std::make_unique<RIMPOL04T>();
-        found = r->SelectByKey(k[0], k[1], k[2], k[3], k[4], k[5], k[6]);
+        found = r->SelectByKey({k[0], k[1], k[2], k[3], k[4], k[5], k[6]});
         rec = std::move(r);
     }
     if (found >= 1) {
@@ -378,7 +378,7 @@ void TRLT040F1::loadSpecialTwo()
     kit::BusyCursor busy;
     const QStringList& k = key_;
     RIMPOLL1T r;
-    const int n = r.ListAnswers(k[0], k[1], k[2], k[3], k[4], k[5], k[6], {});
+    const int n = r.ListAnswers({k[0], k[1], k[2], k[3], k[4], k[5], k[6]}, {});
     if (n < 1) {
         ClearGridAndHeader(answers_);
     } else {

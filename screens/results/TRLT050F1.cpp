@@ -263,20 +263,18 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_custnm->setText(g->cells(VsCustnm, row));
     ui->cbx_custyp->setChecked(IsYes(g->cells(VsCustyp, row)));
 
-    const reexam::Key s = selected_.key.round(QStringLiteral("2"));
+    const VisitKey s = reexam::InRound(selected_.key, QStringLiteral("2"));
     StringGrid* lines = ui->AdvStringGrid2;
     rlists::ResetGrid(lines, kRlt050Lines);
     RIMRESVPT p;
-    const int n = qMax(0, p.ListPackagesWithReservedDate(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND,
-                                                         s.EXMSEQ, {}));
+    const int n = qMax(0, p.ListPackagesWithReservedDate(s, {}));
     if (n > 0)
         lines->setRowCount(n + 1);
-    const reexam::Key& k = selected_.key;
+    const VisitKey& k = selected_.key;
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         RIMJUDGMT f;
-        const QString name = f.ListByPackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                             selected_.ORDDAT, p.PKGCOD[i]) > 0
+        const QString name = f.ListByPackage({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT}, p.PKGCOD[i]) > 0
                                  ? QString(f.JUGNME[0])
                                  : QString();
         lines->setRow(r, {QString::number(r), name, p.PKGNME[i],
@@ -303,13 +301,12 @@ void TRLT050F1::AdvStringGrid1Click()
 
 void TRLT050F1::LoadPackageGrid(const QString& selector)
 {
-    const reexam::Key& k = selected_.key;
+    const VisitKey& k = selected_.key;
     if (selector == u"ASG03") {
         StringGrid* g = ui->AdvStringGrid3;
         rlists::ResetGrid(g, kRlt050Reexam);
         RIMRESVPT f;
-        const int n = f.ListReexamJudgementsWithoutPackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND,
-                                                           k.EXMSEQ, selected_.ORDDAT, QStringLiteral("Y"));
+        const int n = f.ListReexamJudgementsWithoutPackage(k, selected_.ORDDAT, QStringLiteral("Y"));
         if (n <= 0)
             return;
         const auto wok = kit::CodeNames(QStringLiteral("WOK"));
@@ -323,8 +320,9 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
             auto names = [&](const char* type, bool noBlanks) {
                 RIMJUDGNT nx;
                 QStringList out;
-                for (int j = 0, m = nx.ListNoxCodes(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ,
-                                                    selected_.ORDDAT, f.JUGCOD[i], QLatin1String(type), {});
+                for (int j = 0, m = nx.ListNoxCodes(
+                                    {k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT},
+                                    f.JUGCOD[i], QLatin1String(type), {});
                      j < m; ++j)
                     out << (noBlanks ? QString(nx.NOXNME[j]).remove(u' ') : QString(nx.NOXNME[j]));
                 return out.join(u'+');
@@ -348,12 +346,12 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
     int n = -1;
     if (general) {
         n = selected_.EXAMYY.toInt() >= 2009
-                ? p.ListAddableRoundPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+                ? p.ListAddableRoundPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
                                              selected_.EXAMYY)
-                : p.ListAddableKindPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+                : p.ListAddableKindPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
                                             selected_.EXAMYY);
     } else if (QTreeWidgetItem* node = ui->TreeView1->currentItem()) {
-        n = p.ListAddableGroupPackages(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"),
+        n = p.ListAddableGroupPackages({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2")},
                                        selected_.CUSTCD, node->data(0, Qt::UserRole).toString(), selected_.EXAMYY);
     }
     if (n <= 0)
@@ -402,10 +400,10 @@ void TRLT050F1::LoadItemGrid()
     const int cur = qMax(1, lines->currentRow());
     if (lines->cells(LnNumber, cur).isEmpty())
         return;
-    const reexam::Key s = selected_.key.round(lines->cells(LnRound, cur));
+    const VisitKey s = reexam::InRound(selected_.key, lines->cells(LnRound, cur));
     RIMRESVPT p;
     const int n =
-        p.ListPackageItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lines->cells(LnOrddat, cur), {});
+        p.ListPackageItems(s, lines->cells(LnOrddat, cur), {});
     QList<reexam::ChargeLine> priced;
     if (n > 0)
         g->setRowCount(n + 1);
@@ -498,7 +496,7 @@ void TRLT050F1::bbt_PageupClick()
         return;
     }
     kit::BusyCursor busy;
-    reexam::AddPackageLines(selected_.key.round(QStringLiteral("2")), selected_.EXAMYY, lines,
+    reexam::AddPackageLines(reexam::InRound(selected_.key, QStringLiteral("2")), selected_.EXAMYY, lines,
                             [this](const reexam::PackageLine& l) {
                                 ui->StatusBar1->showMessage(l.PKGCOD + u' ' + l.PKGNME +
                                                             QStringLiteral(" 자료가 등록되었습니다."));
@@ -515,7 +513,7 @@ void TRLT050F1::bbt_PagednClick()
     const int cur = qMax(1, g->currentRow());
     if (g->cells(LnNumber, cur).isEmpty())
         return;
-    const reexam::Key s = selected_.key.round(g->cells(LnRound, cur));
+    const VisitKey s = reexam::InRound(selected_.key, g->cells(LnRound, cur));
     const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur));
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
@@ -559,10 +557,10 @@ void TRLT050F1::bbt_updateClick()
         ui->ed_pkgcd3->setFocus();
         return;
     }
-    const reexam::Key& k = selected_.key;
+    const VisitKey& k = selected_.key;
     const QString jugcod = g->cells(RxJugcod, row);
-    if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod) > 0) {
-        RIMJUDGMT().UpdatePackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod,
+    if (RIMJUDGMT().SelectByKey({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT}, jugcod) > 0) {
+        RIMJUDGMT().UpdatePackage({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT}, jugcod,
                                   ui->ed_pkgcd3->text().trimmed(), ui->pn_pkgtp3->text());
         ui->StatusBar1->showMessage(ui->ed_pkgcd3->text().trimmed() + u' ' + ui->pn_pkgnm3->text() +
                                     QStringLiteral(" 자료가 수정 되었습니다."));
@@ -645,7 +643,7 @@ void TRLT050F1::bbt_cancelClick()
         qvs::showMessage(this, QStringLiteral("사업장 정보가 없습니다."));
         return;
     }
-    const reexam::CancelResult r = reexam::Cancel(selected_.key.round(QStringLiteral("2")), date, selected_.CUSTCD,
+    const reexam::CancelResult r = reexam::Cancel(reexam::InRound(selected_.key, QStringLiteral("2")), date, selected_.CUSTCD,
                                                   g->cells(VsExamyy, row));
     if (!r.refusal.isEmpty()) {
         qvs::showMessage(this, r.refusal);
@@ -675,7 +673,7 @@ void TRLT050F1::bbt_rsvallClick()
         ui->ProgressBar1->setValue(row);
         if (g->cells(VsMark, row) != GridMark || !g->cells(VsSecond, row).isEmpty())
             continue;
-        const reexam::Key first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+        const VisitKey first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
                                 g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
         if (!reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
                                           g->cells(VsExamyy, row)}))

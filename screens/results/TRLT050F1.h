@@ -47,7 +47,7 @@ public:
     enum ItemColumn { ItNumber, ItExmnme, ItAdded, ItemShown, ItExmcod = 5, ItExmamt, ItInsamt, ItemColumns };
 
     struct Selected {
-        reexam::Key key;  // the listed round
+        VisitKey key;  // the listed round
         QString ORDDAT, STATUS, CUSTCD, EXAMYY;
     };
     const Selected& SelectedVisit() const { return selected_; }

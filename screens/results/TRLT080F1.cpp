@@ -212,7 +212,7 @@ void TRLT080F1::bbt_SelectClick()
             grid_->setCells(LbPatnum, row, key[0]);
             grid_->setCells(LbPatnme, row, name);
             RIMEXAMMT c;
-            creatinine = c.SelectByItem(key[0], key[1], key[2], key[3], key[4], key[5], key[6],
+            creatinine = c.SelectByItem({key[0], key[1], key[2], key[3], key[4], key[5], key[6]},
                                         QLatin1String(lab::kCreatinine), QStringLiteral("Y")) > 0
                              ? c.RESLT1.text()
                              : QString();
@@ -228,7 +228,7 @@ void TRLT080F1::bbt_SelectClick()
         bool has = false;
         if (mode == 0) {
             RIMEXAMET e;
-            if (e.SelectByItem(key[0], key[1], key[2], key[3], key[4], key[5], key[6], key[7]) > 0) {
+            if (e.SelectByItem({key[0], key[1], key[2], key[3], key[4], key[5], key[6]}, key[7]) > 0) {
                 has = true;
                 r1 = e.RESLT1.text(); r2 = e.RESLT2.text(); acp = e.ACPDAT.text(); med = e.MEDDAT.text();
                 num = e.MEDNUM.text(); sendat = e.SENDAT.text();

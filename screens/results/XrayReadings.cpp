@@ -10,23 +10,22 @@ namespace xray {
 
 namespace {
 
-void xrayWriteReading(const results::VisitKey& k, const QString& item, const QString& reading)
+void xrayWriteReading(const VisitDay& k, const QString& item, const QString& reading)
 {
     db::Query q = TQVDATMOD::Query4();
     q.update(IMEXAMMT, {{"RESLT2", reading}}, db::Audit::Edit);
-    std::vector<db::Col> where = VisitKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+    std::vector<db::Col> where = k.cols();
     where.emplace_back("ORDDAT", k.ORDDAT);
     where.emplace_back("EXMCOD", item);
     q.where(where);
     q.exec();
 }
 
-void xrayPutFinding(const results::VisitKey& k, const QString& item, const Finding& f)
+void xrayPutFinding(const VisitDay& k, const QString& item, const Finding& f)
 {
     RIMEXRAYT x;
-    if (x.SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, item, f.code) > 0)
-        RIMEXRAYT().Update(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, item, f.code, f.type,
-                           f.name);
+    if (x.SelectByKey(k, item, f.code) > 0)
+        RIMEXRAYT().Update(k, item, f.code, f.type, f.name);
     else
         RIMEXRAYT().Insert({.PATNUM = k.PATNUM, .ORDDAT = k.ORDDAT, .EXMCOD = item, .JUGCOD = f.code,
                             .JUGTYP = f.type, .JUGNME = f.name, .EXMDAT = k.EXMDAT, .EXMSBK = k.EXMSBK,
@@ -48,10 +47,10 @@ void StoreReading(const QList<Visit>& visits, const QString& item, const QString
     db::TransactionScope tx;
     QList<int> done;
     for (int i = 0; i < visits.size(); ++i) {
-        const results::VisitKey& k = visits[i].key;
+        const VisitDay& k = visits[i].key;
         xrayWriteReading(k, item, reading);
         if (!finding.code.isEmpty()) {
-            RIMEXRAYT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, item, {});
+            RIMEXRAYT().Delete(k, item, {});
             if (!reading.isEmpty())
                 xrayPutFinding(k, item, finding);
         }
@@ -66,7 +65,7 @@ int SaveNormal(const QList<Visit>& visits, const QString& item, const VisitProgr
     db::TransactionScope tx;
     QList<int> done;
     for (int i = 0; i < visits.size(); ++i) {
-        const results::VisitKey& k = visits[i].key;
+        const VisitDay& k = visits[i].key;
         RIMEXRAYT found;
         const int n = found.ListFindings(k.PATNUM, k.ORDDAT, item);
         bool other = false, normal = false;
@@ -93,12 +92,11 @@ void CancelNormal(const QList<Visit>& visits, const QString& item, const VisitPr
     db::TransactionScope tx;
     QList<int> done;
     for (int i = 0; i < visits.size(); ++i) {
-        const results::VisitKey& k = visits[i].key;
+        const VisitDay& k = visits[i].key;
         if (k.PATNUM.isEmpty())
             continue;
         xrayWriteReading(k, item, {});
-        RIMEXRAYT().Delete(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, item,
-                           QLatin1String(kNormalCode));
+        RIMEXRAYT().Delete(k, item, QLatin1String(kNormalCode));
         done << i;
     }
     tx.commit();

@@ -14,7 +14,7 @@ constexpr const char* kItem = "G2101";
 constexpr const char* kNormalCode = "X01";
 
 struct Visit {
-    results::VisitKey key;
+    VisitDay key;
     QString name;  // for the status line
 };
 struct Finding {

@@ -235,7 +235,8 @@ TEST_P(KeyChangeTest, AVisitMovedBetweenInHouseAndFieldKeepsItsCancerResults)
                         .REQTYP = "Y"};
     ASSERT_EQ(RIMCANGMT().Insert(stomach), 0);
     exec("QVSOCSD", "UPDATE IMCANGMT SET JUGTXT = '정기 검진 권고'");
-    ASSERT_EQ(RIMCANGNT().Insert("P0001", kDay, "1", "1", "01", "1", kDay, "1", "C02", "C05", kDay, "위염", "소만"), 0);
+    ASSERT_EQ(RIMCANGNT().Insert({"P0001", kDay, "1", "1", "01", "1", kDay}, "1", "C02", "C05", kDay, "위염", "소만"),
+              0);
     ASSERT_EQ(RIMCANUMT().Insert({.PATNUM = "P0001", .EXMDAT = kDay, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
                                   .EXMSEQ = "1", .ORDDAT = kDay, .UCTYP1 = "1", .REQTYP = "Y"}),
               0);
@@ -244,17 +245,17 @@ TEST_P(KeyChangeTest, AVisitMovedBetweenInHouseAndFieldKeepsItsCancerResults)
 
 #define QVS_MOVED "P0001", kDay, "2", "3", "01", "1", kDay
     RIMCANGMT main;
-    ASSERT_EQ(main.SelectClaimedByKey(QVS_MOVED), 1);
+    ASSERT_EQ(main.SelectClaimedByKey({QVS_MOVED}), 1);
     EXPECT_EQ(main.CANE11.text(), "NNNNNNNN");
-    EXPECT_EQ(ReadTextIMCANGMT(QVS_MOVED), "정기 검진 권고");
+    EXPECT_EQ(ReadTextIMCANGMT({QVS_MOVED}), "정기 검진 권고");
     RIMCANGOT flags;
-    ASSERT_EQ(flags.SelectLesionFlags(QVS_MOVED, "1", "C02"), 1);
+    ASSERT_EQ(flags.SelectLesionFlags({QVS_MOVED}, "1", "C02"), 1);
     EXPECT_EQ(flags.LESCOD[0], "00001000");
     RIMCANUMT cervix;
-    ASSERT_EQ(cervix.SelectByKey(QVS_MOVED), 1);
+    ASSERT_EQ(cervix.SelectByKey({QVS_MOVED}), 1);
     EXPECT_EQ(cervix.UCTYP1.text(), "1");
-    EXPECT_EQ(RIMCANGMT().SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay), -1);
-    EXPECT_EQ(RIMCANHMT().SelectByKey(QVS_MOVED), 1);  // the seeded liver row moved too
+    EXPECT_EQ(RIMCANGMT().SelectByKey({"P0001", kDay, "1", "1", "01", "1", kDay}), -1);
+    EXPECT_EQ(RIMCANHMT().SelectByKey({QVS_MOVED}), 1);  // the seeded liver row moved too
 #undef QVS_MOVED
 }
 

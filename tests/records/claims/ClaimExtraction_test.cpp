@@ -165,7 +165,7 @@ TEST_P(ClaimExtraction, ASecondReadReplacesOnlyItsOwnColumns)
     RIMREQUMT r;
     ASSERT_EQ(r.SelectGeneralCheckupResults("P01", "01", "1", kDay), 1);
     EXPECT_EQ(r.BMIVAL.text(), "23.1");
-    ASSERT_EQ(r.SelectJudgementFlags("P01", kDay, "1", "1", "01", "1", kDay), 1);
+    ASSERT_EQ(r.SelectJudgementFlags({"P01", kDay, "1", "1", "01", "1"}, kDay), 1);
     EXPECT_EQ(r.BMIVAL.text(), "1");
     EXPECT_EQ(r.HEIGHT.text(), "170");
     EXPECT_EQ(r.PULVL1.text(), "120");
@@ -215,12 +215,12 @@ TEST_P(ClaimExtraction, FlagsTellWhichRelationCodesTheFindingsPatternsCarry)
             finding(c.patnum, f.jugcod, f.jugtyp, f.relcod, f.pkgtyp);
     for (const Case& c : cases) {
         RIMREQUMT r;
-        EXPECT_EQ(r.SelectJudgementFlags(c.patnum, kDay, "1", "1", "01", "1", kDay, "DN"), 1);
+        EXPECT_EQ(r.SelectJudgementFlags({c.patnum, kDay, "1", "1", "01", "1"}, kDay, "DN"), 1);
         EXPECT_EQ(fieldsOf(r, kFlagFields), c.flags) << c.patnum;
     }
     // Another date of the visit selects nothing.
     RIMREQUMT r;
-    EXPECT_EQ(r.SelectJudgementFlags("P01", kDay, "1", "1", "01", "1", "20250311"), 1);
+    EXPECT_EQ(r.SelectJudgementFlags({"P01", kDay, "1", "1", "01", "1"}, "20250311"), 1);
     EXPECT_EQ(fieldsOf(r, kFlagFields), repeated("", 19));
 }
 
@@ -250,7 +250,7 @@ TEST_P(ClaimExtraction, OtherFlagsMarkFindingsByTheirOwnRelationCodes)
             finding(c.patnum, f.jugcod, f.jugtyp, f.relcod);
     for (const Case& c : cases) {
         RIMREQUMT r;
-        EXPECT_EQ(r.SelectOtherJudgementFlags(c.patnum, kDay, "1", "1", "01", "1", kDay, "DO"), 1);
+        EXPECT_EQ(r.SelectOtherJudgementFlags({c.patnum, kDay, "1", "1", "01", "1"}, kDay, "DO"), 1);
         EXPECT_EQ(fieldsOf(r, kOtherFlagFields), c.codes) << c.patnum;
     }
 }

@@ -94,7 +94,8 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
         {"claim list", [&] { RIMREQUMT().ListClaims("1", from, to, "", "DOT"); }},
         {"oral claim list", [&] { RIMREQUMT().ListClaims("5", from, to, "C001", "DET"); }},
         {"claim files", [&] { RIMREQUMT().ListClaimFiles("1", "", from, to, "", "1"); }},
-        {"general summary", [&] { RIMREQUMT().SumGeneralClaimByDoctor(from, to, "", "", "", "1", "", "", "", "2025"); }},
+        {"general summary",
+         [&] { RIMREQUMT().SumGeneralClaimByDoctor(from, to, "", "", "", "1", "", "", "", "2025"); }},
         {"general summary, a kind",
          [&] { RIMREQUMT().SumGeneralClaimByDoctor(from, to, "1", "1", "02", "1", "C001", "Y", "D1", "2025"); }},
         {"oral summary", [&] { RIMREQUMT().SumOralClaimByDoctor(from, to, "", "", "", "", "", "N", ""); }},
@@ -127,9 +128,13 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
         {"general results", [] { RIMREQUMT().SelectGeneralCheckupResults("P0001", "01", "1", "20250101"); }},
         {"second-round results", [] { RIMREQUMT().SelectSecondRoundResults("P0001", "01", "2", "20250101"); }},
         {"judgement flags",
-         [] { RIMREQUMT().SelectJudgementFlags("P0001", "20250101", "1", "1", "01", "1", "20250101"); }},
+         [] {
+             RIMREQUMT().SelectJudgementFlags({"P0001", "20250101", "1", "1", "01", "1"}, "20250101");
+         }},
         {"other judgement flags",
-         [] { RIMREQUMT().SelectOtherJudgementFlags("P0001", "20250101", "1", "1", "01", "1", "20250101"); }},
+         [] {
+             RIMREQUMT().SelectOtherJudgementFlags({"P0001", "20250101", "1", "1", "01", "1"}, "20250101");
+         }},
         {"general unit sums", [&] { RIMREQUMT().SumGeneralClaimUnit("1", claim, "25031001"); }},
         {"general unit totals", [&] { RIMREQUMT().SumGeneralClaimUnitTotals("1", claim, "25031001"); }},
         {"oral unit sums", [&] { RIMREQUMT().SumOralClaimUnit("5", claim, "25031001"); }},
@@ -137,8 +142,7 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
         {"stomach section with Y1012",
          [&] { RIMREQUMT().SumStomachCancerClaimWithY1012("3", claim, "25031001", "4000"); }},
         {"colon section", [&] { RIMREQUMT().SumColonCancerClaim("3", claim, "25031001", "4000"); }},
-        {"colon section with Y1012",
-         [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, "25031001", "0"); }},
+        {"colon section with Y1012", [&] { RIMREQUMT().SumColonCancerClaimWithY1012("3", claim, "25031001", "0"); }},
         {"breast section", [&] { RIMREQUMT().SumBreastCancerClaim("3", claim, "25031001"); }},
         {"breast section with Y1012", [&] { RIMREQUMT().SumBreastCancerClaimWithY1012("3", claim, "25031001"); }},
         {"cervix section", [&] { RIMREQUMT().SumCervixCancerClaim("3", claim, "25031001"); }},

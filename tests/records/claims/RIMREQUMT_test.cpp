@@ -214,7 +214,7 @@ TEST_P(Claims, TheNumberIsDrawnInsideTheCallersTransaction)
         db::TransactionScope tx;
         RIMREQUMT r;
         r.InsertWithNextNumber(claimRow("1", ""));
-        RIMRESVMT().UpdateClaim("P01", kDay, "1", "1", "01", "1", r.REQNUM, kDay, "20000", "");
+        RIMRESVMT().UpdateClaim({"P01", kDay, "1", "1", "01", "1"}, r.REQNUM, kDay, "20000", "");
         EXPECT_EQ(r.REQNUM.text(), d + "0001");
     }
     EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
@@ -223,7 +223,7 @@ TEST_P(Claims, TheNumberIsDrawnInsideTheCallersTransaction)
         db::TransactionScope tx;
         RIMREQUMT r;
         r.InsertWithNextNumber(claimRow("1", ""));
-        RIMRESVMT().UpdateClaim("P01", kDay, "1", "1", "01", "1", r.REQNUM, kDay, "20000", "");
+        RIMRESVMT().UpdateClaim({"P01", kDay, "1", "1", "01", "1"}, r.REQNUM, kDay, "20000", "");
         tx.commit();
     }
     EXPECT_EQ(numbers(), QStringList({"1/" + d + "0001"}));
@@ -237,7 +237,7 @@ TEST_P(Claims, AGeneralClaimsTotalsHoldNoCancerVisitOfTheSameDay)
     auto claim = [](const QString& reqgrp, const QString& patnum, const QString& kind, const QString& amount) {
         RIMREQUMT r;
         r.InsertWithNextNumber(claimRow(reqgrp, ""));
-        RIMRESVMT().UpdateClaim(patnum, kDay, "1", "1", kind, "1", r.REQNUM, kDay, amount, "");
+        RIMRESVMT().UpdateClaim({patnum, kDay, "1", "1", kind, "1"}, r.REQNUM, kDay, amount, "");
         return r.REQNUM.text();
     };
     const QString general = claim("1", "P01", "01", "20000");

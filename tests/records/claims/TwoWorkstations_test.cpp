@@ -38,8 +38,8 @@ TEST_P(TwoWorkstations, GeneralAndCancerClaimsOfOneDayGetDistinctNumbers)
                                                    {"CSTAMT", "0"},
                                                    {"REQAMT", "0"},
                                                    {"TRQAMT", "0"}}));
-        RIMRESVMT().UpdateClaim(w == 0 ? "P01" : "P02", kDay, "1", "1", w == 0 ? "01" : "04", "1", r.REQNUM, kDay, "0",
-                                "");
+        RIMRESVMT().UpdateClaim({w == 0 ? "P01" : "P02", kDay, "1", "1", w == 0 ? "01" : "04", "1"}, r.REQNUM, kDay,
+                                "0", "");
         tx.commit();
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();

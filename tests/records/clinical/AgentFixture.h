@@ -20,7 +20,7 @@ inline const QString kJudgeDay = QStringLiteral("20250310");
 
 // A visit and the examination date of its lines; by default examinee "P0001",
 // reserved and examined on kJudgeDay, division "1", form "1", kind "01", round "1".
-struct VisitDay {
+struct JudgeDay {
     QString PATNUM = QStringLiteral("P0001");
     QString EXMDAT = kJudgeDay;
     QString EXMSBK = QStringLiteral("1");
@@ -28,6 +28,8 @@ struct VisitDay {
     QString EXMKND = QStringLiteral("01");
     QString EXMSEQ = QStringLiteral("1");
     QString ORDDAT = kJudgeDay;
+
+    operator VisitDay() const { return {PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT}; }
 };
 
 // The seven values of a day as arguments.
@@ -42,7 +44,7 @@ protected:
     }
 
     template <class Row>
-    static Row dayRow(const VisitDay& v)
+    static Row dayRow(const JudgeDay& v)
     {
         Row r;
         setColumns(r, {{"PATNUM", v.PATNUM},
@@ -55,7 +57,7 @@ protected:
         return r;
     }
     // A finding line of class "B", package type "01", year 2025, then the given values.
-    static IMJUDGMTRow lineRow(const VisitDay& v, const QString& jugcod, ColumnTexts given = {})
+    static IMJUDGMTRow lineRow(const JudgeDay& v, const QString& jugcod, ColumnTexts given = {})
     {
         IMJUDGMTRow r = dayRow<IMJUDGMTRow>(v);
         r.JUGCOD = jugcod;
@@ -68,7 +70,7 @@ protected:
         r.JUGCNT = "1";
         return setColumns(r, given);
     }
-    static IMJUDGNTRow agentRow(const VisitDay& v, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+    static IMJUDGNTRow agentRow(const JudgeDay& v, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
                                 const QString& noxnme = {})
     {
         IMJUDGNTRow r = dayRow<IMJUDGNTRow>(v);
@@ -95,18 +97,18 @@ protected:
                  .arg(QLatin1String(Row::tableName), names.join(", "), marks.join(", ")),
              params);
     }
-    static void line(const VisitDay& v, const QString& jugcod, ColumnTexts given = {},
+    static void line(const JudgeDay& v, const QString& jugcod, ColumnTexts given = {},
                      const QString& database = "QVSOCSD")
     {
         putRow(lineRow(v, jugcod, given), database);
     }
-    static void agent(const VisitDay& v, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
+    static void agent(const JudgeDay& v, const QString& jugcod, const QString& noxtyp, const QString& noxcod,
                       const QString& noxnme = {}, const QString& database = "QVSOCSD")
     {
         putRow(agentRow(v, jugcod, noxtyp, noxcod, noxnme), database);
     }
     // The visit row of the day with its status.
-    static void visit(const VisitDay& v, const QString& status)
+    static void visit(const JudgeDay& v, const QString& status)
     {
         put("IMRESVMT", {{"PATNUM", v.PATNUM},
                          {"EXMDAT", v.EXMDAT},

@@ -40,7 +40,7 @@ protected:
         for (int i = 0; i < 300; ++i) {
             const QString pat = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
             for (const QString& date : {QStringLiteral("20240310"), QStringLiteral("20250310")}) {
-                const VisitDay d{.PATNUM = pat, .EXMDAT = date, .ORDDAT = date};
+                const JudgeDay d{.PATNUM = pat, .EXMDAT = date, .ORDDAT = date};
                 visit(d, "D");
                 put("IMRESVPT", {{"PATNUM", pat},
                                  {"EXMDAT", date},
@@ -95,34 +95,48 @@ protected:
 
 TEST_P(AgentRowPlans, ExamineeAndVisitReadsUseTheirKeys)
 {
-    const VisitDay v{.PATNUM = "P0123"};
+    const JudgeDay v{.PATNUM = "P0123"};
     const std::vector<PlannedOperation> ops = {
-        {"agent row by key", [&] { RIMJUDGNT().SelectByKey(QVS_DAY(v), "J1", "1", "N01"); }},
-        {"agent rows of the examinee", [] { RIMJUDGNT().ListFullRows("P0123", "", "", "", "", "", "", "", "", ""); }},
-        {"agent codes of a line", [&] { RIMJUDGNT().ListNoxCodes(QVS_DAY(v), "J1", "1", ""); }},
-        {"agent codes of the visit", [&] { RIMJUDGNT().ListNoxByJudgement(QVS_DAY(v), "", "1"); }},
-        {"line names by agent", [&] { RIMJUDGNT().ListJudgeNamesByNox(QVS_DAY(v), "N01", "1"); }},
-        {"measures still to choose", [&] { RIMJUDGNT().ListCodesNotRecorded(QVS_DAY(v), "J1", "2", "MAN"); }},
-        {"package agents still to choose", [&] { RIMJUDGNT().ListPackageNoxNotRecorded(QVS_DAY(v), "J1", "1"); }},
-        {"tagged agents still to choose", [&] { RIMJUDGNT().ListTagNoxNotRecorded(QVS_DAY(v), "J1", "1", "T1"); }},
-        {"re-examination agents still to choose", [&] { RIMJUDGNT().ListReexamNoxNotRecorded(QVS_DAY(v), "J1", "1"); }},
+        {"agent row by key", [&] { RIMJUDGNT().SelectByKey({QVS_DAY(v)}, "J1", "1", "N01"); }},
+        {"agent rows of the examinee",
+         [] {
+             RIMJUDGNT().ListFullRows({"P0123", "", "", "", "", "", ""}, "", "", "");
+         }},
+        {"agent codes of a line", [&] { RIMJUDGNT().ListNoxCodes({QVS_DAY(v)}, "J1", "1", ""); }},
+        {"agent codes of the visit", [&] { RIMJUDGNT().ListNoxByJudgement({QVS_DAY(v)}, "", "1"); }},
+        {"line names by agent", [&] { RIMJUDGNT().ListJudgeNamesByNox({QVS_DAY(v)}, "N01", "1"); }},
+        {"measures still to choose", [&] { RIMJUDGNT().ListCodesNotRecorded({QVS_DAY(v)}, "J1", "2", "MAN"); }},
+        {"package agents still to choose", [&] { RIMJUDGNT().ListPackageNoxNotRecorded({QVS_DAY(v)}, "J1", "1"); }},
+        {"tagged agents still to choose", [&] { RIMJUDGNT().ListTagNoxNotRecorded({QVS_DAY(v)}, "J1", "1", "T1"); }},
+        {"re-examination agents still to choose",
+         [&] { RIMJUDGNT().ListReexamNoxNotRecorded({QVS_DAY(v)}, "J1", "1"); }},
         {"highest class per measure of the examinee",
-         [] { RIMJUDGNT().MaxJudgeClassByNox("P0123", "", "", "", "", "", "", "2"); }},
+         [] {
+             RIMJUDGNT().MaxJudgeClassByNox({"P0123", "", "", "", "", "", ""}, "2");
+         }},
         {"work fitness of the examinee", [] { RIMJUDGNT().ListWorkFitness("P0123", "01", "1"); }},
         {"round classes of the examinee",
-         [] { RIMJUDGNT().ListRoundNoxClasses("P0123", "", "", "", "", "", "", "N01", "1"); }},
-        {"exchange agent row by key", [&] { RIMJUDNOT().SelectByKey(QVS_DAY(v), "J1", "1", "N01", ""); }},
-        {"exchange line by key", [&] { RIMJUDGOT().SelectByKey(QVS_DAY(v), "J1", ""); }},
+         [] {
+             RIMJUDGNT().ListRoundNoxClasses({"P0123", "", "", "", "", "", ""}, "N01", "1");
+         }},
+        {"exchange agent row by key", [&] { RIMJUDNOT().SelectByKey({QVS_DAY(v)}, "J1", "1", "N01", ""); }},
+        {"exchange line by key", [&] { RIMJUDGOT().SelectByKey({QVS_DAY(v)}, "J1", ""); }},
         {"greatest work code of the examinee's visits",
-         [] { RIMJUDGOT().MaxWorkCode("P0123", "20250310", "1", "1", "01", "", "", "02"); }},
-        {"lines of a relation code with an agent", [&] { RIMJUDGOT().ListWithNoxByRelation(QVS_DAY(v), "R1", "N01"); }},
-        {"finding by key", [&] { RIMEXRAYT().SelectByKey(QVS_DAY(v), "G2101", "X01"); }},
+         [] {
+             RIMJUDGOT().MaxWorkCode({"P0123", "20250310", "1", "1", "01", "", ""}, "02");
+         }},
+        {"lines of a relation code with an agent",
+         [&] { RIMJUDGOT().ListWithNoxByRelation({QVS_DAY(v)}, "R1", "N01"); }},
+        {"finding by key", [&] { RIMEXRAYT().SelectByKey({QVS_DAY(v)}, "G2101", "X01"); }},
         {"finding text", [] { RIMEXRAYT().FindingText("P0123", kJudgeDay, "G2101", "1"); }},
         {"findings of the date", [] { RIMEXRAYT().ListFindings("P0123", kJudgeDay, ""); }},
         {"findings of the notice", [] { RIMEXRAYT().ListNotifiableFindings("P0123", kJudgeDay, "G2101"); }},
         {"findings of the certificate", [] { RIMEXRAYT().ListRadiationReportFindings("P0123", kJudgeDay, "G2101"); }},
-        {"backed-up lines of the examinee", [] { RIHJUDGMT().ListByVisit("P0123", "", "", "", "", "", ""); }},
-        {"backed-up rows of the day", [&] { RIHJUDGNT().ListByJudgement(QVS_DAY(v), ""); }},
+        {"backed-up lines of the examinee",
+         [] {
+             RIHJUDGMT().ListByVisit({"P0123", "", "", "", "", "", ""});
+         }},
+        {"backed-up rows of the day", [&] { RIHJUDGNT().ListByJudgement({QVS_DAY(v)}, ""); }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

@@ -71,26 +71,92 @@ TEST_P(ClinicalTextReaders, EachReaderTakesItsColumnFromItsOwnList)
         Read read;
         QString text;
     } cases[] = {
-        {"IMPOLO7T TXT1", [] { return ReadTextIMPOLO7T("P1", kTextDay, "1", "1", "07", "1", kTextDay, "1", "TXT1"); },
+        {"IMPOLO7T TXT1",
+         [] {
+             return ReadTextIMPOLO7T({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "1", "TXT1");
+         },
          "문진 1"},
-        {"IMPOLO7T TXT2", [] { return ReadTextIMPOLO7T("P1", kTextDay, "1", "1", "07", "1", kTextDay, "1", "TXT2"); },
+        {"IMPOLO7T TXT2",
+         [] {
+             return ReadTextIMPOLO7T({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "1", "TXT2");
+         },
          "비고 1"},
-        {"IMPOLO7T answer type", [] { return ReadTextIMPOLO7T("P1", "", "", "", "", "", "", "2", "TXT1"); }, "문진 2"},
-        {"IMPOLO7T empty text", [] { return ReadTextIMPOLO7T("P1", "", "", "", "", "", "", "2", "TXT2"); }, ""},
-        {"IMPOLO7T other kind", [] { return ReadTextIMPOLO7T("P1", "", "", "", "01", "", "", "", "TXT1"); }, ""},
-        {"IMPOLO7T outside", [] { return ReadTextIMPOLO7T("P1", kTextDay, "1", "1", "07", "1", kTextDay, "1", "TXT3"); }, ""},
-        {"IMJUDG7T TXT1", [] { return ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT1"); }, "판정"},
-        {"IMJUDG7T TXT3", [] { return ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT3"); }, "셋째"},
-        {"IMJUDG7T only examinee", [] { return ReadTextIMJUDG7T("P1", "", "", "", "", "", "", "TXT5"); }, "다섯째"},
-        {"IMJUDG7T other date", [] { return ReadTextIMJUDG7T("P1", "", "", "", "", "", kTextDay, "TXT1"); }, ""},
-        {"IMJUDG7T outside", [] { return ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT6"); }, ""},
-        {"IMPOLTOT TXT1", [] { return ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT1"); }, "종합"},
-        {"IMPOLTOT TXT2", [] { return ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT2"); }, "둘째"},
-        {"IMPOLTOT TXT3", [] { return ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT3"); }, "메모"},
-        {"IMPOLTOT TXT4", [] { return ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT4"); }, "메모 2"},
+        {"IMPOLO7T answer type",
+         [] {
+             return ReadTextIMPOLO7T({"P1", "", "", "", "", "", ""}, "2", "TXT1");
+         },
+         "문진 2"},
+        {"IMPOLO7T empty text",
+         [] {
+             return ReadTextIMPOLO7T({"P1", "", "", "", "", "", ""}, "2", "TXT2");
+         },
+         ""},
+        {"IMPOLO7T other kind",
+         [] {
+             return ReadTextIMPOLO7T({"P1", "", "", "", "01", "", ""}, "", "TXT1");
+         },
+         ""},
+        {"IMPOLO7T outside",
+         [] {
+             return ReadTextIMPOLO7T({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "1", "TXT3");
+         },
+         ""},
+        {"IMJUDG7T TXT1",
+         [] {
+             return ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT1");
+         },
+         "판정"},
+        {"IMJUDG7T TXT3",
+         [] {
+             return ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT3");
+         },
+         "셋째"},
+        {"IMJUDG7T only examinee",
+         [] {
+             return ReadTextIMJUDG7T({"P1", "", "", "", "", "", ""}, "TXT5");
+         },
+         "다섯째"},
+        {"IMJUDG7T other date",
+         [] {
+             return ReadTextIMJUDG7T({"P1", "", "", "", "", "", kTextDay}, "TXT1");
+         },
+         ""},
+        {"IMJUDG7T outside",
+         [] {
+             return ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT6");
+         },
+         ""},
+        {"IMPOLTOT TXT1",
+         [] {
+             return ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT1");
+         },
+         "종합"},
+        {"IMPOLTOT TXT2",
+         [] {
+             return ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT2");
+         },
+         "둘째"},
+        {"IMPOLTOT TXT3",
+         [] {
+             return ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT3");
+         },
+         "메모"},
+        {"IMPOLTOT TXT4",
+         [] {
+             return ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT4");
+         },
+         "메모 2"},
         // Every key part is a condition: an empty one matches nothing.
-        {"IMPOLTOT part missing", [] { return ReadTextIMPOLTOT("P1", "", "1", "1", "07", "1", kTextDay, "TXT1"); }, ""},
-        {"IMPOLTOT outside", [] { return ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "REMARK"); }, ""},
+        {"IMPOLTOT part missing",
+         [] {
+             return ReadTextIMPOLTOT({"P1", "", "1", "1", "07", "1", kTextDay}, "TXT1");
+         },
+         ""},
+        {"IMPOLTOT outside",
+         [] {
+             return ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "REMARK");
+         },
+         ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.read(), c.text) << c.name;
@@ -109,10 +175,10 @@ TEST_P(ClinicalTextReaders, OnlyTheJudgementReaderHonoursTheFieldPlace)
          {"JUGTXT", "현장 판정"}},
         "QVSOCSC");
     G_DbName = "QVSOCS";
-    EXPECT_EQ(ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT1", "DN"), "현장 판정");
-    EXPECT_EQ(ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT1", "DO"), "판정");
+    EXPECT_EQ(ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT1", "DN"), "현장 판정");
+    EXPECT_EQ(ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT1", "DO"), "판정");
     G_DbName = "QVSOCSD";
-    EXPECT_EQ(ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "TXT1", "DN"), "판정");
+    EXPECT_EQ(ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "TXT1", "DN"), "판정");
 }
 
 // A selector outside the list reads nothing: without its table the reader still
@@ -121,10 +187,10 @@ TEST_P(ClinicalTextReaders, ASelectorOutsideTheListRunsNoStatement)
 {
     for (const char* table : {"IMPOLO7T", "IMJUDG7T", "IMPOLTOT"})
         exec("QVSOCSD", QStringLiteral("DROP TABLE %1").arg(table));
-    EXPECT_EQ(ReadTextIMPOLO7T("P1", kTextDay, "1", "1", "07", "1", kTextDay, "1", ""), "");
-    EXPECT_EQ(ReadTextIMJUDG7T("P1", kTextDay, "1", "1", "07", "1", kNext, "JUGTXT"), "");
-    EXPECT_EQ(ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT5"), "");
-    EXPECT_THROW(ReadTextIMPOLTOT("P1", kTextDay, "1", "1", "07", "1", kTextDay, "TXT1"), db::DbError);
+    EXPECT_EQ(ReadTextIMPOLO7T({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "1", ""), "");
+    EXPECT_EQ(ReadTextIMJUDG7T({"P1", kTextDay, "1", "1", "07", "1", kNext}, "JUGTXT"), "");
+    EXPECT_EQ(ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT5"), "");
+    EXPECT_THROW(ReadTextIMPOLTOT({"P1", kTextDay, "1", "1", "07", "1", kTextDay}, "TXT1"), db::DbError);
 }
 
 QVS_BOTH_ENGINES(ClinicalTextReaders);

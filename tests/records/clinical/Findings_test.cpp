@@ -10,7 +10,7 @@
 
 namespace {
 
-findings::VisitDay day(const VisitDay& v)
+JudgeDay day(const JudgeDay& v)
 {
     return {QVS_DAY(v)};
 }
@@ -19,10 +19,10 @@ findings::VisitDay day(const VisitDay& v)
 
 class Findings : public AgentRowTest {
 protected:
-    VisitDay v;
-    VisitDay otherDate{.ORDDAT = "20250311"};
-    VisitDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240310"};
-    VisitDay otherExaminee{.PATNUM = "P0002"};
+    JudgeDay v;
+    JudgeDay otherDate{.ORDDAT = "20250311"};
+    JudgeDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240310"};
+    JudgeDay otherExaminee{.PATNUM = "P0002"};
 
     // Lines and rows as they are, without the audit columns.
     struct State {
@@ -82,7 +82,7 @@ TEST_P(Findings, ReplaceDayRewritesTheDayAndNothingElse)
         findings::ReplaceDay(day(v), {lineRow(v, "J5"), lineRow(v, "J6", {{"JUGNME", QString(201, 'x')}})}, {}),
         db::WidthError);
     EXPECT_THROW(findings::ReplaceDay(day(v), {lineRow(v, "J5")}, {agentRow(v, "J5", "12", "N1")}), db::WidthError);
-    findings::VisitDay noDate = day(v);
+    JudgeDay noDate = day(v);
     noDate.ORDDAT.clear();
     EXPECT_THROW(findings::ReplaceDay(noDate, {}, {}), db::DbError);
     EXPECT_EQ(state(), before);
@@ -153,7 +153,7 @@ TEST_P(Findings, AFailureOrRefusalLeavesEveryTableAsItWas)
     findings::DeleteWithBackup(day(lastYear), {"JX"});
     const State before = state();
     EXPECT_EQ(findings::DeleteWithBackup(day(v), {}), 0);  // nothing marked: the backup stays
-    findings::VisitDay noKind = day(v);
+    JudgeDay noKind = day(v);
     noKind.EXMKND.clear();
     EXPECT_THROW(findings::DeleteWithBackup(noKind, {"J1"}), db::DbError);
     EXPECT_THROW(findings::RestoreBackup(noKind), db::DbError);
@@ -223,24 +223,24 @@ TEST_P(Findings, BackupRecordsListWriteAndEmptyAnExamineesBackup)
     RIHJUDGNT().Insert(n2);
 
     RIHJUDGMT whole;
-    ASSERT_EQ(whole.ListByVisit("P0001", "", "", "", "", "", ""), 4);
+    ASSERT_EQ(whole.ListByVisit({"P0001", "", "", "", "", "", ""}), 4);
     EXPECT_EQ(whole.JUGCOD.list(), QStringList({"J2", "J1", "J3", "J2"}));  // by RELCOD, then name, code
     EXPECT_EQ(whole.row(0).ORDDAT, "20250311");
     EXPECT_EQ(whole.REMAK2[1], "kept");
     RIHJUDGMT oneDay;
-    ASSERT_EQ(oneDay.ListByVisit(QVS_DAY(v)), 3);
+    ASSERT_EQ(oneDay.ListByVisit({QVS_DAY(v)}), 3);
     EXPECT_EQ(oneDay.JUGCOD.list(), QStringList({"J1", "J3", "J2"}));
     RIHJUDGMT field;
-    ASSERT_EQ(field.ListByVisit("P0001", "", "", "", "", "", "", "DN"), 1);
+    ASSERT_EQ(field.ListByVisit({"P0001", "", "", "", "", "", ""}, "DN"), 1);
 
     RIHJUDGNT rowsOfDay;
-    ASSERT_EQ(rowsOfDay.ListByJudgement(QVS_DAY(v), ""), 2);
+    ASSERT_EQ(rowsOfDay.ListByJudgement({QVS_DAY(v)}, ""), 2);
     EXPECT_EQ(rowsOfDay.NOXCOD.list(), QStringList({"N2", "N1"}));  // by name
     RIHJUDGNT oneLine;
-    ASSERT_EQ(oneLine.ListByJudgement(QVS_DAY(v), "J1"), 1);
+    ASSERT_EQ(oneLine.ListByJudgement({QVS_DAY(v)}, "J1"), 1);
     EXPECT_EQ(oneLine.row(0), IHJUDGNTRow(n1));
     RIHJUDGNT keyNeeded;
-    EXPECT_EQ(keyNeeded.ListByJudgement("P0001", "", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(keyNeeded.ListByJudgement({"P0001", "", "", "", "", "", ""}, ""), -1);
 
     RIHJUDGMT().DeleteByPatient("P0001");
     RIHJUDGNT().DeleteByPatient("P0001");

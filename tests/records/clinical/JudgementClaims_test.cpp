@@ -30,33 +30,33 @@ TEST_P(JudgementClaims, OnlyClaimableFindingsOfTheClaimPackageTypesAreExtracted)
     agent("G1", "2", "NOX03");
 
     RIMJUDGMT special;
-    EXPECT_EQ(special.ListSpecialJudgements(QVS_JUDG_DAY), 5);
+    EXPECT_EQ(special.ListSpecialJudgements({QVS_JUDG_DAY}), 5);
     EXPECT_EQ(special.JUGCOD.list(), QStringList({"J1", "J2", "J3", "N1", "Q1"}));
     EXPECT_EQ(special.EXAMYY.count(), 0);
 
     RIMJUDGMT types;
-    EXPECT_EQ(types.ListClaimJudgeTypes(QVS_JUDG_DAY), 3);
+    EXPECT_EQ(types.ListClaimJudgeTypes({QVS_JUDG_DAY}), 3);
     EXPECT_EQ(types.JUGTYP.list(), QStringList({"C", "D1", "D2"}));
     RIMJUDGMT report;
-    EXPECT_EQ(report.ListForClaimReport(QVS_JUDG_DAY, ""), 3);
+    EXPECT_EQ(report.ListForClaimReport({QVS_JUDG_DAY}, ""), 3);
     EXPECT_EQ(report.JUGCOD.list(), QStringList({"J1", "J2", "J3"}));
     RIMJUDGMT digits;
-    EXPECT_EQ(digits.ListHazardDigits(QVS_JUDG_DAY, "2"), 1);
+    EXPECT_EQ(digits.ListHazardDigits({QVS_JUDG_DAY}, "2"), 1);
     EXPECT_EQ(digits.NOXCOD.list(), QStringList({"1"}));
     RIMJUDGMT top;
-    EXPECT_EQ(top.TopDiseaseCodes(QVS_JUDG_DAY, "D2"), 1);
+    EXPECT_EQ(top.TopDiseaseCodes({QVS_JUDG_DAY}, "D2"), 1);
     EXPECT_EQ(top.DISCOD.list(), QStringList({"K70"}));
 
     // A visit whose lines are all of the general checkup gives nothing anywhere.
     exec("QVSOCSD", "UPDATE IMJUDGMT SET PKGTYP = '01'");
     RIMJUDGMT r;
     const std::vector<std::pair<const char*, std::function<int()>>> ops = {
-        {"special", [&] { return r.ListSpecialJudgements(QVS_JUDG_DAY); }},
-        {"types", [&] { return r.ListClaimJudgeTypes(QVS_JUDG_DAY); }},
-        {"disease groups", [&] { return r.ListDiseaseCodesCD2(QVS_JUDG_DAY); }},
-        {"top codes", [&] { return r.TopDiseaseCodes(QVS_JUDG_DAY, "D2"); }},
-        {"hazard digits", [&] { return r.ListHazardDigits(QVS_JUDG_DAY, "2"); }},
-        {"report", [&] { return r.ListForClaimReport(QVS_JUDG_DAY, ""); }},
+        {"special", [&] { return r.ListSpecialJudgements({QVS_JUDG_DAY}); }},
+        {"types", [&] { return r.ListClaimJudgeTypes({QVS_JUDG_DAY}); }},
+        {"disease groups", [&] { return r.ListDiseaseCodesCD2({QVS_JUDG_DAY}); }},
+        {"top codes", [&] { return r.TopDiseaseCodes({QVS_JUDG_DAY}, "D2"); }},
+        {"hazard digits", [&] { return r.ListHazardDigits({QVS_JUDG_DAY}, "2"); }},
+        {"report", [&] { return r.ListForClaimReport({QVS_JUDG_DAY}, ""); }},
     };
     for (const auto& [name, call] : ops)
         EXPECT_EQ(call(), -1) << name;
@@ -70,7 +70,7 @@ TEST_P(JudgementClaims, DiseaseGroupsComeFromThePatternOfTheCAndD2Findings)
     for (const char* c : {"C1", "C2", "D", "D1"})
         claimLine(QStringLiteral("X") + c, {{"JUGTYP", c}}, "R", "REL32");
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListDiseaseCodesCD2(QVS_JUDG_DAY), 2);
+    ASSERT_EQ(r.ListDiseaseCodesCD2({QVS_JUDG_DAY}), 2);
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"C", "D2"}));
     EXPECT_EQ(r.DISCOD.list(), QStringList({"DISA10", "DISB20"}));
     EXPECT_EQ(r.RELCOD.list(), QStringList({"REL04", "REL01"}));
@@ -87,7 +87,7 @@ TEST_P(JudgementClaims, ClaimReportLeavesOutTheNormalAndTheZClasses)
     };
     for (const Case& c : {Case{"", {"J4", "J5", "J6", "J7"}}, Case{"07", {"J5", "J7"}}, Case{"01", {}}}) {
         RIMJUDGMT r;
-        EXPECT_EQ(r.ListForClaimReport(QVS_JUDG_DAY, c.pkgtyp), c.codes.isEmpty() ? -1 : c.codes.size());
+        EXPECT_EQ(r.ListForClaimReport({QVS_JUDG_DAY}, c.pkgtyp), c.codes.isEmpty() ? -1 : c.codes.size());
         EXPECT_EQ(r.JUGCOD.list(), c.codes) << c.pkgtyp.toStdString();
     }
 }
@@ -101,7 +101,7 @@ TEST_P(JudgementClaims, TopDiseaseCodesAreTheThreeSmallestDistinctCodes)
         claimLine(QStringLiteral("J%1").arg(i + 1), {{"JUGTYP", "D1"}, {"DISCOD", codes[i]}});
     claimLine("K1", {{"JUGTYP", "D2"}, {"DISCOD", "DIS000"}});
     RIMJUDGMT r;
-    ASSERT_EQ(r.TopDiseaseCodes(QVS_JUDG_DAY, "D1"), 3);
+    ASSERT_EQ(r.TopDiseaseCodes({QVS_JUDG_DAY}, "D1"), 3);
     EXPECT_EQ(r.DISCOD.list(), QStringList({"100", "200", "300"}));
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"D1", "D1", "D1"}));
 
@@ -110,7 +110,7 @@ TEST_P(JudgementClaims, TopDiseaseCodesAreTheThreeSmallestDistinctCodes)
     claimLine("S1", {{"JUGTYP", "D1"}, {"DISCOD", "DIS"}});
     claimLine("S2", {{"JUGTYP", "D1"}, {"DISCOD", ""}});
     claimLine("S3", {{"JUGTYP", "D1"}, {"DISCOD", "DISJ4"}});
-    ASSERT_EQ(r.TopDiseaseCodes(QVS_JUDG_DAY, "D1"), 2);
+    ASSERT_EQ(r.TopDiseaseCodes({QVS_JUDG_DAY}, "D1"), 2);
     EXPECT_EQ(r.DISCOD.list(), QStringList({"J4", ""}));
 }
 
@@ -125,12 +125,12 @@ TEST_P(JudgementClaims, HazardDigitsAreTheFifthCharactersOfTheAgentsOfTheSevereF
     agent("J2", "1", "NOXD1");  // another type
     agent("J3", "2", "NOXE0");  // a class that does not count
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListHazardDigits(QVS_JUDG_DAY, "2"), 2);
+    ASSERT_EQ(r.ListHazardDigits({QVS_JUDG_DAY}, "2"), 2);
     EXPECT_EQ(r.NOXCOD.list(), QStringList({"3", "7"}));
     agent("J1", "2", "NOX");
-    ASSERT_EQ(r.ListHazardDigits(QVS_JUDG_DAY, "2"), 3);
+    ASSERT_EQ(r.ListHazardDigits({QVS_JUDG_DAY}, "2"), 3);
     EXPECT_EQ(r.NOXCOD.list(), QStringList({"3", "7", ""}));
-    ASSERT_EQ(r.ListHazardDigits(QVS_JUDG_DAY, "1"), 1);
+    ASSERT_EQ(r.ListHazardDigits({QVS_JUDG_DAY}, "1"), 1);
     EXPECT_EQ(r.NOXCOD.list(), QStringList({"1"}));
 }
 
@@ -143,7 +143,7 @@ TEST(JudgementClaimStatements, TopDiseaseCodesLimitTheSortedResultInBothServerDi
         const auto log = recordStatements(e);
         resetTestSettings();
         G_DbName = e == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        RIMJUDGMT().TopDiseaseCodes(QVS_JUDG_DAY, "D1");
+        RIMJUDGMT().TopDiseaseCodes({QVS_JUDG_DAY}, "D1");
         const QString sql = log->last().sql;
         const qsizetype distinct = sql.indexOf("SELECT DISTINCT");
         const qsizetype order = sql.indexOf("ORDER BY");

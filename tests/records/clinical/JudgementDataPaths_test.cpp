@@ -33,14 +33,16 @@ TEST_P(JudgementDataPaths, EachListHonoursThePlacesItShould)
         std::function<int(const QString&)> call;
     };
     const std::vector<Case> cases = {
-        {"ListJudgements", DODN, [](const QString& p) { return RIMJUDGMT().ListJudgements(QVS_JUDG_DAY, "", "", p); }},
-        {"ListByPackage", None, [](const QString& p) { return RIMJUDGMT().ListByPackage(QVS_JUDG_DAY, "", p); }},
-        {"ListByJudgeClass", None, [](const QString& p) { return RIMJUDGMT().ListByJudgeClass(QVS_JUDG_DAY, "", p); }},
-        {"ListByJudgeType", None, [](const QString& p) { return RIMJUDGMT().ListByJudgeType(QVS_JUDG_DAY, "", p); }},
+        {"ListJudgements", DODN,
+         [](const QString& p) { return RIMJUDGMT().ListJudgements({QVS_JUDG_DAY}, "", "", p); }},
+        {"ListByPackage", None, [](const QString& p) { return RIMJUDGMT().ListByPackage({QVS_JUDG_DAY}, "", p); }},
+        {"ListByJudgeClass", None,
+         [](const QString& p) { return RIMJUDGMT().ListByJudgeClass({QVS_JUDG_DAY}, "", p); }},
+        {"ListByJudgeType", None, [](const QString& p) { return RIMJUDGMT().ListByJudgeType({QVS_JUDG_DAY}, "", p); }},
         {"ListPatientJudgements", DN,
          [](const QString& p) { return RIMJUDGMT().ListPatientJudgements(jf::kDay, jf::kDay, "", "", "P0001", p); }},
         {"ListForJudgementForm", DODN,
-         [](const QString& p) { return RIMJUDGMT().ListForJudgementForm(QVS_JUDG_DAY, "", p); }},
+         [](const QString& p) { return RIMJUDGMT().ListForJudgementForm({QVS_JUDG_DAY}, "", p); }},
         {"MaxJudgeClassByRelation", DN,
          [&](const QString& p) {
              RIMJUDGMT r;
@@ -49,29 +51,32 @@ TEST_P(JudgementDataPaths, EachListHonoursThePlacesItShould)
          }},
         {"ListRoundJudgements", None,
          [](const QString& p) { return RIMJUDGMT().ListRoundJudgements("P0001", "", "", jf::kDay, "", "", p); }},
-        {"ListForReport", DODN, [](const QString& p) { return RIMJUDGMT().ListForReport(QVS_JUDG_DAY, "", p); }},
-        {"ListFixedCodes", DN, [](const QString& p) { return RIMJUDGMT().ListFixedCodes(QVS_JUDG_DAY, p); }},
+        {"ListForReport", DODN, [](const QString& p) { return RIMJUDGMT().ListForReport({QVS_JUDG_DAY}, "", p); }},
+        {"ListFixedCodes", DN, [](const QString& p) { return RIMJUDGMT().ListFixedCodes({QVS_JUDG_DAY}, p); }},
         {"ListByResultType", DN,
-         [](const QString& p) { return RIMJUDGMT().ListByResultType(QVS_JUDG_DAY, "", "", p); }},
+         [](const QString& p) { return RIMJUDGMT().ListByResultType({QVS_JUDG_DAY}, "", "", p); }},
         {"CountByJudgeClass", DN,
          [&](const QString& p) {
              RIMJUDGMT r;
              r.CountByJudgeClass(jf::kDay, jf::kDay, "H0001", p);
              return found(r.JUGDAT);
          }},
-        {"ListTagsUpToDate", DN, [](const QString& p) { return RIMJUDGMT().ListTagsUpToDate(QVS_JUDG_DAY, "", p); }},
-        {"ListWithNoxNames", None, [](const QString& p) { return RIMJUDGMT().ListWithNoxNames(QVS_JUDG_DAY, "", p); }},
-        {"ListByTag", None, [](const QString& p) { return RIMJUDGMT().ListByTag(QVS_JUDG_DAY, "", p); }},
+        {"ListTagsUpToDate", DN, [](const QString& p) { return RIMJUDGMT().ListTagsUpToDate({QVS_JUDG_DAY}, "", p); }},
+        {"ListWithNoxNames", None,
+         [](const QString& p) { return RIMJUDGMT().ListWithNoxNames({QVS_JUDG_DAY}, "", p); }},
+        {"ListByTag", None, [](const QString& p) { return RIMJUDGMT().ListByTag({QVS_JUDG_DAY}, "", p); }},
         {"ListSpecialJudgements", DN,
-         [](const QString& p) { return RIMJUDGMT().ListSpecialJudgements(QVS_JUDG_DAY, p); }},
+         [](const QString& p) { return RIMJUDGMT().ListSpecialJudgements({QVS_JUDG_DAY}, p); }},
         {"ListClaimJudgeTypes", DODN,
-         [](const QString& p) { return RIMJUDGMT().ListClaimJudgeTypes(QVS_JUDG_DAY, p); }},
+         [](const QString& p) { return RIMJUDGMT().ListClaimJudgeTypes({QVS_JUDG_DAY}, p); }},
         {"ListDiseaseCodesCD2", DODN,
-         [](const QString& p) { return RIMJUDGMT().ListDiseaseCodesCD2(QVS_JUDG_DAY, p); }},
-        {"TopDiseaseCodes", DODN, [](const QString& p) { return RIMJUDGMT().TopDiseaseCodes(QVS_JUDG_DAY, "D2", p); }},
-        {"ListHazardDigits", DODN, [](const QString& p) { return RIMJUDGMT().ListHazardDigits(QVS_JUDG_DAY, "2", p); }},
+         [](const QString& p) { return RIMJUDGMT().ListDiseaseCodesCD2({QVS_JUDG_DAY}, p); }},
+        {"TopDiseaseCodes", DODN,
+         [](const QString& p) { return RIMJUDGMT().TopDiseaseCodes({QVS_JUDG_DAY}, "D2", p); }},
+        {"ListHazardDigits", DODN,
+         [](const QString& p) { return RIMJUDGMT().ListHazardDigits({QVS_JUDG_DAY}, "2", p); }},
         {"ListForClaimReport", DN,
-         [](const QString& p) { return RIMJUDGMT().ListForClaimReport(QVS_JUDG_DAY, "", p); }},
+         [](const QString& p) { return RIMJUDGMT().ListForClaimReport({QVS_JUDG_DAY}, "", p); }},
     };
     // The field database is the current one, the in-house database the second.
     G_DbName = "QVSOCSC";

@@ -7,7 +7,7 @@
 
 class JudgementExchange : public AgentRowTest {
 protected:
-    VisitDay v;
+    JudgeDay v;
     static QStringList lineColumns(const QString& database)
     {
         return rows("IMJUDGMT", IMJUDGMT.columnList(), database);
@@ -30,27 +30,27 @@ TEST_P(JudgementExchange, LinesGoToTheSideThePlaceNamesWithEveryColumn)
                                         {"JUGCNT", "2"},
                                         {"REMAK2", "second remark"}});
     RIMJUDGOT probe;
-    EXPECT_EQ(probe.SelectByKey(QVS_DAY(v), "J1", "DN"), -1);
+    EXPECT_EQ(probe.SelectByKey({QVS_DAY(v)}, "J1", "DN"), -1);
     RIMJUDGOT().Insert(source, "DN");
     EXPECT_EQ(lineColumns("QVSOCSC"), QStringList({texts(source).join('/')}));
     EXPECT_EQ(count("QVSOCSD", "IMJUDGMT"), 0);
 
     RIMJUDGOT read;
     read.NOXCOD.setText("kept");
-    ASSERT_EQ(read.SelectByKey(QVS_DAY(v), "J1", "DN"), 1);
+    ASSERT_EQ(read.SelectByKey({QVS_DAY(v)}, "J1", "DN"), 1);
     EXPECT_EQ(read.REMARK.text(), "remark");
     EXPECT_EQ(read.RELCOD.text(), "REL");
     for (const db::Field* f : {&read.EXAMYY, &read.TAGCOD, &read.JUGCNT, &read.REMAK2, &read.NOXNME})
         EXPECT_TRUE(f->isNull()) << f->name().data();
     EXPECT_EQ(read.NOXCOD.text(), "kept");
-    EXPECT_EQ(RIMJUDGOT().SelectByKey(QVS_DAY(v), "", "DN"), -1);  // an empty key part is compared
+    EXPECT_EQ(RIMJUDGOT().SelectByKey({QVS_DAY(v)}, "", "DN"), -1);  // an empty key part is compared
 
     // Download: the in-house side gets the line, then a changed line replaces every
     // column but the key, the second remark too.
     RIMJUDGOT().Insert(source, "DO");
     IMJUDGMTRow changed = source;
     setColumns(changed, {{"JUGNME", "new name"}, {"JUGTYP", "C1"}, {"EXAMYY", "2026"}, {"REMAK2", "new remark"}});
-    EXPECT_EQ(RIMJUDGOT().SelectByKey(QVS_DAY(v), "J1", ""), 1);
+    EXPECT_EQ(RIMJUDGOT().SelectByKey({QVS_DAY(v)}, "J1", ""), 1);
     RIMJUDGOT().Update(changed, "");
     EXPECT_EQ(lineColumns("QVSOCSD"), QStringList({texts(changed).join('/')}));
     EXPECT_EQ(lineColumns("QVSOCSC"), QStringList({texts(source).join('/')}));
@@ -69,10 +69,10 @@ TEST_P(JudgementExchange, AgentRowsCopyChangesOnlyTheNameAndYear)
     const IMJUDGNTRow row = agentRow(v, "J1", "1", "N1", "Noise");
     RIMJUDNOT().Insert(row, "DN");
     RIMJUDNOT probe;
-    ASSERT_EQ(probe.SelectByKey(QVS_DAY(v), "J1", "1", "N1", "DN"), 1);
+    ASSERT_EQ(probe.SelectByKey({QVS_DAY(v)}, "J1", "1", "N1", "DN"), 1);
     EXPECT_EQ(probe.NOXNME.text(), "Noise");
     EXPECT_TRUE(probe.EXAMYY.isNull());
-    EXPECT_EQ(RIMJUDNOT().SelectByKey(QVS_DAY(v), "J1", "1", "N1", "DO"), -1);
+    EXPECT_EQ(RIMJUDNOT().SelectByKey({QVS_DAY(v)}, "J1", "1", "N1", "DO"), -1);
 
     IMJUDGNTRow renamed = row;
     renamed.NOXNME = "Loud noise";
@@ -90,8 +90,8 @@ TEST_P(JudgementExchange, GreatestWorkCodeOfTheVisitByPackageSelector)
 {
     // The workplace report's counts on a small visit: two rounds, two dates, every
     // package type.
-    const VisitDay reexam{.EXMSEQ = "2", .ORDDAT = "20250420"};
-    const VisitDay laterDate{.ORDDAT = "20250311"};
+    const JudgeDay reexam{.EXMSEQ = "2", .ORDDAT = "20250420"};
+    const JudgeDay laterDate{.ORDDAT = "20250311"};
     line(v, "J1", {{"PKGTYP", "01"}, {"WOKCOD", "W2"}});
     line(v, "J2", {{"PKGTYP", "09"}, {"WOKCOD", "W1"}});
     line(v, "J3", {{"PKGTYP", "02"}, {"WOKCOD", "W3"}});
@@ -99,7 +99,7 @@ TEST_P(JudgementExchange, GreatestWorkCodeOfTheVisitByPackageSelector)
     line(v, "J5", {{"PKGTYP", "10"}, {"WOKCOD", ""}});
     line(reexam, "J1", {{"PKGTYP", "11"}, {"WOKCOD", "W4"}});
     line(laterDate, "J1", {{"PKGTYP", "03"}, {"WOKCOD", "W9"}});
-    line(VisitDay{.EXMKND = "02"}, "J1", {{"PKGTYP", "01"}, {"WOKCOD", "W8"}});
+    line(JudgeDay{.EXMKND = "02"}, "J1", {{"PKGTYP", "01"}, {"WOKCOD", "W8"}});
     struct Case {
         const char* what;
         QString exmseq, orddat, selector, greatest;
@@ -119,7 +119,7 @@ TEST_P(JudgementExchange, GreatestWorkCodeOfTheVisitByPackageSelector)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RIMJUDGOT r;
-        ASSERT_EQ(r.MaxWorkCode(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, c.exmseq, c.orddat, c.selector), 1);
+        ASSERT_EQ(r.MaxWorkCode({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, c.exmseq, c.orddat}, c.selector), 1);
         ASSERT_EQ(r.WOKCOD.count(), 1);
         EXPECT_EQ(r.WOKCOD[0], c.greatest);
     }
@@ -130,7 +130,7 @@ TEST_P(JudgementExchange, LinesOfARelationCodeThatCarryAnAgent)
     put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "N1"}, {"PKGNM2", "Noise work"}});
     put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "2"}, {"PKGCOD", "N1"}, {"PKGNM2", "Noise work"}});
     put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "N2"}, {"PKGNM2", "Dust work"}});
-    const VisitDay r2{.EXMSEQ = "2", .ORDDAT = "20250420"};
+    const JudgeDay r2{.EXMSEQ = "2", .ORDDAT = "20250420"};
     line(r2, "J1", {{"JUGTYP", "C"}, {"RELCOD", "REL1"}, {"JUGNME", "Hearing"}});
     line(r2, "J2", {{"JUGTYP", "R"}, {"RELCOD", "REL1"}, {"JUGNME", "Hearing loss"}});
     line(r2, "J3", {{"JUGTYP", "R"}, {"RELCOD", "REL1"}});
@@ -146,11 +146,11 @@ TEST_P(JudgementExchange, LinesOfARelationCodeThatCarryAnAgent)
     agent(r2, "J5", "1", "N1");  // another relation code
     agent(r2, "J6", "1", "N2");  // another agent
     RIMJUDGOT r;
-    ASSERT_EQ(r.ListWithNoxByRelation(QVS_DAY(r2), "REL1", "N1"), 2);
+    ASSERT_EQ(r.ListWithNoxByRelation({QVS_DAY(r2)}, "REL1", "N1"), 2);
     EXPECT_EQ(elements({&r.JUGCOD, &r.JUGNME, &r.JUGTYP, &r.RELCOD, &r.NOXCOD, &r.NOXNME}),
               QStringList({"J2/Hearing loss/R/REL1/N1/Noise work", "J1/Hearing/C/REL1/N1/Noise work"}));
     RIMJUDGOT none;
-    EXPECT_EQ(none.ListWithNoxByRelation(QVS_DAY(r2), "REL3", "N1"), -1);
+    EXPECT_EQ(none.ListWithNoxByRelation({QVS_DAY(r2)}, "REL3", "N1"), -1);
 }
 
 QVS_BOTH_ENGINES(JudgementExchange);

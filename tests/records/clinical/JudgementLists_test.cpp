@@ -28,7 +28,7 @@ TEST_P(JudgementLists, JudgementFormListsTheMostSevereFirst)
     for (const Case& c : cases) {
         classLines(c.classes);
         RIMJUDGMT r;
-        ASSERT_EQ(r.ListForJudgementForm(QVS_JUDG_DAY, ""), c.order.size());
+        ASSERT_EQ(r.ListForJudgementForm({QVS_JUDG_DAY}, ""), c.order.size());
         EXPECT_EQ(r.JUGTYP.list(), c.order) << c.classes.join(",").toStdString();
         EXPECT_EQ(r.JUGCNT.count(), c.order.size());
     }
@@ -39,9 +39,9 @@ TEST_P(JudgementLists, JudgementFormListsTheMostSevereFirst)
               line("J3", {{"JUGTYP", "B"}, {"RELCOD", "REL01"}, {"JUGNME", "가"}}),
               line("J4", {{"JUGTYP", "C"}, {"RELCOD", "REL09"}})});
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListForJudgementForm(QVS_JUDG_DAY, ""), 4);
+    ASSERT_EQ(r.ListForJudgementForm({QVS_JUDG_DAY}, ""), 4);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J4", "J3", "J2", "J1"}));
-    ASSERT_EQ(r.ListForJudgementForm(QVS_JUDG_DAY, "J2"), 1);
+    ASSERT_EQ(r.ListForJudgementForm({QVS_JUDG_DAY}, "J2"), 1);
 }
 
 // The judgement form compares every key part, the plain list only those given.
@@ -51,7 +51,7 @@ TEST_P(JudgementLists, JudgementFormNeedsTheWholeKeyWhereThePlainListNarrowsByWh
               line("J3", {{"EXMSEQ", "2"}, {"RELCOD", "REL01"}}),
               line("J4", {{"ORDDAT", "20250311"}, {"PKGTYP", "02"}}), line("J5", {{"PATNUM", "P0002"}})});
     RIMJUDGMT form;
-    EXPECT_EQ(form.ListForJudgementForm("P0001", jf::kDay, "1", "1", "01", "", jf::kDay, ""), -1);
+    EXPECT_EQ(form.ListForJudgementForm({"P0001", jf::kDay, "1", "1", "01", "", jf::kDay}, ""), -1);
     EXPECT_EQ(form.JUGCOD.count(), 0);
 
     struct Case {
@@ -67,12 +67,12 @@ TEST_P(JudgementLists, JudgementFormNeedsTheWholeKeyWhereThePlainListNarrowsByWh
     };
     for (const Case& c : cases) {
         RIMJUDGMT r;
-        r.ListJudgements("P0001", jf::kDay, "1", "1", "01", c.exmseq, c.orddat, c.jugcod, c.pkgtyp);
+        r.ListJudgements({"P0001", jf::kDay, "1", "1", "01", c.exmseq, c.orddat}, c.jugcod, c.pkgtyp);
         EXPECT_EQ(r.JUGCOD.list(), c.codes) << c.exmseq.toStdString() << "/" << c.orddat.toStdString();
     }
     // The exchange copies a line whole: the transmission remark comes with it.
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListJudgements(QVS_JUDG_DAY, "J1", ""), 1);
+    ASSERT_EQ(r.ListJudgements({QVS_JUDG_DAY}, "J1", ""), 1);
     EXPECT_EQ(r.REMAK2.list(), QStringList({"전송"}));
     EXPECT_EQ(texts(r.row(0)), texts(line("J1", {{"RELCOD", "REL02"}, {"REMAK2", "전송"}})));
 }
@@ -126,14 +126,14 @@ TEST_P(JudgementLists, ClassLetterAndWholeClassSelections)
     };
     for (const Case& c : cases) {
         RIMJUDGMT r;
-        const int n = c.wholeClass ? r.ListByJudgeType("P0001", jf::kDay, "1", "1", "01", "", "", c.jugtyp)
-                                   : r.ListByJudgeClass("P0001", jf::kDay, "1", "1", "01", "", "", c.jugtyp);
+        const int n = c.wholeClass ? r.ListByJudgeType({"P0001", jf::kDay, "1", "1", "01", "", ""}, c.jugtyp)
+                                   : r.ListByJudgeClass({"P0001", jf::kDay, "1", "1", "01", "", ""}, c.jugtyp);
         EXPECT_EQ(n, c.codes.isEmpty() ? -1 : c.codes.size());
         EXPECT_EQ(r.JUGCOD.list(), c.codes) << c.wholeClass << c.jugtyp.toStdString();
     }
     // Those lists stop at REMARK.
     RIMJUDGMT r;
-    r.ListByJudgeClass(QVS_JUDG_DAY, "R");
+    r.ListByJudgeClass({QVS_JUDG_DAY}, "R");
     EXPECT_EQ(r.REMARK.count(), 2);
     EXPECT_EQ(r.EXAMYY.count(), 0);
 }
@@ -143,9 +143,9 @@ TEST_P(JudgementLists, PackageListLeavesOutLinesWithoutAPackage)
     putLines({line("J1", {{"PKGCOD", "P01"}}), line("J2", {{"PKGCOD", ""}}), line("J3", {{"PKGCOD", " "}}),
               line("J4", {{"PKGCOD", "P02"}, {"ORDDAT", "20250311"}})});
     RIMJUDGMT all, one;
-    EXPECT_EQ(all.ListByPackage(QVS_JUDG_VISIT, "", "", ""), 2);
+    EXPECT_EQ(all.ListByPackage({QVS_JUDG_VISIT, ""}, "", ""), 2);
     EXPECT_EQ(all.JUGCOD.list(), QStringList({"J1", "J4"}));
-    EXPECT_EQ(one.ListByPackage(QVS_JUDG_VISIT, "", "P02"), 1);
+    EXPECT_EQ(one.ListByPackage({QVS_JUDG_VISIT, ""}, "P02"), 1);
     EXPECT_EQ(one.JUGCOD.list(), QStringList({"J4"}));
 }
 

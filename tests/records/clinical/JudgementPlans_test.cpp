@@ -44,17 +44,21 @@ TEST_P(JudgementPlans, ListsOverAYearUseTheDateAndKeyIndexes)
         {"examinee's lines of a year",
          [] { RIMJUDGMT().ListPatientJudgements("20250101", "20251231", "", "", "P0001"); }},
         {"examinee's lines of every visit",
-         [] { RIMJUDGMT().ListJudgements("P0001", "", "", "", "", "", "", "", ""); }},
+         [] {
+             RIMJUDGMT().ListJudgements({"P0001", "", "", "", "", "", ""}, "", "");
+         }},
         {"examinee's rounds",
          [] { RIMJUDGMT().ListRoundJudgements("P0001", "01", "", "20250102", "20250301", "", ""); }},
         {"highest class of a relation code",
          [] { RIMJUDGMT().MaxJudgeClassByRelation("P0001", "01", "2", "", "REL1"); }},
         {"target organs up to a date",
-         [] { RIMJUDGMT().ListTagsUpToDate("P0001", "", "", "", "", "", "20251231", ""); }},
+         [] {
+             RIMJUDGMT().ListTagsUpToDate({"P0001", "", "", "", "", "", "20251231"}, "");
+         }},
         {"lines of a period", [] { RIMJUDGMT().ListForPeriod("20250301", "20250302", ""); }},
         {"examinee's lines of three years", [] { RIMJUDGMT().ListForPeriod("20230101", "20251231", "P0001"); }},
-        {"lines of a visit, most severe first", [] { RIMJUDGMT().ListForJudgementForm(QVS_JUDG_DAY, ""); }},
-        {"lines of a visit for the report", [] { RIMJUDGMT().ListForReport(QVS_JUDG_DAY, "02"); }},
+        {"lines of a visit, most severe first", [] { RIMJUDGMT().ListForJudgementForm({QVS_JUDG_DAY}, ""); }},
+        {"lines of a visit for the report", [] { RIMJUDGMT().ListForReport({QVS_JUDG_DAY}, "02"); }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

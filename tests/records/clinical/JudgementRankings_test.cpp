@@ -4,7 +4,7 @@
 
 class AgentCandidates : public AgentRowTest {
 protected:
-    VisitDay v;
+    JudgeDay v;
     static QStringList offered(RIMJUDGNT& r, int n) { return n < 0 ? QStringList() : elements({&r.NOXCOD, &r.NOXNME}); }
     // A package line of the visit and its package of 2025 with the agent code.
     void package(const QString& pkgcod, const QString& noxcod, const QString& noxnme, const QString& round = "1")
@@ -41,7 +41,7 @@ TEST_P(AgentCandidates, CodesOfAGroupNotYetAttached)
     code("WOK", "W1", "Fit");
     agent(v, "J1", "2", "M1");
     agent(v, "J2", "1", "M3");  // the same code as another kind
-    agent(VisitDay{.PATNUM = "P0002"}, "J1", "2", "M2");
+    agent(JudgeDay{.PATNUM = "P0002"}, "J1", "2", "M2");
     struct Case {
         const char* what;
         QString exmseq, orddat, jugcod, noxtyp;
@@ -71,12 +71,12 @@ TEST_P(AgentCandidates, CodesOfAGroupNotYetAttached)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RIMJUDGNT r;
-        const int n = r.ListCodesNotRecorded(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, c.exmseq, c.orddat,
+        const int n = r.ListCodesNotRecorded({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, c.exmseq, c.orddat},
                                              c.jugcod, c.noxtyp, "MAN");
         EXPECT_EQ(offered(r, n), c.expected);
     }
     RIMJUDGNT none;
-    EXPECT_EQ(none.ListCodesNotRecorded(QVS_DAY(v), "J1", "2", "XXX"), -1);
+    EXPECT_EQ(none.ListCodesNotRecorded({QVS_DAY(v)}, "J1", "2", "XXX"), -1);
 }
 
 TEST_P(AgentCandidates, AgentsOfTheVisitsPackagesNotYetAttached)
@@ -92,8 +92,8 @@ TEST_P(AgentCandidates, AgentsOfTheVisitsPackagesNotYetAttached)
     agent(v, "J1", "1", "N2");
     const auto list = [&](const QString& exmseq, const QString& jugcod) {
         RIMJUDGNT r;
-        return offered(r, r.ListPackageNoxNotRecorded(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, exmseq,
-                                                      v.ORDDAT, jugcod, "1"));
+        return offered(r, r.ListPackageNoxNotRecorded(
+                              {v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, exmseq, v.ORDDAT}, jugcod, "1"));
     };
     EXPECT_EQ(list("1", "J1"), QStringList({"N1/Noise"}));
     EXPECT_EQ(list("1", "J2"), QStringList({"N2/Dust", "N1/Noise"}));
@@ -101,7 +101,7 @@ TEST_P(AgentCandidates, AgentsOfTheVisitsPackagesNotYetAttached)
 
     const auto tagged = [&](const QString& jugcod, const QString& tagcod) {
         RIMJUDGNT r;
-        return offered(r, r.ListTagNoxNotRecorded(QVS_DAY(v), jugcod, "1", tagcod));
+        return offered(r, r.ListTagNoxNotRecorded({QVS_DAY(v)}, jugcod, "1", tagcod));
     };
     EXPECT_EQ(tagged("J2", "T1"), QStringList({"N1/Noise"}));
     EXPECT_EQ(tagged("J2", "T2"), QStringList({"N2/Dust"}));  // P3 carries the tag but no agent
@@ -111,8 +111,8 @@ TEST_P(AgentCandidates, AgentsOfTheVisitsPackagesNotYetAttached)
 
 TEST_P(AgentCandidates, AgentsOfEarlierFirstRoundReexaminationLines)
 {
-    const VisitDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240311"};
-    const VisitDay reexam{.EXMDAT = "20240310", .EXMSEQ = "2", .ORDDAT = "20240420"};
+    const JudgeDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240311"};
+    const JudgeDay reexam{.EXMDAT = "20240310", .EXMSEQ = "2", .ORDDAT = "20240420"};
     line(lastYear, "JR", {{"JUGTYP", "R1"}});
     agent(lastYear, "JR", "1", "N5", "Lead");
     agent(lastYear, "JR", "2", "M1", "Rest");
@@ -120,14 +120,14 @@ TEST_P(AgentCandidates, AgentsOfEarlierFirstRoundReexaminationLines)
     agent(lastYear, "JC", "1", "N6", "Dust");
     line(v, "JR2", {{"JUGTYP", "R"}});  // this year's first round
     agent(v, "JR2", "1", "N7", "Noise");
-    line(VisitDay{.PATNUM = "P0002"}, "JR", {{"JUGTYP", "R"}});
-    agent(VisitDay{.PATNUM = "P0002"}, "JR", "1", "N8", "Other");
-    line(VisitDay{.EXMKND = "02"}, "JR", {{"JUGTYP", "R"}});  // another kind
-    agent(VisitDay{.EXMKND = "02"}, "JR", "1", "N9", "Kind");
+    line(JudgeDay{.PATNUM = "P0002"}, "JR", {{"JUGTYP", "R"}});
+    agent(JudgeDay{.PATNUM = "P0002"}, "JR", "1", "N8", "Other");
+    line(JudgeDay{.EXMKND = "02"}, "JR", {{"JUGTYP", "R"}});  // another kind
+    agent(JudgeDay{.EXMKND = "02"}, "JR", "1", "N9", "Kind");
 
     const auto list = [&](const QString& jugcod, const QString& noxtyp) {
         RIMJUDGNT r;
-        return offered(r, r.ListReexamNoxNotRecorded(QVS_DAY(reexam), jugcod, noxtyp));
+        return offered(r, r.ListReexamNoxNotRecorded({QVS_DAY(reexam)}, jugcod, noxtyp));
     };
     EXPECT_EQ(list("JX", "1"), QStringList({"N5/Lead", "N7/Noise"}));
     EXPECT_EQ(list("JX", ""), QStringList({"N5/Lead", "N7/Noise", "M1/Rest"}));
@@ -148,7 +148,7 @@ TEST_P(ClassRankings, HighestClassOfTheLinesThatCarryAMeasure)
         {{"D1", "R"}, "R"},   {{"C", "C1"}, "CY"},  {{"C", "C2"}, "CX"},       {{"C2"}, "C2"},      {{"A", "B"}, "B"},
         {{"D2", "C1"}, "D2"}, {{"D1", "D2"}, "DX"}, {{"R1", "R2", "R"}, "R2"}, {{"B", "D1"}, "DX"}, {{"A"}, "A"},
     };
-    const VisitDay v;
+    const JudgeDay v;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.classes.join(",").toStdString());
         exec("QVSOCSD", "DELETE FROM IMJUDGMT");
@@ -162,15 +162,15 @@ TEST_P(ClassRankings, HighestClassOfTheLinesThatCarryAMeasure)
         line(v, "JD", {{"JUGTYP", "D1"}});
         agent(v, "JD", "1", "M1", "Rest");  // another kind does not rank
         RIMJUDGNT r;
-        ASSERT_EQ(r.MaxJudgeClassByNox(QVS_DAY(v), "2"), 1);
+        ASSERT_EQ(r.MaxJudgeClassByNox({QVS_DAY(v)}, "2"), 1);
         EXPECT_EQ(elements({&r.NOXCOD, &r.NOXNME, &r.NOXTYP}), QStringList({"M1/Rest/" + c.highest}));
     }
 }
 
 TEST_P(ClassRankings, ClassPerMeasureOverTheKeyPartsGiven)
 {
-    const VisitDay v;
-    const VisitDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};
+    const JudgeDay v;
+    const JudgeDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};
     line(v, "J1", {{"JUGTYP", "C1"}});
     agent(v, "J1", "2", "M1", "Rest");
     agent(v, "J1", "2", "M2", "Care");
@@ -180,14 +180,14 @@ TEST_P(ClassRankings, ClassPerMeasureOverTheKeyPartsGiven)
     agent(later, "J1", "2", "M1", "Rest");
     agent(v, "J9", "2", "M3", "No line");  // a row without its line does not count
     RIMJUDGNT r;
-    ASSERT_EQ(r.MaxJudgeClassByNox(QVS_DAY(v), "2"), 2);
+    ASSERT_EQ(r.MaxJudgeClassByNox({QVS_DAY(v)}, "2"), 2);
     EXPECT_EQ(elements({&r.NOXCOD, &r.NOXNME, &r.NOXTYP}), QStringList({"M2/Care/CY", "M1/Rest/CY"}));
     RIMJUDGNT examinee;
-    ASSERT_EQ(examinee.MaxJudgeClassByNox("P0001", "", "", "", "", "", "", "2"), 2);
+    ASSERT_EQ(examinee.MaxJudgeClassByNox({"P0001", "", "", "", "", "", ""}, "2"), 2);
     EXPECT_EQ(elements({&examinee.NOXCOD, &examinee.NOXTYP}), QStringList({"M2/CY", "M1/DX"}));
     RIMJUDGNT none;
     none.NOXTYP.setText("kept");
-    EXPECT_EQ(none.MaxJudgeClassByNox(QVS_DAY(v), "1"), -1);
+    EXPECT_EQ(none.MaxJudgeClassByNox({QVS_DAY(v)}, "1"), -1);
     EXPECT_EQ(none.NOXTYP.text(), "kept");
 }
 
@@ -219,7 +219,7 @@ TEST_P(ClassRankings, WorkFitnessByTheOrderNumberOfTheLinesClass)
         {"lines without a code are skipped", {{"D1", ""}, {"A", "W1"}}, {"Fit/work as before"}},
         {"a code without its code row is skipped", {{"D1", "W9"}}, {}},
     };
-    const VisitDay v;
+    const JudgeDay v;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exec("QVSOCSD", "DELETE FROM IMJUDGMT");
@@ -238,9 +238,9 @@ TEST_P(ClassRankings, WorkFitnessOfEveryDateOfTheRound)
 {
     code("WOK", "W1", "Fit");
     code("WOK", "W2", "Limited");
-    line(VisitDay{.EXMDAT = "20240310", .ORDDAT = "20240310"}, "J1", {{"JUGTYP", "D2"}, {"WOKCOD", "W1"}});
-    line(VisitDay{.EXMKND = "02"}, "J1", {{"JUGTYP", "D1"}, {"WOKCOD", "W2"}});
-    line(VisitDay{.EXMSEQ = "2"}, "J1", {{"JUGTYP", "D1"}, {"WOKCOD", "W2"}});
+    line(JudgeDay{.EXMDAT = "20240310", .ORDDAT = "20240310"}, "J1", {{"JUGTYP", "D2"}, {"WOKCOD", "W1"}});
+    line(JudgeDay{.EXMKND = "02"}, "J1", {{"JUGTYP", "D1"}, {"WOKCOD", "W2"}});
+    line(JudgeDay{.EXMSEQ = "2"}, "J1", {{"JUGTYP", "D1"}, {"WOKCOD", "W2"}});
     RIMJUDGNT kind;
     ASSERT_EQ(kind.ListWorkFitness("P0001", "01", "1"), 1);
     EXPECT_EQ(kind.NOXTYP[0], "Fit");
@@ -251,11 +251,11 @@ TEST_P(ClassRankings, WorkFitnessOfEveryDateOfTheRound)
 
 TEST_P(ClassRankings, RoundClassesOfAnAgentLatestRoundFirst)
 {
-    const VisitDay r1{.EXMDAT = "20250310", .ORDDAT = "20250311"};
-    const VisitDay r2{.EXMDAT = "20250310", .EXMSEQ = "2", .ORDDAT = "20250420"};
-    const VisitDay r3{.EXMDAT = "20250310", .EXMSEQ = "3", .ORDDAT = "20250601"};
-    const VisitDay cancelled{.EXMDAT = "20250310", .EXMKND = "02", .ORDDAT = "20250312"};
-    const VisitDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240311"};
+    const JudgeDay r1{.EXMDAT = "20250310", .ORDDAT = "20250311"};
+    const JudgeDay r2{.EXMDAT = "20250310", .EXMSEQ = "2", .ORDDAT = "20250420"};
+    const JudgeDay r3{.EXMDAT = "20250310", .EXMSEQ = "3", .ORDDAT = "20250601"};
+    const JudgeDay cancelled{.EXMDAT = "20250310", .EXMKND = "02", .ORDDAT = "20250312"};
+    const JudgeDay lastYear{.EXMDAT = "20240310", .ORDDAT = "20240311"};
     visit(r1, "D");
     visit(r2, "B");
     visit(r3, "A");  // reserved only
@@ -268,7 +268,7 @@ TEST_P(ClassRankings, RoundClassesOfAnAgentLatestRoundFirst)
     line(r3, "J1", {{"JUGTYP", "D1"}, {"RELCOD", "REL5"}});
     line(cancelled, "J1", {{"JUGTYP", "R2"}, {"RELCOD", "REL6"}});
     line(lastYear, "J1", {{"JUGTYP", "C1"}, {"RELCOD", "REL7"}});
-    for (const VisitDay* d : {&r1, &r2, &r3, &cancelled, &lastYear})
+    for (const JudgeDay* d : {&r1, &r2, &r3, &cancelled, &lastYear})
         agent(*d, "J1", "1", "N1");
     agent(r1, "J2", "1", "N1");
     agent(r1, "J3", "1", "N2");  // another agent
@@ -295,14 +295,14 @@ TEST_P(ClassRankings, RoundClassesOfAnAgentLatestRoundFirst)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RIMJUDGNT r;
-        const int n =
-            r.ListRoundNoxClasses("P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1", c.exmdat.isEmpty() ? "" : "1",
-                                  c.exmkind, c.exmseq, c.orddat, c.noxcod, "1");
+        const int n = r.ListRoundNoxClasses({"P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1",
+                                             c.exmdat.isEmpty() ? "" : "1", c.exmkind, c.exmseq, c.orddat},
+                                            c.noxcod, "1");
         ASSERT_EQ(n, c.expected.size());
         EXPECT_EQ(elements({&r.EXMSEQ, &r.RELCOD, &r.NOXTYP}), c.expected);
     }
     RIMJUDGNT none;
-    EXPECT_EQ(none.ListRoundNoxClasses("P0001", "", "", "", "", "", "", "N2", "2"), -1);
+    EXPECT_EQ(none.ListRoundNoxClasses({"P0001", "", "", "", "", "", ""}, "N2", "2"), -1);
 }
 
 QVS_BOTH_ENGINES(AgentCandidates);

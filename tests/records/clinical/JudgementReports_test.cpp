@@ -27,7 +27,7 @@ TEST_P(JudgementReports, ReportListsTheMostSevereFirstAndOnlyLinesWithAPattern)
     pattern("K1");
     pattern("K2");
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListForReport(QVS_JUDG_DAY, ""), 8);
+    ASSERT_EQ(r.ListForReport({QVS_JUDG_DAY}, ""), 8);
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"R", "D1", "D2", "C1", "C2", "B", "B", "A"}));
     EXPECT_EQ(r.JUGCOD.list().mid(5), QStringList({"K2", "K1", "J1"}));
     EXPECT_EQ(r.RSLTYP.list().mid(0, 5), QStringList({"R", "R", "Q", "Q", "Q"}));
@@ -56,7 +56,7 @@ TEST_P(JudgementReports, PackageGroupsSplitTheLinesWithoutLosingOne)
     };
     for (const Case& c : cases) {
         RIMJUDGMT r;
-        r.ListForReport(QVS_JUDG_DAY, c.group);
+        r.ListForReport({QVS_JUDG_DAY}, c.group);
         EXPECT_EQ(r.JUGCOD.list(), c.codes) << c.group.toStdString();
     }
 }
@@ -78,7 +78,7 @@ TEST_P(JudgementReports, HarmfulAgentSectionListsEachAgentByItsDisplayName)
     package("1", "N2", "분진");
     package("2", "N2", "분진(2차)");
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListWithNoxNames(QVS_JUDG_DAY, ""), 4);
+    ASSERT_EQ(r.ListWithNoxNames({QVS_JUDG_DAY}, ""), 4);
     QStringList rows;
     for (int i = 0; i < 4; ++i)
         rows << QStringList({r.NOXNME[i], r.NOXCOD[i], r.JUGTYP[i], r.JUGCOD[i]}).join(" ");
@@ -86,8 +86,8 @@ TEST_P(JudgementReports, HarmfulAgentSectionListsEachAgentByItsDisplayName)
     EXPECT_EQ(r.RELCOD.count(), 4);
 
     RIMJUDGMT one;
-    EXPECT_EQ(one.ListWithNoxNames(QVS_JUDG_DAY, "N2"), 2);
-    EXPECT_EQ(one.ListWithNoxNames(QVS_JUDG_DAY, "N9"), -1);
+    EXPECT_EQ(one.ListWithNoxNames({QVS_JUDG_DAY}, "N2"), 2);
+    EXPECT_EQ(one.ListWithNoxNames({QVS_JUDG_DAY}, "N9"), -1);
 }
 
 TEST_P(JudgementReports, TargetOrgansOfTheGeneralCheckupLines)
@@ -111,19 +111,19 @@ TEST_P(JudgementReports, TargetOrgansOfTheGeneralCheckupLines)
     };
     for (const Case& c : upTo) {
         RIMJUDGMT r;
-        r.ListTagsUpToDate(QVS_JUDG_VISIT, c.orddat, c.jugcod);
+        r.ListTagsUpToDate({QVS_JUDG_VISIT, c.orddat}, c.jugcod);
         EXPECT_EQ(r.TAGCOD.list(), c.tags) << c.orddat.toStdString();
     }
     RIMJUDGMT names;
-    names.ListTagsUpToDate(QVS_JUDG_VISIT, "", "");
+    names.ListTagsUpToDate({QVS_JUDG_VISIT, ""}, "");
     EXPECT_EQ(names.TAGNME.list(), QStringList({"간", "신장"}));
 
     // The organ section lists "T12" too, by organ name, the plain class descending.
     RIMJUDGMT r;
-    ASSERT_EQ(r.ListByTag(QVS_JUDG_DAY, ""), 3);
+    ASSERT_EQ(r.ListByTag({QVS_JUDG_DAY}, ""), 3);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J2", "J1", "J3"}));
     EXPECT_EQ(r.TAGNME.list(), QStringList({"간", "간", "기타"}));
-    EXPECT_EQ(r.ListByTag(QVS_JUDG_VISIT, "", "T02"), 2);
+    EXPECT_EQ(r.ListByTag({QVS_JUDG_VISIT, ""}, "T02"), 2);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J4", "J5"}));
 }
 
@@ -138,12 +138,12 @@ TEST_P(JudgementReports, FixedCodesAndResultTypes)
 
     // Neither fixed-code list needs a finding pattern.
     RIMJUDGMT fixed;
-    EXPECT_EQ(fixed.ListFixedCodes(QVS_JUDG_DAY), 2);
+    EXPECT_EQ(fixed.ListFixedCodes({QVS_JUDG_DAY}), 2);
     EXPECT_EQ(fixed.JUGCOD.list(), QStringList({"AAC201", "NHL501"}));
     exec("QVSOCSD", "DELETE FROM IMJUDGMT WHERE JUGCOD = 'AAC201'");
-    EXPECT_EQ(fixed.ListFixedCodes(QVS_JUDG_DAY), 1);
+    EXPECT_EQ(fixed.ListFixedCodes({QVS_JUDG_DAY}), 1);
     RIMJUDGMT set;
-    EXPECT_EQ(set.ListFixedCodeSet(QVS_JUDG_DAY), 2);
+    EXPECT_EQ(set.ListFixedCodeSet({QVS_JUDG_DAY}), 2);
     EXPECT_EQ(set.JUGCOD.list(), QStringList({"LTS509", "LTS505"}));
 
     struct Case {
@@ -158,7 +158,7 @@ TEST_P(JudgementReports, FixedCodesAndResultTypes)
     };
     for (const Case& c : cases) {
         RIMJUDGMT r;
-        r.ListByResultType(QVS_JUDG_VISIT, c.orddat, c.jugcod, c.rsltyp);
+        r.ListByResultType({QVS_JUDG_VISIT, c.orddat}, c.jugcod, c.rsltyp);
         EXPECT_EQ(r.JUGCOD.list(), c.codes) << c.orddat.toStdString() << c.rsltyp.toStdString();
     }
 }

@@ -64,7 +64,7 @@ TEST_P(OutpatientRecords, QuestionnaireRowKeepsJudgementDateAndTextsOfItsOwn)
     exec("QVSOCSD", "UPDATE IMOBBQMT SET RLTTXT = :T WHERE " + kWhere, {{"T", db::Value::fromText("업무\n적합")}});
 
     RIMOBBQMT r;
-    ASSERT_EQ(r.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), 1);
+    ASSERT_EQ(r.SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), 1);
     EXPECT_EQ(filled(r), QStringList(std::begin(kAnswerFields), std::end(kAnswerFields)));
     EXPECT_EQ(r.QUE072.text(), "YNNNNNNNNNNNNN");
     EXPECT_EQ(r.QUET21.text(), "");
@@ -73,36 +73,36 @@ TEST_P(OutpatientRecords, QuestionnaireRowKeepsJudgementDateAndTextsOfItsOwn)
     exec("QVSOCSD", "UPDATE IMOBBQMT SET JUGDAT = '20250311' WHERE " + kWhere);
     RIMOBBQMT().Update(answers({{"QUET11", ""}, {"JUGCOD", "J0004"}, {"JUGDAT", "X"}, {"RLTTXT", "X"}}));
     RIMOBBQMT u;
-    u.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay);
+    u.SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
     EXPECT_EQ(u.QUET11.text(), "");
     EXPECT_EQ(u.JUGCOD.text(), "J0004");
     EXPECT_EQ(u.JUGDAT.text(), "20250311");
-    EXPECT_EQ(ReadTextIMOBBQMT("P1", kOutDay, "1", "1", "01", "1", kOutDay, "TXT2"), "업무\n적합");
-    EXPECT_EQ(ReadTextIMOBBQMT("P1", kOutDay, "1", "1", "01", "1", kOutDay, "TXT1"), "");
-    EXPECT_EQ(ReadTextIMOBBQMT("P1", kOutDay, "1", "1", "01", "1", kOutDay, "TXT3"), "");  // outside its list
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT2"), "업무\n적합");
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT1"), "");
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT3"), "");  // outside its list
     const auto stamps = select("QVSOCSD", "SELECT ENTEID, ENTDAT, EDTDAT, EDITIP FROM IMOBBQMT");
     EXPECT_EQ(stamps.at(0, 0), "TESTER");
     EXPECT_TRUE(isStamp(stamps.at(1, 0)) && isStamp(stamps.at(2, 0)));
 
     RIMOBBQMT().Update(answers({{"ORDDAT", "20250311"}}));  // no such row: nothing changes
-    RIMOBBQMT().Delete("P1", kOutDay, "1", "1", "01", "2", kOutDay);
+    RIMOBBQMT().Delete({"P1", kOutDay, "1", "1", "01", "2", kOutDay});
     EXPECT_EQ(count("QVSOCSD", "IMOBBQMT"), 1);
-    RIMOBBQMT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay);
-    EXPECT_EQ(RIMOBBQMT().SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), -1);
+    RIMOBBQMT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
+    EXPECT_EQ(RIMOBBQMT().SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), -1);
 }
 
 TEST_P(OutpatientRecords, TextRowsAreKeyOnlyAndReadOneTextAtATime)
 {
-    RIMOBBRMT().Insert("P1", kOutDay, "1", "1", "01", "1", kOutDay);
-    RIMOBBRNT().Insert("P1", kOutDay, "1", "1", "01", "1", kOutDay);
+    RIMOBBRMT().Insert({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
+    RIMOBBRNT().Insert({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
     RIMOBBRMT rm;
-    ASSERT_EQ(rm.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), 1);
+    ASSERT_EQ(rm.SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), 1);
     EXPECT_EQ(filled(rm), (QStringList{"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}));
     EXPECT_EQ(rm.ORDDAT.text(), kOutDay);
     RIMOBBRNT rn;
-    ASSERT_EQ(rn.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), 1);
+    ASSERT_EQ(rn.SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), 1);
     EXPECT_EQ(filled(rn), (QStringList{"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT"}));
-    EXPECT_EQ(RIMOBBRNT().SelectByKey("P1", kOutDay, "1", "1", "01", "1", "20250311"), -1);
+    EXPECT_EQ(RIMOBBRNT().SelectByKey({"P1", kOutDay, "1", "1", "01", "1", "20250311"}), -1);
     EXPECT_EQ(text("QVSOCSD", "IMOBBRMT", "RLTTX1"), "");
     EXPECT_EQ(text("QVSOCSD", "IMOBBRNT", "ENTEID"), "TESTER");
 
@@ -116,14 +116,14 @@ TEST_P(OutpatientRecords, TextRowsAreKeyOnlyAndReadOneTextAtATime)
                                            {"TXT2", "b", ""},
                                            {"TXT3", "c", ""},
                                            {"TXT7", "g", "[새로운 위험인자]\n호모시스테인"}}) {
-        EXPECT_EQ(ReadTextIMOBBRMT("P1", kOutDay, "1", "1", "01", "1", kOutDay, c.selector), c.sheet);
-        EXPECT_EQ(ReadTextIMOBBRNT("P1", kOutDay, "1", "1", "01", "1", kOutDay, c.selector), c.evaluation);
+        EXPECT_EQ(ReadTextIMOBBRMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, c.selector), c.sheet);
+        EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, c.selector), c.evaluation);
     }
-    EXPECT_EQ(ReadTextIMOBBRMT("P2", kOutDay, "1", "1", "01", "1", kOutDay, "TXT1"), "");
-    EXPECT_EQ(ReadTextIMOBBRNT("P1", kOutDay, "1", "1", "01", "1", kOutDay, "TXT8"), "");  // outside its list
+    EXPECT_EQ(ReadTextIMOBBRMT({"P2", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT1"), "");
+    EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT8"), "");  // outside its list
 
-    RIMOBBRMT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay);
-    RIMOBBRNT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay);
+    RIMOBBRMT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
+    RIMOBBRNT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
     EXPECT_EQ(count("QVSOCSD", "IMOBBRMT") + count("QVSOCSD", "IMOBBRNT"), 0);
 }
 
@@ -134,28 +134,28 @@ TEST_P(OutpatientRecords, PlaceDNSendsTheQuestionnaireAndTheTextRowsApart)
     defineCopyDatabase();
     G_DbName = "QVSOCS";
     RIMOBBQMT().Insert(answers(), "DN");
-    RIMOBBRMT().Insert("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
-    RIMOBBRNT().Insert("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
+    RIMOBBRMT().Insert({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
+    RIMOBBRNT().Insert({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMOBBQMT"), 1);
     EXPECT_EQ(count("QVSCOPY", "IMOBBRMT"), 1);
     EXPECT_EQ(count("QVSCOPY", "IMOBBRNT"), 1);
     EXPECT_EQ(count("QVSOCS", "IMOBBQMT") + count("QVSOCS", "IMOBBRMT") + count("QVSOCS", "IMOBBRNT"), 0);
     EXPECT_EQ(count("QVSOCSC", "IMOBBRMT") + count("QVSCOPY", "IMOBBQMT"), 0);
-    EXPECT_EQ(RIMOBBQMT().SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), -1);
-    EXPECT_EQ(RIMOBBRMT().SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay), -1);
+    EXPECT_EQ(RIMOBBQMT().SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), -1);
+    EXPECT_EQ(RIMOBBRMT().SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay}), -1);
 
     RIMOBBQMT().Update(answers({{"JUGCOD", "J0003"}}), "DN");
     EXPECT_EQ(text("QVSOCSC", "IMOBBQMT", "JUGCOD"), "J0003");
     RIMOBBQMT().Insert(answers(), "DO");  // "DO" is not honoured: the current database
     EXPECT_EQ(count("QVSOCS", "IMOBBQMT"), 1);
-    RIMOBBRMT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
-    RIMOBBRNT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
-    RIMOBBQMT().Delete("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
+    RIMOBBRMT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
+    RIMOBBRNT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
+    RIMOBBQMT().Delete({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
     EXPECT_EQ(count("QVSCOPY", "IMOBBRMT") + count("QVSCOPY", "IMOBBRNT") + count("QVSOCSC", "IMOBBQMT"), 0);
 
     // On the in-house server the place changes nothing.
     G_DbName = "QVSOCSD";
-    RIMOBBRMT().Insert("P1", kOutDay, "1", "1", "01", "1", kOutDay, "DN");
+    RIMOBBRMT().Insert({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "DN");
     RIMOBBQMT().Insert(answers({{"EXMSEQ", "2"}}), "DN");
     EXPECT_EQ(count("QVSOCSD", "IMOBBRMT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMOBBQMT"), 2);

@@ -108,18 +108,18 @@ namespace {
 
 const ExchangeOps<RIMPOL00T, RIMPOL0OT> kPol00 = {
     {},
-    [](RIMPOL00T& x, const IMPOL00TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
-    [](RIMPOL00T& x, const IMPOL00TRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOL0OT& x, const IMPOL00TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
+    [](RIMPOL00T& x, const IMPOL00TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
+    [](RIMPOL00T& x, const IMPOL00TRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOL0OT& x, const IMPOL00TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
     [](const IMPOL00TRow& r, const QString& p) { RIMPOL0OT().Insert(r, p); },
     [](const IMPOL00TRow& r, const QString& p) { RIMPOL0OT().Update(r, p); },
     {}};
 
 const ExchangeOps<RIMPOL02T, RIMPOL2OT> kPol02 = {
     {},
-    [](RIMPOL02T& x, const IMPOL02TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
-    [](RIMPOL02T& x, const IMPOL02TRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOL2OT& x, const IMPOL02TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
+    [](RIMPOL02T& x, const IMPOL02TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
+    [](RIMPOL02T& x, const IMPOL02TRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOL2OT& x, const IMPOL02TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
     [](const IMPOL02TRow& r, const QString& p) { RIMPOL2OT().Insert(r, p); },
     [](const IMPOL02TRow& r, const QString& p) { RIMPOL2OT().Update(r, p); },
     {}};
@@ -127,27 +127,27 @@ const ExchangeOps<RIMPOL02T, RIMPOL2OT> kPol02 = {
 const ExchangeOps<RIMPOLL1T, RIMPOL1OT> kPolL1 = {
     {{"QUECOD", "Q01"}},
     // The answers have no key read on a place: the exchange reads them with its list.
-    [](RIMPOLL1T& x, const IMPOLL1TRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOLL1T& x, const IMPOLL1TRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOL1OT& x, const IMPOLL1TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), r.QUECOD, p); },
+    [](RIMPOLL1T& x, const IMPOLL1TRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOLL1T& x, const IMPOLL1TRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOL1OT& x, const IMPOLL1TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, r.QUECOD, p); },
     [](const IMPOLL1TRow& r, const QString& p) { RIMPOL1OT().Insert(r, p); },
     [](const IMPOLL1TRow& r, const QString& p) { RIMPOL1OT().Update(r, p); },
     {}};
 
 const ExchangeOps<RIMPOL07T, RIMPOL7OT> kPol07 = {
     {},
-    [](RIMPOL07T& x, const IMPOL07TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
-    [](RIMPOL07T& x, const IMPOL07TRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOL7OT& x, const IMPOL07TRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
+    [](RIMPOL07T& x, const IMPOL07TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
+    [](RIMPOL07T& x, const IMPOL07TRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOL7OT& x, const IMPOL07TRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
     [](const IMPOL07TRow& r, const QString& p) { RIMPOL7OT().Insert(r, p); },
     [](const IMPOL07TRow& r, const QString& p) { RIMPOL7OT().Update(r, p); },
     {}};
 
 const ExchangeOps<RIMPOLTOT, RIMPOLOOT> kPolTO = {
     {},
-    [](RIMPOLTOT& x, const IMPOLTOTRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
-    [](RIMPOLTOT& x, const IMPOLTOTRow& r, const QString& p) { return x.ListForExchange(KEY7(r), p); },
-    [](RIMPOLOOT& x, const IMPOLTOTRow& r, const QString& p) { return x.SelectByKey(KEY7(r), p); },
+    [](RIMPOLTOT& x, const IMPOLTOTRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
+    [](RIMPOLTOT& x, const IMPOLTOTRow& r, const QString& p) { return x.ListForExchange({KEY7(r)}, p); },
+    [](RIMPOLOOT& x, const IMPOLTOTRow& r, const QString& p) { return x.SelectByKey({KEY7(r)}, p); },
     [](const IMPOLTOTRow& r, const QString& p) { RIMPOLOOT().Insert(r, p); },
     [](const IMPOLTOTRow& r, const QString& p) { RIMPOLOOT().Update(r, p); },
     {"QUE162", "QUE171", "QUE181", "QUE191", "QUE272", "QUE282", "QUE303"}};
@@ -180,7 +180,7 @@ TEST_P(QuestionnaireExchange, OralCopyLeavesItsSevenAnswersAndTheLongTextsAlone)
     EXPECT_EQ(row("QVSOCSC", "IMPOLTOT", {"QUE162", "QUE171", "JUGTXT", "REMAK2"}),
               QStringList({"", "kept", "", "kept"}));
     RIMPOLOOT copy;
-    ASSERT_EQ(copy.SelectByKey(QVS_KEY_OF(full), "DN"), 1);
+    ASSERT_EQ(copy.SelectByKey({QVS_KEY_OF(full)}, "DN"), 1);
     EXPECT_TRUE(copy.QUE162.isNull());
     EXPECT_TRUE(copy.REMARK.isNull());
     EXPECT_EQ(copy.QUE161.text(), full.QUE161);
@@ -202,11 +202,26 @@ TEST_P(QuestionnaireExchange, ExchangeListsHonourBothPlaces)
         std::function<int(const QString& place)> list;
     };
     const std::vector<Case> cases = {
-        {"IMPOL00T", [](const QString& p) { return RIMPOL00T().ListForExchange("P0001", "", "", "", "", "", "", p); }},
-        {"IMPOL02T", [](const QString& p) { return RIMPOL02T().ListForExchange("P0001", "", "", "", "", "", "", p); }},
-        {"IMPOL07T", [](const QString& p) { return RIMPOL07T().ListForExchange("P0001", "", "", "", "", "", "", p); }},
-        {"IMPOLTOT", [](const QString& p) { return RIMPOLTOT().ListForExchange("P0001", "", "", "", "", "", "", p); }},
-        {"IMPOLL1T", [](const QString& p) { return RIMPOLL1T().ListForExchange("P0001", "", "", "", "", "", "", p); }},
+        {"IMPOL00T",
+         [](const QString& p) {
+             return RIMPOL00T().ListForExchange({"P0001", "", "", "", "", "", ""}, p);
+         }},
+        {"IMPOL02T",
+         [](const QString& p) {
+             return RIMPOL02T().ListForExchange({"P0001", "", "", "", "", "", ""}, p);
+         }},
+        {"IMPOL07T",
+         [](const QString& p) {
+             return RIMPOL07T().ListForExchange({"P0001", "", "", "", "", "", ""}, p);
+         }},
+        {"IMPOLTOT",
+         [](const QString& p) {
+             return RIMPOLTOT().ListForExchange({"P0001", "", "", "", "", "", ""}, p);
+         }},
+        {"IMPOLL1T",
+         [](const QString& p) {
+             return RIMPOLL1T().ListForExchange({"P0001", "", "", "", "", "", ""}, p);
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.list("DN"), 1) << c.name;
@@ -234,25 +249,25 @@ TEST_P(QuestionnaireExchange, ExchangeListsOrderByDateDescendingThenKindAndRound
         {"IMPOL00T", [](ColumnTexts k) { putRow(answerRow<IMPOL00TRow>(0, k)); },
          [&](const QString& knd, const QString& d) {
              RIMPOL00T r;
-             r.ListForExchange("P0001", "", "", "", knd, "", d, "");
+             r.ListForExchange({"P0001", "", "", "", knd, "", d}, "");
              return keys(r.ORDDAT, r.EXMKND, r.EXMSEQ);
          }},
         {"IMPOL02T", [](ColumnTexts k) { putRow(answerRow<IMPOL02TRow>(0, k)); },
          [&](const QString& knd, const QString& d) {
              RIMPOL02T r;
-             r.ListForExchange("P0001", "", "", "", knd, "", d, "");
+             r.ListForExchange({"P0001", "", "", "", knd, "", d}, "");
              return keys(r.ORDDAT, r.EXMKND, r.EXMSEQ);
          }},
         {"IMPOL07T", [](ColumnTexts k) { putRow(answerRow<IMPOL07TRow>(0, k)); },
          [&](const QString& knd, const QString& d) {
              RIMPOL07T r;
-             r.ListForExchange("P0001", "", "", "", knd, "", d, "");
+             r.ListForExchange({"P0001", "", "", "", knd, "", d}, "");
              return keys(r.ORDDAT, r.EXMKND, r.EXMSEQ);
          }},
         {"IMPOLTOT", [](ColumnTexts k) { putRow(answerRow<IMPOLTOTRow>(0, k)); },
          [&](const QString& knd, const QString& d) {
              RIMPOLTOT r;
-             r.ListForExchange("P0001", "", "", "", knd, "", d, "");
+             r.ListForExchange({"P0001", "", "", "", knd, "", d}, "");
              return keys(r.ORDDAT, r.EXMKND, r.EXMSEQ);
          }},
     };
@@ -274,10 +289,10 @@ TEST_P(QuestionnaireExchange, ExchangeListsOrderByDateDescendingThenKindAndRound
     putRow(answerRow<IMPOLL1TRow>(0, {{"QUECOD", "Q01"}, {"EXMSEQ", "2"}}));
     putRow(answerRow<IMPOLL1TRow>(0, {{"QUECOD", "Q01"}, {"PATNUM", "P0002"}}));
     RIMPOLL1T answers;
-    EXPECT_EQ(answers.ListForExchange("P0001", "", "", "", "", "", "", ""), 3);
-    EXPECT_EQ(answers.ListForExchange("P0001", "", "", "", "", "2", "", ""), 1);
+    EXPECT_EQ(answers.ListForExchange({"P0001", "", "", "", "", "", ""}, ""), 3);
+    EXPECT_EQ(answers.ListForExchange({"P0001", "", "", "", "", "2", ""}, ""), 1);
     EXPECT_EQ(answers.QUECOD.list(), QStringList({"Q01"}));
-    EXPECT_EQ(answers.ListForExchange("P0003", "", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(answers.ListForExchange({"P0003", "", "", "", "", "", ""}, ""), -1);
 }
 
 // The cancer-screening copy reads an earlier questionnaire on either side.
@@ -286,9 +301,9 @@ TEST_P(QuestionnaireExchange, CancerCopyReadsOnEitherSide)
     G_DbName = "QVSOCS";
     putRow(answerRow<IMPOL04TRow>(0), "QVSOCSC");
     RIMPOL4OT r;
-    EXPECT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay, ""), -1);
-    EXPECT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay, "DO"), -1);
-    ASSERT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay, "DN"), 1);
+    EXPECT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay}, ""), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay}, "DO"), -1);
+    ASSERT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay}, "DN"), 1);
     EXPECT_EQ(texts(r.row()), texts(answerRow<IMPOL04TRow>(0)));
 }
 

@@ -23,7 +23,7 @@ TEST_P(QuestionnaireOperations, PreviousDateIsTheLatestEarlierDateOfTheSameVisit
         RIMPOL04T r;
         r.ORDDAT.setText("before");
         r.QUE011.setText("kept");
-        EXPECT_EQ(r.PreviousDate(QVS_SAMPLE_VISIT, c.asked), 1) << c.asked.toStdString();
+        EXPECT_EQ(r.PreviousDate({QVS_SAMPLE_VISIT, c.asked}), 1) << c.asked.toStdString();
         EXPECT_EQ(r.ORDDAT.text(), c.found) << c.asked.toStdString();
         EXPECT_EQ(r.QUE011.text(), "kept");
     }
@@ -37,13 +37,13 @@ TEST_P(QuestionnaireOperations, CarryingForwardOverwritesTheAnswersAndKeepsTheCr
     RIMPOL04T().Insert(earlier);
     const auto carry = [](const QString& current) {
         RIMPOL04T previous;
-        previous.PreviousDate(QVS_SAMPLE_VISIT, current);
+        previous.PreviousDate({QVS_SAMPLE_VISIT, current});
         ASSERT_FALSE(previous.ORDDAT.text().isEmpty());
         RIMPOL4OT source;
-        ASSERT_EQ(source.SelectByKey(QVS_SAMPLE_VISIT, previous.ORDDAT.text()), 1);
+        ASSERT_EQ(source.SelectByKey({QVS_SAMPLE_VISIT, previous.ORDDAT.text()}), 1);
         IMPOL04TRow r = source.row();
         r.ORDDAT = current;
-        if (RIMPOL04T().SelectByKey(QVS_SAMPLE_VISIT, current) == -1)
+        if (RIMPOL04T().SelectByKey({QVS_SAMPLE_VISIT, current}) == -1)
             RIMPOL04T().Insert(r);
         else
             RIMPOL04T().Update(r);
@@ -52,7 +52,7 @@ TEST_P(QuestionnaireOperations, CarryingForwardOverwritesTheAnswersAndKeepsTheCr
     IMPOL04TRow expected = earlier;
     expected.ORDDAT = kDay2;
     RIMPOL04T r;
-    ASSERT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay2), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay2}), 1);
     EXPECT_EQ(texts(r.row()), texts(expected));
 
     // Onto a date that has its own answers: they are replaced, its creation stays.
@@ -61,7 +61,7 @@ TEST_P(QuestionnaireOperations, CarryingForwardOverwritesTheAnswersAndKeepsTheCr
          "UPDATE IMPOL04T SET ENTDAT = 'created', ENTEID = 'NURSE', EDTDAT = 'old' WHERE ORDDAT = '" + kDay3 + "'");
     G_UserId = "DOCTOR";
     carry(kDay3);
-    ASSERT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay3), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay3}), 1);
     IMPOL04TRow fromSecond = answerRow<IMPOL04TRow>(1, {{"ORDDAT", kDay3}});  // carried from kDay2
     EXPECT_EQ(texts(r.row()), texts(fromSecond));
     const QStringList stamps =
@@ -74,9 +74,9 @@ TEST_P(QuestionnaireOperations, CarryingForwardOverwritesTheAnswersAndKeepsTheCr
 
 TEST_P(QuestionnaireOperations, BlankOralExaminationReadsBackItsDefaults)
 {
-    RIMPOLTOT().InsertDefault(QVS_SAMPLE_VISIT, kDay, "NYNNNNNNNNNN", "");
+    RIMPOLTOT().InsertDefault({QVS_SAMPLE_VISIT, kDay}, "NYNNNNNNNNNN", "");
     RIMPOLTOT r;
-    ASSERT_EQ(r.SelectByKey(QVS_SAMPLE_VISIT, kDay), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_SAMPLE_VISIT, kDay}), 1);
     const std::vector<std::pair<QString, QString>> expected = {
         {"LICENO", ""},       {"DOCTOR", ""},      {"DOCTNM", ""},
         {"QUE011", "0"},      {"QUE021", "0"},     {"QUE031", "0"},
@@ -115,21 +115,27 @@ TEST_P(QuestionnaireOperations, NarrowUpdatesTouchTheirColumnsOnly)
              writeRow(answerRow<IMPOL00TRow>(0));
              writeRow(answerRow<IMPOL00TRow>(0, {{"EXMSEQ", "2"}}));
          },
-         [](const QStringList& v) { RIMPOL00T().UpdateQue011Que012(QVS_SAMPLE_VISIT, kDay, v[0], v[1]); }},
+         [](const QStringList& v) {
+             RIMPOL00T().UpdateQue011Que012({QVS_SAMPLE_VISIT, kDay}, v[0], v[1]);
+         }},
         {"IMPOLTOT",
          {"QUE311", "QUE312"},
          [] {
              writeRow(answerRow<IMPOLTOTRow>(0));
              writeRow(answerRow<IMPOLTOTRow>(0, {{"EXMSEQ", "2"}}));
          },
-         [](const QStringList& v) { RIMPOLTOT().UpdateQue311Que312(QVS_SAMPLE_VISIT, kDay, v[0], v[1]); }},
+         [](const QStringList& v) {
+             RIMPOLTOT().UpdateQue311Que312({QVS_SAMPLE_VISIT, kDay}, v[0], v[1]);
+         }},
         {"IMPOLTOT",
          {"LICENO", "DOCTOR", "DOCTNM"},
          [] {
              writeRow(answerRow<IMPOLTOTRow>(0));
              writeRow(answerRow<IMPOLTOTRow>(0, {{"EXMSEQ", "2"}}));
          },
-         [](const QStringList& v) { RIMPOLTOT().UpdateDentist(QVS_SAMPLE_VISIT, kDay, v[0], v[1], v[2]); }},
+         [](const QStringList& v) {
+             RIMPOLTOT().UpdateDentist({QVS_SAMPLE_VISIT, kDay}, v[0], v[1], v[2]);
+         }},
     };
     const QStringList edit = {"EDTDAT", "EDITID", "EDITIP"};
     for (const Case& c : cases) {

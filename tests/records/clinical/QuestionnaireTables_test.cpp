@@ -135,89 +135,89 @@ protected:
 
 namespace {
 
-const TableOps<RIMPOL00T> kPol00 = {{},
-                                    [](RIMPOL00T& x, const IMPOL00TRow& r) { return x.SelectByKey(KEY7(r)); },
-                                    [](const IMPOL00TRow& r) { RIMPOL00T().Insert(r); },
-                                    [](const IMPOL00TRow& r) { RIMPOL00T().Update(r); },
-                                    [](const IMPOL00TRow& v, const QString& d, const QString&) {
-                                        RIMPOL00T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d);
-                                    }};
+const TableOps<RIMPOL00T> kPol00 = {
+    {},
+    [](RIMPOL00T& x, const IMPOL00TRow& r) { return x.SelectByKey({KEY7(r)}); },
+    [](const IMPOL00TRow& r) { RIMPOL00T().Insert(r); },
+    [](const IMPOL00TRow& r) { RIMPOL00T().Update(r); },
+    [](const IMPOL00TRow& v, const QString& d, const QString&) {
+        RIMPOL00T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d});
+    }};
 
-const TableOps<RIMPOL01T> kPol01 = {{{"ORDTYP", "1"}},
-                                    [](RIMPOL01T& x, const IMPOL01TRow& r) { return x.SelectByKey(KEY7(r), r.ORDTYP); },
-                                    {},
-                                    {},
-                                    [](const IMPOL01TRow& v, const QString& d, const QString& t) {
-                                        RIMPOL01T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d, t);
-                                    }};
+const TableOps<RIMPOL01T> kPol01 = {
+    {{"ORDTYP", "1"}},
+    [](RIMPOL01T& x, const IMPOL01TRow& r) { return x.SelectByKey({KEY7(r)}, r.ORDTYP); },
+    {},
+    {},
+    [](const IMPOL01TRow& v, const QString& d, const QString& t) {
+        RIMPOL01T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d}, t);
+    }};
 
-const TableOps<RIMPOL02T> kPol02 = {{},
-                                    [](RIMPOL02T& x, const IMPOL02TRow& r) { return x.SelectByKey(KEY7(r)); },
-                                    [](const IMPOL02TRow& r) { RIMPOL02T().Insert(r); },
-                                    [](const IMPOL02TRow& r) { RIMPOL02T().Update(r); },
-                                    [](const IMPOL02TRow& v, const QString& d, const QString&) {
-                                        RIMPOL02T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d);
-                                    }};
+const TableOps<RIMPOL02T> kPol02 = {
+    {},
+    [](RIMPOL02T& x, const IMPOL02TRow& r) { return x.SelectByKey({KEY7(r)}); },
+    [](const IMPOL02TRow& r) { RIMPOL02T().Insert(r); },
+    [](const IMPOL02TRow& r) { RIMPOL02T().Update(r); },
+    [](const IMPOL02TRow& v, const QString& d, const QString&) {
+        RIMPOL02T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d});
+    }};
 
-const TableOps<RIMPOL04T> kPol04 = {{},
-                                    [](RIMPOL04T& x, const IMPOL04TRow& r) { return x.SelectByKey(KEY7(r)); },
-                                    [](const IMPOL04TRow& r) { RIMPOL04T().Insert(r); },
-                                    [](const IMPOL04TRow& r) { RIMPOL04T().Update(r); },
-                                    [](const IMPOL04TRow& v, const QString& d, const QString&) {
-                                        RIMPOL04T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d);
-                                    }};
+const TableOps<RIMPOL04T> kPol04 = {
+    {},
+    [](RIMPOL04T& x, const IMPOL04TRow& r) { return x.SelectByKey({KEY7(r)}); },
+    [](const IMPOL04TRow& r) { RIMPOL04T().Insert(r); },
+    [](const IMPOL04TRow& r) { RIMPOL04T().Update(r); },
+    [](const IMPOL04TRow& v, const QString& d, const QString&) {
+        RIMPOL04T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d});
+    }};
 
-const TableOps<RIMPOLL1T> kPolL1 = {{{"QUECOD", "Q01"}},
-                                    [](RIMPOLL1T& x, const IMPOLL1TRow& r) { return x.SelectByKey(KEY7(r), r.QUECOD); },
-                                    [](const IMPOLL1TRow& r) { RIMPOLL1T().Insert(r); },
-                                    [](const IMPOLL1TRow& r) { RIMPOLL1T().Update(r); },
-                                    [](const IMPOLL1TRow& v, const QString& d, const QString& c) {
-                                        RIMPOLL1T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d, c);
-                                    }};
+const TableOps<RIMPOLL1T> kPolL1 = {
+    {{"QUECOD", "Q01"}},
+    [](RIMPOLL1T& x, const IMPOLL1TRow& r) { return x.SelectByKey({KEY7(r)}, r.QUECOD); },
+    [](const IMPOLL1TRow& r) { RIMPOLL1T().Insert(r); },
+    [](const IMPOLL1TRow& r) { RIMPOLL1T().Update(r); },
+    [](const IMPOLL1TRow& v, const QString& d, const QString& c) {
+        RIMPOLL1T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d}, c);
+    }};
 
-const TableOps<RIMPOL07T> kPol07 = {{},
-                                    [](RIMPOL07T& x, const IMPOL07TRow& r) { return x.SelectByKey(KEY7(r)); },
-                                    [](const IMPOL07TRow& r) { RIMPOL07T().Insert(r); },
-                                    [](const IMPOL07TRow& r) { RIMPOL07T().Update(r); },
-                                    [](const IMPOL07TRow& v, const QString& d, const QString&) {
-                                        RIMPOL07T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d);
-                                    }};
+const TableOps<RIMPOL07T> kPol07 = {
+    {},
+    [](RIMPOL07T& x, const IMPOL07TRow& r) { return x.SelectByKey({KEY7(r)}); },
+    [](const IMPOL07TRow& r) { RIMPOL07T().Insert(r); },
+    [](const IMPOL07TRow& r) { RIMPOL07T().Update(r); },
+    [](const IMPOL07TRow& v, const QString& d, const QString&) {
+        RIMPOL07T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d});
+    }};
 
-const TableOps<RIMPOLL7T> kPolL7 = {{{"QUETYP", "5"}},
-                                    [](RIMPOLL7T& x, const IMPOLL7TRow& r) { return x.SelectByKey(KEY7(r), r.QUETYP); },
-                                    [](const IMPOLL7TRow& r) { RIMPOLL7T().Insert(r); },
-                                    [](const IMPOLL7TRow& r) { RIMPOLL7T().Update(r); },
-                                    [](const IMPOLL7TRow& v, const QString& d, const QString& t) {
-                                        RIMPOLL7T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d, t);
-                                    }};
+const TableOps<RIMPOLL7T> kPolL7 = {
+    {{"QUETYP", "5"}},
+    [](RIMPOLL7T& x, const IMPOLL7TRow& r) { return x.SelectByKey({KEY7(r)}, r.QUETYP); },
+    [](const IMPOLL7TRow& r) { RIMPOLL7T().Insert(r); },
+    [](const IMPOLL7TRow& r) { RIMPOLL7T().Update(r); },
+    [](const IMPOLL7TRow& v, const QString& d, const QString& t) {
+        RIMPOLL7T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d}, t);
+    }};
 
-const TableOps<RIMPOLO7T> kPolO7 = {{{"ANSTYP", "1"}},
-                                    [](RIMPOLO7T& x, const IMPOLO7TRow& r) { return x.SelectByKey(KEY7(r), r.ANSTYP); },
-                                    [](const IMPOLO7TRow& r) { RIMPOLO7T().Insert(r); },
-                                    [](const IMPOLO7TRow& r) { RIMPOLO7T().Update(r); },
-                                    [](const IMPOLO7TRow& v, const QString& d, const QString& t) {
-                                        RIMPOLO7T().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d, t);
-                                    }};
+const TableOps<RIMPOLO7T> kPolO7 = {
+    {{"ANSTYP", "1"}},
+    [](RIMPOLO7T& x, const IMPOLO7TRow& r) { return x.SelectByKey({KEY7(r)}, r.ANSTYP); },
+    [](const IMPOLO7TRow& r) { RIMPOLO7T().Insert(r); },
+    [](const IMPOLO7TRow& r) { RIMPOLO7T().Update(r); },
+    [](const IMPOLO7TRow& v, const QString& d, const QString& t) {
+        RIMPOLO7T().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d}, t);
+    }};
 
-const TableOps<RIMPOLTOT> kPolTO = {{},
-                                    [](RIMPOLTOT& x, const IMPOLTOTRow& r) { return x.SelectByKey(KEY7(r)); },
-                                    [](const IMPOLTOTRow& r) { RIMPOLTOT().Insert(r); },
-                                    [](const IMPOLTOTRow& r) { RIMPOLTOT().Update(r); },
-                                    [](const IMPOLTOTRow& v, const QString& d, const QString&) {
-                                        RIMPOLTOT().Delete(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                           d);
-                                    }};
+const TableOps<RIMPOLTOT> kPolTO = {
+    {},
+    [](RIMPOLTOT& x, const IMPOLTOTRow& r) { return x.SelectByKey({KEY7(r)}); },
+    [](const IMPOLTOTRow& r) { RIMPOLTOT().Insert(r); },
+    [](const IMPOLTOTRow& r) { RIMPOLTOT().Update(r); },
+    [](const IMPOLTOTRow& v, const QString& d, const QString&) {
+        RIMPOLTOT().Delete({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, d});
+    }};
 
 const TableOps<RIMPOLXRT> kPolXR = {{},
-                                    [](RIMPOLXRT& x, const IMPOLXRTRow& r) { return x.SelectByKey(KEY7(r)); },
+                                    [](RIMPOLXRT& x, const IMPOLXRTRow& r) { return x.SelectByKey({KEY7(r)}); },
                                     [](const IMPOLXRTRow& r) { RIMPOLXRT().Insert(r); },
                                     [](const IMPOLXRTRow& r) { RIMPOLXRT().Update(r); },
                                     {}};
@@ -255,12 +255,12 @@ TEST_P(QuestionnaireTables, AnEmptyKeyPartMatchesNoRow)
 {
     putRow(answerRow<IMPOL00TRow>(0));
     RIMPOL00T r;
-    EXPECT_EQ(r.SelectByKey("P0001", kDay, "", "1", "01", "1", kDay), -1);
-    RIMPOL00T().Delete("P0001", kDay, "1", "", "01", "1", "");
+    EXPECT_EQ(r.SelectByKey({"P0001", kDay, "", "1", "01", "1", kDay}), -1);
+    RIMPOL00T().Delete({"P0001", kDay, "1", "", "01", "1", ""});
     EXPECT_EQ(count("QVSOCSD", "IMPOL00T"), 1);
     putRow(answerRow<IMPOLXRTRow>(0));
     RIMPOLXRT x;
-    EXPECT_EQ(x.SelectByKey("P0001", kDay, "1", "1", "01", "1", ""), -1);
+    EXPECT_EQ(x.SelectByKey({"P0001", kDay, "1", "1", "01", "1", ""}), -1);
 }
 
 QVS_BOTH_ENGINES(QuestionnaireTables);

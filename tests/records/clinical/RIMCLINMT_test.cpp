@@ -19,21 +19,21 @@ protected:
 
 TEST_P(MemoRows, AMemoRowIsFoundByItsKindAndStartsWithoutText)
 {
-    RIMCLINMT().Insert(QVS_JUDG_DAY, "0");
+    RIMCLINMT().Insert({QVS_JUDG_DAY}, "0");
     RIMCLINMT r;
-    EXPECT_EQ(r.SelectByKey(QVS_JUDG_DAY, "1"), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "1"), -1);
     EXPECT_EQ(r.ORDTYP.text(), "");
-    ASSERT_EQ(r.SelectByKey(QVS_JUDG_DAY, "0"), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "0"), 1);
     EXPECT_EQ(texts(r.row()), QStringList({"P0001", jf::kDay, "1", "1", "01", "1", jf::kDay, "0", ""}));
-    EXPECT_EQ(ReadTextIMCLINMT(QVS_JUDG_DAY, "0"), "");
+    EXPECT_EQ(ReadTextIMCLINMT({QVS_JUDG_DAY}, "0"), "");
     const QStringList stamps = column("QVSOCSD", "SELECT ENTEID || EDITID || EDITIP FROM IMCLINMT");
     EXPECT_EQ(stamps, QStringList({"TESTERTESTER10.1.2.3"}));
 
     // A memo of any length, as the screen stores it.
     const QString memo = QString(3000, QChar(u'메')) + "\n끝";
     screenWrites(jf::kDay, "0", memo);
-    EXPECT_EQ(ReadTextIMCLINMT(QVS_JUDG_DAY, "0"), memo);
-    EXPECT_EQ(ReadTextIMCLINMT(QVS_JUDG_DAY, "1"), "");
+    EXPECT_EQ(ReadTextIMCLINMT({QVS_JUDG_DAY}, "0"), memo);
+    EXPECT_EQ(ReadTextIMCLINMT({QVS_JUDG_DAY}, "1"), "");
 }
 
 TEST_P(MemoRows, DeleteTakesTheKindGivenOrBothOfTheDate)
@@ -45,10 +45,10 @@ TEST_P(MemoRows, DeleteTakesTheKindGivenOrBothOfTheDate)
     for (const Case& c : {Case{"0", {"20250310/1", "20250311/0"}}, Case{"", {"20250311/0"}},
                           Case{"2", {"20250310/0", "20250310/1", "20250311/0"}}}) {
         exec("QVSOCSD", "DELETE FROM IMCLINMT");
-        RIMCLINMT().Insert(QVS_JUDG_DAY, "0");
-        RIMCLINMT().Insert(QVS_JUDG_DAY, "1");
-        RIMCLINMT().Insert(QVS_JUDG_VISIT, "20250311", "0");
-        EXPECT_EQ(RIMCLINMT().Delete(QVS_JUDG_DAY, c.ordtyp), 0);
+        RIMCLINMT().Insert({QVS_JUDG_DAY}, "0");
+        RIMCLINMT().Insert({QVS_JUDG_DAY}, "1");
+        RIMCLINMT().Insert({QVS_JUDG_VISIT, "20250311"}, "0");
+        EXPECT_EQ(RIMCLINMT().Delete({QVS_JUDG_DAY}, c.ordtyp), 0);
         EXPECT_EQ(kinds(), c.left) << c.ordtyp.toStdString();
     }
 }
@@ -59,20 +59,20 @@ TEST_P(MemoRows, DataPathsOfTheMemoOperations)
 {
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";
-    RIMCLINMT().Insert(QVS_JUDG_DAY, "0", "DN");  // in-house
-    RIMCLINMT().Insert(QVS_JUDG_DAY, "1", "DO");  // field
+    RIMCLINMT().Insert({QVS_JUDG_DAY}, "0", "DN");  // in-house
+    RIMCLINMT().Insert({QVS_JUDG_DAY}, "1", "DO");  // field
     EXPECT_EQ(kinds("QVSOCSD"), QStringList({"20250310/0"}));
     EXPECT_EQ(kinds("QVSOCSC"), QStringList({"20250310/1"}));
     RIMCLINMT r;
-    EXPECT_EQ(r.SelectByKey(QVS_JUDG_DAY, "0", "DO"), 1);
-    EXPECT_EQ(r.SelectByKey(QVS_JUDG_DAY, "0", "DN"), 1);
-    EXPECT_EQ(r.SelectByKey(QVS_JUDG_DAY, "0", ""), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "0", "DO"), 1);
+    EXPECT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "0", "DN"), 1);
+    EXPECT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "0", ""), -1);
     screenWrites(jf::kDay, "0", "사내 메모");
-    EXPECT_EQ(ReadTextIMCLINMT(QVS_JUDG_DAY, "0", "DO"), "사내 메모");
-    EXPECT_EQ(ReadTextIMCLINMT(QVS_JUDG_DAY, "0", "DN"), "");
-    RIMCLINMT().Delete(QVS_JUDG_DAY, "", "DO");
+    EXPECT_EQ(ReadTextIMCLINMT({QVS_JUDG_DAY}, "0", "DO"), "사내 메모");
+    EXPECT_EQ(ReadTextIMCLINMT({QVS_JUDG_DAY}, "0", "DN"), "");
+    RIMCLINMT().Delete({QVS_JUDG_DAY}, "", "DO");
     EXPECT_EQ(kinds("QVSOCSC"), QStringList());
-    RIMCLINMT().Delete(QVS_JUDG_DAY, "", "DN");
+    RIMCLINMT().Delete({QVS_JUDG_DAY}, "", "DN");
     EXPECT_EQ(kinds("QVSOCSD"), QStringList());
 }
 

@@ -7,10 +7,10 @@
 
 class CodedFindings : public AgentRowTest {
 protected:
-    VisitDay general;                  // kind "01"
-    VisitDay special{.EXMKND = "02"};  // another visit of the examinee on the same date
+    JudgeDay general;                  // kind "01"
+    JudgeDay special{.EXMKND = "02"};  // another visit of the examinee on the same date
 
-    static IMEXRAYTRow finding(const VisitDay& v, const QString& exmcod, const QString& jugcod, const QString& jugtyp,
+    static IMEXRAYTRow finding(const JudgeDay& v, const QString& exmcod, const QString& jugcod, const QString& jugtyp,
                                const QString& jugnme = {})
     {
         return {.PATNUM = v.PATNUM,
@@ -25,7 +25,7 @@ protected:
                 .EXMKND = v.EXMKND,
                 .EXMSEQ = v.EXMSEQ};
     }
-    static void add(const VisitDay& v, const QString& exmcod, const QString& jugcod, const QString& jugtyp)
+    static void add(const JudgeDay& v, const QString& exmcod, const QString& jugcod, const QString& jugtyp)
     {
         RIMEXRAYT().Insert(finding(v, exmcod, jugcod, jugtyp));
     }
@@ -41,24 +41,25 @@ TEST_P(CodedFindings, KeyReadUpdateAndDeleteStayWithinTheirVisit)
     add(special, "G2101", "X07", "C");
 
     RIMEXRAYT r;
-    ASSERT_EQ(r.SelectByKey(QVS_DAY(general), "G2101", "X05"), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_DAY(general)}, "G2101", "X05"), 1);
     EXPECT_EQ(r.row(), finding(general, "G2101", "X05", "C"));
     RIMEXRAYT other;
-    EXPECT_EQ(other.SelectByKey(QVS_DAY(general), "G2101", "X07"), -1);  // the other visit's code
-    EXPECT_EQ(other.SelectByKey(QVS_DAY(special), "G2101", "X07"), 1);
+    EXPECT_EQ(other.SelectByKey({QVS_DAY(general)}, "G2101", "X07"), -1);  // the other visit's code
+    EXPECT_EQ(other.SelectByKey({QVS_DAY(special)}, "G2101", "X07"), 1);
 
-    RIMEXRAYT().Update(QVS_DAY(general), "G2101", "X04", "D", "changed");
+    RIMEXRAYT().Update({QVS_DAY(general)}, "G2101", "X04", "D", "changed");
     EXPECT_EQ(all(), QStringList({"01/E6541/E01/1/name E01", "01/G2101/X04/D/changed", "01/G2101/X05/C/name X05",
                                   "02/G2101/X04/B/name X04", "02/G2101/X07/C/name X07"}));
 
     // Replacing the item's findings of one visit leaves the other visit's.
-    RIMEXRAYT().Delete(QVS_DAY(general), "G2101", "");
+    RIMEXRAYT().Delete({QVS_DAY(general)}, "G2101", "");
     EXPECT_EQ(all(), QStringList({"01/E6541/E01/1/name E01", "02/G2101/X04/B/name X04", "02/G2101/X07/C/name X07"}));
-    RIMEXRAYT().Delete(QVS_DAY(special), "G2101", "X07");
+    RIMEXRAYT().Delete({QVS_DAY(special)}, "G2101", "X07");
     EXPECT_EQ(all(), QStringList({"01/E6541/E01/1/name E01", "02/G2101/X04/B/name X04"}));
     // An empty part of the visit matches nothing.
-    RIMEXRAYT().Delete(special.PATNUM, special.EXMDAT, "", special.EXMTYP, special.EXMKND, special.EXMSEQ,
-                       special.ORDDAT, "G2101", "");
+    RIMEXRAYT().Delete(
+        {special.PATNUM, special.EXMDAT, "", special.EXMTYP, special.EXMKND, special.EXMSEQ, special.ORDDAT}, "G2101",
+        "");
     EXPECT_EQ(all().size(), 2);
 
     const db::ResultSet s = select("QVSOCSD", "SELECT ENTDAT, ENTEID, EDITIP FROM IMEXRAYT WHERE EXMKND = '02'");
@@ -70,7 +71,7 @@ TEST_P(CodedFindings, KeyReadUpdateAndDeleteStayWithinTheirVisit)
     G_DbName = "QVSOCS";
     RIMEXRAYT().Insert(finding(general, "G2101", "X01", "A"), "DN");
     EXPECT_EQ(rows("IMEXRAYT", "JUGCOD", "QVSOCSC"), QStringList({"X01"}));
-    RIMEXRAYT().Delete(QVS_DAY(general), "G2101", "", "DN");
+    RIMEXRAYT().Delete({QVS_DAY(general)}, "G2101", "", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMEXRAYT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMEXRAYT"), 2);
 }
@@ -80,7 +81,7 @@ TEST_P(CodedFindings, ListsOfTheDateAndTheCodeSetsOfTheNoticeAndCertificate)
     for (const QString& c : {"X01", "X04", "X05", "X06", "X07", "X21", "X23", "X24", "X26", "X28"})
         add(general, "G2101", c, c == "X01" ? "A" : c < "X07" ? "C" : "B");
     add(general, "HH006", "P02", "D");
-    add(VisitDay{.ORDDAT = "20250311"}, "G2101", "X04", "B");  // another date
+    add(JudgeDay{.ORDDAT = "20250311"}, "G2101", "X04", "B");  // another date
     const auto codes = [](const RIMEXRAYT& r) { return elements({&r.EXMCOD, &r.JUGCOD, &r.JUGTYP}); };
 
     RIMEXRAYT every;
@@ -98,7 +99,7 @@ TEST_P(CodedFindings, ListsOfTheDateAndTheCodeSetsOfTheNoticeAndCertificate)
     EXPECT_EQ(certificate.JUGCOD.list(), QStringList({"X04", "X05", "X06", "X07", "X24"}));
 
     // A normal film only: nothing to notify or certify.
-    RIMEXRAYT().Delete(QVS_DAY(general), "G2101", "");
+    RIMEXRAYT().Delete({QVS_DAY(general)}, "G2101", "");
     add(general, "G2101", "X01", "A");
     RIMEXRAYT none;
     none.JUGCOD.setText("kept");
@@ -134,7 +135,7 @@ TEST_P(CodedFindings, FindingTextTakesTheSameFindingWhateverTheOrderOfWriting)
         exec("QVSOCSD", "DELETE FROM IMEXRAYT");
         for (const auto& [jugcod, jugtyp] : c.findings)
             add(general, "G2101", jugcod, jugtyp);
-        add(VisitDay{.EXMSEQ = "2"}, "G2101", "X05", "D");  // another round on the same date
+        add(JudgeDay{.EXMSEQ = "2"}, "G2101", "X05", "D");  // another round on the same date
         RIMEXRAYT r;
         const int n = r.FindingText("P0001", kJudgeDay, "G2101", "1");
         EXPECT_EQ(n, c.text.isEmpty() ? -1 : 1);

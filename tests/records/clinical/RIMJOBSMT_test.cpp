@@ -31,19 +31,19 @@ TEST_P(CivilServantSheet, OneDecisionPerVisit)
     RIMJOBSMT().Insert(decision("P1", "1"));
     RIMJOBSMT().Insert(decision("P1", "2", {{"RSLTYP", "D"}, {"HEPTYP", ""}, {"REMAK2", "재검 후 판정"}}));
     RIMJOBSMT r;
-    ASSERT_EQ(r.SelectByKey("P1", "20250310", "1", "1", "05", "2"), 1);
+    ASSERT_EQ(r.SelectByKey({"P1", "20250310", "1", "1", "05", "2"}), 1);
     EXPECT_EQ(r.row(), decision("P1", "2", {{"RSLTYP", "D"}, {"HEPTYP", ""}, {"REMAK2", "재검 후 판정"}}));
-    EXPECT_EQ(RIMJOBSMT().SelectByKey("P1", "20250310", "1", "1", "05", "3"), -1);
+    EXPECT_EQ(RIMJOBSMT().SelectByKey({"P1", "20250310", "1", "1", "05", "3"}), -1);
 
     // ORDDAT is no key column: the update rewrites it with the decision.
     RIMJOBSMT().Update(decision("P1", "1", {{"ORDDAT", "20250320"}, {"RSLTYP", "Y"}, {"REMARK", ""}}));
     RIMJOBSMT().Update(decision("P9", "1"));  // no row: nothing changes
     RIMJOBSMT u;
-    u.SelectByKey("P1", "20250310", "1", "1", "05", "1");
+    u.SelectByKey({"P1", "20250310", "1", "1", "05", "1"});
     EXPECT_EQ(u.row(), decision("P1", "1", {{"ORDDAT", "20250320"}, {"RSLTYP", "Y"}, {"REMARK", ""}}));
     EXPECT_EQ(count("QVSOCSD", "IMJOBSMT"), 2);
-    RIMJOBSMT().Delete("P1", "20250310", "1", "1", "05", "1");
-    EXPECT_EQ(RIMJOBSMT().SelectByKey("P1", "20250310", "1", "1", "05", "1"), -1);
+    RIMJOBSMT().Delete({"P1", "20250310", "1", "1", "05", "1"});
+    EXPECT_EQ(RIMJOBSMT().SelectByKey({"P1", "20250310", "1", "1", "05", "1"}), -1);
     EXPECT_EQ(count("QVSOCSD", "IMJOBSMT"), 1);
 }
 
@@ -52,10 +52,10 @@ TEST_P(CivilServantSheet, PlaceDNWritesTheSecondDatabaseAndIsNotReadByTheKeyRead
     G_DbName = "QVSOCS";
     RIMJOBSMT().Insert(decision("P1", "1"), "DN");
     EXPECT_EQ(count("QVSOCSC", "IMJOBSMT"), 1);
-    EXPECT_EQ(RIMJOBSMT().SelectByKey("P1", "20250310", "1", "1", "05", "1", "DN"), -1);  // the first database
+    EXPECT_EQ(RIMJOBSMT().SelectByKey({"P1", "20250310", "1", "1", "05", "1"}, "DN"), -1);  // the first database
     RIMJOBSMT().Update(decision("P1", "1", {{"RSLTYP", "Y"}}), "DN");
     EXPECT_EQ(column("QVSOCSC", "SELECT RSLTYP FROM IMJOBSMT"), QStringList{"Y"});
-    RIMJOBSMT().Delete("P1", "20250310", "1", "1", "05", "1", "DN");
+    RIMJOBSMT().Delete({"P1", "20250310", "1", "1", "05", "1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMJOBSMT"), 0);
 }
 

@@ -50,7 +50,7 @@ TEST_P(LifeTransitionJudgement, SaveReadAndUpdateLeaveTheLongTextsToTheScreen)
     exec("QVSOCSD", "UPDATE IMJUDG7T SET JUGTXT = '소견 1', JUGTX5 = '소견 5', ENTDAT = 'e', ENTEID = 'E'");
 
     RIMJUDG7T r;
-    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_ROUND2, jf::kDay}), 1);
     IMJUDG7TRow expected = first;
     expected.JUGTXT.clear();
     EXPECT_EQ(texts(r.row()), texts(expected));
@@ -71,7 +71,7 @@ TEST_P(LifeTransitionJudgement, SaveReadAndUpdateLeaveTheLongTextsToTheScreen)
                                                      {"JUGNME", "약물치료"},
                                                      {"JUGTX2", "무시"}});
     RIMJUDG7T().Update(changed);
-    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_ROUND2, jf::kDay}), 1);
     expected = changed;
     expected.JUGTX2.clear();
     EXPECT_EQ(texts(r.row()), texts(expected));
@@ -79,7 +79,7 @@ TEST_P(LifeTransitionJudgement, SaveReadAndUpdateLeaveTheLongTextsToTheScreen)
               QStringList({"소견 1", "", "소견 5", "e", "E", "DOCTOR"}));
 
     // No row: -1, the fields as they were; an update changes nothing.
-    EXPECT_EQ(r.SelectByKey(QVS_ROUND2, "20250311"), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_ROUND2, "20250311"}), -1);
     EXPECT_EQ(r.JUGNME.text(), "약물치료");
     RIMJUDG7T().Update(judgement("20250311"));
     EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
@@ -97,14 +97,14 @@ TEST_P(LifeTransitionJudgement, OpenListFindsTheRowOnlyWhileItsOverallJudgementI
         exec("QVSOCSD", "DELETE FROM IMJUDG7T");
         RIMJUDG7T().Insert(judgement(jf::kDay, {{"JUGTYP", c.jugtyp}}));
         RIMJUDG7T r;
-        EXPECT_EQ(r.ListOpen(QVS_ROUND2, jf::kDay, c.openOnly, ""), c.rows) << c.jugtyp.toStdString();
+        EXPECT_EQ(r.ListOpen({QVS_ROUND2, jf::kDay}, c.openOnly, ""), c.rows) << c.jugtyp.toStdString();
         if (c.rows > 0)
             EXPECT_EQ(r.JUGNME.list(), QStringList({"생활습관 개선 필요"}));
     }
     RIMJUDG7T r;
     for (const QString& sort : {"KND", "knd", "ORD"})
-        EXPECT_EQ(r.ListOpen(QVS_ROUND2, jf::kDay, "", sort), 1);
-    EXPECT_EQ(r.ListOpen(QVS_ROUND2, "", "", ""), -1);
+        EXPECT_EQ(r.ListOpen({QVS_ROUND2, jf::kDay}, "", sort), 1);
+    EXPECT_EQ(r.ListOpen({QVS_ROUND2, ""}, "", ""), -1);
 }
 
 TEST_P(LifeTransitionJudgement, DeleteTakesOneDateOrEveryDateOfTheVisit)
@@ -116,11 +116,11 @@ TEST_P(LifeTransitionJudgement, DeleteTakesOneDateOrEveryDateOfTheVisit)
         RIMJUDG7T().Insert(judgement(jf::kDay, {{"EXMSEQ", "1"}}));
     };
     fill();
-    RIMJUDG7T().Delete(QVS_ROUND2, jf::kDay);
+    RIMJUDG7T().Delete({QVS_ROUND2, jf::kDay});
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMSEQ || ORDDAT FROM IMJUDG7T ORDER BY 1"),
               QStringList({"120250310", "220250311"}));
     fill();
-    RIMJUDG7T().Delete(QVS_ROUND2, "");
+    RIMJUDG7T().Delete({QVS_ROUND2, ""});
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMSEQ || ORDDAT FROM IMJUDG7T ORDER BY 1"), QStringList({"120250310"}));
 }
 
@@ -131,11 +131,11 @@ TEST_P(LifeTransitionJudgement, FieldDatabaseForTheKeyReadInsertAndDelete)
     RIMJUDG7T().Insert(judgement(jf::kDay), "DN");
     RIMJUDG7T().Insert(judgement(jf::kDay, {{"JUGNME", "사내"}}), "DO");
     RIMJUDG7T r;
-    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay, "DN"), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_ROUND2, jf::kDay}, "DN"), 1);
     EXPECT_EQ(r.JUGNME.text(), "생활습관 개선 필요");
-    ASSERT_EQ(r.SelectByKey(QVS_ROUND2, jf::kDay, "DO"), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_ROUND2, jf::kDay}, "DO"), 1);
     EXPECT_EQ(r.JUGNME.text(), "사내");
-    RIMJUDG7T().Delete(QVS_ROUND2, jf::kDay, "DN");
+    RIMJUDG7T().Delete({QVS_ROUND2, jf::kDay}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMJUDG7T"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
 }

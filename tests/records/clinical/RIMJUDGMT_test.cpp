@@ -18,9 +18,7 @@ TEST_P(FindingLine, InsertAndKeyReadCarryTheTwentyOneColumnsButNotTheTransmissio
     r.REMAK2.setText("kept");
     r.JUGDAT.setText("kept");
     r.RSLTYP.setText("kept");
-    ASSERT_EQ(r.SelectByKey(written.PATNUM, written.EXMDAT, written.EXMSBK, written.EXMTYP, written.EXMKND,
-                            written.EXMSEQ, written.ORDDAT, "J1"),
-              1);
+    ASSERT_EQ(r.SelectByKey(VisitDay::of(written), "J1"), 1);
     IMJUDGMTRow expected = written;
     expected.REMAK2 = "kept";
     EXPECT_EQ(texts(r.row()), texts(expected));
@@ -28,12 +26,11 @@ TEST_P(FindingLine, InsertAndKeyReadCarryTheTwentyOneColumnsButNotTheTransmissio
     EXPECT_EQ(r.RSLTYP.text(), "kept");
 
     // Another finding code, or an empty key part: no line, the fields as they were.
-    EXPECT_EQ(r.SelectByKey(written.PATNUM, written.EXMDAT, written.EXMSBK, written.EXMTYP, written.EXMKND,
-                            written.EXMSEQ, written.ORDDAT, "J2"),
-              -1);
-    EXPECT_EQ(r.SelectByKey(written.PATNUM, written.EXMDAT, written.EXMSBK, written.EXMTYP, written.EXMKND, "",
-                            written.ORDDAT, "J1"),
-              -1);
+    EXPECT_EQ(r.SelectByKey(VisitDay::of(written), "J2"), -1);
+    EXPECT_EQ(
+        r.SelectByKey(
+            {written.PATNUM, written.EXMDAT, written.EXMSBK, written.EXMTYP, written.EXMKND, "", written.ORDDAT}, "J1"),
+        -1);
     EXPECT_EQ(texts(r.row()), texts(expected));
 }
 
@@ -90,12 +87,12 @@ TEST_P(FindingLine, RemarkColumnChoosesTheRemarkOrTheTransmissionRemark)
         exec("QVSOCSD", "DELETE FROM IMJUDGMT");
         putLine(line("J1", {{"REMARK", "사후"}, {"REMAK2", "전송"}}));
         putLine(line("J2", {{"REMARK", "사후"}, {"REMAK2", "전송"}}));
-        RIMJUDGMT().UpdateRemark(QVS_JUDG_DAY, "J1", "새 글", c.column);
+        RIMJUDGMT().UpdateRemark({QVS_JUDG_DAY}, "J1", "새 글", c.column);
         EXPECT_EQ(lineColumns("J1", {"REMARK", "REMAK2", "EDITID"}), QStringList({c.remark, c.remak2, "TESTER"}));
         EXPECT_EQ(lineColumns("J2", {"REMARK", "REMAK2", "EDITID"}), QStringList({"사후", "전송", ""}));
     }
     // "RM1" with an empty text is how a remark is cleared.
-    RIMJUDGMT().UpdateRemark(QVS_JUDG_DAY, "J1", "", "RM1");
+    RIMJUDGMT().UpdateRemark({QVS_JUDG_DAY}, "J1", "", "RM1");
     EXPECT_EQ(lineColumns("J1", {"REMARK"}), QStringList({""}));
 }
 
@@ -110,13 +107,13 @@ TEST_P(FindingLine, NarrowWritersTouchTheirColumnsOfTheirLineOnly)
     };
     const std::vector<Case> cases = {
         {"package",
-         [] { RIMJUDGMT().UpdatePackage(QVS_JUDG_DAY, "J1", "P77", "07"); },
+         [] { RIMJUDGMT().UpdatePackage({QVS_JUDG_DAY}, "J1", "P77", "07"); },
          {"PKGCOD", "PKGTYP"},
          {"P77", "07"},
          true},
-        {"count", [] { RIMJUDGMT().UpdateCount(QVS_JUDG_DAY, "J1", "1"); }, {"JUGCNT"}, {"1"}, false},
+        {"count", [] { RIMJUDGMT().UpdateCount({QVS_JUDG_DAY}, "J1", "1"); }, {"JUGCNT"}, {"1"}, false},
         {"class and package type",
-         [] { RIMJUDGMT().UpdateTypeAndPackageType(QVS_JUDG_DAY, "J1", "R1", "03"); },
+         [] { RIMJUDGMT().UpdateTypeAndPackageType({QVS_JUDG_DAY}, "J1", "R1", "03"); },
          {"JUGTYP", "PKGTYP"},
          {"R1", "03"},
          true},
@@ -149,7 +146,7 @@ TEST_P(FindingLine, ReexaminationRemarkGoesToTheReexaminationLinesOfTheDateOnly)
     putLines({line("J1", {{"JUGTYP", "R1"}}), line("J2", {{"JUGTYP", "R"}}), line("J3", {{"JUGTYP", "D1"}}), line("J4"),
               line("J5", {{"JUGTYP", "R"}, {"ORDDAT", "20250311"}})});
     exec("QVSOCSD", "UPDATE IMJUDGMT SET EDTDAT = 'd', EDITID = 'D', EDITIP = 'i'");
-    RIMJUDGMT().UpdateReexamRemark(QVS_JUDG_DAY, "", "재검 미실시");
+    RIMJUDGMT().UpdateReexamRemark({QVS_JUDG_DAY}, "", "재검 미실시");
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD FROM IMJUDGMT WHERE REMARK = '재검 미실시' ORDER BY JUGCOD"),
               QStringList({"J1", "J2"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT EDTDAT || EDITID || EDITIP FROM IMJUDGMT"), QStringList({"dDi"}));
@@ -160,14 +157,14 @@ TEST_P(FindingLine, ReexaminationRemarkGoesToTheReexaminationLinesOfTheDateOnly)
 TEST_P(FindingLine, KeyDateMoveTakesTheLinesOfTheCurrentReservationOnly)
 {
     putLines({line("J1"), line("J2"), line("J1", {{"EXMDAT", "20250101"}}), line("J3", {{"ORDDAT", "20250311"}})});
-    RIMJUDGMT().UpdateKeyDate("P0001", "20250201", "1", "1", "01", "1", jf::kDay, jf::kDay);
+    RIMJUDGMT().UpdateKeyDate({"P0001", "20250201", "1", "1", "01", "1", jf::kDay}, jf::kDay);
     EXPECT_EQ(
         column("QVSOCSD", "SELECT EXMDAT || ' ' || JUGCOD || ' ' || ORDDAT FROM IMJUDGMT ORDER BY 1"),
         QStringList({"20250101 J1 20250310", "20250201 J1 20250310", "20250201 J2 20250310", "20250310 J3 20250311"}));
 
     // Without the current or the new date nothing moves.
     for (const auto& [now, current] : {std::pair<QString, QString>{"20250401", ""}, {"", "20250201"}}) {
-        EXPECT_THROW(RIMJUDGMT().UpdateKeyDate("P0001", now, "1", "1", "01", "1", jf::kDay, current), db::DbError);
+        EXPECT_THROW(RIMJUDGMT().UpdateKeyDate({"P0001", now, "1", "1", "01", "1", jf::kDay}, current), db::DbError);
     }
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMDAT FROM IMJUDGMT WHERE JUGCOD = 'J2'"), QStringList({"20250201"}));
 }
@@ -188,11 +185,11 @@ TEST_P(FindingLine, DeleteNarrowsByDateAndCodeOnlyWhenGiven)
         SCOPED_TRACE((c.orddat + "/" + c.jugcod).toStdString());
         exec("QVSOCSD", "DELETE FROM IMJUDGMT");
         putLines({line("J1"), line("J2"), line("J3", {{"ORDDAT", "20250311"}}), line("J4", {{"EXMSEQ", "2"}})});
-        RIMJUDGMT().Delete(QVS_JUDG_VISIT, c.orddat, c.jugcod);
+        RIMJUDGMT().Delete({QVS_JUDG_VISIT, c.orddat}, c.jugcod);
         EXPECT_EQ(codes(), c.left);
     }
     // An empty part of the visit key deletes nothing.
-    RIMJUDGMT().Delete("P0001", jf::kDay, "1", "1", "", "1", "", "");
+    RIMJUDGMT().Delete({"P0001", jf::kDay, "1", "1", "", "1", ""}, "");
     EXPECT_EQ(codes(), QStringList({"J1", "J2", "J4"}));
 }
 
@@ -206,10 +203,10 @@ TEST_P(FindingLine, OnlyInsertAndDeleteFollowTheFieldDatabase)
     EXPECT_EQ(codes("1 = 1", "QVSOCSC"), QStringList({"J1"}));
     EXPECT_EQ(codes("1 = 1", "QVSOCSD"), QStringList({"J2"}));
     RIMJUDGMT r;
-    EXPECT_EQ(r.SelectByKey(QVS_JUDG_DAY, "J1"), -1);
-    RIMJUDGMT().Delete(QVS_JUDG_DAY, "J1", "DN");
+    EXPECT_EQ(r.SelectByKey({QVS_JUDG_DAY}, "J1"), -1);
+    RIMJUDGMT().Delete({QVS_JUDG_DAY}, "J1", "DN");
     EXPECT_EQ(codes("1 = 1", "QVSOCSC"), QStringList());
-    RIMJUDGMT().Delete(QVS_JUDG_DAY, "J2", "DO");
+    RIMJUDGMT().Delete({QVS_JUDG_DAY}, "J2", "DO");
     EXPECT_EQ(codes("1 = 1", "QVSOCSD"), QStringList());
 }
 
@@ -220,7 +217,7 @@ TEST_P(FindingLine, AWriteThatIsRefusedLeavesTheLinesAsTheyWere)
     const QString wide(201, QChar(u'가'));
     EXPECT_THROW(RIMJUDGMT().Insert(line("J2", {{"JUGNME", wide}})), db::WidthError);
     EXPECT_THROW(RIMJUDGMT().Update(line("J1", {{"JUGNME", wide}, {"REMARK", "새"}})), db::WidthError);
-    EXPECT_THROW(RIMJUDGMT().UpdatePackage(QVS_JUDG_DAY, "J1", "P02", "123"), db::WidthError);
+    EXPECT_THROW(RIMJUDGMT().UpdatePackage({QVS_JUDG_DAY}, "J1", "P02", "123"), db::WidthError);
     EXPECT_EQ(codes(), QStringList({"J1"}));
     EXPECT_EQ(lineColumns("J1", {"JUGNME", "REMARK", "PKGTYP"}), QStringList({"소견 J1", "사후", "01"}));
 }

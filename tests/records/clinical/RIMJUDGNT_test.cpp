@@ -6,9 +6,9 @@
 
 class AgentRows : public AgentRowTest {
 protected:
-    VisitDay v1;                                                 // P0001, kJudgeDay
-    VisitDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};  // the examinee's next visit
-    VisitDay other{.PATNUM = "P0002"};
+    JudgeDay v1;                                                 // P0001, kJudgeDay
+    JudgeDay later{.EXMDAT = "20250917", .ORDDAT = "20250918"};  // the examinee's next visit
+    JudgeDay other{.PATNUM = "P0002"};
 
     // Lines J1 and J2 of v1, J1 of the later visit and of another examinee. "Dust"
     // is the name of two codes.
@@ -39,7 +39,7 @@ TEST_P(AgentRows, KeyReadComparesEveryKeyPartAndInsertStamps)
     G_UserId = "JUDGE1";
     RIMJUDGNT().Insert(agentRow(v1, "J1", "1", "N1", "Noise"));
     RIMJUDGNT r;
-    ASSERT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "1", "N1"), 1);
+    ASSERT_EQ(r.SelectByKey({QVS_DAY(v1)}, "J1", "1", "N1"), 1);
     EXPECT_EQ(r.row(), IMJUDGNTRow({.PATNUM = "P0001",
                                     .EXMDAT = kJudgeDay,
                                     .EXMSBK = "1",
@@ -54,9 +54,10 @@ TEST_P(AgentRows, KeyReadComparesEveryKeyPartAndInsertStamps)
     EXPECT_TRUE(r.EXAMYY.isNull());  // not read by the key read
 
     // A miss leaves the fields of the earlier read; an empty part is compared, not dropped.
-    EXPECT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "2", "N1"), -1);
-    EXPECT_EQ(r.SelectByKey(QVS_DAY(v1), "J1", "", "N1"), -1);
-    EXPECT_EQ(r.SelectByKey(v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, "", "J1", "1", "N1"), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_DAY(v1)}, "J1", "2", "N1"), -1);
+    EXPECT_EQ(r.SelectByKey({QVS_DAY(v1)}, "J1", "", "N1"), -1);
+    EXPECT_EQ(r.SelectByKey({v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, ""}, "J1", "1", "N1"),
+              -1);
     EXPECT_EQ(r.NOXNME.text(), "Noise");
 
     const db::ResultSet s = select("QVSOCSD", "SELECT EXAMYY, ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP FROM IMJUDGNT");
@@ -86,50 +87,58 @@ TEST_P(AgentRows, ListsTakeTheKeyPartsGivenAndEachCodeOnce)
     };
     const auto codes = [](const RIMJUDGNT& r) { return elements({&r.NOXNME, &r.NOXCOD, &r.NOXTYP}); };
     const auto pairs = [](const RIMJUDGNT& r) { return elements({&r.NOXNME, &r.NOXCOD}); };
-    const VisitDay& v = v1;
+    const JudgeDay& v = v1;
     const std::vector<Case> cases = {
         {"every row of the examinee, by name then code",
-         [](RIMJUDGNT& r) { return r.ListFullRows("P0001", "", "", "", "", "", "", "", "", ""); },
+         [](RIMJUDGNT& r) {
+             return r.ListFullRows({"P0001", "", "", "", "", "", ""}, "", "", "");
+         },
          full,
          {"Dust/N2/20250310/J2/1/2025", "Dust/N3/20250310/J1/1/2025", "Noise/N1/20250310/J1/1/2025",
           "Noise/N1/20250310/J2/1/2025", "Noise/N1/20250917/J1/1/2025", "Rest/M1/20250310/J1/2/2025"}},
         {"one line",
-         [&](RIMJUDGNT& r) { return r.ListFullRows(QVS_DAY(v), "J1", "", ""); },
+         [&](RIMJUDGNT& r) { return r.ListFullRows({QVS_DAY(v)}, "J1", "", ""); },
          full,
          {"Dust/N3/20250310/J1/1/2025", "Noise/N1/20250310/J1/1/2025", "Rest/M1/20250310/J1/2/2025"}},
         {"one code of the examinee",
-         [](RIMJUDGNT& r) { return r.ListFullRows("P0001", "", "", "", "", "", "", "", "", "N1"); },
+         [](RIMJUDGNT& r) {
+             return r.ListFullRows({"P0001", "", "", "", "", "", ""}, "", "", "N1");
+         },
          full,
          {"Noise/N1/20250310/J1/1/2025", "Noise/N1/20250310/J2/1/2025", "Noise/N1/20250917/J1/1/2025"}},
         {"agents of the day: a code on two lines comes once",
-         [&](RIMJUDGNT& r) { return r.ListNoxCodes(QVS_DAY(v), "", "1", ""); },
+         [&](RIMJUDGNT& r) { return r.ListNoxCodes({QVS_DAY(v)}, "", "1", ""); },
          codes,
          {"Dust/N2/1", "Dust/N3/1", "Noise/N1/1"}},
         {"measures of a line",
-         [&](RIMJUDGNT& r) { return r.ListNoxCodes(QVS_DAY(v), "J1", "2", ""); },
+         [&](RIMJUDGNT& r) { return r.ListNoxCodes({QVS_DAY(v)}, "J1", "2", ""); },
          codes,
          {"Rest/M1/2"}},
         {"every code of the examinee",
-         [](RIMJUDGNT& r) { return r.ListNoxCodes("P0001", "", "", "", "", "", "", "", "", ""); },
+         [](RIMJUDGNT& r) {
+             return r.ListNoxCodes({"P0001", "", "", "", "", "", ""}, "", "", "");
+         },
          codes,
          {"Dust/N2/1", "Dust/N3/1", "Noise/N1/1", "Rest/M1/2"}},
         {"codes of the visit, any line and kind",
-         [&](RIMJUDGNT& r) { return r.ListNoxByJudgement(QVS_DAY(v), "", ""); },
+         [&](RIMJUDGNT& r) { return r.ListNoxByJudgement({QVS_DAY(v)}, "", ""); },
          pairs,
          {"Dust/N2", "Dust/N3", "Noise/N1", "Rest/M1"}},
         {"codes of the visit on another date: none",
          [&](RIMJUDGNT& r) {
-             return r.ListNoxByJudgement(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "20250311", "",
+             return r.ListNoxByJudgement({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, "20250311"}, "",
                                          "");
          },
          pairs,
          {}},
         {"agents of one line",
-         [&](RIMJUDGNT& r) { return r.ListNoxByJudgement(QVS_DAY(v), "J2", "1"); },
+         [&](RIMJUDGNT& r) { return r.ListNoxByJudgement({QVS_DAY(v)}, "J2", "1"); },
          pairs,
          {"Dust/N2", "Noise/N1"}},
         {"the visit key is never optional",
-         [](RIMJUDGNT& r) { return r.ListNoxByJudgement("P0001", "", "", "", "", "", "", "", ""); },
+         [](RIMJUDGNT& r) {
+             return r.ListNoxByJudgement({"P0001", "", "", "", "", "", ""}, "", "");
+         },
          pairs,
          {}},
     };
@@ -165,7 +174,7 @@ TEST_P(AgentRows, JudgementNamesOfTheLinesThatCarryACode)
     fill();
     const auto names = [&](const QString& noxcod, const QString& noxtyp) {
         RIMJUDGNT r;
-        if (r.ListJudgeNamesByNox(QVS_DAY(v1), noxcod, noxtyp) < 0)
+        if (r.ListJudgeNamesByNox({QVS_DAY(v1)}, noxcod, noxtyp) < 0)
             return QStringList();
         QStringList out = r.JUGNME.list();
         out.sort();
@@ -208,7 +217,7 @@ TEST_P(AgentRows, DeleteReachesTheWidthItIsGivenAndNoOtherVisit)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fill();
-        EXPECT_EQ(RIMJUDGNT().Delete(v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, c.orddat,
+        EXPECT_EQ(RIMJUDGNT().Delete({v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, c.orddat},
                                      c.jugcod, c.noxtyp, c.noxcod),
                   0);
         EXPECT_EQ(keys("PATNUM = 'P0001' AND EXMDAT = '20250310'"), c.left);
@@ -217,7 +226,7 @@ TEST_P(AgentRows, DeleteReachesTheWidthItIsGivenAndNoOtherVisit)
     }
     // An empty visit key part matches nothing.
     fill();
-    RIMJUDGNT().Delete("P0001", "", "", "", "", "", "", "", "", "");
+    RIMJUDGNT().Delete({"P0001", "", "", "", "", "", ""}, "", "", "");
     EXPECT_EQ(count("QVSOCSD", "IMJUDGNT"), 7);
 }
 
@@ -229,12 +238,12 @@ TEST_P(AgentRows, WritersAndTheFullListFollowThePlace)
     EXPECT_EQ(keys(), QStringList({"P0001/20250310/J1/1/N2"}));
     EXPECT_EQ(rows("IMJUDGNT", "NOXCOD", "QVSOCSC"), QStringList({"N1"}));
     RIMJUDGNT field;
-    ASSERT_EQ(field.ListFullRows("P0001", "", "", "", "", "", "", "", "", "", "DN"), 1);
+    ASSERT_EQ(field.ListFullRows({"P0001", "", "", "", "", "", ""}, "", "", "", "DN"), 1);
     EXPECT_EQ(field.NOXCOD[0], "N1");
     RIMJUDGNT inHouse;
-    ASSERT_EQ(inHouse.ListFullRows("P0001", "", "", "", "", "", "", "", "", "", "DO"), 1);
+    ASSERT_EQ(inHouse.ListFullRows({"P0001", "", "", "", "", "", ""}, "", "", "", "DO"), 1);
     EXPECT_EQ(inHouse.NOXCOD[0], "N2");
-    RIMJUDGNT().Delete(QVS_DAY(v1), "", "", "", "DN");
+    RIMJUDGNT().Delete({QVS_DAY(v1)}, "", "", "", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMJUDGNT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMJUDGNT"), 1);
 }

@@ -169,16 +169,16 @@ TEST_P(OnsetRisks, ListsTheAssessedVisitsInTheChosenOrder)
 TEST_P(OnsetRisks, KeyReadAndWritersOnTheirDatabases)
 {
     RIMORESLT r;
-    ASSERT_EQ(r.SelectByKey("P2", "20250310", "1", "1", "01", "1", "20250310"), 1);
+    ASSERT_EQ(r.SelectByKey({"P2", "20250310", "1", "1", "01", "1", "20250310"}), 1);
     EXPECT_EQ(r.row(), onsetRisk("P2", "20250310", "저위험"));
     EXPECT_TRUE(r.CUSTCD.isNull() && r.ORDDT2.isNull());
 
     RIMORESLT().Update(onsetRisk("P2", "20250310", "", {{"RSLT61", ""}, {"RSLT84", "3.3"}}));
     RIMORESLT u;
-    u.SelectByKey("P2", "20250310", "1", "1", "01", "1", "20250310");
+    u.SelectByKey({"P2", "20250310", "1", "1", "01", "1", "20250310"});
     EXPECT_EQ(u.row(), onsetRisk("P2", "20250310", "", {{"RSLT61", ""}, {"RSLT84", "3.3"}}));
-    RIMORESLT().Delete("P2", "20250310", "1", "1", "01", "1", "20250310");
-    EXPECT_EQ(RIMORESLT().SelectByKey("P2", "20250310", "1", "1", "01", "1", "20250310"), -1);
+    RIMORESLT().Delete({"P2", "20250310", "1", "1", "01", "1", "20250310"});
+    EXPECT_EQ(RIMORESLT().SelectByKey({"P2", "20250310", "1", "1", "01", "1", "20250310"}), -1);
 
     defineCopyDatabase();
     G_DbName = "QVSOCS";
@@ -189,7 +189,7 @@ TEST_P(OnsetRisks, KeyReadAndWritersOnTheirDatabases)
     RIMORESLT().Update(onsetRisk("P9", "20250310", "고위험"), "DN");  // the current database whatever the place
     EXPECT_EQ(column("QVSOCS", "SELECT RSLT51 FROM IMORESLT"), QStringList{"고위험"});
     EXPECT_EQ(column("QVSCOPY", "SELECT RSLT51 FROM IMORESLT"), QStringList{"저위험"});
-    RIMORESLT().Delete("P9", "20250310", "1", "1", "01", "1", "20250310", "DN");
+    RIMORESLT().Delete({"P9", "20250310", "1", "1", "01", "1", "20250310"}, "DN");
     EXPECT_EQ(count("QVSCOPY", "IMORESLT"), 0);
     EXPECT_EQ(count("QVSOCS", "IMORESLT"), 1);
     EXPECT_EQ(count("QVSOCSC", "IMORESLT"), 0);

@@ -56,7 +56,7 @@ TEST_P(SpecialAnswers, ListInTheOrderOfGroupsQuestionsTextAndCodeWithoutOrphans)
                                  answer("Q9", "없는 문항", "1"), answer("Q1", "기침", "3", {{"ORDDAT", kDay2}})})
         RIMPOLL1T().Insert(r);
     RIMPOLL1T r;
-    ASSERT_EQ(r.ListAnswers(QVS_SAMPLE_VISIT, kDay, ""), 5);
+    ASSERT_EQ(r.ListAnswers({QVS_SAMPLE_VISIT, kDay}, ""), 5);
     EXPECT_EQ(r.QUECOD.list(), QStringList({"Q4", "Q3", "Q7", "Q2", "Q1"}));
     EXPECT_EQ(r.GRPNME.list(), QStringList({"신경계", "호흡기", "호흡기", "호흡기", "호흡기"}));
     EXPECT_EQ(r.INSCOD.list(), QStringList({"C4", "C3", "C7", "C2", "C1"}));
@@ -64,30 +64,30 @@ TEST_P(SpecialAnswers, ListInTheOrderOfGroupsQuestionsTextAndCodeWithoutOrphans)
     EXPECT_EQ(r.QUENME[3], "가래 끓음");  // the text kept with the answer, not the code's
     EXPECT_EQ(r.ORDDAT.list(), QStringList(5, kDay));
     // With a code: at most that answer; the order argument changes nothing.
-    ASSERT_EQ(r.ListAnswers(QVS_SAMPLE_VISIT, kDay, "Q3", "COD"), 1);
+    ASSERT_EQ(r.ListAnswers({QVS_SAMPLE_VISIT, kDay}, "Q3", "COD"), 1);
     EXPECT_EQ(r.QUECOD.list(), QStringList({"Q3"}));
-    EXPECT_EQ(r.ListAnswers(QVS_SAMPLE_VISIT, kDay, "Q5"), -1);
-    EXPECT_EQ(r.ListAnswers(QVS_SAMPLE_VISIT, kDay3, ""), -1);
+    EXPECT_EQ(r.ListAnswers({QVS_SAMPLE_VISIT, kDay}, "Q5"), -1);
+    EXPECT_EQ(r.ListAnswers({QVS_SAMPLE_VISIT, kDay3}, ""), -1);
     EXPECT_EQ(r.QUECOD.list(), QStringList({"Q3"}));
 }
 
 TEST_P(SpecialAnswers, ReceptionCreatesOnlyTheMissingAnswersAndKeepsGrades)
 {
     questions();
-    RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay);
+    RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay});
     EXPECT_EQ(answers(), QStringList({"Q1:3:기침이 난다", "Q2:3:가래가 나온다", "Q3:3:숨이 차다", "Q4:3:손이 떨린다",
                                       "Q5:3:어지럽다"}));
     // Result entry grades two answers; a question is added to the code table.
-    RIMPOLLUT().UpdateValue(QVS_SAMPLE_VISIT, kDay, "Q1", "1");
+    RIMPOLLUT().UpdateValue({QVS_SAMPLE_VISIT, kDay}, "Q1", "1");
     RIMPOLL1T().Update(answer("Q2", "가래가 나온다", "2"));
     code("QUS", "Q6", "O2", "저리다", "C6", "2");
     // A second save of the reception: one answer per question, the graded ones kept.
-    RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay);
+    RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay});
     EXPECT_EQ(answers(), QStringList({"Q1:1:기침이 난다", "Q2:2:가래가 나온다", "Q3:3:숨이 차다", "Q4:3:손이 떨린다",
                                       "Q5:3:어지럽다", "Q6:3:저리다"}));
     // Another date and another visit are left alone, and get their own answers.
     EXPECT_EQ(answers(kDay2), QStringList());
-    RIMPOLL1T().CreateAnswers("P0001", kDay, "1", "1", "01", "2", kDay);
+    RIMPOLL1T().CreateAnswers({"P0001", kDay, "1", "1", "01", "2", kDay});
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 12);
     const QStringList stamps =
         row("QVSOCSD", "IMPOLL1T", {"ENTEID", "EDITID", "EDITIP", "ENTDAT"}, "QUECOD = 'Q6' AND EXMSEQ = '1'");
@@ -98,19 +98,19 @@ TEST_P(SpecialAnswers, ReceptionCreatesOnlyTheMissingAnswersAndKeepsGrades)
 TEST_P(SpecialAnswers, ResetRegradesEveryQuestionToOne)
 {
     questions();
-    RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay);
-    RIMPOLLUT().UpdateValue(QVS_SAMPLE_VISIT, kDay, "Q1", "3");
+    RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay});
+    RIMPOLLUT().UpdateValue({QVS_SAMPLE_VISIT, kDay}, "Q1", "3");
     RIMPOLL1T().Update(answer("Q2", "고친 문항", "2"));
     RIMPOLL1T().Insert(answer("Q8", "지난 문항", "2"));  // a question no longer in the code table
-    RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay2);
-    RIMPOLL1T().ResetAnswers(QVS_SAMPLE_VISIT, kDay);
+    RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay2});
+    RIMPOLL1T().ResetAnswers({QVS_SAMPLE_VISIT, kDay});
     EXPECT_EQ(answers(), QStringList({"Q1:1:기침이 난다", "Q2:1:가래가 나온다", "Q3:1:숨이 차다", "Q4:1:손이 떨린다",
                                       "Q5:1:어지럽다"}));
     EXPECT_EQ(answers(kDay2).size(), 5);
     EXPECT_TRUE(answers(kDay2).first().startsWith("Q1:3:"));
     // Without any question nothing is reset.
     exec("QVSOCSD", "DELETE FROM IMOCODMT WHERE GRPCOD = 'QUS'");
-    RIMPOLL1T().ResetAnswers(QVS_SAMPLE_VISIT, kDay);
+    RIMPOLL1T().ResetAnswers({QVS_SAMPLE_VISIT, kDay});
     EXPECT_EQ(answers().size(), 5);
 }
 
@@ -130,20 +130,20 @@ TEST_P(SpecialAnswers, AFailureHalfWayLeavesNothingWritten)
              "RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
         exec("QVSOCSD", "CREATE TRIGGER REFUSEQ4 BEFORE INSERT ON IMPOLL1T FOR EACH ROW EXECUTE FUNCTION REFUSEQ4()");
     }
-    EXPECT_THROW(RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay), db::DbError);
+    EXPECT_THROW(RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay}), db::DbError);
     EXPECT_EQ(answers(), QStringList({"Q1:2:기침"}));
-    EXPECT_THROW(RIMPOLL1T().ResetAnswers(QVS_SAMPLE_VISIT, kDay), db::DbError);
+    EXPECT_THROW(RIMPOLL1T().ResetAnswers({QVS_SAMPLE_VISIT, kDay}), db::DbError);
     EXPECT_EQ(answers(), QStringList({"Q1:2:기침"}));
     // Inside a caller's transaction the failure rolls that back as well.
     {
         db::TransactionScope tx;
         RIMPOLL1T().Insert(answer("Q3", "숨", "1"));
-        EXPECT_THROW(RIMPOLL1T().CreateAnswers(QVS_SAMPLE_VISIT, kDay), db::DbError);
+        EXPECT_THROW(RIMPOLL1T().CreateAnswers({QVS_SAMPLE_VISIT, kDay}), db::DbError);
     }
     EXPECT_EQ(answers(), QStringList({"Q1:2:기침"}));
     // A key value wider than its column is refused before anything runs.
-    EXPECT_THROW(RIMPOLL1T().CreateAnswers("P000100000001", kDay, "1", "1", "01", "1", kDay), db::WidthError);
-    EXPECT_THROW(RIMPOLL1T().ResetAnswers("P0001", kDay, "1", "1", "01", "1", "202503100"), db::WidthError);
+    EXPECT_THROW(RIMPOLL1T().CreateAnswers({"P000100000001", kDay, "1", "1", "01", "1", kDay}), db::WidthError);
+    EXPECT_THROW(RIMPOLL1T().ResetAnswers({"P0001", kDay, "1", "1", "01", "1", "202503100"}), db::WidthError);
     EXPECT_EQ(answers(), QStringList({"Q1:2:기침"}));
 }
 
@@ -153,10 +153,10 @@ TEST_P(SpecialAnswers, DeleteNarrowsByDateCodeAndZeroGrade)
          {answer("Q1", "a", "0"), answer("Q2", "b", "1"), answer("Q3", "c", "0"),
           answer("Q1", "a", "0", {{"ORDDAT", kDay2}}), answer("Q1", "a", "0", {{"EXMSEQ", "2"}})})
         RIMPOLL1T().Insert(r);
-    RIMPOLL1T().Delete(QVS_SAMPLE_VISIT, kDay, "", "Y");
+    RIMPOLL1T().Delete({QVS_SAMPLE_VISIT, kDay}, "", "Y");
     EXPECT_EQ(answers(), QStringList({"Q2:1:b"}));
     EXPECT_EQ(answers(kDay2), QStringList({"Q1:0:a"}));
-    RIMPOLL1T().Delete(QVS_SAMPLE_VISIT, "", "Q2");
+    RIMPOLL1T().Delete({QVS_SAMPLE_VISIT, ""}, "Q2");
     EXPECT_EQ(answers(), QStringList());
     EXPECT_EQ(answers(kDay, "2"), QStringList({"Q1:0:a"}));
     EXPECT_EQ(count("QVSOCSD", "IMPOLL1T"), 2);
@@ -168,8 +168,8 @@ TEST_P(SpecialAnswers, GradeUpdateChangesOnlyTheGradeAndTheEditStamps)
     RIMPOLL1T().Insert(answer("Q2", "가래", "3"));
     exec("QVSOCSD", "UPDATE IMPOLL1T SET EDTDAT = 'old', EDITID = 'OLD'");
     G_UserId = "OMR";
-    EXPECT_EQ(RIMPOLLUT().UpdateValue(QVS_SAMPLE_VISIT, kDay, "Q1", "2"), 0);
-    EXPECT_EQ(RIMPOLLUT().UpdateValue(QVS_SAMPLE_VISIT, kDay, "Q7", "2"), 0);  // no such answer
+    EXPECT_EQ(RIMPOLLUT().UpdateValue({QVS_SAMPLE_VISIT, kDay}, "Q1", "2"), 0);
+    EXPECT_EQ(RIMPOLLUT().UpdateValue({QVS_SAMPLE_VISIT, kDay}, "Q7", "2"), 0);  // no such answer
     EXPECT_EQ(answers(), QStringList({"Q1:2:기침", "Q2:3:가래"}));
     EXPECT_EQ(row("QVSOCSD", "IMPOLL1T", {"ENTEID", "EDITID"}, "QUECOD = 'Q1'"), QStringList({"TESTER", "OMR"}));
     EXPECT_EQ(row("QVSOCSD", "IMPOLL1T", {"EDTDAT", "EDITID"}, "QUECOD = 'Q2'"), QStringList({"old", "OLD"}));

@@ -28,13 +28,12 @@ protected:
     QStringList tables() const override { return {"IMRHRAMT", "IMRESVMT", "IMPATBAT", "IMCUSTMT"}; }
     static void store(const IMRHRAMTRow& r, const QString& place = {}) { RIMRHRAMT().Insert(r, place); }
 
-    using List = int (RIMRHRAMT::*)(const QString&, const QString&, const QString&, const QString&, const QString&,
-                                    const QString&, const QString&, const QString&, const QString&);
+    using List = int (RIMRHRAMT::*)(const VisitDay&, const QString&, const QString&);
     // The rows of a risk list of the standard visit: "label value code".
     static QStringList risks(List list, const QString& orddat, const QString& type, int* n = nullptr)
     {
         RIMRHRAMT r;
-        const int rows = (r.*list)("P1", orddat, "1", "1", "01", "1", orddat, type, "");
+        const int rows = (r.*list)({"P1", orddat, "1", "1", "01", "1", orddat}, type, "");
         if (n)
             *n = rows;
         QStringList out;
@@ -76,14 +75,14 @@ TEST_P(AppraisalResults, KeyReadInsertAndUpdateOnTheirDatabases)
 {
     store(result("P1", "20250310", "1", {"0.5", "0.3"}));
     RIMRHRAMT r;
-    ASSERT_EQ(r.SelectByKey("P1", "20250310", "1", "1", "01", "1", "20250310", "1"), 1);
+    ASSERT_EQ(r.SelectByKey({"P1", "20250310", "1", "1", "01", "1", "20250310"}, "1"), 1);
     EXPECT_EQ(r.row(), result("P1", "20250310", "1", {"0.5", "0.3"}));
-    EXPECT_EQ(RIMRHRAMT().SelectByKey("P1", "20250310", "1", "1", "01", "1", "20250310", "2"), -1);
+    EXPECT_EQ(RIMRHRAMT().SelectByKey({"P1", "20250310", "1", "1", "01", "1", "20250310"}, "2"), -1);
 
     RIMRHRAMT().Update(result("P1", "20250310", "1", {"0.9", "", "0.1"}));
     RIMRHRAMT().Update(result("P1", "20250310", "3", {"7"}));  // no such row: nothing changes
     RIMRHRAMT u;
-    u.SelectByKey("P1", "20250310", "1", "1", "01", "1", "20250310", "1");
+    u.SelectByKey({"P1", "20250310", "1", "1", "01", "1", "20250310"}, "1");
     EXPECT_EQ(u.row(), result("P1", "20250310", "1", {"0.9", "", "0.1"}));
     EXPECT_EQ(count("QVSOCSD", "IMRHRAMT"), 1);
     const auto stamps = select("QVSOCSD", "SELECT ENTEID, ENTDAT, EDITID, EDITIP FROM IMRHRAMT");
@@ -97,8 +96,8 @@ TEST_P(AppraisalResults, KeyReadInsertAndUpdateOnTheirDatabases)
     store(result("P2", "20250310", "1", {"0.1"}), "DN");
     EXPECT_EQ(count("QVSOCS", "IMRHRAMT"), 2);
     EXPECT_EQ(count("QVSOCSC", "IMRHRAMT"), 0);
-    EXPECT_EQ(RIMRHRAMT().SelectByKey("P2", "20250310", "1", "1", "01", "1", "20250310", "1", "DN"), -1);
-    EXPECT_EQ(RIMRHRAMT().SelectByKey("P2", "20250310", "1", "1", "01", "1", "20250310", "1", "DO"), 1);
+    EXPECT_EQ(RIMRHRAMT().SelectByKey({"P2", "20250310", "1", "1", "01", "1", "20250310"}, "1", "DN"), -1);
+    EXPECT_EQ(RIMRHRAMT().SelectByKey({"P2", "20250310", "1", "1", "01", "1", "20250310"}, "1", "DO"), 1);
 }
 
 TEST_P(AppraisalResults, StatisticsListTheReceivedVisitsOfThePeriod)

@@ -19,7 +19,7 @@ template <class F>
 void addFindings(std::initializer_list<FindingSite> rows)
 {
     for (const FindingSite& s : rows)
-        EXPECT_EQ(F().Insert(CANCER_VISIT, s.ordtyp, s.jugcod, s.lescod, s.candat,
+        EXPECT_EQ(F().Insert({CANCER_VISIT}, s.ordtyp, s.jugcod, s.lescod, s.candat,
                              QStringLiteral("소견 %1").arg(s.jugcod), s.lesnme),
                   0);
 }
@@ -29,7 +29,7 @@ template <class L>
 QStringList flagRows(const QString& ordtyp, const QString& jugcod)
 {
     L r;
-    const int n = r.SelectLesionFlags(CANCER_VISIT, ordtyp, jugcod);
+    const int n = r.SelectLesionFlags({CANCER_VISIT}, ordtyp, jugcod);
     if (n < 0)
         return {"-1"};
     QStringList out;
@@ -44,7 +44,7 @@ template <class F>
 QStringList lesionRows(const QString& ordtyp)
 {
     F r;
-    const int n = r.ListLesions(CANCER_VISIT, ordtyp);
+    const int n = r.ListLesions({CANCER_VISIT}, ordtyp);
     if (n < 0)
         return {"-1"};
     QStringList out;
@@ -67,18 +67,18 @@ TEST_P(CancerFindings, StomachFindingsAreWrittenListedAndRemovedAsTheScreensDo)
         {"2", "C02", "C03", kCancerLater, "위전정부"},
     });
     RIMCANGNT r;
-    ASSERT_EQ(r.SelectByKey(CANCER_VISIT, "1", "C02", "C08"), 1);
+    ASSERT_EQ(r.SelectByKey({CANCER_VISIT}, "1", "C02", "C08"), 1);
     EXPECT_EQ(r.row(), (IMCANGNTRow{"C0001", kCancerDay, "1", "1", "41", "1", kCancerDay, "1", "C02", "C08",
                                     kCancerDay, "소견 C02", "후벽"}));
-    EXPECT_EQ(r.SelectByKey(CANCER_VISIT, "2", "C02", "C08"), -1);
+    EXPECT_EQ(r.SelectByKey({CANCER_VISIT}, "2", "C02", "C08"), -1);
     EXPECT_EQ(r.LESNME.text(), "후벽");
 
     RIMCANGNT all;
-    ASSERT_EQ(all.ListFindings(CANCER_VISIT, ""), 4);
+    ASSERT_EQ(all.ListFindings({CANCER_VISIT}, ""), 4);
     EXPECT_EQ(all.CANDAT.list(), QStringList({kCancerDay, kCancerDay, kCancerLater, kCancerLater}));
     EXPECT_EQ(all.JUGCOD.list(), QStringList({"C01", "C02", "C02", "C04"}));
     RIMCANGNT series;
-    ASSERT_EQ(series.ListFindings(CANCER_VISIT, "1"), 2);
+    ASSERT_EQ(series.ListFindings({CANCER_VISIT}, "1"), 2);
     EXPECT_EQ(series.JUGNME.list(), QStringList({"소견 C01", "소견 C02"}));
 
     EXPECT_EQ(lesionRows<RIMCANGNT>("1"),
@@ -86,28 +86,28 @@ TEST_P(CancerFindings, StomachFindingsAreWrittenListedAndRemovedAsTheScreensDo)
     EXPECT_EQ(lesionRows<RIMCANGNT>(""), QStringList{"-1"});  // the examination is always compared
 
     RIMCANGOT o;
-    ASSERT_EQ(o.ListLesionsOfFinding(CANCER_VISIT, "2", ""), 2);
+    ASSERT_EQ(o.ListLesionsOfFinding({CANCER_VISIT}, "2", ""), 2);
     EXPECT_EQ(o.JUGCOD.list(), QStringList({"C02", "C04"}));
     EXPECT_EQ(o.LESCOD.list(), QStringList({"C03", "ETC"}));
     EXPECT_EQ(o.JUGNME.list(), QStringList({"소견 C02", "소견 C04"}));
-    ASSERT_EQ(o.ListLesionsOfFinding(CANCER_VISIT, "1", "C02"), 2);
+    ASSERT_EQ(o.ListLesionsOfFinding({CANCER_VISIT}, "1", "C02"), 2);
     EXPECT_EQ(o.LESNME.list(), QStringList({"위체부", "후벽"}));
 
     // A second insert of one finding site fails and leaves one row.
-    EXPECT_THROW(RIMCANGNT().Insert(CANCER_VISIT, "1", "C02", "C08", kCancerDay, "x", "후벽"), db::DbError);
-    EXPECT_THROW(RIMCANGNT().Insert(CANCER_VISIT, "1", "C02", "C0009", kCancerDay, "x", ""), db::WidthError);
+    EXPECT_THROW(RIMCANGNT().Insert({CANCER_VISIT}, "1", "C02", "C08", kCancerDay, "x", "후벽"), db::DbError);
+    EXPECT_THROW(RIMCANGNT().Insert({CANCER_VISIT}, "1", "C02", "C0009", kCancerDay, "x", ""), db::WidthError);
     EXPECT_EQ(count("QVSOCSD", "IMCANGNT"), 5);
 
     // One site, one whole finding, every finding of an examination, everything.
-    EXPECT_EQ(RIMCANGNT().Delete(CANCER_VISIT, "1", "C02", "C08"), 0);
+    EXPECT_EQ(RIMCANGNT().Delete({CANCER_VISIT}, "1", "C02", "C08"), 0);
     EXPECT_EQ(lesionRows<RIMCANGNT>("1"), QStringList({kCancerDay + " C02 위체부", kCancerDay + " NOR "}));
-    EXPECT_EQ(RIMCANGNT().Delete(CANCER_VISIT, "1", "C02", ""), 0);
+    EXPECT_EQ(RIMCANGNT().Delete({CANCER_VISIT}, "1", "C02", ""), 0);
     EXPECT_EQ(count("QVSOCSD", "IMCANGNT"), 3);
-    EXPECT_EQ(RIMCANGNT().Delete(CANCER_VISIT, "2", "", ""), 0);
+    EXPECT_EQ(RIMCANGNT().Delete({CANCER_VISIT}, "2", "", ""), 0);
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD FROM IMCANGNT"), QStringList{"C01"});
-    EXPECT_EQ(RIMCANGNT().Delete("C0001", kCancerDay, "1", "1", "41", "2", kCancerDay, "", "", ""), 0);
+    EXPECT_EQ(RIMCANGNT().Delete({"C0001", kCancerDay, "1", "1", "41", "2", kCancerDay}, "", "", ""), 0);
     EXPECT_EQ(count("QVSOCSD", "IMCANGNT"), 1);
-    EXPECT_EQ(RIMCANGNT().Delete(CANCER_VISIT, "", "", ""), 0);
+    EXPECT_EQ(RIMCANGNT().Delete({CANCER_VISIT}, "", "", ""), 0);
     EXPECT_EQ(count("QVSOCSD", "IMCANGNT"), 0);
 }
 
@@ -119,19 +119,19 @@ TEST_P(CancerFindings, ClaimedStomachFindingsNeedAFlaggedMainRow)
         {"2", "C03", "ETC", kCancerDay, ""},
     });
     // Findings of another visit's row key never count.
-    EXPECT_EQ(RIMCANGNT().Insert("C0001", kCancerDay, "1", "1", "41", "2", kCancerDay, "1", "C09", "ETC", kCancerDay,
+    EXPECT_EQ(RIMCANGNT().Insert({"C0001", kCancerDay, "1", "1", "41", "2", kCancerDay}, "1", "C09", "ETC", kCancerDay,
                                  "x", ""),
               0);
-    EXPECT_EQ(RIMCANGNT().ListClaimedFindings(CANCER_VISIT, ""), -1);  // no main row
+    EXPECT_EQ(RIMCANGNT().ListClaimedFindings({CANCER_VISIT}, ""), -1);  // no main row
     auto main = filledRow<RIMCANGMT>(1, "N");
     RIMCANGMT().Insert(main);
-    EXPECT_EQ(RIMCANGNT().ListClaimedFindings(CANCER_VISIT, ""), -1);  // not flagged
+    EXPECT_EQ(RIMCANGNT().ListClaimedFindings({CANCER_VISIT}, ""), -1);  // not flagged
     main.REQTYP = "Y";
     RIMCANGMT().Update(main);
     RIMCANGNT r;
-    ASSERT_EQ(r.ListClaimedFindings(CANCER_VISIT, ""), 2);
+    ASSERT_EQ(r.ListClaimedFindings({CANCER_VISIT}, ""), 2);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"C02", "C03"}));
-    ASSERT_EQ(r.ListClaimedFindings(CANCER_VISIT, "2"), 1);
+    ASSERT_EQ(r.ListClaimedFindings({CANCER_VISIT}, "2"), 1);
     EXPECT_EQ(r.JUGCOD.list(), QStringList{"C03"});
     EXPECT_EQ(r.JUGNME.list(), QStringList{"소견 C03"});
 }
@@ -154,7 +154,7 @@ TEST_P(CancerFindings, BreastFindingsOfBothBreastsAndTheirLesionLists)
     EXPECT_EQ(lesionRows<RIMCANMNT>("2"), QStringList({kCancerDay + " C05 ⑤유두하부", kCancerDay + " NOR "}));
 
     // Removing a finding takes it from both breasts and leaves the others.
-    EXPECT_EQ(RIMCANMNT().Delete(CANCER_VISIT, "", "C01", ""), 0);
+    EXPECT_EQ(RIMCANMNT().Delete({CANCER_VISIT}, "", "C01", ""), 0);
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT JUGCOD FROM IMCANMNT ORDER BY JUGCOD"), QStringList({"C03", "C04"}));
 }
 
@@ -218,8 +218,8 @@ TEST_P(CancerFindings, EachOrgansFlagStringFollowsItsSiteList)
 
     // The liver's flags leave the finding field as an earlier read filled it.
     RIMCANHOT h;
-    ASSERT_EQ(h.ListLesionsOfFinding(CANCER_VISIT, "1", "C06"), 2);
-    ASSERT_EQ(h.SelectLesionFlags(CANCER_VISIT, "1", "C06"), 1);
+    ASSERT_EQ(h.ListLesionsOfFinding({CANCER_VISIT}, "1", "C06"), 2);
+    ASSERT_EQ(h.SelectLesionFlags({CANCER_VISIT}, "1", "C06"), 1);
     EXPECT_EQ(h.JUGCOD.list(), QStringList({"C06", "C06"}));
     EXPECT_EQ(h.LESCOD.list(), QStringList{"01001000"});
 
@@ -237,9 +237,9 @@ TEST_P(CancerFindings, LiverDetailWritersSetOnlyTheirColumns)
     RIMCANHMT().Insert(row);
     exec("QVSOCSD", "UPDATE IMCANHMT SET EDTDAT = '20240101 090000', EDITID = 'OLD', EDITIP = '192.0.2.1'");
     G_UserId = "LATER";
-    EXPECT_EQ(RIMCANHMT().UpdateHccSecond(CANCER_VISIT, "0", "NNNNNNNN", "0"), 0);
-    EXPECT_EQ(RIMCANHMT().UpdateHccThird(CANCER_VISIT, "NNNNN", ""), 0);
-    EXPECT_EQ(RIMCANHMT().UpdateHccType(CANCER_VISIT, "NNN"), 0);
+    EXPECT_EQ(RIMCANHMT().UpdateHccSecond({CANCER_VISIT}, "0", "NNNNNNNN", "0"), 0);
+    EXPECT_EQ(RIMCANHMT().UpdateHccThird({CANCER_VISIT}, "NNNNN", ""), 0);
+    EXPECT_EQ(RIMCANHMT().UpdateHccType({CANCER_VISIT}, "NNN"), 0);
     auto expected = row;
     expected.HCCTP2 = "0";
     expected.HCCT21 = "NNNNNNNN";
@@ -248,16 +248,16 @@ TEST_P(CancerFindings, LiverDetailWritersSetOnlyTheirColumns)
     expected.HCCTX3 = "";
     expected.HCCTYP = "NNN";
     RIMCANHMT r;
-    ASSERT_EQ(r.SelectByKey(CANCER_VISIT), 1);
+    ASSERT_EQ(r.SelectByKey({CANCER_VISIT}), 1);
     EXPECT_EQ(r.row(), expected);
     EXPECT_EQ(column("QVSOCSD", "SELECT EDTDAT || EDITID || EDITIP FROM IMCANHMT"),
               QStringList{"20240101 090000OLD192.0.2.1"});
 
     // No place: the field database is out of their reach; a missing row is no error.
     G_DbName = "QVSOCS";
-    EXPECT_EQ(RIMCANHMT().UpdateHccType("C0001", kCancerDay, "1", "1", "41", "2", kCancerDay, "YNN"), 0);
+    EXPECT_EQ(RIMCANHMT().UpdateHccType({"C0001", kCancerDay, "1", "1", "41", "2", kCancerDay}, "YNN"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMCANHMT"), 1);
-    EXPECT_THROW(RIMCANHMT().UpdateHccSecond(CANCER_VISIT, "1", "NNNNNNNNN", "1"), db::WidthError);
+    EXPECT_THROW(RIMCANHMT().UpdateHccSecond({CANCER_VISIT}, "1", "NNNNNNNNN", "1"), db::WidthError);
     EXPECT_EQ(column("QVSOCSD", "SELECT HCCTP2 FROM IMCANHMT"), QStringList{"0"});
 }
 
@@ -270,14 +270,14 @@ TEST(CancerFlagStatements, OneStatementJoinedByTheEnginesConcatenation)
     for (const auto& [engine, joiner] : {std::pair{db::Engine::Oracle, " || "}, std::pair{db::Engine::TSql, " + "}}) {
         const auto log = recordStatements(engine);
         resetTestSettings();
-        RIMCANMOT().SelectLesionFlags(CANCER_VISIT, "1", "C03");
+        RIMCANMOT().SelectLesionFlags({CANCER_VISIT}, "1", "C03");
         ASSERT_EQ(log->statements.size(), 1u);
         const QString sql = log->last().sql;
         EXPECT_EQ(sql.count("MAX(CASE WHEN LESCOD = 'C0"), 6) << sql.toStdString();
         EXPECT_EQ(sql.count(joiner), 6) << sql.toStdString();
         EXPECT_TRUE(sql.contains("THEN LESNME END) LESNME")) << sql.toStdString();
         EXPECT_TRUE(sql.contains("GROUP BY CANDAT, JUGCOD")) << sql.toStdString();
-        RIMCANHOT().SelectLesionFlags(CANCER_VISIT, "1", "");
+        RIMCANHOT().SelectLesionFlags({CANCER_VISIT}, "1", "");
         EXPECT_TRUE(log->last().sql.contains("GROUP BY CANDAT\n") || log->last().sql.endsWith("GROUP BY CANDAT"));
         EXPECT_FALSE(log->last().sql.contains("JUGCOD")) << log->last().sql.toStdString();
     }

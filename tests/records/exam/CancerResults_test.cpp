@@ -21,12 +21,12 @@ protected:
         EXPECT_EQ(R().Insert(first), 0);
 
         R r;
-        ASSERT_EQ(r.SelectByKey(CANCER_VISIT), 1);
+        ASSERT_EQ(r.SelectByKey({CANCER_VISIT}), 1);
         EXPECT_EQ(r.row(), first);
         // Not flagged for the claim: the claim read misses and keeps the fields.
-        EXPECT_EQ(r.SelectClaimedByKey(CANCER_VISIT), -1);
+        EXPECT_EQ(r.SelectClaimedByKey({CANCER_VISIT}), -1);
         EXPECT_EQ(r.row(), first);
-        EXPECT_EQ(R().SelectByKey("C0001", kCancerDay, "1", "1", "41", "1", kCancerLater), -1);
+        EXPECT_EQ(R().SelectByKey({"C0001", kCancerDay, "1", "1", "41", "1", kCancerLater}), -1);
 
         // The screens write the long text themselves; the record's writers leave it.
         exec("QVSOCSD", QStringLiteral("UPDATE %1 SET JUGTXT = '추적 검사 요망'").arg(table));
@@ -34,10 +34,10 @@ protected:
         const auto second = filledRow<R>(2, "Y");
         EXPECT_EQ(R().Update(second), 0);
         R u;
-        ASSERT_EQ(u.SelectByKey(CANCER_VISIT), 1);
+        ASSERT_EQ(u.SelectByKey({CANCER_VISIT}), 1);
         EXPECT_EQ(u.row(), second);
         R claimed;
-        EXPECT_EQ(claimed.SelectClaimedByKey(CANCER_VISIT), 1);
+        EXPECT_EQ(claimed.SelectClaimedByKey({CANCER_VISIT}), 1);
         EXPECT_EQ(claimed.row(), second);
         const db::ResultSet audit =
             select("QVSOCSD", QStringLiteral("SELECT ENTEID, EDITID, EDITIP, JUGTXT FROM %1").arg(table));
@@ -68,10 +68,10 @@ protected:
         }
         EXPECT_EQ(count("QVSOCSD", table), 1);
 
-        EXPECT_EQ(R().Delete("C0001", kCancerDay, "1", "1", "41", "2", kCancerDay), 0);  // another round
-        EXPECT_EQ(R().SelectByKey(CANCER_VISIT), 1);
-        EXPECT_EQ(R().Delete(CANCER_VISIT), 0);
-        EXPECT_EQ(R().SelectByKey(CANCER_VISIT), -1);
+        EXPECT_EQ(R().Delete({"C0001", kCancerDay, "1", "1", "41", "2", kCancerDay}), 0);  // another round
+        EXPECT_EQ(R().SelectByKey({CANCER_VISIT}), 1);
+        EXPECT_EQ(R().Delete({CANCER_VISIT}), 0);
+        EXPECT_EQ(R().SelectByKey({CANCER_VISIT}), -1);
     }
 
     // One date per call: the notice date before the judgement date; audit columns stay.
@@ -94,7 +94,7 @@ protected:
             exec("QVSOCSD",
                  QStringLiteral("UPDATE %1 SET RLTDAT = 'OLDRLT', JUGDAT = 'OLDJUG', EDTDAT = '%2', EDITID = 'OLD'")
                      .arg(table, kOldStamp));
-            EXPECT_EQ(R().UpdateDates(CANCER_VISIT, c.rltdat, c.jugdat), 0) << c.name;
+            EXPECT_EQ(R().UpdateDates({CANCER_VISIT}, c.rltdat, c.jugdat), 0) << c.name;
             const db::ResultSet r =
                 select("QVSOCSD", QStringLiteral("SELECT RLTDAT, JUGDAT, EDTDAT, EDITID FROM %1").arg(table));
             ASSERT_EQ(r.rows, 1);
@@ -128,7 +128,7 @@ TEST_P(CancerMainRows, TheLongTextReadersReturnTheTextOfTheRowKey)
     RIMCANCCT().Insert(filledRow<RIMCANCCT>(1));
     RIMCANHMT().Insert(filledRow<RIMCANHMT>(1));
     RIMCANUMT().Insert(filledRow<RIMCANUMT>(1));
-    using Reader = QString (*)(QVS_CANCER_KEY, const QString&);
+    using Reader = QString (*)(const VisitDay&, const QString&);
     const struct {
         const char* table;
         Reader read;
@@ -137,17 +137,17 @@ TEST_P(CancerMainRows, TheLongTextReadersReturnTheTextOfTheRowKey)
         {"IMCANHMT", ReadTextIMCANHMT}, {"IMCANUMT", ReadTextIMCANUMT},
     };
     for (const auto& r : readers) {
-        EXPECT_EQ(r.read(CANCER_VISIT, ""), "") << r.table;  // a row without text
+        EXPECT_EQ(r.read({CANCER_VISIT}, ""), "") << r.table;  // a row without text
         exec("QVSOCSD", QStringLiteral("UPDATE %1 SET JUGTXT = :T").arg(r.table),
              {{"T", db::Value::fromText(QStringLiteral("%1 권고\n6개월 후").arg(r.table))}});
-        EXPECT_EQ(r.read(CANCER_VISIT, ""), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
-        EXPECT_EQ(r.read("C0001", kCancerDay, "1", "1", "41", "1", kCancerLater, ""), "") << r.table;
-        EXPECT_EQ(r.read("C0001", kCancerDay, "1", "2", "41", "1", kCancerDay, ""), "") << r.table;
+        EXPECT_EQ(r.read({CANCER_VISIT}, ""), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
+        EXPECT_EQ(r.read({"C0001", kCancerDay, "1", "1", "41", "1", kCancerLater}, ""), "") << r.table;
+        EXPECT_EQ(r.read({"C0001", kCancerDay, "1", "2", "41", "1", kCancerDay}, ""), "") << r.table;
         // "DN" reads the field database, but not from the in-house server.
-        EXPECT_EQ(r.read(CANCER_VISIT, "DN"), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
+        EXPECT_EQ(r.read({CANCER_VISIT}, "DN"), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
         G_DbName = "QVSOCS";
-        EXPECT_EQ(r.read(CANCER_VISIT, "DN"), "") << r.table;
-        EXPECT_EQ(r.read(CANCER_VISIT, "DO"), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
+        EXPECT_EQ(r.read({CANCER_VISIT}, "DN"), "") << r.table;
+        EXPECT_EQ(r.read({CANCER_VISIT}, "DO"), QStringLiteral("%1 권고\n6개월 후").arg(r.table)) << r.table;
         G_DbName = "QVSOCSD";
     }
 }
@@ -160,41 +160,41 @@ TEST_P(CancerMainRows, PlacesRouteReadsWritersAndListsAsTheirKindSays)
     // On the in-house server every place leads to it.
     EXPECT_EQ(RIMCANMAT().Insert(houseRow, "DN"), 0);
     EXPECT_EQ(count("QVSOCSC", "IMCANMAT"), 0);
-    EXPECT_EQ(RIMCANMNT().Insert(CANCER_VISIT, "1", "C02", "C01", kCancerDay, "양성 종괴", "①상외측", "DN"), 0);
+    EXPECT_EQ(RIMCANMNT().Insert({CANCER_VISIT}, "1", "C02", "C01", kCancerDay, "양성 종괴", "①상외측", "DN"), 0);
 
     G_DbName = "QVSOCS";  // the in-house database reached by name: places are looked at
     EXPECT_EQ(RIMCANMAT().Insert(fieldRow, "DN"), 0);
-    EXPECT_EQ(RIMCANMNT().Insert(CANCER_VISIT, "2", "C03", "C05", kCancerDay, "석회화", "⑤유두하부", "DN"), 0);
+    EXPECT_EQ(RIMCANMNT().Insert({CANCER_VISIT}, "2", "C03", "C05", kCancerDay, "석회화", "⑤유두하부", "DN"), 0);
     EXPECT_EQ(count("QVSOCSC", "IMCANMAT"), 1);
     EXPECT_EQ(count("QVSOCSC", "IMCANMNT"), 1);
-    EXPECT_EQ(RIMCANMAT().UpdateDates(CANCER_VISIT, "20250401", "", "DO"), 0);  // "DO" is no writer's place
+    EXPECT_EQ(RIMCANMAT().UpdateDates({CANCER_VISIT}, "20250401", "", "DO"), 0);  // "DO" is no writer's place
     EXPECT_EQ(column("QVSOCSD", "SELECT RLTDAT FROM IMCANMAT"), QStringList{"20250401"});
-    EXPECT_EQ(RIMCANMAT().UpdateDates(CANCER_VISIT, "20250402", "", "DN"), 0);
+    EXPECT_EQ(RIMCANMAT().UpdateDates({CANCER_VISIT}, "20250402", "", "DN"), 0);
     EXPECT_EQ(column("QVSOCSC", "SELECT RLTDAT FROM IMCANMAT"), QStringList{"20250402"});
 
     RIMCANMAT r;
-    ASSERT_EQ(r.SelectByKey(CANCER_VISIT, "DN"), 1);  // a single read does not go to the field
+    ASSERT_EQ(r.SelectByKey({CANCER_VISIT}, "DN"), 1);  // a single read does not go to the field
     EXPECT_EQ(r.row().MAMDAT, houseRow.MAMDAT);
     RIMCANMNT f;
-    EXPECT_EQ(f.SelectByKey(CANCER_VISIT, "2", "C03", "C05", "DN"), -1);
-    EXPECT_EQ(f.ListFindings(CANCER_VISIT, "", "DN"), 1);
+    EXPECT_EQ(f.SelectByKey({CANCER_VISIT}, "2", "C03", "C05", "DN"), -1);
+    EXPECT_EQ(f.ListFindings({CANCER_VISIT}, "", "DN"), 1);
     EXPECT_EQ(f.JUGCOD.list(), QStringList{"C02"});
 
     G_DbName = "QVSOCSC";  // working on the field database: "DO" reaches the in-house one
     RIMCANMAT d;
-    ASSERT_EQ(d.SelectByKey(CANCER_VISIT, "DO"), 1);
+    ASSERT_EQ(d.SelectByKey({CANCER_VISIT}, "DO"), 1);
     EXPECT_EQ(d.row().MAMDAT, houseRow.MAMDAT);
-    ASSERT_EQ(d.SelectClaimedByKey(CANCER_VISIT), -1);
-    ASSERT_EQ(d.SelectByKey(CANCER_VISIT), 1);
+    ASSERT_EQ(d.SelectClaimedByKey({CANCER_VISIT}), -1);
+    ASSERT_EQ(d.SelectByKey({CANCER_VISIT}), 1);
     EXPECT_EQ(d.row().MAMDAT, fieldRow.MAMDAT);
     RIMCANMNT g;
-    ASSERT_EQ(g.SelectByKey(CANCER_VISIT, "1", "C02", "C01", "DO"), 1);
-    EXPECT_EQ(g.ListLesions(CANCER_VISIT, "", "DO"), 1);  // lists stay on the field database
+    ASSERT_EQ(g.SelectByKey({CANCER_VISIT}, "1", "C02", "C01", "DO"), 1);
+    EXPECT_EQ(g.ListLesions({CANCER_VISIT}, "", "DO"), 1);  // lists stay on the field database
     EXPECT_EQ(g.LESCOD.list(), QStringList{"C05"});
     RIMCANMOT o;
-    ASSERT_EQ(o.SelectLesionFlags(CANCER_VISIT, "2", "C03", "DO"), 1);
+    ASSERT_EQ(o.SelectLesionFlags({CANCER_VISIT}, "2", "C03", "DO"), 1);
     EXPECT_EQ(o.LESCOD[0], "0000100");
-    EXPECT_EQ(o.ListLesionsOfFinding(CANCER_VISIT, "1", "", "DO"), -1);
+    EXPECT_EQ(o.ListLesionsOfFinding({CANCER_VISIT}, "1", "", "DO"), -1);
 }
 
 QVS_BOTH_ENGINES(CancerMainRows);

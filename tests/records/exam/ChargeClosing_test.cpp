@@ -78,11 +78,11 @@ TEST_P(ChargeClosing, ClosingAndReopeningChangeOnlyTheRowsOfTheirState)
     };
     const std::vector<Case> cases = {
         {"visit day",
-         [](const QString& d, const QString& u, const QString& s) { RIMMAGAMT().UpdateClosing(CHARGE_DAY, d, u, s); },
+         [](const QString& d, const QString& u, const QString& s) { RIMMAGAMT().UpdateClosing({CHARGE_DAY}, d, u, s); },
          {"A"},
          {"B"}},
         {"copy's visit day",
-         [](const QString& d, const QString& u, const QString& s) { RIMMAGAOT().UpdateClosing(CHARGE_DAY, d, u, s); },
+         [](const QString& d, const QString& u, const QString& s) { RIMMAGAOT().UpdateClosing({CHARGE_DAY}, d, u, s); },
          {"A"},
          {"B"}},
         {"workplace day",
@@ -123,7 +123,7 @@ TEST_P(ChargeClosing, ClosingAndReopeningChangeOnlyTheRowsOfTheirState)
         c.write("", "", "D");
         EXPECT_EQ(stamps(), expect(c.reopens, kReopened)) << c.name;
         // Reopened rows test as open again.
-        EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing(CHARGE_DAY, "I"), 2) << c.name;
+        EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing({CHARGE_DAY}, "I"), 2) << c.name;
         exec("QVSOCSD",
              "UPDATE IMMAGAMT SET MAGDAT = '20250301', MAGAID = 'OLD', EDITIP = 'old-ip' WHERE EDITIP = '10.1.2.3'");
     }
@@ -148,10 +148,10 @@ TEST_P(ChargeClosing, ClosingListsReadTheRowsOfTheirState)
     for (const Case& c : cases) {
         const std::string s = c.state.toStdString();
         RIMMAGAMT m;
-        m.ListVisitRowsByClosing(CHARGE_DAY, c.state);
+        m.ListVisitRowsByClosing({CHARGE_DAY}, c.state);
         EXPECT_EQ(sorted(m.REMARK.list()), c.visitDay) << s;
         RIMMAGAOT o;
-        o.ListVisitRowsByClosing(CHARGE_DAY, c.state);
+        o.ListVisitRowsByClosing({CHARGE_DAY}, c.state);
         EXPECT_EQ(sorted(o.REMARK.list()), c.visitDay) << s;
         RIMMAGAOT w;
         w.ListDayRowsByClosing("1", "01", kChargeDay, "H0001", c.state);
@@ -165,7 +165,7 @@ TEST_P(ChargeClosing, ClosingListsReadTheRowsOfTheirState)
     // leave out the card approval.
     exec("QVSOCSD", "UPDATE IMMAGAMT SET CARDNO = '9410', ANSCOD = '0000', IADAMT = 7 WHERE REMARK = 'A'");
     RIMMAGAMT m;
-    ASSERT_EQ(m.ListVisitRowsByClosing(CHARGE_DAY, "I"), 1);
+    ASSERT_EQ(m.ListVisitRowsByClosing({CHARGE_DAY}, "I"), 1);
     EXPECT_EQ(m.CARDNO.list(), QStringList{"9410"});
     EXPECT_EQ(m.RCPTYP.list(), QStringList{"N"});
     EXPECT_TRUE(m.IADAMT.isNull());
@@ -204,16 +204,16 @@ TEST_P(ChargeCopy, EveryColumnArrivesAndAnUpdateKeepsTheEntryStamps)
     const Row r = filled("3");
     RIMMAGAOT().Insert(r, "");
     RIMMAGAOT k;
-    ASSERT_EQ(k.SelectByKey(CHARGE_DAY, "003", ""), 1);
+    ASSERT_EQ(k.SelectByKey({CHARGE_DAY}, "003", ""), 1);
     EXPECT_EQ(k.row(), r);  // card approval, closing stamps, RCPTYP and IADAMT included
-    EXPECT_EQ(k.SelectByKey(CHARGE_DAY, "4", ""), -1);
-    EXPECT_THROW(k.SelectByKey(CHARGE_DAY, "", ""), db::ConversionError);
+    EXPECT_EQ(k.SelectByKey({CHARGE_DAY}, "4", ""), -1);
+    EXPECT_THROW(k.SelectByKey({CHARGE_DAY}, "", ""), db::ConversionError);
 
     exec("QVSOCSD", "UPDATE IMMAGAMT SET ENTDAT = '20250101 090000', ENTEID = 'FIRST'");
     const Row changed = filled("3", "b");
     RIMMAGAOT().Update(changed, "");
     RIMMAGAOT u;
-    ASSERT_EQ(u.SelectByKey(CHARGE_DAY, "3", ""), 1);
+    ASSERT_EQ(u.SelectByKey({CHARGE_DAY}, "3", ""), 1);
     EXPECT_EQ(u.row(), changed);
     EXPECT_EQ(col("SELECT ENTDAT || ' ' || ENTEID || ' ' || EDITID FROM IMMAGAMT"),
               QStringList{"20250101 090000 FIRST TESTER"});
@@ -225,7 +225,7 @@ TEST_P(ChargeCopy, EveryColumnArrivesAndAnUpdateKeepsTheEntryStamps)
         if (qstrcmp(column, "ORDNUM") != 0)
             EXPECT_THROW(RIMMAGAOT().Update(setColumns(bad, {{"ORDNUM", "3"}}), ""), db::ConversionError) << column;
     }
-    EXPECT_EQ(u.SelectByKey(CHARGE_DAY, "3", ""), 1);
+    EXPECT_EQ(u.SelectByKey({CHARGE_DAY}, "3", ""), 1);
     EXPECT_EQ(u.row(), changed);
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 1);
 }
@@ -244,7 +244,7 @@ TEST_P(ChargeCopy, PlacesChooseTheDatabaseOffTheInHouseSession)
         RIMMAGAOT().Update(filled("1", "b"), place);
         EXPECT_EQ(count(database, "IMMAGAMT"), 1) << place.toStdString();
         RIMMAGAOT k;
-        EXPECT_EQ(k.SelectByKey(CHARGE_DAY, "1", place), 1) << place.toStdString();
+        EXPECT_EQ(k.SelectByKey({CHARGE_DAY}, "1", place), 1) << place.toStdString();
         EXPECT_EQ(k.row(), filled("1", "b")) << place.toStdString();
     }
 }
@@ -334,8 +334,8 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
 
     // Closing as the conversion does it: the open rows of the visit day.
     RIMMAGAOT open;
-    ASSERT_EQ(open.ListVisitRowsByClosing(CHARGE_DAY, "I"), 8);
-    RIMMAGAOT().UpdateClosing(CHARGE_DAY, kChargeDay, "CLOSER", "I");
+    ASSERT_EQ(open.ListVisitRowsByClosing({CHARGE_DAY}, "I"), 8);
+    RIMMAGAOT().UpdateClosing({CHARGE_DAY}, kChargeDay, "CLOSER", "I");
     const QString stampsSql =
         "SELECT ORDDAT || '/' || EXMSEQ || '/' || CAST(ORDNUM AS INTEGER) || '=' || COALESCE(MAGDAT, '') || "
         "COALESCE(MAGAID, '') FROM IMMAGAMT ORDER BY EXMSEQ, ORDDAT, ORDNUM";
@@ -345,17 +345,17 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
     closed << "20250311/1/1=20250311OLD"
            << "20250310/2/1=20250309OLD";
     EXPECT_EQ(col(stampsSql), closed);
-    EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing(CHARGE_DAY, "I"), -1);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRowsByClosing({CHARGE_DAY}, "I"), -1);
 
     // Reopening the day: only its rows open again.
-    RIMMAGAMT().UpdateClosing(CHARGE_DAY, "", "", "D");
+    RIMMAGAMT().UpdateClosing({CHARGE_DAY}, "", "", "D");
     QStringList reopened;
     for (int n = 1; n <= 8; ++n)
         reopened << QStringLiteral("20250310/1/%1=").arg(n);
     reopened << "20250311/1/1=20250311OLD"
              << "20250310/2/1=20250309OLD";
     EXPECT_EQ(col(stampsSql), reopened);
-    RIMMAGAOT().UpdateClosing(CHARGE_DAY, kChargeDay, "CLOSER", "I");
+    RIMMAGAOT().UpdateClosing({CHARGE_DAY}, kChargeDay, "CLOSER", "I");
 
     // To the field database, as the exchange does it: the source rows of the
     // examinee, each inserted, or updated where the target holds it already.
@@ -363,13 +363,12 @@ TEST_P(ChargeJournal, AScriptedDayNetsToZeroClosesAndArrivesWhole)
     Row stale = charge({{"ORDNUM", "3"}, {"PKGAMT", "1"}, {"REMARK", "stale"}});
     put(stale, "QVSOCSC");
     RIMMAGAMT source;
-    const int n = source.ListVisitRows("P0001", "", "", "", "", "", "", "");
+    const int n = source.ListVisitRows({"P0001", "", "", "", "", "", ""}, "");
     ASSERT_EQ(n, 10);
     for (int i = 0; i < n; ++i) {
         const Row r = source.row(i);
         RIMMAGAOT target;
-        if (target.SelectByKey(r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDAT, r.ORDNUM, "DN") ==
-            -1)
+        if (target.SelectByKey(VisitDay::of(r), r.ORDNUM, "DN") == -1)
             RIMMAGAOT().Insert(r, "DN");
         else
             RIMMAGAOT().Update(r, "DN");

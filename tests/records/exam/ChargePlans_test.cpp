@@ -50,8 +50,13 @@ TEST_P(ChargePlans, PeriodListsFindTheirRowsThroughAnIndex)
     const QString from = "20250310", to = "20250312";
     const std::vector<PlannedOperation> ops = {
         {"highest number of a visit day",
-         [] { RIMMAGAMT().MaxOrderNumber("P0001", kChargeDay, "1", "1", "01", "1", kChargeDay); }},
-        {"an examinee's rows", [] { RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "", ""); }},
+         [] {
+             RIMMAGAMT().MaxOrderNumber({"P0001", kChargeDay, "1", "1", "01", "1", kChargeDay});
+         }},
+        {"an examinee's rows",
+         [] {
+             RIMMAGAMT().ListVisitRows({"P0001", "", "", "", "", "", ""});
+         }},
         {"receipts and payments for closing", [&] { RIMMAGAMT().ListReceiptsForClosing(from, to, "", "N"); }},
         {"closing sums per workplace", [&] { RIMMAGAMT().SumVisitsByCompany(from, to, "", "", "ORD"); }},
         {"payments of a period", [&] { RIMMAGAMT().ListPayments(from, to, "", "", "", "", "", "", "REC", "D"); }},

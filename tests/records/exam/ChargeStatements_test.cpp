@@ -37,7 +37,7 @@ TEST(ChargeStatements, ServerDialectsKeepTheInHouseForm)
          {"CUSTCD"}},
         {db::Engine::Oracle,
          "closing a visit day",
-         [] { RIMMAGAMT().UpdateClosing(CHARGE_DAY, "20250310", "U", "I"); },
+         [] { RIMMAGAMT().UpdateClosing({CHARGE_DAY}, "20250310", "U", "I"); },
          {"MAGDAT IS NULL"},
          {}},
     };

@@ -34,16 +34,16 @@ TEST_P(FixedCodes, CodeAndResultPairsOfTheFixedSets)
         bool ordered;
     };
     const std::vector<Case> cases = {
-        {"HH", [](RIMEXAMMT& r) { return r.ListResultsOfHhCodes(VISIT); }, {"HH001=1", "HH008=3"}, false},
-        {"HA", [](RIMEXAMMT& r) { return r.ListResultsOfHaCodes(VISIT); }, {"HA001=a", "HA002=b", "HA002=c"}, false},
-        {"fixed", [](RIMEXAMMT& r) { return r.ListResultsOfFixedCodes(VISIT); }, {"HB001=5", "L0MC3711=130"}, true},
+        {"HH", [](RIMEXAMMT& r) { return r.ListResultsOfHhCodes({VISIT}); }, {"HH001=1", "HH008=3"}, false},
+        {"HA", [](RIMEXAMMT& r) { return r.ListResultsOfHaCodes({VISIT}); }, {"HA001=a", "HA002=b", "HA002=c"}, false},
+        {"fixed", [](RIMEXAMMT& r) { return r.ListResultsOfFixedCodes({VISIT}); }, {"HB001=5", "L0MC3711=130"}, true},
         {"oral",
-         [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet(VISIT, "TOO"); },
+         [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet({VISIT}, "TOO"); },
          {"OY007=", "OY0071=x", "OY0072=y"},
          true},
-        {"other caller", [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet(VISIT, ""); }, {"L45458001=p"}, true},
+        {"other caller", [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet({VISIT}, ""); }, {"L45458001=p"}, true},
         {"other caller too",
-         [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet(VISIT, "too"); },
+         [](RIMEXAMMT& r) { return r.ListResultsOfCallerCodeSet({VISIT}, "too"); },
          {"L45458001=p"},
          true},
     };
@@ -53,14 +53,14 @@ TEST_P(FixedCodes, CodeAndResultPairsOfTheFixedSets)
         EXPECT_EQ(c.ordered ? pairs(r) : sortedPairs(r), c.pairs) << c.name;
     }
     RIMEXAMMT none;
-    EXPECT_EQ(none.ListResultsOfHhCodes(kPat, kDay, "1", "1", "01", "", kDay), -1);
+    EXPECT_EQ(none.ListResultsOfHhCodes({kPat, kDay, "1", "1", "01", "", kDay}), -1);
     EXPECT_TRUE(none.EXMCOD.isNull());
 }
 
 TEST_P(FixedCodes, TheReportRowPlacesEachResultInItsField)
 {
     RIMEXAMMT empty;
-    EXPECT_EQ(empty.SelectFixedResultsRow(VISIT), 1);
+    EXPECT_EQ(empty.SelectFixedResultsRow({VISIT}), 1);
     EXPECT_EQ(empty.RESLT1.count(), 1);
     EXPECT_EQ(empty.RESL99[0], "");
 
@@ -73,7 +73,7 @@ TEST_P(FixedCodes, TheReportRowPlacesEachResultInItsField)
     item("HC004", {{"RESLT1", "4"}, {"ORDDAT", "20250311"}});
     item("ZZ999", {{"RESLT1", "z"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.SelectFixedResultsRow(VISIT), 1);
+    ASSERT_EQ(r.SelectFixedResultsRow({VISIT}), 1);
     const std::vector<std::pair<const char*, QString>> want = {{"RESLT1", "11"}, {"RESLT2", ""}, {"RESL71", "140"},
                                                                {"RESL99", "c"},  {"RESL98", ""}, {"RESL52", ""},
                                                                {"RESL11", "x"},  {"RESL44", ""}, {"RESLT9", ""}};
@@ -99,14 +99,14 @@ TEST_P(FixedCodes, ItemsByKindTypeAndManagementCodes)
     item("K6", {{"KNDTYP", "02"}});  // no master row
     item("K2", {{"KNDTYP", "02"}, {"USETYP", "N"}, {"RESLT1", "9"}});
     RIMEXAMMT all;
-    ASSERT_EQ(all.ListItemsByKindType(VISIT, ""), 5);
+    ASSERT_EQ(all.ListItemsByKindType({VISIT}, ""), 5);
     EXPECT_EQ(all.EXMCOD.list(), QStringList({"K4", "K2", "K5", "K3", "K1"}));
     EXPECT_EQ(all.EXMKND.list(), QStringList({"", "02", "97", "09", "01"}));
     EXPECT_EQ(all.EXMNME[1], "k-K2");
     EXPECT_EQ(all.RSLTYP[1], "W");
     EXPECT_EQ(all.RESLT1[1], "2");
     RIMEXAMMT some;
-    ASSERT_EQ(some.ListItemsByKindType(VISIT, "02"), 2);
+    ASSERT_EQ(some.ListItemsByKindType({VISIT}, "02"), 2);
     EXPECT_EQ(some.EXMCOD.list(), QStringList({"K2", "K5"}));
     EXPECT_TRUE(some.PRNGRP.isNull());
 
@@ -118,7 +118,7 @@ TEST_P(FixedCodes, ItemsByKindTypeAndManagementCodes)
         put("IMOCODET", {{"GRPCOD", "MNT"}, {"DTLCOD", code}, {"DTLCD2", item}});
     put("IMOCODET", {{"GRPCOD", "XXX"}, {"DTLCOD", "M3"}, {"DTLCD2", "K1"}});
     RIMEXAMMT m;
-    ASSERT_EQ(m.ListMntCodes(VISIT), 2);
+    ASSERT_EQ(m.ListMntCodes({VISIT}), 2);
     QStringList codes;
     for (int i = 0; i < 2; ++i)
         codes << m.EXMCOD[i] + " " + m.EXMNME[i];
@@ -180,12 +180,12 @@ TEST_P(SupportLists, NotedItemsOfTheVisitsPackages)
     item("A1", {{"RESLT1", "6"}, {"EXMSEQ", "2"}});
     RIMEXAMMT r;
     // The item rows of the rounds follow each other, the highest round first.
-    ASSERT_EQ(r.ListPackageItemNotes(kPat, "", "", "", "", "", ""), 2);
+    ASSERT_EQ(r.ListPackageItemNotes({kPat, "", "", "", "", ""}, ""), 2);
     EXPECT_EQ(lines(r, {"EXMCOD", "RESLT1", "EXMNME", "DTLTXT"}),
               QStringList({"A1|6|이름 A1|공복 필요", "A1|5|이름 A1|공복 필요"}));
     EXPECT_TRUE(r.EXMSEQ.isNull());
-    EXPECT_EQ(RIMEXAMMT().ListPackageItemNotes(kPat, kDay, "1", "1", "01", "1", ""), 1);
-    EXPECT_EQ(RIMEXAMMT().ListPackageItemNotes(kPat, "", "", "", "", "", "P2"), -1);
+    EXPECT_EQ(RIMEXAMMT().ListPackageItemNotes({kPat, kDay, "1", "1", "01", "1"}, ""), 1);
+    EXPECT_EQ(RIMEXAMMT().ListPackageItemNotes({kPat, "", "", "", "", ""}, "P2"), -1);
 }
 
 TEST_P(SupportLists, AbnormalItemsOfAFindingByFlagLimitOrWord)
@@ -227,18 +227,18 @@ TEST_P(SupportLists, AbnormalItemsOfAFindingByFlagLimitOrWord)
     }
     patternItems("J2", {"X1"});
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListAbnormalItemsForJudgement(VISIT, "J1"), 5);
+    ASSERT_EQ(r.ListAbnormalItemsForJudgement({VISIT}, "J1"), 5);
     EXPECT_EQ(lines(r, {"EXMCOD", "RESLT1", "RSLTYP", "EXMNME"}),
               QStringList({"D1|25|D|k-D1", "D4|12|D|k-D4", "D5|8|D|k-D5", "T1||T|k-T1", "W1|+|W|k-W1"}));
     // Any other sex takes the women's limits and word.
     exec("QVSOCSD", "UPDATE IMPATBAT SET SEXTYP = NULL");
     RIMEXAMMT f;
-    f.ListAbnormalItemsForJudgement(VISIT, "J1");
+    f.ListAbnormalItemsForJudgement({VISIT}, "J1");
     EXPECT_EQ(f.EXMCOD.list(), QStringList({"D1", "D2", "D4", "T1", "W1", "W2"}));
-    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement(VISIT, "J2"), -1);  // no finding J2
-    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement(VISIT, ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement({VISIT}, "J2"), -1);  // no finding J2
+    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement({VISIT}, ""), -1);
     exec("QVSOCSD", "DELETE FROM IMPATBAT");
-    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement(VISIT, "J1"), -1);
+    EXPECT_EQ(RIMEXAMMT().ListAbnormalItemsForJudgement({VISIT}, "J1"), -1);
 }
 
 TEST_P(SupportLists, ResultsPastTheNotificationLimits)
@@ -258,7 +258,7 @@ TEST_P(SupportLists, ResultsPastTheNotificationLimits)
     item("NOCODE", {{"RESLT1", "1000"}});
     const auto found = [](const QString& selector, const QString& sex) {
         RIMEXAMMT r;
-        r.ListThresholdFindings(VISIT, selector, sex);
+        r.ListThresholdFindings({VISIT}, selector, sex);
         QStringList out;
         for (int i = 0; i < r.EXMCOD.count(); ++i)
             out << r.EXMCOD[i] + "=" + r.RESLT1[i];
@@ -273,7 +273,7 @@ TEST_P(SupportLists, ResultsPastTheNotificationLimits)
     EXPECT_EQ(found("04", "F"), QStringList({"L13B1010=8"}));
     EXPECT_EQ(found("99", "").size(), rows.size());
     RIMEXAMMT r;
-    r.ListThresholdFindings(kPat, "", "", "", "", "", "", "02", "");
+    r.ListThresholdFindings({kPat, "", "", "", "", "", ""}, "02", "");
     EXPECT_EQ(r.EXMNME.list(), QStringList({"병원 B2710", "병원 L0FB2570"}));
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"J", "J"}));
 }
@@ -296,16 +296,16 @@ TEST_P(SupportLists, ItemsBehindTheFindingsForReportsAndStatistics)
     item("D8", {{"RESLT1", "5"}, {"JUGTP2", "H"}, {"USETYP", "N"}});
     item("D2", {{"RESLT1", "5"}, {"JUGTYP", "H"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListJudgementItems(kPat, "", "", "", "", "", "", "", "EXM"), 3);
+    ASSERT_EQ(r.ListJudgementItems({kPat, "", "", "", "", "", ""}, "", "EXM"), 3);
     EXPECT_EQ(r.EXMNME.list(), QStringList({"병원 D1", "병원 D1", "병원 E6541"}));
     QStringList supporting =
         lines(r, {"JUGCOD", "EXMCOD", "RESLT1", "RSLTYP", "JUGTYP", "JUGTP2", "MALELP", "FELEHP", "EXMNME"});
     supporting.sort();
     EXPECT_EQ(supporting,
               QStringList({"J1|D1|25|D|A||1|9|병원 D1", "J1|E6541||T|||1|9|병원 E6541", "J2|D1|25|D|A||1|9|병원 D1"}));
-    EXPECT_EQ(RIMEXAMMT().ListJudgementItems(VISIT, "J1", "EXM"), 2);
-    EXPECT_EQ(RIMEXAMMT().ListJudgementItems(VISIT, "J1", "ZZZ"), 1);
-    EXPECT_EQ(RIMEXAMMT().ListJudgementItems(VISIT, "J1", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListJudgementItems({VISIT}, "J1", "EXM"), 2);
+    EXPECT_EQ(RIMEXAMMT().ListJudgementItems({VISIT}, "J1", "ZZZ"), 1);
+    EXPECT_EQ(RIMEXAMMT().ListJudgementItems({VISIT}, "J1", ""), -1);
 
     // The statistics of a period: one row per round and item over every visit.
     const std::vector<std::tuple<QString, QString, QString, QString>> visits = {{"20250310", "1", "H0001", "R1"},

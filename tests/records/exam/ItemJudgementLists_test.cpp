@@ -69,16 +69,16 @@ TEST_P(ItemJudgementLists, GroupResultsComeByFlagThenByTheGroupsOrderNumber)
     item("HB005", {{"RESLT1", ""}, {"JUGTP2", "9"}});  // no result: not listed
     item("L0MC3711", {{"RESLT1", "1"}, {"JUGTP2", "9"}});
     RIMEXAMOT r;
-    ASSERT_EQ(r.ListGroupResultsByJudgement(VISIT, "BLO"), 3);
+    ASSERT_EQ(r.ListGroupResultsByJudgement({VISIT}, "BLO"), 3);
     // Two flags "3": HB002 (number 2) before HB004 (99).
     EXPECT_EQ(rows(r), QStringList({"01/HB002/3", "02/HB004/3", "01/HB001/2"}));
     EXPECT_EQ(r.RESLT1.list(), QStringList({"13", "14", "12"}));
 
     // With the flags cleared every flag reads "1" and the order number decides, on
     // every engine.
-    RIMEXAMOT().UpdateJudgementFlags(VISIT);
+    RIMEXAMOT().UpdateJudgementFlags({VISIT});
     RIMEXAMOT cleared;
-    ASSERT_EQ(cleared.ListGroupResultsByJudgement(VISIT, "BLO"), 3);
+    ASSERT_EQ(cleared.ListGroupResultsByJudgement({VISIT}, "BLO"), 3);
     EXPECT_EQ(rows(cleared), QStringList({"01/HB001/1", "01/HB002/1", "02/HB004/1"}));
 
     // Each group's items in the order of their numbers.
@@ -99,14 +99,14 @@ TEST_P(ItemJudgementLists, GroupResultsComeByFlagThenByTheGroupsOrderNumber)
         item(code, {{"RESLT1", "1"}});
     for (const auto& [selector, items] : groups) {
         RIMEXAMOT g;
-        ASSERT_EQ(g.ListGroupResultsByJudgement(VISIT, selector), int(items.size())) << selector.toStdString();
+        ASSERT_EQ(g.ListGroupResultsByJudgement({VISIT}, selector), int(items.size())) << selector.toStdString();
         EXPECT_EQ(g.EXMCOD.list(), items) << selector.toStdString();
     }
 
     RIMEXAMOT none;
     none.EXMCOD.setText("kept");
-    EXPECT_EQ(none.ListGroupResultsByJudgement(VISIT, "BLO"), -1);
-    EXPECT_EQ(none.ListPackageGroupResultsByJudgement(VISIT, "BLO"), -1);
+    EXPECT_EQ(none.ListGroupResultsByJudgement({VISIT}, "BLO"), -1);
+    EXPECT_EQ(none.ListPackageGroupResultsByJudgement({VISIT}, "BLO"), -1);
     EXPECT_EQ(none.EXMCOD.text(), "kept");
 }
 
@@ -124,7 +124,7 @@ TEST_P(ItemJudgementLists, PackageGroupResultsTakeTheKindOfThePackagePlannedOrAd
     item("HB004", {{"RESLT1", "7"}, {"JUGTYP", "3"}});
     item("HB005", {{"RESLT1", "8"}, {"JUGTYP", "7"}});
     RIMEXAMOT r;
-    ASSERT_EQ(r.ListPackageGroupResultsByJudgement(VISIT, "BLO"), 3);
+    ASSERT_EQ(r.ListPackageGroupResultsByJudgement({VISIT}, "BLO"), 3);
     EXPECT_EQ(rows(r), QStringList({"01/HB001/4", "02/HB004/3", "11/HB005/1"}));
 
     // The same carried items without a group: every item, or the one asked for.
@@ -132,13 +132,13 @@ TEST_P(ItemJudgementLists, PackageGroupResultsTakeTheKindOfThePackagePlannedOrAd
     master("X1");
     carried("IMEXAMDT", "X1", "07");
     RIMEXAMOT every;
-    ASSERT_EQ(every.ListPackageItemJudgementFlags(VISIT, ""), 4);
+    ASSERT_EQ(every.ListPackageItemJudgementFlags({VISIT}, ""), 4);
     EXPECT_EQ(rows(every), QStringList({"07/X1/8", "01/HB001/4", "02/HB004/3", "11/HB005/1"}));
     RIMEXAMOT one;
-    ASSERT_EQ(one.ListPackageItemJudgementFlags(VISIT, "HB004"), 1);
+    ASSERT_EQ(one.ListPackageItemJudgementFlags({VISIT}, "HB004"), 1);
     EXPECT_EQ(rows(one), QStringList{"02/HB004/3"});
     exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT1 = NULL");
-    EXPECT_EQ(RIMEXAMOT().ListPackageItemJudgementFlags(VISIT, ""), -1);
+    EXPECT_EQ(RIMEXAMOT().ListPackageItemJudgementFlags({VISIT}, ""), -1);
 }
 
 TEST_P(ItemJudgementLists, ItemFlagsPerPackageTypeOfTheLineAndOfTheRowsOutsideThePackages)
@@ -150,12 +150,12 @@ TEST_P(ItemJudgementLists, ItemFlagsPerPackageTypeOfTheLineAndOfTheRowsOutsideTh
     item("X1", {{"RESLT1", "5"}, {"JUGTYP", "5"}, {"KNDTYP", "97"}});
     item("X2", {{"RESLT1", "5"}, {"JUGTYP", "6"}, {"KNDTYP", "97"}});
     RIMEXAMOT r;
-    ASSERT_EQ(r.ListItemJudgementFlags(VISIT, "X1"), 3);
+    ASSERT_EQ(r.ListItemJudgementFlags({VISIT}, "X1"), 3);
     QStringList got = rows(r);
     EXPECT_EQ(got.last(), "01/X1/1");  // an empty flag reads "1" and comes last
     got.sort();
     EXPECT_EQ(got, QStringList({"01/X1/1", "02/X1/5", "97/X1/5"}));
-    EXPECT_EQ(RIMEXAMOT().ListItemJudgementFlags(VISIT, "X3"), -1);
+    EXPECT_EQ(RIMEXAMOT().ListItemJudgementFlags({VISIT}, "X3"), -1);
 }
 
 TEST_P(ItemJudgementLists, HearingResultsOfOneEarWithAFlagSet)
@@ -167,15 +167,15 @@ TEST_P(ItemJudgementLists, HearingResultsOfOneEarWithAFlagSet)
     item("OHA08", {{"RESLT1", "55"}, {"JUGTYP", "4"}});  // a flag, but not the kind's: reads "1"
     item("OHA51", {{"RESLT1", "20"}, {"JUGTYP", "5"}, {"KNDTYP", "02"}});
     RIMEXAMOT left;
-    ASSERT_EQ(left.ListAudiometryJudgements(VISIT, "LEF"), 4);
+    ASSERT_EQ(left.ListAudiometryJudgements({VISIT}, "LEF"), 4);
     // By flag, then by result as text: "9" before "10".
     EXPECT_EQ(left.EXMCOD.list(), QStringList({"OHA04", "OHA02", "OHA01", "OHA08"}));
     EXPECT_EQ(left.JUGTYP.list(), QStringList({"3", "2", "2", "1"}));
     RIMEXAMOT right;
-    ASSERT_EQ(right.ListAudiometryJudgements(VISIT, "RIG"), 1);
+    ASSERT_EQ(right.ListAudiometryJudgements({VISIT}, "RIG"), 1);
     EXPECT_EQ(rows(right), QStringList{"02/OHA51/5"});
-    RIMEXAMOT().UpdateJudgementFlags(VISIT);
-    EXPECT_EQ(RIMEXAMOT().ListAudiometryJudgements(VISIT, "LEF"), -1);
+    RIMEXAMOT().UpdateJudgementFlags({VISIT});
+    EXPECT_EQ(RIMEXAMOT().ListAudiometryJudgements({VISIT}, "LEF"), -1);
 }
 
 TEST_P(ItemJudgementLists, GroupRangeLookupJudgesByTheCompanionCriteria)
@@ -217,7 +217,7 @@ TEST_P(ItemJudgementLists, GroupRangeLookupJudgesByTheCompanionCriteria)
         exec("QVSOCSD", "DELETE FROM IMEXAMMT");
         item(c.item, {{"RESLT1", c.result}});
         RIMEXAMOT r;
-        const int n = r.LookupGroupRangeJudgements(VISIT, "M", c.company, c.kind, c.selector);
+        const int n = r.LookupGroupRangeJudgements({VISIT}, "M", c.company, c.kind, c.selector);
         QStringList found;
         for (int i = 0; i < n; ++i)
             found << r.EXMCOD[i] + "/" + r.JUGCOD[i];
@@ -231,11 +231,11 @@ TEST_P(ItemJudgementLists, GroupRangeLookupJudgesByTheCompanionCriteria)
     exec("QVSOCSD", "UPDATE IMJUDGAT SET FELELP = '8', FELEHP = '9' WHERE JUGCOD = 'J1'");
     item("HB001", {{"RESLT1", "8.5"}});
     RIMEXAMOT f;
-    ASSERT_EQ(f.LookupGroupRangeJudgements(VISIT, "F", "", "", "BLO"), 2);
+    ASSERT_EQ(f.LookupGroupRangeJudgements({VISIT}, "F", "", "", "BLO"), 2);
     EXPECT_EQ(f.JUGCOD.list(), QStringList({"J0", "J1"}));
     EXPECT_EQ(f.JUGTYP.list(), QStringList({"T0", "T1"}));
     exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'N'");
-    EXPECT_EQ(RIMEXAMOT().LookupGroupRangeJudgements(VISIT, "F", "", "", "BLO"), -1);
+    EXPECT_EQ(RIMEXAMOT().LookupGroupRangeJudgements({VISIT}, "F", "", "", "BLO"), -1);
 }
 
 QVS_BOTH_ENGINES(ItemJudgementLists);

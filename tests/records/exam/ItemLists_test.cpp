@@ -31,7 +31,7 @@ TEST_P(VisitItemRows, TheExchangeListGivesEveryRowOfTheVisitAndDate)
          "UPDATE IMEXAMMT SET ENTDAT = '20250310 090000', EDITIP = '10.0.0.9', READTP = 'R1', "
          "JUGTP2 = 'B'");
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListVisitRowsForExchange(VISIT), 5);
+    ASSERT_EQ(r.ListVisitRowsForExchange({VISIT}), 5);
     QStringList got = codes(r);
     got.sort();
     EXPECT_EQ(got, QStringList({"A1", "A1", "B1", "C1", "X1"}));
@@ -46,18 +46,18 @@ TEST_P(VisitItemRows, TheExchangeListGivesEveryRowOfTheVisitAndDate)
     EXPECT_TRUE(r.REMARK.isNull());
     // Every key part is compared, an empty one too.
     RIMEXAMMT e;
-    EXPECT_EQ(e.ListVisitRowsForExchange(kPat, kDay, "1", "1", "01", "", kDay), -1);
-    EXPECT_EQ(e.ListVisitRowsForExchange(kPat, kDay, "1", "1", "01", "1", ""), -1);
+    EXPECT_EQ(e.ListVisitRowsForExchange({kPat, kDay, "1", "1", "01", "", kDay}), -1);
+    EXPECT_EQ(e.ListVisitRowsForExchange({kPat, kDay, "1", "1", "01", "1", ""}), -1);
     EXPECT_TRUE(e.EXMCOD.isNull());
 
     // The field database on "DN", the in-house one on "DO", off the in-house session.
     item("F1", {}, "QVSOCSC");
     G_DbName = "QVSOCS";
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange(VISIT, "DN"), 1);
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange(VISIT, "DO"), 5);
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange(VISIT), 5);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange({VISIT}, "DN"), 1);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange({VISIT}, "DO"), 5);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsForExchange({VISIT}), 5);
     // The other lists take no place: "DN" there still reads G_DbName.
-    EXPECT_EQ(RIMEXAMMT().ListVisitRows(kPat, "", "", "", "", "", "", "F1", "", "DN"), -1);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRows({kPat, "", "", "", "", "", ""}, "F1", "", "DN"), -1);
 }
 
 TEST_P(VisitItemRows, RowListsOfTheVisitOrOfEveryVisitOfTheExaminee)
@@ -65,32 +65,32 @@ TEST_P(VisitItemRows, RowListsOfTheVisitOrOfEveryVisitOfTheExaminee)
     rows();
     RIMEXAMMT r;
     // Only the examinee: the rows in use of every visit and date.
-    ASSERT_EQ(r.ListVisitRows(kPat, "", "", "", "", "", "", "", ""), 6);
+    ASSERT_EQ(r.ListVisitRows({kPat, "", "", "", "", "", ""}, "", ""), 6);
     EXPECT_FALSE(r.USETYP.isArray());
-    EXPECT_EQ(RIMEXAMMT().ListVisitRows(VISIT, "", ""), 4);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRows({VISIT}, "", ""), 4);
     RIMEXAMMT one;
-    ASSERT_EQ(one.ListVisitRows(kPat, "", "", "", "", "", "", "A1", ""), 1);
+    ASSERT_EQ(one.ListVisitRows({kPat, "", "", "", "", "", ""}, "A1", ""), 1);
     EXPECT_EQ(one.SLIPCD[0], "L20");
     EXPECT_EQ(one.row(0).ORDNUM, "1");
     // The slip code exactly.
     RIMEXAMMT slip;
-    ASSERT_EQ(slip.ListVisitRows(VISIT, "", "L"), 1);
+    ASSERT_EQ(slip.ListVisitRows({VISIT}, "", "L"), 1);
     EXPECT_EQ(codes(slip), QStringList{"B1"});
     RIMEXAMMT none;
-    EXPECT_EQ(none.ListVisitRows(VISIT, "Z9", ""), -1);
+    EXPECT_EQ(none.ListVisitRows({VISIT}, "Z9", ""), -1);
     EXPECT_TRUE(none.EXMCOD.isNull());
 
     // By slip prefix, in print group order; an item without its master row is left out.
     RIMEXAMMT s;
-    ASSERT_EQ(s.ListVisitRowsBySlip(VISIT, "", ""), 3);
+    ASSERT_EQ(s.ListVisitRowsBySlip({VISIT}, "", ""), 3);
     EXPECT_EQ(codes(s), QStringList({"B1", "A1", "C1"}));
     EXPECT_EQ(s.EXMNME.list(), QStringList({"k-B1", "k-A1", "k-C1"}));
     EXPECT_TRUE(s.PRNGRP.isNull());
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip(VISIT, "L", ""), 2);
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip(VISIT, "N", ""), 1);
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip(VISIT, "%2", ""), 1);  // the pattern characters stay
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip(VISIT, "R", ""), -1);
-    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip(kPat, "", "", "", "", "", "", "", ""), 5);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip({VISIT}, "L", ""), 2);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip({VISIT}, "N", ""), 1);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip({VISIT}, "%2", ""), 1);  // the pattern characters stay
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip({VISIT}, "R", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListVisitRowsBySlip({kPat, "", "", "", "", "", ""}, "", ""), 5);
 }
 
 TEST_P(VisitItemRows, PayerPricesAndStartedItems)
@@ -99,18 +99,18 @@ TEST_P(VisitItemRows, PayerPricesAndStartedItems)
     visit({{"CUSTYP", "Y"}});
     RIMEXAMMT p;
     // The items in use on the visit's own examination date, in print group order.
-    ASSERT_EQ(p.ListVisitItemsWithPayer(kPat, "", "", "", "", "", ""), 3);
+    ASSERT_EQ(p.ListVisitItemsWithPayer({kPat, "", "", "", "", "", ""}), 3);
     EXPECT_EQ(codes(p), QStringList({"B1", "A1", "C1"}));
     EXPECT_EQ(p.CUSTYP.list(), QStringList({"Y", "Y", "Y"}));
     EXPECT_EQ(p.EXMAMT.list(), QStringList({"2000", "1000", "3000"}));
     EXPECT_EQ(p.INSAMT.list(), QStringList({"1500", "700", "0"}));
     EXPECT_EQ(p.ORDNUM.list(), QStringList({"2", "1", "3"}));
     EXPECT_TRUE(p.PRNGRP.isNull());
-    EXPECT_EQ(RIMEXAMMT().ListVisitItemsWithPayer(kPat, "", "", "", "", "2", ""), -1);  // no visit row
+    EXPECT_EQ(RIMEXAMMT().ListVisitItemsWithPayer({kPat, "", "", "", "", "2", ""}), -1);  // no visit row
 
     RIMEXAMMT w;
     // In use or not, one line per distinct combination, by name.
-    ASSERT_EQ(w.ListVisitItemsWithPrices(VISIT), 4);
+    ASSERT_EQ(w.ListVisitItemsWithPrices({VISIT}), 4);
     EXPECT_EQ(codes(w), QStringList({"A1", "A1", "B1", "C1"}));
     QStringList lines;
     for (int i = 0; i < 4; ++i)
@@ -122,12 +122,12 @@ TEST_P(VisitItemRows, PayerPricesAndStartedItems)
     RIMEXAMMT s;
     // A progress mark or a specimen number starts an item; a blank one does not, and
     // a cancelled row never counts.
-    ASSERT_EQ(s.ListStartedItems(VISIT, ""), 2);
+    ASSERT_EQ(s.ListStartedItems({VISIT}, ""), 2);
     QStringList started = codes(s);
     started.sort();
     EXPECT_EQ(started, QStringList({"A1", "B1"}));
-    EXPECT_EQ(RIMEXAMMT().ListStartedItems(VISIT, "C1"), -1);
-    EXPECT_EQ(RIMEXAMMT().ListStartedItems(kPat, "", "", "", "", "", "", "B1"), 1);
+    EXPECT_EQ(RIMEXAMMT().ListStartedItems({VISIT}, "C1"), -1);
+    EXPECT_EQ(RIMEXAMMT().ListStartedItems({kPat, "", "", "", "", "", ""}, "B1"), 1);
 }
 
 QVS_BOTH_ENGINES(VisitItemRows);
@@ -170,7 +170,7 @@ TEST_P(ResultLists, ResultListFieldsAndTypeSelectors)
 {
     results();
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListResults(VISIT, "", "", ""), 3);
+    ASSERT_EQ(r.ListResults({VISIT}, "", "", ""), 3);
     EXPECT_EQ(codes(r), QStringList({"W1", "N1", "N2"}));
     EXPECT_EQ(r.GRPNME.list(), QStringList({"영상", "혈액", "혈액"}));
     EXPECT_EQ(r.PRNGRP.list(), QStringList({"02", "01", "01"}));
@@ -185,15 +185,15 @@ TEST_P(ResultLists, ResultListFieldsAndTypeSelectors)
 
     const std::vector<std::pair<QString, int>> types = {{"A", 9}, {"T", 6}, {"W", 1}, {"Q", -1}};
     for (const auto& [selector, rows] : types)
-        EXPECT_EQ(RIMEXAMMT().ListResults(VISIT, selector, "", ""), rows) << selector.toStdString();
-    EXPECT_EQ(RIMEXAMMT().ListResults(VISIT, "A", "Y", ""), 1);
+        EXPECT_EQ(RIMEXAMMT().ListResults({VISIT}, selector, "", ""), rows) << selector.toStdString();
+    EXPECT_EQ(RIMEXAMMT().ListResults({VISIT}, "A", "Y", ""), 1);
     // Only the examinee: every visit; the key parts narrow only when given.
-    EXPECT_EQ(RIMEXAMMT().ListResults(kPat, "", "", "", "", "", "", "", "", ""), 3);
-    EXPECT_EQ(RIMEXAMMT().ListResults(kPat, "", "", "", "", "", "20250311", "", "", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListResults({kPat, "", "", "", "", "", ""}, "", "", ""), 3);
+    EXPECT_EQ(RIMEXAMMT().ListResults({kPat, "", "", "", "", "", "20250311"}, "", "", ""), -1);
 
     // The entry list: items entered on the result screens, with the master's slip.
     RIMEXAMMT e;
-    ASSERT_EQ(e.ListEntryResultsBySlip(VISIT, "A", "", ""), 8);
+    ASSERT_EQ(e.ListEntryResultsBySlip({VISIT}, "A", "", ""), 8);
     EXPECT_FALSE(codes(e).contains("T1"));
     EXPECT_EQ(e.SLIPCD[0], "R10");
     EXPECT_TRUE(e.JUGTP2.isNull());
@@ -221,7 +221,7 @@ TEST_P(ResultLists, SortSelectorsOfTheResultList)
     };
     for (const Case& c : cases) {
         RIMEXAMMT r;
-        r.ListResults(VISIT, c.types, "", c.sort);
+        r.ListResults({VISIT}, c.types, "", c.sort);
         EXPECT_EQ(codes(r), c.order) << c.sort;
     }
 }
@@ -238,11 +238,14 @@ TEST_P(ResultLists, TextOrderKeysAnEmptyResultAsTheSyllablesHaHaHa)
         QStringList order;
     };
     const std::vector<Case> cases = {
-        {"results", [](RIMEXAMMT& r) { return r.ListResults(VISIT, "T", "", "JGT"); },
+        {"results",
+         [](RIMEXAMMT& r) { return r.ListResults({VISIT}, "T", "", "JGT"); },
          {"G4501AL", "G2101", "E6541", "T3", "T1", "T2", "T4"}},
-        {"report", [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "T", "JGT"); },
+        {"report",
+         [](RIMEXAMMT& r) { return r.ListResultsForReport({VISIT}, "T", "JGT"); },
          {"E6541", "G2101", "T3", "G4501AL", "T1", "T4"}},
-        {"entry", [](RIMEXAMMT& r) { return r.ListResultsForEntry(VISIT, "T", "JGT"); },
+        {"entry",
+         [](RIMEXAMMT& r) { return r.ListResultsForEntry({VISIT}, "T", "JGT"); },
          {"E6541", "G2101", "T3", "G4501AL", "T2", "T4"}},
     };
     for (const Case& c : cases) {
@@ -262,36 +265,38 @@ TEST_P(ResultLists, ReportEntryAndSlipListsInTheirOrders)
     };
     const std::vector<Case> cases = {
         {"report, print order",
-         [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "A", ""); },
+         [](RIMEXAMMT& r) { return r.ListResultsForReport({VISIT}, "A", ""); },
          {"W1", "T1", "T3", "E6541", "G4501AL", "G2101", "N1", "N2"}},
         {"report JGT",
-         [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "T", "JGT"); },
+         [](RIMEXAMMT& r) { return r.ListResultsForReport({VISIT}, "T", "JGT"); },
          {"E6541", "G2101", "T3", "G4501AL", "T1"}},
         {"report PRN",
-         [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "A", "PRN"); },
+         [](RIMEXAMMT& r) { return r.ListResultsForReport({VISIT}, "A", "PRN"); },
          {"G4501AL", "N1", "N2", "T1", "T3", "W1", "G2101", "E6541"}},
         // A.JUGTYP descending: the unflagged first, as the in-house server sorts them.
-        {"report JUG", [](RIMEXAMMT& r) { return r.ListResultsForReport(VISIT, "", "JUG"); }, {"W1", "N2", "N1"}},
+        {"report JUG", [](RIMEXAMMT& r) { return r.ListResultsForReport({VISIT}, "", "JUG"); }, {"W1", "N2", "N1"}},
         {"entry",
-         [](RIMEXAMMT& r) { return r.ListResultsForEntry(VISIT, "T", ""); },
+         [](RIMEXAMMT& r) { return r.ListResultsForEntry({VISIT}, "T", ""); },
          {"T2", "T3", "E6541", "G4501AL", "G2101"}},
         {"entry PRN",
-         [](RIMEXAMMT& r) { return r.ListResultsForEntry(VISIT, "T", "PRN"); },
+         [](RIMEXAMMT& r) { return r.ListResultsForEntry({VISIT}, "T", "PRN"); },
          {"G4501AL", "T2", "T3", "G2101", "E6541"}},
         // Only "JUG" changes the order of the entry list by slip.
         {"entry by slip JGT",
-         [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip(VISIT, "", "", "JGT"); },
+         [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip({VISIT}, "", "", "JGT"); },
          {"W1", "N1", "N2"}},
-        {"entry by slip LN", [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip(VISIT, "A", "LN", ""); }, {"N1", "N2"}},
+        {"entry by slip LN",
+         [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip({VISIT}, "A", "LN", ""); },
+         {"N1", "N2"}},
         // A NULL slip falls out of both slip groups.
         {"entry by slip LZ",
-         [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip(VISIT, "A", "LZ", ""); },
+         [](RIMEXAMMT& r) { return r.ListEntryResultsBySlip({VISIT}, "A", "LZ", ""); },
          {"W1", "T2", "T3"}},
         // By the result text: "10" before "9", no result last.
-        {"check", [](RIMEXAMMT& r) { return r.ListResultsBySlip(VISIT, "", "", ""); }, {"W1", "N1", "N2"}},
-        {"check words", [](RIMEXAMMT& r) { return r.ListResultsBySlip(VISIT, "W", "", ""); }, {"W1"}},
-        {"check A is a type", [](RIMEXAMMT& r) { return r.ListResultsBySlip(VISIT, "A", "", ""); }, {}},
-        {"check LN", [](RIMEXAMMT& r) { return r.ListResultsBySlip(VISIT, "", "LN", ""); }, {"N1", "N2"}},
+        {"check", [](RIMEXAMMT& r) { return r.ListResultsBySlip({VISIT}, "", "", ""); }, {"W1", "N1", "N2"}},
+        {"check words", [](RIMEXAMMT& r) { return r.ListResultsBySlip({VISIT}, "W", "", ""); }, {"W1"}},
+        {"check A is a type", [](RIMEXAMMT& r) { return r.ListResultsBySlip({VISIT}, "A", "", ""); }, {}},
+        {"check LN", [](RIMEXAMMT& r) { return r.ListResultsBySlip({VISIT}, "", "LN", ""); }, {"N1", "N2"}},
     };
     for (const Case& c : cases) {
         RIMEXAMMT r;
@@ -300,14 +305,14 @@ TEST_P(ResultLists, ReportEntryAndSlipListsInTheirOrders)
         EXPECT_EQ(codes(r), c.order) << c.name;
     }
     RIMEXAMMT check;
-    check.ListResultsBySlip(VISIT, "", "", "");
+    check.ListResultsBySlip({VISIT}, "", "", "");
     EXPECT_EQ(check.RESLT1.list(), QStringList({"-", "10", "9"}));
     EXPECT_TRUE(check.EXMAMT.isNull());
 
     // A slip selector the lists do not know is refused before anything runs.
     for (const QString& bad : {"L", "ln", "AL"}) {
-        EXPECT_THROW(RIMEXAMMT().ListEntryResultsBySlip(VISIT, "", bad, ""), db::DbError) << bad.toStdString();
-        EXPECT_THROW(RIMEXAMMT().ListResultsBySlip(VISIT, "", bad, ""), db::DbError) << bad.toStdString();
+        EXPECT_THROW(RIMEXAMMT().ListEntryResultsBySlip({VISIT}, "", bad, ""), db::DbError) << bad.toStdString();
+        EXPECT_THROW(RIMEXAMMT().ListResultsBySlip({VISIT}, "", bad, ""), db::DbError) << bad.toStdString();
     }
 }
 
@@ -321,15 +326,15 @@ TEST_P(ResultLists, FilledAndMissingResults)
     RIMEXAMMT f;
     // Printed items with a result or a result text, a group without its code row
     // too; a blank result without text, an unprinted item and a missing result not.
-    ASSERT_EQ(f.ListFilledResults(VISIT, ""), 9);
+    ASSERT_EQ(f.ListFilledResults({VISIT}, ""), 9);
     EXPECT_EQ(codes(f), QStringList({"N1", "N2", "W1", "T1", "T3", "E6541", "G4501AL", "B1100", "X1"}));
     EXPECT_EQ(f.EXMNME[7], "k-B1100");
     EXPECT_TRUE(f.PROTYP.isNull());
     RIMEXAMMT only;
-    ASSERT_EQ(only.ListFilledResults(VISIT, "190"), 1);
+    ASSERT_EQ(only.ListFilledResults({VISIT}, "190"), 1);
     EXPECT_EQ(only.RESLT1[0], "12");
     // Every key part is compared.
-    EXPECT_EQ(RIMEXAMMT().ListFilledResults(kPat, "", "1", "1", "01", "1", kDay, ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListFilledResults({kPat, "", "1", "1", "01", "1", kDay}, ""), -1);
 
     // Entered items still without their result: RESLT2 for text items, else RESLT1;
     // an item without a result type never counts, one code and slip counts once.
@@ -339,13 +344,13 @@ TEST_P(ResultLists, FilledAndMissingResults)
     item("V1", {{"RSLTYP", ""}});
     master("V1");
     RIMEXAMMT m;
-    ASSERT_EQ(m.SelectMissingResults(VISIT), 4);
+    ASSERT_EQ(m.SelectMissingResults({VISIT}), 4);
     QStringList missing = codes(m);
     missing.sort();
     EXPECT_EQ(missing, QStringList({"G2101", "N1", "T2", "T3"}));
     EXPECT_EQ(m.SLIPCD.list(), QStringList({"L20", "L20", "L20", "L20"}));
     item("T2", {{"RSLTYP", "T"}, {"SLIPCD", "L30"}});
-    EXPECT_EQ(RIMEXAMMT().SelectMissingResults(kPat, "", "", "", "", "", ""), 5);
+    EXPECT_EQ(RIMEXAMMT().SelectMissingResults({kPat, "", "", "", "", "", ""}), 5);
 }
 
 QVS_BOTH_ENGINES(ResultLists);

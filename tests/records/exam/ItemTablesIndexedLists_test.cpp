@@ -120,24 +120,34 @@ TEST_P(ItemTablesIndexedLists, PeriodAndVisitListsFindTheirRowsThroughAnIndex)
          [] { RIMEXAMET().ListForSending("20250401", "20250407", "", "", "", "", "ACP", "STA", "ORD", "A"); }},
         {"laboratory rows by analysis date",
          [] { RIMEXAMET().ListForSending("20250401", "20250407", "", "", "", "", "MED", "SND", "PNM", "D"); }},
-        {"laboratory row", [] { RIMEXAMET().SelectByItem(KEY7, "L1"); }},
+        {"laboratory row", [] { RIMEXAMET().SelectByItem({KEY7}, "L1"); }},
         {"laboratory items of a period",
          [] { RIMEXAMOT().ListLabItems("20250301", "20250307", "", "", "", "", "STA", "ORD", "A"); }},
-        {"added items of an examinee", [] { RIMEXAMAT().ListChargedItems("P0007", "", "", "", "", "", "Y", ""); }},
-        {"added items of a visit", [] { RIMEXAMAT().ListVisitRows(KEY6, ""); }},
-        {"added item", [] { RIMEXAMAT().SelectByItem(KEY6, "A1"); }},
-        {"added amounts of a visit", [] { RIMEXAMAT().SumAmountsByAddType(KEY6, ""); }},
-        {"started added items", [] { RIMEXAMAT().ListStartedItems(KEY6, "", ""); }},
-        {"planned item", [] { RIMEXAMDT().SelectByKey(KEY6, "A1"); }},
-        {"planned items of a visit", [] { RIMEXAMDT().ListVisitItems(KEY6, "NME", "A"); }},
-        {"package types of a visit", [] { RIMEXAMDT().ListPackageTypes(KEY6); }},
-        {"items to order", [] { RIMEXAMDT().ListItemsToOrder(KEY6); }},
-        {"charge sums of a reserved round", [] { RIMEXAMDT().SumChargesByPackage(KEY6, ""); }},
-        {"target items to add", [] { RIMEXAMDT().ListTargetItemsToAdd(KEY7, "", "ORG1"); }},
-        {"range look-up of a later round", [] { RIMEXAMDT().LookupRangeJudgements(KEY7, "M", "", "", "", "H0000"); }},
-        {"carried group results", [] { RIMEXAMOT().ListPackageGroupResultsByJudgement(KEY7, "BLO"); }},
-        {"item flags per package", [] { RIMEXAMOT().ListItemJudgementFlags(KEY7, "A1"); }},
-        {"group range look-up", [] { RIMEXAMOT().LookupGroupRangeJudgements(KEY7, "M", "", "", "BLO"); }},
+        {"added items of an examinee",
+         [] {
+             RIMEXAMAT().ListChargedItems({"P0007", "", "", "", "", ""}, "Y", "");
+         }},
+        {"added items of a visit", [] { RIMEXAMAT().ListVisitRows({KEY6}, ""); }},
+        {"added item", [] { RIMEXAMAT().SelectByItem({KEY6}, "A1"); }},
+        {"added amounts of a visit", [] { RIMEXAMAT().SumAmountsByAddType({KEY6}, ""); }},
+        {"started added items", [] { RIMEXAMAT().ListStartedItems({KEY6}, "", ""); }},
+        {"planned item", [] { RIMEXAMDT().SelectByKey({KEY6}, "A1"); }},
+        {"planned items of a visit", [] { RIMEXAMDT().ListVisitItems({KEY6}, "NME", "A"); }},
+        {"package types of a visit", [] { RIMEXAMDT().ListPackageTypes({KEY6}); }},
+        {"items to order", [] { RIMEXAMDT().ListItemsToOrder({KEY6}); }},
+        {"charge sums of a reserved round", [] { RIMEXAMDT().SumChargesByPackage({KEY6}, ""); }},
+        {"target items to add",
+         [] {
+             RIMEXAMDT().ListTargetItemsToAdd({"P0007", "20250308", "1", "1", "01", "1"}, "20250308", "", "ORG1");
+         }},
+        {"range look-up of a later round",
+         [] {
+             RIMEXAMDT().LookupRangeJudgements({"P0007", "20250308", "1", "1", "01", "1"}, "20250308", "M", "", "", "",
+                                               "H0000");
+         }},
+        {"carried group results", [] { RIMEXAMOT().ListPackageGroupResultsByJudgement({KEY7}, "BLO"); }},
+        {"item flags per package", [] { RIMEXAMOT().ListItemJudgementFlags({KEY7}, "A1"); }},
+        {"group range look-up", [] { RIMEXAMOT().LookupGroupRangeJudgements({KEY7}, "M", "", "", "BLO"); }},
     };
 #undef KEY7
 #undef KEY6

@@ -39,22 +39,23 @@ TEST_P(ItemTextReaders, ReadsTheSelectedTextOfTheRowTheGivenPartsName)
     };
     for (const auto& c : cases) {
         const QStringList& k = c.key;
-        EXPECT_EQ(ReadTextIMEXAMMT(k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], c.selector), c.text) << c.name;
-        EXPECT_EQ(ReadTextIMEXAMMT2(k[0], k[1], k[2], k[3], k[4], k[5], k[6], k[7], k[8], c.selector), c.text)
+        EXPECT_EQ(ReadTextIMEXAMMT({k[0], k[1], k[2], k[3], k[4], k[5], k[6]}, k[7], k[8], c.selector), c.text)
+            << c.name;
+        EXPECT_EQ(ReadTextIMEXAMMT2({k[0], k[1], k[2], k[3], k[4], k[5], k[6]}, k[7], k[8], c.selector), c.text)
             << c.name;
     }
-    EXPECT_THROW(ReadTextIMEXAMMT(kPat, "", "", "", "", "", "", "1x", "", "TXT2"), db::ConversionError);
+    EXPECT_THROW(ReadTextIMEXAMMT({kPat, "", "", "", "", "", ""}, "1x", "", "TXT2"), db::ConversionError);
 }
 
 TEST_P(ItemTextReaders, PlacesReachTheFieldDatabaseOnlyWhereTheReaderHonoursThem)
 {
     item("A1", {{"ORDNUM", "1"}, {"RESLT2", "현장"}}, "QVSOCSC");
     G_DbName = "QVSOCS";
-    EXPECT_EQ(ReadTextIMEXAMMT(VISIT, "1", "A1", "TXT2", "DN"), "현장");
-    EXPECT_EQ(ReadTextIMEXAMMT(VISIT, "1", "A1", "TXT2", "DO"), "흉부 정상");
-    EXPECT_EQ(ReadTextIMEXAMMT2(VISIT, "1", "A1", "TXT2", "DN"), "흉부 정상");
+    EXPECT_EQ(ReadTextIMEXAMMT({VISIT}, "1", "A1", "TXT2", "DN"), "현장");
+    EXPECT_EQ(ReadTextIMEXAMMT({VISIT}, "1", "A1", "TXT2", "DO"), "흉부 정상");
+    EXPECT_EQ(ReadTextIMEXAMMT2({VISIT}, "1", "A1", "TXT2", "DN"), "흉부 정상");
     G_DbName = "QVSOCSD";
-    EXPECT_EQ(ReadTextIMEXAMMT(VISIT, "1", "A1", "TXT2", "DN"), "흉부 정상");
+    EXPECT_EQ(ReadTextIMEXAMMT({VISIT}, "1", "A1", "TXT2", "DN"), "흉부 정상");
 }
 
 QVS_BOTH_ENGINES(ItemTextReaders);
@@ -65,7 +66,7 @@ TEST(ItemTextReaderStatements, ConditionsOnlyForTheGivenParts)
 {
     const auto log = recordStatements(db::Engine::Oracle);
     resetTestSettings();
-    ReadTextIMEXAMMT(kPat, "", "", "", "01", "1", kDay, "", "A2", "TXT3");
+    ReadTextIMEXAMMT({kPat, "", "", "", "01", "1", kDay}, "", "A2", "TXT3");
     ASSERT_EQ(log->statements.size(), 1u);
     const QString sql = log->last().sql;
     EXPECT_TRUE(sql.startsWith("SELECT RESLT3 REMARK\n  FROM IMEXAMMT\n")) << sql.toStdString();
@@ -75,8 +76,8 @@ TEST(ItemTextReaderStatements, ConditionsOnlyForTheGivenParts)
         EXPECT_FALSE(sql.contains(absent)) << absent;
     EXPECT_EQ(sql.count(" AND "), 4);
 
-    EXPECT_EQ(ReadTextIMEXAMMT(kPat, "", "", "", "", "", "", "", "", "TXT9"), "");
-    EXPECT_THROW(ReadTextIMEXAMMT(kPat, "", "", "", "", "", "", "one", "", "TXT2"), db::ConversionError);
+    EXPECT_EQ(ReadTextIMEXAMMT({kPat, "", "", "", "", "", ""}, "", "", "TXT9"), "");
+    EXPECT_THROW(ReadTextIMEXAMMT({kPat, "", "", "", "", "", ""}, "one", "", "TXT2"), db::ConversionError);
     EXPECT_EQ(log->statements.size(), 1u);
     db::Databases::clear();
 }

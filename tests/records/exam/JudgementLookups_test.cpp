@@ -115,7 +115,7 @@ TEST_P(JudgementLookups, NumericResultsWithinTheLimitsOfTheirSex)
         exec("QVSOCSD", "DELETE FROM IMEXAMMT");
         item("N1", {{"RESLT1", c.result}});
         RIMEXAMMT r;
-        const int n = r.LookupRangeJudgement(VISIT, c.sex, "N1", c.flag);
+        const int n = r.LookupRangeJudgement({VISIT}, c.sex, "N1", c.flag);
         EXPECT_EQ(n, c.codes.isEmpty() ? -1 : int(c.codes.size())) << c.result.toStdString();
         EXPECT_EQ(findings(r), c.codes) << c.result.toStdString() << " " << c.sex.toStdString();
     }
@@ -123,7 +123,7 @@ TEST_P(JudgementLookups, NumericResultsWithinTheLimitsOfTheirSex)
     exec("QVSOCSD", "DELETE FROM IMEXAMMT");
     item("N1", {{"RESLT1", "12"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.LookupRangeJudgement(VISIT, "M", "N1", ""), 1);
+    ASSERT_EQ(r.LookupRangeJudgement({VISIT}, "M", "N1", ""), 1);
     EXPECT_EQ(r.EXMKND[0], "01");
     EXPECT_EQ(r.RESLT1[0], "12");
     EXPECT_EQ(r.JUGTYP[0], "B");
@@ -132,7 +132,7 @@ TEST_P(JudgementLookups, NumericResultsWithinTheLimitsOfTheirSex)
               QStringList({"name JLOW", "text JLOW", "PKOW", "WOW", "M1", "D1", "R1", "N1", "T1"}));
     // A cancelled row and a row of another type are not judged.
     exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'N'");
-    EXPECT_EQ(RIMEXAMMT().LookupRangeJudgement(VISIT, "M", "N1", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().LookupRangeJudgement({VISIT}, "M", "N1", ""), -1);
 }
 
 TEST_P(JudgementLookups, AnItemJudgedByTheCriteriaOfAnother)
@@ -145,13 +145,13 @@ TEST_P(JudgementLookups, AnItemJudgedByTheCriteriaOfAnother)
     // criteria of its own round).
     criterion("LCC3711B", "01", "JLDL2", "130", "999", {{"EXMSEQ", "2"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.LookupRangeJudgementByCriteriaItem(kPat, "", "", "", "", "", "", "M", "L0MC3711", "LCC3711B", ""), 2);
+    ASSERT_EQ(r.LookupRangeJudgementByCriteriaItem({kPat, "", "", "", "", "", ""}, "M", "L0MC3711", "LCC3711B", ""), 2);
     EXPECT_EQ(findings(r), QStringList({"JLDL", "JLDL2"}));
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"L0MC3711", "L0MC3711"}));
     RIMEXAMMT one;
-    ASSERT_EQ(one.LookupRangeJudgementByCriteriaItem(VISIT, "M", "L0MC3711", "LCC3711B", ""), 1);
+    ASSERT_EQ(one.LookupRangeJudgementByCriteriaItem({VISIT}, "M", "L0MC3711", "LCC3711B", ""), 1);
     EXPECT_EQ(one.RESLT1[0], "150");
-    EXPECT_EQ(RIMEXAMMT().LookupRangeJudgementByCriteriaItem(VISIT, "M", "L0MC3711", "NONE", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().LookupRangeJudgementByCriteriaItem({VISIT}, "M", "L0MC3711", "NONE", ""), -1);
 }
 
 TEST_P(JudgementLookups, PackageAndKind97ItemsByTheirCriteria)
@@ -195,7 +195,7 @@ TEST_P(JudgementLookups, PackageAndKind97ItemsByTheirCriteria)
     };
     for (const Case& c : numeric) {
         RIMEXAMMT r;
-        r.LookupPackageRangeJudgements(VISIT, "F", c.leaveOut, "", c.kind);
+        r.LookupPackageRangeJudgements({VISIT}, "F", c.leaveOut, "", c.kind);
         EXPECT_EQ(found(r), c.rows) << c.name;
     }
     const std::vector<Case> words = {
@@ -206,18 +206,18 @@ TEST_P(JudgementLookups, PackageAndKind97ItemsByTheirCriteria)
     };
     for (const Case& c : words) {
         RIMEXAMMT r;
-        r.LookupPackageWordJudgements(VISIT, "M", c.leaveOut, "", c.kind);
+        r.LookupPackageWordJudgements({VISIT}, "M", c.leaveOut, "", c.kind);
         EXPECT_EQ(found(r), c.rows) << c.name;
     }
     RIMEXAMMT w;
-    ASSERT_EQ(w.LookupPackageWordJudgements(VISIT, "M", "", "", ""), 2);
+    ASSERT_EQ(w.LookupPackageWordJudgements({VISIT}, "M", "", "", ""), 2);
     EXPECT_EQ(w.RESLT1[0], "양성");
     EXPECT_EQ(w.JUGNME[0], "name J8");
 
     // A package line of type "97": the same row from both branches, twice.
     package("P2", "97", {{"K1", "1", "D"}});
     RIMEXAMMT twice;
-    twice.LookupPackageRangeJudgements(VISIT, "M", "", "", "97");
+    twice.LookupPackageRangeJudgements({VISIT}, "M", "", "", "97");
     EXPECT_EQ(found(twice), QStringList({"K1/97/J5", "K1/97/J5", "K2/97/J7"}));
 }
 
@@ -262,13 +262,13 @@ TEST_P(JudgementLookups, WordResultsAreComparedInTheirNormalForm)
         exec("QVSOCSD", "DELETE FROM IMEXAMMT");
         item("W1", {{"RESLT1", result}, {"RSLTYP", "W"}});
         RIMEXAMMT r;
-        r.LookupPackageWordJudgements(VISIT, "M", "", "", "");
+        r.LookupPackageWordJudgements({VISIT}, "M", "", "", "");
         EXPECT_EQ(r.JUGCOD.list(), code.isEmpty() ? QStringList() : QStringList{code}) << result.toStdString();
     }
     exec("QVSOCSD", "DELETE FROM IMEXAMMT");
     item("W1", {{"RESLT1", "F-ONLY"}, {"RSLTYP", "W"}});
     RIMEXAMMT f;
-    f.LookupPackageWordJudgements(VISIT, "F", "", "", "");
+    f.LookupPackageWordJudgements({VISIT}, "F", "", "", "");
     EXPECT_EQ(f.JUGCOD.list(), QStringList{"JFEM"});
 }
 
@@ -292,20 +292,20 @@ TEST_P(JudgementLookups, TextItemsByTheirXRayFindingCodes)
     criterion("T1", "01", "JTW", "X01", "", {{"CUSTCD", "H0001"}});
     criterion("N1", "01", "JN", "X01", "");
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListTextItemJudgements(VISIT, ""), 4);
+    ASSERT_EQ(r.ListTextItemJudgements({VISIT}, ""), 4);
     EXPECT_EQ(found(r), QStringList({"T1/01/AAA111", "T1/01/JT1", "T2/02/JT3", "T3/05/JT4"}));
     EXPECT_TRUE(r.RESLT1.isNull());
     EXPECT_EQ(r.JUGTXT[1], "text JT1");
     RIMEXAMMT one;
-    EXPECT_EQ(one.ListTextItemJudgements(VISIT, "T1"), 2);
-    EXPECT_EQ(RIMEXAMMT().ListTextItemJudgements(VISIT, "T4"), -1);
+    EXPECT_EQ(one.ListTextItemJudgements({VISIT}, "T1"), 2);
+    EXPECT_EQ(RIMEXAMMT().ListTextItemJudgements({VISIT}, "T4"), -1);
 
     // Every pattern bound to a text item, with or without a result.
     pattern("PT1", "T4");
     pattern("PT2", "T4");
     pattern(" ", "T4");
     RIMEXAMMT c;
-    ASSERT_EQ(c.ListTextJudgementCodes(VISIT, "Y", "H0001", ""), 2);
+    ASSERT_EQ(c.ListTextJudgementCodes({VISIT}, "Y", "H0001", ""), 2);
     EXPECT_EQ(found(c), QStringList({"T4/01/PT1", "T4/01/PT2"}));
     EXPECT_EQ(c.JUGTYP.list(), QStringList({"X", "X"}));
     EXPECT_EQ(c.JUGNME[0], "name PT1");

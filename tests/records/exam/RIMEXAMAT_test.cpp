@@ -13,10 +13,10 @@ using Row = IMEXAMATRow;
 void copyAdded(const QString& from, const QString& to)
 {
     RIMEXAMAT source;
-    const int n = source.ListVisitRows(VISIT6, "", from);
+    const int n = source.ListVisitRows({VISIT6}, "", from);
     for (int i = 0; i < n; ++i) {
         const Row r = source.row(i);
-        if (RIMEXAAOT().SelectByItem(VISIT6, r.EXMCOD, to) < 0)
+        if (RIMEXAAOT().SelectByItem({VISIT6}, r.EXMCOD, to) < 0)
             RIMEXAAOT().Insert(r, to);
         else
             RIMEXAAOT().Update(r, to);
@@ -80,7 +80,7 @@ TEST_P(AddedItems, WritersActOnTheVisitOrTheItemAndRefuseAmountsThatAreNoNumber)
     add("A3", {{"CELTYP", "3"}});
     add("A1", {{"EXMSEQ", "2"}});  // another visit of the examinee
     RIMEXAMAT r;
-    ASSERT_EQ(r.SelectByItem(VISIT6, "A1"), 1);  // whatever its ORDDAT
+    ASSERT_EQ(r.SelectByItem({VISIT6}, "A1"), 1);  // whatever its ORDDAT
     Row want = addedRow("A1", {{"ORDDAT", "20250301"}, {"DCTYPE", "D1"}, {"DCRATE", "10"}});
     want.EXAMYY.clear();  // not read
     EXPECT_EQ(r.row(), want);
@@ -91,7 +91,7 @@ TEST_P(AddedItems, WritersActOnTheVisitOrTheItemAndRefuseAmountsThatAreNoNumber)
         EXPECT_THROW(add("B1", {{column, bad}}), db::ConversionError) << column << " " << bad.toStdString();
         EXPECT_THROW(RIMEXAAOT().Insert(addedRow("B1", {{column, bad}}), ""), db::ConversionError);
         EXPECT_THROW(RIMEXAAOT().Update(addedRow("A2", {{column, bad}, {"USETYP", "Z"}}), ""), db::ConversionError);
-        EXPECT_THROW(RIMEXAAOT().UpdateAmounts(VISIT6, "A2", "4", column == QString("EXMAMT") ? bad : "1",
+        EXPECT_THROW(RIMEXAAOT().UpdateAmounts({VISIT6}, "A2", "4", column == QString("EXMAMT") ? bad : "1",
                                                column == QString("INSAMT") ? bad : "1"),
                      db::ConversionError);
     }
@@ -100,37 +100,37 @@ TEST_P(AddedItems, WritersActOnTheVisitOrTheItemAndRefuseAmountsThatAreNoNumber)
     EXPECT_EQ(col("SELECT ADDTYP || '/' || USETYP FROM IMEXAMAT WHERE EXMCOD = 'A2'"), QStringList{"1/N"});
 
     exec("QVSOCSD", "UPDATE IMEXAMAT SET EDITID = 'OLD'");
-    RIMEXAMAT().UpdateOrderDateAndUse(VISIT6, "A2", "20250320", "Y");
+    RIMEXAMAT().UpdateOrderDateAndUse({VISIT6}, "A2", "20250320", "Y");
     EXPECT_EQ(rows(), QStringList({"P0001/1/A1/20250301/N/OLD", "P0001/1/A2/20250320/Y/TESTER",
                                    "P0001/1/A3/20250310/N/OLD", "P0001/2/A1/20250310/N/OLD"}));
     // A cancelled reception: every row of the visit loses its date and use.
-    RIMEXAMAT().UpdateOrderDateAndUse(VISIT6, "", "", "N");
+    RIMEXAMAT().UpdateOrderDateAndUse({VISIT6}, "", "", "N");
     EXPECT_EQ(rows(), QStringList({"P0001/1/A1//N/TESTER", "P0001/1/A2//N/TESTER", "P0001/1/A3//N/TESTER",
                                    "P0001/2/A1/20250310/N/OLD"}));
-    RIMEXAMAT().UpdateOrderDateAndUse(VISIT6, "", kDay, "Y");
+    RIMEXAMAT().UpdateOrderDateAndUse({VISIT6}, "", kDay, "Y");
 
     // The applied flag of one row, only on its examination date.
     exec("QVSOCSD", "UPDATE IMEXAMAT SET EDITID = 'OLD'");
-    RIMEXAMUT().UpdateUseFlag(VISIT6, "20250311", "A1", "N");
-    RIMEXAMUT().UpdateUseFlag(VISIT6, kDay, "A3", "N");
+    RIMEXAMUT().UpdateUseFlag({VISIT6}, "20250311", "A1", "N");
+    RIMEXAMUT().UpdateUseFlag({VISIT6}, kDay, "A3", "N");
     EXPECT_EQ(rows(), QStringList({"P0001/1/A1/20250310/Y/OLD", "P0001/1/A2/20250310/Y/OLD",
                                    "P0001/1/A3/20250310/N/TESTER", "P0001/2/A1/20250310/N/OLD"}));
 
     // Claim preparation rewrites payer and amounts without stamps.
-    RIMEXAAOT().UpdateAmounts(VISIT6, "A2", "4", "300", "2700");
+    RIMEXAAOT().UpdateAmounts({VISIT6}, "A2", "4", "300", "2700");
     EXPECT_EQ(col("SELECT ADDTYP || '/' || CAST(EXMAMT AS INTEGER) || '/' || CAST(INSAMT AS INTEGER) || '/' || "
                   "EDITID FROM IMEXAMAT WHERE EXMCOD = 'A2'"),
               QStringList{"4/300/2700/OLD"});
 
-    RIMEXAMAT().DeleteByCellType(VISIT6, "", "9");
+    RIMEXAMAT().DeleteByCellType({VISIT6}, "", "9");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 4);
-    RIMEXAMAT().DeleteByCellType(VISIT6, "A2", "3");
-    RIMEXAMAT().Delete(VISIT6, "A1");
+    RIMEXAMAT().DeleteByCellType({VISIT6}, "A2", "3");
+    RIMEXAMAT().Delete({VISIT6}, "A1");
     EXPECT_EQ(rows(), QStringList({"P0001/1/A3/20250310/N/TESTER", "P0001/2/A1/20250310/N/OLD"}));
     add("A4");
-    RIMEXAMAT().DeleteByCellType(VISIT6, "", "3");
+    RIMEXAMAT().DeleteByCellType({VISIT6}, "", "3");
     EXPECT_EQ(rows(), QStringList({"P0001/1/A4/20250310/N/TESTER", "P0001/2/A1/20250310/N/OLD"}));
-    RIMEXAMAT().Delete(VISIT6, "");
+    RIMEXAMAT().Delete({VISIT6}, "");
     EXPECT_EQ(rows(), QStringList({"P0001/2/A1/20250310/N/OLD"}));
 }
 
@@ -140,16 +140,16 @@ TEST_P(AddedItems, PlacesOfTheDeskClassAndOfTheExchangeCopy)
     G_DbName = "QVSOCSC";
     add("A1", {}, "DO");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMAT"), 1);
-    RIMEXAMAT().Delete(VISIT6, "", "DO");
+    RIMEXAMAT().Delete({VISIT6}, "", "DO");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMAT"), 0);
     RIMEXAAOT().Insert(addedRow("A2"), "DO");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMAT"), 1);
-    EXPECT_EQ(RIMEXAAOT().SelectByItem(VISIT6, "A2", "DO"), 1);
-    EXPECT_EQ(RIMEXAAOT().SelectByItem(VISIT6, "A2", ""), -1);
-    EXPECT_EQ(RIMEXAMAT().ListVisitRows(VISIT6, "", "DO"), 1);
+    EXPECT_EQ(RIMEXAAOT().SelectByItem({VISIT6}, "A2", "DO"), 1);
+    EXPECT_EQ(RIMEXAAOT().SelectByItem({VISIT6}, "A2", ""), -1);
+    EXPECT_EQ(RIMEXAMAT().ListVisitRows({VISIT6}, "", "DO"), 1);
     G_DbName = "QVSOCS";
     add("A3", {}, "DN");
-    RIMEXAMAT().DeleteByCellType(VISIT6, "", "", "DN");
+    RIMEXAMAT().DeleteByCellType({VISIT6}, "", "", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMAT"), 0);
     // On the in-house session every place is the in-house database.
     G_DbName = "QVSOCSD";
@@ -184,13 +184,13 @@ TEST_P(AddedItems, ExchangeCarriesEveryColumnAndStampsTheCopy)
     EXPECT_TRUE(isStamp(column("QVSOCSC", "SELECT EDTDAT FROM IMEXAMAT WHERE EXMCOD = 'A2'").value(0)));
 
     RIMEXAAOT copy;
-    ASSERT_EQ(copy.SelectByItem(VISIT6, "A1", "DN"), 1);
+    ASSERT_EQ(copy.SelectByItem({VISIT6}, "A1", "DN"), 1);
     EXPECT_EQ(copy.ORDDAT.text(), "20250311");
     EXPECT_EQ(copy.EXMAMT.text(), "350.5");
     EXPECT_EQ(copy.DCRATE.text(), "5");
     EXPECT_TRUE(copy.KNDTYP.isNull());
     EXPECT_TRUE(copy.EXAMYY.isNull());
-    EXPECT_EQ(RIMEXAAOT().SelectByItem(VISIT6, "A9", "DN"), -1);
+    EXPECT_EQ(RIMEXAAOT().SelectByItem({VISIT6}, "A9", "DN"), -1);
 }
 
 TEST_P(AddedItems, ListsOfTheDeskAndTheDialog)
@@ -219,11 +219,11 @@ TEST_P(AddedItems, ListsOfTheDeskAndTheDialog)
     };
     for (const Case& c : cases) {
         RIMEXAMAT r;
-        r.ListChargedItems(kPat, "", "", "", "", c.seq, c.use, c.amount);
+        r.ListChargedItems({kPat, "", "", "", "", c.seq}, c.use, c.amount);
         EXPECT_EQ(r.EXMCOD.list(), c.codes) << c.seq.toStdString() << c.use.toStdString() << c.amount.toStdString();
     }
     RIMEXAMAT charged;
-    ASSERT_EQ(charged.ListChargedItems(VISIT6, "", ""), 3);
+    ASSERT_EQ(charged.ListChargedItems({VISIT6}, "", ""), 3);
     EXPECT_EQ(charged.EXMAM2.list(), QStringList({"0", "0", "5000"}));
     EXPECT_EQ(charged.INSAM2.list(), QStringList({"0", "0", "400"}));
     EXPECT_EQ(charged.EXMNME.list(), QStringList({"가", "가", "나"}));
@@ -232,25 +232,25 @@ TEST_P(AddedItems, ListsOfTheDeskAndTheDialog)
 
     // Applied amounts per payer; rows out of use do not count.
     RIMEXAMAT sums;
-    ASSERT_EQ(sums.SumAmountsByAddType(kPat, "", "", "", "", "", ""), 3);
+    ASSERT_EQ(sums.SumAmountsByAddType({kPat, "", "", "", "", ""}, ""), 3);
     QStringList perPayer;
     for (int i = 0; i < 3; ++i)
         perPayer << sums.ADDTYP[i] + " " + sums.EXMAMT[i] + " " + sums.INSAMT[i];
     perPayer.sort();
     EXPECT_EQ(perPayer, QStringList({"1 1000 0", "2 0 900", "3 700 20"}));
     RIMEXAMAT one;
-    ASSERT_EQ(one.SumAmountsByAddType(VISIT6, kDay), 2);
-    EXPECT_EQ(RIMEXAMAT().SumAmountsByAddType(VISIT6, "20250311"), -1);
+    ASSERT_EQ(one.SumAmountsByAddType({VISIT6}, kDay), 2);
+    EXPECT_EQ(RIMEXAMAT().SumAmountsByAddType({VISIT6}, "20250311"), -1);
 
     // Started orders may not be withdrawn: the order row has a progress and is an added one.
     item("A1", {{"PROTYP", "A"}, {"ADDTYP", "Y"}});
     item("A2", {{"PROTYP", ""}, {"ADDTYP", "Y"}});
     item("A3", {{"PROTYP", "A"}, {"ADDTYP", "N"}});
     RIMEXAMAT started;
-    ASSERT_EQ(started.ListStartedItems(kPat, "", "", "", "", "", "", ""), 1);
+    ASSERT_EQ(started.ListStartedItems({kPat, "", "", "", "", ""}, "", ""), 1);
     EXPECT_EQ(started.EXMCOD.list(), QStringList{"A1"});
     EXPECT_EQ(started.EXMSEQ.list(), QStringList{"1"});
-    EXPECT_EQ(RIMEXAMAT().ListStartedItems(VISIT6, "20250311", "A1"), -1);
+    EXPECT_EQ(RIMEXAMAT().ListStartedItems({VISIT6}, "20250311", "A1"), -1);
 }
 
 TEST_P(AddedItems, AddableItemsAreTheMastersAddedItemsTheVisitDoesNotHold)
@@ -265,14 +265,14 @@ TEST_P(AddedItems, AddableItemsAreTheMastersAddedItemsTheVisitDoesNotHold)
     add("A3", {{"ORDDAT", "20250401"}});  // held under another date: still held
     add("A2", {{"EXMSEQ", "2"}});         // held by another visit
     RIMEXAMAT r;
-    ASSERT_EQ(r.ListAddableItems(VISIT6, "", "", "2025"), 2);
+    ASSERT_EQ(r.ListAddableItems({VISIT6}, "", "", "2025"), 2);
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"A2", "A1"}));
     EXPECT_EQ(r.EXMNME.list(), QStringList({"가", "다"}));
     EXPECT_EQ(r.PRNGRP.list(), QStringList({"02", "01"}));
     RIMEXAMAT group;
-    ASSERT_EQ(group.ListAddableItems(VISIT6, "20250101", "02", "2025"), 1);
+    ASSERT_EQ(group.ListAddableItems({VISIT6}, "20250101", "02", "2025"), 1);
     EXPECT_EQ(group.EXMCOD.list(), QStringList{"A2"});
-    EXPECT_EQ(RIMEXAMAT().ListAddableItems(VISIT6, "", "", "2023"), -1);
+    EXPECT_EQ(RIMEXAMAT().ListAddableItems({VISIT6}, "", "", "2023"), -1);
 }
 
 QVS_BOTH_ENGINES(AddedItems);

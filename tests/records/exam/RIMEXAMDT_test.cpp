@@ -109,34 +109,34 @@ TEST_P(PlannedItems, RowsAreWrittenPerVisitOrItemAndOnTheirPlace)
     planned("A2", "01");
     planned("A1", "01", {{"EXMSEQ", "2"}});  // the visit's next round
     RIMEXAMDT r;
-    ASSERT_EQ(r.SelectByKey(VISIT6, "A1"), 1);
+    ASSERT_EQ(r.SelectByKey({VISIT6}, "A1"), 1);
     EXPECT_EQ(r.row(), plannedRow("A1", "02"));
     EXPECT_TRUE(isStamp(col("SELECT ENTDAT FROM IMEXAMDT WHERE EXMCOD = 'A1' AND EXMSEQ = '1'").value(0)));
-    EXPECT_EQ(RIMEXAMDT().SelectByKey(VISIT6, "A3"), -1);
+    EXPECT_EQ(RIMEXAMDT().SelectByKey({VISIT6}, "A3"), -1);
     // The planning dialog reads first; a second insert of the key is the database's error.
     EXPECT_THROW(planned("A1", "07"), db::DbError);
     EXPECT_THROW(planned("", "07"), db::DbError);
 
     exec("QVSOCSD", "UPDATE IMEXAMDT SET EDITID = 'OLD'");
-    RIMEXAMDT().UpdateOrderDate(VISIT6, "A2", "20250320");
+    RIMEXAMDT().UpdateOrderDate({VISIT6}, "A2", "20250320");
     EXPECT_EQ(planRows(), QStringList({"1/A1//02/OLD", "1/A2/20250320/01/TESTER", "2/A1//01/OLD"}));
-    RIMEXAMDT().UpdateOrderDate(VISIT6, "", "20250321");
-    RIMEXAMDT().UpdateKindType(VISIT6, "A1", "07");
+    RIMEXAMDT().UpdateOrderDate({VISIT6}, "", "20250321");
+    RIMEXAMDT().UpdateKindType({VISIT6}, "A1", "07");
     EXPECT_EQ(planRows(), QStringList({"1/A1/20250321/07/TESTER", "1/A2/20250321/01/TESTER", "2/A1//01/OLD"}));
-    RIMEXAMDT().UpdateOrderDate(VISIT6, "", "");  // a cancelled reception empties the date
+    RIMEXAMDT().UpdateOrderDate({VISIT6}, "", "");  // a cancelled reception empties the date
     EXPECT_EQ(planRows("ORDDAT IS NULL").size(), 3);
-    RIMEXAMDT().Delete(VISIT6, "A2");
+    RIMEXAMDT().Delete({VISIT6}, "A2");
     EXPECT_EQ(planRows(), QStringList({"1/A1//07/TESTER", "2/A1//01/OLD"}));
-    RIMEXAMDT().Delete(VISIT6, "");
+    RIMEXAMDT().Delete({VISIT6}, "");
     EXPECT_EQ(planRows(), QStringList({"2/A1//01/OLD"}));
 
     // "DN" reaches the field database off the in-house session.
     G_DbName = "QVSOCS";
     RIMEXAMDT().Insert(plannedRow("F1", "01"), "DN");
     RIMEXAMDT f;
-    ASSERT_EQ(f.ListVisitItems(VISIT6, "", "", "DN"), -1);  // no master row in the field database
+    ASSERT_EQ(f.ListVisitItems({VISIT6}, "", "", "DN"), -1);  // no master row in the field database
     EXPECT_EQ(count("QVSOCSC", "IMEXAMDT"), 1);
-    RIMEXAMDT().Delete(VISIT6, "", "DN");
+    RIMEXAMDT().Delete({VISIT6}, "", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMDT"), 0);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMDT"), 1);
 }
@@ -160,12 +160,12 @@ TEST_P(PlannedItems, VisitItemListsSortByTheSelector)
     };
     for (const Case& c : cases) {
         RIMEXAMDT r;
-        ASSERT_EQ(r.ListVisitItems(VISIT6, c.sort, c.direction), 3);
+        ASSERT_EQ(r.ListVisitItems({VISIT6}, c.sort, c.direction), 3);
         EXPECT_EQ(r.EXMCOD.list(), c.codes) << c.sort.toStdString() << c.direction.toStdString();
         EXPECT_EQ(r.EXMNME[r.EXMCOD.list().indexOf("A1")], "나");
     }
     RIMEXAMDT unsorted;
-    ASSERT_EQ(unsorted.ListVisitItems(VISIT6, "ORD", "D"), 3);
+    ASSERT_EQ(unsorted.ListVisitItems({VISIT6}, "ORD", "D"), 3);
     QStringList codes = unsorted.EXMCOD.list();
     codes.sort();
     EXPECT_EQ(codes, QStringList({"A1", "A2", "A3"}));
@@ -174,9 +174,9 @@ TEST_P(PlannedItems, VisitItemListsSortByTheSelector)
     package("P1", "09", {});
     package("P2", "02", {});
     RIMEXAMDT types;
-    ASSERT_EQ(types.ListPackageTypes(VISIT6), 4);
+    ASSERT_EQ(types.ListPackageTypes({VISIT6}), 4);
     EXPECT_EQ(types.KNDTYP.list(), QStringList({"01", "02", "07", "09"}));
-    EXPECT_EQ(RIMEXAMDT().ListPackageTypes(ROUND("3")), -1);
+    EXPECT_EQ(RIMEXAMDT().ListPackageTypes({ROUND("3")}), -1);
 }
 
 TEST_P(PlannedItems, ItemsToOrderRankTheirKindPerPart)
@@ -193,7 +193,7 @@ TEST_P(PlannedItems, ItemsToOrderRankTheirKindPerPart)
     package("P3", "07", {{"I2", "1", "1", "Y"}, {"I5", "1", "1", "N"}});  // I5 out of use
     package("P4", "11", {{"I3", "1", "1", "Y"}, {"I5", "1", "2", "Y"}});  // I5 of another round
     RIMEXAMDT r;
-    ASSERT_EQ(r.ListItemsToOrder(VISIT6), 5);
+    ASSERT_EQ(r.ListItemsToOrder({VISIT6}), 5);
     QStringList got;
     for (int i = 0; i < 5; ++i)
         got << r.EXMCOD[i] + "/" + r.EXMKND[i];
@@ -207,7 +207,7 @@ TEST_P(PlannedItems, ItemsToOrderRankTheirKindPerPart)
     EXPECT_EQ(r.SPCCOD[2], "S1");
     EXPECT_EQ(r.TUBCOD[2], "T1");
     EXPECT_EQ(r.EXMNME[2], "n-I1");
-    EXPECT_EQ(RIMEXAMDT().ListItemsToOrder(ROUND("3")), -1);
+    EXPECT_EQ(RIMEXAMDT().ListItemsToOrder({ROUND("3")}), -1);
 }
 
 TEST_P(PlannedItems, ChargeSumsOfAReservedRound)
@@ -229,7 +229,7 @@ TEST_P(PlannedItems, ChargeSumsOfAReservedRound)
     package("P2", "07", {{"K1", "1", "1", "Y"}});  // K1 planned and packaged: counted from each
     const auto sums = [] {
         RIMEXAMDT r;
-        const int n = r.SumChargesByPackage(VISIT6, "");
+        const int n = r.SumChargesByPackage({VISIT6}, "");
         QStringList out;
         for (int i = 0; i < n; ++i)
             out << r.EXMCOD[i] + " " + r.EXMAMT[i] + " " + r.INSAMT[i];
@@ -245,12 +245,12 @@ TEST_P(PlannedItems, ChargeSumsOfAReservedRound)
     // The examination date narrows both parts.
     exec("QVSOCSD", "UPDATE IMEXAMDT SET ORDDAT = '20250320' WHERE EXMCOD = 'C4802'");
     RIMEXAMDT dated;
-    ASSERT_EQ(dated.SumChargesByPackage(VISIT6, "20250320"), 1);
+    ASSERT_EQ(dated.SumChargesByPackage({VISIT6}, "20250320"), 1);
     EXPECT_EQ(dated.INSAMT.list(), QStringList{"7777"});
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'C'");
-    EXPECT_EQ(RIMEXAMDT().SumChargesByPackage(VISIT6, "20250320"), 1);
+    EXPECT_EQ(RIMEXAMDT().SumChargesByPackage({VISIT6}, "20250320"), 1);
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B'");  // received: priced from its item rows instead
-    EXPECT_EQ(RIMEXAMDT().SumChargesByPackage(VISIT6, ""), -1);
+    EXPECT_EQ(RIMEXAMDT().SumChargesByPackage({VISIT6}, ""), -1);
 }
 
 TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
@@ -288,7 +288,7 @@ TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
     };
     for (const Case& c : cases) {
         RIMEXAMDT r;
-        const int n = r.ListTargetItemsToAdd(VISIT, c.jugcod, c.organ);
+        const int n = r.ListTargetItemsToAdd({kPat, kDay, "1", "1", "01", "1"}, kDay, c.jugcod, c.organ);
         EXPECT_EQ(n, c.codes.isEmpty() ? -1 : int(c.codes.size())) << c.jugcod.toStdString();
         EXPECT_EQ(r.EXMCOD.list(), c.codes) << c.jugcod.toStdString() << " " << c.organ.toStdString();
         if (n > 0 && c.codes.last() == "T1")
@@ -298,11 +298,12 @@ TEST_P(PlannedItems, TargetOrganItemsOfTheHazardPackagesNotPlannedYet)
     planned("T1", "02", {{"EXMSEQ", "2"}});
     planned("T3", "01", {{"EXMSEQ", "2"}});
     RIMEXAMDT organ;
-    ASSERT_EQ(organ.ListTargetItems(ROUND("2"), "ORG1", "KND", "A"), 2);
+    ASSERT_EQ(organ.ListTargetItems({ROUND("2")}, "ORG1", "KND", "A"), 2);
     EXPECT_EQ(organ.EXMCOD.list(), QStringList({"T2", "T1"}));
     EXPECT_EQ(organ.KNDTYP.list(), QStringList({"01", "02"}));
-    EXPECT_EQ(RIMEXAMDT().ListTargetItems(ROUND("2"), "ORG1", "ORD", "A"), 2);
-    EXPECT_EQ(RIMEXAMDT().ListTargetItemsToAdd(VISIT, "", "ORG1"), 1);  // T5 alone is left
+    EXPECT_EQ(RIMEXAMDT().ListTargetItems({ROUND("2")}, "ORG1", "ORD", "A"), 2);
+    EXPECT_EQ(RIMEXAMDT().ListTargetItemsToAdd({kPat, kDay, "1", "1", "01", "1"}, kDay, "", "ORG1"),
+              1);  // T5 alone is left
 }
 
 // The planned items of a received round carry its examination date.
@@ -329,7 +330,7 @@ TEST_P(PlannedItems, RangeLookUpJudgesPackagedPlannedAndAddedItemsByTheirKind)
     item("N4", {{"RESLT1", "15"}});
     item("OB002", {{"RESLT1", "5"}});
     RIMEXAMDT r;
-    ASSERT_EQ(r.LookupRangeJudgements(VISIT, "M", "", "", "", "H0000"), 3);
+    ASSERT_EQ(r.LookupRangeJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "M", "", "", "", "H0000"), 3);
     EXPECT_EQ(found(r), QStringList({"N1/01/J1", "N2/02/J2", "N3/97/J3"}));
     EXPECT_EQ(r.RESLT1.list(), QStringList({"10", "20", "15"}));
     EXPECT_EQ(r.JUGTYP.list(), QStringList({"CJ1", "CJ2", "CJ3"}));
@@ -357,7 +358,7 @@ TEST_P(PlannedItems, RangeLookUpJudgesPackagedPlannedAndAddedItemsByTheirKind)
     for (const Case& c : cases) {
         exec("QVSOCSD", QStringLiteral("UPDATE IMEXAMMT SET RESLT1 = '%1' WHERE EXMCOD = 'N1'").arg(c.n1));
         RIMEXAMDT l;
-        l.LookupRangeJudgements(VISIT, c.sex, c.leaveOut, "", c.kind, c.custcd);
+        l.LookupRangeJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, c.sex, c.leaveOut, "", c.kind, c.custcd);
         EXPECT_EQ(found(l), c.found) << c.sex.toStdString() << " " << c.leaveOut.toStdString() << " "
                                      << c.kind.toStdString() << " " << c.n1.toStdString();
     }
@@ -367,12 +368,12 @@ TEST_P(PlannedItems, RangeLookUpJudgesPackagedPlannedAndAddedItemsByTheirKind)
     exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT1 = '15' WHERE EXMCOD = 'N1'");
     planned("N1", "02", {{"ORDDAT", kDay}});
     RIMEXAMDT both;
-    both.LookupRangeJudgements(VISIT, "M", "", "", "01", "H0000");
+    both.LookupRangeJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "M", "", "", "01", "H0000");
     EXPECT_EQ(found(both), QStringList{"N1/01/J1"});
-    both.LookupRangeJudgements(VISIT, "M", "N2", "", "", "H0000");
+    both.LookupRangeJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "M", "N2", "", "", "H0000");
     EXPECT_EQ(found(both), QStringList({"N1/01/J1", "N1/02/JW", "N3/97/J3"}));
     exec("QVSOCSD", "UPDATE IMEXAMMT SET USETYP = 'N'");
-    EXPECT_EQ(RIMEXAMDT().LookupRangeJudgements(VISIT, "M", "", "", "", "H0000"), -1);
+    EXPECT_EQ(RIMEXAMDT().LookupRangeJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "M", "", "", "", "H0000"), -1);
 }
 
 TEST_P(PlannedItems, WordAndTextLookUps)
@@ -406,11 +407,11 @@ TEST_P(PlannedItems, WordAndTextLookUps)
     for (const Case& c : cases) {
         exec("QVSOCSD", QStringLiteral("UPDATE IMEXAMMT SET RESLT1 = '%1' WHERE EXMCOD = 'W1'").arg(c.w1));
         RIMEXAMDT r;
-        r.LookupWordJudgements(VISIT, c.sex, "W2", "", "H0000");
+        r.LookupWordJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, c.sex, "W2", "", "H0000");
         EXPECT_EQ(found(r), c.found) << c.w1.toStdString() << " " << c.sex.toStdString();
     }
     RIMEXAMDT w;
-    ASSERT_EQ(w.LookupWordJudgements(VISIT, "M", "", "02", "H0000"), 1);
+    ASSERT_EQ(w.LookupWordJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "M", "", "02", "H0000"), 1);
     EXPECT_EQ(found(w), QStringList{"W2/02/JP"});  // "+2" is compared as "2+"
     EXPECT_EQ(w.RESLT1.list(), QStringList{"+2"});
 
@@ -423,11 +424,11 @@ TEST_P(PlannedItems, WordAndTextLookUps)
     rule("X2", "02", "T2", "F2", "");
     rule("X2", "02", "TC", "F2", "", "H0001");
     RIMEXAMDT t;
-    ASSERT_EQ(t.ListTextJudgements(VISIT, "", "H0000"), 2);
+    ASSERT_EQ(t.ListTextJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "", "H0000"), 2);
     EXPECT_EQ(found(t), QStringList({"X1/01/T1", "X2/02/T2"}));
     EXPECT_TRUE(t.RESLT1.isNull());
     RIMEXAMDT kind;
-    ASSERT_EQ(kind.ListTextJudgements(VISIT, "02", "H0001"), 1);
+    ASSERT_EQ(kind.ListTextJudgements({kPat, kDay, "1", "1", "01", "1"}, kDay, "02", "H0001"), 1);
     EXPECT_EQ(found(kind), QStringList{"X2/02/TC"});
 }
 

@@ -94,12 +94,12 @@ TEST_P(LabResults, ANewRowWaitsUntilConfirmedAndWaitsAgainWhenTheConfirmationIsC
     EXPECT_EQ(labItems("STA"), QStringList({"L2", "L1"}));
 
     RIMEXAMET read;
-    ASSERT_EQ(read.SelectByItem(LAB_ITEM("L1")), 1);
+    ASSERT_EQ(read.SelectByItem({kPat, kDay, "1", "1", "01", "1", kDay}, "L1"), 1);
     EXPECT_EQ(read.row(), labRow("L1"));
-    EXPECT_EQ(RIMEXAMET().SelectByItem(LAB_ITEM("L2")), -1);
+    EXPECT_EQ(RIMEXAMET().SelectByItem({kPat, kDay, "1", "1", "01", "1", kDay}, "L2"), -1);
 
     exec("QVSOCSD", "UPDATE IMEXAMET SET EDTDAT = '20000101 000000', EDITID = 'OLD'");
-    RIMEXAMET().UpdateSendDate(LAB_ITEM("L1"), "INS");
+    RIMEXAMET().UpdateSendDate({kPat, kDay, "1", "1", "01", "1", kDay}, "L1", "INS");
     const QString stamp = col("SELECT SENDAT FROM IMEXAMET").value(0);
     EXPECT_TRUE(isStamp(stamp));
     EXPECT_EQ(col("SELECT EDTDAT || EDITID FROM IMEXAMET"), QStringList{"20000101 000000OLD"});
@@ -115,8 +115,8 @@ TEST_P(LabResults, ANewRowWaitsUntilConfirmedAndWaitsAgainWhenTheConfirmationIsC
     EXPECT_EQ(confirmed("20250313"), 1);
 
     for (const QString& mode : {"ins", "", "DEL"}) {
-        RIMEXAMET().UpdateSendDate(LAB_ITEM("L1"), "INS");
-        RIMEXAMET().UpdateSendDate(LAB_ITEM("L1"), mode);
+        RIMEXAMET().UpdateSendDate({kPat, kDay, "1", "1", "01", "1", kDay}, "L1", "INS");
+        RIMEXAMET().UpdateSendDate({kPat, kDay, "1", "1", "01", "1", kDay}, "L1", mode);
         EXPECT_EQ(waiting("20250313"), 1) << mode.toStdString();
         EXPECT_EQ(confirmed("20250313"), -1) << mode.toStdString();
         EXPECT_EQ(labItems("STA"), QStringList({"L2", "L1"})) << mode.toStdString();

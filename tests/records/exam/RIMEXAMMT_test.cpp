@@ -63,7 +63,7 @@ TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
     const ExamRow r = filledRow();
     RIMEXAMMT().Insert(r);
     RIMEXAMMT k;
-    ASSERT_EQ(k.SelectByOrder(VISIT, "7"), 1);
+    ASSERT_EQ(k.SelectByOrder({VISIT}, "7"), 1);
     const QStringList rowCols = {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM",
                                  "PROTYP", "PKGCOD", "EXMCOD", "ROMCOD", "SLIPCD", "RSLTYP", "RESLT1", "ADDTYP",
                                  "REQCOD", "SPCNO1", "SPCOD1", "TUBCD1", "SPCNO2", "SPCOD2", "TUBCD2", "SPCDAT",
@@ -77,26 +77,26 @@ TEST_P(ExamRows, KeyReadsGiveTheRowColumnsOfTheRowInUse)
          QStringList{"RESLT2", "RESLT3", "READTP", "JUGTYP", "JUGTP2", "USETYP", "MESSAG", "EXAMYY", "REMARK"} + kAudit)
         EXPECT_TRUE(k.field(c)->isNull()) << c.toStdString();
     for (const QString& same : {"7", "7.0", "007"})
-        EXPECT_EQ(RIMEXAMMT().SelectByOrder(VISIT, same), 1) << same.toStdString();
-    EXPECT_EQ(RIMEXAMMT().SelectByOrder(kPat, kDay, "1", "1", "01", "2", kDay, "7"), -1);
+        EXPECT_EQ(RIMEXAMMT().SelectByOrder({VISIT}, same), 1) << same.toStdString();
+    EXPECT_EQ(RIMEXAMMT().SelectByOrder({kPat, kDay, "1", "1", "01", "2", kDay}, "7"), -1);
 
     RIMEXAMMT i;
-    EXPECT_EQ(i.SelectByItem(VISIT, r.EXMCOD, "Y"), 1);
+    EXPECT_EQ(i.SelectByItem({VISIT}, r.EXMCOD, "Y"), 1);
     EXPECT_EQ(i.row().EXMCOD, r.EXMCOD);
 
     // Cancelled as a single item: the read by order no longer finds it, the read by
     // item only without a use flag.
-    RIMEXAMMT().UpdateUseFlag(VISIT, "7", "", "N");
-    EXPECT_EQ(k.SelectByOrder(VISIT, "7"), -1);
+    RIMEXAMMT().UpdateUseFlag({VISIT}, "7", "", "N");
+    EXPECT_EQ(k.SelectByOrder({VISIT}, "7"), -1);
     EXPECT_EQ(k.EXMCOD.text(), r.EXMCOD);
-    EXPECT_EQ(RIMEXAMMT().SelectByItem(VISIT, r.EXMCOD, "Y"), -1);
-    EXPECT_EQ(RIMEXAMMT().SelectByItem(VISIT, r.EXMCOD, ""), 1);
+    EXPECT_EQ(RIMEXAMMT().SelectByItem({VISIT}, r.EXMCOD, "Y"), -1);
+    EXPECT_EQ(RIMEXAMMT().SelectByItem({VISIT}, r.EXMCOD, ""), 1);
     RIMEXAMMT().Insert(filledRow({{"ORDNUM", "8"}}));
-    EXPECT_EQ(RIMEXAMMT().SelectByItem(VISIT, r.EXMCOD, ""), 2);
+    EXPECT_EQ(RIMEXAMMT().SelectByItem({VISIT}, r.EXMCOD, ""), 2);
 
     // An order number that is no number reads nothing and says so.
     for (const QString& bad : {"", "7a", "one"})
-        EXPECT_THROW(RIMEXAMMT().SelectByOrder(VISIT, bad), db::ConversionError) << bad.toStdString();
+        EXPECT_THROW(RIMEXAMMT().SelectByOrder({VISIT}, bad), db::ConversionError) << bad.toStdString();
 }
 
 TEST_P(ExamRows, InsertWritesTheOrderColumnsAndTheStamps)
@@ -137,7 +137,7 @@ TEST_P(ExamRows, PlaceDnReachesTheFieldDatabaseOnlyOffTheInHouseSession)
 {
     RIMEXAMMT().Insert(itemRow("A1"), "DN");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 1);
-    RIMEXAMMT().Delete(VISIT, "", "", "", "DN");
+    RIMEXAMMT().Delete({VISIT}, "", "", "", "DN");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 0);
 
     G_DbName = "QVSOCS";
@@ -148,7 +148,7 @@ TEST_P(ExamRows, PlaceDnReachesTheFieldDatabaseOnlyOffTheInHouseSession)
     RIMEXAMMT().Insert(itemRow("A3"));
     EXPECT_EQ(count("QVSOCSC", "IMEXAMMT"), 2);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 1);
-    RIMEXAMMT().Delete(VISIT, "", "A1", "", "DN");
+    RIMEXAMMT().Delete({VISIT}, "", "A1", "", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMEXAMMT"), 1);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 1);
 }
@@ -156,7 +156,7 @@ TEST_P(ExamRows, PlaceDnReachesTheFieldDatabaseOnlyOffTheInHouseSession)
 TEST_P(ExamRows, OrderNumbersRunPerExamineeAndDateAcrossVisits)
 {
     RIMEXAMMT m;
-    EXPECT_EQ(m.MaxOrderNumber(VISIT), 1);
+    EXPECT_EQ(m.MaxOrderNumber({VISIT}), 1);
     EXPECT_EQ(m.ORDNUM.text(), "");
 
     auto next = [this](ColumnTexts given) {
@@ -171,7 +171,7 @@ TEST_P(ExamRows, OrderNumbersRunPerExamineeAndDateAcrossVisits)
     EXPECT_EQ(next({{"ORDDAT", "20250311"}}), "1");
     EXPECT_EQ(next({{"PATNUM", "P0002"}}), "1");
     // Only the examinee and the date take part in the highest number.
-    EXPECT_EQ(m.MaxOrderNumber(kPat, "20240101", "9", "9", "99", "9", kDay), 1);
+    EXPECT_EQ(m.MaxOrderNumber({kPat, "20240101", "9", "9", "99", "9", kDay}), 1);
     EXPECT_EQ(m.ORDNUM.text(), "3");
     EXPECT_EQ(numbers(), QStringList({"P0001/1/20250310/1", "P0001/1/20250310/2", "P0001/2/20250310/3",
                                       "P0001/1/20250311/1", "P0002/1/20250310/1"}));
@@ -234,13 +234,13 @@ TEST_P(ExamRows, DeletesTakeTheVisitsRowsOfTheDateNarrowedByWhatIsGiven)
         item("B1", {{"ORDNUM", "3"}, {"ADDTYP", "Y"}});
         item("A1", {{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
         item("A1", {{"ORDNUM", "4"}, {"EXMSEQ", "2"}});
-        RIMEXAMMT().Delete(VISIT, c.ordnum, c.exmcod, c.addtyp);
+        RIMEXAMMT().Delete({VISIT}, c.ordnum, c.exmcod, c.addtyp);
         EXPECT_EQ(numbers(), c.left) << c.name;
     }
 
     // Without its date a delete would take every date of the visit: refused.
-    EXPECT_THROW(RIMEXAMMT().Delete(kPat, kDay, "1", "1", "01", "1", "", "", "", ""), db::DbError);
-    EXPECT_THROW(RIMEXAMMT().Delete(VISIT, "2x", "", ""), db::ConversionError);
+    EXPECT_THROW(RIMEXAMMT().Delete({kPat, kDay, "1", "1", "01", "1", ""}, "", "", ""), db::DbError);
+    EXPECT_THROW(RIMEXAMMT().Delete({VISIT}, "2x", "", ""), db::ConversionError);
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 5);
 }
 
@@ -256,13 +256,13 @@ TEST_P(ExamRows, FixedHepatitisItemsGoByTheirKind)
         for (const QString& c : all)
             item(c);
         item("OY104", {{"ORDDAT", "20250311"}});
-        RIMEXAMMT().DeleteFixedItemsOfKind(VISIT, selector);
+        RIMEXAMMT().DeleteFixedItemsOfKind({VISIT}, selector);
         EXPECT_EQ(col("SELECT EXMCOD FROM IMEXAMMT WHERE ORDDAT = '20250310' ORDER BY EXMCOD"), left)
             << selector.toStdString();
         EXPECT_EQ(col("SELECT EXMCOD FROM IMEXAMMT WHERE ORDDAT = '20250311'"), QStringList{"OY104"});
     }
     for (const QString& other : {"", "08", "7"})
-        EXPECT_THROW(RIMEXAMMT().DeleteFixedItemsOfKind(VISIT, other), db::DbError) << other.toStdString();
+        EXPECT_THROW(RIMEXAMMT().DeleteFixedItemsOfKind({VISIT}, other), db::DbError) << other.toStdString();
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 4);
 }
 
@@ -295,97 +295,101 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
     const QStringList sameItem = {"target", "cancel"};
     const std::vector<Case> cases = {
         {"UpdateResultByOrder",
-         [] { RIMEXAMMT().UpdateResultByOrder(VISIT, "1", "5.5"); },
+         [] { RIMEXAMMT().UpdateResultByOrder({VISIT}, "1", "5.5"); },
          {"target"},
          {{"RESLT1", "5.5"}},
          true},
         {"UpdateResultByItem",
-         [] { RIMEXAMMT().UpdateResultByItem(VISIT, "A1", "6.0"); },
+         [] { RIMEXAMMT().UpdateResultByItem({VISIT}, "A1", "6.0"); },
          sameItem,
          {{"RESLT1", "6.0"}},
          true},
         {"UpdateProgressAndResult",
-         [] { RIMEXAMMT().UpdateProgressAndResult(VISIT, "A1", "F", "7", "20250312"); },
+         [] { RIMEXAMMT().UpdateProgressAndResult({VISIT}, "A1", "F", "7", "20250312"); },
          sameItem,
          {{"PROTYP", "F"}, {"RESLT1", "7"}, {"RLTDAT", "20250312"}},
          true},
         {"UpdateSpecimenByOrder",
-         [] { RIMEXAMMT().UpdateSpecimenByOrder(VISIT, "1", "", "S0001", "20250310 101010"); },
+         [] { RIMEXAMMT().UpdateSpecimenByOrder({VISIT}, "1", "", "S0001", "20250310 101010"); },
          {"target"},
          {{"PROTYP", ""}, {"SPCNO1", "S0001"}, {"SPCDAT", "20250310 101010"}},
          true},
         {"UpdateSpecimenByItem",
-         [] { RIMEXAMMT().UpdateSpecimenByItem(VISIT, "A1", "", "", ""); },
+         [] { RIMEXAMMT().UpdateSpecimenByItem({VISIT}, "A1", "", "", ""); },
          sameItem,
          {{"PROTYP", ""}, {"SPCNO1", ""}, {"SPCDAT", ""}},
          false},
         {"UpdateInsuranceCode",
-         [] { RIMEXAMMT().UpdateInsuranceCode(VISIT, "A1", "INS9", "anything"); },
+         [] { RIMEXAMMT().UpdateInsuranceCode({VISIT}, "A1", "INS9", "anything"); },
          sameItem,
          {{"SPCOD2", "INS9"}},
          false},
         {"UpdateAddAndKindType",
-         [] { RIMEXAMMT().UpdateAddAndKindType(VISIT, "A1", "Y", "97"); },
+         [] { RIMEXAMMT().UpdateAddAndKindType({VISIT}, "A1", "Y", "97"); },
          sameItem,
          {{"ADDTYP", "Y"}, {"KNDTYP", "97"}},
          false},
         {"UpdateReading without a date",
-         [] { RIMEXAMMT().UpdateReading(VISIT, "A1", "", "D01", "치과의사"); },
+         [] { RIMEXAMMT().UpdateReading({VISIT}, "A1", "", "D01", "치과의사"); },
          sameItem,
          {{"READOT", "D01"}, {"REMARK", "치과의사"}},
          false},
         {"UpdateReading",
-         [] { RIMEXAMMT().UpdateReading(VISIT, "A1", "20250312", "", ""); },
+         [] { RIMEXAMMT().UpdateReading({VISIT}, "A1", "20250312", "", ""); },
          sameItem,
          {{"READOT", ""}, {"READAT", "20250312"}, {"REMARK", ""}},
          false},
         {"UpdatePackageCode",
-         [] { RIMEXAMMT().UpdatePackageCode(VISIT, "P9"); },
+         [] { RIMEXAMMT().UpdatePackageCode({VISIT}, "P9"); },
          {"target", "cancel", "other"},
          {{"PKGCOD", "P9"}},
          false},
         {"UpdateReadType",
-         [] { RIMEXAMMT().UpdateReadType(VISIT, "A1", "R", "COD"); },
+         [] { RIMEXAMMT().UpdateReadType({VISIT}, "A1", "R", "COD"); },
          sameItem,
          {{"READTP", "R"}},
          false},
         {"UpdatePackageAndKindType",
-         [] { RIMEXAMMT().UpdatePackageAndKindType(VISIT, "A1", "P8", "02"); },
+         [] { RIMEXAMMT().UpdatePackageAndKindType({VISIT}, "A1", "P8", "02"); },
          sameItem,
          {{"PKGCOD", "P8"}, {"KNDTYP", "02"}},
          false},
         {"UpdateUseFlag by number",
-         [] { RIMEXAMMT().UpdateUseFlag(VISIT, "1", "", "N"); },
+         [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "1", "", "N"); },
          {"target"},
          {{"USETYP", "N"}},
          false},
         {"UpdateUseFlag by item",
-         [] { RIMEXAMMT().UpdateUseFlag(VISIT, "", "A1", "X"); },
+         [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "", "A1", "X"); },
          sameItem,
          {{"USETYP", "X"}},
          false},
         {"UpdateUseFlag, number of another item",
-         [] { RIMEXAMMT().UpdateUseFlag(VISIT, "3", "A1", "N"); },
+         [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "3", "A1", "N"); },
          {},
          {},
          false},
         {"UpdateCompany",
-         [] { RIMEXAMMT().UpdateCompany(kPat, kDay, "1", "1", "01", "1", "H0002"); },
+         [] {
+             RIMEXAMMT().UpdateCompany({kPat, kDay, "1", "1", "01", "1"}, "H0002");
+         },
          {"target", "cancel", "other", "date"},
          {{"CUSTCD", "H0002"}},
          false},
         {"UpdateExamDate",
-         [] { RIMEXAMMT().UpdateExamDate(kPat, "20250401", "1", "1", "01", "1", kDay, kDay); },
+         [] {
+             RIMEXAMMT().UpdateExamDate({kPat, "20250401", "1", "1", "01", "1", kDay}, kDay);
+         },
          {"target", "cancel", "other"},
          {{"EXMDAT", "20250401"}},
          false},
         {"UpdateResultAndKindType",
-         [] { RIMEXAMMT().UpdateResultAndKindType(VISIT, "1", "9", "02"); },
+         [] { RIMEXAMMT().UpdateResultAndKindType({VISIT}, "1", "9", "02"); },
          {"target"},
          {{"RESLT1", "9"}, {"KNDTYP", "02"}},
          true},
         {"UpdateUseFlagAndMessage",
-         [] { RIMEXAMMT().UpdateUseFlagAndMessage(VISIT, "A1", "N", "검사 안 함"); },
+         [] { RIMEXAMMT().UpdateUseFlagAndMessage({VISIT}, "A1", "N", "검사 안 함"); },
          sameItem,
          {{"USETYP", "N"}, {"MESSAG", "검사 안 함"}},
          false},
@@ -422,15 +426,19 @@ TEST_P(ExamRows, WritersThatWouldWidenOrCannotConvertChangeNothing)
     item("A1", {{"ORDNUM", "1"}, {"RESLT1", "1"}});
     item("B1", {{"ORDNUM", "2"}, {"RESLT1", "1"}});
     const std::vector<std::pair<const char*, std::function<void()>>> refused = {
-        {"use flag of every row", [] { RIMEXAMMT().UpdateUseFlag(VISIT, "", "", "N"); }},
-        {"use flag, bad number", [] { RIMEXAMMT().UpdateUseFlag(VISIT, "1x", "", "N"); }},
+        {"use flag of every row", [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "", "", "N"); }},
+        {"use flag, bad number", [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "1x", "", "N"); }},
         {"exam date without the current one",
-         [] { RIMEXAMMT().UpdateExamDate(kPat, "20250401", "1", "1", "01", "1", kDay, ""); }},
+         [] {
+             RIMEXAMMT().UpdateExamDate({kPat, "20250401", "1", "1", "01", "1", kDay}, "");
+         }},
         {"exam date without the new one",
-         [] { RIMEXAMMT().UpdateExamDate(kPat, "", "1", "1", "01", "1", kDay, kDay); }},
-        {"result by order, bad number", [] { RIMEXAMMT().UpdateResultByOrder(VISIT, "", "9"); }},
-        {"specimen by order, bad number", [] { RIMEXAMMT().UpdateSpecimenByOrder(VISIT, "a", "", "S", "T"); }},
-        {"result and kind, bad number", [] { RIMEXAMMT().UpdateResultAndKindType(VISIT, "-", "9", "02"); }},
+         [] {
+             RIMEXAMMT().UpdateExamDate({kPat, "", "1", "1", "01", "1", kDay}, kDay);
+         }},
+        {"result by order, bad number", [] { RIMEXAMMT().UpdateResultByOrder({VISIT}, "", "9"); }},
+        {"specimen by order, bad number", [] { RIMEXAMMT().UpdateSpecimenByOrder({VISIT}, "a", "", "S", "T"); }},
+        {"result and kind, bad number", [] { RIMEXAMMT().UpdateResultAndKindType({VISIT}, "-", "9", "02"); }},
     };
     for (const auto& [name, call] : refused)
         EXPECT_THROW(call(), db::DbError) << name;

@@ -18,10 +18,10 @@ QString copySet()
 void copyItems(const QString& from, const QString& to)
 {
     RIMEXAMMT source;
-    const int n = source.ListVisitRowsForExchange(VISIT, from);
+    const int n = source.ListVisitRowsForExchange({VISIT}, from);
     for (int i = 0; i < n; ++i) {
         const OutsideRow r = source.row(i);
-        if (RIMEXAMOT().SelectByOrder(VISIT, r.ORDNUM, to) < 0)
+        if (RIMEXAMOT().SelectByOrder({VISIT}, r.ORDNUM, to) < 0)
             RIMEXAMOT().Insert(r, to);
         else
             RIMEXAMOT().Update(r, to);
@@ -128,8 +128,8 @@ TEST_P(ItemCopy, EachOperationReadsAndWritesOnItsPlace)
     for (const Case& c : cases) {
         G_DbName = c.dbName;
         RIMEXAMOT byOrder, byItem;
-        ASSERT_EQ(byOrder.SelectByOrder(VISIT, "1", c.place), 1);
-        ASSERT_EQ(byItem.SelectByItem(VISIT, "A1", c.place), 1);
+        ASSERT_EQ(byOrder.SelectByOrder({VISIT}, "1", c.place), 1);
+        ASSERT_EQ(byItem.SelectByItem({VISIT}, "A1", c.place), 1);
         EXPECT_EQ(byOrder.PROTYP.text(), c.byOrder) << c.dbName.toStdString() << " " << c.place.toStdString();
         EXPECT_EQ(byItem.PROTYP.text(), c.byItem) << c.dbName.toStdString() << " " << c.place.toStdString();
     }
@@ -137,8 +137,8 @@ TEST_P(ItemCopy, EachOperationReadsAndWritesOnItsPlace)
     G_DbName = "QVSOCSC";
     RIMEXAMOT().Insert(itemRow("A2", {{"ORDNUM", "2"}}), "DO");
     RIMEXAMOT().Update(itemRow("A1", {{"ORDNUM", "1"}, {"RESLT1", "upd"}}), "DO");
-    RIMEXAMOT().UpdateProgress(VISIT, "1", "A", "DO");
-    RIMEXAMOT().UpdateResult(VISIT, "A1", "field");
+    RIMEXAMOT().UpdateProgress({VISIT}, "1", "A", "DO");
+    RIMEXAMOT().UpdateResult({VISIT}, "A1", "field");
     EXPECT_EQ(col("SELECT COALESCE(PROTYP, '') || '/' || COALESCE(RESLT1, '') FROM IMEXAMMT ORDER BY ORDNUM"),
               QStringList({"A/upd", "/"}));
     EXPECT_EQ(column("QVSOCSC", "SELECT PROTYP || '/' || RESLT1 FROM IMEXAMMT"), QStringList{"F/field"});
@@ -149,28 +149,29 @@ TEST_P(ItemCopy, ReadsFindTheRowWhateverItsUseFlagAndRefuseAnOrderNumberThatIsNo
     item("A1", {{"ORDNUM", "3"}, {"USETYP", "N"}, {"RESLT1", "5"}, {"READTP", "RT"}});
     item("A2", {{"ORDNUM", "4"}});
     RIMEXAMOT r;
-    ASSERT_EQ(r.SelectByOrder(VISIT, "3", ""), 1);
+    ASSERT_EQ(r.SelectByOrder({VISIT}, "3", ""), 1);
     EXPECT_EQ(r.EXMCOD.text(), "A1");
     EXPECT_EQ(r.RESLT1.text(), "5");
     EXPECT_TRUE(r.READTP.isNull());  // outside the row set
     EXPECT_TRUE(r.USETYP.isNull());
-    EXPECT_EQ(RIMEXAMOT().SelectByOrder(VISIT, "3.0", ""), 1);
+    EXPECT_EQ(RIMEXAMOT().SelectByOrder({VISIT}, "3.0", ""), 1);
     RIMEXAMOT byItem;
-    ASSERT_EQ(byItem.SelectByItem(VISIT, "A1"), 1);
+    ASSERT_EQ(byItem.SelectByItem({VISIT}, "A1"), 1);
     EXPECT_EQ(byItem.ORDNUM.text(), "3");
 
     RIMEXAMOT none;
     none.EXMCOD.setText("kept");
-    EXPECT_EQ(none.SelectByOrder(VISIT, "5", ""), -1);
-    EXPECT_EQ(none.SelectByItem(kPat, kDay, "1", "1", "01", "2", kDay, "A1"), -1);
+    EXPECT_EQ(none.SelectByOrder({VISIT}, "5", ""), -1);
+    EXPECT_EQ(none.SelectByItem({kPat, kDay, "1", "1", "01", "2", kDay}, "A1"), -1);
     EXPECT_EQ(none.EXMCOD.text(), "kept");
 
     const std::vector<std::pair<const char*, std::function<void(const QString&)>>> byNumber = {
-        {"SelectByOrder", [](const QString& n) { RIMEXAMOT().SelectByOrder(VISIT, n, ""); }},
-        {"UpdateProgressAndResult", [](const QString& n) { RIMEXAMOT().UpdateProgressAndResult(VISIT, n, "9", "X"); }},
-        {"UpdateProgress", [](const QString& n) { RIMEXAMOT().UpdateProgress(VISIT, n, "X"); }},
-        {"UpdateSpecimen", [](const QString& n) { RIMEXAMOT().UpdateSpecimen(VISIT, n, "X", "S9", "D9"); }},
-        {"UpdateAcceptance", [](const QString& n) { RIMEXAMOT().UpdateAcceptance(VISIT, n, "D9", "U9"); }},
+        {"SelectByOrder", [](const QString& n) { RIMEXAMOT().SelectByOrder({VISIT}, n, ""); }},
+        {"UpdateProgressAndResult",
+         [](const QString& n) { RIMEXAMOT().UpdateProgressAndResult({VISIT}, n, "9", "X"); }},
+        {"UpdateProgress", [](const QString& n) { RIMEXAMOT().UpdateProgress({VISIT}, n, "X"); }},
+        {"UpdateSpecimen", [](const QString& n) { RIMEXAMOT().UpdateSpecimen({VISIT}, n, "X", "S9", "D9"); }},
+        {"UpdateAcceptance", [](const QString& n) { RIMEXAMOT().UpdateAcceptance({VISIT}, n, "D9", "U9"); }},
         {"Insert",
          [this](const QString& n) {
              RIMEXAMOT().Insert(itemRow("A9", {{"ORDNUM", n}}), "");
@@ -200,34 +201,37 @@ TEST_P(ItemCopy, NarrowWritersSetTheirColumnsAndStampOnlyWhereTheySay)
         bool stamped;
     };
     const std::vector<Case> cases = {
-        {"flag of kind 01", [] { RIMEXAMOT().UpdateJudgementFlag(VISIT, "A1", "N", "01"); }, "JUGTYP, JUGTP2", "J1|N",
+        {"flag of kind 01", [] { RIMEXAMOT().UpdateJudgementFlag({VISIT}, "A1", "N", "01"); }, "JUGTYP, JUGTP2", "J1|N",
          true},
-        {"flag of kind 09", [] { RIMEXAMOT().UpdateJudgementFlag(VISIT, "A1", "N", "09"); }, "JUGTYP, JUGTP2", "J1|N",
+        {"flag of kind 09", [] { RIMEXAMOT().UpdateJudgementFlag({VISIT}, "A1", "N", "09"); }, "JUGTYP, JUGTP2", "J1|N",
          true},
-        {"flag of kind 10", [] { RIMEXAMOT().UpdateJudgementFlag(VISIT, "A1", "N", "10"); }, "JUGTYP, JUGTP2", "J1|N",
+        {"flag of kind 10", [] { RIMEXAMOT().UpdateJudgementFlag({VISIT}, "A1", "N", "10"); }, "JUGTYP, JUGTP2", "J1|N",
          true},
-        {"flag of kind 11", [] { RIMEXAMPT().UpdateJudgementFlag(VISIT, "A1", "N", "11", "BLO"); }, "JUGTYP, JUGTP2",
+        {"flag of kind 11", [] { RIMEXAMPT().UpdateJudgementFlag({VISIT}, "A1", "N", "11", "BLO"); }, "JUGTYP, JUGTP2",
          "J1|N", true},
-        {"flag of kind 02", [] { RIMEXAMOT().UpdateJudgementFlag(VISIT, "A1", "N", "02"); }, "JUGTYP, JUGTP2", "N|J2",
+        {"flag of kind 02", [] { RIMEXAMOT().UpdateJudgementFlag({VISIT}, "A1", "N", "02"); }, "JUGTYP, JUGTP2", "N|J2",
          true},
-        {"flag of no kind", [] { RIMEXAMOT().UpdateJudgementFlag(VISIT, "A1", "N", ""); }, "JUGTYP, JUGTP2", "N|J2",
+        {"flag of no kind", [] { RIMEXAMOT().UpdateJudgementFlag({VISIT}, "A1", "N", ""); }, "JUGTYP, JUGTP2", "N|J2",
          true},
-        {"second writer, kind 02", [] { RIMEXAMPT().UpdateJudgementFlag(VISIT, "A1", "N", "02", ""); },
+        {"second writer, kind 02", [] { RIMEXAMPT().UpdateJudgementFlag({VISIT}, "A1", "N", "02", ""); },
          "JUGTYP, JUGTP2", "N|J2", true},
-        {"progress and result", [] { RIMEXAMOT().UpdateProgressAndResult(VISIT, "3", "9.5", "C"); }, "RESLT1, PROTYP",
+        {"progress and result", [] { RIMEXAMOT().UpdateProgressAndResult({VISIT}, "3", "9.5", "C"); }, "RESLT1, PROTYP",
          "9.5|C", true},
-        {"progress", [] { RIMEXAMOT().UpdateProgress(VISIT, "3", "A"); }, "PROTYP, RESLT1", "A|R", true},
-        {"specimen", [] { RIMEXAMOT().UpdateSpecimen(VISIT, "3", "B", "S2", "D2"); }, "PROTYP, SPCNO1, SPCDAT",
+        {"progress", [] { RIMEXAMOT().UpdateProgress({VISIT}, "3", "A"); }, "PROTYP, RESLT1", "A|R", true},
+        {"specimen", [] { RIMEXAMOT().UpdateSpecimen({VISIT}, "3", "B", "S2", "D2"); }, "PROTYP, SPCNO1, SPCDAT",
          "B|S2|D2", true},
-        {"remark", [] { RIMEXAMOT().UpdateRemark(VISIT, "A1", "M2"); }, "REMARK", "M2", false},
-        {"result", [] { RIMEXAMOT().UpdateResult(VISIT, "A1", "R2"); }, "RESLT1, PROTYP", "R2|P", false},
-        {"acceptance", [] { RIMEXAMOT().UpdateAcceptance(VISIT, "3", "20250310", "DOC"); }, "ACPDAT, ACPDOT",
+        {"remark", [] { RIMEXAMOT().UpdateRemark({VISIT}, "A1", "M2"); }, "REMARK", "M2", false},
+        {"result", [] { RIMEXAMOT().UpdateResult({VISIT}, "A1", "R2"); }, "RESLT1, PROTYP", "R2|P", false},
+        {"acceptance", [] { RIMEXAMOT().UpdateAcceptance({VISIT}, "3", "20250310", "DOC"); }, "ACPDAT, ACPDOT",
          "20250310|DOC", false},
-        {"flags cleared", [] { RIMEXAMOT().UpdateJudgementFlags(VISIT); },
+        {"flags cleared", [] { RIMEXAMOT().UpdateJudgementFlags({VISIT}); },
          "COALESCE(JUGTYP, '-'), COALESCE(JUGTP2, '-')", "-|-", false},
-        {"another visit", [] { RIMEXAMOT().UpdateResult(kPat, kDay, "1", "1", "01", "2", kDay, "A1", "R2"); }, "RESLT1",
-         "R", false},
-        {"another order number", [] { RIMEXAMOT().UpdateProgress(VISIT, "4", "A"); }, "PROTYP", "P", false},
+        {"another visit",
+         [] {
+             RIMEXAMOT().UpdateResult({kPat, kDay, "1", "1", "01", "2", kDay}, "A1", "R2");
+         },
+         "RESLT1", "R", false},
+        {"another order number", [] { RIMEXAMOT().UpdateProgress({VISIT}, "4", "A"); }, "PROTYP", "P", false},
     };
     for (const Case& c : cases) {
         resetRow();
@@ -241,7 +245,7 @@ TEST_P(ItemCopy, NarrowWritersSetTheirColumnsAndStampOnlyWhereTheySay)
     resetRow();
     item("A2", {{"ORDNUM", "4"}, {"JUGTYP", "J1"}});
     item("A3", {{"ORDNUM", "5"}, {"JUGTYP", "J1"}, {"ORDDAT", "20250311"}});
-    RIMEXAMOT().UpdateJudgementFlags(VISIT);
+    RIMEXAMOT().UpdateJudgementFlags({VISIT});
     EXPECT_EQ(col("SELECT ORDNUM FROM IMEXAMMT WHERE JUGTYP IS NOT NULL OR JUGTP2 IS NOT NULL"), QStringList{"5"});
 }
 

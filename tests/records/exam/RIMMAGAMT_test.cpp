@@ -57,32 +57,32 @@ TEST_P(ChargeRows, KeyReadAndVisitListGiveTheStoredRow)
     const ChargeRow r = filledRow("7");
     RIMMAGAMT().Insert(r);
     RIMMAGAMT k;
-    ASSERT_EQ(k.SelectByKey(CHARGE_DAY, "7"), 1);
+    ASSERT_EQ(k.SelectByKey({CHARGE_DAY}, "7"), 1);
     ChargeRow want = r;
     want.IADAMT = "";  // no read of the journal returns it
     EXPECT_EQ(k.row(), want);
     EXPECT_TRUE(k.ENTDAT.isNull());
     EXPECT_TRUE(k.EDITIP.isNull());
     for (const QString& same : {"007", "7.0", " 7"})
-        EXPECT_EQ(RIMMAGAMT().SelectByKey(CHARGE_DAY, same), 1) << same.toStdString();
-    EXPECT_EQ(k.SelectByKey(CHARGE_DAY, "8"), -1);
+        EXPECT_EQ(RIMMAGAMT().SelectByKey({CHARGE_DAY}, same), 1) << same.toStdString();
+    EXPECT_EQ(k.SelectByKey({CHARGE_DAY}, "8"), -1);
     EXPECT_EQ(k.ORDNUM.text(), "7");
     for (const QString& bad : {"", "7a", "seven"})
-        EXPECT_THROW(k.SelectByKey(CHARGE_DAY, bad), db::ConversionError) << bad.toStdString();
+        EXPECT_THROW(k.SelectByKey({CHARGE_DAY}, bad), db::ConversionError) << bad.toStdString();
 
     // The visit list reads every column, IADAMT too: the exchange copies from it.
     putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
     putCharge({{"ORDNUM", "1"}, {"EXMSEQ", "2"}});
     putCharge({{"ORDNUM", "1"}, {"PATNUM", "P0002"}});
     RIMMAGAMT all;
-    EXPECT_EQ(all.ListVisitRows("P0001", "", "", "", "", "", ""), 3);
-    EXPECT_EQ(RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "2", ""), 1);
-    EXPECT_EQ(RIMMAGAMT().ListVisitRows("P0001", "", "", "", "", "", "20250311"), 1);
+    EXPECT_EQ(all.ListVisitRows({"P0001", "", "", "", "", "", ""}), 3);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows({"P0001", "", "", "", "", "2", ""}), 1);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows({"P0001", "", "", "", "", "", "20250311"}), 1);
     RIMMAGAMT day;
-    ASSERT_EQ(day.ListVisitRows(CHARGE_DAY), 1);
+    ASSERT_EQ(day.ListVisitRows({CHARGE_DAY}), 1);
     EXPECT_EQ(day.row(0), r);
     // PATNUM always stands: an empty one lists nothing.
-    EXPECT_EQ(RIMMAGAMT().ListVisitRows("", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(RIMMAGAMT().ListVisitRows({"", "", "", "", "", "", ""}), -1);
 }
 
 TEST_P(ChargeRows, InsertStoresEveryColumnWithTheEntryStamps)
@@ -121,7 +121,7 @@ TEST_P(ChargeRows, InsertStoresEveryColumnWithTheEntryStamps)
 TEST_P(ChargeRows, EventRowsTakeTheNextNumbersOfTheirVisitDay)
 {
     RIMMAGAMT m;
-    EXPECT_EQ(m.MaxOrderNumber(CHARGE_DAY), 1);
+    EXPECT_EQ(m.MaxOrderNumber({CHARGE_DAY}), 1);
     EXPECT_EQ(m.ORDNUM.text(), "");
     EXPECT_EQ(m.ORDNUM.count(), 0);
 
@@ -133,7 +133,7 @@ TEST_P(ChargeRows, EventRowsTakeTheNextNumbersOfTheirVisitDay)
     EXPECT_EQ(numbersOf(event({{{"EXMSEQ", "2"}}})), QStringList{"1"});
     // Rows of several visit days in one call run on per day.
     EXPECT_EQ(numbersOf(event({{}, {{"ORDDAT", "20250311"}}, {}})), QStringList({"4", "2", "5"}));
-    EXPECT_EQ(m.MaxOrderNumber(CHARGE_DAY), 1);
+    EXPECT_EQ(m.MaxOrderNumber({CHARGE_DAY}), 1);
     EXPECT_EQ(m.ORDNUM.text(), "5");
     EXPECT_EQ(keys(),
               QStringList({"P0001/20250310/1/20250310/1", "P0001/20250310/1/20250310/2", "P0001/20250310/1/20250310/3",
@@ -177,7 +177,7 @@ TEST_P(ChargeRows, NoRowOfAnEventIsWrittenWhenOneIsRefused)
     // The single-row writers refuse the same texts before anything runs.
     EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "2"}, {"CSTAMT", "x"}})), db::ConversionError);
     EXPECT_THROW(RIMMAGAMT().Insert(charge({{"ORDNUM", "2x"}})), db::ConversionError);
-    EXPECT_THROW(RIMMAGAMT().Delete(CHARGE_DAY, "1x"), db::ConversionError);
+    EXPECT_THROW(RIMMAGAMT().Delete({CHARGE_DAY}, "1x"), db::ConversionError);
     EXPECT_EQ(journal(), QStringList{"1:접수자료"});
 }
 
@@ -220,11 +220,11 @@ TEST_P(ChargeRows, DeleteTakesTheVisitDayOrOneOfItsRows)
         putCharge({{"ORDNUM", "2"}});
         putCharge({{"ORDNUM", "1"}, {"ORDDAT", "20250311"}});
         putCharge({{"ORDNUM", "1"}, {"EXMSEQ", "2"}});
-        RIMMAGAMT().Delete(CHARGE_DAY, c.ordnum);
+        RIMMAGAMT().Delete({CHARGE_DAY}, c.ordnum);
         EXPECT_EQ(keys(), c.left) << c.name;
     }
     // Without its day the delete matches nothing.
-    RIMMAGAMT().Delete(CHARGE_VISIT, "", "");
+    RIMMAGAMT().Delete({CHARGE_VISIT, ""}, "");
     EXPECT_EQ(count("QVSOCSD", "IMMAGAMT"), 4);
 }
 
@@ -236,18 +236,18 @@ TEST_P(ChargeRows, ClaimConversionMovesOnlyTheVisitAskedFor)
     // Another reservation of the examinee, examined the same day.
     putCharge({{"ORDNUM", "1"}, {"EXMDAT", "20250305"}});
 
-    RIMMAGAMT().UpdateExamDate("P0001", "20250301", "1", "1", "01", "1", kChargeDay, kChargeDay);
+    RIMMAGAMT().UpdateExamDate({"P0001", "20250301", "1", "1", "01", "1", kChargeDay}, kChargeDay);
     EXPECT_EQ(keys(), QStringList({"P0001/20250301/1/20250310/1", "P0001/20250301/1/20250310/2",
                                    "P0001/20250305/1/20250310/1", "P0001/20250310/1/20250311/1"}));
     // A date that is not the rows' current one moves nothing.
-    RIMMAGAMT().UpdateExamDate("P0001", "20250201", "1", "1", "01", "1", "20250311", "20250309");
+    RIMMAGAMT().UpdateExamDate({"P0001", "20250201", "1", "1", "01", "1", "20250311"}, "20250309");
     EXPECT_EQ(col("SELECT EXMDAT FROM IMMAGAMT WHERE ORDDAT = '20250311'"), QStringList{kChargeDay});
     for (const auto& [to, from] : {std::pair<QString, QString>{"20250201", ""}, {"", "20250301"}})
-        EXPECT_THROW(RIMMAGAMT().UpdateExamDate("P0001", to, "1", "1", "01", "1", kChargeDay, from), db::DbError);
+        EXPECT_THROW(RIMMAGAMT().UpdateExamDate({"P0001", to, "1", "1", "01", "1", kChargeDay}, from), db::DbError);
     EXPECT_EQ(col("SELECT EXMDAT FROM IMMAGAMT ORDER BY EXMDAT").first(), "20250301");
 
     // The package code changes on every day of the visit, without stamps.
-    RIMMAGAMT().UpdatePackageCode("P0001", "20250301", "1", "1", "01", "1", "P0202");
+    RIMMAGAMT().UpdatePackageCode({"P0001", "20250301", "1", "1", "01", "1"}, "P0202");
     EXPECT_EQ(col("SELECT PKGCOD FROM IMMAGAMT ORDER BY EXMDAT, ORDDAT, ORDNUM"),
               QStringList({"P0202", "P0202", "P0101", "P0101"}));
     EXPECT_EQ(col("SELECT COUNT(*) FROM IMMAGAMT WHERE EDTDAT IS NOT NULL"), QStringList{"0"});
@@ -270,14 +270,14 @@ TEST_P(ChargeRows, PlacesChooseTheDatabase)
         RIMMAGAMT().Insert(charge(), c.place);
         RIMMAGAMT().InsertWithNextOrderNumbers({charge()}, c.place);
         EXPECT_EQ(count(c.database, "IMMAGAMT"), 2) << c.place;
-        RIMMAGAMT().Delete(CHARGE_DAY, "1", c.place);
+        RIMMAGAMT().Delete({CHARGE_DAY}, "1", c.place);
         EXPECT_EQ(count(c.database, "IMMAGAMT"), 1) << c.place;
     }
     // The visit list honours "DO" as well.
     putCharge({{"ORDNUM", "1"}}, "QVSOCSC");
     for (const Case& c : {Case{"", "field"}, Case{"DO", "in-house"}, Case{"DN", "in-house"}}) {
         RIMMAGAMT r;
-        r.ListVisitRows(CHARGE_DAY, c.place);
+        r.ListVisitRows({CHARGE_DAY}, c.place);
         EXPECT_EQ(r.ORDNUM.list(), c.database == "field" ? QStringList{"1"} : QStringList{"2"}) << c.place;
     }
 }

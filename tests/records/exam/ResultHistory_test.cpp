@@ -48,14 +48,14 @@ TEST_P(ResultHistory, RecheckItemsAreTheFlaggedNumericAndWordResultsUpToTheDate)
     result("A6", "1", kD2, "3", {{"JUGTYP", "R"}});
     result("A7", "1", kD1, "2", {{"JUGTYP", "R"}, {"USETYP", "N"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListRecheckResults(kPat, "", "", "", "", "", kD1), 2);
+    ASSERT_EQ(r.ListRecheckResults({kPat, "", "", "", "", "", kD1}), 2);
     EXPECT_EQ(lines(r, {"EXMCOD", "RESLT1", "JUGTYP", "JUGTP2", "EXMNME", "MALELP", "FELEHP"}),
               QStringList({"A2|10||R|k-A2|1|9", "A1|5|R1||k-A1|1|9"}));
     EXPECT_TRUE(r.PRNGRP.isNull());
     // Without the date every visit of the examinee; other key parts narrow.
-    EXPECT_EQ(RIMEXAMMT().ListRecheckResults(kPat, "", "", "", "", "", ""), 3);
-    EXPECT_EQ(RIMEXAMMT().ListRecheckResults(kPat, "", "", "", "", "2", ""), -1);
-    EXPECT_EQ(RIMEXAMMT().ListRecheckResults("P0009", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListRecheckResults({kPat, "", "", "", "", "", ""}), 3);
+    EXPECT_EQ(RIMEXAMMT().ListRecheckResults({kPat, "", "", "", "", "2", ""}), -1);
+    EXPECT_EQ(RIMEXAMMT().ListRecheckResults({"P0009", "", "", "", "", "", ""}), -1);
 }
 
 TEST_P(ResultHistory, ResultsAcrossRoundsSideBySide)

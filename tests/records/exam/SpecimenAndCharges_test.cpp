@@ -78,8 +78,8 @@ TEST_P(SpecimenLists, SlipGroupsOfTheTwoSlipLists)
     };
     for (const Case& c : cases) {
         RIMEXAMMT g, s;
-        g.ListItemsBySlipGroup(VISIT, c.selector, "");
-        s.ListSlipItems(VISIT, c.selector);
+        g.ListItemsBySlipGroup({VISIT}, c.selector, "");
+        s.ListSlipItems({VISIT}, c.selector);
         EXPECT_EQ(sorted(g.EXMCOD), c.byGroup) << c.selector.toStdString();
         EXPECT_EQ(sorted(s.EXMCOD), c.slipItems) << c.selector.toStdString();
     }
@@ -91,7 +91,7 @@ TEST_P(SpecimenLists, ItemsBySlipGroupCarryTheHospitalsCodesInSpecimenOrder)
     item("L1", {{"RESLT1", "again"}});  // ordered twice: both rows
     item("P1", {{"ADDTYP", "Y"}, {"RESLT1", "added"}});
     RIMEXAMMT r;
-    ASSERT_EQ(r.ListItemsBySlipGroup(VISIT, "AL", ""), 8);
+    ASSERT_EQ(r.ListItemsBySlipGroup({VISIT}, "AL", ""), 8);
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"N1", "L1", "L1", "R1", "P1", "P1", "H1", "S1"}));
     EXPECT_EQ(r.SOUCOD[0], "ON1");
     EXPECT_EQ(r.SOUNME[0], "병원 N1");
@@ -106,25 +106,25 @@ TEST_P(SpecimenLists, ItemsBySlipGroupCarryTheHospitalsCodesInSpecimenOrder)
     EXPECT_EQ(r.SPCNO1[0], "SN1");
     EXPECT_TRUE(r.PRNGRP.isNull());
     RIMEXAMMT added;
-    ASSERT_EQ(added.ListItemsBySlipGroup(VISIT, "AL", "N"), 1);
+    ASSERT_EQ(added.ListItemsBySlipGroup({VISIT}, "AL", "N"), 1);
     EXPECT_EQ(added.RESLT1[0], "added");
     // Only the examinee: every visit and date.
     item("R1", {{"ORDDAT", "20250311"}});
-    EXPECT_EQ(RIMEXAMMT().ListItemsBySlipGroup(kPat, "", "", "", "", "", "", "R", ""), 2);
+    EXPECT_EQ(RIMEXAMMT().ListItemsBySlipGroup({kPat, "", "", "", "", "", ""}, "R", ""), 2);
 }
 
 TEST_P(SpecimenLists, HospitalCodesAndSlipItemsOfOneItem)
 {
     items();
     RIMEXAMMT h;
-    ASSERT_EQ(h.ListItemsWithHospitalCodes(VISIT, ""), 8);
+    ASSERT_EQ(h.ListItemsWithHospitalCodes({VISIT}, ""), 8);
     EXPECT_EQ(h.EXMCOD.list(), QStringList({"N1", "L1", "N2", "R1", "P1", "H1", "S1", "E1"}));
-    EXPECT_EQ(RIMEXAMMT().ListItemsWithHospitalCodes(VISIT, "H1"), 1);
+    EXPECT_EQ(RIMEXAMMT().ListItemsWithHospitalCodes({VISIT}, "H1"), 1);
     // Every key part stands, an empty one too.
-    EXPECT_EQ(RIMEXAMMT().ListItemsWithHospitalCodes(kPat, kDay, "1", "1", "01", "1", "", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListItemsWithHospitalCodes({kPat, kDay, "1", "1", "01", "1", ""}, ""), -1);
 
     RIMEXAMMT s;
-    ASSERT_EQ(s.ListSlipItems(VISIT, "LN"), 2);
+    ASSERT_EQ(s.ListSlipItems({VISIT}, "LN"), 2);
     EXPECT_EQ(s.EXMCOD.list(), QStringList({"L1", "N1"}));
     // The item master's type, slip, room, specimen and tube codes.
     EXPECT_EQ(QStringList({s.RSLTYP[0], s.SLIPCD[0], s.ROMCOD[0], s.SPCOD1[0], s.TUBCD1[0], s.SOUCOD[0], s.SPCTYP[0],
@@ -132,11 +132,11 @@ TEST_P(SpecimenLists, HospitalCodesAndSlipItemsOfOneItem)
               QStringList({"W", "L20", "RML1", "SPL1", "TBL1", "OL1", "2", "rL1", "SL1", "k-L1", "1"}));
     for (const QString& selector : {"", "AL", "P"}) {
         RIMEXAMMT c;
-        ASSERT_EQ(c.ListSlipItemsByCode(VISIT, selector, "E1"), 1) << selector.toStdString();
+        ASSERT_EQ(c.ListSlipItemsByCode({VISIT}, selector, "E1"), 1) << selector.toStdString();
         EXPECT_EQ(c.SLIPCD[0], "");
     }
-    EXPECT_EQ(RIMEXAMMT().ListSlipItemsByCode(VISIT, "", ""), -1);
-    EXPECT_EQ(RIMEXAMMT().ListSlipItemsByCode(VISIT, "", "X1"), -1);
+    EXPECT_EQ(RIMEXAMMT().ListSlipItemsByCode({VISIT}, "", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListSlipItemsByCode({VISIT}, "", "X1"), -1);
 }
 
 TEST_P(SpecimenLists, MicrobiologyAndCytologyItems)
@@ -155,7 +155,7 @@ TEST_P(SpecimenLists, MicrobiologyAndCytologyItems)
     }
     item("B4120A", {{"SPCNO1", "S5"}, {"ORDDAT", "20250311"}});
     RIMEXAMMT t;
-    ASSERT_EQ(t.ListSpecimenItemsWithTube(VISIT), 1);
+    ASSERT_EQ(t.ListSpecimenItemsWithTube({VISIT}), 1);
     EXPECT_EQ(QStringList({t.EXMCOD[0], t.SPCNO1[0], t.SPCDAT[0], t.SOUCOD[0], t.EXMNME[0], t.SLIPCD[0], t.SPCOD1[0],
                            t.TUBCD1[0], t.TUBNME[0]}),
               QStringList({"B4051A", "S1", "20250310 090000", "OB4051A", "병원 B4051A", "L40", "HPB4051A", "TB1",
@@ -173,10 +173,10 @@ TEST_P(SpecimenLists, MicrobiologyAndCytologyItems)
                                                                 {"K9", {"C5931", "CY1001SP", "K9"}}};
     for (const auto& [selector, codes] : cases) {
         RIMEXAMMT c;
-        c.ListCytologyItems(VISIT, "L52", selector);
+        c.ListCytologyItems({VISIT}, "L52", selector);
         EXPECT_EQ(sorted(c.EXMCOD), codes) << selector.toStdString();
     }
-    EXPECT_EQ(RIMEXAMMT().ListCytologyItems(VISIT, "", ""), -1);
+    EXPECT_EQ(RIMEXAMMT().ListCytologyItems({VISIT}, "", ""), -1);
 }
 
 QVS_BOTH_ENGINES(SpecimenLists);
@@ -227,18 +227,18 @@ TEST_P(ChargeSums, OrderedItemsArePricedPerChargeGroup)
     const QStringList want = {"EXMSUM 10000 13730", "OY0004 310 200", "OY001 0 990",
                               "OY007 0 300",        "OY0071 0 400",   "OY211 1000 0"};
     RIMEXAMMT r;
-    ASSERT_EQ(r.SumChargesByPackage(VISIT), 6);
+    ASSERT_EQ(r.SumChargesByPackage({VISIT}), 6);
     EXPECT_EQ(groups(r), want);
     // The visit must be received or judged, on the item rows' examination date.
     RIMEXAMMT s;
-    ASSERT_EQ(s.SumChargesByPackageAndStatus(VISIT, "REQ"), 6);
+    ASSERT_EQ(s.SumChargesByPackageAndStatus({VISIT}, "REQ"), 6);
     EXPECT_EQ(groups(s), want);
-    EXPECT_EQ(RIMEXAMMT().SumChargesByPackageAndStatus(VISIT, "CST"), 6);
+    EXPECT_EQ(RIMEXAMMT().SumChargesByPackageAndStatus({VISIT}, "CST"), 6);
     RIMEXAMMT none;
-    EXPECT_EQ(none.SumChargesByPackageAndStatus(VISIT, ""), -1);
-    EXPECT_EQ(none.SumChargesByPackageAndStatus(VISIT, "A"), -1);
+    EXPECT_EQ(none.SumChargesByPackageAndStatus({VISIT}, ""), -1);
+    EXPECT_EQ(none.SumChargesByPackageAndStatus({VISIT}, "A"), -1);
     EXPECT_TRUE(none.EXMCOD.isNull());
-    EXPECT_EQ(RIMEXAMMT().SumChargesByPackage(kPat, kDay, "1", "1", "01", "2", kDay), -1);
+    EXPECT_EQ(RIMEXAMMT().SumChargesByPackage({kPat, kDay, "1", "1", "01", "2", kDay}), -1);
 }
 
 TEST_P(ChargeSums, PayerTypeStatusAndExamYearOfTheVisit)
@@ -250,19 +250,19 @@ TEST_P(ChargeSums, PayerTypeStatusAndExamYearOfTheVisit)
     item("C4812", {{"KNDTYP", "02"}});
     // A reserved visit is priced only with a status code that is neither "REQ" nor "CST",
     // at the visit's exam year, whatever its examination date.
-    EXPECT_EQ(RIMEXAMMT().SumChargesByPackage(VISIT), -1);
+    EXPECT_EQ(RIMEXAMMT().SumChargesByPackage({VISIT}), -1);
     RIMEXAMMT r;
-    ASSERT_EQ(r.SumChargesByPackageAndStatus(VISIT, ""), 1);
+    ASSERT_EQ(r.SumChargesByPackageAndStatus({VISIT}, ""), 1);
     // The payer type "Y" takes the list price instead of the fixed amounts.
     EXPECT_EQ(groups(r), QStringList({"EXMSUM 0 7777"}));
 
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D', ORDDAT = '20250310', CUSTYP = 'N'");
     RIMEXAMMT d;
-    ASSERT_EQ(d.SumChargesByPackage(VISIT), 1);
+    ASSERT_EQ(d.SumChargesByPackage({VISIT}), 1);
     EXPECT_EQ(groups(d), QStringList({"EXMSUM 0 6000"}));  // 2730 + 3270 for kind type "02"
     exec("QVSOCSD", "UPDATE IMRESVMT SET CUSTYP = 'Y'");
     RIMEXAMMT y;
-    y.SumChargesByPackage(VISIT);
+    y.SumChargesByPackage({VISIT});
     EXPECT_EQ(groups(y), QStringList({"EXMSUM 0 11000"}));
 }
 
@@ -279,11 +279,11 @@ TEST_P(ChargeSums, ContractItemsAndCounts)
          std::vector<std::pair<QString, QString>>{{"B1", "01"}, {"B1", "02"}, {"B3", "01"}, {"A1", "01"}})
         put("IMCITEMT", {{"EXAMYY", "2025"}, {"CUSTCD", "H0001"}, {"EXMKND", kind}, {"EXMCOD", code}});
     RIMEXAMMT c;
-    ASSERT_EQ(c.ListCompanyContractItems(VISIT), 1);
+    ASSERT_EQ(c.ListCompanyContractItems({VISIT}), 1);
     EXPECT_EQ(c.EXMCOD.list(), QStringList{"B1"});
     EXPECT_EQ(c.EXMAMT.list(), QStringList{"800"});
     exec("QVSOCSD", "UPDATE IMEXAMMT SET CUSTCD = 'H0002'");
-    EXPECT_EQ(RIMEXAMMT().ListCompanyContractItems(VISIT), -1);
+    EXPECT_EQ(RIMEXAMMT().ListCompanyContractItems({VISIT}), -1);
 
     exec("QVSOCSD", "DELETE FROM IMEXAMMT");
     const std::vector<std::tuple<QString, QString, QString>> rows = {
@@ -316,10 +316,10 @@ TEST_P(ChargeSums, ContractItemsAndCounts)
         item(code);
     item("LT020", {{"USETYP", "N"}});
     RIMEXAMMT n;
-    EXPECT_EQ(n.CountItemsInSet(VISIT), 1);
+    EXPECT_EQ(n.CountItemsInSet({VISIT}), 1);
     EXPECT_EQ(n.EXMCOD[0], "2");
     RIMEXAMMT zero;
-    EXPECT_EQ(zero.CountItemsInSet(kPat, kDay, "1", "1", "01", "1", "20250311"), 1);
+    EXPECT_EQ(zero.CountItemsInSet({kPat, kDay, "1", "1", "01", "1", "20250311"}), 1);
     EXPECT_EQ(zero.EXMCOD[0], "0");
 }
 

@@ -60,8 +60,8 @@ protected:
     }
     static int visitNox(RIMPAKGNT& r, const QString& tagcod, bool judged = false)
     {
-        return judged ? r.ListJudgedNoxByTag("0001", "20240301", "1", "A", "01", "1", "20240301", tagcod)
-                      : r.ListVisitNoxByTag("0001", "20240301", "1", "A", "01", "1", "20240301", tagcod);
+        return judged ? r.ListJudgedNoxByTag({"0001", "20240301", "1", "A", "01", "1"}, "20240301", tagcod)
+                      : r.ListVisitNoxByTag({"0001", "20240301", "1", "A", "01", "1"}, "20240301", tagcod);
     }
 };
 
@@ -84,7 +84,7 @@ TEST_P(PackageTags, VisitFactorsActingOnAnOrganAreListedOnce)
     ASSERT_EQ(visitNox(r, "T1"), 2);
     EXPECT_EQ(r.NOXCOD.list(), QStringList({"N2", "N1"}));  // by name: Dust, Noise
     EXPECT_EQ(r.NOXNME.list(), QStringList({"Dust", "Noise"}));
-    EXPECT_EQ(RIMPAKGNT().ListVisitNoxByTag("0001", "20240301", "1", "A", "01", "1", "20240301", "T9"), -1);
+    EXPECT_EQ(RIMPAKGNT().ListVisitNoxByTag({"0001", "20240301", "1", "A", "01", "1"}, "20240301", "T9"), -1);
     RIMPAKGNT none;
     EXPECT_EQ(visitNox(none, "T2"), -1);
 

@@ -94,7 +94,7 @@ TEST_P(AddablePackages, TheVisitsKindAdmitsTheKindsOfEachList)
             return r.EXMKND.list();
         };
         const auto key = [&](RIMRESVPT& r, auto member, auto... rest) {
-            return (r.*member)("P0001", kDay, "1", "1", c.kind, "1", rest...);
+            return (r.*member)({"P0001", kDay, "1", "1", c.kind, "1"}, rest...);
         };
         EXPECT_EQ(offered([&](RIMRESVPT& r) { return key(r, &RIMRESVPT::ListAddableKindPackages, "2025", ""); }),
                   c.listI)
@@ -135,8 +135,8 @@ TEST_P(AddablePackages, TheVisitsKindAdmitsTheKindsOfEachList)
                   QStringList({"14", "04"}))
             << name;
     }
-    EXPECT_EQ(RIMRESVPT().ListAddableKindPackages(VISIT, "2024"), -1);
-    EXPECT_EQ(RIMRESVPT().ListAddableCompanyPackages(VISIT, "H0001", "", "2024", ""), -1);
+    EXPECT_EQ(RIMRESVPT().ListAddableKindPackages({VISIT}, "2024"), -1);
+    EXPECT_EQ(RIMRESVPT().ListAddableCompanyPackages({VISIT}, "H0001", "", "2024", ""), -1);
 }
 
 TEST_P(AddablePackages, AHeldPackageIsLeftOutByItsKindCodeAndWhereTheListSaysRound)
@@ -163,15 +163,17 @@ TEST_P(AddablePackages, AHeldPackageIsLeftOutByItsKindCodeAndWhereTheListSaysRou
         QStringList offers;
     };
     const std::vector<Case> cases = {
-        {"kind, same round", [](RIMRESVPT& r) { return r.ListAddableKindPackages(VISIT, "2025"); }, {"02/PA", "01/PB"}},
+        {"kind, same round",
+         [](RIMRESVPT& r) { return r.ListAddableKindPackages({VISIT}, "2025"); },
+         {"02/PA", "01/PB"}},
         {"kind, items for the round",
-         [](RIMRESVPT& r) { return r.ListAddableRoundPackages(VISIT, "2025"); },
+         [](RIMRESVPT& r) { return r.ListAddableRoundPackages({VISIT}, "2025"); },
          {"02/PA", "01/PA"}},
         {"contract, same round",
-         [](RIMRESVPT& r) { return r.ListAddableCompanyPackages(VISIT, "H0001", "", "2025", ""); },
+         [](RIMRESVPT& r) { return r.ListAddableCompanyPackages({VISIT}, "H0001", "", "2025", ""); },
          {"02/PA", "01/PB"}},
         {"contract, items for the round",
-         [](RIMRESVPT& r) { return r.ListAddableCompanyRoundPackages(VISIT, "H0001", "", "2025", ""); },
+         [](RIMRESVPT& r) { return r.ListAddableCompanyRoundPackages({VISIT}, "H0001", "", "2025", ""); },
          {"02/PA"}},
     };
     for (const Case& c : cases) {
@@ -193,14 +195,14 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
     for (const QString& pkg : {"PA", "PB"})
         contract("01", "1", pkg);
     RIMRESVPT own;
-    ASSERT_EQ(own.ListAddableCompanyPackages(VISIT, "H0001", "", "2025", ""), 2);
+    ASSERT_EQ(own.ListAddableCompanyPackages({VISIT}, "H0001", "", "2025", ""), 2);
     EXPECT_EQ(own.PKGCOD.list(), QStringList({"PB", "PA"}));  // by name
     EXPECT_EQ(own.PKGNME.list(), QStringList({"가 검진", "나 검진"}));
     EXPECT_EQ(own.PKGAMT[0] + "/" + own.CSTAMT[0] + "/" + own.INSAMT[0], "41000/21000/20000");  // the contract's
-    ASSERT_EQ(own.ListAddableCompanyPackages(VISIT, "H0001", "", "2025", "COD"), 2);
+    ASSERT_EQ(own.ListAddableCompanyPackages({VISIT}, "H0001", "", "2025", "COD"), 2);
     EXPECT_EQ(own.PKGCOD.list(), QStringList({"PA", "PB"}));
     RIMRESVPT round;
-    ASSERT_EQ(round.ListAddableCompanyRoundPackages(VISIT, "H0001", "", "2025", "COD"), 2);
+    ASSERT_EQ(round.ListAddableCompanyRoundPackages({VISIT}, "H0001", "", "2025", "COD"), 2);
     EXPECT_EQ(round.PKGCOD.list(), QStringList({"PA", "PB"}));
     EXPECT_EQ(round.PKGAMT[0] + "/" + round.CSTAMT[0] + "/" + round.INSAMT[0], "50000/30000/20000");  // the master's
 
@@ -208,7 +210,7 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
     offerable("PG", {"2"});
     group("H0001", "01", "2", "PG");
     RIMRESVPT g;
-    ASSERT_EQ(g.ListAddableGroupPackages(VISIT, "H0001", "G1", "2025"), 1);
+    ASSERT_EQ(g.ListAddableGroupPackages({VISIT}, "H0001", "G1", "2025"), 1);
     EXPECT_EQ(g.PKGCOD[0] + "/" + g.EXMSEQ[0], "PG/2");
 
     struct Cancer {
@@ -232,7 +234,7 @@ TEST_P(AddablePackages, AmountsSortKeysGroupsAndTheCancerConditions)
     };
     for (const Case& c : cases) {
         RIMRESVPT r;
-        const int n = r.ListAddableCompanyCancerPackages(VISIT, "H0001", "2025", c.classes, c.sex, "COD");
+        const int n = r.ListAddableCompanyCancerPackages({VISIT}, "H0001", "2025", c.classes, c.sex, "COD");
         EXPECT_EQ(n, c.offers.isEmpty() ? -1 : int(c.offers.size())) << c.classes.toStdString() << c.sex.toStdString();
         EXPECT_EQ(pairs(r), c.offers) << c.classes.toStdString() << c.sex.toStdString();
     }

@@ -50,31 +50,31 @@ TEST_P(HazardGroups, QuestionScoresPerHazardPackageAndPerQuestionGroup)
         answer(question, value);
 
     RIMRESVPT nox;
-    ASSERT_EQ(nox.SumQuestionScores(VISIT, "", "NOX"), 2);
+    ASSERT_EQ(nox.SumQuestionScores({VISIT}, "", "NOX"), 2);
     EXPECT_EQ(rows({&nox.PKGCOD, &nox.PKGNME, &nox.QUECOD, &nox.QVALUE}, true),
               QStringList({"N1/소음/12/8", "N2/분진/4/4"}));
     RIMRESVPT org;
-    ASSERT_EQ(org.SumQuestionScores(VISIT, "", "ORG"), 2);
+    ASSERT_EQ(org.SumQuestionScores({VISIT}, "", "ORG"), 2);
     EXPECT_EQ(rows({&org.PKGCOD, &org.PKGNME, &org.QUECOD, &org.QVALUE}, true),
               QStringList({"O1/청력/8/5", "O2/호흡/4/4"}));
     // N2's one answered question counts in both groups that hold it.
-    ASSERT_EQ(org.SumQuestionScores(VISIT, "N2", "ORG"), 2);
+    ASSERT_EQ(org.SumQuestionScores({VISIT}, "N2", "ORG"), 2);
     EXPECT_EQ(rows({&org.PKGCOD, &org.QUECOD, &org.QVALUE}, true), QStringList({"O1/4/4", "O2/4/4"}));
     exec("QVSOCSD", "DELETE FROM IMOCODET WHERE GRPCOD = 'ORG' AND DTLCOD = 'O1'");
-    ASSERT_EQ(org.SumQuestionScores(VISIT, "N2", "ORG"), 1);
+    ASSERT_EQ(org.SumQuestionScores({VISIT}, "N2", "ORG"), 1);
     EXPECT_EQ(rows({&org.PKGCOD, &org.QUECOD, &org.QVALUE}), QStringList({"O2/4/4"}));
 
     // With only PATNUM the examinee's visits fall together by group; a decimal answer counts.
     line("N1", "01", {{"PKGNME", "소음"}, {"EXMSEQ", "2"}});
     answer("Q1", "2.5", "2");
-    ASSERT_EQ(nox.SumQuestionScores("P0001", "", "", "", "", "", "N1", "NOX"), 1);
+    ASSERT_EQ(nox.SumQuestionScores({"P0001", "", "", "", "", ""}, "N1", "NOX"), 1);
     EXPECT_EQ(rows({&nox.PKGCOD, &nox.QUECOD, &nox.QVALUE}), QStringList({"N1/16/10.5"}));
-    EXPECT_EQ(RIMRESVPT().SumQuestionScores("P0002", "", "", "", "", "", "", "NOX"), -1);
+    EXPECT_EQ(RIMRESVPT().SumQuestionScores({"P0002", "", "", "", "", ""}, "", "NOX"), -1);
 
     for (const QString& group : {"", "nox", "TAG"}) {
         RIMRESVPT r;
         r.PKGCOD.setText("kept");
-        EXPECT_THROW(r.SumQuestionScores(VISIT, "", group), db::DbError) << group.toStdString();
+        EXPECT_THROW(r.SumQuestionScores({VISIT}, "", group), db::DbError) << group.toStdString();
         EXPECT_EQ(r.PKGCOD.text(), "kept");
     }
 }
@@ -97,13 +97,13 @@ TEST_P(HazardGroups, HazardGroupListsOfAVisit)
     master("P6", {});
 
     RIMRESVPT r;
-    ASSERT_EQ(r.ListNoxGroupsByType(VISIT, ""), 2);
+    ASSERT_EQ(r.ListNoxGroupsByType({VISIT}, ""), 2);
     EXPECT_EQ(rows({&r.NOXCOD, &r.NOXNME}), QStringList({"G2/가스", "G1/소음"}));  // by name
-    ASSERT_EQ(r.ListNoxGroupsByType(VISIT, "01"), 1);
+    ASSERT_EQ(r.ListNoxGroupsByType({VISIT}, "01"), 1);
     EXPECT_EQ(rows({&r.NOXCOD, &r.NOXNME}), QStringList({"G1/소음"}));
-    ASSERT_EQ(r.ListNoxGroups(VISIT), 2);
+    ASSERT_EQ(r.ListNoxGroups({VISIT}), 2);
     EXPECT_EQ(rows({&r.NOXCOD, &r.NOXNME}), QStringList({"G1/소음", "G3/분진"}));  // any round, by code
-    EXPECT_EQ(RIMRESVPT().ListNoxGroups("P0001", kDay, "1", "1", "01", "2"), -1);
+    EXPECT_EQ(RIMRESVPT().ListNoxGroups({"P0001", kDay, "1", "1", "01", "2"}), -1);
 
     // The lines and the packages of the planned items, once per year and kind.
     laterRow("IMEXAMDT", {{"EXMCOD", "I1"}, {"EXAMYY", "2025"}, {"PKGCOD", "P1"}, {"KNDTYP", "01"}});
@@ -112,7 +112,7 @@ TEST_P(HazardGroups, HazardGroupListsOfAVisit)
     laterRow("IMEXAMDT", {{"EXMCOD", "I4"}, {"EXAMYY", "2025"}, {"PKGCOD", "P6"}, {"KNDTYP", "01"}});
     laterRow("IMEXAMDT", {{"EXMCOD", "I5"}, {"EXAMYY", "2025"}, {"PKGCOD", "P2"}, {"KNDTYP", "02"}, {"EXMSEQ", "2"}});
     RIMRESVPT both;
-    ASSERT_EQ(both.ListPackagesAndNoxes(VISIT), 6);
+    ASSERT_EQ(both.ListPackagesAndNoxes({VISIT}), 6);
     EXPECT_EQ(rows({&both.PKGCOD, &both.PKGTYP, &both.PKGNME}),
               QStringList({"P2/999/표시 P2", "P3/998/표시 P3", "P1/01/표시 P1", "P3/01/표시 P3", "P5/01/표시 P5",
                            "P6/01/표시 P6"}));
@@ -173,12 +173,12 @@ TEST_P(HazardGroups, SecondRoundItemsAndTargetOrgans)
     added("I4", {{"ORDDAT", "20250401"}});
 
     RIMRESVPT add;
-    ASSERT_EQ(add.ListSecondRoundAddItems(VISIT, ""), 3);
+    ASSERT_EQ(add.ListSecondRoundAddItems({VISIT}, ""), 3);
     EXPECT_EQ(add.EXMCOD.list(), QStringList({"I5", "I6", "I1"}));  // in print order
     EXPECT_EQ(rows({&add.EXMNME, &add.ROMCOD, &add.SLIPCD, &add.EXMAMT, &add.INSAMT, &add.MALELP, &add.MALEHP,
                     &add.FELELP, &add.FELEHP, &add.RSTUNT, &add.RSLTYP})[0],
               "item I5/RI5/SI5/100/0/1/9/2/8/mg/D");
-    ASSERT_EQ(add.ListSecondRoundAddItems(VISIT, "P2"), 1);
+    ASSERT_EQ(add.ListSecondRoundAddItems({VISIT}, "P2"), 1);
     EXPECT_EQ(add.EXMCOD.list(), QStringList({"I1"}));
 
     for (const auto& [nox, tag] : std::vector<std::pair<QString, QString>>{
@@ -189,18 +189,18 @@ TEST_P(HazardGroups, SecondRoundItemsAndTargetOrgans)
     code("TAG", "T3", "피부");
     code("TAG", "T12", "기타");
     RIMRESVPT tags;
-    ASSERT_EQ(tags.ListTags(VISIT), 2);
+    ASSERT_EQ(tags.ListTags({VISIT}), 2);
     EXPECT_EQ(rows({&tags.TAGCOD, &tags.TAGNME}, true), QStringList({"T1/폐", "T2/귀"}));
     exec("QVSOCSD", "UPDATE IMRESVPT SET PKGTYP = '02'");
-    EXPECT_EQ(RIMRESVPT().ListTags(VISIT), -1);
+    EXPECT_EQ(RIMRESVPT().ListTags({VISIT}), -1);
     exec("QVSOCSD", "UPDATE IMRESVPT SET PKGTYP = '01'");
 
     for (const QString& code : {"I1", "I5", "I6", "I4", "I7"})
         putRow(IMPAKGNTRow{.GRPCOD = "TGE", .EXAMYY = "2025", .PKGCOD = "T1", .TAGCOD = code});
     RIMRESVPT items;
-    ASSERT_EQ(items.ListTagItems(VISIT, "T1"), 2);
+    ASSERT_EQ(items.ListTagItems({VISIT}, "T1"), 2);
     EXPECT_EQ(items.EXMCOD.list(), QStringList({"I5", "I1"}));
-    EXPECT_EQ(RIMRESVPT().ListTagItems(VISIT, "T2"), -1);
+    EXPECT_EQ(RIMRESVPT().ListTagItems({VISIT}, "T2"), -1);
 }
 
 TEST_P(HazardGroups, ReexaminationFindingsThatNameAPackage)
@@ -228,16 +228,16 @@ TEST_P(HazardGroups, ReexaminationFindingsThatNameAPackage)
     line("PR2", "09", {{"EXMSEQ", "2"}, {"EXMKND", "09"}});  // on a second round of another kind
 
     RIMRESVPT r;
-    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage(VISIT, "", ""), 3);
+    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage({VISIT}, "", ""), 3);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J2", "J1", "J5"}));
     EXPECT_EQ(rows({&r.PATNUM, &r.EXMDAT, &r.EXMSEQ, &r.ORDDAT, &r.JUGNME, &r.JUGTXT, &r.JUGTYP, &r.WOKCOD, &r.MANCOD,
                     &r.DISCOD, &r.RELCOD, &r.PKGCOD, &r.PKGTYP})[0],
               "P0001/20250310/1/20250310/소견 J2/재검 J2/R2/W/M/D/R/PR2/09");
-    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage(VISIT, "", "Y"), 2);
+    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage({VISIT}, "", "Y"), 2);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J2", "J5"}));
-    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage(VISIT, kDay, "Y"), 1);
+    ASSERT_EQ(r.ListReexamJudgementsWithoutPackage({VISIT}, kDay, "Y"), 1);
     EXPECT_EQ(r.JUGCOD.list(), QStringList({"J2"}));
-    EXPECT_EQ(RIMRESVPT().ListReexamJudgementsWithoutPackage("P0002", "", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(RIMRESVPT().ListReexamJudgementsWithoutPackage({"P0002", "", "", "", "", ""}, "", ""), -1);
 }
 
 QVS_BOTH_ENGINES(HazardGroups);

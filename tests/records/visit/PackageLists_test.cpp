@@ -45,7 +45,7 @@ TEST_P(PackageLists, PackageListFollowsOrderTypeKindRankKindRoundGroupAndName)
 
     RIMRESVPT all;
     all.EXAMYY.setText("kept");
-    ASSERT_EQ(all.ListPackages("P0001", "", "", "", "", "", ""), 10);
+    ASSERT_EQ(all.ListPackages({"P0001", "", "", "", "", ""}, ""), 10);
     EXPECT_EQ(joined({&all.PKGCOD, &all.EXMSEQ, &all.ORDTYP}),
               QStringList({"P20/1/1", "P30/1/1", "P40/1/1", "P41/1/1", "P60/1/1", "P70/1/1", "P10/1/1", "P11/2/1",
                            "P50/1/2", "P70/1/3"}));
@@ -54,22 +54,22 @@ TEST_P(PackageLists, PackageListFollowsOrderTypeKindRankKindRoundGroupAndName)
     EXPECT_EQ(all.EXAMYY.text(), "kept");  // not selected
 
     RIMRESVPT visit;
-    ASSERT_EQ(visit.ListPackages(VISIT, ""), 9);
+    ASSERT_EQ(visit.ListPackages({VISIT}, ""), 9);
     EXPECT_FALSE(visit.PKGCOD.list().contains("P11"));
-    ASSERT_EQ(visit.ListPackages(VISIT, "P70"), 2);
+    ASSERT_EQ(visit.ListPackages({VISIT}, "P70"), 2);
     EXPECT_EQ(visit.ORDTYP.list(), QStringList({"1", "3"}));
-    EXPECT_EQ(RIMRESVPT().ListPackages("P0003", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(RIMRESVPT().ListPackages({"P0003", "", "", "", "", ""}, ""), -1);
 
     RIMRESVPT byType;
-    ASSERT_EQ(byType.ListPackagesByType(VISIT, "01"), 5);
+    ASSERT_EQ(byType.ListPackagesByType({VISIT}, "01"), 5);
     EXPECT_TRUE(byType.PKGCOD.list().contains("P80"));
 
     RIMRESVPT withOrder;
-    ASSERT_EQ(withOrder.ListPackagesWithOrderType(VISIT, kDay), 9);
+    ASSERT_EQ(withOrder.ListPackagesWithOrderType({VISIT}, kDay), 9);
     EXPECT_FALSE(withOrder.PKGCOD.list().contains("P80"));
     EXPECT_EQ(withOrder.ORDTYP.list().mid(7), QStringList({"2", "3"}));
     EXPECT_EQ(withOrder.PKGNME[withOrder.PKGCOD.list().indexOf("P20")], "표시 P20");  // the display name
-    EXPECT_EQ(RIMRESVPT().ListPackagesWithOrderType(VISIT, "20250311"), -1);
+    EXPECT_EQ(RIMRESVPT().ListPackagesWithOrderType({VISIT}, "20250311"), -1);
 }
 
 TEST_P(PackageLists, TypeAndDateListsOfAVisit)
@@ -84,28 +84,28 @@ TEST_P(PackageLists, TypeAndDateListsOfAVisit)
     master("P02", {{"EXMTRM", "12"}, {"EXMTM2", "36"}});
 
     RIMRESVPT reserved;
-    ASSERT_EQ(reserved.ListPackagesWithReservedDate("P0001", kDay, "", "", "", "", ""), 3);
+    ASSERT_EQ(reserved.ListPackagesWithReservedDate({"P0001", kDay, "", "", "", ""}, ""), 3);
     EXPECT_EQ(joined({&reserved.PKGCOD, &reserved.ORDDT2}), QStringList({"P02/20250310", "P01/20250310", "P03/"}));
 
     RIMRESVPT types;
-    ASSERT_EQ(types.ListPackageTypes("P0001", "", "1", "1", "01", "1"), 3);
+    ASSERT_EQ(types.ListPackageTypes({"P0001", "", "1", "1", "01", "1"}), 3);
     EXPECT_EQ(types.PKGTYP.list(), QStringList({"01", "02", "09"}));
-    ASSERT_EQ(types.ListPackageTypes("P0001", kDay, "1", "1", "01", "1"), 2);
-    EXPECT_EQ(RIMRESVPT().ListPackageTypes("P0001", "", "", "1", "01", "1"), -1);  // EXMSBK is always compared
+    ASSERT_EQ(types.ListPackageTypes({"P0001", kDay, "1", "1", "01", "1"}), 2);
+    EXPECT_EQ(RIMRESVPT().ListPackageTypes({"P0001", "", "", "1", "01", "1"}), -1);  // EXMSBK is always compared
 
     RIMRESVPT main;
-    ASSERT_EQ(main.ListMainPackages(VISIT), 1);
+    ASSERT_EQ(main.ListMainPackages({VISIT}), 1);
     EXPECT_EQ(main.PKGCOD.list(), QStringList({"P01"}));
 
     RIMRESVPT term;
-    ASSERT_EQ(term.MinExamTerm(VISIT, kDay), 1);
+    ASSERT_EQ(term.MinExamTerm({VISIT}, kDay), 1);
     EXPECT_EQ(term.EXMTRM.list(), QStringList({"12"}));
-    ASSERT_EQ(term.MinExamTerm("P0001", kDay, "1", "1", "09", "1", kDay), 1);  // kind "09": the second term
+    ASSERT_EQ(term.MinExamTerm({"P0001", kDay, "1", "1", "09", "1"}, kDay), 1);  // kind "09": the second term
     EXPECT_EQ(term.EXMTRM.list(), QStringList({""}));                          // the visit of kind "09" has no lines
     exec("QVSOCSD", "UPDATE IMRESVPT SET EXMKND = '09' WHERE PKGCOD IN ('P01', 'P02')");
-    ASSERT_EQ(term.MinExamTerm("P0001", kDay, "1", "1", "09", "1", kDay), 1);
+    ASSERT_EQ(term.MinExamTerm({"P0001", kDay, "1", "1", "09", "1"}, kDay), 1);
     EXPECT_EQ(term.EXMTRM.list(), QStringList({"36"}));  // the smallest text
-    ASSERT_EQ(term.MinExamTerm(VISIT, "20250311"), 1);
+    ASSERT_EQ(term.MinExamTerm({VISIT}, "20250311"), 1);
     EXPECT_EQ(term.EXMTRM.list(), QStringList({""}));
 }
 
@@ -153,7 +153,7 @@ TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedIte
     added("I7");
 
     RIMRESVPT r;
-    ASSERT_EQ(r.ListPackageItems(VISIT, "", "", ""), 6);
+    ASSERT_EQ(r.ListPackageItems({VISIT}, "", "", ""), 6);
     // The master's add flag first ("Y" for I7), then the name, then the code; I4 comes
     // twice with the same keys, so its two rows are compared as a set.
     EXPECT_EQ(joined({&r.EXMCOD, &r.PKGTYP, &r.ADDTYP}).mid(0, 4),
@@ -164,11 +164,11 @@ TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedIte
     EXPECT_EQ(joined({&r.EXMNME, &r.RSLTYP, &r.EXMAMT, &r.INSAMT})[1], "item I1/D/1000/800");
 
     RIMRESVPT onePackage;
-    ASSERT_EQ(onePackage.ListPackageItems(VISIT, kDay, "P07", ""), 2);  // the date narrows the added items only
+    ASSERT_EQ(onePackage.ListPackageItems({VISIT}, kDay, "P07", ""), 2);  // the date narrows the added items only
     EXPECT_EQ(joined({&onePackage.EXMCOD, &onePackage.PKGTYP}), QStringList({"I7/99", "I2/998"}));
 
     RIMRESVPT master;
-    ASSERT_EQ(master.ListPackageItemsWithMaster("P0001", "", "", "", "", "", "", "1"), 4);
+    ASSERT_EQ(master.ListPackageItemsWithMaster({"P0001", "", "", "", "", ""}, "", "1"), 4);
     EXPECT_EQ(joined({&master.EXMCOD, &master.EXMKND}), QStringList({"I1/999", "I2/998", "I3/997", "I4/01"}));
 }
 
@@ -183,19 +183,19 @@ TEST_P(PackageLists, ItemListsOfTheMasterGoInPrintOrder)
     }
     exec("QVSOCSD", "UPDATE IMPAKGDT SET USETYP = 'N' WHERE EXMCOD = 'I4'");
     RIMRESVPT r;
-    ASSERT_EQ(r.ListPackageItemsWithMaster(VISIT, "", "1"), 3);
+    ASSERT_EQ(r.ListPackageItemsWithMaster({VISIT}, "", "1"), 3);
     EXPECT_EQ(r.EXMCOD.list(), QStringList({"I3", "I2", "I1"}));
     EXPECT_EQ(joined({&r.ROMCOD, &r.SLIPCD, &r.SPCCOD, &r.TUBCOD})[0], "RI3/SI3/SP/TB");
-    EXPECT_EQ(RIMRESVPT().ListPackageItemsWithMaster(VISIT, "", ""), -1);  // the order type is always compared
+    EXPECT_EQ(RIMRESVPT().ListPackageItemsWithMaster({VISIT}, "", ""), -1);  // the order type is always compared
 
     // The item in use or not, but the visit's added item left out, whatever its date.
     added("I2", {{"ORDDAT", "20250401"}});
     RIMRESVPT notYet;
-    ASSERT_EQ(notYet.ListItemsNotYetOrdered(VISIT, "P01", "1"), 3);
+    ASSERT_EQ(notYet.ListItemsNotYetOrdered({VISIT}, "P01", "1"), 3);
     EXPECT_EQ(notYet.EXMCOD.list(), QStringList({"I3", "I4", "I1"}));
     EXPECT_EQ(joined({&notYet.EXMAMT, &notYet.INSAMT, &notYet.MALELP, &notYet.FELEHP, &notYet.RSTUNT})[0],
               "100/50/1/8/mg");
-    EXPECT_EQ(RIMRESVPT().ListItemsNotYetOrdered(VISIT, "P01", "2"), -1);
+    EXPECT_EQ(RIMRESVPT().ListItemsNotYetOrdered({VISIT}, "P01", "2"), -1);
 
     struct Fixed {
         QString kind;
@@ -229,20 +229,20 @@ TEST_P(PackageLists, ItemsByOrderTypeTakeThePackagesOrderTypeAndTheAddedItemsCla
         item(i, "100", "50", {{"EXMNMK", "검사 " + i}});
 
     RIMRESVPT r;
-    ASSERT_EQ(r.ListItemsByOrderType(VISIT, "3"), 3);
+    ASSERT_EQ(r.ListItemsByOrderType({VISIT}, "3"), 3);
     QStringList rows = joined({&r.ORDTYP, &r.EXMCOD, &r.EXMNME, &r.ORDDAT});
     EXPECT_EQ(rows.mid(0, 1), QStringList({"3/I2/검사 I2/20250310"}));
     rows = rows.mid(1);
     rows.sort();
     EXPECT_EQ(rows, QStringList({"3/I3/검사 I3/20250310", "3/I3/검사 I3/20250310"}));  // a package's and an added item
-    ASSERT_EQ(r.ListItemsByOrderType(VISIT, ""), 5);
+    ASSERT_EQ(r.ListItemsByOrderType({VISIT}, ""), 5);
     EXPECT_EQ(r.ORDTYP.list(), QStringList({"1", "1", "3", "3", "3"}));
     EXPECT_EQ(r.EXMCOD.list().mid(0, 2), QStringList({"I1", "I4"}));
 
     // "DN" reads the second database, "DO" the in-house one.
     G_DbName = "QVSOCS";
-    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType(VISIT, "", "DN"), -1);
-    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType(VISIT, "", "DO"), 5);
+    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType({VISIT}, "", "DN"), -1);
+    EXPECT_EQ(RIMRESVPT().ListItemsByOrderType({VISIT}, "", "DO"), 5);
 }
 
 TEST_P(PackageLists, CompanionItemsComeFromTheCompanionPackagesOnly)
@@ -257,14 +257,14 @@ TEST_P(PackageLists, CompanionItemsComeFromTheCompanionPackagesOnly)
             item(code, "100", "50");
     }
     RIMRESVPT r;
-    ASSERT_EQ(r.ListCompanionItems(VISIT), 3);
+    ASSERT_EQ(r.ListCompanionItems({VISIT}), 3);
     QStringList rows = joined({&r.PKGCOD, &r.EXMCOD, &r.EXMNME, &r.RSLTYP});
     rows.sort();
     EXPECT_EQ(rows,
               QStringList({"P0055/G2101/short G2101/D", "P0055/OY017/short OY017/D", "P0056/L454580/short L454580/D"}));
     RIMRESVPT none;
     none.PKGCOD.setText("kept");
-    EXPECT_EQ(none.ListCompanionItems("P0001", kDay, "1", "1", "01", "2"), -1);
+    EXPECT_EQ(none.ListCompanionItems({"P0001", kDay, "1", "1", "01", "2"}), -1);
     EXPECT_EQ(none.PKGCOD.text(), "kept");
 }
 

@@ -22,7 +22,7 @@ struct Op {
 const std::vector<Op>& packageLineOps()
 {
     static const std::vector<Op> ops = {
-        {"SelectByKey", [] { RIMRESVPT().SelectByKey(KEY, "P01"); }},
+        {"SelectByKey", [] { RIMRESVPT().SelectByKey({KEY}, "P01"); }},
         {"Update",
          [] {
              RIMRESVPT().Update({.PATNUM = "P0001",
@@ -36,49 +36,63 @@ const std::vector<Op>& packageLineOps()
                                  .CSTAMT = "1",
                                  .INSAMT = "0"});
          }},
-        {"UpdateOrderDate", [] { RIMRESVPT().UpdateOrderDate(KEY, "", kDay); }},
-        {"UpdateKeyDate", [] { RIMRESVPT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay); }},
-        {"UpdateCompanionType", [] { RIMRESVPT().UpdateCompanionType(KEY, "99"); }},
-        {"Delete", [] { RIMRESVPT().Delete(KEY, ""); }},
-        {"ListPackages", [] { RIMRESVPT().ListPackages(KEY, ""); }},
-        {"ListPackages of an examinee", [] { RIMRESVPT().ListPackages("P0001", "", "", "", "", "", ""); }},
-        {"ListPackagesWithReservedDate", [] { RIMRESVPT().ListPackagesWithReservedDate(KEY, ""); }},
-        {"ListPackagesByType", [] { RIMRESVPT().ListPackagesByType("P0001", kDay, "", "", "", "", "01"); }},
-        {"ListPackageTypes", [] { RIMRESVPT().ListPackageTypes("P0001", "", "1", "1", "01", "1"); }},
-        {"ListMainPackages", [] { RIMRESVPT().ListMainPackages(KEY); }},
+        {"UpdateOrderDate", [] { RIMRESVPT().UpdateOrderDate({KEY}, "", kDay); }},
+        {"UpdateKeyDate",
+         [] {
+             RIMRESVPT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+         }},
+        {"UpdateCompanionType", [] { RIMRESVPT().UpdateCompanionType({KEY}, "99"); }},
+        {"Delete", [] { RIMRESVPT().Delete({KEY}, ""); }},
+        {"ListPackages", [] { RIMRESVPT().ListPackages({KEY}, ""); }},
+        {"ListPackages of an examinee",
+         [] {
+             RIMRESVPT().ListPackages({"P0001", "", "", "", "", ""}, "");
+         }},
+        {"ListPackagesWithReservedDate", [] { RIMRESVPT().ListPackagesWithReservedDate({KEY}, ""); }},
+        {"ListPackagesByType",
+         [] {
+             RIMRESVPT().ListPackagesByType({"P0001", kDay, "", "", "", ""}, "01");
+         }},
+        {"ListPackageTypes",
+         [] {
+             RIMRESVPT().ListPackageTypes({"P0001", "", "1", "1", "01", "1"});
+         }},
+        {"ListMainPackages", [] { RIMRESVPT().ListMainPackages({KEY}); }},
         {"ListPackagesOfCompanyClaim", [] { RIMRESVPT().ListPackagesOfCompanyClaim("C2025001", "H0001"); }},
-        {"ListPackagesWithOrderType", [] { RIMRESVPT().ListPackagesWithOrderType(KEY, kDay); }},
-        {"MinExamTerm", [] { RIMRESVPT().MinExamTerm(KEY, kDay); }},
-        {"ListPackageItems", [] { RIMRESVPT().ListPackageItems(KEY, kDay, ""); }},
-        {"ListPackageItemsWithMaster", [] { RIMRESVPT().ListPackageItemsWithMaster(KEY, "", "1"); }},
+        {"ListPackagesWithOrderType", [] { RIMRESVPT().ListPackagesWithOrderType({KEY}, kDay); }},
+        {"MinExamTerm", [] { RIMRESVPT().MinExamTerm({KEY}, kDay); }},
+        {"ListPackageItems", [] { RIMRESVPT().ListPackageItems({KEY}, kDay, ""); }},
+        {"ListPackageItemsWithMaster", [] { RIMRESVPT().ListPackageItemsWithMaster({KEY}, "", "1"); }},
         {"ListFixedItems", [] { RIMRESVPT().ListFixedItems("2025", "07"); }},
-        {"ListItemsNotYetOrdered", [] { RIMRESVPT().ListItemsNotYetOrdered(KEY, "P01", "1"); }},
-        {"ListItemsByOrderType", [] { RIMRESVPT().ListItemsByOrderType(KEY, "1"); }},
-        {"ListCompanionItems", [] { RIMRESVPT().ListCompanionItems(KEY); }},
-        {"ListAddableKindPackages", [] { RIMRESVPT().ListAddableKindPackages(KEY, "2025"); }},
-        {"ListAddableCompanyPackages", [] { RIMRESVPT().ListAddableCompanyPackages(KEY, "H0001", "40", "2025", ""); }},
+        {"ListItemsNotYetOrdered", [] { RIMRESVPT().ListItemsNotYetOrdered({KEY}, "P01", "1"); }},
+        {"ListItemsByOrderType", [] { RIMRESVPT().ListItemsByOrderType({KEY}, "1"); }},
+        {"ListCompanionItems", [] { RIMRESVPT().ListCompanionItems({KEY}); }},
+        {"ListAddableKindPackages", [] { RIMRESVPT().ListAddableKindPackages({KEY}, "2025"); }},
+        {"ListAddableCompanyPackages",
+         [] { RIMRESVPT().ListAddableCompanyPackages({KEY}, "H0001", "40", "2025", ""); }},
         {"ListAddableCompanyRoundPackages",
-         [] { RIMRESVPT().ListAddableCompanyRoundPackages(KEY, "H0001", "40", "2025", ""); }},
+         [] { RIMRESVPT().ListAddableCompanyRoundPackages({KEY}, "H0001", "40", "2025", ""); }},
         {"ListAddableCompanyCancerPackages",
-         [] { RIMRESVPT().ListAddableCompanyCancerPackages(KEY, "H0001", "2025", "", "F", ""); }},
-        {"ListAddableGroupPackages", [] { RIMRESVPT().ListAddableGroupPackages(KEY, "H0001", "G1", "2025"); }},
-        {"ListAddableRoundPackages", [] { RIMRESVPT().ListAddableRoundPackages(KEY, "2025"); }},
-        {"ListAddableCancerKindPackages", [] { RIMRESVPT().ListAddableCancerKindPackages(KEY, "2025"); }},
-        {"SumItemAmounts", [] { RIMRESVPT().SumItemAmounts(KEY, "", "1"); }},
-        {"SumInsuranceAmounts", [] { RIMRESVPT().SumInsuranceAmounts(KEY, ""); }},
-        {"ListForExchange", [] { RIMRESVPT().ListForExchange(KEY); }},
-        {"ListByOrderType", [] { RIMRESVPT().ListByOrderType(KEY, ""); }},
-        {"exchange SelectByKey", [] { RIMRESPOT().SelectByKey(KEY, "P01", ""); }},
-        {"SumQuestionScores NOX", [] { RIMRESVPT().SumQuestionScores(KEY, "", "NOX"); }},
-        {"SumQuestionScores ORG", [] { RIMRESVPT().SumQuestionScores(KEY, "", "ORG"); }},
-        {"ListNoxGroupsByType", [] { RIMRESVPT().ListNoxGroupsByType(KEY, "01"); }},
-        {"ListNoxGroups", [] { RIMRESVPT().ListNoxGroups(KEY); }},
+         [] { RIMRESVPT().ListAddableCompanyCancerPackages({KEY}, "H0001", "2025", "", "F", ""); }},
+        {"ListAddableGroupPackages", [] { RIMRESVPT().ListAddableGroupPackages({KEY}, "H0001", "G1", "2025"); }},
+        {"ListAddableRoundPackages", [] { RIMRESVPT().ListAddableRoundPackages({KEY}, "2025"); }},
+        {"ListAddableCancerKindPackages", [] { RIMRESVPT().ListAddableCancerKindPackages({KEY}, "2025"); }},
+        {"SumItemAmounts", [] { RIMRESVPT().SumItemAmounts({KEY}, "", "1"); }},
+        {"SumInsuranceAmounts", [] { RIMRESVPT().SumInsuranceAmounts({KEY}, ""); }},
+        {"ListForExchange", [] { RIMRESVPT().ListForExchange({KEY}); }},
+        {"ListByOrderType", [] { RIMRESVPT().ListByOrderType({KEY}, ""); }},
+        {"exchange SelectByKey", [] { RIMRESPOT().SelectByKey({KEY}, "P01", ""); }},
+        {"SumQuestionScores NOX", [] { RIMRESVPT().SumQuestionScores({KEY}, "", "NOX"); }},
+        {"SumQuestionScores ORG", [] { RIMRESVPT().SumQuestionScores({KEY}, "", "ORG"); }},
+        {"ListNoxGroupsByType", [] { RIMRESVPT().ListNoxGroupsByType({KEY}, "01"); }},
+        {"ListNoxGroups", [] { RIMRESVPT().ListNoxGroups({KEY}); }},
         {"ListNoxGroupsOfCompany", [] { RIMRESVPT().ListNoxGroupsOfCompany("20250101", "20251231", "H0001"); }},
-        {"ListPackagesAndNoxes", [] { RIMRESVPT().ListPackagesAndNoxes(KEY); }},
-        {"ListSecondRoundAddItems", [] { RIMRESVPT().ListSecondRoundAddItems(KEY, ""); }},
-        {"ListTags", [] { RIMRESVPT().ListTags(KEY); }},
-        {"ListTagItems", [] { RIMRESVPT().ListTagItems(KEY, "T1"); }},
-        {"ListReexamJudgementsWithoutPackage", [] { RIMRESVPT().ListReexamJudgementsWithoutPackage(KEY, kDay, "Y"); }},
+        {"ListPackagesAndNoxes", [] { RIMRESVPT().ListPackagesAndNoxes({KEY}); }},
+        {"ListSecondRoundAddItems", [] { RIMRESVPT().ListSecondRoundAddItems({KEY}, ""); }},
+        {"ListTags", [] { RIMRESVPT().ListTags({KEY}); }},
+        {"ListTagItems", [] { RIMRESVPT().ListTagItems({KEY}, "T1"); }},
+        {"ListReexamJudgementsWithoutPackage",
+         [] { RIMRESVPT().ListReexamJudgementsWithoutPackage({KEY}, kDay, "Y"); }},
     };
     return ops;
 }
@@ -158,10 +172,10 @@ TEST(PackageStatements, ServerDialectsOfTheProbesConversionsAndReplacements)
         const auto log = recordStatements(e);
         resetTestSettings();
         G_DbName = oracle ? "QVSOCSD" : "QVSOCS";
-        RIMRESVPT().ListAddableRoundPackages(KEY, "2025");
-        RIMRESVPT().ListPackages(KEY, "");
-        RIMRESVPT().SumQuestionScores(KEY, "", "NOX");
-        RIMRESVPT().ListReexamJudgementsWithoutPackage(KEY, "", "Y");
+        RIMRESVPT().ListAddableRoundPackages({KEY}, "2025");
+        RIMRESVPT().ListPackages({KEY}, "");
+        RIMRESVPT().SumQuestionScores({KEY}, "", "NOX");
+        RIMRESVPT().ListReexamJudgementsWithoutPackage({KEY}, "", "Y");
         ASSERT_EQ(log->statements.size(), 4u);
         const QString& addable = log->statements[0].sql;
         EXPECT_EQ(addable.count(oracle ? "SELECT *" : "SELECT TOP 1 1"), 2) << addable.toStdString();
@@ -180,8 +194,8 @@ TEST(PackageStatements, RefusedArgumentsRunNothing)
 {
     const auto log = recordStatements(db::Engine::SQLite);
     resetTestSettings();
-    EXPECT_THROW(RIMRESVPT().SumQuestionScores(KEY, "", "HAZ"), db::DbError);
-    EXPECT_THROW(RIMRESVPT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, ""), db::DbError);
+    EXPECT_THROW(RIMRESVPT().SumQuestionScores({KEY}, "", "HAZ"), db::DbError);
+    EXPECT_THROW(RIMRESVPT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, ""), db::DbError);
     EXPECT_THROW(RIMRESVPT().Insert({.PATNUM = "P0001",
                                      .EXMDAT = kDay,
                                      .EXMSBK = "1",

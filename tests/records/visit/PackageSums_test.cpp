@@ -148,7 +148,7 @@ TEST_P(PackageSums, ItemAmountsSplitByTheHighestKindAndFoldIntoBillingCodes)
         fill(c.lines, c.packageItems, c.prices, c.custyp, c.status);
         RIMRESVPT r;
         r.EXMCOD.setText("kept");
-        const int n = r.SumItemAmounts(VISIT, "", "1");
+        const int n = r.SumItemAmounts({VISIT}, "", "1");
         EXPECT_EQ(n, c.want.isEmpty() ? -1 : int(c.want.size())) << c.name;
         if (c.want.isEmpty())
             EXPECT_EQ(r.EXMCOD.text(), "kept") << c.name;
@@ -163,14 +163,14 @@ TEST_P(PackageSums, ItemAmountsTakeTheOrderTypeAndThePackageAsked)
     packageItem("P01", "X3", {{"ORDTYP", "2"}});
     item("X3", "3", "0");
     RIMRESVPT r;
-    ASSERT_EQ(r.SumItemAmounts(VISIT, "", "1"), 1);
+    ASSERT_EQ(r.SumItemAmounts({VISIT}, "", "1"), 1);
     EXPECT_EQ(sums(r), QStringList({"EXMSUM/120/0"}));
-    ASSERT_EQ(r.SumItemAmounts(VISIT, "P02", "1"), 1);
+    ASSERT_EQ(r.SumItemAmounts({VISIT}, "P02", "1"), 1);
     EXPECT_EQ(sums(r), QStringList({"EXMSUM/20/0"}));
-    ASSERT_EQ(r.SumItemAmounts(VISIT, "", "2"), 1);
+    ASSERT_EQ(r.SumItemAmounts({VISIT}, "", "2"), 1);
     EXPECT_EQ(sums(r), QStringList({"EXMSUM/3/0"}));
-    EXPECT_EQ(r.SumItemAmounts(VISIT, "", ""), -1);  // the order type is always compared
-    EXPECT_EQ(RIMRESVPT().SumItemAmounts("P0001", kDay, "1", "1", "01", "2", "", "1"), -1);
+    EXPECT_EQ(r.SumItemAmounts({VISIT}, "", ""), -1);  // the order type is always compared
+    EXPECT_EQ(RIMRESVPT().SumItemAmounts({"P0001", kDay, "1", "1", "01", "2"}, "", "1"), -1);
 }
 
 TEST_P(PackageSums, InsuranceAmountsPerOrderTypeWithItemY1012Apart)
@@ -197,7 +197,7 @@ TEST_P(PackageSums, InsuranceAmountsPerOrderTypeWithItemY1012Apart)
     };
     for (const Case& c : cases) {
         RIMRESVPT r;
-        const int n = r.SumInsuranceAmounts(VISIT, c.ordtyp);
+        const int n = r.SumInsuranceAmounts({VISIT}, c.ordtyp);
         EXPECT_EQ(n, c.rows.isEmpty() ? -1 : int(c.rows.size())) << c.ordtyp.toStdString();
         QStringList rows;
         for (int i = 0; i < r.EXMCOD.count(); ++i)

@@ -34,24 +34,24 @@ TEST_P(Receipt, KeyReadGivesEveryColumnAndComparesTheNumberAsANumber)
     add(r);
     exec("QVSOCSD", "UPDATE IMRECEMT SET REMARK = 'terminal reply'");
     RIMRECEMT k;
-    ASSERT_EQ(k.SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay, "3"), 1);
+    ASSERT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3"), 1);
     Row want = r;
     want.REMARK = "";  // read by the card screen's own statement only
     EXPECT_EQ(k.row(), want);
     EXPECT_EQ(k.CARDNO.text(), kCard);
     for (const QString& same : {"0003", "3.0", " 3"})
-        EXPECT_EQ(RIMRECEMT().SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay, same), 1) << same.toStdString();
-    EXPECT_EQ(k.SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay, "4"), -1);
-    EXPECT_EQ(k.SelectByKey("P0001", kDay, "1", "1", "01", "2", kDay, "3"), -1);
+        EXPECT_EQ(RIMRECEMT().SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, same), 1) << same.toStdString();
+    EXPECT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "4"), -1);
+    EXPECT_EQ(k.SelectByKey({"P0001", kDay, "1", "1", "01", "2"}, kDay, "3"), -1);
     EXPECT_EQ(k.CARAMT.text(), "12500.5");
-    EXPECT_THROW(k.SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay, ""), db::ConversionError);
-    EXPECT_THROW(k.SelectByKey("P0001", kDay, "1", "1", "01", "1", kDay, "3a"), db::ConversionError);
+    EXPECT_THROW(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, ""), db::ConversionError);
+    EXPECT_THROW(k.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3a"), db::ConversionError);
 }
 
 TEST_P(Receipt, NumbersRunPerReceiptDateOverAllExaminees)
 {
     RIMRECEMT m;
-    EXPECT_EQ(m.MaxReceiptNumber("P0001", kDay, "1", "1", "01", "1", kDay), 1);
+    EXPECT_EQ(m.MaxReceiptNumber({"P0001", kDay, "1", "1", "01", "1"}, kDay), 1);
     EXPECT_EQ(m.RECNUM.text(), "");
 
     auto next = [](const QString& patnum, const QString& recdat) {
@@ -64,18 +64,18 @@ TEST_P(Receipt, NumbersRunPerReceiptDateOverAllExaminees)
     EXPECT_EQ(next("P0001", "20250311"), "1");
     EXPECT_EQ(next("P0003", kDay), "3");
     // The visit key takes no part in the highest number.
-    EXPECT_EQ(m.MaxReceiptNumber("P0009", "20240101", "9", "9", "99", "9", kDay), 1);
+    EXPECT_EQ(m.MaxReceiptNumber({"P0009", "20240101", "9", "9", "99", "9"}, kDay), 1);
     EXPECT_EQ(m.RECNUM.text(), "3");
 
     // Deleting the highest number gives it again; a gap below stays.
-    RIMRECEMT().Delete("P0003", kDay, "1", "1", "01", "1", kDay, "3", "");
+    RIMRECEMT().Delete({"P0003", kDay, "1", "1", "01", "1"}, kDay, "3", "");
     EXPECT_EQ(next("P0004", kDay), "3");
-    RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", kDay, "1", "");
+    RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1", "");
     EXPECT_EQ(next("P0005", kDay), "4");
     EXPECT_EQ(numbers(), QStringList({"P0002/20250310/2", "P0004/20250310/3", "P0005/20250310/4", "P0001/20250311/1"}));
 
     // The caller's own step of Max + 1 stays possible.
-    m.MaxReceiptNumber("", "", "", "", "", "", kDay);
+    m.MaxReceiptNumber({"", "", "", "", "", ""}, kDay);
     add(receiptRow("P0006", kDay, QString::number(m.RECNUM.text().toInt() + 1)));
     EXPECT_EQ(next("P0007", kDay), "6");
 }
@@ -208,14 +208,14 @@ TEST_P(Receipt, PartialUpdatesReachOneReceiptOrTheVisitsReceipts)
     // Rows in order: P0001 round 1 of kDay #1, #2, of 20250311 #1; P0001 round 2; P0002.
     QStringList paid = col("PADAMT || ADDTYP || EDITID");
     paid[1] = "4500YTESTER";
-    RIMRECEMT().UpdatePaidAmount("P0001", kDay, "1", "1", "01", "1", kDay, "2", "4500", "Y");
+    RIMRECEMT().UpdatePaidAmount({"P0001", kDay, "1", "1", "01", "1"}, kDay, "2", "4500", "Y");
     EXPECT_EQ(col("PADAMT || ADDTYP || EDITID"), paid);
-    EXPECT_THROW(RIMRECEMT().UpdatePaidAmount("P0001", kDay, "1", "1", "01", "1", kDay, "2", "", "Y"),
+    EXPECT_THROW(RIMRECEMT().UpdatePaidAmount({"P0001", kDay, "1", "1", "01", "1"}, kDay, "2", "", "Y"),
                  db::ConversionError);
     EXPECT_EQ(col("PADAMT || ADDTYP || EDITID"), paid);
 
-    RIMRECEMT().UpdateCustomer("P0001", kDay, "1", "1", "01", "1", "H0777");
-    RIMRECEMT().UpdatePackageCode("P0001", kDay, "1", "1", "01", "1", "P0107");
+    RIMRECEMT().UpdateCustomer({"P0001", kDay, "1", "1", "01", "1"}, "H0777");
+    RIMRECEMT().UpdatePackageCode({"P0001", kDay, "1", "1", "01", "1"}, "P0107");
     EXPECT_EQ(col("CUSTCD"), QStringList({"H0777", "H0777", "H0777", "H0001", "H0001"}));
     EXPECT_EQ(col("PKGCOD").mid(0, 3), QStringList({"P0107", "P0107", "P0107"}));
     EXPECT_NE(col("PKGCOD").at(3), "P0107");
@@ -235,9 +235,9 @@ TEST_P(Receipt, KeyDateMoveTakesOnlyTheVisitsReceiptsOfTheDate)
                       "ORDER BY RECDAT, RECNUM");
     };
     const QStringList before = dates();
-    EXPECT_THROW(RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, ""), db::DbError);
+    EXPECT_THROW(RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, ""), db::DbError);
     EXPECT_EQ(dates(), before);
-    RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
+    RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
     EXPECT_EQ(dates(), QStringList({"20240305/20250310/1", "20240305/20250310/2", "20250305/20250310/3",
                                     "20250310/20250311/1"}));
 }
@@ -260,16 +260,16 @@ TEST_P(Receipt, DeleteNamesTheDateAndNarrowsByNumberAndKind)
         add(receiptRow("P0001", kDay, "2", {{"ADDTYP", "Y"}}));
         add(receiptRow("P0001", "20250311", "3"));
         add(receiptRow("P0002", kDay, "4"));
-        RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", c.recdat, c.recnum, c.addtyp);
+        RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, c.recdat, c.recnum, c.addtyp);
         QStringList left = numbers();
         left.sort();
         EXPECT_EQ(left, c.left) << c.recdat.toStdString() << "/" << c.recnum.toStdString() << "/"
                                 << c.addtyp.toStdString();
     }
     const int before = count("QVSOCSD", "IMRECEMT");
-    EXPECT_THROW(RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", "", "", ""), db::DbError);
-    EXPECT_THROW(RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", "", "1", ""), db::DbError);
-    EXPECT_THROW(RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", kDay, "x", ""), db::ConversionError);
+    EXPECT_THROW(RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, "", "", ""), db::DbError);
+    EXPECT_THROW(RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, "", "1", ""), db::DbError);
+    EXPECT_THROW(RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, kDay, "x", ""), db::ConversionError);
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), before);
 }
 
@@ -283,10 +283,10 @@ TEST_P(Receipt, InsertAndDeleteReachTheSecondDatabaseWithDN)
     RIMRECEMT next;
     next.InsertWithNextNumber(receiptRow("P0002", kDay, ""), "DN");
     EXPECT_EQ(next.RECNUM.text(), "2");
-    RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", kDay, "", "", "DO");
+    RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, kDay, "", "", "DO");
     EXPECT_EQ(count("QVSOCSD", "IMRECEMT"), 0);
     EXPECT_EQ(count("QVSOCSC", "IMRECEMT"), 2);
-    RIMRECEMT().Delete("P0001", kDay, "1", "1", "01", "1", kDay, "", "", "DN");
+    RIMRECEMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, kDay, "", "", "DN");
     EXPECT_EQ(numbers("QVSOCSC"), QStringList({"P0002/20250310/2"}));
 }
 

@@ -11,10 +11,10 @@ using PackageOtherRow = IMRESVPTRow;
 void copyLines(const QString& from, const QString& to)
 {
     RIMRESVPT source;
-    const int n = source.ListForExchange(VISIT, from);
+    const int n = source.ListForExchange({VISIT}, from);
     for (int i = 0; i < n; ++i) {
         const PackageOtherRow r = source.row(i);
-        if (RIMRESPOT().SelectByKey(VISIT, r.PKGCOD, to) < 0)
+        if (RIMRESPOT().SelectByKey({VISIT}, r.PKGCOD, to) < 0)
             RIMRESPOT().Insert(r, to);
         else
             RIMRESPOT().Update(r, to);
@@ -69,17 +69,17 @@ TEST_P(PackageLineExchange, ReadsAndWritesOfTheExchangeCopy)
     G_DbName = "QVSOCS";
     RIMRESVPT none;
     none.EXAMYY.setText("kept");
-    EXPECT_EQ(none.ListForExchange(VISIT, ""), -1);
+    EXPECT_EQ(none.ListForExchange({VISIT}, ""), -1);
     EXPECT_EQ(none.EXAMYY.text(), "kept");
 
     line("P01", "01", {{"EXAMYY", "2024"}});
     RIMRESPOT key;
-    ASSERT_EQ(key.SelectByKey(VISIT, "P01", "DO"), 1);  // "DO": the in-house database
+    ASSERT_EQ(key.SelectByKey({VISIT}, "P01", "DO"), 1);  // "DO": the in-house database
     PackageOtherRow want = lineRow("P01", "01");
     want.EXAMYY = "";
     EXPECT_EQ(key.row(), want);
     EXPECT_TRUE(key.EXAMYY.isNull());
-    EXPECT_EQ(key.SelectByKey(VISIT, "P01", "DN"), -1);
+    EXPECT_EQ(key.SelectByKey({VISIT}, "P01", "DN"), -1);
 
     // An update of a line the target lacks writes nothing; bad amounts write nothing.
     EXPECT_EQ(RIMRESPOT().Update(lineRow("P01", "01"), "DN"), 0);
@@ -93,7 +93,7 @@ TEST_P(PackageLineExchange, ReadsAndWritesOfTheExchangeCopy)
     G_DbName = "QVSOCSD";
     RIMRESPOT().Insert(lineRow("P02", "02"), "DN");
     RIMRESVPT both;
-    ASSERT_EQ(both.ListForExchange(VISIT, "DN"), 2);
+    ASSERT_EQ(both.ListForExchange({VISIT}, "DN"), 2);
     EXPECT_EQ(both.EXAMYY.list(), QStringList({"2024", "2025"}));
     EXPECT_EQ(count("QVSOCSC", "IMRESVPT"), 0);
 }
@@ -109,15 +109,15 @@ TEST_P(PackageLineExchange, OrderTypeListTakesTheMasterOfTheLinesYearAndRound)
     master("P03", {{"ORDTYP", "1"}, {"EXMSEQ", "2"}});  // of another round: not listed
     master("P04", {{"ORDTYP", "1"}});                   // of another year: not listed
     RIMRESVPT r;
-    ASSERT_EQ(r.ListByOrderType(VISIT, "", ""), 2);
+    ASSERT_EQ(r.ListByOrderType({VISIT}, "", ""), 2);
     EXPECT_EQ(r.PKGCOD.list(), QStringList({"P01", "P02"}));
     EXPECT_EQ(r.ORDTYP.list(), QStringList({"1", "2"}));
     EXPECT_EQ(r.EXAMYY.list(), QStringList({"2025", "2025"}));
-    ASSERT_EQ(r.ListByOrderType(VISIT, "2", ""), 1);
+    ASSERT_EQ(r.ListByOrderType({VISIT}, "2", ""), 1);
     EXPECT_EQ(r.PKGCOD.list(), QStringList({"P02"}));
-    EXPECT_EQ(RIMRESVPT().ListByOrderType(VISIT, "3", ""), -1);
+    EXPECT_EQ(RIMRESVPT().ListByOrderType({VISIT}, "3", ""), -1);
     G_DbName = "QVSOCS";
-    EXPECT_EQ(RIMRESVPT().ListByOrderType(VISIT, "", "DN"), -1);
+    EXPECT_EQ(RIMRESVPT().ListByOrderType({VISIT}, "", "DN"), -1);
 }
 
 QVS_BOTH_ENGINES(PackageLineExchange);

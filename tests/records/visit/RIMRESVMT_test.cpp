@@ -38,7 +38,7 @@ class Visit : public VisitTest {};
 TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
 {
     RIMRESVMT fresh;
-    EXPECT_EQ(fresh.SelectByKey("P0001", kDay, "1", "1", "01", "1"), -1);
+    EXPECT_EQ(fresh.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}), -1);
     for (const db::Field* f : fresh.fields())
         EXPECT_TRUE(f->isNull()) << std::string(f->name().data());
 
@@ -46,7 +46,7 @@ TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
     reserve(v);
     exec("QVSOCSD", "UPDATE IMRESVMT SET REMARK = 'remark', REMAK2 = 'second'");
     RIMRESVMT r;
-    ASSERT_EQ(r.SelectByKey("P0001", kDay, "1", "1", "01", "1"), 1);
+    ASSERT_EQ(r.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}), 1);
     EXPECT_EQ(r.row(), asInserted(v));
     EXPECT_EQ(r.PKGAMT.text(), "0");
     EXPECT_EQ(r.CSTAMT.text(), "1500.5");
@@ -57,9 +57,9 @@ TEST_P(Visit, KeyReadGivesEveryColumnAndAMissKeepsTheFields)
     EXPECT_TRUE(r.PATNME.isNull());
 
     // Every key part takes part, an empty one too.
-    EXPECT_EQ(r.SelectByKey("P0001", kDay, "", "1", "01", "1"), -1);
-    EXPECT_EQ(r.SelectByKey("P0001", kDay, "1", "1", "01", "2"), -1);
-    EXPECT_EQ(r.SelectByKey("P0002", kDay, "1", "1", "01", "1"), -1);
+    EXPECT_EQ(r.SelectByKey({"P0001", kDay, "", "1", "01", "1"}), -1);
+    EXPECT_EQ(r.SelectByKey({"P0001", kDay, "1", "1", "01", "2"}), -1);
+    EXPECT_EQ(r.SelectByKey({"P0002", kDay, "1", "1", "01", "1"}), -1);
     EXPECT_EQ(r.PATNUM.text(), "P0001");
     EXPECT_EQ(r.CSTAMT.text(), "1500.5");
 }
@@ -112,13 +112,21 @@ TEST_P(Visit, AnAmountThatIsNoNumberIsRefusedBeforeAnythingIsWritten)
              RIMRESVMT().Update(visitRow("P0001", {{"STATUS", "B"}, {"PADAMT", ""}}));
          }},
         {"UpdateAddedAmounts",
-         [] { RIMRESVMT().UpdateAddedAmounts("P0001", kDay, "1", "1", "01", "1", "1", "", "1"); }},
+         [] {
+             RIMRESVMT().UpdateAddedAmounts({"P0001", kDay, "1", "1", "01", "1"}, "1", "", "1");
+         }},
         {"UpdatePackage",
          [] {
              RIMRESVMT().UpdatePackage(visitRow("P0001", {{"INSAMT", "x"}}));
          }},
-        {"UpdateAmounts", [] { RIMRESVMT().UpdateAmounts("P0001", kDay, "1", "1", "01", "1", "1", "2", ""); }},
-        {"UpdateClaim", [] { RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "C1", kDay, "", "CST"); }},
+        {"UpdateAmounts",
+         [] {
+             RIMRESVMT().UpdateAmounts({"P0001", kDay, "1", "1", "01", "1"}, "1", "2", "");
+         }},
+        {"UpdateClaim",
+         [] {
+             RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "C1", kDay, "", "CST");
+         }},
     };
     for (const Case& c : cases) {
         EXPECT_THROW(c.call(), db::ConversionError) << c.name;
@@ -136,7 +144,7 @@ TEST_P(Visit, EachStepOfAVisitKeepsTheColumnsOfTheOthers)
     G_UserId = "RESERVER";
     reserve("P0001", {{"IADAMT", "700"}, {"PKAGRP", "G01"}, {"JUGDOT", "D01"}});
     G_UserId = "CLERK";
-    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "", "", "30000", "CST");
+    RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "", "", "30000", "CST");
     RIMRESVMT().Update(visitRow("P0001", {{"STATUS", "B"},
                                           {"ORDTIM", "0915"},
                                           {"ORDSEQ", "17"},
@@ -146,11 +154,11 @@ TEST_P(Visit, EachStepOfAVisitKeepsTheColumnsOfTheOthers)
                                           {"JUGTYP", "Y"},
                                           {"MAGDAT", kDay},
                                           {"RSLTYP", "Y"}}));
-    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "U2025", "20250401", "20000", "INS");
-    RIMRESVMT().UpdateConsultation("P0001", kDay, "1", "1", "01", "1", "Y", "20250320", "Y");
-    RIMRESVMT().UpdateJudgement("P0001", kDay, "1", "1", "01", "1", "D", "20250325", "D02");
-    RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "20250331", "CLOSER", "I");
-    RIMRESVMT().UpdateJudgement("P0001", kDay, "1", "1", "01", "1", "B", "", "D02");
+    RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "U2025", "20250401", "20000", "INS");
+    RIMRESVMT().UpdateConsultation({"P0001", kDay, "1", "1", "01", "1"}, "Y", "20250320", "Y");
+    RIMRESVMT().UpdateJudgement({"P0001", kDay, "1", "1", "01", "1"}, "D", "20250325", "D02");
+    RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "20250331", "CLOSER", "I");
+    RIMRESVMT().UpdateJudgement({"P0001", kDay, "1", "1", "01", "1"}, "B", "", "D02");
 
     const QStringList cols = {"STATUS", "ORDTIM", "ORDSEQ", "CRQNUM", "CRQDAT", "CRQAMT", "URQNUM",
                               "URQDAT", "URQAMT", "JUGTYP", "REQDAT", "CONTYP", "JUGDAT", "JUGDOT",
@@ -170,48 +178,48 @@ TEST_P(Visit, PartialUpdatesSetTheirColumnsOnly)
     using R = const Row&;
     checkPartialUpdates({
         {"UpdateAddedAmounts", C{"CADAMT", "PADAMT", "IADAMT"}, false,
-         [](R v) { RIMRESVMT().UpdateAddedAmounts(KEY(v), v.CADAMT, v.PADAMT, v.IADAMT); }},
+         [](R v) { RIMRESVMT().UpdateAddedAmounts({KEY(v)}, v.CADAMT, v.PADAMT, v.IADAMT); }},
         {"UpdateConsultation", C{"JUGTYP", "REQDAT", "CONTYP"}, true,
-         [](R v) { RIMRESVMT().UpdateConsultation(KEY(v), v.JUGTYP, v.REQDAT, v.CONTYP); }},
+         [](R v) { RIMRESVMT().UpdateConsultation({KEY(v)}, v.JUGTYP, v.REQDAT, v.CONTYP); }},
         {"UpdatePackage", C{"PKGCOD", "PKGNME", "PKGAMT", "CSTAMT", "INSAMT", "PKAGRP"}, true,
          [](R v) { RIMRESVMT().UpdatePackage(v); }},
         {"UpdateJudgement", C{"STATUS", "JUGDAT", "JUGDOT"}, true,
-         [](R v) { RIMRESVMT().UpdateJudgement(KEY(v), v.STATUS, v.JUGDAT, v.JUGDOT); }},
-        {"UpdateStatus", C{"STATUS"}, false, [](R v) { RIMRESVMT().UpdateStatus(KEY(v), v.STATUS); }},
-        {"SetStatus", C{"STATUS"}, false, [](R v) { RIMRESVMT().SetStatus(KEY(v), v.STATUS); }},
+         [](R v) { RIMRESVMT().UpdateJudgement({KEY(v)}, v.STATUS, v.JUGDAT, v.JUGDOT); }},
+        {"UpdateStatus", C{"STATUS"}, false, [](R v) { RIMRESVMT().UpdateStatus({KEY(v)}, v.STATUS); }},
+        {"SetStatus", C{"STATUS"}, false, [](R v) { RIMRESVMT().SetStatus({KEY(v)}, v.STATUS); }},
         {"UpdateExamClasses",
          C{"INSUNO", "HEPTYP", "EKGTYP", "PAPTYP", "PAPTP2", "INSTP1", "INSTP2", "AGRTYP", "NATITP"}, true,
          [](R v) { RIMRESVMT().UpdateExamClasses(v); }},
-        {"UpdateCustomerType", C{"CUSTYP"}, false, [](R v) { RIMRESVMT().UpdateCustomerType(KEY(v), v.CUSTYP); }},
+        {"UpdateCustomerType", C{"CUSTYP"}, false, [](R v) { RIMRESVMT().UpdateCustomerType({KEY(v)}, v.CUSTYP); }},
         {"UpdateAmountsAndCustomerType", C{"PKGAMT", "CSTAMT", "INSAMT", "CADAMT", "PADAMT", "CUSTYP"}, true,
          [](R v) { RIMRESVMT().UpdateAmountsAndCustomerType(v); }},
-        {"UpdateResultType", C{"RSLTYP"}, true, [](R v) { RIMRESVMT().UpdateResultType(KEY(v), v.RSLTYP); }},
+        {"UpdateResultType", C{"RSLTYP"}, true, [](R v) { RIMRESVMT().UpdateResultType({KEY(v)}, v.RSLTYP); }},
         {"UpdateAmounts", C{"PKGAMT", "CSTAMT", "INSAMT"}, false,
-         [](R v) { RIMRESVMT().UpdateAmounts(KEY(v), v.PKGAMT, v.CSTAMT, v.INSAMT); }},
+         [](R v) { RIMRESVMT().UpdateAmounts({KEY(v)}, v.PKGAMT, v.CSTAMT, v.INSAMT); }},
         {"UpdatePackageCode", C{"PKGCOD", "PKGNME"}, false,
-         [](R v) { RIMRESVMT().UpdatePackageCode(KEY(v), v.PKGCOD, v.PKGNME); }},
+         [](R v) { RIMRESVMT().UpdatePackageCode({KEY(v)}, v.PKGCOD, v.PKGNME); }},
         {"UpdateInsurance", C{"INSUNO", "INSTP1"}, true,
-         [](R v) { RIMRESVMT().UpdateInsurance(KEY(v), v.INSUNO, v.INSTP1); }},
-        {"UpdateCustomer", C{"CUSTCD"}, false, [](R v) { RIMRESVMT().UpdateCustomer(KEY(v), v.CUSTCD); }},
-        {"UpdateReexamCode", C{"REXMCD"}, true, [](R v) { RIMRESVMT().UpdateReexamCode(KEY(v), v.REXMCD); }},
-        {"UpdateDoctor", C{"JUGDOT"}, true, [](R v) { RIMRESVMT().UpdateDoctor(KEY(v), v.JUGDOT); }},
+         [](R v) { RIMRESVMT().UpdateInsurance({KEY(v)}, v.INSUNO, v.INSTP1); }},
+        {"UpdateCustomer", C{"CUSTCD"}, false, [](R v) { RIMRESVMT().UpdateCustomer({KEY(v)}, v.CUSTCD); }},
+        {"UpdateReexamCode", C{"REXMCD"}, true, [](R v) { RIMRESVMT().UpdateReexamCode({KEY(v)}, v.REXMCD); }},
+        {"UpdateDoctor", C{"JUGDOT"}, true, [](R v) { RIMRESVMT().UpdateDoctor({KEY(v)}, v.JUGDOT); }},
         {"UpdatePrinted",
          C{"PRNDAT", "PRNTID"},
          false,
-         [](R v) { RIMRESVMT().UpdatePrinted(KEY(v), v.PRNDAT); },
+         [](R v) { RIMRESVMT().UpdatePrinted({KEY(v)}, v.PRNDAT); },
          {{"PRNTID", "TESTER"}}},
-        {"UpdateAgreement", C{"AGRTYP"}, false, [](R v) { RIMRESVMT().UpdateAgreement(KEY(v), v.AGRTYP); }},
-        {"UpdateSubsidyFlag", C{"NATITP"}, false, [](R v) { RIMRESVMT().UpdateSubsidyFlag(KEY(v), v.NATITP); }},
+        {"UpdateAgreement", C{"AGRTYP"}, false, [](R v) { RIMRESVMT().UpdateAgreement({KEY(v)}, v.AGRTYP); }},
+        {"UpdateSubsidyFlag", C{"NATITP"}, false, [](R v) { RIMRESVMT().UpdateSubsidyFlag({KEY(v)}, v.NATITP); }},
         {"UpdateConsultFlag2", C{"CONTP2"}, false,
-         [](R v) { RIMRESVMT().UpdateConsultFlag2(KEY(v), v.ORDDAT, v.CONTP2); }},
+         [](R v) { RIMRESVMT().UpdateConsultFlag2({KEY(v)}, v.ORDDAT, v.CONTP2); }},
         {"UpdateCancerClass", C{"CANTP4"}, false,
-         [](R v) { RIMRESVMT().UpdateCancerClass(KEY(v), v.ORDDAT, "4", v.CANTP4); }},
+         [](R v) { RIMRESVMT().UpdateCancerClass({KEY(v)}, v.ORDDAT, "4", v.CANTP4); }},
         {"UpdateClaim CST", C{"CRQNUM", "CRQDAT", "CRQAMT"}, true,
-         [](R v) { RIMRESVMT().UpdateClaim(KEY(v), v.CRQNUM, v.CRQDAT, v.CRQAMT, "CST"); }},
+         [](R v) { RIMRESVMT().UpdateClaim({KEY(v)}, v.CRQNUM, v.CRQDAT, v.CRQAMT, "CST"); }},
         {"UpdateClaim TOO", C{"TRQNUM", "TRQDAT", "TRQAMT"}, true,
-         [](R v) { RIMRESVMT().UpdateClaim(KEY(v), v.TRQNUM, v.TRQDAT, v.TRQAMT, "TOO"); }},
+         [](R v) { RIMRESVMT().UpdateClaim({KEY(v)}, v.TRQNUM, v.TRQDAT, v.TRQAMT, "TOO"); }},
         {"UpdateCompanyClaim", C{"CRQNUM", "CRQDAT"}, true,
-         [](R v) { RIMRESVMT().UpdateCompanyClaim(KEY(v), v.CRQNUM, v.CRQDAT, "TOO"); }},
+         [](R v) { RIMRESVMT().UpdateCompanyClaim({KEY(v)}, v.CRQNUM, v.CRQDAT, "TOO"); }},
     });
 }
 
@@ -230,7 +238,7 @@ TEST_P(Visit, ClaimTargetChoosesTheColumnsAndACancelClearsOnlyThem)
     for (const Case& c : cases) {
         exec("QVSOCSD", "DELETE FROM IMRESVMT");
         reserve("P0001");
-        RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "R7", "20250401", "123.5", c.target);
+        RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "R7", "20250401", "123.5", c.target);
         QStringList want;  // a new visit's oral claim amount starts empty, the others at 0
         for (const QString& col : all)
             want << (c.set.contains(col)   ? col.endsWith("NUM")   ? "R7"
@@ -240,16 +248,16 @@ TEST_P(Visit, ClaimTargetChoosesTheColumnsAndACancelClearsOnlyThem)
                      : col.endsWith("AMT") ? "0"
                                            : "");
         EXPECT_EQ(row("QVSOCSD", "IMRESVMT", all, visitOf("P0001")), want) << c.target.toStdString();
-        RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "", "", "0", c.target);
+        RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "", "", "0", c.target);
         want = QStringList({"", "", "0", "", "", c.target == "TOO" ? "0" : "", "", "", "0"});
         EXPECT_EQ(row("QVSOCSD", "IMRESVMT", all, visitOf("P0001")), want) << c.target.toStdString();
     }
     // The workplace claim: amount first, then number and date, cancelled keeping the amount.
-    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "", "", "880", "CST");
-    RIMRESVMT().UpdateCompanyClaim("P0001", kDay, "1", "1", "01", "1", "C25", "20250405", "CST");
+    RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "", "", "880", "CST");
+    RIMRESVMT().UpdateCompanyClaim({"P0001", kDay, "1", "1", "01", "1"}, "C25", "20250405", "CST");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"CRQNUM", "CRQDAT", "CRQAMT"}, visitOf("P0001")),
               QStringList({"C25", "20250405", "880"}));
-    RIMRESVMT().UpdateCompanyClaim("P0001", kDay, "1", "1", "01", "1", "", "", "CST");
+    RIMRESVMT().UpdateCompanyClaim({"P0001", kDay, "1", "1", "01", "1"}, "", "", "CST");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"CRQNUM", "CRQDAT", "CRQAMT"}, visitOf("P0001")),
               QStringList({"", "", "880"}));
 }
@@ -259,14 +267,14 @@ TEST_P(Visit, CancerClassAndSecondConsultFlagChangeOnlyOnTheExamDate)
     reserve("P0001",
             {{"CANTP1", "2"}, {"CANTP2", "2"}, {"CANTP3", "2"}, {"CANTP4", "2"}, {"CANTP5", "2"}, {"CONTP2", "N"}});
     const QStringList cols = {"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "CONTP2"};
-    RIMRESVMT().UpdateCancerClass("P0001", kDay, "1", "1", "01", "1", "20250311", "3", "1");
-    RIMRESVMT().UpdateConsultFlag2("P0001", kDay, "1", "1", "01", "1", "20250311", "Y");
+    RIMRESVMT().UpdateCancerClass({"P0001", kDay, "1", "1", "01", "1"}, "20250311", "3", "1");
+    RIMRESVMT().UpdateConsultFlag2({"P0001", kDay, "1", "1", "01", "1"}, "20250311", "Y");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, visitOf("P0001")), QStringList({"2", "2", "2", "2", "2", "N"}));
-    RIMRESVMT().UpdateCancerClass("P0001", kDay, "1", "1", "01", "1", kDay, "3", "1");
-    RIMRESVMT().UpdateConsultFlag2("P0001", kDay, "1", "1", "01", "1", kDay, "Y");
+    RIMRESVMT().UpdateCancerClass({"P0001", kDay, "1", "1", "01", "1"}, kDay, "3", "1");
+    RIMRESVMT().UpdateConsultFlag2({"P0001", kDay, "1", "1", "01", "1"}, kDay, "Y");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, visitOf("P0001")), QStringList({"2", "2", "1", "2", "2", "Y"}));
     for (const QString& selector : {"", "0", "6", "13", "a", " 1"}) {
-        EXPECT_THROW(RIMRESVMT().UpdateCancerClass("P0001", kDay, "1", "1", "01", "1", kDay, selector, "3"),
+        EXPECT_THROW(RIMRESVMT().UpdateCancerClass({"P0001", kDay, "1", "1", "01", "1"}, kDay, selector, "3"),
                      db::DbError)
             << selector.toStdString();
         EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, visitOf("P0001")), QStringList({"2", "2", "1", "2", "2", "Y"}));
@@ -284,11 +292,12 @@ TEST_P(Visit, CancelOfAReservationChangesOnlyAReservedVisit)
         exec("QVSOCSD", "DELETE FROM IMRESVMT");
         reserve("P0001", {{"STATUS", c.status}});
         reserve("P0002", {{"STATUS", "A"}});
-        EXPECT_EQ(RIMRESVMT().CancelReserved("P0001", kDay, "1", "1", "01", "1"), c.changed) << c.status.toStdString();
+        EXPECT_EQ(RIMRESVMT().CancelReserved({"P0001", kDay, "1", "1", "01", "1"}), c.changed)
+            << c.status.toStdString();
         EXPECT_EQ(column("QVSOCSD", "SELECT STATUS FROM IMRESVMT ORDER BY PATNUM"), (QStringList{c.after, "A"}))
             << c.status.toStdString();
     }
-    EXPECT_EQ(RIMRESVMT().CancelReserved("P0009", kDay, "1", "1", "01", "1"), 0);
+    EXPECT_EQ(RIMRESVMT().CancelReserved({"P0009", kDay, "1", "1", "01", "1"}), 0);
 }
 
 TEST_P(Visit, InsuranceNumberByExamineeCoversTheDatesOfOneWorkplace)
@@ -329,34 +338,34 @@ TEST_P(Visit, PlacesChooseTheDatabaseAsTheDataPathRuleSays)
     exec("QVSOCSC", "UPDATE IMRESVMT SET REMARK = '현장', REMAK2 = '둘째'");
 
     RIMRESVMT r;
-    ASSERT_EQ(r.SelectByKey("P0001", kDay, "1", "1", "01", "1", "DN"), 1);
+    ASSERT_EQ(r.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, "DN"), 1);
     EXPECT_EQ(r.PKGNME.text(), "현장 검진");
-    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT1", "DN"), "현장");
-    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT2", "DN"), "둘째");
-    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT1", "DO"), "본원");
-    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT2", ""), "");
-    EXPECT_EQ(ReadTextIMRESVMT("P0009", kDay, "1", "1", "01", "1", "TXT1", ""), "");
-    EXPECT_EQ(ReadTextIMRESVMT("P0001", kDay, "1", "1", "01", "1", "TXT3", ""), "");
-    EXPECT_EQ(RIMRESVMT().SelectByKey("P0002", kDay, "1", "1", "01", "1", "DN"), -1);
+    EXPECT_EQ(ReadTextIMRESVMT({"P0001", kDay, "1", "1", "01", "1"}, "TXT1", "DN"), "현장");
+    EXPECT_EQ(ReadTextIMRESVMT({"P0001", kDay, "1", "1", "01", "1"}, "TXT2", "DN"), "둘째");
+    EXPECT_EQ(ReadTextIMRESVMT({"P0001", kDay, "1", "1", "01", "1"}, "TXT1", "DO"), "본원");
+    EXPECT_EQ(ReadTextIMRESVMT({"P0001", kDay, "1", "1", "01", "1"}, "TXT2", ""), "");
+    EXPECT_EQ(ReadTextIMRESVMT({"P0009", kDay, "1", "1", "01", "1"}, "TXT1", ""), "");
+    EXPECT_EQ(ReadTextIMRESVMT({"P0001", kDay, "1", "1", "01", "1"}, "TXT3", ""), "");
+    EXPECT_EQ(RIMRESVMT().SelectByKey({"P0002", kDay, "1", "1", "01", "1"}, "DN"), -1);
 
     // The exchange copy's package code honours "DN" only.
-    RIMRESVOT().UpdatePackageCode("P0001", kDay, "1", "1", "01", "1", "P07", "현장", "DN");
-    RIMRESVOT().UpdatePackageCode("P0001", kDay, "1", "1", "01", "1", "P01", "본원", "DO");
+    RIMRESVOT().UpdatePackageCode({"P0001", kDay, "1", "1", "01", "1"}, "P07", "현장", "DN");
+    RIMRESVOT().UpdatePackageCode({"P0001", kDay, "1", "1", "01", "1"}, "P01", "본원", "DO");
     EXPECT_EQ(row("QVSOCSC", "IMRESVMT", {"PKGCOD"}, visitOf("P0001")), QStringList({"P07"}));
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"PKGCOD"}, visitOf("P0001")), QStringList({"P01"}));
 
-    RIMRESVMT().Delete("P0001", kDay, "1", "1", "01", "1", "DO");  // "DO" is not honoured: G_DbName
+    RIMRESVMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, "DO");  // "DO" is not honoured: G_DbName
     EXPECT_EQ(count("QVSOCSD", "IMRESVMT"), 1);
     EXPECT_EQ(count("QVSOCSC", "IMRESVMT"), 1);
-    RIMRESVMT().Delete("P0001", kDay, "1", "1", "01", "1", "DN");
+    RIMRESVMT().Delete({"P0001", kDay, "1", "1", "01", "1"}, "DN");
     EXPECT_EQ(count("QVSOCSC", "IMRESVMT"), 0);
 
     // The in-house server answers every place.
     G_DbName = "QVSOCSD";
     reserve(visitRow("P0003"), "DN");
     EXPECT_EQ(count("QVSOCSC", "IMRESVMT"), 0);
-    ASSERT_EQ(r.SelectByKey("P0003", kDay, "1", "1", "01", "1", "DN"), 1);
-    EXPECT_EQ(ReadTextIMRESVMT("P0002", kDay, "1", "1", "01", "1", "TXT1", "DN"), "본원");
+    ASSERT_EQ(r.SelectByKey({"P0003", kDay, "1", "1", "01", "1"}, "DN"), 1);
+    EXPECT_EQ(ReadTextIMRESVMT({"P0002", kDay, "1", "1", "01", "1"}, "TXT1", "DN"), "본원");
 }
 
 QVS_BOTH_ENGINES(Visit);

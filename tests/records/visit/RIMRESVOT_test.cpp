@@ -48,9 +48,9 @@ TEST_P(VisitExchange, AVisitArrivesWithEveryColumnInBothDirections)
     G_UserId = "EXCHANGER";
 
     // Upload: read on the in-house database, written to the field one.
-    EXPECT_EQ(RIMRESVOT().SelectByKey("P0001", kDay, "1", "1", "01", "1", "DN"), -1);
+    EXPECT_EQ(RIMRESVOT().SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, "DN"), -1);
     RIMRESVOT source;
-    ASSERT_EQ(source.SelectByKey("P0001", kDay, "1", "1", "01", "1", "DO"), 1);
+    ASSERT_EQ(source.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, "DO"), 1);
     EXPECT_EQ(source.ENTEID.text(), "RESERVER");
     RIMRESVOT().Insert(source.row(), "DN");
     const QStringList cols = exchanged();
@@ -64,8 +64,8 @@ TEST_P(VisitExchange, AVisitArrivesWithEveryColumnInBothDirections)
     putRow(everyColumn("t"), "QVSOCSC");
     G_UserId = "SECOND";
     RIMRESVMT changed;
-    ASSERT_EQ(changed.SelectByKey("P0001", kDay, "1", "1", "01", "1", "DN"), 1);
-    ASSERT_EQ(RIMRESVOT().SelectByKey("P0001", kDay, "1", "1", "01", "1", ""), 1);
+    ASSERT_EQ(changed.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, "DN"), 1);
+    ASSERT_EQ(RIMRESVOT().SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, ""), 1);
     RIMRESVOT().Update(changed.row(), "");
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, kKey), row("QVSOCSC", "IMRESVMT", cols, kKey));
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"PKGNME", "REMARK", "ENTEID", "EDITID"}, kKey),
@@ -78,7 +78,7 @@ TEST_P(VisitExchange, EmptyLaterAmountsTravelButAnEmptyPackageAmountIsRefused)
     G_DbName = "QVSOCS";
     putRow(everyColumn("s", {{"IADAMT", ""}, {"TRQAMT", ""}, {"NRQAMT", ""}}));
     RIMRESVOT source;
-    ASSERT_EQ(source.SelectByKey("P0001", kDay, "1", "1", "01", "1", ""), 1);
+    ASSERT_EQ(source.SelectByKey({"P0001", kDay, "1", "1", "01", "1"}, ""), 1);
     Row noPackage = source.row();
     noPackage.PKGAMT = "";
     EXPECT_THROW(RIMRESVOT().Insert(noPackage, "DN"), db::ConversionError);
@@ -98,15 +98,15 @@ TEST_P(VisitExchange, ClosedReadFindsOnlyAClosedVisit)
 {
     reserve("P0001");
     RIMRESVOT r;
-    EXPECT_EQ(r.SelectClosedByKey("P0001", kDay, "1", "1", "01", "1", ""), -1);
+    EXPECT_EQ(r.SelectClosedByKey({"P0001", kDay, "1", "1", "01", "1"}, ""), -1);
     EXPECT_TRUE(r.PATNUM.isNull());
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B'");
-    RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "20250331", "CLOSER", "I");
-    ASSERT_EQ(r.SelectClosedByKey("P0001", kDay, "1", "1", "01", "1", ""), 1);
+    RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "20250331", "CLOSER", "I");
+    ASSERT_EQ(r.SelectClosedByKey({"P0001", kDay, "1", "1", "01", "1"}, ""), 1);
     EXPECT_EQ(r.MAGDAT.text(), "20250331");
     EXPECT_EQ(r.ORDDAT.text(), kDay);
     EXPECT_TRUE(r.PAPTP2.isNull());  // not among the columns of this read
-    EXPECT_EQ(RIMRESVOT().SelectClosedByKey("P0001", kDay, "1", "1", "01", "2", ""), -1);
+    EXPECT_EQ(RIMRESVOT().SelectClosedByKey({"P0001", kDay, "1", "1", "01", "2"}, ""), -1);
 }
 
 TEST_P(VisitExchange, ExamDatesOfTheFirstRound)
@@ -125,7 +125,7 @@ TEST_P(VisitExchange, ExamDatesOfTheFirstRound)
         reserve("P0001", {{"STATUS", c.status}, {"ORDDAT", c.orddat}, {"PKGCOD", "P0107"}});
         RIMRESVOT r;
         r.ORDDAT.setText("kept");
-        const int n = r.ListExamDates("P0001", kDay, "1", "1", "01", "1", c.bound);
+        const int n = r.ListExamDates({"P0001", kDay, "1", "1", "01", "1"}, c.bound);
         EXPECT_EQ(n, c.found ? 1 : -1) << c.status.toStdString() << c.bound.toStdString();
         EXPECT_EQ(r.ORDDAT.text(), c.found ? c.orddat : "kept");
         EXPECT_EQ(r.PKGCOD.text(), c.found ? "P0107" : "");
@@ -174,27 +174,27 @@ TEST_P(VisitExchange, PartialUpdatesSetTheirColumnsOnly)
     using R = const Row&;
     checkPartialUpdates({
         {"UpdateCompanyAddedAmount", C{"CADAMT"}, false,
-         [](R v) { RIMRESVOT().UpdateCompanyAddedAmount(KEY(v), v.CADAMT); }},
+         [](R v) { RIMRESVOT().UpdateCompanyAddedAmount({KEY(v)}, v.CADAMT); }},
         {"UpdateAmounts", C{"PKGAMT", "CSTAMT", "INSAMT"}, true,
-         [](R v) { RIMRESVOT().UpdateAmounts(KEY(v), v.PKGAMT, v.CSTAMT, v.INSAMT); }},
+         [](R v) { RIMRESVOT().UpdateAmounts({KEY(v)}, v.PKGAMT, v.CSTAMT, v.INSAMT); }},
         {"UpdatePackageCode", C{"PKGCOD", "PKGNME"}, false,
-         [](R v) { RIMRESVOT().UpdatePackageCode(KEY(v), v.PKGCOD, v.PKGNME); }},
+         [](R v) { RIMRESVOT().UpdatePackageCode({KEY(v)}, v.PKGCOD, v.PKGNME); }},
         {"UpdateCancerClassesAndAmounts",
          C{"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "PKGAMT", "CSTAMT", "INSAMT"}, true,
          [](R v) { RIMRESVOT().UpdateCancerClassesAndAmounts(v); }},
         {"UpdateCancerClasses", C{"CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5"}, false,
          [](R v) { RIMRESVOT().UpdateCancerClasses(v); }},
         {"UpdateSleepEndoscopy", C{"SLPTYP", "PADAMT"}, false,
-         [](R v) { RIMRESVOT().UpdateSleepEndoscopy(KEY(v), v.SLPTYP, v.PADAMT); }},
+         [](R v) { RIMRESVOT().UpdateSleepEndoscopy({KEY(v)}, v.SLPTYP, v.PADAMT); }},
         {"UpdateInsuranceAndCancer", C{"INSUNO", "INSTP1", "CANTP1", "CANTP2", "CANTP3", "CANTP4", "CANTP5", "INSTYP"},
          true, [](R v) { RIMRESVOT().UpdateInsuranceAndCancer(v); }},
         {"UpdateInsurerAddedAmount", C{"IADAMT"}, false,
-         [](R v) { RIMRESVOT().UpdateInsurerAddedAmount(KEY(v), v.IADAMT); }},
+         [](R v) { RIMRESVOT().UpdateInsurerAddedAmount({KEY(v)}, v.IADAMT); }},
         {"UpdateHealthCode", C{"HEALCD", "HEALTP"}, false,
-         [](R v) { RIMRESVOT().UpdateHealthCode(KEY(v), v.HEALCD, v.HEALTP); }},
-        {"UpdateFileName", C{"NFILNM"}, false, [](R v) { RIMRESVOT().UpdateFileName(KEY(v), v.NFILNM); }},
+         [](R v) { RIMRESVOT().UpdateHealthCode({KEY(v)}, v.HEALCD, v.HEALTP); }},
+        {"UpdateFileName", C{"NFILNM"}, false, [](R v) { RIMRESVOT().UpdateFileName({KEY(v)}, v.NFILNM); }},
         {"UpdateNrqClaim", C{"NRQDAT", "NRQAMT"}, false,
-         [](R v) { RIMRESVOT().UpdateNrqClaim(KEY(v), v.NRQDAT, v.NRQAMT); }},
+         [](R v) { RIMRESVOT().UpdateNrqClaim({KEY(v)}, v.NRQDAT, v.NRQAMT); }},
     });
 }
 
@@ -222,9 +222,9 @@ TEST_P(VisitExchange, RequestDateIsSetOnceOnAVisitWaitingForJudgement)
             setColumns(v, {{column, value}});
         reserve(v);
         const QString before = row("QVSOCSD", "IMRESVMT", {"REQDAT"}, kKey).value(0);
-        RIMRESVOT().UpdateRequestDate("P0001", kDay, "1", "1", "01", "1", c.orddat, "20250317");
+        RIMRESVOT().UpdateRequestDate({"P0001", kDay, "1", "1", "01", "1"}, c.orddat, "20250317");
         EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"REQDAT"}, kKey).value(0), c.set ? "20250317" : before) << c.name;
-        RIMRESVOT().UpdateRequestDate("P0001", kDay, "1", "1", "01", "1", c.orddat, "20250320");
+        RIMRESVOT().UpdateRequestDate({"P0001", kDay, "1", "1", "01", "1"}, c.orddat, "20250320");
         EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"REQDAT"}, kKey).value(0), c.set ? "20250317" : before) << c.name;
     }
 }
@@ -236,14 +236,14 @@ TEST_P(VisitExchange, KeyDateMoveMovesOnlyTheVisitAsked)
     reserve("P0001", {{"EXMSEQ", "2"}, {"STATUS", "D"}, {"EXMDAT", "20250305"}});
     reserve("P0001", {{"EXMSEQ", "2"}, {"STATUS", "A"}, {"EXMDAT", "20250306"}});
     auto dates = [] { return column("QVSOCSD", "SELECT EXMDAT || STATUS FROM IMRESVMT ORDER BY EXMDAT"); };
-    EXPECT_THROW(RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, ""), db::DbError);
-    EXPECT_THROW(RIMRESVOT().UpdateKeyDate("P0001", "", "1", "1", "01", "2", kDay, kDay), db::DbError);
+    EXPECT_THROW(RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, ""), db::DbError);
+    EXPECT_THROW(RIMRESVOT().UpdateKeyDate({"P0001", "", "1", "1", "01", "2"}, kDay, kDay), db::DbError);
     EXPECT_EQ(dates(), QStringList({"20250305D", "20250306A", "20250310B"}));
 
-    RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
+    RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
     EXPECT_EQ(dates(), QStringList({"20240305B", "20250305D", "20250306A"}));
-    RIMRESVOT().UpdateKeyDate("P0001", "20240306", "1", "1", "01", "2", kDay, "20250306");        // reserved: stays
-    RIMRESVOT().UpdateKeyDate("P0001", "20240307", "1", "1", "01", "2", "20250311", "20250305");  // other day
+    RIMRESVOT().UpdateKeyDate({"P0001", "20240306", "1", "1", "01", "2"}, kDay, "20250306");        // reserved: stays
+    RIMRESVOT().UpdateKeyDate({"P0001", "20240307", "1", "1", "01", "2"}, "20250311", "20250305");  // other day
     EXPECT_EQ(dates(), QStringList({"20240305B", "20250305D", "20250306A"}));
 }
 
@@ -261,22 +261,22 @@ TEST_P(VisitExchange, KeyDateMovesOfVisitAndReceiptsAreUndoneTogether)
     const QStringList before = state();
     {
         db::TransactionScope tx;
-        RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
-        EXPECT_THROW(RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay), db::DbError);
+        RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+        EXPECT_THROW(RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay), db::DbError);
     }
     EXPECT_EQ(state(), before);
     {
         db::TransactionScope tx;
-        RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
-        EXPECT_THROW(RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, ""), db::DbError);
+        RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+        EXPECT_THROW(RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, ""), db::DbError);
     }
     EXPECT_EQ(state(), before);
 
-    RIMRECEMT().Delete("P0001", "20240305", "1", "1", "01", "2", kDay, "", "");
+    RIMRECEMT().Delete({"P0001", "20240305", "1", "1", "01", "2"}, kDay, "", "");
     {
         db::TransactionScope tx;
-        RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
-        RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay);
+        RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+        RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
         tx.commit();
     }
     EXPECT_EQ(state(), QStringList({"R20240305/1", "V20240305"}));
@@ -288,7 +288,7 @@ TEST_P(VisitExchange, OnlyReservedOrCancelledVisitsAreDeletedUnreceived)
     for (const QString& status : {"A", "B", "C", "D"})
         reserve(QStringLiteral("P000%1").arg(++n), {{"STATUS", status}});
     for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(RIMRESVOT().DeleteUnreceived(QStringLiteral("P000%1").arg(i), kDay, "1", "1", "01", "1"), 0);
+        EXPECT_EQ(RIMRESVOT().DeleteUnreceived({QStringLiteral("P000%1").arg(i), kDay, "1", "1", "01", "1"}), 0);
     EXPECT_EQ(column("QVSOCSD", "SELECT STATUS FROM IMRESVMT ORDER BY PATNUM"), QStringList({"B", "D"}));
 }
 

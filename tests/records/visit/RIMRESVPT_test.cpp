@@ -24,17 +24,17 @@ TEST_P(PackageLine, KeyReadGivesTheLineAndAMissKeepsTheFields)
     line("P01", "01", {{"PKGAMT", "30000.5"}, {"ORDDAT", ""}});
     line("P02", "02");
     RIMRESVPT r;
-    ASSERT_EQ(r.SelectByKey(VISIT, "P01"), 1);
+    ASSERT_EQ(r.SelectByKey({VISIT}, "P01"), 1);
     PackageRow want = lineRow("P01", "01", {{"PKGAMT", "30000.5"}, {"ORDDAT", ""}});
     want.EXAMYY = "";  // not read by the key read
     EXPECT_EQ(r.row(), want);
     EXPECT_TRUE(r.EXAMYY.isNull());
     for (const QString& other : {"P03", ""})
-        EXPECT_EQ(r.SelectByKey(VISIT, other), -1) << other.toStdString();
-    EXPECT_EQ(r.SelectByKey("P0001", kDay, "1", "1", "01", "2", "P02"), -1);
+        EXPECT_EQ(r.SelectByKey({VISIT}, other), -1) << other.toStdString();
+    EXPECT_EQ(r.SelectByKey({"P0001", kDay, "1", "1", "01", "2"}, "P02"), -1);
     EXPECT_EQ(r.PKGCOD.text(), "P01");
     RIMRESVPT fresh;
-    EXPECT_EQ(fresh.SelectByKey("P0009", kDay, "1", "1", "01", "1", "P01"), -1);
+    EXPECT_EQ(fresh.SelectByKey({"P0009", kDay, "1", "1", "01", "1"}, "P01"), -1);
     for (const db::Field* f : fresh.fields())
         EXPECT_TRUE(f->isNull()) << std::string(f->name().data());
 }
@@ -110,24 +110,24 @@ TEST_P(PackageLine, NarrowWritersReachTheirLinesOnly)
                       "FROM IMRESVPT ORDER BY EXMSEQ, PKGCOD");
     };
 
-    RIMRESVPT().UpdateOrderDate(VISIT, "P0055", "20250311");
+    RIMRESVPT().UpdateOrderDate({VISIT}, "P0055", "20250311");
     EXPECT_EQ(state(), QStringList({"P0055/1/01/20250311/TESTER", "P0056/1/01/20250310/OLD", "P01/1/01/20250310/OLD",
                                     "P01/2/01/20250310/OLD"}));
-    RIMRESVPT().UpdateOrderDate(VISIT, "", "20250312");
+    RIMRESVPT().UpdateOrderDate({VISIT}, "", "20250312");
     EXPECT_EQ(state(), QStringList({"P0055/1/01/20250312/TESTER", "P0056/1/01/20250312/TESTER",
                                     "P01/1/01/20250312/TESTER", "P01/2/01/20250310/OLD"}));
 
     exec("QVSOCSD", "UPDATE IMRESVPT SET EDITID = 'OLD'");
-    EXPECT_EQ(RIMRESVPT().UpdateCompanionType(VISIT, "99"), 0);
-    EXPECT_EQ(RIMRESVPT().UpdateCompanionType("P0001", kDay, "1", "1", "01", "2", "99"), 0);  // has none
+    EXPECT_EQ(RIMRESVPT().UpdateCompanionType({VISIT}, "99"), 0);
+    EXPECT_EQ(RIMRESVPT().UpdateCompanionType({"P0001", kDay, "1", "1", "01", "2"}, "99"), 0);  // has none
     EXPECT_EQ(state(), QStringList({"P0055/1/99/20250312/OLD", "P0056/1/99/20250312/OLD", "P01/1/01/20250312/OLD",
                                     "P01/2/01/20250310/OLD"}));
 
-    RIMRESVPT().Delete(VISIT, "P0055");
+    RIMRESVPT().Delete({VISIT}, "P0055");
     EXPECT_EQ(lines(), QStringList({"P0056/20250310/20250312", "P01/20250310/20250312", "P01/20250310/20250310"}));
-    RIMRESVPT().Delete(VISIT, "");
+    RIMRESVPT().Delete({VISIT}, "");
     EXPECT_EQ(lines(), QStringList({"P01/20250310/20250310"}));
-    RIMRESVPT().Delete("P0001", kDay, "1", "1", "01", "", "");  // an empty key part matches nothing
+    RIMRESVPT().Delete({"P0001", kDay, "1", "1", "01", ""}, "");  // an empty key part matches nothing
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 1);
 }
 
@@ -142,11 +142,11 @@ TEST_P(PackageLine, KeyDateMoveTakesOnlyTheLinesOfTheVisitAsked)
     exec("QVSOCSD", "UPDATE IMRESVPT SET EDTDAT = 'old', EDITID = 'OLD'");
     const QStringList before = lines();
 
-    EXPECT_THROW(RIMRESVPT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, ""), db::DbError);
-    EXPECT_THROW(RIMRESVPT().UpdateKeyDate("P0001", "", "1", "1", "01", "2", kDay, kDay), db::DbError);
+    EXPECT_THROW(RIMRESVPT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, ""), db::DbError);
+    EXPECT_THROW(RIMRESVPT().UpdateKeyDate({"P0001", "", "1", "1", "01", "2"}, kDay, kDay), db::DbError);
     EXPECT_EQ(lines(), before);
 
-    EXPECT_EQ(RIMRESVPT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay), 0);
+    EXPECT_EQ(RIMRESVPT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay), 0);
     EXPECT_EQ(lines(), QStringList({"P01/20240305/20250310", "P02/20240305/20250310", "P01/20250305/20250310",
                                     "P03/20250310/20250311"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT DISTINCT EDTDAT || EDITID FROM IMRESVPT"), QStringList({"oldOLD"}));
@@ -171,10 +171,10 @@ TEST_P(PackageLine, ClaimConversionMoveLeavesEveryTableAsItWasWhenAStepFails)
     };
     auto move = [&] {
         db::TransactionScope tx;
-        RIMRESVOT().DeleteUnreceived("P0001", first, "1", "1", "01", "2");
-        RIMRESVOT().UpdateKeyDate("P0001", first, "1", "1", "01", "2", kDay, kDay);
-        RIMRESVPT().UpdateKeyDate("P0001", first, "1", "1", "01", "2", kDay, kDay);
-        RIMRECEMT().UpdateKeyDate("P0001", first, "1", "1", "01", "2", kDay, kDay);
+        RIMRESVOT().DeleteUnreceived({"P0001", first, "1", "1", "01", "2"});
+        RIMRESVOT().UpdateKeyDate({"P0001", first, "1", "1", "01", "2"}, kDay, kDay);
+        RIMRESVPT().UpdateKeyDate({"P0001", first, "1", "1", "01", "2"}, kDay, kDay);
+        RIMRECEMT().UpdateKeyDate({"P0001", first, "1", "1", "01", "2"}, kDay, kDay);
         tx.commit();
     };
     const QStringList before = state();
@@ -182,7 +182,7 @@ TEST_P(PackageLine, ClaimConversionMoveLeavesEveryTableAsItWasWhenAStepFails)
     EXPECT_THROW(move(), db::DbError);
     EXPECT_EQ(state(), before);
 
-    RIMRESVPT().Delete("P0001", first, "1", "1", "01", "2", "");
+    RIMRESVPT().Delete({"P0001", first, "1", "1", "01", "2"}, "");
     move();
     EXPECT_EQ(state(), QStringList({"L20240305P01", "R20240305", "V20240305B"}));
 }
@@ -198,10 +198,10 @@ TEST_P(PackageLine, PlacesChooseTheDatabaseAsTheDataPathRuleSays)
 
     RIMRESVPT().Update(lineRow("P02", "01", {{"ORDDAT", "20250401"}}), "DN");
     EXPECT_EQ(lines("QVSOCSC"), QStringList({"P02/20250310/20250401"}));
-    RIMRESVPT().Delete(VISIT, "", "DO");
+    RIMRESVPT().Delete({VISIT}, "", "DO");
     EXPECT_EQ(count("QVSOCSD", "IMRESVPT"), 0);
     EXPECT_EQ(count("QVSOCSC", "IMRESVPT"), 1);
-    RIMRESVPT().Delete(VISIT, "P02", "DN");
+    RIMRESVPT().Delete({VISIT}, "P02", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMRESVPT"), 0);
 
     // The in-house server answers every place.

@@ -72,7 +72,7 @@ TEST_P(ReceiptLists, ReceiptListLeavesCancelledReceiptsOutAndFollowsItsFilters)
     };
     for (const Case& c : cases) {
         RIMRECEMT r;
-        const int n = r.ListReceipts("P0001", c.exmdat, "", "", c.exmknd, "", c.recdat, c.rcptyp, c.addtyp, c.sort);
+        const int n = r.ListReceipts({"P0001", c.exmdat, "", "", c.exmknd, ""}, c.recdat, c.rcptyp, c.addtyp, c.sort);
         EXPECT_EQ(n, int(c.expected.size())) << c.name;
         EXPECT_EQ(listed(r), c.expected) << c.name;
         EXPECT_TRUE(r.PATNME.isNull());
@@ -80,8 +80,8 @@ TEST_P(ReceiptLists, ReceiptListLeavesCancelledReceiptsOutAndFollowsItsFilters)
     // Some default-ordered rows tie on date, kind and round: only the kind order is fixed there.
     RIMRECEMT none;
     none.RECNUM.setText("kept");
-    EXPECT_EQ(none.ListReceipts("", "", "", "", "", "", "", "", "", ""), -1);
-    EXPECT_EQ(none.ListReceipts("P0009", "", "", "", "", "", "", "", "", ""), -1);
+    EXPECT_EQ(none.ListReceipts({"", "", "", "", "", ""}, "", "", "", ""), -1);
+    EXPECT_EQ(none.ListReceipts({"P0009", "", "", "", "", ""}, "", "", "", ""), -1);
     EXPECT_EQ(none.RECNUM.text(), "kept");
 }
 
@@ -103,7 +103,7 @@ TEST_P(ReceiptLists, PaidSumsLeaveOutCancelledAndUnpaidReceipts)
     };
     for (const Case& c : cases) {
         RIMRECEMT r;
-        EXPECT_EQ(r.SumPaidReceipts("P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1", "", c.exmknd, "", c.recdat,
+        EXPECT_EQ(r.SumPaidReceipts({"P0001", c.exmdat, c.exmdat.isEmpty() ? "" : "1", "", c.exmknd, ""}, c.recdat,
                                     c.recnum, c.addtyp),
                   1)
             << c.name;
@@ -112,12 +112,12 @@ TEST_P(ReceiptLists, PaidSumsLeaveOutCancelledAndUnpaidReceipts)
         EXPECT_TRUE(r.RECDAT.isNull());
     }
     RIMRECEMT r;
-    ASSERT_EQ(r.SumPaidReceipts("P0001", "", "", "", "", "", kDay, "1", ""), 1);
+    ASSERT_EQ(r.SumPaidReceipts({"P0001", "", "", "", "", ""}, kDay, "1", ""), 1);
     EXPECT_EQ(QStringList({r.PKGAMT[0], r.CSTAMT[0], r.INSAMT[0], r.CADAMT[0], r.PADAMT[0], r.CASAMT[0], r.CARAMT[0]}),
               QStringList({"100", "101", "102", "103", "104", "105", "106"}));
-    ASSERT_EQ(r.SumPaidReceipts("P0009", "", "", "", "", "", "", "", ""), 1);
+    ASSERT_EQ(r.SumPaidReceipts({"P0009", "", "", "", "", ""}, "", "", ""), 1);
     EXPECT_EQ(r.CARAMT.list(), QStringList({""}));
-    EXPECT_THROW(r.SumPaidReceipts("P0001", "", "", "", "", "", "", "x", ""), db::ConversionError);
+    EXPECT_THROW(r.SumPaidReceipts({"P0001", "", "", "", "", ""}, "", "x", ""), db::ConversionError);
 }
 
 TEST_P(ReceiptLists, DayListsAndPaymentTotals)
@@ -185,12 +185,12 @@ TEST_P(ReceiptLists, ClosingClosesOnlyOpenAndReopensOnlyClosedReceipts)
     };
     auto listFor = [](const QString& state) {
         RIMRECEMT r;
-        const int n = r.ListForClosing("P0001", kDay, "1", "1", "01", "1", kDay, "1", state);
+        const int n = r.ListForClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1", state);
         EXPECT_TRUE(r.RCPDAT.isNull());
         return n;
     };
     auto close = [](const QString& date, const QString& user, const QString& state, const QString& recnum = "1") {
-        RIMRECEMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, recnum, date, user, state);
+        RIMRECEMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, recnum, date, user, state);
     };
     EXPECT_EQ(listFor("I"), 1);
     EXPECT_EQ(listFor("D"), -1);
@@ -211,10 +211,10 @@ TEST_P(ReceiptLists, ClosingClosesOnlyOpenAndReopensOnlyClosedReceipts)
     EXPECT_EQ(stamp(), QStringList({"", ""}));
 
     // A cancelled receipt is closed too, and stays out of the sums.
-    RIMRECEMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "2", "20250331", "CLOSER", "I");
+    RIMRECEMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "2", "20250331", "CLOSER", "I");
     EXPECT_EQ(row("QVSOCSD", "IMRECEMT", {"MAGDAT", "DELDAT"}, "RECDAT = '20250310' AND RECNUM = 2"),
               QStringList({"20250331", "20250311"}));
-    EXPECT_THROW(RIMRECEMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "", "20250331", "C", "I"),
+    EXPECT_THROW(RIMRECEMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "", "20250331", "C", "I"),
                  db::ConversionError);
 }
 

@@ -94,7 +94,10 @@ TEST_P(ReceptionListPlans, PeriodAndDayListsFindTheirRowsThroughAnIndex)
 {
     const QString f = "20250310", t = "20250312";
     const std::vector<PlannedOperation> ops = {
-        {"an examinee's visits", [] { RIMRESVMT().ListPatientVisits("Q0001", "", "", "", "", "", "", "KND"); }},
+        {"an examinee's visits",
+         [] {
+             RIMRESVMT().ListPatientVisits({"Q0001", "", "", "", "", ""}, "", "KND");
+         }},
         {"any visit of an examinee", [] { RIMRESVMT().AnyVisitOfExaminee("Q0001"); }},
         {"an examinee's keys", [&] { RIMRESVMT().ListPatientVisitKeys("Q0001", f, t, ""); }},
         {"an examinee's history", [&] { RIMRESVMT().ListPatientHistory("Q0001", f, t, "", "", "", ""); }},

@@ -19,7 +19,10 @@ std::vector<Call> missingCalls()
 {
     const QString f = "20240101", t = "20240131";
     return {
-        {"ListPatientVisits", [](RIMRESVMT& r) { return r.ListPatientVisits("P0009", "", "", "", "", "", "", ""); }},
+        {"ListPatientVisits",
+         [](RIMRESVMT& r) {
+             return r.ListPatientVisits({"P0009", "", "", "", "", ""}, "", "");
+         }},
         {"ListPatientVisitKeys", [=](RIMRESVMT& r) { return r.ListPatientVisitKeys("P0001", f, t, ""); }},
         {"ListPatientHistory", [=](RIMRESVMT& r) { return r.ListPatientHistory("P0001", f, t, "", "", "", ""); }},
         {"ListPackagesUpToDate", [](RIMRESVMT& r) { return r.ListPackagesUpToDate("P0009", "", "", "", "", "", ""); }},

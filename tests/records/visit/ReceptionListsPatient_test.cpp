@@ -64,13 +64,14 @@ TEST_P(ReceptionPatientLists, PatientVisitsLeaveCancelledOnesOutAndSortByDateOrK
     };
     for (const Case& c : cases) {
         RIMRESVMT r;
-        const int n = r.ListPatientVisits(c.patnum, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq, c.orddat, c.sort);
+        const int n =
+            r.ListPatientVisits({c.patnum, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq}, c.orddat, c.sort);
         EXPECT_EQ(n, c.expected.isEmpty() ? -1 : int(c.expected.size())) << c.name;
         EXPECT_EQ(letters(r), c.expected) << c.name;
     }
 
     RIMRESVMT r;
-    ASSERT_EQ(r.ListPatientVisits("P0001", "", "", "", "02", "", "", ""), 1);
+    ASSERT_EQ(r.ListPatientVisits({"P0001", "", "", "", "02", ""}, "", ""), 1);
     int filled = 0;
     for (const db::Field* f : r.fields())
         filled += f->isArray();

@@ -66,7 +66,9 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"an examinee's rounds", [&] { RIMRESVMT().ListPatientRounds("Q0001", from, to); }},
         {"an examinee's exam year", [] { RIMRESVMT().ListByExamYear("Q0001", "", "1", "2025"); }},
         {"round-one visits of an import's examinees",
-         [] { RIMRESVMT().ListRoundOneByExamYear({"Q0001", "Q0002", "Q0003"}, "2025"); }},
+         [] {
+             RIMRESVMT().ListRoundOneByExamYear({"Q0001", "Q0002", "Q0003"}, "2025");
+         }},
         {"X-ray readings and findings of a period", [&] { RIMEXRAYT().ListReadingsForPeriod(from, to, "", "E0"); }},
         {"X-ray readings of an examinee", [&] { RIMEXRAYT().ListReadingsForPeriod("20230101", to, "Q0001", "E0"); }},
         {"X-ray reading with findings",
@@ -89,7 +91,9 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"life transition",
          [&] { RIMRESVMT().ListLifeTransition(from, to, "", "", "", "", "", "", "", "", "", "", "PNM", "D"); }},
         {"received visit of a key",
-         [] { RIMRESVMT().SelectReceivedByKey("Q0001", "20250101", "1", "1", "01", "1", "", ""); }},
+         [] {
+             RIMRESVMT().SelectReceivedByKey({"Q0001", "20250101", "1", "1", "01", "1"}, "", "");
+         }},
         {"questionnaires",
          [&] { RIMRESVMT().ListWithHealthQuestionnaire(from, to, "", "", "", "", "", "", "", "TIM", "D"); }},
         // With the group flag the workplace rows are found by their parent code, which
@@ -106,10 +110,12 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"student reports", [&] { RIMRESVMT().ListForReport(from, to, "", "", "", "", "", "", "", "", "DPT", "A"); }},
         {"first and later rounds",
          [] { RIMRESVMT().FirstAndLaterRoundDates("Q0001", "20250101", "1", "1", "01", "2"); }},
-        {"first rounds of a period",
-         [&] { RIMRESVMT().ListFirstRoundsOfPeriod(from, to, "", "", "", "W0001", ""); }},
+        {"first rounds of a period", [&] { RIMRESVMT().ListFirstRoundsOfPeriod(from, to, "", "", "", "W0001", ""); }},
         {"previous rounds", [] { RIMRESVMT().PreviousRoundDates("Q0001", "", "", "", "", "1", "20250310"); }},
-        {"latest examination", [] { RIMRESVMT().LatestExamDate("Q0001", "", "1", "1", "01", "1"); }},
+        {"latest examination",
+         [] {
+             RIMRESVMT().LatestExamDate({"Q0001", "", "1", "1", "01", "1"});
+         }},
         {"by package", [&] { RIMRESVMT().ListByPackage(from, to, "", "", "", "", "", "", "", "P0055", "PKG", "D"); }},
         {"by item", [&] { RIMRESVMT().ListForItemReport(from, to, "", "", "", "", "", "", "TOO"); }},
         {"by package pattern",
@@ -132,7 +138,9 @@ TEST_P(ResultListPlans, PeriodAndKeyListsUseTheirIndexes)
         {"workplace claim lines", [] { RIMRESVMT().ListByCompanyClaim("C1", "", "", ""); }},
         {"workplace claim lines of a period", [&] { RIMRESVMT().ListByCompanyClaim("", from, to, "W0001"); }},
         {"visit to close",
-         [] { RIMRESVMT().ListForClosing("Q0001", "20250101", "1", "1", "01", "1", "20250101", "I"); }},
+         [] {
+             RIMRESVMT().ListForClosing({"Q0001", "20250101", "1", "1", "01", "1"}, "20250101", "I");
+         }},
     };
     const QStringList scans = fullScans("QVSOCSD", ops);
     EXPECT_TRUE(scans.isEmpty()) << scans.join("\n").toStdString();

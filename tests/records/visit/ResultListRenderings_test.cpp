@@ -71,7 +71,9 @@ TEST(ResultListRenderings, ServerFormsOfTheEngineDependentPieces)
          {}},
         {"closing read, Transact-SQL",
          tsql,
-         [] { RIMRESVMT().ListForClosing("P0001", kDay, "1", "1", "01", "1", kDay, "I"); },
+         [] {
+             RIMRESVMT().ListForClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "I");
+         },
          {"LEFT JOIN IMPATBAT B", "(A.MAGDAT IS NULL OR A.MAGDAT = '')"},
          {"C.CUSTYP   = '1'"}},
     };

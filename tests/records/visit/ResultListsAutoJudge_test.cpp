@@ -118,14 +118,12 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
     for (const Case& c : cases) {
         const Key k = key(c.label);
         RIMRESVMT r;
-        EXPECT_EQ(r.SelectReceivedByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, c.status, c.place),
-                  c.result)
-            << c.name;
+        EXPECT_EQ(r.SelectReceivedByKey(VisitKey::of(k), c.status, c.place), c.result) << c.name;
         EXPECT_EQ(r.ORDSEQ.text(), c.result > 0 ? c.label : QString()) << c.name;
         EXPECT_FALSE(r.ORDSEQ.isArray()) << c.name;
     }
     RIMRESVMT r;
-    ASSERT_EQ(r.SelectReceivedByKey("P0002", "20250301", "1", "1", "01", "1", "", ""), 1);
+    ASSERT_EQ(r.SelectReceivedByKey({"P0002", "20250301", "1", "1", "01", "1"}, "", ""), 1);
     EXPECT_EQ(r.ORDDAT.text(), kFrom);
     EXPECT_EQ(r.JUGDAT.text(), "20250315");
     EXPECT_EQ(r.PKGAMT.text(), "50000");
@@ -144,9 +142,9 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
            "QVSOCSC");
     G_DbName = "QVSOCS";
     G_DbName2 = "QVSOCSC";
-    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0007", kFrom, "1", "1", "01", "1", "", "DN"), 1);
-    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0007", kFrom, "1", "1", "01", "1", "", "DO"), -1);
-    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey("P0002", "20250301", "1", "1", "01", "1", "", "DO"), 1);
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey({"P0007", kFrom, "1", "1", "01", "1"}, "", "DN"), 1);
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey({"P0007", kFrom, "1", "1", "01", "1"}, "", "DO"), -1);
+    EXPECT_EQ(RIMRESVMT().SelectReceivedByKey({"P0002", "20250301", "1", "1", "01", "1"}, "", "DO"), 1);
     G_DbName = "QVSOCSD";
 }
 

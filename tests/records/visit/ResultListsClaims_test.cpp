@@ -360,19 +360,16 @@ TEST_P(ResultClaimLists, ClosingReadFindsEveryReceivedVisitOfTheKeyAndTheClosing
     for (const Case& c : cases) {
         const Key k = key(c.label);
         RIMRESVMT r;
-        EXPECT_EQ(r.ListForClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, c.state),
-                  c.result)
-            << c.name;
+        EXPECT_EQ(r.ListForClosing(VisitKey::of(k), k.ORDDAT, c.state), c.result) << c.name;
         EXPECT_EQ(text(labels(r, c.result)), c.result > 0 ? c.label.toStdString() : "") << c.name;
     }
     const Key v1 = key("V1");
-    EXPECT_EQ(RIMRESVMT().ListForClosing(v1.PATNUM, v1.EXMDAT, v1.EXMSBK, v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, kTo, "I"),
-              -1);
-    EXPECT_EQ(RIMRESVMT().ListForClosing(v1.PATNUM, v1.EXMDAT, "", v1.EXMTYP, v1.EXMKND, v1.EXMSEQ, kFrom, ""), -1);
+    EXPECT_EQ(RIMRESVMT().ListForClosing(VisitKey::of(v1), kTo, "I"), -1);
+    EXPECT_EQ(RIMRESVMT().ListForClosing({v1.PATNUM, v1.EXMDAT, "", v1.EXMTYP, v1.EXMKND, v1.EXMSEQ}, kFrom, ""), -1);
 
     RIMRESVMT r;
     const Key v4 = key("V4");
-    ASSERT_EQ(r.ListForClosing(v4.PATNUM, v4.EXMDAT, v4.EXMSBK, v4.EXMTYP, v4.EXMKND, v4.EXMSEQ, v4.ORDDAT, "D"), 1);
+    ASSERT_EQ(r.ListForClosing(VisitKey::of(v4), v4.ORDDAT, "D"), 1);
     EXPECT_EQ(r.MAGDAT.list(), QStringList({"20250320"}));
     EXPECT_EQ(r.MAGAID.list(), QStringList({"CLOSER"}));
     EXPECT_EQ(r.IPSADT.list(), QStringList({"20200101"}));
@@ -385,14 +382,11 @@ TEST_P(ResultClaimLists, ClosingReadFindsEveryReceivedVisitOfTheKeyAndTheClosing
     for (const QString& label : {"NX", "NW"}) {
         const Key k = key(label);
         RIMRESVMT v;
-        ASSERT_EQ(v.ListForClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, "I"), 1);
+        ASSERT_EQ(v.ListForClosing(VisitKey::of(k), k.ORDDAT, "I"), 1);
         EXPECT_EQ(v.PATNME.at(0), label == "NX" ? "" : "자차");
         EXPECT_EQ(v.CUSTNM.at(0), label == "NW" ? "" : "나회사");
-        RIMRESVMT().UpdateClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, "20250320",
-                                  "CLOSER", "I");
-        EXPECT_EQ(RIMRESVMT().ListForClosing(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, k.ORDDAT, "D"),
-                  1)
-            << label.toStdString();
+        RIMRESVMT().UpdateClosing(VisitKey::of(k), k.ORDDAT, "20250320", "CLOSER", "I");
+        EXPECT_EQ(RIMRESVMT().ListForClosing(VisitKey::of(k), k.ORDDAT, "D"), 1) << label.toStdString();
     }
 }
 

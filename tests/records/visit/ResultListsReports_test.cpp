@@ -101,7 +101,7 @@ TEST_P(ResultReportLists, FirstRoundsOfPeriodAgreeWithTheLookUpOfEachVisit)
     // The look-up of one visit at a time, as the lists did it.
     auto lookUp = [](const Key& k) {
         RIMRESVOT first;
-        return first.ListExamDates(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, "1", k.ORDDAT) > 0
+        return first.ListExamDates({k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, "1"}, k.ORDDAT) > 0
                    ? first.ORDDAT[0] + u'/' + first.PKGCOD[0]
                    : QString();
     };
@@ -200,7 +200,7 @@ TEST_P(ResultReportLists, EarlierRoundDatesHoldAtTheirBoundaries)
                                                {"an empty part matches nothing", "20250301", "", "1", ""},
                                                {"no such round", "20250301", "1", "5", ""}}) {
         RIMRESVMT r;
-        EXPECT_EQ(r.LatestExamDate("P0002", c.exmdat, c.exmsbk, "1", "01", c.exmseq), 1) << c.name;
+        EXPECT_EQ(r.LatestExamDate({"P0002", c.exmdat, c.exmsbk, "1", "01", c.exmseq}), 1) << c.name;
         EXPECT_EQ(r.ORDDAT.list(), QStringList{c.date}) << c.name;
     }
 }

@@ -144,7 +144,7 @@ TEST_P(ResultWorkLists, PatientRoundsAndExamYearVisits)
     // Each row carries its visit's whole key, so a chosen row finds its own visit.
     for (int i = 0; i < 2; ++i) {
         RIMRESVMT one;
-        ASSERT_EQ(one.SelectByKey("P0001", r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]), 1) << i;
+        ASSERT_EQ(one.SelectByKey({"P0001", r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}), 1) << i;
         EXPECT_EQ(one.ORDDAT.text(), r.ORDDAT[i]);
     }
     EXPECT_EQ(RIMRESVMT().ListPatientRounds("P0001", "20250311", "20250310"), -1);

@@ -36,15 +36,15 @@ TEST_P(VisitClosing, ClosingClosesOnlyOpenAndReopensOnlyClosedReceivedVisits)
     for (const Case& c : cases) {
         exec("QVSOCSD", "DELETE FROM IMRESVMT");
         reserve("P0001", {{"STATUS", c.status}, {"MAGDAT", c.magdat}, {"MAGAID", c.magaid}});
-        RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", c.orddat, c.newDate, c.newUser, c.state);
+        RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, c.orddat, c.newDate, c.newUser, c.state);
         EXPECT_EQ(stamp("P0001"), c.after) << c.name;
     }
     // Reopened, then closed again.
-    RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "20250401", "AGAIN", "I");
+    RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "20250401", "AGAIN", "I");
     EXPECT_EQ(stamp("P0001"), first);  // status "A": untouched
     exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B'");
-    RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "", "", "D");
-    RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "20250401", "AGAIN", "I");
+    RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "", "", "D");
+    RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "20250401", "AGAIN", "I");
     EXPECT_EQ(stamp("P0001"), QStringList({"20250401", "AGAIN"}));
 }
 
@@ -103,7 +103,7 @@ TEST_P(VisitClosing, AClosingStateOtherThanCloseOrReopenIsRefused)
         "QVSOCSD",
         "SELECT PATNUM || COALESCE(MAGDAT, '-') || COALESCE(MAGAID, '-') || EDITID FROM IMRESVMT ORDER BY PATNUM");
     for (const QString& state : {"", "X", "i", "d", "ID"}) {
-        EXPECT_THROW(RIMRESVMT().UpdateClosing("P0002", kDay, "1", "1", "01", "1", kDay, kDay, "C", state),
+        EXPECT_THROW(RIMRESVMT().UpdateClosing({"P0002", kDay, "1", "1", "01", "1"}, kDay, kDay, "C", state),
                      db::DbError);
         EXPECT_THROW(RIMRESVMT().UpdateClosingByCompany("1", "01", kDay, "", kDay, "C", state), db::DbError);
         EXPECT_THROW(RIMRESVMT().UpdateClosingByClaim("R1", "1", kDay, "C", state), db::DbError);
@@ -114,7 +114,7 @@ TEST_P(VisitClosing, AClosingStateOtherThanCloseOrReopenIsRefused)
             << state.toStdString();
     }
     try {
-        RIMRESVMT().UpdateClosing("P0002", kDay, "1", "1", "01", "1", kDay, kDay, "C", "X");
+        RIMRESVMT().UpdateClosing({"P0002", kDay, "1", "1", "01", "1"}, kDay, kDay, "C", "X");
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("RIMRESVMT.UpdateClosing")) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains("'X'"));
@@ -129,7 +129,7 @@ TEST(VisitClosingStatements, OpenAndClosedTestsInBothServerDialects)
         const auto log = recordStatements(e);
         resetTestSettings();
         G_DbName = e == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        RIMRESVMT().UpdateClosing("P1", kDay, "1", "1", "01", "1", kDay, kDay, "U", "I");
+        RIMRESVMT().UpdateClosing({"P1", kDay, "1", "1", "01", "1"}, kDay, kDay, "U", "I");
         RIMRESVMT().UpdateClosingByClaim("R1", "1", kDay, "U", "D");
         const QString open = e == db::Engine::Oracle ? "MAGDAT IS NULL" : "(MAGDAT IS NULL OR MAGDAT = '')";
         EXPECT_TRUE(log->statements[0].sql.endsWith("   AND STATUS   IN ('B', 'D')\n   AND " + open))

@@ -16,20 +16,38 @@ TEST(VisitStatements, DayClaimAndClosingStatementsSearchByIndex)
         std::function<void()> call;
     };
     const std::vector<Op> ops = {
-        {"MaxReceiptNumber", [] { RIMRECEMT().MaxReceiptNumber("", "", "", "", "", "", kDay); }},
+        {"MaxReceiptNumber",
+         [] {
+             RIMRECEMT().MaxReceiptNumber({"", "", "", "", "", ""}, kDay);
+         }},
         {"ListDayReceiptsByPatient", [] { RIMRECEMT().ListDayReceiptsByPatient(kDay, "1", "Y"); }},
         {"SumDayPayments", [] { RIMRECEMT().SumDayPayments(kDay, "", "Y"); }},
         {"ListDayReceipts", [] { RIMRECEMT().ListDayReceipts("P0001", kDay); }},
         {"ListReceiptDays", [] { RIMRECEMT().ListReceiptDays("P0001", kDay, "20220310"); }},
-        {"ListReceipts", [] { RIMRECEMT().ListReceipts("P0001", "", "", "", "", "", "", "Y", "", ""); }},
-        {"SumPaidReceipts", [] { RIMRECEMT().SumPaidReceipts("P0001", kDay, "1", "1", "01", "1", "", "", ""); }},
-        {"ListForClosing", [] { RIMRECEMT().ListForClosing("P0001", kDay, "1", "1", "01", "1", kDay, "1", "I"); }},
+        {"ListReceipts",
+         [] {
+             RIMRECEMT().ListReceipts({"P0001", "", "", "", "", ""}, "", "Y", "", "");
+         }},
+        {"SumPaidReceipts",
+         [] {
+             RIMRECEMT().SumPaidReceipts({"P0001", kDay, "1", "1", "01", "1"}, "", "", "");
+         }},
+        {"ListForClosing",
+         [] {
+             RIMRECEMT().ListForClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1", "I");
+         }},
         {"receipt UpdateClosing",
-         [] { RIMRECEMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, "1", kDay, "U", "I"); }},
+         [] {
+             RIMRECEMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, "1", kDay, "U", "I");
+         }},
         {"receipt UpdateKeyDate",
-         [] { RIMRECEMT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay); }},
+         [] {
+             RIMRECEMT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+         }},
         {"visit UpdateClosing",
-         [] { RIMRESVMT().UpdateClosing("P0001", kDay, "1", "1", "01", "1", kDay, kDay, "U", "I"); }},
+         [] {
+             RIMRESVMT().UpdateClosing({"P0001", kDay, "1", "1", "01", "1"}, kDay, kDay, "U", "I");
+         }},
         {"UpdateClosingByCompany",
          [] { RIMRESVMT().UpdateClosingByCompany("1", "01", kDay, "H0001", kDay, "U", "I"); }},
         {"UpdateClosingByCompany, every workplace",
@@ -40,9 +58,14 @@ TEST(VisitStatements, DayClaimAndClosingStatementsSearchByIndex)
          [] { RIMRESVMT().UpdateInsuranceNoByPatient(kDay, "20250331", "H0001", "P0001", "N1"); }},
         {"ListReservationDates",
          [] { RIMRESVOT().ListReservationDates("P0001", "", "", "01", "1", kDay, "20240310"); }},
-        {"ListExamDates", [] { RIMRESVOT().ListExamDates("P0001", kDay, "1", "1", "01", "1", kDay); }},
+        {"ListExamDates",
+         [] {
+             RIMRESVOT().ListExamDates({"P0001", kDay, "1", "1", "01", "1"}, kDay);
+         }},
         {"visit UpdateKeyDate",
-         [] { RIMRESVOT().UpdateKeyDate("P0001", "20240305", "1", "1", "01", "2", kDay, kDay); }},
+         [] {
+             RIMRESVOT().UpdateKeyDate({"P0001", "20240305", "1", "1", "01", "2"}, kDay, kDay);
+         }},
     };
     for (const Op& op : ops)
         op.call();
@@ -81,8 +104,8 @@ TEST(VisitStatements, EmptinessTestsInBothServerDialects)
         const auto log = recordStatements(e);
         resetTestSettings();
         G_DbName = e == db::Engine::Oracle ? "QVSOCSD" : "QVSOCS";
-        RIMRECEMT().ListReceipts("P1", "", "", "", "", "", "", "", "", "");
-        RIMRESVOT().UpdateRequestDate("P1", kDay, "1", "1", "01", "1", kDay, "20250317");
+        RIMRECEMT().ListReceipts({"P1", "", "", "", "", ""}, "", "", "", "");
+        RIMRESVOT().UpdateRequestDate({"P1", kDay, "1", "1", "01", "1"}, kDay, "20250317");
         const auto empty = [e](const QString& c) {
             return e == db::Engine::Oracle ? c + " IS NULL" : QStringLiteral("(%1 IS NULL OR %1 = '')").arg(c);
         };

@@ -149,9 +149,9 @@ protected:
         QFile::remove(qvs::localSettingsPath());
         DbTest::TearDown();
     }
-    desk::VisitKey visit(const char* typ, const char* knd, const char* seq, const char* status = "B")
+    VisitDay visit(const char* typ, const char* knd, const char* seq, const char* status = "B")
     {
-        const desk::VisitKey k{"P1", today, "1", typ, knd, seq, today};
+        const VisitDay k{"P1", today, "1", typ, knd, seq, today};
         put("IMRESVMT", {{"PATNUM", k.PATNUM}, {"EXMDAT", k.EXMDAT}, {"EXMSBK", k.EXMSBK}, {"EXMTYP", k.EXMTYP},
                          {"EXMKND", k.EXMKND}, {"EXMSEQ", k.EXMSEQ}, {"ORDDAT", k.ORDDAT}, {"STATUS", status},
                          {"EXAMYY", year}, {"CUSTCD", "C1"}, {"PKGAMT", "0"}, {"CSTAMT", "0"}, {"INSAMT", "0"},
@@ -160,7 +160,7 @@ protected:
         return k;
     }
     // A laboratory item ordered for the visit with its hospital codes.
-    void labItem(const desk::VisitKey& k, int ordnum, const char* code, const char* spctyp, const char* tube,
+    void labItem(const VisitDay& k, int ordnum, const char* code, const char* spctyp, const char* tube,
                  const char* protyp = "")
     {
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", QStringLiteral("항목") + code},
@@ -184,7 +184,7 @@ protected:
 
 TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerTube)
 {
-    const desk::VisitKey k = visit("B", "01", "2");
+    const VisitDay k = visit("B", "01", "2");
     labItem(k, 1, "L22B1091", "1", "T1");
     labItem(k, 2, "L200", "1", "T1");
     labItem(k, 3, "L300", "2", "T2");
@@ -231,7 +231,7 @@ TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerT
 
 TEST_P(DeskDialogs, CancelledRowGetsAHigherNumberAndAFullCounterWritesNothing)
 {
-    const desk::VisitKey k = visit("A", "01", "1");
+    const VisitDay k = visit("A", "01", "1");
     labItem(k, 1, "L100", "1", "T1");
     const QList<spc::ItemRow> row{{"1", "1", "", "", true}};
     const spc::CollectResult a = spc::Collect(k, today, "20240305 101010", false, row);
@@ -266,7 +266,7 @@ TEST_P(DeskDialogs, LabelPrinterNotSetOrNotInstalledIsSaid)
 
 TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
 {
-    const desk::VisitKey k = visit("A", "01", "1");
+    const VisitDay k = visit("A", "01", "1");
     for (const char* code : {"X1", "X2"})
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "12345"}, {"INSAMT", "0"}});
@@ -305,7 +305,7 @@ TEST_P(DeskDialogs, AddedItemsApplyTwiceThenCancelTheLast)
 
 TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)
 {
-    const desk::VisitKey k = visit("A", "01", "1");
+    const VisitDay k = visit("A", "01", "1");
     for (const char* code : {"X1", "X2"})
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNMK", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "10000"}, {"INSAMT", "0"}});
@@ -324,7 +324,7 @@ TEST_P(DeskDialogs, CancelWithAPersonalAmountLeftAndNoOpenReceiptDeletesNothing)
 
 TEST_P(DeskDialogs, AddingPackagesWritesTheTypesTextOnce)
 {
-    const desk::VisitKey k = visit("A", "01", "1", "A");
+    const VisitDay k = visit("A", "01", "1", "A");
     vpkg::BundleInput in{k, "A", "C1", year, {}, {"1", "1", "1", "1", "1"}, false};
     vpkg::AddPackages(in, {{"PK01", "일반 검진", "01", "1000", "1000", "0", {}},
                            {"PK15", "특수", "15", "2000", "2000", "0", {}}});
@@ -338,7 +338,7 @@ TEST_P(DeskDialogs, AddingPackagesWritesTheTypesTextOnce)
 
 TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
 {
-    const desk::VisitKey k = visit("A", "04", "1");
+    const VisitDay k = visit("A", "04", "1");
     exec("QVSOCSD", "UPDATE IMRESVMT SET CANTP1 = '2', CANTP2 = '2', PKGAMT = 50000, INSAMT = 50000");
     for (const auto& [code, amount] : std::vector<std::pair<const char*, const char*>>{
              {"Y1012", "10000"}, {"G1", "20000"}, {"M1", "20000"}})
@@ -385,7 +385,7 @@ TEST_P(DeskDialogs, RemovingTheBreastPackageOfAReceivedCancerVisit)
 TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesStartedOnes)
 {
     for (const char* pat : {"P1", "P2"}) {
-        const desk::VisitKey k{pat, today, "1", "A", "01", "1", today};
+        const VisitDay k{pat, today, "1", "A", "01", "1", today};
         put("IMRESVMT", {{"PATNUM", pat}, {"EXMDAT", today}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
                          {"EXMSEQ", "1"}, {"ORDDAT", today}, {"STATUS", "B"}, {"EXAMYY", year}, {"ORDTIM", "0900"}});
         put("IMPATBAT", {{"PATNUM", pat}, {"PATNME", QStringLiteral("김") + pat},
@@ -424,7 +424,7 @@ TEST_P(DeskDialogs, SpecimenScreenNumbersMarkedVisitsFromOneCounterAndRefusesSta
 
 TEST_P(DeskDialogs, AddedItemsDialogAppliesRowByRowAndTheLastCancelZeroesTheAmounts)
 {
-    const desk::VisitKey k = visit("A", "01", "1");
+    const VisitDay k = visit("A", "01", "1");
     for (const char* code : {"X1", "X2"}) {
         put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", code}, {"EXMNME", code}, {"SLIPCD", "X10"}, {"USETYP", "Y"},
                          {"ADDTYP", "Y"}, {"EXMAMT", "10000"}, {"INSAMT", "0"}});

@@ -3,7 +3,6 @@
 #include "support/DbFixture.h"
 
 using desk::LoadedVisit;
-using desk::VisitKey;
 
 class DeskVisitLoad : public DbTest {
 protected:
@@ -35,7 +34,7 @@ protected:
                                 .arg(QLatin1String(column), QString::fromUtf8(value), QLatin1String(day),
                                      QLatin1String(seq)));
     }
-    static VisitKey key(const char* day, const char* seq = "1") { return {"P1", day, "1", "1", "01", seq, day}; }
+    static VisitDay key(const char* day, const char* seq = "1") { return {"P1", day, "1", "1", "01", seq, day}; }
     static QString text(const LoadedVisit& v, const char* column) { return v.texts.value(QLatin1String(column)); }
 };
 
@@ -127,7 +126,7 @@ TEST_P(DeskVisitLoad, PreviousRoundsAreThoseBeforeTheVisitOrBeforeItsFirstRound)
     const LoadedVisit first = desk::LoadVisit(key("20260301"), true);
     EXPECT_EQ(first.previousRounds, (std::array<QString, 3>{"20250301", "20250320", ""}));
     // A second round looks before its first round, not before itself.
-    VisitKey second = key("20260301", "2");
+    VisitDay second = key("20260301", "2");
     second.ORDDAT = "20260320";
     const LoadedVisit later = desk::LoadVisit(second, true);
     ASSERT_TRUE(later.found);

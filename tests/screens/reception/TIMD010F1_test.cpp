@@ -343,7 +343,7 @@ TEST_P(DeskTest, RemarkStoresPregnancyAndHepatitisItems)
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT" + where).value(0), "미촬영(임신중)");
     EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD FROM IMEXAMMT WHERE PATNUM = 'P2' AND KNDTYP = '07' ORDER BY EXMCOD"),
               QStringList({"C4802", "C4812", "OY104"}));
-    EXPECT_EQ(ReadTextIMRESVMT("P2", today, "1", "1", "01", "1", "TXT1"), "임신");
+    EXPECT_EQ(ReadTextIMRESVMT({"P2", today, "1", "1", "01", "1"}, "TXT1"), "임신");
     EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMPATBAT WHERE PATNUM = 'P2'").value(0), "12345678901");
     EXPECT_EQ(column("QVSOCSD", "SELECT IPSADT FROM IMPATBAT WHERE PATNUM = 'P2'").value(0), "20200101");
     // The examinee found by number gets it, not another one.

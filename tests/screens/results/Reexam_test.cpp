@@ -109,7 +109,7 @@ protected:
         const QStringList v = column("QVSOCSD", "SELECT " + cols + " FROM IMRESVMT WHERE EXMSEQ = '2'");
         return v.isEmpty() ? QString() : v.first();
     }
-    reexam::Key secondKey() const { return {"P1", first_.EXMDAT(), "1", "1", "01", "2"}; }
+    VisitKey secondKey() const { return {"P1", first_.EXMDAT(), "1", "1", "01", "2"}; }
     JudgedVisit first_{"P1"};
 };
 
@@ -128,7 +128,7 @@ TEST_P(ReexamWrites, BulkRowWritesLinesAndAPricedVisitAtTheFirstReservation)
 TEST_P(ReexamWrites, CancelRefusedWithAReceiptOrAStartedItemAndOtherwiseEmptiesTheRound)
 {
     ASSERT_TRUE(reexam::ReserveFromFindings(reservation()));
-    const reexam::Key s = secondKey();
+    const VisitKey s = secondKey();
     put("IMRECEMT", {{"PATNUM", "P1"}, {"EXMDAT", first_.EXMDAT()}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
                      {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"RECDAT", "20250401"}, {"RECNUM", "1"}, {"RCPTYP", "Y"}});
     reexam::CancelResult r = reexam::Cancel(s, "20250401", "C1", "2025");
@@ -246,7 +246,7 @@ TEST_P(ReexamWrites, LineWithoutFirstRoundPackagesTakesTheKindPackageAndAFailedS
 
 TEST_P(ReexamWrites, PlannedItemsBringY1008AndRemoveOnlyTheMarked)
 {
-    const jug014::LineKey k{"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT};
+    const VisitDay k{"P1", first_.EXMDAT(), "1", "1", "01", "1", first_.ORDDAT};
     EXPECT_EQ(jug014::AddPlannedItems(k, "2025", "01", {"BP1"}), QStringList({"BP1", "Y1008"}));
     EXPECT_TRUE(jug014::AddPlannedItems(k, "2025", "01", {"BP1"}).isEmpty());
     EXPECT_EQ(jug014::RemovePlannedItems(k, {"BP1"}), QStringList({"BP1"}));

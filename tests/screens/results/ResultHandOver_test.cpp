@@ -44,7 +44,7 @@ protected:
                          {"EXMCOD", code}, {"RSLTYP", type}, {"RESLT1", r1}, {"RESLT2", r2}, {"USETYP", "Y"},
                          {"EXAMYY", "2025"}});
     }
-    static findings::VisitDay key() { return {"P1", today(), "1", "B", "01", "1", today()}; }
+    static VisitDay key() { return {"P1", today(), "1", "B", "01", "1", today()}; }
     static QStringList stamped()
     {
         return column("QVSOCSD", "SELECT EXMCOD || '/' || ACPDAT || '/' || ACPDOT FROM IMEXAMMT "

@@ -72,7 +72,7 @@ protected:
                              {"EXMCOD", code}, {"RSLTYP", "T"}, {"RESLT2", text}, {"USETYP", "Y"}});
     }
     QString v(const QString& sql) const { return column("QVSOCSD", sql).value(0); }
-    const con010::VisitDay day{"P1", "20240105", "1", "B", "01", "1", "20240105"};
+    const VisitDay day{"P1", "20240105", "1", "B", "01", "1", "20240105"};
 };
 
 TEST_P(ConsultationWrites, FindingReplacesTheItemsRowsAndSavesTheText)
@@ -114,7 +114,7 @@ TEST_P(ConsultationWrites, DefaultsFillAndClearOnlyTheirRows)
     EXPECT_EQ(con010::ClearDefaults(day, rows), QStringList({"2", "3"}));
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 3"), "");
     EXPECT_EQ(v("SELECT RESLT2 FROM IMEXAMMT WHERE ORDNUM = 4"), "없음");
-    const con010::VisitDay oral{"P1", "20240105", "1", "B", "08", "1", "20240105"};
+    const VisitDay oral{"P1", "20240105", "1", "B", "08", "1", "20240105"};
     EXPECT_EQ(con010::DefaultText(oral.EXMKND), "없음");
 }
 

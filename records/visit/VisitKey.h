@@ -1,0 +1,49 @@
+#pragma once
+// The key of a visit: the six columns that name one examinee's checkup round, and
+// the visit day (the key and the examination date ORDDAT) of the tables whose rows
+// belong to one examination date of a visit.
+#include <QString>
+#include <vector>
+#include "platform/db/Query.h"
+
+struct VisitKey {
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
+
+    // The key of a row (or a record's row in use) that carries the six columns.
+    template <class Row>
+    static VisitKey of(const Row& r)
+    {
+        return {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ};
+    }
+
+    // The six columns with their values, for where().
+    std::vector<db::Col> cols() const;
+
+    friend bool operator==(const VisitKey&, const VisitKey&) = default;
+};
+
+// A visit and one of its examination dates. Passes as its VisitKey where an
+// operation takes the visit only.
+struct VisitDay : VisitKey {
+    QString ORDDAT;
+
+    VisitDay() = default;
+    VisitDay(const VisitKey& key, const QString& orddat) : VisitKey(key), ORDDAT(orddat) {}
+    VisitDay(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+             const QString& exmknd, const QString& exmseq, const QString& orddat)
+        : VisitKey{patnum, exmdat, exmsbk, exmtyp, exmknd, exmseq}, ORDDAT(orddat)
+    {
+    }
+
+    template <class Row>
+    static VisitDay of(const Row& r)
+    {
+        return {VisitKey::of(r), r.ORDDAT};
+    }
+
+    const VisitKey& visit() const { return *this; }
+    // The six visit columns and ORDDAT, for where().
+    std::vector<db::Col> cols() const;
+
+    friend bool operator==(const VisitDay&, const VisitDay&) = default;
+};

@@ -1,0 +1,65 @@
+#include "records/visit/VisitKey.h"
+#include <gtest/gtest.h>
+#include "records/exam/RIMEXAMMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<QString, QString>>;
+
+Pairs pairsOf(const std::vector<db::Col>& cols)
+{
+    Pairs out;
+    for (const db::Col& c : cols)
+        out.emplace_back(c.name, c.text);
+    return out;
+}
+
+// Every part distinct, so a swapped column shows.
+const VisitKey kKey{"P0001", "20240301", "SB", "TY", "01", "2"};
+
+}  // namespace
+
+TEST(VisitKeyColumns, NameEachPartInKeyOrder)
+{
+    EXPECT_EQ(pairsOf(kKey.cols()), (Pairs{{"PATNUM", "P0001"},
+                                           {"EXMDAT", "20240301"},
+                                           {"EXMSBK", "SB"},
+                                           {"EXMTYP", "TY"},
+                                           {"EXMKND", "01"},
+                                           {"EXMSEQ", "2"}}));
+    const VisitDay day{kKey, "20240305"};
+    Pairs withDate = pairsOf(kKey.cols());
+    withDate.emplace_back("ORDDAT", "20240305");
+    EXPECT_EQ(pairsOf(day.cols()), withDate);
+    // A day passed as its visit gives the six columns only.
+    EXPECT_EQ(pairsOf(day.visit().cols()), pairsOf(kKey.cols()));
+}
+
+TEST(VisitKeyColumns, KeyOfARowTakesItsSixColumnsAndDayAddsTheDate)
+{
+    IMRESVMTRow visit;
+    visit.PATNUM = "P0001";
+    visit.EXMDAT = "20240301";
+    visit.EXMSBK = "SB";
+    visit.EXMTYP = "TY";
+    visit.EXMKND = "01";
+    visit.EXMSEQ = "2";
+    visit.ORDDAT = "20240305";
+    visit.CUSTCD = "H0001";
+    EXPECT_EQ(VisitKey::of(visit), kKey);
+
+    IMEXAMMTRow item;
+    item.PATNUM = visit.PATNUM;
+    item.EXMDAT = visit.EXMDAT;
+    item.EXMSBK = visit.EXMSBK;
+    item.EXMTYP = visit.EXMTYP;
+    item.EXMKND = visit.EXMKND;
+    item.EXMSEQ = visit.EXMSEQ;
+    item.ORDDAT = "20240306";
+    const VisitDay day = VisitDay::of(item);
+    EXPECT_EQ(day.visit(), kKey);
+    EXPECT_EQ(day.ORDDAT, "20240306");
+    EXPECT_EQ(day, (VisitDay{"P0001", "20240301", "SB", "TY", "01", "2", "20240306"}));
+    EXPECT_NE(day, (VisitDay{kKey, "20240305"}));
+}
