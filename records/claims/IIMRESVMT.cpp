@@ -50,7 +50,7 @@ int IIMRESVMT::SelectClaimAmounts(const TransmissionFilter& f)
              d.nvl("(SELECT Y.NATAMT FROM QVSITEMT Y WHERE Y.EXAMYY = S.EXAMYY AND Y.EXMCOD = 'Y1008')", "0") +
              " END AS EXMAM2,"
       << "       " + itemFees("2", "Y1008") + " AS PKGAM2,"
-      << "       CASE WHEN (SELECT COUNT(*)" + consultationRows + ") > 1 THEN 'OY211' END AS " + kDuplicateColumn
+      << "       CASE WHEN (SELECT COUNT(*)" + consultationRows + ") > 1 THEN 'DUP:OY211' END AS " + kCheckColumn
       << "  FROM IMRESVMT A"
       << "  LEFT JOIN IMRESVMT S ON S.PATNUM = A.PATNUM AND S.EXMDAT = A.EXMDAT AND S.EXMSBK = A.EXMSBK"
       << "                      AND S.EXMTYP = A.EXMTYP AND S.EXMKND = A.EXMKND AND S.EXMSEQ = '2'"

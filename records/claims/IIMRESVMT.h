@@ -53,6 +53,21 @@ public:
     // workplace, resident number.
     int SelectClaimExamineeDetails(const TransmissionFilter& f);
 
+    // Results of the coded items (INSCOD) of both rounds of the window, type "D"/"W"
+    // with a result or "T"; second-round rows only of item kinds "01"/"11". JUGTYP
+    // "1" within the limits of the examinee's sex (returned in MALELP/MALEHP; a
+    // null limit counts 0), for "W" equal to the low limit, always for "T"; else
+    // "2". By workplace, resident number, round, item name. A result or limit of a
+    // "D" item that is no number, or a sex digit that is none, stops the set.
+    int SelectClaimResults(const TransmissionFilter& f);
+    // Examinees whose first-round visit has item EXMCOD ("OY001" also takes
+    // "OY211"), with the code SPCOD2 stored on the item row in INSCOD; SIZTYP "1"
+    // for a size type below 2. By workplace, resident number, item.
+    int SelectClaimItemExaminees(const TransmissionFilter& f, const QString& EXMCOD);
+    // First-round special-questionnaire answers (QUEVAL) of questions with a
+    // corporation code (INSCOD, group "QUS"); by workplace, resident number, code.
+    int SelectClaimQuestionnaire(const TransmissionFilter& f);
+
 private:
     // Opens the statement, refuses the rows its check columns mark, then fills the fields.
     int readTransmission(db::Query& q);

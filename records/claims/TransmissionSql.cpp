@@ -5,12 +5,12 @@ namespace trans {
 
 void refuseMarkedRows(const db::ResultSet& r)
 {
-    const int mark = r.indexOf(QLatin1String(kDuplicateColumn));
+    const int mark = r.indexOf(QLatin1String(kCheckColumn));
     if (mark < 0)
         return;
     for (int row = 0; row < r.rows; ++row) {
-        const QString code = r.at(mark, row);
-        if (code.isEmpty())
+        const QString fault = r.at(mark, row);
+        if (fault.isEmpty())
             continue;
         const auto value = [&](const char* name) {
             const int c = r.indexOf(QLatin1String(name));
@@ -21,32 +21,45 @@ void refuseMarkedRows(const db::ResultSet& r)
             who += QStringLiteral(" (검진일 %1)").arg(value("ORDDAT"));
         if (!value("CUSTCD").isEmpty())
             who += QStringLiteral(", 사업장 %1").arg(value("CUSTCD"));
-        throw db::DbError(QStringLiteral("%1: 검사항목 %2 이(가) 두 건 이상 있어 자료를 조회할 수 없습니다.")
-                              .arg(who, code));
+        const QString code = fault.section(QLatin1Char(':'), 1);
+        QString what;
+        if (fault.startsWith(QLatin1String("DUP")))
+            what = QStringLiteral("검사항목 %1 이(가) 두 건 이상 있습니다.").arg(code);
+        else if (fault == QLatin1String("SEX"))
+            what = QStringLiteral("주민등록번호의 7번째 자리가 숫자가 아니어서 성별을 알 수 없습니다.");
+        else if (fault.startsWith(QLatin1String("NUM")))
+            what = QStringLiteral("검사항목 %1 의 결과가 숫자가 아닙니다.").arg(code);
+        else if (fault.startsWith(QLatin1String("LIM")))
+            what = QStringLiteral("검사항목 %1 의 참고치가 숫자가 아닙니다.").arg(code);
+        else
+            what = QStringLiteral("사업장 규모가 숫자가 아닙니다.");
+        throw db::DbError(QStringLiteral("%1: %2 자료를 확인하십시오.").arg(who, what));
     }
 }
 
-void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate)
+void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* alias)
 {
-    q << " WHERE A.PATNUM   > ' '";
+    const QString a = QLatin1String(alias);
+    const auto line = [&](const char* text) { q << QString::fromLatin1(text).arg(a); };
+    line(" WHERE %1.PATNUM   > ' '");
     if (!f.PATNUM.isEmpty())
-        q << "   AND A.PATNUM   = :PATNUM";
+        line("   AND %1.PATNUM   = :PATNUM");
     if (withVisitDate && !f.EXMDAT.isEmpty())
-        q << "   AND A.EXMDAT   = :EXMDAT";
+        line("   AND %1.EXMDAT   = :EXMDAT");
     if (!f.EXMSBK.isEmpty())
-        q << "   AND A.EXMSBK   = :EXMSBK";
+        line("   AND %1.EXMSBK   = :EXMSBK");
     if (!f.EXMTYP.isEmpty())
-        q << "   AND A.EXMTYP   = :EXMTYP";
-    q << (f.EXMKND.isEmpty() ? "   AND A.EXMKND IN ('01', '11')" : "   AND A.EXMKND   = :EXMKND");
-    q << "   AND A.EXMSEQ   = '1'"
-      << "   AND A.ORDDAT  >= :ORDDAT"
-      << "   AND A.ORDDAT  <= :ORDDT2"
-      << "   AND A.STATUS IN ('B', 'D')";
+        line("   AND %1.EXMTYP   = :EXMTYP");
+    line(f.EXMKND.isEmpty() ? "   AND %1.EXMKND IN ('01', '11')" : "   AND %1.EXMKND   = :EXMKND");
+    line("   AND %1.EXMSEQ   = '1'");
+    line("   AND %1.ORDDAT  >= :ORDDAT");
+    line("   AND %1.ORDDAT  <= :ORDDT2");
+    line("   AND %1.STATUS IN ('B', 'D')");
     if (!f.CUSTCD.isEmpty())
-        q << "   AND A.CUSTCD   = :CUSTCD";
-    q << "   AND A.EXAMYY   = :EXAMYY";
+        line("   AND %1.CUSTCD   = :CUSTCD");
+    line("   AND %1.EXAMYY   = :EXAMYY");
     if (!f.NATITP.isEmpty())
-        q << "   AND A.NATITP   = :NATITP";
+        line("   AND %1.NATITP   = :NATITP");
 }
 
 void bindFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate)
@@ -83,6 +96,41 @@ void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
                         " AND J.EXMSBK = %1.EXMSBK AND J.EXMTYP = %1.EXMTYP AND J.EXMKND = %1.EXMKND"
                         " AND J.EXMSEQ = %1.EXMSEQ AND J.PKGTYP IN ('01', '11'))")
              .arg(S);
+}
+
+void addWindowFrom(db::Query& q, const TransmissionFilter& f)
+{
+    q << "  FROM (SELECT Y.PATNUM, Y.EXMDAT, Y.EXMSBK, Y.EXMTYP, Y.EXMKND, Y.ORDDAT, Y.NATITP, S.ORDDAT AS ORDAT2"
+      << "          FROM IMRESVMT Y";
+    addJudgedSecondRound(q, "S", "Y");
+    addFirstRounds(q, f, true, "Y");
+    q << "       ) Z, IMRESVMT A, IMCUSTMT C";
+}
+
+void addWindowConditions(db::Query& q)
+{
+    q << "   AND A.PATNUM   = Z.PATNUM"
+      << "   AND A.EXMDAT   = Z.EXMDAT"
+      << "   AND A.EXMSBK   = Z.EXMSBK"
+      << "   AND A.EXMTYP   = Z.EXMTYP"
+      << "   AND A.EXMKND   = Z.EXMKND"
+      << "   AND A.ORDDAT  >= Z.ORDDAT"
+      << "   AND A.ORDDAT  <= CASE WHEN Z.ORDAT2 > ' ' THEN Z.ORDAT2 ELSE Z.ORDDAT END"
+      << "   AND A.STATUS IN ('B', 'D')"
+      << "   AND A.NATITP   = Z.NATITP";
+    addWorkplace(q, true);
+}
+
+QString limitOfSex(const db::Dialect& d, const QString& resno, const QString& male, const QString& female)
+{
+    return QStringLiteral("(CASE WHEN %1 IN ('0', '2', '4', '6', '8') THEN %2 ELSE %3 END)")
+        .arg(d.substr(resno, "7", "1"), female, male);
+}
+
+QString sexDigitBad(const db::Dialect& d, const QString& resno)
+{
+    const QString c = d.substr(resno, "7", "1");
+    return QStringLiteral("(%1 > ' ' AND %1 NOT IN ('0', '1', '2', '3', '4', '5', '6', '7', '8', '9'))").arg(c);
 }
 
 }  // namespace trans

@@ -7,21 +7,37 @@
 
 namespace trans {
 
-// The check column of a set: the code of the item that a visit holds twice where
-// the set reads one value, NULL for a sound row.
-inline constexpr const char* kDuplicateColumn = "CHKDUP";
+// The check column of a set: NULL for a sound row, else what the database could
+// not read as one value: "DUP:<item>" an item held twice where one fee is read,
+// "SEX" a seventh resident-number character that is no digit, "NUM:<item>" a
+// result that is no number, "LIM:<item>" a reference limit that is no number,
+// "SIZ" a workplace size type that is no number.
+inline constexpr const char* kCheckColumn = "CHKBAD";
 
 // Throws a DbError naming the visit (examinee, examination date, workplace, as far
-// as the set returns them) and the code of the first row the check column marks.
+// as the set returns them) and the fault of the first row the check column marks.
 void refuseMarkedRows(const db::ResultSet& r);
 
-// " WHERE A.PATNUM > ' '" and the first-round conditions of the filter on A;
+// " WHERE <a>.PATNUM > ' '" and the first-round conditions of the filter on <a>;
 // withVisitDate: the reservation date applies when given.
-void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate);
+void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* a = "A");
 void bindFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate);
 
 // The workplace C of visit A (type "1"), transmitted ones only when withReqtyp.
 void addWorkplace(db::Query& q, bool withReqtyp);
+
+// "FROM (...) Z, IMRESVMT A": the two-round window of the filter's first rounds,
+// A the first round and its judged second round; the workplace C of A is joined
+// under the transmitted-workplace conditions. The statement goes on with ", ..."
+// tables and then windowConditions.
+void addWindowFrom(db::Query& q, const TransmissionFilter& f);
+void addWindowConditions(db::Query& q);
+
+// The sex digit of resident number <resno>: the limit column of women for an even
+// digit, of men otherwise (also for a number shorter than seven).
+QString limitOfSex(const db::Dialect& d, const QString& resno, const QString& male, const QString& female);
+// The check of that digit: true when there is a seventh character that is no digit.
+QString sexDigitBad(const db::Dialect& d, const QString& resno);
 
 // The workplace's management number, SAUPNO + "0" when it has none.
 QString managementNumber(const db::Dialect& d);

@@ -5,6 +5,8 @@
 #include "ClaimFixture.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/clinical/RIMJUDGMT.h"
+#include "records/master/RIMOCODMT.h"
+#include <functional>
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/master/RQVSITEMT.h"
@@ -98,6 +100,11 @@ protected:
     static void person(const QString& patnum, const QString& resno, const QString& name, ColumnTexts given = {})
     {
         IMPATBATRow r = claimtest::rowOf<IMPATBATRow>({{"PATNUM", patnum}, {"RESNO", resno}, {"PATNME", name}});
+        store(setColumns(r, given));
+    }
+    static void code(const QString& grpcod, const QString& dtlcod, const QString& name, ColumnTexts given = {})
+    {
+        IMOCODMTRow r{.GRPCOD = grpcod, .DTLCOD = dtlcod, .DTLNME = name, .USETYP = "Y"};
         store(setColumns(r, given));
     }
     static void company(const QString& custcd, const QString& name, ColumnTexts given = {})
