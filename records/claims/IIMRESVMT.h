@@ -53,6 +53,12 @@ public:
     // workplace, resident number.
     int SelectClaimExamineeDetails(const TransmissionFilter& f);
 
+    // Per examinee, round and harmful factor: the corporation's grade (JUGTYP "1"
+    // to "9"), finding and measure codes, work suitability, disease, organ and
+    // remark; factors found normal, findings of both rounds of the window, and the
+    // re-examinations of either round. By workplace, resident number, round,
+    // finding code.
+    int SelectClaimJudgements(const TransmissionFilter& f);
     // Results of the coded items (INSCOD) of both rounds of the window, type "D"/"W"
     // with a result or "T"; second-round rows only of item kinds "01"/"11". JUGTYP
     // "1" within the limits of the examinee's sex (returned in MALELP/MALEHP; a

@@ -37,10 +37,13 @@ void refuseMarkedRows(const db::ResultSet& r)
     }
 }
 
-void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* alias)
+void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* alias,
+                    const char* round)
 {
     const QString a = QLatin1String(alias);
-    const auto line = [&](const char* text) { q << QString::fromLatin1(text).arg(a); };
+    const auto line = [&](const char* text) {
+        q << QString::fromLatin1(text).replace(QLatin1String("%1"), a).replace(QLatin1String("%2"), QLatin1String(round));
+    };
     line(" WHERE %1.PATNUM   > ' '");
     if (!f.PATNUM.isEmpty())
         line("   AND %1.PATNUM   = :PATNUM");
@@ -51,7 +54,7 @@ void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDat
     if (!f.EXMTYP.isEmpty())
         line("   AND %1.EXMTYP   = :EXMTYP");
     line(f.EXMKND.isEmpty() ? "   AND %1.EXMKND IN ('01', '11')" : "   AND %1.EXMKND   = :EXMKND");
-    line("   AND %1.EXMSEQ   = '1'");
+    line("   AND %1.EXMSEQ   = '%2'");
     line("   AND %1.ORDDAT  >= :ORDDAT");
     line("   AND %1.ORDDAT  <= :ORDDT2");
     line("   AND %1.STATUS IN ('B', 'D')");
@@ -98,12 +101,12 @@ void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
              .arg(S);
 }
 
-void addWindowFrom(db::Query& q, const TransmissionFilter& f)
+void addWindowFrom(db::Query& q, const TransmissionFilter& f, const char* round)
 {
     q << "  FROM (SELECT Y.PATNUM, Y.EXMDAT, Y.EXMSBK, Y.EXMTYP, Y.EXMKND, Y.ORDDAT, Y.NATITP, S.ORDDAT AS ORDAT2"
       << "          FROM IMRESVMT Y";
     addJudgedSecondRound(q, "S", "Y");
-    addFirstRounds(q, f, true, "Y");
+    addFirstRounds(q, f, true, "Y", round);
     q << "       ) Z, IMRESVMT A, IMCUSTMT C";
 }
 

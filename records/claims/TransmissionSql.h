@@ -20,7 +20,10 @@ void refuseMarkedRows(const db::ResultSet& r);
 
 // " WHERE <a>.PATNUM > ' '" and the first-round conditions of the filter on <a>;
 // withVisitDate: the reservation date applies when given.
-void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* a = "A");
+// round: the round the selection takes in place of the first ("2" for the
+// re-examinations of the judgement set).
+void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* a = "A",
+                    const char* round = "1");
 void bindFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate);
 
 // The workplace C of visit A (type "1"), transmitted ones only when withReqtyp.
@@ -30,7 +33,7 @@ void addWorkplace(db::Query& q, bool withReqtyp);
 // A the first round and its judged second round; the workplace C of A is joined
 // under the transmitted-workplace conditions. The statement goes on with ", ..."
 // tables and then windowConditions.
-void addWindowFrom(db::Query& q, const TransmissionFilter& f);
+void addWindowFrom(db::Query& q, const TransmissionFilter& f, const char* round = "1");
 void addWindowConditions(db::Query& q);
 
 // The sex digit of resident number <resno>: the limit column of women for an even
