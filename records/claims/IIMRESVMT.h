@@ -74,6 +74,15 @@ public:
     // corporation code (INSCOD, group "QUS"); by workplace, resident number, code.
     int SelectClaimQuestionnaire(const TransmissionFilter& f);
 
+    // The harmful factors of the work-environment measurement reports of a year,
+    // half-year and workplace (each only when given) dated ORDDAT..ORDDT2: per
+    // factory, process, unit place and factor the most workers and the highest
+    // assessment; noise ("01") points of 85 or more with their value; the rows of
+    // MEAREPET and MEAREPPT as "미만". By names, then workers descending. A noise
+    // value that is no number stops the query naming the workplace.
+    int SelectMeasurementReport(const QString& EXAMYY, const QString& EXMSBK, const QString& CUSTCD,
+                                const QString& ORDDAT, const QString& ORDDT2, const QString& spare = {});
+
 private:
     // Opens the statement, refuses the rows its check columns mark, then fills the fields.
     int readTransmission(db::Query& q);

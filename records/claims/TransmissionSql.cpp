@@ -16,11 +16,16 @@ void refuseMarkedRows(const db::ResultSet& r)
             const int c = r.indexOf(QLatin1String(name));
             return c < 0 ? QString() : r.at(c, row);
         };
-        QString who = QStringLiteral("수진자 %1").arg(value("PATNUM").isEmpty() ? value("RESNUM") : value("PATNUM"));
+        QStringList parts;
+        const QString examinee = value("PATNUM").isEmpty() ? value("RESNUM") : value("PATNUM");
+        if (!examinee.isEmpty())
+            parts << QStringLiteral("수진자 %1").arg(examinee);
         if (!value("ORDDAT").isEmpty())
-            who += QStringLiteral(" (검진일 %1)").arg(value("ORDDAT"));
-        if (!value("CUSTCD").isEmpty())
-            who += QStringLiteral(", 사업장 %1").arg(value("CUSTCD"));
+            parts << QStringLiteral("검진일 %1").arg(value("ORDDAT"));
+        const QString workplace = value("CUSTCD").isEmpty() ? value("CUSTNM") : value("CUSTCD");
+        if (!workplace.isEmpty())
+            parts << QStringLiteral("사업장 %1").arg(workplace);
+        const QString who = parts.join(QStringLiteral(", "));
         const QString code = fault.section(QLatin1Char(':'), 1);
         QString what;
         if (fault.startsWith(QLatin1String("DUP")))
@@ -31,6 +36,8 @@ void refuseMarkedRows(const db::ResultSet& r)
             what = QStringLiteral("검사항목 %1 의 결과가 숫자가 아닙니다.").arg(code);
         else if (fault.startsWith(QLatin1String("LIM")))
             what = QStringLiteral("검사항목 %1 의 참고치가 숫자가 아닙니다.").arg(code);
+        else if (fault == QLatin1String("MEA"))
+            what = QStringLiteral("소음 측정값 %1 이(가) 숫자가 아닙니다.").arg(value("MEAVAL"));
         else
             what = QStringLiteral("사업장 규모가 숫자가 아닙니다.");
         throw db::DbError(QStringLiteral("%1: %2 자료를 확인하십시오.").arg(who, what));
