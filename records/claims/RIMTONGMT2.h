@@ -8,6 +8,17 @@
 // visit) stops it with a DbError naming the visit or workplace; no field changes.
 #include "platform/db/Record.h"
 
+// The visits the labour-office tables count. Dates and year always apply (an
+// empty year finds nothing); a blank EXMSBK, EXMTYP, EXMSEQ or CUSTCD takes all
+// (the tables compare them by LIKE, the list by equality), a blank EXMKND the
+// kinds "01", "09", "10" (and "11" in the per-workplace table); JBGSCD, the
+// workplace's labour office, only when given.
+struct LabourOfficeFilter {
+    QString ORDDAT, ORDDT2;
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, JBGSCD;
+    QString EXAMYY;
+};
+
 class RIMTONGMT2 : public db::Record {
 public:
     QVS_FIELD(SAUPNO); QVS_FIELD(UPJOCD); QVS_FIELD(SANJCD); QVS_FIELD(JBGSCD); QVS_FIELD(JIDOCD);
@@ -45,6 +56,19 @@ public:
     // match anywhere inside. By SAUPNO, resident number, round, corporation code.
     int SelectCorporationResults(const QString& EXAMYY, const QString& ORDDAT, const QString& ORDDT2,
                                  const QString& EXMKND, const QString& CUSTCD);
+
+    // Per workplace (MOLTYP "Y") with an industry code of group "IND": lines of
+    // received or judged visits (SBTCNT) and per agent group (NOXACT..NOXICT),
+    // examinees (SBSCNT), men and women, and the first and last examination date
+    // joined in ORDDAT.
+    int SelectLabourOfficeWorkplaces(const LabourOfficeFilter& f);
+    // The same per industry group (the "IND" codes of the workplace's first two
+    // characters name it in DTLTYP; group "UPG"), with the workplaces SBCCNT; by
+    // group code, name. Codes of one prefix naming two groups stop the table.
+    int SelectLabourOfficeByIndustry(const LabourOfficeFilter& f);
+    // The workplaces behind one industry group (UPJOCD; empty: those of no group),
+    // with their own industry code in UPJOCD; by industry code, name, code.
+    int SelectLabourOfficeWorkplaceList(const LabourOfficeFilter& f, const QString& UPJOCD);
 
 private:
     int readChecked(db::Query& q);

@@ -22,7 +22,10 @@ void refuseMarkedRows(const db::ResultSet& r)
             parts << QStringLiteral("수진자 %1").arg(examinee);
         if (!value("ORDDAT").isEmpty())
             parts << QStringLiteral("검진일 %1").arg(value("ORDDAT"));
-        const QString workplace = value("CUSTCD").isEmpty() ? value("CUSTNM") : value("CUSTCD");
+        QString workplace = value("CUSTCD");
+        for (const char* other : {"WRKCOD", "CUSTNM"})
+            if (workplace.isEmpty())
+                workplace = value(other);
         if (!workplace.isEmpty())
             parts << QStringLiteral("사업장 %1").arg(workplace);
         const QString who = parts.join(QStringLiteral(", "));
@@ -36,6 +39,8 @@ void refuseMarkedRows(const db::ResultSet& r)
             what = QStringLiteral("검사항목 %1 의 결과가 숫자가 아닙니다.").arg(code);
         else if (fault.startsWith(QLatin1String("LIM")))
             what = QStringLiteral("검사항목 %1 의 참고치가 숫자가 아닙니다.").arg(code);
+        else if (fault == QLatin1String("IND"))
+            what = QStringLiteral("앞 두 자리가 같은 업종 코드가 서로 다른 업종군을 가리킵니다.");
         else if (fault == QLatin1String("MEA"))
             what = QStringLiteral("소음 측정값 %1 이(가) 숫자가 아닙니다.").arg(value("MEAVAL"));
         else

@@ -11,7 +11,8 @@ namespace trans {
 // not read as one value: "DUP:<item>" an item held twice where one fee is read,
 // "SEX" a seventh resident-number character that is no digit, "NUM:<item>" a
 // result that is no number, "LIM:<item>" a reference limit that is no number,
-// "SIZ" a workplace size type that is no number.
+// "SIZ" a workplace size type that is no number, "MEA" a noise value that is no
+// number, "IND" industry codes of one prefix that name two industry groups.
 inline constexpr const char* kCheckColumn = "CHKBAD";
 
 // Throws a DbError naming the visit (examinee, examination date, workplace, as far
