@@ -5,6 +5,8 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRECEMT.h"
@@ -95,6 +97,40 @@ Row keyedBy(const IMRESVMTRow& r)
     return k;
 }
 
+// A visit examined ("D") at workplace "H0001" in 2025, both kinds "1", no amounts.
+inline void examinedVisit(IMRESVMTRow& r)
+{
+    r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
+    r.STATUS = QStringLiteral("D");
+    r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
+    r.CUSTCD = QStringLiteral("H0001");
+    r.EXAMYY = QStringLiteral("2025");
+    r.NATITP = r.CUSTYP = QStringLiteral("N");
+}
+
+// Laboratory item i: "L" and four digits.
+inline QString labItem(int i)
+{
+    return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+// Item row `n` of a visit: ordered on the visit's day, number n + 1, item
+// `code` of slip "L20", a basic item of 2025 in use.
+inline IMEXAMMTRow itemRowOf(const IMRESVMTRow& r, int n, const QString& code)
+{
+    IMEXAMMTRow e = keyedBy<IMEXAMMTRow>(r);
+    e.ORDDAT = r.ORDDAT;
+    e.ORDNUM = QString::number(n + 1);
+    e.EXMCOD = code;
+    e.SLIPCD = QStringLiteral("L20");
+    e.ADDTYP = QStringLiteral("N");
+    e.KNDTYP = QStringLiteral("01");
+    e.USETYP = QStringLiteral("Y");
+    e.EXAMYY = QStringLiteral("2025");
+    e.CUSTCD = r.CUSTCD;
+    return e;
+}
+
 // The receipt most benchmarks give a visit of day `d`, number `no`: 50,000
 // package, 20,000 insurer, 5,000 examinee; paid in cash (35,000) that day, or unpaid.
 inline IMRECEMTRow receiptOf(const IMRESVMTRow& r, const QString& day, int no, bool paid)
@@ -130,6 +166,24 @@ inline IMMAGAMTRow paymentOf(const IMRESVMTRow& r, const IMRECEMTRow& c, const Q
     m.REMARK = QStringLiteral("현금수납자료");
     m.RCPTYP = QStringLiteral("Y");
     return m;
+}
+
+// One row written with plain SQL, in the open transaction; `numeric` names the
+// columns bound as numbers, the others are bound as text.
+inline void put(const QString& table, const QStringList& cols, const QStringList& values,
+                const QStringList& numeric = {})
+{
+    QStringList marks;
+    db::Params params;
+    for (int i = 0; i < cols.size(); ++i) {
+        marks << QLatin1Char(':') + cols[i];
+        params.push_back({cols[i], numeric.contains(cols[i]) ? db::Value::numeric(values[i])
+                                                             : db::Value::fromText(values[i])});
+    }
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    db::TransactionScope::enlist(s);
+    s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
+              params);
 }
 
 // Milliseconds per call of `f(0 .. rounds-1)`, the best of `repeats` runs.

@@ -37,7 +37,7 @@ QString patient(int p)
 }
 QString itemCode(int i)
 {
-    return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0'));
+    return bench::labItem(i);
 }
 // The visit number v's examinee, round and the first of its items.
 int examineeOf(int v)
@@ -65,42 +65,18 @@ void fill()
                 .arg(itemCode(i))
                 .arg(i)
                 .arg(i, 3, 10, QLatin1Char('0')));
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = patient(examineeOf(v));
-            r.EXMDAT = r.ORDDAT = day(d);
-            r.EXMSBK = r.EXMTYP = r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = roundOf(v);
-            r.STATUS = QStringLiteral("D");
-            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT = QStringLiteral("0");
-            r.CUSTCD = QStringLiteral("H0001");
-            r.EXAMYY = QStringLiteral("2025");
-            r.NATITP = r.CUSTYP = QStringLiteral("N");
-            RIMRESVMT().Insert(r);
+    bench::fillVisits(
+        bench::Year{},
+        [](IMRESVMTRow& r, int, int, int) { bench::examinedVisit(r); },
+        [](const IMRESVMTRow& r, int, int, int v) {
             for (int n = 0; n < kItemsPerVisit; ++n) {
-                IMEXAMMTRow e;
-                e.PATNUM = r.PATNUM;
-                e.EXMDAT = e.ORDDAT = r.ORDDAT;
-                e.EXMSBK = e.EXMTYP = QStringLiteral("1");
-                e.EXMKND = QStringLiteral("01");
-                e.EXMSEQ = r.EXMSEQ;
-                e.ORDNUM = QString::number(n + 1);
-                e.EXMCOD = itemCode((v + n * 4) % kItems);
-                e.SLIPCD = QStringLiteral("L20");
+                IMEXAMMTRow e = bench::itemRowOf(r, n, itemCode((v + n * 4) % kItems));
                 e.RSLTYP = QStringLiteral("D");
                 e.RESLT1 = QString::number((v + n) % 30);
-                e.ADDTYP = QStringLiteral("N");
-                e.KNDTYP = QStringLiteral("01");
-                e.USETYP = QStringLiteral("Y");
-                e.EXAMYY = QStringLiteral("2025");
                 e.JUGTYP = n % 7 == 0 ? QStringLiteral("R") : QString();
-                e.CUSTCD = r.CUSTCD;
                 RIMEXAMMT().Insert(e);
             }
-        }
+        });
     tx.commit();
     run("ANALYZE");
 }

@@ -2,7 +2,9 @@
 // to judgement, each with its package line and 15 numeric item rows against 30
 // items of two rules each (normal and abnormal, half of them tagged to a target
 // organ of the package's harmful agent, with two management codes). Prints the
-// time of one day's run (target under 30 s) and, with --year, of the whole year.
+// time of one day's run and the statements it sends per judged visit (targets:
+// at most 1 s and 5 statements), the best of three runs, and, with --year, the
+// time of the whole year.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_judgement [days] [--year]
@@ -110,19 +112,37 @@ void fill(int days)
     run("ANALYZE");
 }
 
-double judge(const QString& from, const QString& to, int* visits)
+struct Run {
+    int visits = 0;
+    double seconds = 0;
+    double statementsPerVisit = 0;
+};
+
+Run judge(const QString& from, const QString& to)
 {
     judge::Filter f;
     f.fromDate = from;
     f.toDate = to;
     judge::Options o;
+    const db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    const long long before = s.statementCount();
     QElapsedTimer t;
     t.start();
     const judge::RunResult r = judge::RunAutoJudgement(f, o);
-    *visits = r.judged;
+    Run out;
+    out.seconds = double(t.elapsed()) / 1000;
+    out.visits = r.judged;
+    out.statementsPerVisit = r.judged > 0 ? double(s.statementCount() - before) / r.judged : 0;
     if (!r.error.isEmpty())
         std::printf("  failed: %s\n", qPrintable(r.error));
-    return double(t.elapsed()) / 1000;
+    return out;
+}
+
+void report(const char* what, const Run& r)
+{
+    const bool met = r.seconds <= 1.0 && r.statementsPerVisit <= 5.0;
+    std::printf("  %s: %d visits in %.2f s, %.2f statements per visit (targets 1 s, 5)%s\n", what, r.visits,
+                r.seconds, r.statementsPerVisit, met ? "" : "  NOT met");
 }
 
 void bench(const QString& name, const db::ConnectionSpec& connection, int days, bool year)
@@ -135,14 +155,22 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days, 
     fill(days);
     std::printf("%s: %d visits over %d days with %d item rows, filled in %.1f s\n", qPrintable(name),
                 days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
-    int n = 0;
-    const double first = judge(day(days / 2), day(days / 2), &n);
-    std::printf("  a day's run: %d visits in %.1f s (target under 30 s)\n", n, first);
-    const double again = judge(day(days / 2), day(days / 2), &n);
-    std::printf("  the same day again (old findings replaced): %d visits in %.1f s\n", n, again);
+    // A first run on days without findings, then the same day again (its findings
+    // replaced); the best of three each.
+    Run first, again;
+    for (int k = 0; k < 3; ++k) {
+        const Run r = judge(day(days / 2 + k), day(days / 2 + k));
+        if (k == 0 || r.seconds < first.seconds)
+            first = r;
+        const Run a = judge(day(days / 2), day(days / 2));
+        if (k == 0 || a.seconds < again.seconds)
+            again = a;
+    }
+    report("a day's run", first);
+    report("the same day again (old findings replaced)", again);
     if (year) {
-        const double all = judge(day(0), day(days - 1), &n);
-        std::printf("  the whole period: %d visits in %.1f s\n", n, all);
+        const Run all = judge(day(0), day(days - 1));
+        std::printf("  the whole period: %d visits in %.1f s\n", all.visits, all.seconds);
     }
 }
 

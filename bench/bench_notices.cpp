@@ -33,46 +33,30 @@ QString benchDay(int back) { return QDate::currentDate().addDays(-back).toString
 QString benchWorkplace(int w) { return QStringLiteral("C%1").arg(w % kWorkplaces, 5, 10, QLatin1Char('0')); }
 QString benchPatient(int p) { return QStringLiteral("P%1").arg(p % kExaminees, 6, 10, QLatin1Char('0')); }
 
-// One row with plain SQL; `numeric` names the columns bound as numbers.
-void benchPut(const QString& table, const QStringList& cols, const QStringList& values, const QStringList& numeric = {})
-{
-    QStringList marks;
-    db::Params params;
-    for (int i = 0; i < cols.size(); ++i) {
-        marks << QLatin1Char(':') + cols[i];
-        params.push_back({cols[i], numeric.contains(cols[i]) ? db::Value::numeric(values[i])
-                                                             : db::Value::fromText(values[i])});
-    }
-    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    db::TransactionScope::enlist(s);
-    s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
-                 params);
-}
-
 void benchFill()
 {
     db::TransactionScope tx;
     for (int w = 0; w < kWorkplaces; ++w)
-        benchPut("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "ADDRS1", "ADDRS2", "CONTA1", "CTTEN1", "USETYP"},
+        bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "ADDRS1", "ADDRS2", "CONTA1", "CTTEN1", "USETYP"},
                  {benchWorkplace(w), "1", QStringLiteral("사업장%1").arg(w), "서울시", QStringLiteral("%1번지").arg(w),
                   "담당", "02-000-0000", "Y"});
     for (int u = 0; u < 50; ++u)
-        benchPut("IMUSERMT", {"USERID", "USERNM", "USERLV", "USETYP"},
+        bench::put("IMUSERMT", {"USERID", "USERNM", "USERLV", "USETYP"},
                  {u == 0 ? QStringLiteral("BENCH") : QStringLiteral("U%1").arg(u), QStringLiteral("직원%1").arg(u), "3",
                   "Y"});
     for (int d = 0; d < kDoctors; ++d)
-        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
                  {"DOT", QStringLiteral("D%1").arg(d), QStringLiteral("의사%1").arg(d), "Y"});
     for (int k = 1; k <= 7; ++k)
-        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
                  {"DOW", QString::number(k), QStringLiteral("요일%1").arg(k), "Y"});
     for (const char* k : {"01", "02", "03"})
-        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
                  {"KND", k, QStringLiteral("일반검진%1").arg(k), "Y"});
     for (const char* t : {"A", "B"})
-        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"}, {"TYP", t, "형태", "Y"});
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"}, {"TYP", t, "형태", "Y"});
     for (int p = 0; p < kExaminees; ++p)
-        benchPut("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
+        bench::put("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
                  {benchPatient(p), QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0')),
                   QStringLiteral("수검자%1").arg(p), benchWorkplace(p)});
     // Visits over the year, a group of 12 examinees per workplace and day; the
@@ -85,12 +69,12 @@ void benchFill()
         const QString reqdat = jugtyp == QLatin1String("Y") ? benchDay(std::max(0, back - 2)) : QString();
         const QString jugdat = recent && v % 3 == 1 ? QString() : reqdat;
         const QString seq = QString::number(1 + v / kExaminees);
-        benchPut("IMRESVMT",
+        bench::put("IMRESVMT",
                  {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS", "JUGTYP", "REQDAT",
                   "JUGDAT", "CUSTCD", "PKGCOD", "PKGNME", "EXAMYY"},
                  {patnum, day, "1", "1", "01", seq, day, "B", jugtyp, reqdat, jugdat, benchWorkplace(v / 12), "A0102",
                   "일반묶음", day.left(4)});
-        benchPut("IMRESVPT",
+        bench::put("IMRESVPT",
                  {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "PKGCOD", "ORDDAT", "EXAMYY"},
                  {patnum, day, "1", "1", "01", seq, "A0102", day, day.left(4)});
     }
@@ -98,18 +82,18 @@ void benchFill()
     for (int d = 0; d < kDays; ++d)
         for (int k = 0; k < 6; ++k)
             for (int n = 1; n <= 2; ++n)
-                benchPut("IMPLANPT", {"GRPCOD", "ORDDAT", "ORDNUM", "ENDDAT", "REMARK"},
+                bench::put("IMPLANPT", {"GRPCOD", "ORDDAT", "ORDNUM", "ENDDAT", "REMARK"},
                          {kinds[k], benchDay(d), QString::number(n), n == 1 ? QStringLiteral("99999999") : benchDay(d - 30),
                           QStringLiteral("공지 %1 %2: 오늘 오후 회의가 있습니다.").arg(d).arg(n)},
                          {"ORDNUM"});
     for (int d = -kDays / 2; d < kDays / 2; ++d)
         for (int n = 0; n < 3; ++n)
-            benchPut("IMPLANMT",
+            bench::put("IMPLANMT",
                      {"CUSTCD", "ORDDAT", "STATIM", "ORDTIM", "ORDTXT", "RECTYP", "USERID", "DOCTOR", "REMARK"},
                      {benchWorkplace(d * 3 + n + 2000), benchDay(d), "0730", "0830", "120명", n ? "Y" : "N",
                       QStringLiteral("U%1").arg(n + 1), "김의사", QStringLiteral("버스 %1대").arg(n + 1)});
     for (int a = 0; a < 2000; ++a)
-        benchPut("IMVIEWMT",
+        bench::put("IMVIEWMT",
                  {"CUSTCD", "EXMTYP", "EXMSEQ", "DOCTOR", "STADAT", "ENDDAT", "DOCTO2", "USERID", "CHKDAT", "JUGDAT",
                   "REMARK"},
                  {benchWorkplace(a), a % 2 ? "A" : "B", "1", QStringLiteral("D%1").arg(a % kDoctors),

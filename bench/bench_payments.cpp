@@ -1,9 +1,10 @@
 // Times the payment screens' lists on a year of data: 60,000 visits of 20,000
 // examinees over 250 days, each with its receipt (every other one paid) and the
 // charge row of each payment; the record calls alone and the payment management
-// screen's whole query (grids filled) for a day and for the year.
+// screen's whole query (grids filled) for a day and for the year, on an SQLite
+// file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   QT_QPA_PLATFORM=offscreen build/qvs_bench_payments [file] [rounds]
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_payments [rounds]
 #include <QApplication>
 #include <QDate>
 #include <QDateEdit>
@@ -16,6 +17,7 @@
 #include <vector>
 #include "app/shell/ScreenRegistry.h"
 #include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
@@ -72,22 +74,19 @@ void fill()
     tx.commit();
 }
 
-}  // namespace
+constexpr double kDayTargetMs = 1000;
+constexpr double kYearTargetMs = 500;  // a list over the whole year
 
-int main(int argc, char** argv)
+bool runOn(const QString& engine, int rounds)
 {
-    QApplication app(argc, argv);
-    const QString file = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/qvs-bench-payments.sqlite");
-    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    bench::freshDatabase(file, {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT"});
-    G_EditIp = QStringLiteral("10.1.2.3");
     QElapsedTimer filling;
     filling.start();
     fill();
     std::printf(
-        "%d visits with receipts, %d payments, of %d examinees over %d days, filled in %.1f s; "
-        "ms per call, best of 3 (target: under 1000):\n",
-        kYear.visits(), kYear.visits() / 2, kYear.examinees, kYear.days, double(filling.elapsed()) / 1000);
+        "%s: %d visits with receipts, %d payments, of %d examinees over %d days, filled in %.1f s; "
+        "ms per call, best of 3, and target:\n",
+        qPrintable(engine), kYear.visits(), kYear.visits() / 2, kYear.examinees, kYear.days,
+        double(filling.elapsed()) / 1000);
 
     long long sink = 0;
     QWidget* screen = qvs::ScreenRegistry::factory(QStringLiteral("IMD070F1"))(nullptr);
@@ -133,8 +132,35 @@ int main(int argc, char** argv)
              QMetaObject::invokeMethod(screen, "bbt_SelectClick");
          }},
     };
-    for (const Line& l : lines)
-        std::printf("  %-58s %8.2f\n", l.name, bench::best(rounds, l.call));
+    bool met = true;
+    for (const Line& l : lines) {
+        const double ms = bench::best(rounds, l.call);
+        const double target = QByteArray(l.name).contains("year") ? kYearTargetMs : kDayTargetMs;
+        std::printf("  %-58s %8.2f %8.0f%s\n", l.name, ms, target, ms <= target ? "" : "  NOT met");
+        met = met && ms <= target;
+    }
     delete screen;
-    return sink < 0;
+    return met && sink >= 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    G_EditIp = QStringLiteral("10.1.2.3");
+    bool met = true;
+    onEachEngine(QStringLiteral("payments"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        db::Databases::clear();
+        db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+        db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")),
+                           {"IMRESVMT", "IMRECEMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMMAGAMT"});
+        met = runOn(engine, rounds) && met;
+        db::Databases::clear();
+    });
+    std::printf("targets: %s\n", met ? "met" : "NOT met");
+    return met ? 0 : 1;
 }

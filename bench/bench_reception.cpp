@@ -28,7 +28,7 @@ constexpr int kItemsPerVisit = 25;
 constexpr int kItems = 100;
 
 QString benchDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / kDays).toString(QStringLiteral("yyyyMMdd")); }
-QString benchItem(int i) { return QStringLiteral("L%1").arg(i, 4, 10, QLatin1Char('0')); }
+QString benchItem(int i) { return bench::labItem(i); }
 void benchRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
 
 void benchFill()
@@ -47,40 +47,13 @@ void benchFill()
     benchRun("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, PKGNME, PKGAMT, CSTAMT, INSAMT, ORDTYP) "
              "VALUES ('2025', '1', 'PK100', '종합', 100000, 100000, 0, '1')");
     benchRun("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, DISRAT) VALUES ('H0001', '1', '사업장', '0')");
-    int v = 0;
-    for (int d = 0; d < kDays; ++d)
-        for (int i = 0; i < kVisitsPerDay; ++i, ++v) {
-            IMRESVMTRow r;
-            r.PATNUM = QStringLiteral("P%1").arg(v % kExaminees, 6, 10, QLatin1Char('0'));
-            r.EXMDAT = r.ORDDAT = benchDay(d);
-            r.EXMSBK = r.EXMTYP = r.EXMSB2 = r.EXMTY2 = QStringLiteral("1");
-            r.EXMKND = QStringLiteral("01");
-            r.EXMSEQ = QString::number(1 + v / kExaminees);
-            r.STATUS = QStringLiteral("D");
-            r.PKGAMT = r.CSTAMT = r.INSAMT = r.CADAMT = r.PADAMT = r.IADAMT = r.CRQAMT = r.URQAMT =
-                QStringLiteral("0");
-            r.CUSTCD = QStringLiteral("H0001");
-            r.EXAMYY = QStringLiteral("2025");
-            r.NATITP = r.CUSTYP = QStringLiteral("N");
-            RIMRESVMT().Insert(r);
-            for (int n = 0; n < kItemsPerVisit; ++n) {
-                IMEXAMMTRow e;
-                e.PATNUM = r.PATNUM;
-                e.EXMDAT = e.ORDDAT = r.ORDDAT;
-                e.EXMSBK = e.EXMTYP = QStringLiteral("1");
-                e.EXMKND = QStringLiteral("01");
-                e.EXMSEQ = r.EXMSEQ;
-                e.ORDNUM = QString::number(n + 1);
-                e.EXMCOD = benchItem((v + n * 4) % kItems);
-                e.SLIPCD = QStringLiteral("L20");
-                e.ADDTYP = QStringLiteral("N");
-                e.KNDTYP = QStringLiteral("01");
-                e.USETYP = QStringLiteral("Y");
-                e.EXAMYY = QStringLiteral("2025");
-                e.CUSTCD = r.CUSTCD;
-                RIMEXAMMT().Insert(e);
-            }
-        }
+    bench::fillVisits(
+        bench::Year{},
+        [](IMRESVMTRow& r, int, int, int) { bench::examinedVisit(r); },
+        [](const IMRESVMTRow& r, int, int, int v) {
+            for (int n = 0; n < kItemsPerVisit; ++n)
+                RIMEXAMMT().Insert(bench::itemRowOf(r, n, benchItem((v + n * 4) % kItems)));
+        });
     // The visit to receive: reserved, one package of 100 items.
     benchRun("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, "
              "PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT, CRQAMT, URQAMT, EXAMYY) VALUES ('R000001', "

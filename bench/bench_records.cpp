@@ -1,8 +1,8 @@
-// The record classes on 30,000 examinees and 3,000 workplaces against the same
-// statement text with the same values through the engine's own interface (a
-// prepared statement: sqlite3_prepare once, PQprepare once on the session's own
-// connection), on SQLite and on the PostgreSQL server named by $QVS_TEST_PG. Prints
-// the median of paired ratios.
+// The record classes on 30,000 examinees, 3,000 workplaces and a visit per
+// examinee (up to a year's 60,000) against the same statement text with the same
+// values through the engine's own interface (a prepared statement: sqlite3_prepare
+// once, PQprepare once on the session's own connection), on SQLite and on the
+// PostgreSQL server named by $QVS_TEST_PG. Prints the median of paired ratios.
 //
 //   qvs_bench --records [examinees]
 #include "bench/BenchEngines.h"
@@ -15,6 +15,8 @@
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include <QDate>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +25,6 @@
 #include <memory>
 #include <sqlite3.h>
 #include <string>
-#include <string_view>
 #include <time.h>
 #include <vector>
 
@@ -187,29 +188,54 @@ QString num(int i, int width) { return QString::number(i).rightJustified(width, 
 // The i-th examinee's resident number: six digits of a birth date, seven of a serial.
 QString resnoOf(int i) { return num(700101 + i % 290000, 6) + num(i, 7); }
 
+// A visit per examinee, up to a year's.
+int visitsOf(int examinees) { return std::min(examinees, 60000); }
+
+// The v-th visit: examinee v's, on one of 250 days, with the columns a reception fills.
+IMRESVMTRow visitOf(int v, int workplaces, const QString& patnum = {})
+{
+    const QString day = QDate(2025, 1, 2).addDays(v % 250 * 365 / 250).toString(QStringLiteral("yyyyMMdd"));
+    return {.PATNUM = patnum.isEmpty() ? "P" + num(v, 8) : patnum, .EXMDAT = day, .EXMSBK = "1", .EXMTYP = "1",
+            .EXMKND = "01", .EXMSEQ = "1", .ORDDAT = day, .ORDTIM = "0900", .ORDSEQ = num(v % 240, 4),
+            .STATUS = "B", .INSUNO = "1" + num(v, 10), .PKGCOD = "PK" + num(v % 300, 3), .PKGNME = "특수검진 패키지",
+            .PKGAMT = "85000", .CSTAMT = "60000", .INSAMT = "25000", .CADAMT = "0", .PADAMT = "0", .HEPTYP = "N",
+            .EKGTYP = "N", .CRQAMT = "0", .URQAMT = "0", .CUSTCD = "C" + num(v % workplaces, 5), .CUSTYP = "1", .RCPTYP = "1", .EXAMYY = "2025",
+            .EXMSB2 = "1", .EXMTY2 = "1", .NATITP = "N", .IADAMT = "0"};
+}
+
+// The i-th examinee's name: one of 20 family names and two of 40 syllables, so that
+// a family name and one syllable names 1 in 800 examinees, a given name 1 in 1,600.
+QString nameOf(int i)
+{
+    static const QString family = QStringLiteral("김이박최정강조윤장임한오서신권황안송류홍");
+    static const QString syllables = QStringLiteral("민수지영서준하은도윤아예우현진호성연주혜경미정훈상재동희선태용석원규나라유빈채소");
+    return QString(family.at(i % 20)) + syllables.at((i / 20) % 40) + syllables.at((i / 800) % 40);
+}
+
+// The i-th examinee number: the year and a serial, as the counter issues them.
+QString patnumOf(int i) { return "2026" + num(i, 6); }
+
 void fill(int examinees, int workplaces)
 {
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    for (const char* t : {"IMPATBAT", "IMCUSTMT", "IMOCODMT"})
+    for (const char* t : {"IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVMT"})
         s.run(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
     db::TransactionScope tx;
     for (int w = 0; w < workplaces; ++w)
         RIMCUSTMT().Insert({.CUSTCD = "C" + num(w, 5), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(w, 5) + " 산업",
                             .SAUPNO = "1" + num(w, 9), .CEONME = "대표" + num(w, 4), .ADDRS1 = "서울시 어딘가 " + num(w, 3),
                             .TELNO1 = "02-000-" + num(w, 4), .USETYP = "Y"});
-    static const char16_t* family[] = {u"김", u"이", u"박", u"최", u"정", u"강", u"조", u"윤"};
-    static const char16_t* given[] = {u"민수", u"지영", u"서준", u"하은", u"도윤", u"수아", u"예준", u"지우"};
     for (int i = 0; i < examinees; ++i)
-        RIMPATBAT().Insert({.RESNO = resnoOf(i),
-                            .PATNME = QString::fromUtf16(family[i % 8]) + QString::fromUtf16(given[(i / 8) % 8]) +
-                                      QString::number(i % 97),
-                            .PATNUM = "P" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i % 1000, 6),
+        RIMPATBAT().Insert({.RESNO = resnoOf(i), .PATNME = nameOf(i), .PATNUM = patnumOf(i), .SEXTYP = i % 2 ? "F" : "M",
+                            .ZIPCOD = num(i % 1000, 6),
                             .ADDRS1 = "주소 " + num(i % 500, 3), .TELNO1 = "010-" + num(i, 8),
                             .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
     for (int g = 0; g < 20; ++g)
         for (int c = 0; c < 300; ++c)
             RIMOCODMT().Insert({.GRPCOD = "G" + num(g, 2), .DTLCOD = num(c, 4), .DTLNME = "코드 " + num(c, 4),
                                 .DTLSEQ = num(c % 1000, 3), .USETYP = "Y"});
+    for (int v = 0; v < visitsOf(examinees); ++v)
+        RIMRESVMT().Insert(visitOf(v, workplaces));
     tx.commit();
     if (s.engine() == db::Engine::PostgreSQL)
         s.run(QStringLiteral("ANALYZE"));
@@ -217,9 +243,13 @@ void fill(int examinees, int workplaces)
 
 struct Case {
     const char* name;
-    double target;  // on PostgreSQL a key read may take up to 1.5: its round trip is most of it
+    double target;  // on SQLite; a writer's on PostgreSQL is 1.3
     bool writer;
     std::function<void(int i)> record;  // one operation, the i-th of its inputs
+    // For inserts: removes the rows both sides wrote in a round (untimed). The direct
+    // side then writes the inputs kInputs .. 2 kInputs - 1 while the record class
+    // writes 0 .. kInputs - 1, so the two never meet on a key.
+    const char* clear = nullptr;
 };
 
 // Wall time, or for an engine that runs in this process the thread's CPU time:
@@ -257,6 +287,10 @@ int runRecordsBenchmark(const QStringList& args)
     constexpr int kInputs = 200;
     std::vector<QString> groups, details, workplaceCodes, resnos;
     std::vector<RIMCUSTMT::Row> updates;
+    std::vector<RIMPATBAT::Row> examineeUpdates, examineeInserts;
+    std::vector<RIMOCODMT::Row> codeInserts;
+    std::vector<RIMRESVMT::Row> visitInserts;
+    std::vector<IMRESVMTRow> visitKeys;
     for (int i = 0; i < kInputs; ++i) {
         groups.push_back("G" + num(i % 20, 2));
         details.push_back(num(i % 300, 4));
@@ -265,20 +299,48 @@ int runRecordsBenchmark(const QStringList& args)
         updates.push_back({.CUSTCD = workplaceCodes.back(), .CUSTYP = "1", .CUSTNM = "주식회사 " + num(i, 5),
                            .ZIPCOD = "012345", .ADDRS1 = "새 주소", .TELNO1 = "02-111-2222", .STADAT = "20260101",
                            .NATITP = "N"});
+        const int p = i % examinees;
+        examineeUpdates.push_back({.RESNO = resnos.back(), .PATNME = "박지우" + num(i, 3), .PATNUM = "P" + num(p, 8),
+                                   .SEXTYP = p % 2 ? "F" : "M", .ZIPCOD = "054321", .ADDRS1 = "이사한 주소 " + num(i, 3),
+                                   .TELNO1 = "010-" + num(i, 8), .EMAIL = "bench@example.com",
+                                   .CUSTCD = "C" + num(p % workplaces, 5), .CUSTNM = "주식회사", .EMPNUM = num(i, 6)});
+        visitKeys.push_back(visitOf(i * 97 % visitsOf(examinees), workplaces));
+    }
+    // Inserts: the record class's inputs, then the direct side's.
+    for (int i = 0; i < 2 * kInputs; ++i) {
+        codeInserts.push_back({.GRPCOD = "BN", .DTLCOD = num(i, 4), .DTLNME = "새 코드 " + num(i, 4),
+                               .DTLSEQ = num(i % 1000, 3), .USETYP = "Y"});
+        examineeInserts.push_back({.RESNO = "0000000" + num(i, 6), .PATNME = "최서준" + num(i, 3),
+                                   .PATNUM = "B" + num(i, 8), .SEXTYP = i % 2 ? "F" : "M", .ZIPCOD = num(i, 6),
+                                   .ADDRS1 = "주소 " + num(i, 3), .TELNO1 = "010-" + num(i, 8),
+                                   .CUSTCD = "C" + num(i % workplaces, 5), .CUSTNM = "주식회사", .USETYP = "Y"});
+        visitInserts.push_back(visitOf(i, workplaces, "B" + num(i, 8)));
     }
     const QString none;
     const std::vector<Case> cases = {
-        {"code key read (7 columns)", 1.3, false,
+        {"code key read (7 columns)", 1.2, false,
          [&](int i) { RIMOCODMT().SelectByKey(groups[size_t(i)], details[size_t(i)]); }},
-        {"workplace key read (61)", 1.3, false,
+        {"workplace key read (61)", 1.2, false,
          [&](int i) { RIMCUSTMT().SelectByKey(workplaceCodes[size_t(i)], QStringLiteral("1")); }},
-        {"examinee key read (30)", 1.3, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"examinee key read (30)", 1.2, false, [&](int i) { RIMPATBAT().SelectByResidentNumber(resnos[size_t(i)]); }},
+        {"visit key read (80)", 1.2, false,
+         [&](int i) {
+             const IMRESVMTRow& k = visitKeys[size_t(i)];
+             RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
+         }},
         {"code list (300 rows)", 1.3, false,
          [&](int i) { RIMOCODMT().ListUsedInSequence(groups[size_t(i)], none, none, none); }},
         {"workplace's examinees", 1.3, false,
          [&](int i) { RIMPATBAT().ListByWorkplace(workplaceCodes[size_t(i)], none); }},
-        {"workplace update in a transaction", 2.0, true,
+        {"workplace update in a transaction", 1.5, true,
          [&](int i) { RIMCUSTMT().UpdateRegistration(updates[size_t(i)]); }},
+        {"examinee update in a transaction", 1.5, true, [&](int i) { RIMPATBAT().Update(examineeUpdates[size_t(i)]); }},
+        {"code insert, 200 a transaction", 1.5, true, [&](int i) { RIMOCODMT().Insert(codeInserts[size_t(i)]); },
+         "DELETE FROM IMOCODMT WHERE GRPCOD = 'BN'"},
+        {"examinee insert, 200 a transaction", 1.5, true, [&](int i) { RIMPATBAT().Insert(examineeInserts[size_t(i)]); },
+         "DELETE FROM IMPATBAT WHERE RESNO < '1'"},
+        {"visit insert, 200 a transaction", 1.5, true, [&](int i) { RIMRESVMT().Insert(visitInserts[size_t(i)]); },
+         "DELETE FROM IMRESVMT WHERE PATNUM LIKE 'B%'"},
     };
 
     std::printf("%d examinees, %d workplaces; ratios: record class / engine's own interface, median of paired runs\n",
@@ -301,7 +363,7 @@ int runRecordsBenchmark(const QStringList& args)
             defineAll(capture);
             for (size_t k = 0; k < cases.size(); ++k)
                 for (int i = 0; i < kInputs; ++i) {
-                    cases[k].record(i);
+                    cases[k].record(cases[k].clear ? i + kInputs : i);
                     captured[k][size_t(i)] = cap;
                 }
         }
@@ -373,33 +435,54 @@ int runRecordsBenchmark(const QStringList& args)
                     if (round > 0)  // round 0 warms up
                         ratios.push_back(rec / dir);
                 }
+                if (c.clear)
+                    session.run(QString::fromUtf8(c.clear));
                 if (round == 0)
                     continue;
                 recordTimes.push_back(recTotal / kInputs / 1000);
                 directTimes.push_back(dirTotal / kInputs / 1000);
             }
             const double r = median(ratios);
-            const bool keyRead = std::string_view(c.name).find("key read") != std::string_view::npos;
-            const double target = keyRead && !inProcess ? 1.5 : c.target;
+            const double target = c.writer && !inProcess ? 1.3 : c.target;
             std::printf("  %-34s %10.1f %10.1f %7.2f %7.2f %9lld%s\n", c.name, median(recordTimes), median(directTimes), r,
                         target, session.prepareCount() - preparedBeforeCase, r <= target ? "" : "  NOT met");
             met = met && r <= target;
         }
-        // The desk's contains-search: milliseconds per search on the whole table.
+        // The desk's contains-searches: milliseconds per search on the whole table, for the
+        // slowest text of each kind (the median of its rounds).
         {
-            const char* texts[] = {"김민수1", "P0001234", "7001010", "지영5", "0012345"};
-            std::vector<double> ms;
-            for (int round = 0; round < 5; ++round)
-                for (const char* text : texts) {
-                    QElapsedTimer s;
-                    s.start();
-                    RIMPATBAT().ListByNameOrNumber(QString::fromUtf8(text), {});
-                    ms.push_back(double(s.nsecsElapsed()) / 1e6);
+            struct SearchKind {
+                const char* name;
+                double target;
+                std::vector<const char*> texts;
+            };
+            const SearchKind kinds[] = {
+                {"name search, two syllables", 10, {"김민", "이서", "홍소", "민수", "준하", "소소"}},
+                {"name search, three syllables", 10, {"김민수", "이서준", "홍소소"}},
+                {"number search, 5 or more digits", 3,
+                 {"2026012345", "2026000077", "6012345", "12345", "7001010", "0012345", "7001010012345"}},
+            };
+            for (const SearchKind& kind : kinds) {
+                double slowest = 0;
+                const char* slowestText = "";
+                for (const char* text : kind.texts) {
+                    const QString t = QString::fromUtf8(text);
+                    std::vector<double> ms;
+                    for (int round = 0; round < 8; ++round) {
+                        const Stopwatch sw(inProcess);
+                        RIMPATBAT().ListByNameOrNumber(t, {});
+                        if (round > 0)  // round 0 prepares
+                            ms.push_back(sw.nanoseconds() / 1e6);
+                    }
+                    if (median(ms) > slowest) {
+                        slowest = median(ms);
+                        slowestText = text;
+                    }
                 }
-            const double m = median(ms);
-            std::printf("  %-34s %10.2f ms per search (target 10 ms)%s\n", "examinee contains-search", m,
-                        m <= 10 ? "" : "  NOT met");
-            met = met && m <= 10;
+                std::printf("  %-34s %10.2f ms per search, slowest \"%s\" (target %.0f ms)%s\n", kind.name, slowest,
+                            slowestText, kind.target, slowest <= kind.target ? "" : "  NOT met");
+                met = met && slowest <= kind.target;
+            }
         }
         std::printf("  statements prepared while measuring: %lld\n", session.prepareCount() - preparedBefore);
         db::Databases::clear();

@@ -3,7 +3,7 @@
 // second-round package, a third of those with a reserved second round, every
 // visit with an ordinary finding. Opens the target list EXM020F1 and the
 // reservation screen RLT050F1 offscreen over the whole year and prints the time
-// of each query (target under 1 s).
+// of each query (target 0.5 s).
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_reexam [days]
@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <cstdio>
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr int kVisitsPerDay = 240;
+constexpr double kYearTarget = 0.5;  // seconds for a list over the whole year
 
 const QStringList kTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMJUDGMT", "IMJUDGNT", "IMRESVPT",
                              "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMEXAMMT", "IMEXAMDT", "QVSITEMT", "IMPITEMT",
@@ -131,8 +133,9 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
         int rows = 0;
         const double first = timeQuery(w, &rows);
         const double again = timeQuery(w, &rows);
-        std::printf("  %s over the whole period: %d rows in %.3f s, again %.3f s (target under 1 s)\n", form, rows,
-                    first, again);
+        const bool met = std::max(first, again) <= kYearTarget;
+        std::printf("  %s over the whole period: %d rows in %.3f s, again %.3f s (target %.1f s)%s\n", form, rows,
+                    first, again, kYearTarget, met ? "" : "  NOT met");
         delete w;
     }
 }

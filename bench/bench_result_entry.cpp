@@ -42,26 +42,11 @@ QString benchItem(int i) { return QStringLiteral("X%1").arg(i, 3, 10, QLatin1Cha
 QString benchItemCode(int i) { return i == 0 ? QStringLiteral("HC001") : i == 1 ? QStringLiteral("HC002") : benchItem(i); }
 QString benchType(int i) { return i < 18 ? QStringLiteral("D") : i < 22 ? QStringLiteral("W") : QStringLiteral("T"); }
 
-void benchPut(const QString& table, const QStringList& cols, const QStringList& values, const QStringList& numeric = {})
-{
-    QStringList marks;
-    db::Params params;
-    for (int i = 0; i < cols.size(); ++i) {
-        marks << QLatin1Char(':') + cols[i];
-        params.push_back({cols[i], numeric.contains(cols[i]) ? db::Value::numeric(values[i])
-                                                             : db::Value::fromText(values[i])});
-    }
-    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
-    db::TransactionScope::enlist(s);
-    s.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols.join(u','), marks.join(u',')),
-              params);
-}
-
 void benchFill()
 {
     db::TransactionScope tx;
     auto code = [](const char* group, const QString& c, const QString& name, const QString& seq = {}) {
-        benchPut("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "DTLSEQ", "USETYP"}, {group, c, name, seq, "Y"});
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "DTLSEQ", "USETYP"}, {group, c, name, seq, "Y"});
     };
     for (const char* c : {"1", "2"})
         code("SBK", c, QStringLiteral("상반기%1").arg(c));
@@ -75,24 +60,24 @@ void benchFill()
     const QString year = benchDay(0).left(4);
     for (const QString& y : {year, QString::number(year.toInt() - 1)})
         for (int i = 0; i < kItems; ++i)
-            benchPut("QVSITEMT",
+            bench::put("QVSITEMT",
                      {"EXAMYY", "EXMCOD", "EXMNMK", "RSLTYP", "CHATYP", "PRNGRP", "PRNSEQ", "MALELP", "MALEHP",
                       "FELELP", "FELEHP", "RSTUNT"},
                      {y, benchItemCode(i), QStringLiteral("검사%1").arg(i), benchType(i), "Y", "G1",
                       QString::number(i), benchType(i) == u"W" ? QStringLiteral("음성") : QStringLiteral("10"),
                       benchType(i) == u"D" ? QStringLiteral("100") : QString(), "10", "90", "mg/dL"});
     for (int w = 0; w < kWorkplaces; ++w)
-        benchPut("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "USETYP"},
+        bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM", "USETYP"},
                  {benchWorkplace(w), "1", QStringLiteral("사업장%1").arg(w), "Y"});
     for (int p = 0; p < kExaminees; ++p)
-        benchPut("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
+        bench::put("IMPATBAT", {"PATNUM", "RESNO", "PATNME", "CUSTCD"},
                  {benchPatient(p), QStringLiteral("8001011%1").arg(p, 6, 10, QLatin1Char('0')),
                   QStringLiteral("수검자%1").arg(p), benchWorkplace(p)});
     for (int v = 0; v < kDays * kPerDay; ++v) {
         const int back = v / kPerDay;
         const QString day = benchDay(back), patnum = benchPatient(v), seq = QString::number(1 + v / kExaminees);
         const bool open = back < kOpenDays;
-        benchPut("IMRESVMT",
+        bench::put("IMRESVMT",
                  {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "STATUS", "JUGTYP", "RSLTYP",
                   "CONTYP", "JUGDAT", "CUSTCD", "PKGCOD", "PKGNME", "EXAMYY"},
                  {patnum, day, "1", "1", "01", seq, day, open ? "B" : "D", open && v % 3 ? "N" : "Y",
@@ -106,7 +91,7 @@ void benchFill()
                                    : type == u"D" ? QString::number(10 + (v + i) % 95)
                                    : type == u"W" ? QStringLiteral("음성")
                                                   : QString();
-            benchPut("IMEXAMMT",
+            bench::put("IMEXAMMT",
                      {"PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM", "EXMCOD",
                       "RSLTYP", "RESLT1", "RESLT2", "USETYP", "EXAMYY", "SLIPCD"},
                      {patnum, day, "1", "1", "01", seq, day, QString::number(i + 1), benchItemCode(i), type, result,

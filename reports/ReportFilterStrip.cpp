@@ -14,7 +14,7 @@ void OpenCorrection(QWidget* parent, const StringGrid* grid, const QDateEdit* fr
 {
     using namespace resultreport;
     const int row = grid->currentRow();
-    if (row <= 0 || grid->cells(0, row).isEmpty())
+    if (row <= 0 || grid->cells(ColNumber, row).isEmpty())
         return;
     QDialog* dlg = qvs::DialogRegistry::create(QStringLiteral("PRN031F1"), parent);
     if (!dlg)

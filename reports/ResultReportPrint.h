@@ -19,7 +19,8 @@ namespace resultreport {
 
 // Grid columns the print reads (hidden ones beyond 15).
 enum GridColumn {
-    ColNumber = 0, ColExamDate = 1, ColPatnum = 2, ColName = 3, ColSex = 4, ColAge = 5, ColWorkplace = 9,
+    ColNumber = 0, ColExamDate = 1, ColPatnum = 2, ColName = 3, ColSex = 4, ColAge = 5, ColPackageName = 7,
+    ColDepartment = 8, ColWorkplace = 9,
     ColPrintDate = 15, ColKindNames = 18, ColMark = 19, ColExmdat = 20, ColExmsbk = 21, ColExmtyp = 22,
     ColExmknd = 23, ColExmseq = 24, ColOrddat = 25, ColOrdseq = 26, ColDoctor = 27, ColJudgeDate = 28,
     ColCustcd = 29, ColPkgcod = 30, ColFirstRound = 31, ColVisitPackage = 32, ColExamYear = 33, GridColumns = 34

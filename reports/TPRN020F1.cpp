@@ -114,7 +114,7 @@ void TPRN020F1::bbt_SelectClick()
     }
     const QDate from = pat.isEmpty() ? ui->dtp_FromDate->date() : ui->dtp_FromDate->date().addDays(-365);
     ClearGrid();
-    grid_->setCells(7, 0, QStringLiteral("묶음명(0)"));
+    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForResultReport(from.toString(QStringLiteral("yyyyMMdd")),
@@ -130,7 +130,7 @@ void TPRN020F1::bbt_SelectClick()
         return;
     }
     grid_->setRowCount(n + 1);
-    grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(%1)").arg(n));
     FillRows(r, n,
              resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
                                              ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -161,15 +161,15 @@ void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         cells[ColName] = r.PATNME[i];
         cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
         cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
-        cells[6] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
-        cells[7] = r.PKGNME[i];
-        cells[8] = r.DEPTNM[i];
+        cells[ColAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
+        cells[ColPackageName] = r.PKGNME[i];
+        cells[ColDepartment] = r.DEPTNM[i];
         cells[ColWorkplace] = r.CUSTNM[i];
-        cells[10] = dot.value(r.JUGDOT[i]);
-        cells[11] = sbk.value(r.EXMSBK[i]);
-        cells[12] = typ.value(r.EXMTYP[i]);
-        cells[13] = knd.value(r.EXMKND[i]);
-        cells[14] = seq.value(r.EXMSEQ[i]);
+        cells[ColDoctorName] = dot.value(r.JUGDOT[i]);
+        cells[ColSbkName] = sbk.value(r.EXMSBK[i]);
+        cells[ColTypName] = typ.value(r.EXMTYP[i]);
+        cells[ColKndName] = knd.value(r.EXMKND[i]);
+        cells[ColSeqName] = seq.value(r.EXMSEQ[i]);
         cells[ColPrintDate] = prn020Dashed(r.PRNDAT[i].trimmed());
         cells[ColKindNames] = PackageKindNames(source, knd);
         cells[ColExmdat] = r.EXMDAT[i];
@@ -186,19 +186,17 @@ void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         cells[ColFirstRound] = firstRound;
         cells[ColVisitPackage] = r.PKGCOD[i];
         cells[ColExamYear] = r.EXAMYY[i];
-        for (int c = 0; c < GridColumns; ++c) {
-            grid_->setCells(c, row, cells[c]);
-            if (c <= 6)
-                if (QTableWidgetItem* item = grid_->item(row, c))
-                    item->setTextAlignment(Qt::AlignCenter);
-        }
+        grid_->setRow(row, cells);
+        for (int c = ColNumber; c <= ColAgreed; ++c)
+            if (QTableWidgetItem* item = grid_->item(row, c))
+                item->setTextAlignment(Qt::AlignCenter);
     }
 }
 
 void TPRN020F1::AdvStringGrid1Click()
 {
     const int row = grid_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(0, row).isEmpty());
+    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(ColNumber, row).isEmpty());
 }
 
 void TPRN020F1::AdvStringGrid1ClickCell(int row, int col)
@@ -261,7 +259,7 @@ void TPRN020F1::bbt_patClick()
 void TPRN020F1::bbt_printClick()
 {
     const int current = grid_->currentRow();
-    if (current <= 0 || grid_->cells(0, current).isEmpty())
+    if (current <= 0 || grid_->cells(ColNumber, current).isEmpty())
         return;
     PrintOptions o;
     o.layout = layout_;
@@ -325,7 +323,7 @@ report::RowSource TPRN020F1::ExcelList() const
 void TPRN020F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    if (grid_->cells(1, row).isEmpty())
+    if (grid_->cells(ColExamDate, row).isEmpty())
         return;
     ExportListToExcel(this, ExcelList(), {ExcelTitle(), {}});
 }

@@ -20,6 +20,11 @@ class StringGrid;
 class TPRN020F1 : public printlist::ListScreen<QWidget> {
     Q_OBJECT
 public:
+    // The shown columns of this list beside the shared ones of resultreport::GridColumn.
+    enum ListColumn {
+        ColAgreed = 6, ColDoctorName = 10, ColSbkName = 11, ColTypName = 12, ColKndName = 13, ColSeqName = 14
+    };
+
     explicit TPRN020F1(QWidget* parent = nullptr, resultreport::Layout layout = resultreport::Layout::Current);
     ~TPRN020F1() override;
 

@@ -51,10 +51,10 @@ TPRN031F1::TPRN031F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN031F1
     setAttribute(Qt::WA_DeleteOnClose, false);  // the opener deletes it after exec
     lines_ = printlist::MakeGrid(ui->gridHolder, {.columns = LcColumns,
                                                   .heading = kPrn031Header,
-                                                  .shown = 10,
+                                                  .shown = LcShown,
                                                   .selection = QAbstractItemView::SingleSelection});
     lines_->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #C0DCC0; color: black; }"));
-    for (int c = 0; c < 10; ++c)
+    for (int c = LcNumber; c < LcShown; ++c)
         lines_->setColumnWidth(c, kPrn031Widths[c]);
     QWidget* holders[4] = {ui->holder3, ui->holder4, ui->holder5, ui->holder6};
     for (int i = 0; i < 4; ++i) {
@@ -66,7 +66,7 @@ TPRN031F1::TPRN031F1(QWidget* parent) : ListScreen(parent), ui(new Ui::TPRN031F1
                                                            grid, CcMark, {2, 5, 0, 0}, Qt::AlignLeft | Qt::AlignTop);
                                                    }});
         g->setObjectName(QStringLiteral("AdvStringGrid%1").arg(i + 3));
-        g->setColumnWidth(0, 150);
+        g->setColumnWidth(CcName, 150);
         codes_[i] = g;
         const int grid = i + 3;
         filterstrip::GridMouse mouse;
@@ -180,7 +180,7 @@ void TPRN031F1::bbt_SelectClick()
     const int previous = std::max(lines_->currentRow(), 1);
     filling_ = true;
     printlist::ClearRows(lines_, 0);
-    lines_->setCells(3, 0, QStringLiteral("소견명(0)"));
+    lines_->setCells(LcFinding, 0, QStringLiteral("소견명(0)"));
     kit::BusyCursor busy;
     RIMJUDGMT r;
     const int n = r.ListPatientJudgements(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
@@ -197,7 +197,7 @@ void TPRN031F1::bbt_SelectClick()
         return;
     }
     lines_->setRowCount(n + 1);
-    lines_->setCells(3, 0, QStringLiteral("소견명(%1)").arg(n));
+    lines_->setCells(LcFinding, 0, QStringLiteral("소견명(%1)").arg(n));
     // Code names once per query.
     const QHash<QString, QString> wok = prn031CodeNames(QStringLiteral("WOK")), dis = prn031CodeNames("DIS"),
                                   rel = prn031CodeNames("REL");
@@ -211,22 +211,20 @@ void TPRN031F1::bbt_SelectClick()
             for (int k = 0; k < m; ++k)
                 names[t] << (t == 0 ? nox.NOXNME[k] : ReplaceChar(nox.NOXNME[k], QStringLiteral(" "), QString()));
         }
-        const QString cells[] = {QString::number(row), r.PKGTYP[i], r.JUGTYP[i], r.JUGNME[i], r.JUGTXT[i],
-                                 names[0].join(u'+'), wok.value(r.WOKCOD[i]), names[1].join(u'+'),
-                                 dis.value(r.DISCOD[i]), rel.value(r.RELCOD[i])};
-        for (int c = 0; c < 10; ++c)
-            lines_->setCells(c, row, cells[c]);
-        for (int c = 0; c < 3; ++c)
+        lines_->setRow(row,
+                       {QString::number(row), r.PKGTYP[i], r.JUGTYP[i], r.JUGNME[i], r.JUGTXT[i], names[0].join(u'+'),
+                        wok.value(r.WOKCOD[i]), names[1].join(u'+'), dis.value(r.DISCOD[i]), rel.value(r.RELCOD[i])});
+        for (int c : {LcNumber, LcKind, LcJudge})
             if (QTableWidgetItem* item = lines_->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
-        if (QTableWidgetItem* item = lines_->item(row, 1)) {
+        if (QTableWidgetItem* item = lines_->item(row, LcKind)) {
             item->setBackground(QColor(0xF0, 0xF0, 0xF0));
             item->setForeground(Qt::blue);
         }
-        const QString key[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                               r.EXMSEQ[i], r.ORDDAT[i], r.JUGCOD[i], r.PKGCOD[i], r.EXAMYY[i]};
-        for (int c = 0; c < 10; ++c)
-            lines_->setCells(LcPatnum + c, row, key[c]);
+        lines_->setRow(row,
+                       {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
+                        r.JUGCOD[i], r.PKGCOD[i], r.EXAMYY[i]},
+                       LcPatnum);
     }
     busy.release();
     lines_->setCurrentCell(std::min(previous, n), 0);
@@ -238,17 +236,19 @@ void TPRN031F1::AdvStringGrid1Click()
 {
     SetMoveButtons(false);
     const int row = lines_->currentRow();
-    if (row <= 0 || lines_->cells(0, row).trimmed().isEmpty()) {
+    if (row <= 0 || lines_->cells(LcNumber, row).trimmed().isEmpty()) {
         line_ = {};
         ResetCodeGrids();
         return;
     }
     SetMoveButtons(true);
-    auto cell = [&](int c) { return lines_->cells(c, row).trimmed(); };
-    line_ = {cell(15), cell(16), cell(17), cell(18), cell(19), cell(20), cell(21), {}, cell(LcExamyy)};
-    if (const int k = ui->cbx_knd2->findData(cell(1)); k >= 0)
+    auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
+    line_ = {cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp),
+             cell(LcExmknd), cell(LcExmseq), cell(LcOrddat), {},
+             cell(LcExamyy)};
+    if (const int k = ui->cbx_knd2->findData(cell(LcKind)); k >= 0)
         ui->cbx_knd2->setCurrentIndex(k);
-    if (const int j = ui->cbx_jugtyp->findData(cell(2)); j >= 0)
+    if (const int j = ui->cbx_jugtyp->findData(cell(LcJudge)); j >= 0)
         ui->cbx_jugtyp->setCurrentIndex(j);
     for (const char* s : {"ASG03", "ASG04", "ASG05", "ASG06"})
         FillNoxGrid(QLatin1String(s));
@@ -296,12 +296,13 @@ void TPRN031F1::FillNoxGrid(const QString& selector)
 void TPRN031F1::bbt_updateClick()
 {
     const int row = lines_->currentRow();
-    if (row <= 0 || lines_->cells(1, row).trimmed().isEmpty())
+    if (row <= 0 || lines_->cells(LcKind, row).trimmed().isEmpty())
         return;
     if (!MayEdit())
         return;
-    auto cell = [&](int c) { return lines_->cells(c, row).trimmed(); };
-    const LineKey key{cell(15), cell(16), cell(17), cell(18), cell(19), cell(20), cell(21), cell(22), cell(LcExamyy)};
+    auto cell = [&](LineColumn c) { return lines_->cells(c, row).trimmed(); };
+    const LineKey key{cell(LcPatnum), cell(LcExmdat), cell(LcExmsbk), cell(LcExmtyp), cell(LcExmknd),
+                      cell(LcExmseq), cell(LcOrddat), cell(LcJugcod), cell(LcExamyy)};
     kit::BusyCursor busy;
     const bool saved =
         SaveLineTypes(key, ui->cbx_jugtyp->currentData().toString(), ui->cbx_knd2->currentData().toString());

@@ -20,8 +20,13 @@ public:
     explicit TPRN031F1(QWidget* parent = nullptr);
     ~TPRN031F1() override;
 
-    // Cells of the line grid beyond the ten shown.
-    enum LineColumn { LcPatnum = 15, LcJugcod = 22, LcPkgcod = 23, LcExamyy = 24, LcColumns = 25 };
+    // Cells of the line grid: the ten shown, then the line's key.
+    enum LineColumn {
+        LcNumber = 0, LcKind = 1, LcJudge = 2, LcFinding = 3, LcAction = 4, LcHazards = 5, LcFitness = 6,
+        LcFollowUps = 7, LcDisease = 8, LcRelated = 9, LcShown = 10, LcPatnum = 15, LcExmdat = 16, LcExmsbk = 17,
+        LcExmtyp = 18, LcExmknd = 19, LcExmseq = 20, LcOrddat = 21, LcJugcod = 22, LcPkgcod = 23, LcExamyy = 24,
+        LcColumns = 25
+    };
     // Cells of a code grid: the name shown, the mark and the code hidden.
     enum CodeColumn { CcName = 0, CcMark = 4, CcCode = 5, CcColumns = 6 };
 

@@ -104,7 +104,7 @@ void TPRN060F1::bbt_SelectClick()
         return;
     }
     ClearGrid();
-    grid_->setCells(7, 0, QStringLiteral("묶음명(0)"));
+    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListByPackage(from.toString(QStringLiteral("yyyyMMdd")), to.toString(QStringLiteral("yyyyMMdd")),
@@ -117,7 +117,7 @@ void TPRN060F1::bbt_SelectClick()
         return;
     }
     grid_->setRowCount(n + 1);
-    grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+    grid_->setCells(ColPackageName, 0, QStringLiteral("묶음명(%1)").arg(n));
     FillRows(r, n,
              resultreport::FirstRounds::read(r, n, from.toString(QStringLiteral("yyyyMMdd")),
                                              to.toString(QStringLiteral("yyyyMMdd")),
@@ -149,14 +149,14 @@ void TPRN060F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         cells[ColName] = r.PATNME[i];
         cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
         cells[ColAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
-        cells[6] = stu.value(r.STATUS[i]);
-        cells[7] = r.PKGNME[i];
-        cells[8] = r.DEPTNM[i];
+        cells[ColStatus] = stu.value(r.STATUS[i]);
+        cells[ColPackageName] = r.PKGNME[i];
+        cells[ColDepartment] = r.DEPTNM[i];
         cells[ColWorkplace] = r.CUSTNM[i];
-        cells[10] = sbk.value(r.EXMSBK[i]);
-        cells[11] = typ.value(r.EXMTYP[i]);
-        cells[12] = knd.value(r.EXMKND[i]);
-        cells[13] = seq.value(r.EXMSEQ[i]);
+        cells[ColSbkName] = sbk.value(r.EXMSBK[i]);
+        cells[ColTypName] = typ.value(r.EXMTYP[i]);
+        cells[ColKndName] = knd.value(r.EXMKND[i]);
+        cells[ColSeqName] = seq.value(r.EXMSEQ[i]);
         cells[ColKindNames] = sealedsheet::SheetKindNames(sheetPackage, knd, copy_);
         cells[ColExmdat] = r.EXMDAT[i];
         cells[ColExmsbk] = r.EXMSBK[i];
@@ -174,19 +174,17 @@ void TPRN060F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         cells[ColFirstRound] = firstRound;
         cells[ColVisitPackage] = sheetPackage;
         cells[ColExamYear] = r.EXAMYY[i];
-        for (int c = 0; c < GridColumns; ++c) {
-            grid_->setCells(c, row, cells[c]);
-            if (c <= 6)
-                if (QTableWidgetItem* item = grid_->item(row, c))
-                    item->setTextAlignment(Qt::AlignCenter);
-        }
+        grid_->setRow(row, cells);
+        for (int c = ColNumber; c <= ColStatus; ++c)
+            if (QTableWidgetItem* item = grid_->item(row, c))
+                item->setTextAlignment(Qt::AlignCenter);
     }
 }
 
 void TPRN060F1::AdvStringGrid1Click()
 {
     const int row = grid_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(0, row).isEmpty());
+    ui->bbt_print->setEnabled(row > 0 && !grid_->cells(ColNumber, row).isEmpty());
 }
 
 void TPRN060F1::AdvStringGrid1ClickCell(int row, int col)
@@ -246,7 +244,7 @@ void TPRN060F1::bbt_patClick()
 void TPRN060F1::bbt_printClick()
 {
     const int current = grid_->currentRow();
-    if (current <= 0 || grid_->cells(0, current).isEmpty())
+    if (current <= 0 || grid_->cells(ColNumber, current).isEmpty())
         return;
     sealedsheet::SheetOptions o;
     o.copy = copy_;

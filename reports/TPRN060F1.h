@@ -18,6 +18,9 @@ class StringGrid;
 class TPRN060F1 : public printlist::ListScreen<QWidget> {
     Q_OBJECT
 public:
+    // The shown columns of this list beside the shared ones of resultreport::GridColumn.
+    enum ListColumn { ColStatus = 6, ColSbkName = 10, ColTypName = 11, ColKndName = 12, ColSeqName = 13 };
+
     explicit TPRN060F1(QWidget* parent = nullptr, sealedsheet::Copy copy = sealedsheet::Copy::Sealed);
     ~TPRN060F1() override;
 

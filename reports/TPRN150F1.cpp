@@ -120,15 +120,17 @@ void TPRN150F1::FillGrid(StringGrid* g, const QList<QStringList>& rows, int coun
 {
     g->setRowCount(int(rows.size()) + 1);
     g->setCells(countColumn, 0, caption + QStringLiteral("(%1)").arg(rows.size()));
-    const QList<int> centred = g == grid1_ ? QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10}
-                                           : QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 16};
-    for (int i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < rows[i].size(); ++c) {
-            g->setCells(c, i + 1, rows[i][c]);
-            if (centred.contains(c))
-                if (QTableWidgetItem* item = g->item(i + 1, c))
-                    item->setTextAlignment(Qt::AlignCenter);
-        }
+    const QList<int> centred =
+        g == grid1_
+            ? QList<int>{DcNumber, DcDate, DcKinds, DcRound, DcPatnum, DcName, DcSex, DcAge, DcInsurance, DcSent}
+            : QList<int>{RcNumber, RcFirstDate, RcSecondDate, RcPatnum, RcName,  RcSex,
+                         RcAge,    RcInsurance, RcCard,       RcNotice, RcPhone, RcManageNo};
+    for (int i = 0; i < rows.size(); ++i) {
+        g->setRow(i + 1, rows[i]);
+        for (int c : centred)
+            if (QTableWidgetItem* item = g->item(i + 1, c))
+                item->setTextAlignment(Qt::AlignCenter);
+    }
     if (g->currentRow() < 1)
         g->setCurrentCell(1, 0, QItemSelectionModel::NoUpdate);
 }
@@ -180,13 +182,13 @@ void TPRN150F1::bbt_SelectClick()
 void TPRN150F1::AdvStringGrid1Click()
 {
     const int row = grid1_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid1_->cells(0, row).isEmpty());
+    ui->bbt_print->setEnabled(row > 0 && !grid1_->cells(DcNumber, row).isEmpty());
 }
 
 void TPRN150F1::AdvStringGrid2Click()
 {
     const int row = grid2_->currentRow();
-    ui->bbt_print->setEnabled(row > 0 && !grid2_->cells(0, row).isEmpty());
+    ui->bbt_print->setEnabled(row > 0 && !grid2_->cells(RcNumber, row).isEmpty());
 }
 
 void TPRN150F1::AdvStringGridClickCell(int grid, int row, int col)

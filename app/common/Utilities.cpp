@@ -182,6 +182,11 @@ QString SexAgeFromResidentNo(const QString& residentNo, int kind)
     return sexAge(residentNo, kind, QDate::currentDate(), YearsBetween);
 }
 
+QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& today)
+{
+    return sexAge(residentNo, kind, today, YearsBetween);
+}
+
 QString SexFullAgeFromResidentNo(const QString& residentNo, int kind)
 {
     return sexAge(residentNo, kind, QDate::currentDate(), FullYearsBetween);

@@ -15,6 +15,12 @@ QHash<QString, QString> CodeNames(const QString& group)
     return names;
 }
 
+VisitNames VisitCodeNames()
+{
+    return {CodeNames(QStringLiteral("SBK")), CodeNames(QStringLiteral("TYP")), CodeNames(QStringLiteral("KND")),
+            CodeNames(QStringLiteral("SEQ"))};
+}
+
 void FillCodes(QComboBox* combo, const QString& group, FirstEntry first, NoCodes none)
 {
     RIMOCODMT r;
@@ -52,6 +58,14 @@ void FillDoctors(QComboBox* doctor, int current)
         doctor->setItemData(i + 1, d.DTLTXT[i], DoctorTextRole);
     }
     doctor->setCurrentIndex(current);
+}
+
+void FillVisitFilters(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, QComboBox* doctor)
+{
+    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}});
+    doctor->clear();
+    doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+    FillDoctors(doctor);
 }
 
 QString ComboCode(const QComboBox* combo)

@@ -14,6 +14,13 @@ namespace kit {
 // DTLCOD -> DTLNME of one code group.
 QHash<QString, QString> CodeNames(const QString& group);
 
+// The names of a visit's four code groups, read once for a list:
+// `const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();`.
+struct VisitNames {
+    QHash<QString, QString> sbk, typ, knd, seq;
+};
+VisitNames VisitCodeNames();
+
 // The entry of no code a filter combo starts with: "선택하세요!!!", or none.
 enum class FirstEntry { Choose, None };
 // What a group without codes does to its combo: empties it, or leaves it as it is.
@@ -30,6 +37,9 @@ void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> c
 constexpr int DoctorNameRole = Qt::UserRole + 1;
 constexpr int DoctorTextRole = Qt::UserRole + 2;
 void FillDoctors(QComboBox* doctor, int current = 0);
+// The visit filters of a judgement list: SBK, TYP, KND and SEQ as FillCodes, and
+// the doctors with "선택하세요!!!" first even while none is in use.
+void FillVisitFilters(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, QComboBox* doctor);
 
 // The code of the chosen entry; empty with none chosen.
 QString ComboCode(const QComboBox* combo);

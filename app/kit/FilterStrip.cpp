@@ -69,9 +69,9 @@ void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabe
                      });
 }
 
-void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq)
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, NoCodes none)
 {
-    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}}, NoCodes::Keep);
+    FillCodeFilters({{sbk, "SBK"}, {typ, "TYP"}, {knd, "KND"}, {seq, "SEQ"}}, none);
 }
 
 bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name)
@@ -139,6 +139,31 @@ void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act)
         act();
         return true;
     }));
+}
+
+void OnPress(QObject* owner, QWidget* w, std::function<void()> act)
+{
+    w->installEventFilter(new StripHook(owner, [act = std::move(act)](QEvent* e) {
+        if (e->type() == QEvent::MouseButtonPress)
+            act();
+        return false;
+    }));
+}
+
+void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std::initializer_list<QWidget*> others)
+{
+    const bool show = ed_pat->isHidden();
+    if (!show)
+        ed_pat->clear();
+    ed_pat->setVisible(show);
+    for (QWidget* w : row)
+        w->setVisible(show);
+    for (QWidget* w : others)
+        w->setVisible(!show);
+    if (show) {
+        ed_pat->setFocus();
+        ed_pat->selectAll();
+    }
 }
 
 void WireGridMouse(QObject* owner, StringGrid* grid, const GridMouse& mouse)

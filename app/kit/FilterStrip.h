@@ -3,6 +3,7 @@
 // name panels cleared with their edit, the workplace and examinee look-ups,
 // the code-group combos, F5, and the mouse wiring, marks and painting of a
 // marking grid.
+#include "app/kit/Codes.h"
 #include "platform/report/RowSource.h"
 
 #include "platform/grid/StringGrid.h"
@@ -31,8 +32,10 @@ void UpperCaseAsTyped(std::initializer_list<QLineEdit*> edits);
 void ClearWhenBlank(QObject* owner, QLineEdit* edit, std::initializer_list<QLabel*> panels,
                     std::function<void()> also = {});
 
-// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves its combo alone.
-void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq);
+// SBK, TYP, KND and SEQ by name, "선택하세요!!!" first; a group without codes leaves
+// its combo alone, or with NoCodes::Empty empties it.
+void FillCodeGroupCombos(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq,
+                         NoCodes none = NoCodes::Keep);
 
 // The workplace search from the code edit's text; a choice fills the code and the name. True with a choice.
 bool PickWorkplace(QWidget* parent, QLineEdit* code, QLabel* name);
@@ -54,6 +57,67 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& pane
 void OnF5(QWidget* screen, std::function<void()> query);
 // A double click on `w` runs `act` and goes no further.
 void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
+// A mouse press on `w` runs `act`; the press goes on to `w`.
+void OnPress(QObject* owner, QWidget* w, std::function<void()> act);
+
+// The examinee row (its edit and the widgets beside it) and `others` take turns
+// on the strip: a hidden row shows and its edit takes the focus, text selected;
+// a shown row is emptied and hidden, and `others` show.
+void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std::initializer_list<QWidget*> others);
+
+// The strip of a judgement list over a period: the date pair, the query and
+// close buttons, the workplace and examinee look-ups by button and Enter,
+// their name panels cleared with the edit, a press on Panel20 and F5, each to
+// the screen's handler of that name.
+template <class Screen, class Form>
+void WireJudgementListStrip(Screen* s, Form* ui)
+{
+    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
+    QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    if constexpr (requires { ui->pn_res; })
+        ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age});
+    else
+        ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age});
+    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
+    OnPress(s, ui->Panel20, [s] { s->Panel20Click(); });
+    OnF5(s, [s] { s->bbt_SelectClick(); });
+}
+
+// The strip of a result or consultation screen over a period: the date pair,
+// the query and close buttons, the workplace look-up by button and Enter (its
+// name panel cleared as the code is edited, capitals as typed), the examinee
+// look-up by button and Enter (its panels cleared once the edit is empty) and
+// Panel20's click, each to the screen's handler of that name.
+template <class Screen, class Form>
+void WireResultScreenStrip(Screen* s, Form* ui)
+{
+    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &Screen::bbt_ExitClick);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    QLineEdit* cst = ui->ed_cst;
+    QObject::connect(cst, &QLineEdit::textChanged, s, [cst](const QString& t) {
+        if (t != t.toUpper())
+            cst->setText(t.toUpper());
+    });
+    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
+    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
+    QObject::connect(ui->ed_pat, &QLineEdit::textChanged, s, [ui](const QString& t) {
+        if (t.isEmpty()) {
+            ui->pn_pat->clear();
+            ui->pn_sex->clear();
+            ui->pn_age->clear();
+        }
+    });
+    QObject::connect(ui->Panel20, &QPushButton::clicked, s, &Screen::Panel20Click);
+}
 
 // The mouse of a grid; each handler is optional. `press` gets Qt's buttons and
 // modifiers of the moment; `release` runs after the grid has handled the

@@ -56,6 +56,7 @@ OdbcSession::~OdbcSession()
 
 void OdbcSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    ++statements_;
     out.clear();
     QSqlQuery q(QSqlDatabase::database(connection_));
     q.setForwardOnly(true);
@@ -78,6 +79,7 @@ void OdbcSession::query(const QString& sql, const Params& params, ResultSet& out
 
 long long OdbcSession::execute(const QString& sql, const Params& params)
 {
+    ++statements_;
     QSqlQuery q(QSqlDatabase::database(connection_));
     bindAll(q, sql, params);
     if (!q.exec())

@@ -67,27 +67,43 @@ static QString withoutLikeEscape(const QString& sql)
     return out;
 }
 
+// Whether a kept preparation was made for values of these kinds.
+static bool sameKinds(const QByteArray& kinds, const Params& params)
+{
+    if (size_t(kinds.size()) != params.size())
+        return false;
+    for (size_t i = 0; i < params.size(); ++i)
+        if (kinds[qsizetype(i)] != (params[i].value.kind == Value::Text ? 't' : 'n'))
+            return false;
+    return true;
+}
+
 PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepared** used)
 {
     // Statements are prepared once per connection and kept by their text and the kinds
-    // of their values (a number's type is inferred where it stands).
-    QByteArray kinds(qsizetype(params.size()), Qt::Uninitialized);
-    for (size_t i = 0; i < params.size(); ++i)
-        kinds[qsizetype(i)] = params[i].value.kind == Value::Text ? 't' : 'n';
-    const auto found = prepared_.find(sql);
-    if (found != prepared_.end())
-        for (Prepared& prep : found->second)
-            if (prep.kinds == kinds) {
+    // of their values (a number's type is inferred where it stands). A text the
+    // statement renderer keeps comes back with the same storage: found by its address.
+    Entry* entry = nullptr;
+    if (auto byData = byData_.find(sql.constData()); byData != byData_.end() && byData->second->first.size() == sql.size())
+        entry = byData->second;
+    else if (auto found = prepared_.find(sql); found != prepared_.end())
+        entry = &*found;
+    if (entry)
+        for (Prepared& prep : entry->second)
+            if (sameKinds(prep.kinds, params)) {
                 if (used)
                     *used = &prep;
                 return execute(prep, params, sql);
             }
     // A statement is kept only once it is prepared: a failure leaves nothing behind.
     Prepared prep;
-    prep.kinds = kinds;
+    prep.kinds.resize(qsizetype(params.size()));
+    for (size_t i = 0; i < params.size(); ++i)
+        prep.kinds[qsizetype(i)] = params[i].value.kind == Value::Text ? 't' : 'n';
     const PositionalSql pos = toPositional(withoutLikeEscape(sql), true);
     prep.order = pos.order;
     prep.sql = pos.sql.toUtf8();
+    prep.hints.assign(size_t(pos.order.size()), 0);
     std::vector<Oid> types(size_t(pos.order.size()), kTextOid);
     for (size_t i = 0; i < types.size(); ++i) {
         const Param* p = findParam(params, pos.order[qsizetype(i)]);
@@ -109,33 +125,64 @@ PgSession::Result PgSession::run(const QString& sql, const Params& params, Prepa
     made.res.reset(PQprepare(conn_, prep.name.constData(), prep.sql.constData(), int(types.size()), types.data()));
     check(made, sql);
     ++preparedCount_;
-    std::vector<Prepared>& variants = found != prepared_.end() ? found->second : prepared_[sql];
-    variants.push_back(std::move(prep));
-    Prepared& kept = variants.back();
+    if (!entry) {
+        entry = &*prepared_.emplace(sql, std::vector<Prepared>()).first;
+        if (entry->first.capacity() > 0)  // storage of its own (not a literal's or raw data)
+            byData_[entry->first.constData()] = entry;
+    }
+    entry->second.push_back(std::move(prep));
+    Prepared& kept = entry->second.back();
     if (used)
         *used = &kept;
     return execute(kept, params, sql);
 }
 
-PgSession::Result PgSession::execute(const Prepared& prep, const Params& params, const QString& sql)
+PgSession::Result PgSession::execute(Prepared& prep, const Params& params, const QString& sql)
 {
-    const int n = int(prep.order.size());
-    std::vector<QByteArray> storage(static_cast<size_t>(n));
-    std::vector<const char*> values(size_t(n), nullptr);
-    for (int i = 0; i < n; ++i) {
-        const Param* p = findParam(params, prep.order[i]);
+    const size_t n = size_t(prep.order.size());
+    values_.clear();
+    ends_.assign(n, std::string::npos);
+    for (size_t i = 0; i < n; ++i) {
+        const QString& name = prep.order[qsizetype(i)];
+        // An operation binds in the same order every call: try where the name was last time.
+        size_t& hint = prep.hints[i];
+        const Param* p =
+            hint < params.size() && sameText(params[hint].name, name) ? &params[hint] : findParam(params, name);
         if (!p)
-            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(prep.order[i], sql));
-        if (!p->value.isNull()) {
-            storage[size_t(i)] = p->value.toText().toUtf8();
-            values[size_t(i)] = storage[size_t(i)].constData();
+            throw DbError(QStringLiteral("parameter :%1 is not bound\n%2").arg(name, sql));
+        hint = size_t(p - params.data());
+        switch (p->value.kind) {
+        case Value::Null: continue;
+        case Value::Text: {
+            const size_t at = values_.size();
+            values_.resize(at + size_t(p->value.text.size()) * 3 + 1);
+            char* end = encodeUtf8(p->value.text, values_.data() + at);
+            *end++ = '\0';
+            values_.resize(size_t(end - values_.data()));
+            break;
         }
+        case Value::Number: {
+            const QByteArray t = p->value.toText().toUtf8();
+            values_.append(t.constData(), size_t(t.size()));
+            values_.push_back('\0');
+            break;
+        }
+        }
+        ends_[i] = values_.size();
     }
+    pointers_.assign(n, nullptr);
+    size_t start = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (ends_[i] != std::string::npos) {
+            pointers_[i] = values_.data() + start;
+            start = ends_[i];
+        }
     Result r;
     if (prep.name.isEmpty())
-        r.res.reset(PQexecParams(conn_, prep.sql.constData(), n, prep.types.data(), values.data(), nullptr, nullptr, 0));
+        r.res.reset(PQexecParams(conn_, prep.sql.constData(), int(n), prep.types.data(), pointers_.data(), nullptr,
+                                 nullptr, 0));
     else
-        r.res.reset(PQexecPrepared(conn_, prep.name.constData(), n, values.data(), nullptr, nullptr, 0));
+        r.res.reset(PQexecPrepared(conn_, prep.name.constData(), int(n), pointers_.data(), nullptr, nullptr, 0));
     check(r, sql);
     return r;
 }
@@ -156,6 +203,7 @@ void PgSession::check(const Result& r, const QString& sql)
 
 void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    ++statements_;
     out.clear();
     Prepared* prep = nullptr;
     Result r = run(sql, params, &prep);
@@ -180,6 +228,7 @@ void PgSession::query(const QString& sql, const Params& params, ResultSet& out)
 
 long long PgSession::execute(const QString& sql, const Params& params)
 {
+    ++statements_;
     Result r = run(sql, params);
     const char* n = PQcmdTuples(r.res.get());
     return n && *n ? QByteArray(n).toLongLong() : 0;
@@ -189,8 +238,10 @@ void PgSession::begin() { Session::run(QStringLiteral("BEGIN")); }
 void PgSession::commit() { Session::run(QStringLiteral("COMMIT")); }
 void PgSession::rollback()
 {
-    if (PQtransactionStatus(conn_) != PQTRANS_IDLE)
+    if (PQtransactionStatus(conn_) != PQTRANS_IDLE) {
+        ++statements_;
         PQclear(PQexec(conn_, "ROLLBACK"));
+    }
 }
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/db/Session.h"
 #include <QByteArray>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -37,15 +38,21 @@ private:
         QStringList order;      // parameter name of each marker
         std::vector<unsigned int> types;  // for a statement run with its text
         QStringList columns;    // result column names, upper case, once known
+        std::vector<size_t> hints;  // per marker: where its value stood in the last call's Params
     };
+    using Entry = std::pair<const QString, std::vector<Prepared>>;
     static constexpr size_t kMaxPrepared = 1000;
     // Runs the statement; *used (when given) is its kept preparation, or nullptr.
     Result run(const QString& sql, const Params& params, Prepared** used = nullptr);
-    Result execute(const Prepared& prep, const Params& params, const QString& sql);
+    Result execute(Prepared& prep, const Params& params, const QString& sql);
     void check(const Result& r, const QString& sql);
     pg_conn* conn_ = nullptr;
     // By statement text, then by the kinds of its values.
     std::unordered_map<QString, std::vector<Prepared>> prepared_;
+    std::unordered_map<const QChar*, Entry*> byData_;  // the same entries by their key's storage
+    std::string values_;  // the UTF-8 texts of a run's values, one after another
+    std::vector<size_t> ends_;  // where each value ends in values_; npos: NULL
+    std::vector<const char*> pointers_;
     size_t preparedCount_ = 0;
     long long prepares_ = 0;
     int lockTimeoutMs_;

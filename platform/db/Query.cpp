@@ -55,7 +55,7 @@ Query::~Query()
         text_.truncate(0);
         ThreadSpares<QString>::keep(std::move(text_));
     }
-    if (params_.capacity() > 0 && params_.capacity() <= 32) {
+    if (params_.capacity() > 0 && params_.capacity() <= 128) {
         params_.clear();
         ThreadSpares<Params>::keep(std::move(params_));
     }
@@ -318,9 +318,11 @@ Query& Query::limit(int n)
     return *this;
 }
 
-void Query::bindCols(const Table* table, const std::vector<Col>& cols)
+constexpr size_t kMaxWritePlans = 1024;
+void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix)
 {
     for (const Col& c : cols) {
+        const QString name = suffix.isEmpty() ? c.name : c.name + suffix;
         if (table) {
             const ColumnDef* def = table->column(c.name);
             if (!def)
@@ -335,16 +337,35 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols)
             }
         }
         if (c.hasValue)
-            bindValue(c.name, c.value);
+            bindValue(name, c.value);
         else if (table && table->isNumeric(c.name))
-            bindValue(c.name, Value::numeric(c.text, c.name));
+            bindValue(name, Value::numeric(c.text, c.name));
         else
-            bind(c.name, c.text);
+            bind(name, c.text);
     }
 }
 
+// The head of a writer's statement for one table, column list and audit, made once
+// per thread: its text, each column's declaration, the audit parameters. Found by
+// the storage of the columns' names (the interned texts), checked against them.
+struct WritePlan {
+    const Table* table = nullptr;
+    Audit audit = Audit::None;
+    bool update = false;
+    std::vector<QString> names;  // the columns as given; holds their storage
+    std::vector<const ColumnDef*> defs;  // nullptr: no column of the table
+    QStringList audits;  // the audit columns
+    enum AuditValue { Stamp, User, Workstation };
+    std::vector<AuditValue> auditValues;  // what each audit column holds
+    // Every name a distinct upper-case column and none an audit column: the values
+    // go into a fresh parameter list without a search for an earlier binding.
+    bool distinct = true;
+    QString text;  // "INSERT INTO T (..)\nVALUES (..)" or "UPDATE T\n   SET .."
+};
 
-static QStringList auditColumns(Audit audit)
+namespace {
+
+QStringList auditColumns(Audit audit)
 {
     switch (audit) {
     case Audit::None: return {};
@@ -354,6 +375,141 @@ static QStringList auditColumns(Audit audit)
                 QStringLiteral("EDITIP")};
     }
     return {};
+}
+
+size_t planHash(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    size_t h = reinterpret_cast<size_t>(&table) ^ (size_t(audit) << 1) ^ size_t(update);
+    for (const Col& c : cols)
+        h = ((h ^ reinterpret_cast<size_t>(c.name.constData())) * 0x100000001B3ull) ^ size_t(c.name.size());
+    return h;
+}
+
+WritePlan makeWritePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    WritePlan p;
+    p.table = &table;
+    p.audit = audit;
+    p.update = update;
+    p.audits = auditColumns(audit);
+    for (const QString& a : p.audits)
+        p.auditValues.push_back(a == QLatin1String("EDITIP")       ? WritePlan::Workstation
+                                : a.endsWith(QLatin1String("DAT")) ? WritePlan::Stamp
+                                                                   : WritePlan::User);
+    QStringList items;
+    for (const Col& c : cols) {
+        p.names.push_back(c.name);
+        p.defs.push_back(table.column(c.name));
+        p.distinct = p.distinct && upperName(c.name) && !c.name.startsWith(QLatin1Char(':')) &&
+                     !p.audits.contains(c.name) && !items.contains(c.name);
+        items << c.name;
+    }
+    items << p.audits;
+    if (update) {
+        QStringList sets;
+        for (const QString& n : items)
+            sets << QStringLiteral("%1 = :%1").arg(n);
+        p.text = QStringLiteral("UPDATE %1\n   SET ").arg(table.name()) + sets.join(QStringLiteral(", "));
+    } else {
+        QStringList marks;
+        for (const QString& n : items)
+            marks << QLatin1Char(':') + n;
+        p.text = QStringLiteral("INSERT INTO %1 (%2)\nVALUES (%3)")
+                     .arg(table.name(), items.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+    return p;
+}
+
+const WritePlan& writePlan(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
+{
+    thread_local std::unordered_map<size_t, std::vector<WritePlan>> plans;
+    thread_local size_t count = 0;
+    const size_t h = planHash(table, cols, audit, update);
+    if (auto it = plans.find(h); it != plans.end())
+        for (const WritePlan& p : it->second) {
+            if (p.table != &table || p.audit != audit || p.update != update || p.names.size() != cols.size())
+                continue;
+            size_t i = 0;
+            while (i < cols.size() && sameText(p.names[i], cols[i].name))
+                ++i;
+            if (i == cols.size())
+                return p;
+        }
+    // Column lists that vary call by call (optional columns) would pile up here.
+    if (count >= kMaxWritePlans) {
+        plans.clear();
+        count = 0;
+    }
+    ++count;
+    std::vector<WritePlan>& bucket = plans[h];
+    bucket.push_back(makeWritePlan(table, cols, audit, update));
+    return bucket.back();
+}
+
+}  // namespace
+
+static void checkWidth(const Table& table, const ColumnDef& def, const Col& c)
+{
+    // A server of the site refuses a text wider than its column, and fixed-width
+    // outputs would cut it: refuse it here, on every engine, before anything runs.
+    // The value itself is not repeated: it may be a resident or card number.
+    // A character takes one or two bytes: a text of up to half the width fits.
+    if (def.type != ColumnDef::Text || def.length <= 0 || c.hasValue || c.text.size() * 2 <= def.length)
+        return;
+    const int bytes = cp949::byteLength(c.text);
+    if (bytes > def.length)
+        throw WidthError(table.name(), c.name, def.length, bytes);
+}
+
+void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
+{
+    // Conversions first: nothing runs when one fails.
+    const bool fresh = plan.distinct && params_.empty();
+    if (fresh)
+        params_.reserve(cols.size() + size_t(plan.audits.size()));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const Col& c = cols[i];
+        const ColumnDef* def = plan.defs[i];
+        if (!def)
+            throw DbError(QStringLiteral("%1 has no column %2; nothing was written").arg(plan.table->name(), c.name));
+        checkWidth(*plan.table, *def, c);
+        if (!fresh) {
+            if (c.hasValue)
+                bindValue(c.name, c.value);
+            else if (def->type == ColumnDef::Number)
+                bindValue(c.name, Value::numeric(c.text, c.name));
+            else
+                bind(c.name, c.text);
+            continue;
+        }
+        Param& p = params_.emplace_back();
+        p.name = plan.names[i];
+        if (c.hasValue)
+            p.value = c.value;
+        else if (def->type == ColumnDef::Number)
+            p.value = Value::numeric(c.text, c.name);
+        else if (!c.text.isEmpty()) {
+            p.value.kind = Value::Text;
+            p.value.text = c.text;
+        }
+        // PostgreSQL would cut the text at a NUL and report success; no engine keeps one.
+        if (p.value.kind == Value::Text && p.value.text.contains(QChar(0))) {
+            params_.clear();
+            throw DbError(QStringLiteral("the value of :%1 holds the character NUL; nothing was run").arg(c.name));
+        }
+    }
+    if (!fresh) {
+        bindAudit(plan.audit);
+        return;
+    }
+    const QString stamp = plan.audits.isEmpty() ? QString() : auditStamp();
+    for (size_t i = 0; i < plan.auditValues.size(); ++i) {
+        const WritePlan::AuditValue v = plan.auditValues[i];
+        params_.push_back({plan.audits[qsizetype(i)],
+                           Value::fromText(v == WritePlan::Stamp  ? stamp
+                                           : v == WritePlan::User ? G_UserId
+                                                                  : G_EditIp)});
+    }
 }
 
 Query& Query::bindAudit(Audit audit)
@@ -370,36 +526,63 @@ Query& Query::bindAudit(Audit audit)
     return *this;
 }
 
-Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
+Query& Query::writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update)
 {
     table_ = &table;
-    bindCols(table_, cols);  // conversions first: nothing runs when one fails
+    const WritePlan& plan = writePlan(table, cols, audit, update);
+    bindPlanned(plan, cols);
+    if (text_.isEmpty()) {
+        // Shared: the rendering and the session's statement are then found by its storage.
+        if (text_.capacity() > 0)
+            ThreadSpares<QString>::keep(std::move(text_));
+        text_ = plan.text;
+    } else
+        *this << plan.text;
+    return *this;
+}
+
+Query& Query::insert(const Table& table, const std::vector<Col>& cols, Audit audit)
+{
+    return writeHead(table, cols, audit, false);
+}
+
+Query& Query::insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit)
+{
+    if (rows.empty())
+        throw DbError(QStringLiteral("%1: no row to insert").arg(table.name()));
+    table_ = &table;
+    const std::vector<Col>& first = rows.front();
+    QStringList values;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<Col>& row = rows[i];
+        bool same = row.size() == first.size();
+        for (size_t k = 0; same && k < row.size(); ++k)
+            same = row[k].name == first[k].name;
+        if (!same)
+            throw DbError(QStringLiteral("%1: the rows of one insert name different columns; nothing was written")
+                              .arg(table.name()));
+        const QString suffix = QStringLiteral("_%1").arg(i);
+        bindCols(table_, row, suffix);
+        QStringList marks;
+        for (const Col& c : row)
+            marks << QLatin1Char(':') + c.name + suffix;
+        for (const QString& a : auditColumns(audit))
+            marks << QLatin1Char(':') + a;
+        values << QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    }
     QStringList names;
-    for (const Col& c : cols)
+    for (const Col& c : first)
         names << c.name;
     names << auditColumns(audit);
-    QStringList marks;
-    for (const QString& n : names)
-        marks << QLatin1Char(':') + n;
     *this << QStringLiteral("INSERT INTO %1 (%2)").arg(table.name(), names.join(QStringLiteral(", ")));
-    *this << QStringLiteral("VALUES (%1)").arg(marks.join(QStringLiteral(", ")));
+    *this << QStringLiteral("VALUES ") + values.join(QStringLiteral(",\n       "));
     bindAudit(audit);
     return *this;
 }
 
 Query& Query::update(const Table& table, const std::vector<Col>& cols, Audit audit)
 {
-    table_ = &table;
-    bindCols(table_, cols);
-    QStringList sets;
-    for (const Col& c : cols)
-        sets << QStringLiteral("%1 = :%1").arg(c.name);
-    for (const QString& a : auditColumns(audit))
-        sets << QStringLiteral("%1 = :%1").arg(a);
-    *this << QStringLiteral("UPDATE %1").arg(table.name());
-    *this << QStringLiteral("   SET ") + sets.join(QStringLiteral(", "));
-    bindAudit(audit);
-    return *this;
+    return writeHead(table, cols, audit, true);
 }
 
 Query& Query::deleteFrom(const Table& table)
@@ -473,24 +656,193 @@ Query& Query::bindContains(const QString& name, const QString& text)
     return bind(name, QLatin1Char('%') + text + QLatin1Char('%'));
 }
 
-Query& Query::trigramFilter(const Table& table, const QString& alias, const QString& text)
+namespace {
+
+// The runs of a search text between its wildcards, as code points.
+std::vector<QList<uint>> literalRuns(const QString& text)
 {
-    const Table::Index* trg = table.trigramIndex();
-    if (!trg || engine_ != Engine::SQLite)
-        return *this;
-    // The runs of the text between its wildcards; each of three characters or more
-    // must stand in one of the indexed columns.
-    QStringList phrases;
+    std::vector<QList<uint>> runs;
     for (const QString& run : text.split(QRegularExpression(QStringLiteral("[%_]")), Qt::SkipEmptyParts))
-        if (run.size() >= 3)
-            phrases << QLatin1Char('"') + QString(run).replace(QLatin1String("\""), QLatin1String("\"\"")) +
-                           QLatin1Char('"');
-    if (phrases.isEmpty())
+        runs.push_back(run.toUcs4());
+    return runs;
+}
+
+QString pointsText(const QList<uint>& points, qsizetype from, qsizetype n)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + from, n);
+}
+
+// A pair of two ASCII digits: not in a bigram index (most rows of a number column hold it).
+bool twoDigits(const QList<uint>& run)
+{
+    return run.size() == 2 && run[0] >= '0' && run[0] <= '9' && run[1] >= '0' && run[1] <= '9';
+}
+
+QString ftsPhrase(const QString& text)
+{
+    return QLatin1Char('"') + QString(text).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+// How often each trigram stands in a sample of a table's rows (each row's counted
+// once), taken once in a while per database and table: neither engine's trigram
+// index counts a trigram's rows without reading them all.
+struct TrigramSample {
+    QHash<QString, int> seen;
+    int rows = 0;
+    qint64 takenMs = 0;
+};
+constexpr qint64 kSampleLifeMs = 30 * 60 * 1000;
+// A trigram seen in more than this share of the sample is common.
+constexpr double kCommonShare = 0.2;
+
+TrigramSample sampledTrigrams(Session& s, const QString& database, const Table& table, const Table::Index& ix)
+{
+    static QMutex mutex;
+    static QHash<QString, TrigramSample> samples;  // database and table name
+    const QString key = database + QLatin1Char('|') + table.name();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    {
+        const QMutexLocker lock(&mutex);
+        const auto it = samples.constFind(key);
+        if (it != samples.constEnd() && now - it->takenMs < kSampleLifeMs)
+            return *it;
+    }
+    // Some two thousand rows in runs spread over the table, whatever its size.
+    const QString cols = ix.columns.join(QStringLiteral(", "));
+    QString sql;
+    if (s.engine() == Engine::PostgreSQL) {
+        sql = QStringLiteral("SELECT %1 FROM %2 TABLESAMPLE SYSTEM (LEAST(100, 2000.0 / GREATEST(1, "
+                             "pg_relation_size('%2'::regclass) / 8192)))")
+                  .arg(cols, table.name());
+    } else {
+        QStringList parts;
+        for (int k = 0; k < 20; ++k)
+            parts << QStringLiteral("SELECT * FROM (SELECT %1 FROM %2 WHERE rowid >= (SELECT MAX(rowid) FROM %2) * %3 / 20 "
+                                    "LIMIT 100)")
+                         .arg(cols, table.name())
+                         .arg(k);
+        sql = parts.join(QStringLiteral(" UNION ALL "));
+    }
+    ResultSet r;
+    TransactionScope::enlist(s);
+    s.query(sql, {}, r);
+    TrigramSample sample;
+    sample.takenMs = now;
+    sample.rows = r.rows;
+    QSet<QString> row;
+    for (int i = 0; i < r.rows; ++i) {
+        row.clear();
+        for (int c = 0; c < r.columns(); ++c) {
+            const QList<uint> points = r.at(c, i).toUcs4();
+            for (qsizetype k = 0; k + 3 <= points.size(); ++k)
+                row.insert(pointsText(points, k, 3));
+        }
+        for (const QString& t : row)
+            ++sample.seen[t];
+    }
+    // An empty table is sampled again at its next search.
+    const QMutexLocker lock(&mutex);
+    if (r.rows > 0)
+        samples.insert(key, sample);
+    return sample;
+}
+
+// The parts of the runs a search narrows by: each stretch of a run whose trigrams
+// are not common (a row matching the text holds each stretch). A trigram most rows
+// hold (the year every examinee number starts with) narrows nothing and costs a
+// walk of every row. Only when no run has such a stretch, the runs are taken whole.
+QStringList rareStretches(const std::vector<QList<uint>>& runs, const TrigramSample& sample)
+{
+    QStringList out, whole;
+    const auto add = [&out](const QString& t) {
+        if (!out.contains(t))
+            out << t;
+    };
+    for (const QList<uint>& run : runs) {
+        if (run.size() < 3)
+            continue;
+        qsizetype start = -1;  // first trigram of the current stretch
+        bool any = false;
+        for (qsizetype i = 0; i + 3 <= run.size() + 1; ++i) {
+            const bool end = i + 3 > run.size();
+            const bool common =
+                end || sample.seen.value(pointsText(run, i, 3)) > kCommonShare * std::max(1, sample.rows);
+            if (!common && start < 0)
+                start = i;
+            if (common && start >= 0) {
+                add(pointsText(run, start, i - 1 + 3 - start));
+                start = -1;
+                any = true;
+            }
+        }
+        if (!any)
+            whole << pointsText(run, 0, run.size());
+    }
+    return out.isEmpty() ? whole : out;
+}
+
+}  // namespace
+
+Query& Query::gramFilter(const Table& table, const QString& alias, const QString& text)
+{
+    if (engine_ != Engine::SQLite && engine_ != Engine::PostgreSQL)
         return *this;
-    const QString param = trg->name;
-    *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)")
-                 .arg(alias.isEmpty() ? table.name() : alias, trg->name, param);
-    return bind(param, phrases.join(QStringLiteral(" AND ")));
+    const std::vector<QList<uint>> runs = literalRuns(text);
+    const QString rows = alias.isEmpty() ? table.name() : alias;
+    const QString prefix = rows + QLatin1Char('.');
+    // On PostgreSQL the contains-search's own LIKE stays a plain filter: the index
+    // reads only what this filter names.
+    const auto plainLike = [&] {
+        const QString pattern = QLatin1Char('%') + text + QLatin1Char('%');
+        containsParams_.removeIf([&](const QString& name) {
+            const Param* p = findParam(params_, name);
+            return p && p->value.kind == Value::Text && p->value.text == pattern;
+        });
+    };
+    if (std::any_of(runs.begin(), runs.end(), [](const QList<uint>& r) { return r.size() >= 3; })) {
+        const Table::Index* trg = table.trigramIndex();
+        if (!trg)
+            return *this;
+        const QStringList stretches = rareStretches(runs, sampledTrigrams(session(), database_, table, *trg));
+        if (engine_ == Engine::PostgreSQL) {
+            plainLike();
+            for (qsizetype i = 0; i < stretches.size(); ++i) {
+                const QString param = QStringLiteral("%1_%2").arg(trg->name).arg(i + 1);
+                QStringList likes;
+                for (const QString& c : trg->columns)
+                    likes << QStringLiteral("%1%2 LIKE :%3").arg(prefix, c, param);
+                *this << QStringLiteral("   AND (%1)").arg(likes.join(QStringLiteral(" OR ")));
+                bindContains(param, stretches[i]);
+            }
+            return *this;
+        }
+        QStringList phrases;
+        for (const QString& t : stretches)
+            phrases << ftsPhrase(t);
+        const QString param = trg->name;
+        *this << QStringLiteral("   AND %1.rowid IN (SELECT rowid FROM %2 WHERE %2 MATCH :%3)").arg(rows, trg->name, param);
+        return bind(param, phrases.join(QStringLiteral(" AND ")));
+    }
+    // Runs of two characters: each pair stands in a row it matches.
+    const Table::Index* big = table.bigramIndex();
+    if (!big)
+        return *this;
+    QStringList pairs;
+    for (const QList<uint>& run : runs)
+        if (run.size() == 2 && !twoDigits(run))
+            if (const QString p = pointsText(run, 0, 2); !pairs.contains(p))
+                pairs << p;
+    if (pairs.isEmpty())
+        return *this;
+    if (engine_ == Engine::PostgreSQL)
+        plainLike();
+    const QString& key = table.key().front();
+    for (qsizetype i = 0; i < pairs.size(); ++i) {
+        const QString param = QStringLiteral("%1_%2").arg(big->name).arg(i + 1);
+        *this << QStringLiteral("   AND %1%2 IN (SELECT %2 FROM %3 WHERE GRAM = :%4)").arg(prefix, key, big->name, param);
+        bind(param, pairs[i]);
+    }
+    return *this;
 }
 
 // Writes every "X LIKE :NAME" of the text as "(X || '') LIKE :NAME", the expression

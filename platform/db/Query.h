@@ -9,6 +9,7 @@
 namespace db {
 
 class Table;
+struct WritePlan;
 
 // Audit columns a writer stamps.
 enum class Audit {
@@ -28,6 +29,8 @@ struct Col {
     Col(const char* n, const QString& text) : name(internName(n)), text(text) {}
     Col(const char* n, const char* text) : name(internName(n)), text(QString::fromUtf8(text)) {}
     Col(const char* n, Value v) : name(internName(n)), value(std::move(v)), hasValue(true) {}
+    // A name made by internName already.
+    Col(const QString& interned, const QString& text) : name(interned), text(text) {}
     QString name;
     QString text;
     Value value;
@@ -83,10 +86,11 @@ public:
     // "%text%": the contains-search of a user's text.
     Query& bindContains(const QString& name, const QString& text);
     // Narrows a contains-search of the table (alias, the user's text) to the rows its
-    // trigram index names, where the engine needs a condition for it (SQLite); the
-    // statement's own LIKE conditions still decide. Nothing when the text has no run
-    // of three characters between its wildcards.
-    Query& trigramFilter(const Table& table, const QString& alias, const QString& text);
+    // trigram index names for the text's uncommon stretches of three characters or
+    // more, or its bigram index for runs of two; the statement's own LIKE conditions
+    // still decide (on PostgreSQL as a plain filter). Nothing when the text has no run
+    // of two characters between its wildcards, or only pairs of digits.
+    Query& gramFilter(const Table& table, const QString& alias, const QString& text);
 
     // ORDER BY line picked by the sort selector (exact match), else the default items.
     Query& orderBy(const QString& sort, std::initializer_list<SortChoice> choices, const char* defaultItems);
@@ -97,6 +101,9 @@ public:
     // Statement builders. Keys of where() are required: an empty key part binds
     // NULL and matches no row.
     Query& insert(const Table& table, const std::vector<Col>& cols, Audit audit);
+    // One statement for several rows, each naming the same columns in the same order
+    // (DbError otherwise, before anything runs); the audit stamp is the same for all.
+    Query& insertRows(const Table& table, const std::vector<std::vector<Col>>& rows, Audit audit);
     Query& update(const Table& table, const std::vector<Col>& cols, Audit audit);
     Query& deleteFrom(const Table& table);
     Query& where(const std::vector<Col>& keys) { return where(keys.data(), keys.size()); }
@@ -115,7 +122,10 @@ public:
 
 private:
     void init(const QString& database);
-    void bindCols(const Table* table, const std::vector<Col>& cols);
+    Query& writeHead(const Table& table, const std::vector<Col>& cols, Audit audit, bool update);
+    void bindPlanned(const WritePlan& plan, const std::vector<Col>& cols);
+    // Binds each column under its name and the suffix.
+    void bindCols(const Table* table, const std::vector<Col>& cols, const QString& suffix = {});
     Query& where(const Col* keys, size_t n);
     Query& bindText(const QString& upperName, const QString& text);  // a name without colon, in upper case
     Session& session();

@@ -1,6 +1,7 @@
 #include "platform/db/Record.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Spares.h"
+#include <algorithm>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -78,15 +79,7 @@ void Field::clear()
     rows_ = 0;
 }
 
-void Field::setCells(const CellRef& cells, int col, int rows, bool single)
-{
-    state_ = single ? Text : Array;
-    cells_ = cells;
-    col_ = col;
-    rows_ = single ? 0 : rows;
-    text_.clear();
-    list_.clear();
-}
+void Record::growFields() { fields_.reserve(std::max<size_t>(64, fields_.capacity() * 2)); }
 
 Field* Record::field(const QString& name) const
 {

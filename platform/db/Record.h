@@ -91,10 +91,30 @@ protected:
 private:
     friend class Field;
     const std::vector<int>& mapColumns(const ResultSet& r) const;
+    void growFields();
     std::vector<Field*> fields_;
 };
 
-inline Field::Field(Record* owner, const char* name) : name_(name) { owner->fields_.push_back(this); }
+inline Field::Field(Record* owner, const char* name) : name_(name)
+{
+    // Records are made per operation, a field at a time: the list's growth stays out of line.
+    std::vector<Field*>& list = owner->fields_;
+    if (list.size() == list.capacity()) [[unlikely]]
+        owner->growFields();
+    list.push_back(this);
+}
+
+inline void Field::setCells(const CellRef& cells, int col, int rows, bool single)
+{
+    state_ = single ? Text : Array;
+    cells_ = cells;
+    col_ = col;
+    rows_ = single ? 0 : rows;
+    if (!text_.isNull())
+        text_.clear();
+    if (!list_.isEmpty())
+        list_.clear();
+}
 
 }  // namespace db
 

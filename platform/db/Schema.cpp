@@ -108,6 +108,14 @@ Table::Table(const char* name, std::span<const ColumnSpec> columns, Stamps stamp
         for (const QString& c : ix.columns)
             if (!column(c))
                 badDeclaration(name_, QStringLiteral("index %1 names undeclared column %2").arg(ix.name, c));
+        if (ix.kind == IndexDef::Bigram) {
+            if (key_.size() != 1)
+                badDeclaration(name_, QStringLiteral("bigram index %1 needs a key of one column").arg(ix.name));
+            for (const QString& c : ix.columns)
+                if (column(c)->type != ColumnDef::Text)
+                    badDeclaration(name_, QStringLiteral("bigram index %1 holds a column %2 of no fixed length")
+                                              .arg(ix.name, c));
+        }
         indexes_.push_back(std::move(ix));
     }
     columnList_ = dataColumns().join(QStringLiteral(", "));
@@ -248,11 +256,87 @@ const Table::Index* Table::trigramIndex() const
     return nullptr;
 }
 
+const Table::Index* Table::bigramIndex() const
+{
+    for (const Index& i : indexes_)
+        if (i.kind == IndexDef::Bigram)
+            return &i;
+    return nullptr;
+}
+
+namespace {
+
+// The (gram, key) pairs of the index columns of one row, or of every row when
+// prefix is empty (then read from table). SQLite has no series function a trigger
+// may use: the positions are a list as long as the longest column can hold.
+QString bigramPairs(Engine e, const Table& table, const Table::Index& ix, const QString& prefix, bool skipDigits)
+{
+    const QString key = prefix + table.key().front();
+    if (e == Engine::PostgreSQL) {
+        QStringList cols;
+        for (const QString& c : ix.columns)
+            cols << prefix + c;
+        const QString from = prefix.isEmpty()
+                                 ? QStringLiteral("(SELECT %1 AS k, ARRAY[%2] AS a FROM %3) t, unnest(t.a) v")
+                                       .arg(key, cols.join(QStringLiteral(", ")), table.name())
+                                 : QStringLiteral("(SELECT %1 AS k) t, unnest(ARRAY[%2]) v")
+                                       .arg(key, cols.join(QStringLiteral(", ")));
+        return QStringLiteral("SELECT DISTINCT substr(v, n, 2) AS g, t.k AS k FROM %1, generate_series(1, length(v) - 1) n%2")
+            .arg(from, skipDigits ? QStringLiteral(" WHERE substr(v, n, 2) !~ '^[0-9][0-9]$'") : QString());
+    }
+    int longest = 0;
+    QStringList arms;
+    for (const QString& c : ix.columns) {
+        longest = std::max(longest, table.column(c)->length);
+        arms << QStringLiteral("SELECT %1 AS k, %2%3 AS v%4")
+                    .arg(key, prefix, c, prefix.isEmpty() ? QStringLiteral(" FROM ") + table.name() : QString());
+    }
+    QStringList positions;
+    for (int i = 1; i < longest; ++i)
+        positions << QStringLiteral("(%1)").arg(i);
+    return QStringLiteral("SELECT substr(v, column1, 2) AS g, k FROM (%1), (VALUES %2) WHERE column1 < length(v)%3")
+        .arg(arms.join(QStringLiteral(" UNION ALL ")), positions.join(QLatin1Char(',')),
+             skipDigits ? QStringLiteral(" AND NOT substr(v, column1, 2) GLOB '[0-9][0-9]'") : QString());
+}
+
+// The statements that add one row's pairs (prefix "new.") or remove them ("old.").
+QString bigramInsert(Engine e, const Table& table, const Table::Index& ix, const QString& prefix)
+{
+    const QString into = QStringLiteral("INTO %1 (GRAM, %2) ").arg(ix.name, table.key().front());
+    if (e == Engine::PostgreSQL)
+        return QStringLiteral("INSERT ") + into + bigramPairs(e, table, ix, prefix, true) +
+               QStringLiteral(" ON CONFLICT DO NOTHING;");
+    return QStringLiteral("INSERT OR IGNORE ") + into + bigramPairs(e, table, ix, prefix, true) + QLatin1Char(';');
+}
+
+QString bigramDelete(Engine e, const Table& table, const Table::Index& ix, const QString& prefix)
+{
+    const QString key = table.key().front();
+    const QString pairs = bigramPairs(e, table, ix, prefix, false);
+    // By the pairs of the old values: the index's own key finds each one.
+    return QStringLiteral("DELETE FROM %1 WHERE %2 = %3%2 AND GRAM IN (SELECT g FROM (%4) AS p);")
+        .arg(ix.name, key, prefix, pairs);
+}
+
+}  // namespace
+
+QString Table::bigramFillStatement(Engine e) const
+{
+    const Index* ix = bigramIndex();
+    if (!ix || (e != Engine::SQLite && e != Engine::PostgreSQL))
+        return {};
+    QString s = bigramInsert(e, *this, *ix, {});
+    s.chop(1);
+    return s;
+}
+
 QStringList Table::indexStatements(Engine e) const
 {
     const bool ifNotExists = e == Engine::SQLite || e == Engine::PostgreSQL;
     QStringList out;
     for (const Index& i : indexes_) {
+        if (i.kind == IndexDef::Bigram)
+            continue;
         if (i.kind == IndexDef::Plain) {
             out << QStringLiteral("CREATE INDEX %1%2 ON %3 (%4)")
                        .arg(ifNotExists ? QStringLiteral("IF NOT EXISTS ") : QString(), i.name, name_,
@@ -295,6 +379,52 @@ QStringList Table::indexStatements(Engine e) const
                        .arg(i.name, cols, name_, del, ins);
         }
     }
+    if (const Index* big = bigramIndex())
+        out << bigramStatements(e, *big);
+    return out;
+}
+
+QStringList Table::bigramStatements(Engine e, const Index& i) const
+{
+    if (e != Engine::SQLite && e != Engine::PostgreSQL)
+        return {};
+    const QString key = key_.front();
+    const Dialect d(e);
+    QStringList out;
+    out << QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (GRAM %2 NOT NULL, %3 %2 NOT NULL, PRIMARY KEY (GRAM, %3))%4")
+               .arg(i.name, d.textType(0), key, e == Engine::SQLite ? QStringLiteral(" WITHOUT ROWID") : QString());
+    // Only a change of an index column's value touches the index.
+    QStringList changed;
+    for (const QString& c : i.columns)
+        changed << QStringLiteral("%1%2 %3 %4%2")
+                       .arg(e == Engine::SQLite ? QStringLiteral("old.") : QStringLiteral("OLD."), c,
+                            e == Engine::SQLite ? QStringLiteral("IS NOT") : QStringLiteral("IS DISTINCT FROM"),
+                            e == Engine::SQLite ? QStringLiteral("new.") : QStringLiteral("NEW."));
+    const QString cols = i.columns.join(QStringLiteral(", "));
+    if (e == Engine::SQLite) {
+        const QString ins = bigramInsert(e, *this, i, QStringLiteral("new."));
+        const QString del = bigramDelete(e, *this, i, QStringLiteral("old."));
+        out << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_I AFTER INSERT ON %2 BEGIN %3 END").arg(i.name, name_, ins)
+            << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_D AFTER DELETE ON %2 BEGIN %3 END").arg(i.name, name_, del)
+            << QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1_U AFTER UPDATE OF %2 ON %3 WHEN %4 BEGIN %5 %6 END")
+                   .arg(i.name, cols, name_, changed.join(QStringLiteral(" OR ")), del, ins);
+        return out;
+    }
+    const QString ins = bigramInsert(e, *this, i, QStringLiteral("NEW."));
+    const QString del = bigramDelete(e, *this, i, QStringLiteral("OLD."));
+    out << QStringLiteral("CREATE OR REPLACE FUNCTION %1_F() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                          "IF TG_OP <> 'INSERT' THEN %2 END IF; IF TG_OP <> 'DELETE' THEN %3 END IF; "
+                          "RETURN NULL; END $$")
+               .arg(i.name, del, ins);
+    const auto trigger = [&](const QString& suffix, const QString& when) {
+        return QStringLiteral("DO $$ BEGIN IF NOT EXISTS (SELECT 1 FROM pg_trigger WHERE tgname = lower('%1_%2') "
+                              "AND tgrelid = '%3'::regclass) THEN CREATE TRIGGER %1_%2 %4 ON %3 FOR EACH ROW %5"
+                              "EXECUTE FUNCTION %1_F(); END IF; END $$")
+            .arg(i.name, suffix, name_, when.section(QLatin1Char('|'), 0, 0), when.section(QLatin1Char('|'), 1));
+    };
+    out << trigger(QStringLiteral("I"), QStringLiteral("AFTER INSERT OR DELETE|"))
+        << trigger(QStringLiteral("U"), QStringLiteral("AFTER UPDATE OF %1|WHEN (%2) ")
+                                            .arg(cols, changed.join(QStringLiteral(" OR "))));
     return out;
 }
 
@@ -361,24 +491,20 @@ void Schema::create(Session& s, const QStringList& names, const FirstFill& fill)
                 s.run(t->createStatement(s.engine()));
                 created << t->name();
             }
-            if (const Table::Index* trg = t->trigramIndex(); trg && s.engine() == Engine::SQLite && existed &&
-                                                             !exists(s, trg->name)) {
-                // A search index added to a table that has rows: fill it once.
-                for (const QString& ix : t->indexStatements(s.engine()))
-                    s.run(ix);
-                s.run(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(trg->name));
-                continue;
-            }
-            if (!trigramsReady && t->trigramIndex()) {
-                for (const QString& ix : t->indexStatements(s.engine()))
-                    if (!ix.contains(QLatin1String("gin_trgm_ops")))
-                        s.run(ix);
-                continue;
-            }
+            // A search index added to a table that has rows is filled once.
+            const Table::Index* trg = t->trigramIndex();
+            const Table::Index* big = t->bigramIndex();
+            const bool rebuildTrigrams = trg && s.engine() == Engine::SQLite && existed && !exists(s, trg->name);
+            const bool fillBigrams = big && locked && existed && !exists(s, big->name);
             // Indexes declared later reach an existing table where the engine can say "if not exists".
             if (!existed || locked)
                 for (const QString& ix : t->indexStatements(s.engine()))
-                    s.run(ix);
+                    if (trigramsReady || !ix.contains(QLatin1String("gin_trgm_ops")))
+                        s.run(ix);
+            if (rebuildTrigrams)
+                s.run(QStringLiteral("INSERT INTO %1 (%1) VALUES ('rebuild')").arg(trg->name));
+            if (fillBigrams)
+                s.run(t->bigramFillStatement(s.engine()));
         }
         if (fill && !created.isEmpty())
             fill(s, created);

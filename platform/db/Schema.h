@@ -42,9 +42,13 @@ enum class Stamps {
 // A secondary index: its name and its columns in order ("CUSTNM, CUSTCD").
 // A trigram index serves the contains-searches ("%text%") of its columns:
 // pg_trgm GIN indexes on PostgreSQL, an FTS5 trigram table kept by triggers on
-// SQLite (Query::trigramFilter), nothing on the other engines.
+// SQLite (Query::gramFilter), nothing on the other engines.
+// A bigram index serves the searches of two characters: a table named after the
+// index of (GRAM, key) rows, one per distinct pair of adjacent characters of each
+// column but pairs of two digits, kept by triggers on SQLite and PostgreSQL. The
+// table's key must be one column.
 struct IndexDef {
-    enum Kind { Plain, Trigram };
+    enum Kind { Plain, Trigram, Bigram };
     const char* name;
     const char* columns;
     Kind kind = Plain;
@@ -91,8 +95,14 @@ public:
     };
     // The trigram index, or nullptr.
     const Index* trigramIndex() const;
+    // The bigram index, or nullptr.
+    const Index* bigramIndex() const;
+    // Fills the bigram index from the table's rows (an index added to a table
+    // that has rows).
+    QString bigramFillStatement(Engine e) const;
 
 private:
+    QStringList bigramStatements(Engine e, const Index& i) const;
     std::vector<Index> indexes_;
     QString columnList_;
     QString selectList_;

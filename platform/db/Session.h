@@ -105,8 +105,14 @@ public:
     // Statements parsed and planned so far on this connection (a cached statement run
     // again costs none); for the benchmark.
     virtual long long prepareCount() const { return 0; }
+    // Statements sent so far on this connection, transaction control included: the
+    // round trips a benchmark counts.
+    long long statementCount() const { return statements_; }
     // Runs a statement without parameters (DDL, settings).
     void run(const QString& sql) { execute(sql, {}); }
+
+protected:
+    long long statements_ = 0;
 };
 
 // Named parameters in statement order, for engines that take them by position.
@@ -123,7 +129,8 @@ const Param* findParam(const Params& params, const QString& name);
 // statement's names and texts are looked up at every run.
 inline bool sameText(QStringView a, QStringView b)
 {
-    return a.size() == b.size() && (a.isEmpty() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
+    return a.size() == b.size() &&
+           (a.isEmpty() || a.data() == b.data() || std::memcmp(a.data(), b.data(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
 // Writes text as UTF-8 at out, which has room for three bytes a UTF-16 unit; returns

@@ -14,6 +14,8 @@ namespace db {
 namespace {
 
 constexpr size_t kCacheSize = 128;
+constexpr qint64 kMemoryMapBytes = qint64(2) << 30;
+constexpr int kPageCacheKiB = 64 * 1024;
 
 // Waits for another connection's write lock in short, randomised steps until the
 // lock timeout has passed. SQLite's own timeout sleeps up to 100 ms a step, so
@@ -91,6 +93,14 @@ SqliteSession::SqliteSession(const QString& file, int lockTimeoutMs) : file_(fil
         sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     // Every commit reaches the disk before it is reported: a field laptop may lose power.
     run(QStringLiteral("PRAGMA synchronous = FULL"));
+    // A year of data (60,000 visits, 1.5 million item rows, some 600 MB with their
+    // indexes) is read through a memory map of the file instead of a read call a
+    // page, and up to 64 MB of pages stay in the connection's own cache (SQLite's
+    // default is 2 MB): a year's list then reads the disk once, not per page.
+    if (file != QLatin1String(":memory:")) {
+        run(QStringLiteral("PRAGMA mmap_size = %1").arg(kMemoryMapBytes));
+        run(QStringLiteral("PRAGMA cache_size = -%1").arg(kPageCacheKiB));
+    }
     // The DISTINCT, GROUP BY and sort tables of a statement stay in memory: on a
     // temporary file each run of such a statement costs about a millisecond more.
     run(QStringLiteral("PRAGMA temp_store = MEMORY"));
@@ -204,6 +214,7 @@ void SqliteSession::release(sqlite3_stmt* st)
 
 void SqliteSession::query(const QString& sql, const Params& params, ResultSet& out)
 {
+    ++statements_;
     out.clear();
     Cached& cached = prepare(sql, params);
     sqlite3_stmt* st = cached.stmt;
@@ -226,6 +237,7 @@ void SqliteSession::query(const QString& sql, const Params& params, ResultSet& o
 
 long long SqliteSession::execute(const QString& sql, const Params& params)
 {
+    ++statements_;
     sqlite3_stmt* st = prepare(sql, params).stmt;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -242,8 +254,10 @@ void SqliteSession::begin() { execute(QStringLiteral("BEGIN IMMEDIATE"), {}); }
 void SqliteSession::commit() { execute(QStringLiteral("COMMIT"), {}); }
 void SqliteSession::rollback()
 {
-    if (!sqlite3_get_autocommit(db_))
+    if (!sqlite3_get_autocommit(db_)) {
+        ++statements_;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 }  // namespace db

@@ -48,6 +48,21 @@ int significantDigits(const QString& t)
 
 Value Value::numeric(const QString& s, const QString& column)
 {
+    // Most amounts are plain whole numbers ("85000", "-12"): up to 15 digits are
+    // exact as a double, and no more than 15 can be significant.
+    const qsizetype sign = !s.isEmpty() && s.front() == QLatin1Char('-') ? 1 : 0;
+    if (s.size() > sign && s.size() - sign <= 15) {
+        qint64 n = 0;
+        qsizetype i = sign;
+        for (; i < s.size(); ++i) {
+            const char16_t c = s.at(i).unicode();
+            if (c < u'0' || c > u'9')
+                break;
+            n = n * 10 + (c - u'0');
+        }
+        if (i == s.size())
+            return fromNumber(sign ? -double(n) : double(n));
+    }
     const double d = toNumber(s, column);
     // Every engine keeps 15 significant digits exactly; a longer number would be stored rounded.
     if (significantDigits(s.trimmed()) > 15)

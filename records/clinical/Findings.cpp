@@ -71,9 +71,25 @@ void inBackup(Query& q, const QString& column, const VisitDay& d)
     q << "               )";
 }
 
+// The rows, up to 200 to a statement.
+template <class Row>
+void insertAll(const db::Table& table, const std::vector<const Row*>& rows)
+{
+    constexpr size_t kRowsPerStatement = 200;
+    for (size_t from = 0; from < rows.size(); from += kRowsPerStatement) {
+        std::vector<std::vector<db::Col>> cols;
+        for (size_t i = from; i < rows.size() && i < from + kRowsPerStatement; ++i)
+            cols.push_back(db::values(*rows[i]));
+        Query q(Handling::None);
+        q.insertRows(table, cols, Audit::Entry);
+        q.exec();
+    }
+}
+
 }  // namespace
 
-int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents)
+int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
+               Held held)
 {
     requireDay("findings::ReplaceDay", day);
     std::vector<const IMJUDGMTRow*> newLines;
@@ -100,22 +116,16 @@ int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const
     }
 
     db::TransactionScope tx;
-    for (const db::Table* t : {&IMJUDGNT, &IMJUDGMT}) {
+    for (const auto& [t, may] : {std::pair{&IMJUDGNT, held.agents}, {&IMJUDGMT, held.lines}}) {
+        if (!may)
+            continue;
         Query q(Handling::None);
         q.deleteFrom(*t);
         q.where(dayKey(day));
         q.exec();
     }
-    for (const IMJUDGMTRow* l : newLines) {
-        Query q(Handling::None);
-        q.insert(IMJUDGMT, db::values(*l), Audit::Entry);
-        q.exec();
-    }
-    for (const IMJUDGNTRow* a : newAgents) {
-        Query q(Handling::None);
-        q.insert(IMJUDGNT, db::values(*a), Audit::Entry);
-        q.exec();
-    }
+    insertAll(IMJUDGMT, newLines);
+    insertAll(IMJUDGNT, newAgents);
     tx.commit();
     return int(newLines.size());
 }

@@ -19,7 +19,14 @@ struct VisitDay {
 // given ones. A finding code given twice is written once (its first line), a row
 // given twice once. Every line and row must name the day, and every part of the day
 // must be given (db::DbError before anything runs). Returns the lines written.
-int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents);
+// Held says what the day may hold: a run that has just read that the day has no
+// lines (or no rows) leaves out their delete. The lines are written by one
+// statement, the rows by another.
+struct Held {
+    bool lines = true, agents = true;
+};
+int ReplaceDay(const VisitDay& day, const std::vector<IMJUDGMTRow>& lines, const std::vector<IMJUDGNTRow>& agents,
+               Held held = {});
 
 // The judgement screen's deletion of the marked lines: the examinee's backup is
 // replaced by the day's lines of the codes (every column, REMAK2 included) and their

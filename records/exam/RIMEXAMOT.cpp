@@ -124,6 +124,41 @@ int RIMEXAMOT::UpdateJudgementFlags(QVS_ITEM_KEY_PARAMS)
     return setOnRows(Handling::None, {}, exam::keyCols(QVS_ITEM_KEY), {{"JUGTYP", ""}, {"JUGTP2", ""}}, Audit::None);
 }
 
+int RIMEXAMOT::UpdateJudgementFlagSet(QVS_ITEM_KEY_PARAMS, const std::vector<ItemFlags>& items, bool reset)
+{
+    Query q(Handling::None);
+    q << "UPDATE IMEXAMMT";
+    QStringList codes;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const QString c = QStringLiteral("C_%1").arg(i);
+        q.bind(c, items[i].EXMCOD);
+        codes << QLatin1Char(':') + c;
+    }
+    auto flag = [&](const char* column, std::optional<QString> ItemFlags::*member) {
+        QString arms;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (const std::optional<QString>& f = items[i].*member) {
+                const QString p = QStringLiteral("%1_%2").arg(QLatin1String(column)).arg(i);
+                q.bind(p, *f);
+                arms += QStringLiteral(" WHEN :C_%1 THEN :%2").arg(i).arg(p);
+            }
+        const QString otherwise = reset ? QStringLiteral("NULL") : QLatin1String(column);
+        return arms.isEmpty() ? otherwise : QStringLiteral("CASE EXMCOD%1 ELSE %2 END").arg(arms, otherwise);
+    };
+    QStringList sets = {QStringLiteral("JUGTYP = ") + flag("JUGTYP", &ItemFlags::JUGTYP),
+                        QStringLiteral("JUGTP2 = ") + flag("JUGTP2", &ItemFlags::JUGTP2)};
+    if (!codes.isEmpty()) {
+        for (const char* a : {"EDTDAT", "EDITID", "EDITIP"})
+            sets << QStringLiteral("%1 = CASE WHEN EXMCOD IN (%2) THEN :%1 ELSE %1 END")
+                        .arg(QLatin1String(a), codes.join(QStringLiteral(", ")));
+        q.bindAudit(Audit::Edit);
+    }
+    q << "   SET " + sets.join(QStringLiteral(",\n       "));
+    exam::keyConditions(q, QString(), QVS_ITEM_KEY, exam::Parts::Required);
+    q.exec();
+    return 0;
+}
+
 int RIMEXAMOT::UpdateResult(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& reslt1)
 {
     return setOnRows(Handling::None, {}, exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT1", reslt1}}, Audit::None);

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "records/exam/RIMEXAMMT.h"
 
 // Exchange copy of the item rows IMEXAMMT, with the narrow writers of reception,
@@ -78,6 +79,16 @@ public:
     int UpdateResult(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                      const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
                      const QString& RESLT1);
+    // The flags of a visit's items in one statement: the rows of each listed item
+    // take the flags given for it and stamps; a flag not given, and both flags of an
+    // item not listed, become empty with Reset and stay as they are without.
+    struct ItemFlags {
+        QString EXMCOD;
+        std::optional<QString> JUGTYP, JUGTP2;
+    };
+    int UpdateJudgementFlagSet(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
+                               const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
+                               const QString& ORDDAT, const std::vector<ItemFlags>& items, bool Reset);
     int UpdateAcceptance(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                          const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDNUM,
                          const QString& ACPDAT, const QString& ACPDOT);

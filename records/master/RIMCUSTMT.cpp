@@ -121,7 +121,7 @@ int RIMCUSTMT::ListByNameOrCode(const QString& text, const QString& custyp, cons
     if (!text.isEmpty()) {
         q << "   AND (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)";
         q.bindContains("CUSTCD", text);
-        q.trigramFilter(IMCUSTMT, {}, text);
+        q.gramFilter(IMCUSTMT, {}, text);
     }
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     if (!ceonme.isEmpty()) {
@@ -143,7 +143,7 @@ int RIMCUSTMT::ListForSearchDialog(const QString& text, const QString& custyp, c
       << " WHERE (CUSTCD  LIKE :CUSTCD OR CUSTNM  LIKE :CUSTCD OR SAUPNO  LIKE :CUSTCD)"
       << "   AND CUSTCD   > ' '";
     q.bindContains("CUSTCD", text);
-    q.trigramFilter(IMCUSTMT, {}, text);
+    q.gramFilter(IMCUSTMT, {}, text);
     q.opt(custyp, "   AND CUSTYP   = :CUSTYP");
     q << "   AND USETYP   = :USETYP";
     q.bind("USETYP", usetyp);

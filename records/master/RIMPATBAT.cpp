@@ -8,7 +8,8 @@ using db::Query;
 QVS_DEFINE_TABLE(IMPATBAT, IMPATBAT_COLUMNS, db::Stamps::Entry, "RESNO",
                  {{"IMPATBAT_PAT", "PATNUM"},
                   {"IMPATBAT_CUS", "CUSTCD, PATNME"},
-                  {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram}});
+                  {"IMPATBAT_TRG", "RESNO, PATNME, PATNUM", db::IndexDef::Trigram},
+                  {"IMPATBAT_BGM", "RESNO, PATNME, PATNUM", db::IndexDef::Bigram}});
 
 // What the screens call the columns a clerk types into.
 const db::Captions IMPATBATCaptions(
@@ -84,7 +85,7 @@ int RIMPATBAT::ListByNameOrNumber(const QString& text, const QString& custcd, co
       << " WHERE A.RESNO  > ' '"
       << "   AND (A.RESNO LIKE :RESNO OR A.PATNME LIKE :RESNO OR A.PATNUM LIKE :RESNO)";
     q.bindContains("RESNO", text);
-    q.trigramFilter(IMPATBAT, "A", text);
+    q.gramFilter(IMPATBAT, "A", text);
     q.opt(custcd, "   AND A.CUSTCD = :CUSTCD");
     q << "   AND A.USETYP = 'Y'"
       << "   AND B.CUSTCD = A.CUSTCD";

@@ -1,4 +1,5 @@
 #include "screens/exchange/TCLO010F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "ui_TCLO010F1.h"
 
@@ -41,13 +42,6 @@ const QStringList kClo010DepositHeader = {"순번",     "영수증번호", "입�
 const QStringList kClo010ClaimHeader = {"순번",     "작성일자", "사업장번호", "사업장명(0)", "실시기간",
                                         "검진종류", "매출금액", "미수금액",   "마감",        "사업장소재지"};
 const QStringList kClo010MonthHeader = {"마감일자", "이월금액", "수입총액", "입금총액", "금일잔액"};
-
-// Grid columns: the receipts tab and the overview's left grid.
-enum Clo010PayCol {
-    PcRcpdat = 1, PcPatnum = 2, PcPatnme = 3, PcMark = 6, PcCustnm = 10, PcAmount = 13, PcSaupno = 14,
-    PcExmdat = 16, PcExmsbk, PcExmtyp, PcExmknd, PcExmseq, PcOrddat, PcOrdnum, PcRecdat, PcRecnum, PcResno,
-    PcCount
-};
 
 QString clo010Money(double v)
 {
@@ -129,39 +123,28 @@ void clo010Align(StringGrid* g, std::initializer_list<int> centred, std::initial
     }
 }
 
-QButtonGroup* clo010Radios(QWidget* box, const QString& name, int count, int checked)
-{
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < count; ++i)
-        if (auto* b = box->findChild<QRadioButton*>(name + u'_' + QString::number(i)))
-            group->addButton(b, i);
-    if (auto* b = group->button(checked))
-        b->setChecked(true);
-    return group;
-}
-
 std::vector<closing::PaymentRow> clo010Payments(StringGrid* g)
 {
     std::vector<closing::PaymentRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
+        auto c = [&](TCLO010F1::PaymentCol col) { return g->cells(col, r).trimmed(); };
         closing::PaymentRow p;
-        p.rcpdat = ReplaceChar(c(PcRcpdat), QStringLiteral("-"), QString());
-        p.patnum = c(PcPatnum);
-        p.patnme = c(PcPatnme);
-        p.closed = !c(PcMark).isEmpty();
-        p.custnm = c(PcCustnm);
-        p.amount = c(PcAmount);
-        p.saupno = c(PcSaupno);
-        p.exmdat = c(PcExmdat);
-        p.exmsbk = c(PcExmsbk);
-        p.exmtyp = c(PcExmtyp);
-        p.exmknd = c(PcExmknd);
-        p.exmseq = c(PcExmseq);
-        p.orddat = c(PcOrddat);
-        p.recdat = c(PcRecdat);
-        p.recnum = c(PcRecnum);
-        p.resno = c(PcResno);
+        p.rcpdat = ReplaceChar(c(TCLO010F1::PcRcpdat), QStringLiteral("-"), QString());
+        p.patnum = c(TCLO010F1::PcPatnum);
+        p.patnme = c(TCLO010F1::PcPatnme);
+        p.closed = !c(TCLO010F1::PcMark).isEmpty();
+        p.custnm = c(TCLO010F1::PcCustnm);
+        p.amount = c(TCLO010F1::PcAmount);
+        p.saupno = c(TCLO010F1::PcSaupno);
+        p.exmdat = c(TCLO010F1::PcExmdat);
+        p.exmsbk = c(TCLO010F1::PcExmsbk);
+        p.exmtyp = c(TCLO010F1::PcExmtyp);
+        p.exmknd = c(TCLO010F1::PcExmknd);
+        p.exmseq = c(TCLO010F1::PcExmseq);
+        p.orddat = c(TCLO010F1::PcOrddat);
+        p.recdat = c(TCLO010F1::PcRecdat);
+        p.recnum = c(TCLO010F1::PcRecnum);
+        p.resno = c(TCLO010F1::PcResno);
         rows.push_back(p);
     }
     return rows;
@@ -171,11 +154,12 @@ std::vector<closing::ClaimRow> clo010Claims(StringGrid* g)
 {
     std::vector<closing::ClaimRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
-        if (c(26).isEmpty() && c(20).isEmpty())
+        auto c = [&](TCLO010F1::ClaimCol col) { return g->cells(col, r).trimmed(); };
+        if (c(TCLO010F1::ClGroup).isEmpty() && c(TCLO010F1::ClTaxdat).isEmpty())
             continue;  // the total row
-        rows.push_back({ReplaceChar(c(2), QStringLiteral("-"), QString()), c(19), c(20), c(21), c(22), c(24), c(26),
-                        !c(8).isEmpty()});
+        rows.push_back({ReplaceChar(c(TCLO010F1::ClSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::ClReqknd),
+                        c(TCLO010F1::ClTaxdat), c(TCLO010F1::ClTaxnum), c(TCLO010F1::ClReqnum),
+                        c(TCLO010F1::ClTaxValue), c(TCLO010F1::ClGroup), !c(TCLO010F1::ClMark).isEmpty()});
     }
     return rows;
 }
@@ -184,9 +168,10 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 {
     std::vector<closing::DepositRow> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
-        auto c = [&](int col) { return g->cells(col, r).trimmed(); };
-        rows.push_back({ReplaceChar(c(3), QStringLiteral("-"), QString()), c(20), c(21), c(22), c(23), c(24), c(25),
-                        c(27), !c(11).isEmpty()});
+        auto c = [&](TCLO010F1::DepositCol col) { return g->cells(col, r).trimmed(); };
+        rows.push_back({ReplaceChar(c(TCLO010F1::DeSaupno), QStringLiteral("-"), QString()), c(TCLO010F1::DeReqknd),
+                        c(TCLO010F1::DeTaxtyp), c(TCLO010F1::DeTaxdat), c(TCLO010F1::DeTaxnum), c(TCLO010F1::DeRecnum),
+                        c(TCLO010F1::DeRecValue), c(TCLO010F1::DeRecdatKey), !c(TCLO010F1::DeMark).isEmpty()});
     }
     return rows;
 }
@@ -198,15 +183,15 @@ TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMMACAST, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, 11);
-    grid2_ = clo010Grid(ui->gridHolder2, "AdvStringGrid2", 26, 8);
-    grid3_ = clo010Grid(ui->gridHolder3, "AdvStringGrid3", 6, 5);
-    grid4_ = clo010Grid(ui->gridHolder4, "AdvStringGrid4", 28, 14);
-    grid5_ = clo010Grid(ui->gridHolder5, "AdvStringGrid5", PcCount, 11);
-    grid6_ = clo010Grid(ui->gridHolder6, "AdvStringGrid6", 28, 10);
-    typ_ = clo010Radios(ui->rg_typ, QStringLiteral("rg_typ"), 3, 0);
-    mag_ = clo010Radios(ui->rg_mag, QStringLiteral("rg_mag"), 3, 2);
-    seltyp_ = clo010Radios(ui->rg_seltyp, QStringLiteral("rg_seltyp"), 3, 0);
+    grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, PcShown);
+    grid2_ = clo010Grid(ui->gridHolder2, "AdvStringGrid2", CoCount, CoShown);
+    grid3_ = clo010Grid(ui->gridHolder3, "AdvStringGrid3", MoCount, MoShown);
+    grid4_ = clo010Grid(ui->gridHolder4, "AdvStringGrid4", DeCount, DeShown);
+    grid5_ = clo010Grid(ui->gridHolder5, "AdvStringGrid5", PcCount, PcShown);
+    grid6_ = clo010Grid(ui->gridHolder6, "AdvStringGrid6", ClCount, ClShown);
+    typ_ = kit::NumberedRadios(ui->rg_typ, QStringLiteral("rg_typ"), 0, 3);
+    mag_ = kit::NumberedRadios(ui->rg_mag, QStringLiteral("rg_mag"), 2, 3);
+    seltyp_ = kit::NumberedRadios(ui->rg_seltyp, QStringLiteral("rg_seltyp"), 0, 3);
     ui->Panel4->installEventFilter(this);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TCLO010F1::bbt_SelectClick);
@@ -330,7 +315,7 @@ void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
     double total = 0, cash = 0, card = 0, unpaid = 0;
     if (n > 0) {
         g->setRowCount(n + 1);
-        g->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+        g->setCells(PcPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const double cas = r.CASAMT[i].toDouble(), car = r.CARAMT[i].toDouble(), pkg = r.PKGAMT[i].toDouble();
@@ -349,32 +334,18 @@ void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
                 kind = QStringLiteral("미납");
                 unpaid += pkg;
             }
-            g->setCells(0, row, QString::number(row));
-            g->setCells(PcRcpdat, row, fmt::Dashed(r.RCPDAT[i]));
-            g->setCells(PcPatnum, row, r.PATNUM[i]);
-            g->setCells(PcPatnme, row, r.PATNME[i]);
-            g->setCells(4, row, kind == QLatin1String("미납") ? QString() : clo010Money(amount));
-            g->setCells(5, row, kind);
-            g->setCells(PcMark, row, r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark);
-            g->setCells(7, row, r.PKGNME[i]);
-            g->setCells(8, row, fmt::Dashed(r.ORDDAT[i]));
-            g->setCells(9, row, clo010PackageKinds(kinds, r.PKGCOD[i]));
-            g->setCells(PcCustnm, row, r.CUSTNM[i]);
-            g->setCells(PcAmount, row, kind == QLatin1String("미납") ? QString() : QString::number(qint64(std::fabs(amount))));
-            g->setCells(PcSaupno, row, r.SAUPNO[i]);
-            g->setCells(15, row, r.CUSTCD[i]);
-            g->setCells(PcExmdat, row, r.EXMDAT[i]);
-            g->setCells(PcExmsbk, row, r.EXMSBK[i]);
-            g->setCells(PcExmtyp, row, r.EXMTYP[i]);
-            g->setCells(PcExmknd, row, r.EXMKND[i]);
-            g->setCells(PcExmseq, row, r.EXMSEQ[i]);
-            g->setCells(PcOrddat, row, r.ORDDAT[i]);
-            g->setCells(PcOrdnum, row, r.ORDNUM[i]);
-            g->setCells(PcRecdat, row, r.RECDAT[i]);
-            g->setCells(PcRecnum, row, r.RECNUM[i]);
-            g->setCells(PcResno, row, r.RESNUM[i]);
+            const bool notPaid = kind == QLatin1String("미납");
+            g->setRow(row, {QString::number(row), fmt::Dashed(r.RCPDAT[i]), r.PATNUM[i], r.PATNME[i],
+                            notPaid ? QString() : clo010Money(amount), kind,
+                            r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, r.PKGNME[i],
+                            fmt::Dashed(r.ORDDAT[i]), clo010PackageKinds(kinds, r.PKGCOD[i]), r.CUSTNM[i]});
+            g->setRow(row,
+                      {notPaid ? QString() : QString::number(qint64(std::fabs(amount))), r.SAUPNO[i], r.CUSTCD[i],
+                       r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDNUM[i],
+                       r.RECDAT[i], r.RECNUM[i], r.RESNUM[i]},
+                      PcAmount);
         }
-        clo010Align(g, {0, 1, 2, 3, 5, 6, 8}, {4});
+        clo010Align(g, {PcNumber, PcRcpdat, PcPatnum, PcPatnme, PcPayKind, PcMark, PcShownOrddat}, {PcShownAmount});
     }
     const double sums[] = {total, cash, card, unpaid};
     for (int i = 0; i < 4; ++i)
@@ -395,36 +366,31 @@ void TCLO010F1::QueryCompanies()
     double count = 0, pkg = 0, cst = 0, ins = 0;
     if (n > 0) {
         grid2_->setRowCount(n + 1);
-        grid2_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+        grid2_->setCells(CoCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const double p = r.PKGAMT[i].toDouble(), c = r.CSTAMT[i].toDouble(), s = r.INSAMT[i].toDouble(),
                          ca = r.CADAMT[i].toDouble();
-            grid2_->setCells(0, row, QString::number(row));
-            grid2_->setCells(1, row, r.CUSTNM[i]);
-            grid2_->setCells(2, row, kinds.value(r.EXMKND[i]));
-            grid2_->setCells(3, row, r.PATNUM[i]);
-            grid2_->setCells(4, row, clo010Money(p + ca));
-            grid2_->setCells(5, row, clo010Money(c + ca));
-            grid2_->setCells(6, row, clo010Money(s));
-            grid2_->setCells(7, row, r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark);
-            const QStringList hidden = {r.SAUPNO[i], r.CUSTCD[i], r.EXMTYP[i], r.EXMKND[i], r.ORDDAT[i],
-                                        r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
-                                        r.PATNUM[i], r.MAGDAT[i]};
-            for (int h = 0; h < hidden.size(); ++h)
-                grid2_->setCells(14 + h, row, hidden.at(h));
+            grid2_->setRow(
+                row, {QString::number(row), r.CUSTNM[i], kinds.value(r.EXMKND[i]), r.PATNUM[i], clo010Money(p + ca),
+                      clo010Money(c + ca), clo010Money(s), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark});
+            grid2_->setRow(row,
+                           {r.SAUPNO[i], r.CUSTCD[i], r.EXMTYP[i], r.EXMKND[i], r.ORDDAT[i], r.PKGAMT[i], r.CSTAMT[i],
+                            r.INSAMT[i], r.CADAMT[i], r.PADAMT[i], r.PATNUM[i], r.MAGDAT[i]},
+                           CoSaupno);
             count += r.PATNUM[i].toDouble();
             pkg += p + ca;
             cst += c + ca;
             ins += s;
         }
-        clo010Align(grid2_, {0, 2, 7}, {3, 4, 5, 6});
+        clo010Align(grid2_, {CoNumber, CoKind, CoMark}, {CoPeople, CoPkgamt, CoCstamt, CoInsamt});
     }
     ui->pn_cstamt1->setText(clo010Money(count));
     ui->pn_cstamt2->setText(clo010Money(pkg));
     ui->pn_cstamt3->setText(clo010Money(cst));
     ui->pn_cstamt4->setText(clo010Money(ins));
-    ui->pn_totcnt1->setText(clo010Money((grid1_->rowCount() > 1 && !grid1_->cells(0, 1).isEmpty() ? grid1_->rowCount() - 1 : 0) + count));
+    ui->pn_totcnt1->setText(clo010Money(
+        (grid1_->rowCount() > 1 && !grid1_->cells(PcNumber, 1).isEmpty() ? grid1_->rowCount() - 1 : 0) + count));
     ui->pn_totamt1->setText(clo010Money(clo010Number(ui->pn_patamt1->text()) + pkg));
     ui->pn_totamt2->setText(ui->pn_patamt2->text());
     ui->pn_totamt3->setText(ui->pn_patamt3->text());
@@ -458,12 +424,10 @@ void TCLO010F1::FillCashPanel(double income)
         for (int i = 0; i < n; ++i) {
             const double v[4] = {month.CARAMT[i].toDouble(), month.CAHAMT[i].toDouble(), month.RECAMT[i].toDouble(),
                                  month.BALAMT[i].toDouble()};
-            grid3_->setCells(0, i + 1, fmt::Dashed(month.MAGDAT[i]));
-            for (int k = 0; k < 4; ++k) {
-                grid3_->setCells(k + 1, i + 1, clo010Money(v[k]));
+            grid3_->setRow(i + 1, {fmt::Dashed(month.MAGDAT[i]), clo010Money(v[0]), clo010Money(v[1]),
+                                   clo010Money(v[2]), clo010Money(v[3]), month.REMARK[i]});
+            for (int k = 0; k < 4; ++k)
                 sums[k] += v[k];
-            }
-            grid3_->setCells(5, i + 1, month.REMARK[i]);
         }
     }
     ui->pn_totcar->setText(clo010Money(sums[0]));
@@ -495,31 +459,30 @@ void TCLO010F1::QueryDeposits()
     const QHash<QString, QString> methods = clo010Codes("RET");
     double mis = 0, vat = 0, rec = 0;
     grid4_->setRowCount(n + 1);
-    grid4_->setCells(4, 0, QStringLiteral("사업장명(%1)").arg(n));
+    grid4_->setCells(DeCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const bool invoice = closing::IsInvoiceGroup(r.TAXTYP[i]);
         const double recamt = r.RECAMT[i].toDouble(), vatamt = r.VATAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
         const QString memo = invoice ? ReadTextIMREQTMT(r.TAXDAT[i], r.TAXNUM[i])
                                      : ReadTextIMREQUET(r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], QStringLiteral("TXT2"));
-        const QStringList cells = {QString::number(row), r.RECNO2[i], fmt::Dashed(r.RECDAT[i]),
-                                   clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i],
-                                   clo010Money(r.TAXAMT[i].toDouble()), clo010Money(recamt + vatamt),
-                                   clo010Money(recamt), clo010Money(vatamt), clo010Money(misamt),
-                                   r.RECTYP[i].trimmed().isEmpty() ? QString() : methods.value(r.RECTYP[i]),
-                                   r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
-                                   LineBreaksToSlash(memo), r.ADDRS1[i] + u' ' + r.ADDRS2[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            grid4_->setCells(c, row, cells.at(c));
-        const QStringList hidden = {r.REQKND[i], r.TAXTYP[i], r.TAXDAT[i], r.TAXNUM[i],
-                                    r.RECNUM[i], r.RECAMT[i], r.REQNUM[i], r.RECDAT[i]};
-        for (int h = 0; h < hidden.size(); ++h)
-            grid4_->setCells(20 + h, row, hidden.at(h));
+        grid4_->setRow(row,
+                       {QString::number(row), r.RECNO2[i], fmt::Dashed(r.RECDAT[i]), clo010Saupno(r.SAUPNO[i]),
+                        invoice ? r.CUSTNM[i] : r.FILENM[i], clo010Money(r.TAXAMT[i].toDouble()),
+                        clo010Money(recamt + vatamt), clo010Money(recamt), clo010Money(vatamt), clo010Money(misamt),
+                        r.RECTYP[i].trimmed().isEmpty() ? QString() : methods.value(r.RECTYP[i]),
+                        r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark, LineBreaksToSlash(memo),
+                        r.ADDRS1[i] + u' ' + r.ADDRS2[i]});
+        grid4_->setRow(
+            row,
+            {r.REQKND[i], r.TAXTYP[i], r.TAXDAT[i], r.TAXNUM[i], r.RECNUM[i], r.RECAMT[i], r.REQNUM[i], r.RECDAT[i]},
+            DeReqknd);
         mis += misamt;
         vat += vatamt;
         rec += recamt;
     }
-    clo010Align(grid4_, {0, 1, 2, 3, 10, 11}, {5, 6, 7, 8, 9});
+    clo010Align(grid4_, {DeNumber, DeRecno2, DeRecdat, DeSaupno, DeMethod, DeMark},
+                {DeTaxamt, DeTotal, DeRecamt, DeVatamt, DeMisamt});
     ui->pn_misto2->setText(clo010Money(mis));
     ui->pn_vatto2->setText(clo010Money(vat));
     ui->pn_redto2->setText(QStringLiteral("0"));
@@ -542,7 +505,7 @@ void TCLO010F1::QueryClaims()
     }
     double sales = 0, outstanding = 0;
     grid6_->setRowCount(n + 2);
-    grid6_->setCells(3, 0, QStringLiteral("사업장명(%1)").arg(n));
+    grid6_->setCells(ClCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString group = r.TAXTYP[i].trimmed();
@@ -558,24 +521,19 @@ void TCLO010F1::QueryClaims()
         if (found > 0 && !period.ORDDAT[0].trimmed().isEmpty() && !period.ORDDT2[0].trimmed().isEmpty())
             span = fmt::Dashed(period.ORDDAT[0]) + QStringLiteral(" ~ ") + fmt::Dashed(period.ORDDT2[0]);
         const double taxamt = r.TAXAMT[i].toDouble(), misamt = r.MISAMT[i].toDouble();
-        const QStringList cells = {QString::number(row), fmt::Dashed(r.TAXDAT[i].left(8)),
-                                   clo010Saupno(r.SAUPNO[i]), invoice ? r.CUSTNM[i] : r.FILENM[i], span,
-                                   clo010GroupLabel(group), clo010Money(taxamt), clo010Money(misamt),
-                                   r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
-                                   r.ADDRS1[i] + u' ' + r.ADDRS2[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            grid6_->setCells(c, row, cells.at(c));
-        const QStringList hidden = {r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], r.REQNUM[i], r.CUSTCD[i],
-                                    QString::number(qint64(taxamt)), QString::number(qint64(misamt)), group, r.MAGDAT[i]};
-        for (int h = 0; h < hidden.size(); ++h)
-            grid6_->setCells(19 + h, row, hidden.at(h));
+        grid6_->setRow(row, {QString::number(row), fmt::Dashed(r.TAXDAT[i].left(8)), clo010Saupno(r.SAUPNO[i]),
+                             invoice ? r.CUSTNM[i] : r.FILENM[i], span, clo010GroupLabel(group), clo010Money(taxamt),
+                             clo010Money(misamt), r.MAGDAT[i].trimmed().isEmpty() ? QString() : kClo010Mark,
+                             r.ADDRS1[i] + u' ' + r.ADDRS2[i]});
+        grid6_->setRow(row,
+                       {r.REQKND[i], r.TAXDAT[i], r.TAXNUM[i], r.REQNUM[i], r.CUSTCD[i],
+                        QString::number(qint64(taxamt)), QString::number(qint64(misamt)), group, r.MAGDAT[i]},
+                       ClReqknd);
         sales += taxamt;
         outstanding += misamt;
     }
-    grid6_->setCells(5, n + 1, QStringLiteral("총액"));
-    grid6_->setCells(6, n + 1, clo010Money(sales));
-    grid6_->setCells(7, n + 1, clo010Money(outstanding));
-    clo010Align(grid6_, {0, 1, 2, 4, 8}, {6, 7});
+    grid6_->setRow(n + 1, {QStringLiteral("총액"), clo010Money(sales), clo010Money(outstanding)}, ClGroupName);
+    clo010Align(grid6_, {ClNumber, ClShownTaxdat, ClSaupno, ClPeriod, ClMark}, {ClTaxamt, ClMisamt});
     ui->pn_patam31->setText(clo010Money(sales));
     ui->pn_patam32->setText(clo010Money(outstanding));
 }

@@ -29,10 +29,10 @@ TCLO020F1::TCLO020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO020F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(22, 2, ui->gridHolder);
+    grid_ = new StringGrid(LstColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
-    for (int c = 13; c < 22; ++c)
+    for (int c = LstShown; c < LstColumns; ++c)
         grid_->setColumnHidden(c, true);
     ui->gridHolder->layout()->addWidget(grid_);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -58,8 +58,7 @@ void TCLO020F1::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     ClearGrid(grid_);
-    for (int c = 0; c < kClo020Header.size(); ++c)
-        grid_->setCells(c, 0, kClo020Header.at(c));
+    grid_->setRow(0, kClo020Header);
     for (QLabel* p : findChildren<QLabel*>())
         if (p->objectName().startsWith(QLatin1String("pn_masum")))
             p->setText(QStringLiteral("0"));
@@ -87,7 +86,7 @@ bool TCLO020F1::eventFilter(QObject* watched, QEvent* e)
         const int key = static_cast<QKeyEvent*>(e)->key();
         const int row = grid_->currentRow();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            grid_->setCells(12, row, ui->ed_remak2->text().trimmed());
+            grid_->setCells(LstRemark, row, ui->ed_remak2->text().trimmed());
             if (row < grid_->rowCount() - 1)
                 moveRemark(row + 1);
             else
@@ -95,7 +94,7 @@ bool TCLO020F1::eventFilter(QObject* watched, QEvent* e)
             return true;
         }
         if ((key == Qt::Key_Up && row > 1) || (key == Qt::Key_Down && row < grid_->rowCount() - 1)) {
-            grid_->setCells(12, row, ui->ed_remak2->text().trimmed());
+            grid_->setCells(LstRemark, row, ui->ed_remak2->text().trimmed());
             ui->ed_remak2->clear();
             moveRemark(key == Qt::Key_Up ? row - 1 : row + 1);
             return true;
@@ -108,15 +107,15 @@ bool TCLO020F1::eventFilter(QObject* watched, QEvent* e)
 
 void TCLO020F1::moveRemark(int row)
 {
-    grid_->setCurrentCell(row, 12);
-    ui->ed_remak2->setText(grid_->cells(12, row).trimmed());
+    grid_->setCurrentCell(row, LstRemark);
+    ui->ed_remak2->setText(grid_->cells(LstRemark, row).trimmed());
     ui->ed_remak2->selectAll();
 }
 
 bool TCLO020F1::currentRowFilled() const
 {
     const int row = grid_->currentRow();
-    return row >= 1 && !grid_->cells(0, row).trimmed().isEmpty();
+    return row >= 1 && !grid_->cells(LstNumber, row).trimmed().isEmpty();
 }
 
 void TCLO020F1::AdvStringGrid1Click()
@@ -129,15 +128,15 @@ void TCLO020F1::AdvStringGrid1Click()
     if (!currentRowFilled())
         return;
     ui->bbt_magviw->setEnabled(true);
-    const bool closed = !grid_->cells(11, grid_->currentRow()).trimmed().isEmpty();
+    const bool closed = !grid_->cells(LstMark, grid_->currentRow()).trimmed().isEmpty();
     (closed ? ui->bbt_delete : ui->bbt_insert)->setEnabled(true);
 }
 
 void TCLO020F1::AdvStringGrid1RightClick()
 {
     const int row = grid_->currentRow() >= 1 ? grid_->currentRow() : 1;
-    grid_->setCurrentCell(row, 12);
-    ui->ed_remak2->setText(grid_->cells(12, row).trimmed());
+    grid_->setCurrentCell(row, LstRemark);
+    ui->ed_remak2->setText(grid_->cells(LstRemark, row).trimmed());
     ui->ed_remak2->show();
     ui->ed_remak2->setFocus();
     ui->ed_remak2->selectAll();
@@ -172,7 +171,7 @@ void TCLO020F1::bbt_printClick()
 
 void TCLO020F1::bbt_excelClick()
 {
-    if (grid_->cells(1, grid_->currentRow()).trimmed().isEmpty())
+    if (grid_->cells(LstWorkplace, grid_->currentRow()).trimmed().isEmpty())
         return;
     ExportGridToExcel(grid_, ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 출장마감현황 "));
 }

@@ -17,6 +17,13 @@ class Form;
 class TCLO020F1 : public QWidget {
     Q_OBJECT
 public:
+    // The field-closing list (AdvStringGrid1): thirteen shown, the rest hidden.
+    enum ListCol {
+        LstNumber = 0, LstWorkplace = 1, LstKind = 2, LstPeople = 3, LstPkgamt = 4, LstCstamt = 5, LstInsamt = 6,
+        LstCompanyExtra = 7, LstPersonalExtra = 8, LstCash = 9, LstCard = 10, LstMark = 11, LstRemark = 12,
+        LstShown = 13, LstColumns = 22
+    };
+
     explicit TCLO020F1(QWidget* parent = nullptr);
     ~TCLO020F1() override;
 

@@ -33,7 +33,7 @@ TCLO021F1::TCLO021F1(QWidget* parent) : QDialog(parent), ui(new Ui::TCLO021F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(int(kClo021Header.size()), 2, ui->gridHolder);
+    grid_ = new StringGrid(LstColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
@@ -51,8 +51,7 @@ void TCLO021F1::showEvent(QShowEvent* e)
     if (e->spontaneous())
         return;
     ClearGrid(grid_);
-    for (int c = 0; c < kClo021Header.size(); ++c)
-        grid_->setCells(c, 0, kClo021Header.at(c));
+    grid_->setRow(0, kClo021Header);
     clo021Zero(*ui);
     bbt_SelectClick();
 }
@@ -80,7 +79,7 @@ void TCLO021F1::bbt_SelectClick()
     clo021Zero(*ui);
     const QString date = ui->dtp_magdat->date().toString(QStringLiteral("yyyyMMdd"));
     ClearGridKeepRowCount(grid_);
-    grid_->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    grid_->setCells(LstWorkplace, 0, QStringLiteral("사업장명(0)"));
     RIMMAGAMT r;
     const int n = r.EmptyStub(date, ui->pn_exmtyp->text(), ui->pn_custcd->text());
     if (n <= 0) {
@@ -92,7 +91,7 @@ void TCLO021F1::bbt_SelectClick()
     RIMOCODMT kinds;
     double sums[5] = {0, 0, 0, 0, 0};
     grid_->setRowCount(n + 1);
-    grid_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    grid_->setCells(LstWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString kind = kinds.SelectByKey(QStringLiteral("KND"), r.EXMKND[i]) > 0 ? kinds.DTLNME.text() : QString();
@@ -105,8 +104,7 @@ void TCLO021F1::bbt_SelectClick()
             sums[k] += amounts[k].toDouble();
         }
         cells << (r.MAGDAT[i].trimmed().isEmpty() ? QString() : YmdToDashed(r.MAGDAT[i]));
-        for (int c = 0; c < cells.size(); ++c)
-            grid_->setCells(c, row, cells.at(c));
+        grid_->setRow(row, cells);
     }
     ui->pn_masum1->setText(fmt::Money(n));
     QLabel* panels[5] = {ui->pn_masum2, ui->pn_masum3, ui->pn_masum4, ui->pn_masum5, ui->pn_masum6};
@@ -116,7 +114,7 @@ void TCLO021F1::bbt_SelectClick()
 
 void TCLO021F1::bbt_excelClick()
 {
-    if (grid_->cells(1, grid_->currentRow()).trimmed().isEmpty())
+    if (grid_->cells(LstWorkplace, grid_->currentRow()).trimmed().isEmpty())
         return;
     ExportGridToExcel(grid_, ui->dtp_magdat->date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 출장마감상세내역"));
 }

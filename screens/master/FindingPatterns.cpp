@@ -1,4 +1,6 @@
 #include "screens/master/FindingPatterns.h"
+#include "screens/master/TIMA080F1.h"
+#include "screens/master/TIMA160F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
@@ -268,11 +270,11 @@ QList<SheetCell> PatternSheet(const StringGrid& grid)
 {
     QList<SheetCell> cells{{1, 4, QStringLiteral("판정소견정보")}};
     for (int r = 0; r < grid.rowCount(); ++r) {
-        for (int c = 0; c <= 15; ++c)
+        for (int c = TIMA080F1::PatNumber; c <= TIMA080F1::PatPrint; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
-        cells.append({r + 4, 18, grid.cells(17, r)});
-        cells.append({r + 4, 19, grid.cells(18, r)});
-        cells.append({r + 4, 20, grid.cells(25, r)});
+        cells.append({r + 4, 18, grid.cells(TIMA080F1::PatCode, r)});
+        cells.append({r + 4, 19, grid.cells(TIMA080F1::PatPkgcod, r)});
+        cells.append({r + 4, 20, grid.cells(TIMA080F1::PatNoxcod, r)});
     }
     return cells;
 }
@@ -281,7 +283,7 @@ QList<SheetCell> CancerSheet(const StringGrid& grid)
 {
     QList<SheetCell> cells{{1, 4, QStringLiteral(" 판정소견정보-암검진")}};
     for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c <= 4; ++c)
+        for (int c = TIMA160F1::CanNumber; c <= TIMA160F1::CanText; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
 }

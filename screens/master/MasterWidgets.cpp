@@ -220,47 +220,4 @@ bool ConfirmDelete(QWidget* parent)
     return qvs::askWarning(parent, QStringLiteral("자료가 영구히 삭제됩니다."));
 }
 
-QButtonGroup* RadioGroup(QWidget* box)
-{
-    auto* group = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
-    for (QRadioButton* b : buttons)
-        group->addButton(b, b->objectName().section(u'_', -1).toInt());
-    return group;
-}
-
-void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
-{
-    g->setColumnCount(cols);
-    g->setRowCount(2);
-    g->setFixedRows(1);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int col = 0; col < cols; ++col)
-        g->setColumnHidden(col, col >= headers.size());
-    for (int col = 0; col < widths.size(); ++col)
-        g->setColumnWidth(col, widths[col]);
-    for (int col = 0; col < headers.size(); ++col)
-        g->setCells(col, 0, headers[col]);
-}
-
-void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
-{
-    for (int r = 1; r < g->rowCount(); ++r)
-        for (int col : cols)
-            if (QTableWidgetItem* it = g->item(r, col))
-                it->setTextAlignment(a | Qt::AlignVCenter);
-}
-
-bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n)
-{
-    ClearGrid(g);
-    g->setCells(nameCol, 0, prefix + QStringLiteral("0)"));
-    if (n < 1)
-        return false;
-    g->setRowCount(n + 1);
-    g->setCells(nameCol, 0, prefix + QString::number(n) + u')');
-    return true;
-}
-
 }  // namespace mst

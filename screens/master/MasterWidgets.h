@@ -1,17 +1,15 @@
 #pragma once
 // Pieces every master-data screen shares: the two-column code combo, masked
 // edits that store digits only, year lists, buttons a panel's double-click shows,
-// the F5 and Enter keys, radio groups, list grids, and the status texts of a write.
+// the F5 and Enter keys and the status texts of a write.
 #include <QComboBox>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 class QAbstractButton;
-class QButtonGroup;
 class QLineEdit;
 class QWidget;
-class StringGrid;
 
 namespace mst {
 
@@ -59,19 +57,6 @@ void BindSearchKey(QWidget* screen, QAbstractButton* search);
 // Enter in an edit moves to the next edit of the order and selects its text;
 // a click into one of them selects its whole text.
 void BindEntryOrder(const QList<QLineEdit*>& order);
-
-// The radio buttons directly inside box in one group; a button's id is the number
-// after the last "_" of its object name.
-QButtonGroup* RadioGroup(QWidget* box);
-
-// A read-only list grid: the header row over one blank row, cols columns of which
-// those past the headers are hidden, the given widths, whole rows selected.
-void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols);
-// Aligns the given columns' cells below the header.
-void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
-// Empties a list grid to one blank row under the header "prefix(0)"; then sizes it
-// for n rows and writes the count there ("prefix(n)"); false for none.
-bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
 
 // code + " 자료가 저장 되었습니다." after an insert, " 자료가 수정 되었습니다." after an update.
 QString WrittenText(const QString& subject, bool inserted);

@@ -28,10 +28,6 @@ const qvs::ScreenRegistrar ima010Registration("IMA010F1", [](QWidget* parent) ->
     return new TIMA010F1(parent);
 });
 
-// Hidden cells of a code row: its group and the display order read with it.
-constexpr int ima010GroupCol = 6;
-constexpr int ima010SeqCol = 7;
-
 void ima010Upper(QLineEdit* edit)
 {
     QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
@@ -59,7 +55,7 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
     ui->pn_groupc->setText(ima010::GroupKind(0));
 
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColCount(8);
+    g->setColCount(CodeColumns);
     g->setRowCount(30);
     g->setFixedRows(1);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,8 +67,8 @@ TIMA010F1::TIMA010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA010F1)
         g->setCells(c, 0, header[c]);
         g->setColumnWidth(c, widths[c]);
     }
-    g->setColumnHidden(ima010GroupCol, true);
-    g->setColumnHidden(ima010SeqCol, true);
+    g->setColumnHidden(CodeGroup, true);
+    g->setColumnHidden(CodeSequence, true);
 
     ima010Upper(ui->ed_code);
     ima010Upper(ui->ed_dtlcod);
@@ -162,7 +158,7 @@ void TIMA010F1::TreeView1Click()
 {
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(2, 0, QStringLiteral("코드명(0)"));
+    g->setCells(CodeName, 0, QStringLiteral("코드명(0)"));
     QTreeWidgetItem* node = ui->TreeView1->currentItem();
     if (!node || !node->isSelected())
         return;
@@ -178,19 +174,17 @@ void TIMA010F1::TreeView1Click()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("코드명(%1)").arg(n));
+    g->setCells(CodeName, 0, QStringLiteral("코드명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
-        const QStringList cells{QString::number(i + 1), r.DTLCOD[i], r.DTLNME[i], r.DTLTXT[i],
-                                r.DTLTYP[i],            r.USETYP[i], r.GRPCOD[i], r.DTLSEQ[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
+        g->setRow(i + 1, {QString::number(i + 1), r.DTLCOD[i], r.DTLNME[i], r.DTLTXT[i], r.DTLTYP[i], r.USETYP[i],
+                          r.GRPCOD[i], r.DTLSEQ[i]});
     }
 }
 
 void TIMA010F1::AdvStringGrid1Click()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    const bool onCode = g->currentRow() >= 1 && !g->cells(0, g->currentRow()).trimmed().isEmpty();
+    const bool onCode = g->currentRow() >= 1 && !g->cells(CodeNumber, g->currentRow()).trimmed().isEmpty();
     for (QPushButton* b : {ui->bbt_update, ui->bbt_delete, ui->bbt_Pageup, ui->bbt_Pagedn})
         b->setEnabled(onCode);
 }
@@ -198,7 +192,7 @@ void TIMA010F1::AdvStringGrid1Click()
 void TIMA010F1::AdvStringGrid1DblClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->currentRow() >= 1 && !g->cells(0, g->currentRow()).trimmed().isEmpty())
+    if (g->currentRow() >= 1 && !g->cells(CodeNumber, g->currentRow()).trimmed().isEmpty())
         bbt_updateClick();
 }
 
@@ -211,8 +205,8 @@ void TIMA010F1::openCodeDialog(const QString& mode, const QString& code)
     // A change names the group the row was read from; a new code goes to the group in the edits.
     QString group = ui->ed_dtlcod->text().trimmed();
     QString groupName = ui->ed_dtlnme->text().trimmed();
-    if (mode == QLatin1String("U") && !g->cells(ima010GroupCol, g->currentRow()).isEmpty()) {
-        group = g->cells(ima010GroupCol, g->currentRow());
+    if (mode == QLatin1String("U") && !g->cells(CodeGroup, g->currentRow()).isEmpty()) {
+        group = g->cells(CodeGroup, g->currentRow());
         if (QTreeWidgetItem* node = ui->TreeView1->currentItem())
             groupName = node->text(0).trimmed();
     }
@@ -234,7 +228,7 @@ void TIMA010F1::bbt_insertClick() { openCodeDialog(QStringLiteral("I"), QString(
 void TIMA010F1::bbt_updateClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    openCodeDialog(QStringLiteral("U"), g->cells(1, std::max(g->currentRow(), 1)));
+    openCodeDialog(QStringLiteral("U"), g->cells(CodeCode, std::max(g->currentRow(), 1)));
     TreeView1Click();
 }
 
@@ -242,18 +236,18 @@ void TIMA010F1::bbt_deleteClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = std::max(g->currentRow(), 1);
-    const QString code = g->cells(1, row).trimmed();
+    const QString code = g->cells(CodeCode, row).trimmed();
     if (code.isEmpty() || !mst::ConfirmDelete(this))
         return;
     // The row's own group: the group edit may have been typed over since the list was read.
-    QString group = g->cells(ima010GroupCol, row);
+    QString group = g->cells(CodeGroup, row);
     if (group.isEmpty())
         group = ui->ed_dtlcod->text().trimmed();
     if (group.isEmpty())
         return;
     {
         kit::BusyCursor busy;
-        RIMOCODMT().Delete(group, g->cells(1, row));
+        RIMOCODMT().Delete(group, g->cells(CodeCode, row));
     }
     status(QStringLiteral("자료가 삭제 되었습니다."));
     TreeView1Click();
@@ -330,15 +324,15 @@ void TIMA010F1::RenumberCodeSequence()
     QList<ima010::CodeKey> codes;
     QList<int> rows;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (g->cells(1, row).trimmed().isEmpty())
+        if (g->cells(CodeCode, row).trimmed().isEmpty())
             continue;
-        codes.append({g->cells(ima010GroupCol, row), g->cells(1, row)});
+        codes.append({g->cells(CodeGroup, row), g->cells(CodeCode, row)});
         rows << row;
     }
     kit::BusyCursor busy;
     ima010::RenumberCodes(codes);
     for (qsizetype i = 0; i < rows.size(); ++i)
-        g->setCells(ima010SeqCol, rows[i], ima010::SequenceAt(int(i) + 1));
+        g->setCells(CodeSequence, rows[i], ima010::SequenceAt(int(i) + 1));
 }
 
 void TIMA010F1::bbt_codeClick()

@@ -13,6 +13,12 @@ class QButtonGroup;
 class TIMA010F1 : public QWidget {
     Q_OBJECT
 public:
+    // The code list (AdvStringGrid1); group and display order are not shown.
+    enum CodeCol {
+        CodeNumber = 0, CodeCode = 1, CodeName = 2, CodeText = 3, CodeType = 4, CodeUse = 5, CodeGroup = 6,
+        CodeSequence = 7, CodeColumns = 8
+    };
+
     explicit TIMA010F1(QWidget* parent = nullptr);
     ~TIMA010F1() override;
 

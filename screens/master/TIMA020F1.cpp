@@ -1,4 +1,6 @@
 #include "screens/master/TIMA020F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA020F1.h"
@@ -37,8 +39,6 @@ const qvs::ScreenRegistrar ima020Registration("IMA020F1", [](QWidget* parent) ->
 enum Ima020Tab { ima020Items = 0, ima020Groups = 1, ima020Mappings = 2, ima020Rooms = 3 };
 
 const QString ima020Hospital = QStringLiteral("H01");
-constexpr int ima020RoomCols = 20;  // the room grids' mark is in column 19, unseen
-constexpr int ima020YearCol = 16;  // year of a print-group row, unseen
 
 const QStringList ima020ItemHeader = {"순번",     "검사묶음", "검사코드", "검사항목(0)", "관리",     "검사금액", "공단금액",
                                       "국고금액", "남하한치", "남상한치", "여하한치",    "여상한치", "결과타입", "검사단위",
@@ -50,21 +50,6 @@ const QStringList ima020MapHeader = {"순번",     "검사항목(0)", "병원검
                                      "검사실코드", "검체코드",    "용기코드",     "검체구분"};
 const QStringList ima020RoomHeader = {"순번",     "검사코드", "", "검사금액", "공단금액", "남하한치",
                                       "남상한치", "여하한치", "여상한치", "결과타입", "검사단위"};
-
-void ima020Reset(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setColumnHidden(c, c >= headers.size());
-    }
-    ClearGrid(grid);
-}
 
 // The cell with its alignment: 'c' centred, 'r' right, anything else left.
 void ima020Put(StringGrid* grid, int col, int row, const QString& text, const char* aligns)
@@ -90,20 +75,6 @@ QString ima020ResultName(const QString& t)
 QString ima020Circle(const QString& flag)
 {
     return flag == u"Y" ? QStringLiteral("○") : QString();
-}
-
-QButtonGroup* ima020Radio(QGroupBox* box, int chosen = 0)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (QAbstractButton* b = g->button(chosen))
-        b->setChecked(true);
-    return g;
 }
 
 void ima020SetYes(QButtonGroup* g, const QString& flag)
@@ -198,17 +169,17 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         IMHCODMT,
         {{"DTLNME", ui->ed_slpnm3}, {"DTLNME", ui->ed_romnm3}, {"DTLNME", ui->ed_spcnm3}, {"DTLNME", ui->ed_tubnm3}});
     setAttribute(Qt::WA_DeleteOnClose);
-    addtyp_ = ima020Radio(ui->rg_addtyp);
-    reqtyp_ = ima020Radio(ui->rg_reqtyp);
-    emgtyp_ = ima020Radio(ui->rg_emgtyp, 1);
-    rsltyp_ = ima020Radio(ui->rg_rsltyp);
-    chatyp_ = ima020Radio(ui->rg_chatyp);
-    exmtyp_ = ima020Radio(ui->rg_exmtyp);
-    flmtyp_ = ima020Radio(ui->rg_flmtyp);
-    usetyp_ = ima020Radio(ui->rg_usetyp);
-    sortyp_ = ima020Radio(ui->rg_sortyp, 2);
-    seltyp_ = ima020Radio(ui->rg_seltyp);
-    usetp2_ = ima020Radio(ui->rg_usetp2);
+    addtyp_ = kit::NumberedRadios(ui->rg_addtyp, 0);
+    reqtyp_ = kit::NumberedRadios(ui->rg_reqtyp, 0);
+    emgtyp_ = kit::NumberedRadios(ui->rg_emgtyp, 1);
+    rsltyp_ = kit::NumberedRadios(ui->rg_rsltyp, 0);
+    chatyp_ = kit::NumberedRadios(ui->rg_chatyp, 0);
+    exmtyp_ = kit::NumberedRadios(ui->rg_exmtyp, 0);
+    flmtyp_ = kit::NumberedRadios(ui->rg_flmtyp, 0);
+    usetyp_ = kit::NumberedRadios(ui->rg_usetyp, 0);
+    sortyp_ = kit::NumberedRadios(ui->rg_sortyp, 2);
+    seltyp_ = kit::NumberedRadios(ui->rg_seltyp, 0);
+    usetp2_ = kit::NumberedRadios(ui->rg_usetp2, 0);
     ui->rg_sortyp->setVisible(false);
     ui->rg_seltyp->setVisible(false);
     ui->rg_usetp2->setVisible(false);
@@ -217,9 +188,9 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
         e->setDisplayFormat(QStringLiteral("###,##0"));
         e->setValue(0);
     }
-    ima020Reset(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()));
-    ima020Reset(ui->AdvStringGrid2, ima020GroupHeader, ima020YearCol + 1);
-    ima020Reset(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()));
+    kit::ResetListGrid(ui->AdvStringGrid1, ima020ItemHeader, int(ima020ItemHeader.size()), true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima020GroupHeader, GrpColumns, true);
+    kit::ResetListGrid(ui->AdvStringGrid5, ima020MapHeader, int(ima020MapHeader.size()), true);
     SetupRoomPair();
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
@@ -419,7 +390,7 @@ void TIMA020F1::listItems()
     static const char* const uses[] = {"", "Y", "N"};
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(3, 0, QStringLiteral("검사항목(0)"));
+    g->setCells(ItemName, 0, QStringLiteral("검사항목(0)"));
     kit::BusyCursor busy;
     RQVSITEMT r;
     const int n = r.ListWithPrintGroup(year(), ui->ed_code->text().trimmed(), ui->cbx_grp->code(),
@@ -445,10 +416,10 @@ void TIMA020F1::listItems()
                                  ima020ResultName(it.RSLTYP), it.RSTUNT, it.INSCOD, ima020Circle(it.ADDTYP),
                                  ima020Circle(it.REQTYP), ima020Circle(it.CHATYP), ima020Circle(it.EXMTYP),
                                  ima020Circle(it.FLMTYP)};
-        for (int c = 0; c < 20; ++c)
+        for (int c = ItemNumber; c < ItemColumns; ++c)
             ima020Put(g, c, i + 1, cells[c], aligns);
     }
-    g->setCells(3, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(ItemName, 0, QStringLiteral("검사항목(%1)").arg(n));
     status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
@@ -702,7 +673,7 @@ void TIMA020F1::TreeView1Click()
 {
     StringGrid* g = ui->AdvStringGrid2;
     ClearGrid(g);
-    g->setCells(2, 0, QStringLiteral("검사항목(0)"));
+    g->setCells(GrpName, 0, QStringLiteral("검사항목(0)"));
     ui->bbt_Pageup->setEnabled(false);
     ui->bbt_Pagedn->setEnabled(false);
     const QString group = ima020Node(ui->TreeView1);
@@ -723,17 +694,17 @@ void TIMA020F1::TreeView1Click()
                                  AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
                                  ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i], r.INSCOD[i], ima020Circle(r.ADDTYP[i]),
                                  ima020Circle(r.REQTYP[i]), ima020Circle(r.EXMTYP[i]), ima020Circle(r.USETYP[i])};
-        for (int c = 0; c < 16; ++c)
+        for (int c = GrpNumber; c < GrpShown; ++c)
             ima020Put(g, c, i + 1, cells[c], aligns);
-        g->setCells(ima020YearCol, i + 1, r.EXAMYY[i]);
+        g->setCells(GrpYear, i + 1, r.EXAMYY[i]);
     }
-    g->setCells(2, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(GrpName, 0, QStringLiteral("검사항목(%1)").arg(n));
 }
 
 void TIMA020F1::AdvStringGrid2Click()
 {
     StringGrid* g = ui->AdvStringGrid2;
-    const bool item = g->currentRow() >= 1 && !g->cells(1, g->currentRow()).trimmed().isEmpty();
+    const bool item = g->currentRow() >= 1 && !g->cells(GrpCode, g->currentRow()).trimmed().isEmpty();
     ui->bbt_Pageup->setEnabled(item);
     ui->bbt_Pagedn->setEnabled(item);
 }
@@ -768,11 +739,11 @@ void TIMA020F1::SavePrintOrder()
     StringGrid* g = ui->AdvStringGrid2;
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        codes << g->cells(1, r).trimmed();
+        codes << g->cells(GrpCode, r).trimmed();
     if (codes.isEmpty() || codes.first().isEmpty())
         return;
     // Every row keeps its running number: the group is renumbered as shown.
-    itm::RenumberPrintGroup(g->cells(ima020YearCol, 1).trimmed(), codes);
+    itm::RenumberPrintGroup(g->cells(GrpYear, 1).trimmed(), codes);
 }
 
 // Hospital mappings.
@@ -782,7 +753,7 @@ void TIMA020F1::listMappings()
     static const char* const orders[] = {"COD", "NME", "PRN", "EMG"};
     StringGrid* g = ui->AdvStringGrid5;
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, QStringLiteral("검사항목(0)"));
+    g->setCells(MapName, 0, QStringLiteral("검사항목(0)"));
     kit::BusyCursor busy;
     RIMOITEMT r;
     const int n = r.ListByHospital(ima020Hospital, ui->ed_code->text().trimmed(), year(), ui->cbx_grp->code(),
@@ -806,11 +777,11 @@ void TIMA020F1::listMappings()
             m.names[k] = names.value(itm::CodeKey(QLatin1String(groups[k]), codes[k]));
         const QString cells[] = {QString::number(i + 1), r.EXMNME[i], m.row.SOUCOD, m.row.SOUNME, m.row.SLIPCD,
                                  m.row.ROOMCD, m.row.SPCCOD, m.row.TUBCOD, m.row.SPCTYP};
-        for (int c = 0; c < 9; ++c)
+        for (int c = MapNumber; c < MapColumns; ++c)
             ima020Put(g, c, i + 1, cells[c], aligns);
         mappings_.push_back(std::move(m));
     }
-    g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(MapName, 0, QStringLiteral("검사항목(%1)").arg(n));
     status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     if (g->currentRow() < 1 || g->currentRow() > n)
         g->setCurrentCell(1, 0);
@@ -831,7 +802,7 @@ void TIMA020F1::AdvStringGrid5Click()
     ui->bbt_delete->setEnabled(true);
     const MappingRow& m = mappings_[size_t(row - 1)];
     ui->ed_exmcd3->setText(m.row.EXMCOD);
-    ui->pn_exmnm3->setText(g->cells(1, row));
+    ui->pn_exmnm3->setText(g->cells(MapName, row));
     ui->ed_soucod->setText(m.row.SOUCOD);
     ui->ed_sounme->setText(m.row.SOUNME);
     ui->ed_spctyp->setText(m.row.SPCTYP);
@@ -921,10 +892,11 @@ void TIMA020F1::SetupRoomPair()
     mst::PairedGrids* pair = ui->pair_rooms;
     pair->setup(mst::PairKind::RoomItems);
     for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
-        pair->setColumns(side, ima020RoomHeader, {}, ima020RoomCols, 2);
-        for (int c : {0, 1, 5, 6, 7, 8, 9, 10})
+        pair->setColumns(side, ima020RoomHeader, {}, RoomColumns, RoomName);
+        for (int c :
+             {RoomNumber, RoomCode, RoomMaleLow, RoomMaleHigh, RoomFemaleLow, RoomFemaleHigh, RoomResultType, RoomUnit})
             pair->setAlignment(side, c, Qt::AlignHCenter);
-        for (int c : {3, 4})
+        for (int c : {RoomAmount, RoomInsAmount})
             pair->setAlignment(side, c, Qt::AlignRight);
     }
     pair->middle()->addWidget(ui->pn_epgtyp);
@@ -937,18 +909,18 @@ void TIMA020F1::SetupRoomPair()
     pair->setTransfer(PairSide::Chosen, {hasRoom,
                                          [this, room](int r) {
                                              StringGrid* g = ui->pair_rooms->chosen();
-                                             const QString code = g->cells(1, r).trimmed();
+                                             const QString code = g->cells(RoomCode, r).trimmed();
                                              itm::RemoveRoomItems(room(), {code});
-                                             return code + u' ' + g->cells(2, r).trimmed()
-                                                    + QStringLiteral(" 자료가 삭제되었습니다.");
+                                             return code + u' ' + g->cells(RoomName, r).trimmed() +
+                                                    QStringLiteral(" 자료가 삭제되었습니다.");
                                          },
                                          {}, reload});
     // An item another workstation assigned meanwhile is counted without a write.
     pair->setTransfer(PairSide::Choosable, {hasRoom,
                                             [this, room](int r) {
                                                 StringGrid* g = ui->pair_rooms->choosable();
-                                                const QString code = g->cells(1, r).trimmed();
-                                                const QString name = g->cells(2, r).trimmed();
+                                                const QString code = g->cells(RoomCode, r).trimmed();
+                                                const QString name = g->cells(RoomName, r).trimmed();
                                                 if (itm::AddRoomItems(room(), {{code, name}}) == 0)
                                                     return QString();
                                                 return code + u' ' + name + QStringLiteral(" 자료가 등록되었습니다.");
@@ -972,11 +944,17 @@ void TIMA020F1::fillRoomGrid(bool chosen, int n, const RIMOCODET& r)
     pair->setRows(side, n);
     StringGrid* g = pair->grid(side);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {r.EXMCOD[i], r.EXMNME[i], AddThousandsCommas(r.EXMAMT[i]),
-                                 AddThousandsCommas(r.INSAMT[i]), r.MALELP[i], r.MALEHP[i], r.FELELP[i], r.FELEHP[i],
-                                 ima020ResultName(r.RSLTYP[i]), r.RSTUNT[i]};
-        for (int c = 0; c < 10; ++c)
-            g->setCells(c + 1, i + 1, cells[c]);
+        const QStringList cells = {r.EXMCOD[i],
+                                   r.EXMNME[i],
+                                   AddThousandsCommas(r.EXMAMT[i]),
+                                   AddThousandsCommas(r.INSAMT[i]),
+                                   r.MALELP[i],
+                                   r.MALEHP[i],
+                                   r.FELELP[i],
+                                   r.FELEHP[i],
+                                   ima020ResultName(r.RSLTYP[i]),
+                                   r.RSTUNT[i]};
+        g->setRow(i + 1, cells, RoomCode);
     }
 }
 
@@ -1012,10 +990,10 @@ bool TIMA020F1::eventFilter(QObject* watched, QEvent* e)
     int col = 0;
     if (watched == ui->AdvStringGrid1->viewport()) {
         g = ui->AdvStringGrid1;
-        col = 2;
+        col = ItemCode;
     } else if (watched == ui->AdvStringGrid2->viewport()) {
         g = ui->AdvStringGrid2;
-        col = 1;
+        col = GrpCode;
     } else if (watched == ui->AdvStringGrid5->viewport()) {
         g = ui->AdvStringGrid5;
     }

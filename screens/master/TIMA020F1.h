@@ -19,6 +19,31 @@ class StringGrid;
 class TIMA020F1 : public QWidget {
     Q_OBJECT
 public:
+    // The item list (AdvStringGrid1); its rows' records are kept in items_.
+    enum ItemCol {
+        ItemNumber = 0, ItemGroup = 1, ItemCode = 2, ItemName = 3, ItemManaged = 4, ItemAmount = 5,
+        ItemInsAmount = 6, ItemNatAmount = 7, ItemMaleLow = 8, ItemMaleHigh = 9, ItemFemaleLow = 10,
+        ItemFemaleHigh = 11, ItemResultType = 12, ItemUnit = 13, ItemInsCode = 14, ItemAdded = 15, ItemClaimed = 16,
+        ItemEntered = 17, ItemPrinted = 18, ItemAuto = 19, ItemColumns = 20
+    };
+    // The items of a print group (AdvStringGrid2); the year is not shown.
+    enum GroupCol {
+        GrpNumber = 0, GrpCode = 1, GrpName = 2, GrpAmount = 3, GrpInsAmount = 4, GrpMaleLow = 5, GrpMaleHigh = 6,
+        GrpFemaleLow = 7, GrpFemaleHigh = 8, GrpResultType = 9, GrpUnit = 10, GrpInsCode = 11, GrpAdded = 12,
+        GrpClaimed = 13, GrpExam = 14, GrpUse = 15, GrpShown = 16, GrpYear = 16, GrpColumns = 17
+    };
+    // The hospital code mappings (AdvStringGrid5); their records are kept in mappings_.
+    enum MapCol {
+        MapNumber = 0, MapName = 1, MapSourceCode = 2, MapSourceName = 3, MapSlip = 4, MapRoom = 5, MapSpecimen = 6,
+        MapTube = 7, MapSpecimenType = 8, MapColumns = 9
+    };
+    // Both sides of the room pair; the mark is in RoomMark, unseen.
+    enum RoomCol {
+        RoomNumber = 0, RoomCode = 1, RoomName = 2, RoomAmount = 3, RoomInsAmount = 4, RoomMaleLow = 5,
+        RoomMaleHigh = 6, RoomFemaleLow = 7, RoomFemaleHigh = 8, RoomResultType = 9, RoomUnit = 10, RoomMark = 19,
+        RoomColumns = 20
+    };
+
     explicit TIMA020F1(QWidget* parent = nullptr);
     ~TIMA020F1() override;
 

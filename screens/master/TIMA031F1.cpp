@@ -1,4 +1,6 @@
 #include "screens/master/TIMA031F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -29,7 +31,6 @@
 #include <QTreeWidget>
 
 using mst::PairSide;
-
 namespace {
 
 const qvs::ScreenRegistrar ima031Registration("IMA031F1", [](QWidget* parent) -> QWidget* {
@@ -85,19 +86,19 @@ TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
     qvs::LimitToColumns(IMPAKGMT, {ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod,
                                    ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    typ_ = mst::RadioGroup(ui->rg_typ);
-    pkgtyp_ = mst::RadioGroup(ui->rg_pkgtyp);
-    ordtp1_ = mst::RadioGroup(ui->rg_ordtp1);
-    ordtyp_ = mst::RadioGroup(ui->rg_ordtyp);
+    typ_ = kit::RadioGroup(ui->rg_typ);
+    pkgtyp_ = kit::RadioGroup(ui->rg_pkgtyp);
+    ordtp1_ = kit::RadioGroup(ui->rg_ordtp1);
+    ordtyp_ = kit::RadioGroup(ui->rg_ordtyp);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1,
+    kit::PrepareListGrid(ui->AdvStringGrid1,
                          {"순번", "묶음명(0)", "단축명", "성별", "유해요인", "공단코드", "분류", "특수기간",
                           "배치전기간", "묶음금액", "공단금액", "회사부담"},
                          {34, 200, 120, 34, 150, 58, 120, 64, 70, 64, 64, 64}, 29);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"순번", "묶음명(0)", "항목", "묶음금액", "공단금액", "회사부담"},
                          {34, 200, 34, 58, 58, 58}, 13);
-    mst::PrepareListGrid(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
-    mst::PrepareListGrid(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid11, {"순번", "유해인자(0)"}, {34, 200}, 9);
+    kit::PrepareListGrid(ui->AdvStringGrid5, {"순번", "표적장기(0)"}, {34, 180}, 6);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -165,15 +166,15 @@ void TIMA031F1::SetupPairs()
     mst::PairedGrids* items = ui->pair_items;
     items->setup(mst::PairKind::PackageItems);
     items->setColumns(PairSide::Chosen, {"순번", "차수", "선택된 검사항목(0)", "검사금액", "공단금액"},
-                      {34, 34, 308, 60, 58}, 16, 2);
+                      {34, 34, 308, 60, 58}, 16, ChosenName);
     items->setColumns(PairSide::Choosable, {"순번", "선택 가능한 검사항목(0)", "검사금액", "공단금액"},
-                      {34, 168, 60, 59}, 16, 1);
-    for (int c : {0, 1})
+                      {34, 168, 60, 59}, 16, ChoosableName);
+    for (int c : {ChosenNumber, ChosenRound})
         items->setAlignment(PairSide::Chosen, c, centre);
-    for (int c : {3, 4})
+    for (int c : {ChosenAmount, ChosenInsAmount})
         items->setAlignment(PairSide::Chosen, c, right);
-    items->setAlignment(PairSide::Choosable, 0, centre);
-    for (int c : {2, 3})
+    items->setAlignment(PairSide::Choosable, ChoosableNumber, centre);
+    for (int c : {ChoosableAmount, ChoosableInsAmount})
         items->setAlignment(PairSide::Choosable, c, right);
     items->middle()->addWidget(ui->pn_round);
     items->beside()->addWidget(ui->TreeView2);
@@ -181,29 +182,30 @@ void TIMA031F1::SetupPairs()
     mst::PairedGrids* kinds = ui->pair_kinds;
     kinds->setup(mst::PairKind::PackageKinds);
     const QList<int> kindWidths = {34, 250, 58, 58, 58, 34, 34, 200, 200};
-    kinds->setColumns(PairSide::Chosen,
-                      {"순번", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
-                      kindWidths, 19, 1);
+    kinds->setColumns(
+        PairSide::Chosen,
+        {"순번", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
+        kindWidths, 19, KindName);
     kinds->setColumns(
         PairSide::Choosable,
         {"순번", "선택 가능한 묶음명(0)", "묶음금액", "공단금액", "회사부담", "성별", "청구", "유해요인", "분류"},
-        kindWidths, 19, 1);
+        kindWidths, 19, KindName);
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable}) {
-        for (int c : {0, 5, 6})
+        for (int c : {KindNumber, KindSex, KindClaim})
             kinds->setAlignment(s, c, centre);
-        for (int c : {2, 3, 4})
+        for (int c : {KindAmount, KindInsAmount, KindCompanyAmount})
             kinds->setAlignment(s, c, right);
     }
 
     mst::PairedGrids* organs = ui->pair_organs;
     organs->setup(mst::PairKind::HazardOrgans);
-    organs->setColumns(PairSide::Chosen, {"선택된 표적장기(0)"}, {165}, 9, 0);
-    organs->setColumns(PairSide::Choosable, {"선택 가능한 표적장기(0)"}, {165}, 6, 0);
+    organs->setColumns(PairSide::Chosen, {"선택된 표적장기(0)"}, {165}, 9, TagName);
+    organs->setColumns(PairSide::Choosable, {"선택 가능한 표적장기(0)"}, {165}, 6, FreeTagName);
 
     mst::PairedGrids* organItems = ui->pair_organitems;
     organItems->setup(mst::PairKind::OrganItems);
-    organItems->setColumns(PairSide::Chosen, {"선택된 검사항목(0)"}, {185}, 9, 0);
-    organItems->setColumns(PairSide::Choosable, {"선택 가능한 검사항목(0)"}, {185}, 6, 0);
+    organItems->setColumns(PairSide::Chosen, {"선택된 검사항목(0)"}, {185}, 9, TagName);
+    organItems->setColumns(PairSide::Choosable, {"선택 가능한 검사항목(0)"}, {185}, 6, FreeTagName);
     organItems->beside()->addWidget(ui->TreeView3);
 
     for (mst::PairedGrids* p : {items, kinds, organs, organItems}) {
@@ -215,29 +217,29 @@ void TIMA031F1::SetupPairs()
     // recomputed in the same transaction.
     auto packageRow = [this] { return ui->AdvStringGrid2->currentRow(); };
     auto packageCell = [this, packageRow](int col) { return ui->AdvStringGrid2->cells(col, packageRow()).trimmed(); };
-    auto recalc = [packageCell] { ::RecalcPackageAmounts(packageCell(10), packageCell(12)); };
+    auto recalc = [packageCell] { ::RecalcPackageAmounts(packageCell(SumYear), packageCell(SumCode)); };
     auto hasPackage = [this] { return !ima031RowEmpty(ui->AdvStringGrid2); };
     items->setTransfer(PairSide::Choosable,
                        {hasPackage,
                         [this, packageCell](int r) {
                             StringGrid* g = ui->pair_items->choosable();
-                            const QString year = packageCell(10), code = packageCell(12);
+                            const QString year = packageCell(SumYear), code = packageCell(SumCode);
                             const QString round = QString::number(ordtyp_->checkedId() + 1);
-                            const QString item = g->cells(10, r).trimmed();
+                            const QString item = g->cells(ChoosableItem, r).trimmed();
                             if (RIMPAKGDT().SelectByKey(year, round, code, item) >= 0)
                                 return QString();
                             RIMPAKGDT().Insert({.EXAMYY = year,
                                                 .EXMSEQ = round,
                                                 .PKGCOD = code,
                                                 .EXMCOD = item,
-                                                .EXMNME = g->cells(1, r).trimmed(),
-                                                .EXMAMT = g->cells(11, r).trimmed(),
-                                                .INSAMT = g->cells(12, r).trimmed(),
-                                                .RSLTYP = g->cells(13, r).trimmed(),
-                                                .REQTYP = g->cells(14, r).trimmed(),
+                                                .EXMNME = g->cells(ChoosableName, r).trimmed(),
+                                                .EXMAMT = g->cells(ChoosableAmountValue, r).trimmed(),
+                                                .INSAMT = g->cells(ChoosableInsValue, r).trimmed(),
+                                                .RSLTYP = g->cells(ChoosableResultType, r).trimmed(),
+                                                .REQTYP = g->cells(ChoosableClaimType, r).trimmed(),
                                                 .ORDTYP = QStringLiteral("1"),
                                                 .USETYP = QStringLiteral("Y")});
-                            return item + u' ' + g->cells(1, r).trimmed() + ima031Added;
+                            return item + u' ' + g->cells(ChoosableName, r).trimmed() + ima031Added;
                         },
                         recalc,
                         [this] {
@@ -248,12 +250,13 @@ void TIMA031F1::SetupPairs()
     items->setTransfer(PairSide::Chosen, {hasPackage,
                                           [this, packageCell](int r) {
                                               StringGrid* g = ui->pair_items->chosen();
-                                              const QString round = g->cells(11, r).trimmed();
-                                              const QString item = g->cells(13, r).trimmed();
+                                              const QString round = g->cells(ChosenRoundKey, r).trimmed();
+                                              const QString item = g->cells(ChosenItem, r).trimmed();
                                               if (round.isEmpty() || item.isEmpty())
                                                   return QString();
-                                              RIMPAKGDT().Delete(packageCell(10), round, packageCell(12), item);
-                                              return item + u' ' + g->cells(1, r).trimmed() + ima031Removed;
+                                              RIMPAKGDT().Delete(packageCell(SumYear), round, packageCell(SumCode),
+                                                                 item);
+                                              return item + u' ' + g->cells(ChosenRound, r).trimmed() + ima031Removed;
                                           },
                                           recalc,
                                           [this] {
@@ -265,13 +268,13 @@ void TIMA031F1::SetupPairs()
     kinds->setTransfer(PairSide::Chosen, {{},
                                           [this](int r) {
                                               StringGrid* g = ui->pair_kinds->chosen();
-                                              const QString kind = g->cells(15, r).trimmed();
-                                              const QString code = g->cells(17, r).trimmed();
+                                              const QString kind = g->cells(KindKind, r).trimmed();
+                                              const QString code = g->cells(KindCode, r).trimmed();
                                               if (kind.isEmpty() || code.isEmpty())
                                                   return QString();
-                                              RIMPAKGKT().Delete(g->cells(18, r).trimmed(), kind,
-                                                                 g->cells(16, r).trimmed(), code);
-                                              return code + u' ' + g->cells(1, r).trimmed() + ima031Removed;
+                                              RIMPAKGKT().Delete(g->cells(KindYear, r).trimmed(), kind,
+                                                                 g->cells(KindRound, r).trimmed(), code);
+                                              return code + u' ' + g->cells(KindName, r).trimmed() + ima031Removed;
                                           },
                                           {},
                                           [this] { TreeView1Click(); }});
@@ -280,11 +283,12 @@ void TIMA031F1::SetupPairs()
                         [this](int r) {
                             StringGrid* g = ui->pair_kinds->choosable();
                             const QString kind = ima031NodeCode(ui->TreeView1);
-                            const QString round = g->cells(16, r).trimmed(), code = g->cells(17, r).trimmed();
+                            const QString round = g->cells(KindRound, r).trimmed(),
+                                          code = g->cells(KindCode, r).trimmed();
                             if (RIMPAKGKT().SelectByKey(year(), kind, round, code) >= 0)
                                 return QString();
                             RIMPAKGKT().Insert({.EXAMYY = year(), .EXMKND = kind, .EXMSEQ = round, .PKGCOD = code});
-                            return code + u' ' + g->cells(1, r).trimmed() + ima031Added;
+                            return code + u' ' + g->cells(KindName, r).trimmed() + ima031Added;
                         },
                         {},
                         [this] { TreeView1Click(); }});
@@ -293,21 +297,22 @@ void TIMA031F1::SetupPairs()
     auto removeTag = [](mst::PairedGrids* pair) {
         return [pair](int r) {
             StringGrid* g = pair->chosen();
-            const QString tag = g->cells(8, r).trimmed();
+            const QString tag = g->cells(TagCode, r).trimmed();
             if (tag.isEmpty())
                 return QString();
-            RIMPAKGNT().Delete(g->cells(5, r).trimmed(), g->cells(6, r).trimmed(), g->cells(7, r).trimmed(), tag);
-            return tag + u' ' + g->cells(0, r).trimmed() + ima031Removed;
+            RIMPAKGNT().Delete(g->cells(TagGroup, r).trimmed(), g->cells(TagYear, r).trimmed(),
+                               g->cells(TagParent, r).trimmed(), tag);
+            return tag + u' ' + g->cells(TagName, r).trimmed() + ima031Removed;
         };
     };
     auto addTag = [this](mst::PairedGrids* pair, const QString& group, std::function<QString()> parent) {
         return [this, pair, group, parent](int r) {
             StringGrid* g = pair->choosable();
-            const QString tag = g->cells(5, r).trimmed(), code = parent();
+            const QString tag = g->cells(FreeTagCode, r).trimmed(), code = parent();
             if (RIMPAKGNT().SelectByKey(group, year(), code, tag) >= 0)
                 return QString();
             RIMPAKGNT().Insert({.GRPCOD = group, .EXAMYY = year(), .PKGCOD = code, .TAGCOD = tag});
-            return tag + u' ' + g->cells(0, r).trimmed() + ima031Added;
+            return tag + u' ' + g->cells(FreeTagName, r).trimmed() + ima031Added;
         };
     };
     organs->setTransfer(PairSide::Chosen, {{}, removeTag(organs), {}, [this] { AdvStringGrid11Click(); }});
@@ -315,7 +320,7 @@ void TIMA031F1::SetupPairs()
         PairSide::Choosable,
         {[this] { return !ima031RowEmpty(ui->AdvStringGrid11); },
          addTag(organs, QStringLiteral("NTG"),
-                [this] { return ui->AdvStringGrid11->cells(8, ui->AdvStringGrid11->currentRow()).trimmed(); }),
+                [this] { return ui->AdvStringGrid11->cells(HazCode, ui->AdvStringGrid11->currentRow()).trimmed(); }),
          {},
          [this] { AdvStringGrid11Click(); }});
     organItems->setTransfer(PairSide::Chosen, {{}, removeTag(organItems), {}, [this] { AdvStringGrid5Click(); }});
@@ -323,7 +328,7 @@ void TIMA031F1::SetupPairs()
         PairSide::Choosable,
         {[this] { return !ima031RowEmpty(ui->AdvStringGrid5); },
          addTag(organItems, QStringLiteral("TGE"),
-                [this] { return ui->AdvStringGrid5->cells(5, ui->AdvStringGrid5->currentRow()).trimmed(); }),
+                [this] { return ui->AdvStringGrid5->cells(OrganCode, ui->AdvStringGrid5->currentRow()).trimmed(); }),
          {},
          [this] {
              AdvStringGrid5Click();
@@ -344,11 +349,11 @@ bool TIMA031F1::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         if (watched == ui->AdvStringGrid1->viewport())
-            FindPackageRow(ui->AdvStringGrid1, 17, false);
+            FindPackageRow(ui->AdvStringGrid1, PkgCode, false);
         else if (watched == ui->AdvStringGrid2->viewport())
-            FindPackageRow(ui->AdvStringGrid2, 12, true);
+            FindPackageRow(ui->AdvStringGrid2, SumCode, true);
         else if (watched == ui->AdvStringGrid11->viewport())
-            FindPackageRow(ui->AdvStringGrid11, 8, false);
+            FindPackageRow(ui->AdvStringGrid11, HazCode, false);
         else
             return QWidget::eventFilter(watched, e);
         return true;
@@ -478,13 +483,13 @@ void TIMA031F1::PageControl1Change()
 void TIMA031F1::SearchPackages()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
+    kit::SizeListGrid(g, PkgName, QStringLiteral("묶음명("), 0);
     kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
                                 QStringLiteral("NME"));
     busy.release();
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!kit::SizeListGrid(g, PkgName, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         return;
     }
@@ -495,19 +500,17 @@ void TIMA031F1::SearchPackages()
         noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]),
-                                   r.NOXNME[i], r.INSCOD[i], grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i],
-                                   ima031Money(r.PKGAMT[i]), ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
-        const QStringList hidden = {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i],
-                                    r.CSTAMT[i], r.INSAMT[i], r.PKGTYP[i], r.REQTYP[i], r.NOXCOD[i],
-                                    r.STADAT[i], r.ENDDAT[i], r.ORDTYP[i], r.GRPTYP[i], r.INSCD2[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(14 + c, row, hidden[c]);
+        g->setRow(row, {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i],
+                        r.INSCOD[i], grpName(r.GRPTYP[i]), r.EXMTRM[i], r.EXMTM2[i], ima031Money(r.PKGAMT[i]),
+                        ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])});
+        g->setRow(
+            row,
+            {r.REMARK[i], r.EXAMYY[i], r.EXMSEQ[i], r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.PKGTYP[i],
+             r.REQTYP[i], r.NOXCOD[i], r.STADAT[i], r.ENDDAT[i], r.ORDTYP[i], r.GRPTYP[i], r.INSCD2[i]},
+            PkgRemark);
     }
-    mst::AlignColumns(g, {0, 3, 5, 7, 8}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {9, 10, 11}, Qt::AlignRight);
+    kit::AlignColumns(g, {PkgNumber, PkgSex, PkgInsCode, PkgSpecialTerm, PkgPlacementTerm}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {PkgAmount, PkgInsAmount, PkgCompanyAmount}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -519,33 +522,33 @@ void TIMA031F1::AdvStringGrid1Click()
     ui->bbt_delete->setEnabled(false);
     StringGrid* g = ui->AdvStringGrid1;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(0, row).trimmed().isEmpty())
+    if (row < 1 || g->cells(PkgNumber, row).trimmed().isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
-    auto cell = [g, row](int c) { return g->cells(c, row); };
-    ui->cbx_grptyp->setCode(cell(27));
-    ui->cbx_inscd2->setCode(cell(28));
-    ui->ed_pkgcod->setText(cell(17));
-    ui->ed_pkgnme->setText(cell(1));
-    ui->ed_pkgnm2->setText(cell(2));
-    ui->ed_noxcod->setText(cell(23));
-    ui->pn_noxcod->setText(cell(4));
-    ui->ed_inscod->setText(cell(5));
-    ui->ed_exmtrm->setText(cell(7));
-    ui->ed_exmtm2->setText(cell(8));
-    ui->pn_exmseq->setText(cell(16));
-    ui->ne_pkgamt->setValue(cell(18).toDouble());
-    ui->ne_cstamt->setValue(cell(19).toDouble());
-    ui->ne_insamt->setValue(cell(20).toDouble());
-    const int sex = QStringList{"A", "M", "F"}.indexOf(cell(21));
+    auto cell = [g, row](PackageCol c) { return g->cells(c, row); };
+    ui->cbx_grptyp->setCode(cell(PkgGroupType));
+    ui->cbx_inscd2->setCode(cell(PkgInsCode2));
+    ui->ed_pkgcod->setText(cell(PkgCode));
+    ui->ed_pkgnme->setText(cell(PkgName));
+    ui->ed_pkgnm2->setText(cell(PkgShortName));
+    ui->ed_noxcod->setText(cell(PkgNoxCode));
+    ui->pn_noxcod->setText(cell(PkgHazard));
+    ui->ed_inscod->setText(cell(PkgInsCode));
+    ui->ed_exmtrm->setText(cell(PkgSpecialTerm));
+    ui->ed_exmtm2->setText(cell(PkgPlacementTerm));
+    ui->pn_exmseq->setText(cell(PkgRound));
+    ui->ne_pkgamt->setValue(cell(PkgAmountValue).toDouble());
+    ui->ne_cstamt->setValue(cell(PkgCompanyValue).toDouble());
+    ui->ne_insamt->setValue(cell(PkgInsValue).toDouble());
+    const int sex = QStringList{"A", "M", "F"}.indexOf(cell(PkgSexType));
     if (sex >= 0)
         pkgtyp_->button(sex)->setChecked(true);
-    if (QAbstractButton* b = ordtp1_->button(cell(26).toInt()))
+    if (QAbstractButton* b = ordtp1_->button(cell(PkgOrderType).toInt()))
         b->setChecked(true);
-    ui->ed_remark->setText(cell(14));
+    ui->ed_remark->setText(cell(PkgRemark));
 
     RIMPAKGDT sums;
-    sums.SumItemAmounts(cell(15), {}, cell(17), QStringLiteral("1"));
+    sums.SumItemAmounts(cell(PkgYear), {}, cell(PkgCode), QStringLiteral("1"));
     const double exam = sums.EXMAMT.text().toDouble(), ins = sums.INSAMT.text().toDouble();
     ui->ne_pkamt2->setValue(exam);
     ui->ne_inamt2->setValue(ins);
@@ -643,7 +646,7 @@ void TIMA031F1::bbt_insertClick()
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(17, r) == saved.code && g->cells(16, r) == row.EXMSEQ) {
+        if (g->cells(PkgCode, r) == saved.code && g->cells(PkgRound, r) == row.EXMSEQ) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             break;
@@ -710,7 +713,7 @@ void TIMA031F1::LoadPrintGroupTree()
 void TIMA031F1::SearchPackageItems()
 {
     StringGrid* g = ui->AdvStringGrid2;
-    mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), 0);
+    kit::SizeListGrid(g, SumName, QStringLiteral("묶음명("), 0);
     kit::BusyCursor busy;
     RIMPAKGMT r;
     const int n = r.ListCurrent(year(), {}, ui->ed_pkg->text().trimmed(), ui->cbx_grp->code(), sexFilter(),
@@ -723,23 +726,20 @@ void TIMA031F1::SearchPackageItems()
             counts.insert(c.PKGCOD[i], c.ITMCNT[i]);
     }
     busy.release();
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음명("), n)) {
+    if (!kit::SizeListGrid(g, SumName, QStringLiteral("묶음명("), n)) {
         say(ima031None);
         AdvStringGrid2Click();
         return;
     }
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row),      r.PKGNME[i],
-                                   counts.value(r.PKGCOD[i]), ima031Money(r.PKGAMT[i]),
-                                   ima031Money(r.INSAMT[i]),  ima031Money(r.CSTAMT[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
-        g->setCells(10, row, r.EXAMYY[i]);
-        g->setCells(12, row, r.PKGCOD[i]);
+        g->setRow(row, {QString::number(row), r.PKGNME[i], counts.value(r.PKGCOD[i]), ima031Money(r.PKGAMT[i]),
+                        ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i])});
+        g->setCells(SumYear, row, r.EXAMYY[i]);
+        g->setCells(SumCode, row, r.PKGCOD[i]);
     }
-    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {2, 3, 4, 5}, Qt::AlignRight);
+    kit::AlignColumns(g, {SumNumber}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {SumItems, SumAmount, SumInsAmount, SumCompanyAmount}, Qt::AlignRight);
     say(QString::number(n) + ima031Found);
     g->setCurrentCell(1, 0);
     AdvStringGrid2Click();
@@ -753,9 +753,9 @@ void TIMA031F1::AdvStringGrid2Click()
         l->setText(QStringLiteral("0"));
     StringGrid* list = ui->AdvStringGrid2;
     const int prow = list->currentRow();
-    if (list->cells(1, prow).trimmed().isEmpty())
+    if (list->cells(SumName, prow).trimmed().isEmpty())
         return;
-    const QString y = list->cells(10, prow).trimmed(), code = list->cells(12, prow).trimmed();
+    const QString y = list->cells(SumYear, prow).trimmed(), code = list->cells(SumCode, prow).trimmed();
     // Rounds 1 and 2, then the third round's items, which the package also holds.
     RIMPAKGDT first, third;
     const int n1 = std::max(0, first.ListItemsWithGroup(y, {}, code, {}, {}));
@@ -766,13 +766,8 @@ void TIMA031F1::AdvStringGrid2Click()
     for (int i = 0; i < n1 + n3; ++i) {
         RIMPAKGDT& r = i < n1 ? first : third;
         const int k = i < n1 ? i : i - n1, row = i + 1;
-        g->setCells(1, row, r.EXMSEQ[k]);
-        g->setCells(2, row, r.EXMNME[k]);
-        g->setCells(3, row, ima031Money(r.EXMAMT[k]));
-        g->setCells(4, row, ima031Money(r.INSAMT[k]));
-        const QStringList hidden = {y, r.EXMSEQ[k], r.PKGCOD[k], r.EXMCOD[k], r.EXMAMT[k], r.INSAMT[k]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(10 + c, row, hidden[c]);
+        g->setRow(row, {r.EXMSEQ[k], r.EXMNME[k], ima031Money(r.EXMAMT[k]), ima031Money(r.INSAMT[k])}, ChosenRound);
+        g->setRow(row, {y, r.EXMSEQ[k], r.PKGCOD[k], r.EXMCOD[k], r.EXMAMT[k], r.INSAMT[k]}, ChosenYear);
         exam += r.EXMAMT[k].toDouble();
         ins += r.INSAMT[k].toDouble();
     }
@@ -787,22 +782,18 @@ void TIMA031F1::TreeView2Click()
     pair->reset(PairSide::Choosable);
     StringGrid* list = ui->AdvStringGrid2;
     const int prow = list->currentRow();
-    if (ui->TreeView2->topLevelItemCount() == 0 || list->cells(1, prow).trimmed().isEmpty())
+    if (ui->TreeView2->topLevelItemCount() == 0 || list->cells(SumName, prow).trimmed().isEmpty())
         return;
     kit::BusyCursor busy;
     RIMPAKGDT r;
-    const int n = r.ListSelectableItems(list->cells(10, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
-                                        list->cells(12, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
+    const int n = r.ListSelectableItems(list->cells(SumYear, prow).trimmed(), QString::number(ordtyp_->checkedId() + 1),
+                                        list->cells(SumCode, prow).trimmed(), {}, {}, ima031NodeCode(ui->TreeView2));
     pair->setRows(PairSide::Choosable, n);
     StringGrid* g = pair->choosable();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setCells(1, row, r.EXMNME[i]);
-        g->setCells(2, row, ima031Money(r.EXMAMT[i]));
-        g->setCells(3, row, ima031Money(r.INSAMT[i]));
-        const QStringList hidden = {r.EXMCOD[i], r.EXMAMT[i], r.INSAMT[i], r.RSLTYP[i], r.REQTYP[i], r.USETYP[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(10 + c, row, hidden[c]);
+        g->setRow(row, {r.EXMNME[i], ima031Money(r.EXMAMT[i]), ima031Money(r.INSAMT[i])}, ChoosableName);
+        g->setRow(row, {r.EXMCOD[i], r.EXMAMT[i], r.INSAMT[i], r.RSLTYP[i], r.REQTYP[i], r.USETYP[i]}, ChoosableItem);
     }
     busy.release();
 }
@@ -819,7 +810,7 @@ void TIMA031F1::bbt_updateClick()
     QList<int> rows;
     for (int r = 1; r < g->rowCount(); ++r)
         if (pair->isMarked(PairSide::Chosen, r)) {
-            keys << ima031::PackageItemKey{g->cells(11, r).trimmed(), g->cells(13, r).trimmed()};
+            keys << ima031::PackageItemKey{g->cells(ChosenRoundKey, r).trimmed(), g->cells(ChosenItem, r).trimmed()};
             rows << r;
         }
     if (keys.isEmpty()) {
@@ -829,8 +820,8 @@ void TIMA031F1::bbt_updateClick()
     QString held;
     try {
         kit::BusyCursor busy;
-        held = ima031::MoveItemsToRound(list->cells(10, list->currentRow()).trimmed(),
-                                        list->cells(12, list->currentRow()).trimmed(), keys, newRound);
+        held = ima031::MoveItemsToRound(list->cells(SumYear, list->currentRow()).trimmed(),
+                                        list->cells(SumCode, list->currentRow()).trimmed(), keys, newRound);
         busy.release();
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("차수를 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
@@ -844,8 +835,8 @@ void TIMA031F1::bbt_updateClick()
     for (int i = 0; i < rows.size(); ++i) {
         say(keys[i].second + u' ' + keys[i].first + QStringLiteral(" 자료가 수정 되었습니다."));
         // The key column follows the row, so a later removal reaches the moved row.
-        g->setCells(1, rows[i], newRound);
-        g->setCells(11, rows[i], newRound);
+        g->setCells(ChosenRound, rows[i], newRound);
+        g->setCells(ChosenRoundKey, rows[i], newRound);
     }
 }
 
@@ -853,14 +844,13 @@ void TIMA031F1::RecalcPackageAmounts()
 {
     StringGrid* list = ui->AdvStringGrid2;
     const int row = list->currentRow();
-    const QString y = list->cells(10, row).trimmed(), code = list->cells(12, row).trimmed();
+    const QString y = list->cells(SumYear, row).trimmed(), code = list->cells(SumCode, row).trimmed();
     RIMPAKGMT p;
     if (p.SelectByKey(y, QStringLiteral("1"), code) < 0)
         return;
-    list->setCells(2, row, ima031::ItemCountText(y, code));
-    list->setCells(3, row, ima031Money(p.PKGAMT));
-    list->setCells(4, row, ima031Money(p.INSAMT));
-    list->setCells(5, row, ima031Money(p.CSTAMT));
+    list->setRow(row,
+                 {ima031::ItemCountText(y, code), ima031Money(p.PKGAMT), ima031Money(p.INSAMT), ima031Money(p.CSTAMT)},
+                 SumItems);
 }
 
 // ---- packages per checkup kind
@@ -895,22 +885,17 @@ void TIMA031F1::TreeView1Click()
         StringGrid* g = pair->grid(side);
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            const QStringList cells = {r.PKGNME[i],
-                                       ima031Money(r.PKGAMT[i]),
-                                       ima031Money(r.INSAMT[i]),
-                                       ima031Money(r.CSTAMT[i]),
-                                       ima031SexName(r.PKGTYP[i]),
-                                       r.REQTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
-                                       r.NOXNME[i],
-                                       grpName(r.GRPTYP[i])};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(1 + c, row, cells[c]);
+            g->setRow(row,
+                      {r.PKGNME[i], ima031Money(r.PKGAMT[i]), ima031Money(r.INSAMT[i]), ima031Money(r.CSTAMT[i]),
+                       ima031SexName(r.PKGTYP[i]), r.REQTYP[i] == u"Y" ? QStringLiteral("○") : QString(), r.NOXNME[i],
+                       grpName(r.GRPTYP[i])},
+                      KindName);
             if (side == PairSide::Chosen) {
-                g->setCells(15, row, r.EXMKND[i]);
-                g->setCells(18, row, r.EXAMYY[i]);
+                g->setCells(KindKind, row, r.EXMKND[i]);
+                g->setCells(KindYear, row, r.EXAMYY[i]);
             }
-            g->setCells(16, row, r.EXMSEQ[i]);
-            g->setCells(17, row, r.PKGCOD[i]);
+            g->setCells(KindRound, row, r.EXMSEQ[i]);
+            g->setCells(KindCode, row, r.PKGCOD[i]);
         }
     }
     busy.release();
@@ -928,35 +913,32 @@ void TIMA031F1::LoadOrganPrintGroupTree()
 void TIMA031F1::SearchHazards()
 {
     StringGrid* g = ui->AdvStringGrid11;
-    mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), 0);
+    kit::SizeListGrid(g, HazName, QStringLiteral("유해인자("), 0);
     kit::BusyCursor busy;
     RIMPAKGKT r;
     const int n = r.ListWithHazard(year(), QStringLiteral("01"), {}, ui->ed_pkg->text().trimmed(),
                                    ui->cbx_grp->code(), sexFilter(), QStringLiteral("NME"));
     busy.release();
-    if (mst::SizeListGrid(g, 1, QStringLiteral("유해인자("), n)) {
+    if (kit::SizeListGrid(g, HazName, QStringLiteral("유해인자("), n)) {
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {QString::number(i + 1), r.PKGNME[i], {}, {}, {},
-                                       r.EXAMYY[i], r.EXMKND[i], r.EXMSEQ[i], r.PKGCOD[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, i + 1, cells[c]);
+            g->setRow(i + 1, {QString::number(i + 1), r.PKGNME[i]});
+            g->setRow(i + 1, {r.EXAMYY[i], r.EXMKND[i], r.EXMSEQ[i], r.PKGCOD[i]}, HazYear);
         }
-        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(g, {HazNumber}, Qt::AlignHCenter);
         g->setCurrentCell(1, 0);
     }
     say(n > 0 ? QString::number(n) + ima031Found : ima031None);
 
     StringGrid* o = ui->AdvStringGrid5;
-    mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), 0);
+    kit::SizeListGrid(o, OrganName, QStringLiteral("표적장기("), 0);
     RIMOCODMT tags;
     const int t = tags.ListCodes(QStringLiteral("TAG"), {}, {});
-    if (mst::SizeListGrid(o, 1, QStringLiteral("표적장기("), t)) {
+    if (kit::SizeListGrid(o, OrganName, QStringLiteral("표적장기("), t)) {
         for (int i = 0; i < t; ++i) {
-            o->setCells(0, i + 1, QString::number(i + 1));
-            o->setCells(1, i + 1, tags.DTLNME[i]);
-            o->setCells(5, i + 1, tags.DTLCOD[i]);
+            o->setRow(i + 1, {QString::number(i + 1), tags.DTLNME[i]});
+            o->setCells(OrganCode, i + 1, tags.DTLCOD[i]);
         }
-        mst::AlignColumns(o, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(o, {OrganNumber}, Qt::AlignHCenter);
         o->setCurrentCell(1, 0);
     }
     say(t > 0 ? QString::number(t) + ima031Found : ima031None);
@@ -966,7 +948,7 @@ void TIMA031F1::SearchHazards()
 void TIMA031F1::AdvStringGrid11Click()
 {
     StringGrid* g = ui->AdvStringGrid11;
-    if (g->cells(1, g->currentRow()).trimmed().isEmpty())
+    if (g->cells(HazName, g->currentRow()).trimmed().isEmpty())
         return;
     LoadOrganPair(QStringLiteral("ASG12"));
     LoadOrganPair(QStringLiteral("ASG13"));
@@ -976,23 +958,22 @@ void TIMA031F1::LoadOrganPair(const QString& grid)
 {
     StringGrid* list = ui->AdvStringGrid11;
     const int row = list->currentRow();
-    const QString y = list->cells(5, row).trimmed(), code = list->cells(8, row).trimmed();
+    const QString y = list->cells(HazYear, row).trimmed(), code = list->cells(HazCode, row).trimmed();
     mst::PairedGrids* pair = ui->pair_organs;
     RIMPAKGNT r;
     if (grid == u"ASG12") {
         const int n = r.ListTagsWithNames(QStringLiteral("NTG"), y, code, {}, QStringLiteral("NME"));
         pair->setRows(PairSide::Chosen, n);
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {r.TAGNME[i], {}, {}, {}, {}, r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                pair->chosen()->setCells(c, i + 1, cells[c]);
+            pair->chosen()->setCells(TagName, i + 1, r.TAGNME[i]);
+            pair->chosen()->setRow(i + 1, {r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]}, TagGroup);
         }
     } else {
         const int n = r.ListSelectableTags(QStringLiteral("NTG"), y, code, QStringLiteral("NME"));
         pair->setRows(PairSide::Choosable, n);
         for (int i = 0; i < n; ++i) {
-            pair->choosable()->setCells(0, i + 1, r.TAGNME[i]);
-            pair->choosable()->setCells(5, i + 1, r.TAGCOD[i]);
+            pair->choosable()->setCells(FreeTagName, i + 1, r.TAGNME[i]);
+            pair->choosable()->setCells(FreeTagCode, i + 1, r.TAGCOD[i]);
         }
     }
 }
@@ -1000,7 +981,7 @@ void TIMA031F1::LoadOrganPair(const QString& grid)
 void TIMA031F1::AdvStringGrid5Click()
 {
     StringGrid* g = ui->AdvStringGrid5;
-    if (g->cells(1, g->currentRow()).trimmed().isEmpty())
+    if (g->cells(OrganName, g->currentRow()).trimmed().isEmpty())
         return;
     LoadOrganItemPair(QStringLiteral("ASG06"));
 }
@@ -1008,7 +989,7 @@ void TIMA031F1::AdvStringGrid5Click()
 void TIMA031F1::TreeView3Click()
 {
     StringGrid* g = ui->AdvStringGrid5;
-    if (ui->TreeView3->topLevelItemCount() == 0 || g->cells(1, g->currentRow()).trimmed().isEmpty())
+    if (ui->TreeView3->topLevelItemCount() == 0 || g->cells(OrganName, g->currentRow()).trimmed().isEmpty())
         return;
     kit::BusyCursor busy;
     LoadOrganItemPair(QStringLiteral("ASG07"));
@@ -1018,24 +999,23 @@ void TIMA031F1::TreeView3Click()
 void TIMA031F1::LoadOrganItemPair(const QString& grid)
 {
     StringGrid* organs = ui->AdvStringGrid5;
-    const QString organ = organs->cells(5, organs->currentRow()).trimmed();
+    const QString organ = organs->cells(OrganCode, organs->currentRow()).trimmed();
     mst::PairedGrids* pair = ui->pair_organitems;
     RIMPAKGNT r;
     if (grid == u"ASG06") {
         const int n = r.ListItemTags(QStringLiteral("TGE"), year(), organ, {}, QStringLiteral("NME"));
         pair->setRows(PairSide::Chosen, n);
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {r.TAGNME[i], {}, {}, {}, {}, r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                pair->chosen()->setCells(c, i + 1, cells[c]);
+            pair->chosen()->setCells(TagName, i + 1, r.TAGNME[i]);
+            pair->chosen()->setRow(i + 1, {r.GRPCOD[i], r.EXAMYY[i], r.PKGCOD[i], r.TAGCOD[i]}, TagGroup);
         }
     } else {
         const int n = r.ListSelectableItems(QStringLiteral("TGE"), year(), organ, ima031NodeCode(ui->TreeView3),
                                             QStringLiteral("NME"));
         pair->setRows(PairSide::Choosable, n);
         for (int i = 0; i < n; ++i) {
-            pair->choosable()->setCells(0, i + 1, r.TAGNME[i]);
-            pair->choosable()->setCells(5, i + 1, r.TAGCOD[i]);
+            pair->choosable()->setCells(FreeTagName, i + 1, r.TAGNME[i]);
+            pair->choosable()->setCells(FreeTagCode, i + 1, r.TAGCOD[i]);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA050F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -42,10 +43,6 @@ TIMA050F1::FileChooser& ima050Chooser()
     return chooser;
 }
 
-constexpr int ima050ListCols = 39;  // 0-21 shown, 25-38 the row's stored values
-constexpr int ima050ImportCols = 10;
-constexpr int ima050MarkCol = 9;
-
 const QStringList ima050ListHeader = {"순번",     "수진번호", "수진자명(0)", "주민번호", "성별",     "연령",
                                       "보험증번호", "전화번호", "휴대전화",    "사업장명", "생년월일", "사원번호",
                                       "부서명",   "회사전화", "회사팩스",    "입사일자", "전입일자", "이메일",
@@ -53,12 +50,6 @@ const QStringList ima050ListHeader = {"순번",     "수진번호", "수진자�
 const int ima050ListWidths[] = {34, 58, 85, 95, 34, 34, 70, 90, 90, 199, 70, 58, 150, 90, 90, 70, 70, 150, 58, 200, 250, 120};
 const QStringList ima050ImportHeader = {"주민번호(0)", "사원번호", "수진자명", "수진번호", "보험증번호"};
 const int ima050ImportWidths[] = {100, 58, 60, 58, 80};
-
-// Hidden cells of a list row.
-enum Ima050Hidden {
-    ima050HResno = 25, ima050HBitdat, ima050HCustcd, ima050HIpsadt, ima050HJnipdt, ima050HZipcod, ima050HJobtyp,
-    ima050HClass1, ima050HClass2, ima050HClass3, ima050HPocket, ima050HJikjcd, ima050HJikjnm, ima050HProgcd
-};
 
 // Sex or age of a stored resident number; empty when its birth date is unreadable.
 QString ima050SexAge(const QString& resno, int kind)
@@ -94,19 +85,6 @@ void ima050Put(StringGrid* grid, int col, int row, const QString& text, bool cen
         it->setTextAlignment(Qt::AlignVCenter | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
 }
 
-QButtonGroup* ima050Radio(QGroupBox* box, int chosen)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    g->button(chosen)->setChecked(true);
-    return g;
-}
-
 // A stored digit minus one chooses the item; anything else leaves the choice.
 void ima050Choose(QButtonGroup* g, const QString& stored)
 {
@@ -135,7 +113,7 @@ public:
     explicit Ima050MarkDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (index.row() < 1 || grid_->cells(ima050MarkCol, index.row()).isEmpty()) {
+        if (index.row() < 1 || grid_->cells(TIMA050F1::ImpMark, index.row()).isEmpty()) {
             QStyledItemDelegate::paint(p, option, index);
             return;
         }
@@ -168,8 +146,8 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
                                    ui->ed_telno3, ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum,
                                    ui->ed_deptnm, ui->ed_prognm, ui->ed_class2, ui->ed_class3});
     setAttribute(Qt::WA_DeleteOnClose);
-    jobtyp_ = ima050Radio(ui->rg_jobtyp, 0);
-    pocket_ = ima050Radio(ui->rg_pocket, 1);
+    jobtyp_ = kit::NumberedRadios(ui->rg_jobtyp, 0);
+    pocket_ = kit::NumberedRadios(ui->rg_pocket, 1);
     mst::SetMask(ui->me_resno, mst::Mask::Resident);
     mst::SetMask(ui->me_resno2, mst::Mask::Resident);
     for (QLineEdit* e : {ui->me_bitdat, ui->me_ipsadt, ui->me_jnipdt})
@@ -178,8 +156,8 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
     ui->ed_insuno->setMaxLength(11);
     ima050Upper(ui->ed_cst);
     ima050Upper(ui->ed_custcd);
-    ima050Setup(ui->AdvStringGrid1, ima050ListHeader, ima050ListWidths, ima050ListCols);
-    ima050Setup(ui->AdvStringGrid2, ima050ImportHeader, ima050ImportWidths, ima050ImportCols);
+    ima050Setup(ui->AdvStringGrid1, ima050ListHeader, ima050ListWidths, LstColumns);
+    ima050Setup(ui->AdvStringGrid2, ima050ImportHeader, ima050ImportWidths, ImpColumns);
     ui->AdvStringGrid2->setItemDelegate(new Ima050MarkDelegate(ui->AdvStringGrid2));
     ui->bbt_delete->setEnabled(false);
 
@@ -412,7 +390,7 @@ void TIMA050F1::bbt_SelectClick()
     }
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(2, 0, QStringLiteral("수진자명(0)"));
+    g->setCells(LstName, 0, QStringLiteral("수진자명(0)"));
     RIMPATBAT r;
     int n = 0;
     {
@@ -426,7 +404,7 @@ void TIMA050F1::bbt_SelectClick()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("수진자명(%1)").arg(n));
+    g->setCells(LstName, 0, QStringLiteral("수진자명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -443,7 +421,7 @@ void TIMA050F1::bbt_SelectClick()
                                   r.ZIPCOD[i],   r.JOBTYP[i], r.CLASS1[i], r.CLASS2[i], r.CLASS3[i],
                                   r.POCKET[i],   r.JIKJCD[i], r.JIKJNM[i], r.PROGCD[i]};
         for (int c = 0; c < int(std::size(hidden)); ++c)
-            g->setCells(ima050HResno + c, row, hidden[c]);
+            g->setCells(LstResno + c, row, hidden[c]);
     }
     status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     g->setCurrentCell(1, 0);
@@ -456,32 +434,32 @@ void TIMA050F1::AdvStringGrid1Click()
     ui->bbt_delete->setEnabled(false);
     StringGrid* g = ui->AdvStringGrid1;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(0, row).trimmed().isEmpty())
+    if (row < 1 || g->cells(LstNumber, row).trimmed().isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
     const auto cell = [g, row](int col) { return g->cells(col, row).trimmed(); };
     // The resident number first: its birth date derivation is then replaced by the stored one.
-    ui->me_resno->setText(cell(ima050HResno));
-    ui->pn_sextyp->setText(ima050SexAge(cell(ima050HResno), 0));
-    ui->pn_agetyp->setText(ima050SexAge(cell(ima050HResno), 1));
+    ui->me_resno->setText(cell(LstResno));
+    ui->pn_sextyp->setText(ima050SexAge(cell(LstResno), 0));
+    ui->pn_agetyp->setText(ima050SexAge(cell(LstResno), 1));
     const std::pair<QLineEdit*, int> edits[] = {
-        {ui->ed_patnme, 2},           {ui->ed_patnum, 1},           {ui->me_bitdat, ima050HBitdat},
-        {ui->ed_insuno, 6},           {ui->ed_telno1, 7},           {ui->ed_telno2, 8},
-        {ui->ed_telno3, 13},          {ui->ed_telno4, 14},          {ui->me_zipcod, ima050HZipcod},
-        {ui->ed_addrs2, 20},          {ui->ed_email, 17},           {ui->ed_custcd, ima050HCustcd},
-        {ui->ed_empnum, 11},          {ui->ed_deptnm, 12},          {ui->ed_jikjcd, ima050HJikjcd},
-        {ui->ed_progcd, ima050HProgcd}, {ui->ed_prognm, 21},        {ui->me_ipsadt, ima050HIpsadt},
-        {ui->me_jnipdt, ima050HJnipdt}, {ui->ed_class2, ima050HClass2}, {ui->ed_class3, ima050HClass3},
+        {ui->ed_patnme, LstName},      {ui->ed_patnum, LstPatnum},  {ui->me_bitdat, LstBitdat},
+        {ui->ed_insuno, LstInsuno},    {ui->ed_telno1, LstPhone},   {ui->ed_telno2, LstMobile},
+        {ui->ed_telno3, LstWorkPhone}, {ui->ed_telno4, LstWorkFax}, {ui->me_zipcod, LstZipcod},
+        {ui->ed_addrs2, LstAddress2},  {ui->ed_email, LstEmail},    {ui->ed_custcd, LstCustcd},
+        {ui->ed_empnum, LstEmpnum},    {ui->ed_deptnm, LstDept},    {ui->ed_jikjcd, LstJikjcd},
+        {ui->ed_progcd, LstProgcd},    {ui->ed_prognm, LstProcess}, {ui->me_ipsadt, LstIpsadt},
+        {ui->me_jnipdt, LstJnipdt},    {ui->ed_class2, LstClass2},  {ui->ed_class3, LstClass3},
     };
     // Codes before their names: a code's change empties its name.
     for (const auto& [edit, col] : edits)
         edit->setText(cell(col));
-    ui->pn_addrs1->setText(cell(19));
-    ui->pn_custnm->setText(cell(9));
-    ui->pn_jikjnm->setText(cell(ima050HJikjnm));
-    ima050Choose(jobtyp_, cell(ima050HJobtyp));
-    ima050Choose(pocket_, cell(ima050HPocket));
-    const int cls = ui->cbx_class1->indexOfCode(cell(ima050HClass1));
+    ui->pn_addrs1->setText(cell(LstAddress));
+    ui->pn_custnm->setText(cell(LstWorkplace));
+    ui->pn_jikjnm->setText(cell(LstJikjnm));
+    ima050Choose(jobtyp_, cell(LstJobtyp));
+    ima050Choose(pocket_, cell(LstPocket));
+    const int cls = ui->cbx_class1->indexOfCode(cell(LstClass1));
     if (cls >= 0)
         ui->cbx_class1->setCurrentIndex(cls);
 }
@@ -496,7 +474,7 @@ void TIMA050F1::findInList()
     }
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(1, r).trimmed() == G_RetCode) {
+        if (g->cells(LstPatnum, r).trimmed() == G_RetCode) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             return;
@@ -686,18 +664,18 @@ void TIMA050F1::bbt_filopnClick()
     }
     StringGrid* g = ui->AdvStringGrid2;
     ClearGrid(g);
-    g->setCells(0, 0, QStringLiteral("주민번호(0)"));
-    for (int c = 1; c < 5 && c < file.heading.size(); ++c)
+    g->setCells(ImpResno, 0, QStringLiteral("주민번호(0)"));
+    for (int c = ImpEmpnum; c <= ImpInsuno && c < file.heading.size(); ++c)
         g->setCells(c, 0, file.heading[c]);
     const int n = int(file.lines.size());
     g->setRowCount(std::max(2, n + 1));
     for (int i = 0; i < n; ++i) {
         const ima050::NumberLine& l = file.lines[i];
         const QString fields[] = {l.resno, l.empnum, l.patnme, l.patnum, l.insuno};
-        for (int c = 0; c < 5; ++c)
+        for (int c = ImpResno; c <= ImpInsuno; ++c)
             ima050Put(g, c, i + 1, fields[c], true);
     }
-    g->setCells(0, 0, QStringLiteral("주민번호(%1)").arg(n));
+    g->setCells(ImpResno, 0, QStringLiteral("주민번호(%1)").arg(n));
     g->setCurrentCell(1, 0);
     status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
 }
@@ -705,28 +683,28 @@ void TIMA050F1::bbt_filopnClick()
 void TIMA050F1::bbt_searchClick()
 {
     StringGrid* g = ui->AdvStringGrid2;
-    if (g->cells(0, g->currentRow()).trimmed().isEmpty())
+    if (g->cells(ImpResno, g->currentRow()).trimmed().isEmpty())
         return;
     const int n = importLines();
     QStringList resnos;
     for (int r = 1; r <= n; ++r)
-        resnos << ReplaceChar(g->cells(0, r).trimmed(), QStringLiteral("-"), {});
+        resnos << ReplaceChar(g->cells(ImpResno, r).trimmed(), QStringLiteral("-"), {});
     QHash<QString, ima050::StoredExaminee> found;
     {
         kit::BusyCursor wait;
         found = ima050::FindExaminees(resnos);
     }
     for (int r = 1; r <= n; ++r) {
-        if (g->cells(0, r).trimmed().isEmpty())
+        if (g->cells(ImpResno, r).trimmed().isEmpty())
             continue;
         const auto it = found.constFind(resnos[r - 1]);
         if (it != found.constEnd()) {
-            ima050Put(g, 2, r, it->PATNME, true);
-            ima050Put(g, 3, r, it->PATNUM, true);
-            g->setCells(ima050MarkCol, r, GridMark);
+            ima050Put(g, ImpName, r, it->PATNME, true);
+            ima050Put(g, ImpPatnum, r, it->PATNUM, true);
+            g->setCells(ImpMark, r, GridMark);
         }
-        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(2, r) + u'(' +
-               g->cells(3, r) + QStringLiteral(") 님의 자료가 검사 되었습니다."));
+        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(ImpName, r) + u'(' +
+               g->cells(ImpPatnum, r) + QStringLiteral(") 님의 자료가 검사 되었습니다."));
     }
     g->viewport()->update();
 }
@@ -742,9 +720,13 @@ void TIMA050F1::FlatButton1Click()
     QList<ima050::NumberLine> lines;
     QList<int> rows;
     for (int r = 1; r <= n; ++r) {
-        if (g->cells(ima050MarkCol, r).isEmpty() || g->cells(0, r).trimmed().isEmpty())
+        if (g->cells(ImpMark, r).isEmpty() || g->cells(ImpResno, r).trimmed().isEmpty())
             continue;
-        lines.append({g->cells(0, r).trimmed(), g->cells(1, r).trimmed(), {}, {}, g->cells(4, r).trimmed()});
+        lines.append({g->cells(ImpResno, r).trimmed(),
+                      g->cells(ImpEmpnum, r).trimmed(),
+                      {},
+                      {},
+                      g->cells(ImpInsuno, r).trimmed()});
         rows << r;
     }
     if (lines.isEmpty())
@@ -754,6 +736,6 @@ void TIMA050F1::FlatButton1Click()
         ima050::StoreNumbers(lines);
     }
     for (const int r : rows)
-        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(2, r) + u'(' +
-               g->cells(3, r) + QStringLiteral(") 님의 자료가 처리 되었습니다."));
+        status(QString::number(n) + QStringLiteral(" ==> ") + QString::number(r) + u' ' + g->cells(ImpName, r) + u'(' +
+               g->cells(ImpPatnum, r) + QStringLiteral(") 님의 자료가 처리 되었습니다."));
 }

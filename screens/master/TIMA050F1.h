@@ -17,6 +17,20 @@ class StringGrid;
 class TIMA050F1 : public QWidget {
     Q_OBJECT
 public:
+    // The examinee list (AdvStringGrid1): 22 shown, then the row's stored values.
+    enum ListCol {
+        LstNumber = 0, LstPatnum = 1, LstName = 2, LstResnoShown = 3, LstSex = 4, LstAge = 5, LstInsuno = 6,
+        LstPhone = 7, LstMobile = 8, LstWorkplace = 9, LstBirth = 10, LstEmpnum = 11, LstDept = 12,
+        LstWorkPhone = 13, LstWorkFax = 14, LstJoined = 15, LstMoved = 16, LstEmail = 17, LstZip = 18,
+        LstAddress = 19, LstAddress2 = 20, LstProcess = 21, LstResno = 25, LstBitdat = 26, LstCustcd = 27,
+        LstIpsadt = 28, LstJnipdt = 29, LstZipcod = 30, LstJobtyp = 31, LstClass1 = 32, LstClass2 = 33,
+        LstClass3 = 34, LstPocket = 35, LstJikjcd = 36, LstJikjnm = 37, LstProgcd = 38, LstColumns = 39
+    };
+    // The number file's lines (AdvStringGrid2), with the mark of a checked line.
+    enum ImportCol {
+        ImpResno = 0, ImpEmpnum = 1, ImpName = 2, ImpPatnum = 3, ImpInsuno = 4, ImpMark = 9, ImpColumns = 10
+    };
+
     explicit TIMA050F1(QWidget* parent = nullptr);
     ~TIMA050F1() override;
 

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA060F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA060F1.h"
@@ -28,7 +29,6 @@ const qvs::ScreenRegistrar ima060Registration("IMA060F1", [](QWidget* parent) ->
 });
 
 const QString ima060Type = QStringLiteral("1");
-constexpr int ima060CodeCol = 10;
 
 // "Y" for the first item, "N" for the second.
 QString ima060Flag(const QButtonGroup* g) { return g->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N"); }
@@ -80,14 +80,14 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
                                    ui->ed_email1, ui->ed_produt, ui->ed_disrat, ui->ed_recnum});
     qvs::LimitToColumn(IMCUSTMT, "ADDRS2", ui->ed_addrs1);
     setAttribute(Qt::WA_DeleteOnClose);
-    exmtyp_ = mst::RadioGroup(ui->rg_exmtyp);
-    natitp_ = mst::RadioGroup(ui->rg_natitp);
-    reqtyp_ = mst::RadioGroup(ui->rg_reqtyp);
-    moltyp_ = mst::RadioGroup(ui->rg_moltyp);
-    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
+    exmtyp_ = kit::RadioGroup(ui->rg_exmtyp);
+    natitp_ = kit::RadioGroup(ui->rg_natitp);
+    reqtyp_ = kit::RadioGroup(ui->rg_reqtyp);
+    moltyp_ = kit::RadioGroup(ui->rg_moltyp);
+    usetyp_ = kit::RadioGroup(ui->rg_usetyp);
 
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColumnCount(12);
+    g->setColumnCount(LstColumns);
     g->setRowCount(2);
     g->setFixedRows(1);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -98,8 +98,6 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
         g->setCells(c, 0, headers[c]);
         g->setColumnWidth(c, widths[c]);
     }
-    for (int c = headers.size(); c < 12; ++c)
-        g->setColumnHidden(c, true);
     g->viewport()->installEventFilter(this);
 
     mst::SetMask(ui->ed_saupno, mst::Mask::Business);
@@ -258,7 +256,8 @@ void TIMA060F1::bbt_SelectClick()
     static const QStringList positions = {QString(), "1", "2", "3"};
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, QStringLiteral("사업장명(0 건)"));
+    listed_.clear();
+    g->setCells(LstName, 0, QStringLiteral("사업장명(0 건)"));
     kit::BusyCursor busy;
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), ima060Type, ui->ed_ceo->text().trimmed(),
@@ -271,23 +270,13 @@ void TIMA060F1::bbt_SelectClick()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(1, 0, QStringLiteral("사업장명(") + QString::number(n) + u')');
+    g->setCells(LstName, 0, QStringLiteral("사업장명(") + QString::number(n) + u')');
+    listed_.reserve(size_t(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row),
-                                   r.CUSTNM[i],
-                                   ima060BusinessNumber(r.SAUPNO[i]),
-                                   r.CEONME[i],
-                                   r.DISRAT[i] + u'%',
-                                   r.TELNO1[i],
-                                   r.TELNO2[i],
-                                   r.FAXSNO[i],
-                                   r.BUBINO[i],
-                                   QString(),
-                                   r.CUSTCD[i],
-                                   r.CUSTYP[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
+        g->setRow(row, {QString::number(row), r.CUSTNM[i], ima060BusinessNumber(r.SAUPNO[i]), r.CEONME[i],
+                        r.DISRAT[i] + u'%', r.TELNO1[i], r.TELNO2[i], r.FAXSNO[i], r.BUBINO[i]});
+        listed_.push_back({r.CUSTCD[i], r.CUSTYP[i]});
     }
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     g->setCurrentCell(1, 0);
@@ -301,12 +290,12 @@ void TIMA060F1::AdvStringGrid1Click()
     ui->bbt_delete->setEnabled(false);
     StringGrid* g = ui->AdvStringGrid1;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(1, row).trimmed().isEmpty())
+    if (row < 1 || g->cells(LstName, row).trimmed().isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
-    const QString code = g->cells(ima060CodeCol, row).trimmed();
+    const QString code = listedCode(row).trimmed();
     ui->ed_custcd->setText(code);
-    ui->ed_custnm->setText(g->cells(1, row));
+    ui->ed_custnm->setText(g->cells(LstName, row));
     kit::BusyCursor busy;
     RIMCUSTMT r;
     const bool found = r.SelectByKey(code, ima060Type) > 0;
@@ -325,7 +314,7 @@ void TIMA060F1::AdvStringGrid1Click()
         }
     } else {
         ui->ed_cstcd2->setText(code);
-        ui->pn_cstnm2->setText(g->cells(1, row).trimmed());
+        ui->pn_cstnm2->setText(g->cells(LstName, row).trimmed());
     }
 }
 
@@ -450,6 +439,11 @@ IMCUSTMTRow TIMA060F1::ReadWorkplace() const
     return w;
 }
 
+QString TIMA060F1::listedCode(int row) const
+{
+    return row >= 1 && row <= int(listed_.size()) ? listed_[size_t(row - 1)].code : QString();
+}
+
 void TIMA060F1::FindInList()
 {
     QString code, name;
@@ -457,7 +451,7 @@ void TIMA060F1::FindInList()
         return;
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(ima060CodeCol, r).trimmed() == code.trimmed()) {
+        if (listedCode(r).trimmed() == code.trimmed()) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             return;
@@ -515,7 +509,7 @@ void TIMA060F1::bbt_insertClick()
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(ima060CodeCol, r) == saved.code) {
+        if (listedCode(r) == saved.code) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             break;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QButtonGroup;
 class QLineEdit;
@@ -19,6 +20,18 @@ class TIMA060F1;
 class TIMA060F1 : public QWidget {
     Q_OBJECT
 public:
+    // The workplace list (AdvStringGrid1), all shown.
+    enum ListCol {
+        LstNumber = 0, LstName = 1, LstSaupno = 2, LstCeo = 3, LstDiscount = 4, LstPhone = 5, LstMobile = 6,
+        LstFax = 7, LstBubino = 8, LstColumns = 9
+    };
+    // A listed row's key, kept beside the grid.
+    struct ListedWorkplace {
+        QString code, type;  // CUSTCD, CUSTYP
+    };
+    // The keys of the listed rows, grid row 1 first; empty without a listing.
+    const std::vector<ListedWorkplace>& listed() const { return listed_; }
+
     explicit TIMA060F1(QWidget* parent = nullptr);
     ~TIMA060F1() override;
 
@@ -72,5 +85,8 @@ private:
     QButtonGroup* usetyp_;
     QHash<QLineEdit*, QWidget*> next_;  // where Enter moves the focus
     Lookup lookup_;
+    QString listedCode(int row) const;  // "" for a row without a workplace
+
+    std::vector<ListedWorkplace> listed_;
     bool shown_ = false;
 };

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA070F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -34,7 +35,6 @@
 #include <cmath>
 
 using mst::PairSide;
-
 namespace {
 
 const qvs::ScreenRegistrar ima070Registration("IMA070F1",
@@ -192,14 +192,14 @@ void TIMA070F1::setLookup(Lookup lookup)
 void TIMA070F1::SetupGrids()
 {
     const QStringList workplace = {"순번", ima070Workplaces + QStringLiteral("0)")};
-    mst::PrepareListGrid(ui->AdvStringGrid1, workplace, {34, 190}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid5, workplace, {34, 190}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid10, workplace, {34, 200}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
+    kit::PrepareListGrid(ui->AdvStringGrid1, workplace, {34, 190}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid5, workplace, {34, 190}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid10, workplace, {34, 200}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 140}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid6, {"순번", "묶음그룹(0)", "묶음금액", "사업장금액", "공단금액"},
                          {34, 150, 58, 70, 58}, 9);
-    mst::PrepareListGrid(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
-    mst::PrepareListGrid(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79},
+    kit::PrepareListGrid(ui->AdvStringGrid9, {"순번", ima070Kinds + QStringLiteral("0)")}, {34, 277}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid13, {"순번", ima070Kinds + QStringLiteral("0)"), "추가금액"}, {34, 117, 79},
                          7);
 }
 
@@ -212,14 +212,14 @@ void TIMA070F1::SetupPairs()
     packages->setup(mst::PairKind::WorkplacePackages);
     const QList<int> packageWidths = {34, 34, 220, 70, 70, 68};
     packages->setColumns(PairSide::Chosen, {"순번", "차수", "선택된 묶음명(0)", "묶음금액", "공단금액", "회사부담"},
-                         packageWidths, 17, 2);
+                         packageWidths, 17, ConName);
     packages->setColumns(PairSide::Choosable,
                          {"순번", "차수", "선택 가능한 묶음명(0)", "묶음금액", "공단금액", "회사부담"}, packageWidths,
-                         17, 2);
+                         17, ConName);
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable}) {
-        for (int c : {0, 1})
+        for (int c : {ConNumber, ConRound})
             packages->setAlignment(s, c, centre);
-        for (int c : {3, 4, 5})
+        for (int c : {ConAmount, ConInsAmount, ConCompanyAmount})
             packages->setAlignment(s, c, right);
     }
     packages->middle()->addWidget(ui->pn_pkgbar);
@@ -232,28 +232,30 @@ void TIMA070F1::SetupPairs()
     // Members of a package group.
     mst::PairedGrids* groups = ui->pair_groups;
     groups->setup(mst::PairKind::WorkplaceKindPackages);
-    groups->setColumns(PairSide::Chosen, {"순번", "검진종류", "차수", "선택된 묶음명(0)"}, {34, 58, 34, 296}, 15, 3);
+    groups->setColumns(PairSide::Chosen, {"순번", "검진종류", "차수", "선택된 묶음명(0)"}, {34, 58, 34, 296}, 15,
+                       MemberName);
     groups->setColumns(PairSide::Choosable, {"순번", "검진종류", "차수", "선택 가능한 묶음명(0)"}, {34, 58, 34, 297},
-                       13, 3);
+                       13, MemberName);
 
     // Extra items of a workplace, year and kind.
     mst::PairedGrids* extras = ui->pair_extras;
     extras->setup(mst::PairKind::WorkplaceExtraItems);
-    extras->setColumns(PairSide::Chosen, {"순번", "선택된 추가검사항목(0)", "검사금액"}, {34, 302, 70}, 6, 1);
-    extras->setColumns(PairSide::Choosable, {"순번", "선택 가능한 추가검사항목(0)", "검사금액"}, {34, 302, 71}, 6, 1);
+    extras->setColumns(PairSide::Chosen, {"순번", "선택된 추가검사항목(0)", "검사금액"}, {34, 302, 70}, 6, ExtraName);
+    extras->setColumns(PairSide::Choosable, {"순번", "선택 가능한 추가검사항목(0)", "검사금액"}, {34, 302, 71}, 6,
+                       ExtraName);
     extras->middle()->addWidget(ui->pn_exmbar);
 
     for (mst::PairedGrids* p : {packages, groups, extras}) {
-        p->setAlignment(PairSide::Chosen, 0, centre);
-        p->setAlignment(PairSide::Choosable, 0, centre);
+        p->setAlignment(PairSide::Chosen, ConNumber, centre);
+        p->setAlignment(PairSide::Choosable, ConNumber, centre);
         p->setYearCombo(ui->cbx_examyy);
         p->setSearcher([this](int kind, const QString& y) { return lookup(kind, {}, y, {}).first; });
         connect(p, &mst::PairedGrids::status, this, &TIMA070F1::say);
     }
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
-        groups->setAlignment(s, 2, centre);
-    extras->setAlignment(PairSide::Chosen, 2, right);
-    extras->setAlignment(PairSide::Choosable, 2, right);
+        groups->setAlignment(s, MemberRound, centre);
+    extras->setAlignment(PairSide::Chosen, ExtraAmount, right);
+    extras->setAlignment(PairSide::Choosable, ExtraAmount, right);
 
     auto hasRow = [](const StringGrid* g) { return !g->cells(0, g->currentRow()).trimmed().isEmpty(); };
 
@@ -262,11 +264,13 @@ void TIMA070F1::SetupPairs()
                           {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
                            [this](int r) {
                                StringGrid* g = ui->pair_packages->choosable();
-                               const QString round = g->cells(11, r).trimmed();
+                               const QString round = g->cells(OfferRoundKey, r).trimmed();
                                if (round.isEmpty())
                                    return QString();
-                               const QString cust = cell(ui->AdvStringGrid1, 5), kind = cell(ui->AdvStringGrid2, 5);
-                               const QString code = g->cells(12, r).trimmed(), name = g->cells(2, r).trimmed();
+                               const QString cust = cell(ui->AdvStringGrid1, ListCode),
+                                             kind = cell(ui->AdvStringGrid2, ListCode);
+                               const QString code = g->cells(OfferCode, r).trimmed(),
+                                             name = g->cells(ConName, r).trimmed();
                                const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
                                const IMPAKCMTRow row{.CUSTCD = cust,
                                                      .EXMKND = kind,
@@ -275,10 +279,10 @@ void TIMA070F1::SetupPairs()
                                                      .STADAT = today,
                                                      .ENDDAT = QStringLiteral("99999999"),
                                                      .PKGNME = name,
-                                                     .PKGAMT = g->cells(13, r).trimmed(),
-                                                     .CSTAMT = g->cells(14, r).trimmed(),
-                                                     .INSAMT = g->cells(15, r).trimmed(),
-                                                     .PKGTYP = g->cells(16, r).trimmed(),
+                                                     .PKGAMT = g->cells(OfferAmountValue, r).trimmed(),
+                                                     .CSTAMT = g->cells(OfferCompanyValue, r).trimmed(),
+                                                     .INSAMT = g->cells(OfferInsValue, r).trimmed(),
+                                                     .PKGTYP = g->cells(OfferSexType, r).trimmed(),
                                                      .USETYP = QStringLiteral("Y")};
                                if (RIMPAKCMT().SelectByKey(cust, kind, round, code, today) < 0) {
                                    RIMPAKCMT().Insert(row);
@@ -294,52 +298,54 @@ void TIMA070F1::SetupPairs()
                           {[this, hasRow] { return hasRow(ui->AdvStringGrid1) && hasRow(ui->AdvStringGrid2); },
                            [this](int r) {
                                StringGrid* g = ui->pair_packages->chosen();
-                               const QString round = g->cells(12, r).trimmed();
+                               const QString round = g->cells(ConRoundKey, r).trimmed();
                                if (round.isEmpty())
                                    return QString();
-                               const QString code = g->cells(13, r).trimmed();
-                               RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), round, code,
-                                                  g->cells(14, r).trimmed());
-                               return code + u' ' + g->cells(2, r).trimmed() + ima070Removed;
+                               const QString code = g->cells(ConCode, r).trimmed();
+                               RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode),
+                                                  cell(ui->AdvStringGrid2, ListCode), round, code,
+                                                  g->cells(ConStart, r).trimmed());
+                               return code + u' ' + g->cells(ConName, r).trimmed() + ima070Removed;
                            },
                            {},
                            [this] { LoadPackages(false); }});
 
     auto hasGroup = [this, hasRow] { return hasRow(ui->AdvStringGrid5) && hasRow(ui->AdvStringGrid6); };
-    groups->setTransfer(PairSide::Choosable,
-                        {hasGroup,
-                         [this](int r) {
-                             StringGrid* g = ui->pair_groups->choosable();
-                             const QString kind = g->cells(10, r).trimmed();
-                             if (kind.isEmpty())
-                                 return QString();
-                             const QString cust = cell(ui->AdvStringGrid5, 5), group = cell(ui->AdvStringGrid6, 5);
-                             const QString round = g->cells(11, r).trimmed(), code = g->cells(12, r).trimmed();
-                             if (RIMPAKCDT().SelectByKey(cust, group, kind, round, code) >= 0)
-                                 return QString();
-                             RIMPAKCDT().Insert({.CUSTCD = cust,
-                                                 .GRPCOD = group,
-                                                 .EXMKND = kind,
-                                                 .EXMSEQ = round,
-                                                 .PKGCOD = code,
-                                                 .GRPNME = cell(ui->AdvStringGrid6, 1),
-                                                 .USETYP = QStringLiteral("Y")});
-                             return code + u' ' + g->cells(1, r).trimmed() + ima070Added;
-                         },
-                         {},
-                         [this] { AdvStringGrid6Click(); },
-                         QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
+    groups->setTransfer(PairSide::Choosable, {hasGroup,
+                                              [this](int r) {
+                                                  StringGrid* g = ui->pair_groups->choosable();
+                                                  const QString kind = g->cells(NonMemberKindKey, r).trimmed();
+                                                  if (kind.isEmpty())
+                                                      return QString();
+                                                  const QString cust = cell(ui->AdvStringGrid5, ListCode),
+                                                                group = cell(ui->AdvStringGrid6, GroupKey);
+                                                  const QString round = g->cells(NonMemberRoundKey, r).trimmed(),
+                                                                code = g->cells(NonMemberCode, r).trimmed();
+                                                  if (RIMPAKCDT().SelectByKey(cust, group, kind, round, code) >= 0)
+                                                      return QString();
+                                                  RIMPAKCDT().Insert({.CUSTCD = cust,
+                                                                      .GRPCOD = group,
+                                                                      .EXMKND = kind,
+                                                                      .EXMSEQ = round,
+                                                                      .PKGCOD = code,
+                                                                      .GRPNME = cell(ui->AdvStringGrid6, GroupName),
+                                                                      .USETYP = QStringLiteral("Y")});
+                                                  return code + u' ' + g->cells(MemberKind, r).trimmed() + ima070Added;
+                                              },
+                                              {},
+                                              [this] { AdvStringGrid6Click(); },
+                                              QStringLiteral("ERROR : 자료가 등록되지 않았습니다.")});
     groups->setTransfer(PairSide::Chosen, {hasGroup,
                                            [this](int r) {
                                                StringGrid* g = ui->pair_groups->chosen();
-                                               const QString kind = g->cells(12, r).trimmed();
+                                               const QString kind = g->cells(MemberKindKey, r).trimmed();
                                                if (kind.isEmpty())
                                                    return QString();
-                                               const QString code = g->cells(14, r).trimmed();
-                                               RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, 5),
-                                                                  cell(ui->AdvStringGrid6, 5), kind,
-                                                                  g->cells(13, r).trimmed(), code);
-                                               return code + u' ' + g->cells(1, r).trimmed() + ima070Removed;
+                                               const QString code = g->cells(MemberCode, r).trimmed();
+                                               RIMPAKCDT().Delete(cell(ui->AdvStringGrid5, ListCode),
+                                                                  cell(ui->AdvStringGrid6, GroupKey), kind,
+                                                                  g->cells(MemberRoundKey, r).trimmed(), code);
+                                               return code + u' ' + g->cells(MemberKind, r).trimmed() + ima070Removed;
                                            },
                                            {},
                                            [this] { AdvStringGrid6Click(); },
@@ -350,12 +356,13 @@ void TIMA070F1::SetupPairs()
                         {hasWorkplace,
                          [this](int r) {
                              StringGrid* g = ui->pair_extras->choosable();
-                             const QString item = g->cells(5, r).trimmed();
-                             const QString cust = cell(ui->AdvStringGrid10, 5), kind = cell(ui->AdvStringGrid13, 5);
+                             const QString item = g->cells(ExtraCode, r).trimmed();
+                             const QString cust = cell(ui->AdvStringGrid10, ListCode),
+                                           kind = cell(ui->AdvStringGrid13, ListCode);
                              if (RIMCITEMT().SelectByKey(year(), cust, kind, item) >= 0)
                                  return QString();
                              RIMCITEMT().Insert({.EXAMYY = year(), .CUSTCD = cust, .EXMKND = kind, .EXMCOD = item});
-                             return item + u' ' + g->cells(1, r).trimmed() + ima070Added;
+                             return item + u' ' + g->cells(ExtraName, r).trimmed() + ima070Added;
                          },
                          {},
                          [this] { AdvStringGrid10Click(); },
@@ -363,12 +370,12 @@ void TIMA070F1::SetupPairs()
     extras->setTransfer(PairSide::Chosen, {hasWorkplace,
                                            [this](int r) {
                                                StringGrid* g = ui->pair_extras->chosen();
-                                               const QString item = g->cells(5, r).trimmed();
+                                               const QString item = g->cells(ExtraCode, r).trimmed();
                                                if (item.isEmpty())
                                                    return QString();
-                                               RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, 5),
-                                                                  cell(ui->AdvStringGrid13, 5), item);
-                                               return item + u' ' + g->cells(1, r).trimmed() + ima070Removed;
+                                               RIMCITEMT().Delete(year(), cell(ui->AdvStringGrid10, ListCode),
+                                                                  cell(ui->AdvStringGrid13, ListCode), item);
+                                               return item + u' ' + g->cells(ExtraName, r).trimmed() + ima070Removed;
                                            },
                                            {},
                                            [this] { AdvStringGrid10Click(); },
@@ -503,7 +510,7 @@ void TIMA070F1::SearchWorkplaces()
 {
     StringGrid* g = workplaceGrid();
     ClearGrid(g);
-    g->setCells(1, 0, ima070Workplaces + QStringLiteral("0 건)"));
+    g->setCells(ListName, 0, ima070Workplaces + QStringLiteral("0 건)"));
     const int pos = exmtyp_->checkedId();
     kit::BusyCursor busy;
     RIMCUSTMT r;
@@ -517,14 +524,13 @@ void TIMA070F1::SearchWorkplaces()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(1, 0, ima070Workplaces + QString::number(n) + u')');
+    g->setCells(ListName, 0, ima070Workplaces + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
-        g->setCells(0, i + 1, QString::number(i + 1));
-        g->setCells(1, i + 1, r.CUSTNM[i]);
-        g->setCells(5, i + 1, r.CUSTCD[i]);
+        g->setRow(i + 1, {QString::number(i + 1), r.CUSTNM[i]});
+        g->setCells(ListCode, i + 1, r.CUSTCD[i]);
     }
     if (g == ui->AdvStringGrid10)
-        mst::AlignColumns(g, {0}, Qt::AlignHCenter);
+        kit::AlignColumns(g, {ListNumber}, Qt::AlignHCenter);
     say(QString::number(n) + ima070Found);
     g->setCurrentCell(1, 0);
     if (tab == 1)
@@ -541,7 +547,7 @@ void TIMA070F1::ClearTabLists(int tab)
     if (tab == 0)
         HideAmountEdits();
     if (tab == 1)
-        mst::SizeListGrid(ui->AdvStringGrid6, 1, QStringLiteral("묶음그룹("), 0);
+        kit::SizeListGrid(ui->AdvStringGrid6, GroupName, QStringLiteral("묶음그룹("), 0);
     pair->reset(PairSide::Chosen);
     pair->reset(PairSide::Choosable);
 }
@@ -561,7 +567,7 @@ void TIMA070F1::FindWorkplaceRow(StringGrid* grid)
     const QString code = lookup(0, QStringLiteral("1"), {}, {}).first;
     if (code.isEmpty())
         return;
-    const int row = ima070FindRow(grid, 5, code, 1);
+    const int row = ima070FindRow(grid, ListCode, code, 1);
     if (row < 0 || row == grid->currentRow())
         return;
     grid->setCurrentCell(row, 0);
@@ -603,12 +609,11 @@ void TIMA070F1::LoadKinds()
     StringGrid* g = ui->AdvStringGrid2;
     RIMOCODMT r;
     const int n = r.ListUsed(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    if (!kit::SizeListGrid(g, ListName, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
-        g->setCells(0, i + 1, QString::number(i + 1));
-        g->setCells(1, i + 1, r.DTLNME[i]);
-        g->setCells(5, i + 1, r.DTLCOD[i]);
+        g->setRow(i + 1, {QString::number(i + 1), r.DTLNME[i]});
+        g->setCells(ListCode, i + 1, r.DTLCOD[i]);
     }
     g->setCurrentCell(1, 0);
 }
@@ -620,7 +625,7 @@ void TIMA070F1::AdvStringGrid1Click()
 
 void TIMA070F1::cbx_grptypChange()
 {
-    if (!cell(ui->AdvStringGrid1, 1).isEmpty() && !cell(ui->AdvStringGrid2, 1).isEmpty())
+    if (!cell(ui->AdvStringGrid1, ListName).isEmpty() && !cell(ui->AdvStringGrid2, ListName).isEmpty())
         LoadPackages(true);
 }
 
@@ -628,9 +633,9 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
 {
     HideAmountEdits();
     ui->bbt_delete->setEnabled(false);
-    if (cell(ui->AdvStringGrid1, 1).isEmpty() || cell(ui->AdvStringGrid2, 1).isEmpty())
+    if (cell(ui->AdvStringGrid1, ListName).isEmpty() || cell(ui->AdvStringGrid2, ListName).isEmpty())
         return;
-    const QString cust = cell(ui->AdvStringGrid1, 5), kind = cell(ui->AdvStringGrid2, 5);
+    const QString cust = cell(ui->AdvStringGrid1, ListCode), kind = cell(ui->AdvStringGrid2, ListCode);
     mst::PairedGrids* pair = ui->pair_packages;
     kit::BusyCursor busy;
     if (!choosableOnly) {
@@ -639,14 +644,12 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
         pair->setRows(PairSide::Chosen, n);
         StringGrid* g = pair->chosen();
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {r.EXMSEQ[i], r.PKGNME[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.INSAMT[i]),
-                                       ima070Plain(r.CSTAMT[i])};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(1 + c, i + 1, cells[c]);
-            g->setCells(12, i + 1, r.EXMSEQ[i]);
-            g->setCells(13, i + 1, r.PKGCOD[i]);
-            g->setCells(14, i + 1, r.STADAT[i]);
-            g->setCells(16, i + 1, r.PKGTYP[i]);
+            g->setRow(i + 1,
+                      {r.EXMSEQ[i], r.PKGNME[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.INSAMT[i]),
+                       ima070Plain(r.CSTAMT[i])},
+                      ConRound);
+            g->setRow(i + 1, {r.EXMSEQ[i], r.PKGCOD[i], r.STADAT[i]}, ConRoundKey);
+            g->setCells(ConSexType, i + 1, r.PKGTYP[i]);
         }
     }
     RIMPAKCMT r;
@@ -654,15 +657,14 @@ void TIMA070F1::LoadPackages(bool choosableOnly)
     pair->setRows(PairSide::Choosable, n);
     StringGrid* g = pair->choosable();
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {r.EXMSEQ[i], r.PKGNME[i], ima070Money(r.PKGAMT[i]), ima070Money(r.INSAMT[i]),
-                                   ima070Money(r.CSTAMT[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(1 + c, i + 1, cells[c]);
-        const QStringList hidden = {
-            r.EXMSEQ[i], r.PKGCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]), ima070Plain(r.INSAMT[i]),
-            r.PKGTYP[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(11 + c, i + 1, hidden[c]);
+        g->setRow(
+            i + 1,
+            {r.EXMSEQ[i], r.PKGNME[i], ima070Money(r.PKGAMT[i]), ima070Money(r.INSAMT[i]), ima070Money(r.CSTAMT[i])},
+            ConRound);
+        g->setRow(i + 1,
+                  {r.EXMSEQ[i], r.PKGCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]),
+                   ima070Plain(r.INSAMT[i]), r.PKGTYP[i]},
+                  OfferRoundKey);
     }
     busy.release();
 }
@@ -675,7 +677,7 @@ void TIMA070F1::bbt_pkgClick()
     ui->ed_pkg->setText(code);
     ui->pn_pkg->setText(name);
     StringGrid* g = ui->pair_packages->choosable();
-    const int row = ima070FindRow(g, 12, code, 0);
+    const int row = ima070FindRow(g, OfferCode, code, 0);
     if (row > 0)
         g->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -697,7 +699,7 @@ void TIMA070F1::AdvStringGrid3Click()
         return;
     ui->bbt_delete->setEnabled(true);
     editRow_ = row;
-    const QList<std::pair<QLineEdit*, int>> edits = {{ui->ed_pkgamt, 3}, {ui->ed_insamt, 4}};
+    const QList<std::pair<QLineEdit*, int>> edits = {{ui->ed_pkgamt, ConAmount}, {ui->ed_insamt, ConInsAmount}};
     for (const auto& [edit, col] : edits) {
         edit->setGeometry(g->visualRect(g->model()->index(row, col)));
         edit->setText(g->cells(col, row));
@@ -722,10 +724,10 @@ bool TIMA070F1::CommitAmounts(bool corporation)
         return false;
     }
     if (corporation)
-        g->setCells(4, editRow_, ima070Number(*ins));
+        g->setCells(ConInsAmount, editRow_, ima070Number(*ins));
     else
-        g->setCells(3, editRow_, ima070Number(*pkg));
-    g->setCells(5, editRow_, ima070Number(*pkg - *ins));
+        g->setCells(ConAmount, editRow_, ima070Number(*pkg));
+    g->setCells(ConCompanyAmount, editRow_, ima070Number(*pkg - *ins));
     return true;
 }
 
@@ -764,19 +766,22 @@ void TIMA070F1::ed_insamtEnter()
 void TIMA070F1::SaveAmounts()
 {
     StringGrid* g = ui->pair_packages->chosen();
-    if (cell(ui->AdvStringGrid1, 1).isEmpty() || cell(ui->AdvStringGrid2, 1).isEmpty() || cell(g, 1).isEmpty())
+    if (cell(ui->AdvStringGrid1, ListName).isEmpty() || cell(ui->AdvStringGrid2, ListName).isEmpty() ||
+        cell(g, ConName).isEmpty())
         return;
     QList<ima070::ContractAmounts> rows;
     for (int r = 1; r < g->rowCount(); ++r) {
         if (g->cells(0, r).trimmed().isEmpty())
             continue;
-        auto at = [g, r](int c) { return g->cells(c, r).trimmed(); };
-        rows.append({at(12), at(13), at(2), at(14), at(3), at(4), at(5), at(16)});
+        auto at = [g, r](ContractCol c) { return g->cells(c, r).trimmed(); };
+        rows.append({at(ConRoundKey), at(ConCode), at(ConName), at(ConStart), at(ConAmount), at(ConInsAmount),
+                     at(ConCompanyAmount), at(ConSexType)});
     }
     ima070::StoredAmounts stored;
     try {
         kit::BusyCursor busy;
-        stored = ima070::StoreContractAmounts(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), rows);
+        stored =
+            ima070::StoreContractAmounts(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode), rows);
         busy.release();
     } catch (const db::DbError& e) {
         say(QStringLiteral("ERROR : 자료가 수정되지 않았습니다."));
@@ -795,12 +800,14 @@ void TIMA070F1::SaveAmounts()
 void TIMA070F1::DeletePackage()
 {
     StringGrid* g = ui->pair_packages->chosen();
-    if (cell(ui->AdvStringGrid1, 1).isEmpty() || cell(ui->AdvStringGrid2, 1).isEmpty() || cell(g, 1).isEmpty())
+    if (cell(ui->AdvStringGrid1, ListName).isEmpty() || cell(ui->AdvStringGrid2, ListName).isEmpty() ||
+        cell(g, ConName).isEmpty())
         return;
-    const QString code = cell(g, 13), name = cell(g, 2);
+    const QString code = cell(g, ConCode), name = cell(g, ConName);
     try {
         kit::BusyCursor busy;
-        RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, 5), cell(ui->AdvStringGrid2, 5), cell(g, 12), code, cell(g, 14));
+        RIMPAKCMT().Delete(cell(ui->AdvStringGrid1, ListCode), cell(ui->AdvStringGrid2, ListCode), cell(g, ConRoundKey),
+                           code, cell(g, ConStart));
         busy.release();
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("묶음 자료를 삭제하지 못했습니다.\n\n") + e.message());
@@ -815,9 +822,9 @@ void TIMA070F1::DeletePackage()
 void TIMA070F1::AdvStringGrid5Click()
 {
     ui->bbt_delete->setEnabled(false);
-    if (cell(ui->AdvStringGrid5, 1).isEmpty())
+    if (cell(ui->AdvStringGrid5, ListName).isEmpty())
         return;
-    ui->pn_custcd->setText(cell(ui->AdvStringGrid5, 5));
+    ui->pn_custcd->setText(cell(ui->AdvStringGrid5, ListCode));
     ui->pn_newcod->clear();  // a proposal holds for the workplace it was made for
     LoadGroups();
     LoadContractedKinds();
@@ -828,53 +835,49 @@ void TIMA070F1::LoadGroups()
 {
     StringGrid* g = ui->AdvStringGrid6;
     RIMCCODMT r;
-    const int n = r.List(cell(ui->AdvStringGrid5, 5), QStringLiteral("PKG"), {}, {});
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("묶음그룹("), n)) {
+    const int n = r.List(cell(ui->AdvStringGrid5, ListCode), QStringLiteral("PKG"), {}, {});
+    if (!kit::SizeListGrid(g, GroupName, QStringLiteral("묶음그룹("), n)) {
         ui->pair_groups->reset(PairSide::Chosen);
         ui->pair_groups->reset(PairSide::Choosable);
         return;
     }
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {
-            QString::number(i + 1),   r.DTLNME[i], ima070Money(r.PKGAMT[i]), ima070Money(r.CSTAMT[i]),
-            ima070Money(r.INSAMT[i]), r.DTLCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]),
-            ima070Plain(r.INSAMT[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
+        g->setRow(i + 1, {QString::number(i + 1), r.DTLNME[i], ima070Money(r.PKGAMT[i]), ima070Money(r.CSTAMT[i]),
+                          ima070Money(r.INSAMT[i]), r.DTLCOD[i], ima070Plain(r.PKGAMT[i]), ima070Plain(r.CSTAMT[i]),
+                          ima070Plain(r.INSAMT[i])});
     }
-    mst::AlignColumns(g, {2, 3, 4}, Qt::AlignRight);
+    kit::AlignColumns(g, {GroupAmount, GroupCompanyAmount, GroupInsAmount}, Qt::AlignRight);
     g->setCurrentCell(1, 0);
 }
 
 void TIMA070F1::LoadContractedKinds()
 {
     StringGrid* g = ui->AdvStringGrid9;
-    const QString current = cell(g, 5);
+    const QString current = cell(g, ListCode);
     RIMPAKCMT r;
-    const int n = r.ListContractedKinds(cell(ui->AdvStringGrid5, 5), {});
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    const int n = r.ListContractedKinds(cell(ui->AdvStringGrid5, ListCode), {});
+    if (!kit::SizeListGrid(g, ListName, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
-        g->setCells(0, i + 1, QString::number(i + 1));
-        g->setCells(1, i + 1, r.KNDNME[i]);
-        g->setCells(5, i + 1, r.EXMKND[i]);
+        g->setRow(i + 1, {QString::number(i + 1), r.KNDNME[i]});
+        g->setCells(ListCode, i + 1, r.EXMKND[i]);
     }
-    g->setCurrentCell(std::max(1, ima070FindRow(g, 5, current, 1)), 0);
+    g->setCurrentCell(std::max(1, ima070FindRow(g, ListCode, current, 1)), 0);
 }
 
 void TIMA070F1::AdvStringGrid6Click()
 {
     ui->bbt_delete->setEnabled(false);
     StringGrid* groups = ui->AdvStringGrid6;
-    if (cell(ui->AdvStringGrid5, 1).isEmpty() || cell(groups, 1).isEmpty())
+    if (cell(ui->AdvStringGrid5, ListName).isEmpty() || cell(groups, GroupName).isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
-    const QString cust = cell(ui->AdvStringGrid5, 5), group = cell(groups, 5);
+    const QString cust = cell(ui->AdvStringGrid5, ListCode), group = cell(groups, GroupKey);
     ui->ed_dtlcod->setText(group);
-    ui->ed_dtlnme->setText(cell(groups, 1));
-    ui->ne_pkgamt->setValue(ima070::ParseAmount(cell(groups, 6)).value_or(0));
-    ui->ne_cstamt->setValue(ima070::ParseAmount(cell(groups, 7)).value_or(0));
-    ui->ne_insamt->setValue(ima070::ParseAmount(cell(groups, 8)).value_or(0));
+    ui->ed_dtlnme->setText(cell(groups, GroupName));
+    ui->ne_pkgamt->setValue(ima070::ParseAmount(cell(groups, GroupAmountValue)).value_or(0));
+    ui->ne_cstamt->setValue(ima070::ParseAmount(cell(groups, GroupCompanyValue)).value_or(0));
+    ui->ne_insamt->setValue(ima070::ParseAmount(cell(groups, GroupInsValue)).value_or(0));
 
     kit::BusyCursor busy;
     const ima070::GroupAmounts computed = ima070::ReadGroupAmounts(cust, group, year());
@@ -888,24 +891,18 @@ void TIMA070F1::AdvStringGrid6Click()
     const int m = members.ListWithPackageNames(cust, group, {}, year(), {});
     pair->setRows(PairSide::Chosen, m);
     for (int i = 0; i < m; ++i) {
-        const QStringList cells = {kinds.value(members.EXMKND[i]), members.EXMSEQ[i] + QStringLiteral("차"),
-                                   members.PKGNME[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            pair->chosen()->setCells(1 + c, i + 1, cells[c]);
-        pair->chosen()->setCells(12, i + 1, members.EXMKND[i]);
-        pair->chosen()->setCells(13, i + 1, members.EXMSEQ[i]);
-        pair->chosen()->setCells(14, i + 1, members.PKGCOD[i]);
+        pair->chosen()->setRow(
+            i + 1, {kinds.value(members.EXMKND[i]), members.EXMSEQ[i] + QStringLiteral("차"), members.PKGNME[i]},
+            MemberKind);
+        pair->chosen()->setRow(i + 1, {members.EXMKND[i], members.EXMSEQ[i], members.PKGCOD[i]}, MemberKindKey);
     }
     RIMPAKCDT free;
-    const int n = free.ListUngroupedPackages(cust, group, cell(ui->AdvStringGrid9, 5), {});
+    const int n = free.ListUngroupedPackages(cust, group, cell(ui->AdvStringGrid9, ListCode), {});
     pair->setRows(PairSide::Choosable, n);
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {kinds.value(free.EXMKND[i]), free.EXMSEQ[i] + QStringLiteral("차"), free.PKGNME[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            pair->choosable()->setCells(1 + c, i + 1, cells[c]);
-        pair->choosable()->setCells(10, i + 1, free.EXMKND[i]);
-        pair->choosable()->setCells(11, i + 1, free.EXMSEQ[i]);
-        pair->choosable()->setCells(12, i + 1, free.PKGCOD[i]);
+        pair->choosable()->setRow(
+            i + 1, {kinds.value(free.EXMKND[i]), free.EXMSEQ[i] + QStringLiteral("차"), free.PKGNME[i]}, MemberKind);
+        pair->choosable()->setRow(i + 1, {free.EXMKND[i], free.EXMSEQ[i], free.PKGCOD[i]}, NonMemberKindKey);
     }
     LoadContractedKinds();
     busy.release();
@@ -981,9 +978,9 @@ void TIMA070F1::SaveGroup()
         return;
     }
     ui->pn_newcod->clear();
-    if (cell(ui->AdvStringGrid5, 5) == cust) {
+    if (cell(ui->AdvStringGrid5, ListCode) == cust) {
         AdvStringGrid5Click();
-        const int row = ima070FindRow(ui->AdvStringGrid6, 5, saved.code, 1);
+        const int row = ima070FindRow(ui->AdvStringGrid6, GroupKey, saved.code, 1);
         if (row > 0) {
             ui->AdvStringGrid6->setCurrentCell(row, 0);
             AdvStringGrid6Click();
@@ -999,12 +996,12 @@ void TIMA070F1::SaveGroup()
 void TIMA070F1::DeleteGroup()
 {
     StringGrid* groups = ui->AdvStringGrid6;
-    if (cell(ui->AdvStringGrid5, 1).isEmpty() || cell(groups, 1).isEmpty())
+    if (cell(ui->AdvStringGrid5, ListName).isEmpty() || cell(groups, GroupName).isEmpty())
         return;
-    const QString code = cell(groups, 5), name = cell(groups, 1);
+    const QString code = cell(groups, GroupKey), name = cell(groups, GroupName);
     try {
         kit::BusyCursor busy;
-        ima070::DeleteGroup(cell(ui->AdvStringGrid5, 5), code);
+        ima070::DeleteGroup(cell(ui->AdvStringGrid5, ListCode), code);
         busy.release();
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("묶음그룹을 삭제하지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
@@ -1025,28 +1022,25 @@ void TIMA070F1::LoadExtraKinds(bool withAmounts)
     QHash<QString, QString> amounts;
     if (withAmounts) {
         RIMCUSTAT a;
-        const int k = a.ListByWorkplace(year(), cell(ui->AdvStringGrid10, 5));
+        const int k = a.ListByWorkplace(year(), cell(ui->AdvStringGrid10, ListCode));
         for (int i = 0; i < k; ++i)
             amounts.insert(a.EXMKND[i], a.CADAMT[i]);
     }
-    if (!mst::SizeListGrid(g, 1, ima070Kinds, n))
+    if (!kit::SizeListGrid(g, ListName, ima070Kinds, n))
         return;
     for (int i = 0; i < n; ++i) {
         const QString amount = ima070Plain(amounts.value(r.DTLCOD[i], QStringLiteral("0")));
-        g->setCells(0, i + 1, QString::number(i + 1));
-        g->setCells(1, i + 1, r.DTLNME[i]);
-        g->setCells(2, i + 1, withAmounts ? ima070Money(amount) : QString());
-        g->setCells(5, i + 1, r.DTLCOD[i]);
-        g->setCells(6, i + 1, amount);
+        g->setRow(i + 1, {QString::number(i + 1), r.DTLNME[i], withAmounts ? ima070Money(amount) : QString()});
+        g->setRow(i + 1, {r.DTLCOD[i], amount}, ListCode);
     }
-    mst::AlignColumns(g, {0}, Qt::AlignHCenter);
-    mst::AlignColumns(g, {2}, Qt::AlignRight);
+    kit::AlignColumns(g, {ListNumber}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {ListAmount}, Qt::AlignRight);
     g->setCurrentCell(current >= 1 && current <= n ? current : 1, 0);
 }
 
 void TIMA070F1::AdvStringGrid10Click()
 {
-    if (cell(ui->AdvStringGrid10, 1).isEmpty())
+    if (cell(ui->AdvStringGrid10, ListName).isEmpty())
         return;
     LoadExtraKinds(true);
     AdvStringGrid13Click();
@@ -1057,10 +1051,10 @@ void TIMA070F1::AdvStringGrid13Click()
     ui->bbt_delete->setEnabled(false);
     ui->ne_cadamt->setValue(0);
     ui->pn_cadamt->clear();
-    if (cell(ui->AdvStringGrid10, 1).isEmpty())
+    if (cell(ui->AdvStringGrid10, ListName).isEmpty())
         return;
-    const QString cust = cell(ui->AdvStringGrid10, 5), kind = cell(ui->AdvStringGrid13, 5);
-    ui->ne_cadamt->setValue(ima070::ParseAmount(cell(ui->AdvStringGrid13, 6)).value_or(0));
+    const QString cust = cell(ui->AdvStringGrid10, ListCode), kind = cell(ui->AdvStringGrid13, ListCode);
+    ui->ne_cadamt->setValue(ima070::ParseAmount(cell(ui->AdvStringGrid13, ListAmountValue)).value_or(0));
     mst::PairedGrids* pair = ui->pair_extras;
     kit::BusyCursor busy;
     RIMCITEMT items;
@@ -1068,9 +1062,8 @@ void TIMA070F1::AdvStringGrid13Click()
     pair->setRows(PairSide::Chosen, m);
     double sum = 0;
     for (int i = 0; i < m; ++i) {
-        pair->chosen()->setCells(1, i + 1, items.EXMNME[i]);
-        pair->chosen()->setCells(2, i + 1, ima070Money(items.EXMAMT[i]));
-        pair->chosen()->setCells(5, i + 1, items.EXMCOD[i]);
+        pair->chosen()->setRow(i + 1, {items.EXMNME[i], ima070Money(items.EXMAMT[i])}, ExtraName);
+        pair->chosen()->setCells(ExtraCode, i + 1, items.EXMCOD[i]);
         sum += ima070::ParseAmount(items.EXMAMT[i]).value_or(0);
     }
     ui->pn_cadamt->setText(ima070Money(std::llround(sum)));
@@ -1078,9 +1071,8 @@ void TIMA070F1::AdvStringGrid13Click()
     const int n = free.ListSelectableItems(year(), cust, kind, {});
     pair->setRows(PairSide::Choosable, n);
     for (int i = 0; i < n; ++i) {
-        pair->choosable()->setCells(1, i + 1, free.EXMNME[i]);
-        pair->choosable()->setCells(2, i + 1, ima070Money(free.EXMAMT[i]));
-        pair->choosable()->setCells(5, i + 1, free.EXMCOD[i]);
+        pair->choosable()->setRow(i + 1, {free.EXMNME[i], ima070Money(free.EXMAMT[i])}, ExtraName);
+        pair->choosable()->setCells(ExtraCode, i + 1, free.EXMCOD[i]);
     }
     busy.release();
 }
@@ -1088,14 +1080,14 @@ void TIMA070F1::AdvStringGrid13Click()
 void TIMA070F1::ne_cadamtEnter()
 {
     StringGrid* kinds = ui->AdvStringGrid13;
-    const QString kind = cell(kinds, 5);
-    if (cell(ui->AdvStringGrid10, 1).isEmpty() || kind.isEmpty() || AmountRefused(ui->ne_cadamt))
+    const QString kind = cell(kinds, ListCode);
+    if (cell(ui->AdvStringGrid10, ListName).isEmpty() || kind.isEmpty() || AmountRefused(ui->ne_cadamt))
         return;
     const qint64 amount = std::llround(ui->ne_cadamt->Value());
     bool inserted = false;
     try {
         kit::BusyCursor busy;
-        inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, 5), kind, amount);
+        inserted = ima070::StoreYearlyAmount(year(), cell(ui->AdvStringGrid10, ListCode), kind, amount);
         busy.release();
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("추가금액을 저장하지 못했습니다.\n\n") + e.message());
@@ -1103,8 +1095,8 @@ void TIMA070F1::ne_cadamtEnter()
     }
     say(inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTAT")
                  : QStringLiteral("자료가 수정 되었습니다. - IMCUSTAT"));
-    kinds->setCells(2, kinds->currentRow(), ima070Money(amount));
-    kinds->setCells(6, kinds->currentRow(), QString::number(amount));
+    kinds->setCells(ListAmount, kinds->currentRow(), ima070Money(amount));
+    kinds->setCells(ListAmountValue, kinds->currentRow(), QString::number(amount));
 }
 
 void TIMA070F1::bbt_exmcodClick()

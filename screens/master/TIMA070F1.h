@@ -18,6 +18,38 @@ class TIMA070F1;
 class TIMA070F1 : public QWidget {
     Q_OBJECT
 public:
+    // The workplace lists (AdvStringGrid1, 5, 10) and the kind lists (AdvStringGrid2, 9, 13);
+    // the code is not shown, nor the extra-amount list's plain amount.
+    enum CodeListCol { ListNumber = 0, ListName = 1, ListAmount = 2, ListCode = 5, ListAmountValue = 6 };
+
+    // The package groups of a workplace (AdvStringGrid6); the code and the plain amounts are not shown.
+    enum GroupCol {
+        GroupNumber = 0, GroupName = 1, GroupAmount = 2, GroupCompanyAmount = 3, GroupInsAmount = 4, GroupKey = 5,
+        GroupAmountValue = 6, GroupCompanyValue = 7, GroupInsValue = 8
+    };
+
+    // The contract packages pair: the shown columns of both sides, the key of a
+    // contracted row (Con*) and the master values of a package still to contract (Offer*).
+    enum ContractCol {
+        ConNumber = 0, ConRound = 1, ConName = 2, ConAmount = 3, ConInsAmount = 4, ConCompanyAmount = 5,
+        ConRoundKey = 12, ConCode = 13, ConStart = 14, ConSexType = 16
+    };
+    enum OfferCol {
+        OfferRoundKey = 11, OfferCode = 12, OfferAmountValue = 13, OfferCompanyValue = 14, OfferInsValue = 15,
+        OfferSexType = 16
+    };
+
+    // The group members pair: shown columns of both sides, then the key of a member
+    // (Member*) or of a package not in the group (NonMember*).
+    enum MemberCol {
+        MemberNumber = 0, MemberKind = 1, MemberRound = 2, MemberName = 3, MemberKindKey = 12, MemberRoundKey = 13,
+        MemberCode = 14
+    };
+    enum NonMemberCol { NonMemberKindKey = 10, NonMemberRoundKey = 11, NonMemberCode = 12 };
+
+    // The extra items pair, both sides.
+    enum ExtraCol { ExtraNumber = 0, ExtraName = 1, ExtraAmount = 2, ExtraCode = 5 };
+
     explicit TIMA070F1(QWidget* parent = nullptr);
     ~TIMA070F1() override;
 

@@ -1,4 +1,6 @@
 #include "screens/master/TIMA080F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA080F1.h"
@@ -27,7 +29,6 @@
 #include <QVBoxLayout>
 
 using mst::PairSide;
-
 namespace {
 
 const qvs::ScreenRegistrar ima080Registration("IMA080F1", [](QWidget* parent) -> QWidget* {
@@ -90,19 +91,19 @@ TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMJUDGPT, {ui->ed_jugnme, ui->ed_jugtxt, ui->ed_inscd1, ui->ed_inscd2, ui->ed_jugcd2});
     setAttribute(Qt::WA_DeleteOnClose);
-    use_ = mst::RadioGroup(ui->rg_use);
-    rsltyp_ = mst::RadioGroup(ui->rg_rsltyp);
-    seltyp_ = mst::RadioGroup(ui->rg_seltyp);
-    prntyp_ = mst::RadioGroup(ui->rg_prntyp);
-    usetyp_ = mst::RadioGroup(ui->rg_usetyp);
+    use_ = kit::RadioGroup(ui->rg_use);
+    rsltyp_ = kit::RadioGroup(ui->rg_rsltyp);
+    seltyp_ = kit::RadioGroup(ui->rg_seltyp);
+    prntyp_ = kit::RadioGroup(ui->rg_prntyp);
+    usetyp_ = kit::RadioGroup(ui->rg_usetyp);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1,
+    kit::PrepareListGrid(ui->AdvStringGrid1,
                          {"순번", "소견명(0)", "조치명", "구분", "판정", "묶음명", "공단소견", "공단조치", "업무적합성",
                           "사후관리", "질병소견", "관련질환", "유해인자", "표적장기", "통계", "출력"},
-                         {34, 200, 300, 34, 34, 150, 100, 100, 100, 100, 100, 100, 150, 98, 34, 34}, 33);
+                         {34, 200, 300, 34, 34, 150, 100, 100, 100, 100, 100, 100, 150, 98, 34, 34}, PatColumns);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid9})
-        mst::PrepareListGrid(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
-    mst::PrepareListGrid(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
+        kit::PrepareListGrid(g, {"순번", "소견명(0)", "조치명", "판정", "묶음명"}, {34, 200, 250, 34, 150}, 11);
+    kit::PrepareListGrid(ui->AdvStringGrid7, {"순번", "검사항목(0)", "타입"}, {34, 384, 42}, 7);
     SetupPairs();
 
     ui->bbt_delete->setEnabled(false);
@@ -176,26 +177,26 @@ void TIMA080F1::SetupPairs()
     const Qt::Alignment centre = Qt::AlignHCenter;
     mst::PairedGrids* items = ui->pair_items;
     items->setup(mst::PairKind::PatternItems);
-    items->setColumns(PairSide::Chosen, {"순번", "선택된 검사항목(0)", "타입"}, {34, 200, 42}, 7, 1);
-    items->setColumns(PairSide::Choosable, {"순번", "선택 가능한 검사항목(0)", "타입"}, {34, 200, 42}, 6, 1);
+    items->setColumns(PairSide::Chosen, {"순번", "선택된 검사항목(0)", "타입"}, {34, 200, 42}, 7, ItemName);
+    items->setColumns(PairSide::Choosable, {"순번", "선택 가능한 검사항목(0)", "타입"}, {34, 200, 42}, 6, ItemName);
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
-        for (int c : {0, 2})
+        for (int c : {ItemNumber, ItemType})
             items->setAlignment(s, c, centre);
     items->middle()->addWidget(ui->cbx_grp);
 
     mst::PairedGrids* follow = ui->pair_follow;
     follow->setup(mst::PairKind::PatternFollowUps);
-    follow->setColumns(PairSide::Chosen, {"순번", "선택된 사후관리(0)"}, {34, 242}, 7, 1);
-    follow->setColumns(PairSide::Choosable, {"순번", "선택 가능한 사후관리(0)"}, {34, 242}, 6, 1);
+    follow->setColumns(PairSide::Chosen, {"순번", "선택된 사후관리(0)"}, {34, 242}, 7, FollowName);
+    follow->setColumns(PairSide::Choosable, {"순번", "선택 가능한 사후관리(0)"}, {34, 242}, 6, FollowName);
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
-        follow->setAlignment(s, 0, centre);
+        follow->setAlignment(s, FollowNumber, centre);
 
     mst::PairedGrids* bulk = ui->pair_bulk;
     bulk->setup(mst::PairKind::PatternBulk);
-    bulk->setColumns(PairSide::Chosen, {"순번", "소견명(0)", "조치명"}, {34, 200, 299}, 11, 1);
-    bulk->setColumns(PairSide::Choosable, {"순번", "선택가능한 소견명(0)", "조치명"}, {34, 200, 299}, 11, 1);
+    bulk->setColumns(PairSide::Chosen, {"순번", "소견명(0)", "조치명"}, {34, 200, 299}, 11, BulkName);
+    bulk->setColumns(PairSide::Choosable, {"순번", "선택가능한 소견명(0)", "조치명"}, {34, 200, 299}, 11, BulkName);
     for (PairSide s : {PairSide::Chosen, PairSide::Choosable})
-        bulk->setAlignment(s, 0, centre);
+        bulk->setAlignment(s, BulkNumber, centre);
     bulk->beside()->addWidget(ui->AdvStringGrid7);
     connect(bulk->chosen(), &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid6Click);
     connect(bulk->choosable(), &QTableWidget::cellClicked, this, &TIMA080F1::AdvStringGrid8Click);
@@ -216,61 +217,61 @@ void TIMA080F1::SetupPairs()
         connect(p, &mst::PairedGrids::status, this, &TIMA080F1::say);
 
     // Items of the grid-3 pattern.
-    auto itemPattern = [this] { return ima080Cell(ui->AdvStringGrid3, 10); };
+    auto itemPattern = [this] { return ima080Cell(ui->AdvStringGrid3, PlCode); };
     auto hasItemPattern = [this] { return !ima080RowEmpty(ui->AdvStringGrid3); };
     items->setTransfer(PairSide::Chosen, {hasItemPattern,
                                           [this, itemPattern](int r) {
                                               StringGrid* g = ui->pair_items->chosen();
-                                              const QString item = g->cells(6, r).trimmed();
+                                              const QString item = g->cells(ItemCode, r).trimmed();
                                               if (item.isEmpty())
                                                   return QString();
                                               RIMPITEMT().Delete(ima080Exm, itemPattern(), item);
-                                              return item + u' ' + g->cells(1, r).trimmed()
-                                                     + QStringLiteral(" 자료가 삭제되었습니다.");
+                                              return item + u' ' + g->cells(ItemName, r).trimmed() +
+                                                     QStringLiteral(" 자료가 삭제되었습니다.");
                                           },
                                           {},
                                           [this] { AdvStringGrid3Click(); }});
     items->setTransfer(PairSide::Choosable, {hasItemPattern,
                                              [this, itemPattern](int r) {
                                                  StringGrid* g = ui->pair_items->choosable();
-                                                 const QString item = g->cells(5, r).trimmed();
+                                                 const QString item = g->cells(FreeItemCode, r).trimmed();
                                                  const QString code = itemPattern();
                                                  if (item.isEmpty()
                                                      || RIMPITEMT().SelectByKey(ima080Exm, code, item) >= 0)
                                                      return QString();
                                                  RIMPITEMT().Insert(
                                                      {.GRPCOD = ima080Exm, .JUGCOD = code, .EXMCOD = item});
-                                                 return item + u' ' + g->cells(1, r).trimmed()
-                                                        + QStringLiteral(" 자료가 등록되었습니다.");
+                                                 return item + u' ' + g->cells(ItemName, r).trimmed() +
+                                                        QStringLiteral(" 자료가 등록되었습니다.");
                                              },
                                              {},
                                              [this] { AdvStringGrid3Click(); }});
 
     // Follow-up codes of the grid-9 pattern.
-    auto followPattern = [this] { return ima080Cell(ui->AdvStringGrid9, 10); };
+    auto followPattern = [this] { return ima080Cell(ui->AdvStringGrid9, PlCode); };
     auto hasFollowPattern = [this] { return !ima080RowEmpty(ui->AdvStringGrid9); };
     follow->setTransfer(PairSide::Chosen, {hasFollowPattern,
                                            [this, followPattern](int r) {
                                                StringGrid* g = ui->pair_follow->chosen();
-                                               const QString code = g->cells(6, r).trimmed();
+                                               const QString code = g->cells(FollowCode, r).trimmed();
                                                if (code.isEmpty())
                                                    return QString();
                                                RIMJUDGQT().Delete(followPattern(), code);
-                                               return code + u' ' + g->cells(1, r).trimmed()
-                                                      + QStringLiteral(" 자료가 삭제되었습니다.");
+                                               return code + u' ' + g->cells(FollowName, r).trimmed() +
+                                                      QStringLiteral(" 자료가 삭제되었습니다.");
                                            },
                                            {},
                                            [this] { AdvStringGrid9Click(); }});
     follow->setTransfer(PairSide::Choosable, {hasFollowPattern,
                                               [this, followPattern](int r) {
                                                   StringGrid* g = ui->pair_follow->choosable();
-                                                  const QString code = g->cells(5, r).trimmed();
+                                                  const QString code = g->cells(FreeFollowCode, r).trimmed();
                                                   const QString pattern = followPattern();
                                                   if (code.isEmpty() || RIMJUDGQT().SelectByKey(pattern, code) >= 0)
                                                       return QString();
                                                   RIMJUDGQT().Insert({.JUGCOD = pattern, .MANCOD = code});
-                                                  return code + u' ' + g->cells(1, r).trimmed()
-                                                         + QStringLiteral(" 자료가 등록되었습니다.");
+                                                  return code + u' ' + g->cells(FollowName, r).trimmed() +
+                                                         QStringLiteral(" 자료가 등록되었습니다.");
                                               },
                                               {},
                                               [this] { AdvStringGrid9Click(); }});
@@ -289,13 +290,13 @@ bool TIMA080F1::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         if (watched == ui->AdvStringGrid1->viewport())
-            FindPatternRow(ui->AdvStringGrid1, 17);
+            FindPatternRow(ui->AdvStringGrid1, PatCode);
         else if (watched == ui->AdvStringGrid3->viewport())
-            FindPatternRow(ui->AdvStringGrid3, 10);
+            FindPatternRow(ui->AdvStringGrid3, PlCode);
         else if (watched == ui->AdvStringGrid9->viewport())
-            FindPatternRow(ui->AdvStringGrid9, 10);
+            FindPatternRow(ui->AdvStringGrid9, PlCode);
         else if (watched == ui->pair_bulk->chosen()->viewport())
-            FindPatternRow(ui->pair_bulk->chosen(), 10);
+            FindPatternRow(ui->pair_bulk->chosen(), BulkCode);
         else
             return QWidget::eventFilter(watched, e);
         return true;
@@ -398,13 +399,13 @@ void TIMA080F1::bbt_SelectClick()
 void TIMA080F1::SearchPatterns()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
+    kit::SizeListGrid(g, PatName, QStringLiteral("소견명("), 0);
     const QString use = QStringList{QString(), "Y", "N"}.value(use_->checkedId());
     kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), use);
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
+    if (!kit::SizeListGrid(g, PatName, QStringLiteral("소견명("), n)) {
         busy.release();
         say(ima080None);
         AdvStringGrid1Click();
@@ -413,43 +414,20 @@ void TIMA080F1::SearchPatterns()
     const fpat::PatternNames names(year());
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row),
-                                   r.JUGNME[i],
-                                   r.JUGTXT[i],
-                                   ima080Flag(r.USETYP[i]),
-                                   r.JUGTYP[i],
-                                   names.package(r.PKGCOD[i]),
-                                   names.code(QStringLiteral("INJ"), r.INSCD1[i]),
-                                   names.code(QStringLiteral("INK"), r.INSCD2[i]),
-                                   names.code(QStringLiteral("WOK"), r.WOKCOD[i]),
-                                   names.code(QStringLiteral("MAN"), r.MANCOD[i]),
-                                   names.code(QStringLiteral("DIS"), r.DISCOD[i]),
-                                   names.code(QStringLiteral("REL"), r.RELCOD[i]),
-                                   names.hazard(r.NOXCOD[i]),
-                                   names.code(QStringLiteral("TAG"), r.TAGCOD[i]),
-                                   ima080Flag(r.SELTYP[i]),
-                                   ima080Flag(r.PRNTYP[i]),
-                                   QString(),
-                                   r.JUGCOD[i],
-                                   r.PKGCOD[i],
-                                   r.WOKCOD[i],
-                                   r.MANCOD[i],
-                                   r.DISCOD[i],
-                                   r.RELCOD[i],
-                                   r.INSCD1[i],
-                                   r.INSCD2[i],
-                                   r.NOXCOD[i],
-                                   r.RSLTYP[i],
-                                   r.TAGCOD[i],
-                                   r.USETYP[i],
-                                   r.JUGTYP[i],
-                                   r.SELTYP[i],
-                                   r.PRNTYP[i],
-                                   r.JUGCD2[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
+        g->setRow(row,
+                  {QString::number(row), r.JUGNME[i], r.JUGTXT[i], ima080Flag(r.USETYP[i]), r.JUGTYP[i],
+                   names.package(r.PKGCOD[i]), names.code(QStringLiteral("INJ"), r.INSCD1[i]),
+                   names.code(QStringLiteral("INK"), r.INSCD2[i]), names.code(QStringLiteral("WOK"), r.WOKCOD[i]),
+                   names.code(QStringLiteral("MAN"), r.MANCOD[i]), names.code(QStringLiteral("DIS"), r.DISCOD[i]),
+                   names.code(QStringLiteral("REL"), r.RELCOD[i]), names.hazard(r.NOXCOD[i]),
+                   names.code(QStringLiteral("TAG"), r.TAGCOD[i]), ima080Flag(r.SELTYP[i]), ima080Flag(r.PRNTYP[i])});
+        g->setRow(
+            row,
+            {r.JUGCOD[i], r.PKGCOD[i], r.WOKCOD[i], r.MANCOD[i], r.DISCOD[i], r.RELCOD[i], r.INSCD1[i], r.INSCD2[i],
+             r.NOXCOD[i], r.RSLTYP[i], r.TAGCOD[i], r.USETYP[i], r.JUGTYP[i], r.SELTYP[i], r.PRNTYP[i], r.JUGCD2[i]},
+            PatCode);
     }
-    mst::AlignColumns(g, {0, 3, 4, 14, 15}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {PatNumber, PatUse, PatJudge, PatStatistics, PatPrint}, Qt::AlignHCenter);
     busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -464,31 +442,31 @@ void TIMA080F1::AdvStringGrid1Click()
     if (ima080RowEmpty(g))
         return;
     ui->bbt_delete->setEnabled(true);
-    auto cell = [g](int c) { return ima080Cell(g, c); };
-    ui->ed_jugcod->setText(cell(17));
-    ui->ed_jugnme->setText(cell(1));
-    ui->ed_jugtxt->setText(cell(2));
-    ui->ed_pkgcod->setText(cell(18));
-    ui->pn_pkgnme->setText(cell(5));
-    ui->cbx_wokcod->setCode(cell(19));
-    ui->cbx_mancod->setCode(cell(20));
-    ui->cbx_discod->setCode(cell(21));
-    ui->cbx_relcod->setCode(cell(22));
-    ui->cbx_tagcod->setCode(cell(27));
-    ui->cbx_jugtyp->setCode(cell(29));
-    ui->ed_noxcod->setText(cell(25));
-    ui->pn_noxnme->setText(cell(12));
-    ui->ed_inscd1->setText(cell(23));
-    ui->pn_insnm1->setText(cell(6));
-    ui->ed_inscd2->setText(cell(24));
-    ui->pn_insnm2->setText(cell(7));
-    rsltyp_->button(cell(26) == u"R" ? 0 : 1)->setChecked(true);
-    usetyp_->button(cell(28) == u"Y" ? 0 : 1)->setChecked(true);
-    seltyp_->button(cell(30) == u"Y" ? 0 : 1)->setChecked(true);
-    prntyp_->button(cell(31) == u"Y" ? 0 : 1)->setChecked(true);
-    ui->ed_jugcd2->setText(cell(32));
+    auto cell = [g](PatternCol c) { return ima080Cell(g, c); };
+    ui->ed_jugcod->setText(cell(PatCode));
+    ui->ed_jugnme->setText(cell(PatName));
+    ui->ed_jugtxt->setText(cell(PatAction));
+    ui->ed_pkgcod->setText(cell(PatPkgcod));
+    ui->pn_pkgnme->setText(cell(PatPackage));
+    ui->cbx_wokcod->setCode(cell(PatWokcod));
+    ui->cbx_mancod->setCode(cell(PatMancod));
+    ui->cbx_discod->setCode(cell(PatDiscod));
+    ui->cbx_relcod->setCode(cell(PatRelcod));
+    ui->cbx_tagcod->setCode(cell(PatTagcod));
+    ui->cbx_jugtyp->setCode(cell(PatJugtyp));
+    ui->ed_noxcod->setText(cell(PatNoxcod));
+    ui->pn_noxnme->setText(cell(PatHazard));
+    ui->ed_inscd1->setText(cell(PatInscd1));
+    ui->pn_insnm1->setText(cell(PatInsFinding));
+    ui->ed_inscd2->setText(cell(PatInscd2));
+    ui->pn_insnm2->setText(cell(PatInsAction));
+    rsltyp_->button(cell(PatRsltyp) == u"R" ? 0 : 1)->setChecked(true);
+    usetyp_->button(cell(PatUsetyp) == u"Y" ? 0 : 1)->setChecked(true);
+    seltyp_->button(cell(PatSeltyp) == u"Y" ? 0 : 1)->setChecked(true);
+    prntyp_->button(cell(PatPrntyp) == u"Y" ? 0 : 1)->setChecked(true);
+    ui->ed_jugcd2->setText(cell(PatJugcd2));
     RIMJUDGPT group;
-    if (!cell(32).isEmpty() && group.SelectByKey(cell(32)) >= 0)
+    if (!cell(PatJugcd2).isEmpty() && group.SelectByKey(cell(PatJugcd2)) >= 0)
         ui->pn_jugnm2->setText(group.JUGNME.text());
 }
 
@@ -575,7 +553,7 @@ void TIMA080F1::SavePattern()
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(17, r) == saved.code) {
+        if (g->cells(PatCode, r) == saved.code) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             break;
@@ -627,7 +605,7 @@ void TIMA080F1::bbt_deleteClick()
 
 void TIMA080F1::bbt_excelClick()
 {
-    if (ui->PageControl1->currentIndex() != ima080Patterns || ima080Cell(ui->AdvStringGrid1, 1).isEmpty())
+    if (ui->PageControl1->currentIndex() != ima080Patterns || ima080Cell(ui->AdvStringGrid1, PatName).isEmpty())
         return;
     const QList<fpat::SheetCell> cells = fpat::PatternSheet(*ui->AdvStringGrid1);
     ExportWorkbook(this, [&cells](const QString& file) { return fpat::WriteSheet(file, cells); });
@@ -695,12 +673,12 @@ void TIMA080F1::bbt_noxcodClick() { Lookup(10, QStringLiteral("1"), ui->ed_noxco
 
 void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
 {
-    mst::SizeListGrid(g, 1, QStringLiteral("소견명("), 0);
+    kit::SizeListGrid(g, PlName, QStringLiteral("소견명("), 0);
     kit::BusyCursor busy;
     RIMJUDGPT r;
     const int n = r.List(ui->ed_jug->text().trimmed(), ui->ed_pkg->text().trimmed(), ui->cbx_rel->code(),
                          ui->cbx_tag->code(), QStringLiteral("Y"));
-    if (!mst::SizeListGrid(g, 1, QStringLiteral("소견명("), n)) {
+    if (!kit::SizeListGrid(g, PlName, QStringLiteral("소견명("), n)) {
         busy.release();
         say(ima080None);
         pair->reset(PairSide::Chosen);
@@ -709,13 +687,10 @@ void TIMA080F1::SearchPatternGrid(StringGrid* g, mst::PairedGrids* pair)
     }
     const fpat::PatternNames names(year());
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1), r.JUGNME[i], r.JUGTXT[i], r.JUGTYP[i],
-                                   names.package(r.PKGCOD[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
-        g->setCells(10, i + 1, r.JUGCOD[i]);
+        g->setRow(i + 1, {QString::number(i + 1), r.JUGNME[i], r.JUGTXT[i], r.JUGTYP[i], names.package(r.PKGCOD[i])});
+        g->setCells(PlCode, i + 1, r.JUGCOD[i]);
     }
-    mst::AlignColumns(g, {0, 3}, Qt::AlignHCenter);
+    kit::AlignColumns(g, {PlNumber, PlJudge}, Qt::AlignHCenter);
     busy.release();
     say(QString::number(n) + ima080Found);
     g->setCurrentCell(1, 0);
@@ -749,33 +724,29 @@ void TIMA080F1::LoadPatternItems(const QString& grid)
     RIMPITEMT r;
     mst::PairedGrids* pair = ui->pair_items;
     if (grid == u"ASG04") {
-        const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->AdvStringGrid3, 10), {}, year());
+        const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->AdvStringGrid3, PlCode), {}, year());
         pair->setRows(PairSide::Chosen, n);
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {}, r.JUGCOD[i], r.EXMCOD[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                pair->chosen()->setCells(1 + c, i + 1, cells[c]);
+            pair->chosen()->setRow(i + 1, {r.EXMNME[i], ima080TypeText(r.RSLTYP[i])}, ItemName);
+            pair->chosen()->setRow(i + 1, {r.JUGCOD[i], r.EXMCOD[i]}, ItemPattern);
         }
     } else if (grid == u"ASG05") {
-        const int n = r.ListSelectableItems(ima080Exm, ima080Cell(ui->AdvStringGrid3, 10), ui->cbx_grp->code(),
-                                            year());
+        const int n =
+            r.ListSelectableItems(ima080Exm, ima080Cell(ui->AdvStringGrid3, PlCode), ui->cbx_grp->code(), year());
         pair->setRows(PairSide::Choosable, n);
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {}, r.EXMCOD[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                pair->choosable()->setCells(1 + c, i + 1, cells[c]);
+            pair->choosable()->setRow(i + 1, {r.EXMNME[i], ima080TypeText(r.RSLTYP[i])}, ItemName);
+            pair->choosable()->setCells(FreeItemCode, i + 1, r.EXMCOD[i]);
         }
     } else {
         StringGrid* g = ui->AdvStringGrid7;
-        const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->pair_bulk->chosen(), 10), {}, year());
-        if (mst::SizeListGrid(g, 1, QStringLiteral("검사항목("), n)) {
+        const int n = r.ListWithItemNames(ima080Exm, ima080Cell(ui->pair_bulk->chosen(), BulkCode), {}, year());
+        if (kit::SizeListGrid(g, ItemName, QStringLiteral("검사항목("), n)) {
             for (int i = 0; i < n; ++i) {
-                const QStringList cells = {QString::number(i + 1), r.EXMNME[i], ima080TypeText(r.RSLTYP[i]), {}, {},
-                                           r.JUGCOD[i], r.EXMCOD[i]};
-                for (int c = 0; c < cells.size(); ++c)
-                    g->setCells(c, i + 1, cells[c]);
+                g->setRow(i + 1, {QString::number(i + 1), r.EXMNME[i], ima080TypeText(r.RSLTYP[i])});
+                g->setRow(i + 1, {r.JUGCOD[i], r.EXMCOD[i]}, ItemPattern);
             }
-            mst::AlignColumns(g, {0, 2}, Qt::AlignHCenter);
+            kit::AlignColumns(g, {ItemNumber, ItemType}, Qt::AlignHCenter);
             g->setCurrentCell(1, 0);
         }
     }
@@ -787,21 +758,20 @@ void TIMA080F1::LoadFollowUpCodes(const QString& grid)
     kit::BusyCursor busy;
     RIMJUDGQT r;
     mst::PairedGrids* pair = ui->pair_follow;
-    const QString code = ima080Cell(ui->AdvStringGrid9, 10);
+    const QString code = ima080Cell(ui->AdvStringGrid9, PlCode);
     if (grid == u"ASG10") {
         const int n = r.ListWithNames(code, {});
         pair->setRows(PairSide::Chosen, n);
         for (int i = 0; i < n; ++i) {
-            pair->chosen()->setCells(1, i + 1, r.MANNME[i]);
-            pair->chosen()->setCells(5, i + 1, r.JUGCOD[i]);
-            pair->chosen()->setCells(6, i + 1, r.MANCOD[i]);
+            pair->chosen()->setCells(FollowName, i + 1, r.MANNME[i]);
+            pair->chosen()->setRow(i + 1, {r.JUGCOD[i], r.MANCOD[i]}, FollowPattern);
         }
     } else {
         const int n = r.ListSelectableCodes(code);
         pair->setRows(PairSide::Choosable, n);
         for (int i = 0; i < n; ++i) {
-            pair->choosable()->setCells(1, i + 1, r.MANNME[i]);
-            pair->choosable()->setCells(5, i + 1, r.MANCOD[i]);
+            pair->choosable()->setCells(FollowName, i + 1, r.MANNME[i]);
+            pair->choosable()->setCells(FreeFollowCode, i + 1, r.MANCOD[i]);
         }
     }
     busy.release();
@@ -822,24 +792,22 @@ void TIMA080F1::SearchBulk()
     if (n < 1) {
         busy.release();
         say(ima080None);
-        mst::SizeListGrid(ui->AdvStringGrid7, 1, QStringLiteral("검사항목("), 0);
+        kit::SizeListGrid(ui->AdvStringGrid7, ItemName, QStringLiteral("검사항목("), 0);
         AdvStringGrid6Click();
         return;
     }
     pair->setRows(PairSide::Chosen, n);
     for (int i = 0; i < n; ++i) {
-        pair->chosen()->setCells(1, i + 1, with.JUGNME[i]);
-        pair->chosen()->setCells(2, i + 1, with.JUGTXT[i]);
-        pair->chosen()->setCells(10, i + 1, with.JUGCOD[i]);
+        pair->chosen()->setRow(i + 1, {with.JUGNME[i], with.JUGTXT[i]}, BulkName);
+        pair->chosen()->setCells(BulkCode, i + 1, with.JUGCOD[i]);
     }
     say(QString::number(n) + ima080Found);
     RIMJUDGPT without;
     const int m = without.ListUsed(jug, pkg, rel, QStringLiteral("N"));
     pair->setRows(PairSide::Choosable, m);
     for (int i = 0; i < m; ++i) {
-        pair->choosable()->setCells(1, i + 1, without.JUGNME[i]);
-        pair->choosable()->setCells(2, i + 1, without.JUGTXT[i]);
-        pair->choosable()->setCells(10, i + 1, without.JUGCOD[i]);
+        pair->choosable()->setRow(i + 1, {without.JUGNME[i], without.JUGTXT[i]}, BulkName);
+        pair->choosable()->setCells(BulkCode, i + 1, without.JUGCOD[i]);
     }
     busy.release();
     pair->chosen()->setCurrentCell(1, 0);
@@ -874,13 +842,13 @@ void TIMA080F1::ApplyBulk()
     QList<fpat::BulkTarget> marked;
     for (int r = 1; r < targets->rowCount(); ++r)
         if (pair->isMarked(PairSide::Choosable, r))
-            marked << fpat::BulkTarget{targets->cells(10, r).trimmed(), targets->cells(1, r).trimmed()};
+            marked << fpat::BulkTarget{targets->cells(BulkCode, r).trimmed(), targets->cells(BulkName, r).trimmed()};
     if (marked.isEmpty())
         return;
     QList<fpat::BulkItem> list;
     for (int r = 1; r < items->rowCount(); ++r)
-        if (!items->cells(6, r).trimmed().isEmpty())
-            list << fpat::BulkItem{items->cells(6, r).trimmed(), items->cells(1, r).trimmed()};
+        if (!items->cells(ItemCode, r).trimmed().isEmpty())
+            list << fpat::BulkItem{items->cells(ItemCode, r).trimmed(), items->cells(ItemName, r).trimmed()};
     QStringList texts;
     try {
         kit::BusyCursor busy;
@@ -900,7 +868,7 @@ void TIMA080F1::DeleteBulk()
     StringGrid* g = ui->pair_bulk->chosen();
     if (ima080RowEmpty(g))
         return;
-    const QString code = ima080Cell(g, 10), name = ima080Cell(g, 1);
+    const QString code = ima080Cell(g, BulkCode), name = ima080Cell(g, BulkName);
     try {
         kit::BusyCursor busy;
         RIMPITEMT().Delete(ima080Exm, code, {});

@@ -18,6 +18,29 @@ class TIMA080F1;
 class TIMA080F1 : public QWidget {
     Q_OBJECT
 public:
+    // The pattern list (AdvStringGrid1), which the pattern sheet also reads; the
+    // codes from PatCode on are not shown.
+    enum PatternCol {
+        PatNumber = 0, PatName = 1, PatAction = 2, PatUse = 3, PatJudge = 4, PatPackage = 5, PatInsFinding = 6,
+        PatInsAction = 7, PatFitness = 8, PatFollowUp = 9, PatDisease = 10, PatRelated = 11, PatHazard = 12,
+        PatOrgan = 13, PatStatistics = 14, PatPrint = 15, PatCode = 17, PatPkgcod = 18, PatWokcod = 19,
+        PatMancod = 20, PatDiscod = 21, PatRelcod = 22, PatInscd1 = 23, PatInscd2 = 24, PatNoxcod = 25, PatRsltyp = 26,
+        PatTagcod = 27, PatUsetyp = 28, PatJugtyp = 29, PatSeltyp = 30, PatPrntyp = 31, PatJugcd2 = 32, PatColumns = 33
+    };
+
+    // The pattern lists of the item and follow-up tabs (AdvStringGrid3, 9); the code is not shown.
+    enum PatternListCol { PlNumber = 0, PlName = 1, PlAction = 2, PlJudge = 3, PlPackage = 4, PlCode = 10 };
+
+    // The items of a pattern: both sides of the item pair and the bulk tab's item
+    // list (AdvStringGrid7); the choosable side holds only the item code, at FreeItemCode.
+    enum PatternItemCol { ItemNumber = 0, ItemName = 1, ItemType = 2, ItemPattern = 5, ItemCode = 6, FreeItemCode = 5 };
+
+    // The follow-up codes of a pattern: both sides of the follow-up pair.
+    enum FollowCol { FollowNumber = 0, FollowName = 1, FollowPattern = 5, FollowCode = 6, FreeFollowCode = 5 };
+
+    // The patterns with and without items on the bulk tab: both sides of the bulk pair.
+    enum BulkCol { BulkNumber = 0, BulkName = 1, BulkAction = 2, BulkCode = 10 };
+
     explicit TIMA080F1(QWidget* parent = nullptr);
     ~TIMA080F1() override;
 

@@ -31,19 +31,6 @@ const qvs::ScreenRegistrar ima110Registration("IMA110F1", [](QWidget* parent) ->
     return new TIMA110F1(parent);
 });
 
-// Hidden columns of a rule row: kind, round, item, finding, number, use flag,
-// then the year and set it was listed under.
-constexpr int ima110KndCol = 15;
-constexpr int ima110SeqCol = 16;
-constexpr int ima110ItemCol = 17;
-constexpr int ima110JugCol = 18;
-constexpr int ima110NumCol = 19;
-constexpr int ima110UseCol = 20;
-constexpr int ima110YearCol = 21;
-constexpr int ima110SetCol = 22;
-constexpr int ima110RuleCols = 23;
-constexpr int ima110ItemCodeCol = 5;
-
 const QString ima110Changed = QStringLiteral(
     "검진종류, 검진차수, 판정코드나 소견이 선택한 자료와 다릅니다.\r\n\r\n"
     "선택한 자료는 바꾸지 않았습니다. 새 기준은 저장으로 추가하십시오.");
@@ -158,17 +145,22 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
 
     const QList<Ima110Col> itemCols = {{"순번", 34, true}, {"검사항목(0)", 200, false}, {"판정", 34, true}};
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4, ui->AdvStringGrid6})
-        ima110Setup(g, itemCols, ima110ItemCodeCol + 1, 30);
+        ima110Setup(g, itemCols, ItemColumns, 30);
     const QList<Ima110Col> ruleCols = {{"순번", 34, true},     {"검진종류", 80, false}, {"차수", 34, true},
                                        {"판정", 34, true},     {"소견명(0)", 248, false}, {"남하한치", 58, true},
                                        {"남상한치", 58, true}, {"여하한치", 58, true},  {"여상한치", 60, true}};
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid5})
-        ima110Setup(g, ruleCols, ima110RuleCols, 25);
+        ima110Setup(g, ruleCols, RuleColumns, 25);
     ima110Setup(ui->AdvStringGrid7,
-                {{"순번", 34, true}, {"검진종류", 80, false}, {"차수", 34, true}, {"판정", 34, true},
-                 {"소견명(0)", 248, false}, {"결과코드", 58, true}, {"결과내용", 168, false}},
-                ima110RuleCols, 25);
-    ima110Setup(ui->AdvStringGrid3, {{"순번", 34, false}, {"사업장명(0)", 234, false}}, 6, 25);
+                {{"순번", 34, true},
+                 {"검진종류", 80, false},
+                 {"차수", 34, true},
+                 {"판정", 34, true},
+                 {"소견명(0)", 248, false},
+                 {"결과코드", 58, true},
+                 {"결과내용", 168, false}},
+                RuleColumns, 25);
+    ima110Setup(ui->AdvStringGrid3, {{"순번", 34, false}, {"사업장명(0)", 234, false}}, PlaceColumns, 25);
 
     for (QLineEdit* e : {ui->ed_code, ui->ed_jugcod, ui->ed_cst, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp,
                          ui->ed_felehp})
@@ -377,7 +369,7 @@ void TIMA110F1::bbt_SelectClick()
 void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& textItems)
 {
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, QStringLiteral("검사항목(0)"));
+    g->setCells(ItemName, 0, QStringLiteral("검사항목(0)"));
     RQVSITEMT r;
     int n = 0;
     {
@@ -393,12 +385,12 @@ void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& text
     }
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        ima110Put(g, 0, i + 1, QString::number(i + 1));
-        ima110Put(g, 1, i + 1, r.EXMNMK[i]);
-        ima110Put(g, 2, i + 1, r.JUGCNT[i]);
-        ima110Put(g, ima110ItemCodeCol, i + 1, r.EXMCOD[i]);
+        ima110Put(g, ItemNumber, i + 1, QString::number(i + 1));
+        ima110Put(g, ItemName, i + 1, r.EXMNMK[i]);
+        ima110Put(g, ItemRuleCount, i + 1, r.JUGCNT[i]);
+        ima110Put(g, ItemCode, i + 1, r.EXMCOD[i]);
     }
-    g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(ItemName, 0, QStringLiteral("검사항목(%1)").arg(n));
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     ima110KeepRow(g, n);
     if (g == ui->AdvStringGrid1)
@@ -412,7 +404,7 @@ void TIMA110F1::listItems(StringGrid* g, const QString& set, const QString& text
 void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item)
 {
     ClearGridKeepRowCount(g);
-    g->setCells(4, 0, QStringLiteral("소견명(0)"));
+    g->setCells(RuleFinding, 0, QStringLiteral("소견명(0)"));
     const bool text = g == ui->AdvStringGrid7;
     RIMJUDGAT r;
     int n = 0;
@@ -435,30 +427,26 @@ void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        ima110Put(g, 0, row, QString::number(row));
-        ima110Put(g, 1, row, r.KNDNME[i]);
-        ima110Put(g, 2, row, r.EXMSEQ[i] + QStringLiteral("차"));
-        ima110Put(g, 3, row, r.JUGTYP[i]);
-        ima110Put(g, 4, row, r.JUGNME[i]);
+        ima110Put(g, RuleNumber, row, QString::number(row));
+        ima110Put(g, RuleKindName, row, r.KNDNME[i]);
+        ima110Put(g, RuleRound, row, r.EXMSEQ[i] + QStringLiteral("차"));
+        ima110Put(g, RuleJudgeType, row, r.JUGTYP[i]);
+        ima110Put(g, RuleFinding, row, r.JUGNME[i]);
         if (text) {
-            ima110Put(g, 5, row, r.MALELP[i]);
-            ima110Put(g, 6, row, resultNames.value(r.MALELP[i]));
+            ima110Put(g, RuleResultCode, row, r.MALELP[i]);
+            ima110Put(g, RuleResultName, row, resultNames.value(r.MALELP[i]));
         } else {
-            ima110Put(g, 5, row, r.MALELP[i]);
-            ima110Put(g, 6, row, r.MALEHP[i]);
-            ima110Put(g, 7, row, r.FELELP[i]);
-            ima110Put(g, 8, row, r.FELEHP[i]);
+            ima110Put(g, RuleMaleLow, row, r.MALELP[i]);
+            ima110Put(g, RuleMaleHigh, row, r.MALEHP[i]);
+            ima110Put(g, RuleFemaleLow, row, r.FELELP[i]);
+            ima110Put(g, RuleFemaleHigh, row, r.FELEHP[i]);
         }
-        g->setCells(ima110KndCol, row, r.EXMKND[i]);
-        g->setCells(ima110SeqCol, row, r.EXMSEQ[i]);
-        g->setCells(ima110ItemCol, row, r.EXMCOD[i]);
-        g->setCells(ima110JugCol, row, r.JUGCOD[i]);
-        g->setCells(ima110NumCol, row, r.JUGNUM[i]);
-        g->setCells(ima110UseCol, row, r.USETYP[i]);
-        g->setCells(ima110YearCol, row, r.EXAMYY[i]);
-        g->setCells(ima110SetCol, row, r.CUSTCD[i]);
+        g->setRow(
+            row,
+            {r.EXMKND[i], r.EXMSEQ[i], r.EXMCOD[i], r.JUGCOD[i], r.JUGNUM[i], r.USETYP[i], r.EXAMYY[i], r.CUSTCD[i]},
+            RuleKind);
     }
-    g->setCells(4, 0, QStringLiteral("소견명(%1)").arg(n));
+    g->setCells(RuleFinding, 0, QStringLiteral("소견명(%1)").arg(n));
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     ima110KeepRow(g, n);
 }
@@ -478,14 +466,14 @@ void TIMA110F1::AdvStringGrid1Click()
     ui->cbx_knd->setEnabled(false);
     ui->cbx_seq->setEnabled(false);
     StringGrid* items = ui->AdvStringGrid1;
-    if (ima110Blank(items, 1))
+    if (ima110Blank(items, ItemName))
         return;
     ui->cbx_knd->setEnabled(true);
     ui->cbx_seq->setEnabled(true);
     const int row = items->currentRow();
-    ui->pn_exmcod->setText(items->cells(ima110ItemCodeCol, row));
-    ui->pn_exmnme->setText(items->cells(1, row));
-    listRules(ui->AdvStringGrid2, ima110::kDefaultSet, items->cells(ima110ItemCodeCol, row));
+    ui->pn_exmcod->setText(items->cells(ItemCode, row));
+    ui->pn_exmnme->setText(items->cells(ItemName, row));
+    listRules(ui->AdvStringGrid2, ima110::kDefaultSet, items->cells(ItemCode, row));
     AdvStringGrid2Click();
 }
 
@@ -496,15 +484,15 @@ void TIMA110F1::AdvStringGrid6Click()
     StringGrid* items = ui->AdvStringGrid6;
     StringGrid* rules = ui->AdvStringGrid7;
     ClearGridKeepRowCount(rules);
-    rules->setCells(4, 0, QStringLiteral("소견명(0)"));
-    if (ima110Blank(items, 1))
+    rules->setCells(RuleFinding, 0, QStringLiteral("소견명(0)"));
+    if (ima110Blank(items, ItemName))
         return;
     ui->cbx_knd->setEnabled(true);
     ui->cbx_seq->setEnabled(true);
     const int row = items->currentRow();
-    const QString item = items->cells(ima110ItemCodeCol, row);
+    const QString item = items->cells(ItemCode, row);
     ui->pn_exmcod->setText(item);
-    ui->pn_exmnme->setText(items->cells(1, row));
+    ui->pn_exmnme->setText(items->cells(ItemName, row));
     resultGroup_ = ima110::ResultCodeGroup(item);
     if (resultGroup_.isEmpty())
         return;
@@ -526,27 +514,27 @@ void TIMA110F1::ruleClick(StringGrid* items, StringGrid* rules)
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     const int itemRow = items->currentRow();
-    ui->pn_exmcod->setText(items->cells(ima110ItemCodeCol, itemRow));
-    ui->pn_exmnme->setText(items->cells(1, itemRow));
-    if (ima110Blank(rules, 0))
+    ui->pn_exmcod->setText(items->cells(ItemCode, itemRow));
+    ui->pn_exmnme->setText(items->cells(ItemName, itemRow));
+    if (ima110Blank(rules, RuleNumber))
         return;
     ui->bbt_update->setEnabled(true);
     ui->bbt_delete->setEnabled(true);
     const int row = rules->currentRow();
-    ima110Choose(ui->cbx_exmknd, rules->cells(ima110KndCol, row));
-    ima110Choose(ui->cbx_exmseq, rules->cells(ima110SeqCol, row));
-    ima110Choose(ui->cbx_jugtyp, rules->cells(3, row));
+    ima110Choose(ui->cbx_exmknd, rules->cells(RuleKind, row));
+    ima110Choose(ui->cbx_exmseq, rules->cells(RuleRoundKey, row));
+    ima110Choose(ui->cbx_jugtyp, rules->cells(RuleJudgeType, row));
     if (rules == ui->AdvStringGrid7) {
-        ima110Choose(ui->cbx_rltcod, rules->cells(5, row));
+        ima110Choose(ui->cbx_rltcod, rules->cells(RuleResultCode, row));
     } else {
-        ui->ed_malelp->setText(rules->cells(5, row).trimmed());
-        ui->ed_malehp->setText(rules->cells(6, row).trimmed());
-        ui->ed_felelp->setText(rules->cells(7, row).trimmed());
-        ui->ed_felehp->setText(rules->cells(8, row).trimmed());
+        ui->ed_malelp->setText(rules->cells(RuleMaleLow, row).trimmed());
+        ui->ed_malehp->setText(rules->cells(RuleMaleHigh, row).trimmed());
+        ui->ed_felelp->setText(rules->cells(RuleFemaleLow, row).trimmed());
+        ui->ed_felehp->setText(rules->cells(RuleFemaleHigh, row).trimmed());
     }
-    ui->ed_jugcod->setText(rules->cells(ima110JugCol, row));  // empties the name: first
-    ui->pn_jugnme->setText(rules->cells(4, row));
-    (rules->cells(ima110UseCol, row) == u"Y" ? ui->rg_usetyp_0 : ui->rg_usetyp_1)->setChecked(true);
+    ui->ed_jugcod->setText(rules->cells(RuleJudge, row));  // empties the name: first
+    ui->pn_jugnme->setText(rules->cells(RuleFinding, row));
+    (rules->cells(RuleUse, row) == u"Y" ? ui->rg_usetyp_0 : ui->rg_usetyp_1)->setChecked(true);
 }
 
 void TIMA110F1::AdvStringGrid2Click()
@@ -570,7 +558,7 @@ void TIMA110F1::listWorkplaces()
 {
     StringGrid* g = ui->AdvStringGrid3;
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(PlaceName, 0, QStringLiteral("사업장명(0)"));
     RIMCUSTMT r;
     int n = 0;
     {
@@ -585,11 +573,11 @@ void TIMA110F1::listWorkplaces()
     }
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        ima110Put(g, 0, i + 1, QString::number(i + 1));
-        ima110Put(g, 1, i + 1, r.CUSTNM[i]);
-        g->setCells(ima110ItemCodeCol, i + 1, r.CUSTCD[i]);
+        ima110Put(g, PlaceNumber, i + 1, QString::number(i + 1));
+        ima110Put(g, PlaceName, i + 1, r.CUSTNM[i]);
+        g->setCells(PlaceCode, i + 1, r.CUSTCD[i]);
     }
-    g->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    g->setCells(PlaceName, 0, QStringLiteral("사업장명(%1)").arg(n));
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     ima110KeepRow(g, n);
     AdvStringGrid3Click();
@@ -598,9 +586,9 @@ void TIMA110F1::listWorkplaces()
 void TIMA110F1::AdvStringGrid3Click()
 {
     StringGrid* g = ui->AdvStringGrid3;
-    if (ima110Blank(g, 1))
+    if (ima110Blank(g, PlaceName))
         return;
-    listItems(ui->AdvStringGrid4, g->cells(ima110ItemCodeCol, g->currentRow()), {});
+    listItems(ui->AdvStringGrid4, g->cells(PlaceCode, g->currentRow()), {});
 }
 
 void TIMA110F1::AdvStringGrid4Click()
@@ -609,16 +597,16 @@ void TIMA110F1::AdvStringGrid4Click()
     ui->cbx_seq->setEnabled(false);
     StringGrid* places = ui->AdvStringGrid3;
     StringGrid* items = ui->AdvStringGrid4;
-    if (ima110Blank(places, 1) || ima110Blank(items, 1))
+    if (ima110Blank(places, PlaceName) || ima110Blank(items, ItemName))
         return;
     ui->cbx_knd->setEnabled(true);
     ui->cbx_seq->setEnabled(true);
-    const QString custcd = places->cells(ima110ItemCodeCol, places->currentRow());
+    const QString custcd = places->cells(PlaceCode, places->currentRow());
     const int row = items->currentRow();
-    ui->pn_exmcod->setText(items->cells(ima110ItemCodeCol, row));
-    ui->pn_exmnme->setText(items->cells(1, row));
+    ui->pn_exmcod->setText(items->cells(ItemCode, row));
+    ui->pn_exmnme->setText(items->cells(ItemName, row));
     ui->pn_custcd->setText(custcd);
-    listRules(ui->AdvStringGrid5, custcd, items->cells(ima110ItemCodeCol, row));
+    listRules(ui->AdvStringGrid5, custcd, items->cells(ItemCode, row));
     AdvStringGrid5Click();
 }
 
@@ -643,9 +631,9 @@ void TIMA110F1::bbt_cstClick()
 void TIMA110F1::AdvStringGrid3DblClick()
 {
     StringGrid* g = ui->AdvStringGrid3;
-    if (ima110Blank(g, 1) || !mst::ConfirmDelete(this))
+    if (ima110Blank(g, PlaceName) || !mst::ConfirmDelete(this))
         return;
-    const QString code = g->cells(ima110ItemCodeCol, g->currentRow());
+    const QString code = g->cells(PlaceCode, g->currentRow());
     bool removed = false;
     {
         kit::BusyCursor wait;
@@ -660,7 +648,7 @@ void TIMA110F1::AdvStringGrid3DblClick()
 
 bool TIMA110F1::ruleChosen() const
 {
-    return !ima110Blank(ruleGrid(), 0);
+    return !ima110Blank(ruleGrid(), RuleNumber);
 }
 
 IMJUDGATRow TIMA110F1::entryRule() const
@@ -684,7 +672,7 @@ IMJUDGATRow TIMA110F1::entryRule() const
     r.USETYP = usetyp_->checkedId() == 0 ? QStringLiteral("Y") : QStringLiteral("N");
     const StringGrid* g = ruleGrid();
     if (g->currentRow() >= 1)
-        r.JUGNUM = g->cells(ima110NumCol, g->currentRow());
+        r.JUGNUM = g->cells(RuleJudgeNumber, g->currentRow());
     return r;
 }
 
@@ -693,14 +681,14 @@ IMJUDGATRow TIMA110F1::chosenRule() const
     const StringGrid* g = ruleGrid();
     const int row = g->currentRow();
     IMJUDGATRow r;
-    r.EXAMYY = g->cells(ima110YearCol, row);
-    r.CUSTCD = g->cells(ima110SetCol, row);
-    r.EXMKND = g->cells(ima110KndCol, row);
-    r.EXMSEQ = g->cells(ima110SeqCol, row);
-    r.EXMCOD = g->cells(ima110ItemCol, row);
-    r.JUGTYP = g->cells(3, row);
-    r.JUGCOD = g->cells(ima110JugCol, row);
-    r.JUGNUM = g->cells(ima110NumCol, row);
+    r.EXAMYY = g->cells(RuleYear, row);
+    r.CUSTCD = g->cells(RuleSet, row);
+    r.EXMKND = g->cells(RuleKind, row);
+    r.EXMSEQ = g->cells(RuleRoundKey, row);
+    r.EXMCOD = g->cells(RuleItem, row);
+    r.JUGTYP = g->cells(RuleJudgeType, row);
+    r.JUGCOD = g->cells(RuleJudge, row);
+    r.JUGNUM = g->cells(RuleJudgeNumber, row);
     return r;
 }
 
@@ -822,7 +810,7 @@ void TIMA110F1::findItem(StringGrid* g)
     if (!search(6, {}, {}))
         return;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(ima110ItemCodeCol, r) == G_RetCode) {
+        if (g->cells(ItemCode, r) == G_RetCode) {
             g->setCurrentCell(r, 0);
             if (g == ui->AdvStringGrid1)
                 AdvStringGrid1Click();

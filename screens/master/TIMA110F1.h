@@ -15,6 +15,19 @@ struct IMJUDGATRow;
 class TIMA110F1 : public QWidget {
     Q_OBJECT
 public:
+    // The item lists (AdvStringGrid1, 4, 6); the item code is not shown.
+    enum ItemCol { ItemNumber = 0, ItemName = 1, ItemRuleCount = 2, ItemCode = 5, ItemColumns = 6 };
+    // The workplaces with an own set (AdvStringGrid3); the workplace code is not shown.
+    enum PlaceCol { PlaceNumber = 0, PlaceName = 1, PlaceCode = 5, PlaceColumns = 6 };
+    // The rule lists (AdvStringGrid2, 5 numeric; AdvStringGrid7 text, whose columns 5
+    // and 6 hold the result code and its name); the key of a rule is not shown.
+    enum RuleCol {
+        RuleNumber = 0, RuleKindName = 1, RuleRound = 2, RuleJudgeType = 3, RuleFinding = 4, RuleMaleLow = 5,
+        RuleMaleHigh = 6, RuleFemaleLow = 7, RuleFemaleHigh = 8, RuleResultCode = 5, RuleResultName = 6,
+        RuleKind = 15, RuleRoundKey = 16, RuleItem = 17, RuleJudge = 18, RuleJudgeNumber = 19, RuleUse = 20,
+        RuleYear = 21, RuleSet = 22, RuleColumns = 23
+    };
+
     explicit TIMA110F1(QWidget* parent = nullptr);
     ~TIMA110F1() override;
 

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA120F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA120F1.h"
@@ -37,17 +38,17 @@ const QString ima120NoOrganCode = QStringLiteral("장기 코드가 없습니다.
 
 void ima120Prepare(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols)
 {
-    mst::PrepareListGrid(g, headers, widths, cols);
+    kit::PrepareListGrid(g, headers, widths, cols);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
 }
 
-// A list grid sized by mst::SizeListGrid with its rows numbered in column 0.
+// A list grid sized by kit::SizeListGrid with its rows numbered in column 0.
 bool ima120Rows(StringGrid* g, const QString& prefix, int n)
 {
-    if (!mst::SizeListGrid(g, 1, prefix, n))
+    if (!kit::SizeListGrid(g, TIMA120F1::ParentName, prefix, n))
         return false;
     for (int r = 1; r <= n; ++r)
-        g->setCells(0, r, QString::number(r));
+        g->setCells(TIMA120F1::ParentNumber, r, QString::number(r));
     return true;
 }
 
@@ -144,18 +145,18 @@ void TIMA120F1::SetupPairs()
         void (TIMA120F1::*reload)();
     };
     const Ima120Pair pairs[] = {
-        {ui->pair_organ, mst::PairKind::QuestionsPerOrgan, ui->AdvStringGrid2, QStringLiteral("ORG"), 5,
+        {ui->pair_organ, mst::PairKind::QuestionsPerOrgan, ui->AdvStringGrid2, QStringLiteral("ORG"), ParentCode,
          &TIMA120F1::AdvStringGrid2Click},
-        {ui->pair_hazard, mst::PairKind::QuestionsPerHazard, ui->AdvStringGrid5, QStringLiteral("NXP"), 5,
+        {ui->pair_hazard, mst::PairKind::QuestionsPerHazard, ui->AdvStringGrid5, QStringLiteral("NXP"), ParentCode,
          &TIMA120F1::AdvStringGrid5Click},
     };
     for (const Ima120Pair& p : pairs) {
         mst::PairedGrids* pair = p.pair;
         pair->setup(p.kind);
-        pair->setColumns(PairSide::Chosen, {"순번", "선택된 설문(0)"}, {34, 595}, 9, 1);
-        pair->setColumns(PairSide::Choosable, {"순번", "선택 가능한 설문(0)"}, {34, 595}, 7, 1);
-        pair->setAlignment(PairSide::Chosen, 0, Qt::AlignHCenter);
-        pair->setAlignment(PairSide::Choosable, 0, Qt::AlignHCenter);
+        pair->setColumns(PairSide::Chosen, {"순번", "선택된 설문(0)"}, {34, 595}, 9, LinkText);
+        pair->setColumns(PairSide::Choosable, {"순번", "선택 가능한 설문(0)"}, {34, 595}, 7, LinkText);
+        pair->setAlignment(PairSide::Chosen, LinkNumber, Qt::AlignHCenter);
+        pair->setAlignment(PairSide::Choosable, LinkNumber, Qt::AlignHCenter);
         connect(pair, &mst::PairedGrids::status, this, &TIMA120F1::say);
         StringGrid* parent = p.parent;
         const QString group = p.group;
@@ -166,8 +167,8 @@ void TIMA120F1::SetupPairs()
                                                 [pair, parent, group, col](int r) {
                                                     StringGrid* g = pair->choosable();
                                                     const QString code = ima120Cell(parent, col);
-                                                    const QString question = g->cells(5, r).trimmed();
-                                                    const QString text = g->cells(1, r);
+                                                    const QString question = g->cells(OpenQuestion, r).trimmed();
+                                                    const QString text = g->cells(LinkText, r);
                                                     if (RIMOCODET().SelectByKey(group, code, question) >= 0)
                                                         return QString();  // linked meanwhile: counted, not written
                                                     RIMOCODET().Insert({.GRPCOD = group,
@@ -183,9 +184,9 @@ void TIMA120F1::SetupPairs()
         pair->setTransfer(PairSide::Chosen, {hasParent,
                                              [pair, parent, group, col](int r) {
                                                  StringGrid* g = pair->chosen();
-                                                 const QString question = g->cells(7, r).trimmed();
+                                                 const QString question = g->cells(LinkQuestion, r).trimmed();
                                                  RIMOCODET().Delete(group, ima120Cell(parent, col), question);
-                                                 return question + u' ' + g->cells(1, r) +
+                                                 return question + u' ' + g->cells(LinkText, r) +
                                                         QStringLiteral(" 자료가 삭제되었습니다.");
                                              },
                                              {},
@@ -245,7 +246,7 @@ void TIMA120F1::SearchQuestions()
 {
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(2, 0, QStringLiteral("설문내용(0)"));
+    g->setCells(QueText, 0, QStringLiteral("설문내용(0)"));
     int n = 0;
     RIMOCODMT r;
     QHash<QString, QString> organs;
@@ -262,19 +263,17 @@ void TIMA120F1::SearchQuestions()
     }
     if (n < 1) {
         ClearGrid(g);
-        g->setCells(2, 0, QStringLiteral("설문내용(0)"));
+        g->setCells(QueText, 0, QStringLiteral("설문내용(0)"));
         say(ima120None);
         AdvStringGrid1Click();
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("설문내용(") + QString::number(n) + u')');
+    g->setCells(QueText, 0, QStringLiteral("설문내용(") + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {
-            QString::number(row), organs.value(r.DTLNME[i]), r.DTLTXT[i], r.DTLTYP[i], {}, r.DTLCOD[i], r.DTLNME[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
+        g->setRow(row, {QString::number(row), organs.value(r.DTLNME[i]), r.DTLTXT[i], r.DTLTYP[i]});
+        g->setRow(row, {r.DTLCOD[i], r.DTLNME[i]}, QueCode);
     }
     say(QString::number(n) + ima120Found);
     g->setCurrentCell(1, 0);
@@ -296,8 +295,8 @@ void TIMA120F1::SearchOrgans()
         return;
     }
     for (int i = 0; i < n; ++i) {
-        g->setCells(1, i + 1, r.DTLNME[i]);
-        g->setCells(5, i + 1, r.DTLCOD[i]);
+        g->setCells(ParentName, i + 1, r.DTLNME[i]);
+        g->setCells(ParentCode, i + 1, r.DTLCOD[i]);
     }
     say(QString::number(n) + ima120Found);
     g->setCurrentCell(1, 0);
@@ -326,9 +325,8 @@ void TIMA120F1::SearchFactors()
     });
     for (int i = 0; i < n; ++i) {
         const int k = order[i];
-        g->setCells(1, i + 1, r.PKGNME[k]);
-        g->setCells(5, i + 1, r.PKGCOD[k]);
-        g->setCells(6, i + 1, r.EXAMYY[k]);
+        g->setCells(ParentName, i + 1, r.PKGNME[k]);
+        g->setRow(i + 1, {r.PKGCOD[k], r.EXAMYY[k]}, ParentCode);
     }
     say(QString::number(n) + ima120Found);
     g->setCurrentCell(1, 0);
@@ -363,10 +361,10 @@ void TIMA120F1::AdvStringGrid1Click()
     if (!ima120DataRow(g))
         return;
     ui->bbt_delete->setEnabled(true);
-    ui->ed_quecod->setText(ima120Cell(g, 5));
-    ui->ed_quetxt->setText(ima120Cell(g, 2));
-    ui->ed_inscod->setText(ima120Cell(g, 3));
-    const int i = ui->cbx_dtlnme->indexOfCode(ima120Cell(g, 6));
+    ui->ed_quecod->setText(ima120Cell(g, QueCode));
+    ui->ed_quetxt->setText(ima120Cell(g, QueText));
+    ui->ed_inscod->setText(ima120Cell(g, QueInsCode));
+    const int i = ui->cbx_dtlnme->indexOfCode(ima120Cell(g, QueOrganCode));
     if (i >= 0)
         ui->cbx_dtlnme->setCurrentIndex(i);
 }
@@ -384,9 +382,9 @@ void TIMA120F1::AdvStringGrid2Click()
         return;
     }
     ui->bbt_delete->setEnabled(true);
-    ui->ed_dtlcd2->setText(ima120Cell(g, 5));
-    ui->ed_dtlnm2->setText(ima120Cell(g, 1));
-    LoadQuestionPair(ui->pair_organ, QStringLiteral("ORG"), ima120Cell(g, 5));
+    ui->ed_dtlcd2->setText(ima120Cell(g, ParentCode));
+    ui->ed_dtlnm2->setText(ima120Cell(g, ParentName));
+    LoadQuestionPair(ui->pair_organ, QStringLiteral("ORG"), ima120Cell(g, ParentCode));
 }
 
 void TIMA120F1::AdvStringGrid5Click()
@@ -399,7 +397,7 @@ void TIMA120F1::AdvStringGrid5Click()
         ui->pair_hazard->reset(PairSide::Choosable);
         return;
     }
-    LoadQuestionPair(ui->pair_hazard, QStringLiteral("NXP"), ima120Cell(g, 5));
+    LoadQuestionPair(ui->pair_hazard, QStringLiteral("NXP"), ima120Cell(g, ParentCode));
 }
 
 void TIMA120F1::LoadQuestionPair(mst::PairedGrids* pair, const QString& group, const QString& code)
@@ -416,19 +414,16 @@ void TIMA120F1::LoadQuestionPair(mst::PairedGrids* pair, const QString& group, c
     for (int i = 0; i < n; ++i) {
         const int k = order[i];
         StringGrid* g = pair->chosen();
-        g->setCells(1, i + 1, linked.DTLTXT[k]);
-        const QStringList hidden = {linked.GRPCOD[k], linked.DTLCOD[k], linked.DTLCD2[k], linked.DTLNME[k]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(5 + c, i + 1, hidden[c]);
+        g->setCells(LinkText, i + 1, linked.DTLTXT[k]);
+        g->setRow(i + 1, {linked.GRPCOD[k], linked.DTLCOD[k], linked.DTLCD2[k], linked.DTLNME[k]}, LinkGroup);
     }
     RIMOCODET open;
     const int m = open.ListSelectableCodes(group, code, QStringLiteral("QUS"), QStringLiteral("COD"));
     pair->setRows(PairSide::Choosable, m);
     for (int i = 0; i < m; ++i) {
         StringGrid* g = pair->choosable();
-        g->setCells(1, i + 1, open.DTLTXT[i]);
-        g->setCells(5, i + 1, open.DTLCOD[i]);
-        g->setCells(6, i + 1, open.DTLNME[i]);
+        g->setCells(LinkText, i + 1, open.DTLTXT[i]);
+        g->setRow(i + 1, {open.DTLCOD[i], open.DTLNME[i]}, OpenQuestion);
     }
 }
 
@@ -518,7 +513,7 @@ void TIMA120F1::bbt_insertClick()
     }
     bbt_SelectClick();
     StringGrid* list = tab == 0 ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
-    if (ima120Find(list, 5, saved.code)) {
+    if (ima120Find(list, tab == 0 ? int(QueCode) : int(ParentCode), saved.code)) {
         if (tab == 0)
             AdvStringGrid1Click();
         else

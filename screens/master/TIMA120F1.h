@@ -12,6 +12,15 @@ class TIMA120F1;
 class TIMA120F1 : public QWidget {
     Q_OBJECT
 public:
+    // The question list (AdvStringGrid1); code and organ code are not shown.
+    enum QuestionCol { QueNumber = 0, QueOrgan = 1, QueText = 2, QueInsCode = 3, QueCode = 5, QueOrganCode = 6 };
+    // The organ and hazard lists (AdvStringGrid2, 5); code and year are not shown.
+    enum ParentCol { ParentNumber = 0, ParentName = 1, ParentCode = 5, ParentYear = 6 };
+    // The question pairs: the chosen side holds the link's key, the choosable
+    // side only the question's code and organ.
+    enum LinkCol { LinkNumber = 0, LinkText = 1, LinkGroup = 5, LinkParent = 6, LinkQuestion = 7, LinkOrgan = 8 };
+    enum OpenCol { OpenQuestion = 5, OpenOrgan = 6 };
+
     explicit TIMA120F1(QWidget* parent = nullptr);
     ~TIMA120F1() override;
 

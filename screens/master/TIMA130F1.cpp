@@ -1,4 +1,6 @@
 #include "screens/master/TIMA130F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -51,21 +53,6 @@ enum Ima130UserRaw { ima130Resno = 25, ima130Bitdat, ima130Deptcd, ima130Ipsadt,
 constexpr int ima130DeptRaw = 15;    // DEPTYP, WOKTYP, USETYP
 constexpr int ima130NoticeRaw = 15;  // USETP1 .. USETP5
 
-void ima130Reset(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->setRowCount(2);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c) {
-        grid->setCells(c, 0, headers.value(c));
-        grid->setColumnHidden(c, c >= headers.size());
-    }
-    ClearGrid(grid);
-}
-
 // Writes a data row; the columns in `centred` are centred, the others left-aligned.
 void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::initializer_list<int> centred,
                   int firstCol = 0)
@@ -78,20 +65,6 @@ void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::init
             it->setTextAlignment(Qt::AlignVCenter | (centre ? Qt::AlignHCenter : Qt::AlignLeft));
         }
     }
-}
-
-QButtonGroup* ima130Radio(QGroupBox* box, int chosen = 0)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (QAbstractButton* b = g->button(chosen))
-        b->setChecked(true);
-    return g;
 }
 
 void ima130Choose(QButtonGroup* g, int i)
@@ -165,18 +138,18 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     qvs::LimitToColumn(IMDEPTMT, "DEPTCD", ui->ed_dptcd2);
     qvs::LimitToColumn(IMDEPTMT, "DEPTNM", ui->ed_dptnm2);
     setAttribute(Qt::WA_DeleteOnClose);
-    meatyp_ = ima130Radio(ui->rg_meatyp);
-    usetyp_ = ima130Radio(ui->rg_usetyp);
-    dpttyp_ = ima130Radio(ui->rg_dpttyp);
-    woktyp_ = ima130Radio(ui->rg_woktyp);
-    usetp2_ = ima130Radio(ui->rg_usetp2);
+    meatyp_ = kit::NumberedRadios(ui->rg_meatyp, 0);
+    usetyp_ = kit::NumberedRadios(ui->rg_usetyp, 0);
+    dpttyp_ = kit::NumberedRadios(ui->rg_dpttyp, 0);
+    woktyp_ = kit::NumberedRadios(ui->rg_woktyp, 0);
+    usetp2_ = kit::NumberedRadios(ui->rg_usetp2, 0);
     QGroupBox* rights[] = {ui->rg_useyn1, ui->rg_useyn2, ui->rg_useyn3, ui->rg_useyn4, ui->rg_useyn5};
     for (int i = 0; i < 5; ++i)
-        useyn_[i] = ima130Radio(rights[i], 1);
+        useyn_[i] = kit::NumberedRadios(rights[i], 1);
 
-    ima130Reset(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1);
-    ima130Reset(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3);
-    ima130Reset(ui->AdvStringGrid3, ima130NoticeHeader, ima130NoticeRaw + 5);
+    kit::ResetListGrid(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1, true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3, true);
+    kit::ResetListGrid(ui->AdvStringGrid3, ima130NoticeHeader, ima130NoticeRaw + 5, true);
 
     mst::SetMask(ui->me_resno, mst::Mask::Resident);
     mst::SetMask(ui->me_bitdat, mst::Mask::Date);

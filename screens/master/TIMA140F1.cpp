@@ -1,4 +1,5 @@
 #include "screens/master/TIMA140F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA140F1.h"
 
@@ -24,14 +25,6 @@ const qvs::ScreenRegistrar ima140Registration("IMA140F1",
 
 const QString ima140NoRisk = QStringLiteral("위험도가 없습니다.");
 
-QButtonGroup* ima140Radios(QWidget* box, const QString& name, int n)
-{
-    auto* group = new QButtonGroup(box);
-    for (int i = 0; i < n; ++i)
-        group->addButton(box->findChild<QRadioButton*>(name + u'_' + QString::number(i)), i);
-    return group;
-}
-
 }  // namespace
 
 TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
@@ -40,11 +33,11 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
     qvs::LimitToColumns(IMOHRAMT, {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4,
                                    ui->ed_value5, ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    grptyp_ = ima140Radios(ui->rg_grptyp, QStringLiteral("rg_grptyp"), int(ima140::Diseases().size()));
-    hratyp_ = ima140Radios(ui->rg_hratyp, QStringLiteral("rg_hratyp"), 3);
+    grptyp_ = kit::NumberedRadios(ui->rg_grptyp, QStringLiteral("rg_grptyp"), -1, int(ima140::Diseases().size()));
+    hratyp_ = kit::NumberedRadios(ui->rg_hratyp, QStringLiteral("rg_hratyp"), -1, 3);
 
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColumnCount(18);
+    g->setColumnCount(LstColumns);
     g->setRowCount(2);
     g->setFixedRows(1);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -121,7 +114,7 @@ QString TIMA140F1::group() const
 bool TIMA140F1::rowChosen() const
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    return g->currentRow() > 0 && !g->cells(0, g->currentRow()).trimmed().isEmpty();
+    return g->currentRow() > 0 && !g->cells(LstNumber, g->currentRow()).trimmed().isEmpty();
 }
 
 bool TIMA140F1::SetTypeChoice(const QString& grp, const QString& factor)
@@ -167,7 +160,7 @@ void TIMA140F1::bbt_SelectClick()
     StringGrid* g = ui->AdvStringGrid1;
     const int current = g->currentRow();
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, QStringLiteral("위험인자(0)"));
+    g->setCells(LstDisease, 0, QStringLiteral("위험인자(0)"));
     RIMOHRAMT r;
     int n = 0;
     {
@@ -182,29 +175,27 @@ void TIMA140F1::bbt_SelectClick()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(1, 0, QStringLiteral("위험인자(") + QString::number(n) + u')');
+    g->setCells(LstDisease, 0, QStringLiteral("위험인자(") + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row),
-                                   r.DTLNME[i],
-                                   r.HRANME[i],
-                                   r.VALUE1[i],
-                                   ima140::TypeText(r.GRPCOD[i], r.HRACOD[i], r.HRATYP[i]),
-                                   ima140::RangeText(r.VALUE2[i], r.VALUE3[i]),
-                                   ima140::RangeText(r.VALUE4[i], r.VALUE5[i]),
-                                   r.REMARK[i],
-                                   {},
-                                   {},
-                                   r.GRPCOD[i],
-                                   r.HRACOD[i],
-                                   r.HRASEQ[i],
-                                   r.HRATYP[i],
-                                   r.VALUE2[i],
-                                   r.VALUE3[i],
-                                   r.VALUE4[i],
-                                   r.VALUE5[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
+        g->setRow(row, {QString::number(row),
+                        r.DTLNME[i],
+                        r.HRANME[i],
+                        r.VALUE1[i],
+                        ima140::TypeText(r.GRPCOD[i], r.HRACOD[i], r.HRATYP[i]),
+                        ima140::RangeText(r.VALUE2[i], r.VALUE3[i]),
+                        ima140::RangeText(r.VALUE4[i], r.VALUE5[i]),
+                        r.REMARK[i],
+                        {},
+                        {},
+                        r.GRPCOD[i],
+                        r.HRACOD[i],
+                        r.HRASEQ[i],
+                        r.HRATYP[i],
+                        r.VALUE2[i],
+                        r.VALUE3[i],
+                        r.VALUE4[i],
+                        r.VALUE5[i]});
     }
     say(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     g->setCurrentCell(current > 0 && current <= n ? current : 1, 0);
@@ -221,19 +212,19 @@ void TIMA140F1::AdvStringGrid1Click()
     ui->bbt_update->setEnabled(true);
     ui->bbt_delete->setEnabled(true);
     const StringGrid* g = ui->AdvStringGrid1;
-    auto cell = [g](int c) { return g->cells(c, g->currentRow()).trimmed(); };
-    if (const int i = ui->cbx_hracod->indexOfCode(cell(11)); i >= 0)
+    auto cell = [g](ListCol c) { return g->cells(c, g->currentRow()).trimmed(); };
+    if (const int i = ui->cbx_hracod->indexOfCode(cell(LstHracod)); i >= 0)
         ui->cbx_hracod->setCurrentIndex(i);
-    ui->ed_hranme->setText(cell(2));
-    ui->ed_value1->setText(cell(3));
-    ui->ed_value2->setText(cell(14));
-    ui->ed_value3->setText(cell(15));
-    ui->ed_value4->setText(cell(16));
-    ui->ed_value5->setText(cell(17));
-    ui->ed_remark->setText(cell(7));
+    ui->ed_hranme->setText(cell(LstName));
+    ui->ed_value1->setText(cell(LstValue1));
+    ui->ed_value2->setText(cell(LstValue2));
+    ui->ed_value3->setText(cell(LstValue3));
+    ui->ed_value4->setText(cell(LstValue4));
+    ui->ed_value5->setText(cell(LstValue5));
+    ui->ed_remark->setText(cell(LstRemark));
     SetTypeChoice(group(), ui->cbx_hracod->code());
     bool ok = false;
-    const int type = cell(13).toInt(&ok);
+    const int type = cell(LstHratyp).toInt(&ok);
     ChooseType(ok ? type - 1 : -1);
 }
 
@@ -283,11 +274,11 @@ void TIMA140F1::bbt_updateClick()
     if (!rowChosen())
         return;
     const StringGrid* g = ui->AdvStringGrid1;
-    auto cell = [g](int c) { return g->cells(c, g->currentRow()).trimmed(); };
-    const QString grp = cell(10), factor = cell(11);
+    auto cell = [g](ListCol c) { return g->cells(c, g->currentRow()).trimmed(); };
+    const QString grp = cell(LstGrpcod), factor = cell(LstHracod);
     const IMOHRAMTRow row{.GRPCOD = grp,
                           .HRACOD = factor,
-                          .HRASEQ = cell(12),
+                          .HRASEQ = cell(LstHraseq),
                           .HRANME = ui->ed_hranme->text().trimmed(),
                           .HRATYP = ChosenType(grp, factor),
                           .VALUE1 = ui->ed_value1->text().trimmed(),
@@ -320,10 +311,10 @@ void TIMA140F1::bbt_deleteClick()
     if (!rowChosen() || !mst::ConfirmDelete(this))
         return;
     const StringGrid* g = ui->AdvStringGrid1;
-    auto cell = [g](int c) { return g->cells(c, g->currentRow()).trimmed(); };
+    auto cell = [g](ListCol c) { return g->cells(c, g->currentRow()).trimmed(); };
     try {
         kit::BusyCursor busy;
-        RIMOHRAMT().Delete(cell(10), cell(11), cell(12));
+        RIMOHRAMT().Delete(cell(LstGrpcod), cell(LstHracod), cell(LstHraseq));
     } catch (const db::DbError& e) {
         qvs::showError(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n\n") + e.message());
         return;

@@ -12,6 +12,13 @@ class TIMA140F1;
 class TIMA140F1 : public QWidget {
     Q_OBJECT
 public:
+    // The risk-factor list (AdvStringGrid1): eight shown, then the record's values.
+    enum ListCol {
+        LstNumber = 0, LstDisease = 1, LstName = 2, LstValue1 = 3, LstType = 4, LstRange1 = 5, LstRange2 = 6,
+        LstRemark = 7, LstGrpcod = 10, LstHracod = 11, LstHraseq = 12, LstHratyp = 13, LstValue2 = 14,
+        LstValue3 = 15, LstValue4 = 16, LstValue5 = 17, LstColumns = 18
+    };
+
     explicit TIMA140F1(QWidget* parent = nullptr);
     ~TIMA140F1() override;
 

@@ -1,4 +1,5 @@
 #include "screens/master/TIMA160F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMA160F1.h"
@@ -56,10 +57,10 @@ TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
     usetyp_->addButton(ui->rg_usetyp_0, 0);
     usetyp_->addButton(ui->rg_usetyp_1, 1);
 
-    mst::PrepareListGrid(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
-                         {34, 100, 120, 200, 515}, 14);
-    mst::PrepareListGrid(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
-                         {58, 70, 58, 90, 200, 484}, 6);
+    kit::PrepareListGrid(ui->AdvStringGrid1, {"순번", "암검진", "판정구분", "권고사항(0)", "상세설명"},
+                         {34, 100, 120, 200, 515}, CanColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid2, {"그룹코드", "판정코드", "판정구분", "판정명", "권고사항(0)", "상세설명"},
+                         {58, 70, 58, 90, 200, 484}, ImpColumns);
     ui->bbt_delete->setEnabled(false);
     mst::HideBehindPanel(ui->Panel1, {ui->bbt_excel});
     mst::BindSearchKey(this, ui->bbt_Select);
@@ -159,7 +160,7 @@ void TIMA160F1::bbt_SelectClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
-    g->setCells(3, 0, QStringLiteral("권고사항(0)"));
+    g->setCells(CanAdvice, 0, QStringLiteral("권고사항(0)"));
     const QString organ = ui->cbx_can->code();
     kit::BusyCursor busy;
     RIMCJUGPT r;
@@ -177,17 +178,13 @@ void TIMA160F1::bbt_SelectClick()
     for (int i = 0; i < k; ++i)
         texts.insert(t.GRPCOD[i] + u'\t' + t.JUGCOD[i], t.JUGTXT[i]);
     g->setRowCount(n + 1);
-    g->setCells(3, 0, QStringLiteral("권고사항(") + QString::number(n) + u')');
+    g->setCells(CanAdvice, 0, QStringLiteral("권고사항(") + QString::number(n) + u')');
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QStringList cells = {QString::number(row), r.GRPNME[i], r.TYPNME[i], r.JUGNME[i],
-                                   texts.value(r.GRPCOD[i] + u'\t' + r.JUGCOD[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, row, cells[c]);
-        const QStringList hidden = {r.GRPCOD[i], r.JUGCOD[i], r.JUGTYP[i], r.USETYP[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(10 + c, row, hidden[c]);
-        if (QTableWidgetItem* it = g->item(row, 0))
+        g->setRow(row, {QString::number(row), r.GRPNME[i], r.TYPNME[i], r.JUGNME[i],
+                        texts.value(r.GRPCOD[i] + u'\t' + r.JUGCOD[i])});
+        g->setRow(row, {r.GRPCOD[i], r.JUGCOD[i], r.JUGTYP[i], r.USETYP[i]}, CanGrpcod);
+        if (QTableWidgetItem* it = g->item(row, CanNumber))
             it->setTextAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     }
     busy.release();
@@ -215,13 +212,13 @@ void TIMA160F1::AdvStringGrid1Click()
         return;
     ui->bbt_delete->setEnabled(true);
     const int row = g->currentRow();
-    auto cell = [g, row](int c) { return g->cells(c, row).trimmed(); };
-    ui->cbx_grpcod->setCode(cell(10));
-    ui->ed_jugcod->setText(cell(11));
-    ui->ed_jugnme->setText(cell(3));
-    ui->mm_jugtxt->setPlainText(cell(4));
-    ui->cbx_jugtyp->setCode(cell(12));
-    usetyp_->button(cell(13) == u"Y" ? 0 : 1)->setChecked(true);
+    auto cell = [g, row](CancerCol c) { return g->cells(c, row).trimmed(); };
+    ui->cbx_grpcod->setCode(cell(CanGrpcod));
+    ui->ed_jugcod->setText(cell(CanJugcod));
+    ui->ed_jugnme->setText(cell(CanAdvice));
+    ui->mm_jugtxt->setPlainText(cell(CanText));
+    ui->cbx_jugtyp->setCode(cell(CanJugtyp));
+    usetyp_->button(cell(CanUsetyp) == u"Y" ? 0 : 1)->setChecked(true);
 }
 
 void TIMA160F1::bbt_newcd1Click()
@@ -280,7 +277,7 @@ void TIMA160F1::bbt_insertClick()
     bbt_SelectClick();
     StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(10, r) == p.organ && g->cells(11, r) == saved.code) {
+        if (g->cells(CanGrpcod, r) == p.organ && g->cells(CanJugcod, r) == saved.code) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             break;
@@ -325,7 +322,7 @@ void TIMA160F1::bbt_deleteClick()
 void TIMA160F1::bbt_excelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, g->currentRow()).trimmed().isEmpty())
+    if (g->cells(CanGroup, g->currentRow()).trimmed().isEmpty())
         return;
     const QList<fpat::SheetCell> cells = fpat::CancerSheet(*g);
     ExportWorkbook(this, [&cells](const QString& file) { return fpat::WriteSheet(file, cells); });
@@ -345,7 +342,7 @@ bool TIMA160F1::LoadImportFile(const QString& fileName)
 {
     StringGrid* g = ui->AdvStringGrid2;
     ClearGrid(g);
-    g->setCells(4, 0, QStringLiteral("권고사항(0)"));
+    g->setCells(ImpAdvice, 0, QStringLiteral("권고사항(0)"));
     loaded_.clear();
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly)) {
@@ -359,12 +356,10 @@ bool TIMA160F1::LoadImportFile(const QString& fileName)
     }
     const int n = int(file.lines.size());
     g->setRowCount(std::max(n + 1, 2));
-    for (int c = 0; c < file.header.size(); ++c)
-        g->setCells(c, 0, file.header[c]);
+    g->setRow(0, file.header);
     for (int k = 0; k < n; ++k)
-        for (int c = 0; c < file.lines[k].fields.size(); ++c)
-            g->setCells(c, k + 1, file.lines[k].fields[c]);
-    g->setCells(4, 0, QStringLiteral("권고사항(") + QString::number(n) + u')');
+        g->setRow(k + 1, file.lines[k].fields);
+    g->setCells(ImpAdvice, 0, QStringLiteral("권고사항(") + QString::number(n) + u')');
     g->setCurrentCell(n > 0 ? 1 : 0, 0);
     loaded_ = file.lines;
     say(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
@@ -380,8 +375,7 @@ void TIMA160F1::bbt_searchClick()
     const QString total = QString::number(lines.size());
     for (int k = 0; k < lines.size(); ++k) {
         const QStringList shown = fpat::CheckedFields(lines[k]);
-        for (int c = 0; c < shown.size(); ++c)
-            g->setCells(3 + c, k + 1, shown[c]);
+        g->setRow(k + 1, shown, ImpName);
         say(total + QStringLiteral(" ==> ") + QString::number(k + 1) + u' ' + shown[0] + u' ' + shown[1]
             + QStringLiteral(" 자료가 검사 되었습니다."));
     }

@@ -14,6 +14,16 @@ class TIMA160F1;
 class TIMA160F1 : public QWidget {
     Q_OBJECT
 public:
+    // The cancer findings (AdvStringGrid1), which the cancer sheet also reads; the keys are not shown.
+    enum CancerCol {
+        CanNumber = 0, CanGroup = 1, CanType = 2, CanAdvice = 3, CanText = 4, CanGrpcod = 10, CanJugcod = 11,
+        CanJugtyp = 12, CanUsetyp = 13, CanColumns = 14
+    };
+    // The import file's lines (AdvStringGrid2).
+    enum ImportCol {
+        ImpGrpcod = 0, ImpJugcod = 1, ImpJugtyp = 2, ImpName = 3, ImpAdvice = 4, ImpText = 5, ImpColumns = 6
+    };
+
     explicit TIMA160F1(QWidget* parent = nullptr);
     ~TIMA160F1() override;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The Excel export of the payment lists: one sheet per list, the title in row 1,
 // column 4, the list from row 4 (its heading first), list columns from column 1.
-// Amount columns are written as numbers, every other cell as text.
+// Amount columns are written as numbers, every other cell as text (the list
+// export of app/excel/ListExport.h).
 #include <QList>
 #include <QString>
 

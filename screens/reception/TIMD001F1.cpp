@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD001F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -36,7 +37,6 @@ const QStringList kImd001DayHeader = {"순번",     "진료일자(0)", "수진�
                                       "상하구분", "검진형태",    "검진종류",   "검진차수",   "묶음명",
                                       "묶음금액", "거래처금액",  "공단금액",   "개인추가",   "거래처추가",
                                       "거래처명"};
-constexpr int kImd001KeyCol = 20;  // PATNUM .. EXMSEQ, ORDDAT, RESNO, STATUS at 20 .. 28
 const QColor kImd001Selected(0xD8, 0xEB, 0xEB);
 const QColor kImd001BlockLine(0xE7, 0xCD, 0xCD);
 
@@ -64,15 +64,6 @@ StringGrid* imd001Grid(QWidget* holder, const char* name, int cols, int rows)
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(g);
-    return g;
-}
-
-QButtonGroup* imd001Group(QWidget* form, const char* name, int items)
-{
-    auto* g = new QButtonGroup(form);
-    for (int i = 0; i < items; ++i)
-        if (auto* b = form->findChild<QAbstractButton*>(QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(i)))
-            g->addButton(b, i);
     return g;
 }
 
@@ -124,19 +115,19 @@ TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
     calendar_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int r = 0; r < cal::kRows; ++r)
         calendar_->setRowHeight(r, 25);
-    days_ = imd001Grid(ui->dayListHolder, "AdvStringGrid1", kImd001KeyCol + 9, 2);
+    days_ = imd001Grid(ui->dayListHolder, "AdvStringGrid1", DayColumns, 2);
     days_->setFixedRows(1);
     for (int c = kImd001DayHeader.size(); c < days_->colCount(); ++c)
         days_->setColumnHidden(c, true);
-    packages_ = imd001Grid(ui->packageHolder, "AdvStringGrid8", 2, 2);
+    packages_ = imd001Grid(ui->packageHolder, "AdvStringGrid8", PkgColumns, 2);
     packages_->setFixedRows(1);
 
-    heptyp_ = imd001Group(this, "rg_heptyp", 2);
-    ekgtyp_ = imd001Group(this, "rg_ekgtyp", 2);
-    paptyp_ = imd001Group(this, "rg_paptyp", 2);
-    paptp2_ = imd001Group(this, "rg_paptp2", 3);
-    instp1_ = imd001Group(this, "rg_instp1", 4);
-    instp2_ = imd001Group(this, "rg_instp2", 3);
+    heptyp_ = kit::NumberedRadios(this, QStringLiteral("rg_heptyp"), -1, 2);
+    ekgtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_ekgtyp"), -1, 2);
+    paptyp_ = kit::NumberedRadios(this, QStringLiteral("rg_paptyp"), -1, 2);
+    paptp2_ = kit::NumberedRadios(this, QStringLiteral("rg_paptp2"), -1, 3);
+    instp1_ = kit::NumberedRadios(this, QStringLiteral("rg_instp1"), -1, 4);
+    instp2_ = kit::NumberedRadios(this, QStringLiteral("rg_instp2"), -1, 3);
     ui->pn_curmon->installEventFilter(this);
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD001F1::bbt_SelectClick);
@@ -196,8 +187,7 @@ void TIMD001F1::showEvent(QShowEvent* e)
     shown_ = true;
     ui->pn_curmon->setText(QDate::currentDate().toString(QStringLiteral("yyyy-MM")));
     ClearGrid(days_);
-    for (int c = 0; c < kImd001DayHeader.size(); ++c)
-        days_->setCells(c, 0, kImd001DayHeader[c]);
+    days_->setRow(0, kImd001DayHeader);
     ClearGridAndHeaderKeepRowCount(calendar_);
     ClearReservationPanel();
     LoadCombos();
@@ -261,8 +251,7 @@ void TIMD001F1::ClearReservationPanel()
     imd001Choose(instp1_, 0);
     imd001Choose(instp2_, 0);
     ClearGrid(packages_);
-    packages_->setCells(0, 0, QStringLiteral("순번"));
-    packages_->setCells(1, 0, QStringLiteral("유해인자(0)"));
+    packages_->setRow(0, {QStringLiteral("순번"), QStringLiteral("유해인자(0)")});
 }
 
 void TIMD001F1::bbt_beforeClick()
@@ -343,7 +332,7 @@ void TIMD001F1::AdvStringGrid3ClickCell(int row, int col)
 void TIMD001F1::ListDay(const QString& day)
 {
     ClearGrid(days_);
-    days_->setCells(1, 0, QStringLiteral("검진일자(0)"));
+    days_->setCells(DayOrddat, 0, QStringLiteral("검진일자(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListDayByCompanyPackage(day, ui->cbx_sbk->currentData().toString(),
@@ -352,13 +341,10 @@ void TIMD001F1::ListDay(const QString& day)
                                             ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
                                             {});
     if (n > 0) {
-        const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
-                                      sbk = kit::CodeNames(QStringLiteral("SBK")),
-                                      typ = kit::CodeNames(QStringLiteral("TYP")),
-                                      knd = kit::CodeNames(QStringLiteral("KND")),
-                                      seq = kit::CodeNames(QStringLiteral("SEQ"));
+        const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU"));
+        const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
         days_->setRowCount(n + 1);
-        days_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+        days_->setCells(DayOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const QStringList cells = {QString::number(row),
@@ -377,12 +363,11 @@ void TIMD001F1::ListDay(const QString& day)
                                        AddThousandsCommas(r.PADAMT[i]),
                                        AddThousandsCommas(r.CADAMT[i]),
                                        r.CUSTNM[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                days_->setCells(c, row, cells[c]);
-            const QStringList kept = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                      r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i], r.STATUS[i]};
-            for (int c = 0; c < kept.size(); ++c)
-                days_->setCells(kImd001KeyCol + c, row, kept[c]);
+            days_->setRow(row, cells);
+            days_->setRow(row,
+                          {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+                           r.ORDDAT[i], r.RESNO[i], r.STATUS[i]},
+                          DayKeyPatnum);
         }
     }
     busy.release();
@@ -394,18 +379,20 @@ void TIMD001F1::AdvStringGrid1Click()
         l->clear();
     ui->ed_patnum->clear();
     const int row = days_->currentRow();
-    if (row < 1 || days_->cells(0, row).isEmpty())
+    if (row < 1 || days_->cells(DayNumber, row).isEmpty())
         return;
-    auto kept = [&](int k) { return days_->cells(kImd001KeyCol + k, row); };
-    key_ = {kept(0), kept(1), kept(2), kept(3), kept(4), kept(5), kept(6)};
+    auto cell = [&](DayColumn c) { return days_->cells(c, row); };
+    key_ = {cell(DayKeyPatnum), cell(DayKeyExmdat), cell(DayKeyExmsbk), cell(DayKeyExmtyp),
+            cell(DayKeyExmknd), cell(DayKeyExmseq), cell(DayKeyOrddat)};
+    const QString resno = cell(DayResno), status = cell(DayStatusCode);
     ui->ed_patnum->setText(key_.PATNUM);
-    ui->pn_status->setText(kept(8));
-    ui->pn_patnme->setText(days_->cells(3, row));
-    ui->pn_resno->setText(kept(7));
-    ui->pn_sex->setText(SexAgeFromResidentNo(kept(7), 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(kept(7), 1));
-    ui->pn_statnm->setText(cal::StatusName(kept(8)));
-    if (kept(8) == QLatin1String("A"))
+    ui->pn_status->setText(status);
+    ui->pn_patnme->setText(cell(DayPatnme));
+    ui->pn_resno->setText(resno);
+    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
+    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
+    ui->pn_statnm->setText(cal::StatusName(status));
+    if (status == QLatin1String("A"))
         LoadSelectedVisit();
 }
 
@@ -437,11 +424,10 @@ void TIMD001F1::LoadSelectedVisit()
     if (n > 0) {
         packages_->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            packages_->setCells(0, i + 1, QString::number(i + 1));
-            packages_->setCells(1, i + 1, lines.PKGNME[i]);
+            packages_->setRow(i + 1, {QString::number(i + 1), lines.PKGNME[i]});
         }
     }
-    packages_->setCells(1, 0, QStringLiteral("유해인자(%1)").arg(std::max(n, 0)));
+    packages_->setCells(PkgName, 0, QStringLiteral("유해인자(%1)").arg(std::max(n, 0)));
     ui->ed_inscod->setText(r.INSCOD[0]);
     imd001Choose(heptyp_, imd001Item(r.HEPTYP[0]));
     imd001Choose(ekgtyp_, imd001Item(r.EKGTYP[0]));

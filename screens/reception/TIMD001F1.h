@@ -20,6 +20,16 @@ public:
     explicit TIMD001F1(QWidget* parent = nullptr);
     ~TIMD001F1() override;
 
+    // Columns of the day list; from 20 on hidden: the visit's key, resident number and status code.
+    enum DayColumn {
+        DayNumber, DayOrddat, DayPatnum, DayPatnme, DayStatus, DaySbk, DayTyp, DayKnd, DaySeq, DayPkgnme,
+        DayPkgamt, DayCstamt, DayInsamt, DayPadamt, DayCadamt, DayCustnm,
+        DayKeyPatnum = 20, DayKeyExmdat, DayKeyExmsbk, DayKeyExmtyp, DayKeyExmknd, DayKeyExmseq, DayKeyOrddat,
+        DayResno, DayStatusCode, DayColumns
+    };
+    // Columns of the reservation's package list.
+    enum PackageColumn { PkgNumber, PkgName, PkgColumns };
+
     // The visit whose row was clicked last (after a cancel: the panel's key).
     const desk::VisitKey& SelectedVisit() const { return key_; }
 

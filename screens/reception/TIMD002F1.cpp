@@ -21,7 +21,7 @@
 #include "records/master/RIMPATBAT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/reception/BulkReservation.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/ReceptionLists.h"
 #include "screens/reception/TIMD002F1Print.h"
 #include "screens/reception/TIMD010F2Forms.h"
@@ -37,12 +37,6 @@ namespace {
 
 const qvs::ScreenRegistrar imd002Registration("IMD002F1",
                                               [](QWidget* parent) -> QWidget* { return new TIMD002F1(parent); });
-
-constexpr int kImd002ListMark = 29;   // the list's mark; 30-35 the visit key and ORDDAT
-constexpr int kImd002ListKey = 30;
-constexpr int kImd002EmpCount = 30;   // the number of harmful-factor codes; the codes from 31
-constexpr int kImd002EmpMark = 100;
-constexpr int kImd002ConvFlag = 19;   // "I" new, "U" known
 
 const QStringList kImd002ListHeader = {
     "순번",     "주민등록번호", "수진번호", "수진자명", "성별",       "연령",       "검진일자",  "상하구분",
@@ -114,14 +108,14 @@ TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", kImd002ListKey + 6, kImd002ListHeader);
-    grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", kImd002EmpMark + 1, kImd002EmpHeader);
-    grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", kImd002ConvFlag + 1, kImd002ConvHeader);
-    marks1_ = new desk::RowMarker(grid1_, kImd002ListMark, true);
-    marks2_ = new desk::RowMarker(grid2_, kImd002EmpMark, false);
+    grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", TIMD002F1::ListColumns, kImd002ListHeader);
+    grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", TIMD002F1::EmployeeColumns, kImd002EmpHeader);
+    grid3_ = imd002Grid(ui->TabSheet3, "AdvStringGrid3", TIMD002F1::ConversionColumns, kImd002ConvHeader);
+    marks1_ = new kit::RowMarker(grid1_, LstMark, true);
+    marks2_ = new kit::RowMarker(grid2_, EmpMark, false);
     // The Data Conversion grid carries no marks: its rows of new examinees are painted so.
-    marks3_ = new desk::RowMarker(grid3_, -1, false,
-                                  [this](int row) { return grid3_->cells(kImd002ConvFlag, row) == u"I"; });
+    marks3_ = new kit::RowMarker(grid3_, -1, false,
+                                  [this](int row) { return grid3_->cells(ConvFlag, row) == u"I"; });
 
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
@@ -283,10 +277,7 @@ void TIMD002F1::bbt_SelectClick()
         return;
     }
     // Code names and remarks are read once for the whole list.
-    const QHash<QString, QString> sbkNames = kit::CodeNames(QStringLiteral("SBK")),
-                                  typNames = kit::CodeNames(QStringLiteral("TYP")),
-                                  kndNames = kit::CodeNames(QStringLiteral("KND")),
-                                  seqNames = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbkNames, typNames, kndNames, seqNames] = kit::VisitCodeNames();
     auto keyOf = [](const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                     const QString& f) { return QStringList{a, b, c, d, e, f}.join(QChar(u'\x1f')); };
     QHash<QString, QString> remarks;
@@ -299,7 +290,7 @@ void TIMD002F1::bbt_SelectClick()
     }
     static const QSet<int> centred = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 15, 17, 18, 19};
     grid1_->setRowCount(n + 1);
-    grid1_->setCells(12, 0, QStringLiteral("유해인자(%1)").arg(n));
+    grid1_->setCells(LstPkgnme, 0, QStringLiteral("유해인자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
@@ -328,11 +319,9 @@ void TIMD002F1::bbt_SelectClick()
                                    r.TELNO1[i],
                                    r.TELNO2[i],
                                    r.PROGNM[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            grid1_->setCells(c, row, cells[c]);
-        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        for (int c = 0; c < key.size(); ++c)
-            grid1_->setCells(kImd002ListKey + c, row, key[c]);
+        grid1_->setRow(row, cells);
+        grid1_->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]},
+                       LstExmdat);
         imd002Align(grid1_, row, centred);
     }
     grid1_->setCurrentCell(1, 0);
@@ -343,11 +332,11 @@ void TIMD002F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0)
         return;
-    const QString key = col == 6    ? QStringLiteral("ORD")
-                        : col == 2  ? QStringLiteral("PNO")
-                        : col == 3  ? QStringLiteral("PNM")
-                        : col == 13 ? QStringLiteral("DPT")
-                                    : QString();
+    const QString key = col == LstOrddat   ? QStringLiteral("ORD")
+                        : col == LstPatnum ? QStringLiteral("PNO")
+                        : col == LstPatnme ? QStringLiteral("PNM")
+                        : col == LstDeptnm ? QStringLiteral("DPT")
+                                           : QString();
     if (!key.isEmpty()) {
         ui->pn_sortyp->setText(key);
         ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
@@ -358,12 +347,12 @@ void TIMD002F1::AdvStringGrid1ClickCell(int row, int col)
 void TIMD002F1::AdvStringGrid1Click()
 {
     const int row = grid1_->currentRow();
-    ui->bbt_print->setEnabled(row >= 1 && !grid1_->cells(0, row).isEmpty());
+    ui->bbt_print->setEnabled(row >= 1 && !grid1_->cells(LstNumber, row).isEmpty());
 }
 
 void TIMD002F1::bbt_deleteClick()
 {
-    if (grid1_->cells(1, std::max(grid1_->currentRow(), 1)).isEmpty())
+    if (grid1_->cells(LstResno, std::max(grid1_->currentRow(), 1)).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.\r\n\r\n선택된 예약 자료를 취소하시겠습니까?")))
         return;
@@ -371,15 +360,15 @@ void TIMD002F1::bbt_deleteClick()
         return;
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (!desk::IsMarked(grid1_, kImd002ListMark, row))
+        if (!kit::IsMarked(grid1_, LstMark, row))
             continue;
-        const desk::VisitKey k{grid1_->cells(2, row),
-                               grid1_->cells(kImd002ListKey, row),
-                               grid1_->cells(kImd002ListKey + 1, row),
-                               grid1_->cells(kImd002ListKey + 2, row),
-                               grid1_->cells(kImd002ListKey + 3, row),
-                               grid1_->cells(kImd002ListKey + 4, row),
-                               grid1_->cells(kImd002ListKey + 5, row)};
+        const desk::VisitKey k{grid1_->cells(LstPatnum, row),
+                               grid1_->cells(LstExmdat, row),
+                               grid1_->cells(LstExmsbk, row),
+                               grid1_->cells(LstExmtyp, row),
+                               grid1_->cells(LstExmknd, row),
+                               grid1_->cells(LstExmseq, row),
+                               grid1_->cells(LstKeyOrddat, row)};
         kit::BusyCursor busy;
         bulk::Cancelled done = bulk::Cancelled::NotReserved;
         try {
@@ -391,15 +380,15 @@ void TIMD002F1::bbt_deleteClick()
         }
         busy.release();
         if (done == bulk::Cancelled::Paid) {
-            grid1_->setCells(22, row, QStringLiteral("수납내역이 존재하여 취소불가"));
+            grid1_->setCells(LstTelno2, row, QStringLiteral("수납내역이 존재하여 취소불가"));
             continue;
         }
         if (done == bulk::Cancelled::NotReserved) {
-            grid1_->setCells(22, row, QStringLiteral("예약상태가 아니어서 취소불가"));
+            grid1_->setCells(LstTelno2, row, QStringLiteral("예약상태가 아니어서 취소불가"));
             continue;
         }
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               grid1_->cells(3, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(k.ORDDAT) +
+               grid1_->cells(LstPatnme, row) + u'(' + k.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(k.ORDDAT) +
                QStringLiteral(" 예약 자료가 취소 되었습니다."));
     }
     bbt_SelectClick();
@@ -409,7 +398,7 @@ void TIMD002F1::bbt_excelClick()
 {
     const int tab = ui->PageControl1->currentIndex();
     if (tab == 0) {
-        if (grid1_->cells(1, std::max(grid1_->currentRow(), 1)).isEmpty())
+        if (grid1_->cells(LstResno, std::max(grid1_->currentRow(), 1)).isEmpty())
             return;
         const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                               ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
@@ -456,16 +445,15 @@ void TIMD002F1::LoadFile(const QString& path)
         const QStringList& fields = file.lines[r];
         // The kept cells beyond the file's columns are the screen's own, never the file's.
         const int shownCols = int((employees ? kImd002EmpHeader : kImd002ConvHeader).size());
-        for (int c = 0; c < fields.size() && c < shownCols; ++c)
-            g->setCells(c, r, fields[c]);
+        g->setRow(r, fields.mid(0, shownCols));
         if (r > 0)
             imd002Align(g, r, employees ? empCentred : convCentred);
     }
     const int n = std::max<int>(int(file.lines.size()) - 1, 0);
     if (employees)
-        g->setCells(8, 0, QStringLiteral("유해인자(%1)").arg(n));
+        g->setCells(EmpFactors, 0, QStringLiteral("유해인자(%1)").arg(n));
     else
-        g->setCells(0, 0, QStringLiteral("주민번호(%1)").arg(n));
+        g->setCells(ConvResno, 0, QStringLiteral("주민번호(%1)").arg(n));
     g->setCurrentCell(g->rowCount() > 1 ? 1 : 0, 0);
     status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
 }
@@ -481,7 +469,7 @@ void TIMD002F1::bbt_searchClick()
 void TIMD002F1::CheckEmployees()
 {
     StringGrid* g = grid2_;
-    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+    if (g->cells(EmpResno, std::max(g->currentRow(), 1)).isEmpty())
         return;
     const QString run = runDate();
     const QString sbk = ui->cbx_sbk->currentData().toString(), typ = ui->cbx_typ->currentData().toString(),
@@ -491,7 +479,7 @@ void TIMD002F1::CheckEmployees()
     const int total = g->rowCount() - 1;
     for (int row = 1; row < g->rowCount(); ++row) {
         ui->ProgressBar1->setValue(row);
-        if (g->cells(0, row).isEmpty())
+        if (g->cells(EmpResno, row).isEmpty())
             continue;
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
@@ -502,9 +490,9 @@ void TIMD002F1::CheckEmployees()
         // A row that cannot be reserved is not looked up (its values may be no text at
         // all); it stays marked so that the reservation names it before writing.
         if (!bulk::RowRefusal(f, row).isEmpty()) {
-            g->setCells(1, row, QString());
-            g->setCells(10, row, QStringLiteral("예약할 수 없는 자료"));
-            SetGridMark(g, kImd002EmpMark, row, true);
+            g->setCells(EmpPatnum, row, QString());
+            g->setCells(EmpResult, row, QStringLiteral("예약할 수 없는 자료"));
+            SetGridMark(g, EmpMark, row, true);
             continue;
         }
         QString patnum;
@@ -520,15 +508,15 @@ void TIMD002F1::CheckEmployees()
                                      QString::fromUtf8(e.what()));
             return;
         }
-        g->setCells(1, row, patnum);
-        g->setCells(10, row, reserved ? QStringLiteral("이미 예약된 자료") : QStringLiteral("신규"));
-        SetGridMark(g, kImd002EmpMark, row, !reserved);
-        for (int c = kImd002EmpCount; c < kImd002EmpMark; ++c)
-            g->setCells(c, row, QString());
-        const QStringList codes = bulk::SplitFactors(g->cells(8, row));
-        g->setCells(kImd002EmpCount, row, QString::number(codes.size()));
-        for (int i = 0; i < codes.size() && kImd002EmpCount + 1 + i < kImd002EmpMark; ++i)
-            g->setCells(kImd002EmpCount + 1 + i, row, codes[i]);
+        g->setCells(EmpPatnum, row, patnum);
+        g->setCells(EmpResult, row, reserved ? QStringLiteral("이미 예약된 자료") : QStringLiteral("신규"));
+        SetGridMark(g, EmpMark, row, !reserved);
+        const QStringList codes = bulk::SplitFactors(g->cells(EmpFactors, row));
+        QStringList kept(EmpMark - EmpCodeCount);
+        kept[0] = QString::number(codes.size());
+        for (int i = 0; i < codes.size() && EmpFirstCode + i < EmpMark; ++i)
+            kept[1 + i] = codes[i];
+        g->setRow(row, kept, EmpCodeCount);
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' + f[2] + u'(' + f[3] +
                QStringLiteral(") 님의") + fmt::Dashed(f[5]) + QStringLiteral(" 자료가 검사 되었습니다."));
     }
@@ -541,15 +529,15 @@ void TIMD002F1::CheckConversion()
     StringGrid* g = grid3_;
     const int total = g->rowCount() - 1;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (g->cells(0, row).isEmpty())
+        if (g->cells(ConvResno, row).isEmpty())
             continue;
         RIMPATBAT p;
-        const bool found = p.SelectByKey(bulk::ResidentNo(g->cells(0, row)), QStringLiteral("1")) > 0;
-        g->setCells(1, row, found ? p.PATNUM.text() : QString());
-        g->setCells(13, row, found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
-        g->setCells(kImd002ConvFlag, row, found ? QStringLiteral("U") : QStringLiteral("I"));
+        const bool found = p.SelectByKey(bulk::ResidentNo(g->cells(ConvResno, row)), QStringLiteral("1")) > 0;
+        g->setCells(ConvPatnum, row, found ? p.PATNUM.text() : QString());
+        g->setCells(ConvRemark, row, found ? QStringLiteral("기존자료") : QStringLiteral("신규자료"));
+        g->setCells(ConvFlag, row, found ? QStringLiteral("U") : QStringLiteral("I"));
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
-               QString(g->cells(2, row)).remove(u' ') + u'(' + g->cells(3, row) +
+               QString(g->cells(ConvPatnme, row)).remove(u' ') + u'(' + g->cells(ConvInsuno, row) +
                QStringLiteral(") 님의 자료가 검사 되었습니다."));
     }
     marks3_->repaint();
@@ -568,7 +556,7 @@ void TIMD002F1::ReserveEmployees()
     StringGrid* g = grid2_;
     if (!RequireWorkplace())
         return;
-    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+    if (g->cells(EmpResno, std::max(g->currentRow(), 1)).isEmpty())
         return;
     bulk::RunSetup run;
     run.runDate = runDate();
@@ -589,7 +577,7 @@ void TIMD002F1::ReserveEmployees()
     QList<QStringList> fields;
     QStringList refused;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, kImd002EmpMark, row))
+        if (!kit::IsMarked(g, EmpMark, row))
             continue;
         QStringList f;
         for (int c = 0; c < bulk::kEmployeeFields; ++c)
@@ -624,9 +612,9 @@ void TIMD002F1::ReserveEmployees()
         if (created.contains(bulk::ResidentNo(f[0])))
             continue;
         QStringList codes;
-        const int count = g->cells(kImd002EmpCount, row).toInt();
-        for (int c = 0; c < count && kImd002EmpCount + 1 + c < kImd002EmpMark; ++c)
-            codes << g->cells(kImd002EmpCount + 1 + c, row);
+        const int count = g->cells(EmpCodeCount, row).toInt();
+        for (int c = 0; c < count && EmpFirstCode + c < EmpMark; ++c)
+            codes << g->cells(EmpFirstCode + c, row);
         bulk::ReserveOutcome out;
         try {
             out = bulk::ReserveEmployee(run, f, codes);
@@ -642,14 +630,14 @@ void TIMD002F1::ReserveEmployees()
             break;
         }
         if (out.result == bulk::Reserved::NotReserved) {
-            g->setCells(10, row, bulk::NotReservedVerdict());
+            g->setCells(EmpResult, row, bulk::NotReservedVerdict());
             continue;
         }
         if (out.result == bulk::Reserved::Skipped)
             continue;
         if (out.newExaminee)
             created.insert(bulk::ResidentNo(f[0]));
-        g->setCells(1, row, out.PATNUM);
+        g->setCells(EmpPatnum, row, out.PATNUM);
         status(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) + u' ' +
                QString(f[2]).remove(u' ') + u'(' + out.PATNUM + QStringLiteral(") 님의") + fmt::Dashed(f[5]) +
                QStringLiteral(" 자료가 예약 되었습니다."));
@@ -662,7 +650,7 @@ void TIMD002F1::ConvertExaminees()
     StringGrid* g = grid3_;
     if (!RequireWorkplace())
         return;
-    if (g->cells(0, std::max(g->currentRow(), 1)).isEmpty())
+    if (g->cells(ConvResno, std::max(g->currentRow(), 1)).isEmpty())
         return;
     const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
@@ -670,13 +658,13 @@ void TIMD002F1::ConvertExaminees()
     const int total = g->rowCount() - 1;
     kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (g->cells(0, row).isEmpty() || g->cells(kImd002ConvFlag, row) == u"I")
+        if (g->cells(ConvResno, row).isEmpty() || g->cells(ConvFlag, row) == u"I")
             continue;
         QStringList f;
         for (int c = 0; c < kImd002ConvHeader.size(); ++c)
             f << g->cells(c, row);
         try {
-            bulk::ConvertContactDetails(f, g->cells(1, row), custcd, from, to);
+            bulk::ConvertContactDetails(f, g->cells(ConvPatnum, row), custcd, from, to);
         } catch (const std::exception& e) {
             busy.release();
             qvs::showError(this, QString::fromUtf8(e.what()));
@@ -752,18 +740,18 @@ void TIMD002F1::bbt_printClick()
     const bool preview = ui->cbx_prntyp->isChecked();
     const int total = grid1_->rowCount() - 1;
     for (int row = 1; row < grid1_->rowCount(); ++row) {
-        if (grid1_->cells(2, row).isEmpty() || !desk::IsMarked(grid1_, kImd002ListMark, row))
+        if (grid1_->cells(LstPatnum, row).isEmpty() || !kit::IsMarked(grid1_, LstMark, row))
             continue;
-        imd002::ListedRow listed{grid1_->cells(2, row),
-                                 grid1_->cells(3, row),
-                                 grid1_->cells(15, row),
-                                 grid1_->cells(12, row),
-                                 grid1_->cells(kImd002ListKey, row),
-                                 grid1_->cells(kImd002ListKey + 1, row),
-                                 grid1_->cells(kImd002ListKey + 2, row),
-                                 grid1_->cells(kImd002ListKey + 3, row),
-                                 grid1_->cells(kImd002ListKey + 4, row),
-                                 grid1_->cells(kImd002ListKey + 5, row)};
+        imd002::ListedRow listed{grid1_->cells(LstPatnum, row),
+                                 grid1_->cells(LstPatnme, row),
+                                 grid1_->cells(LstInsuno, row),
+                                 grid1_->cells(LstPkgnme, row),
+                                 grid1_->cells(LstExmdat, row),
+                                 grid1_->cells(LstExmsbk, row),
+                                 grid1_->cells(LstExmtyp, row),
+                                 grid1_->cells(LstExmknd, row),
+                                 grid1_->cells(LstExmseq, row),
+                                 grid1_->cells(LstKeyOrddat, row)};
         const rprint::PrintData data = imd002::GatherListedRow(listed, ui->pn_cst->text(), OPENNO);
         for (const report::Document& doc : imd002::ListedPages(data, ticked)) {
             report::Output out;

@@ -9,7 +9,7 @@ namespace Ui {
 class TIMD002F1;
 }
 class StringGrid;
-namespace desk {
+namespace kit {
 class RowMarker;
 }
 
@@ -18,6 +18,27 @@ class TIMD002F1 : public QWidget {
 public:
     explicit TIMD002F1(QWidget* parent = nullptr);
     ~TIMD002F1() override;
+
+    // Columns of the reservation list; 29 the mark, 30 .. 35 hidden: the visit key and ORDDAT.
+    enum ListColumn {
+        LstNumber, LstResno, LstPatnum, LstPatnme, LstSex, LstAge, LstOrddat, LstSbk, LstTyp, LstKnd, LstSeq,
+        LstHeptyp, LstPkgnme, LstDeptnm, LstEmpnum, LstInsuno, LstRemark, LstCustyp, LstInstp1, LstZipcod,
+        LstAddress, LstTelno1, LstTelno2, LstProgram, LstMark = 29, LstExmdat = 30, LstExmsbk, LstExmtyp,
+        LstExmknd, LstExmseq, LstKeyOrddat, ListColumns
+    };
+    // Columns of the employee file, in the file's field order; 30 the count of harmful-factor
+    // codes, the codes from 31, 100 the mark.
+    enum EmployeeColumn {
+        EmpResno, EmpPatnum, EmpName, EmpEmpnum, EmpInsuno, EmpExmdat, EmpExmknd, EmpHeptyp, EmpFactors,
+        EmpFactorNames, EmpResult, EmpOffice, EmpDeptnm, EmpJoined, EmpRank, EmpPosition, EmpJob, EmpRemark,
+        EmpCustyp, EmpInstp1, EmpZipcod, EmpAddrs1, EmpAddrs2, EmpTelno1, EmpTelno2, EmpProcess, EmpProcessName,
+        EmpDoctor, EmpSubsidy, EmpCodeCount = 30, EmpFirstCode = 31, EmpMark = 100, EmployeeColumns
+    };
+    // Columns of the contact-details file; 19 hidden: "I" new, "U" known.
+    enum ConversionColumn {
+        ConvResno, ConvPatnum, ConvPatnme, ConvInsuno, ConvEmpnum, ConvDeptnm, ConvTelno1, ConvTelno2, ConvZipcod,
+        ConvAddrs1, ConvAddrs2, ConvProcess, ConvJoined, ConvRemark, ConvFlag = 19, ConversionColumns
+    };
 
     // Reads a file into the grid of the shown file tab (what "열기" does after its dialog).
     void LoadFile(const QString& path);
@@ -58,8 +79,8 @@ private:
     StringGrid* grid1_ = nullptr;
     StringGrid* grid2_ = nullptr;
     StringGrid* grid3_ = nullptr;
-    desk::RowMarker* marks1_ = nullptr;
-    desk::RowMarker* marks2_ = nullptr;
-    desk::RowMarker* marks3_ = nullptr;
+    kit::RowMarker* marks1_ = nullptr;
+    kit::RowMarker* marks2_ = nullptr;
+    kit::RowMarker* marks3_ = nullptr;
     bool shown_ = false;
 };

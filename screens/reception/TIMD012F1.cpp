@@ -1,6 +1,7 @@
 #include "screens/reception/TIMD012F1.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD012F1.h"
@@ -31,7 +32,6 @@ const QStringList kDailyListHeader = {"",         "검진일자(0)", "수진번�
                                       "검진형태", "검진종류",    "검진차수",  "패키지명",   "수납금액", "미납금액",
                                       "패키지금액", "거래처금액", "공단금액", "개인추가",   "거래처추가", "거래처명",
                                       "공단청구", "거래처청구",  "판정일자",  "마감일자"};
-constexpr int kDailyListKeyCol = 25;  // PATNUM .. EXMSEQ, then EXAMYY at 31
 const QString kDailyListStatus[] = {QString(), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D")};
 
 qint64 dailyListNumber(const QString& s) { return s.trimmed().toLongLong(); }
@@ -45,9 +45,9 @@ QString dailyListKey(const QString& patnum, const QString& exmdat, const QString
 void dailyListAlign(StringGrid* grid, int col, int row)
 {
     Qt::Alignment a;
-    if (col <= 8 || (col >= 18 && col <= 21))
+    if (col <= TIMD012F1::DlSeq || (col >= TIMD012F1::DlUrqdat && col <= TIMD012F1::DlMagdat))
         a = Qt::AlignCenter;
-    else if (col >= 10 && col <= 16)
+    else if (col >= TIMD012F1::DlPaid && col <= TIMD012F1::DlCadamt)
         a = Qt::AlignRight | Qt::AlignVCenter;
     else
         return;
@@ -60,8 +60,9 @@ void dailyListAlign(StringGrid* grid, int col, int row)
 TIMD012F1::TIMD012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD012F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(kDailyListKeyCol + 7, 2, ui->gridHolder);
+    grid_ = new StringGrid(DayColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
@@ -103,18 +104,9 @@ void TIMD012F1::showEvent(QShowEvent* e)
     bbt_SelectClick();
 }
 
-void TIMD012F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void TIMD012F1::LoadCombos()
 {
-    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
+    kit::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, kit::NoCodes::Empty);
 }
 
 void TIMD012F1::ClearGrid()
@@ -156,7 +148,7 @@ void TIMD012F1::bbt_SelectClick()
                                {dailyListNumber(paid.CASAMT[k]), dailyListNumber(paid.CARAMT[k])});
     }
     grid_->setRowCount(n + 1);
-    grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    grid_->setCells(DlOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const auto [cash, card] = paidByVisit.value(
@@ -185,13 +177,12 @@ void TIMD012F1::bbt_SelectClick()
                                    fmt::Dashed(r.CRQDAT[i].trimmed()),
                                    fmt::Dashed(r.JUGDAT[i].trimmed()),
                                    fmt::Dashed(r.MAGDAT[i].trimmed())};
-        for (int c = 0; c < cells.size(); ++c) {
-            grid_->setCells(c, row, cells[c]);
+        grid_->setRow(row, cells);
+        for (int c = 0; c < cells.size(); ++c)
             dailyListAlign(grid_, c, row);
-        }
-        const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]};
-        for (int c = 0; c < key.size(); ++c)
-            grid_->setCells(kDailyListKeyCol + c, row, key[c]);
+        grid_->setRow(row,
+                      {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]},
+                      DlPatnumKey);
     }
     busy.release();
 }
@@ -200,8 +191,10 @@ void TIMD012F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0)
         return;
-    const QString key = col == 6 ? QStringLiteral("ORD") : col == 2 ? QStringLiteral("PNO")
-                      : col == 3 ? QStringLiteral("PNM") : QString();
+    const QString key = col == DlTyp      ? QStringLiteral("ORD")
+                        : col == DlPatnum ? QStringLiteral("PNO")
+                        : col == DlPatnme ? QStringLiteral("PNM")
+                                          : QString();
     if (!key.isEmpty()) {
         ui->pn_sortyp->setText(key);
         ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
@@ -231,7 +224,7 @@ void TIMD012F1::bbt_pkgClick()
 void TIMD012F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    if (grid_->cells(1, row).isEmpty())
+    if (grid_->cells(DlOrddat, row).isEmpty())
         return;
     QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                     ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ';

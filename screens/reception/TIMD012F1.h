@@ -18,6 +18,13 @@ public:
     explicit TIMD012F1(QWidget* parent = nullptr);
     ~TIMD012F1() override;
 
+    // Columns of the daily list; from 25 on hidden: the visit key, then EXAMYY.
+    enum DayColumn {
+        DlNumber, DlOrddat, DlPatnum, DlPatnme, DlStatus, DlSbk, DlTyp, DlKnd, DlSeq, DlPkgnme, DlPaid, DlUnpaid,
+        DlPkgamt, DlCstamt, DlInsamt, DlPadamt, DlCadamt, DlCustnm, DlUrqdat, DlCrqdat, DlJugdat, DlMagdat,
+        DlPatnumKey = 25, DlExmdat, DlExmsbk, DlExmtyp, DlExmknd, DlExmseq, DlExamyy, DayColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_excelClick();
@@ -27,7 +34,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void LoadCombos();

@@ -1,5 +1,6 @@
 #include "screens/reception/TIMD013F1.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD013F1.h"
@@ -26,19 +27,19 @@ const qvs::DialogRegistrar visitPickerRegistration("IMD013F1", [](QWidget* paren
 const QStringList kVisitPickerHeader = {"",         "검진일자",   "상태",     "상하구분", "검진형태",
                                         "검진종류", "검진차수",   "묶음명(0)", "사업장명", "묶음금액",
                                         "사업장금액", "공단금액", "개인추가", "사업장추가"};
-constexpr int kVisitPickerKeyCol = 20;  // EXMDAT .. EXMSEQ, then EXAMYY at 26
 
 }  // namespace
 
 TIMD013F1::TIMD013F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD013F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(kVisitPickerKeyCol + 7, 2, ui->gridHolder);
+    grid_ = new StringGrid(VisitColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
-    for (int c = kVisitPickerHeader.size(); c < grid_->colCount(); ++c)
+    for (int c = ShownColumns; c < grid_->colCount(); ++c)
         grid_->setColumnHidden(c, true);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
@@ -70,18 +71,9 @@ void TIMD013F1::showEvent(QShowEvent* e)
     bbt_SelectClick();
 }
 
-void TIMD013F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void TIMD013F1::LoadCombos()
 {
-    kit::FillCodeFilters({{ui->cbx_exmsbk, "SBK"}, {ui->cbx_exmtyp, "TYP"}, {ui->cbx_exmknd, "KND"}, {ui->cbx_exmseq, "SEQ"}});
+    kit::FillCodeGroupCombos(ui->cbx_exmsbk, ui->cbx_exmtyp, ui->cbx_exmknd, ui->cbx_exmseq, kit::NoCodes::Empty);
 }
 
 void TIMD013F1::ClearGrid()
@@ -117,7 +109,7 @@ void TIMD013F1::bbt_SelectClick()
                                   typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
                                   seq = kit::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
-    grid_->setCells(7, 0, QStringLiteral("묶음명(%1)").arg(n));
+    grid_->setCells(VsPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
@@ -134,21 +126,19 @@ void TIMD013F1::bbt_SelectClick()
                                    AddThousandsCommas(r.INSAMT[i]),
                                    AddThousandsCommas(r.PADAMT[i]),
                                    AddThousandsCommas(r.CADAMT[i])};
-        for (int c = 0; c < cells.size(); ++c)
-            grid_->setCells(c, row, cells[c]);
-        const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]};
-        for (int c = 0; c < key.size(); ++c)
-            grid_->setCells(kVisitPickerKeyCol + c, row, key[c]);
+        grid_->setRow(row, cells);
+        grid_->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.EXAMYY[i]},
+                      VsPatnum);
     }
     busy.release();
 }
 
 void TIMD013F1::AdvStringGrid1DblClick(int row)
 {
-    if (row < 1 || grid_->cells(0, row).isEmpty())
+    if (row < 1 || grid_->cells(VsNumber, row).isEmpty())
         return;
     for (int item = 1; item <= 6; ++item)
-        G_RetItems[size_t(item)] = grid_->cells(kVisitPickerKeyCol + item, row);
+        G_RetItems[size_t(item)] = grid_->cells(VsPatnum + item, row);
     accept();
 }
 

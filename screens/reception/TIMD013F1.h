@@ -16,6 +16,14 @@ public:
     explicit TIMD013F1(QWidget* parent = nullptr);
     ~TIMD013F1() override;
 
+    // Columns of the visit list; from 20 on hidden: the visit key, then EXAMYY (what a pick returns
+    // from EXMDAT on).
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsStatus, VsSbk, VsTyp, VsKnd, VsSeq, VsPkgnme, VsCustnm, VsPkgamt, VsCstamt, VsInsamt,
+        VsPadamt, VsCadamt, ShownColumns, VsPatnum = 20, VsExmdat, VsExmsbk, VsExmtyp, VsExmknd, VsExmseq, VsExamyy,
+        VisitColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_ExitClick();
@@ -23,7 +31,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void LoadCombos();

@@ -30,7 +30,6 @@ const qvs::DialogRegistrar paymentDialogRegistration("IMD015F1", [](QWidget* par
 
 const QStringList kImd015Heading = {"순번",     "수납일자", "수납총액", "현금수납", "카드수납",
                                     "미납금액", "현재상태", "검진종류", "검진차수"};
-constexpr int kImd015Cols = 60;
 
 QString imd015Day(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
 
@@ -41,12 +40,11 @@ void imd015Align(StringGrid* g, int row)
             it->setTextAlignment(c <= 4 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
 }
 
-void imd015Paint(StringGrid* g, int row)
+void imd015Paint(StringGrid* g, int row, bool acquired)
 {
-    const bool acquired = !g->cells(51, row).isEmpty();
-    for (int c = 0; c < 9; ++c)
+    for (int c = 0; c < TIMD015F1::ReceiptColumns; ++c)
         if (QTableWidgetItem* it = g->item(row, c)) {
-            if (c == 3)
+            if (c == TIMD015F1::RcCash)
                 it->setBackground(QColor(255, 255, 172));
             else if (acquired)
                 it->setBackground(g->palette().button());
@@ -59,12 +57,10 @@ TIMD015F1::TIMD015F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD015F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
-    grid_ = new StringGrid(kImd015Cols, 2, ui->gridHolder);
+    grid_ = new StringGrid(ReceiptColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     ui->gridHolder->layout()->addWidget(grid_);
-    for (int c = kImd015Heading.size(); c < kImd015Cols; ++c)
-        grid_->setColumnHidden(c, true);
     panel_ = std::make_unique<pay::PaymentPanel>(this);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD015F1::bbt_SelectClick);
     connect(ui->bbt_recsav, &QPushButton::clicked, this, &TIMD015F1::bbt_recsavClick);
@@ -76,7 +72,17 @@ TIMD015F1::TIMD015F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD015F1)
 
 TIMD015F1::~TIMD015F1() = default;
 
-QString TIMD015F1::cell(int col) const { return grid_->cells(col, grid_->currentRow() < 1 ? 1 : grid_->currentRow()); }
+QString TIMD015F1::cell(ReceiptColumn col) const
+{
+    return grid_->cells(col, grid_->currentRow() < 1 ? 1 : grid_->currentRow());
+}
+
+const TIMD015F1::ReceiptRow& TIMD015F1::receipt() const
+{
+    static const ReceiptRow none;
+    const int row = grid_->currentRow() < 1 ? 1 : grid_->currentRow();
+    return row <= int(rows_.size()) ? rows_[size_t(row - 1)] : none;
+}
 
 void TIMD015F1::applyOpenerProperties()
 {
@@ -126,6 +132,7 @@ void TIMD015F1::showEvent(QShowEvent* e)
     applyOpenerProperties();
     panel_->checkAdministrator();
     grid_->resetTo(kImd015Heading);
+    rows_.clear();
     panel_->clear();
     panel_->loadCardKinds();
     ui->dtp_recdat->setDate(QDate::currentDate());
@@ -161,6 +168,7 @@ void TIMD015F1::bbt_SelectClick()
     key_.RECDAT = imd015Day(ui->dtp_seldat->date());
     const int keepRow = grid_->currentRow();
     grid_->resetTo(kImd015Heading);
+    rows_.clear();
     kit::BusyCursor busy;
     RIMRECEMT r;
     const int n = r.ListDayReceipts(key_.PATNUM, key_.RECDAT);
@@ -178,7 +186,7 @@ void TIMD015F1::bbt_SelectClick()
         ++row;
         grid_->setRowCount(row + 1);
         const qint64 cas = pay::Won(r.CASAMT[i]), car = pay::Won(r.CARAMT[i]);
-        const QString cols[] = {QString::number(row),
+        const QStringList cols = {QString::number(row),
                                 fmt::Dashed(r.RCPDAT[i]),
                                 pay::Commas(cas + car),
                                 pay::Commas(cas),
@@ -190,19 +198,16 @@ void TIMD015F1::bbt_SelectClick()
                                                                     : QStringLiteral("수납완료"),
                                 pay::ShortKindName(kinds.value(r.EXMKND[i])),
                                 r.EXMSEQ[i]};
-        for (int c = 0; c < 9; ++c)
-            grid_->setCells(c, row, cols[c]);
-        const QString hidden[] = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
+        grid_->setRow(row, cols);
+        rows_.push_back({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
                                   r.RECDAT[i], r.RECNUM[i], r.RCPTYP[i], r.STATUS[i], r.INSUNO[i], r.RECEID[i],
                                   r.PKGCOD[i], r.PKGAMT[i], r.CSTAMT[i], r.INSAMT[i], r.CADAMT[i], r.PADAMT[i],
                                   r.CASAMT[i], r.CARAMT[i], r.ADDTYP[i], r.CARDCD[i], r.CARDNO[i], r.CARDNM[i],
                                   r.CARDYM[i], r.CARDHB[i], r.CARDAP[i], r.CARDAT[i], r.JNPYNO[i], r.MEIPCD[i],
                                   r.MEIPNM[i], r.MEIPNO[i], r.GAMGNO[i], r.ANSCOD[i], r.ANSMSG[i], r.CUSTCD[i],
-                                  r.MAGDAT[i], r.MAGAID[i], r.DELDAT[i], r.DELEID[i]};
-        for (int c = 0; c < 40; ++c)
-            grid_->setCells(20 + c, row, hidden[c]);
+                                  r.MAGDAT[i], r.MAGAID[i], r.DELDAT[i], r.DELEID[i]});
         imd015Align(grid_, row);
-        imd015Paint(grid_, row);
+        imd015Paint(grid_, row, !rows_.back().MEIPNO.isEmpty());
     }
     busy.release();
     ui->StatusBar1->showMessage(QString::number(row) + QStringLiteral(" 건의 자료가 조회되었습니다."));
@@ -217,38 +222,41 @@ void TIMD015F1::AdvStringGrid1Click()
     ui->bbt_recsav->setEnabled(false);
     ui->bbt_recdel->setEnabled(false);
     ui->bbt_print->setEnabled(false);
-    if (cell(0).isEmpty())
+    if (cell(RcNumber).isEmpty())
         return;
-    if (!cell(58).isEmpty())
+    const ReceiptRow& rc = receipt();
+    if (!rc.DELDAT.isEmpty())
         ui->bbt_recsav->setEnabled(true);
-    else if (cell(28) != QLatin1String("Y"))
+    else if (rc.RCPTYP != QLatin1String("Y"))
         ui->bbt_recsav->setEnabled(true);
     else
         ui->bbt_recdel->setEnabled(true);
     ui->bbt_print->setEnabled(true);
-    key_ = {cell(20), cell(21), cell(22), cell(23), cell(24), cell(25), cell(26), cell(27)};
-    const QDate paid = QDate::fromString(cell(1), QStringLiteral("yyyy-MM-dd"));
+    key_ = {rc.PATNUM, rc.EXMDAT, rc.EXMSBK, rc.EXMTYP, rc.EXMKND, rc.EXMSEQ, rc.RECDAT, rc.RECNUM};
+    const QDate paid = QDate::fromString(cell(RcRecdat), QStringLiteral("yyyy-MM-dd"));
     ui->dtp_recdat->setDate(paid.isValid() ? paid : QDate::currentDate());
-    p.selectCardKind(cell(41));
-    if (!cell(56).isEmpty()) {
-        ui->pn_magdat->setText(fmt::Dashed(cell(56)));
+    p.selectCardKind(rc.CARDCD);
+    if (!rc.MAGDAT.isEmpty()) {
+        ui->pn_magdat->setText(fmt::Dashed(rc.MAGDAT));
         ui->bbt_recdel->setEnabled(false);
     }
     RIMRECEMT sum;
     sum.SumPaidReceipts(key_.PATNUM, key_.EXMDAT, key_.EXMSBK, key_.EXMTYP, key_.EXMKND, key_.EXMSEQ, key_.RECDAT,
                         key_.RECNUM, QString());
     const qint64 paidCar = pay::Won(sum.CARAMT.text());
-    p.showAmounts(pay::PanelAmounts(pay::Won(cell(33)), pay::Won(cell(35)), pay::Won(cell(37)), pay::Won(cell(36)),
+    p.showAmounts(pay::PanelAmounts(pay::Won(rc.PKGAMT), pay::Won(rc.INSAMT), pay::Won(rc.PADAMT), pay::Won(rc.CADAMT),
                                     pay::Won(sum.CASAMT.text()), paidCar));
-    p.showCardReply({cell(42), cell(43), cell(44), cell(45), cell(53), cell(54), cell(52), cell(50), cell(46), cell(47)},
-                    paidCar);
+    p.showCardReply(
+        {rc.CARDNO, rc.CARDNM, rc.CARDYM, rc.CARDHB, rc.ANSCOD, rc.ANSMSG, rc.GAMGNO, rc.MEIPNM, rc.CARDAP, rc.CARDAT},
+        paidCar);
     p.putIntoForm(qint64(p.misamt->Value()));
 }
 
 void TIMD015F1::bbt_recsavClick()
 {
-    if (cell(0).isEmpty())
+    if (cell(RcNumber).isEmpty())
         return;
+    const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("I"));
     if (p.form() == pay::Card) {
@@ -264,7 +272,7 @@ void TIMD015F1::bbt_recsavClick()
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
     p.caramtText->setText(p.recamt->text().trimmed());
-    const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, true);
+    const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, true);
     const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashPayment(ev); });
     if (!done)
         return;
@@ -275,8 +283,9 @@ void TIMD015F1::bbt_recsavClick()
 
 void TIMD015F1::bbt_recdelClick()
 {
-    if (cell(1).isEmpty())
+    if (cell(RcRecdat).isEmpty())
         return;
+    const ReceiptRow rc = receipt();  // a copy: the questions below run their own event loops
     pay::PaymentPanel& p = *panel_;
     p.btntyp->setText(QStringLiteral("D"));
     if (p.form() == pay::Card) {
@@ -291,9 +300,9 @@ void TIMD015F1::bbt_recdelClick()
         return;
     for (QLabel* l : {p.cardno, p.cardym, p.cardhb, p.anscod, p.ansmsg, p.gamgno, p.meipnm, p.cardap, p.cardat})
         l->clear();
-    const qint64 cas = pay::Won(cell(38)), car = pay::Won(cell(39));
+    const qint64 cas = pay::Won(rc.CASAMT), car = pay::Won(rc.CARAMT);
     p.caramtText->setText(cas > 0 ? pay::Commas(cas) : car > 0 ? pay::Commas(car) : QStringLiteral("0"));
-    const pay::CashEvent ev = p.cashEvent(key_, {cell(29), cell(30), cell(32), cell(40), cell(55)}, false);
+    const pay::CashEvent ev = p.cashEvent(key_, {rc.STATUS, rc.INSUNO, rc.PKGCOD, rc.ADDTYP, rc.CUSTCD}, false);
     const std::optional<QString> done = pay::RunEvent(this, [&ev] { return pay::RecordCashCancel(ev); });
     if (!done)
         return;
@@ -306,7 +315,7 @@ void TIMD015F1::openCardDialog()
     pay::PaymentPanel& p = *panel_;
     const bool paying = p.btntyp->text() == QLatin1String("I");
     pay::ReceiptKey k = key_;
-    k.RECNUM = cell(27);
+    k.RECNUM = receipt().RECNUM;
     const std::optional<QString> outcome =
         p.runCardDialog(this, {k, paying ? QStringLiteral("N") : QStringLiteral("Y"), ui->pn_patnme->text(),
                                ui->pn_resno->text(), ui->pn_sex->text(), ui->pn_age->text(), ui->pn_exmknd->text(),
@@ -324,17 +333,17 @@ void TIMD015F1::openCardDialog()
 
 void TIMD015F1::bbt_printClick()
 {
-    if (cell(1).isEmpty())
+    if (cell(RcRecdat).isEmpty())
         return;
     pay::PaymentPanel& p = *panel_;
     receipt::DailyValues v;
-    v.payDate = cell(1);
+    v.payDate = cell(RcRecdat);
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
-    v.received = cell(2);
-    v.payForm = cell(3) != QLatin1String("0") ? QStringLiteral("현금")
-                : cell(4) != QLatin1String("0") ? QStringLiteral("카드")
+    v.received = cell(RcTotal);
+    v.payForm = cell(RcCash) != QLatin1String("0") ? QStringLiteral("현금")
+                : cell(RcCard) != QLatin1String("0") ? QStringLiteral("카드")
                                                 : QString();
-    v.kind = cell(7);
+    v.kind = cell(RcKind);
     v.resno = ui->pn_resno->text();
     v.chargeTotal = pay::Commas(qint64(p.pkgamt->Value() + p.padamt->Value() + p.cadamt->Value()));
     v.toCollect = pay::Commas(qint64(p.rptamt->Value()));

@@ -15,6 +15,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TIMD015F1;
@@ -31,6 +32,11 @@ public:
     explicit TIMD015F1(QWidget* parent = nullptr);
     ~TIMD015F1() override;
 
+    // Columns of the receipt list.
+    enum ReceiptColumn {
+        RcNumber, RcRecdat, RcTotal, RcCash, RcCard, RcUnpaid, RcState, RcKind, RcSeq, ReceiptColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void AdvStringGrid1Click();
@@ -43,7 +49,17 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    QString cell(int col) const;
+    // A listed receipt's values the grid does not show.
+    struct ReceiptRow {
+        QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RECDAT, RECNUM, RCPTYP, STATUS, INSUNO, RECEID,
+            PKGCOD, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, CASAMT, CARAMT, ADDTYP, CARDCD, CARDNO, CARDNM, CARDYM,
+            CARDHB, CARDAP, CARDAT, JNPYNO, MEIPCD, MEIPNM, MEIPNO, GAMGNO, ANSCOD, ANSMSG, CUSTCD, MAGDAT, MAGAID,
+            DELDAT, DELEID;
+    };
+    // The current row's cell of a shown column, and its receipt (row 1 without a current row; an
+    // empty one when the list is empty).
+    QString cell(ReceiptColumn col) const;
+    const ReceiptRow& receipt() const;
     bool checkExaminee();
     void openCardDialog();
     void applyOpenerProperties();
@@ -51,6 +67,7 @@ private:
     std::unique_ptr<Ui::TIMD015F1> ui;
     std::unique_ptr<pay::PaymentPanel> panel_;
     StringGrid* grid_ = nullptr;
+    std::vector<ReceiptRow> rows_;  // row 1 first
     pay::ReceiptKey key_;
     bool shown_ = false;
 };

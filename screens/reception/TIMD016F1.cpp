@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD016F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD016F1.h"
@@ -13,7 +14,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -28,24 +29,8 @@ const qvs::DialogRegistrar imd016Reg("IMD016F1", [](QWidget* parent) -> QDialog*
 
 QString imd016Prop(const QObject* o, const char* name) { return o->property(name).toString(); }
 
-enum Imd016Chosen { sMark = 10, sExmcod = 11, sAddtyp, sCeltyp, sExmamt, sInsamt, sDctype, sDcrate, sUsetyp, sRoomcd,
-                    sSlipcd, sRsltyp, sKndtyp };
-enum Imd016Cand { kMark = 14, kExmcod = 15, kPrice = 16, kInsPrice = 17 };
 
-QButtonGroup* imd016Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    const auto buttons = box->findChildren<QRadioButton*>();
-    for (QRadioButton* b : buttons)
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    return g;
-}
-
-void imd016Heading(StringGrid* g, const QStringList& h)
-{
-    for (int c = 0; c < h.size(); ++c)
-        g->setCells(c, 0, h[c]);
-}
+void imd016Heading(StringGrid* g, const QStringList& h) { g->setRow(0, h); }
 
 const QStringList imd016ChosenHead{"순번", "선택된 추가 검사항목(0)", "검사금액", "공단금액", "추가구분",
                                    "감액구분", "감액율", "조직검사", "적용여부", "종류"};
@@ -59,20 +44,22 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_addtyp = imd016Group(ui->rg_addtyp);
-    rg_cantyp = imd016Group(ui->rg_cantyp);
+    rg_addtyp = kit::RadioGroup(ui->rg_addtyp, -1, Qt::FindChildrenRecursively);
+    rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp->button(0)->setChecked(true);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4}) {
-        g->setColCount(g == ui->AdvStringGrid4 ? 6 : 23);
+        g->setColCount(g == ui->AdvStringGrid4   ? TagColumns
+                       : g == ui->AdvStringGrid1 ? ChosenColumns
+                                                 : CandidateColumns);
         g->setRowCount(2);
         g->setFixedRows(1);
-        for (int c = g == ui->AdvStringGrid4 ? 1 : 10; c < g->colCount(); ++c)
+        for (int c = g == ui->AdvStringGrid4 ? TagName + 1 : ChMark; c < g->colCount(); ++c)
             g->setColumnHidden(c, true);
     }
     imd016Heading(ui->AdvStringGrid1, imd016ChosenHead);
     imd016Heading(ui->AdvStringGrid3, imd016CandHead);
     imd016Heading(ui->AdvStringGrid5, imd016CandHead);
-    ui->AdvStringGrid4->setCells(0, 0, QStringLiteral("표적장기(0)"));
+    ui->AdvStringGrid4->setCells(TagName, 0, QStringLiteral("표적장기(0)"));
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD016F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QDialog::close);
     connect(ui->bbt_Pageup, &QPushButton::clicked, this, &TIMD016F1::bbt_PageupClick);
@@ -85,16 +72,17 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TIMD016F1::bbt_PageupClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, sMark, row, QApplication::keyboardModifiers());
-        if (ui->AdvStringGrid1->cells(0, row).isEmpty())
+        kit::MarkOnClick(ui->AdvStringGrid1, ChMark, row, QApplication::keyboardModifiers());
+        if (ui->AdvStringGrid1->cells(ChNumber, row).isEmpty())
             return;
-        ui->bbt_Pagedn->setEnabled(ui->AdvStringGrid1->cells(sUsetyp, row) != QLatin1String("Y"));
-        if (QAbstractButton* b = rg_addtyp->button(ui->AdvStringGrid1->cells(sAddtyp, row).toInt() - 1))
+        const addx::Chosen c = row >= 1 && row <= int(chosen_.size()) ? chosen_[row - 1] : addx::Chosen{};
+        ui->bbt_Pagedn->setEnabled(c.USETYP != QLatin1String("Y"));
+        if (QAbstractButton* b = rg_addtyp->button(c.ADDTYP.toInt() - 1))
             b->setChecked(true);
     });
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid5})
         connect(g, &QTableWidget::cellClicked, this,
-                [g](int row) { desk::MarkOnClick(g, kMark, row, QApplication::keyboardModifiers()); });
+                [g](int row) { kit::MarkOnClick(g, CandMark, row, QApplication::keyboardModifiers()); });
 }
 
 TIMD016F1::~TIMD016F1() = default;
@@ -130,6 +118,7 @@ void TIMD016F1::showEvent(QShowEvent* e)
     ui->PageControl1->setTabVisible(0, false);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4})
         ClearGrid(g);
+    chosen_.clear();
     ResetAmountPanels();
     const bool firstRound = imd016Prop(this, "ExmSeq") == QLatin1String("1");
     ui->PageControl1->setTabVisible(2, firstRound);
@@ -188,12 +177,12 @@ void TIMD016F1::bbt_SelectClick()
         ClearGrid(g);
         RIMRESVPT tags;
         const int n = tags.ListTags(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ);
-        g->setCells(0, 0, QStringLiteral("표적장기(%1)").arg(qMax(n, 0)));
+        g->setCells(TagName, 0, QStringLiteral("표적장기(%1)").arg(qMax(n, 0)));
         if (n > 0) {
             g->setRowCount(n + 1);
             for (int i = 0; i < n; ++i) {
-                g->setCells(0, i + 1, tags.TAGNME[i]);
-                g->setCells(5, i + 1, tags.TAGCOD[i]);
+                g->setCells(TagName, i + 1, tags.TAGNME[i]);
+                g->setCells(TagCode, i + 1, tags.TAGCOD[i]);
             }
             g->setCurrentCell(1, 0);
         }
@@ -201,6 +190,7 @@ void TIMD016F1::bbt_SelectClick()
     }
     StringGrid* g = ui->AdvStringGrid1;
     ClearGridKeepRowCount(g);
+    chosen_.clear();
     imd016Heading(g, imd016ChosenHead);
     RIMEXAMAT a;
     const int n = a.ListChargedItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}, {});
@@ -222,28 +212,26 @@ void TIMD016F1::bbt_SelectClick()
         discounts.insert(fmr.DTLCOD[i], fmr.DTLNME[i]);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, a.EXMNME[i]);
-        g->setCells(2, r, fmt::Money(a.EXMAMT[i]));
-        g->setCells(3, r, fmt::Money(a.INSAMT[i]));
+        g->setCells(ChNumber, r, QString::number(r));
+        g->setCells(ChName, r, a.EXMNME[i]);
+        g->setCells(ChExmamt, r, fmt::Money(a.EXMAMT[i]));
+        g->setCells(ChInsamt, r, fmt::Money(a.INSAMT[i]));
         const int p = a.ADDTYP[i].toInt();
-        g->setCells(4, r, p >= 1 && p <= 3 ? payers[p] : QString());
+        g->setCells(ChPayer, r, p >= 1 && p <= 3 ? payers[p] : QString());
         if (!a.DCTYPE[i].isEmpty()) {
-            g->setCells(5, r, discounts.value(a.DCTYPE[i]));
-            g->setCells(6, r, a.DCRATE[i] + QLatin1Char('%'));
+            g->setCells(ChDiscount, r, discounts.value(a.DCTYPE[i]));
+            g->setCells(ChDcrate, r, a.DCRATE[i] + QLatin1Char('%'));
         }
         const int o = a.CELTYP[i].toInt();
-        g->setCells(7, r, o >= 1 && o <= 5 ? organs[o] : QString());
-        g->setCells(8, r, a.USETYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString());
-        g->setCells(9, r, kinds.value(a.KNDTYP[i]));
-        const QString hidden[] = {a.EXMCOD[i], a.ADDTYP[i], a.CELTYP[i], a.EXMAMT[i], a.INSAMT[i], a.DCTYPE[i],
-                                  a.DCRATE[i], a.USETYP[i], a.ROOMCD[i], a.SLIPCD[i], a.RSLTYP[i], a.KNDTYP[i]};
-        for (int c = 0; c < 12; ++c)
-            g->setCells(sExmcod + c, r, hidden[c]);
+        g->setCells(ChOrgan, r, o >= 1 && o <= 5 ? organs[o] : QString());
+        g->setCells(ChApplied, r, a.USETYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString());
+        g->setCells(ChKind, r, kinds.value(a.KNDTYP[i]));
+        chosen_.push_back({a.EXMCOD[i], a.EXMNME[i], a.ADDTYP[i], a.CELTYP[i], a.EXMAMT[i], a.INSAMT[i],
+                           a.USETYP[i], a.ROOMCD[i], a.SLIPCD[i], a.RSLTYP[i], a.KNDTYP[i]});
         exm += a.EXMAMT[i].toLongLong();
         ins += a.INSAMT[i].toLongLong();
     }
-    g->setCells(1, 0, QStringLiteral("선택된 추가 검사항목(%1)").arg(n));
+    g->setCells(ChName, 0, QStringLiteral("선택된 추가 검사항목(%1)").arg(n));
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
     ui->pn_exmamt->setText(QString::number(exm));
     ui->pn_insamt->setText(QString::number(ins));
@@ -253,30 +241,30 @@ void TIMD016F1::fillCandidates(StringGrid* g, RIMEXAMAT* a, RIMRESVPT* p, int n)
 {
     g->setRowCount(n + 1);
     imd016Heading(g, imd016CandHead);
-    g->setCells(1, 0, QStringLiteral("선택 가능한 추가 검사항목(%1)").arg(n));
+    g->setCells(CandName, 0, QStringLiteral("선택 가능한 추가 검사항목(%1)").arg(n));
     auto v = [a, p](const char* name, int i) {
         db::Field* f = a ? a->field(QLatin1String(name)) : p->field(QLatin1String(name));
         return f ? (*f)[i] : QString();
     };
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, v("EXMNME", i));
-        g->setCells(2, r, fmt::Money(v("EXMAMT", i)));
-        g->setCells(3, r, fmt::Money(v("INSAMT", i)));
+        g->setCells(CandNumber, r, QString::number(r));
+        g->setCells(CandName, r, v("EXMNME", i));
+        g->setCells(CandExmamt, r, fmt::Money(v("EXMAMT", i)));
+        g->setCells(CandInsamt, r, fmt::Money(v("INSAMT", i)));
         const QString t = v("RSLTYP", i);
-        g->setCells(4, r, t == QLatin1String("D")   ? QStringLiteral("숫자")
+        g->setCells(CandRsltyp, r, t == QLatin1String("D")   ? QStringLiteral("숫자")
                           : t == QLatin1String("W") ? QStringLiteral("문자")
                           : t == QLatin1String("T") ? QStringLiteral("텍스트")
                                                     : t);
-        g->setCells(5, r, v("RSTUNT", i));
-        g->setCells(6, r, v("MALELP", i));
-        g->setCells(7, r, v("MALEHP", i));
-        g->setCells(8, r, v("FELELP", i));
-        g->setCells(9, r, v("FELEHP", i));
-        g->setCells(kExmcod, r, v("EXMCOD", i));
-        g->setCells(kPrice, r, v("EXMAMT", i));
-        g->setCells(kInsPrice, r, v("INSAMT", i));
+        g->setCells(CandUnit, r, v("RSTUNT", i));
+        g->setCells(CandMalelp, r, v("MALELP", i));
+        g->setCells(CandMalehp, r, v("MALEHP", i));
+        g->setCells(CandFelelp, r, v("FELELP", i));
+        g->setCells(CandFelehp, r, v("FELEHP", i));
+        g->setCells(CandExmcod, r, v("EXMCOD", i));
+        g->setCells(CandPrice, r, v("EXMAMT", i));
+        g->setCells(CandInsPrice, r, v("INSAMT", i));
     }
 }
 
@@ -303,13 +291,13 @@ void TIMD016F1::AdvStringGrid4Click()
 {
     StringGrid* tags = ui->AdvStringGrid4;
     const int row = qMax(tags->currentRow(), 1);
-    if (tags->cells(0, row).isEmpty())
+    if (tags->cells(TagName, row).isEmpty())
         return;
     StringGrid* g = ui->AdvStringGrid5;
     ClearGridKeepRowCount(g);
     const desk::VisitKey k = visit().key;
     RIMRESVPT p;
-    const int n = p.ListTagItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, tags->cells(5, row));
+    const int n = p.ListTagItems(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, tags->cells(TagCode, row));
     if (n < 1) {
         ClearGrid(g);
         imd016Heading(g, imd016CandHead);
@@ -321,12 +309,13 @@ void TIMD016F1::AdvStringGrid4Click()
 void TIMD016F1::bbt_PageupClick()
 {
     StringGrid* g = ui->PageControl1->currentIndex() == 2 ? ui->AdvStringGrid5 : ui->AdvStringGrid3;
-    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(CandNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     QList<addx::Candidate> items;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, kMark, r))
-            items.append({g->cells(kExmcod, r), g->cells(1, r), g->cells(kPrice, r), g->cells(kInsPrice, r)});
+        if (kit::IsMarked(g, CandMark, r))
+            items.append({g->cells(CandExmcod, r), g->cells(CandName, r), g->cells(CandPrice, r),
+                          g->cells(CandInsPrice, r)});
     try {
         const QStringList done = addx::AddItems(visit(), rg_addtyp->checkedId(), qMax(rg_cantyp->checkedId(), 0), items);
         if (!done.isEmpty())
@@ -347,14 +336,14 @@ void TIMD016F1::bbt_PageupClick()
 void TIMD016F1::bbt_PagednClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(ChNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("추가검사항목 자료가 영구히 삭제됩니다.")))
         return;
     QList<QString> codes;
-    for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, sMark, r))
-            codes << g->cells(sExmcod, r);
+    for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r)
+        if (kit::IsMarked(g, ChMark, r))
+            codes << chosen_[r - 1].EXMCOD;
     addx::Outcome o;
     try {
         o = addx::RemoveItems(visit(), codes);
@@ -379,21 +368,20 @@ QList<addx::Chosen> TIMD016F1::markedChosen(bool appliedToo) const
 {
     StringGrid* g = ui->AdvStringGrid1;
     QList<addx::Chosen> rows;
-    for (int r = 1; r < g->rowCount(); ++r) {
-        if (!desk::IsMarked(g, sMark, r) || g->cells(sExmcod, r).isEmpty())
+    for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r) {
+        const addx::Chosen& c = chosen_[r - 1];
+        if (!kit::IsMarked(g, ChMark, r) || c.EXMCOD.isEmpty())
             continue;
-        if (!appliedToo && g->cells(sUsetyp, r) == QLatin1String("Y"))
+        if (!appliedToo && c.USETYP == QLatin1String("Y"))
             continue;
-        rows.append({g->cells(sExmcod, r), g->cells(1, r), g->cells(sAddtyp, r), g->cells(sCeltyp, r),
-                     g->cells(sExmamt, r), g->cells(sInsamt, r), g->cells(sUsetyp, r), g->cells(sRoomcd, r),
-                     g->cells(sSlipcd, r), g->cells(sRsltyp, r), g->cells(sKndtyp, r)});
+        rows.append(c);
     }
     return rows;
 }
 
 void TIMD016F1::bbt_insertClick()
 {
-    if (ui->AdvStringGrid1->cells(0, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
+    if (ui->AdvStringGrid1->cells(ChNumber, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
         return;
     const QDateTime now = QDateTime::currentDateTime();
     addx::Outcome o;
@@ -424,9 +412,9 @@ void TIMD016F1::bbt_deleteClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int cur = qMax(g->currentRow(), 1);
-    if (g->cells(1, cur).isEmpty())
+    if (g->cells(ChName, cur).isEmpty())
         return;
-    if (!qvs::askWarning(this, g->cells(1, cur) + QLatin1Char('(') + imd016Prop(this, "PatNum") +
+    if (!qvs::askWarning(this, g->cells(ChName, cur) + QLatin1Char('(') + imd016Prop(this, "PatNum") +
                                    QStringLiteral(")님의 추가검사 자료를 취소하시겠습니까?.")))
         return;
     const QList<addx::Chosen> rows = markedChosen(true);
@@ -440,8 +428,8 @@ void TIMD016F1::bbt_deleteClick()
     if (!o.ok) {
         qvs::showMessage(this, o.message);
         if (o.focusRow >= 0)
-            for (int r = 1; r < g->rowCount(); ++r)
-                if (g->cells(sExmcod, r) == rows[o.focusRow].EXMCOD)
+            for (int r = 1; r < g->rowCount() && r <= int(chosen_.size()); ++r)
+                if (chosen_[r - 1].EXMCOD == rows[o.focusRow].EXMCOD)
                     g->setCurrentCell(r, 0);
         return;
     }

@@ -8,6 +8,7 @@
 #include "screens/reception/AddedItems.h"
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TIMD016F1;
@@ -20,6 +21,19 @@ class TIMD016F1 : public QDialog {
 public:
     explicit TIMD016F1(QWidget* parent = nullptr);
     ~TIMD016F1() override;
+
+    // Columns of the chosen items; 10 the mark.
+    enum ChosenColumn {
+        ChNumber, ChName, ChExmamt, ChInsamt, ChPayer, ChDiscount, ChDcrate, ChOrgan, ChApplied, ChKind, ChMark,
+        ChosenColumns
+    };
+    // Columns of the candidates, by item group and by organ; 14 the mark, 15 .. 17 hidden.
+    enum CandidateColumn {
+        CandNumber, CandName, CandExmamt, CandInsamt, CandRsltyp, CandUnit, CandMalelp, CandMalehp, CandFelelp,
+        CandFelehp, CandMark = 14, CandExmcod, CandPrice, CandInsPrice, CandidateColumns
+    };
+    // Columns of the target organs; 5 hidden, the tag's code.
+    enum TagColumn { TagName, TagCode = 5, TagColumns };
 
 public slots:
     void bbt_SelectClick();
@@ -46,4 +60,5 @@ private:
     QButtonGroup* rg_addtyp = nullptr;
     QButtonGroup* rg_cantyp = nullptr;
     QString examYear_;
+    std::vector<addx::Chosen> chosen_;  // the chosen grid's rows, row 1 first
 };

@@ -13,7 +13,7 @@
 #include "records/visit/RIMRECEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -25,20 +25,15 @@ namespace {
 
 const qvs::DialogRegistrar imd017Reg("IMD017F1", [](QWidget* parent) -> QDialog* { return new TIMD017F1(parent); });
 
-constexpr int imd017Mark = 9;
 const QStringList imd017LineHead{"순번", "선택된 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
 const QStringList imd017OfferHead{"순번", "선택 가능한 묶음명(0)", "묶음금액", "사업장금액", "공단금액"};
 const QStringList imd017ItemHead{"순번", "검사항목(0)", "검사금액", "추가", "실시", "미실시사유"};
 
-void imd017Head(StringGrid* g, const QStringList& h)
-{
-    for (int c = 0; c < h.size(); ++c)
-        g->setCells(c, 0, h[c]);
-}
+void imd017Head(StringGrid* g, const QStringList& h) { g->setRow(0, h); }
 void imd017Count(StringGrid* g, int n)
 {
-    const QString h = g->cells(1, 0);
-    g->setCells(1, 0, h.left(h.indexOf(QLatin1Char('(')) + 1) + QString::number(n) + QLatin1Char(')'));
+    const QString h = g->cells(TIMD017F1::OfName, 0);
+    g->setCells(TIMD017F1::OfName, 0, h.left(h.indexOf(QLatin1Char('(')) + 1) + QString::number(n) + QLatin1Char(')'));
 }
 
 }  // namespace
@@ -54,14 +49,14 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->rg_savtyp_1->setChecked(true);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4,
                           ui->AdvStringGrid5, ui->AdvStringGrid6}) {
-        g->setColCount(16);
+        g->setColCount(GridColumns);
         g->setRowCount(2);
         g->setFixedRows(1);
-        const int shown = g == ui->AdvStringGrid3 ? 6 : 5;
-        for (int c = shown; c < 16; ++c)
+        const int shown = g == ui->AdvStringGrid3 ? ItMessage + 1 : OfInsamt + 1;
+        for (int c = shown; c < GridColumns; ++c)
             g->setColumnHidden(c, true);
         connect(g, &QTableWidget::cellClicked, this, [g](int row) {
-            desk::MarkOnClick(g, imd017Mark, row, QApplication::keyboardModifiers());
+            kit::MarkOnClick(g, OfMark, row, QApplication::keyboardModifiers());
         });
     }
     imd017Head(ui->AdvStringGrid1, imd017LineHead);
@@ -95,11 +90,11 @@ TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         ui->ed_messag->clear();
         ui->ed_messag->setEnabled(false);
         ui->bbt_insert->setEnabled(false);
-        if (ui->AdvStringGrid3->cells(0, row).isEmpty())
+        if (ui->AdvStringGrid3->cells(ItNumber, row).isEmpty())
             return;
         ui->ed_messag->setEnabled(true);
         ui->bbt_insert->setEnabled(true);
-        ui->ed_messag->setText(ui->AdvStringGrid3->cells(5, row).trimmed());
+        ui->ed_messag->setText(ui->AdvStringGrid3->cells(ItMessage, row).trimmed());
     });
     ui->AdvStringGrid3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid3, &QTableWidget::customContextMenuRequested, this, [this] {
@@ -200,17 +195,17 @@ void TIMD017F1::fillOffers(StringGrid* g, RIMRESVPT& p, int n)
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, p.PKGNME[i]);
-        g->setCells(2, r, fmt::Money(p.PKGAMT[i]));
-        g->setCells(3, r, fmt::Money(p.CSTAMT[i]));
-        g->setCells(4, r, fmt::Money(p.INSAMT[i]));
-        g->setCells(10, r, p.EXMKND[i]);
-        g->setCells(11, r, p.EXMSEQ[i]);
-        g->setCells(12, r, p.PKGCOD[i]);
-        g->setCells(13, r, p.PKGAMT[i]);
-        g->setCells(14, r, p.CSTAMT[i]);
-        g->setCells(15, r, p.INSAMT[i]);
+        g->setCells(OfNumber, r, QString::number(r));
+        g->setCells(OfName, r, p.PKGNME[i]);
+        g->setCells(OfPkgamt, r, fmt::Money(p.PKGAMT[i]));
+        g->setCells(OfCstamt, r, fmt::Money(p.CSTAMT[i]));
+        g->setCells(OfInsamt, r, fmt::Money(p.INSAMT[i]));
+        g->setCells(OfExmknd, r, p.EXMKND[i]);
+        g->setCells(OfExmseq, r, p.EXMSEQ[i]);
+        g->setCells(OfPkgcod, r, p.PKGCOD[i]);
+        g->setCells(OfPkgWon, r, p.PKGAMT[i]);
+        g->setCells(OfCstWon, r, p.CSTAMT[i]);
+        g->setCells(OfInsWon, r, p.INSAMT[i]);
     }
     imd017Count(g, n);
 }
@@ -304,16 +299,16 @@ void TIMD017F1::bbt_SelectClick()
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, p.PKGNME[i]);
-        g->setCells(2, r, fmt::Money(p.PKGAMT[i]));
-        g->setCells(3, r, fmt::Money(p.CSTAMT[i]));
-        g->setCells(4, r, fmt::Money(p.INSAMT[i]));
-        g->setCells(10, r, p.PKGCOD[i]);
-        g->setCells(11, r, p.PKGAMT[i]);
-        g->setCells(12, r, p.CSTAMT[i]);
-        g->setCells(13, r, p.INSAMT[i]);
-        g->setCells(14, r, p.ORDTYP[i]);
+        g->setCells(LnNumber, r, QString::number(r));
+        g->setCells(LnName, r, p.PKGNME[i]);
+        g->setCells(LnPkgamt, r, fmt::Money(p.PKGAMT[i]));
+        g->setCells(LnCstamt, r, fmt::Money(p.CSTAMT[i]));
+        g->setCells(LnInsamt, r, fmt::Money(p.INSAMT[i]));
+        g->setCells(LnPkgcod, r, p.PKGCOD[i]);
+        g->setCells(LnPkgWon, r, p.PKGAMT[i]);
+        g->setCells(LnCstWon, r, p.CSTAMT[i]);
+        g->setCells(LnInsWon, r, p.INSAMT[i]);
+        g->setCells(LnOrdtyp, r, p.ORDTYP[i]);
     }
     imd017Count(g, n);
     g->setCurrentCell(1, 0);
@@ -323,7 +318,7 @@ void TIMD017F1::bbt_SelectClick()
 
 void TIMD017F1::LoadVisitItems()
 {
-    if (ui->AdvStringGrid1->cells(0, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
+    if (ui->AdvStringGrid1->cells(LnNumber, qMax(ui->AdvStringGrid1->currentRow(), 1)).isEmpty())
         return;
     StringGrid* g = ui->AdvStringGrid3;
     ClearGridKeepRowCount(g);
@@ -351,19 +346,19 @@ void TIMD017F1::LoadVisitItems()
         const int row = i + 1;
         const QString kind = reserved ? v("PKGTYP", i) : v("KNDTYP", i);
         const bool listPrice = kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10");
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, v("EXMNME", i));
-        g->setCells(2, row, fmt::Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
-        g->setCells(3, row, v("ADDTYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
+        g->setCells(ItNumber, row, QString::number(row));
+        g->setCells(ItName, row, v("EXMNME", i));
+        g->setCells(ItAmount, row, fmt::Money(listPrice ? v("EXMAMT", i) : v("INSAMT", i)));
+        g->setCells(ItAdded, row, v("ADDTYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
         if (!reserved) {
-            g->setCells(4, row, v("USETYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
-            g->setCells(5, row, v("MESSAG", i));
-            g->setCells(14, row, v("USETYP", i));
+            g->setCells(ItDone, row, v("USETYP", i) == QLatin1String("Y") ? QStringLiteral("○") : QString());
+            g->setCells(ItMessage, row, v("MESSAG", i));
+            g->setCells(ItUsetyp, row, v("USETYP", i));
         }
-        g->setCells(10, row, v("EXMCOD", i));
-        g->setCells(11, row, v("EXMAMT", i));
-        g->setCells(12, row, v("INSAMT", i));
-        g->setCells(13, row, kind);
+        g->setCells(ItExmcod, row, v("EXMCOD", i));
+        g->setCells(ItExmamt, row, v("EXMAMT", i));
+        g->setCells(ItInsamt, row, v("INSAMT", i));
+        g->setCells(ItKind, row, kind);
     }
     imd017Count(g, n);
 }
@@ -396,13 +391,18 @@ void TIMD017F1::bbt_PageupClick()
         return;
     }
     StringGrid* g = activeGrid();
-    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(OfNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
-            lines.push_back({g->cells(12, r).trimmed(), g->cells(1, r).trimmed(), g->cells(10, r).trimmed(),
-                             g->cells(13, r).trimmed(), g->cells(14, r).trimmed(), g->cells(15, r).trimmed(), {}});
+        if (kit::IsMarked(g, OfMark, r))
+            lines.push_back({g->cells(OfPkgcod, r).trimmed(),
+                             g->cells(OfName, r).trimmed(),
+                             g->cells(OfExmknd, r).trimmed(),
+                             g->cells(OfPkgWon, r).trimmed(),
+                             g->cells(OfCstWon, r).trimmed(),
+                             g->cells(OfInsWon, r).trimmed(),
+                             {}});
     if (lines.empty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
@@ -422,7 +422,7 @@ void TIMD017F1::bbt_PageupClick()
 void TIMD017F1::bbt_PagednClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(LnNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     if (prop("VisitStatus") != QLatin1String("A") && prop("ExmKnd") != QLatin1String("04")) {
         qvs::showMessage(this, QStringLiteral("이미 검사가 진행중입니다...삭제할 수 없습니다.\r\n\r\n접수 취소 후 삭제가 가능합니다."));
@@ -432,9 +432,9 @@ void TIMD017F1::bbt_PagednClick()
         return;
     std::vector<vpkg::PackageLine> lines;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
-            lines.push_back({g->cells(10, r).trimmed(), g->cells(1, r).trimmed(), {}, {}, {}, {},
-                             g->cells(14, r).trimmed()});
+        if (kit::IsMarked(g, LnMark, r))
+            lines.push_back({g->cells(LnPkgcod, r).trimmed(), g->cells(LnName, r).trimmed(), {}, {}, {}, {},
+                             g->cells(LnOrdtyp, r).trimmed()});
     if (lines.empty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
@@ -458,7 +458,7 @@ void TIMD017F1::bbt_PagednClick()
 void TIMD017F1::bbt_insertClick()
 {
     StringGrid* g = ui->AdvStringGrid3;
-    if (g->cells(0, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(ItNumber, qMax(g->currentRow(), 1)).isEmpty())
         return;
     const vpkg::BundleInput in = input();
     const desk::VisitKey& k = in.key;
@@ -490,17 +490,17 @@ void TIMD017F1::bbt_insertClick()
     }
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (desk::IsMarked(g, imd017Mark, r))
-            codes << g->cells(10, r).trimmed();
+        if (kit::IsMarked(g, ItMark, r))
+            codes << g->cells(ItExmcod, r).trimmed();
     try {
         const vpkg::ItemSwitch s = vpkg::SwitchItems(k, in.CUSTCD, ui->pn_rcptyp->text() == QLatin1String("Y"), !off,
                                                      ui->ed_messag->text().trimmed(), codes);
         for (int r = 1; r < g->rowCount(); ++r)
-            if (s.changed.contains(g->cells(10, r).trimmed()))
+            if (s.changed.contains(g->cells(ItExmcod, r).trimmed()))
                 status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 처리되었습니다.")
                            .arg(g->rowCount() - 1)
                            .arg(r)
-                           .arg(g->cells(10, r).trimmed(), g->cells(1, r).trimmed()));
+                           .arg(g->cells(ItExmcod, r).trimmed(), g->cells(ItName, r).trimmed()));
     } catch (const db::DbError& e) {
         qvs::showMessage(this, QStringLiteral("검사항목을 바꾸지 못했습니다. 바뀐 자료는 없습니다.\n\n") + e.message());
         return;

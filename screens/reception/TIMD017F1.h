@@ -24,6 +24,24 @@ public:
     explicit TIMD017F1(QWidget* parent = nullptr);
     ~TIMD017F1() override;
 
+    // Every grid has 16 columns, 9 the mark; the hidden ones hold the row's values.
+    static constexpr int GridColumns = 16;
+    // Columns of the package offers (the four lists of addable packages).
+    enum OfferColumn {
+        OfNumber, OfName, OfPkgamt, OfCstamt, OfInsamt, OfMark = 9, OfExmknd = 10, OfExmseq, OfPkgcod, OfPkgWon,
+        OfCstWon, OfInsWon
+    };
+    // Columns of the visit's chosen packages.
+    enum LineColumn {
+        LnNumber, LnName, LnPkgamt, LnCstamt, LnInsamt, LnMark = 9, LnPkgcod = 10, LnPkgWon, LnCstWon, LnInsWon,
+        LnOrdtyp
+    };
+    // Columns of the visit's items.
+    enum ItemColumn {
+        ItNumber, ItName, ItAmount, ItAdded, ItDone, ItMessage, ItMark = 9, ItExmcod = 10, ItExmamt, ItInsamt,
+        ItKind, ItUsetyp
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_PageupClick();

@@ -12,7 +12,7 @@
 #include "platform/report/Printers.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMHCODMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -23,9 +23,6 @@
 namespace {
 
 const QStringList imd019Header{"순번", "검사항목(0)", "검체번호", "검사구분", "검체명", "용기명", "검사실"};
-enum Imd019Col { cNo = 0, cName = 1, cSpcno = 2, cSlip = 3, cSpc = 4, cTube = 5, cRoom = 6, cMark = 9,
-                 cOrdnum = 10, cExmcod = 11, cProtyp = 12, cSpcdat = 13, cRoomCode = 14, cSlipCode = 15,
-                 cSpcCode = 16, cTubeCode = 17, cSpctyp = 18 };
 
 const qvs::DialogRegistrar imd019Reg("IMD019F1", [](QWidget* parent) -> QDialog* { return new TIMD019F1(parent); });
 
@@ -59,10 +56,10 @@ TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = ui->AdvStringGrid1;
-    grid_->setColCount(19);
+    grid_->setColCount(ItemColumns);
     grid_->setRowCount(2);
     grid_->setFixedRows(1);
-    for (int c = 7; c < 19; ++c)
+    for (int c = cRoom + 1; c < ItemColumns; ++c)
         grid_->setColumnHidden(c, true);
     label_ = spc::MakeTubeLabel(2.9, true);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TIMD019F1::bbt_SelectClick);
@@ -75,7 +72,7 @@ TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QTableWidget::customContextMenuRequested, this, [this] {
         const bool all = ui->pn_seltp1->text() != QLatin1String("Y");
-        desk::MarkAll(grid_, cMark, all);
+        kit::MarkAll(grid_, cMark, all);
         ui->pn_seltp1->setText(all ? QStringLiteral("Y") : QStringLiteral("N"));
     });
 }
@@ -126,8 +123,7 @@ void TIMD019F1::keyPressEvent(QKeyEvent* e)
 void TIMD019F1::bbt_SelectClick()
 {
     ClearGridKeepRowCount(grid_);
-    for (int c = 0; c < imd019Header.size(); ++c)
-        grid_->setCells(c, 0, imd019Header[c]);
+    grid_->setRow(0, imd019Header);
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(false);
     kit::BusyCursor busy;
@@ -145,23 +141,15 @@ void TIMD019F1::bbt_SelectClick()
     Imd019Names names;
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        grid_->setCells(cNo, row, QString::number(row));
-        grid_->setCells(cName, row, r.EXMNME[i]);
-        grid_->setCells(cSpcno, row, r.SPCNO1[i]);
-        grid_->setCells(cSlip, row, names.name(QStringLiteral("SLP"), r.SLPCD3[i]));
-        grid_->setCells(cSpc, row, names.name(QStringLiteral("SPC"), r.SPCOD3[i]));
-        grid_->setCells(cTube, row, names.name(QStringLiteral("TUB"), r.TUBCD3[i]));
-        grid_->setCells(cRoom, row, names.name(QStringLiteral("ROM"), r.ROMCD3[i]));
+        grid_->setRow(row, {QString::number(row), r.EXMNME[i], r.SPCNO1[i],
+                            names.name(QStringLiteral("SLP"), r.SLPCD3[i]),
+                            names.name(QStringLiteral("SPC"), r.SPCOD3[i]),
+                            names.name(QStringLiteral("TUB"), r.TUBCD3[i]),
+                            names.name(QStringLiteral("ROM"), r.ROMCD3[i])});
         grid_->setCells(cMark, row, GridMark);
-        grid_->setCells(cOrdnum, row, r.ORDNUM[i]);
-        grid_->setCells(cExmcod, row, r.EXMCOD[i]);
-        grid_->setCells(cProtyp, row, r.PROTYP[i]);
-        grid_->setCells(cSpcdat, row, r.SPCDAT[i]);
-        grid_->setCells(cRoomCode, row, r.ROMCD3[i]);
-        grid_->setCells(cSlipCode, row, r.SLPCD3[i]);
-        grid_->setCells(cSpcCode, row, r.SPCOD3[i]);
-        grid_->setCells(cTubeCode, row, r.TUBCD3[i]);
-        grid_->setCells(cSpctyp, row, r.SPCTYP[i]);
+        grid_->setRow(row, {r.ORDNUM[i], r.EXMCOD[i], r.PROTYP[i], r.SPCDAT[i], r.ROMCD3[i], r.SLPCD3[i], r.SPCOD3[i],
+                            r.TUBCD3[i], r.SPCTYP[i]},
+                      cOrdnum);
     }
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(true);
@@ -173,7 +161,7 @@ QList<spc::ItemRow> TIMD019F1::itemRows() const
     QList<spc::ItemRow> rows;
     for (int r = 1; r < grid_->rowCount(); ++r)
         rows.append({grid_->cells(cOrdnum, r), grid_->cells(cSpctyp, r), grid_->cells(cSpcno, r),
-                     grid_->cells(cProtyp, r), desk::IsMarked(grid_, cMark, r)});
+                     grid_->cells(cProtyp, r), kit::IsMarked(grid_, cMark, r)});
     return rows;
 }
 
@@ -243,7 +231,7 @@ void TIMD019F1::bbt_printClick()
     bool marker = false;
     QList<spc::LabelRow> rows;
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        const bool marked = desk::IsMarked(grid_, cMark, r);
+        const bool marked = kit::IsMarked(grid_, cMark, r);
         if (marked && !grid_->cells(cSpcno, r).isEmpty() && spc::IsMarkerItem(grid_->cells(cExmcod, r)))
             marker = true;
         rows.append({marked, grid_->cells(cSpcno, r), grid_->cells(cExmcod, r), grid_->cells(cRoom, r),
@@ -290,6 +278,6 @@ void TIMD019F1::bbt_print2Click()
 void TIMD019F1::gridClicked(int row)
 {
     ui->pn_seltp1->setText(QStringLiteral("N"));
-    desk::MarkOnClick(grid_, cMark, row, QApplication::keyboardModifiers());
+    kit::MarkOnClick(grid_, cMark, row, QApplication::keyboardModifiers());
     grid_->viewport()->update();
 }

@@ -22,6 +22,13 @@ public:
     explicit TIMD019F1(QWidget* parent = nullptr);
     ~TIMD019F1() override;
 
+    // Columns of the item list; 9 the mark, from 10 on hidden: the item row's values and codes.
+    enum ItemColumn {
+        cNo = 0, cName = 1, cSpcno = 2, cSlip = 3, cSpc = 4, cTube = 5, cRoom = 6, cMark = 9, cOrdnum = 10,
+        cExmcod = 11, cProtyp = 12, cSpcdat = 13, cRoomCode = 14, cSlipCode = 15, cSpcCode = 16, cTubeCode = 17,
+        cSpctyp = 18, ItemColumns
+    };
+
     // Prints the label as filled on the barcode printer.
     void PrintLabel(const spc::Label& label);
 

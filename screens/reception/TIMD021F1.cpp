@@ -27,7 +27,7 @@ const qvs::DialogRegistrar dayStatisticsRegistration("IMD021F1", [](QWidget* par
 const QStringList kDayStatisticsHeader = {"",         "사업장명(0)", "종류",     "총원",     "예약",     "접수",
                                           "중금속",   "유기용제",    "구강",     "X-RAY",    "임신",     "완료",
                                           "수납금액", "미납금액",    "묶음금액", "사업장금액", "공단금액", "추가금액"};
-// Items counted per row, in the columns 6 to 9 and the totals 5 to 8.
+// Items counted per row, in the item columns and the totals 5 to 8.
 const char* const kDayStatisticsItems[] = {"C452363B", "C4514591U", "OY007", "G2101"};
 
 qint64 imd021Number(const QString& s) { return s.trimmed().toLongLong(); }
@@ -129,7 +129,7 @@ void TIMD021F1::bbt_SelectClick()
     if (n > 0) {
         const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
         grid_->setRowCount(n + 1);
-        grid_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+        grid_->setCells(DsCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const desk::DayKindText kind = desk::DayStatisticsKind(r.PKGCOD[i], kinds);
@@ -160,13 +160,12 @@ void TIMD021F1::bbt_SelectClick()
                   << fmt::Money(imd021Number(r.PKGAMT[i])) << fmt::Money(imd021Number(r.CSTAMT[i]))
                   << fmt::Money(imd021Number(r.INSAMT[i]))
                   << fmt::Money(imd021Number(r.CADAMT[i]) + imd021Number(r.PADAMT[i]));
-            for (int col = 0; col < cells.size(); ++col) {
-                grid_->setCells(col, row, cells[col]);
+            grid_->setRow(row, cells);
+            for (int col = 0; col < cells.size(); ++col)
                 if (QTableWidgetItem* it = grid_->item(row, col))
-                    it->setTextAlignment(col == 0 || (col >= 2 && col <= 11) ? Qt::AlignCenter
-                                         : col >= 12                          ? Qt::AlignRight | Qt::AlignVCenter
-                                                                              : Qt::AlignLeft | Qt::AlignVCenter);
-            }
+                    it->setTextAlignment(col == DsNumber || (col >= DsKind && col <= DsDone) ? Qt::AlignCenter
+                                         : col >= DsPaid ? Qt::AlignRight | Qt::AlignVCenter
+                                                         : Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
     busy.release();
@@ -188,7 +187,7 @@ void TIMD021F1::bbt_cstClick()
 void TIMD021F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    if (grid_->cells(1, row).isEmpty())
+    if (grid_->cells(DsCustnm, row).isEmpty())
         return;
     ExportGridToExcel(grid_, ui->dtp_seldat->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
                                  ui->pn_cst->text() + QStringLiteral(" 통계"));

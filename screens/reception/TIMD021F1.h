@@ -17,6 +17,12 @@ public:
     explicit TIMD021F1(QWidget* parent = nullptr);
     ~TIMD021F1() override;
 
+    // Columns of the day's statistics; 6 .. 9 the counted items.
+    enum DayColumn {
+        DsNumber, DsCustnm, DsKind, DsTotal, DsReserved, DsReceived, DsFirstItem, DsLastItem = 9, DsPregnant,
+        DsDone, DsPaid, DsUnpaid, DsPkgamt, DsCstamt, DsInsamt, DsAdded, DayColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_excelClick();

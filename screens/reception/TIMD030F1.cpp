@@ -14,7 +14,7 @@
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/NotExamined.h"
 #include "screens/reception/ReceptionLists.h"
 
@@ -31,19 +31,12 @@ const qvs::ScreenRegistrar imd030Registration("IMD030F1", [](QWidget* parent) ->
 
 const QStringList kImd030Header = {"순번",     "진료일자", "수진번호",    "수진자명", "성별",     "연령",     "상태",
                                    "미수검사유", "묶음명(0)", "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
-constexpr int kImd030Shown = 14;
-constexpr int kImd030Mark = 19;
-constexpr int kImd030Key = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, REXMCD at 20 .. 26
 const QColor kImd030Current(0xC0, 0xDC, 0xC0);
-const QColor kImd030Marked(0xFE, 0xF4, 0xE2);
+const QColor VsMarked(0xFE, 0xF4, 0xE2);
 
 QString imd030Date(const QDateEdit* e) { return e->date().toString(QStringLiteral("yyyyMMdd")); }
 
-void imd030Heading(StringGrid* g)
-{
-    for (int c = 0; c < kImd030Header.size(); ++c)
-        g->setCells(c, 0, kImd030Header[c]);
-}
+void imd030Heading(StringGrid* g) { g->setRow(0, kImd030Header); }
 
 }  // namespace
 
@@ -51,7 +44,7 @@ TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(kImd030Key + 7, 2, ui->gridHolder);
+    grid_ = new StringGrid(TIMD030F1::VisitColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -59,7 +52,7 @@ TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
     auto* layout = new QVBoxLayout(ui->gridHolder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    for (int c = kImd030Shown; c < grid_->colCount(); ++c)
+    for (int c = ShownColumns; c < grid_->colCount(); ++c)
         grid_->setColumnHidden(c, true);
     imd030Heading(grid_);
     grid_->viewport()->installEventFilter(this);
@@ -180,7 +173,7 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (me->button() == Qt::RightButton) {
-            desk::MarkAll(grid_, kImd030Mark, true);
+            kit::MarkAll(grid_, VsMark, true);
             PaintMarks();
             return true;
         }
@@ -194,8 +187,8 @@ bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)
             if (!(keys & Qt::ControlModifier) && sel.bottom > sel.top)
                 keys = Qt::ShiftModifier;
             const int current = grid_->currentRow();
-            if (current >= 1 && !grid_->cells(0, current).isEmpty() && row >= 1)
-                desk::MarkOnClick(grid_, kImd030Mark, row, keys);
+            if (current >= 1 && !grid_->cells(VsNumber, current).isEmpty() && row >= 1)
+                kit::MarkOnClick(grid_, VsMark, row, keys);
             PaintMarks();
         }
     }
@@ -209,13 +202,13 @@ void TIMD030F1::PaintMarks()
     const QColor text = grid_->palette().color(QPalette::Text);
     QFont marked(QStringLiteral("굴림체"), 9);
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        const bool on = desk::IsMarked(grid_, kImd030Mark, r);
-        for (int c = 0; c < kImd030Shown; ++c) {
+        const bool on = kit::IsMarked(grid_, VsMark, r);
+        for (int c = 0; c < ShownColumns; ++c) {
             QTableWidgetItem* it = grid_->item(r, c);
             if (!it)
                 continue;
             it->setForeground(on ? QColor(Qt::blue) : text);
-            it->setBackground(on ? (r == current ? kImd030Current : kImd030Marked) : base);
+            it->setBackground(on ? (r == current ? kImd030Current : VsMarked) : base);
             it->setFont(on ? marked : grid_->font());
         }
     }
@@ -247,13 +240,10 @@ void TIMD030F1::bbt_SelectClick()
         return;
     }
     const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")),
-                                  rem = kit::CodeNames(QStringLiteral("REM")),
-                                  sbk = kit::CodeNames(QStringLiteral("SBK")),
-                                  typ = kit::CodeNames(QStringLiteral("TYP")),
-                                  knd = kit::CodeNames(QStringLiteral("KND")),
-                                  seq = kit::CodeNames(QStringLiteral("SEQ"));
+                                  rem = kit::CodeNames(QStringLiteral("REM"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     grid_->setRowCount(n + 1);
-    grid_->setCells(8, 0, QStringLiteral("묶음명(%1)").arg(n));
+    grid_->setCells(VsPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
@@ -270,16 +260,13 @@ void TIMD030F1::bbt_SelectClick()
                                    typ.value(r.EXMTYP[i]),
                                    knd.value(r.EXMKND[i]),
                                    seq.value(r.EXMSEQ[i])};
-        for (int c = 0; c < cells.size(); ++c) {
-            grid_->setCells(c, row, cells[c]);
-            if (c <= 6)
-                if (QTableWidgetItem* it = grid_->item(row, c))
-                    it->setTextAlignment(Qt::AlignCenter);
-        }
-        const QStringList kept = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
-                                  r.EXMSEQ[i], r.ORDDAT[i], r.REXMCD[i]};
-        for (int c = 0; c < kept.size(); ++c)
-            grid_->setCells(kImd030Key + c, row, kept[c]);
+        grid_->setRow(row, cells);
+        for (int c = VsNumber; c <= VsStatus; ++c)
+            if (QTableWidgetItem* it = grid_->item(row, c))
+                it->setTextAlignment(Qt::AlignCenter);
+        grid_->setRow(row,
+                      {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.REXMCD[i]},
+                      VsExmdat);
     }
     busy.release();
 }
@@ -287,9 +274,9 @@ void TIMD030F1::bbt_SelectClick()
 void TIMD030F1::AdvStringGrid1Click()
 {
     const int row = grid_->currentRow();
-    if (row < 1 || grid_->cells(0, row).isEmpty())
+    if (row < 1 || grid_->cells(VsNumber, row).isEmpty())
         return;
-    const QString code = grid_->cells(kImd030Key + 6, row);
+    const QString code = grid_->cells(VsRexmcd, row);
     for (int i = 0; i < ui->cbx_rexmcd->count(); ++i)
         if (ui->cbx_rexmcd->itemData(i).toString() == code) {
             ui->cbx_rexmcd->setCurrentIndex(i);
@@ -309,7 +296,7 @@ void TIMD030F1::bbt_cstClick()
 void TIMD030F1::bbt_insertClick()
 {
     const int current = grid_->currentRow();
-    if (current < 1 || grid_->cells(0, current).trimmed().isEmpty())
+    if (current < 1 || grid_->cells(VsNumber, current).trimmed().isEmpty())
         return;
     const QString code = ui->cbx_rexmcd->currentData().toString();
     // The first item is the prompt: its name would become the findings' remark.
@@ -322,24 +309,25 @@ void TIMD030F1::bbt_insertClick()
     const int total = grid_->rowCount() - 1;
     kit::BusyCursor busy;
     for (int r = 1; r < grid_->rowCount(); ++r) {
-        if (!desk::IsMarked(grid_, kImd030Mark, r))
+        if (!kit::IsMarked(grid_, VsMark, r))
             continue;
-        const desk::VisitKey key = {grid_->cells(2, r),           grid_->cells(kImd030Key, r),
-                                    grid_->cells(kImd030Key + 1, r), grid_->cells(kImd030Key + 2, r),
-                                    grid_->cells(kImd030Key + 3, r), grid_->cells(kImd030Key + 4, r),
-                                    grid_->cells(kImd030Key + 5, r)};
+        const desk::VisitKey key = {grid_->cells(VsPatnum, r),  grid_->cells(VsExmdat, r),
+                                    grid_->cells(VsExmsbk, r),  grid_->cells(VsExmtyp, r),
+                                    grid_->cells(VsExmknd, r),  grid_->cells(VsExmseq, r),
+                                    grid_->cells(VsKeyOrddat, r)};
         try {
             notexam::StoreReason(key, code, name);
         } catch (const db::DbError& e) {
             busy.release();
-            qvs::showError(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2\r\n\r\n%3")
-                                     .arg(grid_->cells(3, r), fmt::Dashed(key.ORDDAT), QString::fromUtf8(e.what())));
+            qvs::showError(this,
+                           QStringLiteral("ERROR : 자료가 등록되지 않았습니다. - %1 %2\r\n\r\n%3")
+                               .arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT), QString::fromUtf8(e.what())));
             return;
         }
         ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : %3님의 %4 %5 자료가 처리 되었습니다.")
                                         .arg(total)
                                         .arg(r)
-                                        .arg(grid_->cells(3, r), fmt::Dashed(key.ORDDAT), name));
+                                        .arg(grid_->cells(VsPatnme, r), fmt::Dashed(key.ORDDAT), name));
     }
     busy.release();
     bbt_SelectClick();
@@ -358,7 +346,7 @@ bool TIMD030F1::WriteWorkbook(const QString& fileName) const
 {
     report::RowSource rows = report::RowSource::fromGrid(*grid_);
     QList<int> shown;
-    for (int c = 0; c < kImd030Shown; ++c)
+    for (int c = 0; c < ShownColumns; ++c)
         shown << c;
     rows.setShownColumns(shown);
     return WriteListWorkbook(rows, ListSheet{ExcelTitle(), {}}, fileName);
@@ -367,7 +355,7 @@ bool TIMD030F1::WriteWorkbook(const QString& fileName) const
 void TIMD030F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    if (grid_->cells(1, row).isEmpty())
+    if (grid_->cells(VsOrddat, row).isEmpty())
         return;
     ExportWorkbook(this, [this](const QString& fileName) { return WriteWorkbook(fileName); });
 }

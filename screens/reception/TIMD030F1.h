@@ -24,6 +24,13 @@ public:
     explicit TIMD030F1(QWidget* parent = nullptr);
     ~TIMD030F1() override;
 
+    // Columns of the visit list; 19 the mark, from 20 on hidden: the visit key, ORDDAT and the reason's code.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsSex, VsAge, VsStatus, VsReason, VsPkgnme, VsCustnm, VsSbk, VsTyp,
+        VsKnd, VsSeq, ShownColumns, VsMark = 19, VsExmdat = 20, VsExmsbk, VsExmtyp, VsExmknd, VsExmseq,
+        VsKeyOrddat, VsRexmcd, VisitColumns
+    };
+
     QString fromDate() const;
     QString toDate() const;
     QString custCd() const;

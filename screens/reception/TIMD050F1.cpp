@@ -1,4 +1,5 @@
 #include "screens/reception/TIMD050F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Search.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_TIMD050F1.h"
@@ -12,7 +13,7 @@
 #include "records/master/RIMHCODMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/SpecimenLabel.h"
 
 #include <QApplication>
@@ -26,15 +27,10 @@ namespace {
 
 const qvs::ScreenRegistrar imd050Reg("IMD050F1", [](QWidget* parent) -> QWidget* { return new TIMD050F1(parent); });
 
-constexpr int imd050Mark = 6;
 const QStringList imd050VisitHead{"순번", "검진일자", "수진번호", "수진자명", "묶음명(0)", "검사"};
 const QStringList imd050ItemHead{"순번", "검사항목(0)", "검체번호", "검사구분", "검체명", "용기명", "검사실"};
 
-void imd050Head(StringGrid* g, const QStringList& h)
-{
-    for (int c = 0; c < h.size(); ++c)
-        g->setCells(c, 0, h[c]);
-}
+void imd050Head(StringGrid* g, const QStringList& h) { g->setRow(0, h); }
 
 void imd050Combo(QComboBox* c, const QString& group, bool prompt)
 {
@@ -47,28 +43,19 @@ void imd050Combo(QComboBox* c, const QString& group, bool prompt)
     c->setCurrentIndex(prompt ? 0 : qMin(1, c->count() - 1));
 }
 
-QButtonGroup* imd050Group(QWidget* box)
-{
-    auto* g = new QButtonGroup(box);
-    for (QRadioButton* b : box->findChildren<QRadioButton*>())
-        g->addButton(b, b->objectName().section(QLatin1Char('_'), -1).toInt());
-    g->button(0)->setChecked(true);
-    return g;
-}
-
 }  // namespace
 
 TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD050F1>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    rg_seltyp = imd050Group(ui->rg_seltyp);
-    rg_daytim = imd050Group(ui->rg_daytim);
+    rg_seltyp = kit::RadioGroup(ui->rg_seltyp, 0, Qt::FindChildrenRecursively);
+    rg_daytim = kit::RadioGroup(ui->rg_daytim, 0, Qt::FindChildrenRecursively);
     label_ = spc::MakeTubeLabel(3.4, false);
     struct G {
         StringGrid* g;
         int cols, shown;
-    } grids[] = {{ui->AdvStringGrid1, 17, 6}, {ui->AdvStringGrid2, 8, 7}};
+    } grids[] = {{ui->AdvStringGrid1, VisitColumns, VsMark}, {ui->AdvStringGrid2, ItemColumns, ItSpctyp}};
     for (const G& x : grids) {
         x.g->setColCount(x.cols);
         x.g->setRowCount(2);
@@ -112,12 +99,12 @@ TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->bbt_cst, &QPushButton::clicked, this, search);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, search);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row) {
-        desk::MarkOnClick(ui->AdvStringGrid1, imd050Mark, row, QApplication::keyboardModifiers());
+        kit::MarkOnClick(ui->AdvStringGrid1, VsMark, row, QApplication::keyboardModifiers());
         AdvStringGrid1Click();
     });
     ui->AdvStringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->AdvStringGrid1, &QTableWidget::customContextMenuRequested, this,
-            [this] { desk::MarkAll(ui->AdvStringGrid1, imd050Mark, true); });
+            [this] { kit::MarkAll(ui->AdvStringGrid1, VsMark, true); });
     bbt_SelectClick();
 }
 
@@ -137,8 +124,8 @@ void TIMD050F1::keyPressEvent(QKeyEvent* e)
 spc::VisitKey TIMD050F1::visitAt(int row) const
 {
     StringGrid* g = ui->AdvStringGrid1;
-    return {g->cells(2, row), g->cells(10, row), g->cells(11, row), g->cells(12, row),
-            g->cells(13, row), g->cells(14, row), g->cells(15, row)};
+    return {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row), g->cells(VsExmtyp, row),
+            g->cells(VsExmknd, row), g->cells(VsExmseq, row), g->cells(VsKeyOrddat, row)};
 }
 
 void TIMD050F1::bbt_SelectClick()
@@ -169,15 +156,12 @@ void TIMD050F1::bbt_SelectClick()
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString d = r.ORDDAT[i];
-        const QString cells[] = {QString::number(row), d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2), r.PATNUM[i],
-                                 r.PATNME[i], r.PKGNME[i], r.EXMCOD[i], GridMark};
-        for (int c = 0; c < 7; ++c)
-            g->setCells(c, row, cells[c]);
-        const QString hidden[] = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i]};
-        for (int c = 0; c < 7; ++c)
-            g->setCells(10 + c, row, hidden[c]);
+        g->setRow(row, {QString::number(row), d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2), r.PATNUM[i],
+                        r.PATNME[i], r.PKGNME[i], r.EXMCOD[i], GridMark});
+        g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i]},
+                  VsExmdat);
     }
-    g->setCells(4, 0, QStringLiteral("묶음명(%1)").arg(n));
+    g->setCells(VsPkgnme, 0, QStringLiteral("묶음명(%1)").arg(n));
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
@@ -188,7 +172,7 @@ void TIMD050F1::AdvStringGrid1Click()
         b->setEnabled(false);
     StringGrid* g = ui->AdvStringGrid1;
     const int row = qMax(g->currentRow(), 1);
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(VsNumber, row).isEmpty())
         return;
     for (QPushButton* b : {ui->bbt_acpsav, ui->bbt_cancel, ui->bbt_print})
         b->setEnabled(true);
@@ -206,23 +190,21 @@ void TIMD050F1::AdvStringGrid1Click()
     }
     items->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        const QString cells[] = {QString::number(i + 1), r.EXMNME[i], r.SPCNO1[i], r.SLPCD3[i], r.SPCOD3[i],
-                                 r.TUBCD3[i], r.ROMCD3[i], r.SPCTYP[i]};
-        for (int c = 0; c < 8; ++c)
-            items->setCells(c, i + 1, cells[c]);
+        items->setRow(i + 1, {QString::number(i + 1), r.EXMNME[i], r.SPCNO1[i], r.SLPCD3[i], r.SPCOD3[i],
+                              r.TUBCD3[i], r.ROMCD3[i], r.SPCTYP[i]});
     }
-    items->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    items->setCells(ItName, 0, QStringLiteral("검사항목(%1)").arg(n));
 }
 
 void TIMD050F1::bbt_acpsavClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(VsOrddat, qMax(g->currentRow(), 1)).isEmpty())
         return;
     const QString date8 = ui->dtp_orddat->date().toString("yyyyMMdd");
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
         RIMEXAMMT r;
@@ -242,7 +224,7 @@ void TIMD050F1::bbt_acpsavClick()
                 status(QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 채취 되었습니다.")
                            .arg(g->rowCount() - 1)
                            .arg(row)
-                           .arg(k.PATNUM, g->cells(3, row), r.EXMNME[i]));
+                           .arg(k.PATNUM, g->cells(VsPatnme, row), r.EXMNME[i]));
     }
     if (ui->cbx_prntyp->isChecked())
         bbt_printClick();
@@ -251,13 +233,13 @@ void TIMD050F1::bbt_acpsavClick()
 void TIMD050F1::bbt_cancelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(VsOrddat, qMax(g->currentRow(), 1)).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("선택된 자료의 검체채취를 취소하시겠습니까?")))
         return;
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd HHmmss");
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
         RIMEXAMMT r;
@@ -271,7 +253,7 @@ void TIMD050F1::bbt_cancelClick()
             rows.append({r.ORDNUM[i], r.SPCTYP[i], QStringLiteral("-"), r.PROTYP[i], true});
         }
         if (started) {
-            g->setCells(7, row, QStringLiteral("[취소불가] 이미 검사가 진행되었습니다."));
+            g->setCells(VsRefusal, row, QStringLiteral("[취소불가] 이미 검사가 진행되었습니다."));
             continue;
         }
         const QList<bool> done = spc::CancelCollection(k, rows, stamp);
@@ -280,7 +262,7 @@ void TIMD050F1::bbt_cancelClick()
                 status(QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 채취취소 되었습니다.")
                            .arg(g->rowCount() - 1)
                            .arg(row)
-                           .arg(k.PATNUM, g->cells(3, row), r.EXMNME[i]));
+                           .arg(k.PATNUM, g->cells(VsPatnme, row), r.EXMNME[i]));
     }
 }
 
@@ -294,7 +276,7 @@ void TIMD050F1::PrintLabel(const QString& patient, const spc::Label& label)
 void TIMD050F1::bbt_printClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(g->currentRow(), 1)).isEmpty())
+    if (g->cells(VsOrddat, qMax(g->currentRow(), 1)).isEmpty())
         return;
     QMap<QString, QString> names;
     auto name = [&names](const QString& group, const QString& code) {
@@ -306,11 +288,11 @@ void TIMD050F1::bbt_printClick()
         return names.value(key);
     };
     for (int row = 1; row < g->rowCount(); ++row) {
-        if (!desk::IsMarked(g, imd050Mark, row))
+        if (!kit::IsMarked(g, VsMark, row))
             continue;
         const spc::VisitKey k = visitAt(row);
-        const QString resno = g->cells(16, row);
-        const QString patient = g->cells(3, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
+        const QString resno = g->cells(VsResno, row);
+        const QString patient = g->cells(VsPatnme, row) + ' ' + SexAgeFromResidentNo(resno, 0) + ' ' +
                                 SexAgeFromResidentNo(resno, 1) + '(' + k.PATNUM + ')';
         RIMEXAMMT started;
         bool marker = false;
@@ -333,6 +315,6 @@ void TIMD050F1::bbt_printClick()
         status(QStringLiteral("%1 ==> %2 : %3 %4 자료가 인쇄 되었습니다.")
                    .arg(g->rowCount() - 1)
                    .arg(row)
-                   .arg(k.PATNUM, g->cells(3, row)));
+                   .arg(k.PATNUM, g->cells(VsPatnme, row)));
     }
 }

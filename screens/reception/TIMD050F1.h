@@ -20,6 +20,15 @@ public:
     explicit TIMD050F1(QWidget* parent = nullptr);
     ~TIMD050F1() override;
 
+    // Columns of the visit list; 6 the mark, 7 a refused cancel's reason, from 10 on hidden: the
+    // visit's key and resident number.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsPkgnme, VsExmcod, VsMark, VsRefusal, VsExmdat = 10, VsExmsbk,
+        VsExmtyp, VsExmknd, VsExmseq, VsKeyOrddat, VsResno, VisitColumns
+    };
+    // Columns of the visit's items; 7 hidden, the specimen kind.
+    enum ItemColumn { ItNumber, ItName, ItSpcno, ItSlip, ItSpc, ItTube, ItRoom, ItSpctyp, ItemColumns };
+
     void PrintLabel(const QString& patient, const spc::Label& label);
 
 public slots:

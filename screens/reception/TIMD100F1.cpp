@@ -67,11 +67,11 @@ TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMESTIMT, {ui->ed_grpnme});
     setAttribute(Qt::WA_DeleteOnClose);
-    grid1_ = imd100Grid(ui->gridHolder1, "AdvStringGrid1", 6, 2, {"순번", "사업장명(0)"});
-    grid2_ = imd100Grid(ui->gridHolder2, "AdvStringGrid2", 6, 2, {"순번", "검진종류(0)"});
-    grid3_ = imd100Grid(ui->gridHolder3, "AdvStringGrid3", 6, 2, {"순번", "선택 가능한 묶음명(0)"});
-    grid4_ = imd100Grid(ui->gridHolder4, "AdvStringGrid4", 9, 2, {"순번", "선택된 묶음명(0)"});
-    grid5_ = imd100Grid(ui->gridHolder5, "AdvStringGrid5", 18, 9, kImd100Groups);
+    grid1_ = imd100Grid(ui->gridHolder1, "AdvStringGrid1", ListColumns, 2, {"순번", "사업장명(0)"});
+    grid2_ = imd100Grid(ui->gridHolder2, "AdvStringGrid2", ListColumns, 2, {"순번", "검진종류(0)"});
+    grid3_ = imd100Grid(ui->gridHolder3, "AdvStringGrid3", ListColumns, 2, {"순번", "선택 가능한 묶음명(0)"});
+    grid4_ = imd100Grid(ui->gridHolder4, "AdvStringGrid4", ChosenColumns, 2, {"순번", "선택된 묶음명(0)"});
+    grid5_ = imd100Grid(ui->gridHolder5, "AdvStringGrid5", GroupColumns, 9, kImd100Groups);
     for (StringGrid* g : {grid3_, grid4_})
         g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     ui->bbt_newcod->setToolTip(QStringLiteral("신규코드"));
@@ -111,9 +111,12 @@ TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
 TIMD100F1::~TIMD100F1() = default;
 
 QString TIMD100F1::year() const { return ui->cbx_examyy->currentText(); }
-QString TIMD100F1::workplace() const { return grid1_->cells(5, qMax(1, grid1_->currentRow())); }
-QString TIMD100F1::group() const { return grid5_->currentRow() >= 1 ? grid5_->cells(12, grid5_->currentRow()) : QString(); }
-QString TIMD100F1::kind() const { return grid2_->cells(5, qMax(1, grid2_->currentRow())); }
+QString TIMD100F1::workplace() const { return grid1_->cells(ListCode, qMax(1, grid1_->currentRow())); }
+QString TIMD100F1::group() const
+{
+    return grid5_->currentRow() >= 1 ? grid5_->cells(GrpGrpcod, grid5_->currentRow()) : QString();
+}
+QString TIMD100F1::kind() const { return grid2_->cells(ListCode, qMax(1, grid2_->currentRow())); }
 
 void TIMD100F1::showEvent(QShowEvent* e)
 {
@@ -132,9 +135,9 @@ void TIMD100F1::showEvent(QShowEvent* e)
     if (n > 0) {
         grid2_->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            grid2_->setCells(0, i + 1, QString::number(i + 1));
-            grid2_->setCells(1, i + 1, k.DTLNME[i]);
-            grid2_->setCells(5, i + 1, k.DTLCOD[i]);
+            grid2_->setCells(ListNumber, i + 1, QString::number(i + 1));
+            grid2_->setCells(ListName, i + 1, k.DTLNME[i]);
+            grid2_->setCells(ListCode, i + 1, k.DTLCOD[i]);
         }
         grid2_->setCurrentCell(1, 0);
     }
@@ -173,11 +176,11 @@ void TIMD100F1::bbt_SelectClick()
     }
     grid1_->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        grid1_->setCells(0, i + 1, QString::number(i + 1));
-        grid1_->setCells(1, i + 1, r.CUSTNM[i]);
-        grid1_->setCells(5, i + 1, r.CUSTCD[i]);
+        grid1_->setCells(ListNumber, i + 1, QString::number(i + 1));
+        grid1_->setCells(ListName, i + 1, r.CUSTNM[i]);
+        grid1_->setCells(ListCode, i + 1, r.CUSTCD[i]);
     }
-    grid1_->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    grid1_->setCells(ListName, 0, QStringLiteral("사업장명(%1)").arg(n));
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     grid1_->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -189,13 +192,13 @@ void TIMD100F1::AdvStringGrid1Click()
         l->setText(QStringLiteral("0"));
     ui->bbt_delete->setEnabled(false);
     const int row = qMax(1, grid1_->currentRow());
-    if (grid1_->cells(1, row).trimmed().isEmpty())
+    if (grid1_->cells(ListName, row).trimmed().isEmpty())
         return;
     const QString keepGroup = group();
-    ui->ed_custcd->setText(grid1_->cells(5, row));
-    ui->pn_custnm->setText(grid1_->cells(1, row));
+    ui->ed_custcd->setText(grid1_->cells(ListCode, row));
+    ui->pn_custnm->setText(grid1_->cells(ListName, row));
     grid5_->resetTo(kImd100Groups);
-    grid5_->setCells(1, 0, QStringLiteral("그룹명(0 건)"));
+    grid5_->setCells(GrpName, 0, QStringLiteral("그룹명(0 건)"));
     kit::BusyCursor busy;
     const QHash<QString, QString> knd = kit::CodeNames(QStringLiteral("KND"));
     RIMESTIMT g;
@@ -204,7 +207,7 @@ void TIMD100F1::AdvStringGrid1Click()
     int keepRow = 1;
     if (n >= 1) {
         grid5_->setRowCount(n + 2);
-        grid5_->setCells(1, 0, QStringLiteral("그룹명(%1)").arg(n));
+        grid5_->setCells(GrpName, 0, QStringLiteral("그룹명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
             const int r = i + 1;
             RIMESTIPT types;
@@ -219,19 +222,17 @@ void TIMD100F1::AdvStringGrid1Click()
             for (int j = 0; j < p; ++j)
                 names << packages.PKGNME[j];
             const qint64 total = pay::Won(g.CSTAMT[i]) * pay::Won(g.PATCNT[i]);
-            const QString cells[] = {QString::number(r),         g.GRPNME[i],
+            const QStringList cells = {QString::number(r),         g.GRPNME[i],
                                      kinds.join(u'+'),           imd100Commas(g.PKGAMT[i]),
                                      imd100Commas(g.INSAMT[i]),  imd100Commas(g.CSTAMT[i]),
                                      imd100Commas(g.PATCNT[i]),  pay::Commas(total),
                                      names.join(u'+')};
-            for (int c = 0; c < 9; ++c)
-                grid5_->setCells(c, r, cells[c]);
-            const QString hidden[] = {g.EXAMYY[i], g.CUSTCD[i], g.GRPCOD[i], QString::number(pay::Won(g.PKGAMT[i])),
+            grid5_->setRow(r, cells);
+            const QStringList hidden = {g.EXAMYY[i], g.CUSTCD[i], g.GRPCOD[i], QString::number(pay::Won(g.PKGAMT[i])),
                                       QString::number(pay::Won(g.CSTAMT[i])), QString::number(pay::Won(g.INSAMT[i])),
                                       QString::number(pay::Won(g.PATCNT[i])), names.join(QStringLiteral(" + "))};
-            for (int c = 0; c < 8; ++c)
-                grid5_->setCells(10 + c, r, hidden[c]);
-            for (int c = 3; c <= 7; ++c)
+            grid5_->setRow(r, hidden, GrpExamyy);
+            for (int c = GrpPkgamt; c <= GrpTotal; ++c)
                 if (QTableWidgetItem* it = grid5_->item(r, c))
                     it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pkg += pay::Won(g.PKGAMT[i]);
@@ -241,11 +242,11 @@ void TIMD100F1::AdvStringGrid1Click()
             if (g.GRPCOD[i] == keepGroup)
                 keepRow = r;
         }
-        grid5_->setCells(2, n + 1, QStringLiteral("총합계"));
-        grid5_->setCells(3, n + 1, pay::Commas(pkg));
-        grid5_->setCells(4, n + 1, pay::Commas(ins));
-        grid5_->setCells(5, n + 1, pay::Commas(cst));
-        grid5_->setCells(7, n + 1, pay::Commas(tot));
+        grid5_->setCells(GrpKinds, n + 1, QStringLiteral("총합계"));
+        grid5_->setCells(GrpPkgamt, n + 1, pay::Commas(pkg));
+        grid5_->setCells(GrpInsamt, n + 1, pay::Commas(ins));
+        grid5_->setCells(GrpCstamt, n + 1, pay::Commas(cst));
+        grid5_->setCells(GrpTotal, n + 1, pay::Commas(tot));
     }
     busy.release();
     ui->pn_pkgamt->setText(pay::Commas(pkg));
@@ -266,11 +267,11 @@ void TIMD100F1::loadPackageGrids()
     const int n = a.ListAvailablePackages(year(), workplace(), group(), kind());
     if (n > 0) {
         grid3_->setRowCount(n + 1);
-        grid3_->setCells(1, 0, QStringLiteral("선택 가능한 묶음명(%1)").arg(n));
+        grid3_->setCells(ListName, 0, QStringLiteral("선택 가능한 묶음명(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
-            grid3_->setCells(0, i + 1, QString::number(i + 1));
-            grid3_->setCells(1, i + 1, a.PKGNME[i]);
-            grid3_->setCells(5, i + 1, a.PKGCOD[i]);
+            grid3_->setCells(ListNumber, i + 1, QString::number(i + 1));
+            grid3_->setCells(ListName, i + 1, a.PKGNME[i]);
+            grid3_->setCells(ListCode, i + 1, a.PKGCOD[i]);
         }
     }
     if (group().isEmpty())
@@ -279,12 +280,11 @@ void TIMD100F1::loadPackageGrids()
     const int m = s.ListPackages(year(), workplace(), group());
     if (m > 0) {
         grid4_->setRowCount(m + 1);
-        grid4_->setCells(1, 0, QStringLiteral("선택된 묶음명(%1)").arg(m));
+        grid4_->setCells(ChosenName, 0, QStringLiteral("선택된 묶음명(%1)").arg(m));
         for (int i = 0; i < m; ++i) {
-            const QString cells[] = {QString::number(i + 1), s.PKGNME[i], {}, {}, {}, s.EXAMYY[i], s.CUSTCD[i],
+            const QStringList cells = {QString::number(i + 1), s.PKGNME[i], {}, {}, {}, s.EXAMYY[i], s.CUSTCD[i],
                                      s.GRPCOD[i], s.PKGCOD[i]};
-            for (int c = 0; c < 9; ++c)
-                grid4_->setCells(c, i + 1, cells[c]);
+            grid4_->setRow(i + 1, cells);
         }
     }
 }
@@ -302,21 +302,21 @@ void TIMD100F1::AdvStringGrid5Click()
     newCode_ = false;
     ui->bbt_delete->setEnabled(false);
     const int row = grid5_->currentRow();
-    if (row < 1 || grid5_->cells(1, row).trimmed().isEmpty())
+    if (row < 1 || grid5_->cells(GrpName, row).trimmed().isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
     placeHeadCount();
-    ui->ed_grpcod->setText(grid5_->cells(12, row));
-    ui->ed_grpnme->setText(grid5_->cells(1, row));
+    ui->ed_grpcod->setText(grid5_->cells(GrpGrpcod, row));
+    ui->ed_grpnme->setText(grid5_->cells(GrpName, row));
     loadPackageGrids();
 }
 
 void TIMD100F1::placeHeadCount()
 {
     const int row = grid5_->currentRow();
-    const QRect cell = grid5_->visualRect(grid5_->model()->index(row, 6));
+    const QRect cell = grid5_->visualRect(grid5_->model()->index(row, GrpPatcnt));
     patcnt_->setGeometry(cell.x(), cell.y(), grid5_->columnWidth(6), cell.height());
-    patcnt_->setValue(double(pay::Won(grid5_->cells(16, row))));
+    patcnt_->setValue(double(pay::Won(grid5_->cells(GrpPatcntNumber, row))));
 }
 
 void TIMD100F1::AdvStringGrid5RightClick()
@@ -325,7 +325,7 @@ void TIMD100F1::AdvStringGrid5RightClick()
         patcnt_->hide();
         return;
     }
-    if (grid5_->currentRow() >= 1 && !grid5_->cells(0, grid5_->currentRow()).isEmpty()) {
+    if (grid5_->currentRow() >= 1 && !grid5_->cells(GrpNumber, grid5_->currentRow()).isEmpty()) {
         placeHeadCount();
         patcnt_->show();
         patcnt_->setFocus();
@@ -339,17 +339,17 @@ void TIMD100F1::ne_patcntKey(int key)
     if (row < 1)
         return;
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        if (grid5_->cells(0, row).isEmpty())
+        if (grid5_->cells(GrpNumber, row).isEmpty())
             return;
         const qint64 n = qint64(patcnt_->Value());
-        RIMESTIMT().UpdatePatientCount(grid5_->cells(10, row), grid5_->cells(11, row), grid5_->cells(12, row),
-                                       QString::number(n));
-        grid5_->setCells(6, row, pay::Commas(n));
-        grid5_->setCells(7, row, pay::Commas(pay::Won(grid5_->cells(14, row)) * n));
-        grid5_->setCells(16, row, QString::number(n));
+        RIMESTIMT().UpdatePatientCount(grid5_->cells(GrpExamyy, row), grid5_->cells(GrpCustcd, row),
+                                       grid5_->cells(GrpGrpcod, row), QString::number(n));
+        grid5_->setCells(GrpPatcnt, row, pay::Commas(n));
+        grid5_->setCells(GrpTotal, row, pay::Commas(pay::Won(grid5_->cells(GrpCstWon, row)) * n));
+        grid5_->setCells(GrpPatcntNumber, row, QString::number(n));
         patcnt_->setValue(1);
-        if (row + 1 < grid5_->rowCount() && !grid5_->cells(0, row + 1).isEmpty()) {
-            grid5_->setCurrentCell(row + 1, 6);
+        if (row + 1 < grid5_->rowCount() && !grid5_->cells(GrpNumber, row + 1).isEmpty()) {
+            grid5_->setCurrentCell(row + 1, GrpPatcnt);
             placeHeadCount();
             patcnt_->selectAll();
         } else {
@@ -361,10 +361,10 @@ void TIMD100F1::ne_patcntKey(int key)
         grid5_->setFocus();
     } else if ((key == Qt::Key_Up && row > 1) || (key == Qt::Key_Down && row < grid5_->rowCount() - 1)) {
         const qint64 n = qint64(patcnt_->Value());
-        grid5_->setCells(6, row, pay::Commas(n));
-        grid5_->setCells(16, row, QString::number(n));
+        grid5_->setCells(GrpPatcnt, row, pay::Commas(n));
+        grid5_->setCells(GrpPatcntNumber, row, QString::number(n));
         patcnt_->clear();
-        grid5_->setCurrentCell(key == Qt::Key_Up ? row - 1 : row + 1, 6);
+        grid5_->setCurrentCell(key == Qt::Key_Up ? row - 1 : row + 1, GrpPatcnt);
         placeHeadCount();
     }
 }
@@ -390,28 +390,28 @@ bool TIMD100F1::eventFilter(QObject* o, QEvent* e)
             const int row = g->rowAt(me->position().toPoint().y());
             if (me->button() == Qt::RightButton && g == grid4_) {
                 for (int r = 1; r < g->rowCount(); ++r)
-                    SetGridMark(g, 4, r, true);
+                    SetGridMark(g, ListMark, r, true);
             } else if (me->button() == Qt::RightButton && g == grid3_) {
                 kit::Search(this, kit::SearchKind::Package);
                 for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
-                    if (g->cells(5, r) == G_RetCode)
+                    if (g->cells(ListCode, r) == G_RetCode)
                         g->setCurrentCell(r, 1);
             } else if (me->modifiers() & Qt::ControlModifier) {
                 if (row >= 1) {
                     int marked = 0;
                     for (int r = 1; r < g->rowCount(); ++r)
-                        marked += g->cells(4, r) == GridMark;
-                    if (g->cells(4, row) != GridMark)
-                        SetGridMark(g, 4, row, true);
+                        marked += g->cells(ListMark, r) == GridMark;
+                    if (g->cells(ListMark, row) != GridMark)
+                        SetGridMark(g, ListMark, row, true);
                     else if (marked > 1)
-                        SetGridMark(g, 4, row, false);
+                        SetGridMark(g, ListMark, row, false);
                 }
             } else if (me->modifiers() & Qt::ShiftModifier) {
                 const GridRect s = g->selectionRect();
                 if (s.bottom > s.top)
-                    MarkSelectedGridRows(g, 4);
+                    MarkSelectedGridRows(g, ListMark);
             } else {
-                MarkSelectedGridRows(g, 4);
+                MarkSelectedGridRows(g, ListMark);
             }
             paintMarks(g);
         }
@@ -422,7 +422,7 @@ bool TIMD100F1::eventFilter(QObject* o, QEvent* e)
 void TIMD100F1::paintMarks(StringGrid* g)
 {
     for (int r = 1; r < g->rowCount(); ++r) {
-        const bool marked = g->cells(4, r) == GridMark;
+        const bool marked = g->cells(ListMark, r) == GridMark;
         for (int c = 0; c < 2; ++c)
             if (QTableWidgetItem* it = g->item(r, c)) {
                 it->setForeground(marked ? QBrush(Qt::blue) : QBrush());
@@ -436,7 +436,7 @@ QStringList TIMD100F1::markedCodes(StringGrid* g, int codeCol) const
 {
     QStringList codes;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(4, r) == GridMark && !g->cells(codeCol, r).isEmpty())
+        if (g->cells(ListMark, r) == GridMark && !g->cells(codeCol, r).isEmpty())
             codes << g->cells(codeCol, r);
     return codes;
 }
@@ -550,21 +550,21 @@ void TIMD100F1::bbt_deleteClick()
 
 void TIMD100F1::bbt_savednClick()
 {
-    if (workplace().isEmpty() || kind().isEmpty() || grid3_->cells(5, 1).isEmpty())
+    if (workplace().isEmpty() || kind().isEmpty() || grid3_->cells(ListCode, 1).isEmpty())
         return;
     if (group().isEmpty()) {
         qvs::showMessage(this, QStringLiteral("그룹 코드가 없습니다."));
         return;
     }
-    const QStringList codes = markedCodes(grid3_, 5);
+    const QStringList codes = markedCodes(grid3_, ListCode);
     if (codes.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
     QString last;
     for (int r = 1; r < grid3_->rowCount(); ++r)
-        if (grid3_->cells(4, r) == GridMark)
-            last = grid3_->cells(5, r) + u' ' + grid3_->cells(1, r) + QStringLiteral(" 자료가 등록되었습니다.");
+        if (grid3_->cells(ListMark, r) == GridMark)
+            last = grid3_->cells(ListCode, r) + u' ' + grid3_->cells(ListName, r) + QStringLiteral(" 자료가 등록되었습니다.");
     kit::BusyCursor busy;
     try {
         fee::AddPackages(year(), workplace(), group(), kind(), codes);
@@ -580,19 +580,20 @@ void TIMD100F1::bbt_savednClick()
 
 void TIMD100F1::bbt_saveupClick()
 {
-    if (workplace().isEmpty() || kind().isEmpty() || grid4_->cells(8, 1).isEmpty())
+    if (workplace().isEmpty() || kind().isEmpty() || grid4_->cells(ChosenPkgcod, 1).isEmpty())
         return;
     if (!pay::Ask(this, QStringLiteral("묶음 자료가 영구히 삭제됩니다.")))
         return;
-    const QStringList codes = markedCodes(grid4_, 8);
+    const QStringList codes = markedCodes(grid4_, ChosenPkgcod);
     if (codes.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
     }
     QString last;
     for (int r = 1; r < grid4_->rowCount(); ++r)
-        if (grid4_->cells(4, r) == GridMark)
-            last = grid4_->cells(8, r) + u' ' + grid4_->cells(1, r) + QStringLiteral(" 자료가 삭제되었습니다.");
+        if (grid4_->cells(ChosenMark, r) == GridMark)
+            last = grid4_->cells(ChosenPkgcod, r) + u' ' + grid4_->cells(ChosenName, r) +
+                   QStringLiteral(" 자료가 삭제되었습니다.");
     try {
         fee::RemovePackages(year(), workplace(), group(), codes);
     } catch (const std::exception& e) {
@@ -605,8 +606,8 @@ void TIMD100F1::bbt_saveupClick()
 
 void TIMD100F1::bbt_excelClick()
 {
-    const QString name = grid1_->cells(1, qMax(1, grid1_->currentRow())).trimmed();
-    if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(1, grid5_->currentRow()).isEmpty())
+    const QString name = grid1_->cells(ListName, qMax(1, grid1_->currentRow())).trimmed();
+    if (name.isEmpty() || grid5_->currentRow() < 1 || grid5_->cells(GrpName, grid5_->currentRow()).isEmpty())
         return;
     const QList<PaymentSheet> sheets = {
         PaymentSheet{year() + QStringLiteral("년도 ") + name + QStringLiteral(" 유해인자별 검진비용현황"), grid5_, 8,
@@ -618,12 +619,12 @@ void TIMD100F1::bbt_excelClick()
 
 void TIMD100F1::bbt_printClick()
 {
-    if (grid5_->currentRow() < 1 || grid5_->cells(0, grid5_->currentRow()).trimmed().isEmpty())
+    if (grid5_->currentRow() < 1 || grid5_->cells(GrpNumber, grid5_->currentRow()).trimmed().isEmpty())
         return;
     const int wrow = qMax(1, grid1_->currentRow());
     fee::SheetValues v;
-    v.workplace = grid1_->cells(1, wrow).trimmed();
-    const QString cust = grid1_->cells(5, wrow).trimmed();
+    v.workplace = grid1_->cells(ListName, wrow).trimmed();
+    const QString cust = grid1_->cells(ListCode, wrow).trimmed();
     v.date = fee::SheetDate(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
     RIMOCODMT hos;
     if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
@@ -637,14 +638,15 @@ void TIMD100F1::bbt_printClick()
     std::vector<fee::SheetGroup> groups;
     for (int r = 1; r <= grid5_->rowCount() - 2; ++r) {
         RIMESTIMT items;
-        const int n = items.ListItems(grid5_->cells(10, r).trimmed(), grid5_->cells(11, r).trimmed(),
-                                      grid5_->cells(12, r).trimmed());
+        const int n = items.ListItems(grid5_->cells(GrpExamyy, r).trimmed(), grid5_->cells(GrpCustcd, r).trimmed(),
+                                      grid5_->cells(GrpGrpcod, r).trimmed());
         std::vector<fee::Item> list;
         for (int i = 0; i < n; ++i)
             list.push_back({items.EXMKND[i], items.EXMCOD[i], items.EXMNME[i], pay::Won(items.EXMAMT[i]),
                             pay::Won(items.INSAMT[i])});
-        groups.push_back({grid5_->cells(17, r).trimmed(), fee::BuildSheetLines(list), grid5_->cells(5, r).trimmed(),
-                          grid5_->cells(6, r).trimmed(), grid5_->cells(7, r).trimmed()});
+        groups.push_back({grid5_->cells(GrpPackageNames, r).trimmed(), fee::BuildSheetLines(list),
+                          grid5_->cells(GrpCstamt, r).trimmed(), grid5_->cells(GrpPatcnt, r).trimmed(),
+                          grid5_->cells(GrpTotal, r).trimmed()});
     }
     std::unique_ptr<report::Form> form = fee::makeFeeSheet();
     fee::FillFeeSheet(*form, v, std::move(groups));

@@ -18,6 +18,20 @@ public:
     explicit TIMD100F1(QWidget* parent = nullptr);
     ~TIMD100F1() override;
 
+    // Columns of the workplace, kind and package lists: 4 the mark, 5 the code.
+    enum ListColumn { ListNumber, ListName, ListMark = 4, ListCode = 5, ListColumns };
+    // Columns of the group's chosen packages: 5 .. 8 the package's key.
+    enum ChosenColumn {
+        ChosenNumber, ChosenName, ChosenMark = 4, ChosenExamyy = 5, ChosenCustcd, ChosenGrpcod, ChosenPkgcod,
+        ChosenColumns
+    };
+    // Columns of the groups; from 10 on hidden: the group's key, the amounts as numbers and the package names.
+    enum GroupColumn {
+        GrpNumber, GrpName, GrpKinds, GrpPkgamt, GrpInsamt, GrpCstamt, GrpPatcnt, GrpTotal, GrpPackages,
+        GrpExamyy = 10, GrpCustcd, GrpGrpcod, GrpPkgWon, GrpCstWon, GrpInsWon, GrpPatcntNumber, GrpPackageNames,
+        GroupColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void AdvStringGrid1Click();

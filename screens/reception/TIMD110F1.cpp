@@ -29,13 +29,8 @@ const qvs::ScreenRegistrar imd110Registration("IMD110F1", [](QWidget* parent) ->
 
 const QStringList kImd110Header = {"순번",         "의뢰일자", "수진번호", "수진자명", "의뢰과",
                                    "의뢰내용(0)", "통화자",   "통보자",   "사업장명"};
-constexpr int kImd110Kept = 10;  // ORDDAT, ENTEID, RESNUM, CUSTCD at 10 .. 13
 
-void imd110Heading(StringGrid* g)
-{
-    for (int c = 0; c < kImd110Header.size(); ++c)
-        g->setCells(c, 0, kImd110Header[c]);
-}
+void imd110Heading(StringGrid* g) { g->setRow(0, kImd110Header); }
 
 }  // namespace
 
@@ -44,14 +39,12 @@ TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMREQUST, {ui->ed_deptnm, ui->ed_calnme});
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(kImd110Kept + 4, 2, ui->gridHolder);
+    grid_ = new StringGrid(RequestColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     auto* layout = new QVBoxLayout(ui->gridHolder);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grid_);
-    for (int c = kImd110Header.size(); c < grid_->colCount(); ++c)
-        grid_->setColumnHidden(c, true);
     imd110Heading(grid_);
 
     connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
@@ -137,6 +130,7 @@ void TIMD110F1::bbt_SelectClick()
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString user = ui->cbx_userid->isChecked() ? G_UserId : QString();
     ClearGridKeepRowCount(grid_);
+    rows_.clear();
     imd110Heading(grid_);
     kit::BusyCursor busy;
     RIMREQUST r;
@@ -151,18 +145,15 @@ void TIMD110F1::bbt_SelectClick()
         return;
     }
     grid_->setRowCount(n + 1);
-    grid_->setCells(5, 0, QStringLiteral("의뢰내용(%1)").arg(n));
+    grid_->setCells(RqRemark, 0, QStringLiteral("의뢰내용(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         // The text and the entering user's name come with the list, read once for all rows.
         const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.DEPTNM[i],          r.REMARK[i],                 r.CALNME[i], r.USERNM[i],
                                    r.CUSTNM[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            grid_->setCells(c, row, cells[c]);
-        const QStringList kept = {r.ORDDAT[i], r.ENTEID[i], r.RESNUM[i], r.CUSTCD[i]};
-        for (int c = 0; c < kept.size(); ++c)
-            grid_->setCells(kImd110Kept + c, row, kept[c]);
+        grid_->setRow(row, cells);
+        rows_.push_back({r.ORDDAT[i], r.RESNUM[i], r.CUSTCD[i]});
     }
     busy.release();
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
@@ -176,21 +167,22 @@ void TIMD110F1::AdvStringGrid1Click()
     ClearEntryPanel();
     ui->bbt_delete->setEnabled(false);
     const int row = grid_->currentRow();
-    if (row < 1 || grid_->cells(0, row).isEmpty())
+    if (row < 1 || row > int(rows_.size()) || grid_->cells(RqNumber, row).isEmpty())
         return;
+    const RequestRow& kept = rows_[row - 1];
     ui->bbt_delete->setEnabled(true);
-    ui->dtp_orddat->setDate(QDate::fromString(grid_->cells(kImd110Kept, row), QStringLiteral("yyyyMMdd")));
-    ui->ed_patnum->setText(grid_->cells(2, row));  // first: its change empties the panels below
-    ui->pn_patnme->setText(grid_->cells(3, row));
-    const QString resno = grid_->cells(kImd110Kept + 2, row);
+    ui->dtp_orddat->setDate(QDate::fromString(kept.ORDDAT, QStringLiteral("yyyyMMdd")));
+    ui->ed_patnum->setText(grid_->cells(RqPatnum, row));  // first: its change empties the panels below
+    ui->pn_patnme->setText(grid_->cells(RqPatnme, row));
+    const QString resno = kept.RESNUM;
     ui->pn_resnum->setText(resno);
     ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
     ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
-    ui->ed_deptnm->setText(grid_->cells(4, row));
-    ui->mm_remark->setPlainText(grid_->cells(5, row));
-    ui->ed_calnme->setText(grid_->cells(6, row));
-    ui->pn_custcd->setText(grid_->cells(kImd110Kept + 3, row));
-    ui->pn_custnm->setText(grid_->cells(8, row));
+    ui->ed_deptnm->setText(grid_->cells(RqDeptnm, row));
+    ui->mm_remark->setPlainText(grid_->cells(RqRemark, row));
+    ui->ed_calnme->setText(grid_->cells(RqCalnme, row));
+    ui->pn_custcd->setText(kept.CUSTCD);
+    ui->pn_custnm->setText(grid_->cells(RqCustnm, row));
 }
 
 void TIMD110F1::bbt_cstClick()
@@ -297,7 +289,7 @@ void TIMD110F1::bbt_insertClick()
 void TIMD110F1::bbt_deleteClick()
 {
     const int row = grid_->currentRow();
-    if (row < 1 || grid_->cells(0, row).trimmed().isEmpty())
+    if (row < 1 || grid_->cells(RqNumber, row).trimmed().isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
         return;

@@ -4,6 +4,7 @@
 // day; listed by period, workplace, examinee or only the user's own.
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TIMD110F1;
@@ -15,6 +16,11 @@ class TIMD110F1 : public QWidget {
 public:
     explicit TIMD110F1(QWidget* parent = nullptr);
     ~TIMD110F1() override;
+
+    // Columns of the request list.
+    enum RequestColumn {
+        RqNumber, RqOrddat, RqPatnum, RqPatnme, RqDeptnm, RqRemark, RqCalnme, RqUsernm, RqCustnm, RequestColumns
+    };
 
 public slots:
     void bbt_SelectClick();
@@ -36,5 +42,10 @@ private:
 
     std::unique_ptr<Ui::TIMD110F1> ui;
     StringGrid* grid_ = nullptr;
+    // The values of the listed requests the grid does not show, row 1 first.
+    struct RequestRow {
+        QString ORDDAT, RESNUM, CUSTCD;
+    };
+    std::vector<RequestRow> rows_;
     bool shown_ = false;
 };

@@ -1,5 +1,7 @@
 #include "screens/results/AutoJudgement.h"
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include "app/common/Utilities.h"
 #include "platform/db/Errors.h"
@@ -509,13 +511,18 @@ Visit ajugVisitOf(const RIMRESVMT& r, int i)
     return v;
 }
 
-// The workplace flag, rule set, first-round date, excluded item and answers.
-void ajugDerive(Visit& v, RunCache& cache)
+// The workplace flag and rule set.
+void ajugWorkplace(Visit& v, RunCache& cache)
 {
     bool found = false;
     const QString flag = cache.workplaceFlag(v.CUSTCD, &found);
     v.workplaceFlag = found ? flag : QStringLiteral("N");
     v.ruleWorkplace = found && flag != u"Y" ? QStringLiteral("H0000") : v.CUSTCD;
+}
+
+// The first-round date, excluded item and answers, read for the visit.
+void ajugDeriveVisit(Visit& v)
+{
     if (v.EXMSEQ == u"2") {
         RIMRESVOT first;
         if (first.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), {}) > 0)
@@ -558,6 +565,173 @@ void ajugReport(const Options& o, int i, int count, const Visit& v, bool done)
 {
     if (o.progress)
         o.progress(Progress{i, count, &v, done});
+}
+
+// ---- A day read at once ----
+
+// What the day's reads hold for its visits.
+struct ajugDay {
+    std::map<QString, std::vector<judgeday::ItemRow>> items;
+    std::map<QString, std::vector<judgeday::Candidate>> numeric, words;
+    std::map<QString, std::map<QString, std::vector<judgeday::Agent>>> agents;
+    std::map<QString, judgeday::Answers> answers;
+    std::map<QString, judgeday::Judged> judged;
+};
+
+ajugDay ajugReadDay(const QString& ORDDAT, ResultKinds k)
+{
+    ajugDay d;
+    d.items = judgeday::ListItems(ORDDAT);
+    if (k == ResultKinds::All || k == ResultKinds::Numeric)
+        d.numeric = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Numeric);
+    if (k == ResultKinds::All || k == ResultKinds::Word)
+        d.words = judgeday::ListPackageCandidates(ORDDAT, judgeday::ResultType::Word);
+    d.agents = judgeday::ListPackageAgents(ORDDAT);
+    d.answers = judgeday::ListAnswers(ORDDAT);
+    d.judged = judgeday::ListJudged(ORDDAT);
+    return d;
+}
+
+QString ajugDayKey(const Visit& v) { return judgeday::VisitKey(AJUG_KEY(v)); }
+
+template <class M>
+const typename M::mapped_type& ajugEntry(const M& m, const QString& key)
+{
+    static const typename M::mapped_type none{};
+    const auto it = m.find(key);
+    return it == m.end() ? none : it->second;
+}
+
+// Whether the day's reads decide the visit whose workplace values are set, and if
+// so its excluded item and answers. Any step that would read something else (a
+// group, text, excluded or probe item, a later round, a children's checkup, a
+// life-transition questionnaire) leaves it to the step-by-step judgement.
+bool ajugFromDay(Visit& v, const ajugDay& d)
+{
+    if (!ajugPackageRound(v) || v.EXMKND == u"08")
+        return false;
+    const QString key = ajugDayKey(v);
+    static const QStringList stepItems = {"HB001",    "HB002",    "HB004",    "HB005",    "L13B1010", "C2490",
+                                          "L0UC2430", "L0LC2443", "L0KC2411", "L0VC2420", "LCC3711B", "L0MC3711",
+                                          "L0GB2580", "B2710",    "L0FB2570", "L0JC3721", "L0IC3720", "L0CC2210",
+                                          "L11B1050"};
+    int sugarRows = 0;
+    QString sugar;
+    for (const judgeday::ItemRow& r : ajugEntry(d.items, key)) {
+        if (r.RSLTYP == u"T" || stepItems.contains(r.EXMCOD))
+            return false;
+        if (r.EXMCOD == u"OB002" && r.USETYP == u"Y") {
+            ++sugarRows;
+            sugar = r.RESLT1;
+        }
+    }
+    if (sugarRows > 1)
+        return false;
+    const QString excluded = sugarRows ? ExcludedItemFor(sugar) : QString();
+    if (!excluded.isEmpty())
+        return false;
+    const auto a = d.answers.find(key);
+    const bool transition = v.PKGCOD.mid(1, 2) == u"07" || v.PKGCOD.mid(3, 2) == u"07";
+    if (a != d.answers.end() && transition && (v.age == u"40" || v.age == u"66"))
+        return false;
+    v.excluded.clear();
+    if (a != d.answers.end()) {
+        v.answers.present = true;
+        v.answers.QUE012 = a->second.QUE012;
+        v.answers.QUE041 = a->second.QUE041;
+        v.answers.QUE051 = a->second.QUE051;
+        v.answers.QUE052 = a->second.QUE052;
+        v.answers.QUE061 = a->second.QUE061;
+        v.answers.QUE071 = a->second.QUE071;
+        v.answers.QUE081 = a->second.QUE081;
+        v.answers.QUE092 = a->second.QUE092;
+        v.answers.QUE093 = a->second.QUE093;
+    }
+    return true;
+}
+
+RuleRow ajugRuleOf(const judgeday::Candidate& c)
+{
+    return {c.EXMKND, c.EXMCOD, c.RESLT1, c.JUGCOD, c.JUGTYP, c.JUGNME, c.JUGTXT,
+            c.PKGCOD, c.WOKCOD, c.MANCOD, c.DISCOD, c.RELCOD, c.TAGCOD};
+}
+
+// A visit judged from its day, waiting for its writes.
+struct ajugPlan {
+    ajugPlan(const Visit& visit, RunCache& cache, int i) : v(visit), set(v, cache), index(i) {}
+    Visit v;
+    FindingSet set;
+    int index;
+    bool writeFlags = false;
+    bool reset = false;
+    std::vector<RIMEXAMOT::ItemFlags> flags;
+    findings::Held held;
+};
+
+// The steps of JudgeVisit for a visit ajugFromDay accepted, their flag writes
+// gathered in order (the last write of an item's flag stands).
+void ajugJudgeFromDay(ajugPlan& p, const ajugDay& d, const Options& options)
+{
+    const Visit& v = p.v;
+    const bool vemar = options.siteCode == u"vemar";
+    const ResultKinds k = options.kinds;
+    const QString key = ajugDayKey(v);
+    p.set.useDayAgents(&ajugEntry(d.agents, key));
+    auto flag = [&](const QString& item, const QString& kind, const QString& value) {
+        auto it = std::find_if(p.flags.begin(), p.flags.end(), [&](const auto& f) { return f.EXMCOD == item; });
+        if (it == p.flags.end())
+            it = p.flags.insert(p.flags.end(), RIMEXAMOT::ItemFlags{item, {}, {}});
+        (ajugGeneralKind(kind) ? it->JUGTP2 : it->JUGTYP) = value;
+    };
+    if (k == ResultKinds::All || k == ResultKinds::Numeric) {
+        p.reset = true;
+        for (const judgeday::Candidate& c : judgeday::Choose(ajugEntry(d.numeric, key), v.sex, v.workplaceFlag)) {
+            const RuleRow row = ajugRuleOf(c);
+            flag(row.EXMCOD, row.EXMKND, row.JUGTYP);
+            if (row.JUGTYP == u"A" || ajugGroupMember(row.EXMCOD))
+                continue;
+            if (!vemar && row.EXMCOD.startsWith(u"OHA"))
+                continue;
+            p.set.AddFindingLine(row, row.EXMKND, LineParts::All);
+        }
+    }
+    if (k == ResultKinds::All || k == ResultKinds::Word)
+        for (const judgeday::Candidate& c : judgeday::Choose(ajugEntry(d.words, key), v.sex, v.workplaceFlag)) {
+            const RuleRow row = ajugRuleOf(c);
+            flag(row.EXMCOD, row.EXMKND, row.JUGTYP);
+            if (row.JUGTYP != u"A")
+                p.set.AddFindingLine(row, row.EXMKND, LineParts::All);
+        }
+    if (p.set.hasLine(QStringLiteral("NHL501")) && p.set.hasLine(QStringLiteral("AAC201")))
+        p.set.removeLine(QStringLiteral("AAC201"));
+
+    // The flags are written only when a row's flag changes.
+    for (const judgeday::ItemRow& r : ajugEntry(d.items, key)) {
+        const auto it = std::find_if(p.flags.begin(), p.flags.end(), [&](const auto& f) { return f.EXMCOD == r.EXMCOD; });
+        const auto after = [&](const std::optional<QString> RIMEXAMOT::ItemFlags::*m, const QString& now) {
+            if (it != p.flags.end() && (*it).*m)
+                return *((*it).*m);
+            return p.reset ? QString() : now;
+        };
+        if (after(&RIMEXAMOT::ItemFlags::JUGTYP, r.JUGTYP) != r.JUGTYP ||
+            after(&RIMEXAMOT::ItemFlags::JUGTP2, r.JUGTP2) != r.JUGTP2)
+            p.writeFlags = true;
+    }
+    // A visit the day's read did not list may hold anything.
+    if (const auto held = d.judged.find(key); held != d.judged.end())
+        p.held = {held->second.lines, held->second.agents};
+}
+
+// The writes of the plans, inside the caller's transaction: a visit's flags, lines
+// and rows in a statement each.
+void ajugWritePlans(const std::vector<const ajugPlan*>& plans)
+{
+    for (const ajugPlan* p : plans) {
+        const Visit& v = p->v;
+        if (p->writeFlags)
+            RIMEXAMOT().UpdateJudgementFlagSet(AJUG_KEY(v), p->flags, p->reset);
+        findings::ReplaceDay({AJUG_KEY(v)}, p->set.lines(), p->set.agents(), p->held);
+    }
 }
 
 }  // namespace
@@ -758,15 +932,21 @@ void FindingSet::AddFindingLine(const RuleRow& rule, const QString& kind, LinePa
                       .JUGCNT = QStringLiteral("1"),
                       .REMAK2 = {}});
     if (parts == LineParts::All && !rule.TAGCOD.isEmpty() && ajugGeneralKind(kind)) {
-        RIMPAKGNT nox;
-        int n = -1;
-        if (ajugPackageRound(v_))
-            n = nox.ListVisitNoxByTag(AJUG_KEY(v_), rule.TAGCOD);
-        else if (!v_.firstRoundDate.isEmpty())
-            n = nox.ListJudgedNoxByTag(v_.PATNUM, v_.EXMDAT, v_.EXMSBK, v_.EXMTYP, v_.EXMKND, QStringLiteral("1"),
-                                       v_.firstRoundDate, rule.TAGCOD);
-        for (int i = 0; i < n; ++i)
-            addAgent(rule.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i]);
+        if (ajugPackageRound(v_) && dayAgents_) {
+            if (const auto it = dayAgents_->find(rule.TAGCOD); it != dayAgents_->end())
+                for (const judgeday::Agent& a : it->second)
+                    addAgent(rule.JUGCOD, QStringLiteral("1"), a.NOXCOD, a.NOXNME);
+        } else {
+            RIMPAKGNT nox;
+            int n = -1;
+            if (ajugPackageRound(v_))
+                n = nox.ListVisitNoxByTag(AJUG_KEY(v_), rule.TAGCOD);
+            else if (!v_.firstRoundDate.isEmpty())
+                n = nox.ListJudgedNoxByTag(v_.PATNUM, v_.EXMDAT, v_.EXMSBK, v_.EXMTYP, v_.EXMKND, QStringLiteral("1"),
+                                           v_.firstRoundDate, rule.TAGCOD);
+            for (int i = 0; i < n; ++i)
+                addAgent(rule.JUGCOD, QStringLiteral("1"), nox.NOXCOD[i], nox.NOXNME[i]);
+        }
     }
     if (parts != LineParts::None)
         for (const auto& [code, name] : cache_.managementCodes(rule.JUGCOD))
@@ -848,11 +1028,60 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
     res.count = list.ListAutoJudgeCandidates(f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.fromDate, f.toDate,
                                              f.CUSTCD);
     RunCache cache;
+    // Visits judged from their day wait here for one transaction.
+    constexpr size_t kBatch = 50;
+    std::vector<std::unique_ptr<ajugPlan>> batch;
+    auto written = [&](const ajugPlan& p) {
+        ++res.judged;
+        ajugReport(options, p.index + 1, res.count, p.v, true);
+    };
+    auto flush = [&]() -> bool {
+        if (batch.empty())
+            return true;
+        try {
+            db::TransactionScope tx;
+            std::vector<const ajugPlan*> plans;
+            for (const auto& p : batch)
+                plans.push_back(p.get());
+            ajugWritePlans(plans);
+            tx.commit();
+            for (const auto& p : batch)
+                written(*p);
+            batch.clear();
+            return true;
+        } catch (const std::exception&) {
+        }
+        for (const auto& p : batch) {
+            try {
+                db::TransactionScope tx;
+                ajugWritePlans({p.get()});
+                tx.commit();
+            } catch (const std::exception& e) {
+                res.error = ajugFailure(p->v, e);
+                batch.clear();
+                return false;
+            }
+            written(*p);
+        }
+        batch.clear();
+        return true;
+    };
+    std::optional<ajugDay> day;
+    QString dayDate;
     for (int i = 0; i < res.count; ++i) {
         Visit v = ajugVisitOf(list, i);
         ajugReport(options, i + 1, res.count, v, false);
         try {
-            ajugDerive(v, cache);
+            if (!day || dayDate != v.ORDDAT) {
+                if (!flush())
+                    break;
+                day = ajugReadDay(v.ORDDAT, options.kinds);
+                dayDate = v.ORDDAT;
+            }
+            ajugWorkplace(v, cache);
+            const bool fromDay = ajugFromDay(v, *day);
+            if (!fromDay)
+                ajugDeriveVisit(v);
             // A workplace that judges by rules of its own but has none for the year
             // would lose every finding: its visits keep what they have.
             if (v.workplaceFlag == u"Y" && !cache.hasRules(v.EXAMYY, v.CUSTCD)) {
@@ -862,14 +1091,27 @@ RunResult RunAutoJudgement(const Filter& f, const Options& options)
             // Without a rule the lookups find nothing: the run says where rules are written.
             if (!cache.hasRules(v.EXAMYY, v.ruleWorkplace) && !res.yearsWithoutRules.contains(v.EXAMYY))
                 res.yearsWithoutRules << v.EXAMYY;
+            if (fromDay) {
+                auto p = std::make_unique<ajugPlan>(v, cache, i);
+                ajugJudgeFromDay(*p, *day, options);
+                batch.push_back(std::move(p));
+                if (batch.size() >= kBatch && !flush())
+                    break;
+                continue;
+            }
+            if (!flush())
+                break;
             JudgeVisit(v, cache, options);
         } catch (const std::exception& e) {
-            res.error = ajugFailure(v, e);
+            if (flush())
+                res.error = ajugFailure(v, e);
             break;
         }
         ++res.judged;
         ajugReport(options, i + 1, res.count, v, true);
     }
+    if (res.error.isEmpty())
+        flush();
     return res;
 }
 

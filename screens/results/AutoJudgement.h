@@ -9,6 +9,16 @@
 // Each visit is judged inside one transaction: its old lines and rows go and the
 // new ones come in together, so a failure leaves that visit as it was and stops
 // the run with its message.
+//
+// The run reads each examination day's items, candidate findings, package agents,
+// questionnaires and held lines in a few statements and judges from them the
+// visits whose steps need nothing else (a first or third round of a package with
+// no group, text, excluded or probe item and no life-transition questionnaire);
+// their writes go a few visits to a transaction, a visit's flags, lines and rows
+// in one statement each. When such a transaction fails, its visits
+// are written again one to a transaction, so that those before the failing one
+// are judged and it stays as it was. Every other visit is judged step by step as
+// JudgeVisit does.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -18,6 +28,7 @@
 #include <vector>
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
+#include "records/exam/JudgementDay.h"
 
 namespace judge {
 
@@ -127,6 +138,9 @@ private:
 class FindingSet {
 public:
     FindingSet(const Visit& v, RunCache& cache) : v_(v), cache_(cache) {}
+    // The harmful agents of the visit's packages by tag, read with its day: the
+    // package rounds take them from here instead of a statement per line.
+    void useDayAgents(const std::map<QString, std::vector<judgeday::Agent>>* agents) { dayAgents_ = agents; }
     void AddFindingLine(const RuleRow& rule, const QString& kind, LineParts parts);
     void AddPatternFinding(const QString& JUGCOD);
     bool hasLine(const QString& JUGCOD) const;
@@ -141,6 +155,7 @@ private:
 
     const Visit& v_;
     RunCache& cache_;
+    const std::map<QString, std::vector<judgeday::Agent>>* dayAgents_ = nullptr;
     std::vector<IMJUDGMTRow> lines_;
     std::vector<IMJUDGNTRow> agents_;
 };

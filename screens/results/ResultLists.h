@@ -1,9 +1,9 @@
 #pragma once
-// Pieces the judgement and re-examination list screens share: row marks by the
-// mouse, code names read once per list, the filter combos of the code groups,
+// Pieces the judgement and re-examination list screens share: the marked rows,
+// code names read once per list, the filter combos of the code groups,
 // dates as shown and a grid reset to its heading.
+#include <QDate>
 #include <QHash>
-#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -14,28 +14,6 @@ class StringGrid;
 
 namespace rlists {
 
-// Row marks "◀" in a hidden column, set by the mouse: a plain click or drag
-// marks the selected rows only, Ctrl+click toggles a row (the last mark stays),
-// Shift+click marks a selection of several rows, and, where allowed, the right
-// button marks every data row. Marked rows are drawn blue on the light colour.
-// Acts only while the grid has data (column 0 of row 1 not empty).
-class RowMarks : public QObject {
-    Q_OBJECT
-public:
-    RowMarks(StringGrid* grid, int markColumn, bool rightMarksAll);
-    // Repaints the marked rows after the cells were changed by code.
-    void repaint();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
-private:
-    int markedCount() const;
-    StringGrid* grid_;
-    int col_;
-    bool rightAll_;
-};
-
 // Data rows (from row 1) whose mark column holds the mark, top to bottom.
 QList<int> MarkedRows(const StringGrid* grid, int markColumn);
 bool HasData(const StringGrid* grid);
@@ -44,6 +22,8 @@ bool HasData(const StringGrid* grid);
 // Sex (kind 0) or age (kind 1) of a list row's resident number; empty when the
 // number holds no date of birth, so one examinee's record never stops a list.
 QString RowSexAge(const QString& residentNo, int kind);
+// The same to `today`, read once for the whole list.
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today);
 // The heading row and one empty row; the row count shown in column `countColumn`.
 void ResetGrid(StringGrid* grid, const QStringList& heading);
 // The heading text with its "(0)" replaced by the count.

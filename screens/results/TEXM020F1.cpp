@@ -37,8 +37,6 @@ const QStringList& exm020Heading()
     return h;
 }
 
-constexpr int kExm020Cols = 37;
-
 QString exm020VisitId(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
                       const QString& f, const QString& g)
 {
@@ -47,7 +45,8 @@ QString exm020VisitId(const QString& a, const QString& b, const QString& c, cons
 
 reexam::Key exm020Key(const StringGrid& g, int row)
 {
-    return {g.cells(2, row), g.cells(20, row), g.cells(21, row), g.cells(22, row), g.cells(23, row), g.cells(24, row)};
+    return {g.cells(TEXM020F1::VsPatnum, row), g.cells(TEXM020F1::VsExmdat, row), g.cells(TEXM020F1::VsExmsbk, row),
+            g.cells(TEXM020F1::VsExmtyp, row), g.cells(TEXM020F1::VsExmknd, row), g.cells(TEXM020F1::VsExmseq, row)};
 }
 
 }  // namespace
@@ -60,7 +59,7 @@ QList<rlists::SheetCell> ExcludedSheet(const QString& workplaceName, const Strin
 {
     QList<rlists::SheetCell> cells{{1, 4, QStringLiteral(" 2차 검진 대상자 명단 - ") + workplaceName}};
     for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c <= 17; ++c)
+        for (int c = 0; c < TEXM020F1::ShownColumns; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
 }
@@ -77,17 +76,19 @@ QList<rlists::SheetCell> IncludedSheet(const QString& workplaceName, const QStri
         {4, 4, QStringLiteral("주민등록번호")}, {4, 5, QStringLiteral("검진일자")},   {4, 6, QStringLiteral("대상질환")},
         {4, 7, QStringLiteral("(전화번호)")}, {4, 9, QStringLiteral("구  분")}};
     for (int r = 1; r < grid.rowCount(); ++r) {
-        if (grid.cells(0, r).isEmpty())
+        if (grid.cells(TEXM020F1::VsNumber, r).isEmpty())
             continue;
         const int x = r + 5;
-        cells.append({x, 1, grid.cells(0, r)});
-        cells.append({x, 2, grid.cells(3, r) + u'\n' + grid.cells(2, r) + QStringLiteral("\n\n") + grid.cells(36, r)});
+        cells.append({x, 1, grid.cells(TEXM020F1::VsNumber, r)});
+        cells.append({x, 2,
+                      grid.cells(TEXM020F1::VsPatnme, r) + u'\n' + grid.cells(TEXM020F1::VsPatnum, r) +
+                          QStringLiteral("\n\n") + grid.cells(TEXM020F1::VsKindText, r)});
         cells.append({x, 3, QString()});
-        cells.append({x, 4, grid.cells(4, r)});
-        cells.append({x, 5, grid.cells(1, r)});
+        cells.append({x, 4, grid.cells(TEXM020F1::VsResno, r)});
+        cells.append({x, 5, grid.cells(TEXM020F1::VsOrddat, r)});
         cells.append({x, 6, reexam::TargetDiseaseText(findings.value(r - 1))});
-        cells.append({x, 7, grid.cells(33, r)});
-        cells.append({x, 9, grid.cells(32, r)});
+        cells.append({x, 7, grid.cells(TEXM020F1::VsTelno1, r)});
+        cells.append({x, 9, grid.cells(TEXM020F1::VsSubscriber, r)});
     }
     return cells;
 }
@@ -95,17 +96,17 @@ QList<rlists::SheetCell> IncludedSheet(const QString& workplaceName, const QStri
 RegisterRow RegisterRowOf(const StringGrid& g, int row, const QList<reexam::FindingItems>& findings)
 {
     RegisterRow d;
-    d.PATNME = g.cells(3, row);
-    d.PATNUM = g.cells(2, row);
-    d.kindText = g.cells(36, row);
-    d.resno = g.cells(4, row);
-    d.orddat = g.cells(1, row);
-    d.workplacePays = !g.cells(7, row).isEmpty();
+    d.PATNME = g.cells(TEXM020F1::VsPatnme, row);
+    d.PATNUM = g.cells(TEXM020F1::VsPatnum, row);
+    d.kindText = g.cells(TEXM020F1::VsKindText, row);
+    d.resno = g.cells(TEXM020F1::VsResno, row);
+    d.orddat = g.cells(TEXM020F1::VsOrddat, row);
+    d.workplacePays = !g.cells(TEXM020F1::VsCustyp, row).isEmpty();
     d.findingLines = reexam::RegisterMemoLines(findings);
     d.lineCount = reexam::RegisterLineCount(findings);
-    d.TELNO1 = g.cells(33, row);
-    d.TELNO2 = g.cells(34, row);
-    d.instp1 = g.cells(32, row);
+    d.TELNO1 = g.cells(TEXM020F1::VsTelno1, row);
+    d.TELNO2 = g.cells(TEXM020F1::VsTelno2, row);
+    d.instp1 = g.cells(TEXM020F1::VsSubscriber, row);
     return d;
 }
 
@@ -116,8 +117,8 @@ TEXM020F1::TEXM020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TEXM020F1)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColCount(kExm020Cols);
-    for (int c = 18; c < kExm020Cols; ++c)
+    g->setColCount(VisitColumns);
+    for (int c = ShownColumns; c < VisitColumns; ++c)
         g->setColumnHidden(c, true);
     rlists::ResetGrid(g, exm020Heading());
     auto* exctyp = new QButtonGroup(this);
@@ -194,10 +195,7 @@ void TEXM020F1::bbt_SelectClick()
         return;
     }
     // Code names once per list.
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     auto kindName = [&](const QString& c) { return knd.value(c); };
     // The re-examination findings of every listed visit in one read, by visit.
     QHash<QString, QStringList> findingNames;
@@ -213,6 +211,7 @@ void TEXM020F1::bbt_SelectClick()
                                        f.ORDDAT[j])]
                 << f.JUGNME[j];
     }
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -227,38 +226,48 @@ void TEXM020F1::bbt_SelectClick()
                       ? QString(o.PKGCOD[0])
                       : QString();
         }
-        const QString cells[] = {QString::number(row),
-                                 fmt::Dashed(r.ORDDAT[i]),
-                                 k.PATNUM,
-                                 r.PATNME[i],
-                                 resno.left(6) + u'-' + resno.mid(6, 7),
-                                 rlists::RowSexAge(resno, 0),
-                                 rlists::RowSexAge(resno, 1),
-                                 r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
-                                 names.join(QStringLiteral(", ")),
-                                 r.PKGNME[i],
-                                 r.DEPTNM[i],
-                                 r.CUSTNM[i],
-                                 sbk.value(k.EXMSBK),
-                                 typ.value(k.EXMTYP),
-                                 knd.value(k.EXMKND),
-                                 seq.value(k.EXMSEQ),
-                                 r.EMPNUM[i],
-                                 r.TELNO2[i] + QStringLiteral(" / ") + r.TELNO1[i]};
-        for (int c = 0; c < 18; ++c) {
-            g->setCells(c, row, cells[c]);
-            if ((c <= 7 || (c >= 12 && c <= 15)) && g->item(row, c))
+        const QStringList cells = {QString::number(row),
+                                   fmt::Dashed(r.ORDDAT[i]),
+                                   k.PATNUM,
+                                   r.PATNME[i],
+                                   resno.left(6) + u'-' + resno.mid(6, 7),
+                                   rlists::RowSexAge(resno, 0, today),
+                                   rlists::RowSexAge(resno, 1, today),
+                                   r.CUSTYP[i] == u"Y" ? QStringLiteral("○") : QString(),
+                                   names.join(QStringLiteral(", ")),
+                                   r.PKGNME[i],
+                                   r.DEPTNM[i],
+                                   r.CUSTNM[i],
+                                   sbk.value(k.EXMSBK),
+                                   typ.value(k.EXMTYP),
+                                   knd.value(k.EXMKND),
+                                   seq.value(k.EXMSEQ),
+                                   r.EMPNUM[i],
+                                   r.TELNO2[i] + QStringLiteral(" / ") + r.TELNO1[i]};
+        g->setRow(row, cells);
+        for (int c = 0; c < ShownColumns; ++c)
+            if ((c <= VsCustyp || (c >= VsSbk && c <= VsSeq)) && g->item(row, c))
                 g->item(row, c)->setTextAlignment(Qt::AlignCenter);
-        }
-        const QString hidden[] = {k.EXMDAT,    k.EXMSBK,    k.EXMTYP,     k.EXMKND,    k.EXMSEQ,
-                                  r.ORDDAT[i], r.ORDSEQ[i], r.JUGDOT[i],  r.JUGDAT[i], r.INSUNO[i],
-                                  r.OPENNO[i], r.INSTP1[i], reexam::SubscriberLabel(r.INSTP1[i]),
-                                  r.TELNO1[i], r.TELNO2[i], names.join(QStringLiteral("\r\n")),
-                                  reexam::KindText(pkg, kindName)};
-        for (int c = 0; c < 17; ++c)
-            g->setCells(20 + c, row, hidden[c]);
+        const QStringList hidden = {k.EXMDAT,
+                                    k.EXMSBK,
+                                    k.EXMTYP,
+                                    k.EXMKND,
+                                    k.EXMSEQ,
+                                    r.ORDDAT[i],
+                                    r.ORDSEQ[i],
+                                    r.JUGDOT[i],
+                                    r.JUGDAT[i],
+                                    r.INSUNO[i],
+                                    r.OPENNO[i],
+                                    r.INSTP1[i],
+                                    reexam::SubscriberLabel(r.INSTP1[i]),
+                                    r.TELNO1[i],
+                                    r.TELNO2[i],
+                                    names.join(QStringLiteral("\r\n")),
+                                    reexam::KindText(pkg, kindName)};
+        g->setRow(row, hidden, VsExmdat);
     }
-    g->setCells(9, 0, rlists::CountHeading(exm020Heading()[9], n));
+    g->setCells(VsPkgnme, 0, rlists::CountHeading(exm020Heading()[VsPkgnme], n));
     busy.release();
 }
 
@@ -321,15 +330,15 @@ QList<QList<reexam::FindingItems>> TEXM020F1::RowFindings() const
     QList<QList<reexam::FindingItems>> out;
     const StringGrid* g = ui->AdvStringGrid1;
     for (int r = 1; r < g->rowCount(); ++r)
-        out << (g->cells(0, r).isEmpty() ? QList<reexam::FindingItems>{}
-                                         : reexam::ReadFindingItems(exm020Key(*g, r), g->cells(25, r)));
+        out << (g->cells(VsNumber, r).isEmpty() ? QList<reexam::FindingItems>{}
+                                         : reexam::ReadFindingItems(exm020Key(*g, r), g->cells(VsKeyOrddat, r)));
     return out;
 }
 
 void TEXM020F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
+    if (g->cells(VsOrddat, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
         return;
     QList<rlists::SheetCell> cells;
     if (ui->rg_exctyp_1->isChecked()) {
@@ -373,12 +382,12 @@ exm020::RegisterHeading TEXM020F1::RegisterHeadingNow() const
 void TEXM020F1::bbt_printClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
+    if (g->cells(VsNumber, qMax(1, g->currentRow())).isEmpty() || !CheckWorkplace())
         return;
     const QList<QList<reexam::FindingItems>> findings = RowFindings();
     QList<exm020::RegisterRow> rows;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->cells(0, r).isEmpty())
+        if (!g->cells(VsNumber, r).isEmpty())
             rows << exm020::RegisterRowOf(*g, r, findings.value(r - 1));
     const auto form = exm020::MakeRegister(RegisterHeadingNow(), rows);
     const report::Document doc = report::layout(*form);

@@ -35,6 +35,15 @@ public:
     explicit TEXM020F1(QWidget* parent = nullptr);
     ~TEXM020F1() override;
 
+    // Columns of the visit list, read by the sheets and the register too; from 20 on hidden: the visit
+    // key and the values the prints take.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsResno, VsSex, VsAge, VsCustyp, VsReexam, VsPkgnme, VsDeptnm,
+        VsCustnm, VsSbk, VsTyp, VsKnd, VsSeq, VsEmpnum, VsPhones, ShownColumns, VsExmdat = 20, VsExmsbk, VsExmtyp,
+        VsExmknd, VsExmseq, VsKeyOrddat, VsOrdseq, VsJugdot, VsJugdat, VsInsuno, VsOpenno, VsInstp1, VsSubscriber,
+        VsTelno1, VsTelno2, VsFindings, VsKindText, VisitColumns
+    };
+
     // The heading of the register from the controls, the institution and the workplace.
     exm020::RegisterHeading RegisterHeadingNow() const;
     // Each data row's findings with their supporting items.

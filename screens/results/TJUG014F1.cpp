@@ -1,4 +1,5 @@
 #include "screens/results/TJUG014F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -27,8 +28,6 @@ namespace {
 
 const qvs::DialogRegistrar jug014Dialog("JUG014F1", [](QWidget* parent) -> QDialog* { return new TJUG014F1(parent); });
 
-constexpr int kJug014Mark = 4;
-constexpr int kJug014Code = 5;
 
 void jug014Used(QComboBox* c, const char* group, bool none)
 {
@@ -50,16 +49,16 @@ bool jug014Ask(QWidget* parent, const QString& text)
            QMessageBox::Yes;
 }
 
-// Marked data rows with their code and name (columns 5 and 0), top to bottom.
+// Marked data rows with their code and name, top to bottom.
 struct Jug014Row {
     QString code, name;
 };
 QList<Jug014Row> jug014Marked(const StringGrid* g, bool* met)
 {
     QList<Jug014Row> rows;
-    for (int r : rlists::MarkedRows(g, kJug014Mark))
-        if (!g->cells(kJug014Code, r).isEmpty())
-            rows.append({g->cells(kJug014Code, r), g->cells(0, r)});
+    for (int r : rlists::MarkedRows(g, TJUG014F1::LsMark))
+        if (!g->cells(TJUG014F1::LsCode, r).isEmpty())
+            rows.append({g->cells(TJUG014F1::LsCode, r), g->cells(TJUG014F1::LsName, r)});
     *met = !rows.isEmpty();
     return rows;
 }
@@ -82,19 +81,19 @@ TJUG014F1::TJUG014F1(QWidget* parent) : QDialog(parent), ui(new Ui::TJUG014F1)
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid3, ui->AdvStringGrid4,
                           ui->AdvStringGrid5, ui->AdvStringGrid6, ui->AdvStringGrid7, ui->AdvStringGrid8,
                           ui->AdvStringGrid9}) {
-        g->setColCount(6);
+        g->setColCount(ListColumns);
         const bool planned = g == ui->AdvStringGrid7 || g == ui->AdvStringGrid9;
-        for (int c = planned ? 3 : 1; c < 6; ++c)
+        for (int c = planned ? LsOrddat + 1 : LsKind; c < ListColumns; ++c)
             g->setColumnHidden(c, true);
     }
-    ui->AdvStringGrid11->setColCount(7);
-    for (int c = 3; c < 7; ++c)
+    ui->AdvStringGrid11->setColCount(FindingColumns);
+    for (int c = FnJugtxt + 1; c < FindingColumns; ++c)
         ui->AdvStringGrid11->setColumnHidden(c, true);
-    ui->AdvStringGrid10->setColCount(2);
+    ui->AdvStringGrid10->setColCount(KindColumns);
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6})
-        new rlists::RowMarks(g, kJug014Mark, false);
+        new kit::RowMarker(g, LsMark, false);
     for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9})
-        new rlists::RowMarks(g, kJug014Mark, true);
+        new kit::RowMarker(g, LsMark, true);
 
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TJUG014F1::bbt_insertClick);
     connect(ui->bbt_select, &QPushButton::clicked, this, &TJUG014F1::bbt_selectClick);
@@ -180,8 +179,8 @@ void TJUG014F1::LoadCodeCombos()
     if (ui->cbx_exmknd->count() > 0)
         g->setRowCount(ui->cbx_exmknd->count() + 1);
     for (int i = 0; i < ui->cbx_exmknd->count(); ++i) {
-        g->setCells(0, i + 1, ui->cbx_exmknd->itemData(i).toString());
-        g->setCells(1, i + 1, ui->cbx_exmknd->itemText(i));
+        g->setCells(KdCode, i + 1, ui->cbx_exmknd->itemData(i).toString());
+        g->setCells(KdName, i + 1, ui->cbx_exmknd->itemText(i));
     }
 }
 
@@ -253,10 +252,10 @@ void TJUG014F1::LoadAgentGrid(const QString& selector)
         if (n > 0)
             s.grid->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            s.grid->setCells(0, i + 1, r.NOXNME[i]);
-            s.grid->setCells(kJug014Code, i + 1, r.NOXCOD[i]);
+            s.grid->setCells(LsName, i + 1, r.NOXNME[i]);
+            s.grid->setCells(LsCode, i + 1, r.NOXCOD[i]);
         }
-        s.grid->setCells(0, 0, rlists::CountHeading(QString::fromUtf8(s.heading), qMax(0, n)));
+        s.grid->setCells(LsName, 0, rlists::CountHeading(QString::fromUtf8(s.heading), qMax(0, n)));
     }
 }
 
@@ -273,10 +272,10 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            g->setCells(0, i + 1, r.TAGNME[i]);
-            g->setCells(kJug014Code, i + 1, r.TAGCOD[i]);
+            g->setCells(LsName, i + 1, r.TAGNME[i]);
+            g->setCells(LsCode, i + 1, r.TAGCOD[i]);
         }
-        g->setCells(0, 0, rlists::CountHeading(heading, qMax(0, n)));
+        g->setCells(LsName, 0, rlists::CountHeading(heading, qMax(0, n)));
         if (n > 0)
             g->setCurrentCell(1, 0);
         return;
@@ -291,10 +290,10 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            g->setCells(0, i + 1, r.EXMNME[i]);
-            g->setCells(kJug014Code, i + 1, r.EXMCOD[i]);
+            g->setCells(LsName, i + 1, r.EXMNME[i]);
+            g->setCells(LsCode, i + 1, r.EXMCOD[i]);
         }
-        g->setCells(0, 0, rlists::CountHeading(heading, qMax(0, n)));
+        g->setCells(LsName, 0, rlists::CountHeading(heading, qMax(0, n)));
         return;
     }
     if (selector == u"ASG07" || selector == u"ASG09") {
@@ -310,15 +309,15 @@ void TJUG014F1::LoadItemGrid(const QString& tag, const QString& selector)
         if (n > 0)
             g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            g->setCells(0, i + 1, r.EXMNME[i]);
-            g->setCells(1, i + 1, r.KNDTYP[i]);
-            g->setCells(2, i + 1, fmt::Dashed(r.ORDDAT[i]));
-            g->setCells(kJug014Code, i + 1, r.EXMCOD[i]);
+            g->setCells(LsName, i + 1, r.EXMNME[i]);
+            g->setCells(LsKind, i + 1, r.KNDTYP[i]);
+            g->setCells(LsOrddat, i + 1, fmt::Dashed(r.ORDDAT[i]));
+            g->setCells(LsCode, i + 1, r.EXMCOD[i]);
             for (int c : {1, 2})
                 if (QTableWidgetItem* it = g->item(i + 1, c))
                     it->setTextAlignment(Qt::AlignCenter);
         }
-        g->setCells(0, 0, rlists::CountHeading(heading, qMax(0, n)));
+        g->setCells(LsName, 0, rlists::CountHeading(heading, qMax(0, n)));
     }
 }
 
@@ -345,13 +344,13 @@ void TJUG014F1::LoadPackageGrid(const QString& selector)
             RIMPAKGMT p;
             names.insert(code, p.SelectByKey(EXAMYY, QStringLiteral("1"), code) > 0 ? QString(p.PKGNME) : QString());
         }
-        g->setCells(0, i + 1, names.value(code));
-        g->setCells(1, i + 1, r.JUGNME[i]);
-        g->setCells(2, i + 1, r.JUGTXT[i]);
-        g->setCells(5, i + 1, code);
-        g->setCells(6, i + 1, r.PKGTYP[i]);
+        g->setCells(FnName, i + 1, names.value(code));
+        g->setCells(FnJugnme, i + 1, r.JUGNME[i]);
+        g->setCells(FnJugtxt, i + 1, r.JUGTXT[i]);
+        g->setCells(FnCode, i + 1, code);
+        g->setCells(FnPkgtyp, i + 1, r.PKGTYP[i]);
     }
-    g->setCells(0, 0, rlists::CountHeading(heading, n));
+    g->setCells(FnName, 0, rlists::CountHeading(heading, n));
     ui->pn_pkgviw->show();
 }
 
@@ -502,7 +501,7 @@ void TJUG014F1::MoveAgents(bool add, const QString& NOXTYP)
     StringGrid* from = agents ? (add ? ui->AdvStringGrid4 : ui->AdvStringGrid3)
                               : (add ? ui->AdvStringGrid6 : ui->AdvStringGrid5);
     const int cur = qMax(1, from->currentRow());
-    if (from->cells(0, cur).isEmpty())
+    if (from->cells(LsName, cur).isEmpty())
         return;
     if (add && !CheckCodeAndName())
         return;
@@ -570,7 +569,7 @@ void TJUG014F1::AdvStringGrid1Click()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g) || G_UserLevel != u"1")
         return;
-    const QString tag = g->cells(kJug014Code, qMax(1, g->currentRow()));
+    const QString tag = g->cells(LsCode, qMax(1, g->currentRow()));
     LoadItemGrid(tag, QStringLiteral("ASG02"));
     LoadItemGrid(tag, QStringLiteral("ASG07"));
 }
@@ -674,15 +673,15 @@ void TJUG014F1::AdvStringGrid10DblClick()
     const StringGrid* kinds = ui->AdvStringGrid10;
     if (!rlists::HasData(kinds))
         return;
-    const QString kind = kinds->cells(0, qMax(1, kinds->currentRow()));
+    const QString kind = kinds->cells(KdCode, qMax(1, kinds->currentRow()));
     StringGrid* g = ui->PageControl1->currentIndex() == 1 ? ui->AdvStringGrid7 : ui->AdvStringGrid9;
     const int row = qMax(1, g->currentRow());
-    const QString item = g->cells(kJug014Code, row);
+    const QString item = g->cells(LsCode, row);
     const jug014::LineKey k = key();
     if (!item.isEmpty() &&
         RIMEXAMDT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"), item) > 0) {
         RIMEXAMDT().UpdateKindType(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, QStringLiteral("2"), item, kind);
-        g->setCells(1, row, kind);
+        g->setCells(LsKind, row, kind);
     }
     ui->pn_viwtyp->hide();
 }

@@ -30,6 +30,14 @@ public:
     explicit TJUG014F1(QWidget* parent = nullptr);
     ~TJUG014F1() override;
 
+    // Columns of the code lists (agents, aftercare, tags, items); 4 the mark, 5 the code, hidden from 1
+    // (from 3 in the planned-item lists).
+    enum ListColumn { LsName, LsKind, LsOrddat, LsMark = 4, LsCode = 5, ListColumns };
+    // Columns of the finding list; from 3 on hidden.
+    enum FindingColumn { FnName, FnJugnme, FnJugtxt, FnCode = 5, FnPkgtyp, FindingColumns };
+    // Columns of the kind list.
+    enum KindColumn { KdCode, KdName, KindColumns };
+
     QStringList VisitKey;
     QString STATUS, CUSTCD, EXAMYY, JUGTYP;
     QString Mode = QStringLiteral("I");

@@ -31,8 +31,7 @@ void jug020Reset(StringGrid* g, int rows)
 {
     ClearGridKeepRowCount(g);
     g->setRowCount(rows);
-    for (int c = 0; c < jug020Header.size(); ++c)
-        g->setCells(c, 0, jug020Header[c]);
+    g->setRow(0, jug020Header);
 }
 
 QString jug020Key(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e,
@@ -58,11 +57,11 @@ TJUG020F1::TJUG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG020F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(29, 2, ui->gridHolder);
+    grid_ = new StringGrid(JudgementColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 15; c < 29; ++c)
+    for (int c = ShownColumns; c < JudgementColumns; ++c)
         grid_->setColumnHidden(c, true);
     ui->gridHolder->layout()->addWidget(grid_);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG020F1::bbt_SelectClick);
@@ -145,7 +144,7 @@ void TJUG020F1::bbt_SelectClick()
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     grid_->setRowCount(n + 1);
-    grid_->setCells(8, 0, QStringLiteral("판정소견(%1)").arg(n));
+    grid_->setCells(JgFindings, 0, QStringLiteral("판정소견(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const auto f = findings.value(
@@ -161,15 +160,13 @@ void TJUG020F1::bbt_SelectClick()
                                    f.second.join(QStringLiteral(", ")), r.PKGNME[i], r.CUSTNM[i],
                                    sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
                                    seq.value(r.EXMSEQ[i])};
-        for (int c = 0; c < cells.size(); ++c) {
-            grid_->setCells(c, row, cells[c]);
-            if ((c <= 6 || c >= 11) && grid_->item(row, c))
+        grid_->setRow(row, cells);
+        for (int c = 0; c < cells.size(); ++c)
+            if ((c <= JgAge || c >= JgSbk) && grid_->item(row, c))
                 grid_->item(row, c)->setTextAlignment(Qt::AlignCenter);
-        }
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
                                     r.ORDDAT[i], r.ORDSEQ[i], r.JUGDOT[i], r.JUGDAT[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            grid_->setCells(20 + c, row, hidden[c]);
+        grid_->setRow(row, hidden, JgExmdat);
     }
     busy.release();
 }
@@ -177,12 +174,12 @@ void TJUG020F1::bbt_SelectClick()
 void TJUG020F1::bbt_excelClick()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    if (grid_->cells(1, row).isEmpty())
+    if (grid_->cells(JgOrddat, row).isEmpty())
         return;
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
                           QStringLiteral(" 판정현황");
-    results::ExportGridSheet(grid_, 14, title);
+    results::ExportGridSheet(grid_, JgSeq, title);
 }
 
 void TJUG020F1::bbt_cstClick()

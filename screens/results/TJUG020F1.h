@@ -15,6 +15,13 @@ public:
     explicit TJUG020F1(QWidget* parent = nullptr);
     ~TJUG020F1() override;
 
+    // Columns of the judgement list; from 20 on hidden: the visit key, ORDDAT, ORDSEQ, JUGDOT, JUGDAT.
+    enum JudgementColumn {
+        JgNumber, JgOrddat, JgPatnum, JgPatnme, JgResno, JgSex, JgAge, JgCodes, JgFindings, JgPkgnme, JgCustnm,
+        JgSbk, JgTyp, JgKnd, JgSeq, ShownColumns, JgExmdat = 20, JgExmsbk, JgExmtyp, JgExmknd, JgExmseq,
+        JgKeyOrddat, JgOrdseq, JgJugdot, JgJugdat, JudgementColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_excelClick();

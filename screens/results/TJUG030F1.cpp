@@ -1,4 +1,6 @@
 #include "screens/results/TJUG030F1.h"
+#include "app/kit/ListPeriod.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/Codes.h"
@@ -26,14 +28,6 @@ namespace {
 
 const qvs::ScreenRegistrar jug030Screen("JUG030F1", [](QWidget*) -> QWidget* { return new TJUG030F1(nullptr); });
 
-constexpr int kJug030Mark = 19;
-constexpr int kJug030Key = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT
-constexpr int kJug030Status = 26;
-constexpr int kJug030Resno = 27;
-constexpr int kJug030Jugtyp = 28;
-constexpr int kJug030Contyp = 29;
-constexpr int kJug030Jugdot = 30;
-constexpr int kJug030Pkgcod = 31;
 
 const QStringList& jug030Heading()
 {
@@ -49,39 +43,24 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    ui->AdvStringGrid1->setColCount(32);
-    for (int c = 16; c < 32; ++c)
+    ui->AdvStringGrid1->setColCount(VisitColumns);
+    for (int c = ShownColumns; c < VisitColumns; ++c)
         ui->AdvStringGrid1->setColumnHidden(c, true);
     rlists::ResetGrid(ui->AdvStringGrid1, jug030Heading());
-    marks_ = new rlists::RowMarks(ui->AdvStringGrid1, kJug030Mark, true);
+    marks_ = new kit::RowMarker(ui->AdvStringGrid1, VsMark, true);
     exmtyp_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         exmtyp_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_exmtyp_%1").arg(i)), i);
     const QDate today = QDate::currentDate();
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_jugdat})
         d->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG030F1::bbt_SelectClick);
+    kit::WireJudgementListStrip(this, ui.get());
     connect(exmtyp_, &QButtonGroup::idClicked, this, &TJUG030F1::bbt_SelectClick);
     connect(ui->bbt_reslty, &QPushButton::clicked, this, &TJUG030F1::bbt_resltyClick);
     connect(ui->bbt_resltn, &QPushButton::clicked, this, &TJUG030F1::bbt_resltnClick);
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TJUG030F1::bbt_jugtpnClick);
     connect(ui->bbt_history, &QPushButton::clicked, this, &TJUG030F1::bbt_historyClick);
     connect(ui->bbt_answer, &QPushButton::clicked, this, &TJUG030F1::bbt_answerClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG030F1::bbt_patClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            return;
-        ui->pn_pat->clear();
-        ui->pn_sex->clear();
-        ui->pn_age->clear();
-    });
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG030F1::bbt_patClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this](int row, int col) {
         if (row == 0)
             headerClick(col);
@@ -89,7 +68,6 @@ TJUG030F1::TJUG030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG030F1)
             AdvStringGrid1Click();
     });
     // A double click does nothing: the list holds only visits sent for judgement.
-    ui->Panel20->installEventFilter(this);
 }
 
 TJUG030F1::~TJUG030F1() = default;
@@ -100,47 +78,15 @@ void TJUG030F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
-    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
-    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
-    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    ui->cbx_doctor->clear();
-    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    kit::FillDoctors(ui->cbx_doctor);
+    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
 }
 
-bool TJUG030F1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
-        Panel20Click();
-    return QWidget::eventFilter(watched, e);
-}
-
-void TJUG030F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5)
-        bbt_SelectClick();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void TJUG030F1::Panel20Click()
 {
-    const bool showPat = ui->ed_pat->isHidden();
-    if (!showPat)
-        ui->ed_pat->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
-                                                      ui->pn_age})
-        w->setVisible(showPat);
-    ui->lb_doctor->setVisible(!showPat);
-    ui->cbx_doctor->setVisible(!showPat);
-    if (showPat) {
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-    }
+    kit::SwapExamineeRow(ui->ed_pat, {ui->Panel21, ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age}, {ui->lb_doctor, ui->cbx_doctor});
 }
 
 void TJUG030F1::bbt_cstClick()
@@ -170,14 +116,11 @@ void TJUG030F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug030Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     static const char* statuses[] = {"", "B", "D"};
     RIMRESVMT r;
     const int n = r.ListForConsultation(
-        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")),
-        patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
+        period.from, period.to, patnum, kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ), kit::ComboCode(ui->cbx_knd),
         kit::ComboCode(ui->cbx_seq), QLatin1String(statuses[qMax(0, exmtyp_->checkedId())]),
         ui->ed_cst->text().trimmed(), QStringLiteral("Y"), {}, kit::ComboCode(ui->cbx_doctor), {},
         ui->pn_sortyp->text(), ui->pn_sortp2->text());
@@ -189,42 +132,34 @@ void TJUG030F1::bbt_SelectClick()
     }
     const auto stu = kit::CodeNames(QStringLiteral("STU"));
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
+    const QDate today = QDate::currentDate();
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNO[i];
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-        g->setCells(2, row, r.PATNUM[i]);
-        g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, rlists::RowSexAge(resno, 0));
-        g->setCells(5, row, rlists::RowSexAge(resno, 1));
-        g->setCells(6, row, QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"));
-        g->setCells(7, row, stu.value(r.STATUS[i]));
-        g->setCells(8, row, r.PKGNME[i]);
-        g->setCells(9, row, r.CUSTNM[i]);
-        g->setCells(10, row, fmt::Dashed(r.JUGDAT[i]));
-        g->setCells(11, row, dot.value(r.JUGDOT[i]));
-        g->setCells(12, row, sbk.value(r.EXMSBK[i]));
-        g->setCells(13, row, typ.value(r.EXMTYP[i]));
-        g->setCells(14, row, knd.value(r.EXMKND[i]));
-        g->setCells(15, row, seq.value(r.EXMSEQ[i]));
-        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-        for (int c = 0; c < key.size(); ++c)
-            g->setCells(kJug030Key + c, row, key[c]);
-        g->setCells(kJug030Status, row, r.STATUS[i]);
-        g->setCells(kJug030Resno, row, resno);
-        g->setCells(kJug030Jugtyp, row, r.JUGTYP[i]);
-        g->setCells(kJug030Contyp, row, r.CONTYP[i]);
-        g->setCells(kJug030Jugdot, row, r.JUGDOT[i]);
-        g->setCells(kJug030Pkgcod, row, r.PKGCOD[i]);
+        g->setRow(row, {QString::number(row),
+                        fmt::Dashed(r.ORDDAT[i]),
+                        r.PATNUM[i],
+                        r.PATNME[i],
+                        rlists::RowSexAge(resno, 0, today),
+                        rlists::RowSexAge(resno, 1, today),
+                        QString(r.JUGDAT[i]).trimmed().isEmpty() ? QString() : QStringLiteral("○"),
+                        stu.value(r.STATUS[i]),
+                        r.PKGNME[i],
+                        r.CUSTNM[i],
+                        fmt::Dashed(r.JUGDAT[i]),
+                        dot.value(r.JUGDOT[i]),
+                        sbk.value(r.EXMSBK[i]),
+                        typ.value(r.EXMTYP[i]),
+                        knd.value(r.EXMKND[i]),
+                        seq.value(r.EXMSEQ[i])});
+        g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.STATUS[i],
+                        resno, r.JUGTYP[i], r.CONTYP[i], r.JUGDOT[i], r.PKGCOD[i]},
+                  VsExmdat);
     }
-    g->setCells(1, 0, rlists::CountHeading(jug030Heading()[1], n));
-    g->setCells(8, 0, rlists::CountHeading(jug030Heading()[8], n));
+    g->setCells(VsOrddat, 0, rlists::CountHeading(jug030Heading()[VsOrddat], n));
+    g->setCells(VsPkgnme, 0, rlists::CountHeading(jug030Heading()[VsPkgnme], n));
     busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -240,10 +175,10 @@ void TJUG030F1::AdvStringGrid1Click()
     const int row = qMax(1, g->currentRow());
     ui->bbt_history->setEnabled(true);
     ui->bbt_answer->setEnabled(true);
-    current_ = {g->cells(2, row)};
-    for (int c = 0; c < 6; ++c)
-        current_ << g->cells(kJug030Key + c, row);
-    const bool confirmed = g->cells(kJug030Status, row) == u"D";
+    current_ = {g->cells(VsPatnum, row)};
+    for (int c = VsExmdat; c <= VsKeyOrddat; ++c)
+        current_ << g->cells(c, row);
+    const bool confirmed = g->cells(VsStatusCode, row) == u"D";
     ui->bbt_resltn->setEnabled(confirmed);
     ui->bbt_reslty->setEnabled(!confirmed);
     ui->bbt_jugtpn->setEnabled(!confirmed);
@@ -254,7 +189,7 @@ void TJUG030F1::act(Action a)
     StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    const QList<int> rows = rlists::MarkedRows(g, kJug030Mark);
+    const QList<int> rows = rlists::MarkedRows(g, VsMark);
     if (rows.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
         return;
@@ -263,11 +198,11 @@ void TJUG030F1::act(Action a)
     const int total = g->rowCount() - 1;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
     for (int row : rows) {
-        const jug030::Visit v{g->cells(2, row), g->cells(kJug030Key, row), g->cells(kJug030Key + 1, row),
-                              g->cells(kJug030Key + 2, row), g->cells(kJug030Key + 3, row),
-                              g->cells(kJug030Key + 4, row), g->cells(kJug030Key + 5, row),
-                              g->cells(kJug030Pkgcod, row), g->cells(kJug030Jugdot, row),
-                              g->cells(kJug030Contyp, row)};
+        const jug030::Visit v{g->cells(VsPatnum, row),   g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+                              g->cells(VsExmtyp, row),   g->cells(VsExmknd, row), g->cells(VsExmseq, row),
+                              g->cells(VsKeyOrddat, row),
+                              g->cells(VsPkgcod, row), g->cells(VsJugdot, row),
+                              g->cells(VsContyp, row)};
         jug030::Outcome o = jug030::Outcome::Missing;
         const char* tail = "";
         switch (a) {
@@ -287,7 +222,7 @@ void TJUG030F1::act(Action a)
         if (o != jug030::Outcome::Done)
             continue;
         ui->StatusBar1->showMessage(QString::number(total) + QStringLiteral(" ==> ") + QString::number(row) +
-                                    QStringLiteral(" : ") + g->cells(3, row) + QStringLiteral("님의 ") +
+                                    QStringLiteral(" : ") + g->cells(VsPatnme, row) + QStringLiteral("님의 ") +
                                     fmt::Dashed(v.ORDDAT) + QString::fromUtf8(tail));
     }
     busy.release();
@@ -311,10 +246,10 @@ void TJUG030F1::bbt_historyClick()
         return;
     const int row = qMax(1, g->currentRow());
     kit::SetChildText(w, "ed_patnum", current_.value(0));
-    kit::SetChildText(w, "pn_patnme", g->cells(3, row));
-    kit::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
-    kit::SetChildText(w, "pn_sex", g->cells(4, row));
-    kit::SetChildText(w, "pn_age", g->cells(5, row));
+    kit::SetChildText(w, "pn_patnme", g->cells(VsPatnme, row));
+    kit::SetChildText(w, "pn_resno", g->cells(VsResno, row));
+    kit::SetChildText(w, "pn_sex", g->cells(VsSex, row));
+    kit::SetChildText(w, "pn_age", g->cells(VsAge, row));
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     kit::ShowChildScreen(this, w);
 }
@@ -330,10 +265,10 @@ void TJUG030F1::bbt_answerClick()
     const int row = qMax(1, g->currentRow());
     w->setProperty("VisitKey", current_);
     kit::SetChildText(w, "ed_patnum", current_.value(0));
-    kit::SetChildText(w, "pn_patnme", g->cells(3, row));
-    kit::SetChildText(w, "pn_resno", g->cells(kJug030Resno, row));
-    kit::SetChildText(w, "pn_sex", g->cells(4, row));
-    kit::SetChildText(w, "pn_age", g->cells(5, row));
+    kit::SetChildText(w, "pn_patnme", g->cells(VsPatnme, row));
+    kit::SetChildText(w, "pn_resno", g->cells(VsResno, row));
+    kit::SetChildText(w, "pn_sex", g->cells(VsSex, row));
+    kit::SetChildText(w, "pn_age", g->cells(VsAge, row));
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     kit::ShowChildScreen(this, w);
 }

@@ -11,8 +11,8 @@ namespace Ui {
 class TJUG030F1;
 }
 class QButtonGroup;
-namespace rlists {
-class RowMarks;
+namespace kit {
+class RowMarker;
 }
 
 class TJUG030F1 : public QWidget {
@@ -20,6 +20,14 @@ class TJUG030F1 : public QWidget {
 public:
     explicit TJUG030F1(QWidget* parent = nullptr);
     ~TJUG030F1() override;
+
+    // Columns of the visit list; 19 the mark, from 20 on hidden: the visit key and ORDDAT, then the
+    // visit's own values.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsSex, VsAge, VsJudged, VsStatus, VsPkgnme, VsCustnm, VsJugdat,
+        VsDoctor, VsSbk, VsTyp, VsKnd, VsSeq, ShownColumns, VsMark = 19, VsExmdat = 20, VsExmsbk, VsExmtyp,
+        VsExmknd, VsExmseq, VsKeyOrddat, VsStatusCode, VsResno, VsJugtyp, VsContyp, VsJugdot, VsPkgcod, VisitColumns
+    };
 
 public slots:
     void bbt_SelectClick();
@@ -35,8 +43,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     enum class Action { Confirm, Withdraw, Request };
@@ -45,7 +51,7 @@ private:
 
     std::unique_ptr<Ui::TJUG030F1> ui;
     QButtonGroup* exmtyp_ = nullptr;
-    rlists::RowMarks* marks_ = nullptr;
+    kit::RowMarker* marks_ = nullptr;
     QStringList current_;  // visit key and ORDDAT of the clicked row
     bool loaded_ = false;
 };

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG060F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -37,7 +38,7 @@ QList<rlists::SheetCell> NotesSheet(const QString& title, const StringGrid& grid
 {
     QList<rlists::SheetCell> cells{{1, 4, title}};
     for (int r = 0; r < grid.rowCount(); ++r)
-        for (int c = 0; c <= 10; ++c)
+        for (int c = 0; c < TJUG060F1::ShownColumns; ++c)
             cells.append({r + 4, c + 1, grid.cells(c, r)});
     return cells;
 }
@@ -49,32 +50,17 @@ TJUG060F1::TJUG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG060F1)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     StringGrid* g = ui->AdvStringGrid1;
-    g->setColCount(27);
-    for (int c = 11; c < 27; ++c)
+    g->setColCount(NoteColumns);
+    for (int c = ShownColumns; c < NoteColumns; ++c)
         g->setColumnHidden(c, true);
     rlists::ResetGrid(g, jug060Heading());
-    g->setCells(1, 0, QStringLiteral("진료일자"));
+    g->setCells(NtOrddat, 0, QStringLiteral("진료일자"));
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG060F1::bbt_SelectClick);
+    kit::WireJudgementListStrip(this, ui.get());
     connect(ui->bbt_excel, &QPushButton::clicked, this, &TJUG060F1::bbt_excelClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG060F1::bbt_cstClick);
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG060F1::bbt_patClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this] { ui->pn_cst->clear(); });
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_cstClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (!t.isEmpty())
-            return;
-        for (QLabel* l : {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age})
-            l->clear();
-    });
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG060F1::bbt_patClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    ui->Panel20->installEventFilter(this);
 }
 
 TJUG060F1::~TJUG060F1() = default;
@@ -85,47 +71,16 @@ void TJUG060F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    kit::FillCodes(ui->cbx_sbk, QStringLiteral("SBK"));
-    kit::FillCodes(ui->cbx_typ, QStringLiteral("TYP"));
-    kit::FillCodes(ui->cbx_knd, QStringLiteral("KND"));
-    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"));
-    ui->cbx_doctor->clear();
-    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
-    kit::FillDoctors(ui->cbx_doctor);
+    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
     ui->mm_remark->clear();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
 }
 
-bool TJUG060F1::eventFilter(QObject* watched, QEvent* e)
-{
-    if (watched == ui->Panel20 && e->type() == QEvent::MouseButtonPress)
-        Panel20Click();
-    return QWidget::eventFilter(watched, e);
-}
-
-void TJUG060F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5)
-        bbt_SelectClick();
-    else
-        QWidget::keyPressEvent(e);
-}
-
 void TJUG060F1::Panel20Click()
 {
-    const bool showPat = ui->ed_pat->isHidden();
-    if (!showPat)
-        ui->ed_pat->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel21, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
-                                                      ui->pn_age})
-        w->setVisible(showPat);
-    ui->cbx_doctor->setVisible(!showPat);
-    if (showPat) {
-        ui->ed_pat->setFocus();
-        ui->ed_pat->selectAll();
-    }
+    kit::SwapExamineeRow(ui->ed_pat, {ui->Panel21, ui->bbt_pat, ui->pn_pat, ui->pn_sex, ui->pn_age}, {ui->cbx_doctor});
 }
 
 void TJUG060F1::bbt_cstClick()
@@ -146,12 +101,9 @@ void TJUG060F1::bbt_SelectClick()
     rlists::ResetGrid(g, jug060Heading());
     kit::BusyCursor busy;
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     RIMRESVMT r;
-    const int n = r.ListWithRemark2(from.toString(QStringLiteral("yyyyMMdd")),
-                                    ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+    const int n = r.ListWithRemark2(period.from, period.to, patnum,
                                     kit::ComboCode(ui->cbx_sbk), kit::ComboCode(ui->cbx_typ),
                                     kit::ComboCode(ui->cbx_knd), kit::ComboCode(ui->cbx_seq),
                                     ui->ed_cst->text().trimmed(), kit::ComboCode(ui->cbx_doctor),
@@ -163,29 +115,29 @@ void TJUG060F1::bbt_SelectClick()
         return;
     }
     const auto dot = kit::CodeNames(QStringLiteral("DOT"));
+    const QDate today = QDate::currentDate();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString resno = r.RESNUM[i];
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-        g->setCells(2, row, r.PATNUM[i]);
-        g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, rlists::RowSexAge(resno, 0));
-        g->setCells(5, row, rlists::RowSexAge(resno, 1));
-        g->setCells(6, row, dot.value(r.JUGDOT[i]));
-        g->setCells(7, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
+        g->setCells(NtNumber, row, QString::number(row));
+        g->setCells(NtOrddat, row, fmt::Dashed(r.ORDDAT[i]));
+        g->setCells(NtPatnum, row, r.PATNUM[i]);
+        g->setCells(NtPatnme, row, r.PATNME[i]);
+        g->setCells(NtSex, row, rlists::RowSexAge(resno, 0, today));
+        g->setCells(NtAge, row, rlists::RowSexAge(resno, 1, today));
+        g->setCells(NtDoctor, row, dot.value(r.JUGDOT[i]));
+        g->setCells(NtText, row, ReadTextIMRESVMT(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                              r.EXMSEQ[i], QStringLiteral("TXT2")));
-        g->setCells(8, row, r.PKGNME[i]);
-        g->setCells(9, row, r.DEPTNM[i]);
-        g->setCells(10, row, r.CUSTNM[i]);
+        g->setCells(NtPkgnme, row, r.PKGNME[i]);
+        g->setCells(NtDeptnm, row, r.DEPTNM[i]);
+        g->setCells(NtCustnm, row, r.CUSTNM[i]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                     r.EXMSEQ[i], r.ORDDAT[i], r.EXAMYY[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(20 + c, row, hidden[c]);
+        g->setRow(row, hidden, NtExmdat);
     }
-    g->setCells(1, 0, rlists::CountHeading(jug060Heading()[1], n));
-    g->setCells(7, 0, rlists::CountHeading(jug060Heading()[7], n));
+    g->setCells(NtOrddat, 0, rlists::CountHeading(jug060Heading()[NtOrddat], n));
+    g->setCells(NtText, 0, rlists::CountHeading(jug060Heading()[NtText], n));
     busy.release();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -197,7 +149,7 @@ void TJUG060F1::AdvStringGrid1Click()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    ui->mm_remark->setPlainText(g->cells(7, qMax(1, g->currentRow())).trimmed());
+    ui->mm_remark->setPlainText(g->cells(NtText, qMax(1, g->currentRow())).trimmed());
 }
 
 QString TJUG060F1::SheetTitle() const
@@ -211,7 +163,7 @@ QString TJUG060F1::SheetTitle() const
 void TJUG060F1::bbt_excelClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, qMax(1, g->currentRow())).isEmpty())
+    if (g->cells(NtOrddat, qMax(1, g->currentRow())).isEmpty())
         return;
     const QList<rlists::SheetCell> cells = jug060::NotesSheet(SheetTitle(), *g);
     ExportWorkbook(this, [&](const QString& file) { return rlists::WriteSheet(file, cells); });

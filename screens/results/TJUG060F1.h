@@ -24,6 +24,12 @@ public:
     explicit TJUG060F1(QWidget* parent = nullptr);
     ~TJUG060F1() override;
 
+    // Columns of the consultation list, read by the sheet too; from 20 on hidden: the visit key, ORDDAT, EXAMYY.
+    enum NoteColumn {
+        NtNumber, NtOrddat, NtPatnum, NtPatnme, NtSex, NtAge, NtDoctor, NtText, NtPkgnme, NtDeptnm, NtCustnm,
+        ShownColumns, NtExmdat = 20, NtExmsbk, NtExmtyp, NtExmknd, NtExmseq, NtKeyOrddat, NtExamyy, NoteColumns
+    };
+
     // The export's title from the controls.
     QString SheetTitle() const;
 
@@ -37,8 +43,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TJUG060F1> ui;

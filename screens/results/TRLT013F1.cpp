@@ -28,8 +28,7 @@ void targetReset(StringGrid* g, int rows)
 {
     ClearGridKeepRowCount(g);
     g->setRowCount(rows);
-    for (int c = 0; c < targetHeader.size(); ++c)
-        g->setCells(c, 0, targetHeader[c]);
+    g->setRow(0, targetHeader);
 }
 
 }  // namespace
@@ -38,11 +37,11 @@ TRLT013F1::TRLT013F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT013F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(28, 2, ui->gridHolder);
+    grid_ = new StringGrid(TargetColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 12; c < 28; ++c)
+    for (int c = ShownColumns; c < TargetColumns; ++c)
         grid_->setColumnHidden(c, true);
     ui->gridHolder->layout()->addWidget(grid_);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TRLT013F1::bbt_SelectClick);
@@ -108,14 +107,12 @@ void TRLT013F1::bbt_SelectClick()
                                    sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]),
                                    seq.value(r.EXMSEQ[i]), r.PKGNME[i], r.CUSTNM[i],
                                    fmt::Dashed(r.JUGDAT[i].trimmed())};
-        for (int c = 0; c < cells.size(); ++c)
-            grid_->setCells(c, row, cells[c]);
+        grid_->setRow(row, cells);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i],
                                     r.ORDDAT[i], r.STATUS[i], r.RESNO[i]};
-        for (int c = 0; c < hidden.size(); ++c)
-            grid_->setCells(20 + c, row, hidden[c]);
+        grid_->setRow(row, hidden, TgExmdat);
     }
-    grid_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    grid_->setCells(TgOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     busy.release();
 }
 

@@ -15,6 +15,13 @@ public:
     explicit TRLT013F1(QWidget* parent = nullptr);
     ~TRLT013F1() override;
 
+    // Columns of the target list; from 20 on hidden: the visit key, ORDDAT, STATUS, RESNO.
+    enum TargetColumn {
+        TgNumber, TgOrddat, TgPatnum, TgPatnme, TgJudged, TgSbk, TgTyp, TgKnd, TgSeq, TgPkgnme, TgCustnm, TgJugdat,
+        ShownColumns, TgExmdat = 20, TgExmsbk, TgExmtyp, TgExmknd, TgExmseq, TgKeyOrddat, TgStatus, TgResno,
+        TargetColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void bbt_cstClick();

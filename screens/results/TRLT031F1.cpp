@@ -29,18 +29,12 @@ const qvs::ScreenRegistrar xrayRegistration("RLT031F1", [](QWidget* parent) -> Q
     return new TRLT031F1(parent);
 });
 
-constexpr int kXrayMark = 19;
-constexpr int kXrayKey = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT; then ORDSEQ, JUGDOT, JUGDAT
 const QStringList kXrayHeader = {"순번",     "검진일자", "수진번호", "수진자명", "성별",     "연령",    "분류",
                                  "판독결과(0)", "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
 const QStringList kXrayConversionHeader = {"수진번호", "수진자명", "검진종류", "검진차수", "검진일자", "검사항목",
                                            "분류",     "판독일자", "판독결과", "면허번호", "판독의사", "비고"};
 
-void xrayHeader(StringGrid* g, const QStringList& heading)
-{
-    for (int c = 0; c < heading.size(); ++c)
-        g->setCells(c, 0, heading[c]);
-}
+void xrayHeader(StringGrid* g, const QStringList& heading) { g->setRow(0, heading); }
 
 QString xrayVisitKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
                      const QString& exmknd, const QString& exmseq, const QString& orddat)
@@ -62,30 +56,30 @@ TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    list_ = new StringGrid(29, 2, ui->gridHolder1);
+    list_ = new StringGrid(ListColumns, 2, ui->gridHolder1);
     list_->setObjectName(QStringLiteral("AdvStringGrid1"));
     list_->setFixedRows(1);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (int c = 13; c < 29; ++c)
+    for (int c = ShownColumns; c < ListColumns; ++c)
         list_->setColumnHidden(c, true);
     list_->setItemDelegate(new results::RowMarkDelegate(
-        list_, [this](int row) { return row > 0 && list_->cells(kXrayMark, row) == GridMark; }));
+        list_, [this](int row) { return row > 0 && list_->cells(XlMark, row) == GridMark; }));
     ui->gridHolder1->layout()->addWidget(list_);
-    findings_ = new StringGrid(7, 2, ui->gridHolder5);
+    findings_ = new StringGrid(FindingColumns, 2, ui->gridHolder5);
     findings_->setObjectName(QStringLiteral("AdvStringGrid5"));
     findings_->setFixedRows(1);
     findings_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     findings_->setSelectionBehavior(QAbstractItemView::SelectRows);
     findings_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c = 3; c < 7; ++c)
+    for (int c = FdName + 1; c < FindingColumns; ++c)
         findings_->setColumnHidden(c, true);
     findings_->setItemDelegate(new results::RowMarkDelegate(
-        findings_, [this](int row) { return row > 0 && findings_->cells(6, row) == GridMark; }, {}, true));
+        findings_, [this](int row) { return row > 0 && findings_->cells(FdMark, row) == GridMark; }, {}, true));
     ui->gridHolder5->layout()->addWidget(findings_);
-    conversion_ = new StringGrid(12, 2, ui->gridHolder2);
+    conversion_ = new StringGrid(ConversionColumns, 2, ui->gridHolder2);
     conversion_->setObjectName(QStringLiteral("AdvStringGrid2"));
     conversion_->setFixedRows(1);
     ui->gridHolder2->layout()->addWidget(conversion_);
@@ -223,7 +217,7 @@ void TRLT031F1::bbt_SelectClick()
                                   knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
     const QSignalBlocker block(list_);
     list_->setRowCount(n + 1);
-    list_->setCells(7, 0, QStringLiteral("판독결과(%1)").arg(n));
+    list_->setCells(XlReading, 0, QStringLiteral("판독결과(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const XrayShown visit = shown.value(
@@ -240,16 +234,15 @@ void TRLT031F1::bbt_SelectClick()
                                    sex, age, types.join(QStringLiteral(", ")), LineBreaksToSlash(reading),
                                    r.CUSTNM[i], sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]),
                                    knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i])};
-        for (int c = 0; c < cells.size(); ++c) {
-            list_->setCells(c, row, cells[c]);
-            if ((c <= 5 || c >= 9) && list_->item(row, c))
+        list_->setRow(row, cells);
+        for (int c = 0; c < cells.size(); ++c)
+            if ((c <= XlAge || c >= XlSbk) && list_->item(row, c))
                 list_->item(row, c)->setTextAlignment(Qt::AlignCenter);
-        }
-        list_->setCells(14, row, reading);
-        const QStringList key = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
-                                 r.ORDSEQ[i], r.JUGDOT[i], r.JUGDAT[i]};
-        for (int c = 0; c < key.size(); ++c)
-            list_->setCells(kXrayKey + c, row, key[c]);
+        list_->setCells(XlFullReading, row, reading);
+        list_->setRow(row,
+                      {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDSEQ[i],
+                       r.JUGDOT[i], r.JUGDAT[i]},
+                      XlExmdat);
     }
     busy.release();
     list_->setCurrentCell(1, 0);
@@ -263,7 +256,7 @@ void TRLT031F1::UpdateMarks()
     for (const QModelIndex& i : rows)
         chosen.insert(i.row());
     for (int r = 1; r < list_->rowCount(); ++r)
-        SetGridMark(list_, kXrayMark, r, chosen.contains(r) && !list_->cells(0, r).isEmpty());
+        SetGridMark(list_, XlMark, r, chosen.contains(r) && !list_->cells(XlNumber, r).isEmpty());
     list_->viewport()->update();
 }
 
@@ -271,16 +264,16 @@ void TRLT031F1::AdvStringGrid1Click()
 {
     ui->mm_result->clear();
     const int row = list_->currentRow();
-    if (row < 1 || list_->cells(0, row).isEmpty()) {
+    if (row < 1 || list_->cells(XlNumber, row).isEmpty()) {
         FillFindingList();
         return;
     }
-    patnum_ = list_->cells(2, row);
-    orddat_ = list_->cells(kXrayKey + 5, row);
+    patnum_ = list_->cells(XlPatnum, row);
+    orddat_ = list_->cells(XlKeyOrddat, row);
     ui->mm_result->setEnabled(true);
-    ui->mm_result->setPlainText(ReadTextIMEXAMMT(patnum_, list_->cells(kXrayKey, row), list_->cells(kXrayKey + 1, row),
-                                                 list_->cells(kXrayKey + 2, row), list_->cells(kXrayKey + 3, row),
-                                                 list_->cells(kXrayKey + 4, row), orddat_, {}, ItemCode(),
+    ui->mm_result->setPlainText(ReadTextIMEXAMMT(patnum_, list_->cells(XlExmdat, row), list_->cells(XlExmsbk, row),
+                                                 list_->cells(XlExmtyp, row), list_->cells(XlExmknd, row),
+                                                 list_->cells(XlExmseq, row), orddat_, {}, ItemCode(),
                                                  QStringLiteral("TXT2")));
     FillFindingList();
 }
@@ -296,23 +289,23 @@ void TRLT031F1::FillFindingList()
         return;
     findings_->setRowCount(n + 1);
     const int row = list_->currentRow();
-    const bool visit = row >= 1 && !list_->cells(0, row).isEmpty();
+    const bool visit = row >= 1 && !list_->cells(XlNumber, row).isEmpty();
     // The visit's recorded findings in one read.
     QSet<QString> recorded;
     if (visit && ItemCode() == QLatin1String(xray::kItem)) {
         RIMEXRAYT f;
         const int fn = f.ListFindings(patnum_, orddat_, ItemCode());
         for (int k = 0; k < fn; ++k)
-            if (f.EXMDAT[k] == list_->cells(kXrayKey, row) && f.EXMSBK[k] == list_->cells(kXrayKey + 1, row) &&
-                f.EXMTYP[k] == list_->cells(kXrayKey + 2, row) && f.EXMKND[k] == list_->cells(kXrayKey + 3, row) &&
-                f.EXMSEQ[k] == list_->cells(kXrayKey + 4, row))
+            if (f.EXMDAT[k] == list_->cells(XlExmdat, row) && f.EXMSBK[k] == list_->cells(XlExmsbk, row) &&
+                f.EXMTYP[k] == list_->cells(XlExmtyp, row) && f.EXMKND[k] == list_->cells(XlExmknd, row) &&
+                f.EXMSEQ[k] == list_->cells(XlExmseq, row))
                 recorded.insert(f.JUGCOD[k]);
     }
     for (int i = 0; i < n; ++i) {
-        findings_->setCells(0, i + 1, QString::number(i + 1));
-        findings_->setCells(1, i + 1, codes.DTLTYP[i]);
-        findings_->setCells(2, i + 1, codes.DTLNME[i]);
-        findings_->setCells(5, i + 1, codes.DTLCOD[i]);
+        findings_->setCells(FdNumber, i + 1, QString::number(i + 1));
+        findings_->setCells(FdType, i + 1, codes.DTLTYP[i]);
+        findings_->setCells(FdName, i + 1, codes.DTLNME[i]);
+        findings_->setCells(FdCode, i + 1, codes.DTLCOD[i]);
         const bool has = recorded.contains(codes.DTLCOD[i]);
         SetGridMark(findings_, 4, i + 1, has);
         SetGridMark(findings_, 6, i + 1, has);
@@ -323,11 +316,11 @@ QList<xray::Visit> TRLT031F1::MarkedVisits() const
 {
     QList<xray::Visit> visits;
     for (int r = 1; r < list_->rowCount(); ++r)
-        if (list_->cells(kXrayMark, r) == GridMark)
-            visits.append({{list_->cells(2, r), list_->cells(kXrayKey, r), list_->cells(kXrayKey + 1, r),
-                            list_->cells(kXrayKey + 2, r), list_->cells(kXrayKey + 3, r),
-                            list_->cells(kXrayKey + 4, r), list_->cells(kXrayKey + 5, r)},
-                           list_->cells(3, r)});
+        if (list_->cells(XlMark, r) == GridMark)
+            visits.append({{list_->cells(XlPatnum, r), list_->cells(XlExmdat, r), list_->cells(XlExmsbk, r),
+                            list_->cells(XlExmtyp, r), list_->cells(XlExmknd, r),
+                            list_->cells(XlExmseq, r), list_->cells(XlKeyOrddat, r)},
+                           list_->cells(XlPatnme, r)});
     return visits;
 }
 
@@ -335,9 +328,10 @@ void TRLT031F1::StoreReading(const QString& reading)
 {
     const QList<xray::Visit> visits = MarkedVisits();
     const int frow = findings_->currentRow();
-    const xray::Finding finding = frow >= 1 ? xray::Finding{findings_->cells(1, frow), findings_->cells(2, frow),
-                                                             findings_->cells(5, frow)}
-                                            : xray::Finding{};
+    const xray::Finding finding = frow >= 1
+                                      ? xray::Finding{findings_->cells(FdType, frow), findings_->cells(FdName, frow),
+                                                      findings_->cells(FdCode, frow)}
+                                      : xray::Finding{};
     const int total = list_->rowCount() - 1;
     kit::BusyCursor busy;
     try {
@@ -356,7 +350,7 @@ void TRLT031F1::StoreReading(const QString& reading)
 void TRLT031F1::bbt_insertClick()
 {
     const int row = std::max(list_->currentRow(), 1);
-    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+    if (!OnReadingPage() || list_->cells(XlNumber, row).isEmpty())
         return;
     const QString reading = ui->mm_result->toPlainText().trimmed();
     // An empty reading takes the readings and findings of every marked row away.
@@ -368,21 +362,21 @@ void TRLT031F1::bbt_insertClick()
 
 void TRLT031F1::AdvStringGrid5DblClick(int row)
 {
-    if (row < 1 || findings_->cells(0, row).isEmpty())
+    if (row < 1 || findings_->cells(FdNumber, row).isEmpty())
         return;
     for (int r = 1; r < findings_->rowCount(); ++r) {
         SetGridMark(findings_, 4, r, r == row);
         SetGridMark(findings_, 6, r, r == row);
     }
     findings_->setCurrentCell(row, 0);
-    ui->mm_result->setPlainText(findings_->cells(2, row));
-    StoreReading(findings_->cells(2, row).trimmed());
+    ui->mm_result->setPlainText(findings_->cells(FdName, row));
+    StoreReading(findings_->cells(FdName, row).trimmed());
 }
 
 void TRLT031F1::bbt_savallClick()
 {
     const int row = std::max(list_->currentRow(), 1);
-    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+    if (!OnReadingPage() || list_->cells(XlNumber, row).isEmpty())
         return;
     const int total = list_->rowCount() - 1;
     kit::BusyCursor busy;
@@ -402,7 +396,7 @@ void TRLT031F1::bbt_savallClick()
 void TRLT031F1::bbt_delallClick()
 {
     const int row = std::max(list_->currentRow(), 1);
-    if (!OnReadingPage() || list_->cells(0, row).isEmpty())
+    if (!OnReadingPage() || list_->cells(XlNumber, row).isEmpty())
         return;
     const int total = list_->rowCount() - 1;
     kit::BusyCursor busy;
@@ -422,7 +416,7 @@ void TRLT031F1::bbt_delallClick()
 void TRLT031F1::bbt_excelClick()
 {
     const int row = std::max(list_->currentRow(), 1);
-    if (list_->cells(1, row).isEmpty())
+    if (list_->cells(XlOrddat, row).isEmpty())
         return;
     const QString title = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u'~' +
                           ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' + ui->pn_cst->text() +
@@ -463,29 +457,27 @@ void TRLT031F1::LoadConversionFile(const QString& path)
     conversion_->clearContents();
     conversion_->setRowCount(std::max<int>(2, rows.size()));
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 12; ++c)
-            conversion_->setCells(c, r, rows[r][c]);
+        conversion_->setRow(r, rows[r].mid(0, ConversionColumns));
     const int n = std::max<int>(0, rows.size() - 1);
-    conversion_->setCells(5, 0, QStringLiteral("검사항목(%1)").arg(n));
+    conversion_->setCells(CvItem, 0, QStringLiteral("검사항목(%1)").arg(n));
     ui->StatusBar1->showMessage(QStringLiteral("%1건의 자료가 조회되었습니다.").arg(n));
 }
 
 void TRLT031F1::bbt_searchClick()
 {
     const int current = std::max(conversion_->currentRow(), 1);
-    if (conversion_->cells(0, current).isEmpty())
+    if (conversion_->cells(CvPatnum, current).isEmpty())
         return;
     const int n = conversion_->rowCount() - 1;
     ui->pn_progrs->show();
     for (int r = 1; r < conversion_->rowCount(); ++r) {
-        if (conversion_->cells(0, r).isEmpty())
+        if (conversion_->cells(CvPatnum, r).isEmpty())
             continue;
         QStringList row;
-        for (int c = 0; c < 12; ++c)
+        for (int c = 0; c < ConversionColumns; ++c)
             row << conversion_->cells(c, r);
         xray::CheckConversionRow(row);
-        for (int c = 0; c < 12; ++c)
-            conversion_->setCells(c, r, row[c]);
+        conversion_->setRow(r, row.mid(0, ConversionColumns));
         ui->lb_process->setText(QString::number(qRound(r * 100.0 / n)));
         ui->StatusBar1->showMessage(
             QStringLiteral("%1 ==> %2 %3(%4) 님의 자료가 검사 되었습니다.").arg(n).arg(r).arg(row[1], row[0]));

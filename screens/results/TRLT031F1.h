@@ -18,6 +18,21 @@ public:
     explicit TRLT031F1(QWidget* parent = nullptr);
     ~TRLT031F1() override;
 
+    // Columns of the visit list; 14 the whole reading, 19 the mark, from 20 on hidden: the visit key,
+    // ORDDAT, then ORDSEQ, JUGDOT, JUGDAT.
+    enum ListColumn {
+        XlNumber, XlOrddat, XlPatnum, XlPatnme, XlSex, XlAge, XlTypes, XlReading, XlCustnm, XlSbk, XlTyp, XlKnd,
+        XlSeq, ShownColumns, XlFullReading = 14, XlMark = 19, XlExmdat = 20, XlExmsbk, XlExmtyp, XlExmknd, XlExmseq,
+        XlKeyOrddat, XlOrdseq, XlJugdot, XlJugdat, ListColumns
+    };
+    // Columns of the finding codes; from 3 on hidden: 5 the code, 6 the mark.
+    enum FindingColumn { FdNumber, FdType, FdName, FdCode = 5, FdMark = 6, FindingColumns };
+    // Columns of the conversion file.
+    enum ConversionColumn {
+        CvPatnum, CvPatnme, CvKnd, CvSeq, CvExmdat, CvItem, CvType, CvDate, CvResult, CvLicense, CvDoctor, CvRemark,
+        ConversionColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void AdvStringGrid1Click();

@@ -69,14 +69,13 @@ TRLT040F1::TRLT040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT040F1)
     setObjectName("RLT040F1");
     ui->pn_resno->setVisible(false);
     auto* list = ui->AdvStringGrid1;
-    list->setColCount(13);
+    list->setColCount(VisitColumns);
     list->setFixedRows(1);
     list->setRowCount(2);
     const QStringList heads{"순번", "검진일자(0)", "종류", "차수", "상태"};
-    for (int c = 0; c < heads.size(); ++c)
-        list->setCells(c, 0, heads[c]);
+    list->setRow(0, heads);
     const int widths[] = {34, 80, 40, 36, 34};
-    for (int c = 0; c < 5; ++c)
+    for (int c = 0; c < VsStatus + 1; ++c)
         list->setColumnWidth(c, widths[c]);
     for (int c = 5; c < 13; ++c)
         list->setColumnHidden(c, true);
@@ -137,7 +136,7 @@ void TRLT040F1::buildPages()
             h->addWidget(scale);
             h->addStretch();
             outer->addWidget(heading);
-            answers_ = new StringGrid(7, 1, tab);
+            answers_ = new StringGrid(AnswerColumns, 1, tab);
             answers_->setObjectName("AdvStringGrid4");
             answers_->setSelectionBehavior(QAbstractItemView::SelectRows);
             answers_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -386,10 +385,7 @@ void TRLT040F1::loadSpecialTwo()
         answers_->setRowCount(n);
         answerHeading_->setProperty("text", QStringLiteral("설문내용(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
-            answers_->setCells(0, i, QString::number(i + 1));
-            answers_->setCells(1, i, r.QUENME[i]);
-            for (int c = 2; c <= 6; ++c)
-                answers_->setCells(c, i, {});
+            answers_->setRow(i, {QString::number(i + 1), r.QUENME[i], {}, {}, {}, {}, {}});
             const int c = qview::GradeColumn(r.QUEVAL[i]);
             if (c > 0)
                 answers_->setCells(c, i, QStringLiteral("○"));
@@ -412,7 +408,7 @@ void TRLT040F1::bbt_SelectClick()
     }
     StringGrid* list = ui->AdvStringGrid1;
     ClearGrid(list);
-    list->setCells(1, 0, QStringLiteral("검진일자(0)"));
+    list->setCells(VsOrddat, 0, QStringLiteral("검진일자(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListPatientRounds(patnum, from, to);
@@ -430,21 +426,16 @@ void TRLT040F1::bbt_SelectClick()
     for (int i = 0, c = stu.ListCodes("STU", {}, "COD"); i < c; ++i)
         states.insert(stu.DTLCOD[i], stu.DTLNME[i]);
     list->setRowCount(n + 1);
-    list->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    list->setCells(VsOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        list->setCells(0, row, QString::number(row));
-        list->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
+        list->setCells(VsNumber, row, QString::number(row));
+        list->setCells(VsOrddat, row, fmt::Dashed(r.ORDDAT[i]));
         QString kind = kinds.value(r.EXMKND[i]);
-        list->setCells(2, row, ReplaceAll(kind, QStringLiteral("검진"), {}));
-        list->setCells(3, row, r.EXMSEQ[i] + QStringLiteral("차"));
-        list->setCells(4, row, states.value(r.STATUS[i]));
-        list->setCells(7, row, r.EXMDAT[i]);
-        list->setCells(8, row, r.EXMSBK[i]);
-        list->setCells(9, row, r.EXMTYP[i]);
-        list->setCells(10, row, r.EXMKND[i]);
-        list->setCells(11, row, r.EXMSEQ[i]);
-        list->setCells(12, row, r.ORDDAT[i]);
+        list->setCells(VsKind, row, ReplaceAll(kind, QStringLiteral("검진"), {}));
+        list->setCells(VsSeq, row, r.EXMSEQ[i] + QStringLiteral("차"));
+        list->setCells(VsStatus, row, states.value(r.STATUS[i]));
+        list->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]}, VsExmdat);
     }
     listPatient_ = patnum;
     busy.release();
@@ -458,11 +449,11 @@ void TRLT040F1::AdvStringGrid1Click()
     ClearPages({});
     StringGrid* list = ui->AdvStringGrid1;
     const int row = list->currentRow();
-    if (row < 1 || list->cells(0, row).trimmed().isEmpty())
+    if (row < 1 || list->cells(VsNumber, row).trimmed().isEmpty())
         return;
-    setVisitKey({listPatient_, list->cells(7, row).trimmed(), list->cells(8, row).trimmed(),
-                 list->cells(9, row).trimmed(), list->cells(10, row).trimmed(), list->cells(11, row).trimmed(),
-                 list->cells(12, row).trimmed()});
+    setVisitKey({listPatient_, list->cells(VsExmdat, row).trimmed(), list->cells(VsExmsbk, row).trimmed(),
+                 list->cells(VsExmtyp, row).trimmed(), list->cells(VsExmknd, row).trimmed(),
+                 list->cells(VsExmseq, row).trimmed(), list->cells(VsKeyOrddat, row).trimmed()});
     for (const QString& code : kRlt040LoadOrder)
         LoadPage(code);
 }

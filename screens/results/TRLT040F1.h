@@ -24,6 +24,14 @@ public:
     explicit TRLT040F1(QWidget* parent = nullptr);
     ~TRLT040F1() override;
 
+    // Columns of the visit list; from 7 on hidden: the visit key and ORDDAT.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsKind, VsSeq, VsStatus, VsExmdat = 7, VsExmsbk, VsExmtyp, VsExmknd, VsExmseq,
+        VsKeyOrddat, VisitColumns
+    };
+    // Columns of the answers: the grade columns from 2 on.
+    enum AnswerColumn { AnNumber, AnQuestion, AnFirstGrade, AnLastGrade = 6, AnswerColumns };
+
     QStringList visitKey() const { return key_; }
     void setVisitKey(const QStringList& key);
 

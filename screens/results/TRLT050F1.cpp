@@ -1,4 +1,5 @@
 #include "screens/results/TRLT050F1.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Codes.h"
@@ -26,15 +27,6 @@ namespace {
 
 const qvs::ScreenRegistrar rlt050Screen("RLT050F1", [](QWidget*) -> QWidget* { return new TRLT050F1(nullptr); });
 
-constexpr int kRlt050Mark = 19;
-constexpr int kRlt050Key = 20;  // EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT
-constexpr int kRlt050Status = 26;
-constexpr int kRlt050Resno = 27;
-constexpr int kRlt050Custcd = 29;
-constexpr int kRlt050Orddt2 = 31;
-constexpr int kRlt050Custyp = 32;
-constexpr int kRlt050Examyy = 33;
-constexpr int kRlt050Statu2 = 34;
 
 const QStringList kRlt050Visits = {"순번", "검진일자(0)", "수진번호", "수진자명", "예약", "상하구분",
                                    "검진형태", "검진종류", "검진차수", "묶음명", "사업장명"};
@@ -74,9 +66,10 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
         int cols;
         int firstHidden;
     };
-    for (auto [g, cols, hidden] : {G{ui->AdvStringGrid1, 35, 11}, G{ui->AdvStringGrid2, 17, 4},
-                                   G{ui->AdvStringGrid3, 22, 9}, G{ui->AdvStringGrid4, 16, 5},
-                                   G{ui->AdvStringGrid5, 16, 5}, G{ui->AdvStringGrid6, 8, 3}}) {
+    for (auto [g, cols, hidden] :
+         {G{ui->AdvStringGrid1, VisitColumns, VisitShown}, G{ui->AdvStringGrid2, LineColumns, LineShown},
+          G{ui->AdvStringGrid3, ReexamColumns, RxMark}, G{ui->AdvStringGrid4, OfferColumns, OfferShown},
+          G{ui->AdvStringGrid5, OfferColumns, OfferShown}, G{ui->AdvStringGrid6, ItemColumns, ItemShown}}) {
         g->setColCount(cols);
         for (int c = hidden; c < cols; ++c)
             g->setColumnHidden(c, true);
@@ -87,11 +80,11 @@ TRLT050F1::TRLT050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT050F1)
     rlists::ResetGrid(ui->AdvStringGrid4, kRlt050Group);
     rlists::ResetGrid(ui->AdvStringGrid5, kRlt050General);
     rlists::ResetGrid(ui->AdvStringGrid6, kRlt050Items);
-    marks_[0] = new rlists::RowMarks(ui->AdvStringGrid1, kRlt050Mark, true);
-    marks_[1] = new rlists::RowMarks(ui->AdvStringGrid2, 9, false);
-    marks_[2] = new rlists::RowMarks(ui->AdvStringGrid3, 9, false);
-    marks_[3] = new rlists::RowMarks(ui->AdvStringGrid4, 9, false);
-    marks_[4] = new rlists::RowMarks(ui->AdvStringGrid5, 9, false);
+    marks_[0] = new kit::RowMarker(ui->AdvStringGrid1, VsMark, true);
+    marks_[1] = new kit::RowMarker(ui->AdvStringGrid2, LnMark, false);
+    marks_[2] = new kit::RowMarker(ui->AdvStringGrid3, RxMark, false);
+    marks_[3] = new kit::RowMarker(ui->AdvStringGrid4, OfMark, false);
+    marks_[4] = new kit::RowMarker(ui->AdvStringGrid5, OfMark, false);
     status_ = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i)
         status_->addButton(findChild<QRadioButton*>(QStringLiteral("rg_status_%1").arg(i)), i);
@@ -194,33 +187,24 @@ void TRLT050F1::bbt_SelectClick()
         AdvStringGrid1Click();
         return;
     }
-    const auto sbk = kit::CodeNames(QStringLiteral("SBK"));
-    const auto typ = kit::CodeNames(QStringLiteral("TYP"));
-    const auto knd = kit::CodeNames(QStringLiteral("KND"));
-    const auto seq = kit::CodeNames(QStringLiteral("SEQ"));
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QString orddt2 = r.ORDDT2[i];
         const QString statu2 = r.STATU2[i];
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-        g->setCells(2, row, r.PATNUM[i]);
-        g->setCells(3, row, r.PATNME[i]);
-        g->setCells(4, row, orddt2.isEmpty() ? QString() : statu2 == u"A" ? QStringLiteral("예약") : QStringLiteral("접수"));
-        g->setCells(5, row, sbk.value(r.EXMSBK[i]));
-        g->setCells(6, row, typ.value(r.EXMTYP[i]));
-        g->setCells(7, row, knd.value(r.EXMKND[i]));
-        g->setCells(8, row, seq.value(r.EXMSEQ[i]));
-        g->setCells(9, row, r.PKGNME[i]);
-        g->setCells(10, row, r.CUSTNM[i]);
+        g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                        orddt2.isEmpty() ? QString()
+                        : statu2 == u"A" ? QStringLiteral("예약")
+                                         : QStringLiteral("접수"),
+                        sbk.value(r.EXMSBK[i]), typ.value(r.EXMTYP[i]), knd.value(r.EXMKND[i]), seq.value(r.EXMSEQ[i]),
+                        r.PKGNME[i], r.CUSTNM[i]});
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
                                     r.STATUS[i], r.RESNO[i],  r.JUGTYP[i], r.CUSTCD[i], r.CONTYP[i], orddt2,
                                     r.CUSTYP[i], r.EXAMYY[i], statu2};
-        for (int c = 0; c < hidden.size(); ++c)
-            g->setCells(kRlt050Key + c, row, hidden[c]);
+        g->setRow(row, hidden, VsExmdat);
     }
-    g->setCells(1, 0, rlists::CountHeading(kRlt050Visits[1], n));
+    g->setCells(VsOrddat, 0, rlists::CountHeading(kRlt050Visits[VsOrddat], n));
     recount();
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -231,11 +215,11 @@ void TRLT050F1::recount()
     const StringGrid* g = ui->AdvStringGrid1;
     int waiting = 0, reserved = 0, received = 0;
     for (int r = 1; r < g->rowCount(); ++r) {
-        if (g->cells(1, r).isEmpty())
+        if (g->cells(VsOrddat, r).isEmpty())
             continue;
-        if (g->cells(4, r).isEmpty())
+        if (g->cells(VsSecond, r).isEmpty())
             ++waiting;
-        else if (g->cells(kRlt050Statu2, r) == u"A")
+        else if (g->cells(VsStatu2, r) == u"A")
             ++reserved;
         else
             ++received;
@@ -255,29 +239,29 @@ void TRLT050F1::AdvStringGrid1Click()
     ui->pn_rsvcnt->setText(QStringLiteral("0"));
     const StringGrid* g = ui->AdvStringGrid1;
     const int row = qMax(1, g->currentRow());
-    if (g->cells(0, row).isEmpty()) {
+    if (g->cells(VsNumber, row).isEmpty()) {
         selected_ = {};
         for (QPushButton* b : {ui->bbt_rsvsav, ui->bbt_cancel})
             b->setEnabled(false);
         return;
     }
-    selected_.key = {g->cells(2, row),          g->cells(kRlt050Key, row),     g->cells(kRlt050Key + 1, row),
-                     g->cells(kRlt050Key + 2, row), g->cells(kRlt050Key + 3, row), g->cells(kRlt050Key + 4, row)};
-    selected_.ORDDAT = g->cells(kRlt050Key + 5, row);
-    selected_.STATUS = g->cells(kRlt050Status, row);
-    selected_.CUSTCD = g->cells(kRlt050Custcd, row);
-    selected_.EXAMYY = g->cells(kRlt050Examyy, row);
-    const QString resno = g->cells(kRlt050Resno, row);
-    ui->pn_patnum->setText(g->cells(2, row));
-    ui->pn_patnme->setText(g->cells(3, row));
+    selected_.key = {g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+                     g->cells(VsExmtyp, row), g->cells(VsExmknd, row), g->cells(VsExmseq, row)};
+    selected_.ORDDAT = g->cells(VsKeyOrddat, row);
+    selected_.STATUS = g->cells(VsStatus, row);
+    selected_.CUSTCD = g->cells(VsCustcd, row);
+    selected_.EXAMYY = g->cells(VsExamyy, row);
+    const QString resno = g->cells(VsResno, row);
+    ui->pn_patnum->setText(g->cells(VsPatnum, row));
+    ui->pn_patnme->setText(g->cells(VsPatnme, row));
     ui->pn_resno->setText(resno);
     ui->pn_sextyp->setText(rlists::RowSexAge(resno, 0));
     ui->pn_agetyp->setText(rlists::RowSexAge(resno, 1));
-    ui->pn_exmtyp->setText(g->cells(5, row) + u'/' + g->cells(6, row));
-    ui->pn_exmknd->setText(g->cells(7, row) + u'/' + g->cells(8, row));
-    ui->pn_pkgnme->setText(g->cells(9, row));
-    ui->pn_custnm->setText(g->cells(10, row));
-    ui->cbx_custyp->setChecked(IsYes(g->cells(kRlt050Custyp, row)));
+    ui->pn_exmtyp->setText(g->cells(VsSbk, row) + u'/' + g->cells(VsTyp, row));
+    ui->pn_exmknd->setText(g->cells(VsKnd, row) + u'/' + g->cells(VsSeq, row));
+    ui->pn_pkgnme->setText(g->cells(VsPkgnme, row));
+    ui->pn_custnm->setText(g->cells(VsCustnm, row));
+    ui->cbx_custyp->setChecked(IsYes(g->cells(VsCustyp, row)));
 
     const reexam::Key s = selected_.key.round(QStringLiteral("2"));
     StringGrid* lines = ui->AdvStringGrid2;
@@ -295,23 +279,20 @@ void TRLT050F1::AdvStringGrid1Click()
                                              selected_.ORDDAT, p.PKGCOD[i]) > 0
                                  ? QString(f.JUGNME[0])
                                  : QString();
-        lines->setCells(0, r, QString::number(r));
-        lines->setCells(1, r, name);
-        lines->setCells(2, r, p.PKGNME[i]);
-        lines->setCells(3, r, QString(p.ORDDT2[i]).isEmpty() ? QString() : QStringLiteral("○"));
+        lines->setRow(r, {QString::number(r), name, p.PKGNME[i],
+                          QString(p.ORDDT2[i]).isEmpty() ? QString() : QStringLiteral("○")});
         const QStringList hidden = {p.PKGCOD[i], p.PKGTYP[i], p.PKGAMT[i], p.CSTAMT[i], p.INSAMT[i], p.ORDDAT[i],
                                     s.EXMSEQ};
-        for (int c = 0; c < hidden.size(); ++c)
-            lines->setCells(10 + c, r, hidden[c]);
+        lines->setRow(r, hidden, LnPkgcod);
     }
-    lines->setCells(2, 0, rlists::CountHeading(kRlt050Lines[2], n));
+    lines->setCells(LnPkgnme, 0, rlists::CountHeading(kRlt050Lines[LnPkgnme], n));
     if (n > 0)
         lines->setCurrentCell(1, 0);
     ui->pn_rsvcnt->setText(QString::number(n));
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
-    const bool noSecond = g->cells(4, row).isEmpty();
+    const bool noSecond = g->cells(VsSecond, row).isEmpty();
     ui->bbt_rsvsav->setEnabled(noSecond && n >= 1);
-    ui->bbt_cancel->setEnabled(!noSecond && g->cells(kRlt050Statu2, row) == u"A");
+    ui->bbt_cancel->setEnabled(!noSecond && g->cells(VsStatu2, row) == u"A");
     ui->bbt_Pagedn->setEnabled(noSecond);
     ui->bbt_Pageup->setEnabled(noSecond);
     LoadItemGrid();
@@ -348,23 +329,13 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
                     out << (noBlanks ? QString(nx.NOXNME[j]).remove(u' ') : QString(nx.NOXNME[j]));
                 return out.join(u'+');
             };
-            g->setCells(0, r, QString::number(r));
-            g->setCells(1, r, f.JUGNME[i]);
-            g->setCells(2, r, f.JUGTXT[i]);
-            g->setCells(3, r, pkgnm2);
-            g->setCells(4, r, names("1", false));
-            g->setCells(5, r, wok.value(f.WOKCOD[i]));
-            g->setCells(6, r, names("2", true));
-            g->setCells(7, r, dis.value(f.DISCOD[i]));
-            g->setCells(8, r, rel.value(f.RELCOD[i]));
-            g->setCells(15, r, f.PKGCOD[i]);
-            g->setCells(16, r, f.PKGTYP[i]);
-            g->setCells(17, r, f.JUGCOD[i]);
-            g->setCells(18, r, f.WOKCOD[i]);
-            g->setCells(20, r, f.DISCOD[i]);
-            g->setCells(21, r, f.RELCOD[i]);
+            g->setRow(r, {QString::number(r), f.JUGNME[i], f.JUGTXT[i], pkgnm2, names("1", false),
+                          wok.value(f.WOKCOD[i]), names("2", true), dis.value(f.DISCOD[i]), rel.value(f.RELCOD[i])});
+            g->setRow(r, {f.PKGCOD[i], f.PKGTYP[i], f.JUGCOD[i], f.WOKCOD[i]}, RxPkgcod);
+            g->setCells(RxDiscod, r, f.DISCOD[i]);
+            g->setCells(RxRelcod, r, f.RELCOD[i]);
         }
-        g->setCells(3, 0, rlists::CountHeading(kRlt050Reexam[3], n));
+        g->setCells(RxPkgnme, 0, rlists::CountHeading(kRlt050Reexam[RxPkgnme], n));
         g->setCurrentCell(1, 0);
         return;
     }
@@ -390,19 +361,14 @@ void TRLT050F1::LoadPackageGrid(const QString& selector)
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, p.PKGNME[i]);
-        g->setCells(2, r, rlt050Money(p.PKGAMT[i]));
-        g->setCells(3, r, rlt050Money(p.CSTAMT[i]));
-        g->setCells(4, r, rlt050Money(p.INSAMT[i]));
-        g->setCells(10, r, p.EXMKND[i]);
-        g->setCells(11, r, general ? QString() : QString(p.EXMSEQ[i]));
-        g->setCells(12, r, p.PKGCOD[i]);
-        g->setCells(13, r, p.PKGAMT[i]);
-        g->setCells(14, r, p.CSTAMT[i]);
-        g->setCells(15, r, p.INSAMT[i]);
+        g->setRow(r, {QString::number(r), p.PKGNME[i], rlt050Money(p.PKGAMT[i]), rlt050Money(p.CSTAMT[i]),
+                      rlt050Money(p.INSAMT[i])});
+        g->setRow(r,
+                  {p.EXMKND[i], general ? QString() : QString(p.EXMSEQ[i]), p.PKGCOD[i], p.PKGAMT[i], p.CSTAMT[i],
+                   p.INSAMT[i]},
+                  OfExmknd);
     }
-    g->setCells(1, 0, rlists::CountHeading((general ? kRlt050General : kRlt050Group)[1], n));
+    g->setCells(OfPkgnme, 0, rlists::CountHeading((general ? kRlt050General : kRlt050Group)[OfPkgnme], n));
     g->setCurrentCell(1, 0);
 }
 
@@ -434,26 +400,22 @@ void TRLT050F1::LoadItemGrid()
     ui->pn_insamt->setText(QStringLiteral("0"));
     const StringGrid* lines = ui->AdvStringGrid2;
     const int cur = qMax(1, lines->currentRow());
-    if (lines->cells(0, cur).isEmpty())
+    if (lines->cells(LnNumber, cur).isEmpty())
         return;
-    const reexam::Key s = selected_.key.round(lines->cells(16, cur));
+    const reexam::Key s = selected_.key.round(lines->cells(LnRound, cur));
     RIMRESVPT p;
-    const int n = p.ListPackageItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lines->cells(15, cur),
-                                     {});
+    const int n =
+        p.ListPackageItems(s.PATNUM, s.EXMDAT, s.EXMSBK, s.EXMTYP, s.EXMKND, s.EXMSEQ, lines->cells(LnOrddat, cur), {});
     QList<reexam::ChargeLine> priced;
     if (n > 0)
         g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
-        g->setCells(0, r, QString::number(r));
-        g->setCells(1, r, p.EXMNME[i]);
-        g->setCells(2, r, QString(p.ADDTYP[i]) == u"Y" ? QStringLiteral("○") : QString());
-        g->setCells(5, r, p.EXMCOD[i]);
-        g->setCells(6, r, p.EXMAMT[i]);
-        g->setCells(7, r, p.INSAMT[i]);
+        g->setRow(r, {QString::number(r), p.EXMNME[i], QString(p.ADDTYP[i]) == u"Y" ? QStringLiteral("○") : QString()});
+        g->setRow(r, {p.EXMCOD[i], p.EXMAMT[i], p.INSAMT[i]}, ItExmcod);
         priced.append({p.EXMCOD[i], p.PKGTYP[i], QString(p.EXMAMT[i]).toDouble(), QString(p.INSAMT[i]).toDouble()});
     }
-    g->setCells(1, 0, rlists::CountHeading(kRlt050Items[1], qMax(0, n)));
+    g->setCells(ItExmnme, 0, rlists::CountHeading(kRlt050Items[ItExmnme], qMax(0, n)));
     if (n <= 0)
         return;
     const reexam::Charges c = reexam::SplitCharges(reexam::ChargeRule::Preview, priced, ui->cbx_custyp->isChecked(),
@@ -466,7 +428,7 @@ void TRLT050F1::LoadItemGrid()
 void TRLT050F1::AdvStringGrid2Click()
 {
     const StringGrid* g = ui->AdvStringGrid2;
-    if (!g->cells(0, qMax(1, g->currentRow())).isEmpty()) {
+    if (!g->cells(LnNumber, qMax(1, g->currentRow())).isEmpty()) {
         LoadItemGrid();
         return;
     }
@@ -487,12 +449,12 @@ void TRLT050F1::AdvStringGrid3Click()
     ui->bbt_update->setEnabled(false);
     const StringGrid* g = ui->AdvStringGrid3;
     const int row = qMax(1, g->currentRow());
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(RxNumber, row).isEmpty())
         return;
-    ui->mm_diagt1->setPlainText(g->cells(1, row));
-    ui->mm_diagt2->setPlainText(g->cells(2, row));
-    ui->pn_pkgcd2->setText(g->cells(15, row));
-    ui->pn_pkgnm2->setText(g->cells(3, row));
+    ui->mm_diagt1->setPlainText(g->cells(RxJugnme, row));
+    ui->mm_diagt2->setPlainText(g->cells(RxJugtxt, row));
+    ui->pn_pkgcd2->setText(g->cells(RxPkgcod, row));
+    ui->pn_pkgnm2->setText(g->cells(RxPkgnme, row));
     ui->bbt_update->setEnabled(!ui->pn_pkgcd2->text().isEmpty());
 }
 
@@ -511,24 +473,24 @@ QString TRLT050F1::pageGridSelector() const
 void TRLT050F1::bbt_PageupClick()
 {
     const StringGrid* list = ui->AdvStringGrid1;
-    if (list->cells(0, qMax(1, list->currentRow())).isEmpty())
+    if (list->cells(VsNumber, qMax(1, list->currentRow())).isEmpty())
         return;
     const QString sel = pageGridSelector();
     StringGrid* g = sel == u"ASG03" ? ui->AdvStringGrid3 : sel == u"ASG04" ? ui->AdvStringGrid4 : ui->AdvStringGrid5;
-    if (g->cells(0, qMax(1, g->currentRow())).isEmpty())
+    if (g->cells(OfNumber, qMax(1, g->currentRow())).isEmpty())
         return;
     QList<reexam::PackageLine> lines;
-    for (int r : rlists::MarkedRows(g, 9)) {
+    for (int r : rlists::MarkedRows(g, OfMark)) {
         if (sel == u"ASG03") {
             RIMPAKGMT pk;
-            const bool found = pk.SelectByKey(selected_.EXAMYY, QStringLiteral("2"), g->cells(15, r)) > 0;
-            lines.append({g->cells(15, r), g->cells(3, r), g->cells(16, r),
+            const bool found = pk.SelectByKey(selected_.EXAMYY, QStringLiteral("2"), g->cells(RxPkgcod, r)) > 0;
+            lines.append({g->cells(RxPkgcod, r), g->cells(RxPkgnme, r), g->cells(RxPkgtyp, r),
                           found ? DefaultIfEmpty(pk.PKGAMT, "0") : QStringLiteral("0"),
                           found ? DefaultIfEmpty(pk.CSTAMT, "0") : QStringLiteral("0"),
                           found ? DefaultIfEmpty(pk.INSAMT, "0") : QStringLiteral("0")});
         } else {
-            lines.append({g->cells(12, r), g->cells(1, r), g->cells(10, r), g->cells(13, r), g->cells(14, r),
-                          g->cells(15, r)});
+            lines.append({g->cells(OfPkgcod, r), g->cells(OfPkgnme, r), g->cells(OfExmknd, r),
+                          g->cells(OfPkgWon, r), g->cells(OfCstWon, r), g->cells(OfInsWon, r)});
         }
     }
     if (lines.isEmpty()) {
@@ -551,10 +513,10 @@ void TRLT050F1::bbt_PagednClick()
 {
     const StringGrid* g = ui->AdvStringGrid2;
     const int cur = qMax(1, g->currentRow());
-    if (g->cells(0, cur).isEmpty())
+    if (g->cells(LnNumber, cur).isEmpty())
         return;
-    const reexam::Key s = selected_.key.round(g->cells(16, cur));
-    const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(15, cur));
+    const reexam::Key s = selected_.key.round(g->cells(LnRound, cur));
+    const QString refusal = reexam::PackageRemovalRefusal(s, g->cells(LnOrddat, cur));
     if (!refusal.isEmpty()) {
         qvs::showMessage(this, refusal);
         return;
@@ -563,9 +525,9 @@ void TRLT050F1::bbt_PagednClick()
         return;
     QStringList codes;
     QHash<QString, QString> names;
-    for (int r : rlists::MarkedRows(g, 9)) {
-        codes << g->cells(10, r);
-        names.insert(g->cells(10, r), g->cells(2, r));
+    for (int r : rlists::MarkedRows(g, LnMark)) {
+        codes << g->cells(LnPkgcod, r);
+        names.insert(g->cells(LnPkgcod, r), g->cells(LnPkgnme, r));
     }
     if (codes.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
@@ -585,7 +547,7 @@ void TRLT050F1::bbt_updateClick()
 {
     const StringGrid* g = ui->AdvStringGrid3;
     const int row = qMax(1, g->currentRow());
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(RxNumber, row).isEmpty())
         return;
     if (ui->ed_pkgcd3->text().trimmed().isEmpty()) {
         qvs::showMessage(this, QStringLiteral("묶음 코드가 없습니다."));
@@ -598,7 +560,7 @@ void TRLT050F1::bbt_updateClick()
         return;
     }
     const reexam::Key& k = selected_.key;
-    const QString jugcod = g->cells(17, row);
+    const QString jugcod = g->cells(RxJugcod, row);
     if (RIMJUDGMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod) > 0) {
         RIMJUDGMT().UpdatePackage(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, selected_.ORDDAT, jugcod,
                                   ui->ed_pkgcd3->text().trimmed(), ui->pn_pkgtp3->text());
@@ -624,7 +586,7 @@ void TRLT050F1::bbt_rsvsavClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = qMax(1, g->currentRow());
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(VsNumber, row).isEmpty())
         return;
     if (selected_.key.PATNUM.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("수진자 정보가 없습니다."));
@@ -649,9 +611,9 @@ void TRLT050F1::bbt_rsvsavClick()
     busy.release();
     const QString msg = rlt050NameWithKey(ui->pn_patnme->text(), selected_.key.PATNUM) + fmt::Dashed(date) +
                         QStringLiteral(" 자료가 예약 되었습니다.");
-    g->setCells(4, row, QStringLiteral("예약"));
-    g->setCells(kRlt050Orddt2, row, date);
-    g->setCells(kRlt050Statu2, row, QStringLiteral("A"));
+    g->setCells(VsSecond, row, QStringLiteral("예약"));
+    g->setCells(VsOrddt2, row, date);
+    g->setCells(VsStatu2, row, QStringLiteral("A"));
     recount();
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(msg);
@@ -661,14 +623,14 @@ void TRLT050F1::bbt_cancelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = qMax(1, g->currentRow());
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(VsNumber, row).isEmpty())
         return;
-    const QString date = g->cells(kRlt050Orddt2, row);
+    const QString date = g->cells(VsOrddt2, row);
     if (date.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("재검 예약 자료가 없습니다."));
         return;
     }
-    const QString who = rlt050NameWithKey(g->cells(3, row), g->cells(2, row));
+    const QString who = rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row));
     if (!rlt050Ask(this, who + QStringLiteral("예약 자료를 취소하시겠습니까?")))
         return;
     if (selected_.key.PATNUM.isEmpty()) {
@@ -684,7 +646,7 @@ void TRLT050F1::bbt_cancelClick()
         return;
     }
     const reexam::CancelResult r = reexam::Cancel(selected_.key.round(QStringLiteral("2")), date, selected_.CUSTCD,
-                                                  g->cells(kRlt050Examyy, row));
+                                                  g->cells(VsExamyy, row));
     if (!r.refusal.isEmpty()) {
         qvs::showMessage(this, r.refusal);
         return;
@@ -692,7 +654,7 @@ void TRLT050F1::bbt_cancelClick()
     QString msg;
     if (r.found)
         msg = who + fmt::Dashed(date) + QStringLiteral(" 예약 자료가 취소 되었습니다.");
-    for (int c : {4, kRlt050Orddt2, kRlt050Statu2})
+    for (int c : {VsSecond, VsOrddt2, VsStatu2})
         g->setCells(c, row, {});
     recount();
     AdvStringGrid1Click();
@@ -703,7 +665,7 @@ void TRLT050F1::bbt_cancelClick()
 void TRLT050F1::bbt_rsvallClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, qMax(1, g->currentRow())).isEmpty())
+    if (g->cells(VsNumber, qMax(1, g->currentRow())).isEmpty())
         return;
     const QString date = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
     ui->pn_progrs->show();
@@ -711,19 +673,18 @@ void TRLT050F1::bbt_rsvallClick()
     kit::BusyCursor busy;
     for (int row = 1; row < g->rowCount(); ++row) {
         ui->ProgressBar1->setValue(row);
-        if (g->cells(kRlt050Mark, row) != GridMark || !g->cells(4, row).isEmpty())
+        if (g->cells(VsMark, row) != GridMark || !g->cells(VsSecond, row).isEmpty())
             continue;
-        const reexam::Key first{g->cells(2, row),          g->cells(kRlt050Key, row),
-                                g->cells(kRlt050Key + 1, row), g->cells(kRlt050Key + 2, row),
-                                g->cells(kRlt050Key + 3, row), QStringLiteral("1")};
-        if (!reexam::ReserveFromFindings({first, g->cells(kRlt050Key + 5, row), date, g->cells(kRlt050Custcd, row),
-                                          g->cells(kRlt050Examyy, row)}))
+        const reexam::Key first{g->cells(VsPatnum, row), g->cells(VsExmdat, row), g->cells(VsExmsbk, row),
+                                g->cells(VsExmtyp, row), g->cells(VsExmknd, row), QStringLiteral("1")};
+        if (!reexam::ReserveFromFindings({first, g->cells(VsKeyOrddat, row), date, g->cells(VsCustcd, row),
+                                          g->cells(VsExamyy, row)}))
             continue;
-        ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(3, row), g->cells(2, row)) + fmt::Dashed(date) +
-                                    QStringLiteral(" 자료가 예약 되었습니다."));
-        g->setCells(4, row, QStringLiteral("예약"));
-        g->setCells(kRlt050Orddt2, row, date);
-        g->setCells(kRlt050Statu2, row, QStringLiteral("A"));
+        ui->StatusBar1->showMessage(rlt050NameWithKey(g->cells(VsPatnme, row), g->cells(VsPatnum, row)) +
+                                    fmt::Dashed(date) + QStringLiteral(" 자료가 예약 되었습니다."));
+        g->setCells(VsSecond, row, QStringLiteral("예약"));
+        g->setCells(VsOrddt2, row, date);
+        g->setCells(VsStatu2, row, QStringLiteral("A"));
     }
     busy.release();
     ui->pn_progrs->hide();

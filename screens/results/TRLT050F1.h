@@ -12,8 +12,8 @@ namespace Ui {
 class TRLT050F1;
 }
 class QButtonGroup;
-namespace rlists {
-class RowMarks;
+namespace kit {
+class RowMarker;
 }
 
 class TRLT050F1 : public QWidget {
@@ -21,6 +21,30 @@ class TRLT050F1 : public QWidget {
 public:
     explicit TRLT050F1(QWidget* parent = nullptr);
     ~TRLT050F1() override;
+
+    // Columns of the visit list; 19 the mark, from 20 on hidden: the visit key and the visit's values.
+    enum VisitColumn {
+        VsNumber, VsOrddat, VsPatnum, VsPatnme, VsSecond, VsSbk, VsTyp, VsKnd, VsSeq, VsPkgnme, VsCustnm, VisitShown,
+        VsMark = 19, VsExmdat = 20, VsExmsbk, VsExmtyp, VsExmknd, VsExmseq, VsKeyOrddat, VsStatus, VsResno,
+        VsJugtyp, VsCustcd, VsContyp, VsOrddt2, VsCustyp, VsExamyy, VsStatu2, VisitColumns
+    };
+    // Columns of the second round's chosen packages; 9 the mark, from 10 on hidden.
+    enum LineColumn {
+        LnNumber, LnFinding, LnPkgnme, LnApplied, LineShown, LnMark = 9, LnPkgcod = 10, LnPkgtyp, LnPkgamt,
+        LnCstamt, LnInsamt, LnOrddat, LnRound, LineColumns
+    };
+    // Columns of the findings' packages; 9 the mark, from 15 on hidden: the package and finding's codes.
+    enum ReexamColumn {
+        RxNumber, RxJugnme, RxJugtxt, RxPkgnme, RxFactors, RxWork, RxAftercare, RxDisease, RxRelated, RxMark,
+        RxPkgcod = 15, RxPkgtyp, RxJugcod, RxWokcod, RxDiscod = 20, RxRelcod, ReexamColumns
+    };
+    // Columns of the group and general package offers; 9 the mark, from 10 on hidden.
+    enum OfferColumn {
+        OfNumber, OfPkgnme, OfPkgamt, OfCstamt, OfInsamt, OfferShown, OfMark = 9, OfExmknd = 10, OfExmseq, OfPkgcod,
+        OfPkgWon, OfCstWon, OfInsWon, OfferColumns
+    };
+    // Columns of a package's items; from 3 on hidden.
+    enum ItemColumn { ItNumber, ItExmnme, ItAdded, ItemShown, ItExmcod = 5, ItExmamt, ItInsamt, ItemColumns };
 
     struct Selected {
         reexam::Key key;  // the listed round
@@ -58,7 +82,7 @@ private:
     std::unique_ptr<Ui::TRLT050F1> ui;
     QButtonGroup* status_ = nullptr;
     QButtonGroup* sort_ = nullptr;
-    rlists::RowMarks* marks_[5] = {};
+    kit::RowMarker* marks_[5] = {};
     Selected selected_;
     bool loaded_ = false;
 };

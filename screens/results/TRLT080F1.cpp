@@ -1,4 +1,5 @@
 #include "screens/results/TRLT080F1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
@@ -29,8 +30,6 @@ const qvs::ScreenRegistrar labRegistration("RLT080F1", [](QWidget* parent) -> QW
     return new TRLT080F1(parent);
 });
 
-constexpr int labKey = 19;  // PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, EXMCOD
-constexpr int labFlag = 27;
 const QStringList labHeader = {"순번",     "검진일자", "수진번호", "수진자명", "크레아티닌", "물질명(0)", "검사결과",
                                "결과(보정)", "허용기준", "접수일자", "분석일자", "분석번호", "확정결과", "확정일자",
                                "사업장명"};
@@ -63,7 +62,7 @@ TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    grid_ = new StringGrid(28, 2, ui->gridHolder);
+    grid_ = new StringGrid(LabColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
     grid_->setFixedRows(1);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -114,8 +113,8 @@ TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
     connect(grid_, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
     connect(grid_, &QWidget::customContextMenuRequested, this, &TRLT080F1::ToggleEntryFields);
     connect(ed_result, &QLineEdit::returnPressed, this, &TRLT080F1::EnterResult);
-    connect(ed_acpdat, &QLineEdit::returnPressed, this, [this] { EnterDate(ed_acpdat, 9, ed_meddat); });
-    connect(ed_meddat, &QLineEdit::returnPressed, this, [this] { EnterDate(ed_meddat, 10, ed_mednum); });
+    connect(ed_acpdat, &QLineEdit::returnPressed, this, [this] { EnterDate(ed_acpdat, LbAcpdat, ed_meddat); });
+    connect(ed_meddat, &QLineEdit::returnPressed, this, [this] { EnterDate(ed_meddat, LbMeddat, ed_mednum); });
     connect(ed_mednum, &QLineEdit::returnPressed, this, &TRLT080F1::EnterNumber);
     connect(ed_mednum, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper())
@@ -132,8 +131,7 @@ void TRLT080F1::showEvent(QShowEvent* e)
         return;
     shown_ = true;
     ClearGrid(grid_);
-    for (int c = 0; c < labHeader.size(); ++c)
-        grid_->setCells(c, 0, labHeader[c]);
+    grid_->setRow(0, labHeader);
     results::FillCodeCombo(ui->cbx_cod, QStringLiteral("JM2"));
     results::FillCodeCombo(ui->cbx_typ, QStringLiteral("TYP"));
     ui->dtp_FromDate->setDate(QDate::currentDate());
@@ -174,18 +172,14 @@ void TRLT080F1::ToggleEntryFields()
 void TRLT080F1::bbt_SelectClick()
 {
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
-    const QString f = from.toString(QStringLiteral("yyyyMMdd")), t = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const auto [f, t] = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     const QString state = seltp2_->checkedId() == 1 ? QStringLiteral("SND") : QStringLiteral("STA");
     const QString typ = ui->cbx_typ->currentData().toString(), cod = ui->cbx_cod->currentData().toString(),
                   cst = ui->ed_cst->text().trimmed();
     for (QLineEdit* e : {ed_result, ed_acpdat, ed_meddat, ed_mednum})
         e->hide();
     ClearGridKeepRowCount(grid_);
-    for (int c = 0; c < labHeader.size(); ++c)
-        grid_->setCells(c, 0, labHeader[c]);
+    grid_->setRow(0, labHeader);
     kit::BusyCursor busy;
     const int mode = seltyp_->checkedId();
     RIMEXAMOT items;
@@ -200,7 +194,7 @@ void TRLT080F1::bbt_SelectClick()
         return;
     }
     grid_->setRowCount(n + 1);
-    grid_->setCells(5, 0, QStringLiteral("물질명(%1)").arg(n));
+    grid_->setCells(LbExmnme, 0, QStringLiteral("물질명(%1)").arg(n));
     QString previous, creatinine;
     int run = 0;
     for (int i = 0; i < n; ++i) {
@@ -213,24 +207,23 @@ void TRLT080F1::bbt_SelectClick()
         if (key[0] != previous) {
             previous = key[0];
             ++run;
-            grid_->setCells(0, row, QString::number(run));
-            grid_->setCells(1, row, fmt::Dashed(key[6]));
-            grid_->setCells(2, row, key[0]);
-            grid_->setCells(3, row, name);
+            grid_->setCells(LbNumber, row, QString::number(run));
+            grid_->setCells(LbOrddat, row, fmt::Dashed(key[6]));
+            grid_->setCells(LbPatnum, row, key[0]);
+            grid_->setCells(LbPatnme, row, name);
             RIMEXAMMT c;
             creatinine = c.SelectByItem(key[0], key[1], key[2], key[3], key[4], key[5], key[6],
                                         QLatin1String(lab::kCreatinine), QStringLiteral("Y")) > 0
                              ? c.RESLT1.text()
                              : QString();
         }
-        grid_->setCells(4, row, creatinine);
-        grid_->setCells(5, row, mode == 0 ? items.EXMNME[i] : sent.EXMNME[i]);
-        grid_->setCells(8, row, mode == 0 ? items.RSTUNT[i] : sent.RSTUNT[i]);
-        grid_->setCells(12, row, mode == 0 ? items.RESLT1[i] : sent.RESLT3[i]);
-        grid_->setCells(17, row, mode == 0 ? items.RSLTYP[i] : sent.RSLTYP[i]);
-        grid_->setCells(labFlag, row, mode == 0 ? items.DTLTYP[i] : sent.DTLTYP[i]);
-        for (int c = 0; c < key.size(); ++c)
-            grid_->setCells(labKey + c, row, key[c]);
+        grid_->setCells(LbCreatinine, row, creatinine);
+        grid_->setCells(LbExmnme, row, mode == 0 ? items.EXMNME[i] : sent.EXMNME[i]);
+        grid_->setCells(LbLimit, row, mode == 0 ? items.RSTUNT[i] : sent.RSTUNT[i]);
+        grid_->setCells(LbConfirmed, row, mode == 0 ? items.RESLT1[i] : sent.RESLT3[i]);
+        grid_->setCells(LbRsltyp, row, mode == 0 ? items.RSLTYP[i] : sent.RSLTYP[i]);
+        grid_->setCells(LbDtltyp, row, mode == 0 ? items.DTLTYP[i] : sent.DTLTYP[i]);
+        grid_->setRow(row, key, LbKeyPatnum);
         QString r1, r2, acp, med, num, sendat;
         bool has = false;
         if (mode == 0) {
@@ -240,21 +233,21 @@ void TRLT080F1::bbt_SelectClick()
                 r1 = e.RESLT1.text(); r2 = e.RESLT2.text(); acp = e.ACPDAT.text(); med = e.MEDDAT.text();
                 num = e.MEDNUM.text(); sendat = e.SENDAT.text();
             }
-            grid_->setCells(13, row, has ? fmt::Dashed(sendat.left(8)).isEmpty() ? QStringLiteral("--")
+            grid_->setCells(LbConfirmDate, row, has ? fmt::Dashed(sendat.left(8)).isEmpty() ? QStringLiteral("--")
                                                                                         : fmt::Dashed(sendat.left(8))
                                          : QString());
             if (has && sendat.trimmed().isEmpty())
-                grid_->setCells(13, row, QStringLiteral("--"));
-            grid_->setCells(14, row, custnm);
+                grid_->setCells(LbConfirmDate, row, QStringLiteral("--"));
+            grid_->setCells(LbCustnm, row, custnm);
         } else {
             r1 = sent.RESLT1[i]; r2 = sent.RESLT2[i]; acp = sent.ACPDAT[i]; med = sent.MEDDAT[i]; num = sent.MEDNUM[i];
-            grid_->setCells(13, row, custnm);
+            grid_->setCells(LbConfirmDate, row, custnm);
         }
-        grid_->setCells(6, row, r1);
-        grid_->setCells(7, row, r2);
-        grid_->setCells(9, row, acp);
-        grid_->setCells(10, row, med);
-        grid_->setCells(11, row, num);
+        grid_->setCells(LbResult, row, r1);
+        grid_->setCells(LbCorrected, row, r2);
+        grid_->setCells(LbAcpdat, row, acp);
+        grid_->setCells(LbMeddat, row, med);
+        grid_->setCells(LbMednum, row, num);
     }
     busy.release();
     grid_->setCurrentCell(1, 0);
@@ -265,7 +258,7 @@ void TRLT080F1::AdvStringGrid1Click()
 {
     ui->bbt_print->setEnabled(false);
     const int row = grid_->currentRow();
-    if (row < 1 || grid_->cells(5, row).isEmpty())
+    if (row < 1 || grid_->cells(LbExmnme, row).isEmpty())
         return;
     ui->bbt_print->setEnabled(true);
     if (!ed_acpdat->isHidden())
@@ -274,9 +267,10 @@ void TRLT080F1::AdvStringGrid1Click()
 
 void TRLT080F1::PlaceEntryFields(int row)
 {
-    if (row < 1 || grid_->cells(5, row).isEmpty())
+    if (row < 1 || grid_->cells(LbExmnme, row).isEmpty())
         return;
-    const std::pair<QLineEdit*, int> fields[] = {{ed_result, 6}, {ed_acpdat, 9}, {ed_meddat, 10}, {ed_mednum, 11}};
+    const std::pair<QLineEdit*, int> fields[] = {
+        {ed_result, LbResult}, {ed_acpdat, LbAcpdat}, {ed_meddat, LbMeddat}, {ed_mednum, LbMednum}};
     for (const auto& [e, col] : fields) {
         e->setGeometry(grid_->visualRect(grid_->model()->index(row, col)));
         labSetField(e, grid_->cells(col, row));
@@ -286,23 +280,24 @@ void TRLT080F1::PlaceEntryFields(int row)
 
 void TRLT080F1::CommitFields(int row)
 {
-    grid_->setCells(6, row, labFieldText(ed_result));
-    grid_->setCells(9, row, labFieldText(ed_acpdat));
-    grid_->setCells(10, row, labFieldText(ed_meddat));
-    grid_->setCells(11, row, labFieldText(ed_mednum));
+    grid_->setCells(LbResult, row, labFieldText(ed_result));
+    grid_->setCells(LbAcpdat, row, labFieldText(ed_acpdat));
+    grid_->setCells(LbMeddat, row, labFieldText(ed_meddat));
+    grid_->setCells(LbMednum, row, labFieldText(ed_mednum));
 }
 
 void TRLT080F1::EnterResult()
 {
     const int row = std::max(grid_->currentRow(), 1);
     const QString r = labFieldText(ed_result);
-    grid_->setCells(6, row, r);
-    const std::optional<QString> corrected = lab::CorrectedResult(r, grid_->cells(4, row), grid_->cells(labFlag, row));
+    grid_->setCells(LbResult, row, r);
+    const std::optional<QString> corrected =
+        lab::CorrectedResult(r, grid_->cells(LbCreatinine, row), grid_->cells(LbDtltyp, row));
     if (!corrected) {
         qvs::showMessage(this, QStringLiteral("'%1'은(는) 숫자가 아닙니다.").arg(r));
         return;
     }
-    grid_->setCells(7, row, *corrected);
+    grid_->setCells(LbCorrected, row, *corrected);
     ed_acpdat->setFocus();
 }
 
@@ -320,8 +315,8 @@ void TRLT080F1::EnterDate(QLineEdit* field, int col, QLineEdit* next)
 void TRLT080F1::EnterNumber()
 {
     const int row = std::max(grid_->currentRow(), 1);
-    grid_->setCells(11, row, labFieldText(ed_mednum));
-    if (row + 1 < grid_->rowCount() && !grid_->cells(5, row + 1).isEmpty()) {
+    grid_->setCells(LbMednum, row, labFieldText(ed_mednum));
+    if (row + 1 < grid_->rowCount() && !grid_->cells(LbExmnme, row + 1).isEmpty()) {
         grid_->setCurrentCell(row + 1, 0);
         PlaceEntryFields(row + 1);
         ed_result->setFocus();
@@ -342,10 +337,10 @@ bool TRLT080F1::eventFilter(QObject* o, QEvent* e)
                 return true;
             // Moving on commits the field as Enter does, the corrected result included.
             CommitFields(row);
-            const std::optional<QString> corrected =
-                lab::CorrectedResult(grid_->cells(6, row), grid_->cells(4, row), grid_->cells(labFlag, row));
+            const std::optional<QString> corrected = lab::CorrectedResult(
+                grid_->cells(LbResult, row), grid_->cells(LbCreatinine, row), grid_->cells(LbDtltyp, row));
             if (corrected)
-                grid_->setCells(7, row, *corrected);
+                grid_->setCells(LbCorrected, row, *corrected);
             grid_->setCurrentCell(next, 0);
             for (QLineEdit* f : {ed_result, ed_acpdat, ed_meddat, ed_mednum})
                 f->clear();
@@ -360,31 +355,38 @@ QList<lab::Row> TRLT080F1::GridRows() const
 {
     QList<lab::Row> rows;
     for (int r = 1; r < grid_->rowCount(); ++r)
-        rows.append({{grid_->cells(labKey, r), grid_->cells(labKey + 1, r), grid_->cells(labKey + 2, r),
-                      grid_->cells(labKey + 3, r), grid_->cells(labKey + 4, r), grid_->cells(labKey + 5, r),
-                      grid_->cells(labKey + 6, r)},
-                     grid_->cells(labKey + 7, r), grid_->cells(6, r), grid_->cells(7, r), grid_->cells(9, r),
-                     grid_->cells(10, r), grid_->cells(11, r)});
+        rows.append({{grid_->cells(LbKeyPatnum, r), grid_->cells(LbExmdat, r), grid_->cells(LbExmsbk, r),
+                      grid_->cells(LbExmtyp, r), grid_->cells(LbExmknd, r), grid_->cells(LbExmseq, r),
+                      grid_->cells(LbKeyOrddat, r)},
+                     grid_->cells(LbExmcod, r),
+                     grid_->cells(LbResult, r),
+                     grid_->cells(LbCorrected, r),
+                     grid_->cells(LbAcpdat, r),
+                     grid_->cells(LbMeddat, r),
+                     grid_->cells(LbMednum, r)});
     return rows;
 }
 
 QString TRLT080F1::StatusLine(int row, const char* tail) const
 {
-    return QStringLiteral("%1 ==> %2 : %3(%4) %5 %6").arg(grid_->rowCount() - 1).arg(row)
-               .arg(grid_->cells(3, row), grid_->cells(labKey, row), grid_->cells(1, row), grid_->cells(5, row)) +
+    return QStringLiteral("%1 ==> %2 : %3(%4) %5 %6")
+               .arg(grid_->rowCount() - 1)
+               .arg(row)
+               .arg(grid_->cells(LbPatnme, row), grid_->cells(LbKeyPatnum, row), grid_->cells(LbOrddat, row),
+                    grid_->cells(LbExmnme, row)) +
            QString::fromUtf8(tail);
 }
 
 bool TRLT080F1::FirstOfRun() const
 {
     const int row = grid_->currentRow();
-    return row >= 1 && !grid_->cells(1, row).isEmpty();
+    return row >= 1 && !grid_->cells(LbOrddat, row).isEmpty();
 }
 
 void TRLT080F1::bbt_insertClick()
 {
     const int current = grid_->currentRow();
-    if (current < 1 || grid_->cells(5, current).isEmpty())
+    if (current < 1 || grid_->cells(LbExmnme, current).isEmpty())
         return;
     if (!ed_result->isHidden())
         CommitFields(current);
@@ -414,7 +416,7 @@ void TRLT080F1::bbt_examokClick()
         });
         for (int i = 0; i < shown.size(); ++i)
             if (!shown[i].isEmpty())
-                grid_->setCells(12, i + 1, shown[i]);
+                grid_->setCells(LbConfirmed, i + 1, shown[i]);
     } catch (const std::exception& e) {
         busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 등록되지 않았습니다.\n") + QString::fromUtf8(e.what()));
@@ -436,7 +438,7 @@ void TRLT080F1::bbt_examnoClick()
         });
         for (int i = 0; i < taken.size(); ++i)
             if (taken[i])
-                grid_->setCells(12, i + 1, {});
+                grid_->setCells(LbConfirmed, i + 1, {});
     } catch (const std::exception& e) {
         busy.release();
         qvs::showMessage(this, QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.\n") + QString::fromUtf8(e.what()));
@@ -459,12 +461,12 @@ void TRLT080F1::bbt_excel3Click()
 void TRLT080F1::bbt_printClick()
 {
     const int row = grid_->currentRow();
-    if (row < 1 || grid_->cells(5, row).isEmpty())
+    if (row < 1 || grid_->cells(LbExmnme, row).isEmpty())
         return;
     QList<QStringList> rows;
     for (int r = 1; r < grid_->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < 15; ++c)
+        for (int c = 0; c < ShownColumns; ++c)
             cells << grid_->cells(c, r);
         rows << cells;
     }

@@ -20,6 +20,13 @@ public:
     explicit TRLT080F1(QWidget* parent = nullptr);
     ~TRLT080F1() override;
 
+    // Columns of the item list; from 17 on hidden: the result type, the item row's key, the detail type.
+    enum LabColumn {
+        LbNumber, LbOrddat, LbPatnum, LbPatnme, LbCreatinine, LbExmnme, LbResult, LbCorrected, LbLimit, LbAcpdat,
+        LbMeddat, LbMednum, LbConfirmed, LbConfirmDate, LbCustnm, ShownColumns, LbRsltyp = 17, LbKeyPatnum = 19,
+        LbExmdat, LbExmsbk, LbExmtyp, LbExmknd, LbExmseq, LbKeyOrddat, LbExmcod, LbDtltyp, LabColumns
+    };
+
 public slots:
     void bbt_SelectClick();
     void AdvStringGrid1Click();

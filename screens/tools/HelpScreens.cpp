@@ -13,35 +13,10 @@
 
 namespace hel {
 
-void ResetGrid(StringGrid* grid, const QStringList& headers, int columns)
-{
-    grid->setColCount(columns);
-    grid->resetTo(headers);
-    grid->setFixedRows(1);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 0; c < columns; ++c)
-        grid->setColumnHidden(c, c >= headers.size());
-}
-
 void EmptyRows(StringGrid* grid)
 {
     ClearGridKeepRowCount(grid);
     grid->setRowCount(2);
-}
-
-QButtonGroup* RadioGroup(QGroupBox* box)
-{
-    auto* g = new QButtonGroup(box);
-    for (int i = 0;; ++i) {
-        auto* b = box->findChild<QRadioButton*>(box->objectName() + QStringLiteral("_%1").arg(i));
-        if (!b)
-            break;
-        g->addButton(b, i);
-    }
-    if (g->button(0))
-        g->button(0)->setChecked(true);
-    return g;
 }
 
 static bool helSearch(QWidget* parent, int kind, const QString& code1, const QString& start)

@@ -1,6 +1,6 @@
 #pragma once
-// Small pieces the help-menu screens share: list resetting, radio groups,
-// the workplace search and the code-name map of a group.
+// Small pieces the help-menu screens share: emptying a list, the workplace
+// search and the code-name map of a group.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,13 +14,8 @@ class StringGrid;
 
 namespace hel {
 
-// Headers in row 0, one empty row below, cells emptied; columns from
-// `headers.size()` up to `columns` (the carried values) hidden.
-void ResetGrid(StringGrid* grid, const QStringList& headers, int columns);
 // Empties the cells below the header and leaves one empty row.
 void EmptyRows(StringGrid* grid);
-// Wraps the radio buttons <group>_0, <group>_1, ... in a button group; item 0 chosen.
-QButtonGroup* RadioGroup(QGroupBox* box);
 // The code search for workplaces by name; true when one was chosen (G_RetCode, G_RetName).
 bool SearchWorkplace(QWidget* parent, const QString& start);
 // The code search for users; true when one was chosen.

@@ -1,4 +1,6 @@
 #include "screens/tools/THEL011F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL011F1.h"
@@ -26,10 +28,9 @@ const qvs::ScreenRegistrar hel011Registration("HEL011F1", [](QWidget* parent) ->
     return new THEL011F1(parent);
 });
 
-const QStringList hel011Header = {"순번",     "실시일자", "요일",     "명단",     "출발",       "시작",
-                                  "사업장명(0)", "소재지", "전화번호", "담당자",   "대상현황",   "출장의사",
-                                  "비고",     "문진표발송", "결과지발송", "판정의뢰"};
-constexpr int hel011Carry = 16;  // CUSTCD, ORDDAT, STATIM, ORDTIM, RECTYP, SENDAT, RLTDAT, USERID, ADDRS
+const QStringList hel011Header = {"순번",        "실시일자",   "요일",       "명단",    "출발",     "시작",
+                                  "사업장명(0)", "소재지",     "전화번호",   "담당자",  "대상현황", "출장의사",
+                                  "비고",        "문진표발송", "결과지발송", "판정의뢰"};
 
 }  // namespace
 
@@ -39,8 +40,8 @@ THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
     qvs::LimitToColumns(IMPLANMT, {ui->ed_ordtxt, ui->ed_doctor});
     qvs::LimitToColumns(IMCUSTMT, {{"CONTA1", ui->ed_contnm}, {"CTTEN1", ui->ed_contel}});
     setAttribute(Qt::WA_DeleteOnClose);
-    rcetyp_ = hel::RadioGroup(ui->rg_rcetyp);
-    hel::ResetGrid(ui->AdvStringGrid1, hel011Header, hel011Carry + 8);
+    rcetyp_ = kit::NumberedRadios(ui->rg_rcetyp, 0);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel011Header, SchColumns);
     ui->bbt_delete->setEnabled(false);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &THEL011F1::bbt_SelectClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL011F1::bbt_insertClick);
@@ -140,7 +141,7 @@ void THEL011F1::bbt_SelectClick()
     const QString from = hel::Ymd(ui->dtp_FromDate->date());
     const QDate last = ui->dtp_ToDate->date().addDays(ui->cbx_seltyp->isChecked() ? 365 : 0);
     hel::EmptyRows(g);
-    g->setCells(6, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(SchWorkplace, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;
     RIMPLANMT r;
     const int n = r.ListWithWorkplaceAndText(ui->ed_cst->text().trimmed(), from, hel::Ymd(last), ui->pn_sortyp->text(),
@@ -152,40 +153,40 @@ void THEL011F1::bbt_SelectClick()
     }
     const QHash<QString, QString> weekdays = kit::CodeNames(QStringLiteral("DOW"));
     g->setRowCount(n + 1);
-    g->setCells(6, 0, QStringLiteral("사업장명(%1)").arg(n));
+    g->setCells(SchWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QDate day = QDate::fromString(r.ORDDAT[i], QStringLiteral("yyyyMMdd"));
         const QString address = r.ADDRS1[i] + u' ' + r.ADDRS2[i];
-        const QStringList cells = {QString::number(row),
-                                   hel::ListDate(r.ORDDAT[i]),
-                                   day.isValid() ? weekdays.value(QString::number(hel::WeekdayNumber(day))) : QString(),
-                                   r.RECTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
-                                   hel::ListTime(r.STATIM[i]),
-                                   hel::ListTime(r.ORDTIM[i]),
-                                   r.CUSTNM[i],
-                                   address,
-                                   r.CTTEN1[i],
-                                   r.CONTA1[i],
-                                   r.ORDTXT[i],
-                                   r.DOCTOR[i],
-                                   r.REMARK[i],
-                                   hel::ListDate(r.SENDAT[i]),
-                                   hel::ListDate(r.RLTDAT[i]),
-                                   r.USERNM[i],
-                                   r.CUSTCD[i],
-                                   r.ORDDAT[i],
-                                   r.STATIM[i],
-                                   r.ORDTIM[i],
-                                   r.RECTYP[i],
-                                   r.SENDAT[i],
-                                   r.RLTDAT[i],
-                                   r.USERID[i]};
-        for (int c = 0; c < cells.size(); ++c) {
-            g->setCells(c, row, cells[c]);
-            if (QTableWidgetItem* it = g->item(row, c); it && c < 16)
-                it->setTextAlignment(c <= 5 || (c >= 12 && c <= 14) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        }
+        g->setRow(row, {QString::number(row),
+                        hel::ListDate(r.ORDDAT[i]),
+                        day.isValid() ? weekdays.value(QString::number(hel::WeekdayNumber(day))) : QString(),
+                        r.RECTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
+                        hel::ListTime(r.STATIM[i]),
+                        hel::ListTime(r.ORDTIM[i]),
+                        r.CUSTNM[i],
+                        address,
+                        r.CTTEN1[i],
+                        r.CONTA1[i],
+                        r.ORDTXT[i],
+                        r.DOCTOR[i],
+                        r.REMARK[i],
+                        hel::ListDate(r.SENDAT[i]),
+                        hel::ListDate(r.RLTDAT[i]),
+                        r.USERNM[i],
+                        r.CUSTCD[i],
+                        r.ORDDAT[i],
+                        r.STATIM[i],
+                        r.ORDTIM[i],
+                        r.RECTYP[i],
+                        r.SENDAT[i],
+                        r.RLTDAT[i],
+                        r.USERID[i]});
+        for (int c = SchNumber; c < SchShown; ++c)
+            if (QTableWidgetItem* it = g->item(row, c))
+                it->setTextAlignment(c <= SchStart || (c >= SchRemark && c <= SchResults)
+                                         ? Qt::AlignCenter
+                                         : Qt::AlignLeft | Qt::AlignVCenter);
     }
     busy.release();
     g->setCurrentCell(1, 0);
@@ -198,29 +199,29 @@ void THEL011F1::AdvStringGrid1Click()
     ClearScheduleFields();
     ui->bbt_delete->setEnabled(false);
     const int row = std::max(g->currentRow(), 1);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(SchDate, row).isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
-    auto carried = [&](int k) { return g->cells(hel011Carry + k, row); };
-    ui->ed_custcd->setText(carried(0));
-    ui->pn_custnm->setText(g->cells(6, row));
-    ui->pn_addres->setText(g->cells(7, row));
-    ui->ed_doctor->setText(g->cells(11, row));
+    auto cell = [&](ScheduleCol c) { return g->cells(c, row); };
+    ui->ed_custcd->setText(cell(SchCustcd));
+    ui->pn_custnm->setText(cell(SchWorkplace));
+    ui->pn_addres->setText(cell(SchAddress));
+    ui->ed_doctor->setText(cell(SchDoctor));
     {
         const QSignalBlocker quiet(ui->dtp_orddat);
-        ui->dtp_orddat->setDate(QDate::fromString(carried(1), QStringLiteral("yyyyMMdd")));
+        ui->dtp_orddat->setDate(QDate::fromString(cell(SchOrddat), QStringLiteral("yyyyMMdd")));
     }
-    ui->me_statim->setText(carried(2));
-    ui->me_ordtim->setText(carried(3));
-    ui->ed_ordtxt->setText(g->cells(10, row));
-    ui->ed_contnm->setText(g->cells(9, row));
-    ui->ed_contel->setText(g->cells(8, row));
-    rcetyp_->button(carried(4) == QLatin1String("Y") ? 0 : 1)->setChecked(true);
-    ui->me_sendat->setText(carried(5));
-    ui->me_rltdat->setText(carried(6));
-    ui->ed_userid->setText(carried(7));
-    ui->pn_usernm->setText(g->cells(15, row));
-    ui->mm_remark->setPlainText(g->cells(12, row));
+    ui->me_statim->setText(cell(SchStatim));
+    ui->me_ordtim->setText(cell(SchOrdtim));
+    ui->ed_ordtxt->setText(cell(SchTargets));
+    ui->ed_contnm->setText(cell(SchContact));
+    ui->ed_contel->setText(cell(SchPhone));
+    rcetyp_->button(cell(SchRectyp) == QLatin1String("Y") ? 0 : 1)->setChecked(true);
+    ui->me_sendat->setText(cell(SchSendat));
+    ui->me_rltdat->setText(cell(SchRltdat));
+    ui->ed_userid->setText(cell(SchUserid));
+    ui->pn_usernm->setText(cell(SchUserName));
+    ui->mm_remark->setPlainText(cell(SchRemark));
 }
 
 void THEL011F1::AdvStringGrid1ClickCell(int row, int col)
@@ -293,7 +294,7 @@ void THEL011F1::bbt_deleteClick()
 void THEL011F1::bbt_excelClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
+    if (g->cells(SchDate, std::max(g->currentRow(), 1)).isEmpty())
         return;
     const QString title = ui->pn_cst->text() + u' ' + ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")) +
                           QStringLiteral(" ~ ") + ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd")) +

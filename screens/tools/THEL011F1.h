@@ -14,6 +14,14 @@ class QButtonGroup;
 class THEL011F1 : public QWidget {
     Q_OBJECT
 public:
+    // The schedule list (AdvStringGrid1): sixteen shown, then the stored values.
+    enum ScheduleCol {
+        SchNumber = 0, SchDate = 1, SchWeekday = 2, SchList = 3, SchDeparture = 4, SchStart = 5, SchWorkplace = 6,
+        SchAddress = 7, SchPhone = 8, SchContact = 9, SchTargets = 10, SchDoctor = 11, SchRemark = 12, SchSent = 13,
+        SchResults = 14, SchUserName = 15, SchCustcd = 16, SchOrddat = 17, SchStatim = 18, SchOrdtim = 19,
+        SchRectyp = 20, SchSendat = 21, SchRltdat = 22, SchUserid = 23, SchColumns = 24, SchShown = 16
+    };
+
     explicit THEL011F1(QWidget* parent = nullptr);
     ~THEL011F1() override;
 

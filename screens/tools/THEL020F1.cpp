@@ -1,4 +1,6 @@
 #include "screens/tools/THEL020F1.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/Radios.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL020F1.h"
@@ -22,6 +24,7 @@
 #include <QKeyEvent>
 #include <QScopeGuard>
 #include <QTableWidgetItem>
+#include <iterator>
 
 namespace {
 
@@ -31,21 +34,12 @@ const qvs::ScreenRegistrar hel020Registration("HEL020F1", [](QWidget* parent) ->
 
 const char* const hel020Kinds[] = {"MEM", "DOT", "JUG", "MEA", "XRA", "CST"};
 const QStringList hel020NoticeHeader = {"순번", "등록일자", "종료일자", "상세내용(0)"};
-constexpr int hel020NoticeKey = 4;  // GRPCOD, ORDDAT, ORDNUM, ENDDAT
 const QStringList hel020ReviewHeader = {"순번",     "검진차수",  "사업장명(0)", "검진기간", "의뢰일자",
                                         "판정일자", "발송일자",  "의무완료일",  "담당의사1", "담당의사2",
                                         "당담자",   "X선결과",   "특수결과",    "검진형태", "비고"};
-constexpr int hel020Mark = 15;  // then the stored values below
+// The stored values a review row carries, in column order from RevCustcd on.
 const char* const hel020Carried[] = {"CUSTCD", "EXMTYP", "EXMSEQ", "STADAT", "ENDDAT", "PRNDAT", "XRADAT",
                                      "SPCDAT", "EXEDAT", "JUGDAT", "CHKDAT", "DOCTOR", "DOCTO2", "USERID"};
-constexpr int hel020Carry = 16;
-int hel020Col(const char* name)
-{
-    for (int i = 0; i < 14; ++i)
-        if (qstrcmp(hel020Carried[i], name) == 0)
-            return hel020Carry + i;
-    return -1;
-}
 
 void hel020SelectCode(QComboBox* box, const QString& code)
 {
@@ -61,11 +55,11 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
     ui->setupUi(this);
     qvs::LimitToColumns(IMVIEWMT, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
-    memtyp_ = hel::RadioGroup(ui->rg_memtyp);
-    exmtyp_ = hel::RadioGroup(ui->rg_exmtyp);
-    exmseq_ = hel::RadioGroup(ui->rg_exmseq);
-    hel::ResetGrid(ui->AdvStringGrid1, hel020NoticeHeader, hel020NoticeKey + 4);
-    hel::ResetGrid(ui->AdvStringGrid2, hel020ReviewHeader, hel020Carry + 14);
+    memtyp_ = kit::NumberedRadios(ui->rg_memtyp, 0);
+    exmtyp_ = kit::NumberedRadios(ui->rg_exmtyp, 0);
+    exmseq_ = kit::NumberedRadios(ui->rg_exmseq, 0);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel020NoticeHeader, NoteColumns);
+    kit::ResetListGrid(ui->AdvStringGrid2, hel020ReviewHeader, RevColumns);
     ui->me_enddat->setText(QStringLiteral("99999999"));
     ui->bbt_update->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
@@ -210,7 +204,7 @@ void THEL020F1::listNotices()
 {
     StringGrid* g = ui->AdvStringGrid1;
     hel::EmptyRows(g);
-    g->setCells(3, 0, QStringLiteral("상세내용(0)"));
+    g->setCells(NoteText, 0, QStringLiteral("상세내용(0)"));
     kit::BusyCursor busy;
     RIMPLANPT r;
     const int n = r.ListByDateRangeWithText(kind(), hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()));
@@ -220,12 +214,10 @@ void THEL020F1::listNotices()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(3, 0, QStringLiteral("상세내용(%1)").arg(n));
+    g->setCells(NoteText, 0, QStringLiteral("상세내용(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), hel::ListDate(r.ENDDAT[i]),
-                                   r.REMARK[i], r.GRPCOD[i], r.ORDDAT[i], r.ORDNUM[i], r.ENDDAT[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
+        g->setRow(i + 1, {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), hel::ListDate(r.ENDDAT[i]), r.REMARK[i],
+                          r.GRPCOD[i], r.ORDDAT[i], r.ORDNUM[i], r.ENDDAT[i]});
     }
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -239,16 +231,16 @@ void THEL020F1::AdvStringGrid1Click()
     ui->mm_remak2->clear();
     ui->me_enddat->setText(QStringLiteral("99999999"));
     const int row = current(1);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(NoteStart, row).isEmpty())
         return;
     ui->bbt_update->setEnabled(true);
     ui->bbt_delete->setEnabled(true);
     {
         const QSignalBlocker quiet(ui->dtp_orddat);
-        ui->dtp_orddat->setDate(QDate::fromString(g->cells(hel020NoticeKey + 1, row), QStringLiteral("yyyyMMdd")));
+        ui->dtp_orddat->setDate(QDate::fromString(g->cells(NoteOrddat, row), QStringLiteral("yyyyMMdd")));
     }
-    ui->me_enddat->setText(g->cells(hel020NoticeKey + 3, row));
-    ui->mm_remak2->setPlainText(g->cells(3, row).trimmed());
+    ui->me_enddat->setText(g->cells(NoteEnddat, row));
+    ui->mm_remak2->setPlainText(g->cells(NoteText, row).trimmed());
 }
 
 void THEL020F1::bbt_insertClick()
@@ -319,7 +311,7 @@ void THEL020F1::bbt_updateClick()
     if (ui->PageControl1->currentIndex() == 0) {
         StringGrid* g = ui->AdvStringGrid1;
         const int row = current(1);
-        if (g->cells(1, row).isEmpty())
+        if (g->cells(NoteStart, row).isEmpty())
             return;
         const QString enddat = ui->me_enddat->text().trimmed();
         if (!hel::IsDateText(enddat, true)) {
@@ -328,15 +320,14 @@ void THEL020F1::bbt_updateClick()
             ui->me_enddat->selectAll();
             return;
         }
-        const bool changed = hel::ChangeNotice(kind(), g->cells(hel020NoticeKey + 1, row),
-                                               g->cells(hel020NoticeKey + 2, row), enddat,
+        const bool changed = hel::ChangeNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row), enddat,
                                                ui->mm_remak2->toPlainText().trimmed());
         status(changed ? QStringLiteral("자료가 수정 되었습니다.") : QStringLiteral("수정할 자료가 없습니다."));
         listNotices();
         return;
     }
     StringGrid* g = ui->AdvStringGrid2;
-    if (g->cells(1, current(2)).isEmpty() || !reviewChecks())
+    if (g->cells(RevRound, current(2)).isEmpty() || !reviewChecks())
         return;
     IMVIEWMTRow row{.CUSTCD = ui->ed_custcd->text().trimmed(),
                     .EXMTYP = exmtyp_->checkedId() == 0 ? QStringLiteral("A") : QStringLiteral("B"),
@@ -365,20 +356,19 @@ void THEL020F1::bbt_deleteClick()
     if (ui->PageControl1->currentIndex() == 0) {
         StringGrid* g = ui->AdvStringGrid1;
         const int row = current(1);
-        if (g->cells(1, row).isEmpty())
+        if (g->cells(NoteStart, row).isEmpty())
             return;
-        const bool gone = hel::DeleteNotice(kind(), g->cells(hel020NoticeKey + 1, row), g->cells(hel020NoticeKey + 2, row));
+        const bool gone = hel::DeleteNotice(kind(), g->cells(NoteOrddat, row), g->cells(NoteOrdnum, row));
         status(gone ? QStringLiteral("자료가 삭제 되었습니다.") : QStringLiteral("삭제할 자료가 없습니다."));
         listNotices();
         return;
     }
     StringGrid* g = ui->AdvStringGrid2;
     const int row = current(2);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(RevRound, row).isEmpty())
         return;
-    RIMVIEWMT().Delete(g->cells(hel020Col("CUSTCD"), row), g->cells(hel020Col("EXMTYP"), row),
-                       g->cells(hel020Col("EXMSEQ"), row), g->cells(hel020Col("DOCTOR"), row),
-                       g->cells(hel020Col("STADAT"), row));
+    RIMVIEWMT().Delete(g->cells(RevCustcd, row), g->cells(RevExmtyp, row), g->cells(RevExmseq, row),
+                       g->cells(RevDoctor, row), g->cells(RevStadat, row));
     status(QStringLiteral("자료가 삭제 되었습니다."));
     listReviews();
 }
@@ -387,7 +377,7 @@ void THEL020F1::listReviews()
 {
     StringGrid* g = ui->AdvStringGrid2;
     hel::EmptyRows(g);
-    g->setCells(2, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(RevWorkplace, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;
     RIMVIEWMT r;
     const int n = r.ListByPeriod(hel::Ymd(ui->dtp_FromDate->date()), hel::Ymd(ui->dtp_ToDate->date()),
@@ -402,7 +392,7 @@ void THEL020F1::listReviews()
     const QHash<QString, QString> forms = kit::CodeNames(QStringLiteral("TYP"));
     const QString today = hel::Ymd(QDate::currentDate());
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("사업장명(%1)").arg(n));
+    g->setCells(RevWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const QStringList cells = {QString::number(row),
@@ -423,12 +413,13 @@ void THEL020F1::listReviews()
         for (int c = 0; c < cells.size(); ++c) {
             g->setCells(c, row, cells[c]);
             if (QTableWidgetItem* it = g->item(row, c))
-                it->setTextAlignment(c == 2 || c == 14 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+                it->setTextAlignment(c == RevWorkplace || c == RevRemark ? Qt::AlignLeft | Qt::AlignVCenter
+                                                                         : Qt::AlignCenter);
         }
         const bool overdue = hel::IsOverdue(r.CHKDAT[i], r.JUGDAT[i], today);
-        g->setCells(hel020Mark, row, overdue ? GridMark : QString());
-        for (int k = 0; k < 14; ++k)
-            g->setCells(hel020Carry + k, row, r.field(QLatin1String(hel020Carried[k]))->operator[](i));
+        g->setCells(RevMark, row, overdue ? GridMark : QString());
+        for (int k = 0; k < int(std::size(hel020Carried)); ++k)
+            g->setCells(RevCustcd + k, row, r.field(QLatin1String(hel020Carried[k]))->operator[](i));
         if (overdue)
             for (int c = 0; c < cells.size(); ++c)
                 if (QTableWidgetItem* it = g->item(row, c)) {
@@ -448,28 +439,28 @@ void THEL020F1::AdvStringGrid2Click()
     ui->bbt_delete->setEnabled(false);
     ClearReviewFields();
     const int row = current(2);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(RevRound, row).isEmpty())
         return;
     ui->bbt_update->setEnabled(true);
     ui->bbt_delete->setEnabled(true);
-    auto v = [&](const char* name) { return g->cells(hel020Col(name), row); };
-    ui->ed_custcd->setText(v("CUSTCD"));
-    ui->pn_custnm->setText(g->cells(2, row));
-    hel020SelectCode(ui->cbx_doctor, v("DOCTOR"));
-    hel020SelectCode(ui->cbx_docto2, v("DOCTO2"));
-    ui->ed_userid->setText(v("USERID"));
-    ui->pn_usernm->setText(g->cells(10, row));
-    ui->ed_exedat->setText(v("EXEDAT"));
-    ui->ed_jugdat->setText(v("JUGDAT"));
-    ui->ed_prndat->setText(v("PRNDAT"));
-    ui->ed_stadat->setText(v("STADAT"));
-    ui->ed_enddat->setText(v("ENDDAT"));
-    ui->ed_chkdat->setText(v("CHKDAT"));
-    ui->ed_xradat->setText(v("XRADAT"));
-    ui->ed_spcdat->setText(v("SPCDAT"));
-    ui->ed_remark->setText(g->cells(14, row));
-    exmtyp_->button(v("EXMTYP") == QLatin1String("A") ? 0 : 1)->setChecked(true);
-    if (QAbstractButton* b = exmseq_->button(v("EXMSEQ").toInt() - 1))
+    auto v = [&](ReviewCol c) { return g->cells(c, row); };
+    ui->ed_custcd->setText(v(RevCustcd));
+    ui->pn_custnm->setText(g->cells(RevWorkplace, row));
+    hel020SelectCode(ui->cbx_doctor, v(RevDoctor));
+    hel020SelectCode(ui->cbx_docto2, v(RevDocto2));
+    ui->ed_userid->setText(v(RevUserid));
+    ui->pn_usernm->setText(g->cells(RevClerk, row));
+    ui->ed_exedat->setText(v(RevExedat));
+    ui->ed_jugdat->setText(v(RevJugdat));
+    ui->ed_prndat->setText(v(RevPrndat));
+    ui->ed_stadat->setText(v(RevStadat));
+    ui->ed_enddat->setText(v(RevEnddat));
+    ui->ed_chkdat->setText(v(RevChkdat));
+    ui->ed_xradat->setText(v(RevXradat));
+    ui->ed_spcdat->setText(v(RevSpcdat));
+    ui->ed_remark->setText(g->cells(RevRemark, row));
+    exmtyp_->button(v(RevExmtyp) == QLatin1String("A") ? 0 : 1)->setChecked(true);
+    if (QAbstractButton* b = exmseq_->button(v(RevExmseq).toInt() - 1))
         b->setChecked(true);
 }
 

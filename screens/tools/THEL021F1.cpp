@@ -1,4 +1,5 @@
 #include "screens/tools/THEL021F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL021F1.h"
 
@@ -25,7 +26,7 @@ THEL021F1::THEL021F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL021F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    cantyp_ = hel::RadioGroup(ui->rg_cantyp);
+    cantyp_ = kit::NumberedRadios(ui->rg_cantyp, 0);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL021F1::bbt_insertClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &THEL021F1::bbt_SelectClick);

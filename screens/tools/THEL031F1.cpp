@@ -1,4 +1,5 @@
 #include "screens/tools/THEL031F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Codes.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL031F1.h"
@@ -32,7 +33,6 @@ const qvs::ScreenRegistrar hel031Registration("HEL031F1", [](QWidget* parent) ->
 
 const QStringList hel031NoticeHeader = {"순번", "등록일자", "종료일자", "상세내용(0)"};
 const QStringList hel031GroupHeader = {"검진일자", "사업장명(0)", "인원", "차수"};
-constexpr int hel031GroupKey = 4;  // ORDDAT, CUSTCD
 const QStringList hel031VisitHeader = {"순번", "검진일자", "수진번호", "수진자명", "검진종류", "묶음명(0)"};
 const QStringList hel031ScheduleHeader = {"순번",   "실시일자", "요일",     "명단",     "출발",
                                           "시작",   "사업장명(0)", "소재지", "전화번호", "담당자",
@@ -57,13 +57,13 @@ THEL031F1::THEL031F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL031F1)
     ui->bbt_Select->setVisible(false);
     for (StringGrid* g : {ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9, ui->AdvStringGrid10,
                           ui->AdvStringGrid11, ui->AdvStringGrid12})
-        hel::ResetGrid(g, hel031NoticeHeader, 4);
-    hel::ResetGrid(ui->AdvStringGrid2, hel031GroupHeader, hel031GroupKey + 2);
-    hel::ResetGrid(ui->AdvStringGrid4, hel031GroupHeader, hel031GroupKey + 2);
-    hel::ResetGrid(ui->AdvStringGrid3, hel031VisitHeader, 6);
-    hel::ResetGrid(ui->AdvStringGrid5, hel031VisitHeader, 6);
-    hel::ResetGrid(ui->AdvStringGrid6, hel031ScheduleHeader, 15);
-    hel::ResetGrid(ui->AdvStringGrid13, hel031ReviewHeader, 15);
+        kit::ResetListGrid(g, hel031NoticeHeader, THEL031F1::NoteColumns);
+    kit::ResetListGrid(ui->AdvStringGrid2, hel031GroupHeader, GroupColumns);
+    kit::ResetListGrid(ui->AdvStringGrid4, hel031GroupHeader, GroupColumns);
+    kit::ResetListGrid(ui->AdvStringGrid3, hel031VisitHeader, VisitColumns);
+    kit::ResetListGrid(ui->AdvStringGrid5, hel031VisitHeader, VisitColumns);
+    kit::ResetListGrid(ui->AdvStringGrid6, hel031ScheduleHeader, SchColumns);
+    kit::ResetListGrid(ui->AdvStringGrid13, hel031ReviewHeader, RevColumns);
     for (QPlainTextEdit* m : {ui->mm_main2, ui->mm_main6, ui->mm_main7, ui->mm_main8, ui->mm_main9})
         m->setReadOnly(true);
 
@@ -172,7 +172,7 @@ void THEL031F1::bbt_SelectClick()
 void THEL031F1::listNotices(StringGrid* g, QPlainTextEdit* memo, const QString& kind)
 {
     hel::EmptyRows(g);
-    g->setCells(3, 0, QStringLiteral("상세내용(0)"));
+    g->setCells(NoteText, 0, QStringLiteral("상세내용(0)"));
     kit::BusyCursor busy;
     // Open notices and those that ended in the last 60 days; one that ends after
     // today is still open and listed too.
@@ -180,13 +180,11 @@ void THEL031F1::listNotices(StringGrid* g, QPlainTextEdit* memo, const QString& 
     const int n = r.ListOpenWithText(kind, hel::Ymd(today().addDays(-60)));
     if (n > 0) {
         g->setRowCount(n + 1);
-        g->setCells(3, 0, QStringLiteral("상세내용(%1)").arg(n));
+        g->setCells(NoteText, 0, QStringLiteral("상세내용(%1)").arg(n));
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), hel::ListDate(r.ENDDAT[i]),
-                                       r.REMARK[i]};
-            for (int c = 0; c < 4; ++c)
-                g->setCells(c, i + 1, cells[c]);
-            hel031Center(g, i + 1, {0, 1, 2});
+            g->setRow(i + 1,
+                      {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), hel::ListDate(r.ENDDAT[i]), r.REMARK[i]});
+            hel031Center(g, i + 1, {NoteNumber, NoteStart, NoteEnd});
         }
     }
     busy.release();
@@ -198,32 +196,30 @@ void THEL031F1::noticeClick(StringGrid* g, QPlainTextEdit* memo)
 {
     memo->clear();
     const int row = std::max(g->currentRow(), 1);
-    if (!g->cells(1, row).isEmpty())
-        memo->setPlainText(g->cells(3, row));
+    if (!g->cells(NoteStart, row).isEmpty())
+        memo->setPlainText(g->cells(NoteText, row));
 }
 
 void THEL031F1::listGroups(StringGrid* groups, StringGrid* visits, const QString& kind)
 {
     const hel::Window w = kind == QLatin1String("JGN") ? hel::NotSentWindow(today()) : hel::NotJudgedWindow(today());
     hel::EmptyRows(groups);
-    groups->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    groups->setCells(GroupName, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.CountJudgementPending(w.from, w.to, QString(), kind);
     busy.release();
     if (n < 1) {
         hel::EmptyRows(visits);
-        visits->setCells(5, 0, QStringLiteral("묶음명(0)"));
+        visits->setCells(VisitPackage, 0, QStringLiteral("묶음명(0)"));
         return;
     }
-    groups->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    groups->setCells(GroupName, 0, QStringLiteral("사업장명(%1)").arg(n));
     groups->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {hel::ListDate(r.ORDDAT[i]), r.CUSTNM[i], r.PATNUM[i], r.EXMSEQ[i], r.ORDDAT[i],
-                                   r.CUSTCD[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            groups->setCells(c, i + 1, cells[c]);
-        hel031Center(groups, i + 1, {0, 2, 3});
+        groups->setRow(i + 1,
+                       {hel::ListDate(r.ORDDAT[i]), r.CUSTNM[i], r.PATNUM[i], r.EXMSEQ[i], r.ORDDAT[i], r.CUSTCD[i]});
+        hel031Center(groups, i + 1, {GroupDate, GroupPeople, GroupRound});
     }
     groups->setCurrentCell(1, 0);
     if (groups == ui->AdvStringGrid2)
@@ -236,8 +232,8 @@ void THEL031F1::AdvStringGrid2Click()
 {
     StringGrid* g = ui->AdvStringGrid2;
     const int row = std::max(g->currentRow(), 1);
-    if (!g->cells(1, row).isEmpty())
-        ShowPendingVisits(g->cells(hel031GroupKey + 1, row), g->cells(hel031GroupKey, row), g->cells(3, row),
+    if (!g->cells(GroupName, row).isEmpty())
+        ShowPendingVisits(g->cells(GroupCustcd, row), g->cells(GroupOrddat, row), g->cells(GroupRound, row),
                           QStringLiteral("ASG03"));
 }
 
@@ -245,8 +241,8 @@ void THEL031F1::AdvStringGrid4Click()
 {
     StringGrid* g = ui->AdvStringGrid4;
     const int row = std::max(g->currentRow(), 1);
-    if (!g->cells(1, row).isEmpty())
-        ShowPendingVisits(g->cells(hel031GroupKey + 1, row), g->cells(hel031GroupKey, row), g->cells(3, row),
+    if (!g->cells(GroupName, row).isEmpty())
+        ShowPendingVisits(g->cells(GroupCustcd, row), g->cells(GroupOrddat, row), g->cells(GroupRound, row),
                           QStringLiteral("ASG05"));
 }
 
@@ -256,24 +252,19 @@ void THEL031F1::ShowPendingVisits(const QString& custcd, const QString& orddat, 
     const bool notSent = selector == QLatin1String("ASG03");
     StringGrid* g = notSent ? ui->AdvStringGrid3 : ui->AdvStringGrid5;
     hel::EmptyRows(g);
-    g->setCells(5, 0, QStringLiteral("묶음명(0)"));
+    g->setCells(VisitPackage, 0, QStringLiteral("묶음명(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListJudgementPending(orddat, exmseq, custcd, notSent ? QStringLiteral("JGN") : QStringLiteral("JGY"));
     if (n > 0) {
         const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
-        g->setCells(5, 0, QStringLiteral("묶음명(%1)").arg(n));
+        g->setCells(VisitPackage, 0, QStringLiteral("묶음명(%1)").arg(n));
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
-            const QStringList cells = {QString::number(i + 1),
-                                       hel::ListDate(r.ORDDAT[i]),
-                                       r.PATNUM[i],
-                                       r.PATNME[i],
-                                       hel::KindsText(r.PKGCOD[i], [&](const QString& c) { return kinds.value(c); }),
-                                       r.PKGNME[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, i + 1, cells[c]);
-            hel031Center(g, i + 1, {0, 1, 2, 3});
+            g->setRow(i + 1,
+                      {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
+                       hel::KindsText(r.PKGCOD[i], [&](const QString& c) { return kinds.value(c); }), r.PKGNME[i]});
+            hel031Center(g, i + 1, {VisitNumber, VisitDate, VisitPatnum, VisitName});
         }
     }
     busy.release();
@@ -284,36 +275,26 @@ void THEL031F1::listSchedule()
     StringGrid* g = ui->AdvStringGrid6;
     const auto [sunday, saturday] = hel::WeekOf(QDate::currentDate());
     hel::EmptyRows(g);
-    g->setCells(6, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(SchWorkplace, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;
     RIMPLANMT r;
     const int n = r.ListWithWorkplaceAndText(QString(), hel::Ymd(sunday), hel::Ymd(saturday), ui->pn_sortyp->text(),
                                              ui->pn_sortp2->text());
     if (n > 0) {
         const QHash<QString, QString> weekdays = kit::CodeNames(QStringLiteral("DOW"));
-        g->setCells(6, 0, QStringLiteral("사업장명(%1)").arg(n));
+        g->setCells(SchWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
         g->setRowCount(n + 1);
         for (int i = 0; i < n; ++i) {
             const QDate day = QDate::fromString(r.ORDDAT[i], QStringLiteral("yyyyMMdd"));
-            const QStringList cells = {
-                QString::number(i + 1),
-                hel::ListDate(r.ORDDAT[i]),
-                day.isValid() ? weekdays.value(QString::number(hel::WeekdayNumber(day))) : QString(),
-                r.RECTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
-                hel::ListTime(r.STATIM[i]),
-                hel::ListTime(r.ORDTIM[i]),
-                r.CUSTNM[i],
-                r.ADDRS1[i] + u' ' + r.ADDRS2[i],
-                r.CTTEN1[i],
-                r.CONTA1[i],
-                r.ORDTXT[i],
-                r.REMARK[i],
-                hel::ListDate(r.SENDAT[i]),
-                hel::ListDate(r.RLTDAT[i]),
-                r.USERNM[i]};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, i + 1, cells[c]);
-            hel031Center(g, i + 1, {0, 1, 2, 3, 4, 5, 12, 13, 14});
+            g->setRow(i + 1, {QString::number(i + 1), hel::ListDate(r.ORDDAT[i]),
+                              day.isValid() ? weekdays.value(QString::number(hel::WeekdayNumber(day))) : QString(),
+                              r.RECTYP[i] == QLatin1String("Y") ? QStringLiteral("○") : QString(),
+                              hel::ListTime(r.STATIM[i]), hel::ListTime(r.ORDTIM[i]), r.CUSTNM[i],
+                              r.ADDRS1[i] + u' ' + r.ADDRS2[i], r.CTTEN1[i], r.CONTA1[i], r.ORDTXT[i], r.REMARK[i],
+                              hel::ListDate(r.SENDAT[i]), hel::ListDate(r.RLTDAT[i]), r.USERNM[i]});
+            hel031Center(
+                g, i + 1,
+                {SchNumber, SchDate, SchWeekday, SchList, SchDeparture, SchStart, SchSent, SchResults, SchRequested});
         }
     }
     busy.release();
@@ -326,8 +307,8 @@ void THEL031F1::AdvStringGrid6Click()
     StringGrid* g = ui->AdvStringGrid6;
     const int row = std::max(g->currentRow(), 1);
     ui->mm_remark->clear();
-    if (!g->cells(1, row).isEmpty())
-        ui->mm_remark->setPlainText(g->cells(11, row));
+    if (!g->cells(SchDate, row).isEmpty())
+        ui->mm_remark->setPlainText(g->cells(SchRemark, row));
 }
 
 void THEL031F1::AdvStringGrid6ClickCell(int row, int col)
@@ -348,7 +329,7 @@ void THEL031F1::ShowReviewPanel()
     RIMVIEWMT r;
     const int n = r.ListPending(QString(), G_UserId, G_UserLevel == QLatin1String("2") ? QStringLiteral("DOT") : QString());
     hel::EmptyRows(g);
-    g->setCells(2, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(RevWorkplace, 0, QStringLiteral("사업장명(0)"));
     if (n < 1) {
         ui->pn_exmtyp->setVisible(false);
         ui->pn_notviw->setVisible(true);
@@ -357,26 +338,18 @@ void THEL031F1::ShowReviewPanel()
     const QHash<QString, QString> doctors = kit::CodeNames(QStringLiteral("DOT"));
     const QHash<QString, QString> forms = kit::CodeNames(QStringLiteral("TYP"));
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("사업장명(%1)").arg(n));
+    g->setCells(RevWorkplace, 0, QStringLiteral("사업장명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1),
-                                   r.EXMSEQ[i] + QStringLiteral("차"),
-                                   r.CUSTNM[i],
-                                   hel::ListDate(r.STADAT[i]) + QStringLiteral(" ~ ") + hel::ListDate(r.ENDDAT[i]),
-                                   hel::ListDate(r.EXEDAT[i]),
-                                   hel::ListDate(r.JUGDAT[i]),
-                                   hel::ListDate(r.PRNDAT[i]),
-                                   hel::ListDate(r.CHKDAT[i]),
-                                   r.DOCTNM[i],
-                                   r.DOCTO2[i].isEmpty() ? QString() : doctors.value(r.DOCTO2[i]),
-                                   r.USERNM[i],
-                                   hel::ListDate(r.XRADAT[i]),
-                                   hel::ListDate(r.SPCDAT[i]),
-                                   forms.value(r.EXMTYP[i]),
-                                   r.REMARK[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
-        hel031Center(g, i + 1, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+        g->setRow(i + 1,
+                  {QString::number(i + 1), r.EXMSEQ[i] + QStringLiteral("차"), r.CUSTNM[i],
+                   hel::ListDate(r.STADAT[i]) + QStringLiteral(" ~ ") + hel::ListDate(r.ENDDAT[i]),
+                   hel::ListDate(r.EXEDAT[i]), hel::ListDate(r.JUGDAT[i]), hel::ListDate(r.PRNDAT[i]),
+                   hel::ListDate(r.CHKDAT[i]), r.DOCTNM[i],
+                   r.DOCTO2[i].isEmpty() ? QString() : doctors.value(r.DOCTO2[i]), r.USERNM[i],
+                   hel::ListDate(r.XRADAT[i]), hel::ListDate(r.SPCDAT[i]), forms.value(r.EXMTYP[i]), r.REMARK[i]});
+        hel031Center(g, i + 1,
+                     {RevNumber, RevRound, RevPeriod, RevRequested, RevJudged, RevSent, RevDue, RevDoctor1, RevDoctor2,
+                      RevClerk, RevXray, RevSpecial, RevForm});
     }
     ui->pn_notviw->setVisible(false);
     ui->pn_exmtyp->setVisible(true);
@@ -393,13 +366,13 @@ void THEL031F1::Panel4DblClick() { ShowReviewPanel(); }
 void THEL031F1::jumpToWorkList(StringGrid* groups, const char* form)
 {
     const int row = std::max(groups->currentRow(), 1);
-    if (groups->cells(1, row).isEmpty())
+    if (groups->cells(GroupName, row).isEmpty())
         return;
     kit::ScreenHost* main = kit::HostOf(this);
     if (!main)
         return;
-    const QDate day = QDate::fromString(groups->cells(hel031GroupKey, row), QStringLiteral("yyyyMMdd"));
-    const QString custcd = groups->cells(hel031GroupKey + 1, row), custnm = groups->cells(1, row);
+    const QDate day = QDate::fromString(groups->cells(GroupOrddat, row), QStringLiteral("yyyyMMdd"));
+    const QString custcd = groups->cells(GroupCustcd, row), custnm = groups->cells(GroupName, row);
     main->openPreparedChild(QLatin1String(form), 5, [&](QWidget* w) {
         for (const char* n : {"dtp_FromDate", "dtp_ToDate"})
             if (auto* d = w->findChild<QDateEdit*>(QLatin1String(n)))

@@ -1,4 +1,5 @@
 #include "screens/tools/THEL040F1.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/BusyCursor.h"
 #include "ui_THEL040F1.h"
 
@@ -28,7 +29,7 @@ THEL040F1::THEL040F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL040F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    hel::ResetGrid(ui->AdvStringGrid1, hel040Header, 4);
+    kit::ResetListGrid(ui->AdvStringGrid1, hel040Header, PlaceColumns);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL040F1::bbt_insertClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_cst, &QPushButton::clicked, this, &THEL040F1::bbt_cstClick);
@@ -77,7 +78,7 @@ void THEL040F1::bbt_SelectClick()
         const QSignalBlocker quiet(g);
         hel::EmptyRows(g);
     }
-    g->setCells(1, 0, QStringLiteral("사업장명(0)"));
+    g->setCells(PlaceName, 0, QStringLiteral("사업장명(0)"));
     kit::BusyCursor busy;
     RIMCUSTMT r;
     const int n = r.ListByNameOrCode(ui->ed_cst->text().trimmed(), QStringLiteral("1"), QString(), QString(), QString());
@@ -90,13 +91,9 @@ void THEL040F1::bbt_SelectClick()
     {
         const QSignalBlocker quiet(g);
         g->setRowCount(n + 1);
-        g->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
-        for (int i = 0; i < n; ++i) {
-            g->setCells(0, i + 1, QString::number(i + 1));
-            g->setCells(1, i + 1, r.CUSTNM[i]);
-            g->setCells(2, i + 1, r.CUSTCD[i]);
-            g->setCells(3, i + 1, r.CUSTYP[i]);
-        }
+        g->setCells(PlaceName, 0, QStringLiteral("사업장명(%1)").arg(n));
+        for (int i = 0; i < n; ++i)
+            g->setRow(i + 1, {QString::number(i + 1), r.CUSTNM[i], r.CUSTCD[i], r.CUSTYP[i]});
         g->setCurrentCell(1, 0);
     }
     ui->StatusBar1->showMessage(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
@@ -108,10 +105,10 @@ void THEL040F1::AdvStringGrid1Click()
     StringGrid* g = ui->AdvStringGrid1;
     ui->mm_remark->clear();
     const int row = std::max(g->currentRow(), 1);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(PlaceName, row).isEmpty())
         return;
     RIMMEMOCT note;
-    if (note.SelectByKey(g->cells(2, row)) > 0)
+    if (note.SelectByKey(g->cells(PlaceCode, row)) > 0)
         ui->mm_remark->setPlainText(note.REMARK.text());
 }
 
@@ -119,7 +116,7 @@ bool THEL040F1::FindWorkplace(const QString& custcd)
 {
     StringGrid* g = ui->AdvStringGrid1;
     for (int row = 1; row < g->rowCount(); ++row)
-        if (!g->cells(1, row).isEmpty() && g->cells(2, row) == custcd) {
+        if (!g->cells(PlaceName, row).isEmpty() && g->cells(PlaceCode, row) == custcd) {
             g->setCurrentCell(row, 0);
             AdvStringGrid1Click();
             return true;
@@ -137,9 +134,9 @@ void THEL040F1::bbt_insertClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = std::max(g->currentRow(), 1);
-    if (g->cells(1, row).isEmpty())
+    if (g->cells(PlaceName, row).isEmpty())
         return;
-    if (hel::SaveWorkplaceNote(g->cells(2, row), ui->mm_remark->toPlainText().trimmed()))
+    if (hel::SaveWorkplaceNote(g->cells(PlaceCode, row), ui->mm_remark->toPlainText().trimmed()))
         ui->StatusBar1->showMessage(QStringLiteral("자료가 저장 되었습니다."));
 }
 

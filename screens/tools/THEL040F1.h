@@ -10,6 +10,9 @@ class THEL040F1;
 class THEL040F1 : public QWidget {
     Q_OBJECT
 public:
+    // The workplace list (AdvStringGrid1); code and type are not shown.
+    enum WorkplaceCol { PlaceNumber = 0, PlaceName = 1, PlaceCode = 2, PlaceType = 3, PlaceColumns = 4 };
+
     explicit THEL040F1(QWidget* parent = nullptr);
     ~THEL040F1() override;
 

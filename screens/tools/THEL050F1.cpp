@@ -54,11 +54,10 @@ THEL050F1::THEL050F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL050F1)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     ui->bbt_conve2->setVisible(false);
-    ui->AdvStringGrid3->setColCount(8);
+    ui->AdvStringGrid3->setColCount(FeeColumns);
     ui->AdvStringGrid3->setRowCount(2);
     ui->AdvStringGrid3->setFixedRows(1);
-    for (int c = 0; c < 8; ++c)
-        ui->AdvStringGrid3->setCells(c, 0, hel050UploadHeader[c]);
+    ui->AdvStringGrid3->setRow(0, hel050UploadHeader);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &THEL050F1::bbt_SelectClick);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &THEL050F1::bbt_converClick);
     connect(ui->bbt_filopn1, &QPushButton::clicked, this, &THEL050F1::bbt_filopn1Click);
@@ -181,18 +180,17 @@ bool THEL050F1::LoadFeeFile(const QString& fileName)
     StringGrid* g = ui->AdvStringGrid3;
     ClearGridKeepRowCount(g);
     g->setRowCount(std::max<qsizetype>(rows.size(), 2));
-    g->setCells(1, 0, QStringLiteral("검사항목(0)"));
-    int width = 8;
+    g->setCells(FeeName, 0, QStringLiteral("검사항목(0)"));
+    int width = FeeColumns;
     for (const QStringList& r : rows)
         width = std::max<int>(width, r.size());
     g->setColCount(width);
     for (int k = 0; k < rows.size(); ++k)
-        for (int j = 0; j < rows[k].size(); ++j)
-            g->setCells(j, k, rows[k][j]);
+        g->setRow(k, rows[k]);
     if (!rows.isEmpty())
         g->setRowCount(rows.size());
     const int n = std::max<int>(int(rows.size()) - 1, 0);
-    g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(n));
+    g->setCells(FeeName, 0, QStringLiteral("검사항목(%1)").arg(n));
     status(QString::number(n) + QStringLiteral("건의 자료가 조회되었습니다."));
     return true;
 }

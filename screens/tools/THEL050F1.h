@@ -16,6 +16,12 @@ class StringGrid;
 class THEL050F1 : public QWidget {
     Q_OBJECT
 public:
+    // The fee file's grid (AdvStringGrid3): the file's columns as read, at least these.
+    enum FeeCol {
+        FeeCode = 0, FeeName = 1, FeeAmount = 2, FeeInsAmount = 3, FeeHospitalCode = 4, FeeHospitalName = 5,
+        FeeHospitalAmount = 6, FeeHospitalInsAmount = 7, FeeColumns = 8
+    };
+
     explicit THEL050F1(QWidget* parent = nullptr);
     ~THEL050F1() override;
 

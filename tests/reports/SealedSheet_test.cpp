@@ -126,7 +126,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         G_UserLevel = QStringLiteral("2");
         auto code = [](const char* g, const char* c, const char* n, const char* t = "") {
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
@@ -174,7 +173,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         G_UserLevel.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
@@ -235,6 +233,7 @@ protected:
 
     drive::FakePrinters printers_;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
     static inline int itemNo_ = 0;
 };
 
@@ -302,7 +301,7 @@ TEST_P(SealedSheet, SheetCarriesHeaderHazardJudgementDentalAndResults)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);
-    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    const int p1 = g->cells(resultreport::ColPatnum, 1) == "P1" ? 1 : 2;
     QStringList cells;
     for (int c = 0; c < g->colCount(); ++c)
         cells << g->cells(c, p1);
@@ -353,7 +352,7 @@ TEST_P(SealedSheet, PdfOfASheetPutsItsTextsOnTheStationeryPositions)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);
-    const int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
+    const int p1 = g->cells(resultreport::ColPatnum, 1) == "P1" ? 1 : 2;
     QStringList cells;
     for (int c = 0; c < g->colCount(); ++c)
         cells << g->cells(c, p1);
@@ -446,13 +445,13 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     auto* lines = dlg->findChild<StringGrid*>("AdvStringGrid1");
     EXPECT_EQ(dlg->findChild<QLabel*>("pn_pat")->text(), "홍길동");
     ASSERT_EQ(lines->rowCount(), 2);
-    EXPECT_EQ(lines->cells(3, 0), "소견명(1)");
-    EXPECT_EQ(lines->cells(5, 1), "소음");
-    EXPECT_EQ(lines->cells(6, 1), "가능");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFinding, 0), "소견명(1)");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcHazards, 1), "소음");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFitness, 1), "가능");
     auto* recorded = dlg->findChild<StringGrid*>("AdvStringGrid3");
     auto* offeredMan = dlg->findChild<StringGrid*>("AdvStringGrid6");
-    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(1)");
-    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(2)");
+    EXPECT_EQ(recorded->cells(TPRN031F1::CcName, 0), "선택된 유해인자(1)");
+    EXPECT_EQ(offeredMan->cells(TPRN031F1::CcName, 0), "선택 가능한 사후관리(2)");
 
     // The types of the line.
     auto* jugtyp = dlg->findChild<QComboBox*>("cbx_jugtyp");
@@ -460,7 +459,7 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_updateClick();
     EXPECT_EQ(column("QVSOCSD", "SELECT JUGTYP FROM IMJUDGMT WHERE JUGCOD = 'J1'"), QStringList{"A"});
     EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "자료가 수정 되었습니다.");
-    EXPECT_EQ(lines->cells(2, 1), "A");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcJudge, 1), "A");
 
     // A follow-up code moved in, one of the offered ones.
     offeredMan->setCurrentCell(1, 0);
@@ -468,8 +467,8 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_Pagup3Click();
     EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '2'"), QStringList{"M2"});
     EXPECT_EQ(dlg->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "M2 근무 중 치료 자료가 등록되었습니다.");
-    EXPECT_EQ(offeredMan->cells(0, 0), "선택 가능한 사후관리(1)");
-    EXPECT_EQ(lines->cells(7, 1), "근무중치료");  // follow-up names without blanks
+    EXPECT_EQ(offeredMan->cells(TPRN031F1::CcName, 0), "선택 가능한 사후관리(1)");
+    EXPECT_EQ(lines->cells(TPRN031F1::LcFollowUps, 1), "근무중치료");  // follow-up names without blanks
 
     // Removal asks first; No keeps the row.
     recorded->setCurrentCell(1, 0);
@@ -489,7 +488,7 @@ TEST_P(SealedSheet, CorrectionDialogSavesTypesMovesCodesAndChecksRights)
     dlg->bbt_Pagdn2Click();
     answer.stop();
     EXPECT_EQ(column("QVSOCSD", "SELECT NOXCOD FROM IMJUDGNT WHERE NOXTYP = '1'"), QStringList());
-    EXPECT_EQ(recorded->cells(0, 0), "선택된 유해인자(0)");
+    EXPECT_EQ(recorded->cells(TPRN031F1::CcName, 0), "선택된 유해인자(0)");
 
     // Nothing marked.
     messages_.clear();
@@ -523,16 +522,16 @@ TEST_P(SealedSheet, RegistersListPrintEveryRowAndExport)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g1 = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g1->rowCount(), 3);
-    EXPECT_EQ(g1->cells(11, 0), "묶음명(2)");
-    EXPECT_EQ(g1->cells(10, 1), "2024-02-03");
-    EXPECT_EQ(g1->cells(8, 1), "직장");
+    EXPECT_EQ(g1->cells(noticeregister::DcPackage, 0), "묶음명(2)");
+    EXPECT_EQ(g1->cells(noticeregister::DcSent, 1), "2024-02-03");
+    EXPECT_EQ(g1->cells(noticeregister::DcInsurance, 1), "직장");
 
     w->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     auto* g2 = w->findChild<StringGrid*>("AdvStringGrid2");
     ASSERT_EQ(g2->rowCount(), 2);
-    EXPECT_EQ(g2->cells(9, 0), "2차검진 대상질환(1)");
-    EXPECT_EQ(g2->cells(9, 1), "고혈압 의심, 당뇨 의심");
+    EXPECT_EQ(g2->cells(noticeregister::RcFindings, 0), "2차검진 대상질환(1)");
+    EXPECT_EQ(g2->cells(noticeregister::RcFindings, 1), "고혈압 의심, 당뇨 의심");
     EXPECT_EQ(w->ExcelTitle(), " 2차 검진대상자 관리대장 - 한국상사");
     EXPECT_EQ(w->ExcelList().shownColumns().size(), 18);
 

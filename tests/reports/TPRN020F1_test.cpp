@@ -70,7 +70,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         auto code = [](const char* g, const char* c, const char* n, const char* t = "", const char* ty = "") {
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", QString::fromUtf8(n)},
                              {"DTLTXT", QString::fromUtf8(t)}, {"DTLTYP", ty}, {"USETYP", "Y"}});
@@ -105,7 +104,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -172,6 +170,7 @@ protected:
 
     drive::FakePrinters printers_;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
     static inline int itemNo_ = 0;
 };
 

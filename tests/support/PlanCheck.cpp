@@ -6,6 +6,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
 {
     const db::ConnectionSpec target = db::Databases::definition(database);
     std::vector<RecordedStatement> statements;
+    std::vector<size_t> ofOp;  // the operation each statement belongs to
     {
         // Record on a connection of the same engine that runs nothing.
         const std::vector<QString> names = {"QVSOCSD", "QVSOCS", "QVSOCSC"};
@@ -16,9 +17,13 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
         for (const PlannedOperation& op : ops) {
             const size_t before = log->statements.size();
             op.call();
-            if (log->statements.size() != before + 1)
-                return {QStringLiteral("%1: ran %2 statements").arg(op.name).arg(log->statements.size() - before)};
-            statements.push_back(log->statements.back());
+            if (log->statements.size() == before)
+                return {QStringLiteral("%1: ran no statement").arg(op.name)};
+            // Every statement it runs (a search may first ask how common its grams are).
+            for (size_t k = before; k < log->statements.size(); ++k) {
+                statements.push_back(log->statements[k]);
+                ofOp.push_back(size_t(&op - ops.data()));
+            }
         }
         for (size_t i = 0; i < names.size(); ++i)
             db::Databases::define(names[i], saved[i]);
@@ -30,13 +35,16 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // An index searched by its first column (equality or a period's range).
     static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");
     static const QRegularExpression sqliteFts("^SCAN \\S+ VIRTUAL TABLE INDEX");
-    // A minimum or maximum read from an index end: one step, no constraint.
-    static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
-    static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid=\\?");
+    // A minimum or maximum read from an index end, or from the row-number end (a bare
+    // "SEARCH T"): one step, no constraint.
+    static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+( USING (COVERING )?INDEX \\S+)?$");
+    static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid[=>]\\?");
     // A derived table (a sorted DISTINCT list, a union) is produced by its own steps
     // and then read whole: that read is no table's.
     static const QRegularExpression sqliteSubquery("^(?:CO-ROUTINE|MATERIALIZE) (\\S+)$");
-    for (size_t i = 0; i < ops.size(); ++i) {
+    // A statement with no FROM (a row of counts) reads no table.
+    static const QRegularExpression sqliteNoTable("^SCAN CONSTANT ROW$");
+    for (size_t i = 0; i < statements.size(); ++i) {
         // PostgreSQL plans empty tables by their cost alone: first with only bitmap scans
         // allowed (which always search by a condition), then with index scans too (an
         // index end for a minimum); the statement passes when either plan is clean.
@@ -95,6 +103,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
                     continue;
                 } else if (sqliteTableStep.match(step).hasMatch() && !sqliteByEquality.match(step).hasMatch() &&
                            !sqliteFts.match(step).hasMatch() && !sqliteByRowid.match(step).hasMatch() &&
+                           !sqliteNoTable.match(step).hasMatch() &&
                            !sqliteIndexEnd.match(step).hasMatch())
                     full = true;
             }
@@ -106,7 +115,7 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
             tried << steps.join(" | ");
         }
         if (!tried.isEmpty())
-            out << QStringLiteral("%1: %2").arg(ops[i].name, tried.join("\n    "));
+            out << QStringLiteral("%1: %2").arg(ops[ofOp[i]].name, tried.join("\n    "));
     }
     if (pg)
         for (const char* setting :

@@ -1,8 +1,10 @@
 #pragma once
 // Driving screens and dialogs in tests: a screen opened as the shell opens it,
 // its children found by object name, buttons pressed and edits typed into,
-// grid rows found by a cell, the modal windows a call opens answered, and
-// printers that keep their jobs instead of printing.
+// grid rows found by a cell, the modal windows a call opens answered, the
+// shell's message boxes and questions caught, and printers that keep their
+// jobs instead of printing.
+#include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Printers.h"
 
@@ -152,6 +154,36 @@ private:
     std::function<bool(QWidget*)> special_;
     QTimer timer_;
     QElapsedTimer clock_;
+};
+
+// While it lives, the shell's message boxes give their texts to `into`
+// instead of showing; the boxes are back when it goes.
+class MessageSink {
+public:
+    explicit MessageSink(QStringList* into)
+    {
+        qvs::setMessageSink([into](qvs::MessageKind, const QString& text) { *into << text; });
+    }
+    ~MessageSink() { qvs::setMessageSink({}); }
+    MessageSink(const MessageSink&) = delete;
+    MessageSink& operator=(const MessageSink&) = delete;
+};
+
+// While it lives, the shell's warning questions are answered instead of asked:
+// by `*answer` at the time (Yes without one), each text kept in `into` when given.
+class QuestionSink {
+public:
+    explicit QuestionSink(QStringList* into = nullptr, const bool* answer = nullptr)
+    {
+        qvs::setQuestionSink([into, answer](const QString& text) {
+            if (into)
+                *into << text;
+            return answer ? *answer : true;
+        });
+    }
+    ~QuestionSink() { qvs::setQuestionSink({}); }
+    QuestionSink(const QuestionSink&) = delete;
+    QuestionSink& operator=(const QuestionSink&) = delete;
 };
 
 // The printers of a test, installed while it lives: named ones (the first the

@@ -87,6 +87,7 @@ TEST(ResidentNo, SexAndAgeAtADate)
         EXPECT_EQ(SexAgeFromResidentNoAt(no, at, 2), expected) << no.toStdString();
         EXPECT_EQ(SexAgeFromResidentNoAt(no, at, 0), expected.section(u'/', 0, 0));
         EXPECT_EQ(SexAgeFromResidentNoAt(no, at, 1), expected.section(u'/', 1, 1));
+        EXPECT_EQ(SexAgeFromResidentNoOn(no, 2, QDate::fromString(at, u"yyyy-MM-dd"_qs)), expected);
     }
 }
 

@@ -1,6 +1,7 @@
 // The eligibility look-up page: the page's values read and mapped, stored on the
 // examinee, the workplace and the visit, and handed to the opening screen.
 #include "app/dialogs/EligibilityPage.h"
+#include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSINDF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/TQVSIEXMF.h"
@@ -284,7 +285,6 @@ protected:
                          {"CANTP4", "1"},
                          {"CANTP5", "1"},
                          {"INSTYP", "N"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& text) { messages << text; });
         qvs::Config::setValue("EligibilityPortalAddress", srv.base() + "/portal");
         qvs::Config::setValue("EligibilitySiteAddress", srv.base() + "/site/");
         g_logged.clear();
@@ -293,7 +293,6 @@ protected:
     void TearDown() override
     {
         qInstallMessageHandler(previousHandler);
-        qvs::setMessageSink({});
         qvs::Config::setValue("EligibilityPortalAddress", "");
         qvs::Config::setValue("EligibilitySiteAddress", "");
         DbTest::TearDown();
@@ -361,6 +360,7 @@ protected:
 
     PageServer srv;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
     QtMessageHandler previousHandler = nullptr;
     const Cells cells = {{"copayment", "본인부담없음"}, {"stomach", "대상아님"},    {"subscriber", "직장"},
                          {"card", "1234-5678-901"},     {"breast", "본인부담없음"}, {"colorectal", font("10%부담")},

@@ -1,4 +1,5 @@
 #include "app/shell/Application.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
 
@@ -11,9 +12,8 @@ namespace {
 QString errorBoxText(const std::exception& e)
 {
     QStringList shown;
-    qvs::setMessageSink([&](qvs::MessageKind, const QString& text) { shown << text; });
+    drive::MessageSink sink(&shown);
     qvs::showError(e);
-    qvs::setMessageSink({});
     return shown.value(0);
 }
 

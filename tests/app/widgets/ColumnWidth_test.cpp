@@ -1,4 +1,5 @@
 #include "app/widgets/ColumnWidth.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Application.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Declare.h"
@@ -120,8 +121,7 @@ TEST(ColumnWidth, EditsTakeTheWidthOfTheColumnTheyAreNamedFor)
 TEST(ColumnWidth, TheDefaultHandlerShowsTheClerksText)
 {
     QStringList shown;
-    qvs::setMessageSink([&](qvs::MessageKind, const QString& text) { shown << text; });
+    drive::MessageSink sink(&shown);
     qvs::showError(db::WidthError("IMPATBAT", "PATNME", 50, 206));
-    qvs::setMessageSink({});
     EXPECT_EQ(shown, QStringList({"수진자명은 한글 25자까지 입력할 수 있습니다."}));
 }

@@ -50,6 +50,45 @@ public:
         q.bindPrefix("KEYCOL", prefix);
         return readAggregate(q, form);
     }
+    // Updates the named columns of the row's key to the row's values.
+    int UpdateColumns(const Row& row, std::initializer_list<const char*> columns)
+    {
+        db::Query q(db::Handling::None);
+        q.update(QVSTESTT, db::values(row, columns), db::Audit::None);
+        q.where(db::keyOf(QVSTESTT, row));
+        return write(q);
+    }
+    // Every column but the key, the one statement text bound in the given order.
+    int UpdateAllBut(const Row& row) { return UpdateColumns(row, db::valuesExcept(row, {"KEYCOL"})); }
+    int UpdateColumns(const Row& row, const std::vector<db::Col>& cols)
+    {
+        db::Query q(db::Handling::None);
+        q.update(QVSTESTT, cols, db::Audit::None);
+        q.where(db::keyOf(QVSTESTT, row));
+        return write(q);
+    }
+    // The keys of the rows whose KEYCOL is a or whose TXTCOL is b, the two bound in either order.
+    int ListKeyOrText(const QString& a, const QString& b, bool textFirst)
+    {
+        db::Query q(db::Handling::None);
+        q << "SELECT KEYCOL FROM QVSTESTT WHERE KEYCOL = :A OR TXTCOL = :B";
+        if (textFirst)
+            q.bind("B", b).bind("A", a);
+        else
+            q.bind("A", a).bind("B", b);
+        q.orderBy("KEYCOL");
+        return readList(q);
+    }
+    // Several rows in one statement.
+    int InsertRows(const std::vector<Row>& rows)
+    {
+        std::vector<std::vector<db::Col>> cols;
+        for (const Row& r : rows)
+            cols.push_back(db::values(r));
+        db::Query q(db::Handling::None);
+        q.insertRows(QVSTESTT, cols, db::Audit::None);
+        return write(q);
+    }
     long long Count()
     {
         db::Query q(db::Handling::None);
@@ -99,6 +138,28 @@ TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
     EXPECT_EQ(value("AMOUNT", "K1"), "12");
     EXPECT_EQ(value("AMOUNT", "K2"), "12.5");
     EXPECT_EQ(value("AMOUNT", "K3"), "-3");
+}
+
+TEST_P(QueryLayer, RowsInsertedByOneStatementKeepTheirOwnValuesOrNoneIsWritten)
+{
+    using Row = RTESTT::Row;
+    RTESTT().InsertRows({{.KEYCOL = "K1", .TXTCOL = "가", .AMOUNT = "1"},
+                         {.KEYCOL = "K2", .TXTCOL = "", .AMOUNT = "2.5"},
+                         {.KEYCOL = "K3", .TXTCOL = "c", .AMOUNT = "-3", .MEMO = "m"}});
+    const db::ResultSet r = select("QVSOCSD", "SELECT KEYCOL, TXTCOL, AMOUNT, MEMO FROM QVSTESTT ORDER BY KEYCOL");
+    ASSERT_EQ(r.rows, 3);
+    EXPECT_EQ(r.cells(), QStringList({"K1", "가", "1", "", "K2", "", "2.5", "", "K3", "c", "-3", "m"}));
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSTESTT WHERE TXTCOL IS NULL").rows, 1);
+
+    // A bad value in any row refuses the whole statement before it runs.
+    const std::vector<std::vector<Row>> refused = {
+        {{.KEYCOL = "K4", .AMOUNT = "4"}, {.KEYCOL = "K5", .AMOUNT = "x"}},
+        {{.KEYCOL = "K4", .AMOUNT = "4"}, {.KEYCOL = "K5", .TXTCOL = QString(21, 'a'), .AMOUNT = "5"}},
+        {},
+    };
+    for (const std::vector<Row>& rows : refused)
+        EXPECT_ANY_THROW(RTESTT().InsertRows(rows)) << rows.size();
+    EXPECT_EQ(RTESTT().Count(), 3);
 }
 
 TEST_P(QueryLayer, KoreanTextRoundTripsAndSortsByCodePoint)
@@ -284,6 +345,99 @@ TEST_P(QueryLayer, UnboundParameterAndMissingFieldAreErrors)
     RTESTT().Insert("K1", "t", "1");
     RTESTT r;
     EXPECT_THROW(r.Value("KEYCOL AS NOFIELD, KEYCOL", "K1"), db::DbError);
+}
+
+TEST_P(QueryLayer, WritersBindEachCallsOwnValuesWhateverTheyMadeBefore)
+{
+    for (int i = 0; i < 3; ++i)
+        RTESTT().Insert(QStringLiteral("K%1").arg(i), QStringLiteral("text %1").arg(i), QString::number(i * 10));
+    // Two column lists of one table in turn, then every column but the key.
+    for (int round = 0; round < 2; ++round) {
+        RTESTT().UpdateColumns({.KEYCOL = "K0", .TXTCOL = QStringLiteral("t%1").arg(round), .AMOUNT = "99"}, {"TXTCOL"});
+        RTESTT().UpdateColumns({.KEYCOL = "K1", .TXTCOL = "ignored", .AMOUNT = QString::number(round)}, {"AMOUNT"});
+    }
+    RTESTT().UpdateAllBut({.KEYCOL = "K2", .TXTCOL = "all", .AMOUNT = "7", .MEMO = "memo"});
+    const struct {
+        const char* key;
+        const char* txt;
+        const char* amount;
+        const char* memo;
+    } expected[] = {{"K0", "t1", "0", ""}, {"K1", "text 1", "1", ""}, {"K2", "all", "7", "memo"}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(value("TXTCOL", e.key), e.txt) << e.key;
+        EXPECT_EQ(value("AMOUNT", e.key), e.amount) << e.key;
+        EXPECT_EQ(value("MEMO", e.key), e.memo) << e.key;
+    }
+    EXPECT_THROW(RTESTT().UpdateColumns({.KEYCOL = "K0"}, {"NOSUCH"}), db::DbError);
+    EXPECT_THROW(RTESTT().UpdateColumns({.KEYCOL = "K0"}, {"NOSUCH"}), db::DbError);  // not kept as a list
+    EXPECT_THROW(RTESTT().UpdateColumns({.KEYCOL = "K0"}, {{"NOSUCH", "x"}}), db::DbError);
+}
+
+TEST_P(QueryLayer, WidthNumberAndNulChecksHoldOnEveryRunOfAWriter)
+{
+    RTESTT().Insert("K0", "fits", "1");  // the statement is made
+    const struct {
+        QString txt;
+        bool fits;
+    } widths[] = {
+        {QString(20, u'a'), true},          {QString(21, u'a'), false},
+        {QString(10, u'가'), true},         {QString(11, u'가'), false},
+        {u'a' + QString(10, u'가'), false}, {QString(9, u'가') + u'a', true},
+    };
+    int key = 1;
+    for (const auto& w : widths) {
+        const QString k = QStringLiteral("W%1").arg(key++);
+        if (w.fits) {
+            EXPECT_NO_THROW(RTESTT().Insert(k, w.txt, "1")) << w.txt.toStdString();
+        } else {
+            EXPECT_THROW(RTESTT().Insert(k, w.txt, "1"), db::WidthError) << w.txt.toStdString();
+            EXPECT_THROW(RTESTT().UpdateColumns({.KEYCOL = "K0", .TXTCOL = w.txt}, {"TXTCOL"}), db::WidthError);
+        }
+    }
+    EXPECT_THROW(RTESTT().Insert("N1", "t", "12a"), db::ConversionError);
+    EXPECT_THROW(RTESTT().Insert("N2", QStringLiteral("a") + QChar(0) + "b", "1"), db::DbError);
+    EXPECT_EQ(RTESTT().Count(), 1 + 3);
+    EXPECT_EQ(value("TXTCOL", "K0"), "fits");
+}
+
+TEST_P(QueryLayer, OneStatementBoundInEitherOrderFindsItsValuesByName)
+{
+    RTESTT().Insert("K1", "one", "0");
+    RTESTT().Insert("K2", "two", "0");
+    RTESTT().Insert("K3", "three", "0");
+    const struct {
+        const char* key;
+        const char* txt;
+        bool textFirst;
+        QStringList rows;
+    } cases[] = {
+        {"K1", "three", false, {"K1", "K3"}},
+        {"K2", "one", true, {"K1", "K2"}},
+        {"K3", "none", false, {"K3"}},
+        {"none", "two", true, {"K2"}},
+    };
+    for (const auto& c : cases) {
+        RTESTT r;
+        ASSERT_EQ(r.ListKeyOrText(c.key, c.txt, c.textFirst), c.rows.size()) << c.key;
+        EXPECT_EQ(r.KEYCOL.list(), c.rows) << c.key;
+    }
+}
+
+TEST_P(QueryLayer, NumbersTakeTheirValueWithOrWithoutSignLeadingZerosOrBlanks)
+{
+    const struct {
+        const char* text;
+        const char* stored;
+    } cases[] = {{"85000", "85000"}, {"-12", "-12"}, {"007", "7"}, {"123456789012345", "123456789012345"},
+                 {" 42 ", "42"},     {"-0", "0"},    {"2.50", "2.5"}};
+    int key = 0;
+    for (const auto& c : cases) {
+        const QString k = QStringLiteral("N%1").arg(key++);
+        RTESTT().Insert(k, "t", c.text);
+        EXPECT_EQ(value("AMOUNT", k).toDouble(), QString::fromLatin1(c.stored).toDouble()) << c.text;
+    }
+    for (const char* bad : {"-", "1234567890123456", "12-3", "--1", "+"})
+        EXPECT_THROW(RTESTT().Insert("BAD", "t", bad), db::ConversionError) << bad;
 }
 
 QVS_BOTH_ENGINES(QueryLayer);

@@ -1,4 +1,5 @@
 #include "app/excel/ListExport.h"
+#include "screens/reception/PaymentExport.h"
 #include "Support.h"
 #include "platform/grid/StringGrid.h"
 
@@ -103,4 +104,30 @@ TEST(ListExport, SeveralPartsGiveOneSheetEachInOrder)
     EXPECT_EQ(readCells(file, 1), (QMap<QString, QString>{
                                       {"D1", "s:첫째"}, {"A4", "s:순번"}, {"B4", "s:이름"}, {"A5", "s:1"}, {"B5", "s:가"}}));
     EXPECT_EQ(readCells(file, 2), (QMap<QString, QString>{{"D1", "s:둘째"}, {"A4", "s:2"}, {"B4", "s:나"}}));
+}
+
+// The payment lists: one sheet per list, its columns up to the last one shown
+// (hidden ones included), amounts below the heading as numbers.
+TEST(ListExport, PaymentListsOneSheetEachAmountsAsNumbers)
+{
+    StringGrid paid(5, 2), unpaid(3, 2);
+    const QStringList paidRows[] = {{"순번", "수진자명", "수납액", "key", "x"}, {"1", "홍길동", "35,000", "0001", "y"}};
+    const QStringList unpaidRows[] = {{"순번", "미수액", "비고"}, {"1", "-5,000", "010"}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 5; ++c)
+            paid.setCells(c, r, paidRows[r][c]);
+        for (int c = 0; c < 3; ++c)
+            unpaid.setCells(c, r, unpaidRows[r][c]);
+    }
+    paid.setColumnHidden(3, true);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("pay.xlsx");
+    ASSERT_TRUE(WritePaymentSheets({{"수납내역", &paid, 3, {2}}, {"미수내역", &unpaid, 2, {1}}}, file));
+    const QMap<QString, QString> first{{"D1", "s:수납내역"}, {"A4", "s:순번"},  {"B4", "s:수진자명"},
+                                       {"C4", "s:수납액"},   {"D4", "s:key"},   {"A5", "s:1"},
+                                       {"B5", "s:홍길동"},   {"C5", "n:35000"}, {"D5", "s:0001"}};
+    EXPECT_EQ(readCells(file, 1), first);
+    const QMap<QString, QString> second{{"D1", "s:미수내역"}, {"A4", "s:순번"}, {"B4", "s:미수액"}, {"C4", "s:비고"},
+                                        {"A5", "s:1"},        {"B5", "n:-5000"}, {"C5", "s:010"}};
+    EXPECT_EQ(readCells(file, 2), second);
 }

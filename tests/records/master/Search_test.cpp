@@ -1,6 +1,9 @@
-// The desk's contains-searches through their trigram indexes return exactly the
-// rows, in the order, of the plain LIKE statement.
+// The desk's contains-searches through their trigram and pair indexes return
+// exactly the rows, in the order, of the plain LIKE statement.
 #include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMPATBAT.h"
 #include "support/DbFixture.h"
@@ -103,4 +106,106 @@ TEST_P(ContainsSearch, TheIndexFollowsInsertsUpdatesAndDeletes)
     }
 }
 
+// Examinees whose numbers all start with the year, as the counter issues them, and
+// names of Hangul, Latin letters and digits.
+class PairAndNumberSearch : public ContainsSearch {
+protected:
+    void SetUp() override
+    {
+        ContainsSearch::SetUp();
+        if (!ready())
+            return;
+        static const QString family = QStringLiteral("김이박");
+        static const QString syllables = QStringLiteral("민수지영서준");
+        db::TransactionScope fill;
+        for (int i = 0; i < 120; ++i) {
+            const QString serial = QString::number(i).rightJustified(6, '0');
+            QString name = QString(family.at(i % 3)) + syllables.at((i / 3) % 6) + syllables.at((i / 18) % 6);
+            if (i % 10 == 7)
+                name = QStringLiteral("Kim 민") + QString::number(i % 4);  // Latin, Hangul and digits
+            RIMPATBAT().Insert({.RESNO = resnoOf(i), .PATNME = name,
+                                .PATNUM = "2026" + serial, .CUSTCD = i % 2 ? "C0001" : "C0002", .USETYP = "Y"});
+        }
+        fill.commit();
+    }
+    static QString resnoOf(int i)
+    {
+        const QString serial = QString::number(i).rightJustified(6, '0');
+        return "9" + serial + "10" + serial.right(4);
+    }
+    // The pairs the pair index holds for one examinee.
+    QStringList pairsOf(const QString& resno)
+    {
+        const db::ResultSet r = select("QVSOCSD", "SELECT GRAM FROM IMPATBAT_BGM WHERE RESNO = :R ORDER BY GRAM",
+                                       {{"R", db::Value::fromText(resno)}});
+        return keys(r);
+    }
+};
+
+TEST_P(PairAndNumberSearch, EverySearchReturnsThePlainStatementsRows)
+{
+    const struct {
+        const char* kind;
+        std::vector<const char*> texts;
+    } cases[] = {
+        {"two characters", {"김민", "민수", "수지", "영서", "Ki", "im", "m ", " 민", "민1", "P0", "-1", "길", "\"", "홍_"}},
+        {"two digits (no pair index)", {"20", "00", "12", "7%", "%0"}},
+        {"runs of two between wildcards", {"김민%수", "김_수", "민수%영서", "Ki%민1", "김민%", "%민수"}},
+        {"three characters", {"김민수", "이서준", "Kim", "m 민", "민3", "홍길동", "없는이"}},
+        {"numbers sharing their beginning",
+         {"20260", "202600", "2026000077", "2026000119", "000077", "00011", "0001110", "9000077100", "26000", "P0000000"}},
+    };
+    for (const auto& c : cases)
+        for (const char* text : c.texts) {
+            SCOPED_TRACE(c.kind);
+            expectSame(QString::fromUtf8(text));
+        }
+}
+
+TEST_P(PairAndNumberSearch, ThePairIndexFollowsEveryChangeOfAnExaminee)
+{
+    const QString resno = resnoOf(77), moved = resnoOf(500);
+    EXPECT_EQ(pairsOf(resno), QStringList({" 민", "Ki", "im", "m ", "민1"}));  // "Kim 민1"; no two digits
+    // A change of the name: the old pairs go, the new ones come.
+    ASSERT_GE(RIMPATBAT().UpdateDetails(
+                  {.RESNO = resno, .PATNME = "최하은", .PATNUM = "2026000077", .CUSTCD = "C0002", .USETYP = "Y"}),
+              0);
+    EXPECT_EQ(pairsOf(resno), QStringList({"최하", "하은"}));
+    // A change of the resident number moves them.
+    ASSERT_GE(RIMPATBAT().UpdateResidentNumber(resno, moved), 0);
+    EXPECT_TRUE(pairsOf(resno).isEmpty());
+    EXPECT_EQ(pairsOf(moved), QStringList({"최하", "하은"}));
+    // A write of other columns keeps them.
+    ASSERT_GE(RIMPATBAT().UpdatePocket(moved, "1"), 0);
+    EXPECT_EQ(pairsOf(moved), QStringList({"최하", "하은"}));
+    for (const char* text : {"최하", "하은", "Ki", "민1", "2026000077", "000077"})
+        expectSame(QString::fromUtf8(text));
+    RIMPATBAT().Delete(moved);
+    EXPECT_TRUE(pairsOf(moved).isEmpty());
+    for (const char* text : {"최하", "하은", "2026000077"})
+        expectSame(QString::fromUtf8(text));
+}
+
+TEST_P(PairAndNumberSearch, ADatabaseFromBeforeThePairIndexGetsItFilled)
+{
+    // As a database made before the index: examinees, no pair table.
+    if (engine() == db::Engine::SQLite)
+        for (const char* t : {"IMPATBAT_BGM_I", "IMPATBAT_BGM_D", "IMPATBAT_BGM_U"})
+            exec("QVSOCSD", QStringLiteral("DROP TRIGGER %1").arg(QLatin1String(t)));
+    else
+        exec("QVSOCSD", "DROP FUNCTION IMPATBAT_BGM_F() CASCADE");
+    exec("QVSOCSD", "DROP TABLE IMPATBAT_BGM");
+    RIMPATBAT().Insert({.RESNO = "9100000000001", .PATNME = "남궁민", .PATNUM = "2026900001", .CUSTCD = "C0001",
+                        .USETYP = "Y"});
+    db::Schema::create(db::Databases::session("QVSOCSD"), {"IMPATBAT"});
+    EXPECT_EQ(pairsOf("9100000000001"), QStringList({"궁민", "남궁"}));
+    EXPECT_EQ(pairsOf(resnoOf(77)), QStringList({" 민", "Ki", "im", "m ", "민1"}));
+    for (const char* text : {"남궁", "궁민", "김민", "민수", "Ki", "m "})
+        expectSame(QString::fromUtf8(text));
+    // And kept from then on.
+    RIMPATBAT().UpdateDetails({.RESNO = "9100000000001", .PATNME = "남궁철", .PATNUM = "2026900001", .CUSTCD = "C0001"});
+    EXPECT_EQ(pairsOf("9100000000001"), QStringList({"궁철", "남궁"}));
+}
+
 QVS_BOTH_ENGINES(ContainsSearch);
+QVS_BOTH_ENGINES(PairAndNumberSearch);

@@ -2,6 +2,7 @@
 // engines: one tax invoice of workplace claims and one insurer claim unit, their
 // visits and receipts, with a scripted hospital system.
 #include "app/link/FakeHospitalLink.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
@@ -30,8 +31,6 @@ protected:
         if (!ready())
             return;
         G_SiteCode = "vemar";
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
         fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList& p) {
             his::Backend::Reply r;
             if (code == QLatin1String(failOn) && p.value(0).startsWith(failKey)) {
@@ -58,8 +57,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         his::InstallBackend(nullptr);
         G_SiteCode.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -136,6 +133,8 @@ protected:
     const char* failOn = "";
     QString failKey;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(ClosingClaimsScreen, ClaimsCloseStampsTheInvoiceTheUnitAndTheirVisitsAndPostsEachOnce)
@@ -314,8 +313,8 @@ TEST_P(ClosingClaimsScreen, ClaimsShowEachInvoicesOwnPeriodAndExportTheTab)
     const Row rows[] = {{"건강진단", "2025-03-10 ~ 2025-03-10"}, {"대행", "2025-02-01 ~ 2025-02-28"},
                         {"건보공단", ""}};  // a claim unit is no tax invoice: no period
     for (int r = 0; r < 3; ++r) {
-        EXPECT_EQ(g->cells(5, r + 1), rows[r].group) << r;
-        EXPECT_EQ(g->cells(4, r + 1), rows[r].period) << r;
+        EXPECT_EQ(g->cells(TCLO010F1::ClGroupName, r + 1), rows[r].group) << r;
+        EXPECT_EQ(g->cells(TCLO010F1::ClPeriod, r + 1), rows[r].period) << r;
     }
 
     const std::vector<ListPart> sheets = s->ExcelSheets();

@@ -1,6 +1,7 @@
 // The daily closing: the accounting records and day arithmetic as tables, then
 // the closing screen offscreen on both engines with a scripted hospital system.
 #include "app/link/FakeHospitalLink.h"
+#include "support/ScreenDriver.h"
 #include "app/widgets/TNumEdit.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -208,11 +209,6 @@ protected:
         if (!ready())
             return;
         G_SiteCode = "vemar";
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& q) {
-            questions << q;
-            return true;
-        });
         fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList&) {
             his::Backend::Reply r;
             if (code == QLatin1String(failOn)) {
@@ -229,8 +225,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         his::InstallBackend(nullptr);
         G_SiteCode.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -278,6 +272,8 @@ protected:
     his::FakeHospitalLink* fake = nullptr;
     const char* failOn = "";
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
 };
 
 TEST_P(ClosingScreen, ReceiptsCloseStampsAndPostsOnceAndCancelReverses)

@@ -3,6 +3,7 @@
 // keep the order, moves that renumber every listed code in one transaction,
 // deletes of the listed row only, group rows, and the code table's script.
 #include "app/common/SqlScript.h"
+#include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -85,11 +86,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         put("IMOCODMT", {{"GRPCOD", "GP1"}, {"DTLCOD", "KND"}, {"DTLNME", "검진종류"}, {"DTLTXT", "설명"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "GP1"}, {"DTLCOD", "ACP"}, {"DTLNME", "접수"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "GP1"}, {"DTLCOD", "T12"}, {"DTLNME", "가림"}, {"USETYP", "Y"}});
@@ -108,8 +104,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
 
@@ -154,6 +148,8 @@ protected:
     QTreeWidget* tree = nullptr;
     StringGrid* grid = nullptr;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 
@@ -174,9 +170,9 @@ TEST_P(BaseCodeScreen, ListsTheGroupsOfAKindAndTheCodesInUseInTheirOrder)
     EXPECT_EQ(edit("ed_dtlcod")->text(), "KND");
     EXPECT_EQ(edit("ed_dtlnme")->text(), "검진종류");
     EXPECT_EQ(listed(), (QStringList{"1:01", "2:02", "3:03"}));
-    EXPECT_EQ(grid->cells(2, 0), "코드명(3)");
-    EXPECT_EQ(grid->cells(6, 2), "KND");
-    EXPECT_EQ(grid->cells(7, 2), "002");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeName, 0), "코드명(3)");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeGroup, 2), "KND");
+    EXPECT_EQ(grid->cells(TIMA010F1::CodeSequence, 2), "002");
 
     chooseGroup("접수");
     EXPECT_EQ(listed(), QStringList{"1:01"});

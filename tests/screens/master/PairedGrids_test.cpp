@@ -2,6 +2,7 @@
 // presses search or mark all, header counts follow the rows, and a transfer
 // walks the marked rows only, asks before removing and says when none is marked.
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/master/PairedGrids.h"
 
@@ -47,16 +48,9 @@ protected:
         pair.show();
         fill(PairSide::Chosen, 10);
         fill(PairSide::Choosable, 3);
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
     }
     void fill(PairSide side, int n)
     {
@@ -77,6 +71,8 @@ protected:
 
     mst::PairedGrids pair;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

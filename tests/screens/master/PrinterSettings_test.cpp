@@ -38,15 +38,14 @@ protected:
     {
         QFile::remove(qvs::localSettingsPath());
         QDir(qvs::localSettingsPath()).removeRecursively();
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QDir(qvs::localSettingsPath()).removeRecursively();
         QFile::remove(qvs::localSettingsPath());
     }
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the print order of a group, hospital mappings with their code names, the
 // items of a room, and the item script compared byte for byte.
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
@@ -47,11 +48,6 @@ protected:
         if (!ready())
             return;
         G_FirstYear = 2008;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         code("EPG", "01", "혈액", "1");
         code("EPG", "02", "소변", "2");
         code("SLP", "S1", "임상병리");
@@ -65,8 +61,6 @@ protected:
     {
         delete screen_.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
 
@@ -165,6 +159,8 @@ protected:
     }
 
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
     QPointer<QWidget> screen_;
 };

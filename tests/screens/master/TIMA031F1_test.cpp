@@ -45,11 +45,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name, use, type] : std::initializer_list<std::array<const char*, 5>>{
                  {"NOX", "N1", "소음", "Y", ""},
                  {"DIS", "D1", "직업병", "Y", "01"},
@@ -68,8 +63,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void item(const QString& code, const QString& name, int amount, int ins, const QString& group,
@@ -132,6 +125,8 @@ protected:
 
     drive::Screen<TIMA031F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 
@@ -244,7 +239,7 @@ TEST_P(PackageScreen, DeleteRemovesThePackageWithEveryRoundKindAndOrgan)
 
     open();
     StringGrid* list = get<StringGrid>("AdvStringGrid1");
-    ASSERT_EQ(gridColumn(list, 17), QStringList({"P0002", "P0001"}));  // by name: 분진, 소음
+    ASSERT_EQ(gridColumn(list, TIMA031F1::PkgCode), QStringList({"P0002", "P0001"}));  // by name: 분진, 소음
     list->setCurrentCell(2, 0);
     screen->AdvStringGrid1Click();
     answer = false;
@@ -267,11 +262,11 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     open();
     tab(1);
     StringGrid* list = get<StringGrid>("AdvStringGrid2");
-    ASSERT_EQ(gridColumn(list, 12), QStringList({"P0001"}));
+    ASSERT_EQ(gridColumn(list, TIMA031F1::SumCode), QStringList({"P0001"}));
     mst::PairedGrids* p = pair("pair_items");
     chooseNode("TreeView2", "G1", &TIMA031F1::TreeView2Click);
     EXPECT_EQ(gridColumn(p->choosable(), 10), QStringList({"I1", "I2"}));
-    markRows(p, PairSide::Choosable, 10, {"I1", "I2"});
+    markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I1", "I2"});
     click("bbt_Pageup");
     EXPECT_EQ(rows("SELECT EXMSEQ || EXMCOD || '/' || EXMNME || '/' || ORDTYP || USETYP FROM IMPAKGDT ORDER BY "
                    "EXMCOD"),
@@ -279,21 +274,21 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     EXPECT_EQ(amounts("P0001"), "3000/1100/1900");
     EXPECT_EQ(get<QLabel>("pn_pkgamt")->text(), "3,000");
     EXPECT_EQ(get<QLabel>("pn_cstamt")->text(), "1,900");
-    EXPECT_EQ(list->cells(2, 1), "2");
-    EXPECT_EQ(list->cells(3, 1), "3,000");
-    EXPECT_EQ(p->chosen()->cells(2, 0), "선택된 검사항목(2)");
+    EXPECT_EQ(list->cells(TIMA031F1::SumItems, 1), "2");
+    EXPECT_EQ(list->cells(TIMA031F1::SumAmount, 1), "3,000");
+    EXPECT_EQ(p->chosen()->cells(TIMA031F1::ChosenName, 0), "선택된 검사항목(2)");
     EXPECT_EQ(p->markedCount(PairSide::Chosen), 0);
     EXPECT_TRUE(p->isEmpty(PairSide::Choosable));  // both items now held in round 1
 
     // Round 3: stored, summed and listed.
     get<QRadioButton>("rg_ordtyp_2")->click();
     chooseNode("TreeView2", "G2", &TIMA031F1::TreeView2Click);
-    markRows(p, PairSide::Choosable, 10, {"I3"});
+    markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I3"});
     click("bbt_Pageup");
     // Round 2 again holds I1: a second row, counted twice.
     get<QRadioButton>("rg_ordtyp_1")->click();
     chooseNode("TreeView2", "G1", &TIMA031F1::TreeView2Click);
-    markRows(p, PairSide::Choosable, 10, {"I1"});
+    markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I1"});
     click("bbt_Pageup");
     EXPECT_EQ(gridColumn(p->chosen(), 1), QStringList({"1", "1", "2", "3"}));
     EXPECT_EQ(gridColumn(p->chosen(), 13), QStringList({"I1", "I2", "I1", "I3"}));
@@ -303,7 +298,7 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     // Moving the round-2 I1 onto round 1, which holds it, is refused whole.
     messages.clear();
     get<QRadioButton>("rg_ordtyp_0")->click();
-    markRows(p, PairSide::Chosen, 11, {"2", "3"});
+    markRows(p, PairSide::Chosen, TIMA031F1::ChosenRoundKey, {"2", "3"});
     click("bbt_update");
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].startsWith("I1 ")) << messages[0].toStdString();
@@ -312,10 +307,10 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
 
     // Round 3's I3 moved to round 2; its row then removed by its new round.
     get<QRadioButton>("rg_ordtyp_1")->click();
-    markRows(p, PairSide::Chosen, 11, {"3"});
+    markRows(p, PairSide::Chosen, TIMA031F1::ChosenRoundKey, {"3"});
     click("bbt_update");
     EXPECT_EQ(status(), "I3 3 자료가 수정 되었습니다.");
-    EXPECT_EQ(p->chosen()->cells(1, 4), "2");
+    EXPECT_EQ(p->chosen()->cells(TIMA031F1::ChosenRound, 4), "2");
     click("bbt_Pagedn");
     EXPECT_EQ(questions.last(), "검사항목 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT EXMSEQ || EXMCOD FROM IMPAKGDT ORDER BY EXMSEQ, EXMCOD"),
@@ -328,7 +323,7 @@ TEST_P(PackageScreen, ItemsPerRoundKeepThePackageAmountsEqualToTheirSums)
     click("bbt_Pagedn");
     EXPECT_EQ(count("QVSOCSD", "IMPAKGDT"), 0);
     EXPECT_EQ(amounts("P0001"), "0/0/0");
-    EXPECT_EQ(list->cells(2, 1), "");
+    EXPECT_EQ(list->cells(TIMA031F1::SumItems, 1), "");
     EXPECT_TRUE(p->isEmpty(PairSide::Chosen));
 }
 
@@ -339,7 +334,7 @@ TEST_P(PackageScreen, AFailedTransferKeepsNoRowAndNoAmount)
     tab(1);
     mst::PairedGrids* p = pair("pair_items");
     chooseNode("TreeView2", "G1", &TIMA031F1::TreeView2Click);
-    markRows(p, PairSide::Choosable, 10, {"I1", "I2"});
+    markRows(p, PairSide::Choosable, TIMA031F1::ChoosableItem, {"I1", "I2"});
     p->choosable()->setCells(11, 2, "없음");  // the second row's amount is no number
     click("bbt_Pageup");
     ASSERT_EQ(messages.size(), 1);
@@ -360,8 +355,8 @@ TEST_P(PackageScreen, PackagesPerKindListOnlyCurrentRows)
     chooseNode("TreeView1", "01", &TIMA031F1::TreeView1Click);
     EXPECT_TRUE(p->isEmpty(PairSide::Chosen));  // the ended package's assignment is not listed
     EXPECT_EQ(gridColumn(p->choosable(), 17), QStringList({"P0002", "P0001"}));
-    EXPECT_EQ(p->choosable()->cells(1, 0), "선택 가능한 묶음명(2)");
-    markRows(p, PairSide::Choosable, 17, {"P0001"});
+    EXPECT_EQ(p->choosable()->cells(TIMA031F1::KindName, 0), "선택 가능한 묶음명(2)");
+    markRows(p, PairSide::Choosable, TIMA031F1::KindCode, {"P0001"});
     click("bbt_Pagup2");
     EXPECT_EQ(status(), "P0001 소음 자료가 등록되었습니다.");
     EXPECT_EQ(rows("SELECT EXMKND || EXMSEQ || PKGCOD FROM IMPAKGKT ORDER BY PKGCOD"),
@@ -369,11 +364,11 @@ TEST_P(PackageScreen, PackagesPerKindListOnlyCurrentRows)
     EXPECT_EQ(gridColumn(p->chosen(), 17), QStringList({"P0001"}));
     EXPECT_EQ(gridColumn(p->choosable(), 17), QStringList({"P0002"}));
 
-    markRows(p, PairSide::Chosen, 17, {"P0001"});
+    markRows(p, PairSide::Chosen, TIMA031F1::KindCode, {"P0001"});
     click("bbt_Pagdn2");
     EXPECT_EQ(questions.last(), "묶음명 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT PKGCOD FROM IMPAKGKT"), QStringList({"P0009"}));
-    EXPECT_EQ(p->chosen()->cells(1, 0), "선택된 묶음명(0)");
+    EXPECT_EQ(p->chosen()->cells(TIMA031F1::KindName, 0), "선택된 묶음명(0)");
 }
 
 TEST_P(PackageScreen, HazardsGetTargetOrgansAndOrgansGetItems)
@@ -385,11 +380,11 @@ TEST_P(PackageScreen, HazardsGetTargetOrgansAndOrgansGetItems)
     open();
     tab(3);
     EXPECT_EQ(gridColumn(get<StringGrid>("AdvStringGrid11"), 8), QStringList({"P0001"}));
-    EXPECT_EQ(get<StringGrid>("AdvStringGrid11")->cells(1, 0), "유해인자(1)");
+    EXPECT_EQ(get<StringGrid>("AdvStringGrid11")->cells(TIMA031F1::HazName, 0), "유해인자(1)");
     mst::PairedGrids* organs = pair("pair_organs");
     // An organ no longer in use is still offered.
     EXPECT_EQ(gridColumn(organs->choosable(), 5), QStringList({"T1", "T2"}));
-    markRows(organs, PairSide::Choosable, 5, {"T2"});
+    markRows(organs, PairSide::Choosable, TIMA031F1::FreeTagCode, {"T2"});
     click("bbt_Pagu61");
     EXPECT_EQ(rows("SELECT GRPCOD || PKGCOD || TAGCOD FROM IMPAKGNT"), QStringList({"NTGP0001T2"}));
     EXPECT_EQ(gridColumn(organs->chosen(), 0), QStringList({"폐"}));
@@ -402,16 +397,16 @@ TEST_P(PackageScreen, HazardsGetTargetOrgansAndOrgansGetItems)
     mst::PairedGrids* items = pair("pair_organitems");
     chooseNode("TreeView3", "G1", &TIMA031F1::TreeView3Click);
     EXPECT_EQ(gridColumn(items->choosable(), 5), QStringList({"I1", "I2"}));
-    markRows(items, PairSide::Choosable, 5, {"I2"});
+    markRows(items, PairSide::Choosable, TIMA031F1::FreeTagCode, {"I2"});
     click("bbt_Pagu62");
     chooseNode("TreeView3", "G2", &TIMA031F1::TreeView3Click);
-    markRows(items, PairSide::Choosable, 5, {"I3"});
+    markRows(items, PairSide::Choosable, TIMA031F1::FreeTagCode, {"I3"});
     click("bbt_Pagu62");
     // Items of a second print group join those of the first.
     EXPECT_EQ(gridColumn(items->chosen(), 0), QStringList({"요당", "혈압"}));
     EXPECT_EQ(rows("SELECT PKGCOD || TAGCOD FROM IMPAKGNT WHERE GRPCOD = 'TGE' ORDER BY TAGCOD"),
               QStringList({"T1I2", "T1I3"}));
-    markRows(items, PairSide::Chosen, 8, {"I2"});
+    markRows(items, PairSide::Chosen, TIMA031F1::TagCode, {"I2"});
     click("bbt_Pagd62");
     EXPECT_EQ(questions.last(), "검사항목 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT TAGCOD FROM IMPAKGNT WHERE GRPCOD = 'TGE'"), QStringList({"I3"}));

@@ -4,6 +4,7 @@
 // number import applied and a bad file refused with its line; the examinee
 // script compared byte for byte and kept from everyone but the administrator.
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
@@ -105,11 +106,6 @@ protected:
         code("CLA", "1", "1학년");
         put("IMCUSTMT", {{"CUSTCD", "C0001"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}, {"USETYP", "Y"}});
         put("IMCUSTMT", {{"CUSTCD", "C0002"}, {"CUSTYP", "1"}, {"CUSTNM", "대한공업"}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         qvs::Config::setValue("AdministratorId", "QVSADMIN");
         G_UserId = "QVSADMIN";
     }
@@ -117,8 +113,6 @@ protected:
     {
         delete screen_.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         qvs::Config::setValue("AdministratorId", "");
         TIMA050F1::setFileChooser({});
         G_MobileTeam.clear();
@@ -205,6 +199,8 @@ protected:
 
     QPointer<QWidget> screen_;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

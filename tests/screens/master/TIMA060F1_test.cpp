@@ -53,11 +53,6 @@ public:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const char* code : {"1", "2"})
             put("IMOCODMT", {{"GRPCOD", "SIZ"}, {"DTLCOD", code}, {"DTLNME", QString("규모") + code},
                              {"USETYP", "Y"}});
@@ -76,8 +71,6 @@ public:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void offer(const QString& kind, const QString& round, const QString& code, const QString& name,
@@ -116,6 +109,12 @@ public:
     void click(const char* name) const { screen.click(name); }
     QString status() const { return get<QLabel>("StatusBar1")->text(); }
     StringGrid* grid() const { return get<StringGrid>("AdvStringGrid1"); }
+    // The workplace code of a list row, "" for a row without one.
+    QString codeAt(int row) const
+    {
+        const auto& rows = screen->listed();
+        return row >= 1 && row <= int(rows.size()) ? rows[size_t(row - 1)].code : QString();
+    }
     void kinds(std::initializer_list<const char*> checked) const
     {
         for (const char* box : {"cbx_kndt01", "cbx_kndt02", "cbx_kndt07", "cbx_kndt09", "cbx_kndt10"})
@@ -175,7 +174,7 @@ public:
     void selectRowOf(const QString& code) const
     {
         for (int r = 1; r < grid()->rowCount(); ++r)
-            if (grid()->cells(10, r) == code) {
+            if (codeAt(r) == code) {
                 grid()->setCurrentCell(r, 0);
                 screen->AdvStringGrid1Click();
                 return;
@@ -185,6 +184,8 @@ public:
 
     drive::Screen<TIMA060F1> screen;
     QStringList messages, questions, lookups;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     QString lookupCode, lookupName;
     bool answer = true;
 };
@@ -420,7 +421,7 @@ TEST_P(TIMA060F1Test, DeleteRemovesTheWorkplaceWithEverythingItOwnsOfEveryYear)
     EXPECT_EQ(owned("H0001"), "IMCUSTMT=0 IMPAKCMT=0 IMPAKCDT=0 IMCCODMT=0 IMCITEMT=0 IMCUSTAT=0");
     EXPECT_EQ(owned("H0002"), whole);
     EXPECT_EQ(status(), "자료가 삭제 되었습니다. - IMCUSTMT");
-    EXPECT_EQ(grid()->cells(10, 1), "H0002");
+    EXPECT_EQ(codeAt(1), "H0002");
     EXPECT_EQ(grid()->rowCount(), 2);
     EXPECT_TRUE(messages.isEmpty()) << messages.join('\n').toStdString();
 }
@@ -531,9 +532,9 @@ TEST_P(TIMA060F1Test, SearchListsByTextChiefAndServiceTypeAndLoadsTheBillingWork
         get<QRadioButton>(QString("rg_exmtyp_%1").arg(c.service).toLatin1())->click();  // searches at once
         QStringList listed;
         for (int r = 1; r < grid()->rowCount(); ++r)
-            listed << grid()->cells(10, r);
+            listed << codeAt(r);
         EXPECT_EQ(listed, c.codes);
-        EXPECT_EQ(grid()->cells(1, 0), QString("사업장명(%1)").arg(c.codes.size()));
+        EXPECT_EQ(grid()->cells(TIMA060F1::LstName, 0), QString("사업장명(%1)").arg(c.codes.size()));
     }
     edit("ed_cst")->setText("없는회사");
     click("bbt_Select");
@@ -543,8 +544,8 @@ TEST_P(TIMA060F1Test, SearchListsByTextChiefAndServiceTypeAndLoadsTheBillingWork
     edit("ed_cst")->clear();
     get<QRadioButton>("rg_exmtyp_0")->click();
     EXPECT_EQ(status(), "3 건의 자료가 조회되었습니다.");
-    EXPECT_EQ(grid()->cells(2, 1), "123-45-67890");
-    EXPECT_EQ(grid()->cells(4, 1), "5%");
+    EXPECT_EQ(grid()->cells(TIMA060F1::LstSaupno, 1), "123-45-67890");
+    EXPECT_EQ(grid()->cells(TIMA060F1::LstDiscount, 1), "5%");
     EXPECT_EQ(edit("ed_cstcd2")->text(), "H0020");  // the first row, billed to the head office
     EXPECT_EQ(get<QLabel>("pn_cstnm2")->text(), "본사");
     screen->Panel18Click();  // a billing workplace is shown: nothing changes

@@ -85,11 +85,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
                  {"KND", "01", "일반"}, {"KND", "02", "특수"}, {"NOX", "N1", "소음"}})
             put("IMOCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
@@ -109,8 +104,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     // A package of the year's master offered for a kind.
@@ -178,6 +171,8 @@ protected:
 
     drive::Screen<TIMA070F1> screen;
     QStringList messages, questions, lookups;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     QPair<QString, QString> lookupAnswer;
     bool answer = true;
 };
@@ -189,17 +184,17 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     EXPECT_TRUE(workplaces->cells(0, 1).isEmpty());  // nothing listed before a search
     EXPECT_EQ(gridColumn(get<StringGrid>("AdvStringGrid2"), 5), QStringList({"01", "02"}));
     click("bbt_Select");
-    EXPECT_EQ(gridColumn(workplaces, 5), QStringList({"C0001", "C0002"}));  // type "1" only, by name
-    EXPECT_EQ(workplaces->cells(1, 0), "사업장명(2)");
+    EXPECT_EQ(gridColumn(workplaces, TIMA070F1::ListCode), QStringList({"C0001", "C0002"}));  // type "1" only, by name
+    EXPECT_EQ(workplaces->cells(TIMA070F1::ListName, 0), "사업장명(2)");
     EXPECT_EQ(status(), "2 건의 자료가 조회되었습니다.");
     get<QRadioButton>("rg_exmtyp_2")->click();  // 측정: the second service flag
-    EXPECT_EQ(gridColumn(workplaces, 5), QStringList({"C0002"}));
+    EXPECT_EQ(gridColumn(workplaces, TIMA070F1::ListCode), QStringList({"C0002"}));
     get<QRadioButton>("rg_exmtyp_0")->click();
 
     mst::PairedGrids* p = pair("pair_packages");
     EXPECT_EQ(gridColumn(p->choosable(), 12), QStringList({"P0001", "P0002"}));
-    EXPECT_EQ(p->choosable()->cells(3, 2), "30,000");
-    EXPECT_EQ(p->choosable()->cells(2, 0), "선택 가능한 묶음명(2)");
+    EXPECT_EQ(p->choosable()->cells(TIMA070F1::ConAmount, 2), "30,000");
+    EXPECT_EQ(p->choosable()->cells(TIMA070F1::ConName, 0), "선택 가능한 묶음명(2)");
     mst::CodeCombo* grptyp = get<mst::CodeCombo>("cbx_grptyp");
     grptyp->setCurrentIndex(grptyp->indexOfCode("N1"));
     screen->cbx_grptypChange();
@@ -210,7 +205,7 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     click("bbt_Pageup");
     EXPECT_EQ(messages, QStringList({"선택된 자료가 없습니다."}));
     EXPECT_EQ(count("QVSOCSD", "IMPAKCMT"), 0);
-    markRows(p, PairSide::Choosable, 12, {"P0001", "P0002"});
+    markRows(p, PairSide::Choosable, TIMA070F1::OfferCode, {"P0001", "P0002"});
     click("bbt_Pageup");
     EXPECT_EQ(rows("SELECT CUSTCD || EXMKND || EXMSEQ || PKGCOD || '/' || STADAT || '/' || ENDDAT || '/' || PKGNME "
                    "FROM IMPAKCMT ORDER BY PKGCOD"),
@@ -235,14 +230,15 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     enter("ed_pkgamt");
     insamt->setText("30000");
     enter("ed_insamt");
-    EXPECT_EQ(QStringList({chosen->cells(3, 1), chosen->cells(4, 1), chosen->cells(5, 1)}),
+    EXPECT_EQ(QStringList({chosen->cells(TIMA070F1::ConAmount, 1), chosen->cells(TIMA070F1::ConInsAmount, 1),
+                           chosen->cells(TIMA070F1::ConCompanyAmount, 1)}),
               QStringList({"50000", "30000", "20000"}));
     EXPECT_EQ(chosen->currentRow(), 2);  // Enter moved on to the next row
     EXPECT_EQ(pkgamt->text(), "30000");
     pkgamt->setText("3만");
     enter("ed_pkgamt");
     EXPECT_EQ(messages.last(), "'3만'은(는) 숫자가 아닙니다.");
-    EXPECT_EQ(chosen->cells(3, 2), "30000");  // the cells keep their values
+    EXPECT_EQ(chosen->cells(TIMA070F1::ConAmount, 2), "30000");  // the cells keep their values
     EXPECT_EQ(numbers("SELECT PKGAMT FROM IMPAKCMT ORDER BY PKGCOD"), "40000/30000");
     enter("ed_insamt");  // the last row: the edits go
     EXPECT_EQ(messages.last(), "'3만'은(는) 숫자가 아닙니다.");
@@ -256,7 +252,7 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     EXPECT_EQ(status(), "P0002 야간묶음 수정가 등록되었습니다.");
 
     // Removal asks first; No keeps the row.
-    markRows(p, PairSide::Chosen, 13, {"P0001"});
+    markRows(p, PairSide::Chosen, TIMA070F1::ConCode, {"P0001"});
     answer = false;
     click("bbt_Pagedn");
     EXPECT_EQ(questions.last(), "묶음 자료가 영구히 삭제됩니다.");
@@ -273,14 +269,14 @@ TEST_P(TIMA070F1Test, ContractPackagesAreAddedPricedAndRemoved)
     EXPECT_EQ(questions.last(), "자료가 영구히 삭제됩니다.");
     EXPECT_EQ(count("QVSOCSD", "IMPAKCMT"), 0);
     EXPECT_EQ(status(), "P0002 야간묶음 자료가 삭제 되었습니다.");
-    EXPECT_EQ(chosen->cells(2, 0), "선택된 묶음명(0)");
+    EXPECT_EQ(chosen->cells(TIMA070F1::ConName, 0), "선택된 묶음명(0)");
 
     // A search without a match clears the package grids.
     get<QLineEdit>("ed_cst")->setText("없는곳");
     click("bbt_Select");
     EXPECT_EQ(status(), "등록된 자료가 없습니다.");
-    EXPECT_EQ(workplaces->cells(1, 0), "사업장명(0 건)");
-    EXPECT_EQ(p->choosable()->cells(2, 0), "선택 가능한 묶음명(0)");
+    EXPECT_EQ(workplaces->cells(TIMA070F1::ListName, 0), "사업장명(0 건)");
+    EXPECT_EQ(p->choosable()->cells(TIMA070F1::ConName, 0), "선택 가능한 묶음명(0)");
 }
 
 TEST_P(TIMA070F1Test, PackageGroupsAreNumberedWhenSavedAndPricedFromTheirItems)
@@ -316,15 +312,16 @@ TEST_P(TIMA070F1Test, PackageGroupsAreNumberedWhenSavedAndPricedFromTheirItems)
     EXPECT_EQ(numbers("SELECT INSAMT FROM IMCCODMT WHERE GRPCOD = 'PKG'"), "40000");
     EXPECT_EQ(status(), "자료가 저장 되었습니다.");
     StringGrid* groups = get<StringGrid>("AdvStringGrid6");
-    EXPECT_EQ(groups->cells(1, 0), "묶음그룹(1)");
-    EXPECT_EQ(QStringList({groups->cells(2, 1), groups->cells(3, 1), groups->cells(4, 1)}),
+    EXPECT_EQ(groups->cells(TIMA070F1::GroupName, 0), "묶음그룹(1)");
+    EXPECT_EQ(QStringList({groups->cells(TIMA070F1::GroupAmount, 1), groups->cells(TIMA070F1::GroupCompanyAmount, 1),
+                           groups->cells(TIMA070F1::GroupInsAmount, 1)}),
               QStringList({"100,000", "60,000", "40,000"}));
 
     // Members: the contract packages of the chosen kind.
     mst::PairedGrids* p = pair("pair_groups");
-    EXPECT_EQ(gridColumn(p->choosable(), 12), QStringList({"P0001"}));
-    EXPECT_EQ(p->choosable()->cells(2, 1), "1차");
-    markRows(p, PairSide::Choosable, 12, {"P0001"});
+    EXPECT_EQ(gridColumn(p->choosable(), TIMA070F1::NonMemberCode), QStringList({"P0001"}));
+    EXPECT_EQ(p->choosable()->cells(TIMA070F1::MemberRound, 1), "1차");
+    markRows(p, PairSide::Choosable, TIMA070F1::NonMemberCode, {"P0001"});
     click("bbt_Pagup2");
     EXPECT_EQ(rows("SELECT CUSTCD || GRPCOD || EXMKND || EXMSEQ || PKGCOD || '/' || GRPNME FROM IMPAKCDT"),
               QStringList({"C0001P0001011P0001/건강묶음"}));
@@ -366,14 +363,14 @@ TEST_P(TIMA070F1Test, PackageGroupsAreNumberedWhenSavedAndPricedFromTheirItems)
 
     // Removing a member asks first; deleting the group takes its members, not its number.
     for (int r = 1; r < groups->rowCount(); ++r)
-        if (groups->cells(5, r) == "P0001")
+        if (groups->cells(TIMA070F1::GroupKey, r) == "P0001")
             groups->setCurrentCell(r, 0);
     screen->AdvStringGrid6Click();
     EXPECT_EQ(get<QLineEdit>("ed_dtlnme")->text(), "건강묶음");
     put("IMPAKCDT", {{"CUSTCD", "C0001"}, {"GRPCOD", "P0001"}, {"EXMKND", "02"}, {"EXMSEQ", "1"},
                      {"PKGCOD", "P0003"}, {"GRPNME", "건강묶음"}, {"USETYP", "Y"}});
     screen->AdvStringGrid6Click();
-    markRows(p, PairSide::Chosen, 14, {"P0003"});
+    markRows(p, PairSide::Chosen, TIMA070F1::MemberCode, {"P0003"});
     click("bbt_Pagdn2");
     EXPECT_EQ(questions.last(), "묶음 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(rows("SELECT PKGCOD FROM IMPAKCDT"), QStringList({"P0001"}));
@@ -435,12 +432,12 @@ TEST_P(TIMA070F1Test, ExtraItemsAndYearlyAmountsOfAWorkplace)
     open();
     tab(2);
     StringGrid* kinds = get<StringGrid>("AdvStringGrid13");
-    EXPECT_EQ(gridColumn(kinds, 2), QStringList({"0", "3,000"}));
-    EXPECT_EQ(kinds->cells(1, 0), "검진종류(2)");
+    EXPECT_EQ(gridColumn(kinds, TIMA070F1::ListAmount), QStringList({"0", "3,000"}));
+    EXPECT_EQ(kinds->cells(TIMA070F1::ListName, 0), "검진종류(2)");
     mst::PairedGrids* p = pair("pair_extras");
     EXPECT_EQ(gridColumn(p->choosable(), 5), QStringList({"I2", "I1", "I3"}));  // by short name
 
-    markRows(p, PairSide::Choosable, 5, {"I1", "I2"});
+    markRows(p, PairSide::Choosable, TIMA070F1::ExtraCode, {"I1", "I2"});
     click("bbt_Pagup3");
     EXPECT_EQ(rows("SELECT EXAMYY || CUSTCD || EXMKND || EXMCOD FROM IMCITEMT ORDER BY EXMCOD"),
               QStringList({kIma070Year + "C000101I1", kIma070Year + "C000101I2"}));
@@ -450,7 +447,7 @@ TEST_P(TIMA070F1Test, ExtraItemsAndYearlyAmountsOfAWorkplace)
 
     // An item another workstation added meanwhile counts as handled and is not doubled.
     put("IMCITEMT", {{"EXAMYY", kIma070Year}, {"CUSTCD", "C0001"}, {"EXMKND", "01"}, {"EXMCOD", "I3"}});
-    markRows(p, PairSide::Choosable, 5, {"I3"});
+    markRows(p, PairSide::Choosable, TIMA070F1::ExtraCode, {"I3"});
     messages.clear();
     click("bbt_Pagup3");
     EXPECT_TRUE(messages.isEmpty());
@@ -462,7 +459,7 @@ TEST_P(TIMA070F1Test, ExtraItemsAndYearlyAmountsOfAWorkplace)
     cadamt->setValue(15000);
     enter("ne_cadamt");
     EXPECT_EQ(status(), "자료가 저장 되었습니다. - IMCUSTAT");
-    EXPECT_EQ(kinds->cells(2, 1), "15,000");
+    EXPECT_EQ(kinds->cells(TIMA070F1::ListAmount, 1), "15,000");
     cadamt->setValue(16000);
     enter("ne_cadamt");
     EXPECT_EQ(status(), "자료가 수정 되었습니다. - IMCUSTAT");
@@ -481,7 +478,7 @@ TEST_P(TIMA070F1Test, ExtraItemsAndYearlyAmountsOfAWorkplace)
     // A removed item is offered again.
     kinds->setCurrentCell(1, 0);
     screen->AdvStringGrid13Click();
-    markRows(p, PairSide::Chosen, 5, {"I1"});
+    markRows(p, PairSide::Chosen, TIMA070F1::ExtraCode, {"I1"});
     click("bbt_Pagdn3");
     EXPECT_EQ(questions.last(), "묶음 자료가 영구히 삭제됩니다.");
     EXPECT_EQ(status(), "I1 혈당 자료가 삭제되었습니다.");
@@ -520,7 +517,7 @@ TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)
     tab(1);
     mst::PairedGrids* groups = pair("pair_groups");
     ASSERT_EQ(gridColumn(groups->choosable(), 12), QStringList({"P0001", "P0002"}));
-    markRows(groups, PairSide::Choosable, 12, {"P0001", "P0002"});
+    markRows(groups, PairSide::Choosable, TIMA070F1::NonMemberCode, {"P0001", "P0002"});
     groups->choosable()->setCells(10, 2, "XYZ");
     messages.clear();
     click("bbt_Pagup2");
@@ -532,7 +529,7 @@ TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)
         put("IMPAKCDT", {{"CUSTCD", "C0001"}, {"GRPCOD", "P0001"}, {"EXMKND", "01"}, {"EXMSEQ", "1"},
                          {"PKGCOD", code}, {"GRPNME", "그룹"}, {"USETYP", "Y"}});
     screen->AdvStringGrid6Click();
-    markRows(groups, PairSide::Chosen, 14, {"P0001", "P0002"});
+    markRows(groups, PairSide::Chosen, TIMA070F1::MemberCode, {"P0001", "P0002"});
     groups->chosen()->setCells(13, 2, QString("1") + QChar(0));
     click("bbt_Pagdn2");
     EXPECT_EQ(status(), "ERROR : 자료가 삭제되지 않았습니다.");
@@ -541,7 +538,7 @@ TEST_P(TIMA070F1Test, AWalkThatFailsAtOneRowKeepsNone)
     // Extra items: the second item's code no longer fits.
     tab(2);
     mst::PairedGrids* extras = pair("pair_extras");
-    markRows(extras, PairSide::Choosable, 5, {"I1", "I2"});
+    markRows(extras, PairSide::Choosable, TIMA070F1::ExtraCode, {"I1", "I2"});
     extras->choosable()->setCells(5, 2, QString(30, u'X'));
     click("bbt_Pagup3");
     EXPECT_EQ(status(), "ERROR : 자료가 등록되지 않았습니다.");
@@ -567,7 +564,7 @@ TEST_P(TIMA070F1Test, LookUpsAskForTheirKindAndMakeTheFoundRowCurrent)
     enter("ed_pkg");
     EXPECT_EQ(lookups.last(), "10///야간");
     StringGrid* choosable = pair("pair_packages")->choosable();
-    EXPECT_EQ(choosable->cells(12, choosable->currentRow()), "P0002");
+    EXPECT_EQ(choosable->cells(TIMA070F1::OfferCode, choosable->currentRow()), "P0002");
     EXPECT_EQ(pair("pair_packages")->markedCount(PairSide::Choosable), 0);
 
     tab(2);
@@ -575,7 +572,7 @@ TEST_P(TIMA070F1Test, LookUpsAskForTheirKindAndMakeTheFoundRowCurrent)
     click("bbt_exmcod");
     EXPECT_EQ(lookups.last(), "6///");
     StringGrid* items = pair("pair_extras")->choosable();
-    EXPECT_EQ(items->cells(5, items->currentRow()), "I3");
+    EXPECT_EQ(items->cells(TIMA070F1::ExtraCode, items->currentRow()), "I3");
     EXPECT_EQ(get<QLabel>("pn_exmnme")->text(), "흉부");
     lookupAnswer = {};
     click("bbt_exmcod");  // no choice changes nothing

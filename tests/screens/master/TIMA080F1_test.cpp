@@ -86,11 +86,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name] : std::initializer_list<std::array<const char*, 3>>{
                  {"INJ", "I1", "공단소견1"},
                  {"INK", "K1", "공단조치1"},
@@ -114,8 +109,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void package(const QString& round, const QString& code, const QString& name, const QString& end)
@@ -181,6 +174,8 @@ protected:
 
     drive::Screen<TIMA080F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 
@@ -195,7 +190,7 @@ TEST_P(TIMA080F1Test, ListShowsEveryNameOfThePatternAndFiltersByUse)
     pattern("J0003", "쓰지 않는 소견", "N");
     open();
     StringGrid* g = grid("AdvStringGrid1");
-    EXPECT_EQ(gridColumn(g, 17), QStringList());  // no search at show
+    EXPECT_EQ(gridColumn(g, TIMA080F1::PatCode), QStringList());  // no search at show
 
     const struct {
         int use;
@@ -204,11 +199,11 @@ TEST_P(TIMA080F1Test, ListShowsEveryNameOfThePatternAndFiltersByUse)
     for (const auto& f : filters) {
         get<QRadioButton>(QString("rg_use_%1").arg(f.use).toLatin1())->setChecked(true);
         search(0);
-        EXPECT_EQ(gridColumn(g, 17), f.codes) << f.use;
+        EXPECT_EQ(gridColumn(g, TIMA080F1::PatCode), f.codes) << f.use;
     }
     get<QRadioButton>("rg_use_0")->setChecked(true);
     search(0);
-    EXPECT_EQ(g->cells(1, 0), "소견명(3)");
+    EXPECT_EQ(g->cells(TIMA080F1::PatName, 0), "소견명(3)");
     EXPECT_EQ(status(), "3 건의 자료가 조회되었습니다.");
     const int r = rowOf(g, 17, "J0001");
     QStringList shown;
@@ -371,11 +366,11 @@ TEST_P(TIMA080F1Test, ItemsOfAPatternAreAddedAndRemoved)
     open();
     search(1);
     StringGrid* patterns = grid("AdvStringGrid3");
-    EXPECT_EQ(gridColumn(patterns, 10), QStringList({"J0001"}));  // patterns in use only
+    EXPECT_EQ(gridColumn(patterns, TIMA080F1::PlCode), QStringList({"J0001"}));  // patterns in use only
     mst::PairedGrids* p = pair("pair_items");
     EXPECT_EQ(gridColumn(p->chosen(), 6), QStringList({"E1"}));
     EXPECT_EQ(gridColumn(p->chosen(), 2), QStringList({"숫자"}));
-    EXPECT_EQ(p->chosen()->cells(1, 0), "선택된 검사항목(1)");
+    EXPECT_EQ(p->chosen()->cells(TIMA080F1::ItemName, 0), "선택된 검사항목(1)");
     QStringList choosable = gridColumn(p->choosable(), 5);
     choosable.sort();
     EXPECT_EQ(choosable, QStringList({"E2", "E3"}));
@@ -392,19 +387,19 @@ TEST_P(TIMA080F1Test, ItemsOfAPatternAreAddedAndRemoved)
     // No mark: nothing happens but the message.
     EXPECT_EQ(p->runTransfer(PairSide::Choosable), 0);
     EXPECT_EQ(messages, QStringList({"선택된 자료가 없습니다."}));
-    markRows(p, PairSide::Choosable, 5, {"E2", "E3"});
+    markRows(p, PairSide::Choosable, TIMA080F1::FreeItemCode, {"E2", "E3"});
     EXPECT_EQ(p->runTransfer(PairSide::Choosable), 2);
     EXPECT_EQ(rows("SELECT EXMCOD FROM IMPITEMT WHERE JUGCOD = 'J0001' ORDER BY EXMCOD"),
               QStringList({"E1", "E2", "E3", "E9"}));
     EXPECT_TRUE(status().endsWith(" 자료가 등록되었습니다."));
 
-    markRows(p, PairSide::Chosen, 6, {"E1"});
+    markRows(p, PairSide::Chosen, TIMA080F1::ItemCode, {"E1"});
     answer = false;
     EXPECT_EQ(p->runTransfer(PairSide::Chosen), -1);
     EXPECT_EQ(questions, QStringList({"검사항목 자료가 영구히 삭제됩니다."}));
     EXPECT_EQ(count("QVSOCSD", "IMPITEMT"), 4);
     answer = true;
-    markRows(p, PairSide::Chosen, 6, {"E1"});
+    markRows(p, PairSide::Chosen, TIMA080F1::ItemCode, {"E1"});
     EXPECT_EQ(p->runTransfer(PairSide::Chosen), 1);
     EXPECT_EQ(status(), "E1 청력 자료가 삭제되었습니다.");
     EXPECT_EQ(rows("SELECT EXMCOD FROM IMPITEMT ORDER BY EXMCOD"), QStringList({"E2", "E3", "E9"}));
@@ -417,13 +412,13 @@ TEST_P(TIMA080F1Test, FollowUpCodesOfAPatternAreAddedAndRemoved)
     open();
     search(3);
     mst::PairedGrids* p = pair("pair_follow");
-    EXPECT_EQ(gridColumn(p->chosen(), 1), QStringList({"추적검사"}));
-    EXPECT_EQ(gridColumn(p->choosable(), 5), QStringList({"M2"}));
-    markRows(p, PairSide::Choosable, 5, {"M2"});
+    EXPECT_EQ(gridColumn(p->chosen(), TIMA080F1::FollowName), QStringList({"추적검사"}));
+    EXPECT_EQ(gridColumn(p->choosable(), TIMA080F1::FreeFollowCode), QStringList({"M2"}));
+    markRows(p, PairSide::Choosable, TIMA080F1::FreeFollowCode, {"M2"});
     EXPECT_EQ(p->runTransfer(PairSide::Choosable), 1);
     EXPECT_EQ(status(), "M2 근무중치료 자료가 등록되었습니다.");
-    EXPECT_EQ(gridColumn(p->chosen(), 6).size(), 2);
-    markRows(p, PairSide::Chosen, 6, {"M1"});
+    EXPECT_EQ(gridColumn(p->chosen(), TIMA080F1::FollowCode).size(), 2);
+    markRows(p, PairSide::Chosen, TIMA080F1::FollowCode, {"M1"});
     EXPECT_EQ(p->runTransfer(PairSide::Chosen), 1);
     EXPECT_EQ(questions, QStringList({"사후관리 자료가 영구히 삭제됩니다."}));
     EXPECT_EQ(rows("SELECT MANCOD FROM IMJUDGQT"), QStringList({"M2"}));
@@ -456,7 +451,7 @@ TEST_P(TIMA080F1Test, BulkApplyCopiesMissingItemsInOneTransactionAndBulkDeleteRe
     EXPECT_TRUE(messages.isEmpty());
 
     // A target that cannot take the items: the whole apply is undone.
-    markRows(p, PairSide::Choosable, 10, {"J0002", "J0003"});
+    markRows(p, PairSide::Choosable, TIMA080F1::BulkCode, {"J0002", "J0003"});
     p->choosable()->setCells(10, rowOf(p->choosable(), 10, "J0003"), "J0003-TOO-LONG");
     click("bbt_insert");
     EXPECT_EQ(messages.size(), 1);
@@ -466,7 +461,7 @@ TEST_P(TIMA080F1Test, BulkApplyCopiesMissingItemsInOneTransactionAndBulkDeleteRe
     messages.clear();
     search(2);
     patternItem("J0002", "E2");
-    markRows(p, PairSide::Choosable, 10, {"J0002", "J0003"});
+    markRows(p, PairSide::Choosable, TIMA080F1::BulkCode, {"J0002", "J0003"});
     EXPECT_FALSE(get<QPushButton>("bbt_insert")->isEnabled());  // until a target row is clicked
     screen->AdvStringGrid8Click();
     click("bbt_insert");

@@ -47,11 +47,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name, seq, use] : std::initializer_list<std::array<const char*, 5>>{
                  {"KND", "01", "일반", "1", "Y"},
                  {"KND", "02", "특수", "2", "Y"},
@@ -79,8 +74,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void item(const QString& code, const QString& name, const QString& type, const QString& seq,
@@ -151,6 +144,8 @@ protected:
 
     drive::Screen<TIMA110F1> screen;
     QStringList messages, questions, searches;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
     QString retCode, retName;
 };
@@ -162,13 +157,13 @@ TEST_P(TIMA110F1Test, OpeningListsTheDefaultItemsAndSavesNumberedRules)
     rule("I1", "A", "J0001", "1", "0", "1", "W0001");  // another set: not counted
     open();
     StringGrid* items = grid("AdvStringGrid1");
-    EXPECT_EQ(items->cells(1, 0), "검사항목(2)");
-    EXPECT_EQ(column(items, 1), QStringList({"혈색소", "혈당"}));  // no text item
-    EXPECT_EQ(column(items, 2), QStringList({"2", "0"}));
+    EXPECT_EQ(items->cells(TIMA110F1::ItemName, 0), "검사항목(2)");
+    EXPECT_EQ(column(items, TIMA110F1::ItemName), QStringList({"혈색소", "혈당"}));  // no text item
+    EXPECT_EQ(column(items, TIMA110F1::ItemRuleCount), QStringList({"2", "0"}));
     StringGrid* list = grid("AdvStringGrid2");
-    EXPECT_EQ(list->cells(4, 0), "소견명(2)");
-    EXPECT_EQ(column(list, 1), QStringList({"일반", "특수"}));
-    EXPECT_EQ(column(list, 2), QStringList({"1차", "1차"}));
+    EXPECT_EQ(list->cells(TIMA110F1::RuleFinding, 0), "소견명(2)");
+    EXPECT_EQ(column(list, TIMA110F1::RuleKindName), QStringList({"일반", "특수"}));
+    EXPECT_EQ(column(list, TIMA110F1::RuleRound), QStringList({"1차", "1차"}));
     EXPECT_EQ(get<QLabel>("pn_exmcod")->text(), "I1");
     EXPECT_EQ(edit("ed_malelp")->text(), "10");  // the first rule is loaded
     EXPECT_TRUE(get<QPushButton>("bbt_update")->isEnabled());
@@ -188,7 +183,7 @@ TEST_P(TIMA110F1Test, OpeningListsTheDefaultItemsAndSavesNumberedRules)
         rule("I2", "A", "J0002", num);
     rule("I2", "A", "J0002", "1");
     choose("AdvStringGrid1", 2, &TIMA110F1::AdvStringGrid1Click);
-    EXPECT_EQ(column(list, 4).size(), 3);
+    EXPECT_EQ(column(list, TIMA110F1::RuleFinding).size(), 3);
     exec("QVSOCSD", "DELETE FROM IMJUDGAT WHERE EXMCOD = 'I2' AND JUGNUM = 2");
     answer = false;
     click("bbt_insert");
@@ -200,7 +195,7 @@ TEST_P(TIMA110F1Test, OpeningListsTheDefaultItemsAndSavesNumberedRules)
     EXPECT_EQ(DbTest::column("QVSOCSD", "SELECT " + numText() + " FROM IMJUDGAT WHERE EXMCOD = 'I2' ORDER BY JUGNUM"),
               QStringList({"1", "3", "4"}));
     EXPECT_EQ(status(), "J0002 고혈당 자료가 저장 되었습니다.");
-    EXPECT_EQ(list->cells(4, 0), "소견명(3)");
+    EXPECT_EQ(list->cells(TIMA110F1::RuleFinding, 0), "소견명(3)");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('/').toStdString();
 }
 
@@ -211,7 +206,7 @@ TEST_P(TIMA110F1Test, ChangeAndDeleteActOnlyOnTheChosenRule)
     rule("I1", "A", "J0001", "1", "0", "0", "H0000", kIma110Year, "02");  // same number, other kind
     open();
     StringGrid* list = grid("AdvStringGrid2");
-    ASSERT_EQ(column(list, 5), QStringList({"10", "13", "0"}));
+    ASSERT_EQ(column(list, TIMA110F1::RuleMaleLow), QStringList({"10", "13", "0"}));
     choose("AdvStringGrid2", 2, &TIMA110F1::AdvStringGrid2Click);
     EXPECT_EQ(edit("ed_jugcod")->text(), "J0001");
     EXPECT_EQ(get<QLabel>("pn_jugnme")->text(), "빈혈");
@@ -351,10 +346,10 @@ TEST_P(TIMA110F1Test, TheTextTabOffersTheResultCodesOfTheItemsGroup)
     open();
     tab(2);
     StringGrid* items = grid("AdvStringGrid6");
-    EXPECT_EQ(column(items, 1), QStringList({"흉부촬영", "소견서"}));
+    EXPECT_EQ(column(items, TIMA110F1::ItemName), QStringList({"흉부촬영", "소견서"}));
     StringGrid* list = grid("AdvStringGrid7");
-    EXPECT_EQ(column(list, 5), QStringList({"K", "GONE"}));
-    EXPECT_EQ(column(list, 6), QStringList({"활동성", ""}));
+    EXPECT_EQ(column(list, TIMA110F1::RuleResultCode), QStringList({"K", "GONE"}));
+    EXPECT_EQ(column(list, TIMA110F1::RuleResultName), QStringList({"활동성", ""}));
     mst::CodeCombo* results = combo("cbx_rltcod");
     EXPECT_TRUE(results->isVisibleTo(screen.get()));
     EXPECT_FALSE(edit("ed_malelp")->isVisibleTo(screen.get()));
@@ -375,7 +370,7 @@ TEST_P(TIMA110F1Test, TheTextTabOffersTheResultCodesOfTheItemsGroup)
 
     // An item outside the table lists no rule and keeps the result codes.
     choose("AdvStringGrid6", 2, &TIMA110F1::AdvStringGrid6Click);
-    EXPECT_EQ(column(list, 0), QStringList());
+    EXPECT_EQ(column(list, TIMA110F1::RuleNumber), QStringList());
     EXPECT_EQ(results->count(), 2);
 }
 

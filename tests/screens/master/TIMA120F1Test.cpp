@@ -40,17 +40,10 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return true;
-        });
     }
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void code(const QString& group, const QString& dtlcod, const QString& name, const QString& text = {},
@@ -91,6 +84,8 @@ protected:
 
     drive::Screen<TIMA120F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
 };
 
 TEST_P(TIMA120F1Test, QuestionsAndOrgansTakeTheirCodesFromTheCountersWhenSaved)

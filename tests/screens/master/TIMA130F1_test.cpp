@@ -4,6 +4,7 @@
 // password stored as a hash that the login accepts, departments and notice
 // rights saved and loaded back, and the birth date of a resident number.
 #include "app/common/Utilities.h"
+#include "support/ScreenDriver.h"
 #include "app/dialogs/TQVSCOMF1.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -72,17 +73,10 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         fill();
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
 
@@ -137,6 +131,8 @@ protected:
     }
 
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

@@ -63,11 +63,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return true;
-        });
         for (const auto& [code, name] :
              std::initializer_list<std::array<const char*, 2>>{{"H01", "콜레스테롤"}, {"H02", "혈압"}, {"H05", "흡연"}})
             put("IMOCODMT", {{"GRPCOD", "HRZ"}, {"DTLCOD", code}, {"DTLNME", name}, {"USETYP", "Y"}});
@@ -75,8 +70,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void band(const QString& grp, const QString& factor, const QString& seq, const QString& type,
@@ -121,6 +114,8 @@ protected:
 
     drive::Screen<TIMA140F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
 };
 
 TEST_P(TIMA140F1Test, BandsAreAddedUnderTheNextNumberAndChangedUnderTheirOwnKey)

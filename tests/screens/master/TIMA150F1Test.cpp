@@ -34,17 +34,10 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return true;
-        });
     }
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void counter(const QString& group, const QString& last)
@@ -78,6 +71,8 @@ protected:
 
     drive::Screen<TIMA150F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions};
 };
 
 TEST_P(TIMA150F1Test, BandsPerGroupAndSexTakeTheirCodesFromTheGroupsCounterWhenSaved)

@@ -66,11 +66,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
         for (const auto& [group, code, name, type, seq] : std::initializer_list<std::array<const char*, 5>>{
                  {"CAN", "GCJ", "위암", "3", "1"},
                  {"CAN", "MAJ", "유방암", "", "2"},
@@ -83,8 +78,6 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
     static void pattern(const QString& organ, const QString& code, const QString& text, const QString& type,
@@ -131,6 +124,8 @@ protected:
     QTemporaryDir dir;
     drive::Screen<TIMA160F1> screen;
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
 };
 

@@ -143,13 +143,9 @@ protected:
             return;
         today = QDate::currentDate().toString("yyyyMMdd");
         year = today.left(4);
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         QFile::remove(qvs::localSettingsPath());
         DbTest::TearDown();
     }
@@ -182,6 +178,8 @@ protected:
     }
     QString today, year;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(DeskDialogs, SpecimenDialogCollectsSkipsNumberedRowsAndPrintsOneLabelPerTube)

@@ -2,6 +2,7 @@
 // A visit with one unpaid receipt, card kinds and the recorders of the payment
 // screens' outputs: messages, questions and printed documents.
 #include "app/card/CardTerminal.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/report/PageModel.h"
 #include "screens/reception/PaymentRules.h"
@@ -23,7 +24,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         pay::setAnswerer([this](const QString& q) {
             questions << q;
             return answer;
@@ -42,7 +42,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         pay::setAnswerer({});
         receipt::setOutputSink({});
         card::installTerminal(nullptr);
@@ -98,6 +97,7 @@ protected:
     }
 
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
     bool answer = true;
     std::vector<report::Document> printed;
     QList<bool> previews;

@@ -4,6 +4,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/ReservationCalendar.h"
+#include "screens/reception/TIMD001F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
@@ -149,16 +150,9 @@ protected:
                  {"STU", "A", "예약"}, {"STU", "B", "접수"}, {"SBK", "1", "상반기"}, {"TYP", "1", "일반"},
                  {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}})
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions_ << t;
-            return true;
-        });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -186,12 +180,14 @@ protected:
     {
         StringGrid* g = grid(w, "AdvStringGrid1");
         for (int r = 1; r < g->rowCount(); ++r)
-            if (g->cells(2, r) == patnum)
+            if (g->cells(TIMD001F1::DayPatnum, r) == patnum)
                 g->setCurrentCell(r, 0);
         QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
     }
     static QString value(const QString& sql) { return column("QVSOCSD", sql).value(0); }
     QStringList messages_, questions_;
+    drive::MessageSink messageSink_{&messages_};
+    drive::QuestionSink questionSink_{&questions_};
 };
 
 TEST_P(TIMD001F1Calendar, MonthShowsTheDayCountsAndListsADay)
@@ -205,32 +201,32 @@ TEST_P(TIMD001F1Calendar, MonthShowsTheDayCountsAndListsADay)
     EXPECT_EQ(cal001Cell(c, 6, 0), "1");
     StringGrid* days = grid(w, "AdvStringGrid1");
     ASSERT_EQ(days->rowCount(), 5);
-    EXPECT_EQ(days->cells(1, 0), "검진일자(4)");
+    EXPECT_EQ(days->cells(TIMD001F1::DayOrddat, 0), "검진일자(4)");
     QStringList names;
     for (int r = 1; r < days->rowCount(); ++r)
-        names << days->cells(3, r);
+        names << days->cells(TIMD001F1::DayPatnme, r);
     EXPECT_EQ(names, (QStringList{"김예약", "박완료", "이접수", "최취소"}));
-    EXPECT_EQ(days->cells(1, 1), "2025-03-10");
-    EXPECT_EQ(days->cells(4, 1), "예약");
-    EXPECT_EQ(days->cells(7, 1), "일반검진");
-    EXPECT_EQ(days->cells(10, 1), "35,000");
-    EXPECT_EQ(days->cells(15, 1), "한국상사");
-    EXPECT_EQ(days->cells(27, 1), "9001011234567");
-    EXPECT_EQ(days->cells(28, 1), "A");
+    EXPECT_EQ(days->cells(TIMD001F1::DayOrddat, 1), "2025-03-10");
+    EXPECT_EQ(days->cells(TIMD001F1::DayStatus, 1), "예약");
+    EXPECT_EQ(days->cells(TIMD001F1::DayKnd, 1), "일반검진");
+    EXPECT_EQ(days->cells(TIMD001F1::DayPkgamt, 1), "35,000");
+    EXPECT_EQ(days->cells(TIMD001F1::DayCustnm, 1), "한국상사");
+    EXPECT_EQ(days->cells(TIMD001F1::DayResno, 1), "9001011234567");
+    EXPECT_EQ(days->cells(TIMD001F1::DayStatusCode, 1), "A");
 
     // A Sunday is refused; a day without visits lists nothing, without a message.
     QMetaObject::invokeMethod(w, "AdvStringGrid3ClickCell", Q_ARG(int, 6), Q_ARG(int, 0));
     EXPECT_EQ(messages_, QStringList{"예약할 수 있는 요일이 아닙니다."});
     EXPECT_EQ(days->rowCount(), 5);
     QMetaObject::invokeMethod(w, "AdvStringGrid3ClickCell", Q_ARG(int, 7), Q_ARG(int, 2));
-    EXPECT_EQ(days->cells(1, 0), "검진일자(0)");
-    EXPECT_EQ(days->cells(2, 1), "");
+    EXPECT_EQ(days->cells(TIMD001F1::DayOrddat, 0), "검진일자(0)");
+    EXPECT_EQ(days->cells(TIMD001F1::DayPatnum, 1), "");
     EXPECT_EQ(messages_.size(), 1);
 
     // The workplace filter narrows the day list.
     w->findChild<QLineEdit*>("ed_cst")->setText("C9");
     QMetaObject::invokeMethod(w, "AdvStringGrid3ClickCell", Q_ARG(int, 6), Q_ARG(int, 1));
-    EXPECT_EQ(days->cells(1, 0), "검진일자(0)");
+    EXPECT_EQ(days->cells(TIMD001F1::DayOrddat, 0), "검진일자(0)");
 
     // The month buttons move across the year.
     w->findChild<QPushButton*>("bbt_before")->click();
@@ -263,8 +259,8 @@ TEST_P(TIMD001F1Calendar, ReservedVisitLoadsOpensItsPackagesAndCancels)
     EXPECT_TRUE(w->findChild<QAbstractButton*>("rg_instp1_2")->isChecked());
     EXPECT_EQ(w->findChild<QComboBox*>("cbx_exmknd")->currentData().toString(), "01");
     StringGrid* pk = grid(w, "AdvStringGrid8");
-    EXPECT_EQ(pk->cells(1, 0), "유해인자(1)");
-    EXPECT_EQ(pk->cells(1, 1), "일반검진");
+    EXPECT_EQ(pk->cells(TIMD001F1::PkgName, 0), "유해인자(1)");
+    EXPECT_EQ(pk->cells(TIMD001F1::PkgName, 1), "일반검진");
     EXPECT_TRUE(w->findChild<QPushButton*>("bbt_delete")->isEnabled());
 
     // The package dialog gets the visit.

@@ -3,6 +3,7 @@
 // engines (an employee file reserved, a duplicate number stopping the run, the
 // list sorted, exported and cancelled, the reception forms per check box).
 #include "../results/ResultScreenKit.h"
+#include "support/ScreenDriver.h"
 #include "support/ShortReadFile.h"
 #include "app/common/Utilities.h"
 #include "platform/core/Settings.h"
@@ -11,7 +12,7 @@
 #include "platform/text/Cp949.h"
 #include "screens/reception/BulkReservation.h"
 #include "app/common/ExamineeNumber.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/reception/TIMD002F1.h"
 #include "screens/reception/TIMD002F1Print.h"
 
@@ -259,7 +260,7 @@ protected:
             grid.setCells(0, r, QString::number(r));
         grid.resize(400, 300);
         grid.show();
-        marker = new desk::RowMarker(&grid, 5, true);
+        marker = new kit::RowMarker(&grid, 5, true);
     }
     QPoint at(int row) const { return grid.visualRect(grid.model()->index(row, 1)).center(); }
     void click(int row, Qt::KeyboardModifiers keys = {}, Qt::MouseButton b = Qt::LeftButton)
@@ -275,12 +276,12 @@ protected:
     {
         QList<int> rows;
         for (int r = 1; r < grid.rowCount(); ++r)
-            if (desk::IsMarked(const_cast<StringGrid*>(&grid), 5, r))
+            if (kit::IsMarked(const_cast<StringGrid*>(&grid), 5, r))
                 rows << r;
         return rows;
     }
     StringGrid grid;
-    desk::RowMarker* marker = nullptr;
+    kit::RowMarker* marker = nullptr;
 };
 
 TEST_F(RowMarks, ClicksMarkTheSelectionCtrlTogglesAndKeepsTheLast)
@@ -309,7 +310,7 @@ TEST_F(RowMarks, NothingWhileTheCurrentRowIsEmptyAndMarkedRowsArePainted)
     EXPECT_EQ(marked(), QList<int>{2});
     EXPECT_TRUE(marker->isPainted(2));
     EXPECT_FALSE(marker->isPainted(3));
-    const desk::MarkedLook current = desk::MarkedRowLook(true), other = desk::MarkedRowLook(false);
+    const kit::MarkedLook current = kit::MarkedRowLook(true), other = kit::MarkedRowLook(false);
     EXPECT_EQ(current.background, QColor(0xC0, 0xDC, 0xC0));
     EXPECT_EQ(other.background, QColor(0xFE, 0xF4, 0xE2));
     EXPECT_EQ(current.text, QColor(Qt::blue));
@@ -357,13 +358,9 @@ protected:
         put("IMPAKGDT", {{"EXAMYY", imdYear()}, {"EXMSEQ", "1"}, {"PKGCOD", "N001"}, {"EXMCOD", "E100"},
                          {"ORDTYP", "1"}, {"USETYP", "Y"}});
         put("QVSITEMT", {{"EXAMYY", imdYear()}, {"EXMCOD", "E100"}, {"EXMAMT", "9000"}, {"INSAMT", "8765"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         G_SiteCode.clear();
         if (w)
             w->close();
@@ -453,6 +450,8 @@ protected:
 
     TIMD002F1* w = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
@@ -476,8 +475,8 @@ TEST_P(BulkReservation, EmployeesNewKnownAndReservedFromTheFile)
     EXPECT_EQ(g->cells(1, 2), "24000077");
     EXPECT_EQ(g->cells(10, 1), "신규");
     EXPECT_EQ(g->cells(10, 3), "이미 예약된 자료");
-    EXPECT_TRUE(desk::IsMarked(g, 100, 2));
-    EXPECT_FALSE(desk::IsMarked(g, 100, 3));
+    EXPECT_TRUE(kit::IsMarked(g, 100, 2));
+    EXPECT_FALSE(kit::IsMarked(g, 100, 3));
     EXPECT_EQ(g->cells(30, 1), "1");
     EXPECT_EQ(g->cells(31, 1), "n001");
     EXPECT_EQ(g->cells(12, 1), "생산,포장");

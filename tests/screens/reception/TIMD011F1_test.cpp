@@ -1,4 +1,5 @@
 #include "app/common/ExamineeNumber.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
@@ -72,11 +73,9 @@ protected:
         yy_ = year_.mid(2, 2);
         put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "A"}, {"DTLNME", "일반"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "TYP"}, {"DTLCOD", "B"}, {"DTLNME", "특수"}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         G_MobileTeam.clear();
         G_SiteCode.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -110,6 +109,7 @@ protected:
 
     QString year_, yy_;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TIMD011F1Save, NumbersByMobileTeamAndForm)

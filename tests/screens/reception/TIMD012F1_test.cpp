@@ -1,5 +1,6 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD012F1.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -68,27 +69,27 @@ TEST_P(TIMD012F1DailyList, ListsThePeriodWithPaidAndUnpaidAmounts)
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);  // the cancelled visit and the February one are left out
-    EXPECT_EQ(g->cells(1, 0), "검진일자(2)");
-    int p1 = g->cells(2, 1) == "P1" ? 1 : 2;
-    EXPECT_EQ(g->cells(1, p1), "2024-01-05");
-    EXPECT_EQ(g->cells(3, p1), "홍길동");
-    EXPECT_EQ(g->cells(4, p1), "접수");
-    EXPECT_EQ(g->cells(7, p1), "일반검진");
-    EXPECT_EQ(g->cells(10, p1), "4000");
-    EXPECT_EQ(g->cells(11, p1), "6,000");  // 35000 + 5000 - 10000 - 20000 - 4000
-    EXPECT_EQ(g->cells(12, p1), "35,000");
-    EXPECT_EQ(g->cells(17, p1), "한국상사");
-    EXPECT_EQ(g->cells(18, p1), "");
-    EXPECT_EQ(g->cells(20, p1), "2024-01-12");
-    EXPECT_EQ(g->cells(26, p1), "20240105");
-    EXPECT_EQ(g->cells(31, p1), "2024");
-    EXPECT_EQ(g->cells(10, 3 - p1), "0");  // no receipt
-    EXPECT_EQ(g->cells(11, 3 - p1), "10,000");
+    EXPECT_EQ(g->cells(TIMD012F1::DlOrddat, 0), "검진일자(2)");
+    int p1 = g->cells(TIMD012F1::DlPatnum, 1) == "P1" ? 1 : 2;
+    EXPECT_EQ(g->cells(TIMD012F1::DlOrddat, p1), "2024-01-05");
+    EXPECT_EQ(g->cells(TIMD012F1::DlPatnme, p1), "홍길동");
+    EXPECT_EQ(g->cells(TIMD012F1::DlStatus, p1), "접수");
+    EXPECT_EQ(g->cells(TIMD012F1::DlKnd, p1), "일반검진");
+    EXPECT_EQ(g->cells(TIMD012F1::DlPaid, p1), "4000");
+    EXPECT_EQ(g->cells(TIMD012F1::DlUnpaid, p1), "6,000");  // 35000 + 5000 - 10000 - 20000 - 4000
+    EXPECT_EQ(g->cells(TIMD012F1::DlPkgamt, p1), "35,000");
+    EXPECT_EQ(g->cells(TIMD012F1::DlCustnm, p1), "한국상사");
+    EXPECT_EQ(g->cells(TIMD012F1::DlUrqdat, p1), "");
+    EXPECT_EQ(g->cells(TIMD012F1::DlJugdat, p1), "2024-01-12");
+    EXPECT_EQ(g->cells(TIMD012F1::DlExmdat, p1), "20240105");
+    EXPECT_EQ(g->cells(TIMD012F1::DlExamyy, p1), "2024");
+    EXPECT_EQ(g->cells(TIMD012F1::DlPaid, 3 - p1), "0");  // no receipt
+    EXPECT_EQ(g->cells(TIMD012F1::DlUnpaid, 3 - p1), "10,000");
 
     w->findChild<QRadioButton*>("rg_status_1")->setChecked(true);  // reserved only
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->cells(2, 1), "P2");
+    EXPECT_EQ(g->cells(TIMD012F1::DlPatnum, 1), "P2");
     w->close();
 }
 
@@ -98,11 +99,11 @@ TEST_P(TIMD012F1DailyList, HeaderClickTogglesTheDateOrder)
     StringGrid* g = w->findChild<StringGrid*>("AdvStringGrid1");
     QMetaObject::invokeMethod(w, "AdvStringGrid1ClickCell", Q_ARG(int, 0), Q_ARG(int, 6));  // D -> A
     ASSERT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(g->cells(1, 1), "2024-01-05");
+    EXPECT_EQ(g->cells(TIMD012F1::DlOrddat, 1), "2024-01-05");
     QMetaObject::invokeMethod(w, "AdvStringGrid1ClickCell", Q_ARG(int, 0), Q_ARG(int, 1));  // order kept
-    EXPECT_EQ(g->cells(1, 1), "2024-01-05");
+    EXPECT_EQ(g->cells(TIMD012F1::DlOrddat, 1), "2024-01-05");
     QMetaObject::invokeMethod(w, "AdvStringGrid1ClickCell", Q_ARG(int, 0), Q_ARG(int, 6));  // A -> D
-    EXPECT_EQ(g->cells(1, 1), "2024-01-10");
+    EXPECT_EQ(g->cells(TIMD012F1::DlOrddat, 1), "2024-01-10");
     w->close();
 }
 

@@ -1,7 +1,9 @@
 #include "app/shell/DialogRegistry.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD013F1.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -27,12 +29,10 @@ protected:
                              {"EXMSEQ", "1"}, {"ORDDAT", d}, {"STATUS", st}, {"CUSTCD", "C1"}, {"EXAMYY", "2024"},
                              {"PKGNME", "일반"}, {"PKGAMT", "35000"}});
         put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "B"}, {"DTLNME", "접수"}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
         G_RetItems[1] = "OLD";
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -47,6 +47,7 @@ protected:
         return d;
     }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TIMD013F1Picker, ListsTheVisitsNewestFirstAndHandsTheChoiceBack)
@@ -55,11 +56,11 @@ TEST_P(TIMD013F1Picker, ListsTheVisitsNewestFirstAndHandsTheChoiceBack)
     EXPECT_TRUE(G_RetItems[1].isEmpty());  // emptied on show
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 3);  // the cancelled visit is left out
-    EXPECT_EQ(g->cells(7, 0), "묶음명(2)");
-    EXPECT_EQ(g->cells(1, 1), "2024-01-10");
-    EXPECT_EQ(g->cells(1, 2), "2024-01-05");
-    EXPECT_EQ(g->cells(2, 2), "접수");
-    EXPECT_EQ(g->cells(9, 2), "35,000");
+    EXPECT_EQ(g->cells(TIMD013F1::VsPkgnme, 0), "묶음명(2)");
+    EXPECT_EQ(g->cells(TIMD013F1::VsOrddat, 1), "2024-01-10");
+    EXPECT_EQ(g->cells(TIMD013F1::VsOrddat, 2), "2024-01-05");
+    EXPECT_EQ(g->cells(TIMD013F1::VsStatus, 2), "접수");
+    EXPECT_EQ(g->cells(TIMD013F1::VsPkgamt, 2), "35,000");
     QMetaObject::invokeMethod(d, "AdvStringGrid1DblClick", Q_ARG(int, 2));
     EXPECT_EQ(d->result(), QDialog::Accepted);
     EXPECT_EQ(G_RetItems[1], "20240105");

@@ -4,6 +4,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD015F1.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -87,9 +88,9 @@ TEST_P(TIMD015F1Payment, ListsTheDayAndShowsThePanelAmounts)
     QDialog* d = open();
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->cells(5, 1), "41,660");  // the workplace's 1000 counts in the list
-    EXPECT_EQ(g->cells(6, 1), "미수납");
-    EXPECT_EQ(g->cells(7, 1), "일반");
+    EXPECT_EQ(g->cells(TIMD015F1::RcUnpaid, 1), "41,660");  // the workplace's 1000 counts in the list
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "미수납");
+    EXPECT_EQ(g->cells(TIMD015F1::RcKind, 1), "일반");
     EXPECT_EQ(amount(d, "ned_cstamt"), 0);
     EXPECT_EQ(amount(d, "ned_insamt"), 12345);
     EXPECT_EQ(amount(d, "ned_indamt"), 37660);
@@ -128,7 +129,7 @@ TEST_P(TIMD015F1Payment, CashPaymentAndItsCancelNetToZero)
     EXPECT_EQ(printedText(printed[0], "ql_signtp"), "<none>");
 
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
-    EXPECT_EQ(g->cells(6, 1), "수납완료");
+    EXPECT_EQ(g->cells(TIMD015F1::RcState, 1), "수납완료");
     EXPECT_TRUE(d->findChild<QPushButton*>("bbt_recdel")->isEnabled());
     click(d, "bbt_recdel");
     EXPECT_EQ(questions.last(), "홍길동(P1)님의 수납 자료를 취소 하시겠습니까?.");
@@ -190,7 +191,7 @@ TEST_P(TIMD015F1Payment, ACancelledReceiptIsNotPaid)
 {
     exec("QVSOCSD", "UPDATE IMRECEMT SET DELDAT = '20240106'");
     QDialog* d = open();
-    EXPECT_EQ(d->findChild<StringGrid*>("AdvStringGrid1")->cells(6, 1), "수납취소");
+    EXPECT_EQ(d->findChild<StringGrid*>("AdvStringGrid1")->cells(TIMD015F1::RcState, 1), "수납취소");
     click(d, "bbt_recsav");
     EXPECT_EQ(messages.value(0), QString::fromUtf8(pay::kCancelledReceipt));
     EXPECT_EQ(receipt("RCPTYP"), "N");

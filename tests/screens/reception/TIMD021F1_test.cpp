@@ -3,6 +3,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/ReceptionLists.h"
+#include "screens/reception/TIMD021F1.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -76,7 +77,7 @@ TEST_P(TIMD021F1Sheet, CountsReceivedVisitsWithItemsAndTotals)
     d->show();  // lists the day it was given
     StringGrid* g = d->findChild<StringGrid*>("AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->cells(1, 0), "사업장명(1)");
+    EXPECT_EQ(g->cells(TIMD021F1::DsCustnm, 0), "사업장명(1)");
     const QStringList want = {"1", "한국상사", "일반", "2", "0", "2", "0", "0", "0", "2", "1", "0",
                               "5,000", "59,000", "60,000", "20,000", "30,000", "6,000"};
     for (int c = 0; c < want.size(); ++c)
@@ -88,7 +89,7 @@ TEST_P(TIMD021F1Sheet, CountsReceivedVisitsWithItemsAndTotals)
     // Another day: an empty sheet and zero totals.
     d->findChild<QDateEdit*>("dtp_seldat")->setDate(QDate(2024, 3, 5));
     QMetaObject::invokeMethod(d, "bbt_SelectClick");
-    EXPECT_EQ(g->cells(1, 0), "사업장명(0)");
+    EXPECT_EQ(g->cells(TIMD021F1::DsCustnm, 0), "사업장명(0)");
     EXPECT_EQ(d->findChild<QLabel*>("pn_total1")->text(), "0");
     d->close();
 }

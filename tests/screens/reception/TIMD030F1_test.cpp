@@ -1,6 +1,8 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "screens/reception/TIMD030F1.h"
 #include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
 
@@ -31,8 +33,8 @@ QStringList imd030Marks(StringGrid* g)
 {
     QStringList out;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->cells(19, r).isEmpty())
-            out << g->cells(2, r);
+        if (!g->cells(TIMD030F1::VsMark, r).isEmpty())
+            out << g->cells(TIMD030F1::VsPatnum, r);
     return out;
 }
 
@@ -71,11 +73,9 @@ protected:
                  {"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}})
             put("IMOCODMT", {{"GRPCOD", g}, {"DTLCOD", c}, {"DTLNME", n}, {"USETYP", "Y"}});
         exec("QVSOCSD", "UPDATE IMRESVMT SET REXMCD = '02' WHERE PATNUM = 'P2' AND EXMSEQ = '1'");
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -104,6 +104,7 @@ protected:
     static StringGrid* grid(QWidget* w) { return w->findChild<StringGrid*>("AdvStringGrid1"); }
     static QStringList values(const QString& sql) { return column("QVSOCSD", sql); }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TIMD030F1NotExamined, ListsReexaminationTargetsWhoseSecondRoundWasNotReceived)
@@ -111,13 +112,16 @@ TEST_P(TIMD030F1NotExamined, ListsReexaminationTargetsWhoseSecondRoundWasNotRece
     QWidget* w = openOnMarch();
     StringGrid* g = grid(w);
     ASSERT_EQ(g->rowCount(), 3);
-    EXPECT_EQ(g->cells(8, 0), "묶음명(2)");
-    EXPECT_EQ((QStringList{g->cells(2, 1), g->cells(2, 2)}), (QStringList{"P1", "P2"}));
-    EXPECT_EQ((QStringList{g->cells(1, 1), g->cells(3, 1), g->cells(4, 1), g->cells(6, 1), g->cells(12, 1),
-                           g->cells(13, 1)}),
-              (QStringList{"2025-03-10", "김재검", "M", "접수", "일반검진", "1차"}));
-    EXPECT_EQ(g->cells(7, 2), "타병원");
-    EXPECT_EQ((QStringList{g->cells(20, 2), g->cells(24, 2), g->cells(25, 2), g->cells(26, 2)}),
+    EXPECT_EQ(g->cells(TIMD030F1::VsPkgnme, 0), "묶음명(2)");
+    EXPECT_EQ((QStringList{g->cells(TIMD030F1::VsPatnum, 1), g->cells(TIMD030F1::VsPatnum, 2)}),
+              (QStringList{"P1", "P2"}));
+    EXPECT_EQ(
+        (QStringList{g->cells(TIMD030F1::VsOrddat, 1), g->cells(TIMD030F1::VsPatnme, 1), g->cells(TIMD030F1::VsSex, 1),
+                     g->cells(TIMD030F1::VsStatus, 1), g->cells(TIMD030F1::VsKnd, 1), g->cells(TIMD030F1::VsSeq, 1)}),
+        (QStringList{"2025-03-10", "김재검", "M", "접수", "일반검진", "1차"}));
+    EXPECT_EQ(g->cells(TIMD030F1::VsReason, 2), "타병원");
+    EXPECT_EQ((QStringList{g->cells(TIMD030F1::VsExmdat, 2), g->cells(TIMD030F1::VsExmseq, 2),
+                           g->cells(TIMD030F1::VsKeyOrddat, 2), g->cells(TIMD030F1::VsRexmcd, 2)}),
               (QStringList{"20250301", "1", "20250311", "02"}));
 
     // A row click shows its reason; a row without one the prompt.

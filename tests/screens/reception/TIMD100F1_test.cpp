@@ -6,6 +6,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/reception/FeeTableRules.h"
+#include "screens/reception/TIMD100F1.h"
 #include "screens/reception/TIMD100F2.h"
 
 #include <QComboBox>
@@ -156,15 +157,15 @@ TEST_P(TIMD100F1Screen, ListsGroupsWithTotals)
 {
     QWidget* w = open();
     StringGrid* g1 = grid(w, "AdvStringGrid1");
-    EXPECT_EQ(g1->cells(1, 0), "사업장명(1)");
-    EXPECT_EQ(g1->cells(1, 1), "한국상사");
+    EXPECT_EQ(g1->cells(TIMD100F1::ListName, 0), "사업장명(1)");
+    EXPECT_EQ(g1->cells(TIMD100F1::ListName, 1), "한국상사");
     StringGrid* g5 = grid(w, "AdvStringGrid5");
     ASSERT_EQ(g5->rowCount(), 3);
-    EXPECT_EQ(g5->cells(1, 1), "소음반");
-    EXPECT_EQ(g5->cells(5, 1), "30,000");
-    EXPECT_EQ(g5->cells(6, 1), "12");
-    EXPECT_EQ(g5->cells(7, 1), "360,000");
-    EXPECT_EQ(g5->cells(2, 2), "총합계");
+    EXPECT_EQ(g5->cells(TIMD100F1::GrpName, 1), "소음반");
+    EXPECT_EQ(g5->cells(TIMD100F1::GrpCstamt, 1), "30,000");
+    EXPECT_EQ(g5->cells(TIMD100F1::GrpPatcnt, 1), "12");
+    EXPECT_EQ(g5->cells(TIMD100F1::GrpTotal, 1), "360,000");
+    EXPECT_EQ(g5->cells(TIMD100F1::GrpKinds, 2), "총합계");
     EXPECT_EQ(w->findChild<QLabel*>("pn_totamt")->text(), "360,000");
     w->close();
 }
@@ -205,7 +206,7 @@ TEST_P(TIMD100F1Screen, AddingPackagesRecomputesTheGroupAndNeedsAGroup)
     grid(w, "AdvStringGrid2")->setCurrentCell(2, 1);  // kind 15
     QMetaObject::invokeMethod(w, "AdvStringGrid2Click");
     StringGrid* g3 = grid(w, "AdvStringGrid3");
-    ASSERT_EQ(g3->cells(5, 1), "S001");
+    ASSERT_EQ(g3->cells(TIMD100F1::ListCode, 1), "S001");
     // Without a group row nothing is added.
     grid(w, "AdvStringGrid5")->setCurrentCell(2, 1);  // the totals row
     QMetaObject::invokeMethod(w, "AdvStringGrid5Click");
@@ -226,7 +227,7 @@ TEST_P(TIMD100F1Screen, AddingPackagesRecomputesTheGroupAndNeedsAGroup)
     EXPECT_EQ(pay::Won(group("INSAMT")), 0);
     EXPECT_EQ(pay::Won(group("PKGAMT")), 34000);
     StringGrid* g4 = grid(w, "AdvStringGrid4");
-    EXPECT_EQ(g4->cells(1, 0), "선택된 묶음명(1)");
+    EXPECT_EQ(g4->cells(TIMD100F1::ChosenName, 0), "선택된 묶음명(1)");
     EXPECT_EQ(grid(w, "AdvStringGrid5")->cells(8, 1), "소음");
 
     // The fee sheet of the group.

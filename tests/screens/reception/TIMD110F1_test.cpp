@@ -1,9 +1,11 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/reception/DepartmentRequests.h"
+#include "screens/reception/TIMD110F1.h"
 #include "support/DbFixture.h"
 
 #include <QApplication>
@@ -30,13 +32,9 @@ protected:
         put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "이통화"}, {"RESNO", "8502022234567"}, {"CUSTCD", "C2"},
                          {"USETYP", "Y"}});
         put("IMUSERMT", {{"USERID", "TESTER"}, {"USERNM", "홍접수"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
-        qvs::setQuestionSink([](const QString&) { return true; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -63,6 +61,8 @@ protected:
     }
     static QStringList rows(const QString& sql) { return column("QVSOCSD", sql); }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
+    drive::QuestionSink questionSink_;
 };
 
 TEST_P(TIMD110F1Requests, RequestsAreSavedUpdatedListedAndDeleted)
@@ -79,10 +79,13 @@ TEST_P(TIMD110F1Requests, RequestsAreSavedUpdatedListedAndDeleted)
 
     StringGrid* g = at<StringGrid>(w, "AdvStringGrid1");
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->cells(5, 0), "의뢰내용(1)");
-    EXPECT_EQ((QStringList{g->cells(2, 1), g->cells(3, 1), g->cells(4, 1), g->cells(5, 1), g->cells(6, 1),
-                           g->cells(7, 1), g->cells(8, 1)}),
-              (QStringList{"P1", "김의뢰", "내과", "혈압 재측정 바랍니다.\n오후 방문", "박간호", "홍접수", "한국상사"}));
+    EXPECT_EQ(g->cells(TIMD110F1::RqRemark, 0), "의뢰내용(1)");
+    EXPECT_EQ(
+        (QStringList{g->cells(TIMD110F1::RqPatnum, 1), g->cells(TIMD110F1::RqPatnme, 1),
+                     g->cells(TIMD110F1::RqDeptnm, 1), g->cells(TIMD110F1::RqRemark, 1),
+                     g->cells(TIMD110F1::RqCalnme, 1), g->cells(TIMD110F1::RqUsernm, 1),
+                     g->cells(TIMD110F1::RqCustnm, 1)}),
+        (QStringList{"P1", "김의뢰", "내과", "혈압 재측정 바랍니다.\n오후 방문", "박간호", "홍접수", "한국상사"}));
     EXPECT_TRUE(at<QPushButton>(w, "bbt_delete")->isEnabled());
 
     // Saving again for the same examinee and day rewrites the one request; its
@@ -99,15 +102,15 @@ TEST_P(TIMD110F1Requests, RequestsAreSavedUpdatedListedAndDeleted)
     at<QCheckBox>(w, "cbx_userid")->setChecked(true);
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     ASSERT_EQ(g->rowCount(), 2);
-    EXPECT_EQ(g->cells(2, 1), "P2");
-    EXPECT_EQ(g->cells(7, 1), "");  // the user has no row
+    EXPECT_EQ(g->cells(TIMD110F1::RqPatnum, 1), "P2");
+    EXPECT_EQ(g->cells(TIMD110F1::RqUsernm, 1), "");  // the user has no row
     at<QCheckBox>(w, "cbx_userid")->setChecked(false);
     QMetaObject::invokeMethod(w, "bbt_SelectClick");
     EXPECT_EQ(g->rowCount(), 3);
 
     // A row click fills the panel; "삭제" removes that request.
     for (int r = 1; r < g->rowCount(); ++r)
-        if (g->cells(2, r) == "P2")
+        if (g->cells(TIMD110F1::RqPatnum, r) == "P2")
             g->setCurrentCell(r, 0);
     QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
     EXPECT_EQ(at<QLineEdit>(w, "ed_patnum")->text(), "P2");

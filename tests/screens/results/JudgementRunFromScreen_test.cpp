@@ -1,6 +1,7 @@
 // The manual judgement screen runs the real automatic judgement dialog, unseen,
 // for its marked rows: their finding lines are replaced, the others stay.
 #include "JudgementFixture.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -43,11 +44,9 @@ protected:
             put("IMJUDGMT", {{"PATNUM", patnum}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
                              {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"JUGCOD", "OLD01"},
                              {"JUGTYP", "C"}, {"JUGNME", "이전소견"}, {"EXAMYY", "2025"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         JudgementTest::TearDown();
@@ -63,6 +62,7 @@ protected:
     QWidget* w = nullptr;
     StringGrid* list = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 TEST_P(JudgementRunFromScreen, MarkedRowsAreJudgedByTheRealDialogAndTheirLinesLand)

@@ -1,4 +1,5 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/OmrImport.h"
@@ -184,11 +185,9 @@ protected:
             put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", "20240105"}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
                              {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20240105"},
                              {"ORDNUM", QString::number(order_++)}, {"EXMCOD", item}, {"USETYP", "Y"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -221,6 +220,7 @@ protected:
     QString year_;
     int order_ = 1;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(OmrImportScreen, ChecksAndSavesMeasurementsQuestionnairesAndConsent)

@@ -76,7 +76,6 @@ protected:
         JudgementTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         G_UserLevel = "1";
         visit(v_);
         // A package of the visit naming the hazard NX1, which carries the organ T01.
@@ -101,7 +100,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete dlg.data();
         JudgementTest::TearDown();
     }
@@ -134,6 +132,7 @@ protected:
     JudgedVisit v_{"P1"};
     QPointer<TJUG014F1> dlg;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 TEST_P(LineDialog, OpeningToAddAndClosingAtOnceWritesNothing)
@@ -375,7 +374,6 @@ protected:
         JudgementTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"KND", "07", "생애전환기검진"}, {"SBK", "1", "상"},
                                {"TYP", "1", "출장"}, {"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}})
             code(g, c, n);
@@ -403,7 +401,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete w;
         JudgementTest::TearDown();
     }
@@ -434,6 +431,7 @@ protected:
     QWidget* w = nullptr;
     StringGrid* list = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 TEST_P(ExmTargetList, ListsVisitsWithReexamFindingsAndTheirContacts)
@@ -538,14 +536,12 @@ protected:
         JudgementTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         visit(p1_);
         visit(p2_);
         visit(p3_, {}, "C1", "P01", {{"STATUS", "D"}, {"JUGDAT", "20250311"}});
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete w;
         JudgementTest::TearDown();
     }
@@ -575,6 +571,7 @@ protected:
     QWidget* w = nullptr;
     StringGrid* list = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 TEST_P(BulkScreens, ConfirmationWithdrawalAndRequestWithdrawalTouchMarkedRowsOnly)
@@ -651,7 +648,6 @@ protected:
         JudgementTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         for (auto [g, c, n] : {std::tuple{"KND", "01", "일반검진"}, {"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}})
             code(g, c, n);
         put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "2"}, {"PKGCOD", "K2"}, {"PKGNME", "재검 혈압"},
@@ -673,7 +669,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete w;
         JudgementTest::TearDown();
     }
@@ -710,6 +705,7 @@ protected:
     QWidget* w = nullptr;
     StringGrid* list = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
 };
 
 TEST_P(ReservationScreen, ReservesWithPackagesAndChargesCancelsAndReservesTheRestInBulk)

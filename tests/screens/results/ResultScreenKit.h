@@ -79,11 +79,9 @@ protected:
             return;
         put("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국상사"}});
         put("IMCUSTMT", {{"CUSTCD", "W2"}, {"CUSTYP", "2"}, {"CUSTNM", "다른곳"}});
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
     }
@@ -126,6 +124,7 @@ protected:
     int order_ = 1;
     int people_ = 0;
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 }  // namespace rkit

@@ -1,4 +1,5 @@
 #include "JudgementFixture.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -31,11 +32,9 @@ protected:
         for (auto [g, c, n] : {std::tuple{"SEQ", "1", "1차"}, {"SEQ", "2", "2차"}, {"KND", "01", "일반"},
                                {"SBK", "1", "상"}, {"JGC", "B", "B"}})
             code(g, c, n);
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages_ << t; });
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         JudgementTest::TearDown();
     }
@@ -62,6 +61,7 @@ protected:
         });
     }
     QStringList messages_;
+    drive::MessageSink messageSink_{&messages_};
 };
 
 TEST_P(TJUG013F1Dialog, DrivenUnshownItJudgesTheGivenVisitWithoutAsking)

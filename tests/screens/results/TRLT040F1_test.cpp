@@ -1,4 +1,5 @@
 #include "app/shell/Messages.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/results/QuestionnaireView.h"
@@ -90,7 +91,6 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반검진"}});
         put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "B"}, {"DTLNME", "접수"}});
         put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "D"}, {"DTLNME", "판정"}});
@@ -105,7 +105,6 @@ protected:
     }
     void TearDown() override
     {
-        qvs::setMessageSink({});
         delete w;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DbTest::TearDown();
@@ -163,6 +162,7 @@ protected:
 
     QWidget* w = nullptr;
     QStringList messages;
+    drive::MessageSink messageSink_{&messages};
     QString recent, older;
 };
 

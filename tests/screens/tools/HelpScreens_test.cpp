@@ -2,6 +2,7 @@
 // name: the landing after login, the notice window's counts and jumps, the
 // message board, the schedule, the texts, and the data conversion.
 #include "app/login/TZORLOGIN.h"
+#include "support/ScreenDriver.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/shell/TQVSIEXMF.h"
@@ -52,19 +53,12 @@ protected:
         DbTest::SetUp();
         if (!ready())
             return;
-        qvs::setMessageSink([this](qvs::MessageKind, const QString& t) { messages << t; });
-        qvs::setQuestionSink([this](const QString& t) {
-            questions << t;
-            return answer;
-        });
     }
     void TearDown() override
     {
         for (const QPointer<QWidget>& w : opened_)
             delete w.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        qvs::setMessageSink({});
-        qvs::setQuestionSink({});
         DbTest::TearDown();
     }
 
@@ -145,6 +139,8 @@ protected:
     }
 
     QStringList messages, questions;
+    drive::MessageSink messageSink_{&messages};
+    drive::QuestionSink questionSink_{&questions, &answer};
     bool answer = true;
     QList<QPointer<QWidget>> opened_;
 };

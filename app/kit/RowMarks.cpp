@@ -1,4 +1,4 @@
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 
 #include "app/common/Utilities.h"
 #include "platform/grid/StringGrid.h"
@@ -6,7 +6,7 @@
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
-namespace desk {
+namespace kit {
 
 bool IsMarked(StringGrid* grid, int markCol, int row) { return !grid->cells(markCol, row).isEmpty(); }
 
@@ -191,4 +191,4 @@ bool RowMarker::eventFilter(QObject* watched, QEvent* e)
     return QObject::eventFilter(watched, e);
 }
 
-}  // namespace desk
+}  // namespace kit

@@ -12,7 +12,7 @@
 
 class StringGrid;
 
-namespace desk {
+namespace kit {
 
 // Applies a left click on `row` with the keys held; rows below the fixed rows only.
 void MarkOnClick(StringGrid* grid, int markCol, int row, Qt::KeyboardModifiers keys);
@@ -73,4 +73,4 @@ private:
     bool plainPress_ = false;
 };
 
-}  // namespace desk
+}  // namespace kit

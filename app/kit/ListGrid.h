@@ -1,0 +1,25 @@
+#pragma once
+// Read-only list grids: the header row over the rows read, hidden columns for
+// the values a row carries, and the count in a header cell.
+#include <QList>
+#include <QStringList>
+#include <Qt>
+
+class StringGrid;
+
+namespace kit {
+
+// The header row over one blank row, `cols` columns of which those past the
+// headers are hidden, the given widths, whole rows selected, no editing.
+void PrepareListGrid(StringGrid* g, const QStringList& headers, const QList<int>& widths, int cols);
+// A read-only list grid emptied to its header row over one blank row: `cols`
+// columns, those past the headers hidden, whole rows selected (one row at a
+// time with `oneRow`), no editing.
+void ResetListGrid(StringGrid* g, const QStringList& headers, int cols, bool oneRow = false);
+// Aligns the given columns' cells below the header.
+void AlignColumns(StringGrid* g, const QList<int>& cols, Qt::Alignment a);
+// Empties a list grid to one blank row under the header "prefix(0)"; then sizes it
+// for n rows and writes the count there ("prefix(n)"); false for none.
+bool SizeListGrid(StringGrid* g, int nameCol, const QString& prefix, int n);
+
+}  // namespace kit

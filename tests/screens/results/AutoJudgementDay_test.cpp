@@ -1,0 +1,209 @@
+// A day's visits judged from the day's reads, against the same visits judged one
+// by one step by step, and a failure in the middle of such a day.
+#include "JudgementFixture.h"
+#include <QRegularExpression>
+#include "app/common/Utilities.h"
+#include "platform/core/Settings.h"
+#include "screens/results/AutoJudgement.h"
+
+namespace {
+
+const QString kAjdDay = "20250310";
+
+struct AjdVisit {
+    JudgedVisit key;
+    QString resno, custcd;
+};
+
+judge::Options ajdOptions()
+{
+    judge::Options o;
+    o.siteCode = "hosp";
+    return o;
+}
+
+long long ajdStatements() { return db::Databases::session("QVSOCSD").statementCount(); }
+
+}  // namespace
+
+class AutoJudgementDay : public JudgementTest {
+protected:
+    // Men's and women's limits apart.
+    void sexRule(const QString& exmcod, const QString& kind, const QString& jugtyp, const QString& jugcod,
+                 const QString& menLow, const QString& menHigh, const QString& womenLow, const QString& womenHigh,
+                 const QString& custcd = "H0000", const QString& tagcod = {})
+    {
+        put("IMJUDGAT", {{"EXAMYY", "2025"}, {"CUSTCD", custcd}, {"EXMKND", kind}, {"EXMSEQ", "1"},
+                         {"EXMCOD", exmcod}, {"JUGTYP", jugtyp}, {"JUGCOD", jugcod},
+                         {"JUGNUM", QString::number(rule_++)}, {"MALELP", menLow}, {"MALEHP", menHigh},
+                         {"FELELP", womenLow}, {"FELEHP", womenHigh}, {"USETYP", "Y"}});
+        if (!patterns_.contains(jugcod))
+            pattern(jugcod, jugtyp, tagcod);
+    }
+
+    // Six visits of one day: men and women, a workplace with rules of its own, a
+    // kind-"97" row, word results, results that are no number, a hazard-tagged
+    // finding, an item left to the OHA rule, old lines and flags to replace.
+    std::vector<AjdVisit> fillDay()
+    {
+        workplace("C2", "Y");
+        std::vector<AjdVisit> day = {{{"P1"}, "8501011234561", "C1"}, {{"P2"}, "8501012234562", "C1"},
+                                     {{"P3"}, "8501011234563", "C2"}, {{"P4"}, "8501012234564", "C1"},
+                                     {{"P5"}, "8501011234565", "C1"}, {{"P6"}, "8501012234566", "C1"}};
+        for (const AjdVisit& v : day) {
+            visit(v.key, v.resno, v.custcd);
+            package(v.key, "P01", "01", {"N1:D", "N2:D", "N3:D", "W1:W", "OHA01:D"}, "NX1");
+        }
+        hazardTag("NX1", "T1");
+        const auto at = [&](const AjdVisit& v, const QString& exmcod, const QString& rsltyp, const QString& result) {
+            item(v.key, exmcod, rsltyp, result, {{"CUSTCD", v.custcd}, {"JUGTP2", "Z"}});
+        };
+        at(day[0], "N1", "D", "150");
+        at(day[0], "N2", "D", "75");
+        at(day[0], "W1", "W", "양성");
+        at(day[0], "OHA01", "D", "9");
+        at(day[1], "N1", "D", "150");
+        at(day[1], "N3", "D", "12");
+        at(day[1], "W1", "W", "pos");
+        at(day[2], "N1", "D", "150");
+        at(day[2], "N2", "D", "30");
+        at(day[3], "N1", "D", "40");
+        item(day[3].key, "K9", "D", "7", {{"KNDTYP", "97"}, {"JUGTP2", "Z"}});
+        at(day[4], "N1", "D", "1*50");
+        at(day[4], "N2", "D", "<5");
+        at(day[4], "N3", "D", "-");
+        at(day[4], "W1", "W", "");
+        at(day[5], "N1", "D", "10");
+
+        sexRule("N1", "01", "B", "JN1", "100", "200", "140", "160", "H0000", "T1");
+        sexRule("N1", "01", "C", "JN1", "120", "180", "0", "1");  // the same finding: one line
+        sexRule("N1", "01", "A", "AAA111", "0", "99", "0", "139");
+        sexRule("N1", "01", "B", "JC1", "100", "200", "100", "200", "C2");  // C2's own rule
+        sexRule("N2", "01", "B", "JN2", "70", "80", "20", "40");
+        sexRule("N3", "01", "R", "JN3", "0", "20", "10", "15");
+        sexRule("W1", "01", "B", "JW1", "+", "", "-", "");
+        sexRule("W1", "01", "C", "JW2", "-", "", "+", "");
+        sexRule("OHA01", "01", "B", "JOH", "0", "99", "0", "99");
+        sexRule("K9", "97", "B", "JK9", "5", "9", "5", "9");
+        sexRule("N2", "01", "B", "JC2", "0", "99", "0", "99", "C2");
+        for (const char* c : {"JN1", "JN2", "JW1", "JC1"})
+            management(c, "M1");
+        management("JN1", "M2");
+        return day;
+    }
+
+    // Undoes a judgement: the old line and row of P2 and the flags as fillDay left them.
+    void restore()
+    {
+        exec("QVSOCSD", "DELETE FROM IMJUDGMT");
+        exec("QVSOCSD", "DELETE FROM IMJUDGNT");
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET JUGTYP = NULL, JUGTP2 = 'Z', EDTDAT = NULL");
+        put("IMJUDGMT", {{"PATNUM", "P2"}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"JUGTYP", "B"}, {"PKGTYP", "01"},
+                         {"JUGCNT", "1"}});
+        put("IMJUDGNT", {{"PATNUM", "P2"}, {"EXMDAT", kAjdDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", kAjdDay}, {"JUGCOD", "OLD1"}, {"NOXTYP", "2"}, {"NOXCOD", "M9"}});
+    }
+
+    // Every column a judgement writes, of every visit: lines, rows, flags and which
+    // item rows carry an edit stamp.
+    QStringList state()
+    {
+        QStringList out;
+        for (const char* sql :
+             {"SELECT PATNUM, JUGCOD, JUGNME, JUGTXT, JUGTYP, WOKCOD, MANCOD, DISCOD, RELCOD, PKGCOD, PKGTYP, EXAMYY,"
+              " TAGCOD, JUGCNT, REMARK, REMAK2 FROM IMJUDGMT",
+              "SELECT PATNUM, JUGCOD, NOXTYP, NOXCOD, NOXNME, EXAMYY FROM IMJUDGNT",
+              "SELECT PATNUM, ORDNUM, EXMCOD, JUGTYP, JUGTP2, CASE WHEN EDTDAT IS NULL THEN '-' ELSE 'stamped' END"
+              " FROM IMEXAMMT"}) {
+            const db::ResultSet r = select("QVSOCSD", sql);
+            QStringList rows;
+            for (int i = 0; i < r.rows; ++i) {
+                QStringList cells;
+                for (int c = 0; c < r.columns(); ++c)
+                    cells << r.at(c, i);
+                rows << cells.join('|');
+            }
+            rows.sort();
+            out << rows;
+        }
+        return out;
+    }
+};
+
+TEST_P(AutoJudgementDay, ADayJudgedFromItsReadsEqualsItsVisitsJudgedStepByStep)
+{
+    const std::vector<AjdVisit> day = fillDay();
+    const judge::Options options = ajdOptions();
+
+    restore();
+    judge::RunCache cache;
+    for (const AjdVisit& a : day) {
+        judge::Visit v;
+        v.PATNUM = a.key.PATNUM;
+        v.EXMDAT = v.ORDDAT = kAjdDay;
+        v.EXMSBK = v.EXMTYP = "1";
+        v.EXMKND = "01";
+        v.EXMSEQ = "1";
+        v.CUSTCD = a.custcd;
+        v.EXAMYY = "2025";
+        v.PKGCOD = "P01";
+        v.sex = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 0);
+        v.age = SexAgeFromResidentNoAt(a.resno, YmdToDashed(kAjdDay), 1);
+        v.workplaceFlag = a.custcd == "C2" ? "Y" : "N";
+        v.ruleWorkplace = a.custcd == "C2" ? "C2" : "H0000";
+        judge::JudgeVisit(v, cache, options);
+    }
+    const QStringList stepByStep = state();
+    ASSERT_FALSE(stepByStep.filter("JN1").isEmpty());
+
+    restore();
+    judge::Filter f;
+    f.fromDate = f.toDate = kAjdDay;
+    const long long before = ajdStatements();
+    const judge::RunResult r = judge::RunAutoJudgement(f, options);
+    const long long statements = ajdStatements() - before;
+    EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+    EXPECT_EQ(r.judged, int(day.size()));
+    EXPECT_EQ(state(), stepByStep);
+    // Judged from the day's reads, not visit by visit (that takes dozens a visit).
+    EXPECT_LT(statements, 10 * r.judged);
+
+    // Judged again over its own lines: the same.
+    EXPECT_TRUE(judge::RunAutoJudgement(f, options).error.isEmpty());
+    EXPECT_EQ(state(), stepByStep);
+}
+
+TEST_P(AutoJudgementDay, AFailureInTheMiddleOfADayLeavesThatVisitAndTheRestAsTheyWere)
+{
+    fillDay();
+    restore();
+    // The second visit's lines are refused by the database.
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT WHEN NEW.PATNUM = 'P2' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION AJD_REFUSE() RETURNS trigger LANGUAGE plpgsql AS "
+                        "'BEGIN IF NEW.PATNUM = ''P2'' THEN RAISE EXCEPTION ''refused''; END IF; RETURN NEW; END'");
+        exec("QVSOCSD", "CREATE TRIGGER AJD_REFUSE BEFORE INSERT ON IMJUDGMT FOR EACH ROW EXECUTE FUNCTION AJD_REFUSE()");
+    }
+    const QStringList before = state();
+    judge::Filter f;
+    f.fromDate = f.toDate = kAjdDay;
+    const judge::RunResult r = judge::RunAutoJudgement(f, ajdOptions());
+
+    EXPECT_EQ(r.judged, 1);
+    EXPECT_TRUE(r.error.startsWith("ERROR : 자료가 등록되지 않았습니다.\nP2 수진P2님의 2025-03-10")) << r.error.toStdString();
+    const QStringList after = state();
+    // The first visit is judged; the second keeps its old line, row and flags
+    // (its flags were written before its lines failed); the others are untouched.
+    const auto of = [](const QStringList& rows, const QString& patnum) {
+        return rows.filter(QRegularExpression("^" + patnum + "\\|"));
+    };
+    EXPECT_NE(of(after, "P1"), of(before, "P1"));
+    EXPECT_FALSE(of(after, "P1").filter("JN1").isEmpty());
+    for (const char* p : {"P2", "P3", "P4", "P5", "P6"})
+        EXPECT_EQ(of(after, p), of(before, p)) << p;
+}
+
+QVS_BOTH_ENGINES(AutoJudgementDay);
