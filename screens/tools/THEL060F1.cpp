@@ -12,7 +12,7 @@
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "screens/results/ResultFiles.h"
 #include "screens/tools/HEL060Rules.h"
 
@@ -99,9 +99,9 @@ THEL060F1::THEL060F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL060F1)
         const int k = int(g == ui->AdvStringGrid4) + 2 * int(g == ui->AdvStringGrid5) + 3 * int(g == ui->AdvStringGrid6);
         heading(g, hel060FileHeadings[k], hel060FileHeadings[k].size());
     }
-    marks_[0] = new desk::RowMarker(ui->AdvStringGrid1, col(Hel060Place::Mark), false);
-    marks_[1] = new desk::RowMarker(ui->AdvStringGrid2, col(Hel060Person::Mark), false);
-    marks_[2] = new desk::RowMarker(ui->AdvStringGrid7, col(Hel060Visit::Mark), false);
+    marks_[0] = new kit::RowMarker(ui->AdvStringGrid1, col(Hel060Place::Mark), false);
+    marks_[1] = new kit::RowMarker(ui->AdvStringGrid2, col(Hel060Person::Mark), false);
+    marks_[2] = new kit::RowMarker(ui->AdvStringGrid7, col(Hel060Visit::Mark), false);
     setRadio(ui->rg_exmtyp, 0);
     setRadio(ui->rg_pocktp, 1);
     setRadio(ui->rg_nat, 1);

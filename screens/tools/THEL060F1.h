@@ -10,7 +10,7 @@ namespace Ui {
 class THEL060F1;
 }
 class StringGrid;
-namespace desk {
+namespace kit {
 class RowMarker;
 }
 
@@ -73,6 +73,6 @@ private:
     void status(const QString& text);
 
     std::unique_ptr<Ui::THEL060F1> ui;
-    desk::RowMarker* marks_[3] = {};
+    kit::RowMarker* marks_[3] = {};
     bool shown_ = false;
 };

@@ -6,7 +6,7 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
-#include "screens/reception/GridMarks.h"
+#include "app/kit/RowMarks.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
@@ -80,8 +80,8 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
 
     // Both rows marked; new labour-office values saved to both.
     places->setCurrentCell(1, 1);
-    desk::MarkOnClick(places, int(Hel060Place::Mark), 1, Qt::NoModifier);
-    desk::MarkOnClick(places, int(Hel060Place::Mark), 2, Qt::ControlModifier);
+    kit::MarkOnClick(places, int(Hel060Place::Mark), 1, Qt::NoModifier);
+    kit::MarkOnClick(places, int(Hel060Place::Mark), 2, Qt::ControlModifier);
     screen.type("ed_jbgscd", "L1");
     screen.get<QLabel>("pn_jbgsnm")->setText("서울청");
     screen.type("ed_manano", "M9");
@@ -100,7 +100,7 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
     ASSERT_EQ(people->cells(1, 1), "P01");
     EXPECT_EQ(people->cells(int(Hel060Person::RESNO), 1), "800101-1");
     people->setCurrentCell(1, 1);
-    desk::MarkOnClick(people, int(Hel060Person::Mark), 1, Qt::NoModifier);
+    kit::MarkOnClick(people, int(Hel060Person::Mark), 1, Qt::NoModifier);
     pick(screen.get<QWidget>("rg_pocket"), 0);
     screen.click("bbt_insert");
     EXPECT_EQ(column("QVSOCSD", "SELECT POCKET FROM IMPATBAT ORDER BY PATNUM"), QStringList({"1", "1"}));
@@ -120,7 +120,7 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
     EXPECT_EQ(visits->cells(int(Hel060Visit::ORDDAT), 1), "2025-03-10");
     EXPECT_EQ(visits->cells(int(Hel060Visit::CUSTNM), 0), "사업장명(2)");
     visits->setCurrentCell(2, 1);
-    desk::MarkOnClick(visits, int(Hel060Visit::Mark), 2, Qt::NoModifier);
+    kit::MarkOnClick(visits, int(Hel060Visit::Mark), 2, Qt::NoModifier);
     pick(screen.get<QWidget>("rg_natit2"), 0);
     screen.click("bbt_insert");
     EXPECT_EQ(column("QVSOCSD", "SELECT NATITP FROM IMRESVMT ORDER BY PATNUM"), QStringList({"N", "Y"}));
