@@ -1,0 +1,148 @@
+// Times the transmission sets, the corporation file queries and the labour-office
+// tables on a year of data: 240 visits a day over 250 days (60,000 visits of kinds
+// "01" and "11" in 40 workplaces, one in nine of the second round), 25 item rows
+// each (1.5 million), a finding with its harmful-agent row per visit. Every
+// operation runs for one workplace over the year and prints its row count and
+// time (target well under 1 s). Runs on an SQLite file and, when $QVS_TEST_PG
+// names a server, on PostgreSQL.
+//
+//   build/qvs_bench_transmission [days]
+#include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
+#include <QCoreApplication>
+#include <QDate>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <functional>
+#include "platform/core/Settings.h"
+#include "platform/db/Databases.h"
+#include "platform/db/Schema.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/IIMRESVMT.h"
+#include "records/claims/RIMTONGMT2.h"
+
+namespace {
+
+constexpr int kVisitsPerDay = 240;
+constexpr int kItemsPerVisit = 25;
+const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IMEXRAYT", "QVSITEMT", "IMJUDGMT",
+                             "IMJUDGPT", "IMJUDGNT", "IMPAKGMT", "IMPAKGDT", "IMOCODMT", "IMCUSTMT", "IMPOLL1T",
+                             "IMPOLTOT", "MEANOXMT"};
+
+QString trDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
+void trRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
+
+void trFill(int days)
+{
+    db::TransactionScope tx;
+    trRun(QStringLiteral("CREATE TABLE BENCHN (I INTEGER)"));
+    for (int i = 0; i < kVisitsPerDay; ++i)
+        trRun(QStringLiteral("INSERT INTO BENCHN (I) VALUES (%1)").arg(i));
+    for (int d = 0; d < days; ++d) {
+        const QString day = trDay(d);
+        const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
+        trRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
+                             " CUSTCD, EXAMYY, PKGCOD, NATITP, JUGDOT)"
+                             " SELECT %1, '%2', '1', '1', CASE WHEN I % 3 = 0 THEN '11' ELSE '01' END,"
+                             " CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2', 'D',"
+                             " 'W' || CAST(10 + I % 40 AS TEXT), '2025', 'S01', 'Y', 'DR1' FROM BENCHN")
+                  .arg(patnum, day));
+        trRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, IPSADT)"
+                             " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
+                             " CASE WHEN I % 2 = 0 THEN 'M' ELSE 'F' END, '20150301' FROM BENCHN")
+                  .arg(100000 + d * kVisitsPerDay)
+                  .arg(patnum));
+    }
+    const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
+    trRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
+                         " SELECT %1, 'S01', '01', ORDDAT, EXAMYY FROM IMRESVMT")
+              .arg(key));
+    for (int n = 1; n <= kItemsPerVisit; ++n) {
+        const QString code = n == 1 ? QStringLiteral("OY211") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'));
+        trRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, KNDTYP, RSLTYP, RESLT1, EXAMYY)"
+                             " SELECT %1, ORDDAT, %2, '%3', '01', 'D', '12.5', '2025' FROM IMRESVMT")
+                  .arg(key)
+                  .arg(n)
+                  .arg(code));
+        trRun(QStringLiteral("INSERT INTO QVSITEMT (EXAMYY, EXMCOD, EXMNMK, NATAMT, INSCOD, RSLTYP, MALELP, MALEHP,"
+                             " FELELP, FELEHP) VALUES ('2025', '%1', '%1', 1000, 'I%2', 'D', '10', '20', '5', '15')")
+                  .arg(code)
+                  .arg(n));
+        trRun(QStringLiteral("INSERT INTO IMPAKGDT (EXAMYY, EXMSEQ, PKGCOD, EXMCOD) VALUES ('2025', '1', 'S01', '%1')")
+                  .arg(code));
+    }
+    trRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, INSCD1, INSCD2, DISCOD) VALUES"
+                         " ('J01', 'J01', 'K01', 'M01', 'DIS001')"));
+    trRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGTYP, PKGTYP, RELCOD)"
+                         " SELECT %1, ORDDAT, 'J01', CASE WHEN EXMSEQ = '1' THEN 'R1' ELSE 'C1' END, '01', 'RL1'"
+                         " FROM IMRESVMT")
+              .arg(key));
+    trRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
+                         " SELECT %1, ORDDAT, 'J01', '1', 'N01', '2025' FROM IMRESVMT")
+              .arg(key));
+    trRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, NOXCOD, GRPTYP) VALUES ('2025', '1', 'S01',"
+                         " 'N01', '03')"));
+    trRun(QStringLiteral("INSERT INTO IMPAKGMT (EXAMYY, EXMSEQ, PKGCOD, INSCOD, GRPTYP, EXMTRM) VALUES ('2025', '2',"
+                         " 'N01', 'F01', '03', '12')"));
+    trRun(QStringLiteral("INSERT INTO MEANOXMT (NOXCOD, INSCOD, NOXGR2) VALUES ('N01', 'F01', 'G1')"));
+    trRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('IND', 'A01', 'ind', 'U01'),"
+                         " ('UPG', 'U01', 'group', NULL), ('SIZ', '1', 'size', NULL), ('KND', '01', 'kind', NULL)"));
+    for (int w = 10; w < 50; ++w)
+        trRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, SAUPNO, REQTYP, MOLTYP, INDCOD, SIZTYP)"
+                             " VALUES ('W%1', '1', 'workplace %1', '%1', 'Y', 'Y', 'A01', '1')")
+                  .arg(w));
+    trRun(QStringLiteral("DROP TABLE BENCHN"));
+    tx.commit();
+    trRun(QStringLiteral("ANALYZE"));
+}
+
+void trBench(const QString& name, const db::ConnectionSpec& connection, int days)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
+    QElapsedTimer filling;
+    filling.start();
+    trFill(days);
+    std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
+                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
+    const TransmissionFilter f{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
+    const LabourOfficeFilter l{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
+    const std::vector<std::pair<const char*, std::function<int()>>> ops = {
+        {"claim amounts", [&] { return IIMRESVMT().SelectClaimAmounts(f); }},
+        {"claim workplaces", [&] { return IIMRESVMT().SelectClaimWorkplaces(f); }},
+        {"examinee details", [&] { return IIMRESVMT().SelectClaimExamineeDetails(f); }},
+        {"judgements", [&] { return IIMRESVMT().SelectClaimJudgements(f); }},
+        {"results", [&] { return IIMRESVMT().SelectClaimResults(f); }},
+        {"item answers", [&] { return IIMRESVMT().SelectClaimItemExaminees(f, "OY211"); }},
+        {"questionnaire", [&] { return IIMRESVMT().SelectClaimQuestionnaire(f); }},
+        {"corporation workplaces", [&] { return RIMTONGMT2().SelectCorporationWorkplaces("2025", "", "W10"); }},
+        {"corporation examinees",
+         [&] { return RIMTONGMT2().SelectCorporationExaminees("2025", "20250101", "20251231", "", "W10"); }},
+        {"corporation judgements",
+         [&] { return RIMTONGMT2().SelectCorporationJudgements("2025", "20250101", "20251231", "", "W10"); }},
+        {"corporation results",
+         [&] { return RIMTONGMT2().SelectCorporationResults("2025", "20250101", "20251231", "", "W10"); }},
+        {"labour office per workplace", [&] { return RIMTONGMT2().SelectLabourOfficeWorkplaces(l); }},
+        {"labour office per industry", [&] { return RIMTONGMT2().SelectLabourOfficeByIndustry(l); }},
+        {"labour office list", [&] { return RIMTONGMT2().SelectLabourOfficeWorkplaceList(l, "U01"); }},
+    };
+    for (const auto& [label, call] : ops) {
+        int rows = 0;
+        const double ms = bench::best(1, [&](int) { rows = call(); }, 2);
+        std::printf("  %-30s %7d rows %9.1f ms\n", label, rows, ms);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int days = benchDays(argc, argv);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    onEachEngine(QStringLiteral("transmission"),
+                 [&](const QString& engine, const db::ConnectionSpec& c) { trBench(engine, c, days); });
+    return 0;
+}

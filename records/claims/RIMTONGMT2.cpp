@@ -1,0 +1,228 @@
+// The export queries of the older corporation data file.
+#include "records/claims/RIMTONGMT2.h"
+#include "records/claims/MeasurementTables.h"
+#include "records/claims/TransmissionSql.h"
+
+using db::Handling;
+using db::Query;
+using namespace trans;
+
+namespace {
+
+QString patternOr(const QString& text, bool anywhere)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("%");
+    return anywhere ? QLatin1Char('%') + text + QLatin1Char('%') : text;
+}
+
+// The export selection on A, with examinee B and workplace C (type "1" when asked).
+void exportVisits(Query& q, const char* roundLine, bool workplaceOfType1)
+{
+    q << " WHERE A.PATNUM   > ' '"
+      << "   AND A.ORDDAT  >= :ORDDAT"
+      << "   AND A.ORDDAT  <= :ORDDT2"
+      << "   AND A.STATUS IN ('B', 'D')"
+      << "   AND A.EXMKND LIKE :EXMKND"
+      << "   AND A.CUSTCD LIKE :CUSTCD"
+      << "   AND A.EXAMYY   = :EXAMYY" << roundLine
+      << "   AND B.PATNUM   = A.PATNUM"
+      << "   AND C.CUSTCD   = A.CUSTCD";
+    if (workplaceOfType1)
+        q << "   AND C.CUSTYP   = '1'";
+}
+
+void bindExport(Query& q, const QString& examyy, const QString& orddat, const QString& orddt2, const QString& kind,
+                const QString& custcd)
+{
+    q.bind("EXAMYY", examyy).bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMKND", kind).bind("CUSTCD", custcd);
+}
+
+QString visitKey(const char* b, const char* a, bool withDay)
+{
+    QString s = QStringLiteral("   AND %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT AND %1.EXMSBK = %2.EXMSBK"
+                               " AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND AND %1.EXMSEQ = %2.EXMSEQ")
+                    .arg(QLatin1String(b), QLatin1String(a));
+    if (withDay)
+        s += QStringLiteral(" AND %1.ORDDAT = %2.ORDDAT").arg(QLatin1String(b), QLatin1String(a));
+    return s;
+}
+
+QString lineOfType01(bool withDay)
+{
+    return "   AND EXISTS (SELECT 1 FROM IMRESVPT P WHERE P.PKGTYP = '01'" + visitKey("P", "A", withDay) + ")";
+}
+
+const char* const kRowKind =
+    "CASE A.EXMKND WHEN '01' THEN '03' WHEN '02' THEN '02' WHEN '11' THEN '04' WHEN '09' THEN '01' END";
+
+}  // namespace
+
+int RIMTONGMT2::readChecked(Query& q)
+{
+    if (q.open() <= 0)
+        return -1;
+    const db::ResultSet& r = q.result();
+    refuseMarkedRows(r);
+    for (int c = 0; c < r.columns(); ++c)
+        if (db::Field* f = field(r.names.at(c)))
+            f->setCells(r.block(), c, r.rows, false);
+    return r.rows;
+}
+
+int RIMTONGMT2::SelectCorporationWorkplaces(const QString& examyy, const QString& exmknd, const QString& custcd)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    const QString size = d.safeNumber("C.SIZTYP");
+    const char* const grouped =
+        "A.CUSTCD, C.SAUPNO, C.UPJOCD, C.SANJCD, C.JBGSCD, C.JIDOCD, C.CUSTNM, C.CEONME, C.ZIPCOD, C.ADDRS1,"
+        " C.ADDRS2, C.TELNO1, C.FAXSNO, C.SIZTYP, C.OPENNO, C.STADAT";
+    q << "SELECT A.CUSTCD, C.SAUPNO, C.UPJOCD, C.SANJCD, C.JBGSCD, C.JIDOCD, C.CUSTNM, C.CEONME, C.ZIPCOD,"
+      << "       " + d.concat({"C.ADDRS1", "' '", "C.ADDRS2"}) + " AS ADDRES, C.TELNO1, C.FAXSNO, C.SIZTYP,"
+      << "       C.OPENNO, C.STADAT,"
+      << "       SUM(CASE WHEN B.SEXTYP = 'M' THEN 1 ELSE 0 END) AS MANCNT,"
+      << "       SUM(CASE WHEN B.SEXTYP = 'F' THEN 1 ELSE 0 END) AS WOMCNT,"
+      << "       MAX(CASE WHEN C.SIZTYP > ' ' AND " + size + " IS NULL THEN 'SIZ' END) AS " +
+             QLatin1String(kCheckColumn)
+      << "  FROM IMRESVMT A, IMRESVPT P, IMPATBAT B, IMCUSTMT C"
+      << "  LEFT JOIN IMOCODMT K ON K.GRPCOD = 'SIZ'"
+      << "                      AND K.DTLCOD = CASE WHEN " + size + " < 1 THEN '1' ELSE C.SIZTYP END";
+    exportVisits(q, "   AND A.EXMSEQ   = '1'", true);
+    q << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", true)
+      // A size type that is no number is kept to be refused, not passed over.
+      << "   AND (K.DTLCOD IS NOT NULL OR (C.SIZTYP > ' ' AND " + size + " IS NULL))"
+      << " GROUP BY " + QLatin1String(grouped);
+    q.orderBy("C.CUSTNM, C.SAUPNO, A.CUSTCD");
+    bindExport(q, examyy, examyy.isEmpty() ? QString() : examyy + "0101", examyy.isEmpty() ? QString() : examyy + "1231",
+               patternOr(exmknd, false), patternOr(custcd, false));
+    return readChecked(q);
+}
+
+int RIMTONGMT2::SelectCorporationExaminees(const QString& examyy, const QString& orddat, const QString& orddt2,
+                                           const QString& exmknd, const QString& custcd)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT Z.* FROM ("
+      << "SELECT DISTINCT A.ORDDAT, C.SAUPNO, B.RESNO, B.PATNME, B.SEXTYP, B.BITDAT, B.ZIPCOD,"
+      << "       " + d.concat({"B.ADDRS1", "' '", "B.ADDRS2"}) + " AS ADDRES, B.TELNO1, B.IPSADT, A.EXMTYP,"
+      << "       B.DEPTNM, B.JNIPDT, NULL AS ORDDT2, '2' AS PASTYP, A.CUSTCD,"
+      << "       " + d.castText("(SELECT COUNT(*) FROM IMEXAMMT X WHERE X.EXMCOD IN ('Y1008', 'OY211')" +
+                                visitKey("X", "A", false) + ")") + " AS EXMCOD,"
+      << "       A.EXMSEQ AS SRTSEQ, C.CUSTNM AS SRTNME"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C";
+    exportVisits(q, "   AND A.EXMSEQ IN ('1', '2')", true);
+    q << lineOfType01(true) << ") Z";
+    q.orderBy("Z.SRTNME, Z.PATNME, Z.RESNO, Z.SRTSEQ");
+    bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, true), patternOr(custcd, false));
+    return readChecked(q);
+}
+
+int RIMTONGMT2::SelectCorporationJudgements(const QString& examyy, const QString& orddat, const QString& orddt2,
+                                            const QString& exmknd, const QString& custcd)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    const auto findings = [&](bool followedUp) {
+        q << "SELECT A.ORDDAT, C.SAUPNO, B.RESNO, '1' AS EXMLEN, " + QLatin1String(kRowKind) + " AS EXMKND,"
+          << "       G.INSCOD, G.NOXGR2 AS NOXGRP, A.EXMSEQ, F.INSCD1,"
+          << QStringLiteral("       CASE D.JUGTYP WHEN 'A' THEN '1' WHEN 'C1' THEN '4' WHEN 'C2' THEN '5' WHEN 'D1' THEN '6'"
+                            " WHEN 'D2' THEN '7' WHEN 'U' THEN '8' WHEN 'R' THEN '%1' END AS JUGTYP,")
+                 .arg(followedUp ? '9' : '8')
+          << "       F.INSCD2,"
+          << "       (SELECT MAX(" + d.substr("M.NOXCOD", "4", "2") + ") FROM IMJUDGNT M WHERE M.NOXTYP = '2'" +
+                 visitKey("M", "D", true) + " AND M.JUGCOD = D.JUGCOD) AS MANCOD,"
+          << "       " + d.substr("D.WOKCOD", "4", "2") + " AS WOKCOD,"
+          << "       CASE WHEN D.JUGTYP IN ('A', 'U') THEN ' ' ELSE " + d.substr("F.DISCOD", "4", "3") +
+                 " END AS DISCOD, A.CUSTCD"
+          << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMJUDGMT D, IMJUDGNT E, IMJUDGPT F, MEANOXMT G";
+        exportVisits(q, "", false);
+        q << visitKey("D", "A", true) << "   AND D.PKGTYP   = '01'"
+          << "   AND D.JUGTYP IN ('A', 'C1', 'C2', 'D1', 'D2', 'U', 'R')" << visitKey("E", "D", true)
+          << "   AND E.JUGCOD   = D.JUGCOD"
+          << "   AND E.NOXTYP   = '1'"
+          << "   AND F.JUGCOD   = D.JUGCOD"
+          << "   AND G.NOXCOD   = E.NOXCOD"
+          << QStringLiteral("   AND %1 (SELECT 1 FROM IMJUDGMT X WHERE X.EXMSEQ = '2'").arg(followedUp ? "EXISTS" : "NOT EXISTS")
+          << "                  AND X.PATNUM = A.PATNUM AND X.EXMDAT = A.EXMDAT AND X.EXMSBK = A.EXMSBK"
+          << "                  AND X.EXMTYP = A.EXMTYP AND X.EXMKND = A.EXMKND AND X.RELCOD = D.RELCOD)";
+    };
+    q << "SELECT Z.* FROM (";
+    findings(false);
+    q << " UNION ALL";
+    findings(true);
+    q << " UNION ALL"
+      << "SELECT A.ORDDAT, C.SAUPNO, B.RESNO, '1' AS EXMLEN, " + QLatin1String(kRowKind) + " AS EXMKND,"
+      << "       G.INSCOD, G.NOXGR2 AS NOXGRP, '1' AS EXMSEQ, 'C00A' AS INSCD1, '1' AS JUGTYP, 'C00A' AS INSCD2,"
+      << "       NULL AS MANCOD, NULL AS WOKCOD, NULL AS DISCOD, A.CUSTCD"
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMRESVPT P, MEANOXMT G";
+    exportVisits(q, "   AND A.EXMSEQ   = '1'", false);
+    q << "   AND P.PKGTYP   = '01'" + visitKey("P", "A", true)
+      << "   AND G.NOXCOD   = P.PKGCOD"
+      << "   AND NOT (EXISTS (SELECT 1 FROM IMJUDGNT E WHERE E.NOXTYP = '1' AND E.NOXCOD = G.NOXCOD" +
+             visitKey("E", "A", true) + ")"
+      << "            AND EXISTS (SELECT 1 FROM IMJUDGMT D WHERE D.PKGTYP = '01'" + visitKey("D", "A", true) + "))"
+      << ") Z";
+    q.orderBy("Z.SAUPNO, Z.RESNO, Z.EXMSEQ");
+    bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, false), patternOr(custcd, false));
+    return readChecked(q);
+}
+
+int RIMTONGMT2::SelectCorporationResults(const QString& examyy, const QString& orddat, const QString& orddt2,
+                                         const QString& exmknd, const QString& custcd)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    const QString low = limitOfSex(d, "B.RESNO", "E.MALELP", "E.FELELP");
+    const QString high = limitOfSex(d, "B.RESNO", "E.MALEHP", "E.FELEHP");
+    const QString value = d.safeNumber("D.RESLT1");
+    const QString ranged = "D.RSLTYP = 'D' AND (D.JUGTYP IS NULL OR D.JUGTYP = 'N')";
+    const QString oral = "  FROM IMPOLTOT O WHERE O.PATNUM = D.PATNUM AND O.EXMDAT = D.EXMDAT AND O.EXMSBK = D.EXMSBK"
+                         " AND O.EXMTYP = D.EXMTYP AND O.EXMKND = D.EXMKND AND O.EXMSEQ = D.EXMSEQ"
+                         " AND O.ORDDAT = D.ORDDAT";
+    QStringList answers;
+    for (const char* c : {"O.QUE211", "O.QUE231", "O.QUE241", "O.QUE251", "O.QUE271"})
+        answers << d.substr(QLatin1String(c), "1", "1");
+    q << "SELECT Z.* FROM ("
+      << "SELECT DISTINCT A.ORDDAT, A.EXMSEQ, C.SAUPNO, B.RESNO, E.EXMCOD, E.EXMNME, E.INSCOD,"
+      << "       CASE WHEN E.RLTCOD > ' ' THEN '2' ELSE '1' END AS RSLTYP,"
+      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'G2101' THEN " +
+             d.nvl("(SELECT MAX(X.JUGTYP) FROM IMEXRAYT X WHERE X.PATNUM = D.PATNUM AND X.ORDDAT = D.ORDDAT"
+                   " AND X.EXMCOD = D.EXMCOD)",
+                   "'A'")
+      << "            WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' THEN (SELECT MAX(" + d.concat(answers) + ")" + oral +
+             ")"
+      << "            WHEN D.RSLTYP = 'T' THEN D.READTP ELSE D.RESLT1 END AS RESLT1,"
+      << "       E.RLTCOD,"
+      << "       CASE WHEN D.RSLTYP = 'D' AND D.JUGTYP = 'A' THEN '1'"
+      << "            WHEN " + ranged + " THEN CASE WHEN " + d.safeNumber(low) + " <= " + value + " AND " +
+             d.safeNumber(high) + " >= " + value + " THEN '1' ELSE '2' END"
+      << "            WHEN D.RSLTYP = 'D' THEN '2'"
+      << "            WHEN D.RSLTYP = 'W' AND D.EXMCOD IN ('B003018', 'B004101', 'B4120A', 'C4802', 'C4812', 'C4872',"
+      << "                                                'HH007', 'L010041', 'OHP01', 'OY006')"
+      << "                 THEN CASE WHEN D.JUGTYP = 'A' THEN '1' ELSE '2' END"
+      << "            WHEN D.RSLTYP = 'T' THEN CASE WHEN D.READTP = 'A' THEN '1' ELSE '2' END END AS JUGTYP,"
+      << "       A.CUSTCD, A.PATNUM,"
+      << "       CASE WHEN D.RSLTYP = 'T' AND D.EXMCOD = 'OY007' AND (SELECT COUNT(*)" + oral + ") > 1"
+      << "                 THEN 'DUP:OY007'"
+      << "            WHEN " + ranged + " AND " + sexDigitBad(d, "B.RESNO") + " THEN 'SEX'"
+      << "            WHEN " + ranged + " AND " + value + " IS NULL THEN " + d.concat({"'NUM:'", "D.EXMCOD"})
+      << "            WHEN " + ranged + " AND ((" + low + " > ' ' AND " + d.safeNumber(low) + " IS NULL) OR (" + high +
+             " > ' ' AND " + d.safeNumber(high) + " IS NULL)) THEN " + d.concat({"'LIM:'", "D.EXMCOD"})
+      << "       END AS " + QLatin1String(kCheckColumn)
+      << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMEXAMMT D, QVSITEMT E";
+    exportVisits(q, "", false);
+    q << visitKey("D", "A", false) << "   AND E.EXAMYY   = D.EXAMYY"
+      << "   AND E.EXMCOD   = D.EXMCOD"
+      << "   AND E.INSCOD   > ' '"
+      << "   AND EXISTS (SELECT 1 FROM IMRESVPT P, IMPAKGDT K WHERE P.PKGTYP = '01'" + visitKey("P", "A", false)
+      << "                  AND K.EXAMYY = P.EXAMYY AND K.EXMSEQ = P.EXMSEQ AND K.PKGCOD = P.PKGCOD"
+      << "                  AND K.EXMCOD = D.EXMCOD)"
+      << "   AND ((D.RSLTYP IN ('D', 'W') AND D.RESLT1 > ' ') OR D.RSLTYP = 'T')"
+      << "   AND D.EXMCOD NOT IN ('OY211', 'E6541', 'HH006')"
+      << ") Z";
+    q.orderBy("Z.SAUPNO, Z.RESNO, Z.EXMSEQ, Z.INSCOD");
+    bindExport(q, examyy, orddat, orddt2, patternOr(exmknd, true), patternOr(custcd, true));
+    return readChecked(q);
+}

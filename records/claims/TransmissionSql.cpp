@@ -1,0 +1,151 @@
+#include "records/claims/TransmissionSql.h"
+#include "platform/db/Errors.h"
+
+namespace trans {
+
+void refuseMarkedRows(const db::ResultSet& r)
+{
+    const int mark = r.indexOf(QLatin1String(kCheckColumn));
+    if (mark < 0)
+        return;
+    for (int row = 0; row < r.rows; ++row) {
+        const QString fault = r.at(mark, row);
+        if (fault.isEmpty())
+            continue;
+        const auto value = [&](const char* name) {
+            const int c = r.indexOf(QLatin1String(name));
+            return c < 0 ? QString() : r.at(c, row);
+        };
+        QStringList parts;
+        const QString examinee = value("PATNUM").isEmpty() ? value("RESNUM") : value("PATNUM");
+        if (!examinee.isEmpty())
+            parts << QStringLiteral("수진자 %1").arg(examinee);
+        if (!value("ORDDAT").isEmpty())
+            parts << QStringLiteral("검진일 %1").arg(value("ORDDAT"));
+        QString workplace = value("CUSTCD");
+        for (const char* other : {"WRKCOD", "CUSTNM"})
+            if (workplace.isEmpty())
+                workplace = value(other);
+        if (!workplace.isEmpty())
+            parts << QStringLiteral("사업장 %1").arg(workplace);
+        const QString who = parts.join(QStringLiteral(", "));
+        const QString code = fault.section(QLatin1Char(':'), 1);
+        QString what;
+        if (fault.startsWith(QLatin1String("DUP")))
+            what = QStringLiteral("검사항목 %1 이(가) 두 건 이상 있습니다.").arg(code);
+        else if (fault == QLatin1String("SEX"))
+            what = QStringLiteral("주민등록번호의 7번째 자리가 숫자가 아니어서 성별을 알 수 없습니다.");
+        else if (fault.startsWith(QLatin1String("NUM")))
+            what = QStringLiteral("검사항목 %1 의 결과가 숫자가 아닙니다.").arg(code);
+        else if (fault.startsWith(QLatin1String("LIM")))
+            what = QStringLiteral("검사항목 %1 의 참고치가 숫자가 아닙니다.").arg(code);
+        else if (fault == QLatin1String("IND"))
+            what = QStringLiteral("앞 두 자리가 같은 업종 코드가 서로 다른 업종군을 가리킵니다.");
+        else if (fault == QLatin1String("MEA"))
+            what = QStringLiteral("소음 측정값 %1 이(가) 숫자가 아닙니다.").arg(value("MEAVAL"));
+        else
+            what = QStringLiteral("사업장 규모가 숫자가 아닙니다.");
+        throw db::DbError(QStringLiteral("%1: %2 자료를 확인하십시오.").arg(who, what));
+    }
+}
+
+void addFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate, const char* alias,
+                    const char* round)
+{
+    const QString a = QLatin1String(alias);
+    const auto line = [&](const char* text) {
+        q << QString::fromLatin1(text).replace(QLatin1String("%1"), a).replace(QLatin1String("%2"), QLatin1String(round));
+    };
+    line(" WHERE %1.PATNUM   > ' '");
+    if (!f.PATNUM.isEmpty())
+        line("   AND %1.PATNUM   = :PATNUM");
+    if (withVisitDate && !f.EXMDAT.isEmpty())
+        line("   AND %1.EXMDAT   = :EXMDAT");
+    if (!f.EXMSBK.isEmpty())
+        line("   AND %1.EXMSBK   = :EXMSBK");
+    if (!f.EXMTYP.isEmpty())
+        line("   AND %1.EXMTYP   = :EXMTYP");
+    line(f.EXMKND.isEmpty() ? "   AND %1.EXMKND IN ('01', '11')" : "   AND %1.EXMKND   = :EXMKND");
+    line("   AND %1.EXMSEQ   = '%2'");
+    line("   AND %1.ORDDAT  >= :ORDDAT");
+    line("   AND %1.ORDDAT  <= :ORDDT2");
+    line("   AND %1.STATUS IN ('B', 'D')");
+    if (!f.CUSTCD.isEmpty())
+        line("   AND %1.CUSTCD   = :CUSTCD");
+    line("   AND %1.EXAMYY   = :EXAMYY");
+    if (!f.NATITP.isEmpty())
+        line("   AND %1.NATITP   = :NATITP");
+}
+
+void bindFirstRounds(db::Query& q, const TransmissionFilter& f, bool withVisitDate)
+{
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2).bind("EXAMYY", f.EXAMYY);
+    const std::pair<const char*, const QString*> optional[] = {
+        {"PATNUM", &f.PATNUM}, {"EXMSBK", &f.EXMSBK}, {"EXMTYP", &f.EXMTYP},
+        {"EXMKND", &f.EXMKND}, {"CUSTCD", &f.CUSTCD}, {"NATITP", &f.NATITP}};
+    for (const auto& [name, value] : optional)
+        if (!value->isEmpty())
+            q.bind(name, *value);
+    if (withVisitDate && !f.EXMDAT.isEmpty())
+        q.bind("EXMDAT", f.EXMDAT);
+}
+
+void addWorkplace(db::Query& q, bool withReqtyp)
+{
+    q << "   AND C.CUSTCD   = A.CUSTCD"
+      << "   AND C.CUSTYP   = '1'";
+    if (withReqtyp)
+        q << "   AND C.REQTYP   = 'Y'";
+}
+
+QString managementNumber(const db::Dialect& d) { return d.nvl("C.MANANO", d.concat({"C.SAUPNO", "'0'"})); }
+
+void addJudgedSecondRound(db::Query& q, const char* s, const char* a)
+{
+    const QString S = QLatin1String(s), A = QLatin1String(a);
+    q << QStringLiteral("  LEFT JOIN IMRESVMT %1 ON %1.PATNUM = %2.PATNUM AND %1.EXMDAT = %2.EXMDAT"
+                        " AND %1.EXMSBK = %2.EXMSBK AND %1.EXMTYP = %2.EXMTYP AND %1.EXMKND = %2.EXMKND"
+                        " AND %1.EXMSEQ = '2' AND %1.STATUS IN ('B', 'D')")
+             .arg(S, A)
+      << QStringLiteral("   AND EXISTS (SELECT 1 FROM IMJUDGMT J WHERE J.PATNUM = %1.PATNUM AND J.EXMDAT = %1.EXMDAT"
+                        " AND J.EXMSBK = %1.EXMSBK AND J.EXMTYP = %1.EXMTYP AND J.EXMKND = %1.EXMKND"
+                        " AND J.EXMSEQ = %1.EXMSEQ AND J.PKGTYP IN ('01', '11'))")
+             .arg(S);
+}
+
+void addWindowFrom(db::Query& q, const TransmissionFilter& f, const char* round)
+{
+    q << "  FROM (SELECT Y.PATNUM, Y.EXMDAT, Y.EXMSBK, Y.EXMTYP, Y.EXMKND, Y.ORDDAT, Y.NATITP, S.ORDDAT AS ORDAT2"
+      << "          FROM IMRESVMT Y";
+    addJudgedSecondRound(q, "S", "Y");
+    addFirstRounds(q, f, true, "Y", round);
+    q << "       ) Z, IMRESVMT A, IMCUSTMT C";
+}
+
+void addWindowConditions(db::Query& q)
+{
+    q << "   AND A.PATNUM   = Z.PATNUM"
+      << "   AND A.EXMDAT   = Z.EXMDAT"
+      << "   AND A.EXMSBK   = Z.EXMSBK"
+      << "   AND A.EXMTYP   = Z.EXMTYP"
+      << "   AND A.EXMKND   = Z.EXMKND"
+      << "   AND A.ORDDAT  >= Z.ORDDAT"
+      << "   AND A.ORDDAT  <= CASE WHEN Z.ORDAT2 > ' ' THEN Z.ORDAT2 ELSE Z.ORDDAT END"
+      << "   AND A.STATUS IN ('B', 'D')"
+      << "   AND A.NATITP   = Z.NATITP";
+    addWorkplace(q, true);
+}
+
+QString limitOfSex(const db::Dialect& d, const QString& resno, const QString& male, const QString& female)
+{
+    return QStringLiteral("(CASE WHEN %1 IN ('0', '2', '4', '6', '8') THEN %2 ELSE %3 END)")
+        .arg(d.substr(resno, "7", "1"), female, male);
+}
+
+QString sexDigitBad(const db::Dialect& d, const QString& resno)
+{
+    const QString c = d.substr(resno, "7", "1");
+    return QStringLiteral("(%1 > ' ' AND %1 NOT IN ('0', '1', '2', '3', '4', '5', '6', '7', '8', '9'))").arg(c);
+}
+
+}  // namespace trans

@@ -1,0 +1,134 @@
+// The judgement set: factors found normal per package line, findings of both
+// rounds of the window, first-round re-examinations never followed up and
+// second-round re-examinations of a first-round finding, merged per factor with
+// the highest grade.
+#include "TransmissionFixture.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/master/RIMJUDGPT.h"
+#include "records/master/RIMPAKGMT.h"
+#include "records/visit/RIMRESVPT.h"
+
+using namespace claimtest;
+
+class TransmissionJudgements : public TransmissionTest {
+protected:
+    void SetUp() override
+    {
+        TransmissionTest::SetUp();
+        if (!ready())
+            return;
+        twoWorkplaces();
+        package("S01", {{"NOXCOD", "N01"}});
+        package("S03", {{"NOXCOD", "N02"}});
+        package("G02", {{"NOXCOD", "N01"}});
+        package("N01", {{"INSCOD", "F01"}, {"GRPTYP", "G1"}, {"EXMTRM", "12"}, {"EXMTM2", "6"}, {"INSCD2", "DZ1"}});
+        package("N02", {{"INSCOD", "F02"}, {"GRPTYP", "G2"}, {"EXMTRM", "24"}, {"EXMTM2", "3"}, {"INSCD2", "DZ2"}});
+        line("P01", "S01", "01");
+        line("P01", "S03", "01");
+        line("P02", "S01", "01");
+        line("P02", "G02", "02");
+        for (const char* j : {"J11", "J12", "J13", "J14", "J15"})
+            pattern(j);
+        judged("P01", "1", "J11", "C1", "N01", {{"WOKCOD", "WK1"}, {"REMAK2", "비고"}, {"RELCOD", "RL1"}});
+        judged("P01", "1", "J12", "R2", "N01", {{"RELCOD", "RL2"}});  // never followed up
+        judged("P01", "1", "J14", "R", "N01", {{"RELCOD", "RL3"}});   // followed up by J13
+        judged("P01", "2", "J13", "R1", "N01", {{"RELCOD", "RL3"}});
+        judged("P01", "2", "J15", "D2", "N02", {{"RELCOD", "RL5"}});
+    }
+    static void package(const QString& pkgcod, ColumnTexts given)
+    {
+        IMPAKGMTRow r = rowOf<IMPAKGMTRow>({{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}});
+        store(setColumns(r, given));
+    }
+    static void line(const QString& patnum, const QString& pkgcod, const QString& pkgtyp)
+    {
+        store(rowOf<IMRESVPTRow>({{"PATNUM", patnum},
+                                  {"EXMDAT", kDay},
+                                  {"EXMSBK", "1"},
+                                  {"EXMTYP", "1"},
+                                  {"EXMKND", "01"},
+                                  {"EXMSEQ", "1"},
+                                  {"PKGCOD", pkgcod},
+                                  {"PKGTYP", pkgtyp},
+                                  {"ORDDAT", kDay},
+                                  {"EXAMYY", "2025"}}));
+    }
+    static void pattern(const QString& jugcod)
+    {
+        store(rowOf<IMJUDGPTRow>({{"JUGCOD", jugcod},
+                                  {"INSCD1", "K" + jugcod.mid(1)},
+                                  {"INSCD2", "M" + jugcod.mid(1)},
+                                  {"DISCOD", "DS" + jugcod.mid(1)},
+                                  {"TAGCOD", "T" + jugcod.mid(1)}}));
+    }
+    // A finding line of package type "01" with its agent row of type "1".
+    static void judged(const QString& patnum, const QString& exmseq, const QString& jugcod, const QString& jugtyp,
+                       const QString& noxcod, ColumnTexts given)
+    {
+        const QString orddat = exmseq == "1" ? kDay : kSecond;
+        IMJUDGMTRow r = rowOf<IMJUDGMTRow>({{"PATNUM", patnum},
+                                            {"EXMDAT", kDay},
+                                            {"EXMSBK", "1"},
+                                            {"EXMTYP", "1"},
+                                            {"EXMKND", "01"},
+                                            {"EXMSEQ", exmseq},
+                                            {"ORDDAT", orddat},
+                                            {"JUGCOD", jugcod},
+                                            {"JUGTYP", jugtyp},
+                                            {"PKGTYP", "01"}});
+        store(setColumns(r, given));
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", patnum},
+                                  {"EXMDAT", kDay},
+                                  {"EXMSBK", "1"},
+                                  {"EXMTYP", "1"},
+                                  {"EXMKND", "01"},
+                                  {"EXMSEQ", exmseq},
+                                  {"ORDDAT", orddat},
+                                  {"JUGCOD", jugcod},
+                                  {"NOXTYP", "1"},
+                                  {"NOXCOD", noxcod},
+                                  {"EXAMYY", "2025"}}));
+    }
+    static inline const QStringList kColumns = {"EXMSEQ", "INSCD1", "INSCD2", "JUGCOD", "JUGTYP", "DISCOD", "TAGCOD",
+                                                "INSCOD", "NOXGRP", "EXMTRM", "KNDTYP", "WOKCOD", "REMARK"};
+};
+
+TEST_P(TransmissionJudgements, FindingsOfBothRoundsReexaminationsAndNormalFactors)
+{
+    IIMRESVMT r;
+    EXPECT_EQ(r.SelectClaimJudgements(period({{"PATNUM", "P01"}})), 4);
+    EXPECT_EQ(rowsOf(r, kColumns),
+              QStringList({"1|K11|M11|J11|4|DZ1|T11|F01|G1|12|03|WK1|비고",  // a finding of the first round
+                           "1|K12|M12||8|DS12|T12|F01|G1|12|03||",       // "R2" never followed up
+                           "1|S01A|S01A||1|||F02|G2|24|03|WOK01|",       // the factor of S03, not judged
+                           "2|K15|M15|J15|7|DS15|T15|F02|G2|24|03||"}));  // the judged second round
+    EXPECT_EQ(r.RESNUM.at(0), "8001011234567");
+    EXPECT_EQ(r.MANANO.at(0), "M001");
+
+    // With the second round inside the period its re-examination of a first-round
+    // finding is reported too.
+    IIMRESVMT april;
+    ASSERT_EQ(april.SelectClaimJudgements(period({{"PATNUM", "P01"}, {"ORDDT2", "20250430"}})), 5);
+    EXPECT_EQ(rowsOf(april, kColumns).at(3), "2|K13|M13||4|DZ1|T13|F01|G1|12|03||");
+}
+
+TEST_P(TransmissionJudgements, AVisitWithoutFindingsReportsEachFactorOnceAsNormal)
+{
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimJudgements(period({{"PATNUM", "P02"}})), 2);
+    EXPECT_EQ(sortedRowsOf(r, kColumns), QStringList({"1|S01A|S01A||1|||99999|00||01|WOK01|",
+                                                      "1|S01A|S01A||1|||F01|G1|12|03|WOK01|"}));
+    EXPECT_EQ(r.MANANO.at(0), "12345678900");
+}
+
+TEST_P(TransmissionJudgements, MergedRowsReportTheHighestGradeAndFindingCode)
+{
+    // A second first-round finding of the same factor, pattern codes and remark.
+    store(rowOf<IMJUDGPTRow>({{"JUGCOD", "J16"}, {"INSCD1", "K11"}, {"INSCD2", "M11"}, {"TAGCOD", "T11"}}));
+    judged("P01", "1", "J16", "D1", "N01", {{"WOKCOD", "WK1"}, {"REMAK2", "비고"}});
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimJudgements(period({{"PATNUM", "P01"}})), 4);
+    EXPECT_EQ(rowsOf(r, kColumns).at(0), "1|K11|M11|J16|6|DZ1|T11|F01|G1|12|03|WK1|비고");
+}
+
+QVS_BOTH_ENGINES(TransmissionJudgements);

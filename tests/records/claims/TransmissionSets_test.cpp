@@ -1,0 +1,118 @@
+// The claim, workplace and examinee sets of the transmission: selection by period,
+// year, kind and workplace, both rounds' amounts, the fall-backs, and the refusal
+// of a visit the claim set cannot read as one value.
+#include "TransmissionFixture.h"
+#include "platform/db/Errors.h"
+
+using namespace claimtest;
+
+class TransmissionSets : public TransmissionTest {
+protected:
+    void SetUp() override
+    {
+        TransmissionTest::SetUp();
+        if (ready())
+            twoWorkplaces();
+    }
+};
+
+TEST_P(TransmissionSets, ClaimAmountsOfBothRoundsPerFirstRoundVisit)
+{
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimAmounts(period()), 3);
+    EXPECT_EQ(rowsOf(r, {"PATNUM", "CUSTCD", "EXMSEQ", "EXMAMT", "PKGAMT", "ORDDT2", "EXMAM2", "PKGAM2", "KNDTYP",
+                         "KNDNME", "REQNUM", "RESNUM", "MANANO"}),
+              QStringList({"P01|C001|1|10000|5000|20250405|8000|3000|21|특수검진|R1|8001011234567|M001",
+                           "P02|C002|1|0|3000||0||21|특수검진||8502022345678|",
+                           "P03|C003|1|0|||0||21|특수검진||9003031234567|"}));
+
+    // A second round of another status or of package "P02" is no second round here,
+    // while its items still count.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGCOD = 'P02' WHERE EXMSEQ = '2'");
+    IIMRESVMT p02;
+    ASSERT_EQ(p02.SelectClaimAmounts(period({{"PATNUM", "P01"}})), 1);
+    EXPECT_EQ(rowsOf(p02, {"ORDDT2", "EXMAM2", "PKGAM2"}), QStringList({"|0|3000"}));
+}
+
+TEST_P(TransmissionSets, SelectionByKindYearPeriodAndFilters)
+{
+    for (const char* p : {"P04", "P05", "P06", "P07", "P08"})
+        person(p, QStringLiteral("91%1011234567").arg(QLatin1String(p).mid(2)), "수진자");
+    visit("P04", "C001", {{"EXMKND", "09"}});
+    visit("P05", "C001", {{"ORDDAT", "20250401"}});  // after the period
+    visit("P06", "C001", {{"STATUS", "A"}});
+    visit("P07", "C001", {{"EXAMYY", "2024"}});
+    visit("P08", "C001", {{"NATITP", "N"}});
+    struct Case {
+        const char* what;
+        TransmissionFilter f;
+        QStringList examinees;
+    };
+    const Case cases[] = {
+        {"kinds 01 and 11 by default", period(), {"P01", "P08", "P02", "P03"}},
+        {"a given kind alone", period({{"EXMKND", "09"}}), {"P04"}},
+        {"an empty year matches nothing", period({{"EXAMYY", ""}}), {}},
+        {"the period includes both ends", period({{"ORDDAT", kDay}, {"ORDDT2", kDay}}), {"P01", "P08", "P02", "P03"}},
+        {"a workplace", period({{"CUSTCD", "C002"}}), {"P02"}},
+        {"a subsidy flag", period({{"NATITP", "N"}}), {"P08"}},
+        {"an examinee and reservation date", period({{"PATNUM", "P02"}, {"EXMDAT", kDay}}), {"P02"}},
+        {"another reservation date", period({{"EXMDAT", "20250101"}}), {}},
+    };
+    for (const Case& c : cases) {
+        IIMRESVMT r;
+        const int n = r.SelectClaimAmounts(c.f);
+        EXPECT_EQ(n, c.examinees.isEmpty() ? -1 : int(c.examinees.size())) << c.what;
+        EXPECT_EQ(r.PATNUM.list(), c.examinees) << c.what;
+    }
+    IIMRESVMT k;
+    ASSERT_EQ(k.SelectClaimAmounts(period({{"EXMKND", "09"}})), 1);
+    EXPECT_EQ(k.KNDTYP.text(), "31");
+}
+
+TEST_P(TransmissionSets, WorkplacesOfTheTransmissionOncePerFileAndFlag)
+{
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimWorkplaces(period()), 2);
+    EXPECT_EQ(rowsOf(r, {"CUSTCD", "CUSTNM", "NFILNM", "NATITP", "COUNTM", "COUNTF", "ADDRS1", "MANANO", "OPENNO"}),
+              QStringList({"C001|가나상사||Y|30|20|서울 1번지|M001|O1", "C002|다라공업|F1|Y|||부산 |12345678900|"}));
+
+    visit("P04", "C002", {{"NFILNM", "F2"}});
+    IIMRESVMT twice;
+    ASSERT_EQ(twice.SelectClaimWorkplaces(period({{"CUSTCD", "C002"}})), 2);
+    EXPECT_EQ(twice.NFILNM.list(), QStringList({"F1", "F2"}));
+}
+
+TEST_P(TransmissionSets, ExamineeDetailsWithTheJudgedSecondRound)
+{
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimExamineeDetails(period()), 2);
+    EXPECT_EQ(rowsOf(r, {"RESNUM", "PATNME", "CUSTCD", "JUGDAT", "JUGDOT", "IPSADT", "JNIPDT", "POCKET", "ORDDT2",
+                         "JUGDT2", "JUGDO2", "MANANO"}),
+              QStringList({"8001011234567|김일|C001|20250312|D1|20100101|20150101|1|20250405|20250406|D2|M001",
+                           "8502022345678|이이|C002|||20120101|20120101|0||||12345678900"}));
+
+    // Without a finding line of a special package the second round is not judged.
+    exec("QVSOCSD", "UPDATE IMJUDGMT SET PKGTYP = '02'");
+    IIMRESVMT unjudged;
+    ASSERT_EQ(unjudged.SelectClaimExamineeDetails(period({{"PATNUM", "P01"}})), 1);
+    EXPECT_EQ(rowsOf(unjudged, {"ORDDT2", "JUGDT2", "JUGDO2"}), QStringList({"||"}));
+}
+
+TEST_P(TransmissionSets, TwoConsultationItemsOfOneRoundStopTheClaimSetNamingTheVisit)
+{
+    examItem("P02", "1", "OY211", "01");
+    examItem("P02", "1", "OY211", "01");
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectClaimAmounts(period({{"PATNUM", "P01"}})), 1);
+    try {
+        r.SelectClaimAmounts(period());
+        FAIL() << "read two consultation fees as one";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.message().contains("P02")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains("OY211"));
+        EXPECT_TRUE(e.message().contains(kDay));
+    }
+    EXPECT_EQ(r.PATNUM.list(), QStringList({"P01"}));  // the earlier read stays
+}
+
+QVS_BOTH_ENGINES(TransmissionSets);
