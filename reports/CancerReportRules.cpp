@@ -1,0 +1,85 @@
+#include "reports/CancerReportRules.h"
+
+#include "reports/ResultReportRules.h"
+
+namespace cancerreport {
+
+QString FlagText(const QString& flags, const QStringList& fixed, const QString& freeText)
+{
+    QStringList parts;
+    for (int i = 0; i <= fixed.size(); ++i) {
+        if (i >= flags.size() || flags.at(i) != u'Y')
+            continue;
+        const QString text = i < fixed.size() ? fixed.at(i) : freeText.trimmed();
+        if (!text.isEmpty())
+            parts << text;
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString ResidentNoFull(const QString& residentNo)
+{
+    const QString n = residentNo.trimmed();
+    if (n.isEmpty())
+        return {};
+    return n.left(6) + u'-' + n.mid(6, 7);
+}
+
+QString NoticeDate(const QString& storedPrintDate, const QDate& pickerDate)
+{
+    const QString stored = resultreport::DashedDate(storedPrintDate.trimmed());
+    return stored.isEmpty() ? pickerDate.toString(QStringLiteral("yyyy-MM-dd")) : stored;
+}
+
+QString DoctorCode(const QString& fixedDoctor, const QString& rowDoctor)
+{
+    const QString fixed = fixedDoctor.trimmed();
+    return fixed.isEmpty() ? rowDoctor.trimmed() : fixed;
+}
+
+QString OptionLabel(const QString& caption, bool applies)
+{
+    if (!applies || caption.isEmpty())
+        return caption;
+    return QStringLiteral("●") + caption.mid(1);
+}
+
+QString BoxLabel(bool applies)
+{
+    return applies ? QStringLiteral("■") : QStringLiteral("□");
+}
+
+QString SiteLine(const QStringList& siteNames)
+{
+    QStringList named;
+    for (const QString& s : siteNames)
+        if (!s.trimmed().isEmpty())
+            named << s.trimmed();
+    return named.isEmpty() ? QString() : QStringLiteral("▷ 병변위치: ") + named.join(QStringLiteral(", "));
+}
+
+QString OrganColumn(const QString& cantp)
+{
+    return cantp == u"1" ? QString() : cantp;
+}
+
+QString SortKeyOfColumn(int column)
+{
+    switch (column) {
+    case 1: return QStringLiteral("ORD");
+    case 2: return QStringLiteral("PNO");
+    case 3: return QStringLiteral("PNM");
+    case 7: return QStringLiteral("PKG");
+    case 8: return QStringLiteral("DOT");
+    case 11: return QStringLiteral("DPT");
+    case 12: return QStringLiteral("CST");
+    default: return {};
+    }
+}
+
+QString ToggledDirection(const QString& direction)
+{
+    return direction == u"A" ? QStringLiteral("D") : QStringLiteral("A");
+}
+
+}  // namespace cancerreport
