@@ -2,6 +2,8 @@
 
 #include "reports/ResultReportRules.h"
 
+#include <algorithm>
+
 namespace cancerreport {
 
 QString FlagText(const QString& flags, const QStringList& fixed, const QString& freeText)
@@ -80,6 +82,54 @@ QString SortKeyOfColumn(int column)
 QString ToggledDirection(const QString& direction)
 {
     return direction == u"A" ? QStringLiteral("D") : QStringLiteral("A");
+}
+
+}  // namespace cancerreport
+
+namespace cancerreport {
+
+QList<RunVisit> PlanRun(const QList<QStringList>& organColumns, const QList<bool>& marked, int currentRow,
+                        const bool boxes[5])
+{
+    QList<RunVisit> run;
+    const qsizetype markedRows = std::count(marked.begin(), marked.end(), true);
+    if (markedRows > 1) {
+        for (qsizetype r = 0; r < marked.size(); ++r) {
+            if (!marked[r])
+                continue;
+            RunVisit v;
+            v.gridRow = int(r) + 1;
+            const QStringList cells = organColumns.value(r);
+            for (int o = 0; o < 5; ++o)
+                v.organs[o] = !cells.value(o).isEmpty();
+            run << v;
+        }
+        return run;
+    }
+    if (currentRow < 1 || currentRow > organColumns.size())
+        return run;
+    RunVisit v;
+    v.gridRow = currentRow;
+    for (int o = 0; o < 5; ++o)
+        v.organs[o] = boxes[o];
+    v.imaging = true;
+    run << v;
+    return run;
+}
+
+QStringList PagesOfVisit(const RunVisit& v, bool sealed, bool recordSheets, bool imagingChosen)
+{
+    QStringList pages;
+    const bool any = std::any_of(std::begin(v.organs), std::end(v.organs), [](bool b) { return b; });
+    if (any)
+        pages << (sealed ? QStringLiteral("QuickRep8") : QStringLiteral("QuickRep7"));
+    if (recordSheets)
+        for (int o = 0; o < 5; ++o)
+            if (v.organs[o])
+                pages << QStringLiteral("QuickRep%1").arg(o + 1);
+    if (v.imaging && imagingChosen)
+        pages << QStringLiteral("QuickRep6");
+    return pages;
 }
 
 }  // namespace cancerreport

@@ -47,3 +47,28 @@ QString SortKeyOfColumn(int column);
 QString ToggledDirection(const QString& direction);
 
 }  // namespace cancerreport
+
+namespace cancerreport {
+
+// One visit of a print run: its grid row, the organs printed (stomach, breast,
+// colon, liver, cervix) and whether its imaging and pathology pages come too.
+struct RunVisit {
+    int gridRow = 0;
+    bool organs[5] = {};
+    bool imaging = false;
+};
+
+// The visits of a print run. `organColumns[r]` holds the five organ cells of grid
+// row r + 1 and `marked[r]` its mark. More than one marked row: every marked row
+// in order with the organs of its cells and no imaging pages; otherwise the
+// current row alone with the screen's organ boxes and the imaging pages.
+QList<RunVisit> PlanRun(const QList<QStringList>& organColumns, const QList<bool>& marked, int currentRow,
+                        const bool boxes[5]);
+
+// The pages of one visit in their order: the notices (sealed "QuickRep8" or plain
+// "QuickRep7") when an organ is printed, the record sheets "QuickRep1".."QuickRep5"
+// of the printed organs when asked for, then the imaging pages "QuickRep6" when
+// the visit has any.
+QStringList PagesOfVisit(const RunVisit& v, bool sealed, bool recordSheets, bool imagingChosen);
+
+}  // namespace cancerreport

@@ -85,3 +85,46 @@ TEST(StampPicture, OnlyCodesOfLettersAndDigitsNameAFile)
         EXPECT_EQ(stamppicture::PathOf(QString::fromUtf8(bad)), "") << bad;
     G_LogoDir = saved;
 }
+
+TEST(CancerReportRules, BatchPrintsMarkedRowsByTheirOrgansSinglePrintsTheCurrentRowByTheBoxes)
+{
+    const QList<QStringList> organs = {{"2", "", "", "", ""}, {"", "2", "", "", "2"}, {"", "", "", "", ""}};
+    const bool boxes[5] = {false, false, true, false, false};
+    auto flags = [](const RunVisit& v) {
+        QString s;
+        for (bool o : v.organs)
+            s += o ? u'x' : u'.';
+        return s;
+    };
+
+    // Two or more marks: every marked row, its own organs, no imaging pages.
+    QList<RunVisit> run = PlanRun(organs, {true, false, true}, 2, boxes);
+    ASSERT_EQ(run.size(), 2);
+    EXPECT_EQ(run[0].gridRow, 1);
+    EXPECT_EQ(flags(run[0]), "x....");
+    EXPECT_EQ(run[1].gridRow, 3);
+    EXPECT_EQ(flags(run[1]), ".....");
+    EXPECT_FALSE(run[0].imaging);
+
+    // One mark on another row: the current row, the boxes, the imaging pages.
+    run = PlanRun(organs, {true, false, false}, 2, boxes);
+    ASSERT_EQ(run.size(), 1);
+    EXPECT_EQ(run[0].gridRow, 2);
+    EXPECT_EQ(flags(run[0]), "..x..");
+    EXPECT_TRUE(run[0].imaging);
+
+    EXPECT_TRUE(PlanRun(organs, {false, false, false}, 0, boxes).isEmpty());  // no current data row
+}
+
+TEST(CancerReportRules, PagesComeNoticeSheetsThenImaging)
+{
+    RunVisit v;
+    v.organs[0] = v.organs[2] = true;
+    v.imaging = true;
+    EXPECT_EQ(PagesOfVisit(v, false, true, true), (QStringList{"QuickRep7", "QuickRep1", "QuickRep3", "QuickRep6"}));
+    EXPECT_EQ(PagesOfVisit(v, true, false, false), (QStringList{"QuickRep8"}));
+    v.imaging = false;  // a batch visit
+    EXPECT_EQ(PagesOfVisit(v, true, true, true), (QStringList{"QuickRep8", "QuickRep1", "QuickRep3"}));
+    const RunVisit none;
+    EXPECT_TRUE(PagesOfVisit(none, false, true, false).isEmpty());
+}
