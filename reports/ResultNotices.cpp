@@ -17,6 +17,7 @@
 #include "records/master/RIMOCODMT.h"
 #include "reports/NoticeForms.h"
 #include "reports/NoticeRules.h"
+#include "reports/StampPicture.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -40,8 +41,11 @@ void noticeMark(const Form& f, const QString& name)
 void noticeStamp(const Form& f, const QString& image, const VisitValues& v, const PrintOptions& opt)
 {
     f.image(image).clearPicture();
-    if (opt.doctorStamp && !v.rowDoctorCode.isEmpty())
-        f.setPicture(image, G_LogoDir + v.rowDoctorCode + QStringLiteral(".jpg"));
+    if (opt.doctorStamp) {
+        const QString file = stamppicture::PathOf(v.rowDoctorCode);
+        if (!file.isEmpty())
+            f.setPicture(image, file);
+    }
 }
 
 bool noticeKind(const VisitValues& v, const char* kind)

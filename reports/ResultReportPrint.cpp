@@ -6,6 +6,12 @@
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/clinical/RIMJUDGOT.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/RIMCANUMT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
 #include "records/master/RIMCUSTMT.h"
@@ -16,6 +22,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "reports/ResultReportForms.h"
 #include "reports/ResultNotices.h"
+#include "reports/StampPicture.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -254,8 +261,11 @@ VisitValues ResultReportPrint::readVisit(const QStringList& cells, int gridRow) 
 void ResultReportPrint::loadStamp(Form& f, const QString& image, const VisitValues& v) const
 {
     f.image(image).clearPicture();
-    if (opt_.doctorStamp && !v.rowDoctorCode.isEmpty())
-        f.setPicture(image, G_LogoDir + v.rowDoctorCode + QStringLiteral(".jpg"));
+    if (opt_.doctorStamp) {
+        const QString file = stamppicture::PathOf(v.rowDoctorCode);
+        if (!file.isEmpty())
+            f.setPicture(image, file);
+    }
 }
 
 void ResultReportPrint::fillResultList(Form& f, const VisitValues& v) const
@@ -771,7 +781,34 @@ void StampIfPrinted(const report::OutputResult& out, const StampTarget& v, RunRe
             problems << p.text();
     QString reason;
     if (out.reachedPrinter()) {
-        RIMRESVMT().UpdatePrinted(VisitKey::of(v), ReplaceChar(v.noticeDate, QStringLiteral("-"), QString()));
+        const QString date = ReplaceChar(v.noticeDate, QStringLiteral("-"), QString());
+        db::TransactionScope tx;
+        RIMRESVMT visit;
+        const bool printedBefore =
+            v.firstPrintOnly && visit.SelectByKey(VisitKey::of(v)) > 0 &&
+            !visit.PRNDAT.text().trimmed().isEmpty();
+        if (!printedBefore)
+            visit.UpdatePrinted(VisitKey::of(v), date);
+        for (const StampTarget::Organ organ : v.organs) {
+            switch (organ) {
+            case StampTarget::Organ::Stomach:
+                RIMCANGMT().UpdateDates(VisitDay::of(v), date, {});
+                break;
+            case StampTarget::Organ::Breast:
+                RIMCANMAT().UpdateDates(VisitDay::of(v), date, {});
+                break;
+            case StampTarget::Organ::Colon:
+                RIMCANCCT().UpdateDates(VisitDay::of(v), date, {});
+                break;
+            case StampTarget::Organ::Liver:
+                RIMCANHMT().UpdateDates(VisitDay::of(v), date, {});
+                break;
+            case StampTarget::Organ::Cervix:
+                RIMCANUMT().UpdateDates(VisitDay::of(v), date, {});
+                break;
+            }
+        }
+        tx.commit();
         ++result.stamped;
         return;
     }

@@ -160,10 +160,18 @@ struct StampTarget {
     int gridRow = 0;
     QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, name;
     QString noticeDate;  // "YYYY-MM-DD"
+    // The cancer result rows of the examination date ORDDAT that get the notice
+    // date as RLTDAT with the visit's stamp.
+    enum class Organ { Stomach, Breast, Colon, Liver, Cervix };
+    QString ORDDAT;
+    QList<Organ> organs;
+    // The visit's PRNDAT/PRNTID only when it holds no print date yet, read from the
+    // stored visit; the organ rows are stamped all the same.
+    bool firstPrintOnly = false;
 };
 
-// After the output of one visit: stamps PRNDAT/PRNTID only when the pages reached
-// a printer, and records in `result` the stamp, or the reason the row stayed
+// After the output of one visit: stamps PRNDAT/PRNTID, and RLTDAT of its organ
+// rows, in one transaction, only when the pages reached a printer; records in `result` the stamp, or the reason the row stayed
 // unstamped (a preview closed without printing), or the failure that ends the
 // run; the output's problems are collected in `problems`.
 void StampIfPrinted(const report::OutputResult& out, const StampTarget& visit, RunResult& result,

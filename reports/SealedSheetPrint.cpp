@@ -14,6 +14,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "reports/SealedSheetForms.h"
+#include "reports/StampPicture.h"
 
 namespace sealedsheet {
 
@@ -204,8 +205,9 @@ void SealedSheetPrint::fillHeader(Form& f, const SheetVisit& v) const
     for (const char* image : {"QRImage1", "QRImage2"}) {
         f.image(QLatin1String(image)).clearPicture();
         // A stamp file that is missing is reported by the layout; the sheet prints without it.
-        if (!opt_.doctorCode.isEmpty())
-            f.setPicture(QLatin1String(image), G_LogoDir + opt_.doctorCode + QStringLiteral(".jpg"));
+        const QString file = stamppicture::PathOf(opt_.doctorCode);
+        if (!file.isEmpty())
+            f.setPicture(QLatin1String(image), file);
     }
     if (v.EXMSEQ != u"1") {
         const KindMasks m = MasksFor(v.ownPackage);

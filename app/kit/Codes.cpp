@@ -44,10 +44,10 @@ void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> c
         FillCodes(combo, QLatin1String(group), FirstEntry::Choose, none);
 }
 
-void FillDoctors(QComboBox* doctor, int current)
+void FillDoctors(QComboBox* doctor, int current, const QString& group)
 {
     RIMOCODMT d;
-    const int n = d.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {});
+    const int n = d.ListUsedInSequence(group, {}, {}, {});
     if (n <= 0)
         return;
     doctor->clear();

@@ -31,12 +31,12 @@ void FillCodes(QComboBox* combo, const QString& group, FirstEntry first = FirstE
 // Each combo with its group, as FillCodes.
 void FillCodeFilters(std::initializer_list<std::pair<QComboBox*, const char*>> combos,
                      NoCodes none = NoCodes::Empty);
-// The doctors in use ("DOT") in their order, "선택하세요!!!" first, entry `current`
-// chosen; each entry also holds the name and the licence text (roles below).
+// The doctors in use of `group` in their order, "선택하세요!!!" first, entry
+// `current` chosen; each entry also holds the name and the licence text (roles below).
 // No doctor leaves the combo as it is.
 constexpr int DoctorNameRole = Qt::UserRole + 1;
 constexpr int DoctorTextRole = Qt::UserRole + 2;
-void FillDoctors(QComboBox* doctor, int current = 0);
+void FillDoctors(QComboBox* doctor, int current = 0, const QString& group = QStringLiteral("DOT"));
 // The visit filters of a judgement list: SBK, TYP, KND and SEQ as FillCodes, and
 // the doctors with "선택하세요!!!" first even while none is in use.
 void FillVisitFilters(QComboBox* sbk, QComboBox* typ, QComboBox* knd, QComboBox* seq, QComboBox* doctor);

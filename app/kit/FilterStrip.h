@@ -164,24 +164,30 @@ void WireMarkingScreen(Screen* s, Form* ui, StringGrid* grid)
     QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
     QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
     QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
-    QObject::connect(ui->bbt_custcd, &QPushButton::clicked, s, &Screen::bbt_custcdClick);
     QObject::connect(ui->bbt_print, &QPushButton::clicked, s, &Screen::bbt_printClick);
     QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
     QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
-    QObject::connect(ui->ed_custcd, &QLineEdit::returnPressed, s, &Screen::bbt_custcdClick);
-    UpperCaseAsTyped({ui->ed_cst, ui->ed_custcd});
+    UpperCaseAsTyped({ui->ed_cst});
     QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    QObject::connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
+    // The second workplace (the name printed instead), where the screen has one.
+    if constexpr (requires { ui->ed_custcd; }) {
+        QObject::connect(ui->bbt_custcd, &QPushButton::clicked, s, &Screen::bbt_custcdClick);
+        QObject::connect(ui->ed_custcd, &QLineEdit::returnPressed, s, &Screen::bbt_custcdClick);
+        UpperCaseAsTyped({ui->ed_custcd});
+        QObject::connect(ui->ed_custcd, &QLineEdit::textChanged, ui->ed_custnm, &QLineEdit::clear);
+    }
     ClearWhenBlank(s, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age, ui->pn_res});
     OnF5(s, [s] { s->bbt_SelectClick(); });
-    OnDoubleClick(s, ui->Panel2, [s] { s->Panel2DblClick(); });
+    if constexpr (requires { s->Panel2DblClick(); })
+        OnDoubleClick(s, ui->Panel2, [s] { s->Panel2DblClick(); });
     GridMouse mouse;
     mouse.click = [s](int row, int col) {
         s->AdvStringGrid1Click();
         s->AdvStringGrid1ClickCell(row, col);
     };
     mouse.press = [s](int b, int k, int row, int col) { s->AdvStringGrid1MouseDown(b, k, row, col); };
-    mouse.doubleClick = [s] { s->AdvStringGrid1DblClick(); };
+    if constexpr (requires { s->AdvStringGrid1DblClick(); })
+        mouse.doubleClick = [s] { s->AdvStringGrid1DblClick(); };
     mouse.release = [s](int b, int k, int row) { s->AdvStringGrid1MouseUp(b, k, row); };
     WireGridMouse(s, grid, mouse);
 }
