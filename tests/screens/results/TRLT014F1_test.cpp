@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace rkit;
@@ -89,6 +90,22 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
     ASSERT_EQ(texts->rowCount(), 1);
     EXPECT_EQ(texts->cells(TRLT014F1::TxOneLine, 0), QStringLiteral("첫줄/둘째"));
     EXPECT_EQ(drive::get<QPlainTextEdit>(w.get(), "mm_result")->toPlainText(), QStringLiteral("첫줄\n둘째"));
+
+    // The list as a workbook: the title in D1, the header row in row 4, the first visit in row 5.
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("cancer.xlsx");
+    QStringList said;
+    {
+        drive::Modals modal({drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
+        drive::click(w.get(), "bbt_excel3");
+    }
+    const QString shown = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    const QMap<QString, QString> cells = sheetCells(file);
+    EXPECT_EQ(cells.value("D1"), shown + "~" + shown + QStringLiteral("   암검진   암검진현황"));
+    EXPECT_EQ(cells.value("A4"), QStringLiteral("순번"));
+    EXPECT_EQ(cells.value("B4"), QStringLiteral("검진일자(2)"));
+    EXPECT_EQ(cells.value("C5"), list->cells(TRLT014F1::VlPatnum, 1));
+    EXPECT_FALSE(cells.contains("M4"));  // the carried columns stay out
 
     // "대기" lists the visit not yet requested.
     drive::click(w.get(), "rg_status_2");
