@@ -4,7 +4,8 @@
 // laboratory substance), an X-ray finding on every third visit and two
 // finding lines each. A 1,000-record OMR file is read, checked and saved; the
 // X-ray, managed-target, laboratory and judgement status lists read the year;
-// the consultation screen opens and lists a day of it.
+// the cancer-screening entry list reads the year with its names and marks; the
+// consultation screen opens and lists a day of it.
 //
 //   build/qvs_bench_results [file]
 #include <QApplication>
@@ -33,6 +34,7 @@
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/OmrImport.h"
+#include "screens/results/TRLT014F1Rules.h"
 
 namespace {
 
@@ -215,6 +217,8 @@ int main(int argc, char** argv)
         {"judgement status findings of the year", [&] { sink += RIMJUDGMT().ListForPeriod(from, to, ""); }},
         {"laboratory items of a month",
          [&] { sink += RIMEXAMOT().ListLabItems(day(100), day(120), "", "", "", "", "STA", "ORD", "A"); }},
+        {"cancer-screening entry list of the year (names, marks)",
+         [&] { sink += long(rlt014::ListVisits({.from = from, .to = to}).rows.size()); }},
     };
     for (const Line& l : lines)
         std::printf("  %-58s %10.1f\n", l.name, timed(l.call));

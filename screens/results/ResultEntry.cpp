@@ -88,8 +88,12 @@ MissingMarks::MissingMarks(const QString& from, const QString& to, const QString
 
 QString MissingMarks::of(const VisitDay& v) const
 {
-    return MissingMark(codes_.value(rlt011VisitKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ,
-                                                   v.ORDDAT)));
+    return MissingMark(codesOf(v));
+}
+
+QStringList MissingMarks::codesOf(const VisitDay& v) const
+{
+    return codes_.value(rlt011VisitKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT));
 }
 
 Save SaveResults(const VisitDay& v, const std::vector<ResultRow>& rows, const Interpretations& extra)

@@ -19,6 +19,8 @@ class MissingMarks {
 public:
     MissingMarks(const QString& from, const QString& to, const QString& PATNUM = {});
     QString of(const VisitDay& v) const;
+    // The visit's item codes without a result, in list order.
+    QStringList codesOf(const VisitDay& v) const;
 
 private:
     QHash<QString, QStringList> codes_;

@@ -94,4 +94,18 @@ void ExportGridSheet(StringGrid* grid, int lastColumn, const QString& title)
     });
 }
 
+QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindNames)
+{
+    auto name = [&](const QString& k) -> QString {
+        if (k.trimmed().isEmpty() || !kindNames.contains(k))
+            return {};
+        QString n = kindNames.value(k);
+        return n.replace(QStringLiteral("검진"), QString()).replace(QStringLiteral("전환기"), QString());
+    };
+    const QString n1 = name(PKGCOD.mid(3, 2)), n2 = name(PKGCOD.mid(1, 2));
+    if (!n1.isEmpty() && !n2.isEmpty())
+        return n1 + u'+' + n2;
+    return n1.isEmpty() ? n2 : n1;
+}
+
 }  // namespace results

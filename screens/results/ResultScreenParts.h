@@ -31,6 +31,10 @@ private:
     bool currentGreen_;
 };
 
+// The kind names of a package code: characters 4-5, then "+" and characters 2-3,
+// each without "검진" and "전환기"; a part without a code row is left out.
+QString KindNames(const QString& PKGCOD, const QHash<QString, QString>& kindNames);
+
 // "선택하세요!!!" first, then the codes of the group; a group without codes leaves the box as it is.
 void FillCodeCombo(QComboBox* combo, const QString& group);
 

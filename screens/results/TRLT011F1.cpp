@@ -43,21 +43,6 @@ const QStringList rlt011Header = {"순번",     "검진일자(0)", "수진번호
 
 QString rlt011Today() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
 
-// Kind names of a package code, characters 4-5 first, without "검진" and "전환기".
-QString rlt011KindNames(const QString& PKGCOD, const QHash<QString, QString>& knd)
-{
-    auto name = [&](const QString& k) -> QString {
-        if (k.trimmed().isEmpty() || !knd.contains(k))
-            return {};
-        QString n = knd.value(k);
-        return n.replace(QStringLiteral("검진"), QString()).replace(QStringLiteral("전환기"), QString());
-    };
-    const QString n1 = name(PKGCOD.mid(1, 2)), n2 = name(PKGCOD.mid(3, 2));
-    if (!n1.isEmpty() && !n2.isEmpty())
-        return n2 + u'+' + n1;
-    return n2.isEmpty() ? n1 : n2;
-}
-
 void rlt011ClearList(StringGrid* g, int rows)
 {
     ClearGridKeepRowCount(g);
@@ -259,7 +244,7 @@ void TRLT011F1::bbt_SelectClick()
         const QString pkgcod = r.PKGCOD[i];
         const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),
-                                   typ.value(r.EXMTYP[i]), rlt011KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
+                                   typ.value(r.EXMTYP[i]), results::KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i], r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             list_->setCells(c, row, cells[c]);

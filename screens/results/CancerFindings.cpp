@@ -1,0 +1,218 @@
+#include "screens/results/CancerFindings.h"
+
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+namespace canfind {
+
+namespace {
+
+#define CANFIND_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
+
+const QStringList canfindStomachOther = {"식도/위 정맥류", "식도염",       "식도 점막하종양",      "식도암",
+                                         "십이지장궤양",   "십이지장 악성종양", "십이지장 점막하종양"};
+const QStringList canfindColonOther = {"치핵",   "비특이성 장염", "허혈성 장염",      "궤양성 대장염", "크론병",
+                                       "장결핵", "대장 게실증",   "대장 점막하종양", "림프구 증식"};
+const QStringList canfindLiverBenign = {"혈관종", "간 낭종", "지방간"};
+const QStringList canfindLiverCancer = {"단발성 결절형", "다발성 결정형", "대종괴형", "미만형"};
+const QStringList canfindLiverOther = {"담관확장", "간내석회화", "복수", "비장종대"};
+
+QString canfindDate(const QString& ymd)
+{
+    return ymd.mid(0, 4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2);
+}
+
+// The captions of the flags that are exactly "Y", then the typed text.
+QStringList canfindTicked(const QString& flags, const QStringList& captions, const QString& typed = {})
+{
+    QStringList parts;
+    for (int i = 0; i < captions.size(); ++i)
+        if (flags.mid(i, 1) == u"Y")
+            parts << captions[i];
+    if (flags.mid(captions.size(), 1) == u"Y" && !typed.trimmed().isEmpty())
+        parts << typed.trimmed();
+    return parts;
+}
+
+// The details of a finding from the organ row, and the liver's hidden cells.
+struct Details {
+    QStringList parts;
+    QString flags, value;
+};
+
+Details canfindDetails(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& code)
+{
+    Details d;
+    if (organ == Organ::Stomach && code == u"C99") {
+        RIMCANGMT m;
+        if (m.SelectByKey(CANFIND_KEY) < 1)
+            return d;
+        d.parts = ORDTYP == u"1" ? canfindTicked(m.CANE11.text(), canfindStomachOther, m.CANE12.text())
+                                 : canfindTicked(m.CANE21.text(), canfindStomachOther, m.CANE22.text());
+    } else if (organ == Organ::Colorectal && code == u"C99") {
+        RIMCANCCT m;
+        if (m.SelectByKey(CANFIND_KEY) < 1)
+            return d;
+        d.parts = ORDTYP == u"1" ? canfindTicked(m.COLE21.text(), canfindColonOther, m.COLE22.text())
+                                 : canfindTicked(m.COLE31.text(), canfindColonOther, m.COLE32.text());
+    } else if (organ == Organ::Liver && (code == u"C05" || code == u"C06" || code == u"C99")) {
+        RIMCANHMT m;
+        if (m.SelectByKey(CANFIND_KEY) < 1)
+            return d;
+        if (code == u"C05") {
+            d.flags = m.HCCTYP.text();
+            d.parts = canfindTicked(d.flags, canfindLiverBenign);
+        } else if (code == u"C06") {
+            d.flags = m.HCCTP2.text();
+            d.value = m.HCCT22.text();
+            bool ok = false;
+            const int at = d.flags.trimmed().toInt(&ok);
+            if (ok && at >= 1 && at <= canfindLiverCancer.size())
+                d.parts << canfindLiverCancer[at - 1];
+        } else {
+            d.flags = m.HCCTP3.text();
+            d.value = m.HCCTX3.text();
+            d.parts = canfindTicked(d.flags, canfindLiverOther, d.value);
+        }
+    }
+    return d;
+}
+
+// The organ's finding and lesion classes.
+template <class Findings, class Lesions>
+struct Classes {
+    using F = Findings;
+    using L = Lesions;
+};
+
+template <class Fn>
+auto canfindWith(Organ organ, Fn&& fn)
+{
+    switch (organ) {
+    case Organ::Colorectal:
+        return fn(Classes<RIMCANCNT, RIMCANCOT>{});
+    case Organ::Liver:
+        return fn(Classes<RIMCANHNT, RIMCANHOT>{});
+    case Organ::Stomach:
+        break;
+    }
+    return fn(Classes<RIMCANGNT, RIMCANGOT>{});
+}
+
+}  // namespace
+
+Change Writable(const VisitDay& v)
+{
+    RIMRESVMT r;
+    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+        return Change::Missing;
+    return r.STATUS.text() == u"D" ? Change::Judged : Change::Done;
+}
+
+std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QString& ORDTYP)
+{
+    return canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        std::vector<FindingLine> lines;
+        typename C::F f;
+        const int n = f.ListFindings(CANFIND_KEY, ORDTYP);
+        for (int i = 0; i < n; ++i) {
+            FindingLine line;
+            line.date = canfindDate(f.CANDAT[i]);
+            line.JUGCOD = f.JUGCOD[i];
+            const Details d = canfindDetails(organ, v, ORDTYP, line.JUGCOD.trimmed());
+            line.name = f.JUGNME[i];
+            if (!d.parts.isEmpty())
+                line.name += u'(' + d.parts.join(QStringLiteral(", ")) + u')';
+            line.flags = d.flags;
+            line.value = d.value;
+            typename C::L l;
+            const int m = l.ListLesionsOfFinding(CANFIND_KEY, ORDTYP, line.JUGCOD);
+            for (int j = 0; j < m; ++j) {
+                line.lesionNames << l.LESNME[j];
+                line.lesionCodes << l.LESCOD[j];
+            }
+            lines.push_back(std::move(line));
+        }
+        return lines;
+    });
+}
+
+Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
+                  const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today)
+{
+    const QString code = JUGCOD.trimmed();
+    if (code.isEmpty())
+        return Change::NoFinding;
+    db::TransactionScope tx;
+    if (const Change w = Writable(v); w != Change::Done)
+        return w;
+    const QString day = date.trimmed().isEmpty() ? today : date.trimmed();
+    canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        auto keep = [&](const QString& lesion, const QString& name) {
+            if (typename C::F().SelectByKey(CANFIND_KEY, ORDTYP, code, lesion) < 1)
+                typename C::F().Insert(CANFIND_KEY, ORDTYP, code, lesion, day, JUGNME, name);
+        };
+        auto drop = [&](const QString& lesion) { typename C::F().Delete(CANFIND_KEY, ORDTYP, code, lesion); };
+        if (code == u"C01") {
+            keep(QStringLiteral("NOR"), {});
+            return 0;
+        }
+        int ticked = 0;
+        for (const Site& s : sites) {
+            if (s.ticked) {
+                keep(s.code, s.caption);
+                ++ticked;
+            } else {
+                drop(s.code);
+            }
+        }
+        if (ticked > 0)
+            drop(QStringLiteral("ETC"));
+        else
+            keep(QStringLiteral("ETC"), {});
+        return 0;
+    });
+    tx.commit();
+    return Change::Done;
+}
+
+Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
+{
+    const QString code = JUGCOD.trimmed();
+    if (code.isEmpty())
+        return Change::NoFinding;
+    db::TransactionScope tx;
+    if (const Change w = Writable(v); w != Change::Done)
+        return w;
+    canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        return typename C::F().Delete(CANFIND_KEY, ORDTYP, code, {});
+    });
+    tx.commit();
+    return Change::Done;
+}
+
+QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
+{
+    return canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        QStringList codes;
+        typename C::L l;
+        const int n = l.ListLesionsOfFinding(CANFIND_KEY, ORDTYP, JUGCOD.trimmed());
+        for (int i = 0; i < n; ++i) {
+            const QString c = l.LESCOD[i].trimmed();
+            if (c != u"NOR" && c != u"ETC")
+                codes << c;
+        }
+        return codes;
+    });
+}
+
+#undef CANFIND_KEY
+
+}  // namespace canfind

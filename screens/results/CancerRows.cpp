@@ -1,0 +1,255 @@
+#include "screens/results/CancerRows.h"
+
+#include "app/shell/TQVDATMOD.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/RIMCANUMT.h"
+
+namespace canrow {
+
+namespace {
+
+#define CANROW_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
+
+QStringList canrowBoxes(const QString& prefix, int first, int last)
+{
+    QStringList boxes;
+    for (int i = first; i <= last; ++i)
+        boxes << prefix + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return boxes;
+}
+
+const std::vector<Field>& canrowStomach()
+{
+    static const std::vector<Field> fields = {
+        {"CANDT1", {"ed_gcdat1"}, Rule::Date},
+        {"CANE11", canrowBoxes("cbx_gc01", 1, 8), Rule::Flags},
+        {"CANE12", {"ed_gc0108"}, Rule::Text},
+        {"CANTP1", {"rg_gctyp1"}, Rule::Choice},
+        {"CANDT2", {"ed_gcdat2"}, Rule::Date},
+        {"CANE21", canrowBoxes("cbx_gc03", 1, 8), Rule::Flags},
+        {"CANE22", {"ed_gc0308"}, Rule::Text},
+        {"CANTP2", {"rg_gctyp2"}, Rule::Choice},
+        {"TISTYP", {"cbx_gcjug3"}, Rule::Code},
+        {"TISTP2", {"cbx_gcjug4"}, Rule::Code},
+        {"TISCA1", canrowBoxes("cbx_gc05", 1, 11), Rule::Flags},
+        {"TISCA2", {"ed_gc0511"}, Rule::Text},
+        {"TISET1", canrowBoxes("cbx_gc06", 1, 8), Rule::Flags},
+        {"TISET2", {"ed_gc0608"}, Rule::Text},
+        {"JUGTYP", {"cbx_gcjug5"}, Rule::Code},
+        {"JUGETC", {"ed_gcjug5"}, Rule::Text},
+        {"JUGTP2", {"cbx_gc0701"}, Rule::Flag},
+        {"JUGCOD", {"pn_gcjugc"}, Rule::Text},
+        {"JUGNME", {"pn_gcjugm"}, Rule::Text},
+        {"RLTDAT", {"ed_gcdat3"}, Rule::Date},
+        {"JUGDAT", {"ed_gcdat4"}, Rule::Date},
+        {"JUGDOT", {"cbx_docto1"}, Rule::Doctor},
+        {"MEDTYP", {"cbx_medtp1"}, Rule::Flag},
+        {"REQTYP", {"cbx_reqtp1"}, Rule::Flag},
+    };
+    return fields;
+}
+
+// The organ's record classes and tables, for the calls every organ shares.
+template <class Main, class Findings>
+struct Kinds {
+    using M = Main;
+    using F = Findings;
+};
+struct NoFindings {};
+
+template <class Fn>
+auto canrowWith(OrganRow organ, Fn&& fn)
+{
+    switch (organ) {
+    case OrganRow::Breast:
+        return fn(Kinds<RIMCANMAT, RIMCANMNT>{}, IMCANMAT);
+    case OrganRow::Colorectal:
+        return fn(Kinds<RIMCANCCT, RIMCANCNT>{}, IMCANCCT);
+    case OrganRow::Liver:
+        return fn(Kinds<RIMCANHMT, RIMCANHNT>{}, IMCANHMT);
+    case OrganRow::Cervix:
+        return fn(Kinds<RIMCANUMT, NoFindings>{}, IMCANUMT);
+    case OrganRow::Stomach:
+        break;
+    }
+    return fn(Kinds<RIMCANGMT, RIMCANGNT>{}, IMCANGMT);
+}
+
+std::optional<canfind::Organ> canrowFindingOrgan(OrganRow organ)
+{
+    switch (organ) {
+    case OrganRow::Stomach:
+        return canfind::Organ::Stomach;
+    case OrganRow::Colorectal:
+        return canfind::Organ::Colorectal;
+    case OrganRow::Liver:
+        return canfind::Organ::Liver;
+    default:
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+const std::vector<Field>& Fields(OrganRow organ)
+{
+    static const std::vector<Field> none;
+    return organ == OrganRow::Stomach ? canrowStomach() : none;
+}
+
+QString MemoControl(OrganRow organ)
+{
+    static const QStringList memos = {"mm_gctext", "mm_matext", "mm_cotext", "mm_hctext", "mm_uctext"};
+    return memos[int(organ)];
+}
+
+QString OrganName(OrganRow organ)
+{
+    static const QStringList names = {QStringLiteral("위암"), QStringLiteral("유방암"), QStringLiteral("대장암"),
+                                      QStringLiteral("간암"), QStringLiteral("자궁경부암")};
+    return names[int(organ)];
+}
+
+QString Place(OrganRow organ) { return QStringLiteral("TAB0%1").arg(int(organ) + 4); }
+
+std::optional<Stored> Load(OrganRow organ, const VisitDay& v)
+{
+    return canrowWith(organ, [&](auto kinds, const db::Table& table) -> std::optional<Stored> {
+        using K = decltype(kinds);
+        typename K::M m;
+        if (m.SelectByKey(CANROW_KEY) < 1)
+            return std::nullopt;
+        Stored s;
+        for (const auto& member : K::M::Row::members())
+            s.values.insert(QLatin1String(member.name), m.field(QLatin1String(member.name))->text());
+        s.text = cancer::readText(table, CANROW_KEY, {});
+        return s;
+    });
+}
+
+Values ForSave(OrganRow organ, Values values)
+{
+    if (organ != OrganRow::Stomach)
+        return values;
+    // A free text counts only while its box, the last of its flags, is ticked.
+    const struct {
+        const char* text;
+        const char* flags;
+        int box;
+    } freeTexts[] = {{"CANE12", "CANE11", 8}, {"CANE22", "CANE21", 8}, {"TISCA2", "TISCA1", 11}, {"TISET2", "TISET1", 8}};
+    for (const auto& t : freeTexts)
+        if (values.value(QLatin1String(t.flags)).mid(t.box - 1, 1) != u"Y")
+            values.insert(QLatin1String(t.text), QString());
+    if (values.value(QStringLiteral("JUGTYP")).trimmed() != u"C99")
+        values.insert(QStringLiteral("JUGETC"), QString());
+    return values;
+}
+
+Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today)
+{
+    if (!in.doctorChosen)
+        return Saved::NoDoctor;
+    db::TransactionScope tx;
+    switch (canfind::Writable(v)) {
+    case canfind::Change::Judged:
+        return Saved::Judged;
+    case canfind::Change::Missing:
+        return Saved::Missing;
+    default:
+        break;
+    }
+    const Values values = ForSave(organ, in.values);
+    const Saved saved = canrowWith(organ, [&](auto kinds, const db::Table& table) {
+        using K = decltype(kinds);
+        typename K::M::Row row;
+        for (const auto& member : K::M::Row::members())
+            row.*member.member = values.value(QLatin1String(member.name)).trimmed();
+        row.PATNUM = v.PATNUM;
+        row.EXMDAT = v.EXMDAT;
+        row.EXMSBK = v.EXMSBK;
+        row.EXMTYP = v.EXMTYP;
+        row.EXMKND = v.EXMKND;
+        row.EXMSEQ = v.EXMSEQ;
+        row.ORDDAT = v.ORDDAT;
+        const bool exists = typename K::M().SelectByKey(CANROW_KEY) >= 1;
+        if (exists)
+            typename K::M().Update(row);
+        else
+            typename K::M().Insert(row);
+        db::Query q = TQVDATMOD::Query4();
+        q.update(table, {{"JUGTXT", in.text.trimmed()}}, db::Audit::None);
+        q.where({{"PATNUM", v.PATNUM}, {"EXMDAT", v.EXMDAT}, {"EXMSBK", v.EXMSBK}, {"EXMTYP", v.EXMTYP},
+                 {"EXMKND", v.EXMKND}, {"EXMSEQ", v.EXMSEQ}, {"ORDDAT", v.ORDDAT}});
+        q.exec();
+        return exists ? Saved::Updated : Saved::Inserted;
+    });
+    if (const auto f = canrowFindingOrgan(organ))
+        for (const FindingAdd& add : in.findings)
+            canfind::AddFinding(*f, v, add.ORDTYP, add.JUGCOD, add.JUGNME, add.date, add.sites, today);
+    tx.commit();
+    return saved;
+}
+
+QString SavedMessage(OrganRow organ, Saved s)
+{
+    switch (s) {
+    case Saved::Inserted:
+        return OrganName(organ) + QStringLiteral(" 결과 자료가 저장 되었습니다.");
+    case Saved::Updated:
+        return OrganName(organ) + QStringLiteral(" 결과 자료가 수정 되었습니다.");
+    case Saved::Judged:
+        return QStringLiteral("판정 완료된 자료는 수정할 수 없습니다.");
+    case Saved::Missing:
+        return QStringLiteral("선택된 자료가 없습니다.");
+    case Saved::NoDoctor:
+        return QStringLiteral("판정의사를 선택하세요.");
+    }
+    return {};
+}
+
+Deleted Delete(OrganRow organ, const VisitDay& v)
+{
+    db::TransactionScope tx;
+    switch (canfind::Writable(v)) {
+    case canfind::Change::Judged:
+        return Deleted::Judged;
+    case canfind::Change::Missing:
+        return Deleted::Missing;
+    default:
+        break;
+    }
+    const Deleted d = canrowWith(organ, [&](auto kinds, const db::Table&) {
+        using K = decltype(kinds);
+        if (typename K::M().SelectByKey(CANROW_KEY) < 1)
+            return Deleted::NoRow;
+        typename K::M().Delete(CANROW_KEY);
+        if constexpr (!std::is_same_v<typename K::F, NoFindings>)
+            typename K::F().Delete(CANROW_KEY, {}, {}, {});
+        return Deleted::Done;
+    });
+    tx.commit();
+    return d;
+}
+
+QString DeletedMessage(OrganRow organ, Deleted d)
+{
+    switch (d) {
+    case Deleted::Done:
+        return OrganName(organ) + QStringLiteral(" 결과 자료가 삭제 되었습니다.");
+    case Deleted::Judged:
+        return QStringLiteral("판정 완료된 자료는 삭제할 수 없습니다.");
+    case Deleted::Missing:
+        return QStringLiteral("선택된 자료가 없습니다.");
+    case Deleted::NoRow:
+        break;
+    }
+    return {};
+}
+
+#undef CANROW_KEY
+
+}  // namespace canrow

@@ -1,0 +1,155 @@
+#include "screens/results/CancerRows.h"
+#include "support/DbFixture.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+using namespace canrow;
+
+namespace {
+
+TEST(CancerRowTable, NamesEveryStoredStomachColumnOnce)
+{
+    // Every column of the stomach row after the key has its control and rule.
+    const QStringList columns = {"CANDT1", "CANE11", "CANE12", "CANTP1", "CANDT2", "CANE21", "CANE22", "CANTP2",
+                                 "TISTYP", "TISTP2", "TISCA1", "TISCA2", "TISET1", "TISET2", "JUGTYP", "JUGETC",
+                                 "JUGTP2", "JUGCOD", "JUGNME", "RLTDAT", "JUGDAT", "JUGDOT", "MEDTYP", "REQTYP"};
+    QStringList listed;
+    std::set<QString> controls;
+    for (const Field& f : Fields(OrganRow::Stomach)) {
+        listed << QLatin1String(f.column);
+        for (const QString& c : f.controls)
+            EXPECT_TRUE(controls.insert(c).second) << c.toStdString();
+        if (f.rule != Rule::Flags)
+            EXPECT_EQ(f.controls.size(), 1) << f.column;
+    }
+    EXPECT_EQ(listed, columns);
+    const auto boxes = [](const char* column) {
+        for (const Field& f : Fields(OrganRow::Stomach))
+            if (qstrcmp(f.column, column) == 0)
+                return f.controls;
+        return QStringList{};
+    };
+    EXPECT_EQ(boxes("TISCA1").size(), 11);
+    EXPECT_EQ(boxes("TISCA1").last(), "cbx_gc0511");
+    EXPECT_EQ(boxes("CANE21").first(), "cbx_gc0301");
+}
+
+TEST(CancerRowTable, StomachFreeTextsNeedTheirBox)
+{
+    struct Case {
+        const char* flags;
+        const char* jugtyp;
+        QString cane12, jugetc;
+    } cases[] = {
+        {"NNNNNNNY", "C99", "직접", "기타"},
+        {"NNNNNNNN", "C99", "", "기타"},
+        {"YYYYYYY1", "C01", "", ""},  // only "Y" keeps the text
+    };
+    for (const Case& c : cases) {
+        const Values v = ForSave(OrganRow::Stomach, {{"CANE11", c.flags}, {"CANE12", "직접"}, {"JUGTYP", c.jugtyp},
+                                                     {"JUGETC", "기타"}, {"TISCA1", "NNNNNNNNNNY"},
+                                                     {"TISCA2", "암"}});
+        EXPECT_EQ(v.value("CANE12"), c.cane12) << c.flags;
+        EXPECT_EQ(v.value("JUGETC"), c.jugetc) << c.jugtyp;
+        EXPECT_EQ(v.value("TISCA2"), "암");
+    }
+}
+
+class CancerRowWrites : public DbTest {
+protected:
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANHMT", "IMCANHNT", "IMCANUMT"};
+    }
+    VisitDay visit(const QString& patnum, const QString& status = "B")
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "04"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"STATUS", status}});
+        return {patnum, "20250310", "1", "1", "04", "1", "20250310"};
+    }
+    static Input stomach()
+    {
+        Input in;
+        in.values = {{"CANDT1", "20250310"}, {"CANE11", "NYNNNNNY"}, {"CANE12", QStringLiteral("직접")},
+                     {"CANTP1", "1"},        {"CANTP2", "2"},        {"TISCA1", "NNNNNNNNNNN"},
+                     {"JUGTYP", "C99"},      {"JUGETC", QStringLiteral("기타")}, {"JUGTP2", "Y"},
+                     {"JUGCOD", "G01"},      {"JUGNME", QStringLiteral("정상")}, {"RLTDAT", "20250320"},
+                     {"JUGDOT", "DR1"},      {"MEDTYP", "N"},        {"REQTYP", "Y"}};
+        in.text = QStringLiteral("  권고 내용  ");
+        in.findings = {{"1", "C02", QStringLiteral("위염"), "", {{"C01", QStringLiteral("위저부"), true}}},
+                       {"2", "", "", "", {}}};
+        return in;
+    }
+    static int findings(const QString& table = "IMCANGNT") { return count("QVSOCSD", table); }
+};
+
+TEST_P(CancerRowWrites, StomachSaveStoresRowTextAndFindingsAndLoadsThemBack)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    EXPECT_EQ(Save(OrganRow::Stomach, v, stomach(), "20250311"), Saved::Inserted);
+    EXPECT_EQ(SavedMessage(OrganRow::Stomach, Saved::Inserted), QStringLiteral("위암 결과 자료가 저장 되었습니다."));
+    const auto stored = Load(OrganRow::Stomach, v);
+    ASSERT_TRUE(stored);
+    const Input in = stomach();
+    for (auto it = in.values.begin(); it != in.values.end(); ++it)
+        EXPECT_EQ(stored->values.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(stored->values.value("TISTYP"), "");
+    EXPECT_EQ(stored->text, QStringLiteral("권고 내용"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || '/' || LESCOD || '/' || CANDAT FROM IMCANGNT"),
+              QStringList{"C02/C01/20250311"});
+
+    Input again = stomach();
+    again.values["CANE11"] = "NNNNNNNN";  // the free text's box unticked: stored empty
+    again.text.clear();
+    EXPECT_EQ(Save(OrganRow::Stomach, v, again, "20250311"), Saved::Updated);
+    const auto updated = Load(OrganRow::Stomach, v);
+    EXPECT_EQ(updated->values.value("CANE12"), "");
+    EXPECT_EQ(updated->text, "");
+    EXPECT_EQ(findings(), 1);
+}
+
+TEST_P(CancerRowWrites, RefusedSavesWriteNothing)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay judged = visit("P1", "D");
+    EXPECT_EQ(Save(OrganRow::Stomach, judged, stomach(), "20250311"), Saved::Judged);
+    Input noDoctor = stomach();
+    noDoctor.doctorChosen = false;
+    const VisitDay open = visit("P2");
+    EXPECT_EQ(Save(OrganRow::Stomach, open, noDoctor, "20250311"), Saved::NoDoctor);
+    EXPECT_FALSE(SavedMessage(OrganRow::Stomach, Saved::NoDoctor).isEmpty());
+    EXPECT_EQ(count("QVSOCSD", "IMCANGMT"), 0);
+    EXPECT_EQ(findings(), 0);
+    EXPECT_EQ(Delete(OrganRow::Stomach, judged), Deleted::Judged);
+}
+
+TEST_P(CancerRowWrites, DeleteRemovesOneOrgansRowsOnly)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    Save(OrganRow::Stomach, v, stomach(), "20250311");
+    Input liver;
+    liver.values = {{"HCCDT1", "20250310"}, {"JUGDOT", "DR1"}};
+    liver.findings = {{"1", "C02", QStringLiteral("낭종"), "", {}}};
+    EXPECT_EQ(Save(OrganRow::Liver, v, liver, "20250311"), Saved::Inserted);
+    Save(OrganRow::Cervix, v, {.values = {{"UCDAT1", "20250310"}}}, "20250311");
+
+    EXPECT_EQ(Delete(OrganRow::Stomach, v), Deleted::Done);
+    EXPECT_EQ(DeletedMessage(OrganRow::Stomach, Deleted::Done), QStringLiteral("위암 결과 자료가 삭제 되었습니다."));
+    EXPECT_FALSE(Load(OrganRow::Stomach, v));
+    EXPECT_EQ(findings(), 0);
+    EXPECT_TRUE(Load(OrganRow::Liver, v));
+    EXPECT_EQ(findings("IMCANHNT"), 1);
+    EXPECT_EQ(Delete(OrganRow::Stomach, v), Deleted::NoRow);
+    EXPECT_EQ(Delete(OrganRow::Cervix, v), Deleted::Done);
+    EXPECT_FALSE(Load(OrganRow::Cervix, v));
+}
+
+QVS_BOTH_ENGINES(CancerRowWrites);
+
+}  // namespace
