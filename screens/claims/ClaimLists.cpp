@@ -163,6 +163,42 @@ Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRo
     return out;
 }
 
+std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, const QString& reqdt2,
+                                 const QString& custcd)
+{
+    RIMREQUMT r;
+    const QString doctors = family.kind == Kind::Oral ? QStringLiteral("DET") : QStringLiteral("DOT");
+    const int n = r.ListClaims(family.group, reqdat, reqdt2, custcd, doctors);
+    std::vector<ClaimRow> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, QString> centres =
+        family.kind == Kind::Cancer ? kit::CodeNames(QStringLiteral("HLC")) : QHash<QString, QString>();
+    const QStringList docto2 = r.DOCTO2.list(), reqnum = r.REQNUM.list(), reqdats = r.REQDAT.list(),
+                      reqtyp = r.REQTYP.list(), exmknd = r.EXMKND.list(), doctor = r.DOCTOR.list(),
+                      reqamt = r.REQAMT.list(), reqcnt = r.REQCNT.list(), pkgcods = r.PKGCOD.list();
+    for (int i = 0; i < n; ++i) {
+        ClaimRow c;
+        c.doctorName = docto2.value(i);
+        c.reqnum = reqnum.value(i);
+        c.reqdat = reqdats.value(i);
+        c.reqtyp = reqtyp.value(i);
+        c.exmknd = exmknd.value(i);
+        c.doctor = doctor.value(i);
+        c.reqamt = amountOf(reqamt.value(i));
+        c.reqcnt = amountOf(reqcnt.value(i));
+        if (family.kind == Kind::Cancer) {
+            const QString pkgcod = pkgcods.value(i);
+            const QString healcd = pkgcod.mid(1, 9).trimmed();
+            c.kindText = healthCentreText(pkgcod.left(1), healcd, centres.value(healcd));
+        } else {
+            c.kindText = family.kind == Kind::Oral ? QStringLiteral("구강검진") : QStringLiteral("건강검진");
+        }
+        rows.push_back(std::move(c));
+    }
+    return rows;
+}
+
 std::vector<ClaimVisit> claimVisits(const Candidates& list)
 {
     std::vector<ClaimVisit> visits;

@@ -48,6 +48,15 @@ Candidates loadCandidates(const Family& family, const Filters& filters, const Do
 // "접수" for "B", "완료" for "D", any other status as stored.
 QString statusText(const QString& status);
 
+// A current claim of the second tab.
+struct ClaimRow {
+    QString doctorName, kindText, reqnum, reqdat, reqtyp, exmknd, doctor;
+    qint64 reqamt = 0, reqcnt = 0;
+};
+// The family's current claims of claim dates from reqdat to reqdt2, newest first.
+std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, const QString& reqdt2,
+                                 const QString& custcd);
+
 // The visits of a candidate list as a claim takes them.
 std::vector<ClaimVisit> claimVisits(const Candidates& list);
 
