@@ -3,6 +3,7 @@
 #include "app/kit/Codes.h"
 #include "records/claims/RIMREQUMT.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace insclaim {
@@ -160,6 +161,8 @@ Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRo
         }
         out.rows.push_back(std::move(c));
     }
+    // A blank number stored as blanks sorts among the numbers: the unnumbered go first all the same.
+    std::stable_partition(out.rows.begin(), out.rows.end(), [](const CandidateRow& c) { return c.noNumber; });
     return out;
 }
 

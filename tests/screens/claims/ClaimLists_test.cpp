@@ -56,6 +56,25 @@ TEST_P(ClaimListsTest, ADoctorsVisitsListTheUnnumberedFirstAndAClaimTakesTheNumb
     EXPECT_EQ(doctors[0].jugdot, "D2");
 }
 
+// A number of blanks counts as none: such a visit is listed first and marked.
+TEST_P(ClaimListsTest, ABlankInsuranceNumberIsListedFirst)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET INSUNO = ' ' WHERE PATNUM = 'P3'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET INSUNO = '' WHERE PATNUM = 'P2'");
+    Filters f = period();
+    f.doctor = "D1";
+    const std::vector<DoctorRow> doctors = loadDoctorSums(familyOf(Kind::General), f);
+    ASSERT_EQ(doctors.size(), 1u);
+    const Candidates list = loadCandidates(familyOf(Kind::General), f, doctors[0]);
+    QStringList order;
+    for (const CandidateRow& c : list.rows)
+        order << c.patnum + (c.noNumber ? "*" : "");
+    ASSERT_EQ(order.size(), 3);
+    EXPECT_EQ(order.last(), "P1");
+    EXPECT_TRUE(order[0].endsWith('*') && order[1].endsWith('*')) << order.join(' ').toStdString();
+    EXPECT_EQ(list.withNumber, 1);
+}
+
 TEST_P(ClaimListsTest, StatusAndHealthCentreTexts)
 {
     EXPECT_EQ(statusText("B"), "접수");
