@@ -7,11 +7,16 @@
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/RowMarks.h"
+#include "app/kit/ScreenHost.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 
+#include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaObject>
 
 using namespace insclaim;
 
@@ -92,6 +97,10 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this] { ui->pn_cst->clear(); });
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this](int row) {
+        ui->bbt_custyp->setEnabled(row >= 1 && !ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty());
+    });
+    connect(ui->bbt_custyp, &QPushButton::clicked, this, &TREQ110F1::bbt_custypClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     auto keep = [this] {
         if (ui->PageControl1->currentIndex() != 0)
@@ -128,6 +137,10 @@ void TREQ110F1::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_F5) {
         bbt_SelectClick();
+        return;
+    }
+    if (e->key() == Qt::Key_F2) {
+        bbt_rltviwClick();
         return;
     }
     QWidget::keyPressEvent(e);
@@ -305,4 +318,45 @@ void TREQ110F1::PageControl1Change()
         ui->dtp_ToDate->setDate(ui->dtp_reqdat->date());
         bbt_SelectClick();
     }
+}
+
+void TREQ110F1::bbt_rltviwClick()
+{
+    if (ui->PageControl1->currentIndex() != 0)
+        return;
+    const int row = ui->AdvStringGrid2->currentRow();
+    if (row < 1 || row > int(visits_.rows.size()) || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    const QString form = family_.kind == Kind::Cancer ? QStringLiteral("REQ131F1") : QStringLiteral("REQ021F1");
+    QDialog* d = qvs::DialogRegistry::create(form, this);
+    if (!d)
+        return;
+    const CandidateRow& c = visits_.rows[size_t(row - 1)];
+    const std::pair<const char*, QString> inputs[] = {
+        {"PATNUM", c.patnum}, {"EXMDAT", c.exmdat}, {"EXMSBK", c.exmsbk}, {"EXMTYP", c.exmtyp},
+        {"EXMKND", c.exmknd}, {"EXMSEQ", c.exmseq}, {"ORDDAT", c.orddat}, {"PATNME", c.patnme},
+        {"RESNO", c.resno},   {"PKGNME", c.pkgnme}, {"CUSTNM", c.custnm}, {"CUSTCD", c.custcd},
+        {"INSTP1", c.instp1}, {"INSUNO", c.insuno}, {"EXAMYY", c.examyy}, {"JUGDAT", c.jugdat},
+        {"PRNDAT", c.prndat}};
+    for (const auto& [name, value] : inputs)
+        d->setProperty(name, value);
+    d->exec();
+    delete d;
+}
+
+void TREQ110F1::bbt_custypClick()
+{
+    const int row = ui->AdvStringGrid2->currentRow();
+    if (family_.kind == Kind::Cancer || row < 1 || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    kit::ScreenHost* host = kit::MainHost();
+    if (!host || !host->CanOpenChild(QStringLiteral("HEL010F1")))
+        return;
+    const QString patnum = ui->AdvStringGrid2->cells(VcPatnum, row).trimmed();
+    host->openPreparedChild(QStringLiteral("HEL010F1"), 5, [patnum](QWidget* w) {
+        if (auto* ed = w->findChild<QLineEdit*>(QStringLiteral("ed_pat")))
+            ed->setText(patnum);
+        QMetaObject::invokeMethod(w, "bbt_patClick");
+    });
+    bbt_SelectClick();
 }

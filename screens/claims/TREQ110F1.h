@@ -41,6 +41,10 @@ public slots:
     void bbt_delete2Click();
     void bbt_cstClick();
     void PageControl1Change();
+    // F2: the result correction of the current visit.
+    void bbt_rltviwClick();
+    // "사부담": the reception correction of the current visit's examinee.
+    void bbt_custypClick();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -2,11 +2,14 @@
 // doctor with the unnumbered first and marked, a claim made and cancelled.
 #include "ClaimFixture.h"
 #include "support/ScreenDriver.h"
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ110F1.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +129,38 @@ TEST_P(ClaimScreenTest, ACountMismatchIsShownAndNothingClaimed)
     screen.click("bbt_insert");
     EXPECT_EQ(messages, QStringList({kCountMismatch}));
     EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
+}
+
+// F2 hands the visit to the result correction by name; a form not built does nothing.
+TEST_P(ClaimScreenTest, F2OpensTheResultCorrectionOfTheCurrentVisit)
+{
+    drive::Screen<TREQ110F1> screen;
+    open(screen, Kind::General);
+    screen.click("bbt_Select");
+    StringGrid* doctors = screen.get<StringGrid>("AdvStringGrid1");
+    drive::clickCell(doctors, drive::rowWith(doctors, TREQ110F1::DcDoctor, "김의사"), TREQ110F1::DcDoctor);
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    drive::clickCell(visits, 2, TREQ110F1::VcPatnum);
+    EXPECT_TRUE(screen.get<QPushButton>("bbt_custyp")->isEnabled());
+    const qvs::DialogFactory real = qvs::DialogRegistry::factory("REQ021F1");
+    qvs::DialogRegistry::remove("REQ021F1");
+    screen->bbt_rltviwClick();  // nothing to open
+    QStringList seen;
+    qvs::DialogRegistry::add("REQ021F1", [&seen](QWidget* parent) {
+        auto* d = new QDialog(parent);
+        QTimer::singleShot(0, d, [d, &seen] {
+            seen << d->property("PATNUM").toString() + "|" + d->property("EXMDAT").toString() + "|" +
+                        d->property("INSUNO").toString();
+            d->reject();
+        });
+        return d;
+    });
+    screen->bbt_rltviwClick();
+    qvs::DialogRegistry::remove("REQ021F1");
+    if (real)
+        qvs::DialogRegistry::add("REQ021F1", real);
+    EXPECT_EQ(seen, QStringList({visits->cells(TREQ110F1::VcPatnum, 2) + "|" + kListDay + "|" +
+                                 visits->cells(TREQ110F1::VcInsuno, 2)}));
 }
 
 TEST_P(ClaimScreenTest, TheCancerAndOralScreensCarryTheirCaptionsAndColumns)
