@@ -254,6 +254,20 @@ int RIMRESVMT::UpdateClaim(const VisitKey& key, const QString& reqnum, const QSt
     return updateVisit(key.cols(), {{c[0], reqnum}, {c[1], reqdat}, {c[2], reqamt}}, Audit::Edit);
 }
 
+int RIMRESVMT::ClearClaimByNumber(const QString& reqnum, const QString& target)
+{
+    db::requireKeyParts("RIMRESVMT.ClearClaimByNumber", {{"REQNUM", reqnum}});
+    static const char* const workplace[] = {"CRQNUM", "CRQDAT", "CRQAMT"};
+    static const char* const oral[] = {"TRQNUM", "TRQDAT", "TRQAMT"};
+    static const char* const insurer[] = {"URQNUM", "URQDAT", "URQAMT"};
+    const char* const* c = target == QLatin1String("CST") ? workplace : target == QLatin1String("TOO") ? oral : insurer;
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{c[0], QString()}, {c[1], QString()}, {c[2], QStringLiteral("0")}}, Audit::Edit);
+    q << QStringLiteral(" WHERE %1   = :REQNUM").arg(QLatin1String(c[0]));
+    q.bind("REQNUM", reqnum);
+    return int(writeCount(q));
+}
+
 int RIMRESVMT::UpdateCompanyClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat, const QString&)
 {
     return updateVisit(key.cols(), {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);

@@ -178,6 +178,11 @@ public:
     // corporation's (URQ*).
     int UpdateClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT, const QString& REQAMT,
                     const QString& ClaimTarget);
+    // Clears the claim stamp (number and date empty, amount 0, with the edit stamps)
+    // of every visit that carries the number in the ClaimTarget's column (as
+    // UpdateClaim). The number is required (db::DbError otherwise: it would reach
+    // every unclaimed visit). Returns the number of rows it changed.
+    int ClearClaimByNumber(const QString& REQNUM, const QString& ClaimTarget);
     // CRQNUM and CRQDAT; CRQAMT is kept and ClaimTarget is not read.
     int UpdateCompanyClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT,
                            const QString& ClaimTarget);

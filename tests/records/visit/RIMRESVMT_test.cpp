@@ -262,6 +262,33 @@ TEST_P(Visit, ClaimTargetChoosesTheColumnsAndACancelClearsOnlyThem)
               QStringList({"", "", "880"}));
 }
 
+// A claim cancel by number reaches every visit carrying it in the target's column
+// (listed or not), no other claim's visits and no other column.
+TEST_P(Visit, ClearingAClaimByNumberReachesItsVisitsOnly)
+{
+    for (const char* p : {"P0001", "P0002", "P0003"})
+        reserve(p);
+    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "R7", "20250401", "100", "INS");
+    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "R7", "20250401", "30", "TOO");
+    RIMRESVMT().UpdateClaim("P0002", kDay, "1", "1", "01", "1", "R7", "20250401", "200", "INS");
+    RIMRESVMT().UpdateClaim("P0003", kDay, "1", "1", "01", "1", "R8", "20250402", "300", "INS");
+    const QStringList cols = {"URQNUM", "URQDAT", "URQAMT", "TRQNUM", "TRQDAT", "TRQAMT"};
+    EXPECT_THROW(RIMRESVMT().ClearClaimByNumber("", "INS"), db::DbError);
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"URQNUM"}, visitOf("P0003")), QStringList({"R8"}));
+
+    G_UserId = "CANCELER";
+    EXPECT_EQ(RIMRESVMT().ClearClaimByNumber("R7", "INS"), 2);
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", cols, visitOf("P0001")),
+              QStringList({"", "", "0", "R7", "20250401", "30"}));
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"URQNUM", "URQAMT", "EDITID"}, visitOf("P0002")),
+              QStringList({"", "0", "CANCELER"}));
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"URQNUM", "URQDAT", "URQAMT"}, visitOf("P0003")),
+              QStringList({"R8", "20250402", "300"}));
+    EXPECT_EQ(RIMRESVMT().ClearClaimByNumber("R7", "TOO"), 1);
+    EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"TRQNUM", "TRQDAT", "TRQAMT"}, visitOf("P0001")),
+              QStringList({"", "", "0"}));
+}
+
 TEST_P(Visit, CancerClassAndSecondConsultFlagChangeOnlyOnTheExamDate)
 {
     reserve("P0001",

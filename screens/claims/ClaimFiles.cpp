@@ -1,0 +1,86 @@
+#include "screens/claims/ClaimFiles.h"
+
+#include "platform/core/Config.h"
+#include "platform/text/Cp949.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace insclaim {
+
+FileKind fileKindOf(const Family& family, const QString& reqtyp, const QString& highestRound, bool medicalAid)
+{
+    const QString letter = reqtyp == QLatin1String("1") ? QStringLiteral("T") : QStringLiteral("X");
+    switch (family.kind) {
+    case Kind::Cancer:
+        return medicalAid ? FileKind{QStringLiteral("X"), QStringLiteral("0530")}
+                          : FileKind{QStringLiteral("T"), QStringLiteral("0430")};
+    case Kind::Oral:
+        return {letter, QStringLiteral("0620")};
+    case Kind::General:
+        break;
+    }
+    return {letter, highestRound == QLatin1String("2") ? QStringLiteral("0112") : QStringLiteral("0111")};
+}
+
+FileName claimFileName(const QString& institution, const QString& businessYear, const FileKind& kind,
+                       const QString& urqnum)
+{
+    static const QRegularExpression year(QStringLiteral("^[0-9]{4}$"));
+    static const QRegularExpression unit(QStringLiteral("^[0-9]{8}$"));
+    for (const QString& part : {institution, kind.letter, kind.code}) {
+        if (part.contains(u'/') || part.contains(u'\\') || part == QLatin1String("..") || part.contains(QChar(0)))
+            return {{}, QStringLiteral("청구파일 이름에 쓸 수 없는 문자가 있습니다. (%1) 저장된 자료는 없습니다.").arg(part)};
+    }
+    if (!year.match(businessYear.trimmed()).hasMatch())
+        return {{}, QStringLiteral("사업연도(%1)를 확인하세요. 저장된 자료는 없습니다.").arg(businessYear.trimmed())};
+    if (!unit.match(urqnum.trimmed()).hasMatch())
+        return {{}, QStringLiteral("청구단위번호(%1)를 확인하세요. 저장된 자료는 없습니다.").arg(urqnum.trimmed())};
+    const QString u = urqnum.trimmed();
+    return {institution + u'_' + businessYear.trimmed().at(3) + QStringLiteral("01") + kind.letter + u'_' + kind.code +
+                u'_' + u.left(6) + u'_' + u.mid(6, 2),
+            {}};
+}
+
+QString submissionFolder()
+{
+    return QDir(qvs::dataFolder()).filePath(QStringLiteral("InsFiles"));
+}
+
+QString backupFolder()
+{
+    return QDir(qvs::dataFolder()).filePath(QStringLiteral("BackFiles"));
+}
+
+WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
+                           const QStringList& lines)
+{
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp949::encode(line) + "\r\n";
+    const auto failed = [&](const QString& path) {
+        return WriteResult{false, QStringLiteral("청구파일을 쓰지 못했습니다: %1").arg(QDir::toNativeSeparators(path))};
+    };
+    // Both copies are written in full before either is put in place.
+    QSaveFile ins(QDir(insFolder).filePath(name));
+    QSaveFile back(QDir(backFolder).filePath(name));
+    for (QSaveFile* f : {&ins, &back}) {
+        const QString folder = QFileInfo(f->fileName()).absolutePath();
+        if (!QDir().mkpath(folder) || !f->open(QIODevice::WriteOnly) || f->write(bytes) != bytes.size()) {
+            ins.cancelWriting();
+            back.cancelWriting();
+            return failed(f->fileName());
+        }
+    }
+    if (!ins.commit()) {
+        back.cancelWriting();
+        return failed(ins.fileName());
+    }
+    if (!back.commit())
+        return failed(back.fileName());
+    return {true, {}};
+}
+
+}  // namespace insclaim

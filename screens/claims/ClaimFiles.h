@@ -1,0 +1,46 @@
+#pragma once
+// The claim files of a claim unit: the name, and the two identical copies in the
+// submission folder "InsFiles" and the backup folder "BackFiles" of the data
+// folder, in code page 949 with CRLF after every line.
+#include "screens/claims/ClaimRules.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace insclaim {
+
+// The name's letter and kind code of a claim.
+struct FileKind {
+    QString letter;  // "T" or "X"
+    QString code;    // four characters
+};
+// General: "0111" ("0112" when the highest round is "2"), "T" for REQTYP "1";
+// cancer: "0430" ("0530" and "X" for medical aid), else "T"; oral: "0620", letter as general.
+FileKind fileKindOf(const Family& family, const QString& reqtyp, const QString& highestRound, bool medicalAid);
+
+struct FileName {
+    QString name;     // empty when refused
+    QString message;  // why
+};
+// institution "_" year digit (4th of the business year) "01" letter "_" kind "_"
+// unit date (1-6 of the unit number) "_" unit serial (7-8). A part holding a path
+// separator, or a business year or unit number of the wrong shape, is refused.
+FileName claimFileName(const QString& institution, const QString& businessYear, const FileKind& kind,
+                       const QString& urqnum);
+
+struct WriteResult {
+    bool ok = false;
+    QString message;  // names the file on failure
+};
+// Writes the lines under `name` into both folders (made when missing): each copy
+// first under a temporary name, both renamed once both are whole. A failure
+// while writing leaves neither copy changed and no temporary file; the message
+// names the file.
+WriteResult writeClaimFile(const QString& insFolder, const QString& backFolder, const QString& name,
+                           const QStringList& lines);
+
+// The folders under the data folder.
+QString submissionFolder();
+QString backupFolder();
+
+}  // namespace insclaim

@@ -1,0 +1,215 @@
+#include "screens/claims/ClaimLists.h"
+
+#include "app/kit/Codes.h"
+#include "records/claims/RIMREQUMT.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace insclaim {
+
+namespace {
+
+qint64 amountOf(const QString& text)
+{
+    return qint64(std::llround(text.trimmed().toDouble()));
+}
+
+}  // namespace
+
+QString healthCentreText(const QString& healtp, const QString& healcd, const QString& name)
+{
+    if (healcd.trimmed().isEmpty() || name.isEmpty())
+        return {};
+    return (healtp == QLatin1String("Y") ? QStringLiteral("[의료급여]") : QString()) + name;
+}
+
+QString statusText(const QString& status)
+{
+    if (status == QLatin1String("B"))
+        return QStringLiteral("접수");
+    if (status == QLatin1String("D"))
+        return QStringLiteral("완료");
+    return status;
+}
+
+std::vector<DoctorRow> loadDoctorSums(const Family& family, const Filters& f)
+{
+    RIMREQUMT r;
+    const QString claimed = QStringLiteral("N");
+    int n = -1;
+    switch (family.kind) {
+    case Kind::General:
+        n = r.SumGeneralClaimByDoctor(f.orddat, f.orddt2, f.exmsbk, f.exmtyp, f.exmknd, f.exmseq, f.custcd, claimed,
+                                      f.doctor, f.examyy);
+        break;
+    case Kind::Cancer:
+        n = r.SumCancerClaimByDoctor(f.orddat, f.orddt2, f.exmsbk, f.exmtyp, f.exmknd, f.exmseq, f.custcd, claimed,
+                                     f.doctor);
+        break;
+    case Kind::Oral:
+        n = r.SumOralClaimByDoctor(f.orddat, f.orddt2, f.exmsbk, f.exmtyp, f.exmknd, f.exmseq, f.custcd, claimed,
+                                   f.doctor);
+        break;
+    }
+    std::vector<DoctorRow> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, QString> centres =
+        family.kind == Kind::Cancer ? kit::CodeNames(QStringLiteral("HLC")) : QHash<QString, QString>();
+    const QStringList doctor = r.DOCTOR.list(), visits = r.PATNUM.list(), done = r.PATNO2.list(),
+                      insamt = r.INSAMT.list(), urqamt = r.URQAMT.list(), reqnum = r.REQNUM.list(),
+                      instp1 = r.INSTP1.list(), instp2 = r.INSTP2.list(), exmknd = r.EXMKND.list(),
+                      jugdot = r.JUGDOT.list(), healtp = r.HEALTP.list(), healcd = r.HEALCD.list();
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        DoctorRow d;
+        d.doctorName = doctor.value(i);
+        d.visits = amountOf(visits.value(i));
+        d.completed = amountOf(done.value(i));
+        d.insamt = amountOf(insamt.value(i));
+        d.urqamt = amountOf(urqamt.value(i));
+        d.reqnum = reqnum.value(i);
+        d.instp1 = instp1.value(i);
+        d.instp2 = instp2.value(i);
+        d.exmknd = exmknd.value(i);
+        d.jugdot = jugdot.value(i);
+        switch (family.kind) {
+        case Kind::General:
+            d.kindText = QStringLiteral("건강검진");
+            break;
+        case Kind::Oral:
+            d.kindText = QStringLiteral("구강검진");
+            break;
+        case Kind::Cancer:
+            d.healtp = healtp.value(i).isEmpty() ? QStringLiteral("N") : healtp.value(i);
+            d.healcd = healcd.value(i);
+            d.kindText = healthCentreText(d.healtp, d.healcd, centres.value(d.healcd));
+            break;
+        }
+        rows.push_back(std::move(d));
+    }
+    return rows;
+}
+
+Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRow& doctor)
+{
+    RIMREQUMT r;
+    const QString claimed = doctor.reqnum.isEmpty() ? QStringLiteral("N") : QStringLiteral("Y");
+    int n = -1;
+    switch (family.kind) {
+    case Kind::General:
+        n = r.ListGeneralClaimCandidates(f.orddat, f.orddt2, f.exmtyp, f.exmknd, f.exmseq, f.custcd, doctor.reqnum,
+                                         claimed, doctor.instp1, doctor.instp2, doctor.jugdot, f.examyy);
+        break;
+    case Kind::Cancer:
+        n = r.ListCancerClaimCandidates(f.orddat, f.orddt2, f.exmknd, f.exmseq, f.custcd, doctor.reqnum, claimed,
+                                        doctor.instp1, doctor.instp2, doctor.jugdot, doctor.healcd, doctor.healtp);
+        break;
+    case Kind::Oral:
+        n = r.ListOralClaimCandidates(f.orddat, f.orddt2, f.exmtyp, f.exmknd, f.exmseq, f.custcd, doctor.reqnum,
+                                      claimed, doctor.instp1, doctor.jugdot);
+        break;
+    }
+    Candidates out;
+    if (n <= 0)
+        return out;
+    const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), resno = r.RESNO.list(),
+                      insuno = r.INSUNO.list(), orddat = r.ORDDAT.list(), pkgnme = r.PKGNME.list(),
+                      status = r.STATUS.list(), pkgcod = r.PKGCOD.list(),
+                      reqnum = r.REQNUM.list(), exmdat = r.EXMDAT.list(),
+                      exmsbk = r.EXMSBK.list(), exmtyp = r.EXMTYP.list(), exmknd = r.EXMKND.list(),
+                      exmseq = r.EXMSEQ.list(), custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(),
+                      instp1 = r.INSTP1.list(), examyy = r.EXAMYY.list(), jugdat = r.JUGDAT.list(),
+                      prndat = r.PRNDAT.list(), insamt = r.INSAMT.list(), tooamt = r.TOOAMT.list(),
+                      urqamt = r.URQAMT.list();
+    out.rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        CandidateRow c;
+        c.patnum = patnum.value(i);
+        c.patnme = patnme.value(i);
+        c.resno = resno.value(i);
+        c.insuno = insuno.value(i);
+        c.orddat = orddat.value(i);
+        c.pkgnme = pkgnme.value(i);
+        c.status = status.value(i);
+        c.pkgcod = pkgcod.value(i);
+        c.reqnum = reqnum.value(i);
+        c.exmdat = exmdat.value(i);
+        c.exmsbk = exmsbk.value(i);
+        c.exmtyp = exmtyp.value(i);
+        c.exmknd = exmknd.value(i);
+        c.exmseq = exmseq.value(i);
+        c.custnm = custnm.value(i);
+        c.custcd = custcd.value(i);
+        c.instp1 = instp1.value(i);
+        c.examyy = examyy.value(i);
+        c.jugdat = jugdat.value(i);
+        c.prndat = prndat.value(i);
+        c.urqamt = amountOf(urqamt.value(i));
+        // General checkups claim the insurer amount without the oral items.
+        c.net = amountOf(insamt.value(i));
+        if (family.kind == Kind::General && !tooamt.value(i).trimmed().isEmpty())
+            c.net -= amountOf(tooamt.value(i));
+        c.noNumber = c.insuno.trimmed().isEmpty();
+        if (c.noNumber) {
+            ++out.without;
+            out.sumWithout += c.net;
+        } else {
+            ++out.withNumber;
+            out.sumWith += c.net;
+        }
+        out.rows.push_back(std::move(c));
+    }
+    // A blank number stored as blanks sorts among the numbers: the unnumbered go first all the same.
+    std::stable_partition(out.rows.begin(), out.rows.end(), [](const CandidateRow& c) { return c.noNumber; });
+    return out;
+}
+
+std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, const QString& reqdt2,
+                                 const QString& custcd)
+{
+    RIMREQUMT r;
+    const QString doctors = family.kind == Kind::Oral ? QStringLiteral("DET") : QStringLiteral("DOT");
+    const int n = r.ListClaims(family.group, reqdat, reqdt2, custcd, doctors);
+    std::vector<ClaimRow> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, QString> centres =
+        family.kind == Kind::Cancer ? kit::CodeNames(QStringLiteral("HLC")) : QHash<QString, QString>();
+    const QStringList docto2 = r.DOCTO2.list(), reqnum = r.REQNUM.list(), reqdats = r.REQDAT.list(),
+                      reqtyp = r.REQTYP.list(), exmknd = r.EXMKND.list(), doctor = r.DOCTOR.list(),
+                      reqamt = r.REQAMT.list(), reqcnt = r.REQCNT.list(), pkgcods = r.PKGCOD.list();
+    for (int i = 0; i < n; ++i) {
+        ClaimRow c;
+        c.doctorName = docto2.value(i);
+        c.reqnum = reqnum.value(i);
+        c.reqdat = reqdats.value(i);
+        c.reqtyp = reqtyp.value(i);
+        c.exmknd = exmknd.value(i);
+        c.doctor = doctor.value(i);
+        c.reqamt = amountOf(reqamt.value(i));
+        c.reqcnt = amountOf(reqcnt.value(i));
+        if (family.kind == Kind::Cancer) {
+            const QString pkgcod = pkgcods.value(i);
+            const QString healcd = pkgcod.mid(1, 9).trimmed();
+            c.kindText = healthCentreText(pkgcod.left(1), healcd, centres.value(healcd));
+        } else {
+            c.kindText = family.kind == Kind::Oral ? QStringLiteral("구강검진") : QStringLiteral("건강검진");
+        }
+        rows.push_back(std::move(c));
+    }
+    return rows;
+}
+
+std::vector<ClaimVisit> claimVisits(const Candidates& list)
+{
+    std::vector<ClaimVisit> visits;
+    visits.reserve(list.rows.size());
+    for (const CandidateRow& c : list.rows)
+        visits.push_back({c.patnum, c.patnme, c.exmdat, c.exmsbk, c.exmtyp, c.exmknd, c.exmseq,
+                          QString::number(c.net), c.noNumber});
+    return visits;
+}
+
+}  // namespace insclaim

@@ -1,0 +1,124 @@
+#include "screens/claims/ClaimRules.h"
+
+#include "platform/core/Settings.h"
+#include "platform/db/Transaction.h"
+#include "records/claims/ClaimClock.h"
+#include "records/claims/RIMREQUDT.h"
+#include "records/claims/RIMREQUET.h"
+#include "records/claims/RIMREQUMT.h"
+#include "records/visit/RIMRESVMT.h"
+
+#include <QRegularExpression>
+
+namespace insclaim {
+
+const Family& familyOf(Kind kind)
+{
+    static const Family general{Kind::General, "1", "INS", "공단 청구를 진행하시겠습니까?",
+                                "공단 청구를 취소하시겠습니까?"};
+    static const Family cancer{Kind::Cancer, "3", "INS", "암검진 공단 청구를 진행하시겠습니까?",
+                               "암검진 공단 청구를 취소하시겠습니까?"};
+    static const Family oral{Kind::Oral, "5", "TOO", "구강 청구를 진행하시겠습니까?", "구강 청구를 취소하시겠습니까?"};
+    return kind == Kind::Cancer ? cancer : kind == Kind::Oral ? oral : general;
+}
+
+bool isWholeNumber(const QString& text)
+{
+    static const QRegularExpression digits(QStringLiteral("^-?[0-9]+$"));
+    return digits.match(text.trimmed()).hasMatch();
+}
+
+namespace {
+
+Outcome refused(const QString& message)
+{
+    Outcome o;
+    o.message = message;
+    return o;
+}
+
+QString notWhole(const QString& what, const QString& value)
+{
+    return QStringLiteral("%1(%2)이(가) 정수가 아닙니다. 저장된 자료는 없습니다.").arg(what, value.trimmed());
+}
+
+}  // namespace
+
+Outcome createClaim(const Family& family, const NewClaim& claim)
+{
+    if (!isWholeNumber(claim.reqcnt))
+        return refused(notWhole(QStringLiteral("검진인원"), claim.reqcnt));
+    if (!isWholeNumber(claim.withNumber))
+        return refused(notWhole(QStringLiteral("청구인원"), claim.withNumber));
+    if (!claim.cstamt.trimmed().isEmpty() && !isWholeNumber(claim.cstamt))
+        return refused(notWhole(QStringLiteral("공단금액"), claim.cstamt));
+    if (claim.reqcnt.trimmed().toLongLong() != claim.withNumber.trimmed().toLongLong())
+        return refused(kCountMismatch);
+    for (const ClaimVisit& v : claim.visits) {
+        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+            continue;
+        if (!isWholeNumber(v.amount))
+            return refused(notWhole(QStringLiteral("%1 %2 의 청구금액").arg(v.patnum.trimmed(), v.patnme.trimmed()),
+                                    v.amount));
+    }
+
+    Outcome o;
+    db::TransactionScope tx;
+    IMREQUMTRow row;
+    row.REQGRP = family.group;
+    row.REQDAT = claim.reqdat;
+    row.REQTYP = claim.reqtyp;
+    row.CUSTCD = claim.custcd.trimmed();
+    row.CSTAMT = claim.cstamt.trimmed().isEmpty() ? QStringLiteral("0") : claim.cstamt.trimmed();
+    row.REQAMT = QStringLiteral("0");
+    row.REQCNT = claim.reqcnt.trimmed();
+    row.EXMKND = claim.exmknd;
+    row.PKGCOD = claim.pkgcod;
+    row.TAXTYP = QStringLiteral("N");
+    row.TOOTYP = QStringLiteral("N");
+    row.TRQAMT = QStringLiteral("0");
+    row.DOCTOR = claim.doctor;
+    RIMREQUMT numbered;
+    numbered.InsertWithNextNumber(row);
+    o.reqnum = numbered.REQNUM.text();
+
+    for (const ClaimVisit& v : claim.visits) {
+        if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
+            continue;
+        const QString patnum = v.patnum.trimmed();
+        if (RIMRESVMT().SelectByKey(patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq) <= 0)
+            continue;
+        RIMRESVMT().UpdateClaim(patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq, o.reqnum, claim.reqdat,
+                                v.amount.trimmed(), family.target);
+        ++o.visits;
+    }
+
+    RIMRESVMT sum;
+    sum.SumClaimAmount(claim.orddat, claim.orddt2, family.group, o.reqnum, family.target);
+    o.total = sum.REQAMT.text().trimmed().isEmpty() ? QStringLiteral("0") : sum.REQAMT.text().trimmed();
+    RIMREQUMT().UpdateAmounts(family.group, o.reqnum, row.CSTAMT, o.total, row.REQCNT);
+    tx.commit();
+    o.ok = true;
+    return o;
+}
+
+Outcome cancelClaim(const Family& family, const QString& reqnum)
+{
+    const QString number = reqnum.trimmed();
+    if (number.isEmpty())
+        return refused(QString());
+    Outcome o;
+    o.reqnum = number;
+    db::TransactionScope tx;
+    o.visits = RIMRESVMT().ClearClaimByNumber(number, family.target);
+    if (RIMREQUMT().SelectByKey(family.group, number) > 0) {
+        RIMREQUMT().Cancel(family.group, number, claims::today().toString(QStringLiteral("yyyyMMdd")), G_UserId);
+        RIMREQUDT().Delete(family.group, number, {}, {}, {});
+        RIMREQUET().Cancel(family.group, number, {});
+    }
+    tx.commit();
+    o.ok = true;
+    return o;
+}
+
+}  // namespace insclaim

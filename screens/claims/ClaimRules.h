@@ -1,0 +1,74 @@
+#pragma once
+// The insurer claims of the general, cancer and oral screens without a window:
+// the family table of the three screens, and the creation and cancel of a claim.
+// Each creation and each cancel is one transaction: a failure leaves no visit
+// stamped with a number that has no claim row, and no half-cancelled claim.
+#include <QString>
+#include <vector>
+
+namespace insclaim {
+
+enum class Kind { General, Cancer, Oral };
+
+// What the three screens do differently.
+struct Family {
+    Kind kind;
+    QString group;           // REQGRP of the claim
+    QString target;          // ClaimTarget of the visit stamps ("INS" or "TOO")
+    QString createQuestion;  // asked before "청구"
+    QString cancelQuestion;  // asked before the first tab's "취소"
+};
+const Family& familyOf(Kind kind);
+
+// The second tab's cancel asks this on every screen.
+inline const QString kCancelQuestion = QStringLiteral("공단 청구를 취소하시겠습니까?");
+inline const QString kCountMismatch =
+    QStringLiteral("검진인원과 청구인원이 맞지 않습니다.\n\n보험증번호를 확인하여 주세요!!!");
+
+// One listed visit of the selected doctor row.
+struct ClaimVisit {
+    QString patnum, patnme;
+    QString exmdat, exmsbk, exmtyp, exmknd, exmseq;
+    QString amount;         // the amount stamped on the visit
+    bool noNumber = false;  // without an insurance-card number: never stamped
+};
+
+// The selected doctor row and its visits.
+struct NewClaim {
+    QString orddat, orddt2;  // the first tab's range, "YYYYMMDD"
+    QString reqdat;          // the claim date
+    QString reqtyp;          // INSTP1 of the row
+    QString custcd;          // the workplace filter, trimmed
+    QString cstamt;          // the row's insurer amount
+    QString reqcnt;          // the row's visit count
+    QString withNumber;      // the number of listed visits with an insurance-card number
+    QString exmknd;          // the kind filter (empty: none)
+    QString pkgcod;          // cancer: medical-aid flag + health-centre code
+    QString doctor;          // the judging doctor's code
+    std::vector<ClaimVisit> visits;
+};
+
+struct Outcome {
+    bool ok = false;
+    QString message;  // why nothing was written
+    QString reqnum;   // the claim's number
+    int visits = 0;   // visits stamped or cleared
+    QString total;    // the claim total written
+};
+
+// The claim of one doctor row: a new number drawn, the numbered visits that exist
+// stamped, the total of the stamped visits written, in one transaction. A count
+// or amount that is no whole number, or a visit count that differs from the
+// listed numbered visits, is refused with its message and nothing is written.
+Outcome createClaim(const Family& family, const NewClaim& claim);
+
+// Cancels the claim: every visit that carries the number in the family's column
+// cleared, the claim row stamped cancelled, its lines deleted and its units
+// stamped cancelled, in one transaction. Without its claim row only the visits
+// are cleared.
+Outcome cancelClaim(const Family& family, const QString& reqnum);
+
+// A text of digits only (an optional leading "-"); blanks around are allowed.
+bool isWholeNumber(const QString& text);
+
+}  // namespace insclaim
