@@ -264,6 +264,35 @@ int RIMRESVMT::UpdateCompanyClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, c
     return updateVisit(QVS_VISIT_KEY, {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
 }
 
+int RIMRESVMT::UpdateUnclaimedAmount(QVS_VISIT_KEY_PARAMS, const QString& crqamt)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQAMT", crqamt}}, Audit::Edit);
+    q.where(QVS_VISIT_KEY);
+    q << "   AND " + q.d().isEmpty("CRQNUM");
+    return int(writeCount(q));
+}
+
+int RIMRESVMT::StampUnclaimedCompanyClaim(QVS_VISIT_KEY_PARAMS, const QString& reqnum, const QString& reqdat)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
+    q.where(QVS_VISIT_KEY);
+    q << "   AND " + q.d().isEmpty("CRQNUM");
+    return int(writeCount(q));
+}
+
+int RIMRESVMT::ClearCompanyClaimStamps(const QString& reqnum)
+{
+    if (reqnum.trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("RIMRESVMT.ClearCompanyClaimStamps: no claim number; nothing was changed"));
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQNUM", QString()}, {"CRQDAT", QString()}}, Audit::Edit);
+    q << " WHERE CRQNUM   = :REQNUM";
+    q.bind("REQNUM", reqnum);
+    return int(writeCount(q));
+}
+
 int RIMRESVMT::UpdateClosing(QVS_VISIT_KEY_PARAMS, const QString& orddat, const QString& magdat, const QString& magaid,
                              const QString& state)
 {

@@ -1,0 +1,121 @@
+// The writes of workplace billing: claimed amounts of unclaimed visits only, a
+// claim numbered per creation day with its visits stamped, all or nothing, and a
+// cancel refused while the claim is received or invoiced.
+#include "InvoiceFixture.h"
+#include "records/claims/WorkplaceClaims.h"
+
+using namespace claimtest;
+
+class WorkplaceClaimWrites : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        if (!ready())
+            return;
+        claims::setToday(QDate(2025, 3, 20));
+        visit("P01", {{"CSTAMT", "30000"}});
+        visit("P02", {{"CSTAMT", "20000"}});
+        visit("P03", {{"CSTAMT", "10000"}, {"CRQNUM", "202503190001"}, {"CRQDAT", "20250319"}, {"CRQAMT", "9000"}});
+    }
+
+    static claims::BilledVisit billed(const QString& patnum, const QString& amount = "0")
+    {
+        return {patnum, kDay, "1", "1", "01", "1", amount};
+    }
+    static claims::WorkplaceClaimDraft draft()
+    {
+        return {"20250321", "C001", "50000", "48000", "2", "01", "0201", "C001"};
+    }
+    static QString stamps(const QString& patnum)
+    {
+        return col("SELECT COALESCE(CRQNUM, '') || '/' || COALESCE(CRQDAT, '') || '/' || "
+                   "CAST(CAST(CRQAMT AS INTEGER) AS VARCHAR(20)) FROM IMRESVMT WHERE PATNUM = '" +
+                   patnum + "'")
+            .value(0);
+    }
+    static QStringList claimRows()
+    {
+        return col("SELECT REQNUM || '/' || REQDAT || '/' || COALESCE(DELDAT, '') || '/' || COALESCE(SAUPNO, '') "
+                   "FROM IMREQUMT WHERE REQGRP = '2' ORDER BY REQNUM");
+    }
+};
+
+TEST_P(WorkplaceClaimWrites, AmountsAreStoredOnlyOnUnclaimedVisits)
+{
+    const QString sum = claims::storeClaimedAmounts(
+        {billed("P01", "28000"), billed("P02", "19000"), billed("P03", "1"), billed("P99", "5000")});
+    EXPECT_EQ(sum, "47000");  // the claimed and the vanished visit add nothing
+    EXPECT_EQ(stamps("P01"), "//28000");
+    EXPECT_EQ(stamps("P02"), "//19000");
+    EXPECT_EQ(stamps("P03"), "202503190001/20250319/9000");
+
+    // One amount that is no number: nothing is stored.
+    EXPECT_THROW(claims::storeClaimedAmounts({billed("P01", "1"), billed("P02", "1a")}), db::ConversionError);
+    EXPECT_EQ(stamps("P01"), "//28000");
+}
+
+TEST_P(WorkplaceClaimWrites, ClaimsAreNumberedPerCreationDayAndCancelledNumbersStayTaken)
+{
+    const QString first = claims::createWorkplaceClaim(draft(), {billed("P01"), billed("P02"), billed("P98")});
+    EXPECT_EQ(first, "202503200001");
+    EXPECT_EQ(stamps("P01"), "202503200001/20250321/0");  // the claim date, not the creation day
+    EXPECT_EQ(stamps("P02"), "202503200001/20250321/0");
+    EXPECT_EQ(col("SELECT REQTYP || TAXTYP || TOOTYP || CAST(CAST(REQAMT AS INTEGER) AS VARCHAR(20)) || '/' || "
+                  "REQCNT FROM IMREQUMT WHERE REQNUM = '202503200001'"),
+              QStringList({"HNN48000/2"}));
+
+    EXPECT_EQ(claims::cancelWorkplaceClaim(first, "20250320", "U1"), claims::CancelResult::Cancelled);
+    EXPECT_EQ(stamps("P01"), "//0");
+    EXPECT_EQ(stamps("P03"), "202503190001/20250319/9000");  // another claim's visit keeps its stamps
+    EXPECT_EQ(claims::cancelWorkplaceClaim(first, "20250320", "U1"), claims::CancelResult::Missing);
+
+    claims::WorkplaceClaimDraft state = draft();
+    state.SAUPNO = "H2347";
+    EXPECT_EQ(claims::createWorkplaceClaim(state, {billed("P01")}), "202503200002");
+    EXPECT_EQ(claimRows(), QStringList({"202503200001/20250321/20250320/C001", "202503200002/20250321//H2347"}));
+}
+
+TEST_P(WorkplaceClaimWrites, AVisitClaimedMeanwhileStopsTheWholeClaim)
+{
+    EXPECT_THROW(claims::createWorkplaceClaim(draft(), {billed("P01"), billed("P03")}), claims::ClaimedMeanwhile);
+    EXPECT_EQ(stamps("P01"), "//0");
+    EXPECT_TRUE(claimRows().isEmpty());
+    // The number was not used up.
+    EXPECT_EQ(claims::createWorkplaceClaim(draft(), {billed("P01")}), "202503200001");
+}
+
+TEST_P(WorkplaceClaimWrites, CancelIsRefusedWhileReceivedOrLinkedToACurrentInvoice)
+{
+    enum class Invoice { None, Current, Cancelled };
+    struct Case {
+        const char* name;
+        QString recdat, taxnum;
+        Invoice invoice;
+        claims::CancelResult result;
+    };
+    const std::vector<Case> cases = {
+        {"receipt date", "20250325", "", Invoice::None, claims::CancelResult::Received},
+        {"current invoice", "", "202503250001", Invoice::Current, claims::CancelResult::Invoiced},
+        {"cancelled invoice", "", "202503250001", Invoice::Cancelled, claims::CancelResult::Cancelled},
+        {"link without an invoice", "", "202503250009", Invoice::Current, claims::CancelResult::Cancelled},
+        {"neither", "", "", Invoice::Current, claims::CancelResult::Cancelled},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMREQUMT");
+        exec("QVSOCSD", "DELETE FROM IMREQTMT");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET CRQNUM = '202503200001' WHERE PATNUM = 'P01'");
+        workplaceClaim("202503200001", {{"RECDAT", c.recdat}, {"TAXNUM", c.taxnum}});
+        if (c.invoice == Invoice::Current)
+            invoice("20250325", "0001");
+        else if (c.invoice == Invoice::Cancelled)
+            invoice("20250325", "0001", {{"DELDAT", "20250326"}, {"DELEID", "U1"}});
+        EXPECT_EQ(claims::cancelWorkplaceClaim("202503200001", "20250327", "U1"), c.result) << c.name;
+        const bool cancelled = c.result == claims::CancelResult::Cancelled;
+        EXPECT_EQ(stamps("P01").startsWith("202503200001"), !cancelled) << c.name;
+        EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') FROM IMREQUMT"), QStringList({cancelled ? "20250327" : ""}))
+            << c.name;
+    }
+}
+
+QVS_BOTH_ENGINES(WorkplaceClaimWrites);
