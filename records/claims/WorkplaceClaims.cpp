@@ -1,6 +1,7 @@
 #include "records/claims/WorkplaceClaims.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
+#include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/visit/RIMRESVMT.h"
 
@@ -98,6 +99,24 @@ CancelResult cancelWorkplaceClaim(const QString& reqnum, const QString& deldat, 
     claim.Cancel(QStringLiteral("2"), reqnum, deldat, deleid);
     tx.commit();
     return CancelResult::Cancelled;
+}
+
+InvoiceCancelResult cancelTaxInvoice(const QString& taxdat, const QString& taxnum, const QString& remark,
+                                     const QString& deldat, const QString& deleid)
+{
+    db::TransactionScope tx;
+    RIMREQTMT invoice;
+    if (invoice.SelectByKey(taxdat, taxnum) <= 0 || !invoice.DELDAT.text().trimmed().isEmpty())
+        return InvoiceCancelResult::Missing;
+    RIMREQTAT receipts;
+    receipts.SumByTaxInvoice(taxdat, taxnum);
+    const bool hasReceipts = !receipts.RECAMT.text().isEmpty() || !receipts.VATAMT.text().isEmpty();
+    const bool adjustment = invoice.SAVTYP.text() == QLatin1String("2");
+    if (hasReceipts || (!adjustment && !invoice.RECDAT.text().trimmed().isEmpty()))
+        return InvoiceCancelResult::Received;
+    invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);
+    tx.commit();
+    return InvoiceCancelResult::Cancelled;
 }
 
 }  // namespace claims

@@ -1,6 +1,7 @@
 #pragma once
 // The writes of workplace billing, each in one transaction: the claimed amounts of
-// unclaimed visits, a workplace claim with its visit stamps, and its cancel.
+// unclaimed visits, a workplace claim with its visit stamps, its cancel, and the
+// cancel of a tax invoice.
 #include <QString>
 #include <vector>
 #include "records/claims/RIMREQUMT.h"
@@ -45,10 +46,20 @@ enum class CancelResult { Cancelled, Received, Invoiced, Missing };
 // invoice.
 CancelResult cancelWorkplaceClaim(const QString& REQNUM, const QString& DELDAT, const QString& DELEID);
 
+enum class InvoiceCancelResult { Cancelled, Received, Missing };
+// Cancels a current tax invoice with the reason REMARK, unlinking the claims it
+// was issued from, in one transaction. Refused, with nothing changed, while it has
+// current receipts or, unless it is an adjustment invoice (SAVTYP "2", received
+// when made), a receipt date.
+InvoiceCancelResult cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
+                                     const QString& DELDAT, const QString& DELEID);
+
 // What a clerk is shown when a cancel is refused.
 inline const QString kClaimReceivedMessage =
     QStringLiteral("이미 수납이 완료되었습니다.\n\n기간별 매출대장에서 수납취소를 하신 후 전표취소를 하시고\n\n"
                    "사업장청구를 취소 하실 수 있습니다.");
+inline const QString kInvoiceReceivedMessage = QStringLiteral(
+    "이미 수납이 완료되었습니다.\n\n기간별 매출대장에서 수납취소를 하신 후 전표취소를 하실 수 있습니다.");
 inline const QString kClaimedMeanwhileMessage =
     QStringLiteral("다른 청구에 포함된 수진자가 있어 청구하지 않았습니다.\n\n다시 조회하여 확인하여 주세요!!!");
 

@@ -119,3 +119,49 @@ TEST_P(WorkplaceClaimWrites, CancelIsRefusedWhileReceivedOrLinkedToACurrentInvoi
 }
 
 QVS_BOTH_ENGINES(WorkplaceClaimWrites);
+
+class TaxInvoiceCancel : public InvoiceTest {};
+
+TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustment)
+{
+    enum class Receipt { None, Current, Cancelled };
+    struct Case {
+        const char* name;
+        QString recdat, savtyp;
+        Receipt receipt;
+        claims::InvoiceCancelResult result;
+    };
+    const std::vector<Case> cases = {
+        {"nothing received", "", "1", Receipt::None, claims::InvoiceCancelResult::Cancelled},
+        {"partly received, no receipt date", "", "1", Receipt::Current, claims::InvoiceCancelResult::Received},
+        {"fully received", "20250320", "1", Receipt::Current, claims::InvoiceCancelResult::Received},
+        {"receipt date only", "20250320", "1", Receipt::None, claims::InvoiceCancelResult::Received},
+        {"receipt cancelled", "", "1", Receipt::Cancelled, claims::InvoiceCancelResult::Cancelled},
+        {"adjustment received when made", "20250320", "2", Receipt::None, claims::InvoiceCancelResult::Cancelled},
+        {"adjustment with a receipt", "20250320", "2", Receipt::Current, claims::InvoiceCancelResult::Received},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMREQUMT");
+        exec("QVSOCSD", "DELETE FROM IMREQTMT");
+        exec("QVSOCSD", "DELETE FROM IMREQTAT");
+        workplaceClaim("202503100001", {{"TAXNUM", "202503150001"}});
+        invoice("20250315", "0001", {{"RECDAT", c.recdat}, {"SAVTYP", c.savtyp}});
+        if (c.receipt == Receipt::Current)
+            invoiceReceipt("20250315", "0001", "1", "10000");
+        else if (c.receipt == Receipt::Cancelled)
+            invoiceReceipt("20250315", "0001", "1", "10000", {{"DELDAT", "20250316"}, {"DELEID", "U1"}});
+        EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0001", "오류", "20250321", "U1"), c.result) << c.name;
+        const bool cancelled = c.result == claims::InvoiceCancelResult::Cancelled;
+        EXPECT_EQ(col("SELECT COALESCE(DELDAT, '') || '/' || COALESCE(REMARK, '') FROM IMREQTMT"),
+                  QStringList({cancelled ? "20250321/오류" : "/"}))
+            << c.name;
+        // An invoice issued from claims gives its claims back; an adjustment leaves them linked.
+        const bool unlinked = cancelled && c.savtyp == "1";
+        EXPECT_EQ(col("SELECT COALESCE(TAXNUM, '') FROM IMREQUMT"), QStringList({unlinked ? "" : "202503150001"}))
+            << c.name;
+    }
+    EXPECT_EQ(claims::cancelTaxInvoice("20250315", "0009", "오류", "20250321", "U1"),
+              claims::InvoiceCancelResult::Missing);
+}
+
+QVS_BOTH_ENGINES(TaxInvoiceCancel);
