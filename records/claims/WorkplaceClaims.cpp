@@ -4,6 +4,8 @@
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include <map>
 
 namespace claims {
 
@@ -117,6 +119,31 @@ InvoiceCancelResult cancelTaxInvoice(const QString& taxdat, const QString& taxnu
     invoice.CancelWithClaimLinks(taxdat, taxnum, remark, deldat, deleid);
     tx.commit();
     return InvoiceCancelResult::Cancelled;
+}
+
+QStringList packagesOfInvoiceClaims(const QString& taxdat, const QString& taxnum)
+{
+    // An adjustment invoice bills the claims of the invoice it was made from.
+    QString link = taxdat + taxnum;
+    RIMREQUMT invoices;
+    const int k = invoices.ListTaxInvoices(QString(), taxdat, taxdat, QString(), QString());
+    for (int i = 0; i < k; ++i)
+        if (invoices.TAXNUM[i] == taxnum && !invoices.TAXNO2[i].trimmed().isEmpty())
+            link = invoices.TAXNO2[i].trimmed();
+    RIMREQUMT claim;
+    const int n = claim.ListByTaxInvoice(QStringLiteral("2"), link, QStringLiteral("NUM"));
+    std::map<QString, QString> byCode;
+    for (int i = 0; i < n; ++i) {
+        RIMRESVPT lines;
+        const int m = lines.ListPackagesOfCompanyClaim(claim.REQNUM[i], claim.CUSTCD[i]);
+        for (int k = 0; k < m; ++k)
+            byCode.emplace(lines.PKGCOD[k], lines.PKGNME[k]);
+    }
+    QStringList names;
+    for (const auto& [code, name] : byCode)
+        if (!names.contains(name))
+            names << name;
+    return names;
 }
 
 }  // namespace claims

@@ -3,6 +3,7 @@
 // unclaimed visits, a workplace claim with its visit stamps, its cancel, and the
 // cancel of a tax invoice.
 #include <QString>
+#include <QStringList>
 #include <vector>
 #include "records/claims/RIMREQUMT.h"
 
@@ -53,6 +54,12 @@ enum class InvoiceCancelResult { Cancelled, Received, Missing };
 // when made), a receipt date.
 InvoiceCancelResult cancelTaxInvoice(const QString& TAXDAT, const QString& TAXNUM, const QString& REMARK,
                                      const QString& DELDAT, const QString& DELEID);
+
+// The harmful-factor packages named on a tax invoice: the general and special
+// packages of the received or judged visits of each current claim of group "2"
+// linked to the invoice (to the one it was made from, for an adjustment), by
+// that claim's own workplace; by package code, each name once.
+QStringList packagesOfInvoiceClaims(const QString& TAXDAT, const QString& TAXNUM);
 
 // What a clerk is shown when a cancel is refused.
 inline const QString kClaimReceivedMessage =

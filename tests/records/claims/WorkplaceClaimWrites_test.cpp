@@ -3,6 +3,7 @@
 // cancel refused while the claim is received or invoiced.
 #include "InvoiceFixture.h"
 #include "records/claims/WorkplaceClaims.h"
+#include "records/visit/RIMRESVPT.h"
 
 using namespace claimtest;
 
@@ -165,3 +166,53 @@ TEST_P(TaxInvoiceCancel, IsRefusedWhileTheInvoiceHasReceiptsButNotForAnAdjustmen
 }
 
 QVS_BOTH_ENGINES(TaxInvoiceCancel);
+
+class InvoicePackages : public InvoiceTest {
+protected:
+    QStringList tables() const override { return InvoiceTest::tables() + QStringList{"IMRESVPT"}; }
+    static void line(const QString& patnum, const QString& pkgcod, const QString& pkgnme, const QString& pkgtyp)
+    {
+        store(rowOf<IMRESVPTRow>({{"PATNUM", patnum},
+                                  {"EXMDAT", kDay},
+                                  {"EXMSBK", "1"},
+                                  {"EXMTYP", "1"},
+                                  {"EXMKND", "01"},
+                                  {"EXMSEQ", "1"},
+                                  {"PKGCOD", pkgcod},
+                                  {"PKGNME", pkgnme},
+                                  {"PKGTYP", pkgtyp}}));
+    }
+};
+
+TEST_P(InvoicePackages, NameThePackagesOfTheInvoicesClaimsByTheirOwnWorkplace)
+{
+    // Two claims on one invoice, one of them state-funded (billed to another
+    // workplace); a third claim of another invoice; a cancelled one.
+    workplaceClaim("202503100001", {{"TAXNUM", "202503150001"}});
+    workplaceClaim("202503100002", {{"TAXNUM", "202503150001"}, {"CUSTCD", "C002"}, {"SAUPNO", "H2347"}});
+    workplaceClaim("202503100003", {{"TAXNUM", "202503150002"}});
+    workplaceClaim("202503100004", {{"TAXNUM", "202503150001"}, {"DELDAT", "20250312"}});
+    invoice("20250315", "0001");
+    invoice("20250316", "0001", {{"TAXNO2", "202503150001"}, {"SAVTYP", "2"}, {"TAXAMT", "-1000"}});
+    company("C001", "1", "가회사", "C001");
+    struct V {
+        const char *patnum, *custcd, *crqnum, *pkgcod, *pkgnme, *pkgtyp;
+    };
+    const V visits[] = {
+        {"P01", "C001", "202503100001", "S02", "소음", "09"},
+        {"P02", "C001", "202503100001", "S01", "분진", "09"},
+        {"P03", "C002", "202503100002", "S02", "소음", "09"},  // the same package once
+        {"P04", "C002", "202503100002", "G01", "일반", "02"},  // not a listed type
+        {"P05", "C001", "202503100003", "S03", "유기용제", "09"},
+        {"P06", "C001", "202503100004", "S04", "납", "09"},
+    };
+    for (const V& v : visits) {
+        visit(v.patnum, {{"CUSTCD", v.custcd}, {"CRQNUM", v.crqnum}});
+        line(v.patnum, v.pkgcod, v.pkgnme, v.pkgtyp);
+    }
+    EXPECT_EQ(claims::packagesOfInvoiceClaims("20250315", "0001"), QStringList({"분진", "소음"}));
+    EXPECT_EQ(claims::packagesOfInvoiceClaims("20250316", "0001"), QStringList({"분진", "소음"}));
+    EXPECT_EQ(claims::packagesOfInvoiceClaims("20250317", "0001"), QStringList());
+}
+
+QVS_BOTH_ENGINES(InvoicePackages);
