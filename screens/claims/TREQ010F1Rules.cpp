@@ -1,5 +1,6 @@
 #include "screens/claims/TREQ010F1Rules.h"
 #include "app/kit/Format.h"
+#include "platform/core/LocalSettings.h"
 
 namespace req010 {
 
@@ -117,6 +118,13 @@ QString billedPartyLine(const QString& custnm, const QString& saupno, const QStr
 {
     const QString head = custnm + QLatin1Char('(') + businessNumberText(saupno) + QLatin1Char(')');
     return telno1.trimmed().isEmpty() ? head : head + QStringLiteral("  ☎. ") + telno1;
+}
+
+QString statePayerWorkplaceCode()
+{
+    const QString code =
+        qvs::localSetting(QStringLiteral("CLAIM"), QStringLiteral("StatePayerWorkplaceCode")).trimmed();
+    return code.isEmpty() ? QStringLiteral("H2347") : code;
 }
 
 }  // namespace req010

@@ -48,4 +48,9 @@ QString businessNumberText(const QString& SAUPNO);
 // the phone.
 QString billedPartyLine(const QString& CUSTNM, const QString& SAUPNO, const QString& TELNO1);
 
+// The workplace billed for state-funded workplace claims: key
+// StatePayerWorkplaceCode of section CLAIM of the local settings file, "H2347"
+// when it is not set.
+QString statePayerWorkplaceCode();
+
 }  // namespace req010

@@ -1,6 +1,8 @@
 // The billing rules: package kind texts, the charge split of a visit, the lines of
 // the statement, the digit boxes and the payment deadline of the tax invoice.
+#include <QFile>
 #include <gtest/gtest.h>
+#include "platform/core/LocalSettings.h"
 #include "screens/claims/TREQ010F1Rules.h"
 #include "screens/claims/TREQ050F1Rules.h"
 
@@ -126,4 +128,15 @@ TEST(PaymentDeadline, TypedDateElseTodayPlusTheCodedDaysElse25)
     }
     EXPECT_EQ(req050::koreanDate(QString("20240204")), QString::fromUtf8("2024년 02월 04일"));
     EXPECT_EQ(req050::koreanDate(QString("2024")), QString());
+}
+
+TEST(StatePayer, IsTheShippedWorkplaceUnlessTheSettingNamesAnother)
+{
+    QFile::remove(qvs::localSettingsPath());
+    EXPECT_EQ(req010::statePayerWorkplaceCode(), "H2347");
+    ASSERT_TRUE(qvs::writeLocalSetting("CLAIM", "StatePayerWorkplaceCode", " H0100 "));
+    EXPECT_EQ(req010::statePayerWorkplaceCode(), "H0100");
+    ASSERT_TRUE(qvs::writeLocalSetting("CLAIM", "StatePayerWorkplaceCode", ""));
+    EXPECT_EQ(req010::statePayerWorkplaceCode(), "H2347");
+    QFile::remove(qvs::localSettingsPath());
 }
