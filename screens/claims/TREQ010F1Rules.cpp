@@ -120,6 +120,35 @@ QString billedPartyLine(const QString& custnm, const QString& saupno, const QStr
     return telno1.trimmed().isEmpty() ? head : head + QStringLiteral("  ☎. ") + telno1;
 }
 
+StatementRow statementRow(const QString& orddat, const QString& resno, const QString& patnme, const QString& pkgcod,
+                          const QStringList& packageNames, const QString& crqamt, const KindNames& kinds)
+{
+    StatementRow r;
+    r.examDate = fmt::Dashed(orddat);
+    r.residentNumber = residentNumberText(resno);
+    r.name = patnme;
+    r.kindText = packageKindText(pkgcod, kinds);
+    r.factors = packageNames.join(QStringLiteral("+ "));
+    bool ok = false;
+    const qint64 amount = crqamt.trimmed().toLongLong(&ok);
+    r.amountValue = ok ? amount : 0;
+    r.amount = fmt::Money(r.amountValue);
+    r.PKGCOD = pkgcod;
+    r.packageLines = int(packageNames.size());
+    return r;
+}
+
+StatementHeader statementHeader(const QString& institutionName, const QString& firstDate, const QString& lastDate,
+                                const QString& custnm, const QString& saupno, const QString& telno1,
+                                const std::vector<StatementRow>& rows)
+{
+    qint64 total = 0;
+    for (const StatementRow& r : rows)
+        total += r.amountValue;
+    return {institutionName + QStringLiteral(" 산업보건센터"), periodText(firstDate, lastDate),
+            billedPartyLine(custnm, saupno, telno1), fmt::Money(total)};
+}
+
 QString statePayerWorkplaceCode()
 {
     const QString code =

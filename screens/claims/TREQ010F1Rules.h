@@ -3,6 +3,7 @@
 // of a visit, and the lines of the examination statement.
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <vector>
 
@@ -47,6 +48,33 @@ QString businessNumberText(const QString& SAUPNO);
 // The billed party of the statement: name, business number and, when there is one,
 // the phone.
 QString billedPartyLine(const QString& CUSTNM, const QString& SAUPNO, const QString& TELNO1);
+
+// One row of the examination statement, as the statement form prints it.
+struct StatementRow {
+    QString examDate;        // "YYYY-MM-DD"
+    QString residentNumber;  // "YYMMDD-NNNNNNN"
+    QString name;
+    QString kindText;        // package kind text
+    QString factors;         // the visit's package names joined by "+ "
+    QString amount;          // claimed amount with separators
+    QString PKGCOD;
+    int packageLines = 0;
+    qint64 amountValue = 0;  // claimed amount; blank or no number counts 0
+};
+StatementRow statementRow(const QString& ORDDAT, const QString& RESNO, const QString& PATNME,
+                          const QString& PKGCOD, const QStringList& packageNames, const QString& CRQAMT,
+                          const KindNames& kinds);
+
+// The header lines of the statement.
+struct StatementHeader {
+    QString institution;  // the institution's name + " 산업보건센터"
+    QString period;       // first ~ last examination date
+    QString billedParty;  // billedPartyLine
+    QString total;        // sum of the rows' amounts with separators
+};
+StatementHeader statementHeader(const QString& institutionName, const QString& firstDate, const QString& lastDate,
+                                const QString& CUSTNM, const QString& SAUPNO, const QString& TELNO1,
+                                const std::vector<StatementRow>& rows);
 
 // The workplace billed for state-funded workplace claims: key
 // StatePayerWorkplaceCode of section CLAIM of the local settings file, "H2347"

@@ -140,3 +140,26 @@ TEST(StatePayer, IsTheShippedWorkplaceUnlessTheSettingNamesAnother)
     EXPECT_EQ(req010::statePayerWorkplaceCode(), "H2347");
     QFile::remove(qvs::localSettingsPath());
 }
+
+TEST(StatementRows, CarryThePrintedTextsAndTheTotal)
+{
+    const req010::StatementRow a = req010::statementRow("20250310", "8001011234567", "홍길동", "X0201",
+                                                        {"소음", "분진"}, "45000", kKinds);
+    EXPECT_EQ(a.examDate, "2025-03-10");
+    EXPECT_EQ(a.residentNumber, "800101-1234567");
+    EXPECT_EQ(a.kindText, QString::fromUtf8("일반+특수"));
+    EXPECT_EQ(a.factors, QString::fromUtf8("소음+ 분진"));
+    EXPECT_EQ(a.amount, "45,000");
+    EXPECT_EQ(a.packageLines, 2);
+    const req010::StatementRow b = req010::statementRow("20250312", "", "김", "X0100", {}, "", kKinds);
+    EXPECT_EQ(b.amount, "0");
+    EXPECT_EQ(b.factors, "");
+    const req010::StatementRow c =
+        req010::statementRow("20250313", "", "이", "X0100", {}, "-1500", kKinds);  // a correction
+    const req010::StatementHeader h =
+        req010::statementHeader("우리병원", "20250310", "20250313", "가회사", "1234567890", "", {a, b, c});
+    EXPECT_EQ(h.institution, QString::fromUtf8("우리병원 산업보건센터"));
+    EXPECT_EQ(h.period, "2025-03-10 ~ 2025-03-13");
+    EXPECT_EQ(h.billedParty, QString::fromUtf8("가회사(123-45-67890)"));
+    EXPECT_EQ(h.total, "43,500");
+}
