@@ -3,6 +3,7 @@
 // cancel refused while the claim is received or invoiced.
 #include "InvoiceFixture.h"
 #include "records/claims/WorkplaceClaims.h"
+#include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 
 using namespace claimtest;
@@ -70,6 +71,7 @@ TEST_P(WorkplaceClaimWrites, ClaimsAreNumberedPerCreationDayAndCancelledNumbersS
     EXPECT_EQ(stamps("P01"), "//0");
     EXPECT_EQ(stamps("P03"), "202503190001/20250319/9000");  // another claim's visit keeps its stamps
     EXPECT_EQ(claims::cancelWorkplaceClaim(first, "20250320", "U1"), claims::CancelResult::Missing);
+    EXPECT_THROW(RIMRESVMT().ClearCompanyClaimStamps(" "), db::DbError);  // never every visit at once
 
     claims::WorkplaceClaimDraft state = draft();
     state.SAUPNO = "H2347";
