@@ -273,6 +273,35 @@ int RIMRESVMT::UpdateCompanyClaim(const VisitKey& key, const QString& reqnum, co
     return updateVisit(key.cols(), {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
 }
 
+int RIMRESVMT::UpdateUnclaimedAmount(const VisitKey& key, const QString& crqamt)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQAMT", crqamt}}, Audit::Edit);
+    q.where(key.cols());
+    q << "   AND " + q.d().isEmpty("CRQNUM");
+    return int(writeCount(q));
+}
+
+int RIMRESVMT::StampUnclaimedCompanyClaim(const VisitKey& key, const QString& reqnum, const QString& reqdat)
+{
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQNUM", reqnum}, {"CRQDAT", reqdat}}, Audit::Edit);
+    q.where(key.cols());
+    q << "   AND " + q.d().isEmpty("CRQNUM");
+    return int(writeCount(q));
+}
+
+int RIMRESVMT::ClearCompanyClaimStamps(const QString& reqnum)
+{
+    if (reqnum.trimmed().isEmpty())
+        throw db::DbError(QStringLiteral("RIMRESVMT.ClearCompanyClaimStamps: no claim number; nothing was changed"));
+    Query q(Handling::None);
+    q.update(IMRESVMT, {{"CRQNUM", QString()}, {"CRQDAT", QString()}}, Audit::Edit);
+    q << " WHERE CRQNUM   = :REQNUM";
+    q.bind("REQNUM", reqnum);
+    return int(writeCount(q));
+}
+
 int RIMRESVMT::UpdateClosing(const VisitKey& key, const QString& orddat, const QString& magdat, const QString& magaid,
                              const QString& state)
 {

@@ -187,6 +187,17 @@ public:
     int UpdateCompanyClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT,
                            const QString& ClaimTarget);
 
+    // CRQAMT alone, with the edit stamps, while the visit has no workplace claim
+    // number; returns the number of rows changed (0: missing or already claimed).
+    int UpdateUnclaimedAmount(const VisitKey& key, const QString& CRQAMT);
+    // CRQNUM and CRQDAT, with the edit stamps, only while CRQNUM is empty; returns
+    // the number of rows changed (0: missing or claimed meanwhile).
+    int StampUnclaimedCompanyClaim(const VisitKey& key, const QString& REQNUM, const QString& REQDAT);
+    // Empties CRQNUM and CRQDAT of every visit carrying the workplace claim number
+    // (CRQAMT stays); an empty number is refused (db::DbError). Returns the number
+    // of rows changed.
+    int ClearCompanyClaimStamps(const QString& REQNUM);
+
     // Closing stamps MAGDAT, MAGAID, with the edit stamps, on received or judged
     // visits (STATUS "B" or "D"): ClosingState "I" closes only open visits, "D"
     // reopens only closed ones; any other state is refused (db::DbError).
