@@ -34,7 +34,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
 {
     StomachNotice n;
     RIMCANGMT row;
-    if (row.SelectByKey(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT) <= 0)
+    if (row.SelectByKey(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT)) <= 0)
         return n;
     n.found = true;
 
@@ -51,7 +51,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
         n.examYear = date.left(4);
         n.examMonthDay = date.mid(4, 2) + QStringLiteral("월 ") + date.mid(6, 2) + QStringLiteral("일)");
         RIMCANGNT findings;
-        const int count = findings.ListFindings(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, type);
+        const int count = findings.ListFindings(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT), type);
         for (int i = 0; i < count; ++i) {
             const QString code = findings.JUGCOD[i];
             const QString detail =
@@ -59,7 +59,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
             n.findings << (detail.isEmpty() ? findings.JUGNME[i] : findings.JUGNME[i] + QStringLiteral(" (") + detail + u')');
             RIMCANGOT sites;
             QStringList names;
-            for (int s = 0, m = sites.ListLesionsOfFinding(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT,
+            for (int s = 0, m = sites.ListLesionsOfFinding(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT),
                                                            type, code);
                  s < m; ++s)
                 names << sites.LESNME[s];
@@ -87,7 +87,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
     const QString jugtyp = row.JUGTYP.text().trimmed();
     if (!jugtyp.isEmpty()) {
         n.judgement = jugtyp == u"C99" ? row.JUGETC.text() : stomachCodeName(QStringLiteral("GCJ"), jugtyp);
-        n.recommendation = ReadTextIMCANGMT(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT);
+        n.recommendation = ReadTextIMCANGMT(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT));
     }
 
     n.doctorCode = DoctorCode(fixedDoctor, row.JUGDOT);

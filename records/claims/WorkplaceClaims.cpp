@@ -22,7 +22,7 @@ qint64 wholeAmount(const QString& text)
 
 bool visitExists(const BilledVisit& v)
 {
-    return RIMRESVMT().SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) > 0;
+    return RIMRESVMT().SelectByKey(VisitKey::of(v)) > 0;
 }
 
 }  // namespace

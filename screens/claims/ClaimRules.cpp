@@ -86,10 +86,10 @@ Outcome createClaim(const Family& family, const NewClaim& claim)
         if (v.noNumber || v.patnum.trimmed().isEmpty() || v.patnme.trimmed().isEmpty())
             continue;
         const QString patnum = v.patnum.trimmed();
-        if (RIMRESVMT().SelectByKey(patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq) <= 0)
+        const VisitKey key{patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq};
+        if (RIMRESVMT().SelectByKey(key) <= 0)
             continue;
-        RIMRESVMT().UpdateClaim(patnum, v.exmdat, v.exmsbk, v.exmtyp, v.exmknd, v.exmseq, o.reqnum, claim.reqdat,
-                                v.amount.trimmed(), family.target);
+        RIMRESVMT().UpdateClaim(key, o.reqnum, claim.reqdat, v.amount.trimmed(), family.target);
         ++o.visits;
     }
 

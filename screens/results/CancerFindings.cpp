@@ -10,7 +10,6 @@ namespace canfind {
 
 namespace {
 
-#define CANFIND_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
 
 const QStringList canfindStomachOther = {"식도/위 정맥류", "식도염",       "식도 점막하종양",      "식도암",
                                          "십이지장궤양",   "십이지장 악성종양", "십이지장 점막하종양"};
@@ -48,19 +47,19 @@ Details canfindDetails(Organ organ, const VisitDay& v, const QString& ORDTYP, co
     Details d;
     if (organ == Organ::Stomach && code == u"C99") {
         RIMCANGMT m;
-        if (m.SelectByKey(CANFIND_KEY) < 1)
+        if (m.SelectByKey(VisitDay::of(v)) < 1)
             return d;
         d.parts = ORDTYP == u"1" ? canfindTicked(m.CANE11.text(), canfindStomachOther, m.CANE12.text())
                                  : canfindTicked(m.CANE21.text(), canfindStomachOther, m.CANE22.text());
     } else if (organ == Organ::Colorectal && code == u"C99") {
         RIMCANCCT m;
-        if (m.SelectByKey(CANFIND_KEY) < 1)
+        if (m.SelectByKey(VisitDay::of(v)) < 1)
             return d;
         d.parts = ORDTYP == u"1" ? canfindTicked(m.COLE21.text(), canfindColonOther, m.COLE22.text())
                                  : canfindTicked(m.COLE31.text(), canfindColonOther, m.COLE32.text());
     } else if (organ == Organ::Liver && (code == u"C05" || code == u"C06" || code == u"C99")) {
         RIMCANHMT m;
-        if (m.SelectByKey(CANFIND_KEY) < 1)
+        if (m.SelectByKey(VisitDay::of(v)) < 1)
             return d;
         if (code == u"C05") {
             d.flags = m.HCCTYP.text();
@@ -107,7 +106,7 @@ auto canfindWith(Organ organ, Fn&& fn)
 Change Writable(const VisitDay& v)
 {
     RIMRESVMT r;
-    if (r.SelectByKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ) < 1)
+    if (r.SelectByKey(VisitKey::of(v)) < 1)
         return Change::Missing;
     return r.STATUS.text() == u"D" ? Change::Judged : Change::Done;
 }
@@ -118,7 +117,7 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
         using C = decltype(classes);
         std::vector<FindingLine> lines;
         typename C::F f;
-        const int n = f.ListFindings(CANFIND_KEY, ORDTYP);
+        const int n = f.ListFindings(VisitDay::of(v), ORDTYP);
         for (int i = 0; i < n; ++i) {
             FindingLine line;
             line.date = canfindDate(f.CANDAT[i]);
@@ -130,7 +129,7 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
             line.flags = d.flags;
             line.value = d.value;
             typename C::L l;
-            const int m = l.ListLesionsOfFinding(CANFIND_KEY, ORDTYP, line.JUGCOD);
+            const int m = l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, line.JUGCOD);
             for (int j = 0; j < m; ++j) {
                 line.lesionNames << l.LESNME[j];
                 line.lesionCodes << l.LESCOD[j];
@@ -154,10 +153,10 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
     canfindWith(organ, [&](auto classes) {
         using C = decltype(classes);
         auto keep = [&](const QString& lesion, const QString& name) {
-            if (typename C::F().SelectByKey(CANFIND_KEY, ORDTYP, code, lesion) < 1)
-                typename C::F().Insert(CANFIND_KEY, ORDTYP, code, lesion, day, JUGNME, name);
+            if (typename C::F().SelectByKey(VisitDay::of(v), ORDTYP, code, lesion) < 1)
+                typename C::F().Insert(VisitDay::of(v), ORDTYP, code, lesion, day, JUGNME, name);
         };
-        auto drop = [&](const QString& lesion) { typename C::F().Delete(CANFIND_KEY, ORDTYP, code, lesion); };
+        auto drop = [&](const QString& lesion) { typename C::F().Delete(VisitDay::of(v), ORDTYP, code, lesion); };
         if (code == u"C01") {
             keep(QStringLiteral("NOR"), {});
             return 0;
@@ -191,7 +190,7 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
         return w;
     canfindWith(organ, [&](auto classes) {
         using C = decltype(classes);
-        return typename C::F().Delete(CANFIND_KEY, ORDTYP, code, {});
+        return typename C::F().Delete(VisitDay::of(v), ORDTYP, code, {});
     });
     tx.commit();
     return Change::Done;
@@ -203,7 +202,7 @@ QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, c
         using C = decltype(classes);
         QStringList codes;
         typename C::L l;
-        const int n = l.ListLesionsOfFinding(CANFIND_KEY, ORDTYP, JUGCOD.trimmed());
+        const int n = l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, JUGCOD.trimmed());
         for (int i = 0; i < n; ++i) {
             const QString c = l.LESCOD[i].trimmed();
             if (c != u"NOR" && c != u"ETC")
@@ -213,6 +212,6 @@ QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, c
     });
 }
 
-#undef CANFIND_KEY
+#undef VisitDay::of(v)
 
 }  // namespace canfind

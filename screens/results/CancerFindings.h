@@ -9,7 +9,6 @@
 
 namespace canfind {
 
-using findings::VisitDay;
 
 enum class Organ { Stomach, Colorectal, Liver };
 

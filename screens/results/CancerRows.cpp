@@ -12,7 +12,6 @@ namespace canrow {
 
 namespace {
 
-#define CANROW_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
 
 QStringList canrowBoxes(const QString& prefix, int first, int last)
 {
@@ -121,12 +120,12 @@ std::optional<Stored> Load(OrganRow organ, const VisitDay& v)
     return canrowWith(organ, [&](auto kinds, const db::Table& table) -> std::optional<Stored> {
         using K = decltype(kinds);
         typename K::M m;
-        if (m.SelectByKey(CANROW_KEY) < 1)
+        if (m.SelectByKey(VisitDay::of(v)) < 1)
             return std::nullopt;
         Stored s;
         for (const auto& member : K::M::Row::members())
             s.values.insert(QLatin1String(member.name), m.field(QLatin1String(member.name))->text());
-        s.text = cancer::readText(table, CANROW_KEY, {});
+        s.text = cancer::readText(table, VisitDay::of(v), {});
         return s;
     });
 }
@@ -175,7 +174,7 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
         row.EXMKND = v.EXMKND;
         row.EXMSEQ = v.EXMSEQ;
         row.ORDDAT = v.ORDDAT;
-        const bool exists = typename K::M().SelectByKey(CANROW_KEY) >= 1;
+        const bool exists = typename K::M().SelectByKey(VisitDay::of(v)) >= 1;
         if (exists)
             typename K::M().Update(row);
         else
@@ -224,11 +223,11 @@ Deleted Delete(OrganRow organ, const VisitDay& v)
     }
     const Deleted d = canrowWith(organ, [&](auto kinds, const db::Table&) {
         using K = decltype(kinds);
-        if (typename K::M().SelectByKey(CANROW_KEY) < 1)
+        if (typename K::M().SelectByKey(VisitDay::of(v)) < 1)
             return Deleted::NoRow;
-        typename K::M().Delete(CANROW_KEY);
+        typename K::M().Delete(VisitDay::of(v));
         if constexpr (!std::is_same_v<typename K::F, NoFindings>)
-            typename K::F().Delete(CANROW_KEY, {}, {}, {});
+            typename K::F().Delete(VisitDay::of(v), {}, {}, {});
         return Deleted::Done;
     });
     tx.commit();
@@ -250,6 +249,6 @@ QString DeletedMessage(OrganRow organ, Deleted d)
     return {};
 }
 
-#undef CANROW_KEY
+#undef VisitDay::of(v)
 
 }  // namespace canrow

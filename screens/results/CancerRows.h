@@ -13,7 +13,6 @@
 
 namespace canrow {
 
-using findings::VisitDay;
 
 enum class OrganRow { Stomach, Breast, Colorectal, Liver, Cervix };
 

@@ -36,7 +36,7 @@ public:
         TxReqcod, TextColumns
     };
 
-    const rlt014::VisitDay& visit() const { return visit_; }
+    const VisitDay& visit() const { return visit_; }
 
 public slots:
     void bbt_SelectClick();
@@ -56,7 +56,7 @@ private:
 
     std::unique_ptr<Ui::TRLT014F1> ui;
     QButtonGroup* status_ = nullptr;
-    rlt014::VisitDay visit_;
+    VisitDay visit_;
     QString STATUS_, EXAMYY_;
     bool loaded_ = false;
 };

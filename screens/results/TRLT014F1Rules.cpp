@@ -65,7 +65,7 @@ VisitList ListVisits(const VisitFilter& f)
 std::vector<ResultLine> ResultLines(const VisitDay& v, const QString& sex, const QString& age)
 {
     RIMEXAMMT r;
-    const int n = r.ListEntryResultsBySlip(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, {}, {},
+    const int n = r.ListEntryResultsBySlip(VisitDay::of(v), {}, {},
                                            {});
     std::vector<ResultLine> lines;
     if (n <= 0)
@@ -103,12 +103,12 @@ std::vector<ResultLine> ResultLines(const VisitDay& v, const QString& sex, const
 std::vector<TextLine> TextLines(const VisitDay& v)
 {
     RIMEXAMMT r;
-    const int n = r.ListResultsForEntry(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT,
+    const int n = r.ListResultsForEntry(VisitDay::of(v),
                                         QStringLiteral("T"), {});
     std::vector<TextLine> lines;
     for (int i = 0; i < n; ++i) {
         auto read = [&](const char* which) {
-            return ReadTextIMEXAMMT(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT, r.ORDNUM[i],
+            return ReadTextIMEXAMMT(VisitDay::of(v), r.ORDNUM[i],
                                     {}, QLatin1String(which));
         };
         TextLine line;

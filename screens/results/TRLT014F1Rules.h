@@ -8,7 +8,6 @@
 
 namespace rlt014 {
 
-using findings::VisitDay;
 
 // The list's filters as the strip holds them; an empty one sets no condition.
 // `from` is already widened for one examinee's list (kit::VisitListPeriod).

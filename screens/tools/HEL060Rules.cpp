@@ -163,9 +163,9 @@ int SaveSubsidy(const QList<VisitKeyTexts>& visits, const QString& natitp, const
     return saveEach<VisitKeyTexts>(
         visits,
         [&](const VisitKeyTexts& k) {
-            if (RIMRESVMT().SelectByKey(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, {}) <= 0)
+            if (RIMRESVMT().SelectByKey(VisitKey::of(k)) <= 0)
                 return false;
-            RIMRESVMT().UpdateSubsidyFlag(k.PATNUM, k.EXMDAT, k.EXMSBK, k.EXMTYP, k.EXMKND, k.EXMSEQ, natitp);
+            RIMRESVMT().UpdateSubsidyFlag(VisitKey::of(k), natitp);
             return true;
         },
         progress);

@@ -268,10 +268,10 @@ TEST_P(Visit, ClearingAClaimByNumberReachesItsVisitsOnly)
 {
     for (const char* p : {"P0001", "P0002", "P0003"})
         reserve(p);
-    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "R7", "20250401", "100", "INS");
-    RIMRESVMT().UpdateClaim("P0001", kDay, "1", "1", "01", "1", "R7", "20250401", "30", "TOO");
-    RIMRESVMT().UpdateClaim("P0002", kDay, "1", "1", "01", "1", "R7", "20250401", "200", "INS");
-    RIMRESVMT().UpdateClaim("P0003", kDay, "1", "1", "01", "1", "R8", "20250402", "300", "INS");
+    RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "R7", "20250401", "100", "INS");
+    RIMRESVMT().UpdateClaim({"P0001", kDay, "1", "1", "01", "1"}, "R7", "20250401", "30", "TOO");
+    RIMRESVMT().UpdateClaim({"P0002", kDay, "1", "1", "01", "1"}, "R7", "20250401", "200", "INS");
+    RIMRESVMT().UpdateClaim({"P0003", kDay, "1", "1", "01", "1"}, "R8", "20250402", "300", "INS");
     const QStringList cols = {"URQNUM", "URQDAT", "URQAMT", "TRQNUM", "TRQDAT", "TRQAMT"};
     EXPECT_THROW(RIMRESVMT().ClearClaimByNumber("", "INS"), db::DbError);
     EXPECT_EQ(row("QVSOCSD", "IMRESVMT", {"URQNUM"}, visitOf("P0003")), QStringList({"R8"}));
