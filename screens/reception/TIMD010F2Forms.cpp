@@ -121,59 +121,61 @@ void imd010f2Sheet(Form& f, const QString& rep, bool withSexAge, double margin, 
              {.variant = withSexAge ? sexAge : char(0), .suffix = rep, .offset = {dx, dy}, .labelFont = &kImd010f2Text});
 }
 
-// Column edges of the questionnaire's answers: five columns after the question.
-constexpr double kImd010f2Question = 105;
-constexpr double kImd010f2Answer = 17;
+constexpr Place::Kind Lbl = Place::Label, Mem = Place::Memo, Img = Place::Image, Rule = Place::HLine, Frame = Place::Box;
+constexpr Align Mid = Align::Center;
+
+// The special-checkup questionnaire on plain paper: the heading with the examinee
+// block and the answer scales over five answer columns of 17 mm after the
+// question, a detail row per question, and the issue line.
+const Place kImd010f2QuestionHead[] = {
+    {"QRImage11", 0, 0, 40, 12, Img},
+    {"ql_title11", 0, 4, 190, 8, Lbl, 0, " 특수건강진단 문진표 ", &kImd010f2Title, Mid},
+    {"ql_cap111", 0, 18, 25, 5, Lbl, 0, "주민등록번호"},   {"ql_resno11", 25, 18, 65, 5},
+    {"ql_cap112", 100, 18, 25, 5, Lbl, 0, "수 진 번 호"},  {"ql_patnu11", 125, 18, 65, 5},
+    {"ql_cap113", 0, 24, 25, 5, Lbl, 0, "수 진 자 명"},    {"ql_patnm11", 25, 24, 65, 5},
+    {"ql_cap114", 100, 24, 25, 5, Lbl, 0, "검 진 일 자"},  {"ql_orddt11", 125, 24, 65, 5},
+    {"ql_cap115", 0, 30, 25, 5, Lbl, 0, "사 업 장 명"},    {"ql_custn11", 25, 30, 65, 5},
+    {"ql_cap116", 100, 30, 25, 5, Lbl, 0, "근 무 부 서"},  {"ql_deptn11", 125, 30, 65, 5},
+    {"ql_cap117", 0, 36, 25, 5, Lbl, 0, "유 해 인 자"},
+    {"qr_pkgnm11", 25, 36, 165, 10, Mem, 0, nullptr, &kImd010f2Small},
+    {.name = "ql_headtop11", .x = 0, .y = 48, .w = 190, .h = 0, .kind = Rule, .pen = 0.3},
+    {"ql_colti11", 0, 53, 105, 5, Lbl, 0, "설    문    내    용", nullptr, Mid},
+    {"ql_scala111", 105, 49.5, 17, 4, Lbl, 0, "없 음", &kImd010f2Small, Mid},
+    {"ql_scalb111", 105, 56, 17, 4, Lbl, 0, "없음", &kImd010f2Small, Mid},
+    {"ql_scala112", 122, 49.5, 17, 4, Lbl, 0, "조 금", &kImd010f2Small, Mid},
+    {"ql_scalb112", 122, 56, 17, 4, Lbl, 0, "가끔", &kImd010f2Small, Mid},
+    {"ql_scala113", 139, 49.5, 17, 4, Lbl, 0, "중 간", &kImd010f2Small, Mid},
+    {"ql_scalb113", 139, 56, 17, 4, Lbl, 0, "중간", &kImd010f2Small, Mid},
+    {"ql_scala114", 156, 49.5, 17, 4, Lbl, 0, "심 함", &kImd010f2Small, Mid},
+    {"ql_scalb114", 156, 56, 17, 4, Lbl, 0, "자주", &kImd010f2Small, Mid},
+    {"ql_scala115", 173, 49.5, 17, 4, Lbl, 0, "매우 심함", &kImd010f2Small, Mid},
+    {"ql_scalb115", 173, 56, 17, 4, Lbl, 0, "항상", &kImd010f2Small, Mid},
+    {.name = "ql_headbot11", .x = 0, .y = 63, .w = 190, .h = 0, .kind = Rule, .pen = 0.3},
+};
+
+const Place kImd010f2QuestionRow[] = {
+    {.name = "ql_quest11", .x = 1, .y = 1, .w = 103, .h = 5, .flags = Place::Wrap | Place::Stretch},
+    {"ql_answ111", 105, 1, 17, 5, Lbl, 0, "①", nullptr, Mid},
+    {"ql_answ112", 122, 1, 17, 5, Lbl, 0, "②", nullptr, Mid},
+    {"ql_answ113", 139, 1, 17, 5, Lbl, 0, "③", nullptr, Mid},
+    {"ql_answ114", 156, 1, 17, 5, Lbl, 0, "④", nullptr, Mid},
+    {"ql_answ115", 173, 1, 17, 5, Lbl, 0, "⑤", nullptr, Mid},
+    {.name = "ql_rowlin11", .x = 0, .y = 0, .w = 190, .h = 0, .kind = Rule, .pen = 0.1, .flags = Place::Dotted},
+};
+
+const Place kImd010f2QuestionFoot[] = {
+    {"ql_issue11", 0, 2, 20, 5, Lbl, 0, "발행일자:", &kImd010f2Small},
+    {"ql_prndt11", 20, 2, 50, 5, Place::DateTime, 0, "yyyy-MM-dd hh:mm:ss", &kImd010f2Small},
+    {"ql_dept11", 90, 2, 100, 5, Lbl, 0, nullptr, &kImd010f2Small, Align::Right},
+};
 
 void imd010f2Questionnaire(Form& f)
 {
     Report& r = f.addReport(u"QuickRep11"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = kImd010f2Text;
-    Band& h = r.addPageHeader(u"QRBand111"_qs, 64);
-    h.addImage(u"QRImage11"_qs, {0, 0, 40, 12}).setStretch();
-    h.addLabel(u"ql_title11"_qs, {0, 4, kImd010f2Width, 8}, u" 특수건강진단 문진표 "_qs, kImd010f2Title)
-        .setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y;
-    } block[] = {{"주민등록번호", "ql_resno11", 0, 18}, {"수 진 번 호", "ql_patnu11", 100, 18},
-                 {"수 진 자 명", "ql_patnm11", 0, 24},  {"검 진 일 자", "ql_orddt11", 100, 24},
-                 {"사 업 장 명", "ql_custn11", 0, 30},  {"근 무 부 서", "ql_deptn11", 100, 30}};
-    int n = 0;
-    for (const auto& c : block)
-        imd010f2Pair(h, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 25, 65,
-                     QStringLiteral("ql_cap11%1").arg(++n));
-    h.addLabel(u"ql_cap117"_qs, {0, 36, 25, 5}, u"유 해 인 자"_qs);
-    h.addMemo(u"qr_pkgnm11"_qs, {25, 36, 165, 10}, kImd010f2Small);
-    h.addHLine(u"ql_headtop11"_qs, {0, 48, kImd010f2Width, 0}).setPen(0.3);
-    h.addLabel(u"ql_colti11"_qs, {0, 53, kImd010f2Question, 5}, u"설    문    내    용"_qs).setAlign(Align::Center);
-    const char* const scaleA[] = {"없 음", "조 금", "중 간", "심 함", "매우 심함"};
-    const char* const scaleB[] = {"없음", "가끔", "중간", "자주", "항상"};
-    for (int c = 0; c < 5; ++c) {
-        const double x = kImd010f2Question + c * kImd010f2Answer;
-        h.addLabel(QStringLiteral("ql_scala11%1").arg(c + 1), {x, 49.5, kImd010f2Answer, 4},
-                   QString::fromUtf8(scaleA[c]), kImd010f2Small)
-            .setAlign(Align::Center);
-        h.addLabel(QStringLiteral("ql_scalb11%1").arg(c + 1), {x, 56, kImd010f2Answer, 4}, QString::fromUtf8(scaleB[c]),
-                   kImd010f2Small)
-            .setAlign(Align::Center);
-    }
-    h.addHLine(u"ql_headbot11"_qs, {0, 63, kImd010f2Width, 0}).setPen(0.3);
-
-    Band& d = r.addDetail(u"QRBand112"_qs, 7);
-    d.addLabel(u"ql_quest11"_qs, {1, 1, kImd010f2Question - 2, 5}).setWrap().setStretch();
-    const char* const circles[] = {"①", "②", "③", "④", "⑤"};
-    for (int c = 0; c < 5; ++c)
-        d.addLabel(QStringLiteral("ql_answ11%1").arg(c + 1),
-                   {kImd010f2Question + c * kImd010f2Answer, 1, kImd010f2Answer, 5}, QString::fromUtf8(circles[c]))
-            .setAlign(Align::Center);
-    d.addHLine(u"ql_rowlin11"_qs, {0, 0, kImd010f2Width, 0}).setPen(0.1, true);
-
-    Band& foot = r.addPageFooter(u"QRBand113"_qs, 8);
-    foot.addLabel(u"ql_issue11"_qs, {0, 2, 20, 5}, u"발행일자:"_qs, kImd010f2Small);
-    foot.addDateTime(u"ql_prndt11"_qs, {20, 2, 50, 5}, u"yyyy-MM-dd hh:mm:ss"_qs).setFont(kImd010f2Small);
-    foot.addLabel(u"ql_dept11"_qs, {90, 2, 100, 5}, QString(), kImd010f2Small).setAlign(Align::Right);
+    placeAll(r.addPageHeader(u"QRBand111"_qs, 64), std::begin(kImd010f2QuestionHead), std::end(kImd010f2QuestionHead));
+    placeAll(r.addDetail(u"QRBand112"_qs, 7), std::begin(kImd010f2QuestionRow), std::end(kImd010f2QuestionRow));
+    placeAll(r.addPageFooter(u"QRBand113"_qs, 8), std::begin(kImd010f2QuestionFoot), std::end(kImd010f2QuestionFoot));
 }
 
 void imd010f2Guide(Form& f)
