@@ -178,39 +178,34 @@ void imd010f2Questionnaire(Form& f)
     placeAll(r.addPageFooter(u"QRBand113"_qs, 8), std::begin(kImd010f2QuestionFoot), std::end(kImd010f2QuestionFoot));
 }
 
+const Font kImd010f2Bold = Font(kImd010f2Text).setBold();
+const Font kImd010f2Heading = Font::pt(u"굴림체"_qs, 12).setBold();
+const Font kImd010f2Stations = Font::pt(u"굴림체"_qs, 11);
+const Font kImd010f2Receipt = Font::pt(u"굴림체"_qs, 11).setBold();
+const Font kImd010f2Paid = Font::pt(u"굴림체"_qs, 14).setBold();
+
+// The in-hospital guide on statement paper, 5.5 x 8.5 inches: 119.7 mm within the margins.
+const Place kImd010f2GuidePage[] = {
+    {"ql_title12", 0, 2, 119.7, 8, Lbl, 0, " 원내 건강검진 안내서 ", &kImd010f2Title, Mid},
+    {"ql_cap121", 5, 16, 28, 5, Lbl, 0, "수진번호"},      {"ql_patnu12", 33, 16, 85, 5},
+    {"ql_cap122", 5, 22, 28, 5, Lbl, 0, "주민등록번호"},  {"ql_resno12", 33, 22, 85, 5},
+    {"ql_cap123", 5, 28, 28, 5, Lbl, 0, "수진자명"},      {"ql_patnm12", 33, 28, 85, 5},
+    {"ql_cap124", 5, 34, 28, 5, Lbl, 0, "성별/나이"},     {"ql_sexag12", 33, 34, 85, 5},
+    {"ql_cap125", 5, 40, 28, 5, Lbl, 0, "사업장명"},      {"ql_custn12", 33, 40, 85, 5},
+    {"ql_place12", 0, 48, 119.7, 6, Lbl, 0, "***  가셔야할 장소 ***", &kImd010f2Heading, Mid},
+    {"qm_stati12", 10, 56, 100, 84, Mem, 0, nullptr, &kImd010f2Stations},
+    {"qm_notic12", 0, 142, 119.7, 26, Mem, 0, nullptr, &kImd010f2Small},
+    {"ql_rcpti12", 0, 170, 119.7, 6, Lbl, 0, nullptr, &kImd010f2Receipt, Mid},
+    {"ql_paidl12", 0, 177, 119.7, 7, Lbl, 0, "수  납  필", &kImd010f2Paid, Mid},
+    {"ql_instn12", 0, 186, 119.7, 5, Lbl, 0, nullptr, &kImd010f2Bold, Mid},
+    {"ql_telli12", 0, 191, 119.7, 4, Lbl, 0, nullptr, &kImd010f2Small, Mid},
+};
+
 void imd010f2Guide(Form& f)
 {
-    // Statement paper, 5.5 x 8.5 inches.
     Report& r = f.addReport(u"QuickRep12"_qs, PageSetup{{139.7, 215.9}, 10, 10, 10, 10}, Unit::Mm);
     r.font = kImd010f2Text;
-    const double w = 119.7;
-    Band& b = r.addTitle(u"QRBand12"_qs, 195.9);
-    b.addLabel(u"ql_title12"_qs, {0, 2, w, 8}, u" 원내 건강검진 안내서 "_qs, kImd010f2Title).setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-    } block[] = {{"수진번호", "ql_patnu12"},
-                 {"주민등록번호", "ql_resno12"},
-                 {"수진자명", "ql_patnm12"},
-                 {"성별/나이", "ql_sexag12"},
-                 {"사업장명", "ql_custn12"}};
-    double y = 16;
-    int n = 0;
-    for (const auto& c : block) {
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), 5, y, 28, 85,
-                     QStringLiteral("ql_cap12%1").arg(++n));
-        y += 6;
-    }
-    b.addLabel(u"ql_place12"_qs, {0, 48, w, 6}, u"***  가셔야할 장소 ***"_qs, Font::pt(u"굴림체"_qs, 12).setBold())
-        .setAlign(Align::Center);
-    b.addMemo(u"qm_stati12"_qs, {10, 56, 100, 84}, Font::pt(u"굴림체"_qs, 11));
-    b.addMemo(u"qm_notic12"_qs, {0, 142, w, 26}, kImd010f2Small);
-    b.addLabel(u"ql_rcpti12"_qs, {0, 170, w, 6}, QString(), Font::pt(u"굴림체"_qs, 11).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_paidl12"_qs, {0, 177, w, 7}, u"수  납  필"_qs, Font::pt(u"굴림체"_qs, 14).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_instn12"_qs, {0, 186, w, 5}, QString(), Font(kImd010f2Text).setBold()).setAlign(Align::Center);
-    b.addLabel(u"ql_telli12"_qs, {0, 191, w, 4}, QString(), kImd010f2Small).setAlign(Align::Center);
+    placeAll(r.addTitle(u"QRBand12"_qs, 195.9), std::begin(kImd010f2GuidePage), std::end(kImd010f2GuidePage));
 }
 
 void imd010f2Cytology(Form& f)
