@@ -182,7 +182,7 @@ const Font kImd010f2Bold = Font(kImd010f2Text).setBold();
 const Font kImd010f2Heading = Font::pt(u"굴림체"_qs, 12).setBold();
 const Font kImd010f2Stations = Font::pt(u"굴림체"_qs, 11);
 const Font kImd010f2Receipt = Font::pt(u"굴림체"_qs, 11).setBold();
-const Font kImd010f2Paid = Font::pt(u"굴림체"_qs, 14).setBold();
+const Font kImd010f2Large = Font::pt(u"굴림체"_qs, 14).setBold();
 
 // The in-hospital guide on statement paper, 5.5 x 8.5 inches: 119.7 mm within the margins.
 const Place kImd010f2GuidePage[] = {
@@ -196,7 +196,7 @@ const Place kImd010f2GuidePage[] = {
     {"qm_stati12", 10, 56, 100, 84, Mem, 0, nullptr, &kImd010f2Stations},
     {"qm_notic12", 0, 142, 119.7, 26, Mem, 0, nullptr, &kImd010f2Small},
     {"ql_rcpti12", 0, 170, 119.7, 6, Lbl, 0, nullptr, &kImd010f2Receipt, Mid},
-    {"ql_paidl12", 0, 177, 119.7, 7, Lbl, 0, "수  납  필", &kImd010f2Paid, Mid},
+    {"ql_paidl12", 0, 177, 119.7, 7, Lbl, 0, "수  납  필", &kImd010f2Large, Mid},
     {"ql_instn12", 0, 186, 119.7, 5, Lbl, 0, nullptr, &kImd010f2Bold, Mid},
     {"ql_telli12", 0, 191, 119.7, 4, Lbl, 0, nullptr, &kImd010f2Small, Mid},
 };
@@ -261,82 +261,102 @@ void imd010f2Cytology(Form& f)
     b.addLabel(u"ql_dept13"_qs, {0, 186, kImd010f2Width, 5}, u"과 : 산업보건센터"_qs).setAlign(Align::Right);
 }
 
+// The whole examination sheet: the examinee block of boxed cells, each a caption
+// and its value, the measurement grid and the questions filled in by hand, and
+// the doctor's signature line.
+const Place kImd010f2WholePage[] = {
+    {"ql_title15", 0, 8, 190, 7, Lbl, 0, "건강검진 기초검사 및 문진표 (ID-NO:          )", &kImd010f2Large, Mid},
+    {"ql_patnu15", 138, 9, 22, 6, Lbl, 0, nullptr, &kImd010f2Heading},
+    {"ql_patnm15", 0, 0, 190, 5, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"qr_kindt15", 0, 17, 190, 9, Mem},
+    {.name = "ql_cell150", .x = 0, .y = 27, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap150", 1, 28, 24, 5, Lbl, 0, "소속지사"},
+    {"ql_jbgsn15", 25, 28, 39, 5},
+    {.name = "ql_cell151", .x = 64, .y = 27, .w = 68, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap151", 65, 28, 28, 5, Lbl, 0, "건강보험증번호"},
+    {"ql_insun15", 93, 28, 39, 5},
+    {.name = "ql_cell152", .x = 132, .y = 27, .w = 58, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap152", 133, 28, 18, 5, Lbl, 0, "전화번호"},
+    {"ql_telno15", 151, 28, 39, 5},
+    {.name = "ql_cell153", .x = 0, .y = 34, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap153", 1, 35, 24, 5, Lbl, 0, "성    명"},
+    {"ql_pname15", 25, 35, 39, 5},
+    {.name = "ql_cell154", .x = 64, .y = 34, .w = 68, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap154", 65, 35, 28, 5, Lbl, 0, "주민등록번호"},
+    {"ql_resno15", 93, 35, 39, 5},
+    {.name = "ql_cell155", .x = 0, .y = 41, .w = 92, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap155", 1, 42, 24, 5, Lbl, 0, "사업장명"},
+    {"ql_custn15", 25, 42, 67, 5},
+    {.name = "ql_cell156", .x = 92, .y = 41, .w = 98, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap156", 93, 42, 24, 5, Lbl, 0, "(사업장기호)"},
+    {"ql_openn15", 117, 42, 73, 5},
+    {.name = "ql_cell157", .x = 0, .y = 48, .w = 132, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap157", 1, 49, 24, 5, Lbl, 0, "주    소"},
+    {"ql_addrs15", 25, 49, 107, 5},
+    {.name = "ql_cell158", .x = 132, .y = 48, .w = 58, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap158", 133, 49, 18, 5, Lbl, 0, "우편번호"},
+    {"ql_zipcd15", 151, 49, 39, 5},
+    {.name = "ql_cell159", .x = 0, .y = 55, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap159", 1, 56, 24, 5, Lbl, 0, "입사일자"},
+    {"ql_ipsad15", 25, 56, 39, 5},
+    {.name = "ql_cell1510", .x = 64, .y = 55, .w = 126, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap1510", 65, 56, 28, 5, Lbl, 0, "현작업부서명"},
+    {"ql_deptn15", 93, 56, 97, 5},
+    {"ql_agree15", 0, 65, 190, 5, Lbl, 0, "※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"},
+    {"ql_measu15", 0, 74, 60, 5, Lbl, 0, "[ 기 초 검 사 ]", &kImd010f2Bold},
+    {.name = "ql_mbox150", .x = 0, .y = 80, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap150", 2, 81.5, 30, 5, Lbl, 0, "신장"},
+    {.name = "ql_mbox151", .x = 95, .y = 80, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap151", 97, 81.5, 30, 5, Lbl, 0, "체중"},
+    {.name = "ql_mbox152", .x = 0, .y = 88, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap152", 2, 89.5, 30, 5, Lbl, 0, "시력(좌/우)"},
+    {.name = "ql_mbox153", .x = 95, .y = 88, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap153", 97, 89.5, 30, 5, Lbl, 0, "혈압"},
+    {.name = "ql_mbox154", .x = 0, .y = 96, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap154", 2, 97.5, 30, 5, Lbl, 0, "요검사"},
+    {.name = "ql_mbox155", .x = 95, .y = 96, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap155", 97, 97.5, 30, 5, Lbl, 0, "심전도"},
+    {.name = "ql_mbox156", .x = 0, .y = 104, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap156", 2, 105.5, 30, 5, Lbl, 0, "청력"},
+    {.name = "ql_mbox157", .x = 95, .y = 104, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap157", 97, 105.5, 30, 5, Lbl, 0, "구강"},
+    {.name = "ql_mbox158", .x = 0, .y = 112, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap158", 2, 113.5, 30, 5, Lbl, 0, "흉부X-선"},
+    {.name = "ql_mbox159", .x = 95, .y = 112, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap159", 97, 113.5, 30, 5, Lbl, 0, "허리둘레"},
+    {"ql_hearc15", 0, 122, 20, 5, Lbl, 0, "청력(Hz)"},
+    {.name = "ql_hbox150", .x = 20, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz150", 20, 122, 28, 5, Lbl, 0, "500", nullptr, Mid},
+    {.name = "ql_hbox151", .x = 48, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz151", 48, 122, 28, 5, Lbl, 0, "1000", nullptr, Mid},
+    {.name = "ql_hbox152", .x = 76, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz152", 76, 122, 28, 5, Lbl, 0, "2000", nullptr, Mid},
+    {.name = "ql_hbox153", .x = 104, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz153", 104, 122, 28, 5, Lbl, 0, "3000", nullptr, Mid},
+    {.name = "ql_hbox154", .x = 132, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz154", 132, 122, 28, 5, Lbl, 0, "4000", nullptr, Mid},
+    {.name = "ql_hbox155", .x = 160, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz155", 160, 122, 28, 5, Lbl, 0, "6000", nullptr, Mid},
+    {"ql_hearl15", 0, 129, 20, 5, Lbl, 0, "좌 / 우"},
+    {"ql_quest15", 0, 140, 60, 5, Lbl, 0, "[ 문 진 ]", &kImd010f2Bold},
+    {.name = "ql_q150", .x = 2, .y = 147, .w = 186, .h = 5, .text = "1. 의사로부터 진단받은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 이상지질혈증( ) 폐결핵( ) 기타( )", .flags = Place::Wrap},
+    {.name = "ql_q151", .x = 2, .y = 156, .w = 186, .h = 5, .text = "2. 부모, 형제, 자매 중 앓은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 암( )", .flags = Place::Wrap},
+    {.name = "ql_q152", .x = 2, .y = 165, .w = 186, .h = 5, .text = "3. B형간염 : 보균자( ) 아님( ) 모름( )", .flags = Place::Wrap},
+    {.name = "ql_q153", .x = 2, .y = 174, .w = 186, .h = 5, .text = "4. 흡연 : 피운 적 없음( ) 과거 흡연( ) 현재 흡연(    갑/일,    년)", .flags = Place::Wrap},
+    {.name = "ql_q154", .x = 2, .y = 183, .w = 186, .h = 5, .text = "5. 음주 : 주    회, 1회    병(잔)", .flags = Place::Wrap},
+    {.name = "ql_q155", .x = 2, .y = 192, .w = 186, .h = 5, .text = "6. 운동 : 주    회, 1회    분", .flags = Place::Wrap},
+    {"ql_docca15", 100, 258, 22, 5, Lbl, 0, "검진의사:"},
+    {.name = "ql_sign15", .x = 122, .y = 263, .w = 45, .h = 0, .kind = Rule, .pen = 0.2},
+    {"ql_signt15", 168, 258, 20, 5, Lbl, 0, "(서명)"},
+    {"ql_exdat15", 100, 268, 88, 5, Lbl, 0, nullptr, nullptr, Align::Right},
+
+};
+
 void imd010f2WholeSheet(Form& f)
 {
     Report& r = f.addReport(u"QuickRep15"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = Font::pt(u"굴림체"_qs, 9);
-    Band& b = r.addTitle(u"QRBand15"_qs, kImd010f2Height);
-    b.addLabel(u"ql_title15"_qs, {0, 8, kImd010f2Width, 7}, u"건강검진 기초검사 및 문진표 (ID-NO:          )"_qs,
-               Font::pt(u"굴림체"_qs, 14).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_patnu15"_qs, {138, 9, 22, 6}, QString(), Font::pt(u"굴림체"_qs, 12).setBold());
-    b.addLabel(u"ql_patnm15"_qs, {0, 0, kImd010f2Width, 5}).setAlign(Align::Right);
-    b.addMemo(u"qr_kindt15"_qs, {0, 17, kImd010f2Width, 9});
-
-    // The examinee block: captions on the left of each cell, values after them.
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y, cw, vw;
-    } block[] = {{"소속지사", "ql_jbgsn15", 0, 28, 24, 40},      {"건강보험증번호", "ql_insun15", 64, 28, 28, 40},
-                 {"전화번호", "ql_telno15", 132, 28, 18, 40},    {"성    명", "ql_pname15", 0, 35, 24, 40},
-                 {"주민등록번호", "ql_resno15", 64, 35, 28, 40}, {"사업장명", "ql_custn15", 0, 42, 24, 68},
-                 {"(사업장기호)", "ql_openn15", 92, 42, 24, 74}, {"주    소", "ql_addrs15", 0, 49, 24, 108},
-                 {"우편번호", "ql_zipcd15", 132, 49, 18, 40},    {"입사일자", "ql_ipsad15", 0, 56, 24, 40},
-                 {"현작업부서명", "ql_deptn15", 64, 56, 28, 98}};
-    int n = 0;
-    for (const auto& c : block) {
-        b.addBox(QStringLiteral("ql_cell15%1").arg(n), {c.x, c.y - 1, c.cw + c.vw, 7}).setPen(0.1);
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x + 1, c.y, c.cw, c.vw - 1,
-                     QStringLiteral("ql_cap15%1").arg(n));
-        ++n;
-    }
-    b.addLabel(u"ql_agree15"_qs, {0, 65, kImd010f2Width, 5},
-               u"※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"_qs);
-
-    // The measurement grid, filled in by hand.
-    const char* const measures[] = {"신장",   "체중", "시력(좌/우)", "혈압",     "요검사",
-                                    "심전도", "청력", "구강",        "흉부X-선", "허리둘레"};
-    double y = 74;
-    b.addLabel(u"ql_measu15"_qs, {0, y, 60, 5}, u"[ 기 초 검 사 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
-    y += 6;
-    n = 0;
-    for (const char* m : measures) {
-        const double x = (n % 2) * 95.0, top = y + (n / 2) * 8.0;
-        b.addBox(QStringLiteral("ql_mbox15%1").arg(n), {x, top, 95, 8}).setPen(0.1);
-        b.addLabel(QStringLiteral("ql_mcap15%1").arg(n), {x + 2, top + 1.5, 30, 5}, QString::fromUtf8(m));
-        ++n;
-    }
-    y += 5 * 8 + 2;
-    b.addLabel(u"ql_hearc15"_qs, {0, y, 20, 5}, u"청력(Hz)"_qs);
-    const char* const hz[] = {"500", "1000", "2000", "3000", "4000", "6000"};
-    for (int i = 0; i < 6; ++i) {
-        b.addBox(QStringLiteral("ql_hbox15%1").arg(i), {20 + i * 28.0, y - 1, 28, 14}).setPen(0.1);
-        b.addLabel(QStringLiteral("ql_hhz15%1").arg(i), {20 + i * 28.0, y, 28, 5}, QString::fromLatin1(hz[i]))
-            .setAlign(Align::Center);
-    }
-    b.addLabel(u"ql_hearl15"_qs, {0, y + 7, 20, 5}, u"좌 / 우"_qs);
-    y += 18;
-
-    const char* const questions[] = {
-        "1. 의사로부터 진단받은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 이상지질혈증( ) 폐결핵( ) 기타( )",
-        "2. 부모, 형제, 자매 중 앓은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 암( )",
-        "3. B형간염 : 보균자( ) 아님( ) 모름( )",
-        "4. 흡연 : 피운 적 없음( ) 과거 흡연( ) 현재 흡연(    갑/일,    년)",
-        "5. 음주 : 주    회, 1회    병(잔)",
-        "6. 운동 : 주    회, 1회    분"};
-    b.addLabel(u"ql_quest15"_qs, {0, y, 60, 5}, u"[ 문 진 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
-    y += 7;
-    n = 0;
-    for (const char* q : questions) {
-        b.addLabel(QStringLiteral("ql_q15%1").arg(n++), {2, y, 186, 5}, QString::fromUtf8(q)).setWrap();
-        y += 9;
-    }
-
-    b.addLabel(u"ql_docca15"_qs, {100, 258, 22, 5}, u"검진의사:"_qs);
-    b.addHLine(u"ql_sign15"_qs, {122, 263, 45, 0}).setPen(0.2);
-    b.addLabel(u"ql_signt15"_qs, {168, 258, 20, 5}, u"(서명)"_qs);
-    b.addLabel(u"ql_exdat15"_qs, {100, 268, 88, 5}).setAlign(Align::Right);
+    placeAll(r.addTitle(u"QRBand15"_qs, kImd010f2Height), std::begin(kImd010f2WholePage), std::end(kImd010f2WholePage));
 }
 
 void imd010f2Set(const Form& f, const char* name, const QString& text)
