@@ -17,20 +17,11 @@ const Font kImd010f2Small = Font::pt(u"굴림체"_qs, 8);
 const Font kImd010f2Title = Font::pt(u"굴림체"_qs, 16).setBold().setUnderline();
 
 // A4 less 10 mm margins.
-constexpr double kImd010f2Width = 190;
 constexpr double kImd010f2Height = 277;
 
 QString imd010f2Name(const char* stem, const QString& rep)
 {
     return QLatin1String(stem) + rep;
-}
-
-// A caption and its value to the right of it.
-Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, double x, double y, double cw, double vw,
-                    const QString& captionName)
-{
-    b.addLabel(captionName, {x, y, cw, 5}, caption);
-    return b.addLabel(value, {x + cw, y, vw, 5});
 }
 
 // The overlays printed onto pre-printed stationery: a report of one band each.
@@ -208,57 +199,60 @@ void imd010f2Guide(Form& f)
     placeAll(r.addTitle(u"QRBand12"_qs, 195.9), std::begin(kImd010f2GuidePage), std::end(kImd010f2GuidePage));
 }
 
+// The cytology request: the request block, the clinical history and the result
+// choices in their boxes.
+const Place kImd010f2CytologyPage[] = {
+    {"ql_title13", 0, 2, 190, 8, Lbl, 0, "세포병리검사 의뢰지", &kImd010f2Title, Mid},
+    {"ql_cap131", 0, 16, 22, 5, Lbl, 0, "전표번호"},
+    {"ql_slipc13", 22, 16, 68, 5},
+    {"ql_cap132", 0, 22, 22, 5, Lbl, 0, "수진번호"},
+    {"ql_patnu13", 22, 22, 68, 5},
+    {"ql_cap133", 0, 28, 22, 5, Lbl, 0, "수진자명"},
+    {"ql_patnm13", 22, 28, 68, 5},
+    {"ql_cap134", 100, 28, 22, 5, Lbl, 0, "Sex/Age"},
+    {"ql_sexag13", 122, 28, 68, 5},
+    {"ql_cap135", 0, 34, 22, 5, Lbl, 0, "의 사 명"},
+    {"ql_docto13", 22, 34, 68, 5},
+    {"ql_cap136", 100, 34, 22, 5, Lbl, 0, "의뢰일자"},
+    {"ql_orddt13", 122, 34, 68, 5},
+    {"ql_cap137", 0, 40, 22, 5, Lbl, 0, "분류번호"},
+    {"ql_class13", 22, 40, 68, 5},
+    {"ql_cap138", 100, 16, 22, 5, Lbl, 0, "병리번호"},
+    {"ql_pathn13", 122, 16, 68, 5},
+    {"ql_cap139", 100, 22, 22, 5, Lbl, 0, "병명기호"},
+    {"ql_disea13", 122, 22, 68, 5},
+    {.name = "ql_histb13", .x = 0, .y = 48, .w = 190, .h = 70, .kind = Frame, .pen = 0.2},
+    {"ql_histt13", 3, 50, 100, 5, Lbl, 0, "임상소견 및 병력 (Clinical History)", &kImd010f2Bold},
+    {"ql_hist130", 6, 57, 180, 5, Lbl, 0, "1. 분진 종류 :"},
+    {"ql_hist131", 6, 63, 180, 5, Lbl, 0, "2. 작업 경력 :          년"},
+    {"ql_hist132", 6, 69, 180, 5, Lbl, 0, "3. 결핵 치료 경력 :  유 / 무"},
+    {"ql_hist133", 6, 75, 180, 5, Lbl, 0, "4. 기타 호흡기 질환 :"},
+    {"ql_hist134", 6, 81, 180, 5, Lbl, 0, "5. 흡연 :          갑 /          년"},
+    {"ql_hist135", 6, 87, 180, 5, Lbl, 0, "6. 세포독성 약물 투여 :  유 / 무"},
+    {"ql_hist136", 6, 93, 180, 5, Lbl, 0, "7. 임상 진단(추정) :"},
+    {"ql_hist137", 6, 99, 180, 5, Lbl, 0, "* 검체 감영성 : 무"},
+    {"ql_hist138", 6, 105, 180, 5, Lbl, 0, "* 방사선 노출 : 무"},
+    {"ql_hist139", 6, 111, 180, 5, Lbl, 0, "8. 이전 도말 검사 :  유 / 무"},
+    {"ql_cap1310", 0, 124, 22, 5, Lbl, 0, "검사항목", &kImd010f2Bold},
+    {"ql_testl13", 25, 124, 160, 5},
+    {"ql_cap1311", 0, 131, 22, 5, Lbl, 0, "SPECIMEN", &kImd010f2Bold},
+    {"ql_speci13", 25, 131, 160, 5},
+    {.name = "ql_rsltb13", .x = 0, .y = 140, .w = 190, .h = 40, .kind = Frame, .pen = 0.2},
+    {"ql_rslt131", 6, 144, 120, 5, Lbl, 0, "1. 검체불량"},
+    {"ql_rslt132", 6, 151, 120, 5, Lbl, 0, "2. 음성"},
+    {"ql_rslt133", 6, 158, 120, 5, Lbl, 0, "3. 의양성"},
+    {"ql_rslt134", 6, 165, 120, 5, Lbl, 0, "4. 양성"},
+    {"ql_rslt135", 6, 172, 120, 5, Lbl, 0, "5. 기타 (                    )"},
+    {"ql_dept13", 0, 186, 190, 5, Lbl, 0, "과 : 산업보건센터", nullptr, Align::Right},
+
+};
+
 void imd010f2Cytology(Form& f)
 {
     Report& r = f.addReport(u"QuickRep13"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand13"_qs, kImd010f2Height);
-    b.addLabel(u"ql_title13"_qs, {0, 2, kImd010f2Width, 8}, u"세포병리검사 의뢰지"_qs, kImd010f2Title)
-        .setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y;
-    } block[] = {
-        {"전표번호", "ql_slipc13", 0, 16},  {"수진번호", "ql_patnu13", 0, 22},   {"수진자명", "ql_patnm13", 0, 28},
-        {"Sex/Age", "ql_sexag13", 100, 28}, {"의 사 명", "ql_docto13", 0, 34},   {"의뢰일자", "ql_orddt13", 100, 34},
-        {"분류번호", "ql_class13", 0, 40},  {"병리번호", "ql_pathn13", 100, 16}, {"병명기호", "ql_disea13", 100, 22}};
-    int n = 0;
-    for (const auto& c : block)
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 22, 68,
-                     QStringLiteral("ql_cap13%1").arg(++n));
-    b.addBox(u"ql_histb13"_qs, {0, 48, kImd010f2Width, 70}).setPen(0.2);
-    b.addLabel(u"ql_histt13"_qs, {3, 50, 100, 5}, u"임상소견 및 병력 (Clinical History)"_qs,
-               Font(kImd010f2Text).setBold());
-    const char* const history[] = {"1. 분진 종류 :",
-                                   "2. 작업 경력 :          년",
-                                   "3. 결핵 치료 경력 :  유 / 무",
-                                   "4. 기타 호흡기 질환 :",
-                                   "5. 흡연 :          갑 /          년",
-                                   "6. 세포독성 약물 투여 :  유 / 무",
-                                   "7. 임상 진단(추정) :",
-                                   "* 검체 감영성 : 무",
-                                   "* 방사선 노출 : 무",
-                                   "8. 이전 도말 검사 :  유 / 무"};
-    double y = 57;
-    n = 0;
-    for (const char* line : history) {
-        b.addLabel(QStringLiteral("ql_hist13%1").arg(n++), {6, y, 180, 5}, QString::fromUtf8(line));
-        y += 6;
-    }
-    b.addLabel(u"ql_cap1310"_qs, {0, 124, 22, 5}, u"검사항목"_qs, Font(kImd010f2Text).setBold());
-    b.addLabel(u"ql_testl13"_qs, {25, 124, 160, 5});
-    b.addLabel(u"ql_cap1311"_qs, {0, 131, 22, 5}, u"SPECIMEN"_qs, Font(kImd010f2Text).setBold());
-    b.addLabel(u"ql_speci13"_qs, {25, 131, 160, 5});
-    b.addBox(u"ql_rsltb13"_qs, {0, 140, kImd010f2Width, 40}).setPen(0.2);
-    const char* const results[] = {"1. 검체불량", "2. 음성", "3. 의양성", "4. 양성", "5. 기타 (                    )"};
-    y = 144;
-    n = 0;
-    for (const char* line : results) {
-        b.addLabel(QStringLiteral("ql_rslt13%1").arg(++n), {6, y, 120, 5}, QString::fromUtf8(line));
-        y += 7;
-    }
-    b.addLabel(u"ql_dept13"_qs, {0, 186, kImd010f2Width, 5}, u"과 : 산업보건센터"_qs).setAlign(Align::Right);
+    placeAll(r.addTitle(u"QRBand13"_qs, kImd010f2Height), std::begin(kImd010f2CytologyPage),
+             std::end(kImd010f2CytologyPage));
 }
 
 // The whole examination sheet: the examinee block of boxed cells, each a caption
