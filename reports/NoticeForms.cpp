@@ -1,4 +1,5 @@
 #include "reports/NoticeForms.h"
+#include "platform/report/Places.h"
 
 #include <cmath>
 #include <tuple>
@@ -369,137 +370,6 @@ QStringList apSuffixRange(const QString& prefix, int from, int to)
     return out;
 }
 
-// Disease rows: caption (a design text, or a label the print names), bar, and under
-// the bar the examinee's related factors.
-void apDiseaseRows(noticeFlow& p, const QString& page, const QString& nameLabel, const QStringList& captions,
-                   const QStringList& bars, const QStringList& lists)
-{
-    p.newRow();
-    p.band.addLabel(nameLabel, {0, p.y, kGraphLeft - 6, p.rowHeight}, QString(), p.font).setAlign(Align::Right);
-    p.x = kGraphLeft;
-    p.text(nameLabel + "_cap", QStringLiteral("님의 관련 건강위험요인"));
-    for (int i = 0; i < bars.size(); ++i) {
-        p.newRow(2);
-        if (captions[i].startsWith(u"ql_"))
-            p.label(captions[i], kGraphLeft - 6);
-        else
-            p.label(QStringLiteral("ql_dis%1%2_cap").arg(page).arg(i + 1), kGraphLeft - 6, captions[i]);
-        p.band.addLabel(bars[i], {kGraphLeft, p.y + 1, 0, 14}).setAutoSize(false).setFill(QColor(0xff, 0x80, 0x40));
-        p.newRow();
-        p.x = kGraphLeft;
-        p.label(lists[i] + "_cap", 14, QStringLiteral("▷"));
-        p.x -= 2;
-        p.label(lists[i], kNoticeWidth - p.x - 4).setFont(kNoticeSmall);
-    }
-}
-
-// The signal table "건강위험요인 알아보기": factor, current state, target and the three lights.
-void apSignalTable(noticeFlow& p, const QString& page)
-{
-    const double state = 152, target = 300, lights = 508, light = 70;
-    p.newRow();
-    p.label("ql_thd" + page + "1_cap", state - 4, QStringLiteral("건강위험요인"));
-    p.x = state;
-    p.text("ql_thd" + page + "2_cap", QStringLiteral("현재상태"));
-    p.x = target;
-    p.text("ql_thd" + page + "3_cap", QStringLiteral("목    표"));
-    p.band.addLabel("ql_thd" + page + "4_cap", {lights, p.y, kNoticeWidth - lights, p.rowHeight},
-                    QStringLiteral("건강신호등"), p.font)
-        .setAlign(Align::Center);
-    p.newRow();
-    static const char* const columns[] = {"안    전", "경    계", "위    험"};
-    for (int c = 0; c < 3; ++c)  // centred on its column, as wide as it prints
-        p.band.addLabel(QStringLiteral("ql_thd%1%2_cap").arg(page).arg(5 + c), {lights + c * light, p.y, light, p.rowHeight},
-                        QString::fromUtf8(columns[c]), kNoticeSmall)
-            .setAlign(Align::Center);
-    p.band.addHLine("ql_thd" + page + "_line", {0, p.y + p.rowHeight + 1, kNoticeWidth, 0});
-    static const char* const rows[] = {"비만도(체중/허리둘레)", "음주", "흡연", "운동(신체활동)", "혈압(mmHg)",
-                                       "혈당(mg/dL)", "LDL콜레스테롤(mg/dL)"};
-    static const char* const targets[] = {"", "적정음주", "비흡연(금연)",
-                                          "충분", "120/80 미만", "100 미만", "130 미만"};
-    static const QColor colours[] = {Qt::green, Qt::magenta, Qt::red};
-    for (int r = 1; r <= 7; ++r) {
-        p.newRow(2);
-        const double top = p.y;
-        p.label(QStringLiteral("ql_row%1%2_cap").arg(page).arg(r), state - 4, QString::fromUtf8(rows[r - 1]));
-        p.x = state;
-        p.label("ql_rlt" + page + QString::number(r) + "1", target - state - 4);
-        p.x = target;
-        if (r == 1) {
-            p.text(QStringLiteral("ql_tgt%1%2_cap").arg(page).arg(r), QStringLiteral("정상체중 / 허리둘레("));
-            p.label("ql_unt" + page + "12", noticeTextWidth(QStringLiteral("90cm미만)"), p.font));
-        } else {
-            p.text(QStringLiteral("ql_tgt%1%2_cap").arg(page).arg(r), QString::fromUtf8(targets[r - 1]));
-        }
-        for (int c = 1; c <= 3; ++c)
-            p.band.addLabel(QStringLiteral("ql_hra%1%2%3").arg(page).arg(r).arg(c),
-                            {lights + (c - 1) * light + (light - 14) / 2, top + 1, 14, 14})
-                .setFill(colours[c - 1])
-                .setAutoSize(false);
-        if (r == 1) {  // the measures under the classes
-            p.newRow();
-            p.x = state;
-            p.label("ql_rlt" + page + "12", target - state - 4);
-        }
-    }
-    p.band.addHLine("ql_thd" + page + "_end", {0, p.y + p.rowHeight + 2, kNoticeWidth, 0});
-    p.newRow(4);
-}
-
-// "☞ 상담을 통해": the problems that counselling can improve.
-void apImprovable(noticeFlow& p, const QString& page)
-{
-    p.newRow(4);
-    p.text("ql_jugnm" + page + "2_cap", QStringLiteral("☞ 상담을 통해"));
-    p.label("ql_jugnm" + page + "2", kNoticeWidth - p.x - 4);
-    p.newRow();
-    p.left = p.x = 20;
-    static const char* const problems[] = {"저체중", "비만 또는 복부비만", "빈혈", "위험음주", "흡연",
-                                           "운동부족", "고지혈증", "고혈압", "당뇨병"};
-    for (int i = 1; i <= 9; ++i)
-        p.box("ql_que" + page + "10" + QString::number(i), QString::fromUtf8(problems[i - 1]));
-    p.left = 0;
-}
-
-// "종합판정 및 권고사항": the counselling topics and the numbered advice lines.
-void apRecommendation(noticeFlow& p, const QString& page)
-{
-    noticeHeading(p, "ql_head" + page + "9", QStringLiteral("종합판정 및 권고사항"));
-    p.label("ql_jugnm" + page + "1", kNoticeWidth - 4);
-    p.newRow();
-    p.left = p.x = 20;
-    static const char* const topics[] = {"흡연", "음주", "운동", "영양", "비만"};
-    for (int i = 1; i <= 5; ++i)
-        p.box("ql_que" + page + "9" + QString::number(i), QString::fromUtf8(topics[i - 1]));
-    p.left = 0;
-    p.newRow();
-    p.band.addMemo("qm_remak" + page, {0, p.y, kNoticeWidth, 110}, kNoticeSmall);
-    p.y += 110;
-}
-
-// "건강위험요인 조절하기": factor graph rows and the three sentences.
-void apGraphs(noticeFlow& p, const QString& page, const QStringList& rows, const QStringList& captions,
-              const QString& sentences)
-{
-    noticeHeading(p, "ql_head" + page + "5" + QString::number(rows.size()), QStringLiteral("건강위험요인 조절하기"));
-    static const QColor colours[] = {QColor(0xe0, 0x40, 0x40), QColor(0xf0, 0x90, 0x30), QColor(0xf0, 0xd0, 0x40),
-                                     QColor(0x60, 0xb0, 0x60), QColor(0x90, 0x90, 0x90)};
-    for (int r = 0; r < rows.size(); ++r) {
-        if (r > 0)
-            p.newRow(2);
-        p.label(rows[r] + "_cap", kGraphLeft - 6, captions[r]);
-        for (int i = 1; i <= 5; ++i)
-            p.band.addLabel(rows[r] + QString::number(i), {kGraphLeft, p.y, 0, 16}, QString(), kNoticeSmall)
-                .setAutoSize(false)
-                .setAlign(Align::Center)
-                .setFill(colours[i - 1]);
-    }
-    for (int i = 1; i <= 3; ++i) {
-        p.newRow(i == 1 ? 4 : 0);
-        p.label(sentences + QString::number(i), kNoticeWidth - 4).setWrap();
-    }
-}
-
 // ---- Second-round notices ----
 
 // One of the diabetes and hypertension blocks: heading box with the measured value,
@@ -747,140 +617,464 @@ void noticeAddLifeSecondRound(Form& f)
     b8.height = q.y + 24;
 }
 
-void noticeAddAppraisal(Form& f, const QString& page)
-{
-    const bool p12 = page == u"12";
-    Band& first = f.band(p12 ? QStringLiteral("QRBand10") : QStringLiteral("QRStringsBand41"));
-    noticeFlow head{first, 44};
-    for (const auto& [label, caption, w] : {std::tuple{"ql_patno", "수진번호", 90}, std::tuple{"ql_patnm", "성명", 80},
-                                            std::tuple{"ql_resno", "주민등록번호", 70}, std::tuple{"ql_sexag", "", 56},
-                                            std::tuple{"ql_orddt", "검진일자", 120}}) {
-        const QString name = QLatin1String(label) + page;
-        if (*caption)
-            head.text(name + "_cap", QString::fromUtf8(caption));
-        head.label(name, w);
-    }
-    // QuickRep14 holds every block in this band, placed from here down.
-    first.height = p12 ? std::max(first.height, head.y + 24) : head.y + 24;
+using report::Place;
+constexpr Place::Kind Mem = Place::Memo, Rule = Place::HLine;
+constexpr Place::Kind Lbl = Place::Label;
+constexpr Align Mid = Align::Center;
 
-    auto band = [&](const char* name) -> Band& { return p12 ? f.band(QLatin1String(name)) : first; };
-    auto place = [&](Band& b) { return noticeFlow{b, p12 ? 4.0 : first.height}; };
-    auto finish = [&](Band& b, const noticeFlow& p) {
-        if (p12)
-            b.height = p.y + 22;
-        else
-            first.height = p.y + 22;
-    };
-    const QString y = p12 ? QStringLiteral("7") : QStringLiteral("8");  // life-transition rows
-    const QStringList diseases = {QStringLiteral("뇌졸중"), QStringLiteral("협심증·심근경색"), QStringLiteral("혈관성 치매")};
-    if (p12) {
-        Band& b2 = band("QRStringsBand2");
-        noticeFlow p = place(b2);
-        noticeHeading(p, QStringLiteral("ql_head122"), QStringLiteral("질환별 건강 위험도"));
-        p.label(QStringLiteral("ql_titl11"), kNoticeWidth - 4,
-                QStringLiteral("\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\""))
-            .setWrap();
-        apDiseaseRows(p, QStringLiteral("120"), QStringLiteral("ql_patnm121"), diseases, apSuffixRange("ql_hra120", 1, 3),
-                      apSuffixRange("ql_dantx", 1, 3));
-        finish(b2, p);
+// The appraisal pages in pixels of the band: the examinee line under the title,
+// the disease risks with a bar each, the signal table of the factors with its
+// three lights, the factor graphs, the mood and cognition boxes and the advice.
+// Page "12" gives each block a band of its own; page "14" holds them all in its
+// one band, with the elderly function checks after them.
+// Page "12", QRBand10 under the title.
+const Place kApHead12[] = {
+    {"ql_patno12_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
+    {"ql_patno12", 56, 44, 90, 16},
+    {"ql_patnm12_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
+    {"ql_patnm12", 182, 44, 80, 16},
+    {"ql_resno12_cap", 266, 44, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno12", 346, 44, 70, 16},
+    {"ql_sexag12", 420, 44, 56, 16},
+    {"ql_orddt12_cap", 480, 44, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt12", 536, 44, 120, 16},
+};
+
+// The risk of the three vascular diseases.
+const Place kApDiseases12[] = {
+    {"ql_head122", 0, 4, 132, 16, Lbl, 0, "질환별 건강 위험도", &kNoticeHeading},
+    {.name = "ql_titl11", .x = 0, .y = 22, .w = 714, .h = 16, .text = "\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\"", .flags = Place::Wrap},
+    {"ql_patnm121", 0, 40, 114, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_patnm121_cap", 120, 40, 136, 16, Lbl, 0, "님의 관련 건강위험요인"},
+    {"ql_dis1201_cap", 0, 60, 114, 16, Lbl, 0, "뇌졸중"},
+    {.name = "ql_hra1201", .x = 120, .y = 61, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx1_cap", 120, 78, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx1", 136, 78, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1202_cap", 0, 98, 114, 16, Lbl, 0, "협심증·심근경색"},
+    {.name = "ql_hra1202", .x = 120, .y = 99, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx2_cap", 120, 116, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx2", 136, 116, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1203_cap", 0, 136, 114, 16, Lbl, 0, "혈관성 치매"},
+    {.name = "ql_hra1203", .x = 120, .y = 137, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx3_cap", 120, 154, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx3", 136, 154, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+};
+
+// The risk of the diseases with the two cancers of the life-transition checkup.
+const Place kApDiseaseList12[] = {
+    {"ql_head123", 0, 4, 132, 16, Lbl, 0, "질환별 건강 위험도", &kNoticeHeading},
+    {.name = "ql_note123", .x = 0, .y = 22, .w = 714, .h = 16, .text = "\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\"", .flags = Place::Wrap},
+    {"ql_patnm1271", 0, 40, 114, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_patnm1271_cap", 120, 40, 136, 16, Lbl, 0, "님의 관련 건강위험요인"},
+    {"ql_dis1271_cap", 0, 60, 114, 16, Lbl, 0, "뇌졸중"},
+    {.name = "ql_hra12701", .x = 120, .y = 61, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx71_cap", 120, 78, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx71", 136, 78, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1272_cap", 0, 98, 114, 16, Lbl, 0, "협심증·심근경색"},
+    {.name = "ql_hra12702", .x = 120, .y = 99, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx72_cap", 120, 116, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx72", 136, 116, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1273_cap", 0, 136, 114, 16, Lbl, 0, "혈관성 치매"},
+    {.name = "ql_hra12703", .x = 120, .y = 137, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx73_cap", 120, 154, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx73", 136, 154, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_tit1271", 0, 174, 114, 16},
+    {.name = "ql_hra12704", .x = 120, .y = 175, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx74_cap", 120, 192, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx74", 136, 192, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_tit1272", 0, 212, 114, 16},
+    {.name = "ql_hra12705", .x = 120, .y = 213, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx75_cap", 120, 230, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx75", 136, 230, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+};
+
+// "건강위험요인 알아보기" and what counselling can improve.
+const Place kApSignals12[] = {
+    {"ql_head124", 0, 4, 153, 16, Lbl, 0, "건강위험요인 알아보기", &kNoticeHeading},
+    {"ql_patnm122_cap", 300, 4, 52, 16, Lbl, 0, "수진자 :"},
+    {"ql_patnm122", 356, 4, 100, 16},
+    {"ql_thd121_cap", 0, 22, 148, 16, Lbl, 0, "건강위험요인"},
+    {"ql_thd122_cap", 152, 22, 52, 16, Lbl, 0, "현재상태"},
+    {"ql_thd123_cap", 300, 22, 52, 16, Lbl, 0, "목    표"},
+    {"ql_thd124_cap", 508, 22, 210, 16, Lbl, 0, "건강신호등", nullptr, Mid},
+    {"ql_thd125_cap", 508, 40, 70, 16, Lbl, 0, "안    전", &kNoticeSmall, Mid},
+    {"ql_thd126_cap", 578, 40, 70, 16, Lbl, 0, "경    계", &kNoticeSmall, Mid},
+    {"ql_thd127_cap", 648, 40, 70, 16, Lbl, 0, "위    험", &kNoticeSmall, Mid},
+    {.name = "ql_thd12_line", .x = 0, .y = 57, .w = 718, .h = 0, .kind = Rule},
+    {"ql_row121_cap", 0, 60, 148, 16, Lbl, 0, "비만도(체중/허리둘레)"},
+    {"ql_rlt1211", 152, 60, 144, 16},
+    {"ql_tgt121_cap", 300, 60, 124, 16, Lbl, 0, "정상체중 / 허리둘레("},
+    {"ql_unt1212", 428, 60, 58, 16},
+    {.name = "ql_hra1211", .x = 536, .y = 61, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1212", .x = 606, .y = 61, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1213", .x = 676, .y = 61, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_rlt1212", 152, 78, 144, 16},
+    {"ql_row122_cap", 0, 98, 148, 16, Lbl, 0, "음주"},
+    {"ql_rlt1221", 152, 98, 144, 16},
+    {"ql_tgt122_cap", 300, 98, 52, 16, Lbl, 0, "적정음주"},
+    {.name = "ql_hra1221", .x = 536, .y = 99, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1222", .x = 606, .y = 99, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1223", .x = 676, .y = 99, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row123_cap", 0, 118, 148, 16, Lbl, 0, "흡연"},
+    {"ql_rlt1231", 152, 118, 144, 16},
+    {"ql_tgt123_cap", 300, 118, 76, 16, Lbl, 0, "비흡연(금연)"},
+    {.name = "ql_hra1231", .x = 536, .y = 119, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1232", .x = 606, .y = 119, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1233", .x = 676, .y = 119, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row124_cap", 0, 138, 148, 16, Lbl, 0, "운동(신체활동)"},
+    {"ql_rlt1241", 152, 138, 144, 16},
+    {"ql_tgt124_cap", 300, 138, 28, 16, Lbl, 0, "충분"},
+    {.name = "ql_hra1241", .x = 536, .y = 139, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1242", .x = 606, .y = 139, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1243", .x = 676, .y = 139, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row125_cap", 0, 158, 148, 16, Lbl, 0, "혈압(mmHg)"},
+    {"ql_rlt1251", 152, 158, 144, 16},
+    {"ql_tgt125_cap", 300, 158, 70, 16, Lbl, 0, "120/80 미만"},
+    {.name = "ql_hra1251", .x = 536, .y = 159, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1252", .x = 606, .y = 159, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1253", .x = 676, .y = 159, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row126_cap", 0, 178, 148, 16, Lbl, 0, "혈당(mg/dL)"},
+    {"ql_rlt1261", 152, 178, 144, 16},
+    {"ql_tgt126_cap", 300, 178, 52, 16, Lbl, 0, "100 미만"},
+    {.name = "ql_hra1261", .x = 536, .y = 179, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1262", .x = 606, .y = 179, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1263", .x = 676, .y = 179, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row127_cap", 0, 198, 148, 16, Lbl, 0, "LDL콜레스테롤(mg/dL)"},
+    {"ql_rlt1271", 152, 198, 144, 16},
+    {"ql_tgt127_cap", 300, 198, 52, 16, Lbl, 0, "130 미만"},
+    {.name = "ql_hra1271", .x = 536, .y = 199, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1272", .x = 606, .y = 199, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1273", .x = 676, .y = 199, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {.name = "ql_thd12_end", .x = 0, .y = 216, .w = 718, .h = 0, .kind = Rule},
+    {"ql_jugnm122_cap", 0, 242, 88, 16, Lbl, 0, "☞ 상담을 통해"},
+    {"ql_jugnm122", 92, 242, 622, 16},
+    {"ql_que12101", 20, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12101_cap", 35, 260, 40, 16, Lbl, 0, "저체중"},
+    {"ql_que12102", 83, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12102_cap", 98, 260, 112, 16, Lbl, 0, "비만 또는 복부비만"},
+    {"ql_que12103", 218, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12103_cap", 233, 260, 28, 16, Lbl, 0, "빈혈"},
+    {"ql_que12104", 269, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12104_cap", 284, 260, 52, 16, Lbl, 0, "위험음주"},
+    {"ql_que12105", 344, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12105_cap", 359, 260, 28, 16, Lbl, 0, "흡연"},
+    {"ql_que12106", 395, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12106_cap", 410, 260, 52, 16, Lbl, 0, "운동부족"},
+    {"ql_que12107", 470, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12107_cap", 485, 260, 52, 16, Lbl, 0, "고지혈증"},
+    {"ql_que12108", 545, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12108_cap", 560, 260, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_que12109", 608, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_que12109_cap", 623, 260, 40, 16, Lbl, 0, "당뇨병"},
+};
+
+// "건강위험요인 조절하기", one factor graph.
+const Place kApGraph12[] = {
+    {"ql_head1251", 0, 4, 153, 16, Lbl, 0, "건강위험요인 조절하기", &kNoticeHeading},
+    {"ql_grap1_cap", 0, 22, 114, 16, Lbl, 0, "심뇌혈관질환"},
+    {.name = "ql_grap11", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xffe04040},
+    {.name = "ql_grap12", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff09030},
+    {.name = "ql_grap13", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff0d040},
+    {.name = "ql_grap14", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff60b060},
+    {.name = "ql_grap15", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff909090},
+    {.name = "ql_titl31", .x = 0, .y = 44, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl32", .x = 0, .y = 62, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl33", .x = 0, .y = 80, .w = 714, .h = 16, .flags = Place::Wrap},
+};
+
+// The graphs of the life-transition checkup.
+const Place kApGraphs12[] = {
+    {"ql_head1252", 0, 4, 153, 16, Lbl, 0, "건강위험요인 조절하기", &kNoticeHeading},
+    {"ql_grap71_cap", 0, 22, 114, 16, Lbl, 0, "심뇌혈관질환"},
+    {.name = "ql_grap711", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xffe04040},
+    {.name = "ql_grap712", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff09030},
+    {.name = "ql_grap713", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff0d040},
+    {.name = "ql_grap714", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff60b060},
+    {.name = "ql_grap715", .x = 120, .y = 22, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff909090},
+    {"ql_grap72_cap", 0, 42, 114, 16, Lbl, 0, "암"},
+    {.name = "ql_grap721", .x = 120, .y = 42, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xffe04040},
+    {.name = "ql_grap722", .x = 120, .y = 42, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff09030},
+    {.name = "ql_grap723", .x = 120, .y = 42, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff0d040},
+    {.name = "ql_grap724", .x = 120, .y = 42, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff60b060},
+    {.name = "ql_grap725", .x = 120, .y = 42, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff909090},
+    {.name = "ql_titl731", .x = 0, .y = 64, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl732", .x = 0, .y = 82, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl733", .x = 0, .y = 100, .w = 714, .h = 16, .flags = Place::Wrap},
+};
+
+// Cognition.
+const Place kApCognition12[] = {
+    {"ql_que071_q", 0, 4, 70, 16, Lbl, 0, "○ 인지기능"},
+    {"ql_que071", 74, 4, 14, 16, Lbl, 0, "□"},
+    {"ql_que071_cap", 89, 4, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_que072", 179, 4, 14, 16, Lbl, 0, "□"},
+    {"ql_que072_cap", 194, 4, 256, 16, Lbl, 0, "2차 건강검진에서 추가적인 설문과 상담 필요"},
+};
+
+// Recent mood.
+const Place kApMood12[] = {
+    {"ql_patnm123", 0, 4, 80, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_patnm123_cap", 84, 4, 118, 16, Lbl, 0, "님의 최근 기분 상태"},
+    {"ql_que073", 20, 22, 14, 16, Lbl, 0, "□"},
+    {"ql_que073_cap", 35, 22, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_que074", 125, 22, 14, 16, Lbl, 0, "□"},
+    {"ql_que074_cap", 140, 22, 256, 16, Lbl, 0, "2차 건강검진에서 추가적인 설문과 상담 필요"},
+};
+
+// What the relative risk means.
+const Place kApRelative12[] = {
+    {"ql_patnm1273_q", 0, 4, 16, 16, Lbl, 0, "※"},
+    {"ql_patnm1273", 20, 4, 60, 16},
+    {"ql_patnm1273_cap", 84, 4, 466, 16, Lbl, 0, "님의 위험도는 같은 성별과 연령의 평균 위험도를 1로 볼 때의 상대 위험도입니다."},
+};
+
+// "종합판정 및 권고사항".
+const Place kApAdvice12[] = {
+    {"ql_head129", 0, 4, 146, 16, Lbl, 0, "종합판정 및 권고사항", &kNoticeHeading},
+    {"ql_jugnm121", 0, 22, 714, 16},
+    {"ql_que1291", 20, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_que1291_cap", 35, 40, 28, 16, Lbl, 0, "흡연"},
+    {"ql_que1292", 71, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_que1292_cap", 86, 40, 28, 16, Lbl, 0, "음주"},
+    {"ql_que1293", 122, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_que1293_cap", 137, 40, 28, 16, Lbl, 0, "운동"},
+    {"ql_que1294", 173, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_que1294_cap", 188, 40, 28, 16, Lbl, 0, "영양"},
+    {"ql_que1295", 224, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_que1295_cap", 239, 40, 28, 16, Lbl, 0, "비만"},
+    {"qm_remak12", 0, 58, 718, 110, Mem, 0, nullptr, &kNoticeSmall},
+};
+
+// Page "14", QRStringsBand41 under the title.
+const Place kApPage14[] = {
+    {"ql_patno14_cap", 0, 44, 52, 16, Lbl, 0, "수진번호"},
+    {"ql_patno14", 56, 44, 90, 16},
+    {"ql_patnm14_cap", 150, 44, 28, 16, Lbl, 0, "성명"},
+    {"ql_patnm14", 182, 44, 80, 16},
+    {"ql_resno14_cap", 266, 44, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno14", 346, 44, 70, 16},
+    {"ql_sexag14", 420, 44, 56, 16},
+    {"ql_orddt14_cap", 480, 44, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt14", 536, 44, 120, 16},
+    {"ql_head143", 0, 68, 132, 16, Lbl, 0, "질환별 건강 위험도", &kNoticeHeading},
+    {.name = "ql_note143", .x = 0, .y = 86, .w = 714, .h = 16, .text = "\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\"", .flags = Place::Wrap},
+    {"ql_patnm1471", 0, 104, 114, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_patnm1471_cap", 120, 104, 136, 16, Lbl, 0, "님의 관련 건강위험요인"},
+    {"ql_dis1471_cap", 0, 124, 114, 16, Lbl, 0, "뇌졸중"},
+    {.name = "ql_hra14701", .x = 120, .y = 125, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx81_cap", 120, 142, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx81", 136, 142, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1472_cap", 0, 162, 114, 16, Lbl, 0, "협심증·심근경색"},
+    {.name = "ql_hra14702", .x = 120, .y = 163, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx82_cap", 120, 180, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx82", 136, 180, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_dis1473_cap", 0, 200, 114, 16, Lbl, 0, "혈관성 치매"},
+    {.name = "ql_hra14703", .x = 120, .y = 201, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx83_cap", 120, 218, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx83", 136, 218, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_tit1471", 0, 238, 114, 16},
+    {.name = "ql_hra14704", .x = 120, .y = 239, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx84_cap", 120, 256, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx84", 136, 256, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_tit1472", 0, 276, 114, 16},
+    {.name = "ql_hra14705", .x = 120, .y = 277, .w = 0, .h = 14, .flags = Place::Fixed, .fill = 0xffff8040},
+    {"ql_dantx85_cap", 120, 294, 14, 16, Lbl, 0, "▷"},
+    {"ql_dantx85", 136, 294, 578, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_head144", 0, 316, 153, 16, Lbl, 0, "건강위험요인 알아보기", &kNoticeHeading},
+    {"ql_thd141_cap", 0, 352, 148, 16, Lbl, 0, "건강위험요인"},
+    {"ql_thd142_cap", 152, 352, 52, 16, Lbl, 0, "현재상태"},
+    {"ql_thd143_cap", 300, 352, 52, 16, Lbl, 0, "목    표"},
+    {"ql_thd144_cap", 508, 352, 210, 16, Lbl, 0, "건강신호등", nullptr, Mid},
+    {"ql_thd145_cap", 508, 370, 70, 16, Lbl, 0, "안    전", &kNoticeSmall, Mid},
+    {"ql_thd146_cap", 578, 370, 70, 16, Lbl, 0, "경    계", &kNoticeSmall, Mid},
+    {"ql_thd147_cap", 648, 370, 70, 16, Lbl, 0, "위    험", &kNoticeSmall, Mid},
+    {.name = "ql_thd14_line", .x = 0, .y = 387, .w = 718, .h = 0, .kind = Rule},
+    {"ql_row141_cap", 0, 390, 148, 16, Lbl, 0, "비만도(체중/허리둘레)"},
+    {"ql_rlt1411", 152, 390, 144, 16},
+    {"ql_tgt141_cap", 300, 390, 124, 16, Lbl, 0, "정상체중 / 허리둘레("},
+    {"ql_unt1412", 428, 390, 58, 16},
+    {.name = "ql_hra1411", .x = 536, .y = 391, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1412", .x = 606, .y = 391, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1413", .x = 676, .y = 391, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_rlt1412", 152, 408, 144, 16},
+    {"ql_row142_cap", 0, 428, 148, 16, Lbl, 0, "음주"},
+    {"ql_rlt1421", 152, 428, 144, 16},
+    {"ql_tgt142_cap", 300, 428, 52, 16, Lbl, 0, "적정음주"},
+    {.name = "ql_hra1421", .x = 536, .y = 429, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1422", .x = 606, .y = 429, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1423", .x = 676, .y = 429, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row143_cap", 0, 448, 148, 16, Lbl, 0, "흡연"},
+    {"ql_rlt1431", 152, 448, 144, 16},
+    {"ql_tgt143_cap", 300, 448, 76, 16, Lbl, 0, "비흡연(금연)"},
+    {.name = "ql_hra1431", .x = 536, .y = 449, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1432", .x = 606, .y = 449, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1433", .x = 676, .y = 449, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row144_cap", 0, 468, 148, 16, Lbl, 0, "운동(신체활동)"},
+    {"ql_rlt1441", 152, 468, 144, 16},
+    {"ql_tgt144_cap", 300, 468, 28, 16, Lbl, 0, "충분"},
+    {.name = "ql_hra1441", .x = 536, .y = 469, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1442", .x = 606, .y = 469, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1443", .x = 676, .y = 469, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row145_cap", 0, 488, 148, 16, Lbl, 0, "혈압(mmHg)"},
+    {"ql_rlt1451", 152, 488, 144, 16},
+    {"ql_tgt145_cap", 300, 488, 70, 16, Lbl, 0, "120/80 미만"},
+    {.name = "ql_hra1451", .x = 536, .y = 489, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1452", .x = 606, .y = 489, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1453", .x = 676, .y = 489, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row146_cap", 0, 508, 148, 16, Lbl, 0, "혈당(mg/dL)"},
+    {"ql_rlt1461", 152, 508, 144, 16},
+    {"ql_tgt146_cap", 300, 508, 52, 16, Lbl, 0, "100 미만"},
+    {.name = "ql_hra1461", .x = 536, .y = 509, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1462", .x = 606, .y = 509, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1463", .x = 676, .y = 509, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {"ql_row147_cap", 0, 528, 148, 16, Lbl, 0, "LDL콜레스테롤(mg/dL)"},
+    {"ql_rlt1471", 152, 528, 144, 16},
+    {"ql_tgt147_cap", 300, 528, 52, 16, Lbl, 0, "130 미만"},
+    {.name = "ql_hra1471", .x = 536, .y = 529, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xff00ff00},
+    {.name = "ql_hra1472", .x = 606, .y = 529, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff00ff},
+    {.name = "ql_hra1473", .x = 676, .y = 529, .w = 14, .h = 14, .flags = Place::Fixed, .fill = 0xffff0000},
+    {.name = "ql_thd14_end", .x = 0, .y = 546, .w = 718, .h = 0, .kind = Rule},
+    {"ql_jugnm142_cap", 0, 572, 88, 16, Lbl, 0, "☞ 상담을 통해"},
+    {"ql_jugnm142", 92, 572, 622, 16},
+    {"ql_que14101", 20, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14101_cap", 35, 590, 40, 16, Lbl, 0, "저체중"},
+    {"ql_que14102", 83, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14102_cap", 98, 590, 112, 16, Lbl, 0, "비만 또는 복부비만"},
+    {"ql_que14103", 218, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14103_cap", 233, 590, 28, 16, Lbl, 0, "빈혈"},
+    {"ql_que14104", 269, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14104_cap", 284, 590, 52, 16, Lbl, 0, "위험음주"},
+    {"ql_que14105", 344, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14105_cap", 359, 590, 28, 16, Lbl, 0, "흡연"},
+    {"ql_que14106", 395, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14106_cap", 410, 590, 52, 16, Lbl, 0, "운동부족"},
+    {"ql_que14107", 470, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14107_cap", 485, 590, 52, 16, Lbl, 0, "고지혈증"},
+    {"ql_que14108", 545, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14108_cap", 560, 590, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_que14109", 608, 590, 14, 16, Lbl, 0, "□"},
+    {"ql_que14109_cap", 623, 590, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_patnm1472", 0, 608, 100, 16},
+    {"ql_head1452", 0, 630, 153, 16, Lbl, 0, "건강위험요인 조절하기", &kNoticeHeading},
+    {"ql_grap81_cap", 0, 648, 114, 16, Lbl, 0, "심뇌혈관질환"},
+    {.name = "ql_grap811", .x = 120, .y = 648, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xffe04040},
+    {.name = "ql_grap812", .x = 120, .y = 648, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff09030},
+    {.name = "ql_grap813", .x = 120, .y = 648, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff0d040},
+    {.name = "ql_grap814", .x = 120, .y = 648, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff60b060},
+    {.name = "ql_grap815", .x = 120, .y = 648, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff909090},
+    {"ql_grap82_cap", 0, 668, 114, 16, Lbl, 0, "암"},
+    {.name = "ql_grap821", .x = 120, .y = 668, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xffe04040},
+    {.name = "ql_grap822", .x = 120, .y = 668, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff09030},
+    {.name = "ql_grap823", .x = 120, .y = 668, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xfff0d040},
+    {.name = "ql_grap824", .x = 120, .y = 668, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff60b060},
+    {.name = "ql_grap825", .x = 120, .y = 668, .w = 0, .h = 16, .font = &kNoticeSmall, .align = Mid, .flags = Place::Fixed, .fill = 0xff909090},
+    {.name = "ql_titl831", .x = 0, .y = 690, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl832", .x = 0, .y = 708, .w = 714, .h = 16, .flags = Place::Wrap},
+    {.name = "ql_titl833", .x = 0, .y = 726, .w = 714, .h = 16, .flags = Place::Wrap},
+    {"ql_patnm1473", 0, 748, 80, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_patnm1473_cap", 84, 748, 112, 16, Lbl, 0, "님의 노인기능 평가"},
+    {"ql_que143_q", 0, 766, 180, 16, Lbl, 0, "○ 인지기능"},
+    {"ql_que143", 184, 766, 14, 16, Lbl, 0, "□"},
+    {"ql_que143_cap", 199, 766, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_que144", 289, 766, 14, 16, Lbl, 0, "□"},
+    {"ql_que144_cap", 304, 766, 256, 16, Lbl, 0, "2차 건강검진에서 추가적인 설문과 상담 필요"},
+    {"ql_que141_q", 0, 784, 180, 16, Lbl, 0, "○ 최근 기분 상태"},
+    {"ql_que141", 184, 784, 14, 16, Lbl, 0, "□"},
+    {"ql_que141_cap", 199, 784, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_que142", 289, 784, 14, 16, Lbl, 0, "□"},
+    {"ql_que142_cap", 304, 784, 256, 16, Lbl, 0, "2차 건강검진에서 추가적인 설문과 상담 필요"},
+    {"ql_que1411_q", 0, 802, 180, 16, Lbl, 0, "○ 독감예방접종"},
+    {"ql_que1411", 184, 802, 14, 16, Lbl, 0, "□"},
+    {"ql_que1411_cap", 199, 802, 16, 16, Lbl, 0, "예"},
+    {"ql_que1412", 223, 802, 14, 16, Lbl, 0, "□"},
+    {"ql_que1412_cap", 238, 802, 40, 16, Lbl, 0, "아니오"},
+    {"ql_que1421_q", 0, 820, 180, 16, Lbl, 0, "○ 낙상위험 (낙상경험여부)"},
+    {"ql_que1421", 184, 820, 14, 16, Lbl, 0, "□"},
+    {"ql_que1421_cap", 199, 820, 16, 16, Lbl, 0, "예"},
+    {"ql_que1422", 223, 820, 14, 16, Lbl, 0, "□"},
+    {"ql_que1422_cap", 238, 820, 40, 16, Lbl, 0, "아니오"},
+    {"ql_que1431_q", 0, 838, 180, 16, Lbl, 0, "○ 배뇨장애의심"},
+    {"ql_que1431", 184, 838, 14, 16, Lbl, 0, "□"},
+    {"ql_que1431_cap", 199, 838, 16, 16, Lbl, 0, "예"},
+    {"ql_que1432", 223, 838, 14, 16, Lbl, 0, "□"},
+    {"ql_que1432_cap", 238, 838, 40, 16, Lbl, 0, "아니오"},
+    {"ql_que1441_q", 0, 856, 180, 16, Lbl, 0, "○ 골다공증 위험(여성)"},
+    {"ql_que1441", 184, 856, 14, 16, Lbl, 0, "□"},
+    {"ql_que1441_cap", 199, 856, 16, 16, Lbl, 0, "예"},
+    {"ql_que1442", 223, 856, 14, 16, Lbl, 0, "□"},
+    {"ql_que1442_cap", 238, 856, 40, 16, Lbl, 0, "아니오"},
+    {"ql_que1451_q", 0, 874, 180, 16, Lbl, 0, "○ 일상생활수행능력"},
+    {"ql_que1451", 184, 874, 14, 16, Lbl, 0, "□"},
+    {"ql_que1451_cap", 199, 874, 28, 16, Lbl, 0, "정상"},
+    {"ql_que1452", 235, 874, 14, 16, Lbl, 0, "□"},
+    {"ql_que1452_cap", 250, 874, 28, 16, Lbl, 0, "경증"},
+    {"ql_que1453", 286, 874, 14, 16, Lbl, 0, "□"},
+    {"ql_que1453_cap", 301, 874, 40, 16, Lbl, 0, "중등증"},
+    {"ql_que1454", 349, 874, 14, 16, Lbl, 0, "□"},
+    {"ql_que1454_cap", 364, 874, 40, 16, Lbl, 0, "최중증"},
+    {"ql_que1461_q", 0, 892, 180, 16, Lbl, 0, "○ 시    력 :"},
+    {"ql_que1461", 184, 892, 14, 16, Lbl, 0, "□"},
+    {"ql_que1461_cap", 199, 892, 28, 16, Lbl, 0, "정상"},
+    {"ql_que1462", 235, 892, 14, 16, Lbl, 0, "□"},
+    {"ql_que1462_cap", 250, 892, 52, 16, Lbl, 0, "시력저하"},
+    {"ql_que1471_q", 0, 910, 180, 16, Lbl, 0, "○ 청    력 :"},
+    {"ql_que1471", 184, 910, 14, 16, Lbl, 0, "□"},
+    {"ql_que1471_cap", 199, 910, 28, 16, Lbl, 0, "정상"},
+    {"ql_que1472", 235, 910, 14, 16, Lbl, 0, "□"},
+    {"ql_que1472_cap", 250, 910, 52, 16, Lbl, 0, "청력저하"},
+    {"ql_que1481_q", 0, 928, 180, 16, Lbl, 0, "○ 기능검사 :"},
+    {"ql_que1481", 184, 928, 14, 16, Lbl, 0, "□"},
+    {"ql_que1481_cap", 199, 928, 28, 16, Lbl, 0, "정상"},
+    {"ql_que1482", 235, 928, 14, 16, Lbl, 0, "□"},
+    {"ql_que1482_cap", 250, 928, 28, 16, Lbl, 0, "경증"},
+    {"ql_que1483", 286, 928, 14, 16, Lbl, 0, "□"},
+    {"ql_que1483_cap", 301, 928, 28, 16, Lbl, 0, "중증"},
+    {"ql_head149", 0, 950, 146, 16, Lbl, 0, "종합판정 및 권고사항", &kNoticeHeading},
+    {"ql_jugnm141", 0, 968, 714, 16},
+    {"ql_que1491", 20, 986, 14, 16, Lbl, 0, "□"},
+    {"ql_que1491_cap", 35, 986, 28, 16, Lbl, 0, "흡연"},
+    {"ql_que1492", 71, 986, 14, 16, Lbl, 0, "□"},
+    {"ql_que1492_cap", 86, 986, 28, 16, Lbl, 0, "음주"},
+    {"ql_que1493", 122, 986, 14, 16, Lbl, 0, "□"},
+    {"ql_que1493_cap", 137, 986, 28, 16, Lbl, 0, "운동"},
+    {"ql_que1494", 173, 986, 14, 16, Lbl, 0, "□"},
+    {"ql_que1494_cap", 188, 986, 28, 16, Lbl, 0, "영양"},
+    {"ql_que1495", 224, 986, 14, 16, Lbl, 0, "□"},
+    {"ql_que1495_cap", 239, 986, 28, 16, Lbl, 0, "비만"},
+    {"qm_remak14", 0, 1004, 718, 110, Mem, 0, nullptr, &kNoticeSmall},
+};
+
+struct apBand {
+    const char* band;
+    double height;
+    const Place* begin;
+    const Place* end;
+};
+
+#define AP_BAND(band, height, places) {band, height, std::begin(places), std::end(places)}
+const apBand kApBands[] = {
+    AP_BAND("QRBand10", 68, kApHead12),
+    AP_BAND("QRStringsBand2", 176, kApDiseases12),
+    AP_BAND("QRStringsBand3", 252, kApDiseaseList12),
+    AP_BAND("QRStringsBand4", 282, kApSignals12),
+    AP_BAND("QRStringsBand5", 102, kApGraph12),
+    AP_BAND("QRStringsBand6", 122, kApGraphs12),
+    AP_BAND("QRStringsBand21", 26, kApCognition12),
+    AP_BAND("QRStringsBand22", 44, kApMood12),
+    AP_BAND("QRStringsBand23", 26, kApRelative12),
+    AP_BAND("QRStringsBand24", 190, kApAdvice12),
+    AP_BAND("QRStringsBand41", 1136, kApPage14),
+};
+#undef AP_BAND
+
+void noticeAddAppraisal(Form& f)
+{
+    for (const apBand& b : kApBands) {
+        Band& band = f.band(QLatin1String(b.band));
+        report::placeAll(band, b.begin, b.end);
+        band.height = b.height;
     }
-    {
-        Band& b3 = band("QRStringsBand3");
-        noticeFlow p = place(b3);
-        noticeHeading(p, "ql_head" + page + "3", QStringLiteral("질환별 건강 위험도"));
-        p.label("ql_note" + page + "3", kNoticeWidth - 4,
-                QStringLiteral("\"혈관성 치매란 중풍으로 인해 생기는 치매의 종류를 말하며 아래의 위험도는 노인이 되었을 때의 위험을 의미합니다.\""))
-            .setWrap();
-        apDiseaseRows(p, page + "7", "ql_patnm" + page + "71",
-                      diseases + QStringList{"ql_tit" + page + "71", "ql_tit" + page + "72"},
-                      apSuffixRange("ql_hra" + page + "70", 1, 5), apSuffixRange("ql_dantx" + y, 1, 5));
-        finish(b3, p);
-    }
-    {
-        Band& b4 = band("QRStringsBand4");
-        noticeFlow p = place(b4);
-        noticeHeading(p, "ql_head" + page + "4", QStringLiteral("건강위험요인 알아보기"));
-        if (p12) {
-            p.y -= 18;
-            p.x = 300;
-            p.text(QStringLiteral("ql_patnm122_cap"), QStringLiteral("수진자 :"));
-            p.label(QStringLiteral("ql_patnm122"), 100);
-        }
-        apSignalTable(p, page);
-        apImprovable(p, page);
-        if (!p12) {
-            p.newRow();
-            p.label(QStringLiteral("ql_patnm1472"), 100);
-        }
-        finish(b4, p);
-    }
-    if (p12) {
-        Band& b5 = band("QRStringsBand5");
-        noticeFlow p = place(b5);
-        apGraphs(p, page, {QStringLiteral("ql_grap1")}, {QStringLiteral("심뇌혈관질환")}, QStringLiteral("ql_titl3"));
-        finish(b5, p);
-    }
-    {
-        Band& b6 = band("QRStringsBand6");
-        noticeFlow p = place(b6);
-        apGraphs(p, page, {"ql_grap" + y + "1", "ql_grap" + y + "2"},
-                 {QStringLiteral("심뇌혈관질환"), QStringLiteral("암")}, "ql_titl" + y + "3");
-        finish(b6, p);
-    }
-    if (p12) {
-        Band& b21 = band("QRStringsBand21");
-        noticeFlow p21 = place(b21);
-        p21.text(QStringLiteral("ql_que071_q"), QStringLiteral("○ 인지기능"));
-        p21.box(QStringLiteral("ql_que071"), QStringLiteral("특이소견 없음"));
-        p21.box(QStringLiteral("ql_que072"), QStringLiteral("2차 건강검진에서 추가적인 설문과 상담 필요"));
-        finish(b21, p21);
-        Band& b22 = band("QRStringsBand22");
-        noticeFlow p22 = place(b22);
-        p22.label(QStringLiteral("ql_patnm123"), 80).setAlign(Align::Right);
-        p22.text(QStringLiteral("ql_patnm123_cap"), QStringLiteral("님의 최근 기분 상태"));
-        p22.newRow();
-        p22.left = p22.x = 20;
-        p22.box(QStringLiteral("ql_que073"), QStringLiteral("특이소견 없음"));
-        p22.box(QStringLiteral("ql_que074"), QStringLiteral("2차 건강검진에서 추가적인 설문과 상담 필요"));
-        finish(b22, p22);
-        Band& b23 = band("QRStringsBand23");
-        noticeFlow p23 = place(b23);
-        p23.text(QStringLiteral("ql_patnm1273_q"), QStringLiteral("※"));
-        p23.label(QStringLiteral("ql_patnm1273"), 60);
-        p23.text(QStringLiteral("ql_patnm1273_cap"),
-                 QStringLiteral("님의 위험도는 같은 성별과 연령의 평균 위험도를 1로 볼 때의 상대 위험도입니다."));
-        finish(b23, p23);
-        Band& b24 = band("QRStringsBand24");
-        noticeFlow p24 = place(b24);
-        apRecommendation(p24, page);
-        finish(b24, p24);
-    } else {
-        noticeFlow p = place(first);
-        p.label(QStringLiteral("ql_patnm1473"), 80).setAlign(Align::Right);
-        p.text(QStringLiteral("ql_patnm1473_cap"), QStringLiteral("님의 노인기능 평가"));
-        const QList<QPair<const char*, QStringList>> questions = {
-            {"○ 인지기능", {"ql_que143", "특이소견 없음", "ql_que144", "2차 건강검진에서 추가적인 설문과 상담 필요"}},
-            {"○ 최근 기분 상태", {"ql_que141", "특이소견 없음", "ql_que142", "2차 건강검진에서 추가적인 설문과 상담 필요"}},
-            {"○ 독감예방접종", {"ql_que1411", "예", "ql_que1412", "아니오"}},
-            {"○ 낙상위험 (낙상경험여부)", {"ql_que1421", "예", "ql_que1422", "아니오"}},
-            {"○ 배뇨장애의심", {"ql_que1431", "예", "ql_que1432", "아니오"}},
-            {"○ 골다공증 위험(여성)", {"ql_que1441", "예", "ql_que1442", "아니오"}},
-            {"○ 일상생활수행능력", {"ql_que1451", "정상", "ql_que1452", "경증", "ql_que1453", "중등증", "ql_que1454", "최중증"}},
-            {"○ 시    력 :", {"ql_que1461", "정상", "ql_que1462", "시력저하"}},
-            {"○ 청    력 :", {"ql_que1471", "정상", "ql_que1472", "청력저하"}},
-            {"○ 기능검사 :", {"ql_que1481", "정상", "ql_que1482", "경증", "ql_que1483", "중증"}}};
-        for (const auto& [question, boxes] : questions) {
-            p.newRow();
-            p.label(boxes[0] + "_q", 180, QString::fromUtf8(question));
-            p.left = 184;
-            for (int i = 0; i < boxes.size(); i += 2)
-                p.box(boxes[i], boxes[i + 1]);
-            p.left = 0;
-        }
-        apRecommendation(p, page);
-        f.memo("qm_remak" + page).setEnabled(false);  // the advice lines print on QuickRep12
-        first.height = p.y + 22;
-    }
+    f.memo(QStringLiteral("qm_remak14")).setEnabled(false);  // the advice lines print on QuickRep12
 }
 
 }  // namespace
@@ -981,8 +1175,7 @@ void AddNoticeElements(Form& f, Layout layout)
         noticeAddColumn(f, c, layout);
     noticeAddMailing(f);
     noticeAddFirstRoundTable(f);
-    noticeAddAppraisal(f, QStringLiteral("12"));
-    noticeAddAppraisal(f, QStringLiteral("14"));
+    noticeAddAppraisal(f);
     noticeAddSecondRound(f);
     noticeAddLifeSecondRound(f);
 }

@@ -41,6 +41,10 @@ void placeAll(Band& band, const Place* begin, const Place* end, const PlaceOptio
                 l.setWrap();
             if (p->flags & Place::Stretch)
                 l.setStretch();
+            if (p->flags & Place::Fixed)
+                l.setAutoSize(false);
+            if (p->fill)
+                l.setFill(QColor::fromRgba(p->fill));
             break;
         }
         case Place::HLine:

@@ -3,6 +3,7 @@
 // the one builder that adds them: a form reads as its layout.
 #include "platform/report/Form.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QString>
 #include <initializer_list>
@@ -12,7 +13,7 @@ namespace report {
 
 struct Place {
     enum Kind : char { Label, Memo, Image, Barcode, HLine, Box, DateTime };
-    enum Flag : unsigned char { Wrap = 1, Stretch = 2, Dotted = 4 };
+    enum Flag : unsigned char { Wrap = 1, Stretch = 2, Dotted = 4, Fixed = 8 };
     const char* name;
     double x, y, w, h;  // in the band's unit
     Kind kind = Label;
@@ -22,7 +23,8 @@ struct Place {
     std::optional<Align> align{};  // else the element's own
     double points = 0;            // a barcode's text size
     double pen = 0;               // a line's or box's pen width
-    unsigned char flags = 0;      // Wrap, Stretch (labels), Dotted (lines and boxes)
+    unsigned char flags = 0;      // Wrap, Stretch, Fixed (a label's width kept), Dotted (lines and boxes)
+    QRgb fill = 0;                // a label's fill, 0: none
 };
 
 struct PlaceOptions {
