@@ -327,39 +327,6 @@ void noticeAddColumn(Form& f, const NoticeColumn& c, Layout layout)
     b.height = std::max(b.height, p.y + 24);
 }
 
-void noticeAddFirstRoundTable(Form& f)
-{
-    Band& b = f.band(QStringLiteral("QRBand17"));
-    noticeFlow p{b, 60};
-    for (const char* n : {"ql_patno9", "ql_patnm9", "ql_resno9", "ql_cstnm9", "ql_dptnm9", "ql_orddt9", "ql_zipcd9",
-                          "ql_addr91", "ql_addr92", "ql_cstnm91", "ql_dptnm91"})
-        p.label(QLatin1String(n), 170);
-    p.newRow();
-    p.box(QStringLiteral("ql_exmtp1"), QStringLiteral("내원"));
-    p.box(QStringLiteral("ql_exmtp2"), QStringLiteral("출장"));
-    p.newRow();
-    const QStringList grades = noticeGradeSuffixes(Layout::Current), captions = noticeGradeCaptions(Layout::Current);
-    for (int i = 0; i < grades.size(); ++i)
-        p.box("ql_jugt9" + grades[i], captions[i]);
-    p.memo(QStringLiteral("qm_jugt91"), 400);
-    p.label(QStringLiteral("ql_memt01"), kNoticeWidth);
-    p.label(QStringLiteral("ql_memt02"), kNoticeWidth);
-    p.newRow();
-    for (const char* n : {"ql_jugdt9", "ql_licen9", "ql_docto9", "ql_prndt9", "ql_hosnm9", "ql_hosno9"})
-        p.label(QLatin1String(n), 200);
-    b.addImage(QStringLiteral("QRImage15"), {kNoticeWidth - 40, p.y, 30, 30}).setStretch();
-}
-
-void noticeAddMailing(Form& f)
-{
-    Band& b = f.band(QStringLiteral("QRBand7"));
-    noticeFlow p{b, 60};
-    for (const char* n : {"ql_hosnme", "ql_haddrs", "ql_htelno", "ql_hzipcd"})
-        p.label(QLatin1String(n), 340);
-    p.newRow(20);
-    for (const char* n : {"ql_zipcd2", "ql_addr21", "ql_addr22", "ql_cstnm2", "ql_dptnm2", "ql_patnm21"})
-        p.label(QLatin1String(n), 340);
-}
 
 // Appraisal page "12" or "14".
 QStringList apSuffixRange(const QString& prefix, int from, int to)
@@ -370,259 +337,12 @@ QStringList apSuffixRange(const QString& prefix, int from, int to)
     return out;
 }
 
-// ---- Second-round notices ----
-
-// One of the diabetes and hypertension blocks: heading box with the measured value,
-// then the test result, plan and judgement rows. `judgeCaptions` names the captions
-// of the judgement boxes where the print sets them (empty: the box's name + "_cap").
-struct srDisease {
-    QString head, headText, valueText, value, unit;
-    QStringList test, testTexts, plan, judge, judgeCaptions, judgeWidest;
-};
-
-void srDiseaseBlock(noticeFlow& p, const srDisease& d)
-{
-    static const QStringList plans = {QStringLiteral("다음 건강검진 시 확인"),
-                                      QStringLiteral("운동과 식이 조절하며 2~3개월 후 재검"), QStringLiteral("약물 치료 필요")};
-    p.newRow(4);
-    p.box(d.head, d.headText);
-    p.x = 160;
-    p.text(d.value + "_cap", d.valueText);
-    p.label(d.value, 90);
-    p.text(d.value + "_unit", d.unit);
-    auto row = [&](const QString& lead, const QString& text, const QStringList& boxes, const QStringList& captions,
-                   const QStringList& names, const QStringList& widest) {
-        p.newRow();
-        p.x = 20;
-        p.label(d.head + lead, 84, text);
-        p.left = p.x = 110;
-        for (int i = 0; i < boxes.size(); ++i)
-            p.box(boxes[i], captions[i], names.value(i), widest.value(i));
-        p.left = 0;
-    };
-    row(QStringLiteral("_t"), QStringLiteral("검사결과"), d.test, d.testTexts, {}, {});
-    row(QStringLiteral("_p"), QStringLiteral("관리계획"), d.plan, plans, {}, {});
-    row(QStringLiteral("_j"), QStringLiteral("판    정"), d.judge, d.testTexts + QStringList{QStringLiteral("기왕력자")},
-        d.judgeCaptions, d.judgeWidest);
-}
-
-QList<srDisease> srDiseases(bool life)
-{
-    const QStringList glucose = {QStringLiteral("정상"), QStringLiteral("공복혈당장애"), QStringLiteral("당뇨병")};
-    const QStringList pressure = {QStringLiteral("정상"), QStringLiteral("고혈압 전단계"), QStringLiteral("고혈압")};
-    if (!life)
-        return {{"ql_blotp10", "당뇨병", "공복혈당", "ql_blovl10", "mg/dL", apSuffixRange("ql_blotp1", 1, 3), glucose,
-                 apSuffixRange("ql_blotp2", 1, 3), apSuffixRange("ql_jugbl1", 1, 4), {}, {}},
-                {"ql_pultp10", "고혈압", "혈압", "ql_pulvl10", "mmHg", apSuffixRange("ql_pultp1", 1, 3), pressure,
-                 apSuffixRange("ql_pultp2", 1, 3), apSuffixRange("ql_jugpu1", 1, 4), {}, {}}};
-    // Before 2010 the print widens the third judgement caption and shows the history box.
-    return {{"ql_blot130", "당뇨병", "공복혈당", "ql_blovl13", "mg/dL", apSuffixRange("ql_blot13", 1, 3), glucose,
-             apSuffixRange("ql_bloc13", 1, 3), apSuffixRange("ql_jugb13", 1, 4),
-             {{}, {}, "ql_jugb1331", "ql_jugb1341"}, {{}, {}, "당뇨병(          )"}},
-            {"ql_pult130", "고혈압", "혈압", "ql_pulvl13", "mmHg", apSuffixRange("ql_pult13", 1, 3), pressure,
-             apSuffixRange("ql_pulc13", 1, 3), apSuffixRange("ql_jugp13", 1, 4),
-             {{}, {}, "ql_jugp1331", "ql_jugp1341"}, {{}, {}, "고혈압(          )"}}};
-}
-
-// A screening row: its title in the left column (two lines where given), the boxes after it.
-void srScreeningRow(noticeFlow& p, const QString& name, const QString& title, const QString& title2,
-                    const QList<QPair<QString, QString>>& boxes)
-{
-    p.newRow(4);
-    const double top = p.y;
-    p.x = 20;
-    p.label(name + "_q", 130, title);
-    p.left = p.x = 154;
-    for (const auto& [box, text] : boxes)
-        p.box(box, text);
-    p.left = 0;
-    if (!title2.isEmpty()) {
-        const double y = p.y;
-        p.band.addLabel(name + "_q2", {20, top + p.rowHeight + 1, 130, p.rowHeight}, title2, p.font);
-        p.y = std::max(y, top + p.rowHeight + 1);
-    }
-}
-
-// Judgement date, doctor, stamp, notice date and institution, with their captions.
-void srSignature(noticeFlow& p, const QString& s, const QString& stamp)
-{
-    using S = noticeStep;
-    noticeRun(p,
-              {{S::Row, nullptr, nullptr, 8},
-               {S::Text, "ql_jugdt", "판정일 :"},
-               {S::Field, "ql_jugdt", nullptr, 130},
-               {S::Text, "ql_licen", "면허번호 :"},
-               {S::Field, "ql_licen", nullptr, 110},
-               {S::Text, "ql_docto", "판정의사 :"},
-               {S::Field, "ql_docto", nullptr, 100}},
-              s);
-    p.band.addImage(stamp, {kNoticeWidth - 40, p.y - 8, 30, 30}).setStretch();
-    noticeRun(p,
-              {{S::Row, nullptr, nullptr, 6},
-               {S::Text, "ql_prndt", "통보일 :"},
-               {S::Field, "ql_prndt", nullptr, 130},
-               {S::Text, "ql_hosnm", "검진기관 :"},
-               {S::Field, "ql_hosnm", nullptr, 200},
-               {S::Text, "ql_hosno", "요양기관기호 :"},
-               {S::Field, "ql_hosno", nullptr, 90}},
-              s);
-}
-
-void noticeAddSecondRound(Form& f)
-{
-    Band& b = f.band(QStringLiteral("QRStringsBand12"));
-    noticeFlow p{b, 0};
-    noticeHeading(p, QStringLiteral("ql_head10"), QStringLiteral("◎ 2차 검진 결과"));
-    for (const srDisease& d : srDiseases(false))
-        srDiseaseBlock(p, d);
-    srScreeningRow(p, QStringLiteral("ql_undtp10"), QStringLiteral("인지기능장애"), QStringLiteral("(만 70세와 74세)"),
-                   {{QStringLiteral("ql_undtp11"), QStringLiteral("특이소견 없음")},
-                    {QStringLiteral("ql_undtp12"), QStringLiteral("인지기능저하(정신과 또는 신경과에서 추가적인 진찰과 상담 필요)")}});
-    p.newRow(8);
-    noticeHeading(p, QStringLiteral("ql_head10j"), QStringLiteral("◎ 판정 소견"));
-    b.addMemo(QStringLiteral("qm_jugtx10"), {0, p.y, kNoticeWidth, 330}, kNoticeSmall);
-    p.y += 330;
-    srSignature(p, QStringLiteral("10"), QStringLiteral("QRImage17"));
-    b.height = p.y + 24;
-}
-
-// The five topics of the lifestyle assessment: evaluation boxes, then the
-// prescription lines (lead text, boxes; a label name after a box is its free text).
-struct srLine {
-    const char* lead;
-    QList<QPair<const char*, const char*>> boxes;
-};
-struct srTopic {
-    const char* name;
-    const char* score;
-    const char* unit;
-    QList<QPair<const char*, const char*>> evaluation;
-    QList<srLine> lines;
-};
-
-const QList<srTopic>& srTopics()
-{
-    static const QList<srTopic> topics = {
-        {"흡연", "ql_valu01", "점",
-         {{"ql_jug1311", "낮음"}, {"ql_jug1312", "중간 정도"}, {"ql_jug1313", "높음"}},
-         {{"처방", {{"ql_ord1311", "상담 및 교육"}, {"ql_ord1312", "니코틴 대체 요법(껌, 패치, 사탕 등)"},
-                    {"ql_ord1313", "연계(금연 클리닉 또는 금연 콜센터)"}}}}},
-        {"음주", "ql_valu02", "점",
-         {{"ql_jug1321", "적정 음주"}, {"ql_jug1322", "위험 음주"}, {"ql_jug1323", "고위험 음주(알코올 남용, 알코올 의존)"}},
-         {{"처방", {{"ql_ord1321", "상담 및 교육"}, {"ql_ord1322", "약물 치료"}, {"ql_ord1323", "연계(금주 단체, 금주 클리닉)"}}}}},
-        {"운동", "ql_valu03", "점",
-         {{"ql_jug1331", "부족"}, {"ql_jug1332", "기본"}, {"ql_jug1333", "충분"}},
-         {{"종류", {{"ql_ord1331", "빠르게 걷기"}, {"ql_ord1332", "수영"}, {"ql_ord1333", "등산"}, {"ql_ord1334", "에어로빅"},
-                    {"ql_ord1335", "스트레칭"}, {"ql_ord1336", "근력 운동"}, {"ql_ord1337", "기타"}, {"ql_ord13370", nullptr},
-                    {"ql_ord1338", "연계"}}},
-          {"시간", {{"ql_ort1331", "10분"}, {"ql_ort1332", "15~30분"}, {"ql_ort1333", "30분 이상"}, {"ql_ort1334", "기타"},
-                    {"ql_ort13340", nullptr}}},
-          {"빈도", {{"ql_orf1331", "주 1-2회"}, {"ql_orf1332", "주3-4회"}, {"ql_orf1333", "주5회 이상"}}}}},
-        {"영양", "ql_valu04", "점",
-         {{"ql_jug1341", "나쁨"}, {"ql_jug1342", "보통"}, {"ql_jug1343", "양호"}},
-         {{"처방", {{"ql_ord1341", "더 드십시오"}, {"ql_ord13411", "유제품"}, {"ql_ord13412", "단백질류"},
-                    {"ql_ord13413", "야채와 과일"}}},
-          {"", {{"ql_ord1342", "줄이십시오"}, {"ql_ord13421", "지방"}, {"ql_ord13422", "단순당"}, {"ql_ord13423", "염분(소금)"}}},
-          {"", {{"ql_ord1343", "올바른 식사습관"}, {"ql_ord13431", "아침 식사 거르지 않기"}, {"ql_ord13432", "골고루 먹기"}}},
-          {"", {{"ql_ord1344", "연      계      (영양 교실)"}}}}},
-        {"비만", "ql_valu05", "kg/㎡",
-         {{"ql_jug1351", "저체중"}, {"ql_jug1352", "정상체중"}, {"ql_jug1353", "비만"}, {"ql_jug1354", "고도비만"},
-          {"ql_jug1355", "복부비만"}},
-         {{"처방", {{"ql_ord1351", "식사량을 줄이십시오"}, {"ql_ord1352", "간식과 야식을 줄이십시오"},
-                    {"ql_ord1353", "음주양과 횟수를 줄이십시오"}, {"ql_ord1354", "외식이나 패스트푸드를 줄이십시오"},
-                    {"ql_ord1355", "운동 처방을 참고하십시오"}, {"ql_ord1357", "기타"}, {"ql_ord13570", nullptr},
-                    {"ql_ord1356", "연계(비만 클리닉)"}}}}},
-    };
-    return topics;
-}
-
-void noticeAddLifeSecondRound(Form& f)
-{
-    Band& b7 = f.band(QStringLiteral("QRStringsBand7"));
-    noticeFlow p{b7, 34};
-    p.text(QStringLiteral("qm_jugtx13_cap"), QStringLiteral("1차 검진 결과 요약"));
-    p.newRow();
-    b7.addMemo(QStringLiteral("qm_jugtx13"), {0, p.y, kNoticeWidth, 56}, kNoticeSmall);
-    p.y += 56;
-    noticeHeading(p, QStringLiteral("ql_head13"), QStringLiteral("생활습관평가 결과"));
-    const double evaluation = 150, boxes = 196, kFreeText = 110;
-    int t = 0;
-    for (const srTopic& topic : srTopics()) {
-        ++t;
-        p.newRow(t == 1 ? 0 : 4);
-        if (t > 1)
-            b7.addHLine(QStringLiteral("ql_top13%1_line").arg(t), {0, p.y - 3, kNoticeWidth, 0}).setPen(0, true);
-        p.label(QStringLiteral("ql_top13%1_cap").arg(t), 50, QString::fromUtf8(topic.name));
-        const QString score = QLatin1String(topic.score);
-        b7.addLabel(score, {54, p.y, 44, p.rowHeight}, QString(), p.font).setAlign(Align::Right);
-        p.x = 100;
-        p.text(score + "_cap", QString::fromUtf8(topic.unit));
-        p.x = evaluation;
-        p.label(QStringLiteral("ql_eva13%1_cap").arg(t), 42, QStringLiteral("평가"));
-        p.left = p.x = boxes;
-        for (const auto& [box, text] : topic.evaluation)
-            p.box(QLatin1String(box), QString::fromUtf8(text));
-        for (const srLine& line : topic.lines) {
-            p.left = 0;
-            p.newRow();
-            p.x = evaluation;
-            if (*line.lead)
-                p.label(QLatin1String(line.boxes.first().first) + "_lead", 42, QString::fromUtf8(line.lead));
-            p.left = p.x = boxes;
-            for (int i = 0; i < line.boxes.size(); ++i) {
-                const auto& [box, text] = line.boxes[i];
-                if (!text) {
-                    p.label(QLatin1String(box), kFreeText).setFont(kNoticeSmall);  // the free text beside "기타"
-                    continue;
-                }
-                const QString caption = QString::fromUtf8(text);
-                if (i + 1 < line.boxes.size() && !line.boxes[i + 1].second)  // keep the box with its free text
-                    p.wrapFor(14 + 1 + noticeTextWidth(caption, p.font) + 4 + kFreeText);
-                p.box(QLatin1String(box), caption);
-            }
-        }
-        p.left = 0;
-    }
-    for (const srDisease& d : srDiseases(true))
-        srDiseaseBlock(p, d);
-    b7.height = p.y + 24;
-
-    Band& b8 = f.band(QStringLiteral("QRStringsBand8"));
-    b8.addImage(QStringLiteral("QRImage20"), {0, 0, 107, 50}).setStretch();
-    noticeFlow q{b8, 60};
-    for (const auto& [label, caption, w] : {std::tuple{"ql_patno132", "수진번호", 90}, std::tuple{"ql_patnm132", "성명", 80},
-                                            std::tuple{"ql_resno132", "주민등록번호", 120},
-                                            std::tuple{"ql_orddt132", "검진일자", 80}}) {
-        q.text(QLatin1String(label) + QStringLiteral("_cap"), QString::fromUtf8(caption));
-        q.label(QLatin1String(label), w);
-    }
-    q.newRow(6);
-    noticeHeading(q, QStringLiteral("ql_head132"), QStringLiteral("정신건강 검사 결과"));
-    const QString normal = QStringLiteral("특이소견 없음"), border = QStringLiteral("경계상태"),
-                  depressed = QStringLiteral("우울증 의심(정신과에서 추가적인 진찰과 상담 필요)");
-    srScreeningRow(q, QStringLiteral("ql_bra1310"), QStringLiteral("우울증(만 40세)"), {},
-                   {{QStringLiteral("ql_bra1311"), normal}, {QStringLiteral("ql_bra1312"), border},
-                    {QStringLiteral("ql_bra1313"), depressed}});
-    srScreeningRow(q, QStringLiteral("ql_bra1320"), QStringLiteral("우울증(만 66세)"), {},
-                   {{QStringLiteral("ql_bra1321"), normal}, {QStringLiteral("ql_bra1322"), border},
-                    {QStringLiteral("ql_bra1323"), depressed}});
-    srScreeningRow(q, QStringLiteral("ql_bra1330"), QStringLiteral("인지기능장애"), QStringLiteral("(만 66세)"),
-                   {{QStringLiteral("ql_bra1331"), normal},
-                    {QStringLiteral("ql_bra1332"), QStringLiteral("인지기능저하(정신과 또는 신경과에서 추가적인 진찰과 상담 필요)")}});
-    q.newRow(8);
-    noticeHeading(q, QStringLiteral("qm_jugtx132_cap"), QStringLiteral("종합 권고사항"));
-    b8.addMemo(QStringLiteral("qm_jugtx132"), {0, q.y, kNoticeWidth, 300}, kNoticeSmall);
-    q.y += 300;
-    srSignature(q, QStringLiteral("132"), QStringLiteral("QRImage21"));
-    b8.height = q.y + 24;
-}
-
 using report::Place;
-constexpr Place::Kind Mem = Place::Memo, Rule = Place::HLine;
+constexpr Place::Kind Mem = Place::Memo, Img = Place::Image, Rule = Place::HLine;
 constexpr Place::Kind Lbl = Place::Label;
 constexpr Align Mid = Align::Center;
 
-// The appraisal pages in pixels of the band: the examinee line under the title,
+// The bands laid out once, in pixels of the band. The appraisal pages: the examinee line under the title,
 // the disease risks with a bar each, the signal table of the factors with its
 // three lights, the factor graphs, the mood and cognition boxes and the advice.
 // Page "12" gives each block a band of its own; page "14" holds them all in its
@@ -1044,35 +764,441 @@ const Place kApPage14[] = {
     {"qm_remak14", 0, 1004, 718, 110, Mem, 0, nullptr, &kNoticeSmall},
 };
 
-struct apBand {
+// QuickRep2's cover, QRBand7: the institution and the mailing address.
+const Place kNoticeMailing[] = {
+    {"ql_hosnme", 0, 60, 340, 16},
+    {"ql_haddrs", 344, 60, 340, 16},
+    {"ql_htelno", 0, 78, 340, 16},
+    {"ql_hzipcd", 344, 78, 340, 16},
+    {"ql_zipcd2", 0, 116, 340, 16},
+    {"ql_addr21", 344, 116, 340, 16},
+    {"ql_addr22", 0, 134, 340, 16},
+    {"ql_cstnm2", 344, 134, 340, 16},
+    {"ql_dptnm2", 0, 152, 340, 16},
+    {"ql_patnm21", 344, 152, 340, 16},
+};
+
+// The first-round table page, QRBand17, after its own heading.
+const Place kNoticeFirstRound[] = {
+    {"ql_patno9", 0, 60, 170, 16},
+    {"ql_patnm9", 174, 60, 170, 16},
+    {"ql_resno9", 348, 60, 170, 16},
+    {"ql_cstnm9", 522, 60, 170, 16},
+    {"ql_dptnm9", 0, 78, 170, 16},
+    {"ql_orddt9", 174, 78, 170, 16},
+    {"ql_zipcd9", 348, 78, 170, 16},
+    {"ql_addr91", 522, 78, 170, 16},
+    {"ql_addr92", 0, 96, 170, 16},
+    {"ql_cstnm91", 174, 96, 170, 16},
+    {"ql_dptnm91", 348, 96, 170, 16},
+    {"ql_exmtp1", 0, 114, 14, 16, Lbl, 0, "□"},
+    {"ql_exmtp1_cap", 15, 114, 28, 16, Lbl, 0, "내원"},
+    {"ql_exmtp2", 51, 114, 14, 16, Lbl, 0, "□"},
+    {"ql_exmtp2_cap", 66, 114, 28, 16, Lbl, 0, "출장"},
+    {"ql_jugt9a", 0, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9a_cap", 15, 132, 34, 16, Lbl, 0, "정상A"},
+    {"ql_jugt9b", 57, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9b_cap", 72, 132, 34, 16, Lbl, 0, "정상B"},
+    {"ql_jugt9c", 114, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9c_cap", 129, 132, 76, 16, Lbl, 0, "일반질환의심"},
+    {"ql_jugt9r", 213, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9r_cap", 228, 132, 256, 16, Lbl, 0, "고혈압 또는 당뇨병 질환의심(2차검진대상자)"},
+    {"ql_jugt9d1", 492, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9d1_cap", 507, 132, 64, 16, Lbl, 0, "직업병(D1)"},
+    {"ql_jugt9d2", 579, 132, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9d2_cap", 594, 132, 76, 16, Lbl, 0, "일반질병(D2)"},
+    {"ql_jugt9d3", 0, 150, 14, 16, Lbl, 0, "□"},
+    {"ql_jugt9d3_cap", 15, 150, 52, 16, Lbl, 0, "유질환자"},
+    {"qm_jugt91", 0, 168, 718, 400, Mem, 0, nullptr, &kNoticeSmall},
+    {"ql_memt01", 0, 570, 718, 16},
+    {"ql_memt02", 0, 588, 718, 16},
+    {"ql_jugdt9", 0, 606, 200, 16},
+    {"ql_licen9", 204, 606, 200, 16},
+    {"ql_docto9", 408, 606, 200, 16},
+    {"ql_prndt9", 0, 624, 200, 16},
+    {"ql_hosnm9", 204, 624, 200, 16},
+    {"ql_hosno9", 408, 624, 200, 16},
+    {"QRImage15", 678, 624, 30, 30, Img},
+};
+
+// The second-round notice: the diabetes and hypertension blocks, the cognition row, the judgement and the signature.
+const Place kNoticeSecondRound[] = {
+    {"ql_head10", 0, 0, 118, 16, Lbl, 0, "◎ 2차 검진 결과", &kNoticeHeading},
+    {"ql_blotp10", 0, 40, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp10_cap", 15, 40, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_blovl10_cap", 160, 40, 52, 16, Lbl, 0, "공복혈당"},
+    {"ql_blovl10", 216, 40, 90, 16},
+    {"ql_blovl10_unit", 310, 40, 34, 16, Lbl, 0, "mg/dL"},
+    {"ql_blotp10_t", 20, 58, 84, 16, Lbl, 0, "검사결과"},
+    {"ql_blotp11", 110, 58, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp11_cap", 125, 58, 28, 16, Lbl, 0, "정상"},
+    {"ql_blotp12", 161, 58, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp12_cap", 176, 58, 76, 16, Lbl, 0, "공복혈당장애"},
+    {"ql_blotp13", 260, 58, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp13_cap", 275, 58, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_blotp10_p", 20, 76, 84, 16, Lbl, 0, "관리계획"},
+    {"ql_blotp21", 110, 76, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp21_cap", 125, 76, 130, 16, Lbl, 0, "다음 건강검진 시 확인"},
+    {"ql_blotp22", 263, 76, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp22_cap", 278, 76, 220, 16, Lbl, 0, "운동과 식이 조절하며 2~3개월 후 재검"},
+    {"ql_blotp23", 506, 76, 14, 16, Lbl, 0, "□"},
+    {"ql_blotp23_cap", 521, 76, 88, 16, Lbl, 0, "약물 치료 필요"},
+    {"ql_blotp10_j", 20, 94, 84, 16, Lbl, 0, "판    정"},
+    {"ql_jugbl11", 110, 94, 14, 16, Lbl, 0, "□"},
+    {"ql_jugbl11_cap", 125, 94, 28, 16, Lbl, 0, "정상"},
+    {"ql_jugbl12", 161, 94, 14, 16, Lbl, 0, "□"},
+    {"ql_jugbl12_cap", 176, 94, 76, 16, Lbl, 0, "공복혈당장애"},
+    {"ql_jugbl13", 260, 94, 14, 16, Lbl, 0, "□"},
+    {"ql_jugbl13_cap", 275, 94, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_jugbl14", 323, 94, 14, 16, Lbl, 0, "□"},
+    {"ql_jugbl14_cap", 338, 94, 52, 16, Lbl, 0, "기왕력자"},
+    {"ql_pultp10", 0, 116, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp10_cap", 15, 116, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_pulvl10_cap", 160, 116, 28, 16, Lbl, 0, "혈압"},
+    {"ql_pulvl10", 192, 116, 90, 16},
+    {"ql_pulvl10_unit", 286, 116, 28, 16, Lbl, 0, "mmHg"},
+    {"ql_pultp10_t", 20, 134, 84, 16, Lbl, 0, "검사결과"},
+    {"ql_pultp11", 110, 134, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp11_cap", 125, 134, 28, 16, Lbl, 0, "정상"},
+    {"ql_pultp12", 161, 134, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp12_cap", 176, 134, 82, 16, Lbl, 0, "고혈압 전단계"},
+    {"ql_pultp13", 266, 134, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp13_cap", 281, 134, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_pultp10_p", 20, 152, 84, 16, Lbl, 0, "관리계획"},
+    {"ql_pultp21", 110, 152, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp21_cap", 125, 152, 130, 16, Lbl, 0, "다음 건강검진 시 확인"},
+    {"ql_pultp22", 263, 152, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp22_cap", 278, 152, 220, 16, Lbl, 0, "운동과 식이 조절하며 2~3개월 후 재검"},
+    {"ql_pultp23", 506, 152, 14, 16, Lbl, 0, "□"},
+    {"ql_pultp23_cap", 521, 152, 88, 16, Lbl, 0, "약물 치료 필요"},
+    {"ql_pultp10_j", 20, 170, 84, 16, Lbl, 0, "판    정"},
+    {"ql_jugpu11", 110, 170, 14, 16, Lbl, 0, "□"},
+    {"ql_jugpu11_cap", 125, 170, 28, 16, Lbl, 0, "정상"},
+    {"ql_jugpu12", 161, 170, 14, 16, Lbl, 0, "□"},
+    {"ql_jugpu12_cap", 176, 170, 82, 16, Lbl, 0, "고혈압 전단계"},
+    {"ql_jugpu13", 266, 170, 14, 16, Lbl, 0, "□"},
+    {"ql_jugpu13_cap", 281, 170, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_jugpu14", 329, 170, 14, 16, Lbl, 0, "□"},
+    {"ql_jugpu14_cap", 344, 170, 52, 16, Lbl, 0, "기왕력자"},
+    {"ql_undtp10_q", 20, 192, 130, 16, Lbl, 0, "인지기능장애"},
+    {"ql_undtp11", 154, 192, 14, 16, Lbl, 0, "□"},
+    {"ql_undtp11_cap", 169, 192, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_undtp12", 259, 192, 14, 16, Lbl, 0, "□"},
+    {"ql_undtp12_cap", 274, 192, 376, 16, Lbl, 0, "인지기능저하(정신과 또는 신경과에서 추가적인 진찰과 상담 필요)"},
+    {"ql_undtp10_q2", 20, 209, 130, 16, Lbl, 0, "(만 70세와 74세)"},
+    {"ql_head10j", 0, 235, 89, 16, Lbl, 0, "◎ 판정 소견", &kNoticeHeading},
+    {"qm_jugtx10", 0, 253, 718, 330, Mem, 0, nullptr, &kNoticeSmall},
+    {"ql_jugdt10_cap", 0, 609, 52, 16, Lbl, 0, "판정일 :"},
+    {"ql_jugdt10", 56, 609, 130, 16},
+    {"ql_licen10_cap", 190, 609, 64, 16, Lbl, 0, "면허번호 :"},
+    {"ql_licen10", 258, 609, 110, 16},
+    {"ql_docto10_cap", 372, 609, 64, 16, Lbl, 0, "판정의사 :"},
+    {"ql_docto10", 440, 609, 100, 16},
+    {"QRImage17", 678, 601, 30, 30, Img},
+    {"ql_prndt10_cap", 0, 633, 52, 16, Lbl, 0, "통보일 :"},
+    {"ql_prndt10", 56, 633, 130, 16},
+    {"ql_hosnm10_cap", 190, 633, 64, 16, Lbl, 0, "검진기관 :"},
+    {"ql_hosnm10", 258, 633, 200, 16},
+    {"ql_hosno10_cap", 462, 633, 88, 16, Lbl, 0, "요양기관기호 :"},
+    {"ql_hosno10", 554, 633, 90, 16},
+};
+
+// The life-transition second round: the first-round summary, the five lifestyle topics with their evaluation and prescription boxes, and the two disease blocks.
+const Place kNoticeLifeSecondRound[] = {
+    {"qm_jugtx13_cap", 0, 34, 112, 16, Lbl, 0, "1차 검진 결과 요약"},
+    {"qm_jugtx13", 0, 52, 718, 56, Mem, 0, nullptr, &kNoticeSmall},
+    {"ql_head13", 0, 108, 125, 16, Lbl, 0, "생활습관평가 결과", &kNoticeHeading},
+    {"ql_top131_cap", 0, 144, 50, 16, Lbl, 0, "흡연"},
+    {"ql_valu01", 54, 144, 44, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_valu01_cap", 100, 144, 16, 16, Lbl, 0, "점"},
+    {"ql_eva131_cap", 150, 144, 42, 16, Lbl, 0, "평가"},
+    {"ql_jug1311", 196, 144, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1311_cap", 211, 144, 28, 16, Lbl, 0, "낮음"},
+    {"ql_jug1312", 247, 144, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1312_cap", 262, 144, 58, 16, Lbl, 0, "중간 정도"},
+    {"ql_jug1313", 328, 144, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1313_cap", 343, 144, 28, 16, Lbl, 0, "높음"},
+    {"ql_ord1311_lead", 150, 162, 42, 16, Lbl, 0, "처방"},
+    {"ql_ord1311", 196, 162, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1311_cap", 211, 162, 76, 16, Lbl, 0, "상담 및 교육"},
+    {"ql_ord1312", 295, 162, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1312_cap", 310, 162, 214, 16, Lbl, 0, "니코틴 대체 요법(껌, 패치, 사탕 등)"},
+    {"ql_ord1313", 196, 180, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1313_cap", 211, 180, 208, 16, Lbl, 0, "연계(금연 클리닉 또는 금연 콜센터)"},
+    {.name = "ql_top132_line", .x = 0, .y = 199, .w = 718, .h = 0, .kind = Rule, .flags = Place::Dotted},
+    {"ql_top132_cap", 0, 202, 50, 16, Lbl, 0, "음주"},
+    {"ql_valu02", 54, 202, 44, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_valu02_cap", 100, 202, 16, 16, Lbl, 0, "점"},
+    {"ql_eva132_cap", 150, 202, 42, 16, Lbl, 0, "평가"},
+    {"ql_jug1321", 196, 202, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1321_cap", 211, 202, 58, 16, Lbl, 0, "적정 음주"},
+    {"ql_jug1322", 277, 202, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1322_cap", 292, 202, 58, 16, Lbl, 0, "위험 음주"},
+    {"ql_jug1323", 358, 202, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1323_cap", 373, 202, 226, 16, Lbl, 0, "고위험 음주(알코올 남용, 알코올 의존)"},
+    {"ql_ord1321_lead", 150, 220, 42, 16, Lbl, 0, "처방"},
+    {"ql_ord1321", 196, 220, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1321_cap", 211, 220, 76, 16, Lbl, 0, "상담 및 교육"},
+    {"ql_ord1322", 295, 220, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1322_cap", 310, 220, 58, 16, Lbl, 0, "약물 치료"},
+    {"ql_ord1323", 376, 220, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1323_cap", 391, 220, 172, 16, Lbl, 0, "연계(금주 단체, 금주 클리닉)"},
+    {.name = "ql_top133_line", .x = 0, .y = 239, .w = 718, .h = 0, .kind = Rule, .flags = Place::Dotted},
+    {"ql_top133_cap", 0, 242, 50, 16, Lbl, 0, "운동"},
+    {"ql_valu03", 54, 242, 44, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_valu03_cap", 100, 242, 16, 16, Lbl, 0, "점"},
+    {"ql_eva133_cap", 150, 242, 42, 16, Lbl, 0, "평가"},
+    {"ql_jug1331", 196, 242, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1331_cap", 211, 242, 28, 16, Lbl, 0, "부족"},
+    {"ql_jug1332", 247, 242, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1332_cap", 262, 242, 28, 16, Lbl, 0, "기본"},
+    {"ql_jug1333", 298, 242, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1333_cap", 313, 242, 28, 16, Lbl, 0, "충분"},
+    {"ql_ord1331_lead", 150, 260, 42, 16, Lbl, 0, "종류"},
+    {"ql_ord1331", 196, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1331_cap", 211, 260, 70, 16, Lbl, 0, "빠르게 걷기"},
+    {"ql_ord1332", 289, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1332_cap", 304, 260, 28, 16, Lbl, 0, "수영"},
+    {"ql_ord1333", 340, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1333_cap", 355, 260, 28, 16, Lbl, 0, "등산"},
+    {"ql_ord1334", 391, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1334_cap", 406, 260, 52, 16, Lbl, 0, "에어로빅"},
+    {"ql_ord1335", 466, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1335_cap", 481, 260, 52, 16, Lbl, 0, "스트레칭"},
+    {"ql_ord1336", 541, 260, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1336_cap", 556, 260, 58, 16, Lbl, 0, "근력 운동"},
+    {"ql_ord1337", 196, 278, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1337_cap", 211, 278, 28, 16, Lbl, 0, "기타"},
+    {"ql_ord13370", 247, 278, 110, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_ord1338", 361, 278, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1338_cap", 376, 278, 28, 16, Lbl, 0, "연계"},
+    {"ql_ort1331_lead", 150, 296, 42, 16, Lbl, 0, "시간"},
+    {"ql_ort1331", 196, 296, 14, 16, Lbl, 0, "□"},
+    {"ql_ort1331_cap", 211, 296, 28, 16, Lbl, 0, "10분"},
+    {"ql_ort1332", 247, 296, 14, 16, Lbl, 0, "□"},
+    {"ql_ort1332_cap", 262, 296, 46, 16, Lbl, 0, "15~30분"},
+    {"ql_ort1333", 316, 296, 14, 16, Lbl, 0, "□"},
+    {"ql_ort1333_cap", 331, 296, 58, 16, Lbl, 0, "30분 이상"},
+    {"ql_ort1334", 397, 296, 14, 16, Lbl, 0, "□"},
+    {"ql_ort1334_cap", 412, 296, 28, 16, Lbl, 0, "기타"},
+    {"ql_ort13340", 448, 296, 110, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_orf1331_lead", 150, 314, 42, 16, Lbl, 0, "빈도"},
+    {"ql_orf1331", 196, 314, 14, 16, Lbl, 0, "□"},
+    {"ql_orf1331_cap", 211, 314, 52, 16, Lbl, 0, "주 1-2회"},
+    {"ql_orf1332", 271, 314, 14, 16, Lbl, 0, "□"},
+    {"ql_orf1332_cap", 286, 314, 46, 16, Lbl, 0, "주3-4회"},
+    {"ql_orf1333", 340, 314, 14, 16, Lbl, 0, "□"},
+    {"ql_orf1333_cap", 355, 314, 64, 16, Lbl, 0, "주5회 이상"},
+    {.name = "ql_top134_line", .x = 0, .y = 333, .w = 718, .h = 0, .kind = Rule, .flags = Place::Dotted},
+    {"ql_top134_cap", 0, 336, 50, 16, Lbl, 0, "영양"},
+    {"ql_valu04", 54, 336, 44, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_valu04_cap", 100, 336, 16, 16, Lbl, 0, "점"},
+    {"ql_eva134_cap", 150, 336, 42, 16, Lbl, 0, "평가"},
+    {"ql_jug1341", 196, 336, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1341_cap", 211, 336, 28, 16, Lbl, 0, "나쁨"},
+    {"ql_jug1342", 247, 336, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1342_cap", 262, 336, 28, 16, Lbl, 0, "보통"},
+    {"ql_jug1343", 298, 336, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1343_cap", 313, 336, 28, 16, Lbl, 0, "양호"},
+    {"ql_ord1341_lead", 150, 354, 42, 16, Lbl, 0, "처방"},
+    {"ql_ord1341", 196, 354, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1341_cap", 211, 354, 70, 16, Lbl, 0, "더 드십시오"},
+    {"ql_ord13411", 289, 354, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13411_cap", 304, 354, 40, 16, Lbl, 0, "유제품"},
+    {"ql_ord13412", 352, 354, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13412_cap", 367, 354, 52, 16, Lbl, 0, "단백질류"},
+    {"ql_ord13413", 427, 354, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13413_cap", 442, 354, 70, 16, Lbl, 0, "야채와 과일"},
+    {"ql_ord1342", 196, 372, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1342_cap", 211, 372, 64, 16, Lbl, 0, "줄이십시오"},
+    {"ql_ord13421", 283, 372, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13421_cap", 298, 372, 28, 16, Lbl, 0, "지방"},
+    {"ql_ord13422", 334, 372, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13422_cap", 349, 372, 40, 16, Lbl, 0, "단순당"},
+    {"ql_ord13423", 397, 372, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13423_cap", 412, 372, 64, 16, Lbl, 0, "염분(소금)"},
+    {"ql_ord1343", 196, 390, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1343_cap", 211, 390, 94, 16, Lbl, 0, "올바른 식사습관"},
+    {"ql_ord13431", 313, 390, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13431_cap", 328, 390, 130, 16, Lbl, 0, "아침 식사 거르지 않기"},
+    {"ql_ord13432", 466, 390, 14, 16, Lbl, 0, "□"},
+    {"ql_ord13432_cap", 481, 390, 70, 16, Lbl, 0, "골고루 먹기"},
+    {"ql_ord1344", 196, 408, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1344_cap", 211, 408, 166, 16, Lbl, 0, "연      계      (영양 교실)"},
+    {.name = "ql_top135_line", .x = 0, .y = 427, .w = 718, .h = 0, .kind = Rule, .flags = Place::Dotted},
+    {"ql_top135_cap", 0, 430, 50, 16, Lbl, 0, "비만"},
+    {"ql_valu05", 54, 430, 44, 16, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"ql_valu05_cap", 100, 430, 34, 16, Lbl, 0, "kg/㎡"},
+    {"ql_eva135_cap", 150, 430, 42, 16, Lbl, 0, "평가"},
+    {"ql_jug1351", 196, 430, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1351_cap", 211, 430, 40, 16, Lbl, 0, "저체중"},
+    {"ql_jug1352", 259, 430, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1352_cap", 274, 430, 52, 16, Lbl, 0, "정상체중"},
+    {"ql_jug1353", 334, 430, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1353_cap", 349, 430, 28, 16, Lbl, 0, "비만"},
+    {"ql_jug1354", 385, 430, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1354_cap", 400, 430, 52, 16, Lbl, 0, "고도비만"},
+    {"ql_jug1355", 460, 430, 14, 16, Lbl, 0, "□"},
+    {"ql_jug1355_cap", 475, 430, 52, 16, Lbl, 0, "복부비만"},
+    {"ql_ord1351_lead", 150, 448, 42, 16, Lbl, 0, "처방"},
+    {"ql_ord1351", 196, 448, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1351_cap", 211, 448, 118, 16, Lbl, 0, "식사량을 줄이십시오"},
+    {"ql_ord1352", 337, 448, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1352_cap", 352, 448, 148, 16, Lbl, 0, "간식과 야식을 줄이십시오"},
+    {"ql_ord1353", 508, 448, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1353_cap", 523, 448, 160, 16, Lbl, 0, "음주양과 횟수를 줄이십시오"},
+    {"ql_ord1354", 196, 466, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1354_cap", 211, 466, 196, 16, Lbl, 0, "외식이나 패스트푸드를 줄이십시오"},
+    {"ql_ord1355", 415, 466, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1355_cap", 430, 466, 148, 16, Lbl, 0, "운동 처방을 참고하십시오"},
+    {"ql_ord1357", 196, 484, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1357_cap", 211, 484, 28, 16, Lbl, 0, "기타"},
+    {"ql_ord13570", 247, 484, 110, 16, Lbl, 0, nullptr, &kNoticeSmall},
+    {"ql_ord1356", 361, 484, 14, 16, Lbl, 0, "□"},
+    {"ql_ord1356_cap", 376, 484, 106, 16, Lbl, 0, "연계(비만 클리닉)"},
+    {"ql_blot130", 0, 506, 14, 16, Lbl, 0, "□"},
+    {"ql_blot130_cap", 15, 506, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_blovl13_cap", 160, 506, 52, 16, Lbl, 0, "공복혈당"},
+    {"ql_blovl13", 216, 506, 90, 16},
+    {"ql_blovl13_unit", 310, 506, 34, 16, Lbl, 0, "mg/dL"},
+    {"ql_blot130_t", 20, 524, 84, 16, Lbl, 0, "검사결과"},
+    {"ql_blot131", 110, 524, 14, 16, Lbl, 0, "□"},
+    {"ql_blot131_cap", 125, 524, 28, 16, Lbl, 0, "정상"},
+    {"ql_blot132", 161, 524, 14, 16, Lbl, 0, "□"},
+    {"ql_blot132_cap", 176, 524, 76, 16, Lbl, 0, "공복혈당장애"},
+    {"ql_blot133", 260, 524, 14, 16, Lbl, 0, "□"},
+    {"ql_blot133_cap", 275, 524, 40, 16, Lbl, 0, "당뇨병"},
+    {"ql_blot130_p", 20, 542, 84, 16, Lbl, 0, "관리계획"},
+    {"ql_bloc131", 110, 542, 14, 16, Lbl, 0, "□"},
+    {"ql_bloc131_cap", 125, 542, 130, 16, Lbl, 0, "다음 건강검진 시 확인"},
+    {"ql_bloc132", 263, 542, 14, 16, Lbl, 0, "□"},
+    {"ql_bloc132_cap", 278, 542, 220, 16, Lbl, 0, "운동과 식이 조절하며 2~3개월 후 재검"},
+    {"ql_bloc133", 506, 542, 14, 16, Lbl, 0, "□"},
+    {"ql_bloc133_cap", 521, 542, 88, 16, Lbl, 0, "약물 치료 필요"},
+    {"ql_blot130_j", 20, 560, 84, 16, Lbl, 0, "판    정"},
+    {"ql_jugb131", 110, 560, 14, 16, Lbl, 0, "□"},
+    {"ql_jugb131_cap", 125, 560, 28, 16, Lbl, 0, "정상"},
+    {"ql_jugb132", 161, 560, 14, 16, Lbl, 0, "□"},
+    {"ql_jugb132_cap", 176, 560, 76, 16, Lbl, 0, "공복혈당장애"},
+    {"ql_jugb133", 260, 560, 14, 16, Lbl, 0, "□"},
+    {"ql_jugb1331", 275, 560, 112, 16, Lbl, 0, "당뇨병"},
+    {"ql_jugb134", 395, 560, 14, 16, Lbl, 0, "□"},
+    {"ql_jugb1341", 410, 560, 52, 16, Lbl, 0, "기왕력자"},
+    {"ql_pult130", 0, 582, 14, 16, Lbl, 0, "□"},
+    {"ql_pult130_cap", 15, 582, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_pulvl13_cap", 160, 582, 28, 16, Lbl, 0, "혈압"},
+    {"ql_pulvl13", 192, 582, 90, 16},
+    {"ql_pulvl13_unit", 286, 582, 28, 16, Lbl, 0, "mmHg"},
+    {"ql_pult130_t", 20, 600, 84, 16, Lbl, 0, "검사결과"},
+    {"ql_pult131", 110, 600, 14, 16, Lbl, 0, "□"},
+    {"ql_pult131_cap", 125, 600, 28, 16, Lbl, 0, "정상"},
+    {"ql_pult132", 161, 600, 14, 16, Lbl, 0, "□"},
+    {"ql_pult132_cap", 176, 600, 82, 16, Lbl, 0, "고혈압 전단계"},
+    {"ql_pult133", 266, 600, 14, 16, Lbl, 0, "□"},
+    {"ql_pult133_cap", 281, 600, 40, 16, Lbl, 0, "고혈압"},
+    {"ql_pult130_p", 20, 618, 84, 16, Lbl, 0, "관리계획"},
+    {"ql_pulc131", 110, 618, 14, 16, Lbl, 0, "□"},
+    {"ql_pulc131_cap", 125, 618, 130, 16, Lbl, 0, "다음 건강검진 시 확인"},
+    {"ql_pulc132", 263, 618, 14, 16, Lbl, 0, "□"},
+    {"ql_pulc132_cap", 278, 618, 220, 16, Lbl, 0, "운동과 식이 조절하며 2~3개월 후 재검"},
+    {"ql_pulc133", 506, 618, 14, 16, Lbl, 0, "□"},
+    {"ql_pulc133_cap", 521, 618, 88, 16, Lbl, 0, "약물 치료 필요"},
+    {"ql_pult130_j", 20, 636, 84, 16, Lbl, 0, "판    정"},
+    {"ql_jugp131", 110, 636, 14, 16, Lbl, 0, "□"},
+    {"ql_jugp131_cap", 125, 636, 28, 16, Lbl, 0, "정상"},
+    {"ql_jugp132", 161, 636, 14, 16, Lbl, 0, "□"},
+    {"ql_jugp132_cap", 176, 636, 82, 16, Lbl, 0, "고혈압 전단계"},
+    {"ql_jugp133", 266, 636, 14, 16, Lbl, 0, "□"},
+    {"ql_jugp1331", 281, 636, 112, 16, Lbl, 0, "고혈압"},
+    {"ql_jugp134", 401, 636, 14, 16, Lbl, 0, "□"},
+    {"ql_jugp1341", 416, 636, 52, 16, Lbl, 0, "기왕력자"},
+};
+
+// Its second page: the mental-health screening, the advice and the signature.
+const Place kNoticeMentalHealth[] = {
+    {"QRImage20", 0, 0, 107, 50, Img},
+    {"ql_patno132_cap", 0, 60, 52, 16, Lbl, 0, "수진번호"},
+    {"ql_patno132", 56, 60, 90, 16},
+    {"ql_patnm132_cap", 150, 60, 28, 16, Lbl, 0, "성명"},
+    {"ql_patnm132", 182, 60, 80, 16},
+    {"ql_resno132_cap", 266, 60, 76, 16, Lbl, 0, "주민등록번호"},
+    {"ql_resno132", 346, 60, 120, 16},
+    {"ql_orddt132_cap", 470, 60, 52, 16, Lbl, 0, "검진일자"},
+    {"ql_orddt132", 526, 60, 80, 16},
+    {"ql_head132", 0, 84, 132, 16, Lbl, 0, "정신건강 검사 결과", &kNoticeHeading},
+    {"ql_bra1310_q", 20, 124, 130, 16, Lbl, 0, "우울증(만 40세)"},
+    {"ql_bra1311", 154, 124, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1311_cap", 169, 124, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_bra1312", 259, 124, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1312_cap", 274, 124, 52, 16, Lbl, 0, "경계상태"},
+    {"ql_bra1313", 334, 124, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1313_cap", 349, 124, 298, 16, Lbl, 0, "우울증 의심(정신과에서 추가적인 진찰과 상담 필요)"},
+    {"ql_bra1320_q", 20, 146, 130, 16, Lbl, 0, "우울증(만 66세)"},
+    {"ql_bra1321", 154, 146, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1321_cap", 169, 146, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_bra1322", 259, 146, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1322_cap", 274, 146, 52, 16, Lbl, 0, "경계상태"},
+    {"ql_bra1323", 334, 146, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1323_cap", 349, 146, 298, 16, Lbl, 0, "우울증 의심(정신과에서 추가적인 진찰과 상담 필요)"},
+    {"ql_bra1330_q", 20, 168, 130, 16, Lbl, 0, "인지기능장애"},
+    {"ql_bra1331", 154, 168, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1331_cap", 169, 168, 82, 16, Lbl, 0, "특이소견 없음"},
+    {"ql_bra1332", 259, 168, 14, 16, Lbl, 0, "□"},
+    {"ql_bra1332_cap", 274, 168, 376, 16, Lbl, 0, "인지기능저하(정신과 또는 신경과에서 추가적인 진찰과 상담 필요)"},
+    {"ql_bra1330_q2", 20, 185, 130, 16, Lbl, 0, "(만 66세)"},
+    {"qm_jugtx132_cap", 0, 211, 96, 16, Lbl, 0, "종합 권고사항", &kNoticeHeading},
+    {"qm_jugtx132", 0, 229, 718, 300, Mem, 0, nullptr, &kNoticeSmall},
+    {"ql_jugdt132_cap", 0, 555, 52, 16, Lbl, 0, "판정일 :"},
+    {"ql_jugdt132", 56, 555, 130, 16},
+    {"ql_licen132_cap", 190, 555, 64, 16, Lbl, 0, "면허번호 :"},
+    {"ql_licen132", 258, 555, 110, 16},
+    {"ql_docto132_cap", 372, 555, 64, 16, Lbl, 0, "판정의사 :"},
+    {"ql_docto132", 440, 555, 100, 16},
+    {"QRImage21", 678, 547, 30, 30, Img},
+    {"ql_prndt132_cap", 0, 579, 52, 16, Lbl, 0, "통보일 :"},
+    {"ql_prndt132", 56, 579, 130, 16},
+    {"ql_hosnm132_cap", 190, 579, 64, 16, Lbl, 0, "검진기관 :"},
+    {"ql_hosnm132", 258, 579, 200, 16},
+    {"ql_hosno132_cap", 462, 579, 88, 16, Lbl, 0, "요양기관기호 :"},
+    {"ql_hosno132", 554, 579, 90, 16},
+};
+
+// A band's places; a height of 0 keeps the band's own.
+struct noticeBand {
     const char* band;
     double height;
     const Place* begin;
     const Place* end;
 };
 
-#define AP_BAND(band, height, places) {band, height, std::begin(places), std::end(places)}
-const apBand kApBands[] = {
-    AP_BAND("QRBand10", 68, kApHead12),
-    AP_BAND("QRStringsBand2", 176, kApDiseases12),
-    AP_BAND("QRStringsBand3", 252, kApDiseaseList12),
-    AP_BAND("QRStringsBand4", 282, kApSignals12),
-    AP_BAND("QRStringsBand5", 102, kApGraph12),
-    AP_BAND("QRStringsBand6", 122, kApGraphs12),
-    AP_BAND("QRStringsBand21", 26, kApCognition12),
-    AP_BAND("QRStringsBand22", 44, kApMood12),
-    AP_BAND("QRStringsBand23", 26, kApRelative12),
-    AP_BAND("QRStringsBand24", 190, kApAdvice12),
-    AP_BAND("QRStringsBand41", 1136, kApPage14),
+#define NOTICE_BAND(band, height, places) {band, height, std::begin(places), std::end(places)}
+const noticeBand kNoticeBands[] = {
+    NOTICE_BAND("QRBand7", 0, kNoticeMailing),
+    NOTICE_BAND("QRBand17", 0, kNoticeFirstRound),
+    NOTICE_BAND("QRBand10", 68, kApHead12),
+    NOTICE_BAND("QRStringsBand2", 176, kApDiseases12),
+    NOTICE_BAND("QRStringsBand3", 252, kApDiseaseList12),
+    NOTICE_BAND("QRStringsBand4", 282, kApSignals12),
+    NOTICE_BAND("QRStringsBand5", 102, kApGraph12),
+    NOTICE_BAND("QRStringsBand6", 122, kApGraphs12),
+    NOTICE_BAND("QRStringsBand21", 26, kApCognition12),
+    NOTICE_BAND("QRStringsBand22", 44, kApMood12),
+    NOTICE_BAND("QRStringsBand23", 26, kApRelative12),
+    NOTICE_BAND("QRStringsBand24", 190, kApAdvice12),
+    NOTICE_BAND("QRStringsBand41", 1136, kApPage14),
+    NOTICE_BAND("QRStringsBand12", 657, kNoticeSecondRound),
+    NOTICE_BAND("QRStringsBand7", 660, kNoticeLifeSecondRound),
+    NOTICE_BAND("QRStringsBand8", 603, kNoticeMentalHealth),
 };
-#undef AP_BAND
+#undef NOTICE_BAND
 
-void noticeAddAppraisal(Form& f)
+void noticeAddPlacedBands(Form& f)
 {
-    for (const apBand& b : kApBands) {
+    for (const noticeBand& b : kNoticeBands) {
         Band& band = f.band(QLatin1String(b.band));
         report::placeAll(band, b.begin, b.end);
-        band.height = b.height;
+        if (b.height > 0)
+            band.height = b.height;
     }
     f.memo(QStringLiteral("qm_remak14")).setEnabled(false);  // the advice lines print on QuickRep12
 }
@@ -1173,11 +1299,7 @@ void AddNoticeElements(Form& f, Layout layout)
 {
     for (const NoticeColumn& c : NoticeColumns(layout))
         noticeAddColumn(f, c, layout);
-    noticeAddMailing(f);
-    noticeAddFirstRoundTable(f);
-    noticeAddAppraisal(f);
-    noticeAddSecondRound(f);
-    noticeAddLifeSecondRound(f);
+    noticeAddPlacedBands(f);
 }
 
 }  // namespace resultreport
