@@ -37,6 +37,28 @@ void placeAll(Band& band, const Place* begin, const Place* end, const PlaceOptio
             report::Label& l = font ? band.addLabel(name, r, text, *font) : band.addLabel(name, r, text);
             if (p->align)
                 l.setAlign(*p->align);
+            if (p->flags & Place::Wrap)
+                l.setWrap();
+            if (p->flags & Place::Stretch)
+                l.setStretch();
+            if (p->flags & Place::Fixed)
+                l.setAutoSize(false);
+            if (p->fill)
+                l.setFill(QColor::fromRgba(p->fill));
+            break;
+        }
+        case Place::HLine:
+            band.addHLine(name, r).setPen(p->pen, p->flags & Place::Dotted);
+            break;
+        case Place::Box:
+            band.addBox(name, r).setPen(p->pen, p->flags & Place::Dotted);
+            break;
+        case Place::DateTime: {
+            SysData& d = p->text ? band.addDateTime(name, r, text) : band.addDateTime(name, r);
+            if (p->font)
+                d.setFont(*p->font);
+            if (p->align)
+                d.setAlign(*p->align);
             break;
         }
         }

@@ -47,19 +47,13 @@ const QStringList ima130DeptHeader = {"순번",     "부서코드", "부서명(0
 const QStringList ima130NoticeHeader = {"순번",   "사원번호", "사원명(0)", "성별", "연령",     "권한구분", "미의뢰",
                                         "미판정", "재검대상", "결과지",    "청구", "면허번호", "면허구분"};
 
-// Hidden columns of the user grid: the raw values a row click reads back.
-enum Ima130UserRaw { ima130Resno = 25, ima130Bitdat, ima130Deptcd, ima130Ipsadt, ima130Jnipdt, ima130Zipcod,
-                     ima130Usetyp, ima130Meatyp };
-constexpr int ima130DeptRaw = 15;    // DEPTYP, WOKTYP, USETYP
-constexpr int ima130NoticeRaw = 15;  // USETP1 .. USETP5
-
 // Writes a data row; the columns in `centred` are centred, the others left-aligned.
 void ima130PutRow(StringGrid* grid, int row, const QStringList& cells, std::initializer_list<int> centred,
                   int firstCol = 0)
 {
+    grid->setRow(row, cells, firstCol);
     for (int i = 0; i < cells.size(); ++i) {
         const int col = firstCol + i;
-        grid->setCells(col, row, cells[i]);
         if (QTableWidgetItem* it = grid->item(row, col)) {
             const bool centre = std::find(centred.begin(), centred.end(), col) != centred.end();
             it->setTextAlignment(Qt::AlignVCenter | (centre ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -104,9 +98,10 @@ QString ima130WorkName(const QString& t)
     return QStringLiteral("3교대");
 }
 
+// A row without a number: the number column comes first in every list.
 bool ima130Blank(const StringGrid* g)
 {
-    return g->cells(0, g->currentRow()).trimmed().isEmpty();
+    return g->cells(TIMA130F1::UserNumber, g->currentRow()).trimmed().isEmpty();
 }
 
 // The tab marks: a green dot on the active tab, a grey one on the others.
@@ -147,9 +142,9 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
     for (int i = 0; i < 5; ++i)
         useyn_[i] = kit::NumberedRadios(rights[i], 1);
 
-    kit::ResetListGrid(ui->AdvStringGrid1, ima130UserHeader, ima130Meatyp + 1, true);
-    kit::ResetListGrid(ui->AdvStringGrid2, ima130DeptHeader, ima130DeptRaw + 3, true);
-    kit::ResetListGrid(ui->AdvStringGrid3, ima130NoticeHeader, ima130NoticeRaw + 5, true);
+    kit::ResetListGrid(ui->AdvStringGrid1, ima130UserHeader, UserColCount, true);
+    kit::ResetListGrid(ui->AdvStringGrid2, ima130DeptHeader, DeptColCount, true);
+    kit::ResetListGrid(ui->AdvStringGrid3, ima130NoticeHeader, NoticeColCount, true);
 
     mst::SetMask(ui->me_resno, mst::Mask::Resident);
     mst::SetMask(ui->me_bitdat, mst::Mask::Date);
@@ -327,8 +322,9 @@ void TIMA130F1::bbt_SelectClick()
 
 void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
 {
+    const int nameCol = noticeTab ? int(NoticeUserName) : int(UserName);
     ClearGridKeepRowCount(g);
-    g->setCells(2, 0, QStringLiteral("사원명(0)"));
+    g->setCells(nameCol, 0, QStringLiteral("사원명(0)"));
     RIMUSERMT r;
     int n;
     {
@@ -341,7 +337,7 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("사원명(%1)").arg(n));
+    g->setCells(nameCol, 0, QStringLiteral("사원명(%1)").arg(n));
     QHash<QString, QString> levelNames;
     if (noticeTab) {
         RIMOCODMT lv;
@@ -360,8 +356,9 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
                          {QString::number(row), u.USERID, u.USERNM, sex, age, levelNames.value(u.USERLV),
                           circle(u.USETP1), circle(u.USETP2), circle(u.USETP3), circle(u.USETP4), circle(u.USETP5),
                           u.LICENO, u.LICNME},
-                         {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
-            ima130PutRow(g, row, {u.USETP1, u.USETP2, u.USETP3, u.USETP4, u.USETP5}, {}, ima130NoticeRaw);
+                         {NoticeNumber, NoticeUserId, NoticeUserName, NoticeSex, NoticeAge, NoticeRight1,
+                          NoticeRight1 + 1, NoticeRight1 + 2, NoticeRight1 + 3, NoticeRight1 + 4, NoticeLicense});
+            ima130PutRow(g, row, {u.USETP1, u.USETP2, u.USETP3, u.USETP4, u.USETP5}, {}, NoticeRawRight1);
             continue;
         }
         ima130PutRow(g, row,
@@ -370,13 +367,14 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
                       r.DEPTNM[i], fmt::Dashed(u.IPSADT), fmt::Dashed(u.JNIPDT), u.EMAIL,
                       u.ZIPCOD.mid(0, 3) + u'-' + u.ZIPCOD.mid(3, 3), u.ADDRS1, u.ADDRS2,
                       u.USETYP == u"Y" ? QStringLiteral("근무") : QStringLiteral("퇴사"), ima130MeasureName(u.MEATYP)},
-                     {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+                     {UserNumber, UserId, UserName, UserResno, UserSex, UserAge, UserPassword, UserLevel, UserLicense,
+                      UserLicenseKind, UserInsurance});
         ima130PutRow(g, row, {u.RESNO, u.BITDAT, u.DEPTCD, u.IPSADT, u.JNIPDT, u.ZIPCOD, u.USETYP, u.MEATYP}, {},
-                     ima130Resno);
+                     UserRawResno);
     }
     status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     if (g->currentRow() < 1 || g->currentRow() > n)
-        g->setCurrentCell(1, 0);
+        g->setCurrentCell(1, UserNumber);
     if (noticeTab)
         AdvStringGrid3Click();
     else
@@ -387,7 +385,7 @@ void TIMA130F1::listDepartments()
 {
     StringGrid* g = ui->AdvStringGrid2;
     ClearGridKeepRowCount(g);
-    g->setCells(2, 0, QStringLiteral("부서명(0)"));
+    g->setCells(DeptName, 0, QStringLiteral("부서명(0)"));
     RIMDEPTMT r;
     int n;
     {
@@ -401,7 +399,7 @@ void TIMA130F1::listDepartments()
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(2, 0, QStringLiteral("부서명(%1)").arg(n));
+    g->setCells(DeptName, 0, QStringLiteral("부서명(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
         const IMDEPTMTRow d = r.row(i);
         const int row = i + 1;
@@ -410,12 +408,12 @@ void TIMA130F1::listDepartments()
                       d.DEPTYP == u"M" ? QStringLiteral("진료") : QStringLiteral("행정"), d.TELSNO, d.FAXSNO,
                       ima130WorkName(d.WOKTYP), d.WOKTIM, d.NOXTIM,
                       d.USETYP == u"Y" ? QStringLiteral("Yes") : QStringLiteral("No")},
-                     {0, 1, 2, 4, 7, 8, 9});
-        ima130PutRow(g, row, {d.DEPTYP, d.WOKTYP, d.USETYP}, {}, ima130DeptRaw);
+                     {DeptNumber, DeptCode, DeptName, DeptPhone, DeptWorkTime, DeptExposureTime, DeptInUse});
+        ima130PutRow(g, row, {d.DEPTYP, d.WOKTYP, d.USETYP}, {}, DeptRawKind);
     }
     status(QString::number(n) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     if (g->currentRow() < 1 || g->currentRow() > n)
-        g->setCurrentCell(1, 0);
+        g->setCurrentCell(1, DeptNumber);
     AdvStringGrid2Click();
 }
 
@@ -429,28 +427,28 @@ void TIMA130F1::AdvStringGrid1Click()
     ui->bbt_delete->setEnabled(true);
     const int row = g->currentRow();
     const auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
-    ui->ed_userid->setText(cell(1));
-    ui->ed_usernm->setText(cell(2));
-    mst::SetDigits(ui->me_resno, cell(ima130Resno));
-    mst::SetDigits(ui->me_bitdat, cell(ima130Bitdat));
-    ui->ed_liceno->setText(cell(8));
-    ui->ed_licnme->setText(cell(9));
-    ui->ed_insuno->setText(cell(10));
-    ui->ed_deptcd->setText(cell(ima130Deptcd));
-    ui->pn_deptnm->setText(cell(14));
-    ui->ed_telno1->setText(cell(11));
-    ui->ed_telno2->setText(cell(12));
-    mst::SetDigits(ui->me_zipcod, cell(ima130Zipcod));
-    ui->pn_addrs1->setText(cell(19));
-    ui->ed_addrs2->setText(cell(20));
-    ui->ed_email->setText(cell(17));
-    mst::SetDigits(ui->me_ipsadt, cell(ima130Ipsadt));
-    mst::SetDigits(ui->me_jnipdt, cell(ima130Jnipdt));
+    ui->ed_userid->setText(cell(UserId));
+    ui->ed_usernm->setText(cell(UserName));
+    mst::SetDigits(ui->me_resno, cell(UserRawResno));
+    mst::SetDigits(ui->me_bitdat, cell(UserRawBirth));
+    ui->ed_liceno->setText(cell(UserLicense));
+    ui->ed_licnme->setText(cell(UserLicenseKind));
+    ui->ed_insuno->setText(cell(UserInsurance));
+    ui->ed_deptcd->setText(cell(UserRawDeptcd));
+    ui->pn_deptnm->setText(cell(UserDeptName));
+    ui->ed_telno1->setText(cell(UserPhone));
+    ui->ed_telno2->setText(cell(UserMobile));
+    mst::SetDigits(ui->me_zipcod, cell(UserRawZip));
+    ui->pn_addrs1->setText(cell(UserAddress));
+    ui->ed_addrs2->setText(cell(UserAddress2));
+    ui->ed_email->setText(cell(UserEmail));
+    mst::SetDigits(ui->me_ipsadt, cell(UserRawHired));
+    mst::SetDigits(ui->me_jnipdt, cell(UserRawMovedIn));
     // A level the choice does not offer (one above the person's own) is shown
     // as stored; the save refuses to write such a user.
-    ui->cbx_userlv->setCode(cell(7));
-    ima130Choose(usetyp_, cell(ima130Usetyp) == u"Y" ? 0 : 1);
-    const QString meatyp = cell(ima130Meatyp);
+    ui->cbx_userlv->setCode(cell(UserLevel));
+    ima130Choose(usetyp_, cell(UserRawUsetyp) == u"Y" ? 0 : 1);
+    const QString meatyp = cell(UserRawMeatyp);
     ima130Choose(meatyp_, meatyp == u"A" ? 1 : meatyp == u"B" ? 2 : 0);
 }
 
@@ -464,17 +462,17 @@ void TIMA130F1::AdvStringGrid2Click()
     ui->bbt_delete->setEnabled(true);
     const int row = g->currentRow();
     const auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
-    ui->ed_dptcd2->setText(cell(1));
-    ui->ed_dptnm2->setText(cell(2));
-    ima130Choose(dpttyp_, cell(ima130DeptRaw) == u"M" ? 0 : 1);
-    ui->ed_telsno->setText(cell(4));
-    ui->ed_faxsno->setText(cell(5));
+    ui->ed_dptcd2->setText(cell(DeptCode));
+    ui->ed_dptnm2->setText(cell(DeptName));
+    ima130Choose(dpttyp_, cell(DeptRawKind) == u"M" ? 0 : 1);
+    ui->ed_telsno->setText(cell(DeptPhone));
+    ui->ed_faxsno->setText(cell(DeptFax));
     // As the list names it: "1" 일반, "2" 2교대, anything else 3교대.
-    const QString wok = cell(ima130DeptRaw + 1);
+    const QString wok = cell(DeptRawWork);
     ima130Choose(woktyp_, wok == u"1" ? 0 : wok == u"2" ? 1 : 2);
-    ui->ed_woktim->setText(cell(7));
-    ui->ed_noxtim->setText(cell(8));
-    ima130Choose(usetp2_, cell(ima130DeptRaw + 2) == u"Y" ? 0 : 1);
+    ui->ed_woktim->setText(cell(DeptWorkTime));
+    ui->ed_noxtim->setText(cell(DeptExposureTime));
+    ima130Choose(usetp2_, cell(DeptRawInUse) == u"Y" ? 0 : 1);
 }
 
 void TIMA130F1::AdvStringGrid3Click()
@@ -486,12 +484,12 @@ void TIMA130F1::AdvStringGrid3Click()
         return;
     const int row = g->currentRow();
     const auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
-    ui->pn_userid->setText(cell(1));
-    ui->pn_usernm->setText(cell(2));
-    ui->pn_sextp3->setText(cell(3));
-    ui->pn_agetp3->setText(cell(4));
+    ui->pn_userid->setText(cell(NoticeUserId));
+    ui->pn_usernm->setText(cell(NoticeUserName));
+    ui->pn_sextp3->setText(cell(NoticeSex));
+    ui->pn_agetp3->setText(cell(NoticeAge));
     for (int i = 0; i < 5; ++i)
-        ima130Choose(useyn_[i], cell(ima130NoticeRaw + i) == u"1" ? 0 : 1);
+        ima130Choose(useyn_[i], cell(NoticeRawRight1 + i) == u"1" ? 0 : 1);
 }
 
 void TIMA130F1::bbt_insertClick()

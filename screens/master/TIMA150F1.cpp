@@ -29,10 +29,10 @@ const QString ima150Sexes[] = {QStringLiteral("M"), QStringLiteral("F")};
 void ima150Align(StringGrid* g)
 {
     for (int r = 1; r < g->rowCount(); ++r)
-        for (int c = 0; c <= 6; ++c)
+        for (int c = TIMA150F1::BandNumber; c <= TIMA150F1::BandValue5; ++c)
             if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment((c == 0   ? Qt::AlignHCenter
-                                      : c == 1 ? Qt::AlignLeft
+                it->setTextAlignment((c == TIMA150F1::BandNumber ? Qt::AlignHCenter
+                                      : c == TIMA150F1::BandName ? Qt::AlignLeft
                                                : Qt::AlignRight) |
                                      Qt::AlignVCenter);
 }
@@ -69,7 +69,7 @@ TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
     for (int t = 0; t < ima150Tabs; ++t)
         for (int s = 0; s < 2; ++s) {
             StringGrid* g = grid(t, s);
-            g->setColumnCount(13);
+            g->setColumnCount(BandColCount);
             g->setRowCount(2);
             g->setFixedRows(1);
             g->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -80,8 +80,8 @@ TIMA150F1::TIMA150F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA150F1)
                 g->setColumnHidden(c, c >= headers.size());
             for (int c = 0; c < headers.size(); ++c)
                 g->setCells(c, 0, headers[c]);
-            g->setCells(1, 0, groups[t].headers[0] + QStringLiteral("(0)"));
-            g->setColumnWidth(0, 34);
+            g->setCells(BandName, 0, groups[t].headers[0] + QStringLiteral("(0)"));
+            g->setColumnWidth(BandNumber, 34);
             connect(g, &QTableWidget::cellClicked, this, [this, g] { GridClick(g); });
         }
 
@@ -155,7 +155,7 @@ void TIMA150F1::ListSex(int t, int sex)
     const ima150::StudentGroup& group = ima150::Groups()[t];
     StringGrid* g = grid(t, sex);
     ClearGridKeepRowCount(g);
-    g->setCells(1, 0, group.headers[0] + QStringLiteral("(0)"));
+    g->setCells(BandName, 0, group.headers[0] + QStringLiteral("(0)"));
     RIMOCODST r;
     int n = 0;
     {
@@ -167,24 +167,10 @@ void TIMA150F1::ListSex(int t, int sex)
         return;
     }
     g->setRowCount(n + 1);
-    g->setCells(1, 0, group.headers[0] + u'(' + QString::number(n) + u')');
-    for (int i = 0; i < n; ++i) {
-        const QStringList cells = {QString::number(i + 1),
-                                   r.DTLNME[i],
-                                   r.VALU02[i],
-                                   r.VALU03[i],
-                                   r.VALU01[i],
-                                   r.VALU04[i],
-                                   r.VALU05[i],
-                                   {},
-                                   {},
-                                   {},
-                                   r.GRPCOD[i],
-                                   r.DTLCOD[i],
-                                   r.SEXTYP[i]};
-        for (int c = 0; c < cells.size(); ++c)
-            g->setCells(c, i + 1, cells[c]);
-    }
+    g->setCells(BandName, 0, group.headers[0] + u'(' + QString::number(n) + u')');
+    for (int i = 0; i < n; ++i)
+        g->setRow(i + 1, {QString::number(i + 1), r.DTLNME[i], r.VALU02[i], r.VALU03[i], r.VALU01[i], r.VALU04[i],
+                          r.VALU05[i], {}, {}, {}, r.GRPCOD[i], r.DTLCOD[i], r.SEXTYP[i]});
     ima150Align(g);
 }
 
@@ -197,7 +183,7 @@ void TIMA150F1::bbt_SelectClick()
     ListSex(t, 0);
     ListSex(t, 1);
     const int last = chosen->rowCount() - 1;
-    chosen->setCurrentCell(last, 0);
+    chosen->setCurrentCell(last, BandNumber);
     if (last != before)
         GridClick(chosen);
 }
@@ -207,7 +193,7 @@ void TIMA150F1::GridClick(StringGrid* g)
     ClearEdits();
     ui->bbt_delete->setEnabled(false);
     const int row = g->currentRow();
-    if (row < 1 || g->cells(0, row).trimmed().isEmpty())
+    if (row < 1 || g->cells(BandNumber, row).trimmed().isEmpty())
         return;
     ui->bbt_delete->setEnabled(true);
     ui->bbt_insert->setText(QStringLiteral("수정"));
@@ -215,13 +201,13 @@ void TIMA150F1::GridClick(StringGrid* g)
     auto cell = [g, row](int c) { return g->cells(c, row).trimmed(); };
     const bool girls = g->objectName().mid(13).toInt() % 2 == 0;
     sextyp_->button(girls ? 1 : 0)->setChecked(true);
-    ui->ed_dtlcod->setText(cell(11));
-    ui->ed_dtlnme->setText(cell(1));
-    ui->ed_value1->setText(cell(4));
-    ui->ed_value2->setText(cell(2));
-    ui->ed_value3->setText(cell(3));
-    ui->ed_value4->setText(cell(5));
-    ui->ed_value5->setText(cell(6));
+    ui->ed_dtlcod->setText(cell(BandCode));
+    ui->ed_dtlnme->setText(cell(BandName));
+    ui->ed_value1->setText(cell(BandValue1));
+    ui->ed_value2->setText(cell(BandValue2));
+    ui->ed_value3->setText(cell(BandValue3));
+    ui->ed_value4->setText(cell(BandValue4));
+    ui->ed_value5->setText(cell(BandValue5));
 }
 
 void TIMA150F1::bbt_newcodClick()

@@ -13,6 +13,13 @@ class TIMA150F1;
 class TIMA150F1 : public QWidget {
     Q_OBJECT
 public:
+    // The band lists, one per group and sex (AdvStringGrid1 .. 10): the number,
+    // the band's name and values as the group heads them, then the hidden key.
+    enum BandCol {
+        BandNumber = 0, BandName = 1, BandValue2 = 2, BandValue3 = 3, BandValue1 = 4, BandValue4 = 5, BandValue5 = 6,
+        BandGroup = 10, BandCode = 11, BandSex = 12, BandColCount = 13
+    };
+
     explicit TIMA150F1(QWidget* parent = nullptr);
     ~TIMA150F1() override;
 

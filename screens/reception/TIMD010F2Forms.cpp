@@ -17,20 +17,11 @@ const Font kImd010f2Small = Font::pt(u"굴림체"_qs, 8);
 const Font kImd010f2Title = Font::pt(u"굴림체"_qs, 16).setBold().setUnderline();
 
 // A4 less 10 mm margins.
-constexpr double kImd010f2Width = 190;
 constexpr double kImd010f2Height = 277;
 
 QString imd010f2Name(const char* stem, const QString& rep)
 {
     return QLatin1String(stem) + rep;
-}
-
-// A caption and its value to the right of it.
-Label& imd010f2Pair(Band& b, const QString& caption, const QString& value, double x, double y, double cw, double vw,
-                    const QString& captionName)
-{
-    b.addLabel(captionName, {x, y, cw, 5}, caption);
-    return b.addLabel(value, {x + cw, y, vw, 5});
 }
 
 // The overlays printed onto pre-printed stationery: a report of one band each.
@@ -121,225 +112,245 @@ void imd010f2Sheet(Form& f, const QString& rep, bool withSexAge, double margin, 
              {.variant = withSexAge ? sexAge : char(0), .suffix = rep, .offset = {dx, dy}, .labelFont = &kImd010f2Text});
 }
 
-// Column edges of the questionnaire's answers: five columns after the question.
-constexpr double kImd010f2Question = 105;
-constexpr double kImd010f2Answer = 17;
+constexpr Place::Kind Lbl = Place::Label, Mem = Place::Memo, Img = Place::Image, Rule = Place::HLine, Frame = Place::Box;
+constexpr Align Mid = Align::Center;
+
+// The special-checkup questionnaire on plain paper: the heading with the examinee
+// block and the answer scales over five answer columns of 17 mm after the
+// question, a detail row per question, and the issue line.
+const Place kImd010f2QuestionHead[] = {
+    {"QRImage11", 0, 0, 40, 12, Img},
+    {"ql_title11", 0, 4, 190, 8, Lbl, 0, " 특수건강진단 문진표 ", &kImd010f2Title, Mid},
+    {"ql_cap111", 0, 18, 25, 5, Lbl, 0, "주민등록번호"},   {"ql_resno11", 25, 18, 65, 5},
+    {"ql_cap112", 100, 18, 25, 5, Lbl, 0, "수 진 번 호"},  {"ql_patnu11", 125, 18, 65, 5},
+    {"ql_cap113", 0, 24, 25, 5, Lbl, 0, "수 진 자 명"},    {"ql_patnm11", 25, 24, 65, 5},
+    {"ql_cap114", 100, 24, 25, 5, Lbl, 0, "검 진 일 자"},  {"ql_orddt11", 125, 24, 65, 5},
+    {"ql_cap115", 0, 30, 25, 5, Lbl, 0, "사 업 장 명"},    {"ql_custn11", 25, 30, 65, 5},
+    {"ql_cap116", 100, 30, 25, 5, Lbl, 0, "근 무 부 서"},  {"ql_deptn11", 125, 30, 65, 5},
+    {"ql_cap117", 0, 36, 25, 5, Lbl, 0, "유 해 인 자"},
+    {"qr_pkgnm11", 25, 36, 165, 10, Mem, 0, nullptr, &kImd010f2Small},
+    {.name = "ql_headtop11", .x = 0, .y = 48, .w = 190, .h = 0, .kind = Rule, .pen = 0.3},
+    {"ql_colti11", 0, 53, 105, 5, Lbl, 0, "설    문    내    용", nullptr, Mid},
+    {"ql_scala111", 105, 49.5, 17, 4, Lbl, 0, "없 음", &kImd010f2Small, Mid},
+    {"ql_scalb111", 105, 56, 17, 4, Lbl, 0, "없음", &kImd010f2Small, Mid},
+    {"ql_scala112", 122, 49.5, 17, 4, Lbl, 0, "조 금", &kImd010f2Small, Mid},
+    {"ql_scalb112", 122, 56, 17, 4, Lbl, 0, "가끔", &kImd010f2Small, Mid},
+    {"ql_scala113", 139, 49.5, 17, 4, Lbl, 0, "중 간", &kImd010f2Small, Mid},
+    {"ql_scalb113", 139, 56, 17, 4, Lbl, 0, "중간", &kImd010f2Small, Mid},
+    {"ql_scala114", 156, 49.5, 17, 4, Lbl, 0, "심 함", &kImd010f2Small, Mid},
+    {"ql_scalb114", 156, 56, 17, 4, Lbl, 0, "자주", &kImd010f2Small, Mid},
+    {"ql_scala115", 173, 49.5, 17, 4, Lbl, 0, "매우 심함", &kImd010f2Small, Mid},
+    {"ql_scalb115", 173, 56, 17, 4, Lbl, 0, "항상", &kImd010f2Small, Mid},
+    {.name = "ql_headbot11", .x = 0, .y = 63, .w = 190, .h = 0, .kind = Rule, .pen = 0.3},
+};
+
+const Place kImd010f2QuestionRow[] = {
+    {.name = "ql_quest11", .x = 1, .y = 1, .w = 103, .h = 5, .flags = Place::Wrap | Place::Stretch},
+    {"ql_answ111", 105, 1, 17, 5, Lbl, 0, "①", nullptr, Mid},
+    {"ql_answ112", 122, 1, 17, 5, Lbl, 0, "②", nullptr, Mid},
+    {"ql_answ113", 139, 1, 17, 5, Lbl, 0, "③", nullptr, Mid},
+    {"ql_answ114", 156, 1, 17, 5, Lbl, 0, "④", nullptr, Mid},
+    {"ql_answ115", 173, 1, 17, 5, Lbl, 0, "⑤", nullptr, Mid},
+    {.name = "ql_rowlin11", .x = 0, .y = 0, .w = 190, .h = 0, .kind = Rule, .pen = 0.1, .flags = Place::Dotted},
+};
+
+const Place kImd010f2QuestionFoot[] = {
+    {"ql_issue11", 0, 2, 20, 5, Lbl, 0, "발행일자:", &kImd010f2Small},
+    {"ql_prndt11", 20, 2, 50, 5, Place::DateTime, 0, "yyyy-MM-dd hh:mm:ss", &kImd010f2Small},
+    {"ql_dept11", 90, 2, 100, 5, Lbl, 0, nullptr, &kImd010f2Small, Align::Right},
+};
 
 void imd010f2Questionnaire(Form& f)
 {
     Report& r = f.addReport(u"QuickRep11"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = kImd010f2Text;
-    Band& h = r.addPageHeader(u"QRBand111"_qs, 64);
-    h.addImage(u"QRImage11"_qs, {0, 0, 40, 12}).setStretch();
-    h.addLabel(u"ql_title11"_qs, {0, 4, kImd010f2Width, 8}, u" 특수건강진단 문진표 "_qs, kImd010f2Title)
-        .setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y;
-    } block[] = {{"주민등록번호", "ql_resno11", 0, 18}, {"수 진 번 호", "ql_patnu11", 100, 18},
-                 {"수 진 자 명", "ql_patnm11", 0, 24},  {"검 진 일 자", "ql_orddt11", 100, 24},
-                 {"사 업 장 명", "ql_custn11", 0, 30},  {"근 무 부 서", "ql_deptn11", 100, 30}};
-    int n = 0;
-    for (const auto& c : block)
-        imd010f2Pair(h, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 25, 65,
-                     QStringLiteral("ql_cap11%1").arg(++n));
-    h.addLabel(u"ql_cap117"_qs, {0, 36, 25, 5}, u"유 해 인 자"_qs);
-    h.addMemo(u"qr_pkgnm11"_qs, {25, 36, 165, 10}, kImd010f2Small);
-    h.addHLine(u"ql_headtop11"_qs, {0, 48, kImd010f2Width, 0}).setPen(0.3);
-    h.addLabel(u"ql_colti11"_qs, {0, 53, kImd010f2Question, 5}, u"설    문    내    용"_qs).setAlign(Align::Center);
-    const char* const scaleA[] = {"없 음", "조 금", "중 간", "심 함", "매우 심함"};
-    const char* const scaleB[] = {"없음", "가끔", "중간", "자주", "항상"};
-    for (int c = 0; c < 5; ++c) {
-        const double x = kImd010f2Question + c * kImd010f2Answer;
-        h.addLabel(QStringLiteral("ql_scala11%1").arg(c + 1), {x, 49.5, kImd010f2Answer, 4},
-                   QString::fromUtf8(scaleA[c]), kImd010f2Small)
-            .setAlign(Align::Center);
-        h.addLabel(QStringLiteral("ql_scalb11%1").arg(c + 1), {x, 56, kImd010f2Answer, 4}, QString::fromUtf8(scaleB[c]),
-                   kImd010f2Small)
-            .setAlign(Align::Center);
-    }
-    h.addHLine(u"ql_headbot11"_qs, {0, 63, kImd010f2Width, 0}).setPen(0.3);
-
-    Band& d = r.addDetail(u"QRBand112"_qs, 7);
-    d.addLabel(u"ql_quest11"_qs, {1, 1, kImd010f2Question - 2, 5}).setWrap().setStretch();
-    const char* const circles[] = {"①", "②", "③", "④", "⑤"};
-    for (int c = 0; c < 5; ++c)
-        d.addLabel(QStringLiteral("ql_answ11%1").arg(c + 1),
-                   {kImd010f2Question + c * kImd010f2Answer, 1, kImd010f2Answer, 5}, QString::fromUtf8(circles[c]))
-            .setAlign(Align::Center);
-    d.addHLine(u"ql_rowlin11"_qs, {0, 0, kImd010f2Width, 0}).setPen(0.1, true);
-
-    Band& foot = r.addPageFooter(u"QRBand113"_qs, 8);
-    foot.addLabel(u"ql_issue11"_qs, {0, 2, 20, 5}, u"발행일자:"_qs, kImd010f2Small);
-    foot.addDateTime(u"ql_prndt11"_qs, {20, 2, 50, 5}, u"yyyy-MM-dd hh:mm:ss"_qs).setFont(kImd010f2Small);
-    foot.addLabel(u"ql_dept11"_qs, {90, 2, 100, 5}, QString(), kImd010f2Small).setAlign(Align::Right);
+    placeAll(r.addPageHeader(u"QRBand111"_qs, 64), std::begin(kImd010f2QuestionHead), std::end(kImd010f2QuestionHead));
+    placeAll(r.addDetail(u"QRBand112"_qs, 7), std::begin(kImd010f2QuestionRow), std::end(kImd010f2QuestionRow));
+    placeAll(r.addPageFooter(u"QRBand113"_qs, 8), std::begin(kImd010f2QuestionFoot), std::end(kImd010f2QuestionFoot));
 }
+
+const Font kImd010f2Bold = Font(kImd010f2Text).setBold();
+const Font kImd010f2Heading = Font::pt(u"굴림체"_qs, 12).setBold();
+const Font kImd010f2Stations = Font::pt(u"굴림체"_qs, 11);
+const Font kImd010f2Receipt = Font::pt(u"굴림체"_qs, 11).setBold();
+const Font kImd010f2Large = Font::pt(u"굴림체"_qs, 14).setBold();
+
+// The in-hospital guide on statement paper, 5.5 x 8.5 inches: 119.7 mm within the margins.
+const Place kImd010f2GuidePage[] = {
+    {"ql_title12", 0, 2, 119.7, 8, Lbl, 0, " 원내 건강검진 안내서 ", &kImd010f2Title, Mid},
+    {"ql_cap121", 5, 16, 28, 5, Lbl, 0, "수진번호"},      {"ql_patnu12", 33, 16, 85, 5},
+    {"ql_cap122", 5, 22, 28, 5, Lbl, 0, "주민등록번호"},  {"ql_resno12", 33, 22, 85, 5},
+    {"ql_cap123", 5, 28, 28, 5, Lbl, 0, "수진자명"},      {"ql_patnm12", 33, 28, 85, 5},
+    {"ql_cap124", 5, 34, 28, 5, Lbl, 0, "성별/나이"},     {"ql_sexag12", 33, 34, 85, 5},
+    {"ql_cap125", 5, 40, 28, 5, Lbl, 0, "사업장명"},      {"ql_custn12", 33, 40, 85, 5},
+    {"ql_place12", 0, 48, 119.7, 6, Lbl, 0, "***  가셔야할 장소 ***", &kImd010f2Heading, Mid},
+    {"qm_stati12", 10, 56, 100, 84, Mem, 0, nullptr, &kImd010f2Stations},
+    {"qm_notic12", 0, 142, 119.7, 26, Mem, 0, nullptr, &kImd010f2Small},
+    {"ql_rcpti12", 0, 170, 119.7, 6, Lbl, 0, nullptr, &kImd010f2Receipt, Mid},
+    {"ql_paidl12", 0, 177, 119.7, 7, Lbl, 0, "수  납  필", &kImd010f2Large, Mid},
+    {"ql_instn12", 0, 186, 119.7, 5, Lbl, 0, nullptr, &kImd010f2Bold, Mid},
+    {"ql_telli12", 0, 191, 119.7, 4, Lbl, 0, nullptr, &kImd010f2Small, Mid},
+};
 
 void imd010f2Guide(Form& f)
 {
-    // Statement paper, 5.5 x 8.5 inches.
     Report& r = f.addReport(u"QuickRep12"_qs, PageSetup{{139.7, 215.9}, 10, 10, 10, 10}, Unit::Mm);
     r.font = kImd010f2Text;
-    const double w = 119.7;
-    Band& b = r.addTitle(u"QRBand12"_qs, 195.9);
-    b.addLabel(u"ql_title12"_qs, {0, 2, w, 8}, u" 원내 건강검진 안내서 "_qs, kImd010f2Title).setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-    } block[] = {{"수진번호", "ql_patnu12"},
-                 {"주민등록번호", "ql_resno12"},
-                 {"수진자명", "ql_patnm12"},
-                 {"성별/나이", "ql_sexag12"},
-                 {"사업장명", "ql_custn12"}};
-    double y = 16;
-    int n = 0;
-    for (const auto& c : block) {
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), 5, y, 28, 85,
-                     QStringLiteral("ql_cap12%1").arg(++n));
-        y += 6;
-    }
-    b.addLabel(u"ql_place12"_qs, {0, 48, w, 6}, u"***  가셔야할 장소 ***"_qs, Font::pt(u"굴림체"_qs, 12).setBold())
-        .setAlign(Align::Center);
-    b.addMemo(u"qm_stati12"_qs, {10, 56, 100, 84}, Font::pt(u"굴림체"_qs, 11));
-    b.addMemo(u"qm_notic12"_qs, {0, 142, w, 26}, kImd010f2Small);
-    b.addLabel(u"ql_rcpti12"_qs, {0, 170, w, 6}, QString(), Font::pt(u"굴림체"_qs, 11).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_paidl12"_qs, {0, 177, w, 7}, u"수  납  필"_qs, Font::pt(u"굴림체"_qs, 14).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_instn12"_qs, {0, 186, w, 5}, QString(), Font(kImd010f2Text).setBold()).setAlign(Align::Center);
-    b.addLabel(u"ql_telli12"_qs, {0, 191, w, 4}, QString(), kImd010f2Small).setAlign(Align::Center);
+    placeAll(r.addTitle(u"QRBand12"_qs, 195.9), std::begin(kImd010f2GuidePage), std::end(kImd010f2GuidePage));
 }
+
+// The cytology request: the request block, the clinical history and the result
+// choices in their boxes.
+const Place kImd010f2CytologyPage[] = {
+    {"ql_title13", 0, 2, 190, 8, Lbl, 0, "세포병리검사 의뢰지", &kImd010f2Title, Mid},
+    {"ql_cap131", 0, 16, 22, 5, Lbl, 0, "전표번호"},
+    {"ql_slipc13", 22, 16, 68, 5},
+    {"ql_cap132", 0, 22, 22, 5, Lbl, 0, "수진번호"},
+    {"ql_patnu13", 22, 22, 68, 5},
+    {"ql_cap133", 0, 28, 22, 5, Lbl, 0, "수진자명"},
+    {"ql_patnm13", 22, 28, 68, 5},
+    {"ql_cap134", 100, 28, 22, 5, Lbl, 0, "Sex/Age"},
+    {"ql_sexag13", 122, 28, 68, 5},
+    {"ql_cap135", 0, 34, 22, 5, Lbl, 0, "의 사 명"},
+    {"ql_docto13", 22, 34, 68, 5},
+    {"ql_cap136", 100, 34, 22, 5, Lbl, 0, "의뢰일자"},
+    {"ql_orddt13", 122, 34, 68, 5},
+    {"ql_cap137", 0, 40, 22, 5, Lbl, 0, "분류번호"},
+    {"ql_class13", 22, 40, 68, 5},
+    {"ql_cap138", 100, 16, 22, 5, Lbl, 0, "병리번호"},
+    {"ql_pathn13", 122, 16, 68, 5},
+    {"ql_cap139", 100, 22, 22, 5, Lbl, 0, "병명기호"},
+    {"ql_disea13", 122, 22, 68, 5},
+    {.name = "ql_histb13", .x = 0, .y = 48, .w = 190, .h = 70, .kind = Frame, .pen = 0.2},
+    {"ql_histt13", 3, 50, 100, 5, Lbl, 0, "임상소견 및 병력 (Clinical History)", &kImd010f2Bold},
+    {"ql_hist130", 6, 57, 180, 5, Lbl, 0, "1. 분진 종류 :"},
+    {"ql_hist131", 6, 63, 180, 5, Lbl, 0, "2. 작업 경력 :          년"},
+    {"ql_hist132", 6, 69, 180, 5, Lbl, 0, "3. 결핵 치료 경력 :  유 / 무"},
+    {"ql_hist133", 6, 75, 180, 5, Lbl, 0, "4. 기타 호흡기 질환 :"},
+    {"ql_hist134", 6, 81, 180, 5, Lbl, 0, "5. 흡연 :          갑 /          년"},
+    {"ql_hist135", 6, 87, 180, 5, Lbl, 0, "6. 세포독성 약물 투여 :  유 / 무"},
+    {"ql_hist136", 6, 93, 180, 5, Lbl, 0, "7. 임상 진단(추정) :"},
+    {"ql_hist137", 6, 99, 180, 5, Lbl, 0, "* 검체 감영성 : 무"},
+    {"ql_hist138", 6, 105, 180, 5, Lbl, 0, "* 방사선 노출 : 무"},
+    {"ql_hist139", 6, 111, 180, 5, Lbl, 0, "8. 이전 도말 검사 :  유 / 무"},
+    {"ql_cap1310", 0, 124, 22, 5, Lbl, 0, "검사항목", &kImd010f2Bold},
+    {"ql_testl13", 25, 124, 160, 5},
+    {"ql_cap1311", 0, 131, 22, 5, Lbl, 0, "SPECIMEN", &kImd010f2Bold},
+    {"ql_speci13", 25, 131, 160, 5},
+    {.name = "ql_rsltb13", .x = 0, .y = 140, .w = 190, .h = 40, .kind = Frame, .pen = 0.2},
+    {"ql_rslt131", 6, 144, 120, 5, Lbl, 0, "1. 검체불량"},
+    {"ql_rslt132", 6, 151, 120, 5, Lbl, 0, "2. 음성"},
+    {"ql_rslt133", 6, 158, 120, 5, Lbl, 0, "3. 의양성"},
+    {"ql_rslt134", 6, 165, 120, 5, Lbl, 0, "4. 양성"},
+    {"ql_rslt135", 6, 172, 120, 5, Lbl, 0, "5. 기타 (                    )"},
+    {"ql_dept13", 0, 186, 190, 5, Lbl, 0, "과 : 산업보건센터", nullptr, Align::Right},
+
+};
 
 void imd010f2Cytology(Form& f)
 {
     Report& r = f.addReport(u"QuickRep13"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = kImd010f2Text;
-    Band& b = r.addTitle(u"QRBand13"_qs, kImd010f2Height);
-    b.addLabel(u"ql_title13"_qs, {0, 2, kImd010f2Width, 8}, u"세포병리검사 의뢰지"_qs, kImd010f2Title)
-        .setAlign(Align::Center);
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y;
-    } block[] = {
-        {"전표번호", "ql_slipc13", 0, 16},  {"수진번호", "ql_patnu13", 0, 22},   {"수진자명", "ql_patnm13", 0, 28},
-        {"Sex/Age", "ql_sexag13", 100, 28}, {"의 사 명", "ql_docto13", 0, 34},   {"의뢰일자", "ql_orddt13", 100, 34},
-        {"분류번호", "ql_class13", 0, 40},  {"병리번호", "ql_pathn13", 100, 16}, {"병명기호", "ql_disea13", 100, 22}};
-    int n = 0;
-    for (const auto& c : block)
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x, c.y, 22, 68,
-                     QStringLiteral("ql_cap13%1").arg(++n));
-    b.addBox(u"ql_histb13"_qs, {0, 48, kImd010f2Width, 70}).setPen(0.2);
-    b.addLabel(u"ql_histt13"_qs, {3, 50, 100, 5}, u"임상소견 및 병력 (Clinical History)"_qs,
-               Font(kImd010f2Text).setBold());
-    const char* const history[] = {"1. 분진 종류 :",
-                                   "2. 작업 경력 :          년",
-                                   "3. 결핵 치료 경력 :  유 / 무",
-                                   "4. 기타 호흡기 질환 :",
-                                   "5. 흡연 :          갑 /          년",
-                                   "6. 세포독성 약물 투여 :  유 / 무",
-                                   "7. 임상 진단(추정) :",
-                                   "* 검체 감영성 : 무",
-                                   "* 방사선 노출 : 무",
-                                   "8. 이전 도말 검사 :  유 / 무"};
-    double y = 57;
-    n = 0;
-    for (const char* line : history) {
-        b.addLabel(QStringLiteral("ql_hist13%1").arg(n++), {6, y, 180, 5}, QString::fromUtf8(line));
-        y += 6;
-    }
-    b.addLabel(u"ql_cap1310"_qs, {0, 124, 22, 5}, u"검사항목"_qs, Font(kImd010f2Text).setBold());
-    b.addLabel(u"ql_testl13"_qs, {25, 124, 160, 5});
-    b.addLabel(u"ql_cap1311"_qs, {0, 131, 22, 5}, u"SPECIMEN"_qs, Font(kImd010f2Text).setBold());
-    b.addLabel(u"ql_speci13"_qs, {25, 131, 160, 5});
-    b.addBox(u"ql_rsltb13"_qs, {0, 140, kImd010f2Width, 40}).setPen(0.2);
-    const char* const results[] = {"1. 검체불량", "2. 음성", "3. 의양성", "4. 양성", "5. 기타 (                    )"};
-    y = 144;
-    n = 0;
-    for (const char* line : results) {
-        b.addLabel(QStringLiteral("ql_rslt13%1").arg(++n), {6, y, 120, 5}, QString::fromUtf8(line));
-        y += 7;
-    }
-    b.addLabel(u"ql_dept13"_qs, {0, 186, kImd010f2Width, 5}, u"과 : 산업보건센터"_qs).setAlign(Align::Right);
+    placeAll(r.addTitle(u"QRBand13"_qs, kImd010f2Height), std::begin(kImd010f2CytologyPage),
+             std::end(kImd010f2CytologyPage));
 }
+
+// The whole examination sheet: the examinee block of boxed cells, each a caption
+// and its value, the measurement grid and the questions filled in by hand, and
+// the doctor's signature line.
+const Place kImd010f2WholePage[] = {
+    {"ql_title15", 0, 8, 190, 7, Lbl, 0, "건강검진 기초검사 및 문진표 (ID-NO:          )", &kImd010f2Large, Mid},
+    {"ql_patnu15", 138, 9, 22, 6, Lbl, 0, nullptr, &kImd010f2Heading},
+    {"ql_patnm15", 0, 0, 190, 5, Lbl, 0, nullptr, nullptr, Align::Right},
+    {"qr_kindt15", 0, 17, 190, 9, Mem},
+    {.name = "ql_cell150", .x = 0, .y = 27, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap150", 1, 28, 24, 5, Lbl, 0, "소속지사"},
+    {"ql_jbgsn15", 25, 28, 39, 5},
+    {.name = "ql_cell151", .x = 64, .y = 27, .w = 68, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap151", 65, 28, 28, 5, Lbl, 0, "건강보험증번호"},
+    {"ql_insun15", 93, 28, 39, 5},
+    {.name = "ql_cell152", .x = 132, .y = 27, .w = 58, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap152", 133, 28, 18, 5, Lbl, 0, "전화번호"},
+    {"ql_telno15", 151, 28, 39, 5},
+    {.name = "ql_cell153", .x = 0, .y = 34, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap153", 1, 35, 24, 5, Lbl, 0, "성    명"},
+    {"ql_pname15", 25, 35, 39, 5},
+    {.name = "ql_cell154", .x = 64, .y = 34, .w = 68, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap154", 65, 35, 28, 5, Lbl, 0, "주민등록번호"},
+    {"ql_resno15", 93, 35, 39, 5},
+    {.name = "ql_cell155", .x = 0, .y = 41, .w = 92, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap155", 1, 42, 24, 5, Lbl, 0, "사업장명"},
+    {"ql_custn15", 25, 42, 67, 5},
+    {.name = "ql_cell156", .x = 92, .y = 41, .w = 98, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap156", 93, 42, 24, 5, Lbl, 0, "(사업장기호)"},
+    {"ql_openn15", 117, 42, 73, 5},
+    {.name = "ql_cell157", .x = 0, .y = 48, .w = 132, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap157", 1, 49, 24, 5, Lbl, 0, "주    소"},
+    {"ql_addrs15", 25, 49, 107, 5},
+    {.name = "ql_cell158", .x = 132, .y = 48, .w = 58, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap158", 133, 49, 18, 5, Lbl, 0, "우편번호"},
+    {"ql_zipcd15", 151, 49, 39, 5},
+    {.name = "ql_cell159", .x = 0, .y = 55, .w = 64, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap159", 1, 56, 24, 5, Lbl, 0, "입사일자"},
+    {"ql_ipsad15", 25, 56, 39, 5},
+    {.name = "ql_cell1510", .x = 64, .y = 55, .w = 126, .h = 7, .kind = Frame, .pen = 0.1},
+    {"ql_cap1510", 65, 56, 28, 5, Lbl, 0, "현작업부서명"},
+    {"ql_deptn15", 93, 56, 97, 5},
+    {"ql_agree15", 0, 65, 190, 5, Lbl, 0, "※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"},
+    {"ql_measu15", 0, 74, 60, 5, Lbl, 0, "[ 기 초 검 사 ]", &kImd010f2Bold},
+    {.name = "ql_mbox150", .x = 0, .y = 80, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap150", 2, 81.5, 30, 5, Lbl, 0, "신장"},
+    {.name = "ql_mbox151", .x = 95, .y = 80, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap151", 97, 81.5, 30, 5, Lbl, 0, "체중"},
+    {.name = "ql_mbox152", .x = 0, .y = 88, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap152", 2, 89.5, 30, 5, Lbl, 0, "시력(좌/우)"},
+    {.name = "ql_mbox153", .x = 95, .y = 88, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap153", 97, 89.5, 30, 5, Lbl, 0, "혈압"},
+    {.name = "ql_mbox154", .x = 0, .y = 96, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap154", 2, 97.5, 30, 5, Lbl, 0, "요검사"},
+    {.name = "ql_mbox155", .x = 95, .y = 96, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap155", 97, 97.5, 30, 5, Lbl, 0, "심전도"},
+    {.name = "ql_mbox156", .x = 0, .y = 104, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap156", 2, 105.5, 30, 5, Lbl, 0, "청력"},
+    {.name = "ql_mbox157", .x = 95, .y = 104, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap157", 97, 105.5, 30, 5, Lbl, 0, "구강"},
+    {.name = "ql_mbox158", .x = 0, .y = 112, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap158", 2, 113.5, 30, 5, Lbl, 0, "흉부X-선"},
+    {.name = "ql_mbox159", .x = 95, .y = 112, .w = 95, .h = 8, .kind = Frame, .pen = 0.1},
+    {"ql_mcap159", 97, 113.5, 30, 5, Lbl, 0, "허리둘레"},
+    {"ql_hearc15", 0, 122, 20, 5, Lbl, 0, "청력(Hz)"},
+    {.name = "ql_hbox150", .x = 20, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz150", 20, 122, 28, 5, Lbl, 0, "500", nullptr, Mid},
+    {.name = "ql_hbox151", .x = 48, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz151", 48, 122, 28, 5, Lbl, 0, "1000", nullptr, Mid},
+    {.name = "ql_hbox152", .x = 76, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz152", 76, 122, 28, 5, Lbl, 0, "2000", nullptr, Mid},
+    {.name = "ql_hbox153", .x = 104, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz153", 104, 122, 28, 5, Lbl, 0, "3000", nullptr, Mid},
+    {.name = "ql_hbox154", .x = 132, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz154", 132, 122, 28, 5, Lbl, 0, "4000", nullptr, Mid},
+    {.name = "ql_hbox155", .x = 160, .y = 121, .w = 28, .h = 14, .kind = Frame, .pen = 0.1},
+    {"ql_hhz155", 160, 122, 28, 5, Lbl, 0, "6000", nullptr, Mid},
+    {"ql_hearl15", 0, 129, 20, 5, Lbl, 0, "좌 / 우"},
+    {"ql_quest15", 0, 140, 60, 5, Lbl, 0, "[ 문 진 ]", &kImd010f2Bold},
+    {.name = "ql_q150", .x = 2, .y = 147, .w = 186, .h = 5, .text = "1. 의사로부터 진단받은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 이상지질혈증( ) 폐결핵( ) 기타( )", .flags = Place::Wrap},
+    {.name = "ql_q151", .x = 2, .y = 156, .w = 186, .h = 5, .text = "2. 부모, 형제, 자매 중 앓은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 암( )", .flags = Place::Wrap},
+    {.name = "ql_q152", .x = 2, .y = 165, .w = 186, .h = 5, .text = "3. B형간염 : 보균자( ) 아님( ) 모름( )", .flags = Place::Wrap},
+    {.name = "ql_q153", .x = 2, .y = 174, .w = 186, .h = 5, .text = "4. 흡연 : 피운 적 없음( ) 과거 흡연( ) 현재 흡연(    갑/일,    년)", .flags = Place::Wrap},
+    {.name = "ql_q154", .x = 2, .y = 183, .w = 186, .h = 5, .text = "5. 음주 : 주    회, 1회    병(잔)", .flags = Place::Wrap},
+    {.name = "ql_q155", .x = 2, .y = 192, .w = 186, .h = 5, .text = "6. 운동 : 주    회, 1회    분", .flags = Place::Wrap},
+    {"ql_docca15", 100, 258, 22, 5, Lbl, 0, "검진의사:"},
+    {.name = "ql_sign15", .x = 122, .y = 263, .w = 45, .h = 0, .kind = Rule, .pen = 0.2},
+    {"ql_signt15", 168, 258, 20, 5, Lbl, 0, "(서명)"},
+    {"ql_exdat15", 100, 268, 88, 5, Lbl, 0, nullptr, nullptr, Align::Right},
+
+};
 
 void imd010f2WholeSheet(Form& f)
 {
     Report& r = f.addReport(u"QuickRep15"_qs, PageSetup::a4Portrait(10), Unit::Mm);
     r.font = Font::pt(u"굴림체"_qs, 9);
-    Band& b = r.addTitle(u"QRBand15"_qs, kImd010f2Height);
-    b.addLabel(u"ql_title15"_qs, {0, 8, kImd010f2Width, 7}, u"건강검진 기초검사 및 문진표 (ID-NO:          )"_qs,
-               Font::pt(u"굴림체"_qs, 14).setBold())
-        .setAlign(Align::Center);
-    b.addLabel(u"ql_patnu15"_qs, {138, 9, 22, 6}, QString(), Font::pt(u"굴림체"_qs, 12).setBold());
-    b.addLabel(u"ql_patnm15"_qs, {0, 0, kImd010f2Width, 5}).setAlign(Align::Right);
-    b.addMemo(u"qr_kindt15"_qs, {0, 17, kImd010f2Width, 9});
-
-    // The examinee block: captions on the left of each cell, values after them.
-    const struct {
-        const char* caption;
-        const char* value;
-        double x, y, cw, vw;
-    } block[] = {{"소속지사", "ql_jbgsn15", 0, 28, 24, 40},      {"건강보험증번호", "ql_insun15", 64, 28, 28, 40},
-                 {"전화번호", "ql_telno15", 132, 28, 18, 40},    {"성    명", "ql_pname15", 0, 35, 24, 40},
-                 {"주민등록번호", "ql_resno15", 64, 35, 28, 40}, {"사업장명", "ql_custn15", 0, 42, 24, 68},
-                 {"(사업장기호)", "ql_openn15", 92, 42, 24, 74}, {"주    소", "ql_addrs15", 0, 49, 24, 108},
-                 {"우편번호", "ql_zipcd15", 132, 49, 18, 40},    {"입사일자", "ql_ipsad15", 0, 56, 24, 40},
-                 {"현작업부서명", "ql_deptn15", 64, 56, 28, 98}};
-    int n = 0;
-    for (const auto& c : block) {
-        b.addBox(QStringLiteral("ql_cell15%1").arg(n), {c.x, c.y - 1, c.cw + c.vw, 7}).setPen(0.1);
-        imd010f2Pair(b, QString::fromUtf8(c.caption), QLatin1String(c.value), c.x + 1, c.y, c.cw, c.vw - 1,
-                     QStringLiteral("ql_cap15%1").arg(n));
-        ++n;
-    }
-    b.addLabel(u"ql_agree15"_qs, {0, 65, kImd010f2Width, 5},
-               u"※ 본인은 건강검진 결과를 사업주에게 통보하는 것에 동의합니다.      (    ) 동의    (    ) 동의안함"_qs);
-
-    // The measurement grid, filled in by hand.
-    const char* const measures[] = {"신장",   "체중", "시력(좌/우)", "혈압",     "요검사",
-                                    "심전도", "청력", "구강",        "흉부X-선", "허리둘레"};
-    double y = 74;
-    b.addLabel(u"ql_measu15"_qs, {0, y, 60, 5}, u"[ 기 초 검 사 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
-    y += 6;
-    n = 0;
-    for (const char* m : measures) {
-        const double x = (n % 2) * 95.0, top = y + (n / 2) * 8.0;
-        b.addBox(QStringLiteral("ql_mbox15%1").arg(n), {x, top, 95, 8}).setPen(0.1);
-        b.addLabel(QStringLiteral("ql_mcap15%1").arg(n), {x + 2, top + 1.5, 30, 5}, QString::fromUtf8(m));
-        ++n;
-    }
-    y += 5 * 8 + 2;
-    b.addLabel(u"ql_hearc15"_qs, {0, y, 20, 5}, u"청력(Hz)"_qs);
-    const char* const hz[] = {"500", "1000", "2000", "3000", "4000", "6000"};
-    for (int i = 0; i < 6; ++i) {
-        b.addBox(QStringLiteral("ql_hbox15%1").arg(i), {20 + i * 28.0, y - 1, 28, 14}).setPen(0.1);
-        b.addLabel(QStringLiteral("ql_hhz15%1").arg(i), {20 + i * 28.0, y, 28, 5}, QString::fromLatin1(hz[i]))
-            .setAlign(Align::Center);
-    }
-    b.addLabel(u"ql_hearl15"_qs, {0, y + 7, 20, 5}, u"좌 / 우"_qs);
-    y += 18;
-
-    const char* const questions[] = {
-        "1. 의사로부터 진단받은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 이상지질혈증( ) 폐결핵( ) 기타( )",
-        "2. 부모, 형제, 자매 중 앓은 질병 : 뇌졸중( ) 심장병( ) 고혈압( ) 당뇨병( ) 암( )",
-        "3. B형간염 : 보균자( ) 아님( ) 모름( )",
-        "4. 흡연 : 피운 적 없음( ) 과거 흡연( ) 현재 흡연(    갑/일,    년)",
-        "5. 음주 : 주    회, 1회    병(잔)",
-        "6. 운동 : 주    회, 1회    분"};
-    b.addLabel(u"ql_quest15"_qs, {0, y, 60, 5}, u"[ 문 진 ]"_qs, Font::pt(u"굴림체"_qs, 10).setBold());
-    y += 7;
-    n = 0;
-    for (const char* q : questions) {
-        b.addLabel(QStringLiteral("ql_q15%1").arg(n++), {2, y, 186, 5}, QString::fromUtf8(q)).setWrap();
-        y += 9;
-    }
-
-    b.addLabel(u"ql_docca15"_qs, {100, 258, 22, 5}, u"검진의사:"_qs);
-    b.addHLine(u"ql_sign15"_qs, {122, 263, 45, 0}).setPen(0.2);
-    b.addLabel(u"ql_signt15"_qs, {168, 258, 20, 5}, u"(서명)"_qs);
-    b.addLabel(u"ql_exdat15"_qs, {100, 268, 88, 5}).setAlign(Align::Right);
+    placeAll(r.addTitle(u"QRBand15"_qs, kImd010f2Height), std::begin(kImd010f2WholePage), std::end(kImd010f2WholePage));
 }
 
 void imd010f2Set(const Form& f, const char* name, const QString& text)
