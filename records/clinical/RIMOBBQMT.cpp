@@ -44,6 +44,14 @@ int RIMOBBQMT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
     return write(q);
 }
 
+int RIMOBBQMT::UpdateText(QVS_EXAM_DAY_PARAMS, const QString& rlttxt)
+{
+    Query q(Handling::None);
+    q.update(IMOBBQMT, {{"RLTTXT", rlttxt}}, Audit::None);
+    q.where(QVS_EXAM_DAY_KEY);
+    return write(q);
+}
+
 QString ReadTextIMOBBQMT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"REMARK", "RLTTXT"});

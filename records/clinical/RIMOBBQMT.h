@@ -30,6 +30,9 @@ public:
     int Update(const Row& row, const QString& place = {});
     int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    // The long text RLTTXT (work-fitness remark) of the row, nothing else.
+    int UpdateText(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                   const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& RLTTXT);
 };
 
 // Long text of the questionnaire row: selector "TXT1" REMARK, "TXT2" RLTTXT; empty

@@ -24,6 +24,11 @@ public:
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
     int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    // One guidance text of the row: number 1..4 writes RLTTX1..RLTTX4; any other
+    // number writes nothing and returns -1.
+    int UpdateGuidanceText(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                           const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, int number,
+                           const QString& text);
 };
 
 // Long text of the row: selector "TXT1" REMARK, "TXT2" RLTTXT,

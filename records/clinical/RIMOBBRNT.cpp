@@ -32,6 +32,18 @@ int RIMOBBRNT::Delete(QVS_EXAM_DAY_PARAMS, const QString& place)
     return write(q);
 }
 
+int RIMOBBRNT::UpdateTexts(QVS_EXAM_DAY_PARAMS, const QStringList& texts)
+{
+    static const char* const columns[] = {"RESLT1", "RESLT2", "RESLT3", "RESLT4", "RESLT5", "RESLT6", "RESLT7"};
+    std::vector<db::Col> cols;
+    for (int i = 0; i < 7; ++i)
+        cols.emplace_back(columns[i], texts.value(i));
+    Query q(Handling::None);
+    q.update(IMOBBRNT, cols, Audit::None);
+    q.where(QVS_EXAM_DAY_KEY);
+    return write(q);
+}
+
 QString ReadTextIMOBBRNT(QVS_EXAM_DAY_PARAMS, const QString& selector, const QString& place)
 {
     const char* column =

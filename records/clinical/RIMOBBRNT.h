@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include <QStringList>
 
 // Outpatient evaluation texts IMOBBRNT, one row per visit and examination date:
 // RESLT1..RESLT3 for hypertension, RESLT4..RESLT7 for dyslipidaemia, all long texts
@@ -23,6 +24,10 @@ public:
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
     int Delete(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& place = {});
+    // RESLT1..RESLT7 of the row in one statement, from the seven texts in order (a
+    // missing one writes the empty text); nothing else of the row.
+    int UpdateTexts(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                    const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QStringList& texts);
 };
 
 // Long text of the row: selector "TXT1".."TXT7" RESLT1..RESLT7; empty when the
