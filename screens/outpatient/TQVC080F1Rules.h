@@ -1,0 +1,107 @@
+#pragma once
+// The cardio-cerebrovascular care screen's rules without a window: the answers of
+// the general and outpatient questionnaires as the controls show them and back,
+// the nutrition score, the result grid with its marks and the captured result
+// values, the derived measures and the composed score text of two items.
+// An answer position that is missing or no digit leaves its control unanswered
+// and names its column in `faults`.
+#include "records/clinical/RIMOBBQMT.h"
+#include "records/clinical/RIMPOL00T.h"
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace vc080 {
+
+// A radio answer: the item chosen, counted from 0; kNone when unanswered.
+inline constexpr int kNone = -1;
+
+// Answers of the general health questionnaire shown on the questionnaire pages.
+struct GeneralAnswers {
+    std::array<int, 7> diagnosed{kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 7> medication{kNone, kNone, kNone, kNone, kNone, kNone, kNone};
+    std::array<int, 5> family{kNone, kNone, kNone, kNone, kNone};
+    int hepatitisB = kNone, smoking = kNone, drinkingDays = kNone;
+    QString quitYears, quitPerDay, smokeYears, smokePerDay, glasses;
+    std::array<int, 3> activity{kNone, kNone, kNone};  // vigorous, moderate, walking
+    bool diabetesInFamily = false;                     // position 4 of QUE021 is "1"
+};
+
+// The outpatient answers and management choices, one field per control.
+struct OutpatientAnswers {
+    QString remark1, remark2, smokingRemark, drinkingRemark, activityRemark;  // QUET11..QUET61
+    int pastDisease = kNone;                                                  // QUE071
+    std::array<bool, 14> history{};                                           // QUE072
+    QString otherDisease, pastRemark;                                         // QUE073, QUET71
+    std::array<int, 4> obstetric{kNone, kNone, kNone, kNone};                 // QUE081
+    QString menopauseOther, obstetricRemark;                                  // QUE082, QUET81
+    std::array<int, 11> nutrition{kNone, kNone, kNone, kNone, kNone, kNone,
+                                  kNone, kNone, kNone, kNone, kNone};  // QUE091
+    std::array<bool, 9> workConditions{};                              // QUE101
+    QString storedAdvice;                                              // RSLT03 as stored
+    std::array<bool, 7> advice{};                                      // lifestyle boxes, RSLT03
+    std::array<bool, 3> treatment{};                                   // RSLT04
+    QString treatmentOther;                                            // RSLT05
+    int fitness = kNone;                                               // JUGCOD "J0001".."J0004"
+};
+
+// The general answers of an IMPOL00T row.
+GeneralAnswers DecodeGeneral(const IMPOL00TRow& row, QStringList& faults);
+// The outpatient answers of an IMOBBQMT row; `nutritionFallback` is the QUEVAL of
+// the visit's IMPOLL7T row of type "9", used when QUE091 is empty.
+OutpatientAnswers DecodeOutpatient(const IMOBBQMTRow& row, const QString& nutritionFallback, QStringList& faults);
+
+// The nutrition score: the points of the chosen items, 0 for an unanswered one.
+int NutritionScore(const std::array<int, 11>& nutrition);
+// The days of activity: item k means k days, an unanswered question 0.
+int ActivityDays(const std::array<int, 3>& activity);
+
+// The answer columns QUET11..JUGCOD of the row to store (texts trimmed); the key
+// columns are left to the caller, JUGDAT stays empty.
+IMOBBQMTRow EncodeOutpatient(const OutpatientAnswers& a, const std::array<int, 3>& activity);
+
+// ---- Results ----
+
+// One row of the visit's entry results as listed.
+struct ResultInput {
+    QString EXMCOD, EXMNME, RESLT1, RSLTYP, MALELP, MALEHP, FELELP, FELEHP;
+};
+struct ResultLine {
+    QString name, result, reference, mark, code;
+};
+// The result values the evaluation reads, empty when the visit has no such row.
+struct ResultValues {
+    QString height, weight, storedBmi, hoursAfterMeal, glucose, totalCholesterol, hdl, triglyceride, ldl, systolic,
+        diastolic, waist, creatinine, urineAlbumin, urineProtein, albuminRatio, emergingMarker, filtrationRate,
+        marker2570, marker2580, marker2710, glycatedHaemoglobin, albuminCreatinine, urineCast;
+};
+struct ResultGrid {
+    QList<ResultLine> lines;
+    ResultValues values;
+};
+// The grid lines and the result values of the listed rows; the limits by `sex`
+// ("M" the male ones, anything else the female ones); item "AGE" shows `age`.
+ResultGrid BuildResultGrid(const QList<ResultInput>& rows, const QString& sex, const QString& age);
+// The urine cast counts when it is a number above 2; a text that is no number does not.
+bool CastCounts(const QString& urineCast);
+
+struct Measures {
+    QString height, weight, bmi;  // one decimal, shortest form; empty without a value
+    QString waist, waistInches;   // empty when the waist is empty, "0" or no number
+    QString pressure;             // "SBP/DBP"; empty when either is empty or "0"
+};
+Measures DeriveMeasures(const ResultValues& v);
+
+// ---- Composed score text of "OY116" and "OY210" ----
+
+struct GroupScore {
+    QString name;
+    double sum = 0;
+    int answered = 0;
+};
+// "name(pct%)" joined by ", ": pct the sum over four times the answered questions,
+// in percent to one decimal, shortest form.
+QString ComposedScoreText(const QList<GroupScore>& groups);
+
+}  // namespace vc080
