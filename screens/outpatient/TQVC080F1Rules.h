@@ -6,11 +6,13 @@
 // An answer position that is missing or no digit leaves its control unanswered
 // and names its column in `faults`.
 #include "records/clinical/RIMOBBQMT.h"
+#include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace vc080 {
 
@@ -103,5 +105,47 @@ struct GroupScore {
 // "name(pct%)" joined by ", ": pct the sum over four times the answered questions,
 // in percent to one decimal, shortest form.
 QString ComposedScoreText(const QList<GroupScore>& groups);
+
+// ---- The loaded visit and what it stores ----
+
+// The visit of a list row: its key, examination date and resident number.
+struct CareVisit {
+    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, RESNO;
+};
+
+// Everything the tabs show of a visit, read and derived; the load writes nothing.
+struct CareLoad {
+    bool hasGeneral = false, hasOutpatient = false;
+    GeneralAnswers general;
+    OutpatientAnswers outpatient;
+    QString physicianRemark;  // RLTTXT
+    ResultGrid results;
+    Measures measures;
+    bool castCounts = false;
+    std::array<QString, 4> sheetTexts;  // stored RLTTX1..RLTTX4, empty when none
+    std::array<QString, 7> riskTexts;   // stored RESLT1..RESLT7, empty when none
+    bool hasSheetRow = false, hasRiskRow = false;
+    QStringList faults;  // answer columns with a missing or non-digit position
+};
+// `sex` "M"/"F" and `age` in completed years at the examination date.
+CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& age);
+
+// What a save stores besides the questionnaire: the seven risk texts when the
+// evaluation tab is shown, one guidance text (1..4) when the result sheet is.
+struct CareSave {
+    OutpatientAnswers answers;
+    std::array<int, 3> activity{kNone, kNone, kNone};
+    QString physicianRemark;
+    std::optional<std::array<QString, 7>> riskTexts;
+    int sheetNumber = 0;
+    QString sheetText;
+    std::optional<IMORESLTRow> onsetRisk;  // the evaluation's row, when derived
+};
+// Insert or update of IMOBBQMT with its remark, the key-only text rows when
+// missing, the chosen texts and the onset-risk row, in one transaction. Returns
+// true when the questionnaire row was inserted.
+bool SaveCareVisit(const CareVisit& v, const CareSave& s);
+// Removes the visit's IMOBBQMT, IMORESLT, IMOBBRMT and IMOBBRNT rows in one transaction.
+void DeleteCareVisit(const CareVisit& v);
 
 }  // namespace vc080

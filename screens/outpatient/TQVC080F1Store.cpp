@@ -1,0 +1,122 @@
+#include "app/kit/ResultRows.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMOBBRMT.h"
+#include "records/clinical/RIMOBBRNT.h"
+#include "records/clinical/RIMPOLL7T.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "screens/outpatient/TQVC080F1Rules.h"
+
+namespace vc080 {
+
+#define VC080_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
+
+CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& age)
+{
+    CareLoad out;
+    RIMPOL00T general;
+    if (general.SelectByKey(VC080_KEY) > 0) {
+        out.hasGeneral = true;
+        out.general = DecodeGeneral(general.row(), out.faults);
+    }
+    RIMOBBQMT answers;
+    if (answers.SelectByKey(VC080_KEY) > 0) {
+        out.hasOutpatient = true;
+        QString fallback;
+        if (answers.QUE091.text().isEmpty()) {
+            RIMPOLL7T nutrition;
+            if (nutrition.SelectByKey(VC080_KEY, QStringLiteral("9")) > 0)
+                fallback = nutrition.QUEVAL.text();
+        }
+        out.outpatient = DecodeOutpatient(answers.row(), fallback, out.faults);
+        out.physicianRemark = ReadTextIMOBBQMT(VC080_KEY, QStringLiteral("TXT2"));
+    }
+
+    RIMEXAMMT items;
+    const int n = items.ListEntryResultsBySlip(VC080_KEY, {}, {}, {});
+    QList<ResultInput> inputs;
+    for (int i = 0; i < n; ++i)
+        inputs << ResultInput{items.EXMCOD.at(i), items.EXMNME.at(i), items.RESLT1.at(i).trimmed(),
+                              items.RSLTYP.at(i).trimmed(), items.MALELP.at(i), items.MALEHP.at(i),
+                              items.FELELP.at(i), items.FELEHP.at(i)};
+    out.results = BuildResultGrid(inputs, sex, age);
+    out.measures = DeriveMeasures(out.results.values);
+    out.castCounts = CastCounts(out.results.values.urineCast);
+
+    if (RIMOBBRMT().SelectByKey(VC080_KEY) > 0) {
+        out.hasSheetRow = true;
+        for (int i = 0; i < 4; ++i)
+            out.sheetTexts[size_t(i)] = ReadTextIMOBBRMT(VC080_KEY, QStringLiteral("TXT%1").arg(i + 3));
+    }
+    if (RIMOBBRNT().SelectByKey(VC080_KEY) > 0) {
+        out.hasRiskRow = true;
+        for (int i = 0; i < 7; ++i)
+            out.riskTexts[size_t(i)] = ReadTextIMOBBRNT(VC080_KEY, QStringLiteral("TXT%1").arg(i + 1));
+    }
+    return out;
+}
+
+bool SaveCareVisit(const CareVisit& v, const CareSave& s)
+{
+    IMOBBQMTRow row = EncodeOutpatient(s.answers, s.activity);
+    row.PATNUM = v.PATNUM;
+    row.EXMDAT = v.EXMDAT;
+    row.EXMSBK = v.EXMSBK;
+    row.EXMTYP = v.EXMTYP;
+    row.EXMKND = v.EXMKND;
+    row.EXMSEQ = v.EXMSEQ;
+    row.ORDDAT = v.ORDDAT;
+
+    db::TransactionScope tx;
+    const bool inserted = RIMOBBQMT().SelectByKey(VC080_KEY) == -1;
+    if (inserted)
+        RIMOBBQMT().Insert(row);
+    else
+        RIMOBBQMT().Update(row);
+    RIMOBBQMT().UpdateText(VC080_KEY, s.physicianRemark.trimmed());
+    if (RIMOBBRMT().SelectByKey(VC080_KEY) == -1)
+        RIMOBBRMT().Insert(VC080_KEY);
+    if (RIMOBBRNT().SelectByKey(VC080_KEY) == -1)
+        RIMOBBRNT().Insert(VC080_KEY);
+    if (s.riskTexts) {
+        QStringList texts;
+        for (const QString& t : *s.riskTexts)
+            texts << t.trimmed();
+        RIMOBBRNT().UpdateTexts(VC080_KEY, texts);
+    }
+    if (s.sheetNumber >= 1 && s.sheetNumber <= 4)
+        RIMOBBRMT().UpdateGuidanceText(VC080_KEY, s.sheetNumber, s.sheetText.trimmed());
+    if (s.onsetRisk) {
+        IMORESLTRow risk = *s.onsetRisk;
+        risk.PATNUM = v.PATNUM;
+        risk.EXMDAT = v.EXMDAT;
+        risk.EXMSBK = v.EXMSBK;
+        risk.EXMTYP = v.EXMTYP;
+        risk.EXMKND = v.EXMKND;
+        risk.EXMSEQ = v.EXMSEQ;
+        risk.ORDDAT = v.ORDDAT;
+        if (RIMORESLT().SelectByKey(VC080_KEY) < 1)
+            RIMORESLT().Insert(risk);
+        else
+            RIMORESLT().Update(risk);
+    }
+    tx.commit();
+    return inserted;
+}
+
+void DeleteCareVisit(const CareVisit& v)
+{
+    db::TransactionScope tx;
+    if (RIMOBBQMT().SelectByKey(VC080_KEY) > 0)
+        RIMOBBQMT().Delete(VC080_KEY);
+    if (RIMORESLT().SelectByKey(VC080_KEY) > 0)
+        RIMORESLT().Delete(VC080_KEY);
+    if (RIMOBBRMT().SelectByKey(VC080_KEY) > 0)
+        RIMOBBRMT().Delete(VC080_KEY);
+    if (RIMOBBRNT().SelectByKey(VC080_KEY) > 0)
+        RIMOBBRNT().Delete(VC080_KEY);
+    tx.commit();
+}
+
+#undef VC080_KEY
+
+}  // namespace vc080
