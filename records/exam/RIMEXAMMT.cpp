@@ -229,6 +229,11 @@ int RIMEXAMMT::UpdateResultByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, co
     return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);
 }
 
+int RIMEXAMMT::UpdateTextByItem(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& reslt2)
+{
+    return setOnRows(exam::itemCols(QVS_ITEM_KEY, exmcod), {{"RESLT2", reslt2}}, Audit::None);
+}
+
 int RIMEXAMMT::UpdateProgressAndResult(QVS_ITEM_KEY_PARAMS, const QString& exmcod, const QString& protyp,
                                        const QString& reslt1, const QString& rltdat)
 {

@@ -144,6 +144,10 @@ public:
     int UpdateResultByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
                            const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
                            const QString& RESLT1);
+    // The long text RESLT2 of the item's rows; no stamps.
+    int UpdateTextByItem(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK, const QString& EXMTYP,
+                         const QString& EXMKND, const QString& EXMSEQ, const QString& ORDDAT, const QString& EXMCOD,
+                         const QString& RESLT2);
     // Stamps.
     int UpdateProgressAndResult(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
                                 const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,

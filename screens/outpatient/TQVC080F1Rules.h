@@ -8,6 +8,7 @@
 #include "records/clinical/RIMOBBQMT.h"
 #include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -140,11 +141,28 @@ struct CareSave {
     int sheetNumber = 0;
     QString sheetText;
     std::optional<IMORESLTRow> onsetRisk;  // the evaluation's row, when derived
+    QHash<QString, QString> composedTexts;  // item code -> RESLT2 of its row, when it has one
 };
 // Insert or update of IMOBBQMT with its remark, the key-only text rows when
 // missing, the chosen texts and the onset-risk row, in one transaction. Returns
 // true when the questionnaire row was inserted.
 bool SaveCareVisit(const CareVisit& v, const CareSave& s);
+// The text-result items of the visit ("T" items entered on screen) with their
+// texts on one line; "OY116" and "OY210" show the score text composed from the
+// special questionnaire (harmful-agent and organ groups), also put into
+// `composed` by item code for the save.
+struct TextResultLine {
+    QString name, text;
+};
+QList<TextResultLine> LoadTextResults(const CareVisit& v, QHash<QString, QString>& composed);
+
+// The finding lines of the visit, most severe first, with their agents, after-care
+// names and code names.
+struct FindingLine {
+    QString grade, name, action, agents, fitness, afterCare, disease, related, organ;
+};
+QList<FindingLine> LoadFindings(const CareVisit& v);
+
 // Removes the visit's IMOBBQMT, IMORESLT, IMOBBRMT and IMOBBRNT rows in one transaction.
 void DeleteCareVisit(const CareVisit& v);
 

@@ -1,9 +1,14 @@
+#include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "app/kit/ResultRows.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMOBBRMT.h"
 #include "records/clinical/RIMOBBRNT.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/visit/RIMRESVPT.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
 
 namespace vc080 {
@@ -85,6 +90,8 @@ bool SaveCareVisit(const CareVisit& v, const CareSave& s)
     }
     if (s.sheetNumber >= 1 && s.sheetNumber <= 4)
         RIMOBBRMT().UpdateGuidanceText(VC080_KEY, s.sheetNumber, s.sheetText.trimmed());
+    for (auto c = s.composedTexts.cbegin(); c != s.composedTexts.cend(); ++c)
+        RIMEXAMMT().UpdateTextByItem(VC080_KEY, c.key(), c.value());
     if (s.onsetRisk) {
         IMORESLTRow risk = *s.onsetRisk;
         risk.PATNUM = v.PATNUM;
@@ -101,6 +108,69 @@ bool SaveCareVisit(const CareVisit& v, const CareSave& s)
     }
     tx.commit();
     return inserted;
+}
+
+QList<TextResultLine> LoadTextResults(const CareVisit& v, QHash<QString, QString>& composed)
+{
+    QList<TextResultLine> out;
+    RIMEXAMMT items;
+    const int n = items.ListResultsForEntry(VC080_KEY, QStringLiteral("T"), {});
+    for (int i = 0; i < n; ++i) {
+        const QString code = items.EXMCOD.at(i).trimmed();
+        QString text;
+        if (code == u"OY116" || code == u"OY210") {
+            RIMRESVPT scores;
+            const int groups = scores.SumQuestionScores(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, {},
+                                                        code == u"OY116" ? QStringLiteral("NOX") : QStringLiteral("ORG"));
+            QList<GroupScore> list;
+            for (int g = 0; g < groups; ++g) {
+                const double full = scores.QUECOD.at(g).toDouble(), sum = scores.QVALUE.at(g).toDouble();
+                list << GroupScore{scores.PKGNME.at(g), sum, int(full / 4)};
+            }
+            text = ComposedScoreText(list);
+            composed.insert(code, text);
+        } else {
+            text = ReadTextIMEXAMMT2(VC080_KEY, items.ORDNUM.at(i), {}, QStringLiteral("TXT2"));
+        }
+        out << TextResultLine{items.EXMNME.at(i), LineBreaksToSlash(text)};
+    }
+    return out;
+}
+
+QList<FindingLine> LoadFindings(const CareVisit& v)
+{
+    QList<FindingLine> out;
+    RIMJUDGMT lines;
+    const int n = lines.ListForJudgementForm(VC080_KEY, {});
+    if (n <= 0)
+        return out;
+    const QHash<QString, QString> wok = kit::CodeNames("WOK"), dis = kit::CodeNames("DIS"),
+                                  rel = kit::CodeNames("REL"), tag = kit::CodeNames("TAG");
+    auto names = [&](const QString& jugcod, const char* type, bool squeeze) {
+        RIMJUDGNT nox;
+        QStringList parts;
+        const int m = nox.ListNoxCodes(VC080_KEY, jugcod, QLatin1String(type), {});
+        for (int k = 0; k < m; ++k) {
+            QString name = nox.NOXNME.at(k);
+            if (squeeze)
+                name.remove(u' ');
+            parts << name;
+        }
+        return parts.join(u'+');
+    };
+    for (int i = 0; i < n; ++i) {
+        const QString jugcod = lines.JUGCOD.at(i);
+        out << FindingLine{lines.JUGTYP.at(i),
+                           lines.JUGNME.at(i),
+                           lines.JUGTXT.at(i),
+                           names(jugcod, "1", false),
+                           wok.value(lines.WOKCOD.at(i).trimmed()),
+                           names(jugcod, "2", true),
+                           dis.value(lines.DISCOD.at(i).trimmed()),
+                           rel.value(lines.RELCOD.at(i).trimmed()),
+                           tag.value(lines.TAGCOD.at(i).trimmed())};
+    }
+    return out;
 }
 
 void DeleteCareVisit(const CareVisit& v)

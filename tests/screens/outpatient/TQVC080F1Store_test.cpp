@@ -19,8 +19,8 @@ class CareStore : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMPOL00T", "IMPOLL7T", "IMOBBQMT", "IMOBBRMT", "IMOBBRNT", "IMORESLT",
-                "IMEXAMMT", "QVSITEMT", "IMOCODMT"};
+        return {"IMPOL00T", "IMPOLL7T", "IMOBBQMT", "IMOBBRMT", "IMOBBRNT", "IMORESLT", "IMEXAMMT",
+                "QVSITEMT", "IMOCODMT", "IMJUDGMT", "IMJUDGNT", "IMRESVPT", "IMOCODET", "IMPOLL1T"};
     }
     void SetUp() override
     {
@@ -34,7 +34,7 @@ protected:
     {
         put("IMEXAMMT", {CARE_KEY, {"ORDNUM", QString::number(order)}, {"EXMCOD", code}, {"USETYP", "Y"}, {"EXAMYY", "2025"},
                          {"RESLT1", result}, {"RSLTYP", type}});
-        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", code}, {"EXMNME", QString::fromUtf8(name)}, {"CHATYP", "Y"},
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", code}, {"EXMNME", QString::fromUtf8(name)}, {"EXMNMK", QString::fromUtf8(name)}, {"CHATYP", "Y"},
                          {"PRNGRP", "01"}, {"PRNSEQ", QString::number(order)}, {"MALELP", lo}, {"MALEHP", hi},
                          {"FELELP", lo}, {"FELEHP", hi}});
     }
@@ -131,6 +131,48 @@ TEST_P(CareStore, AFailingSaveLeavesNothingWritten)
     s.onsetRisk = risk;
     EXPECT_ANY_THROW(SaveCareVisit(kCare, s));
     EXPECT_EQ(rows("IMOBBQMT") + rows("IMORESLT") + rows("IMOBBRMT") + rows("IMOBBRNT"), 0);
+}
+
+TEST_P(CareStore, TextResultsAndFindingsGrids)
+{
+    put("IMOCODMT", {{"GRPCOD", "EPG"}, {"DTLCOD", "01"}, {"DTLSEQ", "1"}});
+    item("T100", "심전도", "", "T", "", "", 1);
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = :T WHERE EXMCOD = 'T100'",
+         {{"T", db::Value::fromText("동성리듬\n정상")}});
+    item("OY116", "유해인자 설문", "", "T", "", "", 2);
+    QHash<QString, QString> composed;
+    const QList<TextResultLine> texts = LoadTextResults(kCare, composed);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0].name, "심전도");
+    EXPECT_EQ(texts[0].text, "동성리듬/정상");
+    EXPECT_EQ(texts[1].text, "");  // no special questionnaire: an empty composed text
+    EXPECT_EQ(composed, (QHash<QString, QString>{{"OY116", ""}}));
+
+    // the save writes the composed text into the item's row only
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = 'old' WHERE EXMCOD = 'OY116'");
+    CareSave s;
+    s.composedTexts = {{"OY116", "소음(93.8%)"}, {"OY210", "간(40%)"}};
+    SaveCareVisit(kCare, s);
+    EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'OY116'"), "소음(93.8%)");
+    EXPECT_EQ(rows("IMEXAMMT"), 2);
+
+    put("IMOCODMT", {{"GRPCOD", "WOK"}, {"DTLCOD", "W1"}, {"DTLNME", "가능"}});
+    put("IMOCODMT", {{"GRPCOD", "DIS"}, {"DTLCOD", "D1"}, {"DTLNME", "고혈압"}});
+    put("IMJUDGMT", {CARE_KEY, {"JUGCOD", "J1"}, {"JUGNME", "혈압 높음"}, {"JUGTYP", "D2"}, {"WOKCOD", "W1"},
+                     {"DISCOD", "D1"}, {"RELCOD", "R9"}});
+    put("IMJUDGMT", {CARE_KEY, {"JUGCOD", "J2"}, {"JUGNME", "소음성 난청"}, {"JUGTYP", "D1"}});
+    put("IMJUDGNT", {CARE_KEY, {"JUGCOD", "J2"}, {"NOXTYP", "1"}, {"NOXCOD", "N1"}, {"NOXNME", "소음"}});
+    put("IMJUDGNT", {CARE_KEY, {"JUGCOD", "J2"}, {"NOXTYP", "1"}, {"NOXCOD", "N2"}, {"NOXNME", "진동"}});
+    put("IMJUDGNT", {CARE_KEY, {"JUGCOD", "J2"}, {"NOXTYP", "2"}, {"NOXCOD", "M1"}, {"NOXNME", "청력 재검"}});
+    put("IMJUDGNT", {CARE_KEY, {"JUGCOD", "J2"}, {"NOXTYP", "2"}, {"NOXCOD", "M2"}, {"NOXNME", "보호구 착용"}});
+    const QList<FindingLine> f = LoadFindings(kCare);
+    ASSERT_EQ(f.size(), 2);
+    EXPECT_EQ(f[0].name, "소음성 난청");  // "D1" ranks above "D2"
+    EXPECT_EQ(f[0].agents, "소음+진동");
+    EXPECT_EQ(f[0].afterCare, "보호구착용+청력재검");
+    EXPECT_EQ(f[1].fitness, "가능");
+    EXPECT_EQ(f[1].disease, "고혈압");
+    EXPECT_EQ(f[1].related, "");  // a code without a name stays empty
 }
 
 QVS_BOTH_ENGINES(CareStore);
