@@ -107,6 +107,30 @@ struct GroupScore {
 // in percent to one decimal, shortest form.
 QString ComposedScoreText(const QList<GroupScore>& groups);
 
+// ---- Visit list ----
+
+// The filters of a search; `partner` matches the workplaces' CSTCD3 instead of
+// the visit's own workplace.
+struct ListFilter {
+    QString fromDate, toDate, PATNUM, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;
+    bool partner = false;
+    QString sortKey = QStringLiteral("ORD"), direction = QStringLiteral("D");
+};
+// One listed visit with the names of its codes and of its judging doctor.
+struct ListRow {
+    QString ORDDAT, PATNUM, PATNME, PKGNME, CUSTNM, DEPTNM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, RESNO, PKGCOD;
+    QString sbkName, typName, kndName, seqName, doctorName;
+};
+// The received or judged visits with a health questionnaire; the code names are
+// read once for the whole list.
+QList<ListRow> ListCareVisits(const ListFilter& f);
+// A header click: column 1, 2, 3 sets the key "ORD", "PNO", "PNM" and flips the
+// shared direction ("A" to "D", anything else to "A"); true when it did, and the
+// list is then searched again. Other columns change nothing.
+bool SortByHeader(int column, QString& sortKey, QString& direction);
+// The partner code a chosen workplace brings: its CSTCD3, its own code when empty.
+QString PartnerCodeOf(const QString& CUSTCD);
+
 // ---- The loaded visit and what it stores ----
 
 // The visit of a list row: its key, examination date and resident number.

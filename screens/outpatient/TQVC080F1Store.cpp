@@ -8,12 +8,58 @@
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/clinical/RIMPOLL7T.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
 
 namespace vc080 {
 
 #define VC080_KEY v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT
+
+QList<ListRow> ListCareVisits(const ListFilter& f)
+{
+    QList<ListRow> out;
+    RIMRESVMT r;
+    const int n = r.ListWithHealthQuestionnaire(f.fromDate, f.toDate, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                f.CUSTCD, f.partner ? QStringLiteral("Y") : QString(), f.sortKey,
+                                                f.direction);
+    if (n <= 0)
+        return out;
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QHash<QString, QString> doctors = kit::CodeNames("DOT");
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        ListRow row{r.ORDDAT.at(i), r.PATNUM.at(i), r.PATNME.at(i), r.PKGNME.at(i), r.CUSTNM.at(i),
+                    r.DEPTNM.at(i), r.EXMDAT.at(i), r.EXMSBK.at(i), r.EXMTYP.at(i), r.EXMKND.at(i),
+                    r.EXMSEQ.at(i), r.RESNO.at(i),  r.PKGCOD.at(i)};
+        row.sbkName = sbk.value(row.EXMSBK);
+        row.typName = typ.value(row.EXMTYP);
+        row.kndName = knd.value(row.EXMKND);
+        row.seqName = seq.value(row.EXMSEQ);
+        row.doctorName = doctors.value(r.JUGDOT.at(i));
+        out << row;
+    }
+    return out;
+}
+
+bool SortByHeader(int column, QString& sortKey, QString& direction)
+{
+    static const char* const keys[] = {"ORD", "PNO", "PNM"};
+    if (column < 1 || column > 3)
+        return false;
+    sortKey = QLatin1String(keys[column - 1]);
+    direction = direction == u"A" ? QStringLiteral("D") : QStringLiteral("A");
+    return true;
+}
+
+QString PartnerCodeOf(const QString& CUSTCD)
+{
+    RIMCUSTMT c;
+    if (c.SelectByKey(CUSTCD, QStringLiteral("1")) > 0 && !c.CSTCD3.text().trimmed().isEmpty())
+        return c.CSTCD3.text().trimmed();
+    return CUSTCD;
+}
 
 CareLoad LoadCareVisit(const CareVisit& v, const QString& sex, const QString& age)
 {

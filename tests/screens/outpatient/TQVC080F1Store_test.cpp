@@ -176,3 +176,66 @@ TEST_P(CareStore, TextResultsAndFindingsGrids)
 }
 
 QVS_BOTH_ENGINES(CareStore);
+
+class CareList : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMPOL00T", "IMOCODMT"}; }
+    static void visit(const char* patnum, const char* name, const char* custcd, const char* status, bool questionnaire)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"STATUS", status},
+                         {"CUSTCD", custcd}, {"JUGDOT", "D01"}});
+        put("IMPATBAT", {{"PATNUM", patnum}, {"PATNME", QString::fromUtf8(name)}, {"RESNO", "800101100000" + QString::fromLatin1(patnum).right(1)}});
+        if (questionnaire)
+            put("IMPOL00T", {{"PATNUM", patnum}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}});
+    }
+};
+
+TEST_P(CareList, ListsQuestionnaireVisitsWithCodeNamesAndThePartnerFilter)
+{
+    put("IMCUSTMT", {{"CUSTCD", "H0001"}, {"CUSTYP", "1"}, {"CUSTNM", "가나상사"}, {"CSTCD3", "M0001"}});
+    put("IMCUSTMT", {{"CUSTCD", "H0002"}, {"CUSTYP", "1"}, {"CUSTNM", "다라전자"}});
+    put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반"}});
+    put("IMOCODMT", {{"GRPCOD", "DOT"}, {"DTLCOD", "D01"}, {"DTLNME", "김의사"}});
+    visit("P1", "가", "H0001", "B", true);
+    visit("P2", "나", "H0002", "D", true);
+    visit("P3", "다", "H0001", "B", false);  // no health questionnaire
+    visit("P4", "라", "H0001", "A", true);   // reserved only
+
+    ListFilter f{.fromDate = "20250301", .toDate = "20250331"};
+    f.sortKey = "PNO";
+    f.direction = "A";
+    const QList<ListRow> all = ListCareVisits(f);
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].PATNUM, "P1");
+    EXPECT_EQ(all[0].kndName, "일반");
+    EXPECT_EQ(all[0].sbkName, "");  // a code without a name stays empty
+    EXPECT_EQ(all[0].doctorName, "김의사");
+    EXPECT_EQ(all[1].CUSTNM, "다라전자");
+
+    f.CUSTCD = PartnerCodeOf("H0001");
+    EXPECT_EQ(f.CUSTCD, "M0001");
+    f.partner = true;
+    const QList<ListRow> partner = ListCareVisits(f);
+    ASSERT_EQ(partner.size(), 1);
+    EXPECT_EQ(partner[0].PATNUM, "P1");
+    EXPECT_EQ(PartnerCodeOf("H0002"), "H0002");  // no partner code: its own
+}
+
+TEST(CareListSort, HeaderClicksSetTheKeyAndFlipTheSharedDirection)
+{
+    QString key = "ORD", direction = "D";
+    EXPECT_TRUE(SortByHeader(2, key, direction));
+    EXPECT_EQ(key, "PNO");
+    EXPECT_EQ(direction, "A");
+    EXPECT_TRUE(SortByHeader(3, key, direction));
+    EXPECT_EQ(key, "PNM");
+    EXPECT_EQ(direction, "D");
+    EXPECT_FALSE(SortByHeader(4, key, direction));
+    EXPECT_FALSE(SortByHeader(0, key, direction));
+    EXPECT_EQ(key, "PNM");
+    EXPECT_EQ(direction, "D");
+}
+
+QVS_BOTH_ENGINES(CareList);
