@@ -88,6 +88,37 @@ void WireJudgementListStrip(Screen* s, Form* ui)
     OnF5(s, [s] { s->bbt_SelectClick(); });
 }
 
+// The strip of a result or consultation screen over a period: the date pair,
+// the query and close buttons, the workplace look-up by button and Enter (its
+// name panel cleared as the code is edited, capitals as typed), the examinee
+// look-up by button and Enter (its panels cleared once the edit is empty) and
+// Panel20's click, each to the screen's handler of that name.
+template <class Screen, class Form>
+void WireResultScreenStrip(Screen* s, Form* ui)
+{
+    WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &Screen::bbt_ExitClick);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
+    QLineEdit* cst = ui->ed_cst;
+    QObject::connect(cst, &QLineEdit::textChanged, s, [cst](const QString& t) {
+        if (t != t.toUpper())
+            cst->setText(t.toUpper());
+    });
+    QObject::connect(ui->bbt_pat, &QPushButton::clicked, s, &Screen::bbt_patClick);
+    QObject::connect(ui->ed_pat, &QLineEdit::returnPressed, s, &Screen::bbt_patClick);
+    QObject::connect(ui->ed_pat, &QLineEdit::textChanged, s, [ui](const QString& t) {
+        if (t.isEmpty()) {
+            ui->pn_pat->clear();
+            ui->pn_sex->clear();
+            ui->pn_age->clear();
+        }
+    });
+    QObject::connect(ui->Panel20, &QPushButton::clicked, s, &Screen::Panel20Click);
+}
+
 // The mouse of a grid; each handler is optional. `press` gets Qt's buttons and
 // modifiers of the moment; `release` runs after the grid has handled the
 // release, with the button, the modifiers and the row under the mouse.

@@ -215,6 +215,13 @@ QString WrittenText(const QString& subject, bool inserted)
     return subject + (inserted ? QStringLiteral(" 자료가 저장 되었습니다.") : QStringLiteral(" 자료가 수정 되었습니다."));
 }
 
+void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved)
+{
+    if (saved != asked)
+        qvs::showInformation(parent, asked + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved
+                                         + QStringLiteral(" 코드로 저장했습니다."));
+}
+
 bool ConfirmDelete(QWidget* parent)
 {
     return qvs::askWarning(parent, QStringLiteral("자료가 영구히 삭제됩니다."));

@@ -60,6 +60,9 @@ void BindEntryOrder(const QList<QLineEdit*>& order);
 
 // code + " 자료가 저장 되었습니다." after an insert, " 자료가 수정 되었습니다." after an update.
 QString WrittenText(const QString& subject, bool inserted);
+// When a new code was asked for and the save took another one (the asked code was
+// taken meanwhile): asked + " 코드는 이미 쓰였습니다. " + saved + " 코드로 저장했습니다.".
+void TellCodeTaken(QWidget* parent, const QString& asked, const QString& saved);
 // Asks "자료가 영구히 삭제됩니다." (warning, Yes and No); true for Yes.
 bool ConfirmDelete(QWidget* parent);
 

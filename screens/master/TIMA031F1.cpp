@@ -652,9 +652,8 @@ void TIMA031F1::bbt_insertClick()
             break;
         }
     say(mst::WrittenText(saved.code + u' ' + name, saved.inserted));
-    if (newCode && saved.code != code)
-        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+    if (newCode)
+        mst::TellCodeTaken(this, code, saved.code);
 }
 
 void TIMA031F1::bbt_deleteClick()

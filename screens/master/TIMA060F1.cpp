@@ -516,9 +516,8 @@ void TIMA060F1::bbt_insertClick()
         }
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다. - IMCUSTMT")
                        : QStringLiteral("자료가 수정 되었습니다. - IMCUSTMT"));
-    if (proposed && saved.code != offered)
-        qvs::showInformation(this, offered + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+    if (proposed)
+        mst::TellCodeTaken(this, offered, saved.code);
 }
 
 void TIMA060F1::bbt_deleteClick()

@@ -988,9 +988,8 @@ void TIMA070F1::SaveGroup()
     }
     ui->ed_dtlcod->setText(saved.code);
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
-    if (!proposed.isEmpty() && saved.code != code)
-        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
-                                       QStringLiteral(" 코드로 저장했습니다."));
+    if (!proposed.isEmpty())
+        mst::TellCodeTaken(this, code, saved.code);
 }
 
 void TIMA070F1::DeleteGroup()

@@ -520,9 +520,8 @@ void TIMA120F1::bbt_insertClick()
             AdvStringGrid2Click();
     }
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
-    if (newCode && saved.code != code)
-        qvs::showInformation(this, code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
-                                       QStringLiteral(" 코드로 저장했습니다."));
+    if (newCode)
+        mst::TellCodeTaken(this, code, saved.code);
 }
 
 void TIMA120F1::bbt_deleteClick()

@@ -285,9 +285,8 @@ void TIMA150F1::bbt_insertClick()
         ui->pn_newcod->clear();
     bbt_SelectClick();
     say(saved.inserted ? QStringLiteral("자료가 저장 되었습니다.") : QStringLiteral("자료가 수정 되었습니다."));
-    if (newCode && saved.code != row.DTLCOD)
-        qvs::showInformation(this, row.DTLCOD + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code +
-                                       QStringLiteral(" 코드로 저장했습니다."));
+    if (newCode)
+        mst::TellCodeTaken(this, row.DTLCOD, saved.code);
 }
 
 void TIMA150F1::bbt_deleteClick()

@@ -283,9 +283,8 @@ void TIMA160F1::bbt_insertClick()
             break;
         }
     say(mst::WrittenText(saved.code + u' ' + p.text, saved.inserted));
-    if (newCode && saved.code != p.code)
-        qvs::showInformation(this, p.code + QStringLiteral(" 코드는 이미 쓰였습니다. ") + saved.code
-                                       + QStringLiteral(" 코드로 저장했습니다."));
+    if (newCode)
+        mst::TellCodeTaken(this, p.code, saved.code);
 }
 
 void TIMA160F1::bbt_deleteClick()

@@ -1,4 +1,5 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Search.h"
 #include "app/kit/ScreenHost.h"
@@ -175,29 +176,7 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
-            [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TCON010F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &TCON010F1::bbt_ExitClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TCON010F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TCON010F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != t.toUpper())
-            ui->ed_cst->setText(t.toUpper());
-    });
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TCON010F1::bbt_patClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TCON010F1::bbt_patClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) {
-            ui->pn_pat->clear();
-            ui->pn_sex->clear();
-            ui->pn_age->clear();
-        }
-    });
-    connect(ui->Panel20, &QPushButton::clicked, this, &TCON010F1::Panel20Click);
+    kit::WireResultScreenStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, &TCON010F1::bbt_SelectClick);
     connect(contp2_, &QButtonGroup::idClicked, this, &TCON010F1::rg_contp2Click);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TCON010F1::AdvStringGrid1ClickCell);

@@ -179,27 +179,7 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
     ui->dtp_jugdat->setDate(today);
-    connect(ui->dtp_FromDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 0); });
-    connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this, [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TJUG011F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &TJUG011F1::bbt_ExitClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG011F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG011F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textEdited, ui->pn_cst, &QLabel::clear);
-    connect(ui->ed_cst, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t != t.toUpper())
-            ui->ed_cst->setText(t.toUpper());
-    });
-    connect(ui->bbt_pat, &QPushButton::clicked, this, &TJUG011F1::bbt_patClick);
-    connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TJUG011F1::bbt_patClick);
-    connect(ui->ed_pat, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (t.isEmpty()) {
-            ui->pn_pat->clear();
-            ui->pn_sex->clear();
-            ui->pn_age->clear();
-        }
-    });
-    connect(ui->Panel20, &QPushButton::clicked, this, &TJUG011F1::Panel20Click);
+    kit::WireResultScreenStrip(this, ui.get());
     connect(status_, &QButtonGroup::idClicked, this, &TJUG011F1::rg_statusClick);
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid1ClickCell);
     connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, &TJUG011F1::AdvStringGrid2Click);

@@ -35,8 +35,9 @@ QStringList fullScans(const QString& database, const std::vector<PlannedOperatio
     // An index searched by its first column (equality or a period's range).
     static const QRegularExpression sqliteByEquality("^SEARCH \\S+ USING (COVERING )?INDEX \\S+ \\(\\w+[=<>]");
     static const QRegularExpression sqliteFts("^SCAN \\S+ VIRTUAL TABLE INDEX");
-    // A minimum or maximum read from an index end: one step, no constraint.
-    static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+ USING (COVERING )?INDEX \\S+$");
+    // A minimum or maximum read from an index end, or from the row-number end (a bare
+    // "SEARCH T"): one step, no constraint.
+    static const QRegularExpression sqliteIndexEnd("^SEARCH \\S+( USING (COVERING )?INDEX \\S+)?$");
     static const QRegularExpression sqliteByRowid("^SEARCH \\S+ USING INTEGER PRIMARY KEY \\(rowid[=>]\\?");
     // A derived table (a sorted DISTINCT list, a union) is produced by its own steps
     // and then read whole: that read is no table's.
