@@ -192,6 +192,11 @@ QString SexFullAgeFromResidentNo(const QString& residentNo, int kind)
     return sexAge(residentNo, kind, QDate::currentDate(), FullYearsBetween);
 }
 
+QString SexFullAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& on)
+{
+    return sexAge(residentNo, kind, on, FullYearsBetween);
+}
+
 QString SexAgeFromResidentNoAt(const QString& residentNo, const QString& date, int kind)
 {
     const QDate at = QDate::fromString(date.trimmed(), u"yyyy-MM-dd"_qs);

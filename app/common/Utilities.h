@@ -43,6 +43,8 @@ bool IsValidResidentNo(const QString& text);
 // the reference date. A birth date that is not a date raises ConversionError.
 QString SexAgeFromResidentNo(const QString& residentNo, int kind);      // calendar years to today
 QString SexFullAgeFromResidentNo(const QString& residentNo, int kind);  // completed years to today
+// Completed years at `on` (an examination date): one age for every rule of a visit.
+QString SexFullAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& on);
 // Calendar years to `today` as the caller read it once (a list of many rows).
 QString SexAgeFromResidentNoOn(const QString& residentNo, int kind, const QDate& today);
 // `date` is "YYYY-MM-DD"; an unreadable date raises ConversionError.

@@ -44,6 +44,14 @@ int RIMOBBQMT::Delete(const VisitDay& day, const QString& place)
     return write(q);
 }
 
+int RIMOBBQMT::UpdateText(const VisitDay& day, const QString& rlttxt)
+{
+    Query q(Handling::None);
+    q.update(IMOBBQMT, {{"RLTTXT", rlttxt}}, Audit::None);
+    q.where(day.cols());
+    return write(q);
+}
+
 QString ReadTextIMOBBQMT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"REMARK", "RLTTXT"});

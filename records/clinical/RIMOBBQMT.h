@@ -29,6 +29,8 @@ public:
     // QUET11..JUGCOD of the row with the row's key; JUGDAT and the long texts stay.
     int Update(const Row& row, const QString& place = {});
     int Delete(const VisitDay& day, const QString& place = {});
+    // The long text RLTTXT (work-fitness remark) of the row, nothing else.
+    int UpdateText(const VisitDay& day, const QString& RLTTXT);
 };
 
 // Long text of the questionnaire row: selector "TXT1" REMARK, "TXT2" RLTTXT; empty

@@ -32,6 +32,17 @@ int RIMOBBRMT::Delete(const VisitDay& day, const QString& place)
     return write(q);
 }
 
+int RIMOBBRMT::UpdateGuidanceText(const VisitDay& day, int number, const QString& text)
+{
+    if (number < 1 || number > 4)
+        return -1;
+    static const char* const columns[] = {"RLTTX1", "RLTTX2", "RLTTX3", "RLTTX4"};
+    Query q(Handling::None);
+    q.update(IMOBBRMT, {{columns[number - 1], text}}, Audit::None);
+    q.where(day.cols());
+    return write(q);
+}
+
 QString ReadTextIMOBBRMT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column =

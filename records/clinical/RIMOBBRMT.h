@@ -22,6 +22,9 @@ public:
     // The key-only row; its texts start empty.
     int Insert(const VisitDay& day, const QString& place = {});
     int Delete(const VisitDay& day, const QString& place = {});
+    // One guidance text of the row: number 1..4 writes RLTTX1..RLTTX4; any other
+    // number writes nothing and returns -1.
+    int UpdateGuidanceText(const VisitDay& day, int number, const QString& text);
 };
 
 // Long text of the row: selector "TXT1" REMARK, "TXT2" RLTTXT,

@@ -32,6 +32,18 @@ int RIMOBBRNT::Delete(const VisitDay& day, const QString& place)
     return write(q);
 }
 
+int RIMOBBRNT::UpdateTexts(const VisitDay& day, const QStringList& texts)
+{
+    static const char* const columns[] = {"RESLT1", "RESLT2", "RESLT3", "RESLT4", "RESLT5", "RESLT6", "RESLT7"};
+    std::vector<db::Col> cols;
+    for (int i = 0; i < 7; ++i)
+        cols.emplace_back(columns[i], texts.value(i));
+    Query q(Handling::None);
+    q.update(IMOBBRNT, cols, Audit::None);
+    q.where(day.cols());
+    return write(q);
+}
+
 QString ReadTextIMOBBRNT(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column =

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Declare.h"
+#include <QStringList>
 #include "records/visit/VisitKey.h"
 
 // Outpatient evaluation texts IMOBBRNT, one row per visit and examination date:
@@ -21,6 +22,9 @@ public:
     // The key-only row; its texts start empty.
     int Insert(const VisitDay& day, const QString& place = {});
     int Delete(const VisitDay& day, const QString& place = {});
+    // RESLT1..RESLT7 of the row in one statement, from the seven texts in order (a
+    // missing one writes the empty text); nothing else of the row.
+    int UpdateTexts(const VisitDay& day, const QStringList& texts);
 };
 
 // Long text of the row: selector "TXT1".."TXT7" RESLT1..RESLT7; empty when the

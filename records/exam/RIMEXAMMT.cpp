@@ -216,6 +216,11 @@ int RIMEXAMMT::UpdateResultByOrder(const VisitDay& day, const QString& ordnum, c
     return setOnRows(exam::orderCols(day, ordnum), {{"RESLT1", reslt1}}, Audit::Edit);
 }
 
+int RIMEXAMMT::UpdateTextByItem(const VisitDay& day, const QString& exmcod, const QString& reslt2)
+{
+    return setOnRows(exam::itemCols(day, exmcod), {{"RESLT2", reslt2}}, Audit::None);
+}
+
 int RIMEXAMMT::UpdateResultByItem(const VisitDay& day, const QString& exmcod, const QString& reslt1)
 {
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);

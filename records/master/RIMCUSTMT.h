@@ -2,6 +2,7 @@
 #include "platform/db/Declare.h"
 
 // Workplaces IMCUSTMT, key (CUSTCD, CUSTYP); the program writes and asks for type "1" only.
+// CSTCD3 is the partner (parent) workplace code; no screen of this program writes it.
 // clang-format off
 #define IMCUSTMT_COLUMNS(X)                                                                                     \
     X(CUSTCD, T10) X(CUSTYP, T1) X(CUSTNM, T100) X(SAUPNO, T10) X(BUBINO, T13) X(CEONME, T50) X(CEMAIL, T100)   \
@@ -12,7 +13,7 @@
     X(JIKWI1, T50) X(MAJOR1, T50) X(EMAIL1, T100) X(CONTA2, T50) X(CTTEN2, T20) X(CTHPN2, T20) X(CTFAX2, T20)   \
     X(JIKWI2, T50) X(MAJOR2, T50) X(EMAIL2, T100) X(CONTYP, T10) X(USETYP, T1) X(PRODUT, T100) X(DISRAT, T20)   \
     X(RECNUM, T20) X(CADAMT, N) X(ZIPCD2, T6) X(ADDRS3, T200) X(ADDRS4, T200) X(JUGTYP, T1) X(EXMTYP, T3)       \
-    X(CSTCD2, T10) X(MANANO, T20) X(REQTYP, T1) X(CUSTNO, T20) X(MOLTYP, T1)
+    X(CSTCD2, T10) X(MANANO, T20) X(REQTYP, T1) X(CUSTNO, T20) X(MOLTYP, T1) X(CSTCD3, T10)
 // clang-format on
 QVS_DECLARE_TABLE(IMCUSTMT, IMCUSTMT_COLUMNS);
 

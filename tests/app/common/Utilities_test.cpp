@@ -104,6 +104,26 @@ TEST(ResidentNo, AgeToToday)
     EXPECT_EQ(SexFullAgeFromResidentNo(no, 0), u"M"_qs);
 }
 
+TEST(ResidentNo, CompletedYearsAtAnExaminationDate)
+{
+    struct Case {
+        const char16_t *no, *on, *sexAge;
+    };
+    const Case cases[] = {
+        {u"850615-1345674", u"2024-06-14", u"M/38"},  // the day before the birthday
+        {u"850615-1345674", u"2024-06-15", u"M/39"},
+        {u"030615-4345674", u"2024-01-01", u"F/20"},
+        {u"000229-4123457", u"2024-02-28", u"F/23"},
+        {u"200101-3234562", u"2019-12-31", u"M/-1"},
+    };
+    for (const Case& c : cases) {
+        const QString no = QString::fromUtf16(c.no);
+        const QDate on = QDate::fromString(QString::fromUtf16(c.on), u"yyyy-MM-dd"_qs);
+        EXPECT_EQ(SexFullAgeFromResidentNoOn(no, 2, on), QString::fromUtf16(c.sexAge)) << no.toStdString();
+    }
+    EXPECT_THROW(SexFullAgeFromResidentNoOn(u"901301-1234567"_qs, 1, QDate(2024, 1, 1)), ConversionError);
+}
+
 TEST(ResidentNo, BirthDateThatIsNoDateRaises)
 {
     for (const char16_t* no : {u"901301-1234567", u"900230-1234567", u"9001", u"", u"9a0101-1234567"})

@@ -46,9 +46,6 @@ protected:
         put("IMCUSTMT", {{"CUSTCD", custcd}, {"CUSTYP", custyp}, {"CUSTNM", name}});
     }
 
-    // The workplace's parent code, which the workplace declaration does not carry yet.
-    static void addParentCodeColumn() { exec("QVSOCSD", "ALTER TABLE IMCUSTMT ADD COLUMN CSTCD3 TEXT"); }
-
     // A third database "QVSCOPY" with the test's tables, which G_DbNameCopy then names.
     void defineCopyDatabase()
     {

@@ -127,6 +127,43 @@ TEST_P(OutpatientRecords, TextRowsAreKeyOnlyAndReadOneTextAtATime)
     EXPECT_EQ(count("QVSOCSD", "IMOBBRMT") + count("QVSOCSD", "IMOBBRNT"), 0);
 }
 
+// Each writer sets only its own long texts of the one row of its key.
+TEST_P(OutpatientRecords, LongTextWritersTouchOnlyTheirRowAndColumns)
+{
+    RIMOBBQMT().Insert(answers());
+    RIMOBBQMT().Insert(answers({{"EXMSEQ", "2"}}));
+    for (const QString& seq : {QStringLiteral("1"), QStringLiteral("2")}) {
+        RIMOBBRMT().Insert("P1", kOutDay, "1", "1", "01", seq, kOutDay);
+        RIMOBBRNT().Insert("P1", kOutDay, "1", "1", "01", seq, kOutDay);
+    }
+    const QString remark = QStringLiteral("야간작업 제한\n'주의'");
+    EXPECT_EQ(RIMOBBQMT().UpdateText({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, remark), 0);
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT2"), remark);
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT1"), "");
+    EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "2", kOutDay}, "TXT2"), "");
+    RIMOBBQMT a;
+    a.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay);
+    EXPECT_EQ(a.QUE091.text(), "13513513513");  // the answers stay
+
+    RIMOBBRNT().UpdateTexts({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, {"a", "b", "", "d", "e", "f", "g\nh"});
+    RIMOBBRMT().UpdateGuidanceText({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, 2, "혈압 관리");
+    EXPECT_EQ(RIMOBBRMT().UpdateGuidanceText({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, 5, "x"), -1);
+    EXPECT_EQ(RIMOBBRMT().UpdateGuidanceText({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, 0, "x"), -1);
+    const QStringList evaluation{"a", "b", "", "d", "e", "f", "g\nh"};
+    for (int i = 0; i < 7; ++i) {
+        const QString selector = QStringLiteral("TXT%1").arg(i + 1);
+        EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, selector), evaluation[i]);
+        EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "2", kOutDay}, selector), "");
+        // sheet: TXT3..TXT7 are RLTTX1..RLTTX5; only RLTTX2 (TXT4) was written
+        EXPECT_EQ(ReadTextIMOBBRMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, selector),
+                  i == 3 ? QStringLiteral("혈압 관리") : QString());
+    }
+    // a short list writes the missing texts empty
+    RIMOBBRNT().UpdateTexts({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, {"z"});
+    EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT1"), "z");
+    EXPECT_EQ(ReadTextIMOBBRNT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT7"), "");
+}
+
 // "DN" on the server path: the questionnaire goes to the second database, the text
 // rows to the copy database; the key reads always read the current one.
 TEST_P(OutpatientRecords, PlaceDNSendsTheQuestionnaireAndTheTextRowsApart)

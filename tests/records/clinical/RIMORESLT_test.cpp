@@ -39,7 +39,6 @@ protected:
         AppraisalTest::SetUp();
         if (!ready())
             return;
-        addParentCodeColumn();
         put("IMCUSTMT", {{"CUSTCD", "H0001"}, {"CUSTYP", "1"}, {"CUSTNM", "가나상사"}, {"CSTCD3", "M0001"}});
         put("IMCUSTMT", {{"CUSTCD", "H0001"}, {"CUSTYP", "2"}, {"CUSTNM", "가나상사 측정"}, {"CSTCD3", "M0001"}});
         put("IMCUSTMT", {{"CUSTCD", "H0002"}, {"CUSTYP", "1"}, {"CUSTNM", "다라전자"}, {"CSTCD3", "M0001"}});

@@ -58,6 +58,17 @@ TEST_P(ItemTextReaders, PlacesReachTheFieldDatabaseOnlyWhereTheReaderHonoursThem
     EXPECT_EQ(ReadTextIMEXAMMT({VISIT}, "1", "A1", "TXT2", "DN"), "흉부 정상");
 }
 
+// The item-code writer sets RESLT2 of that item's row of that visit only.
+TEST_P(ItemTextReaders, TextWriterByItemTouchesOnlyItsItemAndRound)
+{
+    RIMEXAMMT().UpdateTextByItem({kPat, kDay, "1", "1", "01", "1", kDay}, "A2", "소음(93.8%), 분진(40%)");
+    EXPECT_EQ(ReadTextIMEXAMMT2({kPat, kDay, "1", "1", "01", "1", kDay}, "2", "A2", "TXT2"), "소음(93.8%), 분진(40%)");
+    EXPECT_EQ(ReadTextIMEXAMMT2({kPat, kDay, "1", "1", "01", "1", kDay}, "1", "A1", "TXT2"), "흉부 정상");
+    EXPECT_EQ(ReadTextIMEXAMMT2({kPat, "", "", "", "01", "2", kDay}, "", "A2", "TXT2"), "2차");
+    RIMEXAMMT().UpdateTextByItem({kPat, kDay, "1", "1", "01", "1", kDay}, "A2", "");
+    EXPECT_EQ(ReadTextIMEXAMMT2({kPat, kDay, "1", "1", "01", "1", kDay}, "2", "A2", "TXT2"), "");
+}
+
 QVS_BOTH_ENGINES(ItemTextReaders);
 
 // The statement holds a condition for exactly the parts given; a selector outside

@@ -150,7 +150,6 @@ TEST_P(ResultAutoJudgeLists, ReceivedVisitOfAKeyOnTheDataPathOfItsPlace)
 
 TEST_P(ResultAutoJudgeLists, QuestionnaireListMatchesAWorkplaceOrAGroupOfWorkplaces)
 {
-    exec("QVSOCSD", "ALTER TABLE IMCUSTMT ADD COLUMN CSTCD3 TEXT");  // not declared by the workplace yet
     exec("QVSOCSD", "UPDATE IMCUSTMT SET CSTCD3 = 'H0002' WHERE CUSTCD = 'H0001'");
     for (const QString& v : {"V1", "V2", "V3", "V5", "NB", "NW", "NA"})
         questionnaire(v);
