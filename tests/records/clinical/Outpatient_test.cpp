@@ -133,8 +133,8 @@ TEST_P(OutpatientRecords, LongTextWritersTouchOnlyTheirRowAndColumns)
     RIMOBBQMT().Insert(answers());
     RIMOBBQMT().Insert(answers({{"EXMSEQ", "2"}}));
     for (const QString& seq : {QStringLiteral("1"), QStringLiteral("2")}) {
-        RIMOBBRMT().Insert("P1", kOutDay, "1", "1", "01", seq, kOutDay);
-        RIMOBBRNT().Insert("P1", kOutDay, "1", "1", "01", seq, kOutDay);
+        RIMOBBRMT().Insert({"P1", kOutDay, "1", "1", "01", seq, kOutDay});
+        RIMOBBRNT().Insert({"P1", kOutDay, "1", "1", "01", seq, kOutDay});
     }
     const QString remark = QStringLiteral("야간작업 제한\n'주의'");
     EXPECT_EQ(RIMOBBQMT().UpdateText({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, remark), 0);
@@ -142,7 +142,7 @@ TEST_P(OutpatientRecords, LongTextWritersTouchOnlyTheirRowAndColumns)
     EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, "TXT1"), "");
     EXPECT_EQ(ReadTextIMOBBQMT({"P1", kOutDay, "1", "1", "01", "2", kOutDay}, "TXT2"), "");
     RIMOBBQMT a;
-    a.SelectByKey("P1", kOutDay, "1", "1", "01", "1", kOutDay);
+    a.SelectByKey({"P1", kOutDay, "1", "1", "01", "1", kOutDay});
     EXPECT_EQ(a.QUE091.text(), "13513513513");  // the answers stay
 
     RIMOBBRNT().UpdateTexts({"P1", kOutDay, "1", "1", "01", "1", kOutDay}, {"a", "b", "", "d", "e", "f", "g\nh"});
