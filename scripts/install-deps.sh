@@ -5,7 +5,7 @@ PACKAGES=(build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libqt6sql6-odbc unixodbc-dev
   libsqlite3-dev libpq-dev postgresql libgtest-dev libgmock-dev
   libsodium-dev libxlsxwriter-dev libzint-dev fonts-nanum fonts-liberation2
-  poppler-utils zbar-tools qt6-translations-l10n)
+  poppler-utils zbar-tools qt6-translations-l10n mold)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
