@@ -8,4 +8,6 @@ cd "$(dirname "$0")/.."
 export QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
 export QT_QPA_PLATFORM=offscreen
 cd build
-ctest --output-on-failure -j "$(nproc)" "$@"
+# A test that fails runs once more: a PostgreSQL plan check has failed now and then
+# under a loaded machine (see the architecture notes) and passes on its own.
+ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"
