@@ -8,6 +8,5 @@ cd "$(dirname "$0")/.."
 export QVS_TEST_PG="$(./scripts/pg-test-server.sh start)"
 export QT_QPA_PLATFORM=offscreen
 cd build
-# A test that fails runs once more: a PostgreSQL plan check has failed now and then
-# under a loaded machine (see the architecture notes) and passes on its own.
+# A test that fails runs once more; one that fails twice fails the run.
 ctest --output-on-failure -j "$(nproc)" --repeat until-pass:2 "$@"

@@ -97,6 +97,11 @@ void DbTest::TearDown()
     dir_.reset();
 }
 
+void DbTest::analyze(const QString& database) const
+{
+    exec(database, QStringLiteral("ANALYZE ") + tables().join(QStringLiteral(", ")));
+}
+
 void DbTest::exec(const QString& database, const QString& sql, const db::Params& params)
 {
     db::Databases::session(database).execute(sql, params);

@@ -23,6 +23,10 @@ protected:
     bool ready() const { return !IsSkipped() && !HasFatalFailure(); }
     // Runs a statement directly on a database (fixture data, checks).
     static void exec(const QString& database, const QString& sql, const db::Params& params = {});
+    // Gathers the planner's statistics of this test's own tables only: a bare
+    // ANALYZE on the shared PostgreSQL server would also reach the tables of the
+    // tests running beside it and change their plans.
+    void analyze(const QString& database) const;
     static db::ResultSet select(const QString& database, const QString& sql, const db::Params& params = {});
     // One row written with plain SQL; columns the table declares numeric are bound as numbers.
     using ColumnValues = std::initializer_list<std::pair<const char*, QString>>;

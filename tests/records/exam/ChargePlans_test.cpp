@@ -41,7 +41,7 @@ protected:
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
-            exec("QVSOCSD", "ANALYZE");
+            analyze("QVSOCSD");
     }
 };
 

@@ -25,7 +25,7 @@ protected:
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
-            exec("QVSOCSD", "ANALYZE");
+            analyze("QVSOCSD");
     }
 };
 

@@ -86,7 +86,7 @@ protected:
         }
         s.commit();
         if (engine() == db::Engine::PostgreSQL)
-            exec("QVSOCSD", "ANALYZE");
+            analyze("QVSOCSD");
     }
 };
 

@@ -47,7 +47,7 @@ protected:
         }
         fill.commit();
         if (engine() == db::Engine::PostgreSQL)
-            exec("QVSOCSD", "ANALYZE");
+            analyze("QVSOCSD");
     }
 };
 

@@ -616,7 +616,7 @@ TEST_P(TIMA060F1Test, TheChecksAndDeletesOfAWorkplaceFindTheirRowsThroughAnIndex
         fill.commit();
     }
     if (engine() == db::Engine::PostgreSQL)
-        exec("QVSOCSD", "ANALYZE");
+        analyze("QVSOCSD");
     const QStringList scans = fullScans(
         "QVSOCSD", {{"a visit of the workplace", [] { RIMRESVMT().SelectAnyOfWorkplace("H0001"); }},
                     {"a claim of the workplace", [] { RIMREQUMT().SelectAnyOfWorkplace("H0001"); }},
