@@ -214,4 +214,18 @@ inline void freshDatabase(const QString& file, const QStringList& tables)
     db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), tables);
 }
 
+// The connection as the only session "QVSOCSD" with the tables, filled by `fill`;
+// the seconds the fill took.
+inline double filledDatabase(const db::ConnectionSpec& connection, const QStringList& tables,
+                             const std::function<void()>& fill)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), tables);
+    QElapsedTimer filling;
+    filling.start();
+    fill();
+    return double(filling.elapsed()) / 1000;
+}
+
 }  // namespace bench

@@ -141,14 +141,9 @@ struct StatOperation {
 
 void statBench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
-    db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
-    QElapsedTimer filling;
-    filling.start();
-    statFill(days);
+    const double filled = bench::filledDatabase(connection, kTables, [days] { statFill(days); });
     std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
-                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
+                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, filled);
     const QString F = QStringLiteral("20250101"), T = QStringLiteral("20251231"), Y = QStringLiteral("2025");
     const QString W = QStringLiteral("W10");
     // Judgement lines of the first day's first examinee (kind "01") and of a kind "07" one.

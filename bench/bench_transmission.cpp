@@ -98,14 +98,9 @@ void trFill(int days)
 
 void trBench(const QString& name, const db::ConnectionSpec& connection, int days)
 {
-    db::Databases::clear();
-    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
-    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kTables);
-    QElapsedTimer filling;
-    filling.start();
-    trFill(days);
+    const double filled = bench::filledDatabase(connection, kTables, [days] { trFill(days); });
     std::printf("%s: %d visits over %d days, %d item rows, filled in %.1f s\n", qPrintable(name),
-                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, double(filling.elapsed()) / 1000);
+                days * kVisitsPerDay, days, days * kVisitsPerDay * kItemsPerVisit, filled);
     const TransmissionFilter f{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
     const LabourOfficeFilter l{.ORDDAT = "20250101", .ORDDT2 = "20251231", .CUSTCD = "W10", .EXAMYY = "2025"};
     const std::vector<std::pair<const char*, std::function<int()>>> ops = {
