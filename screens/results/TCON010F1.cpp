@@ -1,4 +1,5 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Search.h"
@@ -127,15 +128,8 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    status_ = new QButtonGroup(this);
-    status_->addButton(ui->rg_status_0, 0);
-    status_->addButton(ui->rg_status_1, 1);
-    status_->addButton(ui->rg_status_2, 2);
-    ui->rg_status_0->setChecked(true);
-    contp2_ = new QButtonGroup(this);
-    contp2_->addButton(ui->rg_contp2_0, 0);
-    contp2_->addButton(ui->rg_contp2_1, 1);
-    ui->rg_contp2_1->setChecked(true);
+    status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
+    contp2_ = kit::NumberedRadios(this, QStringLiteral("rg_contp2"), 1);
     for (int d = 0; d < 7; ++d) {
         for (int kind = 1; kind <= 2; ++kind) {
             const QString name = QStringLiteral("rg_qu41%1%2").arg(kind).arg(d + 1);

@@ -1,4 +1,5 @@
 #include "screens/results/TJUG011F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/FilterStrip.h"
@@ -121,15 +122,8 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    status_ = new QButtonGroup(this);
-    status_->addButton(ui->rg_status_0, 0);
-    status_->addButton(ui->rg_status_1, 1);
-    status_->addButton(ui->rg_status_2, 2);
-    ui->rg_status_0->setChecked(true);
-    jugtyp_ = new QButtonGroup(this);
-    jugtyp_->addButton(ui->rg_jugtyp_0, 0);
-    jugtyp_->addButton(ui->rg_jugtyp_1, 1);
-    ui->rg_jugtyp_0->setChecked(true);
+    status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
+    jugtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_jugtyp"), 0);
     auto* kndtp = new QButtonGroup(this);
     kndtp->addButton(ui->rg_kndtp1, 0);
     kndtp->addButton(ui->rg_kndtp2, 1);
