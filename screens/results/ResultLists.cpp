@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 
@@ -18,11 +19,7 @@ QString RowSexAge(const QString& residentNo, int kind)
 
 QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
 {
-    try {
-        return SexAgeFromResidentNoOn(residentNo, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
+    return fmt::RowSexAge(residentNo, kind, today);
 }
 
 QList<int> MarkedRows(const StringGrid* grid, int markColumn)
