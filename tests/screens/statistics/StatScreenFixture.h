@@ -3,7 +3,7 @@
 // packages of several kinds, a measured workplace, billed special checkups in
 // three rounds and confirmed findings with related-disease codes.
 //
-// Kinds: 01 "특수검진", 02 "일반검진", 07 "생애전환기검진", 10 "배치전검진".
+// Kinds: 01 "특수검진", 02 "일반검진", 07 "생애전환기검진", 09 "수시검진" (in no package), 10 "배치전검진".
 // Packages S0110 "특수A" (kinds 01 and 10), G0207 "일반A" (02 and 07), S0130 "추적".
 // Visits (kind/round, date, status, workplace, package, amount, billed):
 //   P1 01/1 20250305 D C001 S0110 100000+10000, billed 50000; lines S0110 "01", X0000 "02"
