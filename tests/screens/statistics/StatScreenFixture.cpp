@@ -99,6 +99,11 @@ void StatScreenTest::SetUp()
                          {"JUGTYP", l.jugtyp}, {"PKGTYP", l.pkgtyp}, {"RELCOD", l.relcod}, {"WOKCOD", l.wokcod},
                          {"EXAMYY", "2025"}});
     }
+    for (auto [round, orddat, jugcod, noxcod, noxnme] : {std::tuple{"1", "20250305", "J1", "M1", "추적검사"},
+                                                         {"2", "20250320", "J2", "M2", "근무중치료"}})
+        row("IMJUDGNT", {{"PATNUM", "P1"}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", round}, {"ORDDAT", orddat}, {"JUGCOD", jugcod}, {"NOXTYP", "2"},
+                         {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}});
     for (auto [jugcod] : {std::tuple{"J1"}, {"J2"}, {"J3"}})
         row("IMJUDGPT", {{"JUGCOD", jugcod}, {"SELTYP", "Y"}});
 }
