@@ -104,6 +104,17 @@ void StatScreenTest::SetUp()
         row("IMJUDGNT", {{"PATNUM", "P1"}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
                          {"EXMSEQ", round}, {"ORDDAT", orddat}, {"JUGCOD", jugcod}, {"NOXTYP", "2"},
                          {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}});
+    for (auto [jugcod, exmcod] : {std::pair{"J1", "L0001"}, {"J2", "L0002"}})
+        row("IMPITEMT", {{"GRPCOD", "EXM"}, {"JUGCOD", jugcod}, {"EXMCOD", exmcod}});
+    for (auto [exmcod, name, seq] : {std::tuple{"L0001", "혈당", "1"}, {"L0002", "혈압", "2"}})
+        row("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", exmcod}, {"EXMNMK", name}, {"EXMNME", name},
+                         {"RSLTYP", "N"}, {"PRNGRP", "1"}, {"PRNSEQ", seq}, {"USETYP", "Y"}});
+    for (auto [patnum, kind, round, orddat, exmcod, result] :
+         {std::tuple{"P1", "01", "1", "20250305", "L0001", "120"}, {"P1", "01", "2", "20250320", "L0002", "150"},
+          {"P3", "10", "1", "20250312", "L0001", "99"}})
+        row("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", "20250301"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", kind}, {"EXMSEQ", round}, {"ORDDAT", orddat}, {"ORDNUM", "1"},
+                         {"EXMCOD", exmcod}, {"RESLT1", result}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
     for (auto [jugcod] : {std::tuple{"J1"}, {"J2"}, {"J3"}})
         row("IMJUDGPT", {{"JUGCOD", jugcod}, {"SELTYP", "Y"}});
 }
