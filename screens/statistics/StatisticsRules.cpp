@@ -1,5 +1,6 @@
 #include "screens/statistics/StatisticsRules.h"
 
+#include <QFontMetrics>
 #include <cmath>
 #include "app/kit/Format.h"
 #include "platform/grid/StringGrid.h"
@@ -81,6 +82,18 @@ QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, 
         for (int c = firstCol; c <= lastCol && c < grid.colCount(); ++c)
             cells.append({r + rowOffset, c + colOffset, grid.cells(c, r)});
     return cells;
+}
+
+void FitHeadings(StringGrid* grid, int headingRows)
+{
+    const QFontMetrics metrics(grid->font());
+    for (int c = 0; c < grid->colCount(); ++c)
+        for (int r = 0; r < headingRows && r < grid->rowCount(); ++r)
+            if (grid->columnSpan(r, c) == 1) {
+                const int wanted = metrics.horizontalAdvance(grid->cells(c, r)) + 14;
+                if (grid->columnWidth(c) < wanted)
+                    grid->setColumnWidth(c, wanted);
+            }
 }
 
 }  // namespace tng

@@ -57,4 +57,8 @@ Sort SortAfterClick(const Sort& now, const QString& key);
 QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol,
                                   int lastCol, int rowOffset, int colOffset);
 
+// Widens the columns whose heading text (a cell of one column in the first
+// `headingRows` rows) would be cut off.
+void FitHeadings(StringGrid* grid, int headingRows);
+
 }  // namespace tng

@@ -44,6 +44,7 @@ void tng010Reset(StringGrid* g, const QStringList& heading, int cols, const QLis
     g->resetTo(heading);
     g->setFixedRows(1);
     tng010Widths(g, widths, 60);
+    tng::FitHeadings(g, 1);
 }
 
 // The alignment of the columns' cells, heading included.
@@ -189,6 +190,7 @@ void TTNG010F1::bbt_SelectClick()
          tab == 0 ? ExFirstPackage : MeFirstPackage);
     tng010Widths(g, tab == 0 ? kTng010ExamWidths : kTng010MeasuredWidths, 60);
     g->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
+    tng::FitHeadings(g, 1);
     if (tab == 0)
         tng010Align(g, {0, 4, 9, 10, 11, 13}, {6, 7, 8});
     else

@@ -38,9 +38,9 @@ void tng050Widths(StringGrid* g, const QList<int>& widths, int rest)
         g->setColumnWidth(c, c < widths.size() ? widths[c] : rest);
 }
 
-void tng050Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a)
+void tng050Align(StringGrid* g, const QList<int>& cols, Qt::Alignment a, int fromRow = TTNG050F1::kHeadingRows)
 {
-    for (int r = 0; r < g->rowCount(); ++r)
+    for (int r = fromRow; r < g->rowCount(); ++r)
         for (int c : cols)
             if (QTableWidgetItem* item = g->item(r, c))
                 item->setTextAlignment(a | Qt::AlignVCenter);
@@ -144,8 +144,10 @@ void TTNG050F1::BuildMonthHeaders()
     g2->setSpan(0, MoNumber, 2, 1);
     g2->setSpan(0, MoKind, 2, 1);
     g2->setSpan(0, MoJanuary, 1, 12);
-    tng050Align(g1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignHCenter);
-    tng050Align(g2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, Qt::AlignHCenter);
+    tng050Align(g1, {0, 1, 2, 3, 4, 5, 6, 7, 8}, Qt::AlignHCenter, 0);
+    tng050Align(g2, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, Qt::AlignHCenter, 0);
+    tng::FitHeadings(g1, kHeadingRows);
+    tng::FitHeadings(g2, kHeadingRows);
 }
 
 void TTNG050F1::ResetWorkplaceGrid(StringGrid* g)
@@ -241,6 +243,7 @@ void TTNG050F1::SelectWorkplaces(int tab)
             g->setCells(WpFirstPackage + j, 1, w.names[j]);
         }
         tng050Widths(g, {34, 46, 150, 200, 120, 60, 60}, 75);
+        tng::FitHeadings(g, kHeadingRows);
     }
     busy.release();
     if (w.rows.isEmpty()) {
@@ -252,6 +255,7 @@ void TTNG050F1::SelectWorkplaces(int tab)
     ui->ProgressBar1->setMaximum(n);
     g->setRowCount(kHeadingRows + n);
     g->setCells(WpName, 0, QStringLiteral("사업장명(%1)").arg(n));
+    tng::FitHeadings(g, kHeadingRows);
     for (int r = 0; r < n; ++r) {
         g->setRow(kHeadingRows + r, w.rows[r]);
         if (progress) {

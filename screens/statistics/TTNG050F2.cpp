@@ -38,10 +38,11 @@ std::unique_ptr<report::Form> MakeMonthlyForm()
         r.font = Font::pt(QStringLiteral("굴림체"), 10);
         const double third = 63.0, cell = (190.0 - third) / 4;
         report::Band& head = r.addPageHeader(QStringLiteral("QRBand3"), 32);
-        head.addLabel(QStringLiteral("ql_title"), {0, 2, 110, 7}, QStringLiteral("Ⅱ. 월간실적 (            분)"),
-                      Font::pt(QStringLiteral("굴림체"), 12).setBold());
-        head.addLabel(QStringLiteral("ql_orddat"), {32, 2, 40, 7}, {}, Font::pt(QStringLiteral("굴림체"), 12).setBold())
-            .setAlign(Align::Center);
+        // The month stands between the brackets of the title.
+        const Font title = Font::pt(QStringLiteral("굴림체"), 12).setBold();
+        head.addLabel(QStringLiteral("ql_title"), {0, 2, 34, 7}, QStringLiteral("Ⅱ. 월간실적 ("), title);
+        head.addLabel(QStringLiteral("ql_orddat"), {34, 2, 32, 7}, {}, title).setAlign(Align::Center);
+        head.addLabel(QStringLiteral("ql_title2"), {66, 2, 12, 7}, QStringLiteral("분)"), title);
         head.addBox(QStringLiteral("qs_kind"), {0, 12, third, 20}).setFill(kShade);
         head.addLabel(QStringLiteral("ql_kindhd"), {0, 18, third, 7}, QStringLiteral("검  진  종  류"))
             .setAlign(Align::Center);

@@ -38,6 +38,7 @@ void tng060Reset(StringGrid* g, const QStringList& heading, const QList<int>& wi
     g->setFixedRows(1);
     for (int c = 0; c < widths.size(); ++c)
         g->setColumnWidth(c, widths[c]);
+    tng::FitHeadings(g, 1);
 }
 
 const QList<int> kTng060ExamineeWidths = {34, 70, 58, 60, 100, 34, 34, 58, 70, 120, 150, 200, 70, 100, 150, 199};
@@ -129,6 +130,7 @@ void TTNG060F1::bbt_SelectClick()
             judgementDates_ << rows[i].jugdat;
         }
         g->setHeadingCount(EeFindings, rows.size());
+        tng::FitHeadings(g, 1);
         for (int r = 1; r < g->rowCount(); ++r)
             for (int c = EeNumber; c <= EeResno; ++c)
                 if (QTableWidgetItem* item = g->item(r, c))
@@ -148,6 +150,7 @@ void TTNG060F1::bbt_SelectClick()
     for (int i = 0; i < rows.size(); ++i)
         g->setRow(i + 1, rows[i]);
     g->setHeadingCount(LnJugnme, rows.size());
+    tng::FitHeadings(g, 1);
 }
 
 void TTNG060F1::AdvStringGrid1ClickCell(int row, int col)

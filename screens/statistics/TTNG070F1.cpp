@@ -5,6 +5,7 @@
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/shell/ScreenRegistry.h"
+#include "screens/statistics/StatisticsRules.h"
 #include "ui_TTNG070F1.h"
 
 namespace {
@@ -76,6 +77,7 @@ void TTNG070F1::ResetGrid()
         g->setSpan(0, c, 2, 1);
     for (int c = 0; c < g->colCount(); ++c)
         g->setColumnWidth(c, c < kTng070Widths.size() ? kTng070Widths[c] : 64);
+    tng::FitHeadings(g, 1);
 }
 
 tng070::Filters TTNG070F1::filters() const
@@ -106,6 +108,7 @@ void TTNG070F1::bbt_SelectClick()
         g->setCells(RlFirstItem + k, 0, related.items[k].code);
         g->setCells(RlFirstItem + k, 1, related.items[k].label);
     }
+    tng::FitHeadings(g, kHeadingRows);
     if (related.rows.isEmpty())
         return;
     g->setRowCount(kHeadingRows + related.rows.size());
