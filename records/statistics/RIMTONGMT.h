@@ -31,7 +31,7 @@ public:
     QVS_FIELD(ORDDAT); QVS_FIELD(ORDDT2); QVS_FIELD(ORDDT3); QVS_FIELD(EXAMYY);
     QVS_FIELD(JUGCOD); QVS_FIELD(JUGDAT); QVS_FIELD(RESNO); QVS_FIELD(PATNME); QVS_FIELD(DEPTNM);
     QVS_FIELD(IPSADT); QVS_FIELD(JUGNME); QVS_FIELD(JUGTXT); QVS_FIELD(JUGTYP); QVS_FIELD(EMPNUM);
-    QVS_FIELD(EXMCOD); QVS_FIELD(EXMNME);
+    QVS_FIELD(EXMCOD); QVS_FIELD(EXMNME); QVS_FIELD(RESLT1); QVS_FIELD(RSLTYP);
     QVS_FIELD(COUNTA); QVS_FIELD(COUNTB); QVS_FIELD(COUNTD); QVS_FIELD(COUNTE); QVS_FIELD(COUNTF);
     QVS_FIELD(PRNDAT); QVS_FIELD(PRNDT2);
     QVS_FIELD(INSCTY); QVS_FIELD(INSCTN); QVS_FIELD(INSDAT); QVS_FIELD(INSDT2);
@@ -88,6 +88,11 @@ public:
     // the visit (ORDDT2, ORDDT3). Sort "ORD", "PNO", "PNM", "DPT".
     int SelectExamineesByRelatedDisease(const TongFilter& f, const QString& RELCOD, const QString& sort,
                                         const QString& direction);
+    // The results (RESLT1, the item master's RSLTYP) of the items EXMCODs in the
+    // judged visits of the examinee and kind of such a first round from its date on
+    // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD); by examinee, kind, round,
+    // item, newest examination first. None without items.
+    int SelectItemResultsOfRelated(const TongFilter& f, const QString& RELCOD, const QStringList& EXMCODs);
 };
 
 class RIMTONGOT : public db::Record {

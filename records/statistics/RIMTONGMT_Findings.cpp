@@ -37,6 +37,19 @@ void tongConfirmed(Query& q, const TongFilter& f, const QString& roundLine, bool
     q.opt(f.CUSTCD, "   AND A.CUSTCD   = :CUSTCD");
 }
 
+// The confirmed first rounds on A (kind compared exactly) with a finding line of
+// the related disease (empty: any); binds the period and the disease.
+void tongRelatedFirstRounds(Query& q, const TongFilter& f, const QString& relcod)
+{
+    tongConfirmed(q, f, QStringLiteral("   AND A.EXMSEQ   = '1'"), false);
+    q << "   AND EXISTS (SELECT 1 FROM IMJUDGMT B WHERE " + tongSameCheckup("B", "A") +
+             " AND B.EXMSEQ = A.EXMSEQ AND B.ORDDAT = A.ORDDAT"
+      << (relcod.isEmpty() ? "                  AND B.RELCOD > ' ')" : "                  AND B.RELCOD = :RELCOD)");
+    if (!relcod.isEmpty())
+        q.bind("RELCOD", relcod);
+    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+}
+
 // The ORDER BY of a sort key and direction over the derived row set Y; nothing for
 // a key outside the choices.
 void tongSort(Query& q, const QString& sort, const QString& direction,
@@ -135,20 +148,40 @@ int RIMTONGMT::SelectExamineesByRelatedDisease(const TongFilter& f, const QStrin
       << "       " + later.arg(QStringLiteral("3"), QStringLiteral("ORDDT3")) + ","
       << "       A.JUGDAT, A.PKGCOD, A.CUSTCD, C.RESNO, C.PATNME, C.EMPNUM, C.DEPTNM, D.CUSTNM"
       << "  FROM IMRESVMT A, IMPATBAT C, IMCUSTMT D";
-    tongConfirmed(q, f, QStringLiteral("   AND A.EXMSEQ   = '1'"), false);
+    tongRelatedFirstRounds(q, f, relcod);
     q << "   AND C.PATNUM   = A.PATNUM"
       << "   AND D.CUSTCD   = A.CUSTCD"
-      << "   AND EXISTS (SELECT 1 FROM IMJUDGMT B WHERE " + tongSameCheckup("B", "A") +
-             " AND B.EXMSEQ = A.EXMSEQ AND B.ORDDAT = A.ORDDAT"
-      << (relcod.isEmpty() ? "                  AND B.RELCOD > ' ')" : "                  AND B.RELCOD = :RELCOD)")
       << "       ) Y";
-    if (!relcod.isEmpty())
-        q.bind("RELCOD", relcod);
     tongSort(q, sort, direction,
              {{"ORD", {"Y.ORDDAT, Y.PATNME, Y.PATNUM", "Y.ORDDAT DESC, Y.PATNME, Y.PATNUM"}},
               {"PNO", {"Y.PATNUM, Y.ORDDAT", "Y.PATNUM DESC, Y.ORDDAT"}},
               {"PNM", {"Y.PATNME, Y.PATNUM, Y.ORDDAT", "Y.PATNME DESC, Y.PATNUM, Y.ORDDAT"}},
               {"DPT", {"Y.DEPTNM, Y.PATNME, Y.PATNUM", "Y.DEPTNM DESC, Y.PATNME, Y.PATNUM"}}});
-    q.bind("ORDDAT", f.ORDDAT).bind("ORDDT2", f.ORDDT2);
+    return readList(q);
+}
+
+int RIMTONGMT::SelectItemResultsOfRelated(const TongFilter& f, const QString& relcod, const QStringList& exmcods)
+{
+    if (exmcods.isEmpty())
+        return -1;
+    Query q(Handling::None);
+    QStringList marks;
+    for (int k = 0; k < exmcods.size(); ++k)
+        marks << QStringLiteral(":EXMC%1").arg(k);
+    q << "SELECT V.PATNUM, V.EXMKND, V.EXMSEQ, V.ORDDAT, V.EXMDAT, E.EXMCOD, E.RESLT1, I.RSLTYP"
+      << "  FROM IMRESVMT V, IMEXAMMT E, QVSITEMT I"
+      << " WHERE V.STATUS   = 'D'"
+      << "   AND EXISTS (SELECT 1 FROM IMRESVMT A";
+    tongRelatedFirstRounds(q, f, relcod);
+    q << "                  AND A.PATNUM = V.PATNUM AND A.EXMKND = V.EXMKND AND A.ORDDAT <= V.ORDDAT)"
+      << "   AND E.PATNUM   = V.PATNUM AND E.EXMDAT = V.EXMDAT AND E.EXMSBK = V.EXMSBK"
+      << "   AND E.EXMTYP   = V.EXMTYP AND E.EXMKND = V.EXMKND AND E.EXMSEQ = V.EXMSEQ"
+      << "   AND E.EXMCOD IN (" + marks.join(QStringLiteral(", ")) + ")"
+      << "   AND E.USETYP   = 'Y'"
+      << "   AND I.EXAMYY   = E.EXAMYY"
+      << "   AND I.EXMCOD   = E.EXMCOD";
+    for (int k = 0; k < exmcods.size(); ++k)
+        q.bind(QStringLiteral("EXMC%1").arg(k), exmcods[k]);
+    q.orderBy("V.PATNUM, V.EXMKND, V.EXMSEQ, E.EXMCOD, V.ORDDAT DESC, V.EXMDAT DESC");
     return readList(q);
 }

@@ -7,6 +7,7 @@
 #include "records/clinical/RIMJUDGNT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/statistics/TIMJUDGMT.h"
+#include <QHash>
 
 namespace tng070 {
 
@@ -75,6 +76,20 @@ Related LoadRelated(const Filters& f)
     if (n <= 0)
         return out;
     const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
+    // The item results of every listed examinee at once, newest first per examinee,
+    // kind, round and item.
+    QStringList codes;
+    for (const Item& item : out.items)
+        if (!codes.contains(item.code))
+            codes << item.code;
+    RIMTONGMT results;
+    const int m = results.SelectItemResultsOfRelated(f.filter(), f.rel, codes);
+    QHash<QString, QList<int>> resultRows;
+    auto resultKey = [](const QString& patnum, const QString& kind, const QString& round, const QString& code) {
+        return patnum + u'|' + kind + u'|' + round.trimmed() + u'|' + code.trimmed();
+    };
+    for (int k = 0; k < m; ++k)
+        resultRows[resultKey(results.PATNUM[k], results.EXMKND[k], results.EXMSEQ[k], results.EXMCOD[k])] << k;
     for (int i = 0; i < n; ++i) {
         QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
                            fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
@@ -82,14 +97,18 @@ Related LoadRelated(const Filters& f)
         row << tng070Findings(r, i, f.rel, fitness);
         const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
         for (const Item& item : out.items) {
-            RIMEXAMMT results;
             QString cell;
-            if (results.ListPreviousResults(r.PATNUM[i], r.EXMKND[i], item.round, r.ORDDAT[i], latest, item.code) > 0)
-                cell = results.RSLTYP[0] == QLatin1String("T")
-                           ? JoinLines(ReadTextIMEXAMMT({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
+            // The newest judged visit of the round from the first round's date to the latest round's.
+            for (int k : resultRows.value(resultKey(r.PATNUM[i], r.EXMKND[i], item.round, item.code))) {
+                if (results.ORDDAT[k] < r.ORDDAT[i] || results.ORDDAT[k] > latest)
+                    continue;
+                cell = results.RSLTYP[k] == QLatin1String("T")
+                           ? JoinLines(ReadTextIMEXAMMT({r.PATNUM[i], results.EXMDAT[k], r.EXMSBK[i], r.EXMTYP[i],
                                                          r.EXMKND[i], item.round, QString()},
                                                         QString(), item.code, QStringLiteral("TXT2")))
-                           : results.RESLT1[0];
+                           : results.RESLT1[k];
+                break;
+            }
             row << cell;
         }
         out.rows.append(row);

@@ -91,4 +91,33 @@ TEST_P(TongFindings, FirstRoundsOfARelatedDiseaseWithLaterRoundDates)
     }
 }
 
+TEST_P(TongFindings, ItemResultsOfTheRelatedExaminees)
+{
+    struct Case {
+        const char* name;
+        const char* relcod;
+        QStringList exmcods;
+        QStringList rows;  // PATNUM|EXMKND|EXMSEQ|ORDDAT|EXMCOD|RESLT1|RSLTYP
+    };
+    // P1's 2024 visit lies before the listed first round, P4's 0316 visit is not
+    // judged, its L0002 not in use; L0009 is not asked for.
+    const Case cases[] = {
+        {"one disease", "R1", {"L0001", "L0002"},
+         {"P1|01|1|20250305|L0001|120|N", "P1|01|2|20250320|L0002|150|T"}},
+        {"any disease", "", {"L0001", "L0002"},
+         {"P1|01|1|20250305|L0001|120|N", "P1|01|2|20250320|L0002|150|T", "P4|02|1|20250311|L0001|70|N"}},
+        {"one item", "", {"L0002"}, {"P1|01|2|20250320|L0002|150|T"}},
+        {"no items", "", {}, {}},
+        {"no such disease", "R9", {"L0001"}, {}},
+    };
+    for (const Case& c : cases) {
+        RIMTONGMT r;
+        EXPECT_EQ(r.SelectItemResultsOfRelated({.ORDDAT = "20250301", .ORDDT2 = "20250331"}, c.relcod, c.exmcods),
+                  c.rows.isEmpty() ? -1 : c.rows.size())
+            << c.name;
+        EXPECT_EQ(tongRows(r, {"PATNUM", "EXMKND", "EXMSEQ", "ORDDAT", "EXMCOD", "RESLT1", "RSLTYP"}), c.rows)
+            << c.name;
+    }
+}
+
 QVS_BOTH_ENGINES(TongFindings);

@@ -121,4 +121,20 @@ void TongTest::SetUp()
                          {"EXMKND", l.kind}, {"EXMSEQ", l.round}, {"ORDDAT", l.orddat}, {"JUGCOD", l.jugcod},
                          {"JUGNME", QStringLiteral("소견") + l.jugcod}, {"JUGTXT", QStringLiteral("조치") + l.jugcod},
                          {"JUGTYP", l.jugtyp}, {"PKGTYP", l.pkgtyp}, {"RELCOD", l.relcod}, {"EXAMYY", "2025"}});
+    for (auto [exmcod, type] : {std::pair{"L0001", "N"}, {"L0002", "T"}, {"L0009", "N"}})
+        for (const char* year : {"2024", "2025"})
+            put("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", exmcod}, {"EXMNMK", exmcod}, {"RSLTYP", type}});
+    struct Result {
+        const char *patnum, *exmdat, *kind, *round, *orddat, *ordnum, *exmcod, *reslt1, *usetyp, *year;
+    };
+    for (const Result& e : {Result{"P1", "20250301", "01", "1", "20250305", "1", "L0001", "120", "Y", "2025"},
+                            Result{"P1", "20250301", "01", "1", "20250305", "9", "L0009", "1", "Y", "2025"},
+                            Result{"P1", "20250301", "01", "2", "20250320", "2", "L0002", "150", "Y", "2025"},
+                            Result{"P1", "20240301", "01", "1", "20240310", "1", "L0001", "80", "Y", "2024"},
+                            Result{"P4", "20250301", "02", "1", "20250311", "1", "L0001", "70", "Y", "2025"},
+                            Result{"P4", "20250301", "02", "1", "20250311", "2", "L0002", "55", "N", "2025"},
+                            Result{"P4", "20250302", "02", "1", "20250316", "1", "L0001", "60", "Y", "2025"}})
+        put("IMEXAMMT", {{"PATNUM", e.patnum}, {"EXMDAT", e.exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", e.kind}, {"EXMSEQ", e.round}, {"ORDDAT", e.orddat}, {"ORDNUM", e.ordnum}, {"EXMCOD", e.exmcod},
+                         {"RESLT1", e.reslt1}, {"USETYP", e.usetyp}, {"EXAMYY", e.year}});
 }

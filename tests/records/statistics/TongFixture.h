@@ -22,6 +22,9 @@
 // C002 2025 from 20250401; C003 2025 from 20250315.
 // Findings: P1 0305 J1 "D1" type 01 related disease R1; P1 0320 J2 "C1" type 01;
 //   P3 0312 J1 "D1" type 01; P4 0311 J3 "C2" type 02 related disease R2.
+// Item results (item in use unless said; QVSITEMT types L0001 "N", L0002 "T"):
+//   P1 0305 L0001 "120", L0009 "1"; P1 0320 L0002 "150"; P1 20240310 L0001 "80";
+//   P4 0311 L0001 "70", L0002 "55" not in use; P4 0316 (reserved only) L0001 "60".
 #include "platform/db/Record.h"
 #include "support/DbFixture.h"
 #include <QStringList>
@@ -37,7 +40,8 @@ class TongTest : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMPAKGMT", "IMJUDGMT", "MEAREPMT"};
+        return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMPAKGMT", "IMJUDGMT", "MEAREPMT",
+                "IMEXAMMT", "QVSITEMT"};
     }
     void SetUp() override;
     // One row; empty values are left out (NULL).
