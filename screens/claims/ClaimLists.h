@@ -51,6 +51,8 @@ QString statusText(const QString& status);
 // A current claim of the second tab.
 struct ClaimRow {
     QString doctorName, kindText, reqnum, reqdat, reqtyp, exmknd, doctor;
+    QString highestRound;    // the highest EXMSEQ of its visits
+    QString healcd, healtp;  // cancer: the health centre and medical-aid flag of PKGCOD
     qint64 reqamt = 0, reqcnt = 0;
 };
 // The family's current claims of claim dates from reqdat to reqdt2, newest first.
