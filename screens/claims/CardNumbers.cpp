@@ -77,18 +77,13 @@ void sortCardList(std::vector<CandidateRow>& rows, const CardOrder& order)
     });
 }
 
-std::vector<CandidateRow> loadCardList(const Family& family, const Filters& filters,
-                                       const std::vector<DoctorRow>& doctors, CardFilter filter,
-                                       const CardOrder& order)
+std::vector<CandidateRow> loadCardList(const Filters& filters, CardFilter filter, const CardOrder& order)
 {
     std::vector<CandidateRow> rows;
-    for (const DoctorRow& d : doctors) {
-        Candidates c = loadCandidates(family, filters, d);
-        for (CandidateRow& r : c.rows) {
-            if ((filter == CardFilter::With && r.noNumber) || (filter == CardFilter::Without && !r.noNumber))
-                continue;
-            rows.push_back(std::move(r));
-        }
+    for (CandidateRow& r : loadCardCandidates(filters).rows) {
+        if ((filter == CardFilter::With && r.noNumber) || (filter == CardFilter::Without && !r.noNumber))
+            continue;
+        rows.push_back(std::move(r));
     }
     sortCardList(rows, order);
     return rows;

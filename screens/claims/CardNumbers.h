@@ -36,10 +36,8 @@ struct CardOrder {
 };
 // The next order after a click on heading cell `column` (1, 2 or 3); the same order otherwise.
 CardOrder nextCardOrder(const CardOrder& order, int column);
-// The visits of every doctor row, chosen by the filter and sorted.
-std::vector<CandidateRow> loadCardList(const Family& family, const Filters& filters,
-                                       const std::vector<DoctorRow>& doctors, CardFilter filter,
-                                       const CardOrder& order);
+// The unclaimed general visits of the filters, chosen by the filter and sorted.
+std::vector<CandidateRow> loadCardList(const Filters& filters, CardFilter filter, const CardOrder& order);
 void sortCardList(std::vector<CandidateRow>& rows, const CardOrder& order);
 
 // The export under the visit list: the heading and one row per visit, each of

@@ -92,6 +92,8 @@ std::vector<DoctorRow> loadDoctorSums(const Family& family, const Filters& f)
     return rows;
 }
 
+Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n);
+
 Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRow& doctor)
 {
     RIMREQUMT r;
@@ -111,6 +113,19 @@ Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRo
                                       claimed, doctor.instp1, doctor.jugdot);
         break;
     }
+    return candidatesRead(family, r, n);
+}
+
+Candidates loadCardCandidates(const Filters& f)
+{
+    RIMREQUMT r;
+    const int n = r.ListGeneralCardCandidates(f.orddat, f.orddt2, f.exmtyp, f.exmknd, f.exmseq, f.custcd, f.doctor,
+                                              f.examyy);
+    return candidatesRead(familyOf(Kind::General), r, n);
+}
+
+Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
+{
     Candidates out;
     if (n <= 0)
         return out;

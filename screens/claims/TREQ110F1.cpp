@@ -725,8 +725,7 @@ void TREQ110F1::showCardList()
     cardOrder_.direction = ui->pn_sortp2->text();
     {
         kit::BusyCursor busy;
-        const std::vector<DoctorRow> doctors = loadDoctorSums(family_, filters());
-        cards_ = loadCardList(family_, filters(), doctors, filter, cardOrder_);
+        cards_ = loadCardList(filters(), filter, cardOrder_);
     }
     if (cards_.empty()) {
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));

@@ -130,8 +130,8 @@ TEST_P(CardNumbersTest, TheRunOverUnnumberedVisitsStoresFoundNumbersAndStopsAtAF
 
 TEST_P(CardNumbersTest, TheThirdTabListsTheChosenVisitsInTheChosenOrder)
 {
-    std::vector<DoctorRow> doctors = {doctorRow(), doctorRow()};
-    doctors[1].jugdot = "D2";
+    // P4, of another class, is listed all the same.
+    exec("QVSOCSD", "UPDATE IMRESVMT SET INSTP2 = '2' WHERE PATNUM = 'P4'");
     struct Case {
         CardFilter filter;
         CardOrder order;
@@ -144,7 +144,7 @@ TEST_P(CardNumbersTest, TheThirdTabListsTheChosenVisitsInTheChosenOrder)
     };
     for (const Case& c : cases) {
         QStringList got;
-        for (const CandidateRow& r : loadCardList(familyOf(Kind::General), period(), doctors, c.filter, c.order))
+        for (const CandidateRow& r : loadCardList(period(), c.filter, c.order))
             got << r.patnum;
         EXPECT_EQ(got, c.patnums) << c.order.key.toStdString() << c.order.direction.toStdString();
     }

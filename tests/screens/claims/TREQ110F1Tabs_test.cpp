@@ -190,7 +190,8 @@ TEST_P(ClaimTabsTest, ACardNumberTypedAndOneFetchedAreStored)
 
 TEST_P(ClaimTabsTest, TheThirdTabListsTheVisitsWithoutANumber)
 {
-    exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = NULL, URQDAT = NULL, URQAMT = 0");
+    // P1 and P2 are claimed: their doctor has no row of unclaimed numbered visits,
+    // and P3, his visit without a number, is listed all the same.
     drive::Screen<TREQ110F1> screen;
     open(screen, Kind::General);
     screen.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
@@ -202,13 +203,14 @@ TEST_P(ClaimTabsTest, TheThirdTabListsTheVisitsWithoutANumber)
     screen.get<QLineEdit>("ed_insuno2")->setText("C-3");
     screen.click("bbt_insav2");
     EXPECT_EQ(column("QVSOCSD", "SELECT INSUNO FROM IMRESVMT WHERE PATNUM = 'P3'"), QStringList({"C-3"}));
-    // "전체" lists every visit, here by examinee number after a click on its heading.
+    // "전체" lists every unclaimed visit, here by examinee number after a click on its heading.
     screen.get<QRadioButton>("rg_instyp_0")->setChecked(true);
     screen->AdvStringGrid6HeaderClick(2);
     EXPECT_EQ(screen.get<QLabel>("pn_sortyp")->text(), "PNO");
-    ASSERT_EQ(cards->rowCount(), 5);
-    EXPECT_EQ(cards->cells(TREQ110F1::KcPatnum, 1), "P1");
-    EXPECT_EQ(cards->cells(TREQ110F1::KcPatnum, 4), "P4");
+    ASSERT_EQ(cards->rowCount(), 3);
+    EXPECT_EQ(cards->cells(TREQ110F1::KcPatnum, 1), "P3");
+    EXPECT_EQ(cards->cells(TREQ110F1::KcInsuno, 1), "C-3");
+    EXPECT_EQ(cards->cells(TREQ110F1::KcPatnum, 2), "P4");
 }
 
 QVS_BOTH_ENGINES(ClaimTabsTest);
