@@ -743,6 +743,7 @@ void TREQ110F1::showCardList()
     }
     g->setHeadingCount(KcPkgnme, int(cards_.size()));
     g->setCurrentCell(1, 0);
+    ui->StatusBar1->showMessage(QString::number(cards_.size()) + QStringLiteral("건의 자료가 조회 되었습니다."));
 }
 
 void TREQ110F1::AdvStringGrid6HeaderClick(int column)
