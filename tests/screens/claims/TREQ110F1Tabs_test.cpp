@@ -6,10 +6,13 @@
 #include "app/link/Eligibility.h"
 #include "app/shell/Messages.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/PageModel.h"
 #include "screens/claims/TREQ110F1.h"
 #include "support/ScreenDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -94,6 +97,28 @@ TEST_P(ClaimTabsTest, TheSecondTabShowsUnitsAndExamineesAndWritesTheFiles)
     EXPECT_EQ(bytes, cp949::encode(record('1', 900) + "\r\n" + record('2', 900) + "\r\n" + record('4', 900) + "\r\n"));
     EXPECT_EQ(back.readAll(), bytes);
     EXPECT_EQ(column("QVSOCSD", "SELECT FILENM FROM IMREQUET WHERE URQNUM = '25033101'"), QStringList({name}));
+}
+
+// Yes to the print question prints the statement of the files just written.
+TEST_P(ClaimTabsTest, TheStatementIsPrintedAfterTheFiles)
+{
+    drive::FakePrinters printers;
+    qvs::setQuestionSink([this](const QString& q) {
+        questions << q;
+        return true;
+    });
+    drive::Screen<TREQ110F1> screen;
+    open(screen, Kind::General);
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    screen.click("bbt_savins");
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const report::Document& doc = printers.jobs[0].doc;
+    ASSERT_EQ(doc.pageCount(), 1);
+    QStringList files;
+    for (const report::Item* i : doc.pages[0].find("ql_filenm"))
+        files << i->lines.join("");
+    EXPECT_EQ(files, QStringList({"12345678_501T_0111_250331_01", "12345678_501T_0111_250331_02"}));
+    EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"35,000"}));
 }
 
 TEST_P(ClaimTabsTest, TheUnitCancelIsRefusedForAnInvoicedClaimAndDoneOtherwise)
@@ -186,6 +211,37 @@ TEST_P(ClaimTabsTest, ACardNumberTypedAndOneFetchedAreStored)
     fake->script = [](const elig::FakeEligibility::Call&) { return elig::FakeEligibility::Reply{false, {}}; };
     screen.click("bbt_search");
     EXPECT_EQ(messages, QStringList({elig::kSendError}));
+}
+
+// "일괄적용", shown by a double click on the panel, looks up every unnumbered visit
+// and stores what it finds, the mark going with it.
+TEST_P(ClaimTabsTest, TheRunOverUnnumberedVisitsStoresAndUnmarksThem)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET URQNUM = NULL, URQDAT = NULL, URQAMT = 0");
+    drive::Screen<TREQ110F1> screen;
+    open(screen, Kind::General);
+    screen.click("bbt_Select");
+    StringGrid* doctors = screen.get<StringGrid>("AdvStringGrid1");
+    drive::clickCell(doctors, drive::rowWith(doctors, TREQ110F1::DcDoctor, "김의사"), TREQ110F1::DcDoctor);
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    QCheckBox* batch = screen.get<QCheckBox>("cbx_reqtyp");
+    EXPECT_FALSE(batch->isVisible());
+    QWidget* panel = screen.get<QWidget>("pn_vietyp");
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(5, 5), panel->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(panel, &dbl);
+    EXPECT_TRUE(batch->isVisible());
+    batch->setChecked(true);
+    fake->script = [](const elig::FakeEligibility::Call&) { return elig::FakeEligibility::Reply{true, {"B-1"}}; };
+    drive::clickCell(visits, 2, TREQ110F1::VcPatnum);
+    screen.click("bbt_search");
+    ASSERT_EQ(fake->calls.size(), 1u);  // only P3 had no number
+    EXPECT_EQ(fake->calls[0].params[1].value, "김P3");
+    EXPECT_EQ(visits->cells(TREQ110F1::VcInsuno, 1), "B-1");
+    EXPECT_EQ(visits->cells(TREQ110F1::VcMark, 1), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT A.INSUNO || '|' || B.INSUNO FROM IMRESVMT A JOIN IMPATBAT B ON "
+                                "B.PATNUM = A.PATNUM WHERE A.PATNUM = 'P3'"),
+              QStringList({"B-1|B-1"}));
 }
 
 TEST_P(ClaimTabsTest, TheThirdTabListsTheVisitsWithoutANumber)
