@@ -133,6 +133,10 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     prepareGrid(ui->AdvStringGrid4, examinees, examinees, examineeHeading(kind));
     prepareGrid(ui->AdvStringGrid5, UnitColumns, UnitColumns, unitHeading(kind));
     prepareGrid(ui->AdvStringGrid6, CardColumns, CardColumns, cardHeading());
+    // The record columns hold whole records: wide enough for their headings.
+    ui->AdvStringGrid5->setColumnWidth(UcRemark, 220);
+    for (int c = EcFirst; c < examinees; ++c)
+        ui->AdvStringGrid4->setColumnWidth(c, 160);
     // Examinees whose records are not built yet are drawn apart (not on the oral screen).
     if (kind != Kind::Oral)
         new kit::RowMarker(ui->AdvStringGrid4, -1, false, [this](int row) {
