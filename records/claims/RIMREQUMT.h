@@ -150,6 +150,11 @@ public:
                                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                                    const QString& REQNUM, const QString& Claimed, const QString& INSTP1,
                                    const QString& INSTP2, const QString& JUGDOT, const QString& EXAMYY);
+    // The unclaimed general candidates of every insurance class, of one doctor when
+    // JUGDOT is given: the visits whose card numbers the claim screen keeps.
+    int ListGeneralCardCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                  const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                                  const QString& JUGDOT, const QString& EXAMYY);
     // Oral checkups of the dentist DOCTOR: INSAMT the oral items' prices, the claim
     // stamp TRQNUM and TRQAMT; no STATUS or PKGCOD.
     int ListOralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
