@@ -19,8 +19,7 @@
 
 namespace {
 
-const QStringList kBillingTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMPAKGMT",
-                                    "IMREQUMT"};
+const QStringList kBillingTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMRESVPT", "IMPAKGMT", "IMREQUMT"};
 
 QString billingClaim(const QString& day, int w)
 {
@@ -47,8 +46,17 @@ void billingFill(const bench::Year& y)
         c.USETYP = QStringLiteral("Y");
         RIMCUSTMT().Insert(c);
     }
-    RIMPAKGMT().Insert({.EXAMYY = "2025", .EXMSEQ = "1", .PKGCOD = "00102", .PKGNME = "일반+특수", .PKGTYP = "A",
-                        .ORDTYP = "1", .STADAT = "20250101", .ENDDAT = "99999999"});
+    RIMPAKGMT().Insert({.EXAMYY = "2025",
+                        .EXMSEQ = "1",
+                        .PKGCOD = "00102",
+                        .PKGNME = "일반+특수",
+                        .PKGAMT = "30000",
+                        .CSTAMT = "30000",
+                        .INSAMT = "0",
+                        .PKGTYP = "A",
+                        .ORDTYP = "1",
+                        .STADAT = "20250101",
+                        .ENDDAT = "99999999"});
     bench::fillExaminees(y.examinees);
     bench::fillVisits(
         y,
@@ -68,6 +76,8 @@ void billingFill(const bench::Year& y)
             line.PKGCOD = r.PKGCOD;
             line.PKGNME = QStringLiteral("소음");
             line.PKGTYP = QStringLiteral("02");
+            line.PKGAMT = line.CSTAMT = QStringLiteral("30000");
+            line.INSAMT = QStringLiteral("0");
             line.ORDDAT = r.ORDDAT;
             line.EXAMYY = QStringLiteral("2025");
             RIMRESVPT().Insert(line);

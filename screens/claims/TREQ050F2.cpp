@@ -139,7 +139,7 @@ void makeStatement(report::Form& form)
     head.addLabel(QStringLiteral("ql_orddt2"), {152.1, 16.5, 42, 4});
     int n = 0;
     for (const StatementColumn& c : kColumns) {
-        head.addLabel(QStringLiteral("ql_head%1").arg(++n), {c.from, 24.5, c.to - c.from, 4}, QLatin1String(c.title))
+        head.addLabel(QStringLiteral("ql_head%1").arg(++n), {c.from, 24.5, c.to - c.from, 4}, QString::fromUtf8(c.title))
             .setAlign(Align::Center)
             .setAutoSize(false);
         if (c.from > 0)

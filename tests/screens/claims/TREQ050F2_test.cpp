@@ -1,10 +1,10 @@
 // The tax invoice and the examination statement as page models, and the sheets
 // of the tax-invoice exports.
+#include "screens/claims/TREQ050F2.h"
 #include "app/kit/Format.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "screens/claims/TREQ050F1Rules.h"
-#include "screens/claims/TREQ050F2.h"
 
 #include <gtest/gtest.h>
 
@@ -57,22 +57,14 @@ TEST(TaxInvoicePage, ValuesStandAtTheirPlacesOnBothCopiesAndTheStub)
         const char* text;
     };
     const Case cases[] = {
-        {"ql_cstnm2", 21.2, -1, 42.1, "한빛본사"},
-        {"ql_cstnm3", 21.2, -1, 131.0, "한빛본사"},
-        {"ql_taxam1", -1, 98.7, 64.3, "-120,000원"},
-        {"QRLabel3", -1, 98.7, 67.5, "0원"},
-        {"QRLabel4", -1, 98.7, 155.8, "0원"},
-        {"QRLabel1", 1.1, -1, 104.5, "합계:"},
-        {"ql_taxam4", -1, 53.7, 192.6, "-120,000원"},
-        {"ql_taxamt", 79.4, -1, 120.9, "-120,000원"},
-        {"ql_hosnum", 79.4, -1, 57.9, "111-22-33333"},
-        {"ql_saupn5", -1, -1, 241.3, "987-65-43210"},
-        {"ql_recnum", 1.3, -1, 1.3, "R-77"},
-        {"ql_zipcod", -1, 187.3, 18.5, "123-456"},
-        {"ql_taxa01", 150.0, -1, 213.0, ""},
-        {"ql_taxa03", 160.1, -1, 213.0, "-"},
-        {"ql_taxa04", 165.1, -1, 213.0, "1"},
-        {"ql_taxa19", 46.0, -1, 225.4, "0"},
+        {"ql_cstnm2", 21.2, -1, 42.1, "한빛본사"},     {"ql_cstnm3", 21.2, -1, 131.0, "한빛본사"},
+        {"ql_taxam1", -1, 98.7, 64.3, "-120,000원"},   {"QRLabel3", -1, 98.7, 67.5, "0원"},
+        {"QRLabel4", -1, 98.7, 155.8, "0원"},          {"QRLabel1", 1.1, -1, 104.5, "합계:"},
+        {"ql_taxam4", -1, 53.7, 192.6, "-120,000원"},  {"ql_taxamt", 79.4, -1, 120.9, "-120,000원"},
+        {"ql_hosnum", 79.4, -1, 57.9, "111-22-33333"}, {"ql_saupn5", -1, -1, 241.3, "987-65-43210"},
+        {"ql_recnum", 1.3, -1, 1.3, "R-77"},           {"ql_zipcod", -1, 187.3, 18.5, "123-456"},
+        {"ql_taxa01", 150.0, -1, 213.0, ""},           {"ql_taxa03", 160.1, -1, 213.0, "-"},
+        {"ql_taxa04", 165.1, -1, 213.0, "1"},          {"ql_taxa19", 46.0, -1, 225.4, "0"},
     };
     for (const Case& c : cases) {
         const report::Item* item = page.first(c.name);
@@ -119,8 +111,8 @@ TEST(StatementPages, RowsAreTallForSpecialKindsOrManyLinesAndTheHeaderRepeats)
     for (int i = 0; i < 40; ++i) {
         const QString pkg = i == 0 ? "00102" : i == 1 ? "00202" : "00302";
         const QStringList lines = i == 2 ? QStringList({"a", "b", "c", "d", "e", "f"}) : QStringList({"소음"});
-        rows.push_back(req010::statementRow("20250305", "8001011234561", QString("김%1").arg(i), pkg, lines, "1000",
-                                            kinds));
+        rows.push_back(
+            req010::statementRow("20250305", "8001011234561", QString("김%1").arg(i), pkg, lines, "1000", kinds));
     }
     const req010::StatementHeader header =
         req010::statementHeader("한국병원", "20250305", "20250305", "한빛산업", "1234567890", "", rows);
@@ -132,6 +124,10 @@ TEST(StatementPages, RowsAreTallForSpecialKindsOrManyLinesAndTheHeaderRepeats)
         EXPECT_EQ(text(page, "ql_title"), " 검 진 내 역 서 ");
         EXPECT_EQ(text(page, "ql_cstnme"), "한빛산업(123-45-67890)");
         EXPECT_EQ(text(page, "ql_Locatenm2"), "한국병원 산업보건센터");
+        const QStringList titles = {"순번",     "검진일자",       "주민등록번호", "수진자명",
+                                    "검진종류", "유  해  인  자", "비보험금액"};
+        for (int c = 0; c < titles.size(); ++c)
+            EXPECT_EQ(text(page, QString("ql_head%1").arg(c + 1)), titles[c]) << c;
     }
     const QList<const report::Item*> lines = doc.pages[0].find("ql_hline1");
     ASSERT_GE(lines.size(), 4);
@@ -169,11 +165,15 @@ TEST(InvoiceSheets, TheStatementSheetEndsInOneTotalRowWithNumbersForAmounts)
         bool number;
     };
     const Case cases[] = {
-        {1, 2, "검진내역서", false},        {2, 1, "한빛본사(987-65-43210)", false},
+        {1, 2, "검진내역서", false},
+        {2, 1, "한빛본사(987-65-43210)", false},
         {3, 1, "실시기간: 2025-03-05~2025-03-06", false},
-        {5, 5, "유해인자(3)", false},       {6, 1, "2025-03-05", false},
-        {6, 6, "1,000", true},              {8, 6, "300", true},
-        {9, 5, "합계", false},              {9, 6, "3,800", true},
+        {5, 5, "유해인자(3)", false},
+        {6, 1, "2025-03-05", false},
+        {6, 6, "1,000", true},
+        {8, 6, "300", true},
+        {9, 5, "합계", false},
+        {9, 6, "3,800", true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(at(c.row, c.col).text, QString::fromUtf8(c.text)) << c.row << "," << c.col;
