@@ -21,6 +21,7 @@
 #include "records/claims/WorkplaceClaims.h"
 #include "screens/claims/BillingSheets.h"
 #include "screens/claims/TREQ050F2.h"
+#include "screens/claims/TabMarks.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -116,8 +117,11 @@ TREQ010F1::TREQ010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ010F1)
             g->setCells(IcMark, row, g->cells(IcMark, row).isEmpty() ? QStringLiteral("◀") : QString());
             g->viewport()->update();
         });
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this,
-            [this](int tab) { ui->rg_reqtyp->setVisible(tab == 0); });
+    billing::MarkActiveTab(ui->PageControl1);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int tab) {
+        billing::MarkActiveTab(ui->PageControl1);
+        ui->rg_reqtyp->setVisible(tab == 0);
+    });
     ui->ne_reqamt->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ui->ne_reqamt), static_cast<QWidget*>(ui->pn_viwtyp)})
         w->hide();

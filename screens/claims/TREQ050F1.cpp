@@ -20,6 +20,7 @@
 #include "records/claims/RIMREQTDT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/WorkplaceClaims.h"
+#include "screens/claims/TabMarks.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -118,7 +119,9 @@ TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
     connect(ui->bbt_print, &QPushButton::clicked, this, &TREQ050F1::bbt_printClick);
     connect(ui->bbt_excel2, &QPushButton::clicked, this, &TREQ050F1::bbt_excel2Click);
     connect(ui->bbt_infoma, &QPushButton::clicked, this, &TREQ050F1::bbt_infomaClick);
+    billing::MarkActiveTab(ui->PageControl1);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int tab) {
+        billing::MarkActiveTab(ui->PageControl1);
         ui->lb_titlnm->setText(tab == 0 ? QStringLiteral("청구") : QStringLiteral("발행"));
         if (tab == 2)
             ui->bbt_print->setEnabled(false);

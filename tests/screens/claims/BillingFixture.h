@@ -10,7 +10,10 @@
 #include "records/claims/ClaimClock.h"
 #include "records/claims/WorkplaceClaims.h"
 #include "screens/claims/TREQ050F1Rules.h"
+#include "screens/claims/TabMarks.h"
 #include "support/DbFixture.h"
+
+#include <QTabWidget>
 
 inline const QString kBillingDay = "20250305";
 
@@ -74,5 +77,15 @@ protected:
     {
         return column("QVSOCSD", "SELECT " + col + " FROM IMREQUMT WHERE REQGRP = '2' AND REQNUM = '" + reqnum + "'")
             .value(0);
+    }
+    // Whether the dot of every tab tells which tab is active.
+    static bool tabsMarked(const QTabWidget* tabs)
+    {
+        for (int i = 0; i < tabs->count(); ++i) {
+            const QImage dot = tabs->tabIcon(i).pixmap(12, 12).toImage();
+            if (dot.isNull() || dot.pixelColor(6, 6) != billing::TabMarkColor(i == tabs->currentIndex()))
+                return false;
+        }
+        return true;
     }
 };

@@ -11,6 +11,8 @@
 #include "screens/claims/TREQ050F2.h"
 #include "app/widgets/TNumEdit.h"
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -286,6 +288,47 @@ TEST_P(BillingScreenTest, TheComparisonShowsTheSplitAndTheRecalculationStoresIt)
     EXPECT_EQ(visitColumn("P1", "INSAMT").toDouble(), 0);
     EXPECT_EQ(visitColumn("P1", "PKGAMT").toDouble(), 18000);
     EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid1")->cells(TREQ010F1::WcAmount, 1).isEmpty(), false);
+}
+
+TEST_P(BillingScreenTest, TheOverviewGroupsEveryVisitByWorkplacePackageAndClaimDates)
+{
+    exec("QVSOCSD",
+         "UPDATE IMRESVMT SET CRQDAT = '20250310', CRQAMT = 30000, INSAMT = 1500, URQAMT = 1000, "
+         "URQDAT = '20250311' WHERE PATNUM = 'P1'");
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    QTabWidget* tabs = screen.get<QTabWidget>("PageControl1");
+    EXPECT_TRUE(tabsMarked(tabs));
+    EXPECT_TRUE(screen.get<QWidget>("rg_reqtyp")->isVisibleTo(screen.get()));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(tabsMarked(tabs));
+    EXPECT_FALSE(screen.get<QWidget>("rg_reqtyp")->isVisibleTo(screen.get()));
+    screen.click("bbt_Select");
+    StringGrid* g = screen.get<StringGrid>("AdvStringGrid5");
+    EXPECT_EQ(g->cells(TREQ010F1::ScCustnm, 0), "사업장명(2)");
+    // Kind, name, number, visits, workplace amount, claimed, claim date, insurer
+    // amount, insurer claimed, its date, period; booklet holders and the
+    // state-funded visit counted with the others.
+    const std::vector<QStringList> expected = {
+        {"특수+일반", "한빛산업", "123-45-67890", "1", "30,000", "30,000", "2025-03-10", "1,500", "1,000", "2025-03-11",
+         "2025-03-05 ~ 2025-03-05"},
+        {"특수+일반", "한빛산업", "123-45-67890", "3", "77,000", "0", "", "0", "0", "", "2025-03-05 ~ 2025-03-05"},
+    };
+    std::vector<QStringList> shown;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c = TREQ010F1::ScKind; c <= TREQ010F1::ScPeriod; ++c)
+            row << g->cells(c, r);
+        shown.push_back(row);
+    }
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAreArray(expected));
+
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 4, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 4, 30));
+    screen.click("bbt_Select");
+    EXPECT_EQ(g->cells(TREQ010F1::ScCustnm, 0), "사업장명(0)");
+    EXPECT_TRUE(g->cells(TREQ010F1::ScKind, 1).isEmpty());
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
 }
 
 QVS_BOTH_ENGINES(BillingScreenTest);

@@ -164,7 +164,11 @@ TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
     EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid2")->cells(TREQ050F1::ClReqnum, 1), "202503050001");
 
     // Tab 3 lists it with its reason.
+    EXPECT_EQ(screen.get<QLabel>("lb_titlnm")->text(), "청구");
     screen.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EXPECT_TRUE(tabsMarked(screen.get<QTabWidget>("PageControl1")));
+    EXPECT_EQ(screen.get<QLabel>("lb_titlnm")->text(), "발행");
+    EXPECT_FALSE(screen.get<QPushButton>("bbt_print")->isEnabled());
     StringGrid* cancelled = screen.get<StringGrid>("AdvStringGrid8");
     ASSERT_EQ(cancelled->rowCount(), 2);
     EXPECT_EQ(cancelled->cells(TREQ050F1::CnRemark, 1), "금액 오류");
