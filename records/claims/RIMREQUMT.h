@@ -427,7 +427,8 @@ public:
     // Invoices written from TAXDAT to TAXDT2, of the workplace CUSTCD when given,
     // cancelled ones when `cancelled` is not empty, else current ones: those with a
     // link that a claim (of the group REQGRP when given) carries, and those without
-    // a link; each with its workplace row of type "1": the invoice's CUSTCD, TAXDAT,
+    // a link (a cancelled one also by the claim its REQNUM names, as its cancel
+    // took the link off its claims); each with its workplace row of type "1": the invoice's CUSTCD, TAXDAT,
     // TAXNUM, REQNUM, REQAMT, TAXAMT, REMARK, REQCNT, PRNDAT, PRNCNT, RECDAT,
     // DELDAT, DELEID, TAXNO2, SAVTYP and the workplace's CUSTNM, SAUPNO, CEONME,
     // ZIPCOD, ADDRS1, ADDRS2, TELNO1, UPJONM, UPTENM, CONTA1, RECNUM, ZIPCD2,
