@@ -3,9 +3,11 @@
 #include "ui_TPRN160F1.h"
 
 #include "app/kit/BusyCursor.h"
+#include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "reports/CancerReportList.h"
+#include "reports/CancerReportPrint.h"
 #include "reports/CancerReportRules.h"
 #include "reports/ReportFilterStrip.h"
 
@@ -155,4 +157,41 @@ void TPRN160F1::bbt_printClick()
     const int current = grid_->currentRow();
     if (current <= 0 || grid_->cells(cr::ColNumber, current).isEmpty())
         return;
+    cr::PrintOptions o;
+    o.sealed = ui->cbx_prntp3->isChecked();
+    o.recordSheets = ui->cbx_prntp2->isChecked();
+    o.doctorStamp = ui->cbx_signtp->isChecked();
+    o.preview = ui->cbx_prntyp->isChecked();
+    o.noticeDate = ui->dtp_prndat->date();
+    for (int organ = 0; organ < 5; ++organ) {
+        o.doctors[organ] = kit::ComboCode(doctorCombo(organ));
+        o.organBoxes[organ] = organBox(organ)->isChecked();
+    }
+    const QCheckBox* imaging[] = {ui->cbx_prnt21, ui->cbx_prnt22, ui->cbx_prnt23, ui->cbx_prnt24,
+                                  ui->cbx_prnt25, ui->cbx_prnt26, ui->cbx_prnt27, ui->cbx_prnt28};
+    for (int i = 0; i < 8; ++i)
+        o.imaging[i] = imaging[i]->isChecked();
+    QList<QStringList> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cr::ListColumns; ++c)
+            cells << grid_->cells(c, r);
+        rows << cells;
+    }
+    cr::CancerReportPrint print(o);
+    kit::BusyCursor busy;
+    cr::CancerRunResult result;
+    try {
+        print.begin();
+        result = print.print(rows, current);
+    } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
+        busy.release();
+        qvs::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    busy.release();
+    for (const auto& [row, date] : result.stamped)
+        grid_->setCells(cr::ColPrintDate, row, date);
+    if (const QString message = cr::CancerRunMessage(result); !message.isEmpty())
+        qvs::showMessage(this, message);
 }
