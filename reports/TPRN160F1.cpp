@@ -10,6 +10,7 @@
 #include "reports/CancerReportPrint.h"
 #include "reports/CancerReportRules.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/ReportFrame.h"
 
 namespace cr = cancerreport;
 
@@ -63,11 +64,7 @@ void TPRN160F1::FirstShown()
 
 void TPRN160F1::LoadCombos()
 {
-    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
-    ui->cbx_knd->setEnabled(false);
-    for (int organ = 0; organ < 5; ++organ)
-        kit::FillDoctors(doctorCombo(organ), 0, QStringLiteral("CDT"));
+    reportframe::FillFrameCombos(reportframe::FrameOf(QStringLiteral("PRN160F1")), this);
 }
 
 void TPRN160F1::bbt_SelectClick()
@@ -100,7 +97,7 @@ void TPRN160F1::bbt_SelectClick()
     for (int i = 0; i < list.rows.size(); ++i) {
         const int row = i + 1;
         grid_->setRow(row, list.rows[i]);
-        for (int c = cr::ColNumber; c <= cr::ColAgreed; ++c)
+        for (const int c : reportframe::FrameOf(QStringLiteral("PRN160F1")).centred)
             if (QTableWidgetItem* item = grid_->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
@@ -122,12 +119,12 @@ void TPRN160F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0)
         return;
-    const QString key = cr::SortKeyOfColumn(col);
-    if (key.isEmpty())
-        return;
-    ui->pn_sortyp->setText(key);
-    ui->pn_sortp2->setText(cr::ToggledDirection(ui->pn_sortp2->text()));
-    bbt_SelectClick();
+    const reportframe::HeaderClick h = reportframe::OnHeaderClick(reportframe::FrameOf(QStringLiteral("PRN160F1")), col,
+                                                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    ui->pn_sortyp->setText(h.key);
+    ui->pn_sortp2->setText(h.direction);
+    if (h.query)
+        bbt_SelectClick();
 }
 
 void TPRN160F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
