@@ -18,6 +18,8 @@
 #include "reports/StomachNotice.h"
 #include "reports/StomachSheet.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 namespace cancerreport {
@@ -356,6 +358,7 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
         marked << !cells.value(ColMark).isEmpty();
     }
     QStringList problems;
+    QSet<QString> pictureProblems;  // told once, by visit and file, in the run's message
     for (const RunVisit& plan : PlanRun(organColumns, marked, currentRow, opt_.organBoxes)) {
         ++result.run.marked;
         const PrintVisit v = ReadPrintVisit(rows.value(plan.gridRow - 1), plan.gridRow, opt_.noticeDate);
@@ -374,8 +377,16 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
         for (const QString& p : pages)
             reports << &form->report(p);
         const report::Document doc = report::layout(reports);
-        if (std::any_of(doc.problems.begin(), doc.problems.end(),
-                        [](const report::Problem& p) { return p.kind == report::Problem::Picture; }))
+        bool pictureMissing = false;
+        for (const report::Problem& p : doc.problems)
+            if (p.kind == report::Problem::Picture) {
+                pictureMissing = true;
+                pictureProblems.insert(p.text());
+                const QString file = QFileInfo(p.detail).fileName();
+                if (!result.missingFiles.contains(file))
+                    result.missingFiles << file;
+            }
+        if (pictureMissing)
             result.missingPictures << resultreport::UnstampedRow{v.gridRow, v.day.PATNUM, v.name, {}};
 
         StampTarget target{v.gridRow, v.day.PATNUM, v.day.EXMDAT, v.day.EXMSBK, v.day.EXMTYP, v.day.EXMKND,
@@ -390,8 +401,10 @@ CancerRunResult CancerReportPrint::print(const QList<QStringList>& rows, int cur
         if (result.run.stamped > before)
             result.stamped << qMakePair(v.gridRow, v.noticeDate);
     }
+    problems.removeIf([&pictureProblems](const QString& p) { return pictureProblems.contains(p); });
     problems.sort();
     result.run.problems = problems;
+    result.missingFiles.sort();
     return result;
 }
 
@@ -404,6 +417,7 @@ QString CancerRunMessage(const CancerRunResult& r)
         QStringList lines{QStringLiteral("다음 자료는 그림 파일을 읽지 못해 그 자리를 비우고 인쇄했습니다.")};
         for (const resultreport::UnstampedRow& u : r.missingPictures)
             lines << QString::number(u.gridRow) + QStringLiteral(" : ") + u.PATNUM + u' ' + u.name;
+        lines << QStringLiteral("읽지 못한 파일: ") + r.missingFiles.join(QStringLiteral(", "));
         parts << lines.join(u'\n');
     }
     return parts.join(QStringLiteral("\n\n"));

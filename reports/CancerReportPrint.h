@@ -64,6 +64,7 @@ struct CancerRunResult {
     resultreport::RunResult run;
     QList<QPair<int, QString>> stamped;                 // grid rows stamped, with their notice date
     QList<resultreport::UnstampedRow> missingPictures;  // visits printed with an empty picture place
+    QStringList missingFiles;                            // the picture files that could not be read
 };
 
 class CancerReportPrint {

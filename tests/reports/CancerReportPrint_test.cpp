@@ -416,6 +416,8 @@ TEST_P(CancerPrint, AMissingStampPictureLeavesItsPlaceEmptyAndTheRunGoesOn)
     const QString message = crp::CancerRunMessage(r);
     EXPECT_TRUE(message.contains("1 : P1 가나다")) << message.toStdString();
     EXPECT_TRUE(message.contains("2 : P2 라마바")) << message.toStdString();
+    EXPECT_TRUE(message.contains("읽지 못한 파일: CD1.jpg")) << message.toStdString();
+    EXPECT_FALSE(message.contains("QRImage")) << message.toStdString();  // no element names
 
     // With the picture in place nothing is named.
     QImage stamp(20, 20, QImage::Format_RGB32);
