@@ -429,6 +429,9 @@ TEST_P(CancerPrint, AMissingStampPictureLeavesItsPlaceEmptyAndTheRunGoesOn)
 TEST_P(CancerPrint, NoticeAndSheetPrintAsDesignedInAPdf)
 {
     PDFPAGES_REQUIRE_TOOLS();
+    QImage stamp(40, 40, QImage::Format_RGB32);
+    stamp.fill(Qt::darkBlue);
+    ASSERT_TRUE(stamp.save(G_LogoDir + "CD1.jpg"));
     const report::Document d = pagesOf(row("P1", "가나다"), options(), single({0}));
     const QString pdf = logos_.path() + "/stomach.pdf";
     ASSERT_TRUE(report::writePdf(d, pdf).ok);
@@ -449,6 +452,19 @@ TEST_P(CancerPrint, NoticeAndSheetPrintAsDesignedInAPdf)
     for (const char* word : {"병력번호: P1", "800101-1234567", "● 위염", "■식도/위 정맥류", "● 양성질환", "2025-04-02",
                              "박판정"})
         EXPECT_TRUE(sheet.contains(QString::fromUtf8(word).remove(u' '))) << word;
+    // The doctor's stamp lands in its places on both pages.
+    const struct {
+        int page;
+        const char* image;
+    } stamps[] = {{1, "QRImage25"}, {2, "QRImage2"}};
+    for (const auto& s : stamps) {
+        const report::Page& page = d.pages[s.page - 1];
+        const report::Item* at = page.first(QLatin1String(s.image));
+        ASSERT_TRUE(at) << s.image;
+        const QImage png = pdfpages::render(pdf, s.page, logos_.path() + QStringLiteral("/page%1").arg(s.page));
+        EXPECT_GT(pdfpages::inkIn(png, page, at->rect.adjusted(0.5, 0.5, -0.5, -0.5)), 0.9)
+            << s.image;
+    }
     // No text of a page runs over another or off the paper; a free text sits inside
     // its box's parentheses by design.
     const QStringList inside = {"ql_c10209", "ql_c10709", "ql_c11212", "ql_c11309", "ql_jug106"};
