@@ -104,7 +104,7 @@ void fill(db::Session& s)
     s.commit();
 }
 
-// 2,000 confirmed cancer visits of the same workplace, each with a stomach row and two findings.
+// 2,000 confirmed cancer visits of a second workplace, each with a stomach row and two findings.
 void fillCancer(db::Session& s)
 {
     s.begin();
@@ -118,13 +118,17 @@ void fillCancer(db::Session& s)
         {{"N", QStringLiteral("박판정")}});
     put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('GCJ', 'C02', :N, 'Y')",
         {{"N", QStringLiteral("양성질환")}});
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('KND', '04', :N, 'Y')",
+        {{"N", QStringLiteral("암검진")}});
+    put("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, USETYP) VALUES ('C2', '1', :N, 'Y')",
+        {{"N", QStringLiteral("암상사")}});
     for (int v = 0; v < kVisits; ++v) {
         const QString pat = QStringLiteral("K%1").arg(v, 6, 10, QLatin1Char('0'));
         const QString day = QDate(2024, 1, 2).addDays(v % 300).toString(QStringLiteral("yyyyMMdd"));
-        put("INSERT INTO IMPATBAT (PATNUM, PATNME, RESNO, CUSTCD) VALUES (:P, :N, :R, 'C1')",
+        put("INSERT INTO IMPATBAT (PATNUM, PATNME, RESNO, CUSTCD) VALUES (:P, :N, :R, 'C2')",
             {{"P", pat}, {"N", QStringLiteral("암수진%1").arg(v)}, {"R", QStringLiteral("700101%1").arg(1000000 + v)}});
         put("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, PKGNME, "
-            "JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT, CANTP1, CANTP2) VALUES (:P, :D, '1', 'A', '04', '1', :D, 'D', 'C1', "
+            "JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT, CANTP1, CANTP2) VALUES (:P, :D, '1', 'A', '04', '1', :D, 'D', 'C2', "
             ":K, :D, 'CD1', '2024', 'Y', 0, '2', '1')",
             {{"P", pat}, {"D", day}, {"K", QStringLiteral("암검진")}});
         put("INSERT INTO IMCANGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, CANDT1, CANE11, JUGTYP, "

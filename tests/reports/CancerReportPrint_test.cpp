@@ -468,18 +468,24 @@ TEST_P(CancerPrint, NoticeAndSheetPrintAsDesignedInAPdf)
     // No text of a page runs over another or off the paper; a free text sits inside
     // its box's parentheses by design.
     const QStringList inside = {"ql_c10209", "ql_c10709", "ql_c11212", "ql_c11309", "ql_jug106"};
-    for (const report::Page& p : d.pages) {
-        QList<const report::Item*> placed;
-        for (const report::Item& it : p.items)
-            if (it.kind == report::ItemKind::Text && !it.lines.join("").trimmed().isEmpty() && !inside.contains(it.name))
-                placed << &it;
-        for (const report::Item* it : placed)
-            EXPECT_LE(it->rect.right(), p.paper.width() - 9.9) << it->name.toStdString();
-        for (int i = 0; i < placed.size(); ++i)
-            for (int j = i + 1; j < placed.size(); ++j)
-                EXPECT_FALSE(placed[i]->rect.adjusted(0.2, 0.2, -0.2, -0.2).intersects(placed[j]->rect))
-                    << placed[i]->name.toStdString() << " / " << placed[j]->name.toStdString();
-    }
+    crp::PrintOptions sealed = options();
+    sealed.sealed = true;
+    sealed.imaging[0] = sealed.imaging[2] = sealed.imaging[3] = true;
+    for (const report::Document& doc : {d, pagesOf(row("P1", "가나다"), sealed, single({0, 1, 2, 3, 4}))})
+        for (const report::Page& p : doc.pages) {
+            QList<const report::Item*> placed;
+            for (const report::Item& it : p.items)
+                if (it.kind == report::ItemKind::Text && !it.lines.join("").trimmed().isEmpty() &&
+                    !inside.contains(it.name))
+                    placed << &it;
+            for (const report::Item* it : placed)
+                EXPECT_LE(it->rect.right(), p.paper.width() - 9.9) << it->name.toStdString();
+            for (int i = 0; i < placed.size(); ++i)
+                for (int j = i + 1; j < placed.size(); ++j)
+                    EXPECT_FALSE(placed[i]->rect.adjusted(0.2, 0.2, -0.2, -0.2).intersects(placed[j]->rect))
+                        << p.report.toStdString() << ": " << placed[i]->name.toStdString() << " / "
+                        << placed[j]->name.toStdString();
+        }
 }
 
 QVS_BOTH_ENGINES(CancerPrint);
