@@ -65,6 +65,14 @@ int RIMJUDG7T::Delete(const VisitDay& day, const QString& place)
     return write(q);
 }
 
+int RIMJUDG7T::UpdateTexts(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMJUDG7T, db::values(row, kLongTexts), Audit::None);
+    q.where(db::keyOf(IMJUDG7T, row));
+    return write(q);
+}
+
 QString ReadTextIMJUDG7T(const VisitDay& day, const QString& selector, const QString& place)
 {
     const char* column = examday::selectedColumn(selector, {"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX4", "JUGTX5"});
