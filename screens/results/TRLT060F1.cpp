@@ -105,9 +105,11 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
             auto* box = findChild<QGroupBox*>(name);
             QButtonGroup* g = kit::NumberedRadios(box, name);
             groups.push_back(g);
-            // A press on the question's label takes its answer away.
-            if (auto* label = findChild<QLabel*>(QStringLiteral("lb_qus") + name.mid(6)))
-                kit::OnPress(this, label, [g] { rlt060Unchoose(g); });
+            // A press on any caption line of the question takes its answer away.
+            const QString caption = QStringLiteral("lb_qus") + name.mid(6);
+            for (QLabel* label : findChildren<QLabel*>())
+                if (label->objectName() == caption || label->objectName().startsWith(caption + u'_'))
+                    kit::OnPress(this, label, [g] { rlt060Unchoose(g); });
         }
         groups_.push_back(std::move(groups));
         for (const char* panel : {"pn_jugvl", "pn_jugnm"})
@@ -213,7 +215,9 @@ void TRLT060F1::bbt_SelectClick()
     if (list.rows.empty()) {
         busy.release();
         ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
-        AdvStringGrid1Click();
+        // No visit to act on; the tabs keep what they showed.
+        ui->bbt_insert->setEnabled(false);
+        ui->bbt_delete->setEnabled(false);
         return;
     }
     rows_ = std::move(list.rows);

@@ -4,6 +4,7 @@
 #include "screens/results/TRLT060F1.h"
 
 #include <QButtonGroup>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -157,6 +158,18 @@ TEST_P(TRLT060F1Screen, TabsFollowTheVisitsItemsAndNothingIsWrittenWithoutOne)
     EXPECT_EQ(visible, (QStringList{"TabSheet7", "TabSheet8"}));
     EXPECT_EQ(tabs->currentWidget()->objectName(), "TabSheet7");
 
+    // A query that finds nothing leaves the tabs as they were and nothing to save.
+    screen_.get<QDateEdit>("dtp_FromDate")->setDate(QDate::currentDate().addDays(-3));
+    screen_.get<QDateEdit>("dtp_ToDate")->setDate(QDate::currentDate().addDays(-2));
+    screen_.click("bbt_Select");
+    EXPECT_EQ(status(), "등록된 자료가 없습니다.");
+    EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(screen_.get("TabSheet7"))));
+    EXPECT_FALSE(screen_.get<QPushButton>("bbt_insert")->isEnabled());
+    EXPECT_EQ(screen_.get<QLabel>("pn_County")->text(), "0");
+    screen_.get<QDateEdit>("dtp_ToDate")->setDate(QDate::currentDate());
+    screen_.get<QDateEdit>("dtp_FromDate")->setDate(QDate::currentDate());
+    screen_.click("bbt_Select");
+
     pick("P2");
     for (int i = 0; i < tabs->count(); ++i)
         EXPECT_FALSE(tabs->isTabVisible(i)) << i;
@@ -219,14 +232,17 @@ TEST_P(TRLT060F1Screen, HeaderClicksSortAndALabelPressTakesTheAnswerAway)
     drive::clickCell(g, 0, TRLT060F1::VcPatnum);
     EXPECT_EQ(g->cells(TRLT060F1::VcPatnum, 1), "P2");
 
-    answer("1", "12");
-    ASSERT_EQ(group("1", 1)->checkedId(), 0);
-    auto* label = screen_.get<QLabel>("lb_qus101");
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(label, &press);
-    EXPECT_EQ(group("1", 1)->checkedId(), -1);
-    EXPECT_EQ(group("1", 2)->checkedId(), 1);
+    // Either caption line of question 2 takes its answer away, and only its.
+    for (const char* line : {"lb_qus102", "lb_qus102_1"}) {
+        answer("1", "12");
+        ASSERT_EQ(group("1", 2)->checkedId(), 1);
+        auto* label = screen_.get<QLabel>(line);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &press);
+        EXPECT_EQ(group("1", 2)->checkedId(), -1) << line;
+        EXPECT_EQ(group("1", 1)->checkedId(), 0) << line;
+    }
 }
 
 QVS_BOTH_ENGINES(TRLT060F1Screen);
