@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QDateEdit>
+#include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

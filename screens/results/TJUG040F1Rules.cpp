@@ -1,0 +1,357 @@
+#include "screens/results/TJUG040F1Rules.h"
+#include "platform/db/Transaction.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/results/LifeTransition.h"
+
+namespace jug040 {
+
+namespace {
+
+std::vector<int> jug040Digits(const lifetx::Topic& t, const QString& queval)
+{
+    return lifetx::ReadAnswers(t, queval).digits;
+}
+
+int jug040Digit(const std::vector<int>& d, int k) { return k >= 1 && k <= int(d.size()) ? d[size_t(k - 1)] : 0; }
+
+const lifetx::Topic& jug040Topic(const char* code) { return *lifetx::TopicOf(QLatin1String(code)); }
+
+QString jug040Number(double v) { return QString::number(v, 'g', 12); }
+
+// The class of a reading against the lower bounds of classes 1 to 5.
+std::optional<int> jug040Class(const QString& reading, std::initializer_list<double> bounds, bool* bad)
+{
+    const QString s = reading.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    bool wrong = false;
+    const std::optional<double> v = lifetx::ReadNumber(s, &wrong);
+    if (wrong) {
+        if (bad)
+            *bad = true;
+        return std::nullopt;
+    }
+    int c = 0;
+    for (double b : bounds)
+        if (*v >= b)
+            ++c;
+    return c;
+}
+
+}  // namespace
+
+Proposal SmokingProposal(const QString& queval)
+{
+    const lifetx::Topic& t = jug040Topic("1");
+    const std::vector<int> d = jug040Digits(t, queval);
+    const int score = lifetx::Score(t, d);
+    Proposal p;
+    const int perDay = jug040Digit(d, 6);
+    if (perDay == 1)
+        p.radios["rg_ans111"] = 1;
+    else if (perDay >= 2)
+        p.radios["rg_ans111"] = 2;
+    static const QString patch = QStringLiteral("니코틴패취등의 보조요법이 금연에 도움이 됩니다(최소4주이상)");
+    static const QStringList level = {"낮음", "중간 정도", "높은 정도"};
+    int dependence = 0;
+    if (score <= 3) {
+        p.boxes["cbx_ans131"] = true;
+    } else if (score <= 6) {
+        dependence = 1;
+        p.boxes["cbx_ans132"] = p.boxes["cbx_ans134"] = true;
+        p.memos["mm_ans132"] << patch;
+    } else {
+        dependence = 2;
+        p.boxes["cbx_ans132"] = p.boxes["cbx_ans133"] = p.boxes["cbx_ans134"] = true;
+        p.memos["mm_ans132"] << patch;
+        p.memos["mm_ans133"] << QStringLiteral("약물처방은 의사처방이 필요하며 지시대로 복용하세요");
+    }
+    p.radios["rg_ans121"] = dependence;
+    p.memos["mm_rema61"] << QStringLiteral("니코틴의존도: ") + level[dependence];
+    return p;
+}
+
+Proposal AlcoholProposal(const QString& queval)
+{
+    const lifetx::Topic& t = jug040Topic("2");
+    const int score = lifetx::Score(t, jug040Digits(t, queval));
+    const int item = score <= 11 ? 0 : score <= 14 ? 2 : score <= 25 ? 1 : 3;
+    Proposal p;
+    p.radios["rg_ans211"] = item;
+    p.memos["mm_rema62"] = {QStringLiteral("하루에 3잔 이상 드시지 마시고 일주일에 총 5잔이상 드시지 마세요"),
+                            QStringLiteral("일주일에 총 5일은 휴간일로 지키십시오"), QStringLiteral("금주책자를 숙독하십시오"),
+                            item == 0   ? QStringLiteral("음주상태: 적정음주")
+                            : item == 2 ? QStringLiteral("음주상태: 위험음주")
+                                        : QStringLiteral("음주상태: 고위험음주(알코올 남용, 알코올 의존)")};
+    return p;
+}
+
+Proposal ExerciseProposal(const QString& queval)
+{
+    const lifetx::Topic& t = jug040Topic("3");
+    const int days = lifetx::Score(t, jug040Digits(t, queval));
+    const int item = days <= 1 ? 0 : days <= 4 ? 1 : 2;
+    static const QStringList grade = {"부족", "기본", "충분"};
+    Proposal p;
+    p.radios["rg_ans311"] = item;
+    p.radios["rg_ans322"] = 2;
+    p.radios["rg_ans323"] = 1;
+    p.memos["mm_rema63"] = {QStringLiteral("운동종류 : 빠르게 걷기, 등상, 수영"), QStringLiteral("운동시간 : 30분 이상"),
+                            QStringLiteral("운동횟수 : 1주일에 3~4회"), QStringLiteral("운동평가: ") + grade[item]};
+    return p;
+}
+
+Proposal NutritionProposal(const QString& queval, bool from2009)
+{
+    const lifetx::Topic& t = jug040Topic(from2009 ? "9" : "4");
+    std::vector<int> d = jug040Digits(t, queval);
+    if (from2009)
+        d[10] = 0;  // the eleventh answer of this form is not read
+    const int score = lifetx::Score(t, d);
+    Proposal p;
+    auto box = [&p](int n, bool on) { p.boxes[QStringLiteral("cbx_an42%1").arg(n, 2, 10, QLatin1Char('0'))] = on; };
+    auto digit = [&d](int k) { return jug040Digit(d, k); };
+    for (int k = 1; k <= 4; ++k)
+        box(k, digit(k) > 1);
+    box(5, digit(5) < 3);
+    box(6, digit(6) < 3);
+    if (from2009) {
+        box(7, digit(7) != 2);
+        box(8, digit(8) != 2);
+        box(9, digit(9) > 1);
+        box(10, digit(10) > 1);
+    } else {
+        box(8, digit(7) != 2);
+        box(9, digit(8) > 1);
+        box(7, digit(10) != 2);
+        box(10, digit(11) > 1);
+    }
+    const int item = score <= 26 ? 0 : score <= 35 ? 1 : 2;
+    static const QStringList grade = {"나쁨", "보통", "양호"};
+    p.radios["rg_ans411"] = item;
+    p.memos["mm_rema64"] << QStringLiteral("영양평가: ") + grade[item];
+    return p;
+}
+
+Proposal ObesityProposal(const QString& bmival, const QString& waist, const QString& sex, bool* bad)
+{
+    Proposal p;
+    bool wrong = false;
+    static const QStringList grade = {"저체중", "정상체중", "비만", "고도비만"};
+    std::optional<int> index, belly;
+    if (const std::optional<double> bmi = lifetx::ReadNumber(bmival, &wrong)) {
+        index = *bmi < 18.5 ? 0 : *bmi < 25 ? 1 : *bmi < 30 ? 2 : 3;
+        p.radios["rg_ans511"] = *index;
+        p.memos["mm_rema65"] << QStringLiteral("비만평가(체질량지수): ") + grade[*index];
+    }
+    if (const std::optional<double> w = lifetx::ReadNumber(waist, &wrong)) {
+        const bool abdominal = (sex == u"M" && *w > 90) || (sex == u"F" && *w > 80);
+        belly = abdominal ? 0 : 1;
+        p.radios["rg_ans521"] = *belly;
+        if (abdominal)
+            p.memos["mm_rema65"] << QStringLiteral("비만평가(허리둘레): 복부비만");
+    }
+    if (index && belly) {
+        static const int risk[4][2] = {{2, 0}, {1, 4}, {3, 1}, {5, 3}};
+        p.radios["rg_ans531"] = risk[*index][*belly];
+    }
+    if (bad)
+        *bad = wrong;
+    return p;
+}
+
+std::optional<Plan> GlucosePlan(const QString& glucose, bool treated, bool* bad)
+{
+    bool wrong = false;
+    const std::optional<double> g = lifetx::ReadNumber(glucose, &wrong);
+    if (bad)
+        *bad = wrong;
+    if (!g)
+        return std::nullopt;
+    const int band = *g < 100 ? 0 : *g < 126 ? 1 : 2;
+    if (!treated) {
+        static const char* const sentences[] = {
+            "공복시 혈당 2차 검사결과 정상입니다. 다음 검진시 확인 요합니다.",
+            "공복시 혈당 2차 검사결과 공복혈당장애입니다. 운동과 식이 조절하며 2~3개월 후에 재검하십시오.",
+            "공복시 혈당 2차 검사결과 당뇨병입니다. 약물치료가 필요한 수치이니 필요한 수치이니 산업의학과나 내과 상담하세요."};
+        return Plan{band, band, QString::fromUtf8(sentences[band])};
+    }
+    static const char* const treatedSentences[] = {
+        "공복시 혈당 2차 검사결과 정상입니다. 비교적 혈당 조절이 잘 되는 것으로 보이며, 다음 검진시 확인하십시오.",
+        "공복시 혈당 2차 검사결과 혈당 조절이 조금 미흡합니다.",
+        "공복시 혈당 2차 검사결과 당뇨병 치료가 미흡합니다. 산업의학과나 내과 상담하세요."};
+    return Plan{band == 0 ? 0 : 2, band == 0 ? 0 : 2, QString::fromUtf8(treatedSentences[band])};
+}
+
+std::optional<int> SystolicClass(const QString& reading, bool* bad)
+{
+    return jug040Class(reading, {120, 130, 140, 160, 180}, bad);
+}
+
+std::optional<int> DiastolicClass(const QString& reading, bool* bad)
+{
+    return jug040Class(reading, {80, 85, 90, 100, 110}, bad);
+}
+
+std::optional<int> PressureClass(const QString& systolic, const QString& diastolic, bool* bad)
+{
+    const std::optional<int> s = SystolicClass(systolic, bad);
+    const std::optional<int> d = DiastolicClass(diastolic, bad);
+    if (!s || !d)
+        return std::nullopt;
+    return qMax(*s, *d);
+}
+
+Plan PressurePlan(int c, bool treated)
+{
+    if (!treated) {
+        if (c == 0)
+            return {0, 0, QStringLiteral("혈압 2차 검사결과 정상입니다. 다음 검진시 확인 요합니다.")};
+        if (c <= 2)
+            return {1, 1, QStringLiteral("혈압 2차 검사결과 고혈압 전단계입니다. 운동과 식이 조절하며 2~3개월 후에 재검하십시오.")};
+        if (c == 3)
+            return {2, 1, QStringLiteral("혈압 2차 검사결과 고혈압입니다. 운동과 식이 조절하며 2~3개월 후에 재검하십시오.")};
+        return {2, 2, QStringLiteral("혈압 2차 검사결과 고혈압입니다. 약물치료가 필요한 수치이니 산업의학과나 내과 상담하세요.")};
+    }
+    if (c == 0)
+        return {0, 0, QStringLiteral("혈압 2차 검사결과 정상입니다. 고혈압이 잘 조절되고 있으니, 다음 검진시 확인 요합니다.")};
+    if (c <= 2)
+        return {2, 2, {}};
+    if (c == 3)
+        return {2, 2, QStringLiteral("혈압 2차 검사결과 고혈압 치료가 조금 미흡한 것으로 생각됩니다.")};
+    return {2, 2, QStringLiteral("혈압 2차 검사결과 고혈압 치료가 미흡합니다. 산업의학과나 내과 상담하세요.")};
+}
+
+QString AdviceText(const std::optional<Plan>& glucose, const std::optional<Plan>& pressure)
+{
+    QStringList parts;
+    for (const std::optional<Plan>& p : {glucose, pressure})
+        if (p && !p->sentence.isEmpty())
+            parts << p->sentence;
+    return parts.join(QStringLiteral(", "));
+}
+
+FindingTexts ComposeFindings(const QList<Finding>& findings, const QString& advice)
+{
+    if (findings.isEmpty())
+        return {QStringLiteral("정상"), QStringLiteral("◈ 정상"), QStringLiteral("◈ 정상")};
+    QStringList names, lines;
+    for (const Finding& f : findings) {
+        names << f.JUGNME;
+        lines << QStringLiteral("◈ ") + f.JUGNME + u'-' + f.JUGTXT;
+    }
+    return {names.join(QStringLiteral(", ")), advice, lines.join(u'\n')};
+}
+
+QString RiskSentence(double stroke, double infarction, double hypertension, double diabetes)
+{
+    static const char* const names[] = {"뇌졸중이 ", "심근경색이 ", "고혈압이 ", "당뇨병이 "};
+    const double times[] = {stroke, infarction, hypertension, diabetes};
+    QString list;
+    for (int i = 0; i < 4; ++i) {
+        if (times[i] <= 1)
+            continue;
+        if (!list.isEmpty())
+            list += QStringLiteral(", ");
+        list += QString::fromUtf8(names[i]) + jug040Number(times[i]) + QStringLiteral("배");
+    }
+    if (list.isEmpty())
+        return {};
+    return QStringLiteral("※ 건강위험이 전혀 없는 사람에 비해 ") + list + QStringLiteral(" 더 생길 수 있습니다.");
+}
+
+QString PrescriptionName(const QString& anstyp)
+{
+    static const QHash<QString, QString> names = {{"1", "금연"}, {"2", "금주/절주"}, {"3", "운동"}, {"4", "영양"}, {"5", "비만"}};
+    return names.value(anstyp);
+}
+
+Outcome SaveJudgement(IMJUDG7TRow row, const QString& loginUser)
+{
+    Outcome out;
+    if (row.DOCTOR.trimmed().isEmpty()) {
+        RIMOCODMT doctor;
+        if (loginUser.isEmpty() || doctor.SelectByKey(QStringLiteral("DOT"), loginUser) <= 0 ||
+            doctor.USETYP.text() != u"Y") {
+            out.message = QStringLiteral("판정의사를 선택하십시오.");
+            return out;
+        }
+        row.DOCTOR = loginUser;
+    }
+    const VisitDay day = VisitDay::of(row);
+    db::TransactionScope tx;
+    RIMJUDG7T r;
+    const bool exists = r.SelectByKey(day) > 0;
+    if (exists)
+        r.Update(row);
+    else
+        r.Insert(row);
+    r.UpdateTexts(row);
+    tx.commit();
+    out.written = true;
+    out.message = exists ? QStringLiteral("생애전환기 판정 자료가 수정 되었습니다.")
+                         : QStringLiteral("생애전환기 판정 자료가 저장 되었습니다.");
+    return out;
+}
+
+Outcome SavePrescription(const IMPOLO7TRow& row)
+{
+    Outcome out;
+    const QString name = PrescriptionName(row.ANSTYP);
+    if (name.isEmpty())
+        return out;
+    db::TransactionScope tx;
+    RIMPOLO7T r;
+    const bool exists = r.SelectByKey(VisitDay::of(row), row.ANSTYP) > 0;
+    if (exists)
+        r.Update(row);
+    else
+        r.Insert(row);
+    r.UpdateTexts(row);
+    tx.commit();
+    out.written = true;
+    out.message = QStringLiteral("생애전환기 ") + name +
+                  (exists ? QStringLiteral(" 처방 자료가 수정 되었습니다.") : QStringLiteral(" 처방 자료가 저장 되었습니다."));
+    return out;
+}
+
+Outcome DeleteJudgement(const VisitDay& day)
+{
+    Outcome out;
+    db::TransactionScope tx;
+    RIMJUDG7T r;
+    if (r.SelectByKey(day) > 0) {
+        r.Delete(day);
+        out.written = true;
+        out.message = QStringLiteral("생애전환기 처방 자료가 삭제 되었습니다.");
+    }
+    tx.commit();
+    return out;
+}
+
+Outcome DeletePrescription(const VisitDay& day, const QString& anstyp)
+{
+    Outcome out;
+    if (anstyp.isEmpty())
+        return out;
+    db::TransactionScope tx;
+    RIMPOLO7T r;
+    if (r.SelectByKey(day, anstyp) > 0) {
+        r.Delete(day, anstyp);
+        out.written = true;
+        out.message = QStringLiteral("생애전환기 ") + PrescriptionName(anstyp) + QStringLiteral(" 처방 자료가 삭제 되었습니다.");
+    }
+    tx.commit();
+    return out;
+}
+
+Outcome DeleteEverything(const VisitDay& day)
+{
+    db::TransactionScope tx;
+    RIMJUDG7T().Delete(day);
+    RIMPOLO7T().Delete(day, {});
+    tx.commit();
+    return {true, QStringLiteral("생애전환기 처방 자료가 삭제 되었습니다.")};
+}
+
+}  // namespace jug040

@@ -1,0 +1,91 @@
+#pragma once
+// The life-transition judgement's rules: the advice each lifestyle tab proposes
+// from the examinee's assessment, the glucose and blood-pressure proposals with
+// their sentences, the finding texts and the risk sentence of the overall
+// judgement, and the saves and deletes of the judgement and the prescriptions,
+// each row with its long texts in one transaction.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMPOLO7T.h"
+#include "records/visit/VisitKey.h"
+
+namespace jug040 {
+
+// What a proposal sets on a tab, by control name: radio items, boxes, memo lines.
+struct Proposal {
+    QHash<QString, int> radios;
+    QHash<QString, bool> boxes;
+    QHash<QString, QStringList> memos;
+};
+
+// The proposals of the five lifestyle tabs from an assessment's answer digits
+// (QUEVAL; a position that is missing or no digit counts as no answer).
+Proposal SmokingProposal(const QString& queval);
+Proposal AlcoholProposal(const QString& queval);
+Proposal ExerciseProposal(const QString& queval);
+// `from2009`: the form of examination years 2009 on (its eleventh answer unread).
+Proposal NutritionProposal(const QString& queval, bool from2009);
+// From the body-mass index and waist texts and the sex ("M"/"F"); an index or
+// waist that is no number proposes nothing of it (`bad` set).
+Proposal ObesityProposal(const QString& bmival, const QString& waist, const QString& sex, bool* bad = nullptr);
+
+// A diagnosis item, the plan box (0..2) and the advice sentence (may be empty).
+struct Plan {
+    int diagnosis = -1;
+    int box = -1;
+    QString sentence;
+};
+// Fasting glucose, by whether the examinee takes diabetes treatment; nothing for
+// an empty text, and for one that is no number (`bad` set).
+std::optional<Plan> GlucosePlan(const QString& glucose, bool treated, bool* bad = nullptr);
+// The blood-pressure class 0..5 of a systolic or diastolic reading; bands run up
+// to their next bound, so 129.5 is still class 1. "0" is class 0; nothing for an
+// empty text or one that is no number (`bad` set).
+std::optional<int> SystolicClass(const QString& reading, bool* bad = nullptr);
+std::optional<int> DiastolicClass(const QString& reading, bool* bad = nullptr);
+// The higher class of both readings; nothing unless both have one.
+std::optional<int> PressureClass(const QString& systolic, const QString& diastolic, bool* bad = nullptr);
+// The plan of a pressure class, by whether the examinee takes hypertension treatment.
+Plan PressurePlan(int pressureClass, bool treated);
+// The glucose and pressure sentences joined by ", ".
+QString AdviceText(const std::optional<Plan>& glucose, const std::optional<Plan>& pressure);
+
+// The first-round findings: name and text of each.
+struct Finding {
+    QString JUGNME, JUGTXT;
+};
+// The three memos of the findings: the disease judgement, the findings and
+// measures, the finding lines.
+struct FindingTexts {
+    QString jugtxt, jugtx2, jugtx6;
+};
+FindingTexts ComposeFindings(const QList<Finding>& findings, const QString& advice);
+
+// The times-risk of stroke, myocardial infarction, hypertension and diabetes
+// (each 1 + its accumulated factors); the sentence names those above 1.
+QString RiskSentence(double stroke, double infarction, double hypertension, double diabetes);
+
+// The answer-row topics: "1" 금연 .. "5" 비만.
+QString PrescriptionName(const QString& anstyp);
+
+struct Outcome {
+    bool written = false;
+    QString message;  // the notice, or why nothing was written
+};
+// Inserts or updates the judgement with its five long texts. An empty DOCTOR
+// takes the login user only when that user is a doctor in use (code group "DOT").
+Outcome SaveJudgement(IMJUDG7TRow row, const QString& loginUser);
+// Inserts or updates one prescription (ANSTYP "1".."5") with its two long texts.
+Outcome SavePrescription(const IMPOLO7TRow& row);
+// The judgement row, where there is one.
+Outcome DeleteJudgement(const VisitDay& day);
+// One prescription, where there is one.
+Outcome DeletePrescription(const VisitDay& day, const QString& anstyp);
+// The judgement and every prescription of the visit's day.
+Outcome DeleteEverything(const VisitDay& day);
+
+}  // namespace jug040

@@ -1,0 +1,301 @@
+// The life-transition judgement's proposals, sentences and its one-transaction
+// saves and deletes.
+#include "ResultScreenKit.h"
+#include "screens/results/TJUG040F1Rules.h"
+
+namespace {
+
+TEST(LifeJudgementProposals, SmokingByDependenceAndCigarettes)
+{
+    struct Case {
+        const char* queval;
+        std::optional<int> status;
+        int dependence;
+        QStringList boxes;
+        int memoLines132;
+        bool memo133;
+    } cases[] = {
+        {"00111111", 1, 2, {"cbx_ans132", "cbx_ans133", "cbx_ans134"}, 1, true},  // 3 + 1 + 1 + 0 + 1 + 1 = 7
+        {"00112111", 1, 1, {"cbx_ans132", "cbx_ans134"}, 1, false},             // 6
+        {"00000000", std::nullopt, 0, {"cbx_ans131"}, 0, false},
+        {"00000200", 2, 0, {"cbx_ans131"}, 0, false},                           // 21~30: 2 points
+        {"00000400", 2, 0, {"cbx_ans131"}, 0, false},                           // 31 and more: 3 points
+    };
+    for (const Case& c : cases) {
+        const jug040::Proposal p = jug040::SmokingProposal(c.queval);
+        EXPECT_EQ(p.radios.contains("rg_ans111") ? std::optional<int>(p.radios["rg_ans111"]) : std::nullopt, c.status)
+            << c.queval;
+        EXPECT_EQ(p.radios.value("rg_ans121"), c.dependence) << c.queval;
+        QStringList on;
+        for (auto it = p.boxes.begin(); it != p.boxes.end(); ++it)
+            if (it.value())
+                on << it.key();
+        on.sort();
+        EXPECT_EQ(on, c.boxes) << c.queval;
+        EXPECT_EQ(p.memos.value("mm_ans132").size(), c.memoLines132) << c.queval;
+        EXPECT_EQ(p.memos.contains("mm_ans133"), c.memo133) << c.queval;
+    }
+    EXPECT_EQ(jug040::SmokingProposal("00111111").memos.value("mm_rema61"), QStringList{"니코틴의존도: 높은 정도"});
+}
+
+TEST(LifeJudgementProposals, AlcoholAndExerciseBands)
+{
+    struct Alcohol {
+        const char* queval;
+        int item;
+        const char* status;
+    } alcohol[] = {
+        {"3450000000", 0, "음주상태: 적정음주"},   // 11
+        {"3430000000", 2, "음주상태: 위험음주"},   // 12
+        {"3333000000", 2, "음주상태: 위험음주"},   // 13
+        {"3433000000", 1, "음주상태: 고위험음주(알코올 남용, 알코올 의존)"},  // 16
+        {"3430500000", 1, "음주상태: 고위험음주(알코올 남용, 알코올 의존)"},  // 15
+        {"3433333333", 3, "음주상태: 고위험음주(알코올 남용, 알코올 의존)"},  // 40
+    };
+    for (const Alcohol& c : alcohol) {
+        const jug040::Proposal p = jug040::AlcoholProposal(c.queval);
+        EXPECT_EQ(p.radios.value("rg_ans211"), c.item) << c.queval;
+        EXPECT_EQ(p.memos.value("mm_rema62").value(3), QString::fromUtf8(c.status)) << c.queval;
+    }
+    struct Exercise {
+        const char* queval;
+        int item;
+    } exercise[] = {{"2310000000", 1}, {"2100000000", 0}, {"8000000000", 2}, {"0000000000", 0}, {"1150000000", 1}};
+    for (const Exercise& c : exercise) {
+        const jug040::Proposal p = jug040::ExerciseProposal(c.queval);
+        EXPECT_EQ(p.radios.value("rg_ans311"), c.item) << c.queval;
+        EXPECT_EQ(p.radios.value("rg_ans322"), 2);
+        EXPECT_EQ(p.radios.value("rg_ans323"), 1);
+    }
+}
+
+TEST(LifeJudgementProposals, NutritionBoxesAndBandsOfBothForms)
+{
+    // Nothing answered: the boxes of questions asked "less" are proposed.
+    QStringList on;
+    for (bool from2009 : {false, true}) {
+        const jug040::Proposal p = jug040::NutritionProposal("00000000000", from2009);
+        on.clear();
+        for (auto it = p.boxes.begin(); it != p.boxes.end(); ++it)
+            if (it.value())
+                on << it.key();
+        on.sort();
+        EXPECT_EQ(on, (QStringList{"cbx_an4205", "cbx_an4206", "cbx_an4207", "cbx_an4208"})) << from2009;
+        EXPECT_EQ(p.radios.value("rg_ans411"), 0);
+        EXPECT_EQ(p.memos.value("mm_rema64"), QStringList{"영양평가: 나쁨"});
+    }
+    struct Case {
+        const char* queval;
+        bool from2009;
+        int item;
+    } cases[] = {
+        {"11113321321", false, 2},  // 55
+        {"11113322113", true, 2},   // 50: the eleventh answer is not read
+        {"22222222222", false, 1},  // 27
+        {"22223312133", false, 0},  // 21
+        {"11113322111", true, 2},   // 50 as well: answer 11 does not count
+        {"22222222223", true, 0},   // 24
+        {"32222222220", false, 0},  // 26 still proposes the lowest
+        {"32222222320", false, 1},  // 28
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jug040::NutritionProposal(c.queval, c.from2009).radios.value("rg_ans411"), c.item) << c.queval;
+}
+
+TEST(LifeJudgementProposals, ObesityByIndexWaistAndSex)
+{
+    struct Case {
+        const char *bmi, *waist, *sex;
+        std::optional<int> index, belly, risk;
+    } cases[] = {
+        {"24.9", "80", "F", 1, 1, 4},          {"25", "80.5", "F", 2, 0, 3}, {"30", "91", "M", 3, 0, 5},
+        {"18.4", "90", "M", 0, 1, 0},          {"24.95", "", "M", 1, std::nullopt, std::nullopt},
+        {"", "95", "M", std::nullopt, 0, std::nullopt},
+    };
+    auto opt = [](const QHash<QString, int>& h, const char* k) {
+        return h.contains(k) ? std::optional<int>(h[k]) : std::nullopt;
+    };
+    for (const Case& c : cases) {
+        const jug040::Proposal p = jug040::ObesityProposal(c.bmi, c.waist, c.sex);
+        EXPECT_EQ(opt(p.radios, "rg_ans511"), c.index) << c.bmi;
+        EXPECT_EQ(opt(p.radios, "rg_ans521"), c.belly) << c.waist;
+        EXPECT_EQ(opt(p.radios, "rg_ans531"), c.risk) << c.bmi << " " << c.waist;
+    }
+    bool bad = false;
+    EXPECT_TRUE(jug040::ObesityProposal("2x", "80", "F", &bad).memos.value("mm_rema65").isEmpty());
+    EXPECT_TRUE(bad);
+}
+
+TEST(LifeJudgementPlans, GlucoseAndPressureBandsAndSentences)
+{
+    struct Glucose {
+        const char* g;
+        bool treated;
+        int diagnosis, box;
+        const char* sentenceStart;
+    } glucose[] = {
+        {"99", false, 0, 0, "공복시 혈당 2차 검사결과 정상입니다. 다음"},
+        {"100", false, 1, 1, "공복시 혈당 2차 검사결과 공복혈당장애입니다."},
+        {"126", false, 2, 2, "공복시 혈당 2차 검사결과 당뇨병입니다."},
+        {"99", true, 0, 0, "공복시 혈당 2차 검사결과 정상입니다. 비교적"},
+        {"100", true, 2, 2, "공복시 혈당 2차 검사결과 혈당 조절이 조금 미흡합니다."},
+        {"140", true, 2, 2, "공복시 혈당 2차 검사결과 당뇨병 치료가 미흡합니다."},
+    };
+    for (const Glucose& c : glucose) {
+        const std::optional<jug040::Plan> p = jug040::GlucosePlan(c.g, c.treated);
+        ASSERT_TRUE(p) << c.g;
+        EXPECT_EQ(p->diagnosis, c.diagnosis) << c.g << c.treated;
+        EXPECT_EQ(p->box, c.box) << c.g << c.treated;
+        EXPECT_TRUE(p->sentence.startsWith(QString::fromUtf8(c.sentenceStart))) << c.g << c.treated;
+    }
+    bool bad = false;
+    EXPECT_EQ(jug040::GlucosePlan("", false, &bad), std::nullopt);
+    EXPECT_FALSE(bad);
+    EXPECT_EQ(jug040::GlucosePlan("9O", false, &bad), std::nullopt);
+    EXPECT_TRUE(bad);
+
+    struct Pressure {
+        const char *s, *d;
+        std::optional<int> c;
+    } pressure[] = {
+        {"125", "90", 3}, {"125", "82", 1}, {"119", "79", 0}, {"129.5", "79", 1}, {"139.9", "84.5", 2},
+        {"180", "60", 5}, {"0", "0", 0},    {"125", "", std::nullopt},           {"", "90", std::nullopt},
+    };
+    for (const Pressure& c : pressure)
+        EXPECT_EQ(jug040::PressureClass(c.s, c.d), c.c) << c.s << "/" << c.d;
+
+    struct PlanCase {
+        int c;
+        bool treated;
+        int diagnosis, box;
+        bool sentence;
+    } plans[] = {
+        {0, false, 0, 0, true}, {1, false, 1, 1, true}, {2, false, 1, 1, true}, {3, false, 2, 1, true},
+        {4, false, 2, 2, true}, {5, false, 2, 2, true}, {0, true, 0, 0, true},  {1, true, 2, 2, false},
+        {3, true, 2, 2, true},  {5, true, 2, 2, true},
+    };
+    for (const PlanCase& c : plans) {
+        const jug040::Plan p = jug040::PressurePlan(c.c, c.treated);
+        EXPECT_EQ(p.diagnosis, c.diagnosis) << c.c << c.treated;
+        EXPECT_EQ(p.box, c.box) << c.c << c.treated;
+        EXPECT_EQ(!p.sentence.isEmpty(), c.sentence) << c.c << c.treated;
+    }
+    EXPECT_EQ(jug040::PressurePlan(3, true).sentence, "혈압 2차 검사결과 고혈압 치료가 조금 미흡한 것으로 생각됩니다.");
+    EXPECT_EQ(jug040::AdviceText(jug040::Plan{0, 0, "가"}, jug040::Plan{2, 2, "나"}), "가, 나");
+    EXPECT_EQ(jug040::AdviceText(std::nullopt, jug040::Plan{2, 2, {}}), "");
+}
+
+TEST(LifeJudgementPlans, FindingsAndRiskSentence)
+{
+    jug040::FindingTexts none = jug040::ComposeFindings({}, "혈압 조절");
+    EXPECT_EQ(none.jugtxt, "정상");
+    EXPECT_EQ(none.jugtx2, "◈ 정상");
+    EXPECT_EQ(none.jugtx6, "◈ 정상");
+    jug040::FindingTexts two = jug040::ComposeFindings({{"고혈압", "재검"}, {"비만", "운동"}}, "혈압 조절");
+    EXPECT_EQ(two.jugtxt, "고혈압, 비만");
+    EXPECT_EQ(two.jugtx2, "혈압 조절");
+    EXPECT_EQ(two.jugtx6, "◈ 고혈압-재검\n◈ 비만-운동");
+
+    EXPECT_EQ(jug040::RiskSentence(1, 1, 1, 1), "");
+    EXPECT_EQ(jug040::RiskSentence(1.5, 1, 1, 1), "※ 건강위험이 전혀 없는 사람에 비해 뇌졸중이 1.5배 더 생길 수 있습니다.");
+    EXPECT_EQ(jug040::RiskSentence(1, 2, 1.1 + 0.2, 3),
+              "※ 건강위험이 전혀 없는 사람에 비해 심근경색이 2배, 고혈압이 1.3배, 당뇨병이 3배 더 생길 수 있습니다.");
+}
+
+class LifeJudgementSaves : public rkit::ScreenTest {
+protected:
+    QStringList tables() const override { return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T"}; }
+    static VisitDay day() { return {"P1", rkit::today(), "1", "B", "01", "2", rkit::today()}; }
+    static IMJUDG7TRow judgement(const QString& doctor)
+    {
+        const VisitDay d = day();
+        return {.PATNUM = d.PATNUM, .EXMDAT = d.EXMDAT, .EXMSBK = d.EXMSBK, .EXMTYP = d.EXMTYP, .EXMKND = d.EXMKND,
+                .EXMSEQ = d.EXMSEQ, .ORDDAT = d.ORDDAT, .DOCTOR = doctor, .JUGDAT = rkit::today(), .JUDG01 = "2",
+                .JUDG02 = "NYN", .JUDG11 = "0", .JUDG12 = "NNN", .JUGTYP = "B", .JUGNME = "생활습관 개선",
+                .JUGTXT = "고혈압", .JUGTX3 = "※ 위험"};
+    }
+    static IMPOLO7TRow sheet(const QString& anstyp)
+    {
+        const VisitDay d = day();
+        return {.PATNUM = d.PATNUM, .EXMDAT = d.EXMDAT, .EXMSBK = d.EXMSBK, .EXMTYP = d.EXMTYP, .EXMKND = d.EXMKND,
+                .EXMSEQ = d.EXMSEQ, .ORDDAT = d.ORDDAT, .ANSTYP = anstyp, .ANS110 = "2", .ANS120 = "YNNNN",
+                .QUETXT = "니코틴 패치", .REMARK = "금연 클리닉"};
+    }
+    static QString stored(const QString& sql) { return value(sql); }
+};
+
+TEST_P(LifeJudgementSaves, JudgementSavesWithItsTextsAndTakesOnlyADoctorForTheLoginUser)
+{
+    code("DOT", "DR01", "김의사");
+    code("DOT", "OLD", "전의사");
+    exec("QVSOCSD", "UPDATE IMOCODMT SET USETYP = 'N' WHERE DTLCOD = 'OLD'");
+    struct Case {
+        const char *doctor, *login;
+        bool written;
+        const char* stored;
+    } cases[] = {
+        {"", "CLERK", false, ""},    // not a doctor
+        {"", "OLD", false, ""},      // no longer in use
+        {"", "", false, ""},
+        {"", "DR01", true, "DR01"},  // the login doctor stands in
+        {"DR09", "CLERK", true, "DR09"},
+    };
+    for (const Case& c : cases) {
+        const jug040::Outcome o = jug040::SaveJudgement(judgement(c.doctor), c.login);
+        EXPECT_EQ(o.written, c.written) << c.doctor << "/" << c.login;
+        EXPECT_EQ(stored("SELECT DOCTOR FROM IMJUDG7T"), QLatin1String(c.stored)) << c.doctor << "/" << c.login;
+        if (!c.written)
+            EXPECT_EQ(o.message, "판정의사를 선택하십시오.");
+    }
+    EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
+    EXPECT_EQ(stored("SELECT JUGTXT || '/' || COALESCE(JUGTX2, '') || '/' || JUGTX3 FROM IMJUDG7T"), "고혈압//※ 위험");
+    EXPECT_EQ(jug040::SaveJudgement(judgement("DR01"), "DR01").message, "생애전환기 판정 자료가 수정 되었습니다.");
+}
+
+TEST_P(LifeJudgementSaves, PrescriptionsSaveAndDeleteByTopicOrAll)
+{
+    jug040::Outcome o = jug040::SavePrescription(sheet("1"));
+    EXPECT_EQ(o.message, "생애전환기 금연 처방 자료가 저장 되었습니다.");
+    IMPOLO7TRow changed = sheet("1");
+    changed.ANS110 = "3";
+    changed.QUETXT.clear();
+    o = jug040::SavePrescription(changed);
+    EXPECT_EQ(o.message, "생애전환기 금연 처방 자료가 수정 되었습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMPOLO7T"), 1);
+    EXPECT_EQ(stored("SELECT ANS110 || '/' || COALESCE(QUETXT, '') || '/' || REMARK FROM IMPOLO7T"), "3//금연 클리닉");
+    jug040::SavePrescription(sheet("2"));
+    jug040::SaveJudgement(judgement("DR01"), {});
+
+    o = jug040::DeletePrescription(day(), "1");
+    EXPECT_EQ(o.message, "생애전환기 금연 처방 자료가 삭제 되었습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT ANSTYP FROM IMPOLO7T"), QStringList{"2"});
+    o = jug040::DeletePrescription(day(), "1");
+    EXPECT_FALSE(o.written);
+    EXPECT_EQ(o.message, "");
+
+    o = jug040::DeleteEverything(day());
+    EXPECT_EQ(o.message, "생애전환기 처방 자료가 삭제 되었습니다.");
+    EXPECT_EQ(count("QVSOCSD", "IMPOLO7T"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 0);
+    EXPECT_FALSE(jug040::DeleteJudgement(day()).written);
+}
+
+TEST_P(LifeJudgementSaves, AFailureHalfWayLeavesTheStoredRowsAsTheyWere)
+{
+    jug040::SaveJudgement(judgement("DR01"), {});
+    jug040::SavePrescription(sheet("1"));
+    // The prescriptions' table gone: the delete of everything keeps the judgement.
+    exec("QVSOCSD", "DROP TABLE IMPOLO7T");
+    EXPECT_ANY_THROW(jug040::DeleteEverything(day()));
+    EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
+    // The long texts' statement fails: the judgement stays as stored.
+    exec("QVSOCSD", "ALTER TABLE IMJUDG7T RENAME COLUMN JUGTX5 TO JUGTX9");
+    IMJUDG7TRow changed = judgement("DR01");
+    changed.JUGNME = "바뀜";
+    EXPECT_ANY_THROW(jug040::SaveJudgement(changed, {}));
+    EXPECT_EQ(stored("SELECT JUGNME FROM IMJUDG7T"), "생활습관 개선");
+}
+
+QVS_BOTH_ENGINES(LifeJudgementSaves);
+
+}  // namespace
