@@ -38,7 +38,173 @@ std::optional<int> jug040Class(const QString& reading, std::initializer_list<dou
     return c;
 }
 
+// A stored radio position as its item index; none for "0" or empty, and for a
+// text that is no whole number (then `bad`).
+std::optional<int> jug040Item(const QString& stored, bool& bad)
+{
+    const QString s = stored.trimmed();
+    if (s.isEmpty())
+        return std::nullopt;
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    if (!ok) {
+        bad = true;
+        return std::nullopt;
+    }
+    return n >= 1 ? std::optional<int>(n - 1) : std::nullopt;
+}
+
+QString jug040ItemText(const QStringList& items, std::optional<int> item)
+{
+    return item ? items.value(*item) : QString();
+}
+
+bool jug040Flag(const QString& flags, int i) { return i < flags.size() && (flags[i] == u'Y' || flags[i] == u'1'); }
+
+// The names of the ticked flags, in order; an empty name leaves its flag out.
+QStringList jug040Ticked(const QString& flags, const QStringList& names)
+{
+    QStringList out;
+    for (int i = 0; i < names.size(); ++i)
+        if (!names[i].isEmpty() && jug040Flag(flags, i))
+            out << names[i];
+    return out;
+}
+
 }  // namespace
+
+SavedAdvice SummariseSaved(const IMPOLO7TRow& r)
+{
+    SavedAdvice a;
+    const QString sep = QStringLiteral("// ");
+    auto prescribe = [&a, &sep](const QStringList& list, const QString& part) {
+        if (list.isEmpty())
+            return;
+        const QString joined = list.join(QStringLiteral(", "));
+        a.lines << QStringLiteral("처방: ") + joined;
+        a.parts.append({sep, part + u'(' + joined + u')'});
+    };
+    const QString kind = r.ANSTYP.trimmed();
+    if (kind == u"1") {
+        if (const std::optional<int> dep = jug040Item(r.ANS120, a.bad))
+            a.lines << QStringLiteral("니코틴의존도: ") + jug040ItemText({"낮음", "중간 정도", "높은 정도"}, dep);
+        prescribe(jug040Ticked(r.ANS130, {"상담 및 교육", "니코틴 대체요법(껌, 패치, 사탕 등)", "부프로피온",
+                                          "연계(금연 클리닉 또는 금연 콜센터)"}),
+                  QStringLiteral("흡연처방"));
+    } else if (kind == u"2") {
+        if (const std::optional<int> s = jug040Item(r.ANS110, a.bad))
+            a.lines << (*s == 0   ? QStringLiteral("음주상태: 적정음주")
+                        : *s == 2 ? QStringLiteral("음주상태: 위험음주")
+                                  : QStringLiteral("음주상태: 고위험음주(알코올 남용, 알코올 의존)"));
+        QStringList list;
+        if (r.ANS120 != u"NNNNN")
+            list << QStringLiteral("상담 및 교육");
+        if (r.ANS125 != u"NN")
+            list << QStringLiteral("약물치료");
+        if (!r.REMARK.trimmed().isEmpty())
+            list << QStringLiteral("연계(금주 단체, 금주 클리닉)");
+        prescribe(list, QStringLiteral("음주처방"));
+    } else if (kind == u"3") {
+        if (const std::optional<int> g = jug040Item(r.ANS110, a.bad))
+            a.lines << QStringLiteral("운동평가: ") + jug040ItemText({"부족", "기본", "충분"}, g);
+        QStringList kinds = jug040Ticked(r.ANS120, {"빠르게 걷기", "걷기", "등산", "수영", "수중운동", "자전거타기",
+                                                    "에어로빅", "댄스", "요가", "근력운동"});
+        if (jug040Flag(r.ANS120, 10) && !r.ANS125.trimmed().isEmpty())
+            kinds << r.ANS125.trimmed();
+        if (!kinds.isEmpty()) {
+            a.lines << QStringLiteral("처방종류: ") + kinds.join(QStringLiteral(", "));
+            a.parts.append({sep, QStringLiteral("운동처방(") + kinds.join(QStringLiteral(", ")) + u')'});
+        }
+        const std::optional<int> t = jug040Item(r.ANS121, a.bad);
+        const QString time = t && *t <= 2 ? jug040ItemText({"10분", "15~30분", "30분 이상"}, t)
+                             : t && *t == 3 ? r.ANS126.trimmed()
+                                            : QString();
+        if (!time.isEmpty()) {
+            a.lines << QStringLiteral("처방시간: ") + time;
+            a.parts.append({QStringLiteral(" - "), QStringLiteral("운동시간(") + time + u')'});
+        }
+        const QString often =
+            jug040ItemText({"1주일에 1~2회", "1주일에 3~4회", "1주일에 5회 이상"}, jug040Item(r.ANS122, a.bad));
+        if (!often.isEmpty()) {
+            a.lines << QStringLiteral("처방빈도: ") + often;
+            a.parts.append({QStringLiteral(" - "), QStringLiteral("운동빈도(") + often + u')'});
+        }
+    } else if (kind == u"4") {
+        if (const std::optional<int> g = jug040Item(r.ANS110, a.bad))
+            a.lines << QStringLiteral("영양평가: ") + jug040ItemText({"나쁨", "보통", "양호"}, g);
+        const QString& f = r.ANS120;
+        QStringList more = jug040Ticked(f, {"유제품", "단백질류"});
+        if (jug040Flag(f, 2) || jug040Flag(f, 3))
+            more << QStringLiteral("야채와 과일");
+        QStringList less;
+        if (jug040Flag(f, 4) || jug040Flag(f, 5))
+            less << QStringLiteral("지방");
+        if (jug040Flag(f, 6))
+            less << QStringLiteral("단순당");
+        if (jug040Flag(f, 7))
+            less << QStringLiteral("염분(소금)");
+        QStringList habits;
+        if (jug040Flag(f, 8))
+            habits << QStringLiteral("아침식사 거르지않기");
+        if (jug040Flag(f, 9))
+            habits << QStringLiteral("골고루 먹기");
+        QString pieces;
+        auto piece = [&](const QStringList& list, const QString& line, const QString& head) {
+            if (list.isEmpty())
+                return;
+            const QString joined = list.join(QStringLiteral(", "));
+            a.lines << QStringLiteral("처방: ") + line + QStringLiteral("( ") + joined + QStringLiteral(" )");
+            pieces += head + joined + QStringLiteral(", ");
+        };
+        piece(more, QStringLiteral("더 드십시오"), QStringLiteral("더 드십시오 : "));
+        piece(less, QStringLiteral("줄이십시오"), QStringLiteral("줄이십시오 : "));
+        piece(habits, QStringLiteral("올바른 식사습관"), QStringLiteral("올바른 식사습관: "));
+        if (!r.REMARK.trimmed().isEmpty()) {
+            a.lines << QStringLiteral("처방: 연계(영양교실)");
+            pieces += QStringLiteral("연계(영양교실)");
+        }
+        if (!pieces.isEmpty())
+            a.parts.append({sep, QStringLiteral("영양처방(") + pieces + u')'});
+    } else if (kind == u"5") {
+        static const QStringList grade = {"저체중", "정상체중", "비만", "고도비만"};
+        if (const std::optional<int> i = jug040Item(r.ANS110, a.bad); i && *i < 4)
+            a.lines << QStringLiteral("비만평가(체질량지수): ") + grade[*i];
+        if (jug040Item(r.ANS120, a.bad) == 0)
+            a.lines << QStringLiteral("비만평가(허리둘레): 복부비만");
+        if (!r.ANS141.trimmed().isEmpty())
+            a.lines << QStringLiteral("1차적으로 ") + r.ANS141 + QStringLiteral(" % 까지 낮추는 것을 목표로 합니다.");
+        if (!r.ANS142.trimmed().isEmpty())
+            a.lines << QStringLiteral("1차체중 목표는 ") + r.ANS142 + QStringLiteral(" kg입니다.");
+        if (!r.ANS143.trimmed().isEmpty())
+            a.lines << QStringLiteral("1차 목표 체중 달성 기간은 ") + r.ANS143 + QStringLiteral(" 개월입니다.");
+        if (!r.ANS144.trimmed().isEmpty())
+            a.lines << QStringLiteral("매달 감량해야 할 체중은 ") + r.ANS144 + QStringLiteral(" kg 입니다");
+        const QString& f = r.ANS150;
+        QStringList list;
+        if (jug040Flag(f, 0))
+            list << QStringLiteral("식사량을 줄이십시오.");
+        if (jug040Flag(f, 1))
+            list << QStringLiteral("간식과 야식을 줄이십시오.");
+        if (jug040Flag(f, 4))
+            list << QStringLiteral("음주양과 횟수를 줄리십시오");
+        if (jug040Flag(f, 2))
+            list << QStringLiteral("외식과 패스트푸드를 줄이십시오.");
+        if (jug040Flag(f, 5))
+            list << QStringLiteral("운동처방을 참고하십시오");
+        if (!r.REMARK.trimmed().isEmpty())
+            list << QStringLiteral("연계(비만 클리닉)");
+        if (jug040Flag(f, 8) && !r.ANS151.trimmed().isEmpty())
+            list << r.ANS151.trimmed();
+        prescribe(list, QStringLiteral("비만처방"));
+    }
+    return a;
+}
+
+void AppendSummary(QString& summary, const QList<SummaryPart>& parts)
+{
+    for (const SummaryPart& p : parts)
+        summary += (summary.isEmpty() ? QString() : p.separator) + p.text;
+}
 
 Proposal SmokingProposal(const QString& queval)
 {

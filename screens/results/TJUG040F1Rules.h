@@ -33,6 +33,23 @@ Proposal NutritionProposal(const QString& queval, bool from2009);
 // waist that is no number proposes nothing of it (`bad` set).
 Proposal ObesityProposal(const QString& bmival, const QString& waist, const QString& sex, bool* bad = nullptr);
 
+// A part of the prescription summary and the separator it takes after another.
+struct SummaryPart {
+    QString separator;  // "// " for a tab's first part, " - " for the exercise time and frequency
+    QString text;
+};
+// A lifestyle tab's saved answers (ANSTYP "1".."5", long texts included) as its
+// summary memo's lines and its parts of the prescription summary. A stored radio
+// position that is no whole number counts as none (`bad` set).
+struct SavedAdvice {
+    QStringList lines;
+    QList<SummaryPart> parts;
+    bool bad = false;
+};
+SavedAdvice SummariseSaved(const IMPOLO7TRow& row);
+// The summary with the parts appended: the first without its separator.
+void AppendSummary(QString& summary, const QList<SummaryPart>& parts);
+
 // A diagnosis item, the plan box (0..2) and the advice sentence (may be empty).
 struct Plan {
     int diagnosis = -1;

@@ -202,6 +202,69 @@ TEST(LifeJudgementPlans, FindingsAndRiskSentence)
               "※ 건강위험이 전혀 없는 사람에 비해 심근경색이 2배, 고혈압이 1.3배, 당뇨병이 3배 더 생길 수 있습니다.");
 }
 
+IMPOLO7TRow lifeSheet(const char* anstyp, std::initializer_list<std::pair<QString IMPOLO7TRow::*, QString>> set)
+{
+    IMPOLO7TRow r{.ANSTYP = QLatin1String(anstyp)};
+    for (const auto& [member, v] : set)
+        r.*member = v;
+    return r;
+}
+
+TEST(LifeJudgementSummaries, SavedAnswersGiveLinesAndSummaryParts)
+{
+    using R = IMPOLO7TRow;
+    struct Case {
+        const char* what;
+        IMPOLO7TRow row;
+        QStringList lines;
+        QString summary;  // this tab's parts alone
+    } cases[] = {
+        {"smoking", lifeSheet("1", {{&R::ANS120, "3"}, {&R::ANS130, "YNYNY"}}),
+         {"니코틴의존도: 높은 정도", "처방: 상담 및 교육, 부프로피온"}, "흡연처방(상담 및 교육, 부프로피온)"},
+        {"alcohol, nothing prescribed", lifeSheet("2", {{&R::ANS110, "1"}, {&R::ANS120, "NNNNN"}, {&R::ANS125, "NN"}}),
+         {"음주상태: 적정음주"}, ""},
+        {"alcohol", lifeSheet("2", {{&R::ANS110, "4"}, {&R::ANS120, "NYNNN"}, {&R::ANS125, "YN"}, {&R::REMARK, "센터"}}),
+         {"음주상태: 고위험음주(알코올 남용, 알코올 의존)", "처방: 상담 및 교육, 약물치료, 연계(금주 단체, 금주 클리닉)"},
+         "음주처방(상담 및 교육, 약물치료, 연계(금주 단체, 금주 클리닉))"},
+        {"exercise, other kind and time",
+         lifeSheet("3", {{&R::ANS110, "2"}, {&R::ANS120, "YNNNNNNNNNY"}, {&R::ANS125, " 탁구 "}, {&R::ANS121, "4"},
+                         {&R::ANS126, "20분"}}),
+         {"운동평가: 기본", "처방종류: 빠르게 걷기, 탁구", "처방시간: 20분"},
+         "운동처방(빠르게 걷기, 탁구) - 운동시간(20분)"},
+        {"nutrition", lifeSheet("4", {{&R::ANS110, "1"}, {&R::ANS120, "YNNYNYNYYNYN"}, {&R::REMARK, "교실"}}),
+         {"영양평가: 나쁨", "처방: 더 드십시오( 유제품, 야채와 과일 )", "처방: 줄이십시오( 지방, 염분(소금) )",
+          "처방: 올바른 식사습관( 아침식사 거르지않기 )", "처방: 연계(영양교실)"},
+         "영양처방(더 드십시오 : 유제품, 야채와 과일, 줄이십시오 : 지방, 염분(소금), 올바른 식사습관: 아침식사 거르지않기, 연계(영양교실))"},
+        {"obesity",
+         lifeSheet("5", {{&R::ANS110, "3"}, {&R::ANS120, "1"}, {&R::ANS141, "5"}, {&R::ANS144, "1"},
+                         {&R::ANS150, "YNYNYYNNY"}, {&R::ANS151, "상담"}}),
+         {"비만평가(체질량지수): 비만", "비만평가(허리둘레): 복부비만", "1차적으로 5 % 까지 낮추는 것을 목표로 합니다.",
+          "매달 감량해야 할 체중은 1 kg 입니다",
+          "처방: 식사량을 줄이십시오., 음주양과 횟수를 줄리십시오, 외식과 패스트푸드를 줄이십시오., 운동처방을 참고하십시오, 상담"},
+         "비만처방(식사량을 줄이십시오., 음주양과 횟수를 줄리십시오, 외식과 패스트푸드를 줄이십시오., 운동처방을 참고하십시오, 상담)"},
+    };
+    for (const Case& c : cases) {
+        const jug040::SavedAdvice a = jug040::SummariseSaved(c.row);
+        EXPECT_EQ(a.lines, c.lines) << c.what;
+        QString summary;
+        jug040::AppendSummary(summary, a.parts);
+        EXPECT_EQ(summary, c.summary) << c.what;
+        EXPECT_FALSE(a.bad) << c.what;
+    }
+
+    // Tabs in turn: each tab's first part after "// ", the exercise time and frequency after " - ".
+    QString summary;
+    jug040::AppendSummary(summary, jug040::SummariseSaved(lifeSheet("1", {{&R::ANS130, "YNNNN"}})).parts);
+    jug040::AppendSummary(summary, jug040::SummariseSaved(lifeSheet("2", {{&R::ANS120, "NNNNN"}, {&R::ANS125, "NN"}})).parts);
+    jug040::AppendSummary(summary, jug040::SummariseSaved(lifeSheet("3", {{&R::ANS120, "NYNNNNNNNNN"}, {&R::ANS121, "3"},
+                                                                          {&R::ANS122, "2"}})).parts);
+    EXPECT_EQ(summary, "흡연처방(상담 및 교육)// 운동처방(걷기) - 운동시간(30분 이상) - 운동빈도(1주일에 3~4회)");
+
+    const jug040::SavedAdvice bad = jug040::SummariseSaved(lifeSheet("3", {{&R::ANS110, "x"}, {&R::ANS121, "3"}}));
+    EXPECT_TRUE(bad.bad);
+    EXPECT_EQ(bad.lines, QStringList{"처방시간: 30분 이상"});
+}
+
 class LifeJudgementSaves : public rkit::ScreenTest {
 protected:
     QStringList tables() const override { return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T"}; }
