@@ -328,7 +328,9 @@ TEST(NoticeRules, ScoresClassesAndGrades)
         const char *s, *d;
         std::optional<int> box;
     } bp[] = {{"150", "85", 2}, {"160", "70", 3}, {"119", "79", 1}, {"120", "0", 2}, {"150", "", std::nullopt},
-              {"129.5", "70", 2}, {"x", "70", std::nullopt}};
+              {"129.5", "70", 2}, {"x", "70", std::nullopt},
+              // Between two ranges: the range below the next bound.
+              {"159.5", "70", 2}, {"119.5", "79.5", 1}, {"179.5", "109.5", 3}};
     for (const Bp& b : bp)
         EXPECT_EQ(notice::PressureBox(b.s, b.d), b.box) << b.s << "/" << b.d;
 
