@@ -1,5 +1,13 @@
 #include "screens/results/TJUG040F1Rules.h"
+
+#include <array>
 #include "platform/db/Transaction.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMPOL00T.h"
+#include "records/clinical/RIMPOL07T.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/ROCSCODMT.h"
+#include "records/visit/RIMRESVMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/results/LifeTransition.h"
 
@@ -424,6 +432,190 @@ QString RiskSentence(double stroke, double infarction, double hypertension, doub
     if (list.isEmpty())
         return {};
     return QStringLiteral("※ 건강위험이 전혀 없는 사람에 비해 ") + list + QStringLiteral(" 더 생길 수 있습니다.");
+}
+
+namespace {
+
+QString jug040Line(const QString& memo, const QString& line) { return memo.isEmpty() ? line : memo + u'\n' + line; }
+
+QList<Finding> jug040Findings(const VisitDay& firstRound)
+{
+    RIMJUDGMT lines;
+    QList<Finding> out;
+    const int n = lines.ListByResultType(firstRound, {}, QStringLiteral("R"));
+    for (int i = 0; i < n; ++i)
+        out.append({lines.JUGNME[i], lines.JUGTXT[i]});
+    return out;
+}
+
+// The times-risk of the four groups from the first round's questionnaire and
+// results and the current glucose; all 1 without the questionnaire.
+std::array<double, 4> jug040RiskTimes(const VisitDay& firstRound, bool older, const QString& glucose, bool& bad)
+{
+    std::array<double, 4> acc = {0, 0, 0, 0};
+    RIMPOL07T q;
+    if (firstRound.ORDDAT.isEmpty() || q.SelectByKey(firstRound) <= 0)
+        return {1, 1, 1, 1};
+    static const QString groups[4] = {"HRA", "HRB", "HRC", "HRD"};
+    auto look = [&](const QString& value, bool bound, std::initializer_list<const char*> types) {
+        int g = 0;
+        for (const char* type : types) {
+            if (*type) {
+                ROCSCODMT r;
+                const int n = bound ? r.ListByBoundValue(groups[g], QLatin1String(type), value, QStringLiteral("CD2"))
+                                    : r.ListByValueRange(groups[g], QLatin1String(type), value, {});
+                if (n > 0) {
+                    bool wrong = false;
+                    const double v1 = lifetx::ReadNumber(r.VALUE1[0], &wrong).value_or(0);
+                    const double v2 = lifetx::ReadNumber(r.VALUE2[0], &wrong).value_or(0);
+                    const double v3 = lifetx::ReadNumber(r.VALUE3[0], &wrong).value_or(0);
+                    bad = bad || wrong;
+                    acc[size_t(g)] += (older ? v1 : v2) - v3;
+                }
+            }
+            ++g;
+        }
+    };
+    auto given = [](const QString& v) { return !v.trimmed().isEmpty() && v.trimmed() != u"0"; };
+    auto firstResult = [&firstRound](const char* code, bool* exists = nullptr) {
+        RIMEXAMMT e;
+        const int n = e.ListVisitRows(firstRound, QLatin1String(code), {});
+        if (exists)
+            *exists = n > 0;
+        return n > 0 ? QString(e.RESLT1[0]).trimmed() : QString();
+    };
+    const QString que001 = q.QUE001, que040 = q.QUE040, que051 = q.QUE051, que052 = q.QUE052, que061 = q.QUE061;
+    if (que001.mid(3, 1) == u"2")
+        look(QStringLiteral("2"), true, {"6", "6", "", "4"});
+    if (given(que040))
+        look(que040.trimmed(), true, {"4", "1", "", "2"});
+    if (given(que051) && given(que052)) {
+        bool wrong = false;
+        const double a = lifetx::ReadNumber(que051, &wrong).value_or(0), b = lifetx::ReadNumber(que052, &wrong).value_or(0);
+        if (wrong)
+            bad = true;
+        else
+            look(QString::number(a * b, 'g', 12), false, {"", "", "2", ""});
+    }
+    int walk = 0;
+    for (int i = 0; i < 3 && i < que061.size(); ++i)
+        if (que061[i].isDigit() && que061[i].digitValue() > 0)
+            walk += que061[i].digitValue() - 1;
+    if (walk > 0)
+        look(QString::number(walk), false, {"", "5", "4", "5"});
+    if (const QString ha = firstResult("HA003"); !ha.isEmpty())
+        look(ha, false, {"2", "", "1", "1"});
+    const QString hb1 = firstResult("HB001"), hb2 = firstResult("HB002");
+    if (!hb1.isEmpty() && !hb2.isEmpty())
+        if (const std::optional<int> c = PressureClass(hb1, hb2, &bad))
+            look(QString::number(*c), true, {"3", "2", "", ""});
+    if (given(glucose))
+        look(glucose.trimmed(), false, {"5", "4", "", "3"});
+    bool lipid = false;
+    const QString ldl = firstResult("L0KC2411", &lipid);
+    if (lipid)
+        look(ldl, false, {"1", "3", "3", ""});
+    return {acc[0] + 1, acc[1] + 1, acc[2] + 1, acc[3] + 1};
+}
+
+}  // namespace
+
+OverallTab LoadOverall(const VisitDay& day, const QString& age, const QString& summary)
+{
+    OverallTab t;
+    RIMEXAMMT results;
+    const int n = results.ListResultsOfFixedCodes(day);
+    for (int i = 0; i < n; ++i) {
+        const QString code = results.EXMCOD[i], value = results.RESLT1[i];
+        if (code == u"LT012" || code == u"LT013")
+            t.depression << value;
+        else if (code == u"LT015")
+            t.cognition << value;
+        else if (code == u"L0MC3711")
+            t.glucose = value;
+        else if (code == u"HB001" || code == u"HB004")
+            t.systolic = value;
+        else if (code == u"HB002" || code == u"HB005")
+            t.diastolic = value;
+    }
+    QString advice;
+    if (n > 0) {
+        RIMPOL00T health;
+        const QString flags = health.SelectByKey(day) > 0 ? QString(health.QUE011) : QString();
+        const bool pressureTreated = flags.mid(2, 1) == u"1", diabetesTreated = flags.mid(3, 1) == u"1";
+        const std::optional<Plan> g = GlucosePlan(t.glucose, diabetesTreated, &t.bad);
+        if (g) {
+            t.bolv21 = g->diagnosis;
+            t.bolv3[g->box] = true;
+        }
+        std::optional<Plan> p;
+        if (const std::optional<int> c = PressureClass(t.systolic, t.diastolic, &t.bad)) {
+            p = PressurePlan(*c, pressureTreated);
+            t.pulv21 = p->diagnosis;
+            t.pulv3[p->box] = true;
+        }
+        advice = AdviceText(g, p);
+    }
+    RIMJUDG7T saved;
+    const VisitDay firstAnyDate(VisitKey{day.PATNUM, day.EXMDAT, day.EXMSBK, day.EXMTYP, day.EXMKND, "1"}, {});
+    if (saved.SelectByKey(day) > 0) {
+        t.saved = true;
+        auto position = [&t](const QString& stored) {
+            std::optional<int> item;
+            bool ok = false;
+            const int v = stored.trimmed().toInt(&ok);
+            if (!stored.trimmed().isEmpty() && !ok)
+                t.bad = true;
+            if (ok && v >= 1)
+                item = v - 1;
+            return item;
+        };
+        t.bolv21 = position(saved.JUDG01);
+        t.pulv21 = position(saved.JUDG11);
+        const QString j2 = saved.JUDG02, j12 = saved.JUDG12;
+        for (int i = 0; i < 3; ++i) {
+            t.bolv3[i] = jug040Flag(j2, i);
+            t.pulv3[i] = jug040Flag(j12, i);
+        }
+        t.JUGTYP = saved.JUGTYP;
+        t.MANCOD = saved.MANCOD;
+        RIMOCODMT man;
+        if (!t.MANCOD.isEmpty() && man.SelectByKey(QStringLiteral("MAN"), t.MANCOD) > 0)
+            t.mannme = man.DTLNME;
+        const QString dis[3] = {saved.DISCOD, saved.DISCD2, saved.DISCD3};
+        for (int i = 0; i < 3; ++i)
+            t.discd[i] = dis[i].mid(3, 3).trimmed();
+        t.JUGNME = saved.JUGNME;
+        t.jugtxt = ReadTextIMJUDG7T(day, QStringLiteral("TXT1"));
+        t.jugtx2 = ReadTextIMJUDG7T(day, QStringLiteral("TXT2"));
+        t.jugtx3 = ReadTextIMJUDG7T(day, QStringLiteral("TXT3"));
+        t.jugtx4 = ReadTextIMJUDG7T(day, QStringLiteral("TXT4"));
+        t.jugtx5 = ReadTextIMJUDG7T(day, QStringLiteral("TXT5"));
+        const QList<Finding> any = jug040Findings(firstAnyDate);
+        t.jugtx6 = ComposeFindings(any, {}).jugtx6;
+    }
+    RIMRESVMT first;
+    const QString round1 = first.SelectReceivedByKey(firstAnyDate.visit(), {}) > 0 ? QString(first.ORDDAT) : QString();
+    const VisitDay firstRound(firstAnyDate.visit(), round1);
+    if (t.jugtxt.trimmed().isEmpty() || t.jugtx2.trimmed().isEmpty()) {
+        const FindingTexts f = ComposeFindings(jug040Findings(firstRound), advice);
+        t.jugtxt = f.jugtxt;
+        t.jugtx2 = f.jugtx2;
+        t.jugtx6 = f.jugtx6;
+    }
+    if (t.jugtx4.trimmed().isEmpty() && !summary.isEmpty())
+        t.jugtx4 = jug040Line(t.jugtx4.trimmed(), summary);
+    if (t.jugtx3.trimmed().isEmpty()) {
+        bool ok = false;
+        const int years = age.trimmed().toInt(&ok);
+        if (!ok) {
+            t.bad = true;
+        } else {
+            const std::array<double, 4> times = jug040RiskTimes(firstRound, years >= 66, t.glucose, t.bad);
+            t.jugtx3 = RiskSentence(times[0], times[1], times[2], times[3]);
+        }
+    }
+    return t;
 }
 
 QString PrescriptionName(const QString& anstyp)

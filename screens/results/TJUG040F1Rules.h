@@ -86,6 +86,24 @@ FindingTexts ComposeFindings(const QList<Finding>& findings, const QString& advi
 // (each 1 + its accumulated factors); the sentence names those above 1.
 QString RiskSentence(double stroke, double infarction, double hypertension, double diabetes);
 
+// The judgement tab of a visit as it is shown: the results, the proposals (or the
+// saved judgement over them), the composed texts in the memos the saved judgement
+// leaves empty. `age` is the examinee's age in whole years at the examination;
+// `summary` the prescription summary of the lifestyle tabs.
+struct OverallTab {
+    QStringList depression, cognition;  // mm_rema66, mm_rema67
+    QString glucose, systolic, diastolic;
+    std::optional<int> bolv21, pulv21;
+    bool bolv3[3] = {false, false, false};
+    bool pulv3[3] = {false, false, false};
+    bool saved = false;
+    QString JUGTYP, MANCOD, mannme, JUGNME;
+    QString discd[3];
+    QString jugtxt, jugtx2, jugtx3, jugtx4, jugtx5, jugtx6;
+    bool bad = false;  // a measurement, stored position or age that is no number was left out
+};
+OverallTab LoadOverall(const VisitDay& day, const QString& age, const QString& summary);
+
 // The answer-row topics: "1" 금연 .. "5" 비만.
 QString PrescriptionName(const QString& anstyp);
 

@@ -361,4 +361,110 @@ TEST_P(LifeJudgementSaves, AFailureHalfWayLeavesTheStoredRowsAsTheyWere)
 
 QVS_BOTH_ENGINES(LifeJudgementSaves);
 
+// A second-round visit examined today with its results, and its first round a week before.
+class LifeJudgementOverall : public rkit::ScreenTest {
+protected:
+    QStringList tables() const override
+    {
+        return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOL00T", "IMPOL07T", "IMJUDGPT", "OCSCODMT"};
+    }
+    static QString weekAgo() { return QDate::currentDate().addDays(-7).toString("yyyyMMdd"); }
+    static VisitDay day() { return {"P1", rkit::today(), "1", "B", "01", "2", rkit::today()}; }
+    void SetUp() override
+    {
+        rkit::ScreenTest::SetUp();
+        if (!ready())
+            return;
+        int order = 1;
+        for (const auto& [code, value] : {std::pair<const char*, const char*>{"HB001", "125"}, {"HB002", "90"},
+                                          {"L0MC3711", "100"}, {"LT012", "정상"}, {"LT015", "인지기능저하"}})
+            put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", rkit::today()},
+                             {"ORDNUM", QString::number(order++)}, {"EXMCOD", code}, {"RESLT1", value}, {"USETYP", "Y"}});
+        // Hypertension treated, diabetes not.
+        put("IMPOL00T", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", rkit::today()}, {"QUE011", "0010"}});
+        put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", weekAgo()}, {"STATUS", "D"}, {"CUSTCD", "W1"}});
+        put("IMJUDGPT", {{"JUGCOD", "R01"}, {"JUGNME", "고혈압"}, {"RSLTYP", "R"}});
+        put("IMJUDGPT", {{"JUGCOD", "A01"}, {"JUGNME", "정상"}, {"RSLTYP", "A"}});
+        for (const char* code : {"R01", "A01"})
+            put("IMJUDGMT", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", weekAgo()}, {"JUGCOD", code},
+                             {"JUGNME", code == QLatin1String("R01") ? "고혈압" : "정상"}, {"JUGTXT", "재검"}});
+        // The first round's questionnaire: exercise days that count for stroke risk.
+        put("IMPOL07T", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", weekAgo()}, {"QUE040", "3"}});
+        put("OCSCODMT", {{"GRPCOD", "HRA"}, {"DTLCOD", "01"}, {"DTLTYP", "4"}, {"DTLCD2", "3"}, {"DTLCD3", "3"},
+                         {"VALUE1", "3"}, {"VALUE2", "1.5"}, {"VALUE3", "1"}});
+    }
+};
+
+TEST_P(LifeJudgementOverall, ProposesFromTheResultsAndComposesFindingsAndRisk)
+{
+    const jug040::OverallTab t = jug040::LoadOverall(day(), "50", "흡연처방(상담 및 교육)");
+    EXPECT_EQ(t.depression, QStringList{"정상"});
+    EXPECT_EQ(t.cognition, QStringList{"인지기능저하"});
+    EXPECT_EQ(t.bolv21, 1);  // 100: impaired, not treated
+    EXPECT_TRUE(t.bolv3[1]);
+    EXPECT_EQ(t.pulv21, 2);  // 125/90: class 3, treated
+    EXPECT_TRUE(t.pulv3[2]);
+    EXPECT_FALSE(t.saved);
+    EXPECT_EQ(t.jugtxt, "고혈압");
+    EXPECT_EQ(t.jugtx2, "공복시 혈당 2차 검사결과 공복혈당장애입니다. 운동과 식이 조절하며 2~3개월 후에 재검하십시오., "
+                        "혈압 2차 검사결과 고혈압 치료가 조금 미흡한 것으로 생각됩니다.");
+    EXPECT_EQ(t.jugtx6, "◈ 고혈압-재검");
+    EXPECT_EQ(t.jugtx4, "흡연처방(상담 및 교육)");
+    EXPECT_EQ(t.jugtx3, "※ 건강위험이 전혀 없는 사람에 비해 뇌졸중이 1.5배 더 생길 수 있습니다.");
+    EXPECT_FALSE(t.bad);
+    // From 66 on the older examinees' relative risk counts.
+    EXPECT_EQ(jug040::LoadOverall(day(), "66", {}).jugtx3,
+              "※ 건강위험이 전혀 없는 사람에 비해 뇌졸중이 3배 더 생길 수 있습니다.");
+}
+
+TEST_P(LifeJudgementOverall, ASavedJudgementWinsOverProposalsAndComposedTexts)
+{
+    code("MAN", "M01", "경과관찰");
+    IMJUDG7TRow saved{.PATNUM = "P1", .EXMDAT = rkit::today(), .EXMSBK = "1", .EXMTYP = "B", .EXMKND = "01",
+                      .EXMSEQ = "2", .ORDDAT = rkit::today(), .DOCTOR = "DR01", .JUGDAT = rkit::today(),
+                      .JUDG01 = "1", .JUDG02 = "YNN", .JUDG11 = "0", .JUDG12 = "NNN", .JUGTYP = "B", .MANCOD = "M01",
+                      .DISCOD = "DISE11", .JUGNME = "생활습관", .JUGTXT = "저장 판정", .JUGTX2 = "저장 소견",
+                      .JUGTX3 = "저장 위험"};
+    RIMJUDG7T().Insert(saved);
+    RIMJUDG7T().UpdateTexts(saved);
+    const jug040::OverallTab t = jug040::LoadOverall(day(), "50", "운동처방(걷기)");
+    EXPECT_TRUE(t.saved);
+    EXPECT_EQ(t.bolv21, 0);
+    EXPECT_TRUE(t.bolv3[0]);
+    EXPECT_FALSE(t.bolv3[1]);
+    EXPECT_EQ(t.pulv21, std::nullopt);
+    EXPECT_FALSE(t.pulv3[2]);
+    EXPECT_EQ(t.mannme, "경과관찰");
+    EXPECT_EQ(t.discd[0], "E11");
+    EXPECT_EQ(t.discd[1], "");
+    EXPECT_EQ(t.jugtxt, "저장 판정");
+    EXPECT_EQ(t.jugtx2, "저장 소견");
+    EXPECT_EQ(t.jugtx3, "저장 위험");
+    EXPECT_EQ(t.jugtx4, "운동처방(걷기)");
+    EXPECT_EQ(t.jugtx6, "◈ 고혈압-재검");
+
+    // One saved text empty: both are composed again from the findings.
+    exec("QVSOCSD", "UPDATE IMJUDG7T SET JUGTX2 = ''");
+    const jug040::OverallTab again = jug040::LoadOverall(day(), "50", {});
+    EXPECT_EQ(again.jugtxt, "고혈압");
+}
+
+TEST_P(LifeJudgementOverall, ValuesThatAreNoNumbersAreLeftOutNotFatal)
+{
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT1 = '1OO' WHERE EXMCOD = 'L0MC3711'");
+    const jug040::OverallTab t = jug040::LoadOverall(day(), "오십", {});
+    EXPECT_TRUE(t.bad);
+    EXPECT_EQ(t.bolv21, std::nullopt);
+    EXPECT_EQ(t.pulv21, 2);  // the pressure still proposes
+    EXPECT_EQ(t.jugtx3, "");
+    EXPECT_EQ(t.jugtxt, "고혈압");
+}
+
+QVS_BOTH_ENGINES(LifeJudgementOverall);
+
 }  // namespace
