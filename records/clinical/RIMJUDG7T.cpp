@@ -6,7 +6,7 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMJUDG7T_ORD", "ORDDAT"}});
 
 namespace {
 
@@ -35,6 +35,18 @@ int RIMJUDG7T::ListOpen(const VisitDay& day, const QString& openOnly, const QStr
     if (!openOnly.isEmpty())
         q << "   AND " + q.d().isEmpty("A.JUGTYP");
     q.orderBy(sortKey, {{"KND", "A.EXMKND, A.ORDDAT DESC, A.EXMSEQ"}}, "A.ORDDAT DESC, A.EXMKND, A.EXMSEQ");
+    return readList(q);
+}
+
+int RIMJUDG7T::ListJudgementDates(const QString& orddat, const QString& orddt2)
+{
+    Query q(Handling::None);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGDAT"
+      << "  FROM IMJUDG7T"
+      << " WHERE ORDDAT  >= :ORDDAT"
+      << "   AND ORDDAT  <= :ORDDT2";
+    q.bind("ORDDAT", orddat);
+    q.bind("ORDDT2", orddt2);
     return readList(q);
 }
 

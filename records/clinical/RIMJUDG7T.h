@@ -28,6 +28,9 @@ public:
     // is given. SortKey "KND": by EXMKND, ORDDAT descending, EXMSEQ; any other: by
     // ORDDAT descending, EXMKND, EXMSEQ.
     int ListOpen(const VisitDay& day, const QString& OpenOnly, const QString& SortKey);
+    // The key and JUGDAT of every row examined from ORDDAT to ORDDT2 (both
+    // included), for a visit list's judgement dates in one read.
+    int ListJudgementDates(const QString& ORDDAT, const QString& ORDDT2);
     // PATNUM to JUGNME of the row; entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // DOCTOR to JUGNME of the row by its key; edit stamps.

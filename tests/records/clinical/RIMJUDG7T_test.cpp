@@ -113,6 +113,21 @@ TEST_P(LifeTransitionJudgement, LongTextsAreWrittenByTheirOwnOperationOnTheKeyed
     EXPECT_EQ(ReadTextIMPOLO7T({QVS_ROUND2, jf::kDay}, "2", "TXT2"), longText);
 }
 
+TEST_P(LifeTransitionJudgement, JudgementDatesOfAPeriodInOneRead)
+{
+    RIMJUDG7T().Insert(judgement("20250310", {{"JUGDAT", "20250312"}}));
+    RIMJUDG7T().Insert(judgement("20250311", {{"JUGDAT", "20250313"}}));
+    RIMJUDG7T().Insert(judgement("20250320", {{"JUGDAT", "20250321"}}));
+    RIMJUDG7T r;
+    ASSERT_EQ(r.ListJudgementDates("20250310", "20250311"), 2);
+    QStringList got;
+    for (int i = 0; i < 2; ++i)
+        got << r.ORDDAT[i] + u':' + r.JUGDAT[i] + u':' + r.EXMSEQ[i];
+    got.sort();
+    EXPECT_EQ(got, QStringList({"20250310:20250312:2", "20250311:20250313:2"}));
+    EXPECT_EQ(r.ListJudgementDates("20250301", "20250309"), -1);
+}
+
 // Confirmation asks whether the overall judgement is still open: an empty type
 // saved by the screen must count as open.
 TEST_P(LifeTransitionJudgement, OpenListFindsTheRowOnlyWhileItsOverallJudgementIsEmpty)
