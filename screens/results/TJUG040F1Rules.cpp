@@ -81,6 +81,24 @@ QStringList jug040Ticked(const QString& flags, const QStringList& names)
 
 }  // namespace
 
+rlt060::VisitList LoadVisitList(const rlt060::ListFilter& f)
+{
+    rlt060::VisitList list = rlt060::LoadVisitList(f);
+    QHash<QString, QString> dates;
+    RIMJUDG7T judged;
+    auto keyOf = [](const QStringList& parts) { return parts.join(QChar(0x1f)); };
+    const int n = list.rows.empty() ? 0 : judged.ListJudgementDates(f.from, f.to);
+    for (int i = 0; i < n; ++i)
+        dates.insert(keyOf({judged.PATNUM[i], judged.EXMDAT[i], judged.EXMSBK[i], judged.EXMTYP[i], judged.EXMKND[i],
+                            judged.EXMSEQ[i], judged.ORDDAT[i]}),
+                     judged.JUGDAT[i]);
+    for (rlt060::VisitRow& v : list.rows) {
+        const VisitDay& d = v.day;
+        v.JUGDAT = dates.value(keyOf({d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT}));
+    }
+    return list;
+}
+
 SavedAdvice SummariseSaved(const IMPOLO7TRow& r)
 {
     SavedAdvice a;

@@ -12,8 +12,13 @@
 #include "records/clinical/RIMJUDG7T.h"
 #include "records/clinical/RIMPOLO7T.h"
 #include "records/visit/VisitKey.h"
+#include "screens/results/TRLT060F1Rules.h"
 
 namespace jug040 {
+
+// The life-transition visits of the list with, as their judgement date, that of
+// their judgement row (empty without one), all read in one query.
+rlt060::VisitList LoadVisitList(const rlt060::ListFilter& f);
 
 // What a proposal sets on a tab, by control name: radio items, boxes, memo lines.
 struct Proposal {

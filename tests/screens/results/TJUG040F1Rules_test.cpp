@@ -267,7 +267,10 @@ TEST(LifeJudgementSummaries, SavedAnswersGiveLinesAndSummaryParts)
 
 class LifeJudgementSaves : public rkit::ScreenTest {
 protected:
-    QStringList tables() const override { return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T"}; }
+    QStringList tables() const override
+    {
+        return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T", "IMRESVPT"};
+    }
     static VisitDay day() { return {"P1", rkit::today(), "1", "B", "01", "2", rkit::today()}; }
     static IMJUDG7TRow judgement(const QString& doctor)
     {
@@ -357,6 +360,28 @@ TEST_P(LifeJudgementSaves, AFailureHalfWayLeavesTheStoredRowsAsTheyWere)
     changed.JUGNME = "바뀜";
     EXPECT_ANY_THROW(jug040::SaveJudgement(changed, {}));
     EXPECT_EQ(stored("SELECT JUGNME FROM IMJUDG7T"), "생활습관 개선");
+}
+
+TEST_P(LifeJudgementSaves, TheListShowsEachVisitsJudgementDate)
+{
+    code("KND", "01", "일반");
+    for (const char* p : {"P1", "P2"}) {
+        examinee(p, QStringLiteral("수진자") + p);
+        put("IMRESVMT", {{"PATNUM", p}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", rkit::today()}, {"STATUS", "B"}, {"CUSTCD", "W1"},
+                         {"JUGDAT", "19990101"}});
+        put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "2"}, {"ORDDAT", rkit::today()}, {"PKGCOD", "L07"}, {"PKGTYP", "07"}});
+    }
+    IMJUDG7TRow j = judgement("DR01");
+    j.JUGDAT = "20260101";
+    RIMJUDG7T().Insert(j);
+    const rlt060::VisitList l =
+        jug040::LoadVisitList({.from = rkit::today(), .to = rkit::today(), .sortKey = "PNO", .direction = "A"});
+    ASSERT_EQ(l.rows.size(), 2u);
+    EXPECT_EQ(l.rows[0].JUGDAT, "20260101");
+    EXPECT_EQ(l.rows[1].JUGDAT, "");  // the visit's own date is not the judgement's
+    EXPECT_EQ(l.rows[0].knd, "일반");
 }
 
 QVS_BOTH_ENGINES(LifeJudgementSaves);
