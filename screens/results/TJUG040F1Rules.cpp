@@ -3,6 +3,7 @@
 #include <array>
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMPOLL7T.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/clinical/RIMPOL07T.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -450,6 +451,57 @@ QString RiskSentence(double stroke, double infarction, double hypertension, doub
     if (list.isEmpty())
         return {};
     return QStringLiteral("※ 건강위험이 전혀 없는 사람에 비해 ") + list + QStringLiteral(" 더 생길 수 있습니다.");
+}
+
+AdviceTab LoadAdvice(const VisitDay& day, const QString& kind, const QString& examYear, const QString& sex)
+{
+    AdviceTab t;
+    RIMPOLL7T assessment;
+    const bool measured = kind == u"5" && assessment.SelectByKey(day, kind) > 0;
+    if (measured) {
+        t.HEIGHT = assessment.HEIGHT;
+        t.WEIGHT = assessment.WEIGHT;
+        t.WAISTV = assessment.WAISTV;
+        t.BMIVAL = assessment.BMIVAL;
+    }
+    RIMPOLO7T answers;
+    if (answers.SelectByKey(day, kind) > 0) {
+        t.saved = true;
+        t.row = answers.row();
+        t.row.QUETXT = ReadTextIMPOLO7T(day, kind, QStringLiteral("TXT1"));
+        t.row.REMARK = ReadTextIMPOLO7T(day, kind, QStringLiteral("TXT2"));
+        t.summary = SummariseSaved(t.row);
+        t.bad = t.summary.bad;
+        return t;
+    }
+    QString topic = kind;
+    if (kind == u"4") {
+        const std::optional<QString> form = lifetx::NutritionTopic(examYear);
+        if (!form) {
+            t.bad = true;
+            return t;
+        }
+        topic = *form;
+    }
+    if (kind == u"5") {
+        if (measured)
+            t.proposal = ObesityProposal(t.BMIVAL, t.WAISTV, sex, &t.bad);
+        return t;
+    }
+    if (assessment.SelectByKey(day, topic) <= 0)
+        return t;
+    const QString queval = assessment.QUEVAL;
+    if (lifetx::ReadAnswers(*lifetx::TopicOf(topic), queval).bad)
+        t.bad = true;
+    if (kind == u"1")
+        t.proposal = SmokingProposal(queval);
+    else if (kind == u"2")
+        t.proposal = AlcoholProposal(queval);
+    else if (kind == u"3")
+        t.proposal = ExerciseProposal(queval);
+    else if (kind == u"4")
+        t.proposal = NutritionProposal(queval, topic == u"9");
+    return t;
 }
 
 namespace {

@@ -91,6 +91,19 @@ FindingTexts ComposeFindings(const QList<Finding>& findings, const QString& advi
 // (each 1 + its accumulated factors); the sentence names those above 1.
 QString RiskSentence(double stroke, double infarction, double hypertension, double diabetes);
 
+// One lifestyle tab of a visit (kind "1".."5"): its saved answers with their
+// summary, or without them the proposal from the assessment (nutrition of the
+// examination year's form); the obesity tab's measurements either way.
+struct AdviceTab {
+    bool saved = false;
+    IMPOLO7TRow row;  // the saved answers, long texts included
+    SavedAdvice summary;
+    Proposal proposal;
+    QString HEIGHT, WEIGHT, WAISTV, BMIVAL;
+    bool bad = false;  // an examination year, index or waist that is no number was left out
+};
+AdviceTab LoadAdvice(const VisitDay& day, const QString& kind, const QString& examYear, const QString& sex);
+
 // The judgement tab of a visit as it is shown: the results, the proposals (or the
 // saved judgement over them), the composed texts in the memos the saved judgement
 // leaves empty. `age` is the examinee's age in whole years at the examination;

@@ -269,7 +269,7 @@ class LifeJudgementSaves : public rkit::ScreenTest {
 protected:
     QStringList tables() const override
     {
-        return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T", "IMRESVPT"};
+        return rkit::ScreenTest::tables() + QStringList{"IMJUDG7T", "IMPOLO7T", "IMRESVPT", "IMPOLL7T"};
     }
     static VisitDay day() { return {"P1", rkit::today(), "1", "B", "01", "2", rkit::today()}; }
     static IMJUDG7TRow judgement(const QString& doctor)
@@ -382,6 +382,47 @@ TEST_P(LifeJudgementSaves, TheListShowsEachVisitsJudgementDate)
     EXPECT_EQ(l.rows[0].JUGDAT, "20260101");
     EXPECT_EQ(l.rows[1].JUGDAT, "");  // the visit's own date is not the judgement's
     EXPECT_EQ(l.rows[0].knd, "일반");
+}
+
+TEST_P(LifeJudgementSaves, ATabLoadsItsSavedAnswersElseProposesFromTheAssessment)
+{
+    auto assess = [](const char* quetyp, const char* queval, const char* bmi = "", const char* waist = "") {
+        put("IMPOLL7T", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "2"}, {"ORDDAT", rkit::today()}, {"QUETYP", quetyp},
+                         {"QUEVAL", queval}, {"HEIGHT", "160"}, {"WEIGHT", "64"}, {"BMIVAL", bmi}, {"WAISTV", waist}});
+    };
+    assess("1", "00111111");
+    assess("9", "00000000000");
+    assess("5", "111", "25", "81");
+
+    jug040::AdviceTab t = jug040::LoadAdvice(day(), "1", "2012", "M");
+    EXPECT_FALSE(t.saved);
+    EXPECT_EQ(t.proposal.radios.value("rg_ans121"), 2);
+    // Nutrition from 2009 reads the topic of that form; before it the older one, which is not there.
+    t = jug040::LoadAdvice(day(), "4", "2012", "M");
+    EXPECT_EQ(t.proposal.memos.value("mm_rema64"), QStringList{"영양평가: 나쁨"});
+    EXPECT_TRUE(jug040::LoadAdvice(day(), "4", "2008", "M").proposal.radios.isEmpty());
+    t = jug040::LoadAdvice(day(), "4", "20x2", "M");
+    EXPECT_TRUE(t.bad);
+    EXPECT_TRUE(t.proposal.radios.isEmpty());
+    t = jug040::LoadAdvice(day(), "5", "2012", "F");
+    EXPECT_EQ(t.BMIVAL, "25");
+    EXPECT_EQ(t.proposal.radios.value("rg_ans511"), 2);
+    EXPECT_EQ(t.proposal.radios.value("rg_ans521"), 0);
+    EXPECT_TRUE(jug040::LoadAdvice(day(), "2", "2012", "F").proposal.radios.isEmpty());  // no assessment
+
+    // Saved answers win over the proposal.
+    IMPOLO7TRow smoking = sheet("1");
+    smoking.ANS120 = "2";
+    smoking.ANS130 = "YNNNN";
+    jug040::SavePrescription(smoking);
+    t = jug040::LoadAdvice(day(), "1", "2012", "M");
+    EXPECT_TRUE(t.saved);
+    EXPECT_TRUE(t.proposal.radios.isEmpty());
+    EXPECT_EQ(t.row.QUETXT, "니코틴 패치");
+    EXPECT_EQ(t.row.REMARK, "금연 클리닉");
+    EXPECT_EQ(t.summary.lines, QStringList({"니코틴의존도: 중간 정도", "처방: 상담 및 교육"}));
+    EXPECT_FALSE(t.bad);
 }
 
 QVS_BOTH_ENGINES(LifeJudgementSaves);
