@@ -16,12 +16,17 @@ QString rlt060Notice(const lifetx::Topic& t, const char* done)
     return QStringLiteral("생애전환기 ") + t.name + QStringLiteral(" 문진 자료가 ") + QString::fromUtf8(done);
 }
 
-// The age and sex of a resident number at a date; empty where the number holds no date of birth.
+// The age and sex of a resident number at a date; empty where the number holds no
+// date of birth, so one examinee's record never stops the list.
 QString rlt060SexAge(const QString& resno, const QString& orddat, int kind)
 {
     if (resno.trimmed().size() < 7)
         return {};
-    return SexAgeFromResidentNoAt(resno, fmt::Dashed(orddat), kind);
+    try {
+        return SexAgeFromResidentNoAt(resno, fmt::Dashed(orddat), kind);
+    } catch (const ConversionError&) {
+        return {};
+    }
 }
 
 }  // namespace

@@ -54,8 +54,12 @@ TEST_P(LifeEvalRules, ListsLifeTransitionVisitsWithCountsAndNames)
     lifeVisit("P1", "2012", "Y");
     lifeVisit("P2", "2012", "N");
     visit("P3");  // no life-transition package
+    examinee("P4", "최네리", "8000001000004");  // no date of birth in the number
+    lifeVisit("P4", "2012", "N");
     const rlt060::VisitList l = rlt060::LoadVisitList({.from = rkit::today(), .to = rkit::today(), .sortKey = "PNO", .direction = "A"});
-    ASSERT_EQ(l.rows.size(), 2u);
+    ASSERT_EQ(l.rows.size(), 3u);
+    EXPECT_EQ(l.rows[2].age, "");
+    EXPECT_EQ(l.rows[2].sex, "");
     EXPECT_EQ(l.rows[0].day, day("P1"));
     EXPECT_EQ(l.rows[0].sex, "M");
     EXPECT_EQ(l.rows[1].sex, "F");
@@ -63,7 +67,7 @@ TEST_P(LifeEvalRules, ListsLifeTransitionVisitsWithCountsAndNames)
     EXPECT_EQ(l.rows[0].knd, "일반");
     EXPECT_EQ(l.rows[0].typ, "");
     EXPECT_EQ(l.evaluated, 1);
-    EXPECT_EQ(l.waiting, 1);
+    EXPECT_EQ(l.waiting, 2);
 }
 
 TEST_P(LifeEvalRules, TopicsFollowTheItemsInUseAndTheNutritionYear)
