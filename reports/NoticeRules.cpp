@@ -204,7 +204,7 @@ std::optional<int> DiastolicClass(const QString& v)
     return noticeClass(v, b);
 }
 
-std::optional<int> PressureBox(const QString& systolic, const QString& diastolic)
+std::optional<int> PressureBox(const QString& systolic, const QString& diastolic, int hypertensionFrom)
 {
     if (!hra::Number(systolic) || !hra::Number(diastolic))
         return std::nullopt;
@@ -223,7 +223,7 @@ std::optional<int> PressureBox(const QString& systolic, const QString& diastolic
     };
     static const int sb[5] = {120, 130, 140, 160, 180}, db[5] = {80, 85, 90, 100, 110};
     const int top = std::max(cls(systolic, SystolicClass(systolic), sb), cls(diastolic, DiastolicClass(diastolic), db));
-    return top == 0 ? 1 : top <= 3 ? 2 : 3;
+    return top == 0 ? 1 : top < hypertensionFrom ? 2 : 3;
 }
 
 int Depression20Score(const QString& q)
