@@ -113,7 +113,7 @@ TEST_P(CancerEntryReads, ListShowsCancerVisitsWithKindTextMarksAndCounts)
     ASSERT_EQ(all.rows.size(), 2u);
     EXPECT_EQ(all.requested, 1);
     EXPECT_EQ(all.waiting, 1);
-    for (const ListedVisit& row : all.rows) {
+    for (const rlt014::ListedVisit& row : all.rows) {
         EXPECT_EQ(row.key.EXMKND, "04");
         EXPECT_EQ(row.kindNames, QStringLiteral("암"));
         EXPECT_EQ(row.sbkName, QStringLiteral("상반기"));
