@@ -311,6 +311,16 @@ Chosen ChosenButtons(const QString& STATUS, const QString& JUGTYP, const QString
     return c;
 }
 
+bool SetResultCheck(const VisitDay& v, const QString& RSLTYP)
+{
+    db::TransactionScope tx;
+    if (RIMRESVMT().SelectByKey(v) < 1)
+        return false;
+    RIMRESVMT().UpdateResultType(v, RSLTYP);
+    tx.commit();
+    return true;
+}
+
 QList<int> OrganTabs(const VisitDay& v)
 {
     QList<int> organs;

@@ -125,6 +125,10 @@ struct Chosen {
 };
 Chosen ChosenButtons(const QString& STATUS, const QString& JUGTYP, const QString& missingMark);
 
+// The result check of the visit (RSLTYP "Y" set, "N" withdrawn); false when the
+// visit is gone.
+bool SetResultCheck(const VisitDay& v, const QString& RSLTYP);
+
 // ---- The visit's organs, laboratory panel and advice ----
 
 // The organ tabs of the visit's packages: order types "1" .. "5" present.

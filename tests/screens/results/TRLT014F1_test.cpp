@@ -19,7 +19,8 @@ class TRLT014F1Screen : public ScreenTest {
 protected:
     QStringList tables() const override
     {
-        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T";
+        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
+                                    << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT";
     }
     void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& kind = "04")
     {
@@ -77,6 +78,9 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
 
     drive::clickCell(list, r1, TRLT014F1::VlPatnme);
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_patnum")->text(), "P1");
+    // A chosen visit opens on its questionnaire; the results come with their tab.
+    EXPECT_EQ(drive::get<QTabWidget>(w.get(), "PageControl1")->currentIndex(), TRLT014F1::PgQuestionnaire);
+    drive::get<QTabWidget>(w.get(), "PageControl1")->setCurrentIndex(TRLT014F1::PgResults1);
     auto* results = drive::get<StringGrid>(w.get(), "AdvStringGrid2");
     ASSERT_EQ(results->rowCount(), 1);
     EXPECT_EQ(results->cells(TRLT014F1::RsName, 0), QStringLiteral("항목L1"));
