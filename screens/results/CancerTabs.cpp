@@ -99,8 +99,9 @@ void OrganTab::setOpen(QLineEdit* e, bool open)
 
 void OrganTab::setTicked(QCheckBox* b, bool ticked)
 {
-    if (b && b->isChecked() != ticked)
-        b->click();  // a tick from the program runs the box's rule as a click does
+    // A tick from the program runs the box's rule as a click does, enabled or not.
+    if (b)
+        b->setChecked(ticked);
 }
 
 QLabel* OrganTab::caption(const QString& text, const QString& name)

@@ -302,7 +302,7 @@ void TRLT014F1::AdvStringGrid1Click()
     visit_ = {};
     STATUS_.clear();
     EXAMYY_.clear();
-    if (listCell(VlNumber).isEmpty())
+    if (ui->AdvStringGrid1->currentRow() < 1 || listCell(VlNumber).isEmpty())
         return;
     visit_ = {listCell(VlPatnum), listCell(VlExmdat), listCell(VlExmsbk), listCell(VlExmtyp),
               listCell(VlExmknd), listCell(VlExmseq), listCell(VlKeyOrddat)};
