@@ -12,7 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QCalendarWidget>
+#include <QToolButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -136,18 +137,29 @@ QWidget* OrganTab::dateEdit(const QString& edit, const QString& picker, const QS
     e->setMaxLength(10);
     e->setFixedWidth(84);
     e->installEventFilter(this);
-    auto* d = new QDateEdit(QDate::currentDate(), holder);
+    // The picker: a drop-down button with a calendar beside the edit.
+    auto* d = new QToolButton(holder);
     d->setObjectName(picker);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    d->setFixedWidth(18);
+    d->setText(QStringLiteral("▼"));
+    d->setFixedWidth(22);
     row->addWidget(e);
     row->addWidget(d);
     const QStringList targets = QStringList{edit} + alsoSet;
-    connect(d, &QDateEdit::dateChanged, this, [this, targets](const QDate& date) {
-        for (const QString& t : targets)
-            if (auto* target = get<QLineEdit>(t))
-                target->setText(date.toString(QStringLiteral("yyyyMMdd")));
+    // The calendar is a window of its own while it is open.
+    connect(d, &QToolButton::clicked, this, [this, d, targets] {
+        auto* calendar = new QCalendarWidget;
+        calendar->setObjectName(QStringLiteral("calendar"));
+        calendar->setWindowFlags(Qt::Popup);
+        calendar->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &QObject::destroyed, calendar, &QObject::deleteLater);
+        connect(calendar, &QCalendarWidget::clicked, this, [this, targets, calendar](const QDate& date) {
+            for (const QString& t : targets)
+                if (auto* target = get<QLineEdit>(t))
+                    target->setText(date.toString(QStringLiteral("yyyyMMdd")));
+            calendar->close();
+        });
+        calendar->move(d->mapToGlobal(QPoint(0, d->height())));
+        calendar->show();
     });
     return holder;
 }
@@ -311,10 +323,6 @@ void OrganTab::clear()
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (!e->inputMask().isEmpty())
             e->clear();
-    for (QDateEdit* d : findChildren<QDateEdit*>()) {
-        const QSignalBlocker quiet(d);
-        d->setDate(QDate::currentDate());
-    }
     for (const QString& p : {codePanel_, namePanel_})
         get<QLabel>(p)->clear();
     get<QPlainTextEdit>(memo_)->clear();

@@ -79,6 +79,7 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT014F1::bbt_updateClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TRLT014F1::bbt_deleteClick);
     connect(ui->bbt_quesav, &QPushButton::clicked, this, &TRLT014F1::bbt_quesavClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT014F1::bbt_insertClick);
     for (StringGrid* g : {ui->AdvStringGrid5, ui->AdvStringGrid6}) {
         g->setColCount(7);
         g->setFixedRows(1);
@@ -148,6 +149,7 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     labMemo_->setFixedHeight(120);
     labLayout->addWidget(labMemo_);
     lab_->setGeometry(5, 145, 287, 300);
+    labLayout->setGeometry(lab_->rect());
     lab_->hide();
     connect(labGrid_, &QTableWidget::currentCellChanged, this, [this](int row) {
         labMemo_->clear();
@@ -388,6 +390,8 @@ void TRLT014F1::PageControl1Change()
     const rlt014::Buttons b = rlt014::TabButtons(tab, STATUS_, chosen());
     ui->bbt_update->setEnabled(b.update);
     ui->bbt_delete->setEnabled(b.remove);
+    ui->bbt_insert->setVisible(b.insertShown);
+    ui->bbt_insert->setEnabled(b.insert);
     ui->bbt_quesav->setVisible(tab == rlt014::Tab::Questionnaire);
     ui->bbt_quesav->setEnabled(b.quesav);
     loadResults();
@@ -742,6 +746,31 @@ void TRLT014F1::bbt_updateClick()
     }
 }
 
+void TRLT014F1::bbt_insertClick()
+{
+    if (!chosen())
+        return;
+    StringGrid* g = ui->AdvStringGrid3;
+    std::vector<rlt014::TextLine> lines;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (!g->cells(TxName, r).isEmpty())
+            lines.push_back({g->cells(TxName, r), g->cells(TxText, r), g->cells(TxRemark, r), g->cells(TxOrdnum, r),
+                             g->cells(TxProtyp, r), g->cells(TxExmcod, r), g->cells(TxRsltyp, r), g->cells(TxAddtyp, r),
+                             g->cells(TxReqcod, r)});
+    kit::BusyCursor busy;
+    const int written = rlt014::SaveAllTexts(visit_, lines);
+    busy.release();
+    if (written < 0) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    if (!lines.empty())
+        ui->StatusBar1->showMessage(QStringLiteral("%1 %2 자료가 저장 되었습니다.").arg(lines.size()).arg(lines.back().name.trimmed()));
+    ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+    colourList();
+    loadResults();
+}
+
 void TRLT014F1::bbt_deleteClick()
 {
     if (visit_.PATNUM.isEmpty() || !chosen())
@@ -792,13 +821,15 @@ void TRLT014F1::bbt_quesavClick()
 
 void TRLT014F1::pn_cantypClick()
 {
-    if (labFold_->text() != u"◀") {
-        labFold_->setText(QStringLiteral("◀"));
-        lab_->setGeometry(width() - 27, 120, 27, 29);
-    } else {
-        labFold_->setText(QStringLiteral("▶"));
+    // Folded, only the toggle shows at the right edge.
+    const bool fold = labFold_->text() != u"◀";
+    labFold_->setText(fold ? QStringLiteral("◀") : QStringLiteral("▶"));
+    for (QWidget* w : std::initializer_list<QWidget*>{labTitle_, labGrid_, labMemo_})
+        w->setVisible(!fold);
+    if (fold)
+        lab_->setGeometry(width() - 29, 120, 29, 29);
+    else
         lab_->setGeometry(5, 145, 287, 300);
-    }
 }
 
 void TRLT014F1::pn_titnmeDblClick()

@@ -62,6 +62,7 @@ public slots:
     void bbt_excel3Click();
     void bbt_updateClick();
     void bbt_deleteClick();
+    void bbt_insertClick();
     void bbt_quesavClick();
     void AdvStringGrid1ClickCell(int row, int col);
     void AdvStringGrid1DblClick();

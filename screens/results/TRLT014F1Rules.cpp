@@ -274,6 +274,49 @@ Picked PickFinding(const VisitDay& v, const QString& ORDNUM, const QString& EXMC
     return Picked::Done;
 }
 
+QString DefaultText(const QString& EXMCOD)
+{
+    static const QStringList none = {"G2101", "OY116", "OY210", "OY007", "CY1001SP", "G4501AL", "OY103"};
+    const QString c = EXMCOD.trimmed();
+    if (none.contains(c))
+        return {};
+    return c == u"E6541" ? QStringLiteral("정상") : QStringLiteral("특이소견없음");
+}
+
+int SaveAllTexts(const VisitDay& v, const std::vector<TextLine>& lines)
+{
+    db::TransactionScope tx;
+    if (rlt011::StoredStatus(v) != u"B")
+        return -1;
+    int written = 0;
+    for (const TextLine& l : lines) {
+        if (l.name.isEmpty())
+            continue;
+        const bool stored = !l.text.trimmed().isEmpty();
+        const QString text = stored ? l.text : DefaultText(l.EXMCOD);
+        if (rlt011::SaveLongResult(v, l.ORDNUM.trimmed(), text))
+            ++written;
+        if (!stored && l.EXMCOD.trimmed() == u"E6541" &&
+            RIMEXRAYT().SelectByKey(v, QStringLiteral("E6541"), QStringLiteral("E01")) < 1) {
+            IMEXRAYTRow row;
+            row.PATNUM = v.PATNUM;
+            row.ORDDAT = v.ORDDAT;
+            row.EXMCOD = QStringLiteral("E6541");
+            row.JUGCOD = QStringLiteral("E01");
+            row.JUGTYP = QStringLiteral("1");
+            row.JUGNME = QStringLiteral("정상");
+            row.EXMDAT = v.EXMDAT;
+            row.EXMSBK = v.EXMSBK;
+            row.EXMTYP = v.EXMTYP;
+            row.EXMKND = v.EXMKND;
+            row.EXMSEQ = v.EXMSEQ;
+            RIMEXRAYT().Insert(row);
+        }
+    }
+    tx.commit();
+    return written;
+}
+
 Buttons TabButtons(Tab tab, const QString& STATUS, bool chosen)
 {
     Buttons b;

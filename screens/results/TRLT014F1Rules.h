@@ -110,6 +110,13 @@ enum class Picked { Done, Judged, Missing };
 Picked PickFinding(const VisitDay& v, const QString& ORDNUM, const QString& EXMCOD, const PickLine& finding,
                    const QString& text);
 
+// "일괄저장": every text item's stored text, or its default when it has none
+// ("정상" with the finding "E01" for "E6541", nothing for the reading and score
+// items, "특이소견없음" for the others), in one transaction. Returns the rows
+// written, -1 on a judged or gone visit (nothing written then).
+QString DefaultText(const QString& EXMCOD);
+int SaveAllTexts(const VisitDay& v, const std::vector<TextLine>& lines);
+
 // ---- Buttons ----
 
 enum class Tab { ResultsOne, ResultsTwo, Questionnaire, Organ };

@@ -269,6 +269,37 @@ TEST_P(CancerEntryWrites, EarlierQuestionnaireIsCopiedToTheCurrentDate)
     EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMPOL04T WHERE PATNUM = 'P2'").value(0), "1");
 }
 
+TEST_P(CancerEntryWrites, BulkTextSaveFillsDefaultsOnceAndLeavesAJudgedVisit)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const JudgedVisit a{"P1", "04"}, judged{"P2", "04"};
+    const VisitDay va = received(a), vj = received(judged, {{"STATUS", "D"}});
+    for (const char* code : {"E6541", "G2101", "T1", "T2"})
+        item(a, code, "T", "");
+    item(judged, "T1", "T", "");
+    auto lines = [&](const QString& patnum, const VisitDay& v) {
+        std::vector<TextLine> out;
+        for (const char* code : {"E6541", "G2101", "T1", "T2"}) {
+            const QString n = ordnum(patnum, code);
+            if (!n.isEmpty())
+                out.push_back({QStringLiteral("항목"), code == QByteArray("T2") ? QStringLiteral("기존") : QString(), {},
+                               n, {}, code, "T", {}, {}});
+        }
+        return out;
+    };
+    for (int run = 0; run < 2; ++run)
+        EXPECT_EQ(SaveAllTexts(va, lines("P1", va)), 4);
+    EXPECT_EQ(text2("P1", "E6541"), QStringLiteral("정상"));
+    EXPECT_EQ(text2("P1", "G2101"), "");
+    EXPECT_EQ(text2("P1", "T1"), QStringLiteral("특이소견없음"));
+    EXPECT_EQ(text2("P1", "T2"), QStringLiteral("기존"));
+    EXPECT_EQ(findings("P1"), QStringList{QStringLiteral("E6541/E01/1/정상")});
+
+    EXPECT_EQ(SaveAllTexts(vj, lines("P2", vj)), -1);
+    EXPECT_EQ(text2("P2", "T1"), "");
+}
+
 QVS_BOTH_ENGINES(CancerEntryWrites);
 
 }  // namespace

@@ -355,6 +355,7 @@ TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
         EXPECT_FALSE(get<QPushButton>("bbt_update")->isEnabled()) << page;
         EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled()) << page;
         EXPECT_FALSE(get<QPushButton>("bbt_quesav")->isEnabled()) << page;
+        EXPECT_FALSE(get<QPushButton>("bbt_insert")->isEnabled()) << page;
     }
     EXPECT_FALSE(get<QPushButton>("bbt_save81")->isEnabled());
     // Run anyway, the writes are refused and nothing is stored.
