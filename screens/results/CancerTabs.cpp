@@ -7,6 +7,7 @@
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1Rules.h"
 
@@ -903,6 +904,146 @@ OrganTab::Outcome StomachTab::save(const QString& today)
     if (!refused)
         load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
     return o;
+}
+
+// ---- The cervix tab ----
+
+namespace {
+
+// The codes of the group in their display order, "선택하세요!!!" first; a group
+// without codes leaves the combo as it is.
+void cantabFillBySequence(QComboBox* combo, const QString& group)
+{
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("SEQ"));
+    if (n <= 0)
+        return;
+    combo->clear();
+    combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+    for (int i = 0; i < n; ++i)
+        combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+    combo->setCurrentIndex(0);
+}
+
+}  // namespace
+
+CervixTab::CervixTab(QWidget* parent) : OrganTab(canrow::OrganRow::Cervix, parent)
+{
+    group_ = QStringLiteral("UCJ");
+    target_ = QStringLiteral("C5");
+    notified_ = QStringLiteral("ed_ucdat2");
+    judged_ = QStringLiteral("ed_ucdat3");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl12"));
+    auto* page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("TabSheet121"));
+    pages->addTab(page, QStringLiteral("자궁경부세포검사"));
+    outer->addWidget(pages);
+    auto* col = new QVBoxLayout(page);
+    auto clearing = [this](const QString& name, const QString& text, const QString& group) {
+        QLabel* l = caption(text, name);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        clears_.insert(l, group);
+        return l;
+    };
+    auto freeText = [this](const QString& frame, const QString& name) {
+        auto* holder = new QWidget(this);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(caption(frame + QStringLiteral("(")));
+        row->addWidget(edit(name, false), 1);
+        row->addWidget(caption(QStringLiteral(")")));
+        return holder;
+    };
+    col->addWidget(cantabRow(page, {dateLabel(QStringLiteral("Panel115"), QStringLiteral("자궁경부"), QStringLiteral("ed_ucdat1")),
+                                    dateEdit(QStringLiteral("ed_ucdat1"), QStringLiteral("dtp_ucdat1")),
+                                    clearing(QStringLiteral("Panel116"), QStringLiteral("검체상태"), QStringLiteral("rg_uctyp1")),
+                                    new qview::QuestionGroup(QStringLiteral("rg_uctyp1"), {}, {QStringLiteral("적절"), QStringLiteral("부적절")}, 2, page),
+                                    clearing(QStringLiteral("Panel117"), QStringLiteral("선상피세포"), QStringLiteral("rg_uctyp2")),
+                                    new qview::QuestionGroup(QStringLiteral("rg_uctyp2"), {}, {QStringLiteral("유"), QStringLiteral("무")}, 2, page)}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("유형별진단")), combo(QStringLiteral("cbx_ucjug1")),
+                                    freeText(QStringLiteral("기    타"), QStringLiteral("ed_ucjug1"))}));
+    auto* risk = new qview::QuestionGroup(QStringLiteral("rg_ucjug2"), {}, {QStringLiteral("일반"), QStringLiteral("고위험")}, 2, page);
+    risk->setEnabled(false);
+    col->addWidget(cantabRow(page, {clearing(QStringLiteral("Panel119"), QStringLiteral("편평상피세포 이상"), QStringLiteral("rg_ucjug2")),
+                                    combo(QStringLiteral("cbx_ucjug2"), false), risk}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("선상피세포 이상")), combo(QStringLiteral("cbx_ucjug3"), false),
+                                    freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug3"))}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("추가소견")), combo(QStringLiteral("cbx_ucjug4")),
+                                    freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug4"))}));
+    col->addWidget(cantabRow(page, {judgement(QStringLiteral("cbx_ucjug5"), QStringLiteral("ed_ucjug5"), {QStringLiteral("C99")}),
+                                    box(QStringLiteral("cbx_uctyp5"), QStringLiteral("기존 자궁경부암환자"))}));
+    col->addWidget(advice(QStringLiteral("AdvStringGrid17"), QStringLiteral("mm_uctext"), QStringLiteral("pn_ucjugc"),
+                          QStringLiteral("pn_ucjugm")),
+                   1);
+    col->addWidget(closing(5));
+    connect(get<QComboBox>("cbx_ucjug1"), qOverload<int>(&QComboBox::activated), this, [this] { typeRule(); });
+    connect(get<QComboBox>("cbx_ucjug2"), qOverload<int>(&QComboBox::activated), this, [this] {
+        get<qview::QuestionGroup>("rg_ucjug2")->setEnabled(kit::ComboCode(get<QComboBox>("cbx_ucjug2")) == u"C01");
+    });
+    for (const char* n : {"3", "4"})
+        connect(get<QComboBox>(QStringLiteral("cbx_ucjug%1").arg(QLatin1String(n))), qOverload<int>(&QComboBox::activated),
+                this, [this, n = QString::fromLatin1(n)] {
+                    setOpen(get<QLineEdit>(QStringLiteral("ed_ucjug") + n),
+                            kit::ComboCode(get<QComboBox>(QStringLiteral("cbx_ucjug") + n)) == u"C99");
+                });
+    clear();
+}
+
+void CervixTab::typeRule()
+{
+    setOpen(get<QLineEdit>("ed_ucjug1"), false);
+    for (const char* name : {"cbx_ucjug2", "cbx_ucjug3"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        c->setEnabled(false);
+    }
+    auto* risk = get<qview::QuestionGroup>("rg_ucjug2");
+    risk->setItemIndex(-1);
+    risk->setEnabled(false);
+    setOpen(get<QLineEdit>("ed_ucjug3"), false);
+    const QString code = kit::ComboCode(get<QComboBox>("cbx_ucjug1"));
+    if (code == u"C02") {
+        get<QComboBox>("cbx_ucjug2")->setEnabled(true);
+        get<QComboBox>("cbx_ucjug3")->setEnabled(true);
+    } else if (code == u"C99") {
+        setOpen(get<QLineEdit>("ed_ucjug1"), true);
+    }
+}
+
+void CervixTab::clear()
+{
+    OrganTab::clear();
+    get<qview::QuestionGroup>("rg_uctyp1")->setItemIndex(0);
+    get<qview::QuestionGroup>("rg_uctyp2")->setItemIndex(0);
+    auto* type = get<QComboBox>("cbx_ucjug1");
+    type->setCurrentIndex(type->count() > 1 ? 1 : type->count() - 1);
+    for (const char* name : {"cbx_ucjug2", "cbx_ucjug3", "cbx_ucjug4"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    }
+    get<QComboBox>("cbx_ucjug2")->setEnabled(false);
+    get<QComboBox>("cbx_ucjug3")->setEnabled(false);
+    auto* risk = get<qview::QuestionGroup>("rg_ucjug2");
+    risk->setItemIndex(-1);
+    risk->setEnabled(false);
+    for (const char* e : {"ed_ucjug1", "ed_ucjug3", "ed_ucjug4", "ed_ucjug5"})
+        setOpen(get<QLineEdit>(QLatin1String(e)), false);
+    setTicked(get<QCheckBox>("cbx_uctyp5"), false);
+}
+
+void CervixTab::fillCodeLists()
+{
+    OrganTab::fillCodeLists();
+    kit::FillCodeFilters({{get<QComboBox>("cbx_ucjug1"), "UC1"}, {get<QComboBox>("cbx_ucjug2"), "UC2"},
+                          {get<QComboBox>("cbx_ucjug3"), "UC3"}, {get<QComboBox>("cbx_ucjug4"), "UC4"}},
+                         kit::NoCodes::Keep);
+    cantabFillBySequence(get<QComboBox>("cbx_ucjug5"), QStringLiteral("UCJ"));
+    loadAdvice({});
+    clear();
 }
 
 }  // namespace cantab

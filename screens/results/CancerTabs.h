@@ -128,4 +128,16 @@ private:
     std::vector<FindingBlock> blocks_;
 };
 
+class CervixTab : public OrganTab {
+    Q_OBJECT
+public:
+    explicit CervixTab(QWidget* parent = nullptr);
+
+    void clear() override;
+    void fillCodeLists() override;
+
+private:
+    void typeRule();
+};
+
 }  // namespace cantab

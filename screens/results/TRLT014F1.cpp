@@ -106,7 +106,9 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(questionnaire_, &canq::CancerQuestionnaire::saveRequested, this, &TRLT014F1::bbt_updateClick);
     auto* stomach = new cantab::StomachTab(ui->TabSheet4);
     ui->TabSheet4->layout()->addWidget(stomach);
-    organs_ = {stomach};
+    auto* cervix = new cantab::CervixTab(ui->TabSheet8);
+    ui->TabSheet8->layout()->addWidget(cervix);
+    organs_ = {stomach, cervix};
     for (cantab::OrganTab* t : organs_)
         connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
 

@@ -147,6 +147,16 @@ protected:
                          {"USETYP", "Y"}, {"JUGTXT", QStringLiteral("정기검진 권고")}});
         put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"PKGNM2", QStringLiteral("위암")},
                          {"ORDTYP", "1"}, {"ENDDAT", "99999999"}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"PKGNM2", QStringLiteral("자궁경부암")},
+                         {"ORDTYP", "5"}, {"ENDDAT", "99999999"}});
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"ORDDAT", today()}, {"EXAMYY", "2025"}});
+        code("UC1", "C01", QStringLiteral("음성"));
+        code("UC1", "C02", QStringLiteral("상피세포 이상"));
+        code("UC1", "C99", QStringLiteral("기타"));
+        code("UC2", "C01", QStringLiteral("비정형 편평상피세포"));
+        code("UC2", "C02", QStringLiteral("저등급"));
+        code("UCJ", "1", QStringLiteral("정상"), {}, {}, "1");
         for (const char* p : {"P1", "P2"}) {
             cancerVisit(p, "N");
             put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
@@ -343,6 +353,42 @@ TEST_P(TRLT014F1Entry, StomachTabSavesReloadsAndDeletesItsRowAndFindings)
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위암 결과 자료가 삭제 되었습니다."));
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANGMT") + value("SELECT COUNT(*) FROM IMCANGNT"), "00");
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMPOL04T"), "1");
+}
+
+TEST_P(TRLT014F1Entry, CervixTabFollowsItsTypeRuleAndKeepsNoReadingWithoutItsDate)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P1");
+    EXPECT_TRUE(tabs_->isTabVisible(TRLT014F1::PgCervix));
+    tabs_->setCurrentIndex(TRLT014F1::PgCervix);
+    auto* type = get<QComboBox>("cbx_ucjug1");
+    EXPECT_EQ(type->currentData().toString(), "C01");  // the first code, not the placeholder
+    EXPECT_FALSE(get<QComboBox>("cbx_ucjug2")->isEnabled());
+    pick(type, "C02");
+    ASSERT_TRUE(get<QComboBox>("cbx_ucjug2")->isEnabled());
+    EXPECT_FALSE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    pick(get<QComboBox>("cbx_ucjug2"), "C01");
+    EXPECT_TRUE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    get<qview::QuestionGroup>("rg_ucjug2")->setItemIndex(1);
+    pick(get<QComboBox>("cbx_ucjug2"), "C02");  // closed, its choice kept
+    EXPECT_FALSE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_ucjug2")->itemIndex(), 1);
+    get<QLineEdit>("ed_ucdat1")->setText(today());
+    get<QComboBox>("cbx_docto5")->setCurrentIndex(get<QComboBox>("cbx_docto5")->findData("D1"));
+
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("자궁경부암 결과 자료가 저장 되었습니다."));
+    const QString sql = "SELECT COALESCE(UCDAT1, '') || '/' || UCTYP1 || '/' || COALESCE(UCJUG1, '') || '/' || "
+                        "COALESCE(UCJUG2, '') || '/' || UCTXT2 || '/' || JUGDOT FROM IMCANUMT WHERE PATNUM = 'P1'";
+    EXPECT_EQ(value(sql), today() + "/1/C02/C02/2/D1");
+    // Shown again from the row; without the date nothing of the reading is kept.
+    EXPECT_EQ(get<QComboBox>("cbx_ucjug1")->currentData().toString(), "C02");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_ucjug2")->itemIndex(), 1);
+    get<QLineEdit>("ed_ucdat1")->clear();
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("자궁경부암 결과 자료가 수정 되었습니다."));
+    EXPECT_EQ(value(sql), "/0///0/D1");
 }
 
 TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
