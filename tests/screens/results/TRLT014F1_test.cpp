@@ -391,6 +391,35 @@ TEST_P(TRLT014F1Entry, CervixTabFollowsItsTypeRuleAndKeepsNoReadingWithoutItsDat
     EXPECT_EQ(value(sql), "/0///0/D1");
 }
 
+TEST_P(TRLT014F1Entry, ListHeaderSortsAndADoubleClickSetsOrWithdrawsTheResultCheck)
+{
+    if (!ready())
+        GTEST_SKIP();
+    auto* direction = get<QLabel>("pn_sortp2");
+    drive::clickCell(list_, 0, TRLT014F1::VlPatnum);
+    EXPECT_EQ(get<QLabel>("pn_sortyp")->text(), "PNO");
+    EXPECT_EQ(direction->text(), "A");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlPatnum, 1), "P1");
+    drive::clickCell(list_, 0, TRLT014F1::VlPatnum);
+    EXPECT_EQ(direction->text(), "D");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlPatnum, 1), "P2");
+    drive::clickCell(list_, 0, TRLT014F1::VlRequested);  // not a sort column
+    EXPECT_EQ(direction->text(), "D");
+
+    const int row = drive::rowWith(list_, TRLT014F1::VlPatnum, "P1");
+    drive::clickCell(list_, row, TRLT014F1::VlPatnme, true);
+    EXPECT_EQ(value("SELECT RSLTYP FROM IMRESVMT WHERE PATNUM = 'P1'"), "Y");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, row), "");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P1님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
+                  QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
+    drive::clickCell(list_, row, TRLT014F1::VlPatnme, true);
+    EXPECT_EQ(value("SELECT RSLTYP FROM IMRESVMT WHERE PATNUM = 'P1'"), "N");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, row), QStringLiteral("◀"));
+    // P1's results are missing: the question warns of them.
+    EXPECT_EQ(asked_.value(0), QStringLiteral("아직 결과입력이 되지않은 검사가 있습니다.\r\n\r\n계속 진행하시겠습니까?."));
+}
+
 TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
 {
     if (!ready())
