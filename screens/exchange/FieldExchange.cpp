@@ -1,5 +1,6 @@
 #include "screens/exchange/FieldExchange.h"
 
+#include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
@@ -458,6 +459,50 @@ ExchangeOutcome Exchange(Run run, const std::vector<ListedVisit>& visits, int li
         }
     }
     return out;
+}
+
+QString ListedPlace(Tab tab, const Sides& sides)
+{
+    return tab == Tab::Upload || tab == Tab::Downloaded ? sides.field : sides.inHouse;
+}
+
+std::vector<Candidate> ListCandidates(Tab tab, const CandidateFilter& f, const Sides& sides)
+{
+    std::vector<Candidate> out;
+    RIMRESVMT r;
+    const int n = r.ListForDownload(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.STATUS, f.CUSTCD, {}, {},
+                                    f.halfDay, f.halfDay.isEmpty() ? QString() : f.boundary, {},
+                                    tab == Tab::Results ? QStringLiteral("ASD") : QString(), ListedPlace(tab, sides));
+    if (n <= 0)
+        return out;
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    out.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Candidate c;
+        c.day = VisitDay(VisitKey{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
+                         r.ORDDAT[i]);
+        c.PATNME = r.PATNME[i];
+        c.RESNO = r.RESNO[i];
+        c.PKGNME = r.PKGNME[i];
+        c.CUSTCD = r.CUSTCD[i];
+        c.CUSTNM = r.CUSTNM[i];
+        if (tab == Tab::Results)
+            c.EXAMYY = r.EXAMYY[i];
+        c.sbk = sbk.value(c.day.EXMSBK);
+        c.typ = typ.value(c.day.EXMTYP);
+        c.knd = knd.value(c.day.EXMKND);
+        c.seq = seq.value(c.day.EXMSEQ);
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+QString DeleteSummary(const DeleteOutcome& o)
+{
+    QString text = QStringLiteral("%1건의 자료가 삭제되었습니다.").arg(o.deleted);
+    if (!o.kept.isEmpty())
+        text += QStringLiteral("\r\n\r\n삭제하지 않은 자료 %1건:\r\n").arg(o.kept.size()) + o.kept.join(QStringLiteral("\r\n"));
+    return text;
 }
 
 QString ExchangeSummary(const ExchangeOutcome& o)

@@ -51,6 +51,37 @@ struct DeleteOutcome {
 DeleteOutcome DeleteVisits(CheckTab tab, const std::vector<MarkedVisit>& visits, int listed, const Sides& sides,
                            const std::function<void(int, const QString&)>& shown = {});
 
+// ---- The candidate lists ----
+
+// The five tabs of the exchange screen, in their order.
+enum class Tab { Upload, Uploaded, Reservation, Downloaded, Results };
+
+// The place a tab lists its visits from: the field side on "출장자료 Upload" and
+// "예약자료 Download확인", the in-house side on the other three.
+QString ListedPlace(Tab tab, const Sides& sides);
+
+struct CandidateFilter {
+    QString from, to;  // "YYYYMMDD"
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;
+    QString STATUS;    // "A", "B", "D"; empty for every status but cancelled
+    QString halfDay;   // "AM", "PM" or empty
+    QString boundary;  // the time the half days part at, "HHMM"
+};
+
+// A listed visit with what its row shows.
+struct Candidate {
+    VisitDay day;
+    QString PATNME, RESNO, PKGNME, CUSTCD, CUSTNM, EXAMYY;
+    QString sbk, typ, knd, seq;  // the names of the four codes, empty for a code the table lacks
+};
+
+// The visits of the tab's side that the filter takes, newest date first (oldest
+// first on the results tab), the code names read once from the own code table.
+std::vector<Candidate> ListCandidates(Tab tab, const CandidateFilter& filter, const Sides& sides);
+
+// The closing message of a delete that kept visits: how many went, then what stayed.
+QString DeleteSummary(const DeleteOutcome& outcome);
+
 // ---- Upload and downloads ----
 
 // The runs of the three exchange tabs.
