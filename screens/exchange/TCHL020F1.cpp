@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QTimer>
+#include "app/common/SqlScript.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -84,6 +85,8 @@ TCHL020F1::TCHL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL020F1)
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TCHL020F1::bbt_insertClick);
     connect(ui->bbt_update, &QPushButton::clicked, this, &TCHL020F1::bbt_updateClick);
+    connect(ui->bbt_dntxt, &QPushButton::clicked, this, &TCHL020F1::bbt_dntxtClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TCHL020F1::bbt_converClick);
     connect(seltyp_, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
     connect(daytim_, &QButtonGroup::idClicked, this, [this] { bbt_SelectClick(); });
     connect(seltp2_, &QButtonGroup::idClicked, this,
@@ -418,4 +421,55 @@ void TCHL020F1::bbt_updateClick()
     const VisitDay day = listed_[1][size_t(ui->AdvStringGrid3->currentRow() - 1)].visit.day;
     kit::BusyCursor busy;
     specx::SaveResults(day, rows, [this](int, const QString& text) { ui->StatusBar1->showMessage(text); });
+}
+
+namespace {
+
+std::vector<specx::SpecimenVisit> chl020Listed(const std::vector<specx::SpecimenCandidate>& rows)
+{
+    std::vector<specx::SpecimenVisit> out;
+    for (const specx::SpecimenCandidate& c : rows)
+        if (!c.visit.day.ORDDAT.trimmed().isEmpty())
+            out.push_back(c.visit);
+    return out;
+}
+
+}  // namespace
+
+void TCHL020F1::bbt_dntxtClick()
+{
+    if (!hasCurrentVisit(Tab::Orders))
+        return;
+    const std::vector<specx::SpecimenVisit> visits = chl020Listed(listed_[0]);
+    const int listed = static_cast<int>(listed_[0].size());
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    auto shown = [this](int, const QString& text) { ui->StatusBar1->showMessage(text); };
+    try {
+        kit::BusyCursor busy;
+        specx::WriteHandOverFile(QStringLiteral("OSBQUE01.txt"), specx::PatientLines(visits), true);
+        for (const specx::SpecimenVisit& v : visits)
+            shown(v.row, QStringLiteral("%1 ==> %2 : ").arg(listed).arg(v.row) + v.PATNME +
+                             QStringLiteral(" 자료가 처리되었습니다."));
+        specx::WriteHandOverFile(QStringLiteral("OSBQUE02.txt"),
+                                 specx::OrderLines(visits, specx::FileSlipGroup(Filter().slip), today, chl020Now, shown));
+    } catch (const sqlscript::ScriptError& e) {
+        qvs::showError(this, e.text());
+    }
+}
+
+void TCHL020F1::bbt_converClick()
+{
+    if (ActiveTab() != Tab::Orders)
+        return;
+    const std::vector<specx::SpecimenVisit> visits = chl020Listed(listed_[0]);
+    const QString year = visits.empty() ? QString() : visits.back().EXAMYY;
+    auto shown = [this](int, const QString& text) { ui->StatusBar1->showMessage(text); };
+    try {
+        kit::BusyCursor busy;
+        specx::WriteHandOverFile(QStringLiteral("IMEXAMMT.txt"), specx::ItemRowScript(visits, shown), true);
+        specx::WriteHandOverFile(QStringLiteral("IMOITEMT.txt"), specx::MappingScript(year));
+        specx::WriteHandOverFile(QStringLiteral("IMCITEMT.txt"), specx::ExtraItemScript(year));
+    } catch (const sqlscript::ScriptError& e) {
+        qvs::showError(this, e.text());
+    }
 }

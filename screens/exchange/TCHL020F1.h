@@ -37,6 +37,8 @@ public slots:
     void bbt_codeClick();
     void bbt_insertClick();
     void bbt_updateClick();
+    void bbt_dntxtClick();
+    void bbt_converClick();
     void PageControl1Change();
     void AdvStringGrid1Click();
     void AdvStringGrid3Click();

@@ -5,7 +5,19 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Schema.h"
 #include "screens/exchange/SpecimenExchange.h"
+#include "app/common/SqlScript.h"
 #include "support/DbFixture.h"
+#include "support/ScreenDriver.h"
+#include "platform/core/Config.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
+#include "screens/exchange/TCHL020F1.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QTabWidget>
 
 using namespace specx;
 
@@ -25,7 +37,10 @@ struct SpecItem {
 
 class SpecimenExchange : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMPATBAT", "IMEXRAYT"}; }
+    QStringList tables() const override
+    {
+        return {"IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMPATBAT", "IMEXRAYT", "IMRESVMT", "IMCUSTMT", "IMCITEMT", "IMOCODMT"};
+    }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -69,7 +84,7 @@ protected:
     {
         put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", exmtyp},
                          {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"ORDNUM", i.ordnum},
-                         {"EXMCOD", i.code}, {"RSLTYP", i.type}, {"SPCNO1", i.specimen}, {"USETYP", "Y"},
+                         {"EXMCOD", i.code}, {"SLIPCD", i.slip}, {"RSLTYP", i.type}, {"SPCNO1", i.specimen}, {"USETYP", "Y"},
                          {"EXAMYY", "2024"}});
         put("QVSITEMT", {{"EXAMYY", "2024"}, {"EXMCOD", i.code}, {"EXMNMK", QStringLiteral("검사 ") + i.code},
                          {"SLIPCD", i.slip}, {"RSLTYP", i.type}, {"USETYP", "Y"}});
@@ -201,6 +216,68 @@ TEST_P(SpecimenExchange, HandCorrectionsStoreTheRowsThatExist)
     const int saved = SaveResults(visits()[0].day, {{"1", "검사 L1", "7.5"}, {"9", "없는 검사", "1"}, {"1", "", "x"}});
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(cell("L1", "RESLT1"), "7.5");
+}
+
+TEST_P(SpecimenExchange, TheScreenListsReceivedVisitsAndSendsTheMarkedOnesOrders)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    put("IMRESVMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"STATUS", "B"}, {"CUSTCD", "C1"}, {"PKGNME", "일반"},
+                     {"EXAMYY", "2024"}});
+    put("IMCUSTMT", {{"CUSTCD", "C1"}, {"CUSTYP", "1"}, {"CUSTNM", "한빛"}});
+    QStringList messages;
+    drive::MessageSink sink(&messages);
+    drive::Screen<TCHL020F1> screen;
+    screen.open([](QWidget*) -> QWidget* { return new TCHL020F1; });
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2024, 1, 31));
+    screen.click("bbt_Select");
+    auto* visits = screen.get<StringGrid>("AdvStringGrid1");
+    ASSERT_EQ(visits->rowCount(), 2);
+    EXPECT_EQ(visits->cells(TCHL020F1::VcPatnum, 1), "P1");
+    EXPECT_EQ(visits->cells(TCHL020F1::VcCount, 1), "1");
+    EXPECT_EQ(visits->cells(TCHL020F1::VcPkgnme, 0), "묶음명(1)");
+    EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid2")->cells(TCHL020F1::OcSpecimen, 1), "SP1");
+
+    screen.click("bbt_insert");  // nothing marked: nothing sent
+    EXPECT_TRUE(fake->callsOf(his::kPostRecord).empty());
+    visits->setCells(TCHL020F1::VcMark, 1, "◀");
+    screen.click("bbt_insert");
+    EXPECT_EQ(fake->callsOf(his::kPostRecord).size(), 1u);
+    EXPECT_EQ(cell("L1", "PROTYP"), "A");
+
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    screen.click("bbt_Select");
+    EXPECT_EQ(messages, QStringList{"검사코드가 없습니다."});
+
+    // The hand-over files, whole files byte for byte.
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    screen.click("bbt_dntxt");
+    screen.click("bbt_conver");
+    const QString folder = QDir(qvs::dataFolder()).filePath("LOADUP");
+    auto bytes = [&](const char* name) {
+        QFile f(QDir(folder).filePath(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? cp949::decode(f.readAll()) : QStringLiteral("(missing)");
+    };
+    EXPECT_EQ(bytes("OSBQUE01.txt"), "P1|김검체|8001011234567||\r\nEND\r\n");
+    const QString order = bytes("OSBQUE02.txt");
+    EXPECT_TRUE(order.startsWith("P1|20240105||01|O|20240105|1|1|HL1|S3|R3|A|SP1|C3|")) << order.toStdString();
+    EXPECT_TRUE(order.endsWith("|||||||\r\nEND\r\n")) << order.toStdString();
+    EXPECT_EQ(bytes("IMOITEMT.txt"), "INSERT INTO IMOITEMT VALUES('H01','L1','HL1','병원검사','S3','R3','C3','','',"
+                                     "'20080514 093235','','20080514 093235','','')\r\n");
+    EXPECT_TRUE(bytes("IMEXAMMT.txt").startsWith("INSERT INTO IMEXAMMT VALUES('P1','20240105','1','A','01','1',"));
+    EXPECT_EQ(bytes("IMCITEMT.txt"), "");
+}
+
+TEST(SpecimenRules, HandOverFilesDoubleQuotesAndRefuseWhatTheCodePageLacks)
+{
+    specx::WriteHandOverFile("T.txt", {"INSERT INTO X VALUES('O''Brien')", "END"});
+    QFile f(QDir(QDir(qvs::dataFolder()).filePath("LOADUP")).filePath("T.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("INSERT INTO X VALUES('O''Brien')\r\nEND\r\n"));
+    EXPECT_THROW(specx::WriteHandOverFile("T.txt", {QString::fromUtf8("\xF0\x9F\x98\x80")}), sqlscript::ScriptError);
+    f.seek(0);
+    EXPECT_EQ(f.readAll().size(), 39);  // the old file stays whole
 }
 
 TEST(SpecimenRules, QueueRecordsAndMappings)
