@@ -2,6 +2,7 @@
 // year, kind and workplace, both rounds' amounts, the fall-backs, and the refusal
 // of a visit the claim set cannot read as one value.
 #include "TransmissionFixture.h"
+#include "records/claims/IIMEXAMIT.h"
 #include "platform/db/Errors.h"
 
 using namespace claimtest;
@@ -113,6 +114,30 @@ TEST_P(TransmissionSets, TwoConsultationItemsOfOneRoundStopTheClaimSetNamingTheV
         EXPECT_TRUE(e.message().contains(kDay));
     }
     EXPECT_EQ(r.PATNUM.list(), QStringList({"P01"}));  // the earlier read stays
+}
+
+TEST_P(TransmissionSets, ChosenCodesOfEveryDateOfTheWindowInOneRead)
+{
+    const auto chosen = [](const QString& patnum, const QString& orddat, const QString& exmseq, const QString& jugcod,
+                           const QString& jugtyp) {
+        IIMEXAMIT().Insert({.PATNUM = patnum, .ORDDAT = orddat, .EXMCOD = "A001", .JUGCOD = jugcod,
+                            .JUGTYP = jugtyp, .JUGNME = "n" + jugcod, .EXMDAT = claimtest::kDay, .EXMSBK = "1",
+                            .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = exmseq});
+    };
+    chosen("P01", claimtest::kDay, "1", "K1", "1");
+    chosen("P01", claimtest::kDay, "1", "K2", "2");
+    chosen("P01", kSecond, "2", "K3", "1");   // the judged second round's date
+    chosen("P01", "20250320", "1", "K4", "1");  // a date of no visit
+    chosen("P02", claimtest::kDay, "1", "K5", "1");
+    chosen("P03", claimtest::kDay, "1", "K6", "1");  // a workplace not transmitted
+
+    IIMEXAMIT r;
+    ASSERT_EQ(r.ListForTransmission(period({{"CUSTCD", "C001"}})), 3);
+    EXPECT_EQ(r.JUGCOD.list(), QStringList({"K2", "K1", "K3"}));
+    EXPECT_EQ(r.ORDDAT.list(), QStringList({claimtest::kDay, claimtest::kDay, kSecond}));
+    ASSERT_EQ(r.ListForTransmission(period()), 4);
+    EXPECT_EQ(r.JUGCOD[3], "K5");
+    EXPECT_EQ(r.ListForTransmission(period({{"NATITP", "N"}})), -1);
 }
 
 QVS_BOTH_ENGINES(TransmissionSets);
