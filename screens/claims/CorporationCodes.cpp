@@ -11,13 +11,13 @@ namespace trx {
 
 namespace {
 
-QString itemKey(const QString& patnum, const QString& orddat, const QString& exmcod)
+QString codesItemKey(const QString& patnum, const QString& orddat, const QString& exmcod)
 {
     return patnum + QLatin1Char('\x1f') + orddat + QLatin1Char('\x1f') + exmcod;
 }
 
 // Writes the code of one item: READTP, then the stored code or none.
-void storeCode(const CodedItem& row, const StoredCode& code)
+void codesStore(const CodedItem& row, const StoredCode& code)
 {
     RIMEXAMMT().UpdateReadType(row.day, row.EXMCOD, code.JUGTYP);
     const QString& patnum = row.day.PATNUM;
@@ -46,7 +46,7 @@ void storeCode(const CodedItem& row, const StoredCode& code)
 }
 
 template <class Row>
-int eachInOne(const QList<Row>& rows, const std::function<bool(const Row&)>& write, const CodeProgress& progress)
+int codesEachInOne(const QList<Row>& rows, const std::function<bool(const Row&)>& write, const CodeProgress& progress)
 {
     db::TransactionScope tx;
     int written = 0;
@@ -60,7 +60,7 @@ int eachInOne(const QList<Row>& rows, const std::function<bool(const Row&)>& wri
     return written;
 }
 
-bool coded(const CodedItem& r) { return !r.day.PATNUM.trimmed().isEmpty() && !r.INSCD2.trimmed().isEmpty(); }
+bool codesWithGroup(const CodedItem& r) { return !r.day.PATNUM.trimmed().isEmpty() && !r.INSCD2.trimmed().isEmpty(); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ StoredCodes StoredCodes::read(const TransmissionFilter& filter)
     IIMEXAMIT r;
     const int n = r.ListForTransmission(filter);
     for (int i = 0; i < n; ++i) {
-        const QString key = itemKey(r.PATNUM[i], r.ORDDAT[i], r.EXMCOD[i]);
+        const QString key = codesItemKey(r.PATNUM[i], r.ORDDAT[i], r.EXMCOD[i]);
         if (!out.first_.contains(key))
             out.first_.insert(key, {r.JUGCOD[i], r.JUGNME[i], r.JUGTYP[i]});
     }
@@ -79,7 +79,7 @@ StoredCodes StoredCodes::read(const TransmissionFilter& filter)
 
 const StoredCode* StoredCodes::of(const QString& patnum, const QString& orddat, const QString& exmcod) const
 {
-    const auto it = first_.constFind(itemKey(patnum, orddat, exmcod));
+    const auto it = first_.constFind(codesItemKey(patnum, orddat, exmcod));
     return it == first_.constEnd() ? nullptr : &*it;
 }
 
@@ -94,12 +94,12 @@ ShownCode ShownCodeOf(const QString& exmcod, const QString& inscd2, const QStrin
 
 int SaveChosenCodes(const QList<CodedItem>& rows, const CodeProgress& progress)
 {
-    return eachInOne<CodedItem>(
+    return codesEachInOne<CodedItem>(
         rows,
         [](const CodedItem& r) {
-            if (!coded(r))
+            if (!codesWithGroup(r))
                 return false;
-            storeCode(r, {r.JUGCOD.trimmed(), r.JUGNME.trimmed(), r.JUGTYP.trimmed()});
+            codesStore(r, {r.JUGCOD.trimmed(), r.JUGNME.trimmed(), r.JUGTYP.trimmed()});
             return true;
         },
         progress);
@@ -116,12 +116,12 @@ int AssignFirstCodes(const QList<CodedItem>& rows, const CodeProgress& progress)
         }
         return firstOfGroup.value(group);
     };
-    return eachInOne<CodedItem>(
+    return codesEachInOne<CodedItem>(
         rows,
         [&](const CodedItem& r) {
-            if (!coded(r))
+            if (!codesWithGroup(r))
                 return false;
-            storeCode(r, firstOf(r.INSCD2.trimmed()));
+            codesStore(r, firstOf(r.INSCD2.trimmed()));
             return true;
         },
         progress);
@@ -129,7 +129,7 @@ int AssignFirstCodes(const QList<CodedItem>& rows, const CodeProgress& progress)
 
 int SaveSymptomCodes(const QList<SymptomCode>& rows, const CodeProgress& progress)
 {
-    return eachInOne<SymptomCode>(
+    return codesEachInOne<SymptomCode>(
         rows,
         [](const SymptomCode& r) {
             if (r.day.PATNUM.trimmed().isEmpty())

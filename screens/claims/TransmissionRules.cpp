@@ -8,13 +8,13 @@ namespace trx {
 
 namespace {
 
-QString withCommas(long long n)
+QString trxWithCommas(long long n)
 {
     const QString digits = QString::number(n < 0 ? -n : n);
     return (n < 0 ? QStringLiteral("-") : QString()) + AddThousandsCommas(digits);
 }
 
-QDate storedDate(const QString& ymd, const QString& what, const QString& row)
+QDate trxStoredDate(const QString& ymd, const QString& what, const QString& row)
 {
     const QDate d = QDate::fromString(YmdToDashed(ymd.trimmed()), QStringLiteral("yyyy-MM-dd"));
     if (!d.isValid())
@@ -102,16 +102,16 @@ ClaimAmountCells ClaimAmounts(const QString& exmamt, const QString& pkgamt, cons
 {
     const long long exam = WholeNumber(exmamt, QStringLiteral("1차검진 진찰금액"), row);
     const long long tests = WholeNumber(pkgamt, QStringLiteral("1차검진 검사금액"), row);
-    ClaimAmountCells out{withCommas(exam), withCommas(tests), {}, {}, {}};
+    ClaimAmountCells out{trxWithCommas(exam), trxWithCommas(tests), {}, {}, {}};
     long long total = exam + tests;
     if (!orddt2.trimmed().isEmpty()) {
         const long long exam2 = WholeNumber(exmam2, QStringLiteral("2차검진 진찰금액"), row);
         const long long tests2 = WholeNumber(pkgam2, QStringLiteral("2차검진 검사금액"), row);
-        out.exam2 = withCommas(exam2);
-        out.tests2 = withCommas(tests2);
+        out.exam2 = trxWithCommas(exam2);
+        out.tests2 = trxWithCommas(tests2);
         total += exam2 + tests2;
     }
-    out.total = withCommas(total);
+    out.total = trxWithCommas(total);
     return out;
 }
 
@@ -119,8 +119,8 @@ QString YearsOfService(const QString& ipsadt, const QString& orddat, const QStri
 {
     if (ipsadt.trimmed().isEmpty())
         return {};
-    const QDate hired = storedDate(ipsadt, QStringLiteral("입사일자"), row);
-    const QDate examined = storedDate(orddat, QStringLiteral("검진일자"), row);
+    const QDate hired = trxStoredDate(ipsadt, QStringLiteral("입사일자"), row);
+    const QDate examined = trxStoredDate(orddat, QStringLiteral("검진일자"), row);
     return QString::number(YearsBetween(hired, examined));
 }
 
@@ -139,7 +139,7 @@ QString ServiceClass(const QString& years)
 namespace {
 
 // The code of `text` in a table of (texts, code); "" when none holds it.
-QString codeIn(const QString& text, std::initializer_list<std::pair<QStringList, const char*>> table)
+QString trxCodeIn(const QString& text, std::initializer_list<std::pair<QStringList, const char*>> table)
 {
     for (const auto& [texts, code] : table)
         if (texts.contains(text))
@@ -170,7 +170,7 @@ QString MapResultCode(const QString& exmcod, const QString& result, const QStrin
         return f.isEmpty() ? QString() : f == QLatin1String("1") ? QStringLiteral("01") : QStringLiteral("02");
     }
     if (exmcod == QLatin1String("G2101")) {
-        const QString code = codeIn(r, {{{"A"}, "00"},
+        const QString code = trxCodeIn(r, {{{"A"}, "00"},
                                         {{"B"}, "15"},
                                         {{"C"}, "17"},
                                         {{"D-A", "D-B", "D-C"}, "02"},
@@ -191,7 +191,7 @@ QString MapResultCode(const QString& exmcod, const QString& result, const QStrin
         return QStringLiteral("0") + r;
     const QString k = rltcod.trimmed();
     if (k == QLatin1String("003"))
-        return codeIn(r, {{{"음성", "-"}, "01"},
+        return trxCodeIn(r, {{{"음성", "-"}, "01"},
                           {{"+-", "+/-", "-/+"}, "02"},
                           {{"+1", "1+"}, "03"},
                           {{"+2", "2+"}, "04"},
@@ -208,7 +208,7 @@ QString MapResultCode(const QString& exmcod, const QString& result, const QStrin
         return {};
     }
     if (k == QLatin1String("022"))
-        return codeIn(r, {{{"A형"}, "01"},
+        return trxCodeIn(r, {{{"A형"}, "01"},
                           {{"As형"}, "02"},
                           {{"Ad형"}, "03"},
                           {{"B형"}, "04"},

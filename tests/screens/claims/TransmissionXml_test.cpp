@@ -5,7 +5,10 @@
 #include "platform/text/Cp949.h"
 #include "support/DbFixture.h"
 
+#include "screens/claims/TransmissionRules.h"
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -95,6 +98,126 @@ TEST(TransmissionXml, TheFileIsWrittenWholeInCodePage949WithCrLfLines)
     // A folder that does not exist: no file.
     EXPECT_FALSE(trx::WriteXmlFile(dir.filePath("none/b.txt"), lines));
     EXPECT_FALSE(QFile::exists(dir.filePath("none/b.txt")));
+}
+
+namespace {
+
+// The text of element `name` in a section, "?" when it is not there.
+QString xmlIn(const QString& section, const QString& name)
+{
+    const QRegularExpression re("<" + name + ">(.*?)</" + name + ">");
+    const auto m = re.match(section);
+    return m.hasMatch() ? m.captured(1) : QStringLiteral("?");
+}
+
+const trx::SectionHead kHead{"20250310", "H0001", "M-001", "O1", "1", "8001011234567"};
+
+}  // namespace
+
+TEST(TransmissionXmlSections, EachSectionStartsWithTheCommonHeadOfItsKind)
+{
+    const QString s = trx::AnswerSection(kHead, {"0102", "3"});
+    EXPECT_TRUE(s.startsWith("<NODE_CHILDSEC ID=\"PAP\"><PAP_GUMJIN_DATE>20250310</PAP_GUMJIN_DATE>"
+                             "<PAP_HOS_CODE>H0001</PAP_HOS_CODE><PAP_SANJE_NUM>M001       </PAP_SANJE_NUM>"
+                             "<PAP_ENROLL_NUM>O1         </PAP_ENROLL_NUM><PAP_SEQ>01</PAP_SEQ>"
+                             "<PAP_SSN>8001011234567</PAP_SSN><PAP_PART>01</PAP_PART><PAP_SYMPTOM>02</PAP_SYMPTOM>"));
+    EXPECT_TRUE(s.endsWith("</PAP_RESULT></NODE_CHILDSEC>"));
+    EXPECT_EQ(xmlIn(trx::AnswerSection(kHead, {"3", ""}), "PAP_RESULT"), "1" + QString(254, ' '));
+    EXPECT_EQ(xmlIn(trx::AnswerSection(kHead, {"3", ""}), "PAP_PART"), "03");
+    EXPECT_EQ(xmlIn(trx::AnswerSection(kHead, {"3", ""}), "PAP_SYMPTOM"), "00");
+}
+
+TEST(TransmissionXmlSections, FindingCodesAndTheFirstThreeAfterCareCodes)
+{
+    trx::FindingRow r{.KNDTYP = "03", .EXMTRM = "24", .EXMSEQ = "1", .INSCOD = "123", .NOXGRP = "4", .INSCD1 = "12",
+                      .JUGTYP = "4", .INSCD2 = "7", .WOKCOD = "WOK02", .DISCOD = "DISJ01", .afterCare = {}, .organ = ""};
+    QString s = trx::FindingSection(kHead, r);
+    EXPECT_EQ(s.count("</"), 24);  // 23 elements and the section
+    EXPECT_EQ(xmlIn(s, "EXP_CYCLE"), "3");
+    EXPECT_EQ(xmlIn(s, "EXP_METRIAL"), "00123");
+    EXPECT_EQ(xmlIn(s, "EXP_INJA"), "04");
+    EXPECT_EQ(xmlIn(s, "EXP_KIND"), "3");
+    EXPECT_EQ(xmlIn(s, "EXP_SOKYEON"), "0012");
+    EXPECT_EQ(xmlIn(s, "EXP_JOCHI"), "0007");
+    EXPECT_EQ(xmlIn(s, "EXP_POST"), "00");
+    EXPECT_EQ(xmlIn(s, "EXP_POST2"), "  ");
+    EXPECT_EQ(xmlIn(s, "EXP_BUSI"), "02");
+    EXPECT_EQ(xmlIn(s, "EXP_ICD10"), QString(6, ' '));
+    EXPECT_EQ(xmlIn(s, "EXP_JILHAN"), "J01");
+    EXPECT_EQ(xmlIn(s, "EXP_ORGAN_CODE"), "00");
+    EXPECT_EQ(xmlIn(s, "EXP_BIGO"), QString(100, ' '));
+
+    r.afterCare = {"NOX11", "NOX22", "NOX33", "NOX44"};
+    r.organ = "5";
+    r.WOKCOD = "";
+    r.EXMTRM = "";
+    s = trx::FindingSection(kHead, r);
+    EXPECT_EQ(xmlIn(s, "EXP_CYCLE"), "2");
+    EXPECT_EQ(xmlIn(s, "EXP_POST") + xmlIn(s, "EXP_POST2") + xmlIn(s, "EXP_POST3"), "112233");
+    EXPECT_EQ(xmlIn(s, "EXP_BUSI"), "01");
+    EXPECT_EQ(xmlIn(s, "EXP_ORGAN_CODE"), "05");
+    r.afterCare = {"NOX11"};
+    s = trx::FindingSection(kHead, r);
+    EXPECT_EQ(xmlIn(s, "EXP_POST") + "|" + xmlIn(s, "EXP_POST2") + "|" + xmlIn(s, "EXP_POST3"), "11|  |  ");
+}
+
+TEST(TransmissionXmlSections, ExamineeOfItsOwnDateWithKindsAndBlanks)
+{
+    const trx::ExamineeRow r{.ORDDAT = "20250311", .PKGCOD = "P0107", .PATNME = "김일", .JOBTYP = "1",
+                             .IPSADT = "20100101", .JIKJCD = "12", .EXAMYY = "2025", .POCKET = "1",
+                             .JUGDOT = "D1", .NATITP = "Y"};
+    const QString s = trx::ExamineeSection(kHead, r);
+    EXPECT_EQ(s.count("</"), 67);
+    EXPECT_EQ(xmlIn(s, "PER_GUMJIN_DATE"), "20250311");
+    EXPECT_EQ(xmlIn(s, "PER_NAME"), QStringLiteral("김일") + QString(96, ' '));
+    EXPECT_EQ(xmlIn(s, "PER_JONGMOK1") + xmlIn(s, "PER_JONGMOK2") + xmlIn(s, "PER_JONGMOK3") +
+                  xmlIn(s, "PER_JONGMOK5"),
+              "0100");
+    EXPECT_EQ(xmlIn(s, "PER_CHUNGGOO"), "1");
+    EXPECT_EQ(xmlIn(s, "PER_JUNIP_DATE"), "20100101");  // the hire date without a date of joining
+    EXPECT_EQ(xmlIn(s, "JIKJONG_CODE"), "00012");
+    EXPECT_EQ(xmlIn(s, "GONGJUNG_CODE"), "00000");
+    EXPECT_EQ(xmlIn(s, "PER_REMARK"), QString(4000, ' '));
+    EXPECT_EQ(xmlIn(s, "PER_GUMJIN_DATE2"), QString(8, ' '));
+    EXPECT_EQ(xmlIn(s, "PER_DOCTOR1"), "D1      ");
+    EXPECT_EQ(xmlIn(s, "PER_XRAY_KIND") + xmlIn(s, "PER_XRAY_SIZE"), "44");
+    EXPECT_EQ(xmlIn(s, "PER_LIFE"), "1");
+    EXPECT_EQ(xmlIn(s, "PER_SPCHUNGGOO"), "1");
+    EXPECT_TRUE(s.endsWith("<PER_GONG2> </PER_GONG2></NODE_CHILDSEC>"));
+}
+
+TEST(TransmissionXmlSections, ResultWithAndWithoutTheSubsidy)
+{
+    const trx::ResultRow paid{"2", "12", "D", "<5", "1", "2", "180", "3"};
+    QString s = trx::ResultSection(kHead, paid);
+    EXPECT_EQ(xmlIn(s, "RES_KIND"), "2");
+    EXPECT_EQ(xmlIn(s, "RES_GUMSA_CODE"), "0012");
+    EXPECT_EQ(xmlIn(s, "RES_RFM_KIND"), "1");
+    EXPECT_EQ(xmlIn(s, "RES_RESULT"), "&lt;5" + QString(98, ' '));
+    EXPECT_EQ(xmlIn(s, "RES_RFM"), "001");
+    EXPECT_EQ(xmlIn(s, "RES_SUGA") + "/" + xmlIn(s, "RES_ILBAN_GUBUN"), "180/3");
+    s = trx::ResultSection(kHead, {"1", "12", "W", "음성", "", "1", "", ""});
+    EXPECT_EQ(xmlIn(s, "RES_RFM_KIND"), "2");
+    EXPECT_TRUE(s.contains("<RES_SUGA></RES_SUGA><RES_ILBAN_GUBUN></RES_ILBAN_GUBUN>"));
+    EXPECT_EQ(xmlIn(s, "RES_RESULT2"), QString(255, ' '));
+}
+
+TEST(TransmissionXmlSections, ClaimAmountsOfOneOrBothRounds)
+{
+    trx::ClaimRow r{.KNDTYP = "21", .KNDNME = "특수검진", .EXMAMT = "10000", .PKGAMT = "", .ORDDT2 = "",
+                    .secondDate = "20250405", .EXMAM2 = "8000", .PKGAM2 = "2000", .EXAMYY = "2025"};
+    QString s = trx::ClaimSection(kHead, r, "김일");
+    EXPECT_EQ(xmlIn(s, "REQ_JONGMOK"), QStringLiteral("특수    "));
+    EXPECT_EQ(xmlIn(s, "REQ_SP_SUM_FST"), "0");
+    EXPECT_TRUE(s.contains("<REQ_GUMJIN_DATE2></REQ_GUMJIN_DATE2><REQ_SP_SUM_JIN2></REQ_SP_SUM_JIN2>"
+                           "<REQ_SP_SUM_SEC></REQ_SP_SUM_SEC><REQ_AMT>10000</REQ_AMT><REQ_YEAR>2025</REQ_YEAR>"));
+    r.ORDDT2 = "20250405";
+    s = trx::ClaimSection(kHead, r, "김일");
+    EXPECT_EQ(xmlIn(s, "REQ_GUMJIN_DATE2"), "20250405");
+    EXPECT_EQ(xmlIn(s, "REQ_SP_SUM_SEC"), "2000");
+    EXPECT_EQ(xmlIn(s, "REQ_AMT"), "20000");
+    r.PKGAM2 = "2,000";
+    EXPECT_THROW(trx::ClaimSection(kHead, r, "김일"), trx::BadValue);
 }
 
 class TransmissionFileNumbers : public DbTest {
