@@ -131,4 +131,27 @@ TEST_P(TransmissionJudgements, MergedRowsReportTheHighestGradeAndFindingCode)
     EXPECT_EQ(rowsOf(r, kColumns).at(0), "1|K11|M11|J16|6|DZ1|T11|F01|G1|12|03|WK1|비고");
 }
 
+TEST_P(TransmissionJudgements, AfterCareRowsOfEveryDateOfTheWindowInOneRead)
+{
+    const auto afterCare = [](const QString& patnum, const QString& exmseq, const QString& orddat,
+                              const QString& jugcod, const QString& noxcod, const QString& noxnme,
+                              const QString& noxtyp = "2") {
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", patnum}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", noxtyp}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    };
+    afterCare("P01", "1", kDay, "J11", "MAN02", "나");
+    afterCare("P01", "1", kDay, "J11", "MAN01", "가");
+    afterCare("P01", "2", kSecond, "J13", "MAN03", "다");
+    afterCare("P01", "1", "20250320", "J11", "MAN04", "라");  // a date of no visit
+    afterCare("P01", "1", kDay, "J12", "MAN05", "마", "3");   // not an after-care row
+    afterCare("P03", "1", kDay, "J11", "MAN06", "바");        // a workplace not transmitted
+
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectAfterCareCodes(period()), 3);
+    EXPECT_EQ(rowsOf(r, {"EXMSEQ", "ORDDAT", "JUGCOD", "NOXCOD"}),
+              QStringList({"1|" + kDay + "|J11|MAN01", "1|" + kDay + "|J11|MAN02", "2|" + kSecond + "|J13|MAN03"}));
+    EXPECT_EQ(IIMRESVMT().SelectAfterCareCodes(period({{"CUSTCD", "C002"}})), -1);
+}
+
 QVS_BOTH_ENGINES(TransmissionJudgements);
