@@ -7,6 +7,7 @@
 #include "records/master/RIMJUDGPT.h"
 #include "records/master/RIMPAKGMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/claims/TransmissionTabs.h"
 
 using namespace claimtest;
 
@@ -152,6 +153,42 @@ TEST_P(TransmissionJudgements, AfterCareRowsOfEveryDateOfTheWindowInOneRead)
     EXPECT_EQ(rowsOf(r, {"EXMSEQ", "ORDDAT", "JUGCOD", "NOXCOD"}),
               QStringList({"1|" + kDay + "|J11|MAN01", "1|" + kDay + "|J11|MAN02", "2|" + kSecond + "|J13|MAN03"}));
     EXPECT_EQ(IIMRESVMT().SelectAfterCareCodes(period({{"CUSTCD", "C002"}})), -1);
+}
+
+// The findings tab of the transmission screen: one read of the set, the after-care
+// codes of every line's date and finding, and the organ codes once.
+TEST_P(TransmissionJudgements, FindingsTabLinesWithTheirAfterCareAndOrganCodes)
+{
+    const auto afterCare = [](const QString& exmseq, const QString& orddat, const QString& jugcod,
+                              const QString& noxcod, const QString& noxnme) {
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", "2"}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    };
+    afterCare("1", kDay, "J11", "MAN07", "나");
+    afterCare("1", kDay, "J11", "MAN03", "가");
+    afterCare("1", kDay, "J11", "MAN05", "다");
+    afterCare("1", kDay, "J11", "MAN09", "라");  // a fourth code is not shown
+    afterCare("2", kSecond, "J15", "MAN04", "마");
+    store(rowOf<IMOCODMTRow>({{"GRPCOD", "TAG"}, {"DTLCOD", "T11"}, {"DTLTYP", "05"}, {"USETYP", "Y"}}));
+
+    const QList<trx::FindingLine> lines = trx::LoadFindings(period({{"PATNUM", "P01"}}), "12345");
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList shown = [&] {
+        QStringList out;
+        for (const trx::FindingLine& l : lines)
+            out << l.cells.join('|');
+        return out;
+    }();
+    EXPECT_EQ(shown,
+              QStringList({"1|" + kDay + "|12345|M001|O1|1|8001011234567|2|03|F01|G1|3|K11|4|M11|03|07|05||||05||비고",
+                           "2|" + kDay + "|12345|M001|O1|1|8001011234567|2|03|F01|G1|3|K12|8|M12|03|07|05||||00||",
+                           "3|" + kDay + "|12345|M001|O1|1|8001011234567|3|03|F02|G2|3|S01A|1|S01A|03|07|05|01|||00||",
+                           "4|" + kSecond + "|12345|M001|O1|1|8001011234567|3|03|F02|G2|6|K15|7|M15|04|||||5|00||"}));
+    EXPECT_EQ(lines[0].JUGCOD, "J11");
+    EXPECT_EQ(lines[3].day.EXMSEQ, "2");
+
+    EXPECT_TRUE(trx::LoadFindings(period({{"CUSTCD", "C003"}}), "12345").isEmpty());
 }
 
 QVS_BOTH_ENGINES(TransmissionJudgements);
