@@ -8,6 +8,9 @@
 #include "records/master/RIMPAKGMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/claims/TransmissionTabs.h"
+#include "screens/claims/TransmissionVisit.h"
+
+#include <QRegularExpression>
 
 using namespace claimtest;
 
@@ -189,6 +192,40 @@ TEST_P(TransmissionJudgements, FindingsTabLinesWithTheirAfterCareAndOrganCodes)
     EXPECT_EQ(lines[3].day.EXMSEQ, "2");
 
     EXPECT_TRUE(trx::LoadFindings(period({{"CUSTCD", "C003"}}), "12345").isEmpty());
+}
+
+// The findings of a visit's file sections: both rounds of its own window, the
+// after-care codes of the first-round day by finding (every finding for a row
+// without one), the organ code once per run.
+TEST_P(TransmissionJudgements, FileFindingsOfBothRoundsWithTheFirstRoundsAfterCareCodes)
+{
+    for (const auto& [exmseq, orddat, jugcod, noxcod, noxnme] :
+         {std::tuple{"1", kDay, "J11", "MAN02", "나"}, std::tuple{"1", kDay, "J11", "MAN01", "가"},
+          std::tuple{"2", kSecond, "J15", "MAN04", "라"}})
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", "2"}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    store(rowOf<IMOCODMTRow>({{"GRPCOD", "TAG"}, {"DTLCOD", "T11"}, {"DTLTYP", "05"}, {"USETYP", "Y"}}));
+    trx::ListedVisit v;
+    v.first = VisitDay("P01", kDay, "1", "1", "01", "1", kDay);
+    v.ORDDT2 = kSecond;
+    v.CUSTCD = "C001";
+    v.EXAMYY = "2025";
+    v.subsidised = true;
+    QList<trx::ClaimStamp> claims;
+    const QString s = trx::VisitSections(v, trx::RunLookups::read("2025"), "20260105", claims);
+    const auto texts = [&](const QString& name) {
+        QStringList out;
+        for (const auto& m : QRegularExpression("<" + name + ">(.*?)</" + name + ">").globalMatch(s))
+            out << m.captured(1);
+        return out.join('|');
+    };
+    EXPECT_EQ(texts("EXP_SOKYEON"), "0K11|0K12|S01A|0K13|0K15");
+    EXPECT_EQ(texts("EXP_POST"), "01|01|01|01|00");
+    EXPECT_EQ(texts("EXP_POST2"), "02|02|02|02|  ");
+    EXPECT_EQ(texts("EXP_POST3"), "  |  |  |  |  ");
+    EXPECT_EQ(texts("EXP_ORGAN_CODE"), "05|00|00|00|00");
+    EXPECT_EQ(texts("EXP_KIND"), "3|3|3|6|6");
 }
 
 QVS_BOTH_ENGINES(TransmissionJudgements);
