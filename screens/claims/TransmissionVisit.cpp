@@ -1,6 +1,7 @@
 #include "screens/claims/TransmissionVisit.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVMT.h"
 #include "screens/claims/CorporationCodes.h"
 #include "screens/claims/TransmissionRules.h"
 #include "screens/claims/TransmissionTabs.h"
@@ -114,6 +115,58 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
     for (int i = 0; i < answers; ++i)
         out += AnswerSection(head, {q.INSCOD[i], q.QUEVAL[i]});
     return out;
+}
+
+void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, const InsurerFileChoice& choice,
+                       const VisitProgress& progress)
+{
+    QHash<QString, RunLookups> lookupsOfYear;
+    for (int w = 0; w < rows.size(); ++w) {
+        const MarkedWorkplace& row = rows[w];
+        const QString year = row.cells.value(1).trimmed();
+        if (!lookupsOfYear.contains(year))
+            lookupsOfYear.insert(year, RunLookups::read(year));
+        const RunLookups& lookups = lookupsOfYear[year];
+        QString line = WorkplaceSection(row.cells);
+        RIMRESVMT list;
+        const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
+                                               choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
+                                               run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+        for (int i = 0; i < n; ++i) {
+            ListedVisit v;
+            v.first = VisitDay(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i],
+                               list.EXMSEQ[i], list.ORDDAT[i]);
+            v.ORDDT2 = list.ORDDT2[i];
+            v.RESNUM = list.RESNUM[i];
+            v.PATNME = list.PATNME[i];
+            v.careCode = run.careCode;
+            v.MANANO = row.cells.value(3);
+            v.OPENNO = row.cells.value(4);
+            v.CUSTNO = row.cells.value(5);
+            v.CUSTCD = row.CUSTCD.trimmed();
+            v.EXAMYY = year;
+            v.subsidised = run.subsidised;
+            if (progress)
+                progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
+            line += VisitSections(v, lookups, run.today, run.claims);
+            run.visits.append(v.first);
+        }
+        run.workplaceLines.append(line);
+    }
+}
+
+QString VisitProgressText(int rows, int row, const QString& custcd, const QString& custnm, int visit,
+                          const QString& patnme, const QString& patnum, const QString& orddat)
+{
+    QString name = custnm;
+    name.replace(QLatin1Char('&'), QStringLiteral("&amp"));
+    const QString date = orddat.size() == 8 ? orddat.left(4) + QLatin1Char('-') + orddat.mid(4, 2) +
+                                                  QLatin1Char('-') + orddat.mid(6, 2)
+                                            : orddat;
+    const QChar sp = QLatin1Char(' ');
+    return QString::number(rows) + QStringLiteral(" ==> ") + QString::number(row) + sp + custcd + sp + name + sp +
+           QString::number(visit) + sp + patnme + QLatin1Char('(') + patnum + QStringLiteral(") 님의") + date +
+           QStringLiteral(" 자료가 처리 되었습니다.");
 }
 
 }  // namespace trx

@@ -10,6 +10,8 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 namespace trx {
 
@@ -37,5 +39,33 @@ struct ListedVisit {
 // that is no number throws BadValue naming the examinee.
 QString VisitSections(const ListedVisit& visit, const RunLookups& lookups, const QString& today,
                       QList<ClaimStamp>& claims);
+
+// A marked row of the workplace tab: its cells from column 0 (1 to 24 are the
+// workplace section's) and its workplace code.
+struct MarkedWorkplace {
+    QStringList cells;
+    QString CUSTCD;
+};
+// The screen's selection of visits.
+struct InsurerFileChoice {
+    QString ORDDAT, ORDDT2, PATNUM, EXMSBK, EXMTYP, EXMKND;
+};
+// Called once per visit: its workplace's position among the rows (from 1), the
+// visit's number in its list (from 1), the examinee's name and number and the
+// visit's date.
+using VisitProgress = std::function<void(int row, int visit, const QString& PATNME, const QString& PATNUM,
+                                         const QString& ORDDAT)>;
+// One line per marked workplace into `run` (its section, then every listed visit's
+// sections), with every listed visit and the claim stamps; a workplace without
+// visits gets its section alone. The run's care code, subsidy and day serve the
+// examinee sections; each row's year and code select its visits.
+void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, const InsurerFileChoice& choice,
+                       const VisitProgress& progress = {});
+
+// The status text of a visit: rows + " ==> " + row + " " + code + " " + name (each
+// "&" as "&amp") + " " + visit + " " + examinee + "(" + number + ") 님의" + date as
+// "YYYY-MM-DD" + " 자료가 처리 되었습니다.".
+QString VisitProgressText(int rows, int row, const QString& CUSTCD, const QString& CUSTNM, int visit,
+                          const QString& PATNME, const QString& PATNUM, const QString& ORDDAT);
 
 }  // namespace trx

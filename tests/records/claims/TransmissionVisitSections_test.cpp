@@ -6,7 +6,11 @@
 #include "records/claims/IIMEXAMIT.h"
 #include "screens/claims/TransmissionVisit.h"
 
+#include "platform/core/Config.h"
+
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 using namespace claimtest;
 
@@ -118,6 +122,74 @@ TEST_P(TransmissionVisitSections, TheClaimSectionAndStampsOnlyWhereTheySayAndThe
         EXPECT_EQ(texts(s, "REQ_GUMJIN_DATE2"), c.secondDate);
         EXPECT_EQ(stamped(claims), c.stamps);
     }
+}
+
+TEST(TransmissionProgressText, NamesTheRowTheWorkplaceAndTheExaminee)
+{
+    const struct {
+        const char* custnm;
+        const char* orddat;
+        const char* text;
+    } cases[] = {
+        {"가나상사", "20250310", "3 ==> 2 C001 가나상사 7 김일(P01) 님의2025-03-10 자료가 처리 되었습니다."},
+        {"A&B %5", "20250310", "3 ==> 2 C001 A&ampB %5 7 김일(P01) 님의2025-03-10 자료가 처리 되었습니다."},
+        {"가나", "", "3 ==> 2 C001 가나 7 김일(P01) 님의 자료가 처리 되었습니다."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(trx::VisitProgressText(3, 2, "C001", c.custnm, 7, "김일", "P01", c.orddat), c.text);
+}
+
+TEST_P(TransmissionVisitSections, MarkedWorkplacesGiveOneLineEachAndTheRunStampsTheirListedVisits)
+{
+    QTemporaryDir folder;
+    qvs::Config::setValue("DataFolder", folder.path());
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET NATITP = 'Y'");
+    const auto cells = [](const QString& name) {
+        QStringList c(25);
+        c[0] = "1";
+        c[1] = "2025";
+        c[2] = "H0001";
+        c[3] = "M-001";
+        c[4] = "O1";
+        c[5] = "1";
+        c[9] = name;
+        c[24] = "1";
+        return c;
+    };
+    trx::InsurerFileRun run;
+    run.today = "20260105";
+    run.careCode = "H0001";
+    run.year = "2025";
+    run.subsidised = true;
+    run.reuseStored = false;
+    QStringList reported;
+    trx::CollectWorkplaces(run, {{cells("가나상사"), "C001"}, {cells("빈사업장"), "C009"}},
+                           {kFrom, kTo, "", "1", "1", "01"},
+                           [&](int row, int visit, const QString& patnme, const QString& patnum,
+                               const QString& orddat) {
+                               reported << QString("%1/%2/%3/%4/%5").arg(row).arg(visit).arg(patnme, patnum, orddat);
+                           });
+    EXPECT_EQ(reported, QStringList({"1/1/김일/P01/" + kDay}));
+    ASSERT_EQ(run.workplaceLines.size(), 2);
+    EXPECT_TRUE(run.workplaceLines[0].startsWith(trx::WorkplaceSection(cells("가나상사"))));
+    EXPECT_EQ(kinds(run.workplaceLines[0]), QStringList({"PER", "REQ"}));
+    EXPECT_EQ(texts(run.workplaceLines[0], "PER_SANJE_NUM"), QStringList({"M001       "}));
+    EXPECT_EQ(texts(run.workplaceLines[0], "REQ_GUMJIN_DATE2"), QStringList({kSecond}));
+    EXPECT_EQ(run.workplaceLines[1], trx::WorkplaceSection(cells("빈사업장")));
+    ASSERT_EQ(run.visits.size(), 1);
+    EXPECT_EQ(run.visits[0].PATNUM, "P01");
+    EXPECT_TRUE(run.claims.isEmpty());  // P01 holds a claim number
+
+    const trx::InsurerFileDone done = trx::RunInsurerFile(run);
+    ASSERT_TRUE(done.written);
+    EXPECT_EQ(done.fileName, "H0001_5H1_260105_01.txt");
+    QFile f(done.path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().count("\r\n"), 5);  // declaration, opening, two workplaces, closing
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || EXMSEQ || '=' || COALESCE(NFILNM, '') FROM IMRESVMT"
+                                " ORDER BY PATNUM, EXMSEQ"),
+              QStringList({"P011=" + done.fileName, "P012=", "P021=F1", "P031="}));
+    qvs::Config::setValue("DataFolder", {});
 }
 
 QVS_BOTH_ENGINES(TransmissionVisitSections);
