@@ -29,7 +29,7 @@ constexpr int kVisitsPerDay = 240;
 constexpr int kItemsPerVisit = 25;
 const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IMEXRAYT", "QVSITEMT", "IMJUDGMT",
                              "IMJUDGPT", "IMJUDGNT", "IMPAKGMT", "IMPAKGDT", "IMOCODMT", "IMCUSTMT", "IMPOLL1T",
-                             "IMPOLTOT", "MEANOXMT"};
+                             "IMPOLTOT", "MEANOXMT", "IMEXAMIT"};
 
 QString trDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
 void trRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }

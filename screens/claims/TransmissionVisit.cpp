@@ -2,6 +2,7 @@
 #include "records/claims/IIMRESVMT.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
+#include "platform/text/Cp949.h"
 #include "screens/claims/CorporationCodes.h"
 #include "screens/claims/TransmissionRules.h"
 #include "screens/claims/TransmissionTabs.h"
@@ -117,6 +118,18 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
     return out;
 }
 
+namespace {
+
+// BadValue naming the row when the text holds a character the file's code page lacks.
+void visitEncodable(const QString& text, const QString& row)
+{
+    const QString lacking = cp949::firstUnencodable(text);
+    if (!lacking.isEmpty())
+        throw BadValue(row + QStringLiteral(": 파일에 쓸 수 없는 문자 \"") + lacking + QStringLiteral("\"가 있습니다."));
+}
+
+}  // namespace
+
 void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, const InsurerFileChoice& choice,
                        const VisitProgress& progress)
 {
@@ -128,6 +141,7 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             lookupsOfYear.insert(year, RunLookups::read(year));
         const RunLookups& lookups = lookupsOfYear[year];
         QString line = WorkplaceSection(row.cells);
+        visitEncodable(line, row.cells.value(9).trimmed() + QLatin1Char('(') + row.CUSTCD.trimmed() + QLatin1Char(')'));
         RIMRESVMT list;
         const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
                                                choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
@@ -148,7 +162,9 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             v.subsidised = run.subsidised;
             if (progress)
                 progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
-            line += VisitSections(v, lookups, run.today, run.claims);
+            const QString sections = VisitSections(v, lookups, run.today, run.claims);
+            visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
+            line += sections;
             run.visits.append(v.first);
         }
         run.workplaceLines.append(line);

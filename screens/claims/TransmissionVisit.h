@@ -58,7 +58,9 @@ using VisitProgress = std::function<void(int row, int visit, const QString& PATN
 // One line per marked workplace into `run` (its section, then every listed visit's
 // sections), with every listed visit and the claim stamps; a workplace without
 // visits gets its section alone. The run's care code, subsidy and day serve the
-// examinee sections; each row's year and code select its visits.
+// examinee sections; each row's year and code select its visits. A character
+// the file's code page lacks throws BadValue naming the workplace or examinee,
+// before anything is drawn or written.
 void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, const InsurerFileChoice& choice,
                        const VisitProgress& progress = {});
 

@@ -4,6 +4,7 @@
 // the claim stamps of visits without a claim number.
 #include "TransmissionFixture.h"
 #include "records/claims/IIMEXAMIT.h"
+#include "screens/claims/TransmissionRules.h"
 #include "screens/claims/TransmissionVisit.h"
 
 #include "platform/core/Config.h"
@@ -190,6 +191,40 @@ TEST_P(TransmissionVisitSections, MarkedWorkplacesGiveOneLineEachAndTheRunStamps
                                 " ORDER BY PATNUM, EXMSEQ"),
               QStringList({"P011=" + done.fileName, "P012=", "P021=F1", "P031="}));
     qvs::Config::setValue("DataFolder", {});
+}
+
+TEST_P(TransmissionVisitSections, ACharacterTheFileCannotHoldIsRefusedNamingItsRow)
+{
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET NATITP = 'Y'");
+    const struct {
+        const char* what;
+        QString workplaceName;
+        const char* sql;
+        QString message;
+    } cases[] = {
+        {"in the workplace row", QStringLiteral("Café 가나"), "",
+         QStringLiteral("Café 가나(C001): 파일에 쓸 수 없는 문자 \"é\"가 있습니다.")},
+        {"in an examinee's data", "가나상사", "UPDATE IMPATBAT SET PATNME = 'Zoë' WHERE PATNUM = 'P01'",
+         QStringLiteral("Zoë(P01): 파일에 쓸 수 없는 문자 \"ë\"가 있습니다.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.sql)
+            exec("QVSOCSD", c.sql);
+        QStringList cells(25);
+        cells[1] = "2025";
+        cells[9] = c.workplaceName;
+        trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
+        QString message;
+        try {
+            trx::CollectWorkplaces(run, {{cells, "C001"}}, {kFrom, kTo, "", "1", "1", "01"});
+        } catch (const trx::BadValue& e) {
+            message = e.message();
+        }
+        EXPECT_EQ(message, c.message);
+        EXPECT_TRUE(run.workplaceLines.isEmpty());
+    }
+    EXPECT_TRUE(column("QVSOCSD", "SELECT DTLCOD FROM IMOCODMT WHERE GRPCOD = 'IRQ'").isEmpty());
 }
 
 QVS_BOTH_ENGINES(TransmissionVisitSections);
