@@ -9,6 +9,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <utility>
 
 struct TransmissionFilter;
 
@@ -44,5 +46,36 @@ struct FindingLine {
 // and round codes, the corporation codes and grade, three after-care codes, work
 // suitability, the disease and organ codes and the remark.
 QList<FindingLine> LoadFindings(const TransmissionFilter& filter, const QString& careCode);
+
+// One row of the workplace tab: the 26 shown cells as loaded, the workplace code
+// and whether the row's visits carry a file name.
+struct WorkplaceLine {
+    QStringList cells;
+    QString CUSTCD;
+    bool hasFile = false;
+};
+// The workplace tab: the year of the filter, the care code, the management number
+// (SAUPNO + "0" without one), opening number, serial, industry, office and
+// inspector codes, name, head, postal code, the address lines joined, telephone,
+// fax, the size class from the workers, founding date, workers, the subsidy
+// flag "1"/"2" and the file name.
+QList<WorkplaceLine> LoadWorkplaces(const TransmissionFilter& filter, const QString& year, const QString& careCode);
+
+// The workplace columns a save writes: only cells that differ (trimmed) from the
+// loaded row, so an unedited row writes nothing and derived values stay as
+// stored. Numbers without "-" (management and opening numbers, postal code),
+// the founding date without "-" and ".", the subsidy flag "1"/"2" as "Y"/"N".
+// An edited address beginning with the stored first line keeps that line and
+// takes the rest as the second; any other address becomes the first line with
+// an empty second. Worker counts that are no whole number throw BadValue naming
+// the workplace.
+struct WorkplaceChange {
+    QString CUSTCD, name;
+    QList<std::pair<QString, QString>> values;  // column, value
+};
+WorkplaceChange WorkplaceChanges(const WorkplaceLine& loaded, const QStringList& shown, const QString& storedADDRS1);
+// Every change in one transaction; returns the workplaces written. `progress`
+// gets each written change's position (from 1).
+int SaveWorkplaceChanges(const QList<WorkplaceChange>& changes, const std::function<void(int)>& progress = {});
 
 }  // namespace trx
