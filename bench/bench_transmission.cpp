@@ -20,6 +20,8 @@
 #include "platform/db/Transaction.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/RIMTONGMT2.h"
+#include "screens/claims/TransmissionTabs.h"
+#include "screens/claims/TransmissionVisit.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ constexpr int kVisitsPerDay = 240;
 constexpr int kItemsPerVisit = 25;
 const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IMEXRAYT", "QVSITEMT", "IMJUDGMT",
                              "IMJUDGPT", "IMJUDGNT", "IMPAKGMT", "IMPAKGDT", "IMOCODMT", "IMCUSTMT", "IMPOLL1T",
-                             "IMPOLTOT", "MEANOXMT"};
+                             "IMPOLTOT", "MEANOXMT", "IMEXAMIT"};
 
 QString trDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
 void trRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
@@ -88,8 +90,8 @@ void trFill(int days)
     trRun(QStringLiteral("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTYP) VALUES ('IND', 'A01', 'ind', 'U01'),"
                          " ('UPG', 'U01', 'group', NULL), ('SIZ', '1', 'size', NULL), ('KND', '01', 'kind', NULL)"));
     for (int w = 10; w < 50; ++w)
-        trRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, SAUPNO, REQTYP, MOLTYP, INDCOD, SIZTYP)"
-                             " VALUES ('W%1', '1', 'workplace %1', '%1', 'Y', 'Y', 'A01', '1')")
+        trRun(QStringLiteral("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, SAUPNO, REQTYP, MOLTYP, INDCOD, SIZTYP,"
+                             " NATITP) VALUES ('W%1', '1', 'workplace %1', '%1', 'Y', 'Y', 'A01', '1', 'Y')")
                   .arg(w));
     trRun(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
@@ -121,6 +123,15 @@ void trBench(const QString& name, const db::ConnectionSpec& connection, int days
         {"labour office per workplace", [&] { return RIMTONGMT2().SelectLabourOfficeWorkplaces(l); }},
         {"labour office per industry", [&] { return RIMTONGMT2().SelectLabourOfficeByIndustry(l); }},
         {"labour office list", [&] { return RIMTONGMT2().SelectLabourOfficeWorkplaceList(l, "U01"); }},
+        {"findings tab", [&] { return int(trx::LoadFindings(f, "H0001").size()); }},
+        {"file lines of the workplace",
+         [&] {
+             trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
+             QStringList row(25);
+             row[1] = "2025";
+             trx::CollectWorkplaces(run, {{row, "W10"}}, {.ORDDAT = "20250101", .ORDDT2 = "20251231"});
+             return int(run.visits.size());
+         }},
     };
     for (const auto& [label, call] : ops) {
         int rows = 0;

@@ -78,8 +78,11 @@ QString Dialect::safeNumber(const QString& x) const
     case Engine::Oracle: return QStringLiteral("TO_NUMBER(%1 DEFAULT NULL ON CONVERSION ERROR)").arg(x);
     case Engine::PostgreSQL:
         // The number part, or NULL when the whole text is no number (also when the text is a constant).
-        return QStringLiteral("CAST(SUBSTRING(%1 FROM '^\\s*([-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?)\\s*$') "
-                              "AS DOUBLE PRECISION)").arg(x);
+        // Plain digits with at most one point are cast at once; only other texts pay for the pattern.
+        return QStringLiteral("CASE WHEN TRANSLATE(%1, '0123456789', '') IN ('', '.') AND %1 NOT IN ('', '.') "
+                              "THEN CAST(CAST(%1 AS TEXT) AS DOUBLE PRECISION) "
+                              "ELSE CAST(SUBSTRING(%1 FROM '^\\s*([-+]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][-+]?[0-9]+)?)\\s*$') "
+                              "AS DOUBLE PRECISION) END").arg(x);
     case Engine::SQLite: return QStringLiteral("QVS_NUM(%1)").arg(x);
     }
     return x;

@@ -156,6 +156,24 @@ QByteArray encode(const QString& text)
     return conv.run(clean.toUtf8(), replacement, utf8SequenceLength);
 }
 
+QString firstUnencodable(const QString& text)
+{
+    static const QByteArray questionMark("\xA3\xBF", 2);
+    // Without the mark anywhere in the whole text's bytes, nothing was replaced.
+    if (isAscii(text) || !encode(text).contains(questionMark))
+        return {};
+    for (qsizetype i = 0; i < text.size();) {
+        const int units = charUnits(text, i);
+        if (text.at(i).unicode() >= 0x80) {
+            const QString c = text.mid(i, units);
+            if (c != QStringLiteral("\uFF1F") && encode(c) == questionMark)
+                return c;
+        }
+        i += units;
+    }
+    return {};
+}
+
 QString decode(const QByteArray& bytes)
 {
     bool ascii = true;

@@ -33,4 +33,8 @@ QString padRight(const QString& text, int width, QChar pad = u' ');
 QByteArray encode(const QString& text);
 QString decode(const QByteArray& bytes);
 
+// The first character of the text the code page lacks (one character, a
+// surrogate pair whole); empty when every character fits.
+QString firstUnencodable(const QString& text);
+
 }  // namespace cp949

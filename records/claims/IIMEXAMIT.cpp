@@ -1,4 +1,5 @@
 #include "records/claims/IIMEXAMIT.h"
+#include "records/claims/TransmissionSql.h"
 
 using db::Audit;
 using db::Handling;
@@ -24,6 +25,22 @@ int IIMEXAMIT::SelectByItem(const QString& patnum, const QString& orddat, const 
     q.bind("PATNUM", patnum).bind("ORDDAT", orddat);
     q.opt(exmcod, "   AND EXMCOD   = :EXMCOD");
     q.orderBy("JUGTYP DESC, EXMCOD, JUGCOD");
+    return readList(q);
+}
+
+int IIMEXAMIT::ListForTransmission(const TransmissionFilter& f)
+{
+    Query q(Handling::None);
+    q << IMEXAMIT.selectList() << "  FROM IMEXAMIT I"
+      << " WHERE I.PATNUM   > ' '"
+      << "   AND EXISTS (SELECT 1";
+    trans::addWindowFrom(q, f);
+    q << " WHERE A.PATNUM   = I.PATNUM"
+      << "   AND A.ORDDAT   = I.ORDDAT";
+    trans::addWindowConditions(q);
+    q << ")";
+    q.orderBy("PATNUM, ORDDAT, EXMCOD, JUGTYP DESC, JUGCOD");
+    trans::bindFirstRounds(q, f, true);
     return readList(q);
 }
 

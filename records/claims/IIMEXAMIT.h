@@ -1,6 +1,8 @@
 #pragma once
 #include "platform/db/Declare.h"
 
+struct TransmissionFilter;
+
 // Corporation result codes chosen for an examination item of a visit: one row per
 // code JUGCOD of the code group that the item master's INSCD2 names, with that
 // code's type JUGTYP (reported as the item's flag) and name JUGNME (reported as
@@ -18,6 +20,10 @@ public:
     // The examinee's codes on the date, of the item when EXMCOD is given; highest
     // type first, then item and code.
     int SelectByItem(const QString& PATNUM, const QString& ORDDAT, const QString& EXMCOD, const QString& unused = {});
+    // The codes of every examination date of the transmission window of the filter
+    // (the first rounds and their judged second rounds), in one statement; ordered by
+    // examinee, date and item, then as SelectByItem.
+    int ListForTransmission(const TransmissionFilter& filter);
     // Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // JUGTYP and JUGNME of the row of the whole key.

@@ -37,7 +37,7 @@ public:
     QVS_FIELD(JOBTYP); QVS_FIELD(JIKJCD); QVS_FIELD(PROGCD); QVS_FIELD(POCKET); QVS_FIELD(SIZTYP);
     QVS_FIELD(RSLTYP); QVS_FIELD(RESLT1); QVS_FIELD(RLTCOD); QVS_FIELD(CUSTNO); QVS_FIELD(NFILNM);
     QVS_FIELD(FACTNM); QVS_FIELD(PRONME); QVS_FIELD(UNINME); QVS_FIELD(NOXNMK); QVS_FIELD(WOKCNT);
-    QVS_FIELD(EXMTRM); QVS_FIELD(MEAVAL); QVS_FIELD(QUEVAL);
+    QVS_FIELD(EXMTRM); QVS_FIELD(MEAVAL); QVS_FIELD(QUEVAL); QVS_FIELD(NOXCOD); QVS_FIELD(NOXNME);
 
     // Claim amounts of both rounds per first-round visit (workplaces of any REQTYP);
     // by workplace, resident number, examinee. EXMAMT/EXMAM2 the consultation fees
@@ -73,6 +73,11 @@ public:
     // First-round special-questionnaire answers (QUEVAL) of questions with a
     // corporation code (INSCOD, group "QUS"); by workplace, resident number, code.
     int SelectClaimQuestionnaire(const TransmissionFilter& f);
+
+    // The after-care rows (IMJUDGNT of NOXTYP "2") of every examination date of the
+    // window's visits, each (visit, date, finding, NOXCOD, NOXNME) once, in one
+    // statement; by visit, date, finding, NOXNME, NOXCOD.
+    int SelectAfterCareCodes(const TransmissionFilter& f);
 
     // The harmful factors of the work-environment measurement reports of a year,
     // half-year and workplace (each only when given) dated ORDDAT..ORDDT2: per

@@ -150,3 +150,28 @@ int IIMRESVMT::SelectClaimJudgements(const TransmissionFilter& f)
     bindFirstRounds(q, f, true);
     return readTransmission(q);
 }
+
+int IIMRESVMT::SelectAfterCareCodes(const TransmissionFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.* FROM ("
+      << "SELECT DISTINCT N.PATNUM, N.EXMDAT, N.EXMSBK, N.EXMTYP, N.EXMKND, N.EXMSEQ, N.ORDDAT, N.JUGCOD,"
+      << "       N.NOXCOD, N.NOXNME"
+      << "  FROM IMJUDGNT N"
+      << " WHERE N.PATNUM   > ' '"
+      << "   AND N.NOXTYP   = '2'"
+      << "   AND EXISTS (SELECT 1";
+    addWindowFrom(q, f);
+    q << " WHERE A.PATNUM   = N.PATNUM"
+      << "   AND A.EXMDAT   = N.EXMDAT"
+      << "   AND A.EXMSBK   = N.EXMSBK"
+      << "   AND A.EXMTYP   = N.EXMTYP"
+      << "   AND A.EXMKND   = N.EXMKND"
+      << "   AND A.EXMSEQ   = N.EXMSEQ"
+      << "   AND A.ORDDAT   = N.ORDDAT";
+    addWindowConditions(q);
+    q << ")) Z";
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDDAT, Z.JUGCOD, Z.NOXNME, Z.NOXCOD");
+    bindFirstRounds(q, f, true);
+    return readTransmission(q);
+}

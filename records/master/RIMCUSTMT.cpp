@@ -1,4 +1,7 @@
 #include "records/master/RIMCUSTMT.h"
+
+#include <QSet>
+#include <stdexcept>
 #include "platform/db/Captions.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
@@ -235,6 +238,21 @@ int RIMCUSTMT::UpdateRegistration(const Row& row)
         db::values(row, {"CUSTNM", "MANANO", "OPENNO", "CUSTNO", "UPJOCD", "JBGSCD", "JIDOCD", "CEONME", "ZIPCOD",
                          "ADDRS1", "TELNO1", "FAXSNO", "SIZTYP", "STADAT", "MANCNT", "WOMCNT", "NATITP"}),
         Audit::Edit);
+}
+
+int RIMCUSTMT::UpdateRegistrationColumns(const Row& row, const QStringList& columns)
+{
+    std::vector<db::Col> cols;
+    for (db::Col& c :
+         db::values(row, {"CUSTNM", "MANANO", "OPENNO", "CUSTNO", "UPJOCD", "JBGSCD", "JIDOCD", "CEONME", "ZIPCOD",
+                          "ADDRS1", "ADDRS2", "TELNO1", "FAXSNO", "SIZTYP", "STADAT", "MANCNT", "WOMCNT", "NATITP"}))
+        if (columns.contains(c.name))
+            cols.push_back(std::move(c));
+    if (cols.size() != size_t(QSet<QString>(columns.begin(), columns.end()).size()))
+        throw std::invalid_argument("UpdateRegistrationColumns: a column that is no registration column");
+    if (cols.empty())
+        return 0;
+    return updateColumns(row, std::move(cols), Audit::Edit);
 }
 
 int RIMCUSTMT::UpdateContact(const QString& custcd, const QString& custyp, const QString& conta1, const QString& ctten1)

@@ -54,6 +54,9 @@ public:
     // CUSTNM, MANANO, OPENNO, CUSTNO, UPJOCD, JBGSCD, JIDOCD, CEONME, ZIPCOD, ADDRS1,
     // TELNO1, FAXSNO, SIZTYP, STADAT, MANCNT, WOMCNT and NATITP of the row, by its key.
     int UpdateRegistration(const Row& row);
+    // The named columns of the row alone, each one of UpdateRegistration's or
+    // ADDRS2 (std::invalid_argument otherwise); by its key. Nothing named: 0.
+    int UpdateRegistrationColumns(const Row& row, const QStringList& columns);
     int UpdateContact(const QString& CUSTCD, const QString& CUSTYP, const QString& CONTA1, const QString& CTTEN1);
     // JBGSCD, JBGSNM, JIDOCD, JIDONM, SIZTYP, OPENNO, NATITP, EXMTYP and MANANO of the row, by its key.
     int UpdateLabourOffice(const Row& row);

@@ -158,14 +158,14 @@ int SavePockets(const QStringList& resnos, const QString& pocket, const Progress
         progress);
 }
 
-int SaveSubsidy(const QList<VisitKeyTexts>& visits, const QString& natitp, const Progress& progress)
+int SaveSubsidy(const QList<VisitKey>& visits, const QString& natitp, const Progress& progress)
 {
-    return saveEach<VisitKeyTexts>(
+    return saveEach<VisitKey>(
         visits,
-        [&](const VisitKeyTexts& k) {
-            if (RIMRESVMT().SelectByKey(VisitKey::of(k)) <= 0)
+        [&](const VisitKey& k) {
+            if (RIMRESVMT().SelectByKey(k) <= 0)
                 return false;
-            RIMRESVMT().UpdateSubsidyFlag(VisitKey::of(k), natitp);
+            RIMRESVMT().UpdateSubsidyFlag(k, natitp);
             return true;
         },
         progress);

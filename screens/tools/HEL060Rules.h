@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include "records/visit/VisitKey.h"
 
 namespace hel060 {
 
@@ -50,10 +51,7 @@ using Progress = std::function<void(int done)>;
 // the rows written.
 int SaveLabourOffice(const QStringList& CUSTCDs, const LabourOffice& values, const Progress& progress = {});
 int SavePockets(const QStringList& RESNOs, const QString& POCKET, const Progress& progress = {});
-struct VisitKeyTexts {
-    QString PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ;
-};
-int SaveSubsidy(const QList<VisitKeyTexts>& visits, const QString& NATITP, const Progress& progress = {});
+int SaveSubsidy(const QList<VisitKey>& visits, const QString& NATITP, const Progress& progress = {});
 
 // ---- Code files of the conversion tab ----
 enum class CodeFile { Workplaces, Examinees, Items, Findings };

@@ -5,6 +5,7 @@
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Format.h"
+#include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -19,6 +20,7 @@
 #include <QDate>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace {
 
@@ -76,12 +78,29 @@ const char* const hel060FileStem[4] = {"사업장명(", "작업공정명(", "검
 const int hel060KeyCol[4] = {0, 1, 1, 0};
 const int hel060ShownNameCol[4] = {1, 2, 2, 1};
 
-void heading(StringGrid* g, const QStringList& captions, int count)
+// Widths of the shown columns, as the captions above.
+const QList<int> hel060PlaceWidths = {34, 200, 100, 70, 100, 99, 40, 80, 80, 40, 40, 40, 40, 120, 250};
+const QList<int> hel060PersonWidths = {34, 58, 70, 80, 34, 34, 58, 90, 180, 58, 125, 70, 70, 64};
+const QList<int> hel060VisitWidths = {34, 70, 81, 34, 58, 70, 58, 200, 150, 58, 120, 120};
+const QList<int> hel060FileWidths[4] = {
+    {70, 150, 100, 58, 58, 100, 58, 150, 150, 120, 120, 120, 90, 82, 120, 70, 120, 34, 90, 70, 70, 58, 90, 150},
+    {100, 58, 80, 58, 82, 200, 82, 294},
+    {58, 58, 250, 58, 64, 64, 64, 64, 64, 64},
+    {70, 250, 500, 58, 64},
+};
+// Centred columns of the three lists.
+const QList<int> hel060PlaceCentred = {0, 2, 3, 6, 7, 8, 9, 10, 11, 12};
+const QList<int> hel060PersonCentred = {0, 1, 2, 3, 4, 5, 6, 7, 9, 11, 12};
+const QList<int> hel060VisitCentred = {0, 1, 2, 3, 4, 5, 6, 7, 9};
+
+void heading(StringGrid* g, const QStringList& captions, const QList<int>& widths, int count)
 {
     g->setColCount(count);
     g->resetTo(captions);
     for (int c = captions.size(); c < count; ++c)
         g->setColumnHidden(c, true);
+    for (int c = 0; c < widths.size(); ++c)
+        g->setColumnWidth(c, widths[c]);
 }
 
 }  // namespace
@@ -92,13 +111,16 @@ THEL060F1::THEL060F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL060F1)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->bbt_excel2->setVisible(false);
     ui->pn_progrs->setVisible(false);
-    heading(ui->AdvStringGrid1, hel060PlaceHeading, col(Hel060Place::Count));
-    heading(ui->AdvStringGrid2, hel060PersonHeading, col(Hel060Person::Count));
-    heading(ui->AdvStringGrid7, hel060VisitHeading, col(Hel060Visit::Count));
+    heading(ui->AdvStringGrid1, hel060PlaceHeading, hel060PlaceWidths, col(Hel060Place::Count));
+    heading(ui->AdvStringGrid2, hel060PersonHeading, hel060PersonWidths, col(Hel060Person::Count));
+    heading(ui->AdvStringGrid7, hel060VisitHeading, hel060VisitWidths, col(Hel060Visit::Count));
     for (StringGrid* g : {ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5, ui->AdvStringGrid6}) {
         const int k = int(g == ui->AdvStringGrid4) + 2 * int(g == ui->AdvStringGrid5) + 3 * int(g == ui->AdvStringGrid6);
-        heading(g, hel060FileHeadings[k], hel060FileHeadings[k].size());
+        heading(g, hel060FileHeadings[k], hel060FileWidths[k], hel060FileHeadings[k].size());
     }
+    // The right button searches a workplace or an examinee and goes to its row.
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid7})
+        g->viewport()->installEventFilter(this);
     marks_[0] = new kit::RowMarker(ui->AdvStringGrid1, col(Hel060Place::Mark), false);
     marks_[1] = new kit::RowMarker(ui->AdvStringGrid2, col(Hel060Person::Mark), false);
     marks_[2] = new kit::RowMarker(ui->AdvStringGrid7, col(Hel060Visit::Mark), false);
@@ -265,6 +287,7 @@ void THEL060F1::queryWorkplaces()
         cells << QString() << w.CUSTCD << w.JBGSCD << w.JIDOCD << w.NATITP << w.EXMTYP;
         g->setRow(i + 1, cells);
     }
+    kit::AlignColumns(g, hel060PlaceCentred, Qt::AlignHCenter);
     status(QString::number(rows.size()) + QStringLiteral(" 건의 자료가 조회되었습니다."));
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
@@ -293,6 +316,7 @@ void THEL060F1::queryExaminees()
         cells << QString() << p.RESNO << p.POCKET;
         g->setRow(i + 1, cells);
     }
+    kit::AlignColumns(g, hel060PersonCentred, Qt::AlignHCenter);
     status(QString::number(rows.size()) + QStringLiteral(" 건의 자료가 조회되었습니다."));
 }
 
@@ -327,6 +351,7 @@ void THEL060F1::querySubsidy()
         cells << QString() << v.EXMDAT << v.EXMSBK << v.EXMTYP << v.EXMKND << v.EXMSEQ << v.ORDDAT;
         g->setRow(i + 1, cells);
     }
+    kit::AlignColumns(g, hel060VisitCentred, Qt::AlignHCenter);
     status(QString::number(rows.size()) + QStringLiteral(" 건의 자료가 조회되었습니다."));
 }
 
@@ -403,7 +428,7 @@ void THEL060F1::bbt_insertClick()
                 keys << g->cells(col(Hel060Person::WholeResno), r);
             hel060::SavePockets(keys, radioIndex(ui->rg_pocket) == 0 ? "1" : "2", progress);
         } else {
-            QList<hel060::VisitKeyTexts> keys;
+            QList<VisitKey> keys;
             for (int r : rows)
                 keys.append({g->cells(col(Hel060Visit::PATNUM), r), g->cells(col(Hel060Visit::EXMDAT), r),
                              g->cells(col(Hel060Visit::EXMSBK), r), g->cells(col(Hel060Visit::EXMTYP), r),
@@ -455,6 +480,59 @@ void THEL060F1::bbt_jidocdClick()
         ui->pn_jidonm->setText(pick->name);
         ui->ed_manano->setFocus();
     }
+}
+
+bool THEL060F1::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (watched == ui->AdvStringGrid1->viewport()) {
+            findWorkplaceRow();
+            return true;
+        }
+        if (watched == ui->AdvStringGrid2->viewport()) {
+            findExamineeRow(ui->AdvStringGrid2, col(Hel060Person::PATNUM));
+            return true;
+        }
+        if (watched == ui->AdvStringGrid7->viewport()) {
+            findExamineeRow(ui->AdvStringGrid7, col(Hel060Visit::PATNUM));
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+namespace {
+
+// The first data row whose cell in `column` (trimmed) is `key`, or -1.
+int hel060RowOf(StringGrid* g, int column, const QString& key)
+{
+    for (int r = 1; r < g->rowCount(); ++r)
+        if (g->cells(column, r).trimmed() == key)
+            return r;
+    return -1;
+}
+
+}  // namespace
+
+void THEL060F1::findWorkplaceRow()
+{
+    const std::optional<kit::Pick> pick = kit::Search(this, kit::SearchKind::Workplace, {.code1 = "1"});
+    if (!pick || pick->code.isEmpty())
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    if (const int r = hel060RowOf(g, col(Hel060Place::CUSTCD), pick->code); r > 0)
+        g->setCurrentCell(r, g->currentColumn() < 0 ? 0 : g->currentColumn());
+}
+
+void THEL060F1::findExamineeRow(StringGrid* g, int numberCol)
+{
+    const std::optional<kit::Pick> pick = kit::SearchExaminee({});
+    if (!pick || pick->code.isEmpty()) {
+        qvs::showInformation(this, QStringLiteral("수진자정보가 없습니다."));
+        return;
+    }
+    if (const int r = hel060RowOf(g, numberCol, pick->code); r > 0)
+        g->setCurrentCell(r, g->currentColumn() < 0 ? 0 : g->currentColumn());
 }
 
 // ---- Conversion tab ----

@@ -62,12 +62,16 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void queryWorkplaces();
     void queryExaminees();
     void querySubsidy();
     void noRows(StringGrid* grid);
+    // The right-button searches: the chosen workplace's or examinee's row becomes current.
+    void findWorkplaceRow();
+    void findExamineeRow(StringGrid* grid, int numberCol);
     StringGrid* activeGrid() const;
     StringGrid* conversionGrid() const;
     void status(const QString& text);

@@ -219,6 +219,25 @@ TEST_P(QueryLayer, DialectHelpersRunOnTheEngine)
               2);
 }
 
+TEST_P(QueryLayer, SafeNumberReadsWholeNumbersOnlyOfAColumn)
+{
+    struct Case {
+        const char* text;
+        const char* hundredfold;  // "" when the text is no number
+    };
+    const Case cases[] = {{"12.5", "1250"}, {"007", "700"},  {"12.", "1200"}, {".5", "50"},   {" 3 ", "300"},
+                          {"-4", "-400"},   {"1e2", "10000"}, {".", ""},      {"1.2.3", ""}, {">5", ""},
+                          {"1,000", ""},    {"", ""},         {"5 mg", ""},   {"..5", ""}};
+    const db::Dialect d(engine());
+    for (size_t i = 0; i < std::size(cases); ++i)
+        RTESTT().Insert(QStringLiteral("N%1").arg(i), cases[i].text, "0");
+    const QString n = d.safeNumber("TXTCOL");
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(value("CAST(ROUND(" + n + " * 100) AS INTEGER)", QStringLiteral("N%1").arg(i)),
+                  cases[i].hundredfold)
+            << cases[i].text;
+}
+
 TEST_P(QueryLayer, LimitKeepsTheFirstRowsAfterOrdering)
 {
     for (const char* k : {"K3", "K1", "K2"})

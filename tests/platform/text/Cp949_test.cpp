@@ -100,6 +100,22 @@ TEST(Cp949, EncodesAndDecodesThroughTheCodePage)
     EXPECT_EQ(cp949::decode(QByteArray("\xB0\xA1\xB0")), u"가\uFFFD"_qs);
 }
 
+TEST(Cp949, TheFirstCharacterTheCodePageLacks)
+{
+    const struct {
+        QString text, lacking;
+    } cases[] = {
+        {"", ""},
+        {"plain ASCII", ""},
+        {QStringLiteral("가나다 한글 ＡＢ ？"), ""},        // the full-width question mark itself fits
+        {QStringLiteral("김é수"), QStringLiteral("é")},   // an accented Latin letter
+        {QStringLiteral("가\U0001F600나é"), QStringLiteral("\U0001F600")},  // outside the BMP, whole
+        {QString(QChar(0xD800)) + "a", QString(QChar(0xD800))},          // a lone surrogate
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cp949::firstUnencodable(c.text), c.lacking) << qPrintable(c.text);
+}
+
 TEST(Cp949, LargeTextRoundTrips)
 {
     QString text;

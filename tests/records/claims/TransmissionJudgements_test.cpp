@@ -7,6 +7,10 @@
 #include "records/master/RIMJUDGPT.h"
 #include "records/master/RIMPAKGMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/claims/TransmissionTabs.h"
+#include "screens/claims/TransmissionVisit.h"
+
+#include <QRegularExpression>
 
 using namespace claimtest;
 
@@ -129,6 +133,99 @@ TEST_P(TransmissionJudgements, MergedRowsReportTheHighestGradeAndFindingCode)
     IIMRESVMT r;
     ASSERT_EQ(r.SelectClaimJudgements(period({{"PATNUM", "P01"}})), 4);
     EXPECT_EQ(rowsOf(r, kColumns).at(0), "1|K11|M11|J16|6|DZ1|T11|F01|G1|12|03|WK1|비고");
+}
+
+TEST_P(TransmissionJudgements, AfterCareRowsOfEveryDateOfTheWindowInOneRead)
+{
+    const auto afterCare = [](const QString& patnum, const QString& exmseq, const QString& orddat,
+                              const QString& jugcod, const QString& noxcod, const QString& noxnme,
+                              const QString& noxtyp = "2") {
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", patnum}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", noxtyp}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    };
+    afterCare("P01", "1", kDay, "J11", "MAN02", "나");
+    afterCare("P01", "1", kDay, "J11", "MAN01", "가");
+    afterCare("P01", "2", kSecond, "J13", "MAN03", "다");
+    afterCare("P01", "1", "20250320", "J11", "MAN04", "라");  // a date of no visit
+    afterCare("P01", "1", kDay, "J12", "MAN05", "마", "3");   // not an after-care row
+    afterCare("P03", "1", kDay, "J11", "MAN06", "바");        // a workplace not transmitted
+
+    IIMRESVMT r;
+    ASSERT_EQ(r.SelectAfterCareCodes(period()), 3);
+    EXPECT_EQ(rowsOf(r, {"EXMSEQ", "ORDDAT", "JUGCOD", "NOXCOD"}),
+              QStringList({"1|" + kDay + "|J11|MAN01", "1|" + kDay + "|J11|MAN02", "2|" + kSecond + "|J13|MAN03"}));
+    EXPECT_EQ(IIMRESVMT().SelectAfterCareCodes(period({{"CUSTCD", "C002"}})), -1);
+}
+
+// The findings tab of the transmission screen: one read of the set, the after-care
+// codes of every line's date and finding, and the organ codes once.
+TEST_P(TransmissionJudgements, FindingsTabLinesWithTheirAfterCareAndOrganCodes)
+{
+    const auto afterCare = [](const QString& exmseq, const QString& orddat, const QString& jugcod,
+                              const QString& noxcod, const QString& noxnme) {
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", "2"}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    };
+    afterCare("1", kDay, "J11", "MAN07", "나");
+    afterCare("1", kDay, "J11", "MAN03", "가");
+    afterCare("1", kDay, "J11", "MAN05", "다");
+    afterCare("1", kDay, "J11", "MAN09", "라");  // a fourth code is not shown
+    afterCare("2", kSecond, "J15", "MAN04", "마");
+    store(rowOf<IMOCODMTRow>({{"GRPCOD", "TAG"}, {"DTLCOD", "T11"}, {"DTLTYP", "05"}, {"USETYP", "Y"}}));
+
+    const QList<trx::FindingLine> lines = trx::LoadFindings(period({{"PATNUM", "P01"}}), "12345");
+    ASSERT_EQ(lines.size(), 4);
+    const QStringList shown = [&] {
+        QStringList out;
+        for (const trx::FindingLine& l : lines)
+            out << l.cells.join('|');
+        return out;
+    }();
+    EXPECT_EQ(shown,
+              QStringList({"1|" + kDay + "|12345|M001|O1|1|8001011234567|2|03|F01|G1|3|K11|4|M11|03|07|05||||05||비고",
+                           "2|" + kDay + "|12345|M001|O1|1|8001011234567|2|03|F01|G1|3|K12|8|M12|03|07|05||||00||",
+                           "3|" + kDay + "|12345|M001|O1|1|8001011234567|3|03|F02|G2|3|S01A|1|S01A|03|07|05|01|||00||",
+                           "4|" + kSecond + "|12345|M001|O1|1|8001011234567|3|03|F02|G2|6|K15|7|M15|04|||||5|00||"}));
+    EXPECT_EQ(lines[0].JUGCOD, "J11");
+    EXPECT_EQ(lines[3].day.EXMSEQ, "2");
+
+    EXPECT_TRUE(trx::LoadFindings(period({{"CUSTCD", "C003"}}), "12345").isEmpty());
+}
+
+// The findings of a visit's file sections: both rounds of its own window, the
+// after-care codes of the first-round day by finding (every finding for a row
+// without one), the organ code once per run.
+TEST_P(TransmissionJudgements, FileFindingsOfBothRoundsWithTheFirstRoundsAfterCareCodes)
+{
+    for (const auto& [exmseq, orddat, jugcod, noxcod, noxnme] :
+         {std::tuple{"1", kDay, "J11", "MAN02", "나"}, std::tuple{"1", kDay, "J11", "MAN01", "가"},
+          std::tuple{"2", kSecond, "J15", "MAN04", "라"}})
+        store(rowOf<IMJUDGNTRow>({{"PATNUM", "P01"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", orddat}, {"JUGCOD", jugcod},
+                                  {"NOXTYP", "2"}, {"NOXCOD", noxcod}, {"NOXNME", noxnme}, {"EXAMYY", "2025"}}));
+    store(rowOf<IMOCODMTRow>({{"GRPCOD", "TAG"}, {"DTLCOD", "T11"}, {"DTLTYP", "05"}, {"USETYP", "Y"}}));
+    trx::ListedVisit v;
+    v.first = VisitDay("P01", kDay, "1", "1", "01", "1", kDay);
+    v.ORDDT2 = kSecond;
+    v.CUSTCD = "C001";
+    v.EXAMYY = "2025";
+    v.subsidised = true;
+    QList<trx::ClaimStamp> claims;
+    const QString s = trx::VisitSections(v, trx::RunLookups::read("2025"), "20260105", claims);
+    const auto texts = [&](const QString& name) {
+        QStringList out;
+        for (const auto& m : QRegularExpression("<" + name + ">(.*?)</" + name + ">").globalMatch(s))
+            out << m.captured(1);
+        return out.join('|');
+    };
+    EXPECT_EQ(texts("EXP_SOKYEON"), "0K11|0K12|S01A|0K13|0K15");
+    EXPECT_EQ(texts("EXP_POST"), "01|01|01|01|00");
+    EXPECT_EQ(texts("EXP_POST2"), "02|02|02|02|  ");
+    EXPECT_EQ(texts("EXP_POST3"), "  |  |  |  |  ");
+    EXPECT_EQ(texts("EXP_ORGAN_CODE"), "05|00|00|00|00");
+    EXPECT_EQ(texts("EXP_KIND"), "3|3|3|6|6");
 }
 
 QVS_BOTH_ENGINES(TransmissionJudgements);

@@ -2,7 +2,10 @@
 // year, kind and workplace, both rounds' amounts, the fall-backs, and the refusal
 // of a visit the claim set cannot read as one value.
 #include "TransmissionFixture.h"
+#include "records/claims/IIMEXAMIT.h"
 #include "platform/db/Errors.h"
+#include "screens/claims/TransmissionRules.h"
+#include "screens/claims/TransmissionTabs.h"
 
 using namespace claimtest;
 
@@ -13,6 +16,14 @@ protected:
         TransmissionTest::SetUp();
         if (ready())
             twoWorkplaces();
+    }
+    static QStringList setsWorkplaceRows()
+    {
+        return column("QVSOCSD",
+                      "SELECT CUSTCD || '|' || COALESCE(MANANO, '') || '|' || COALESCE(ADDRS1, '') || '|' ||"
+                      " COALESCE(ADDRS2, '') || '|' || COALESCE(STADAT, '') || '|' || COALESCE(NATITP, '') || '|' ||"
+                      " COALESCE(CAST(MANCNT AS TEXT), '') || '|' || COALESCE(SIZTYP, '')"
+                      " FROM IMCUSTMT WHERE CUSTCD IN ('C001', 'C002') ORDER BY CUSTCD");
     }
 };
 
@@ -113,6 +124,124 @@ TEST_P(TransmissionSets, TwoConsultationItemsOfOneRoundStopTheClaimSetNamingTheV
         EXPECT_TRUE(e.message().contains(kDay));
     }
     EXPECT_EQ(r.PATNUM.list(), QStringList({"P01"}));  // the earlier read stays
+}
+
+TEST_P(TransmissionSets, ChosenCodesOfEveryDateOfTheWindowInOneRead)
+{
+    const auto chosen = [](const QString& patnum, const QString& orddat, const QString& exmseq, const QString& jugcod,
+                           const QString& jugtyp) {
+        IIMEXAMIT().Insert({.PATNUM = patnum, .ORDDAT = orddat, .EXMCOD = "A001", .JUGCOD = jugcod,
+                            .JUGTYP = jugtyp, .JUGNME = "n" + jugcod, .EXMDAT = claimtest::kDay, .EXMSBK = "1",
+                            .EXMTYP = "1", .EXMKND = "01", .EXMSEQ = exmseq});
+    };
+    chosen("P01", claimtest::kDay, "1", "K1", "1");
+    chosen("P01", claimtest::kDay, "1", "K2", "2");
+    chosen("P01", kSecond, "2", "K3", "1");   // the judged second round's date
+    chosen("P01", "20250320", "1", "K4", "1");  // a date of no visit
+    chosen("P02", claimtest::kDay, "1", "K5", "1");
+    chosen("P03", claimtest::kDay, "1", "K6", "1");  // a workplace not transmitted
+
+    IIMEXAMIT r;
+    ASSERT_EQ(r.ListForTransmission(period({{"CUSTCD", "C001"}})), 3);
+    EXPECT_EQ(r.JUGCOD.list(), QStringList({"K2", "K1", "K3"}));
+    EXPECT_EQ(r.ORDDAT.list(), QStringList({claimtest::kDay, claimtest::kDay, kSecond}));
+    ASSERT_EQ(r.ListForTransmission(period()), 4);
+    EXPECT_EQ(r.JUGCOD[3], "K5");
+    EXPECT_EQ(r.ListForTransmission(period({{"NATITP", "N"}})), -1);
+}
+
+
+TEST_P(TransmissionSets, TheWorkplaceTabShowsDerivedCellsAndAnUneditedSaveWritesNothing)
+{
+    const QList<trx::WorkplaceLine> lines = trx::LoadWorkplaces(period(), "2025", "H0001");
+    ASSERT_EQ(lines.size(), 2);
+    const auto cells = [&](int i, std::initializer_list<int> at) {
+        QStringList out;
+        for (int c : at)
+            out << lines[i].cells.value(c);
+        return out.join('|');
+    };
+    EXPECT_EQ(lines[0].cells.size(), 26);
+    EXPECT_EQ(cells(0, {0, 1, 2, 3, 9, 12, 15, 17, 18, 24, 25}), "1|2025|H0001|M001|가나상사|서울 1번지|3|30|20|1|");
+    EXPECT_EQ(cells(1, {0, 3, 9, 12, 15, 24, 25}), "2|12345678900|다라공업|부산|1|1|F1");
+    EXPECT_FALSE(lines[0].hasFile);
+    EXPECT_TRUE(lines[1].hasFile);
+
+    const QStringList before = setsWorkplaceRows();
+    QList<trx::WorkplaceChange> unedited;
+    for (const trx::WorkplaceLine& l : lines)
+        unedited << trx::WorkplaceChanges(l, l.cells, "");
+    EXPECT_EQ(trx::SaveWorkplaceChanges(unedited), 0);
+    EXPECT_EQ(setsWorkplaceRows(), before);
+}
+
+TEST_P(TransmissionSets, AWorkplaceEditWritesItsOwnColumnsAndTheAddressBackIntoTwoLines)
+{
+    const QList<trx::WorkplaceLine> lines = trx::LoadWorkplaces(period(), "2025", "H0001");
+    ASSERT_EQ(lines.size(), 2);
+    const struct {
+        int cell;
+        const char* text;
+        const char* storedADDRS1;
+        const char* values;  // column=value, ...
+    } cases[] = {
+        {12, "서울 2번지", "서울", "ADDRS2=2번지"},
+        {12, "대구 중구", "서울", "ADDRS1=대구 중구,ADDRS2="},
+        {3, " M-002 ", "", "MANANO=M002"},
+        {11, "123-45", "", "ZIPCOD=12345"},
+        {16, "2001-02.03", "", "STADAT=20010203"},
+        {24, "2", "", "NATITP=N"},
+        {17, " 31 ", "", "MANCNT=31"},
+        {9, "가나상사", "", ""},  // the same text: nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        QStringList shown = lines[0].cells;
+        shown[c.cell] = QString::fromUtf8(c.text);
+        QStringList got;
+        for (const auto& [column, value] : trx::WorkplaceChanges(lines[0], shown, c.storedADDRS1).values)
+            got << column + "=" + value;
+        EXPECT_EQ(got.join(','), QString::fromUtf8(c.values));
+    }
+    QStringList bad = lines[0].cells;
+    bad[18] = "2O";
+    try {
+        trx::WorkplaceChanges(lines[0], bad, "서울");
+        ADD_FAILURE() << "a worker count that is no number was taken";
+    } catch (const trx::BadValue& e) {
+        EXPECT_TRUE(e.message().contains("가나상사(C001)")) << qPrintable(e.message());
+    }
+
+    QStringList shown = lines[0].cells;
+    shown[12] = "서울 2번지";
+    shown[3] = "M-002";
+    shown[17] = "31";
+    EXPECT_EQ(trx::SaveWorkplaceChanges({trx::WorkplaceChanges(lines[0], shown, "서울")}), 1);
+    EXPECT_EQ(setsWorkplaceRows().at(0), "C001|M002|서울|2번지|||31|1");
+}
+
+TEST_P(TransmissionSets, AFailingWorkplaceSaveWritesNoWorkplace)
+{
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER FAILCST BEFORE UPDATE ON IMCUSTMT WHEN OLD.CUSTCD = 'C002'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION FAILCST() RETURNS trigger AS $$ BEGIN IF OLD.CUSTCD = 'C002' THEN"
+                        " RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILCST BEFORE UPDATE ON IMCUSTMT FOR EACH ROW EXECUTE FUNCTION FAILCST()");
+    }
+    const QList<trx::WorkplaceLine> lines = trx::LoadWorkplaces(period(), "2025", "H0001");
+    ASSERT_EQ(lines.size(), 2);
+    const QStringList before = setsWorkplaceRows();
+    QList<trx::WorkplaceChange> changes;
+    for (const trx::WorkplaceLine& l : lines) {
+        QStringList shown = l.cells;
+        shown[10] = "새대표";
+        changes << trx::WorkplaceChanges(l, shown, "");
+    }
+    EXPECT_THROW(trx::SaveWorkplaceChanges(changes), db::DbError);
+    EXPECT_EQ(setsWorkplaceRows(), before);
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMCUSTMT WHERE CEONME = '새대표'"), QStringList({"0"}));
 }
 
 QVS_BOTH_ENGINES(TransmissionSets);

@@ -99,7 +99,7 @@ TEST_P(Hel060Writes, SubsidyVisitsWithTheirKindsAndAWholeSave)
 
     // A failure on the second visit leaves the first unwritten too.
     failUpdatesOf("IMRESVMT", "PATNUM", "P02");
-    const QList<hel060::VisitKeyTexts> both = {{"P01", "20250310", "1", "1", "01", "1"},
+    const QList<VisitKey> both = {{"P01", "20250310", "1", "1", "01", "1"},
                                                {"P02", "20250310", "1", "1", "01", "1"}};
     EXPECT_THROW(hel060::SaveSubsidy(both, "Y"), db::DbError);
     EXPECT_EQ(flags(), QStringList({"N", "N", "Y"}));

@@ -3,6 +3,7 @@
 // and subsidy saves; the hidden tab reading, checking and storing an item file and
 // a finding file; an unreadable file.
 #include "screens/tools/THEL060F1.h"
+#include "app/dialogs/TQVSCOMF1.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
@@ -10,11 +11,14 @@
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -165,6 +169,93 @@ TEST_P(Hel060Screen, ListsMarksAndSavesTheThreeKindsOfTransmissionData)
     screen.click("bbt_filopn");
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(screen.get<StringGrid>("AdvStringGrid6")->cells(0, 1).isEmpty());
+}
+
+namespace {
+
+void hel060RightPress(StringGrid* g)
+{
+    const QPoint at = g->visualRect(g->model()->index(1, 1)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+}
+
+// Searches `text` in a search dialog that shows and chooses its first row; an
+// empty text leaves it without a choice.
+drive::Action hel060Choose(const QString& text, QStringList* searched)
+{
+    return [text, searched](QWidget* w) {
+        if (auto* codes = qobject_cast<TQVSCOMF1*>(w))
+            *searched << QString::number(codes->SearchKind) + ":" + codes->SearchCode1 + ":" + codes->SearchText;
+        if (text.isEmpty()) {
+            w->findChild<QPushButton*>("bbt_exit")->click();
+            return;
+        }
+        w->findChild<QLineEdit*>("ed_search")->setText(text);
+        w->findChild<QPushButton*>("bbt_Select")->click();
+        if (!w->isVisible())
+            return;
+        w->findChild<StringGrid*>("AdvStringGrid1")->setCurrentCell(1, 0);
+        w->findChild<QPushButton*>("bbt_choice")->click();
+        if (w->isVisible())
+            w->close();
+    };
+}
+
+}  // namespace
+
+TEST_P(Hel060Screen, TheRightButtonGoesToTheRowOfTheWorkplaceOrExamineeSearched)
+{
+    put("IMPATBAT", {{"PATNUM", "P03"}, {"RESNO", "9003031234567"}, {"PATNME", "박삼"}, {"CUSTCD", "C001"},
+                     {"POCKET", "2"}, {"USETYP", "Y"}});
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET USETYP = 'Y'");
+    screen.open(qvs::ScreenRegistry::factory("HEL060F1"), QSize(1200, 700));
+    QStringList searched;
+
+    // The workplace search lists every workplace; the chosen one's row becomes current.
+    screen.click("bbt_Select");
+    auto* places = screen.get<StringGrid>("AdvStringGrid1");
+    ASSERT_EQ(places->cells(int(Hel060Place::CUSTCD), 2), "C002");
+    {
+        drive::Modals answer({hel060Choose("다라", &searched)});
+        hel060RightPress(places);
+    }
+    EXPECT_EQ(searched, QStringList({"0:1:"}));
+    EXPECT_EQ(places->currentRow(), 2);
+
+    // The examinee search on the handbook and the subsidy lists.
+    struct Case {
+        const char* tab;
+        const char* grid;
+        int numberCol;
+        const char* chosen;
+        int row;
+    };
+    const Case cases[] = {{"TabSheet2", "AdvStringGrid2", int(Hel060Person::PATNUM), "P03", 2},
+                          {"TabSheet3", "AdvStringGrid7", int(Hel060Visit::PATNUM), "P02", 2}};
+    screen.type("ed_cst", "C001");
+    screen.type("ed_curryy", "2025");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grid);
+        screen.get<QTabWidget>("PageControl1")->setCurrentWidget(screen.get<QWidget>(c.tab));
+        screen.click("bbt_Select");
+        auto* g = screen.get<StringGrid>(c.grid);
+        g->setCurrentCell(1, 0);
+        ASSERT_EQ(g->cells(c.numberCol, c.row), c.chosen);
+        {
+            drive::Modals answer({hel060Choose(c.chosen, &searched)});
+            hel060RightPress(g);
+        }
+        EXPECT_EQ(g->currentRow(), c.row);
+        messages.clear();
+        {
+            drive::Modals answer({hel060Choose({}, &searched)});
+            hel060RightPress(g);
+        }
+        EXPECT_EQ(messages, QStringList({"수진자정보가 없습니다."}));
+        EXPECT_EQ(g->currentRow(), c.row);
+    }
 }
 
 QVS_BOTH_ENGINES(Hel060Screen);

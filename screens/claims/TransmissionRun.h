@@ -1,0 +1,49 @@
+#pragma once
+// A run of the special-checkup transmission file without a window: the file name
+// (the stored one or a new one of the day's counter), the file written whole in
+// the day's folder, and only then the stamps on the visits in one transaction.
+#include "records/visit/VisitKey.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace trx {
+
+// The corporation claim date and amount of one visit.
+struct ClaimStamp {
+    VisitKey key;
+    QString NRQDAT, NRQAMT;
+};
+
+struct InsurerFileRun {
+    QString today;  // YYYYMMDD of the run
+    QString careCode, year;
+    bool subsidised = false;
+    // Reused when `reuseStored` and not empty; else a new name is made.
+    QString storedName;
+    bool reuseStored = true;
+    // One line per written workplace, its sections already joined.
+    QStringList workplaceLines;
+    // Every listed visit of the written workplaces (stamped with the file name)
+    // and the claim stamps of a subsidised run.
+    QList<VisitKey> visits;
+    QList<ClaimStamp> claims;
+};
+
+struct InsurerFileDone {
+    bool written = false;
+    bool newName = false;
+    QString fileName, path;
+};
+
+// The day's folder "XmlFiles/YYYYMMDD" under the data folder.
+QString XmlDayFolder(const QString& today);
+
+// Makes the name (a new one draws the day's number first, so a failed run leaves
+// it taken), writes the file; when it is whole stamps every visit with the name
+// and the claim stamps, all in one transaction. `written` false: no file and no
+// stamp. A failing stamp throws with nothing stamped.
+InsurerFileDone RunInsurerFile(const InsurerFileRun& run);
+
+}  // namespace trx

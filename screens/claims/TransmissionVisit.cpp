@@ -1,0 +1,188 @@
+#include "screens/claims/TransmissionVisit.h"
+#include "records/claims/IIMRESVMT.h"
+#include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "platform/text/Cp949.h"
+#include "screens/claims/CorporationCodes.h"
+#include "screens/claims/TransmissionRules.h"
+#include "screens/claims/TransmissionTabs.h"
+
+namespace trx {
+
+RunLookups RunLookups::read(const QString& examyy)
+{
+    RunLookups out;
+    out.organs = OrganCodes();
+    RQVSITEMT item;
+    if (item.SelectByKey(examyy.trimmed(), QStringLiteral("G2101")) > 0) {
+        out.g2101InMaster = true;
+        out.g2101NATAMT = item.NATAMT[0];
+        out.g2101INSAMT = item.INSAMT[0];
+    }
+    return out;
+}
+
+QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QString& today,
+                      QList<ClaimStamp>& claims)
+{
+    const VisitDay& day = v.first;
+    TransmissionFilter f;
+    f.ORDDAT = day.ORDDAT;
+    f.ORDDT2 = v.ORDDT2.trimmed().isEmpty() ? day.ORDDAT : v.ORDDT2;
+    f.PATNUM = day.PATNUM;
+    f.EXMDAT = day.EXMDAT;
+    f.EXMSBK = day.EXMSBK;
+    f.EXMTYP = day.EXMTYP;
+    f.EXMKND = day.EXMKND;
+    f.CUSTCD = v.CUSTCD;
+    f.EXAMYY = v.EXAMYY;
+    f.NATITP = v.subsidised ? QStringLiteral("Y") : QStringLiteral("N");
+    const SectionHead head{day.ORDDAT, v.careCode, v.MANANO, v.OPENNO, v.CUSTNO, v.RESNUM};
+    const QString rowName = v.PATNME.trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
+    QString out;
+
+    IIMRESVMT j;
+    const int findings = j.SelectClaimJudgements(f);
+    if (findings > 0) {
+        const AfterCareCodes afterCare = AfterCareCodes::read(f);
+        for (int i = 0; i < findings; ++i)
+            out += FindingSection(head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
+                                         j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
+                                         afterCare.of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
+    }
+
+    IIMRESVMT e;
+    const int examinees = e.SelectClaimExamineeDetails(f);
+    for (int i = 0; i < examinees; ++i)
+        out += ExamineeSection(head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
+                                      e.JNIPDT[i], e.EMPNUM[i], e.TELNO1[i], e.JIKJCD[i], e.PROGCD[i], e.EXAMYY[i],
+                                      e.POCKET[i], e.ORDDT2[i], e.JUGDOT[i], e.JUGDAT[i], e.JUGDO2[i], e.JUGDT2[i],
+                                      e.NATITP[i]});
+    const QString pkgcod = examinees > 0 ? e.PKGCOD[0] : QString();
+
+    IIMRESVMT r;
+    const int results = r.SelectClaimResults(f);
+    if (results > 0) {
+        const StoredCodes codes = StoredCodes::read(f);
+        for (int i = 0; i < results; ++i) {
+            const QString exmcod = r.EXMCOD[i].trimmed();
+            QString text = r.RESLT1[i], flag;
+            if (exmcod == QLatin1String("HA001") || exmcod == QLatin1String("HA002")) {
+                flag = QStringLiteral("1");
+            } else if (!r.INSCD2[i].trimmed().isEmpty()) {
+                if (const StoredCode* c = codes.of(day.PATNUM, r.ORDDAT[i], r.EXMCOD[i])) {
+                    text = c->JUGNME;
+                    flag = c->JUGTYP;
+                }
+            } else {
+                flag = r.JUGTYP[i];
+            }
+            QString amount, kind;
+            if (v.subsidised) {
+                const QString kndtyp = r.KNDTYP[i].trimmed();
+                kind = kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11") ? QStringLiteral("3")
+                                                                                       : QStringLiteral("1");
+                amount = ResultAmount({exmcod, kndtyp, pkgcod, r.INSAMT[i], lookups.g2101InMaster,
+                                       lookups.g2101NATAMT, lookups.g2101INSAMT},
+                                      rowName);
+            }
+            out += ResultSection(head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
+        }
+    }
+
+    if (v.subsidised) {
+        IIMRESVMT c;
+        const int rows = c.SelectClaimAmounts(f);
+        const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
+        for (int i = 0; i < rows; ++i) {
+            out += ClaimSection(head,
+                                {c.KNDTYP[i], c.KNDNME[i], c.EXMAMT[i], c.PKGAMT[i], c.ORDDT2[i], v.ORDDT2, c.EXMAM2[i],
+                                 c.PKGAM2[i], c.EXAMYY[i]},
+                                rowName);
+            if (!c.NRQNUM[i].trimmed().isEmpty())
+                continue;
+            const VisitKey key{c.PATNUM[i], c.EXMDAT[i], c.EXMSBK[i], c.EXMTYP[i], c.EXMKND[i], QStringLiteral("1")};
+            claims.append({key, today, amount(c.PKGAMT[i])});
+            if (!c.ORDDT2[i].trimmed().isEmpty()) {
+                VisitKey second = key;
+                second.EXMSEQ = QStringLiteral("2");
+                claims.append({second, today, amount(c.PKGAM2[i])});
+            }
+        }
+    }
+
+    IIMRESVMT q;
+    const int answers = q.SelectClaimQuestionnaire(f);
+    for (int i = 0; i < answers; ++i)
+        out += AnswerSection(head, {q.INSCOD[i], q.QUEVAL[i]});
+    return out;
+}
+
+namespace {
+
+// BadValue naming the row when the text holds a character the file's code page lacks.
+void visitEncodable(const QString& text, const QString& row)
+{
+    const QString lacking = cp949::firstUnencodable(text);
+    if (!lacking.isEmpty())
+        throw BadValue(row + QStringLiteral(": 파일에 쓸 수 없는 문자 \"") + lacking + QStringLiteral("\"가 있습니다."));
+}
+
+}  // namespace
+
+void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, const InsurerFileChoice& choice,
+                       const VisitProgress& progress)
+{
+    QHash<QString, RunLookups> lookupsOfYear;
+    for (int w = 0; w < rows.size(); ++w) {
+        const MarkedWorkplace& row = rows[w];
+        const QString year = row.cells.value(1).trimmed();
+        if (!lookupsOfYear.contains(year))
+            lookupsOfYear.insert(year, RunLookups::read(year));
+        const RunLookups& lookups = lookupsOfYear[year];
+        QString line = WorkplaceSection(row.cells);
+        visitEncodable(line, row.cells.value(9).trimmed() + QLatin1Char('(') + row.CUSTCD.trimmed() + QLatin1Char(')'));
+        RIMRESVMT list;
+        const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
+                                               choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
+                                               run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+        for (int i = 0; i < n; ++i) {
+            ListedVisit v;
+            v.first = VisitDay(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i],
+                               list.EXMSEQ[i], list.ORDDAT[i]);
+            v.ORDDT2 = list.ORDDT2[i];
+            v.RESNUM = list.RESNUM[i];
+            v.PATNME = list.PATNME[i];
+            v.careCode = run.careCode;
+            v.MANANO = row.cells.value(3);
+            v.OPENNO = row.cells.value(4);
+            v.CUSTNO = row.cells.value(5);
+            v.CUSTCD = row.CUSTCD.trimmed();
+            v.EXAMYY = year;
+            v.subsidised = run.subsidised;
+            if (progress)
+                progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
+            const QString sections = VisitSections(v, lookups, run.today, run.claims);
+            visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
+            line += sections;
+            run.visits.append(v.first);
+        }
+        run.workplaceLines.append(line);
+    }
+}
+
+QString VisitProgressText(int rows, int row, const QString& custcd, const QString& custnm, int visit,
+                          const QString& patnme, const QString& patnum, const QString& orddat)
+{
+    QString name = custnm;
+    name.replace(QLatin1Char('&'), QStringLiteral("&amp"));
+    const QString date = orddat.size() == 8 ? orddat.left(4) + QLatin1Char('-') + orddat.mid(4, 2) +
+                                                  QLatin1Char('-') + orddat.mid(6, 2)
+                                            : orddat;
+    const QChar sp = QLatin1Char(' ');
+    return QString::number(rows) + QStringLiteral(" ==> ") + QString::number(row) + sp + custcd + sp + name + sp +
+           QString::number(visit) + sp + patnme + QLatin1Char('(') + patnum + QStringLiteral(") 님의") + date +
+           QStringLiteral(" 자료가 처리 되었습니다.");
+}
+
+}  // namespace trx

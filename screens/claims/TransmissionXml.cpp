@@ -1,0 +1,273 @@
+#include "screens/claims/TransmissionXml.h"
+#include "platform/text/Cp949.h"
+#include "screens/claims/TransmissionRules.h"
+#include "records/master/Counters.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <deque>
+
+namespace trx {
+
+QString XmlEscaped(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('&'))
+            out += QStringLiteral("&amp;");
+        else if (c == QLatin1Char('<'))
+            out += QStringLiteral("&lt;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString XmlText(const XmlElement& e, const QString& value)
+{
+    QString text = value.trimmed();
+    if (e.withoutHyphen)
+        text.remove(QLatin1Char('-'));
+    switch (e.pad) {
+    case Pad::None: break;
+    case Pad::Right: text = cp949::padRight(text, e.width); break;
+    case Pad::LeftZero: text = cp949::padLeft(text, e.width, u'0'); break;
+    case Pad::LeftBlank: text = cp949::padLeft(text, e.width); break;
+    }
+    const QString name = QString::fromLatin1(e.name);
+    return QLatin1Char('<') + name + QLatin1Char('>') + XmlEscaped(text) + QStringLiteral("</") + name +
+           QLatin1Char('>');
+}
+
+QString XmlSection(const std::vector<XmlElement>& table, const QStringList& values)
+{
+    QString out;
+    for (const XmlElement& e : table)
+        out += XmlText(e, values.value(e.source));
+    return out;
+}
+
+const std::vector<XmlElement>& WorkplaceElements()
+{
+    static const std::vector<XmlElement> table = {
+        {"COM_YEAR", 1, 0, Pad::None},
+        {"COM_HOS_CODE", 2, 0, Pad::None},
+        {"COM_SANJE_NUM", 3, 11, Pad::Right, true},
+        {"COM_ENROLL_NUM", 4, 11, Pad::Right, true},
+        {"COM_SEQ", 5, 2, Pad::LeftZero},
+        {"COM_UPJ_CODE", 6, 5, Pad::Right},
+        {"COM_NOD_CODE", 7, 4, Pad::Right},
+        {"COM_JIDO", 8, 2, Pad::Right},
+        {"COM_NAME", 9, 50, Pad::Right},
+        {"COM_CEO", 10, 10, Pad::Right},
+        {"COM_ZIP", 11, 6, Pad::Right, true},
+        {"COM_ADDRESS", 12, 60, Pad::Right},
+        {"COM_TEL", 13, 15, Pad::Right},
+        {"COM_FAX", 14, 15, Pad::Right},
+        {"COM_SIZE", 15, 1, Pad::Right},
+        {"COM_START_DATE", 16, 8, Pad::Right},
+        {"COM_TOT_M", 17, 12, Pad::LeftBlank},
+        {"COM_TOT_F", 18, 12, Pad::LeftBlank},
+        {"COM_PRO_CODE1", 19, 8, Pad::Right},
+        {"COM_PRO_CODE2", 20, 8, Pad::Right},
+        {"COM_PRO_CODE3", 21, 8, Pad::Right},
+        {"COM_PRO_CODE4", 22, 8, Pad::Right},
+        {"COM_PRO_CODE5", 23, 8, Pad::Right},
+        {"COM_KUKKO", 24, 0, Pad::None},
+    };
+    return table;
+}
+
+QString WorkplaceSection(const QStringList& rowCells) { return XmlSection(WorkplaceElements(), rowCells); }
+
+namespace {
+
+// An element of an examinee section; its source is its position.
+struct XmlSpec {
+    const char* name;
+    int width;
+    Pad pad;
+};
+
+// The table of a section: the common head of the prefix, then the section's own.
+std::vector<XmlElement> xmlSectionTable(const char* prefix, std::initializer_list<XmlSpec> own)
+{
+    const QByteArray p(prefix);
+    static std::deque<QByteArray> names;  // the element names outlive the tables
+    const auto named = [&](const QByteArray& n) {
+        names.push_back(n);
+        return names.back().constData();
+    };
+    std::vector<XmlElement> t = {
+        {named(p + "_GUMJIN_DATE"), 0, 0, Pad::None},
+        {named(p + "_HOS_CODE"), 1, 0, Pad::None},
+        {named(p + "_SANJE_NUM"), 2, 11, Pad::Right, true},
+        {named(p + "_ENROLL_NUM"), 3, 11, Pad::Right, true},
+        {named(p + "_SEQ"), 4, 2, Pad::LeftZero},
+        {named(p + "_SSN"), 5, 0, Pad::None},
+    };
+    for (const XmlSpec& s : own)
+        t.push_back({s.name, int(t.size()), s.width, s.pad});
+    return t;
+}
+
+QStringList xmlHeadValues(const SectionHead& h)
+{
+    return {h.ORDDAT, h.careCode, h.MANANO, h.OPENNO, h.CUSTNO, h.RESNUM};
+}
+
+QString xmlChildSection(const char* id, const std::vector<XmlElement>& table, const QStringList& values)
+{
+    return QStringLiteral("<NODE_CHILDSEC ID=\"%1\">").arg(QLatin1String(id)) + XmlSection(table, values) +
+           QStringLiteral("</NODE_CHILDSEC>");
+}
+
+QString xmlFlag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
+
+}  // namespace
+
+QString FindingSection(const SectionHead& head, const FindingRow& r)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "EXP", {{"EXP_CYCLE", 0, Pad::None},     {"EXP_JONGMOK", 0, Pad::None},   {"EXP_METRIAL", 5, Pad::LeftZero},
+                {"EXP_INJA", 2, Pad::LeftZero},  {"EXP_KIND", 0, Pad::None},      {"EXP_SOKYEON", 4, Pad::LeftZero},
+                {"EXP_PANJUNG", 0, Pad::None},   {"EXP_JOCHI", 4, Pad::LeftZero}, {"EXP_POST", 2, Pad::Right},
+                {"EXP_POST2", 2, Pad::Right},    {"EXP_POST3", 2, Pad::Right},    {"EXP_BUSI", 0, Pad::None},
+                {"EXP_ICD10", 6, Pad::Right},    {"EXP_JILHAN", 0, Pad::None},    {"EXP_ORGAN_CODE", 2, Pad::LeftZero},
+                {"EXP_ORGAN_REASON", 2, Pad::Right}, {"EXP_BIGO", 100, Pad::Right}});
+    const QString work = r.WOKCOD.mid(3, 2).trimmed();
+    const QString organ = r.organ.trimmed();
+    QStringList v = xmlHeadValues(head);
+    v << PeriodCode(r.KNDTYP, r.EXMTRM) << r.KNDTYP << r.INSCOD << r.NOXGRP
+      << RoundCode(r.KNDTYP, r.JUGTYP, r.EXMSEQ) << r.INSCD1 << r.JUGTYP << r.INSCD2;
+    for (int i = 0; i < 3; ++i)
+        v << (r.afterCare.isEmpty() && i == 0 ? QStringLiteral("00") : r.afterCare.value(i).mid(3, 2));
+    v << (work.isEmpty() ? QStringLiteral("01") : work) << QString() << r.DISCOD.mid(3, 3).trimmed()
+      << (organ.isEmpty() ? QStringLiteral("00") : organ) << QString() << QString();
+    return xmlChildSection("EXP", table, v);
+}
+
+QString ExamineeSection(const SectionHead& head, const ExamineeRow& r)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "PER",
+        {{"PER_NAME", 100, Pad::Right},         {"PER_GUM_NUM", 11, Pad::Right},      {"PER_CHAL_NUM", 10, Pad::Right},
+         {"PER_JONGMOK1", 0, Pad::None},        {"PER_JONGMOK2", 0, Pad::None},       {"PER_JONGMOK3", 0, Pad::None},
+         {"PER_JONGMOK5", 0, Pad::None},        {"PER_JONGMOK7", 1, Pad::Right},      {"PER_CHUNGGOO", 0, Pad::None},
+         {"PER_JIKJONG_FROM", 1, Pad::Right},   {"DEPART_NAME1", 50, Pad::Right},     {"DEPART_NAME2", 50, Pad::Right},
+         {"PER_IPSA_DATE", 8, Pad::LeftBlank},  {"PER_JUNIP_DATE", 8, Pad::LeftBlank}, {"PER_EMP_NUM", 10, Pad::Right},
+         {"PER_TEL", 30, Pad::Right},           {"JIKJONG_CODE", 5, Pad::LeftZero},   {"GONGJUNG_CODE", 5, Pad::LeftZero},
+         {"PER_YEAR", 0, Pad::None},            {"POST_CODE", 6, Pad::Right},         {"PER_ADDR1", 100, Pad::Right},
+         {"PER_ADDR2", 100, Pad::Right},        {"PER_HP", 30, Pad::Right},           {"PER_REMARK", 4000, Pad::Right},
+         {"PER_SPCQUEST1", 100, Pad::Right},    {"PER_SPCQUEST2", 100, Pad::Right},   {"PER_PLACE_1", 1, Pad::Right},
+         {"PER_PLACE_2", 1, Pad::Right},        {"PER_JINPEA", 1, Pad::Right},        {"PER_SPCROUND", 1, Pad::Right},
+         {"PER_POCKET_BOOK_YN", 0, Pad::None},  {"PER_GUMJIN_DATE2", 8, Pad::Right},  {"PER_GUM_NUM2", 10, Pad::Right},
+         {"PER_DOCTOR1", 8, Pad::Right},        {"PER_PAN_DATE1", 8, Pad::Right},     {"PER_DOCTOR2", 8, Pad::Right},
+         {"PER_PAN_DATE2", 8, Pad::Right},      {"PER_CHAL_NUM2", 10, Pad::Right},    {"PER_XRAY_KIND", 0, Pad::None},
+         {"PER_XRAY_SIZE", 0, Pad::None},       {"PER_HEPATITIS_CHK", 1, Pad::Right}, {"PER_ECS_CHK", 1, Pad::Right},
+         {"PAST_SICK_YN", 1, Pad::Right},       {"PAST_SICK_TYPE", 7, Pad::Right},    {"PAST_SICK_BIGO", 50, Pad::Right},
+         {"LIFE_HABIT", 1, Pad::Right},         {"LIFE_HABIT_TYPE", 5, Pad::Right},   {"CLINIC_SOKYEON", 500, Pad::Right},
+         {"PER_NOCHUL_RANGE", 16, Pad::Right},  {"PER_NOCHUL_HOUR", 2, Pad::Right},   {"PER_DOCTOR_DENTAL", 8, Pad::Right},
+         {"PER_EMAIL", 30, Pad::Right},         {"PER_CHARTNO", 10, Pad::Right},      {"PER_ETC_BIGO", 4000, Pad::Right},
+         {"PER_LIFE", 0, Pad::None},            {"PER_SPCHUNGGOO", 0, Pad::None},     {"PER_MEDIA", 1, Pad::Right},
+         {"PER_XRAY_SU", 1, Pad::Right},        {"PER_GONG", 1, Pad::Right},          {"PER_GONG2", 1, Pad::Right}});
+    SectionHead h = head;
+    h.ORDDAT = r.ORDDAT;
+    const auto has = [&](const char* kind) { return Includes(r.PKGCOD, QString::fromLatin1(kind)); };
+    QStringList v = xmlHeadValues(h);
+    v << r.PATNME << QString() << QString() << xmlFlag(has("02")) << xmlFlag(has("01")) << xmlFlag(has("09")) << xmlFlag(has("11"))
+      << QString() << (has("02") || has("07") ? QStringLiteral("1") : QStringLiteral("2")) << r.JOBTYP << r.DEPTNM
+      << QString() << r.IPSADT << (r.JNIPDT.trimmed().isEmpty() ? r.IPSADT : r.JNIPDT) << r.EMPNUM << r.TELNO1
+      << r.JIKJCD << r.PROGCD << r.EXAMYY;
+    for (int i = 0; i < 11; ++i)  // POST_CODE .. PER_SPCROUND
+        v << QString();
+    v << r.POCKET << r.ORDDT2 << QString() << r.JUGDOT << r.JUGDAT << r.JUGDO2 << r.JUGDT2 << QString()
+      << QStringLiteral("4") << QStringLiteral("4");
+    for (int i = 0; i < 14; ++i)  // PER_HEPATITIS_CHK .. PER_ETC_BIGO
+        v << QString();
+    v << xmlFlag(has("07")) << (r.NATITP == QLatin1String("Y") ? QStringLiteral("1") : QStringLiteral("2"));
+    for (int i = 0; i < 4; ++i)
+        v << QString();
+    return xmlChildSection("PER", table, v);
+}
+
+QString ResultSection(const SectionHead& head, const ResultRow& r)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "RES", {{"RES_KIND", 0, Pad::None},        {"RES_GUMSA_CODE", 4, Pad::LeftZero}, {"RES_RFM_KIND", 0, Pad::None},
+                {"RES_RESULT", 100, Pad::Right},   {"RES_RFM", 3, Pad::LeftZero},        {"RES_RESULT_PAN", 0, Pad::None},
+                {"RES_REF_LOW", 10, Pad::Right},   {"RES_REF_HIGH", 10, Pad::Right},     {"RES_SUGA", 0, Pad::None},
+                {"RES_ILBAN_GUBUN", 0, Pad::None}, {"RES_RESULT2", 255, Pad::Right},     {"RES_HIGHPRICE", 50, Pad::Right},
+                {"RES_CODERESULT", 10, Pad::Right}});
+    QStringList v = xmlHeadValues(head);
+    v << r.EXMSEQ << r.INSCOD << (r.RSLTYP == QLatin1String("D") ? QStringLiteral("1") : QStringLiteral("2"))
+      << r.result << r.RLTCOD << r.flag << QString() << QString() << r.amount << r.kind << QString() << QString()
+      << QString();
+    return xmlChildSection("RES", table, v);
+}
+
+QString ClaimSection(const SectionHead& head, const ClaimRow& r, const QString& rowName)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "REQ", {{"REQ_SECTION", 0, Pad::None},     {"REQ_JONGMOK", 8, Pad::Right},     {"REQ_ITEM", 0, Pad::None},
+                {"REQ_ITEMNAME", 0, Pad::None},    {"REQ_SP_SUM_JIN1", 0, Pad::None},  {"REQ_SP_SUM_FST", 0, Pad::None},
+                {"REQ_GUMJIN_DATE2", 0, Pad::None}, {"REQ_SP_SUM_JIN2", 0, Pad::None}, {"REQ_SP_SUM_SEC", 0, Pad::None},
+                {"REQ_AMT", 0, Pad::None},         {"REQ_YEAR", 0, Pad::None}});
+    const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
+    const bool second = !r.ORDDT2.trimmed().isEmpty();
+    long long total = WholeNumber(r.PKGAMT, QStringLiteral("1차검진 검사금액"), rowName) +
+                      WholeNumber(r.EXMAMT, QStringLiteral("1차검진 진찰금액"), rowName);
+    if (second)
+        total += WholeNumber(r.PKGAM2, QStringLiteral("2차검진 검사금액"), rowName) +
+                 WholeNumber(r.EXMAM2, QStringLiteral("2차검진 진찰금액"), rowName);
+    QStringList v = xmlHeadValues(head);
+    v << r.KNDTYP << KindName(r.KNDNME) << QString() << QString() << amount(r.EXMAMT) << amount(r.PKGAMT)
+      << (second ? r.secondDate : QString()) << (second ? amount(r.EXMAM2) : QString())
+      << (second ? amount(r.PKGAM2) : QString()) << QString::number(total) << r.EXAMYY;
+    return xmlChildSection("REQ", table, v);
+}
+
+QString AnswerSection(const SectionHead& head, const AnswerRow& r)
+{
+    static const std::vector<XmlElement> table = xmlSectionTable(
+        "PAP", {{"PAP_PART", 2, Pad::LeftZero}, {"PAP_SYMPTOM", 2, Pad::LeftZero}, {"PAP_RESULT", 255, Pad::Right}});
+    QStringList v = xmlHeadValues(head);
+    v << r.INSCOD.left(2) << r.INSCOD.mid(2, 2) << (r.QUEVAL.trimmed().isEmpty() ? QStringLiteral("1") : r.QUEVAL);
+    return xmlChildSection("PAP", table, v);
+}
+
+QString XmlFileName(const QString& careCode, const QString& year, bool subsidised, const QString& today,
+                    qint64 number)
+{
+    const QString y = year.trimmed();
+    return careCode + QLatin1Char('_') + y.mid(3, 1) + QLatin1Char('H') + (subsidised ? u'1' : u'2') +
+           QLatin1Char('_') + today.mid(2, 6) + QLatin1Char('_') +
+           QString::number(number).rightJustified(2, QLatin1Char('0')) + QStringLiteral(".txt");
+}
+
+qint64 DrawFileNumber(const QString& today) { return IssueNumber(QStringLiteral("IRQ"), today); }
+
+QStringList XmlFileLines(const QStringList& workplaceLines)
+{
+    QStringList lines = {QStringLiteral("<?xml version=\"1.0\" encoding=\"euc-kr\"?>"),
+                         QStringLiteral("<DeclarationOfRelease><NODE_SECTION>")};
+    lines += workplaceLines;
+    lines << QStringLiteral("</NODE_SECTION></DeclarationOfRelease>");
+    return lines;
+}
+
+bool WriteXmlFile(const QString& path, const QStringList& lines)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    for (const QString& line : lines)
+        if (f.write(cp949::encode(line + QStringLiteral("\r\n"))) < 0) {
+            f.cancelWriting();
+            return false;
+        }
+    return f.commit();
+}
+
+}  // namespace trx
