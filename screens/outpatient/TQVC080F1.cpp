@@ -103,9 +103,10 @@ TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
     StringGrid* list = ui->AdvStringGrid1;
     kit::PrepareListGrid(list, vc080ListHeading(), {34, 80, 58, 61, 34, 200, 150}, VisitColumns);
     list->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    kit::ResetListGrid(ui->AdvStringGrid2, vc080ResultHeading(), ResultColumns);
-    kit::ResetListGrid(ui->AdvStringGrid3, vc080TextHeading(), TextColumns);
-    kit::ResetListGrid(ui->AdvStringGrid4, vc080FindingHeading(), FindingColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid2, vc080ResultHeading(), {34, 120, 70, 80, 34}, ResultColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid3, vc080TextHeading(), {34, 150, 300}, TextColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid4, vc080FindingHeading(), {34, 34, 150, 150, 100, 80, 100, 80, 80, 80},
+                         FindingColumns);
 
     for (QGroupBox* box : findChildren<QGroupBox*>())
         if (box->objectName().startsWith(u"rg_") && box != ui->rg_rslt04)
