@@ -94,6 +94,7 @@ GeneralAnswers DecodeGeneral(const IMPOL00TRow& r, QStringList& faults)
     a.glasses = r.QUE052;
     vc080Digits(r.QUE061, "QUE061", a.activity, faults);
     a.diabetesInFamily = r.QUE021.mid(3, 1) == u"1";
+    a.familyText = r.QUE021;
     return a;
 }
 

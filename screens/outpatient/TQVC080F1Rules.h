@@ -30,6 +30,7 @@ struct GeneralAnswers {
     QString quitYears, quitPerDay, smokeYears, smokePerDay, glasses;
     std::array<int, 3> activity{kNone, kNone, kNone};  // vigorous, moderate, walking
     bool diabetesInFamily = false;                     // position 4 of QUE021 is "1"
+    QString familyText;                                // QUE021 as stored
 };
 
 // The outpatient answers and management choices, one field per control.
