@@ -235,3 +235,199 @@ RiskCounts CountRiskFactors(const RiskInput& in)
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+namespace {
+
+// The class of a value by bands [low, high] in order; none between two bands.
+struct vc080evalBand {
+    double low, high;
+    const char* name;
+};
+QString vc080evalClass(const QString& text, std::initializer_list<vc080evalBand> bands)
+{
+    const auto v = vc080evalValue(text);
+    if (!v)
+        return {};
+    for (const vc080evalBand& b : bands)
+        if (*v >= b.low && *v <= b.high)
+            return QString::fromUtf8(b.name);
+    return {};
+}
+
+constexpr double kVc080Above = 1e300;
+
+QString vc080evalSqueezed(QString s) { return s.remove(u' '); }
+
+}  // namespace
+
+QString SystolicClass(const QString& sbp)
+{
+    // "below 120" holds any smaller value; the other bands are whole numbers, both ends included.
+    const auto v = vc080evalValue(sbp);
+    if (v && *v < 120)
+        return QStringLiteral("0");
+    return vc080evalClass(sbp, {{120, 129, "1"}, {130, 139, "2"}, {140, 159, "3"}, {160, 179, "4"}, {180, kVc080Above, "5"}});
+}
+
+QString DiastolicClass(const QString& dbp)
+{
+    const auto v = vc080evalValue(dbp);
+    if (v && *v < 80)
+        return QStringLiteral("0");
+    return vc080evalClass(dbp, {{80, 84, "1"}, {85, 89, "2"}, {90, 99, "3"}, {100, 109, "4"}, {110, kVc080Above, "5"}});
+}
+
+PressureClass ClassifyPressure(const QString& sbp, const QString& dbp, bool diagnosed, int medication,
+                               int compellingIndications)
+{
+    PressureClass p;
+    const QString s = SystolicClass(sbp), d = DiastolicClass(dbp);
+    if (!s.isEmpty() && !d.isEmpty()) {
+        const bool systolic = s >= d;
+        p.combined = systolic ? s : d;
+        if (p.combined != u"0") {
+            p.measure = systolic ? QStringLiteral("HB001") : QStringLiteral("HB002");
+            p.value = (systolic ? sbp : dbp).trimmed();
+        }
+    }
+    if (diagnosed) {
+        p.esh = p.jnc = medication == 0 ? QStringLiteral("치료중인 고혈압")
+                        : medication == 1 ? QStringLiteral("진단된 고혈압")
+                                          : QString();
+        p.code = QStringLiteral("01");
+        return p;
+    }
+    const QString forced = compellingIndications >= 1 ? QStringLiteral(" + 강제적응") : QString();
+    const int c = p.combined.isEmpty() ? -1 : p.combined.toInt();
+    switch (c) {
+    case 0:
+        p.esh = QStringLiteral("최적혈압");
+        p.jnc = QStringLiteral("정상");
+        break;
+    case 1:
+    case 2:
+        p.esh = c == 1 ? QStringLiteral("정상혈압") : QStringLiteral("높은정상");
+        p.jnc = QStringLiteral("전고혈압증") + forced;
+        p.code = c == 1 ? QStringLiteral("11") : QStringLiteral("21");
+        break;
+    case 3:
+    case 4:
+        p.esh = p.jnc = QString::number(c - 2) + QStringLiteral("도 고혈압") + forced;
+        p.code = QString::number(c) + u'1';
+        break;
+    case 5:
+        p.esh = QStringLiteral("3도 고혈압");
+        p.jnc = QStringLiteral("2도 고혈압");
+        p.code = QStringLiteral("51");
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+GlucoseClass ClassifyGlucose(const QString& glucose, const QString& hoursAfterMeal, bool diagnosed, int medication)
+{
+    GlucoseClass g;
+    const auto hours = rlt011::Number(hoursAfterMeal.trimmed());
+    const bool fed = hours && *hours != 0;
+    const auto v = vc080evalValue(glucose);
+    if (v) {
+        if (fed)
+            g.fed = *v < 140 ? QStringLiteral("정상") : *v < 200 ? QStringLiteral("내당능장애") : QStringLiteral("당뇨병");
+        else
+            g.fasting = *v < 100   ? QStringLiteral("정상")
+                        : *v < 126 ? QStringLiteral("공복혈당장애")
+                                   : QStringLiteral("당뇨병");
+    }
+    if (diagnosed) {
+        g.combined = medication == 0   ? QStringLiteral("치료중인 당뇨병")
+                     : medication == 1 ? QStringLiteral("진단된 당뇨병")
+                                       : g.fasting;
+        g.sheet = g.combined;
+    } else {
+        g.combined = fed ? g.fed : g.fasting;
+        g.sheet = g.fasting;
+    }
+    return g;
+}
+
+QString CholesterolClass(const QString& tc)
+{
+    const auto v = vc080evalValue(tc);
+    if (v && *v < 200)
+        return QStringLiteral("정상");
+    return vc080evalClass(tc, {{200, 239, "경계치"}, {240, kVc080Above, "높음"}});
+}
+
+QString TriglycerideClass(const QString& tg)
+{
+    const auto v = vc080evalValue(tg);
+    if (v && *v < 150)
+        return QStringLiteral("정상");
+    return vc080evalClass(tg, {{150, 199, "경계치"}, {200, 499, "높음"}, {500, kVc080Above, "매우 높음"}});
+}
+
+QString HdlClass(const QString& hdl, const QString& sex)
+{
+    const auto v = vc080evalValue(hdl);
+    if (!v)
+        return {};
+    if (*v >= 60)
+        return QStringLiteral("정상(높음)");
+    if ((sex == u"M" && *v < 40) || (sex == u"F" && *v < 50))
+        return QStringLiteral("낮음");
+    return sex == u"M" || sex == u"F" ? QStringLiteral("정상") : QString();
+}
+
+QString LdlClass(const QString& ldl)
+{
+    // A negative LDL counts as 1.
+    const auto v = vc080evalValue(ldl);
+    if (!v)
+        return {};
+    if (*v < 100)
+        return QStringLiteral("정상");
+    return vc080evalClass(ldl, {{100, 129.9, "거의 정상"}, {130, 159.9, "경계치"}, {160, 189.9, "높음"},
+                                 {190, kVc080Above, "매우 높음"}});
+}
+
+QString MetabolicVerdict(const QString& waist, const QString& sex, int metabolicOtherCount)
+{
+    const auto w = vc080evalValue(waist);
+    if (!w)
+        return QStringLiteral("허리둘레결과없음");
+    const bool obese = (sex == u"M" && *w > 90) || (sex == u"F" && *w > 80);
+    return obese && metabolicOtherCount >= 2 ? QStringLiteral("유소견자") : QStringLiteral("정상");
+}
+
+QString HistoryCaption(int diagnosed, int medication, const QString& name)
+{
+    if (diagnosed != 0)
+        return QStringLiteral("없음");
+    if (medication == 0)
+        return QStringLiteral("치료중인 ") + name;
+    return medication == 1 ? QStringLiteral("진단된 ") + name : QString();
+}
+
+StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, const GlucoseClass& g,
+                           const QString& tc, const QString& tg, const QString& hdl, const QString& ldl)
+{
+    StoredClasses s;
+    if (metabolic == u"유소견자")
+        s.RSLT11 = metabolic;
+    if (!p.esh.isEmpty())
+        s.RSLT21 = vc080evalSqueezed(p.jnc);
+    if (!g.combined.isEmpty() && g.combined != u"정상")
+        s.RSLT31 = vc080evalSqueezed(g.combined);
+    const auto raised = [](const QString& c) { return c.isEmpty() || c == u"정상" ? QString() : vc080evalSqueezed(c); };
+    s.RSLT41 = raised(tc);
+    s.RSLT42 = raised(tg);
+    s.RSLT43 = hdl == u"낮음" ? hdl : QString();
+    s.RSLT44 = ldl == u"거의 정상" ? QString() : raised(ldl);
+    return s;
+}
+
+}  // namespace vc080

@@ -40,3 +40,50 @@ RiskCounts CountRiskFactors(const RiskInput& in);
 RiskInput RiskInputOf(const CareLoad& l, const QString& sex, int age);
 
 }  // namespace vc080
+
+namespace vc080 {
+
+// ---- Classes of the evaluation tab ----
+
+// A pressure's class "0".."5"; empty for none (empty, "0", no number, or between two bounds).
+QString SystolicClass(const QString& sbp);
+QString DiastolicClass(const QString& dbp);
+
+struct PressureClass {
+    QString combined;          // the higher of both classes (systolic on a tie); empty unless both exist
+    QString esh, jnc, code;    // the wordings of the tab and of the stored class, and its code
+    QString measure, value;    // the pressure that set the class ("HB001"/"HB002"), none for class "0"
+};
+// `medication` is the item of the hypertension medication answer (0 yes, 1 no).
+PressureClass ClassifyPressure(const QString& sbp, const QString& dbp, bool diagnosed, int medication,
+                               int compellingIndications);
+
+struct GlucoseClass {
+    QString fasting, fed;  // only one is formed, by the hours after the meal (empty counts as fasting)
+    QString combined;      // the tab's class; for a diagnosed diabetic the treatment wording
+    QString sheet;         // the result sheet's: the fasting class, or the combined one when diagnosed
+};
+GlucoseClass ClassifyGlucose(const QString& glucose, const QString& hoursAfterMeal, bool diagnosed, int medication);
+
+// Lipid classes; empty without a value or between two bounds.
+QString CholesterolClass(const QString& tc);
+QString TriglycerideClass(const QString& tg);
+QString HdlClass(const QString& hdl, const QString& sex);
+QString LdlClass(const QString& ldl);
+
+// "유소견자" with abdominal obesity and two other components, "정상", or
+// "허리둘레결과없음" without a waist.
+QString MetabolicVerdict(const QString& waist, const QString& sex, int metabolicOtherCount);
+
+// A disease's history caption: "없음" unless diagnosed (item 0), then "치료중인 " or
+// "진단된 " and the name by the medication item 0 or 1, else empty.
+QString HistoryCaption(int diagnosed, int medication, const QString& name);
+
+// The classes as the onset-risk row stores them (blanks removed; only raised ones).
+struct StoredClasses {
+    QString RSLT11, RSLT21, RSLT31, RSLT41, RSLT42, RSLT43, RSLT44;
+};
+StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, const GlucoseClass& g,
+                           const QString& tc, const QString& tg, const QString& hdl, const QString& ldl);
+
+}  // namespace vc080

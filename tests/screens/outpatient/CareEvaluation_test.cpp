@@ -165,3 +165,133 @@ TEST(CareRiskCounts, ActivityScoreCountsAnUnansweredQuestionAsMinusOne)
     a.activity = {7, 7, 7};
     EXPECT_EQ(ActivityScore(a, true), 21);
 }
+
+TEST(CareClasses, PressureClassesByBandWithTheirWordings)
+{
+    struct Case {
+        const char *sbp, *dbp;
+        bool diagnosed;
+        int medication, compelling;
+        const char *combined, *esh, *jnc, *code, *measure;
+    };
+    const Case cases[] = {
+        {"115", "75", false, -1, 0, "0", "최적혈압", "정상", "", ""},
+        {"125", "70", false, -1, 1, "1", "정상혈압", "전고혈압증 + 강제적응", "11", "HB001"},
+        {"118", "87", false, -1, 0, "2", "높은정상", "전고혈압증", "21", "HB002"},
+        {"150", "85", false, -1, 0, "3", "1도 고혈압", "1도 고혈압", "31", "HB001"},
+        {"150", "85", false, -1, 2, "3", "1도 고혈압 + 강제적응", "1도 고혈압 + 강제적응", "31", "HB001"},
+        {"150", "105", false, -1, 0, "4", "2도 고혈압", "2도 고혈압", "41", "HB002"},
+        {"185", "85", false, -1, 0, "5", "3도 고혈압", "2도 고혈압", "51", "HB001"},
+        {"145", "95", false, -1, 0, "3", "1도 고혈압", "1도 고혈압", "31", "HB001"},  // a tie: the systolic
+        {"129.5", "85", false, -1, 0, "", "", "", "", ""},                          // between two bands
+        {"", "85", false, -1, 0, "", "", "", "", ""},
+        {"0", "85", false, -1, 0, "", "", "", "", ""},
+        {"110", "70", true, 0, 0, "0", "치료중인 고혈압", "치료중인 고혈압", "01", ""},
+        {"170", "100", true, 1, 0, "4", "진단된 고혈압", "진단된 고혈압", "01", "HB001"},
+        {"170", "100", true, -1, 0, "4", "", "", "01", "HB001"},
+    };
+    for (const Case& c : cases) {
+        const PressureClass p = ClassifyPressure(c.sbp, c.dbp, c.diagnosed, c.medication, c.compelling);
+        const QString at = QStringLiteral("%1/%2").arg(QLatin1String(c.sbp), QLatin1String(c.dbp));
+        EXPECT_EQ(p.combined, c.combined) << at.toStdString();
+        EXPECT_EQ(p.esh, QString::fromUtf8(c.esh)) << at.toStdString();
+        EXPECT_EQ(p.jnc, QString::fromUtf8(c.jnc)) << at.toStdString();
+        EXPECT_EQ(p.code, c.code) << at.toStdString();
+        EXPECT_EQ(p.measure, c.measure) << at.toStdString();
+    }
+}
+
+TEST(CareClasses, GlucoseClassesFastingOrFedAndForADiagnosedDiabetic)
+{
+    struct Case {
+        const char *glucose, *hours;
+        bool diagnosed;
+        int medication;
+        const char *fasting, *fed, *combined, *sheet;
+    };
+    const Case cases[] = {
+        {"95", "0", false, -1, "정상", "", "정상", "정상"},
+        {"110", "0", false, -1, "공복혈당장애", "", "공복혈당장애", "공복혈당장애"},
+        {"150", "2", false, -1, "", "내당능장애", "내당능장애", ""},
+        {"150", "", false, -1, "당뇨병", "", "당뇨병", "당뇨병"},  // no hours: fasting
+        {"210", "1", false, -1, "", "당뇨병", "당뇨병", ""},
+        {"130", "2", false, -1, "", "정상", "정상", ""},
+        {"", "0", false, -1, "", "", "", ""},
+        {"0", "0", false, -1, "", "", "", ""},
+        {"180", "0", true, 0, "당뇨병", "", "치료중인 당뇨병", "치료중인 당뇨병"},
+        {"120", "0", true, 1, "공복혈당장애", "", "진단된 당뇨병", "진단된 당뇨병"},
+        {"120", "0", true, -1, "공복혈당장애", "", "공복혈당장애", "공복혈당장애"},
+    };
+    for (const Case& c : cases) {
+        const GlucoseClass g = ClassifyGlucose(c.glucose, c.hours, c.diagnosed, c.medication);
+        const std::string at = std::string(c.glucose) + "@" + c.hours;
+        EXPECT_EQ(g.fasting, QString::fromUtf8(c.fasting)) << at;
+        EXPECT_EQ(g.fed, QString::fromUtf8(c.fed)) << at;
+        EXPECT_EQ(g.combined, QString::fromUtf8(c.combined)) << at;
+        EXPECT_EQ(g.sheet, QString::fromUtf8(c.sheet)) << at;
+    }
+}
+
+TEST(CareClasses, LipidClassesKeepTheGapsBetweenTheirBands)
+{
+    struct Case {
+        QString (*classify)(const QString&);
+        const char *value, *expected;
+    };
+    const Case cases[] = {
+        {CholesterolClass, "199", "정상"},     {CholesterolClass, "200", "경계치"},  {CholesterolClass, "239", "경계치"},
+        {CholesterolClass, "239.5", ""},       {CholesterolClass, "240", "높음"},    {CholesterolClass, "0", ""},
+        {TriglycerideClass, "149", "정상"},    {TriglycerideClass, "150", "경계치"}, {TriglycerideClass, "199.5", ""},
+        {TriglycerideClass, "200", "높음"},    {TriglycerideClass, "499", "높음"},   {TriglycerideClass, "499.5", ""},
+        {TriglycerideClass, "500", "매우 높음"}, {LdlClass, "99", "정상"},           {LdlClass, "-5", "정상"},
+        {LdlClass, "129.9", "거의 정상"},      {LdlClass, "129.95", ""},             {LdlClass, "130", "경계치"},
+        {LdlClass, "160", "높음"},             {LdlClass, "190", "매우 높음"},       {LdlClass, "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.classify(c.value), QString::fromUtf8(c.expected)) << c.value;
+
+    const std::tuple<const char*, const char*, const char*> hdl[] = {
+        {"65", "M", "정상(높음)"}, {"45", "F", "낮음"}, {"45", "M", "정상"}, {"38", "M", "낮음"}, {"45", "", ""}, {"", "M", ""}};
+    for (const auto& [value, sex, expected] : hdl)
+        EXPECT_EQ(HdlClass(value, sex), QString::fromUtf8(expected)) << value << sex;
+}
+
+TEST(CareClasses, MetabolicVerdictHistoryCaptionsAndStoredClasses)
+{
+    EXPECT_EQ(MetabolicVerdict("91", "M", 2), "유소견자");
+    EXPECT_EQ(MetabolicVerdict("90", "M", 2), "정상");
+    EXPECT_EQ(MetabolicVerdict("81", "F", 1), "정상");
+    EXPECT_EQ(MetabolicVerdict("", "M", 3), "허리둘레결과없음");
+
+    EXPECT_EQ(HistoryCaption(1, 0, "고혈압"), "없음");
+    EXPECT_EQ(HistoryCaption(-1, -1, "고혈압"), "없음");
+    EXPECT_EQ(HistoryCaption(0, 0, "고혈압"), "치료중인 고혈압");
+    EXPECT_EQ(HistoryCaption(0, 1, "당뇨병"), "진단된 당뇨병");
+    EXPECT_EQ(HistoryCaption(0, -1, "당뇨병"), "");
+
+    // A man with waist 91, SBP 128, glucose 105 and HDL 38.
+    RiskInput in;
+    in.sex = "M";
+    in.age = 50;
+    in.activityScore = 6;
+    in.results.waist = "91";
+    in.results.systolic = "128";
+    in.results.diastolic = "78";
+    in.results.glucose = "105";
+    in.results.hoursAfterMeal = "0";
+    in.results.hdl = "38";
+    const RiskCounts counts = CountRiskFactors(in);
+    EXPECT_EQ(counts.MetabolicOtherCount, 2);
+    const QString verdict = MetabolicVerdict(in.results.waist, in.sex, counts.MetabolicOtherCount);
+    const StoredClasses s = StoreClasses(verdict, ClassifyPressure("128", "78", false, -1, 0),
+                                         ClassifyGlucose("105", "0", false, -1), CholesterolClass("245"),
+                                         TriglycerideClass(""), HdlClass("38", "M"), LdlClass("125"));
+    EXPECT_EQ(s.RSLT11, "유소견자");
+    EXPECT_EQ(s.RSLT21, "전고혈압증");
+    EXPECT_EQ(s.RSLT31, "공복혈당장애");
+    EXPECT_EQ(s.RSLT41, "높음");
+    EXPECT_EQ(s.RSLT42, "");
+    EXPECT_EQ(s.RSLT43, "낮음");
+    EXPECT_EQ(s.RSLT44, "");  // "거의 정상" is not raised
+    EXPECT_EQ(StoreClasses("정상", {}, {}, "매우 높음", "매우 높음", "정상", "매우 높음").RSLT42, "매우높음");
+}
