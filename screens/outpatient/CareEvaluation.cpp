@@ -431,3 +431,51 @@ StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, con
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
+{
+    Evaluation e;
+    const RiskInput in = RiskInputOf(l, sex, age);
+    e.counts = CountRiskFactors(in);
+    const GeneralAnswers& g = l.general;
+    const int none = kNone;
+    const auto diagnosed = [&](int i) { return l.hasGeneral ? g.diagnosed[size_t(i)] : none; };
+    const auto medication = [&](int i) { return l.hasGeneral ? g.medication[size_t(i)] : none; };
+    e.hypertensionHistory = HistoryCaption(diagnosed(2), medication(2), QStringLiteral("고혈압"));
+    e.dyslipidaemiaHistory = HistoryCaption(diagnosed(4), medication(4), QStringLiteral("이상지질혈증"));
+    e.diabetesHistory = HistoryCaption(diagnosed(3), medication(3), QStringLiteral("당뇨병"));
+
+    const ResultValues& r = l.results.values;
+    e.metabolic = MetabolicVerdict(r.waist, sex, e.counts.MetabolicOtherCount);
+    e.pressure = ClassifyPressure(r.systolic, r.diastolic, in.hypertensionDiagnosed, medication(2),
+                                  e.counts.CompellingIndicationCount);
+    e.glucose = ClassifyGlucose(r.glucose, r.hoursAfterMeal, in.diabetesDiagnosed, medication(3));
+    e.cholesterol = CholesterolClass(r.totalCholesterol);
+    e.triglyceride = TriglycerideClass(r.triglyceride);
+    e.hdl = HdlClass(r.hdl, sex);
+    e.ldl = LdlClass(r.ldl);
+
+    const auto line = [&](const QString& name, const QString& value) {
+        e.diseaseState << QStringLiteral("◈ ") + name + QStringLiteral(" : ") + value;
+    };
+    if (e.metabolic == u"유소견자")
+        line(QStringLiteral("대사증후군"), e.metabolic);
+    if (!e.pressure.esh.isEmpty() && !e.pressure.code.isEmpty())
+        line(QStringLiteral("혈압"), e.pressure.jnc);
+    if (!e.glucose.combined.isEmpty() && e.glucose.combined != u"정상")
+        line(QStringLiteral("혈당"), e.glucose.combined);
+    if (e.cholesterol == u"경계치" || e.cholesterol == u"높음")
+        line(QStringLiteral("총콜레스테롤"), e.cholesterol);
+    if (!e.triglyceride.isEmpty() && e.triglyceride != u"정상")
+        line(QStringLiteral("중성지방"), e.triglyceride);
+    if (e.hdl == u"낮음")
+        line(QStringLiteral("고밀도지단백"), e.hdl);
+    if (e.ldl == u"경계치" || e.ldl == u"높음" || e.ldl == u"매우 높음")
+        line(QStringLiteral("저밀도지단백"), e.ldl);
+    e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
+    return e;
+}
+
+}  // namespace vc080

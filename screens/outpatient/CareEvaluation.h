@@ -4,6 +4,7 @@
 // empty, "0" or no number never meets a threshold.
 #include "screens/outpatient/TQVC080F1Rules.h"
 #include <QString>
+#include <QStringList>
 #include <array>
 
 namespace vc080 {
@@ -85,5 +86,23 @@ struct StoredClasses {
 };
 StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, const GlucoseClass& g,
                            const QString& tc, const QString& tg, const QString& hdl, const QString& ldl);
+
+}  // namespace vc080
+
+namespace vc080 {
+
+// The evaluation of a loaded visit as the evaluation tab shows it.
+struct Evaluation {
+    RiskCounts counts;
+    QString hypertensionHistory, dyslipidaemiaHistory, diabetesHistory;
+    QString metabolic;
+    PressureClass pressure;
+    GlucoseClass glucose;
+    QString cholesterol, triglyceride, hdl, ldl;
+    QStringList diseaseState;  // the marked lines of the disease-state memo
+    StoredClasses stored;
+};
+// `sex` "M"/"F" and `age` in completed years at the examination date.
+Evaluation Evaluate(const CareLoad& l, const QString& sex, int age);
 
 }  // namespace vc080

@@ -1,5 +1,6 @@
 #include "screens/outpatient/TQVC080F1.h"
 #include "app/common/Utilities.h"
+#include "screens/outpatient/CareEvaluation.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -650,6 +651,28 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     if (l.castCounts)
         for (QPlainTextEdit* m : {ui->mm_rest02, ui->mm_rest03})
             vc080AddLine(m, QStringLiteral("현미경적 요검사: 원주(cast)"));
+
+    const Evaluation e = Evaluate(l, sex, age.toInt());
+    ui->pn_rst206->setText(e.hypertensionHistory);
+    ui->pn_rst207->setText(e.dyslipidaemiaHistory);
+    ui->pn_rst208->setText(e.diabetesHistory);
+    ui->pn_jugnme->setText(e.metabolic);
+    ui->pn_rslt01->setText(e.pressure.jnc);
+    ui->pn_rslt24->setText(e.pressure.esh);
+    ui->pn_rslt31->setText(e.glucose.combined);
+    ui->pn_rslt41->setText(e.cholesterol);
+    ui->pn_rslt42->setText(e.triglyceride);
+    ui->pn_rslt43->setText(e.hdl);
+    ui->pn_rslt44->setText(e.ldl);
+    for (const QString& line : e.diseaseState)
+        ui->mm_jug403->appendPlainText(line);
+    const StoredClasses& stored = e.stored;
+    const std::pair<QLabel*, QString> saves[] = {
+        {ui->pn_save11, stored.RSLT11}, {ui->pn_save21, stored.RSLT21}, {ui->pn_save31, stored.RSLT31},
+        {ui->pn_save41, stored.RSLT41}, {ui->pn_save42, stored.RSLT42}, {ui->pn_save43, stored.RSLT43},
+        {ui->pn_save44, stored.RSLT44}};
+    for (const auto& [p, value] : saves)
+        p->setText(value);
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);

@@ -295,3 +295,43 @@ TEST(CareClasses, MetabolicVerdictHistoryCaptionsAndStoredClasses)
     EXPECT_EQ(s.RSLT44, "");  // "거의 정상" is not raised
     EXPECT_EQ(StoreClasses("정상", {}, {}, "매우 높음", "매우 높음", "정상", "매우 높음").RSLT42, "매우높음");
 }
+
+TEST(CareEvaluation, AVisitsClassesDiseaseStateLinesAndStoredValues)
+{
+    CareLoad treated;
+    treated.hasGeneral = true;
+    treated.general.diagnosed = {1, 1, 0, 1, 1, 1, 1};  // hypertension
+    treated.general.medication = {1, 1, 0, 1, 1, 1, 1};  // on medication
+    treated.general.smoking = 1;
+    treated.general.activity = {3, 3, 3};
+    ResultValues& r = treated.results.values;
+    r.systolic = "150";
+    r.diastolic = "95";
+    r.waist = "95";
+    r.glucose = "110";
+    r.hoursAfterMeal = "0";
+    r.totalCholesterol = "245";
+    r.triglyceride = "180";
+    r.hdl = "38";
+    r.ldl = "165";
+    const Evaluation e = Evaluate(treated, "M", 50);
+    EXPECT_EQ(e.hypertensionHistory, "치료중인 고혈압");
+    EXPECT_EQ(e.dyslipidaemiaHistory, "없음");
+    EXPECT_EQ(e.counts.MetabolicOtherCount, 4);
+    EXPECT_EQ(e.metabolic, "유소견자");
+    EXPECT_EQ(e.pressure.jnc, "치료중인 고혈압");
+    EXPECT_EQ(e.diseaseState, (QStringList{"◈ 대사증후군 : 유소견자", "◈ 혈압 : 치료중인 고혈압", "◈ 혈당 : 공복혈당장애",
+                                           "◈ 총콜레스테롤 : 높음", "◈ 중성지방 : 경계치", "◈ 고밀도지단백 : 낮음",
+                                           "◈ 저밀도지단백 : 높음"}));
+    const StoredClasses& s = e.stored;
+    EXPECT_EQ(QStringList({s.RSLT11, s.RSLT21, s.RSLT31, s.RSLT41, s.RSLT42, s.RSLT43, s.RSLT44}),
+              (QStringList{"유소견자", "치료중인고혈압", "공복혈당장애", "높음", "경계치", "낮음", "높음"}));
+
+    const Evaluation empty = Evaluate(CareLoad{}, "F", 40);  // no questionnaire, no results
+    EXPECT_EQ(empty.diabetesHistory, "없음");
+    EXPECT_EQ(empty.metabolic, "허리둘레결과없음");
+    EXPECT_EQ(empty.pressure.esh, "");
+    EXPECT_TRUE(empty.diseaseState.isEmpty());
+    EXPECT_EQ(empty.stored.RSLT11 + empty.stored.RSLT21 + empty.stored.RSLT31 + empty.stored.RSLT41, "");
+    EXPECT_EQ(empty.counts.RiskFactorCount, 1);  // no activity answers
+}

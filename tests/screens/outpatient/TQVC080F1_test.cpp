@@ -377,6 +377,9 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     visit("P1", "가나다", "H0001");
     result("P1", "HA001", "신장", "180", "D");
     result("P1", "HA002", "체중", "90", "D");  // BMI 27.8: weight loss advised
+    result("P1", "HB001", "수축기혈압", "150", "D");
+    result("P1", "HB002", "이완기혈압", "85", "D");
+    result("P1", "L0KC2411", "총콜레스테롤", "250", "D");
     open();
     screen_.click("bbt_Select");
     ASSERT_EQ(rows("IMOBBQMT"), 0);
@@ -410,6 +413,12 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     EXPECT_EQ(rows("IMOBBRMT"), 1);
     EXPECT_EQ(rows("IMOBBRNT"), 1);
     EXPECT_EQ(rows("IMORESLT"), 1);
+    // The evaluation shown when the save was pressed: no compelling indication yet.
+    EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT"), QStringLiteral("1도고혈압"));
+    EXPECT_EQ(value("SELECT RSLT41 FROM IMORESLT"), QStringLiteral("높음"));
+    EXPECT_EQ(value("SELECT RSLT11 FROM IMORESLT"), "");
+    EXPECT_EQ(text("pn_rslt01"), QStringLiteral("1도 고혈압 + 강제적응"));  // the angina now counts
+    EXPECT_EQ(text("mm_jug403"), QStringLiteral("◈ 혈압 : 1도 고혈압 + 강제적응\n◈ 총콜레스테롤 : 높음"));
     EXPECT_EQ(item("rg_rslt04"), 1);  // reloaded from what was stored
     EXPECT_EQ(text("ed_qu4737"), QStringLiteral("통풍"));
 
@@ -422,6 +431,8 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     screen_.click("bbt_insert");
     EXPECT_EQ(rows("IMOBBQMT"), 1);
     EXPECT_EQ(value("SELECT JUGCOD FROM IMOBBQMT"), "J0004");
+    EXPECT_EQ(rows("IMORESLT"), 1);
+    EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT"), QStringLiteral("1도고혈압+강제적응"));
     EXPECT_EQ(value("SELECT RLTTX2 FROM IMOBBRMT"), QStringLiteral("혈압 관리"));
     EXPECT_EQ(value("SELECT RLTTX1 FROM IMOBBRMT"), "");
     EXPECT_EQ(text("mm_jug421"), QStringLiteral("혈압 관리"));
