@@ -1,5 +1,6 @@
 #include "screens/outpatient/CareEvaluation.h"
 #include "app/common/Utilities.h"
+#include "records/master/ROCSCODMT.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <optional>
 
@@ -434,6 +435,79 @@ StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, con
 
 namespace vc080 {
 
+namespace {
+
+// The higher of two pressure classes; -1 when neither exists.
+int vc080evalTopClass(const QString& s, const QString& d)
+{
+    const int a = s.isEmpty() ? -1 : s.toInt(), b = d.isEmpty() ? -1 : d.toInt();
+    return qMax(a, b);
+}
+
+}  // namespace
+
+bool ProteinuriaFlag(const ResultValues& r)
+{
+    const auto p = vc080evalValue(r.urineProtein);
+    return p && *p >= 20 && *p <= 300;
+}
+
+bool DiabetesOrKidneyFlag(const RiskInput& in)
+{
+    const ResultValues& r = in.results;
+    const bool male = in.sex == u"M", female = in.sex == u"F";
+    const auto creatinine = vc080evalValue(r.creatinine);
+    return in.diabetesDiagnosed || vc080evalAtLeast(vc080evalValue(r.glucose), 126) ||
+           (male && vc080evalAtLeast(creatinine, 1.5)) || (female && vc080evalAtLeast(creatinine, 1.4)) ||
+           vc080evalAtLeast(vc080evalValue(r.urineProtein), 300);
+}
+
+QString KoshaCode(const QString& systolicClass, const QString& diastolicClass, int riskFactorCount, bool proteinuria,
+                  bool diabetesOrKidney)
+{
+    const int top = vc080evalTopClass(systolicClass, diastolicClass);
+    const bool high = riskFactorCount >= 3 || proteinuria || diabetesOrKidney;
+    if (top == 5)
+        return QStringLiteral("K0004");
+    if (top == 4)
+        return high ? QStringLiteral("K0004") : QStringLiteral("K0003");
+    if (top == 3)
+        return high ? QStringLiteral("K0004") : riskFactorCount >= 1 ? QStringLiteral("K0003") : QStringLiteral("K0002");
+    return QStringLiteral("K0001");
+}
+
+QString EshCode(const QString& systolicClass, const QString& diastolicClass, const RiskCounts& c)
+{
+    const int top = vc080evalTopClass(systolicClass, diastolicClass);
+    if (top < 0)
+        return {};
+    if (c.CardioRenalCount >= 1)
+        return QStringLiteral("E0009");
+    const bool raised = c.EshRiskFactorCount >= 3 || c.OrganDamageCount > 0 || c.MetabolicComponentCount >= 3;
+    const bool high = raised || c.DiabetesByGlucose > 0;
+    const bool some = c.EshRiskFactorCount >= 1;
+    // Per pressure class: high added risk, one or two factors, none.
+    static const char* const table[6][3] = {{"E0001", "E0001", "E0001"}, {"E0004", "E0002", "E0001"},
+                                            {"", "E0002", "E0001"},      {"E0007", "E0006", "E0003"},
+                                            {"E0007", "E0006", "E0006"}, {"E0009", "E0009", "E0008"}};
+    if (top == 2 && high)
+        return c.DiabetesByGlucose > 0 ? QStringLiteral("E0007") : QStringLiteral("E0005");
+    return QLatin1String(table[top][high ? 0 : some ? 1 : 2]);
+}
+
+RiskClassNames ReadRiskClassNames(const QString& koshaCode, const QString& eshCode)
+{
+    RiskClassNames n;
+    ROCSCODMT codes;
+    if (!koshaCode.isEmpty() && codes.SelectByKey(QStringLiteral("KOS"), koshaCode) > 0)
+        n.kosha = codes.DTLNME.text();
+    if (!eshCode.isEmpty() && codes.SelectByKey(QStringLiteral("EHS"), eshCode) > 0) {
+        n.esh = codes.DTLNME.text();
+        n.eshVerdict = codes.DTLCD2.text();
+    }
+    return n;
+}
+
 Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
 {
     Evaluation e;
@@ -474,6 +548,9 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         line(QStringLiteral("고밀도지단백"), e.hdl);
     if (e.ldl == u"경계치" || e.ldl == u"높음" || e.ldl == u"매우 높음")
         line(QStringLiteral("저밀도지단백"), e.ldl);
+    const QString sc = SystolicClass(r.systolic), dc = DiastolicClass(r.diastolic);
+    e.koshaCode = KoshaCode(sc, dc, e.counts.RiskFactorCount, ProteinuriaFlag(r), DiabetesOrKidneyFlag(in));
+    e.eshCode = EshCode(sc, dc, e.counts);
     e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
     return e;
 }

@@ -91,6 +91,24 @@ StoredClasses StoreClasses(const QString& metabolic, const PressureClass& p, con
 
 namespace vc080 {
 
+// ---- KOSHA and ESH classes ----
+
+// Urine protein from 20 to 300.
+bool ProteinuriaFlag(const ResultValues& r);
+// Diabetes diagnosed, glucose 126 or more, raised creatinine ("M" 1.5, "F" 1.4) or urine protein 300 or more.
+bool DiabetesOrKidneyFlag(const RiskInput& in);
+// "K0001".."K0004" by the higher pressure class and the risk factors.
+QString KoshaCode(const QString& systolicClass, const QString& diastolicClass, int riskFactorCount, bool proteinuria,
+                  bool diabetesOrKidney);
+// "E0001".."E0009" by the higher pressure class and the ESH counts; empty without a pressure class.
+QString EshCode(const QString& systolicClass, const QString& diastolicClass, const RiskCounts& c);
+
+struct RiskClassNames {
+    QString kosha, esh, eshVerdict;  // DTLNME of "KOS", DTLNME and DTLCD2 of "EHS"; empty without a row
+};
+// Reads the two classes' rows of the outpatient code table.
+RiskClassNames ReadRiskClassNames(const QString& koshaCode, const QString& eshCode);
+
 // The evaluation of a loaded visit as the evaluation tab shows it.
 struct Evaluation {
     RiskCounts counts;
@@ -100,6 +118,7 @@ struct Evaluation {
     GlucoseClass glucose;
     QString cholesterol, triglyceride, hdl, ldl;
     QStringList diseaseState;  // the marked lines of the disease-state memo
+    QString koshaCode, eshCode;
     StoredClasses stored;
 };
 // `sex` "M"/"F" and `age` in completed years at the examination date.

@@ -674,6 +674,13 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     for (const auto& [p, value] : saves)
         p->setText(value);
 
+    const RiskClassNames names = ReadRiskClassNames(e.koshaCode, e.eshCode);
+    ui->pn_rslt03->setText(names.kosha);
+    ui->pn_save51->setText(QString(names.kosha).remove(u' '));
+    ui->pn_rslt10->setText(names.esh);
+    ui->pn_judg10->setText(names.eshVerdict);
+    ui->pn_save71->setText(QString(names.esh).remove(u' '));
+
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);
     if (!m.bmi.isEmpty() && m.bmi.toDouble() >= 25)

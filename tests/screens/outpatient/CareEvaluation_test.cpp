@@ -1,4 +1,5 @@
 #include "screens/outpatient/CareEvaluation.h"
+#include "support/DbFixture.h"
 #include <gtest/gtest.h>
 #include <functional>
 
@@ -335,3 +336,88 @@ TEST(CareEvaluation, AVisitsClassesDiseaseStateLinesAndStoredValues)
     EXPECT_EQ(empty.stored.RSLT11 + empty.stored.RSLT21 + empty.stored.RSLT31 + empty.stored.RSLT41, "");
     EXPECT_EQ(empty.counts.RiskFactorCount, 1);  // no activity answers
 }
+
+TEST(CareRiskClasses, KoshaClassByTheHigherPressureClassAndRiskFactors)
+{
+    struct Case {
+        const char *sbp, *dbp;
+        int riskFactors;
+        bool proteinuria, diabetesOrKidney;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"3", "0", 0, false, false, "K0002"}, {"3", "0", 2, false, false, "K0003"}, {"3", "0", 0, false, true, "K0004"},
+        {"3", "", 3, false, false, "K0004"},  {"3", "1", 0, true, false, "K0004"},  {"", "5", 0, false, false, "K0004"},
+        {"4", "", 0, false, false, "K0003"},  {"1", "4", 3, false, false, "K0004"}, {"2", "2", 5, true, true, "K0001"},
+        {"", "", 3, false, false, "K0001"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KoshaCode(c.sbp, c.dbp, c.riskFactors, c.proteinuria, c.diabetesOrKidney), c.code)
+            << c.sbp << "/" << c.dbp << " " << c.riskFactors;
+
+    RiskInput in;
+    in.sex = "F";
+    in.results.urineProtein = "150";
+    EXPECT_TRUE(ProteinuriaFlag(in.results));
+    EXPECT_FALSE(DiabetesOrKidneyFlag(in));
+    in.results.creatinine = "1.4";
+    EXPECT_TRUE(DiabetesOrKidneyFlag(in));
+    in.sex = "M";
+    EXPECT_FALSE(DiabetesOrKidneyFlag(in));
+    in.results.urineProtein = "300";
+    EXPECT_FALSE(ProteinuriaFlag(RiskInput{}.results));
+    EXPECT_TRUE(DiabetesOrKidneyFlag(in));
+}
+
+TEST(CareRiskClasses, EshClassByPressureClassAddedRiskAndEstablishedDisease)
+{
+    struct Case {
+        const char *sbp, *dbp;
+        std::function<void(RiskCounts&)> set;
+        const char* code;
+    };
+    const auto none = [](RiskCounts&) {};
+    const Case cases[] = {
+        {"", "", [](RiskCounts& c) { c.CardioRenalCount = 1; }, ""},
+        {"", "5", none, "E0008"},
+        {"", "5", [](RiskCounts& c) { c.EshRiskFactorCount = 1; }, "E0009"},
+        {"1", "0", none, "E0001"},
+        {"1", "0", [](RiskCounts& c) { c.EshRiskFactorCount = 1; }, "E0002"},
+        {"1", "0", [](RiskCounts& c) { c.OrganDamageCount = 1; }, "E0004"},
+        {"2", "", [](RiskCounts& c) { c.DiabetesByGlucose = 1; }, "E0007"},
+        {"2", "", [](RiskCounts& c) { c.EshRiskFactorCount = 3; }, "E0005"},
+        {"2", "", [](RiskCounts& c) { c.EshRiskFactorCount = 2; }, "E0002"},
+        {"2", "", none, "E0001"},
+        {"3", "2", none, "E0003"},
+        {"3", "2", [](RiskCounts& c) { c.EshRiskFactorCount = 2; }, "E0006"},
+        {"3", "2", [](RiskCounts& c) { c.MetabolicComponentCount = 3; }, "E0007"},
+        {"0", "4", none, "E0006"},
+        {"0", "4", [](RiskCounts& c) { c.OrganDamageCount = 1; }, "E0007"},
+        {"0", "0", [](RiskCounts& c) { c.DiabetesByGlucose = 2; }, "E0001"},
+        {"0", "0", [](RiskCounts& c) { c.CardioRenalCount = 1; }, "E0009"},  // established disease first
+    };
+    for (const Case& c : cases) {
+        RiskCounts counts;
+        c.set(counts);
+        EXPECT_EQ(EshCode(c.sbp, c.dbp, counts), c.code) << c.sbp << "/" << c.dbp << " -> " << c.code;
+    }
+}
+
+class CareRiskNames : public DbTest {
+protected:
+    QStringList tables() const override { return {"OCSCODMT"}; }
+};
+
+TEST_P(CareRiskNames, ClassNamesComeFromTheCodeTableAndAMissingRowLeavesThemEmpty)
+{
+    put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0003"}, {"DTLNME", "중등도 위험"}});
+    put("OCSCODMT", {{"GRPCOD", "EHS"}, {"DTLCOD", "E0006"}, {"DTLNME", "중등도 추가위험"}, {"DTLCD2", "주의"}});
+    const RiskClassNames n = ReadRiskClassNames("K0003", "E0006");
+    EXPECT_EQ(n.kosha, "중등도 위험");
+    EXPECT_EQ(n.esh, "중등도 추가위험");
+    EXPECT_EQ(n.eshVerdict, "주의");
+    const RiskClassNames missing = ReadRiskClassNames("K0004", "");
+    EXPECT_EQ(missing.kosha + missing.esh + missing.eshVerdict, "");
+}
+
+QVS_BOTH_ENGINES(CareRiskNames);

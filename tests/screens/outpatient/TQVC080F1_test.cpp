@@ -60,6 +60,8 @@ protected:
         const char* jobs[][2] = {{"J0001", "적합"}, {"J0002", "조건부적합"}, {"J0003", "작업전환"}, {"J0004", "보류"}};
         for (const auto& [code, name] : jobs)
             put("OCSCODMT", {{"GRPCOD", "JOB"}, {"DTLCOD", code}, {"DTLTYP", "1"}, {"DTLNME", QString::fromUtf8(name)}});
+        put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0003"}, {"DTLNME", "중등도 위험"}});
+        put("OCSCODMT", {{"GRPCOD", "EHS"}, {"DTLCOD", "E0006"}, {"DTLNME", "중등도 추가위험"}, {"DTLCD2", "주의"}});
         exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'J0003'",
              {{"R", db::Value::fromText(QStringLiteral("야간작업에서 주간작업으로 전환"))}});
     }
@@ -417,6 +419,12 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT"), QStringLiteral("1도고혈압"));
     EXPECT_EQ(value("SELECT RSLT41 FROM IMORESLT"), QStringLiteral("높음"));
     EXPECT_EQ(value("SELECT RSLT11 FROM IMORESLT"), "");
+    // Class 3 with two risk factors (pressure, cholesterol) and one ESH factor (cholesterol).
+    EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT"), QStringLiteral("중등도위험"));
+    EXPECT_EQ(value("SELECT RSLT71 FROM IMORESLT"), QStringLiteral("중등도추가위험"));
+    // Reloaded, the angina is established disease ("E0009") and a third risk factor ("K0004"):
+    // classes without a row, so nothing is shown.
+    EXPECT_EQ(text("pn_rslt10") + text("pn_judg10") + text("pn_rslt03"), "");
     EXPECT_EQ(text("pn_rslt01"), QStringLiteral("1도 고혈압 + 강제적응"));  // the angina now counts
     EXPECT_EQ(text("mm_jug403"), QStringLiteral("◈ 혈압 : 1도 고혈압 + 강제적응\n◈ 총콜레스테롤 : 높음"));
     EXPECT_EQ(item("rg_rslt04"), 1);  // reloaded from what was stored
