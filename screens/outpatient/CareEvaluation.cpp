@@ -556,3 +556,74 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+namespace {
+
+// VALUE1..VALUE5 of row 0 by the age band 20-39, 40-49, 50-59, 60-69, 70-79; 0 outside them.
+int vc080evalBandPoints(const ROCSCODMT& r, int age)
+{
+    if (age < 20 || age > 79)
+        return 0;
+    const db::Field* const values[] = {&r.VALUE1, &r.VALUE2, &r.VALUE3, &r.VALUE4, &r.VALUE5};
+    const int band = age < 40 ? 0 : (age - 30) / 10;
+    return values[band]->at(0).trimmed().toInt();
+}
+
+int vc080evalPoints(const db::Field& f) { return f.at(0).trimmed().toInt(); }
+
+QString vc080evalNumber(double v) { return rlt011::NumberText(v); }
+
+}  // namespace
+
+QString CappedPoints(const QString& sex, int total)
+{
+    if (sex == u"M" && total > 17)
+        return QStringLiteral("17");
+    if (sex == u"F" && total > 25)
+        return QStringLiteral("25");
+    return QString::number(total);
+}
+
+TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker)
+{
+    TenYearRisk t;
+    // The first row of a group whose range holds the value.
+    const auto range = [&](ROCSCODMT& r, const char* group, const QString& value) {
+        return r.ListByValueRange(QLatin1String(group), sex, value, {}) > 0;
+    };
+    if (ROCSCODMT r; range(r, "BBA", QString::number(age))) {
+        t.points += vc080evalPoints(r.VALUE1);
+        t.age = QString::number(age);
+    }
+    if (ROCSCODMT r; tc != 0 && range(r, "BBT", vc080evalNumber(tc)))
+        t.points += vc080evalBandPoints(r, age);
+    if (ROCSCODMT r; hdl != 0 && range(r, "BBH", vc080evalNumber(hdl)))
+        t.points += vc080evalPoints(r.VALUE1);
+    if (ROCSCODMT r; sbp != 0 && range(r, "BBP", vc080evalNumber(sbp)))
+        t.points += vc080evalPoints(treated ? r.VALUE2 : r.VALUE1);
+    if (ROCSCODMT r; r.ListByBoundValue(QStringLiteral("BBS"), sex, smoker ? QStringLiteral("Y") : QStringLiteral("N"),
+                                        QStringLiteral("CD2")) > 0)
+        t.points += vc080evalBandPoints(r, age);
+    int lowest = 0;
+    if (ROCSCODMT r; range(r, "LOW", QString::number(age))) {
+        lowest = vc080evalPoints(r.VALUE1);
+        t.appropriate = r.VALUE2.at(0).trimmed() + u'%';
+        t.optimal = r.VALUE1.at(0).trimmed() + u'%';
+    }
+    t.capped = CappedPoints(sex, t.points);
+    ROCSCODMT z;
+    if (z.ListByBoundValue(QStringLiteral("BBZ"), sex, t.capped, QStringLiteral("CD3")) > 0) {
+        const int risk = z.VALUE1.at(0).trimmed().toInt() + lowest;
+        t.value = QString::number(risk);
+        t.riskText = z.DTLCD2.at(0).trimmed() + t.value + u'%';
+    } else {
+        t.appropriate = QStringLiteral("0%");
+        t.riskText = QStringLiteral("<1%");
+        t.optimal = QStringLiteral("0%");
+    }
+    return t;
+}
+
+}  // namespace vc080

@@ -125,3 +125,26 @@ struct Evaluation {
 Evaluation Evaluate(const CareLoad& l, const QString& sex, int age);
 
 }  // namespace vc080
+
+namespace vc080 {
+
+// ---- Ten-year risk by point tables ----
+
+// The point total as the risk table is searched: "M" over 17 as "17", "F" over 25 as "25".
+QString CappedPoints(const QString& sex, int total);
+
+struct TenYearRisk {
+    QString age;          // the age when its points row was found
+    int points = 0;
+    QString capped;
+    QString riskText;     // the row's text, the risk and "%"; "<1%" without a risk row
+    QString appropriate;  // risk after appropriate improvement, "%"; "0%" without a risk row
+    QString optimal;      // risk after optimal improvement, "%"
+    QString value;        // the risk as a whole number; empty without a risk row
+};
+// The points of the age, cholesterol, HDL, systolic pressure (treated or not)
+// and smoking tables and the risk they give; a value left at 0 (no result) adds
+// no points. Reads one statement per table.
+TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker);
+
+}  // namespace vc080

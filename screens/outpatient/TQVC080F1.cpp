@@ -146,6 +146,32 @@ TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TQVC080F1::bbt_deleteClick);
     kit::OnDoubleClick(this, ui->Panel39, [this] { ui->bbt_conver->setVisible(!ui->bbt_conver->isVisible()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TQVC080F1::tabChanged);
+
+    // The ten-year risk: Enter recomputes and moves on; leaving an edit or a
+    // click on a box recomputes once the tab has been shown after the load.
+    const QList<std::pair<TNumEdit*, TNumEdit*>> riskEdits = {
+        {ui->ne_choltc4, ui->ne_chohdl4}, {ui->ne_chohdl4, ui->ne_bodhg4}, {ui->ne_bodhg4, nullptr}};
+    for (const auto& [edit, next] : riskEdits) {
+        connect(edit, &QLineEdit::returnPressed, this, [this, next = next] {
+            CalcTenYearRisk();
+            if (next) {
+                next->setFocus();
+                next->selectAll();
+            }
+        });
+        connect(edit, &QLineEdit::editingFinished, this, [this] {
+            if (ui->pn_caltyp->text() == u"Y")
+                CalcTenYearRisk();
+        });
+        kit::OnPress(this, edit, [e = edit] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
+    }
+    for (QCheckBox* box : {ui->cbx_drgtyp, ui->cbx_smoktp})
+        connect(box, &QCheckBox::clicked, this, [this] {
+            if (ui->pn_caltyp->text() == u"Y")
+                CalcTenYearRisk();
+        });
+    connect(ui->bbt_acept, &QPushButton::clicked, this, &TQVC080F1::AdvStringGrid1Click);
+    kit::WireDateRange(this, ui->dtp_stadat, ui->dtp_enddat);
     wireQuestionnaire();
 }
 
@@ -653,6 +679,11 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
             vc080AddLine(m, QStringLiteral("현미경적 요검사: 원주(cast)"));
 
     const Evaluation e = Evaluate(l, sex, age.toInt());
+    ui->cbx_drgtyp->setChecked(l.hasGeneral && l.general.diagnosed[2] == 0);
+    ui->cbx_smoktp->setChecked(l.hasGeneral && l.general.smoking == 1);
+    sex_ = sex;
+    age_ = age.toInt();
+    CalcTenYearRisk();
     ui->pn_rst206->setText(e.hypertensionHistory);
     ui->pn_rst207->setText(e.dyslipidaemiaHistory);
     ui->pn_rst208->setText(e.diabetesHistory);
@@ -810,4 +841,24 @@ void TQVC080F1::bbt_deleteClick()
     }
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(QStringLiteral("▶ IMOBBQMT DELETE COMPLETE!..."));
+}
+
+// ---- Ten-year risk ----
+
+void TQVC080F1::CalcTenYearRisk()
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty() || visit_.PATNUM.isEmpty())
+        return;
+    const TenYearRisk t = vc080::CalcTenYearRisk(sex_, age_, ui->ne_choltc4->Value(), ui->ne_chohdl4->Value(),
+                                                 ui->ne_bodhg4->Value(), ui->cbx_drgtyp->isChecked(),
+                                                 ui->cbx_smoktp->isChecked());
+    if (!t.age.isEmpty())
+        ui->pn_rslt11->setText(t.age);
+    if (!t.appropriate.isEmpty())
+        ui->pn_rslt17->setText(t.appropriate);
+    if (!t.optimal.isEmpty())
+        ui->pn_rslt28->setText(t.optimal);
+    ui->pn_rslt27->setText(t.riskText);
+    ui->pn_rskval->setText(t.value);
 }

@@ -48,6 +48,7 @@ public slots:
     void bbt_insertClick();
     void bbt_deleteClick();
     void ClearExamineeFields();
+    void CalcTenYearRisk();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -74,6 +75,8 @@ private:
     QList<vc080::ListRow> listed_;
     vc080::CareVisit visit_;
     QHash<QString, QString> composed_;  // score texts of the loaded visit, by item code
+    QString sex_;  // of the loaded visit, and its age at the examination date
+    int age_ = 0;
     int loadedRow_ = -1;
     bool shown_ = false;
     bool filling_ = false;

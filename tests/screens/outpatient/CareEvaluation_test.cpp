@@ -421,3 +421,84 @@ TEST_P(CareRiskNames, ClassNamesComeFromTheCodeTableAndAMissingRowLeavesThemEmpt
 }
 
 QVS_BOTH_ENGINES(CareRiskNames);
+
+TEST(CareTenYearRisk, ThePointTotalIsCappedBySex)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"M", 20, "17"}, {"M", 17, "17"}, {"F", 20, "20"}, {"F", 30, "25"}, {"M", -3, "-3"}, {"", 30, "30"}};
+    for (const auto& [sex, total, capped] : cases)
+        EXPECT_EQ(CappedPoints(sex, total), capped) << sex << total;
+}
+
+class CareTenYear : public DbTest {
+protected:
+    QStringList tables() const override { return {"OCSCODMT"}; }
+    // A row of a men's table: a range or a bound, and up to five values.
+    static void row(const char* group, const char* code, const char* low, const char* high, QStringList v)
+    {
+        while (v.size() < 5)
+            v << "";
+        put("OCSCODMT", {{"GRPCOD", group}, {"DTLCOD", code}, {"DTLTYP", "M"}, {"DTLCD2", low}, {"DTLCD3", high},
+                         {"VALUE1", v[0]}, {"VALUE2", v[1]}, {"VALUE3", v[2]}, {"VALUE4", v[3]}, {"VALUE5", v[4]}});
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        row("BBA", "A1", "20", "39", {"-7"});
+        row("BBA", "A2", "40", "49", {"0"});
+        row("BBA", "A3", "50", "59", {"6"});
+        row("BBA", "A4", "60", "79", {"10"});
+        row("BBT", "T1", "0", "199", {"0", "0", "0", "0", "0"});
+        row("BBT", "T2", "200", "239", {"7", "5", "3", "1", "0"});
+        row("BBT", "T3", "240", "999", {"9", "6", "4", "2", "1"});
+        row("BBH", "H1", "0", "39", {"2"});
+        row("BBH", "H2", "40", "49", {"1"});
+        row("BBH", "H3", "50", "999", {"0"});
+        row("BBP", "P1", "0", "139", {"0", "1"});
+        row("BBP", "P2", "140", "159", {"1", "2"});
+        row("BBP", "P3", "160", "999", {"2", "3"});
+        row("BBS", "S1", "Y", "", {"8", "5", "3", "1", "1"});
+        row("BBS", "S2", "N", "", {"0", "0", "0", "0", "0"});
+        row("LOW", "L1", "20", "49", {"2", "3"});
+        row("LOW", "L2", "50", "79", {"4", "7"});
+        row("BBZ", "Z10", "", "10", {"6"});
+        row("BBZ", "Z12", "", "12", {"8"});
+        row("BBZ", "Z17", "≥", "17", {"26"});
+    }
+};
+
+TEST_P(CareTenYear, PointsFromTheTablesGiveTheRiskAndItsImprovements)
+{
+    struct Case {
+        const char* name;
+        int age;
+        double tc, hdl, sbp;
+        bool treated, smoker;
+        int points;
+        const char *risk, *value, *appropriate, *optimal, *age_;
+    };
+    const Case cases[] = {
+        {"man of 55", 55, 250, 45, 145, false, false, 12, "12%", "12", "7%", "4%", "55"},
+        {"treated smoker", 55, 250, 45, 145, true, true, 16, "<1%", "", "0%", "0%", "55"},
+        {"over the cap", 55, 250, 35, 170, true, true, 18, "≥30%", "30", "7%", "4%", "55"},
+        {"at 80 cholesterol and smoking add nothing", 80, 250, 45, 145, false, true, 2, "<1%", "", "0%", "0%", ""},
+        {"a missing HDL adds no points", 55, 250, 0, 145, false, false, 11, "<1%", "", "0%", "0%", "55"},
+        {"no results at all", 45, 0, 0, 0, false, false, 0, "<1%", "", "0%", "0%", "45"},
+        {"a young man", 30, 210, 55, 120, false, true, 8, "<1%", "", "0%", "0%", "30"},
+    };
+    for (const Case& c : cases) {
+        const TenYearRisk t = CalcTenYearRisk("M", c.age, c.tc, c.hdl, c.sbp, c.treated, c.smoker);
+        EXPECT_EQ(t.points, c.points) << c.name;
+        EXPECT_EQ(t.riskText, QString::fromUtf8(c.risk)) << c.name;
+        EXPECT_EQ(t.value, c.value) << c.name;
+        EXPECT_EQ(t.appropriate, c.appropriate) << c.name;
+        EXPECT_EQ(t.optimal, c.optimal) << c.name;
+        EXPECT_EQ(t.age, c.age_) << c.name;
+    }
+    // A woman has no rows here: no points, no risk.
+    EXPECT_EQ(CalcTenYearRisk("F", 55, 250, 45, 145, false, false).riskText, "<1%");
+}
+
+QVS_BOTH_ENGINES(CareTenYear);

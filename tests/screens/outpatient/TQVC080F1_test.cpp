@@ -60,6 +60,11 @@ protected:
         const char* jobs[][2] = {{"J0001", "적합"}, {"J0002", "조건부적합"}, {"J0003", "작업전환"}, {"J0004", "보류"}};
         for (const auto& [code, name] : jobs)
             put("OCSCODMT", {{"GRPCOD", "JOB"}, {"DTLCOD", code}, {"DTLTYP", "1"}, {"DTLNME", QString::fromUtf8(name)}});
+        // Ten-year risk for men: a smoker of 40-49 gets 5 points; 0 points 1%, 5 points 3%.
+        put("OCSCODMT", {{"GRPCOD", "BBS"}, {"DTLCOD", "S1"}, {"DTLTYP", "M"}, {"DTLCD2", "Y"}, {"VALUE2", "5"}});
+        put("OCSCODMT", {{"GRPCOD", "BBS"}, {"DTLCOD", "S2"}, {"DTLTYP", "M"}, {"DTLCD2", "N"}, {"VALUE2", "0"}});
+        put("OCSCODMT", {{"GRPCOD", "BBZ"}, {"DTLCOD", "Z0"}, {"DTLTYP", "M"}, {"DTLCD3", "0"}, {"VALUE1", "1"}});
+        put("OCSCODMT", {{"GRPCOD", "BBZ"}, {"DTLCOD", "Z5"}, {"DTLTYP", "M"}, {"DTLCD3", "5"}, {"VALUE1", "3"}});
         put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0003"}, {"DTLNME", "중등도 위험"}});
         put("OCSCODMT", {{"GRPCOD", "EHS"}, {"DTLCOD", "E0006"}, {"DTLNME", "중등도 추가위험"}, {"DTLCD2", "주의"}});
         exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'J0003'",
@@ -294,6 +299,20 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_EQ(findings->cells(TQVC080F1::FcName, 1), QStringLiteral("고콜레스테롤혈증"));
     EXPECT_TRUE(get("bbt_delete")->isEnabled());
 
+    // The ten-year risk: a quitter is no smoker; a box changed before the tab was shown does not recompute, Enter does.
+    EXPECT_FALSE(get<QCheckBox>("cbx_smoktp")->isChecked());
+    EXPECT_EQ(text("pn_rslt27"), "1%");
+    EXPECT_EQ(text("pn_rskval"), "1");
+    get<QCheckBox>("cbx_smoktp")->click();
+    EXPECT_EQ(text("pn_rslt27"), "1%");
+    emit get<QLineEdit>("ne_bodhg4")->returnPressed();
+    EXPECT_EQ(text("pn_rslt27"), "3%");
+    get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet7"));
+    EXPECT_EQ(text("pn_caltyp"), "Y");
+    get<QCheckBox>("cbx_smoktp")->click();
+    EXPECT_EQ(text("pn_rslt27"), "1%");
+    get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet1"));
+
     // A missing answer position: that control unanswered, its column named; the rest shown.
     list()->setCurrentCell(2, TQVC080F1::VcPatnme);
     EXPECT_EQ(text("pn_patnum"), "P2");
@@ -419,6 +438,7 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT"), QStringLiteral("1도고혈압"));
     EXPECT_EQ(value("SELECT RSLT41 FROM IMORESLT"), QStringLiteral("높음"));
     EXPECT_EQ(value("SELECT RSLT11 FROM IMORESLT"), "");
+    EXPECT_EQ(value("SELECT RSLT61 FROM IMORESLT"), "1");  // the ten-year risk of 0 points
     // Class 3 with two risk factors (pressure, cholesterol) and one ESH factor (cholesterol).
     EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT"), QStringLiteral("중등도위험"));
     EXPECT_EQ(value("SELECT RSLT71 FROM IMORESLT"), QStringLiteral("중등도추가위험"));
