@@ -1,6 +1,7 @@
 #pragma once
 // Runs a benchmark on a fresh embedded database file and, when QVS_TEST_PG names
 // the test server, on a fresh schema there, dropped again afterwards.
+#include "platform/core/Settings.h"
 #include "platform/db/Databases.h"
 #include <QFile>
 #include <functional>
@@ -42,4 +43,17 @@ inline void onEachEngine(const QString& name,
     db::Databases::clear();
     db::Databases::define(QStringLiteral("ADMIN"), admin);
     db::Databases::session(QStringLiteral("ADMIN")).run("DROP SCHEMA IF EXISTS " + schema + " CASCADE");
+}
+
+// A benchmark over the days of benchDays on each engine, in the session the record
+// classes and screens expect; the exit status of main.
+inline int runDaysOnEachEngine(
+    const QString& name, int argc, char** argv,
+    const std::function<void(const QString& engine, const db::ConnectionSpec& connection, int days)>& run)
+{
+    const int days = benchDays(argc, argv);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    onEachEngine(name, [&](const QString& engine, const db::ConnectionSpec& connection) { run(engine, connection, days); });
+    return 0;
 }

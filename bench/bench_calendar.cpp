@@ -149,12 +149,5 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int days = benchDays(argc, argv);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-
-    onEachEngine(QStringLiteral("calendar"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        bench(engine, connection, days);
-    });
-    return 0;
+    return runDaysOnEachEngine(QStringLiteral("calendar"), argc, argv, bench);
 }

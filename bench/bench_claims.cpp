@@ -218,11 +218,5 @@ void benchClaims(const QString& name, const db::ConnectionSpec& connection, int 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int days = benchDays(argc, argv);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    onEachEngine(QStringLiteral("claims"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        benchClaims(engine, connection, days);
-    });
-    return 0;
+    return runDaysOnEachEngine(QStringLiteral("claims"), argc, argv, benchClaims);
 }

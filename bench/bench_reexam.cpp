@@ -145,13 +145,6 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int days = benchDays(argc, argv);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
     G_SiteCode = QStringLiteral("bench");
-
-    onEachEngine(QStringLiteral("reexam"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        bench(engine, connection, days);
-    });
-    return 0;
+    return runDaysOnEachEngine(QStringLiteral("reexam"), argc, argv, bench);
 }

@@ -455,11 +455,5 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int days = benchDays(argc, argv);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    onEachEngine(QStringLiteral("statistics"), [&](const QString& engine, const db::ConnectionSpec& connection) {
-        statBench(engine, connection, days);
-    });
-    return 0;
+    return runDaysOnEachEngine(QStringLiteral("statistics"), argc, argv, statBench);
 }

@@ -134,10 +134,5 @@ void trBench(const QString& name, const db::ConnectionSpec& connection, int days
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int days = benchDays(argc, argv);
-    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
-    G_UserId = QStringLiteral("BENCH");
-    onEachEngine(QStringLiteral("transmission"),
-                 [&](const QString& engine, const db::ConnectionSpec& c) { trBench(engine, c, days); });
-    return 0;
+    return runDaysOnEachEngine(QStringLiteral("transmission"), argc, argv, trBench);
 }

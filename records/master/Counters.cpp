@@ -62,9 +62,10 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter)
     }
 }
 
-bool RaiseCounter(const QString& group, const QString& key, qint64 number)
+bool RaiseCounter(const QString& group, const QString& key, qint64 number, const QString& place)
 {
-    Query q(Handling::None);
+    db::TransactionScope tx;
+    Query q(Handling::DODN, place);
     q << "UPDATE IMOCODMT"
       << "   SET DTLNME = :DTLNME, DTLTXT = NULL, DTLTYP = NULL, USETYP = 'Y',"
       << "       EDTDAT = :EDTDAT, EDITID = :EDITID, EDITIP = :EDITIP"
@@ -74,5 +75,12 @@ bool RaiseCounter(const QString& group, const QString& key, qint64 number)
     q.bind("DTLNME", QString::number(number)).bindValue("NUMBER", db::Value::fromNumber(double(number)));
     q.bind("GRPCOD", group).bind("DTLCOD", key);
     q.bindAudit(db::Audit::Edit);
-    return q.exec() > 0;
+    bool raised = q.exec() > 0;
+    if (!raised && RIMOCODOT().SelectByKey(group, key, place) < 0) {
+        RIMOCODOT().Insert(
+            {.GRPCOD = group, .DTLCOD = key, .DTLNME = QString::number(number), .USETYP = QStringLiteral("Y")}, place);
+        raised = true;
+    }
+    tx.commit();
+    return raised;
 }

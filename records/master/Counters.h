@@ -13,6 +13,8 @@ qint64 IssueNumber(const QString& group, const QString& key, qint64 startAfter =
 // The last number a counter has issued; -1 when the key has no row.
 qint64 CurrentNumber(const QString& group, const QString& key);
 
-// Correction of a counter by hand: writes the typed number only when the row
-// exists and the number is greater than the current one, in one statement.
-bool RaiseCounter(const QString& group, const QString& key, qint64 number);
+// Raises a counter to `number` when that is greater than its current one, in one
+// statement: a correction by hand, or the counters the field exchange carries, which
+// never set a counter back. A key without a row gets one holding `number`. True
+// when the counter now holds `number`. Place "DO" and "DN" (the exchange's sides).
+bool RaiseCounter(const QString& group, const QString& key, qint64 number, const QString& place = {});

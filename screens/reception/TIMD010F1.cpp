@@ -72,42 +72,43 @@ static void deskPut(QWidget* w, const char* name, const QString& value)
 static void deskCaption(QTableWidget* g, const QString& base, int count);
 static void deskFill(QTableWidget* g, const std::vector<QStringList>& rows, int columns);
 
-// The column titles of the desk's lists; the columns after them hold hidden values.
+// The column titles of the desk's lists; a grid's further columns have none and stay hidden.
 struct DeskHeadings {
     const char* grid;
     int columns;
     std::initializer_list<const char*> titles;
 };
 static const DeskHeadings kDeskHeadings[] = {
-    {"AdvStringGrid1", 12,
+    {"AdvStringGrid1", TIMD010F1::HistoryColumns,
      {"순번", "검진일자", "종류", "차수", "상태", "묶음금액", "사업장금액", "공단금액", "개인추가", "사업장추가", "묶음명",
       "사업장명"}},
-    {"AdvStringGrid2", 13,
+    {"AdvStringGrid2", TIMD010F1::ReceiptColumns,
      {"순번", "수납일자", "종류", "차수", "수납총액", "현금수납", "카드수납", "미납금액", "묶음금액", "사업장금액",
       "공단금액", "개인추가", "사업장추가"}},
-    {"AdvStringGrid10", 11,
+    {"AdvStringGrid10", TIMD010F1::PreviousColumns,
      {"순번", "차수", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환", "표적장기"}},
-    {"AdvStringGrid3", 28,
+    {"AdvStringGrid3", TIMD010F1::ReservedColumns,
      {"순번", "수진번호", "수진자명", "성별", "연령", "종류", "차수", "묶음명", "묶음금액", "사업장금액", "공단금액",
       "개인추가", "사업장추가", "사업장명"}},
-    {"AdvStringGrid4", 28,
+    {"AdvStringGrid4", TIMD010F1::DayColumns,
      {"순번", "수진번호", "수진자명", "성별", "연령", "진료의사", "종류", "차수", "묶음명", "묶음금액", "사업장금액",
       "공단금액", "개인추가", "사업장추가", "사업장명"}},
-    {"AdvStringGrid12", 28,
+    {"AdvStringGrid12", TIMD010F1::DayColumns,
      {"순번", "수진번호", "수진자명", "성별", "연령", "진료의사", "종류", "차수", "묶음명", "묶음금액", "사업장금액",
       "공단금액", "개인추가", "사업장추가", "사업장명"}},
-    {"AdvStringGrid7", 13,
+    {"AdvStringGrid7", TIMD010F1::CompanyColumns,
      {"순번", "사업장명", "종류", "총원", "예약", "접수", "완료", "수납금액", "미납금액", "묶음금액", "사업장금액",
       "공단금액", "추가금액"}},
-    {"AdvStringGrid9", 13, {"순번", "사업장명", "종류", "묶음금액", "사업장금액", "공단금액", "개인추가", "사업장추가"}},
-    {"AdvStringGrid11", 6, {"순번", "면허번호", "의사명", "접수인원", "남은인원", "사업장수"}},
-    {"AdvStringGrid5", 14,
+    {"AdvStringGrid9", TIMD010F1::AmountColumns,
+     {"순번", "사업장명", "종류", "묶음금액", "사업장금액", "공단금액", "개인추가", "사업장추가"}},
+    {"AdvStringGrid11", TIMD010F1::DoctorColumns, {"순번", "면허번호", "의사명", "접수인원", "남은인원", "사업장수"}},
+    {"AdvStringGrid5", TIMD010F1::PaidColumns,
      {"순번", "수진번호", "수진자명", "수납총액", "현금수납", "카드수납", "미납금액", "종류", "차수", "묶음금액",
       "사업장금액", "공단금액", "개인추가", "사업장추가"}},
-    {"AdvStringGrid6", 14,
+    {"AdvStringGrid6", TIMD010F1::UnpaidColumns,
      {"순번", "수진번호", "수진자명", "미납금액", "종류", "차수", "묶음금액", "사업장금액", "공단금액", "개인추가",
       "사업장추가"}},
-    {"AdvStringGrid8", 12, {"순번", "묶음명(0)"}},
+    {"AdvStringGrid8", TIMD010F1::PackageColumns, {"순번", "묶음명(0)"}},
 };
 
 static void deskHeadings(QWidget* desk)
@@ -296,27 +297,27 @@ TIMD010F1::TIMD010F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     for (const char* g : {"AdvStringGrid3", "AdvStringGrid4", "AdvStringGrid12"})
         connect(grid(g), &QTableWidget::cellDoubleClicked, this, [this, g](int row) {
             QTableWidget* t = grid(g);
-            auto cell = [t, row](int c) { return t->item(row, c) ? t->item(row, c)->text() : QString(); };
-            if (cell(1).trimmed().isEmpty())
+            const std::vector<DayVisit>& visits = dayVisits(t);
+            if (row < 0 || row >= int(visits.size()) || !t->item(row, ReservedPatnum) ||
+                t->item(row, ReservedPatnum)->text().trimmed().isEmpty())
                 return;
-            const bool reserved = QLatin1String(g) == QLatin1String("AdvStringGrid3");
-            const int k = reserved ? 15 : 21;
-            CurPatnum = cell(1);
-            CurExmdat = cell(k);
-            CurExmsbk = cell(k + 1);
-            CurExmtyp = cell(k + 2);
-            CurExmknd = cell(k + 3);
-            CurExmseq = cell(k + 4);
-            CurOrddat = cell(k + 5);
-            const QString resno = cell(reserved ? 21 : 20);
+            const DayVisit& v = visits[size_t(row)];
+            CurPatnum = v.day.PATNUM;
+            CurExmdat = v.day.EXMDAT;
+            CurExmsbk = v.day.EXMSBK;
+            CurExmtyp = v.day.EXMTYP;
+            CurExmknd = v.day.EXMKND;
+            CurExmseq = v.day.EXMSEQ;
+            CurOrddat = v.day.ORDDAT;
+            const QString resno = v.RESNO;
             ui->ed_patnum->setText(CurPatnum);
-            ui->pn_patnme->setText(cell(2));
+            ui->pn_patnme->setText(t->item(row, ReservedName) ? t->item(row, ReservedName)->text() : QString());
             ui->pn_resno->setText(resno);
             ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
             ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
             ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-            if (!reserved)
-                selectCombo(ui->cbx_doctor, cell(27).trimmed());
+            if (t != grid("AdvStringGrid3"))
+                selectCombo(ui->cbx_doctor, v.JUGDOT.trimmed());
             LoadVisit();
         });
 
@@ -342,6 +343,11 @@ TIMD010F1::~TIMD010F1() = default;
 TIMD010F1* TIMD010F1::instance() { return g_desk; }
 
 QTableWidget* TIMD010F1::grid(const char* name) const { return findChild<QTableWidget*>(QLatin1String(name)); }
+
+std::vector<TIMD010F1::DayVisit>& TIMD010F1::dayVisits(const QTableWidget* g)
+{
+    return g == grid("AdvStringGrid3") ? reserved_ : g == grid("AdvStringGrid4") ? received_ : examined_;
+}
 
 VisitDay TIMD010F1::key() const
 {
@@ -702,14 +708,15 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
                             money(r.CADAMT[i])});
         }
     }
-    deskFill(g, rows, visits ? 12 : 13);
-    const int centred = visits ? 4 : 3;
+    deskFill(g, rows, visits ? HistoryColumns : ReceiptColumns);
+    const int centred = visits ? HistoryStatus : ReceiptRound;
+    const int right = visits ? HistoryCadamt : ReceiptCadamt;
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
             if (QTableWidgetItem* it = g->item(r, c))
-                it->setTextAlignment(c <= centred                      ? Qt::AlignCenter
-                                     : c <= (visits ? 9 : 12)          ? Qt::AlignRight | Qt::AlignVCenter
-                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
+                it->setTextAlignment(c <= centred ? Qt::AlignCenter
+                                     : c <= right ? Qt::AlignRight | Qt::AlignVCenter
+                                                  : Qt::AlignLeft | Qt::AlignVCenter);
     deskCaption(g, base, int(rows.size()));
     busy.release();
 }
@@ -748,9 +755,9 @@ void TIMD010F1::LoadPreviousJudgements(const QString& patnum, const QString& fir
                             dis.value(j.DISCOD[i]), rel.value(j.RELCOD[i]), tag.value(j.TAGCOD[i])});
         }
     }
-    deskFill(g, rows, 11);
+    deskFill(g, rows, PreviousColumns);
     for (int r = 0; r < g->rowCount(); ++r)
-        for (int c = 0; c <= 2; ++c)
+        for (int c = 0; c <= PreviousType; ++c)
             if (QTableWidgetItem* it = g->item(r, c))
                 it->setTextAlignment(Qt::AlignCenter);
     deskCaption(g, QStringLiteral("이전판정"), int(rows.size()));
@@ -763,10 +770,10 @@ void TIMD010F1::showPreviousJudgement(int row)
     auto cell = [g, row](int c) { return g->item(row, c) ? g->item(row, c)->text() : QString(); };
     ui->mm_diagt1->clear();
     ui->mm_diagt2->clear();
-    if (cell(0).trimmed().isEmpty())
+    if (cell(PreviousNumber).trimmed().isEmpty())
         return;
-    ui->mm_diagt1->setPlainText(cell(3).trimmed());
-    ui->mm_diagt2->setPlainText(cell(4).trimmed());
+    ui->mm_diagt1->setPlainText(cell(PreviousName).trimmed());
+    ui->mm_diagt2->setPlainText(cell(PreviousText).trimmed());
 }
 
 void TIMD010F1::applyKindRule()
@@ -1085,23 +1092,24 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
         RIMRESVMT v;
         const int n = v.ListDayVisits(date, form, status, cst);
         const auto doctors = reserved ? decltype(deskCodeNames("DOT")){} : deskCodeNames("DOT");
+        std::vector<DayVisit>& visits = dayVisits(g);
+        visits.clear();
         for (int i = 0; i < n; ++i) {
             const QString res = v.RESNO[i];
+            visits.push_back({{v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i],
+                               v.ORDDAT[i]},
+                              res,
+                              v.JUGDOT[i]});
+            // In the column order of ReservedColumn, or of DayVisitColumn with the doctor.
             QStringList row = {QString::number(i + 1), v.PATNUM[i], v.PATNME[i], SexAgeFromResidentNo(res, 0),
                                SexAgeFromResidentNo(res, 1)};
-            if (reserved)
-                row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
-                    << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i] << QString()
-                    << v.EXMDAT[i] << v.EXMSBK[i] << v.EXMTYP[i] << v.EXMKND[i] << v.EXMSEQ[i] << v.ORDDAT[i] << res;
-            else
-                row << doctors.value(v.JUGDOT[i]).first << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i]
-                    << money(v.PKGAMT[i]) << money(v.CSTAMT[i]) << money(v.INSAMT[i]) << money(v.PADAMT[i])
-                    << money(v.CADAMT[i]) << v.CUSTNM[i] << QString() << QString() << QString() << QString()
-                    << QString() << res << v.EXMDAT[i] << v.EXMSBK[i] << v.EXMTYP[i] << v.EXMKND[i] << v.EXMSEQ[i]
-                    << v.ORDDAT[i] << v.JUGDOT[i];
+            if (!reserved)
+                row << doctors.value(v.JUGDOT[i]).first;
+            row << v.EXMKND[i] << v.EXMSEQ[i] << v.PKGNME[i] << money(v.PKGAMT[i]) << money(v.CSTAMT[i])
+                << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
             rows.push_back(row);
         }
-        deskFill(g, rows, 28);
+        deskFill(g, rows, reserved ? ReservedColumns : DayColumns);
         deskCaption(g, base, n > 0 ? n : 0);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
@@ -1113,7 +1121,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             rows.push_back({QString::number(i + 1), d.second, d.first, deskMoney(double(count)),
                             QString::number(desk::RemainingForDoctor(count)), v.CUSTCD[i]});
         }
-        deskFill(grid("AdvStringGrid11"), rows, 6);
+        deskFill(grid("AdvStringGrid11"), rows, DoctorColumns);
         deskCaption(grid("AdvStringGrid11"), "의사", qMax(n, 0));
     } else if (selector == "ASG07" || selector == "ASG09") {
         const bool total = selector == "ASG07";
@@ -1151,7 +1159,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             }
         }
         QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-        deskFill(g, rows, 13);
+        deskFill(g, rows, total ? CompanyColumns : AmountColumns);
         deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
         if (total) {
             ui->pn_total1->setText(QString::number(t[0]));
@@ -1186,7 +1194,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
         rows.push_back(row);
     }
     QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
-    deskFill(g, rows, 14);
+    deskFill(g, rows, paid ? PaidColumns : UnpaidColumns);
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
 }
 

@@ -4,12 +4,14 @@
 // One desk is open at a time; the new-examinee dialog and the eligibility page
 // reach it through instance().
 #include "app/dialogs/EligibilityPage.h"
+#include "records/visit/VisitKey.h"
 #include "screens/reception/Reception.h"
 #include "screens/reception/TIMD010F1Rules.h"
 #include <QPointer>
 #include <functional>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QButtonGroup;
 class QDialog;
@@ -25,6 +27,61 @@ public:
     enum PackageColumn {
         PackageNumber = 0, PackageName = 1, PackageAmount = 2, PackageWorkplace = 3, PackageInsurance = 4,
         PackageCode = 10, PackageOrderType = 11, PackageColumns = 12
+    };
+    // The visit history (AdvStringGrid1).
+    enum HistoryColumn {
+        HistoryNumber, HistoryDate, HistoryKind, HistoryRound, HistoryStatus, HistoryPkgamt, HistoryCstamt,
+        HistoryInsamt, HistoryPadamt, HistoryCadamt, HistoryPackage, HistoryWorkplace, HistoryColumns
+    };
+    // The receipt days (AdvStringGrid2).
+    enum ReceiptColumn {
+        ReceiptNumber, ReceiptDate, ReceiptKind, ReceiptRound, ReceiptTotal, ReceiptCash, ReceiptCard, ReceiptOpen,
+        ReceiptPkgamt, ReceiptCstamt, ReceiptInsamt, ReceiptPadamt, ReceiptCadamt, ReceiptColumns
+    };
+    // The previous rounds' judgements (AdvStringGrid10).
+    enum PreviousColumn {
+        PreviousNumber, PreviousRound, PreviousType, PreviousName, PreviousText, PreviousHazards, PreviousFitness,
+        PreviousAftercare, PreviousDisease, PreviousRelated, PreviousTarget, PreviousColumns
+    };
+    // The day's reservations (AdvStringGrid3); each row's visit is in the day lists beside it.
+    enum ReservedColumn {
+        ReservedNumber, ReservedPatnum, ReservedName, ReservedSex, ReservedAge, ReservedKind, ReservedRound,
+        ReservedPackage, ReservedPkgamt, ReservedCstamt, ReservedInsamt, ReservedPadamt, ReservedCadamt,
+        ReservedWorkplace, ReservedColumns
+    };
+    // The day's received and examined visits (AdvStringGrid4, AdvStringGrid12).
+    enum DayVisitColumn {
+        DayNumber, DayPatnum, DayName, DaySex, DayAge, DayDoctor, DayKind, DayRound, DayPackage, DayPkgamt,
+        DayCstamt, DayInsamt, DayPadamt, DayCadamt, DayWorkplace, DayColumns
+    };
+    // The day's workplaces, all visits (AdvStringGrid7).
+    enum CompanyColumn {
+        CompanyNumber, CompanyName, CompanyKind, CompanyCount, CompanyReserved, CompanyReceived, CompanyDone,
+        CompanyPaid, CompanyOpen, CompanyPkgamt, CompanyCstamt, CompanyInsamt, CompanyAdded, CompanyColumns
+    };
+    // The day's workplace amounts (AdvStringGrid9).
+    enum AmountColumn {
+        AmountNumber, AmountName, AmountKind, AmountPkgamt, AmountCstamt, AmountInsamt, AmountPadamt, AmountCadamt,
+        AmountColumns
+    };
+    // The day's doctors (AdvStringGrid11).
+    enum DoctorColumn {
+        DoctorNumber, DoctorLicence, DoctorName, DoctorReceived, DoctorRemaining, DoctorWorkplaces, DoctorColumns
+    };
+    // The day's paid receipts (AdvStringGrid5).
+    enum PaidColumn {
+        PaidNumber, PaidPatnum, PaidName, PaidTotal, PaidCash, PaidCard, PaidOpen, PaidKind, PaidRound, PaidPkgamt,
+        PaidCstamt, PaidInsamt, PaidPadamt, PaidCadamt, PaidColumns
+    };
+    // The day's unpaid receipts (AdvStringGrid6).
+    enum UnpaidColumn {
+        UnpaidNumber, UnpaidPatnum, UnpaidName, UnpaidOpen, UnpaidKind, UnpaidRound, UnpaidPkgamt, UnpaidCstamt,
+        UnpaidInsamt, UnpaidPadamt, UnpaidCadamt, UnpaidColumns
+    };
+    // A visit of the day lists: what a double click opens.
+    struct DayVisit {
+        VisitDay day;
+        QString RESNO, JUGDOT;
     };
 
     explicit TIMD010F1(QWidget* parent = nullptr);
@@ -115,6 +172,8 @@ private:
     void onGynaecologyChanged(int id);
     void applyKindRule();
     QTableWidget* grid(const char* name) const;
+    // The visits of the reserved, received and examined lists, row by row.
+    std::vector<DayVisit>& dayVisits(const QTableWidget* g);
 
     std::unique_ptr<Ui::TIMD010F1> ui;
     QButtonGroup *rg_custyp, *rg_heptyp, *rg_ekgtyp, *rg_paptyp, *rg_paptp2, *rg_instp1, *rg_instp2, *rg_natitp,
@@ -123,4 +182,5 @@ private:
     // True while the desk fills the form from a stored visit or resets it: the
     // handlers that write then leave the visit as it is.
     bool filling_ = false;
+    std::vector<DayVisit> reserved_, received_, examined_;
 };

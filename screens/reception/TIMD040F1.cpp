@@ -58,9 +58,9 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     struct G {
         StringGrid* g;
         int cols, shown;
-    } grids[] = {{ui->AdvStringGrid1, 24, 7}, {ui->AdvStringGrid2, RoundColumns, RoundRange + 1},
+    } grids[] = {{ui->AdvStringGrid1, ListColumns, ListShown}, {ui->AdvStringGrid2, RoundColumns, RoundRange + 1},
                  {ui->AdvStringGrid3, RoundTextColumns, RoundThird + 1},
-                 {ui->AdvStringGrid4, 21, 11}};
+                 {ui->AdvStringGrid4, JudgeColumns, JudgeShown}};
     for (const G& x : grids) {
         x.g->setColCount(x.cols);
         x.g->setRowCount(2);
@@ -100,8 +100,8 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this,
             [this] { ui->pn_rltviw->setVisible(!ui->pn_rltviw->isVisible()); });
     connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this](int row) {
-        ui->mm_diagt1->setPlainText(ui->AdvStringGrid4->cells(3, row));
-        ui->mm_diagt2->setPlainText(ui->AdvStringGrid4->cells(4, row));
+        ui->mm_diagt1->setPlainText(ui->AdvStringGrid4->cells(JudgeName, row));
+        ui->mm_diagt2->setPlainText(ui->AdvStringGrid4->cells(JudgeText, row));
     });
     connect(ui->AdvStringGrid4, &QTableWidget::cellDoubleClicked, this,
             [this] { ui->pn_jugviw->setVisible(!ui->pn_jugviw->isVisible()); });
@@ -181,42 +181,37 @@ void TIMD040F1::bbt_SelectClick()
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, fmt::Dashed(r.ORDDAT[i], fmt::NotYmd::Empty));
-        g->setCells(2, row, fmt::Dashed(r.ORDDT2[i], fmt::NotYmd::Empty));
-        g->setCells(3, row, fmt::Dashed(r.ORDDT3[i], fmt::NotYmd::Empty));
-        g->setCells(4, row, QString(kinds.value(r.EXMKND[i])).remove(QStringLiteral("검진")));
-        g->setCells(5, row, states.value(r.STATUS[i]));
-        g->setCells(6, row, r.CUSTNM[i]);
+        g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i], fmt::NotYmd::Empty),
+                        fmt::Dashed(r.ORDDT2[i], fmt::NotYmd::Empty), fmt::Dashed(r.ORDDT3[i], fmt::NotYmd::Empty),
+                        QString(kinds.value(r.EXMKND[i])).remove(QStringLiteral("검진")), states.value(r.STATUS[i]),
+                        r.CUSTNM[i]});
         const QString pkg = r.PKGCOD[i];
         QStringList parts;
         if (pkg.size() >= 5 && kinds.contains(pkg.mid(3, 2)))
             parts << kindName(pkg.mid(3, 2));
         if (pkg.size() >= 3 && kinds.contains(pkg.mid(1, 2)))
             parts << kindName(pkg.mid(1, 2));
-        const QString hidden[] = {r.ORDTYP[i], r.EXMKND[i], r.ORDDAT[i], r.ORDDT2[i], r.ORDDT3[i], pkg,
-                                  r.JUGDAT[i], r.JUGDOT[i], parts.join(QLatin1Char('+')), r.EXAMYY[i]};
-        for (int c = 0; c < 10; ++c)
-            g->setCells(9 + c, row, hidden[c]);
-        g->setCells(20, row, r.EXMDAT[i]);
-        g->setCells(21, row, r.EXMSBK[i]);
-        g->setCells(22, row, r.EXMTYP[i]);
-        g->setCells(23, row, r.STATUS[i]);
+        g->setRow(row,
+                  {r.ORDTYP[i], r.EXMKND[i], r.ORDDAT[i], r.ORDDT2[i], r.ORDDT3[i], pkg, r.JUGDAT[i], r.JUGDOT[i],
+                   parts.join(QLatin1Char('+')), r.EXAMYY[i]},
+                  ListOrdtyp);
+        g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.STATUS[i]}, ListExmdat);
     }
     // The round-1 package names of every listed checkup in one read per row kind "I".
     for (int row = 1; row <= n; ++row) {
-        if (g->cells(9, row) != QLatin1String("I"))
+        if (g->cells(ListOrdtyp, row) != QLatin1String("I"))
             continue;
         RIMRESVPT p;
-        const int m = p.ListPackages({ui->ed_patnum->text().trimmed(), g->cells(20, row), g->cells(21, row),
-                                      g->cells(22, row), g->cells(10, row), QStringLiteral("1")},
+        const int m = p.ListPackages({ui->ed_patnum->text().trimmed(), g->cells(ListExmdat, row),
+                                      g->cells(ListExmsbk, row), g->cells(ListExmtyp, row), g->cells(ListExmknd, row),
+                                      QStringLiteral("1")},
                                      {});
         QStringList names;
         for (int j = 0; j < m; ++j)
             names << QString(p.PKGNME[j]).remove(QLatin1Char(' '));
-        g->setCells(19, row, names.join(QLatin1Char('+')));
+        g->setCells(ListPackages, row, names.join(QLatin1Char('+')));
     }
-    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    g->setCells(ListFirst, 0, QStringLiteral("검진일자(%1)").arg(n));
     busy.release();
     status(QStringLiteral("%1 건의 자료가 조회되었습니다.").arg(n));
     g->setCurrentCell(1, 0);
@@ -232,18 +227,18 @@ void TIMD040F1::AdvStringGrid1Click()
     ui->mm_remrk2->hide();
     StringGrid* g = ui->AdvStringGrid1;
     const int row = qMax(g->currentRow(), 1);
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(ListNumber, row).isEmpty())
         return;
     PATNUM = ui->ed_patnum->text().trimmed();
-    ORDTYP = g->cells(9, row);
-    EXMKND = g->cells(10, row);
-    ORDDAT = g->cells(11, row);
-    ORDDT2 = g->cells(12, row);
-    ORDDT3 = g->cells(13, row);
-    EXMDAT = g->cells(20, row);
-    EXMSBK = g->cells(21, row);
-    EXMTYP = g->cells(22, row);
-    ui->pn_pkgnme->setText(g->cells(19, row));
+    ORDTYP = g->cells(ListOrdtyp, row);
+    EXMKND = g->cells(ListExmknd, row);
+    ORDDAT = g->cells(ListOrddat, row);
+    ORDDT2 = g->cells(ListOrddt2, row);
+    ORDDT3 = g->cells(ListOrddt3, row);
+    EXMDAT = g->cells(ListExmdat, row);
+    EXMSBK = g->cells(ListExmsbk, row);
+    EXMTYP = g->cells(ListExmtyp, row);
+    ui->pn_pkgnme->setText(g->cells(ListPackages, row));
     const QString remark =
         ReadTextIMRESVMT({PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, QStringLiteral("1")}, QStringLiteral("TXT1"));
     if (!remark.isEmpty()) {
@@ -360,22 +355,11 @@ void TIMD040F1::LoadRoundJudgements()
                 names << (noBlanks ? QString(x.NOXNME[k]).remove(QLatin1Char(' ')) : x.NOXNME[k]);
             return names.join(QLatin1Char('+'));
         };
-        g->setCells(0, row, QString::number(row));
-        g->setCells(1, row, seq);
-        g->setCells(2, row, j.JUGTYP[i]);
-        g->setCells(3, row, j.JUGNME[i]);
-        g->setCells(4, row, j.JUGTXT[i]);
-        g->setCells(5, row, nox("1", false));
-        g->setCells(6, row, wok.value(j.WOKCOD[i]));
-        g->setCells(7, row, nox("2", true));
-        g->setCells(8, row, dis.value(j.DISCOD[i]));
-        g->setCells(9, row, rel.value(j.RELCOD[i]));
-        g->setCells(10, row, tag.value(j.TAGCOD[i]));
-        g->setCells(15, row, j.JUGCOD[i]);
-        g->setCells(16, row, j.WOKCOD[i]);
-        g->setCells(18, row, j.DISCOD[i]);
-        g->setCells(19, row, j.RELCOD[i]);
-        g->setCells(20, row, j.TAGCOD[i]);
+        g->setRow(row, {QString::number(row), seq, j.JUGTYP[i], j.JUGNME[i], j.JUGTXT[i], nox("1", false),
+                        wok.value(j.WOKCOD[i]), nox("2", true), dis.value(j.DISCOD[i]), rel.value(j.RELCOD[i]),
+                        tag.value(j.TAGCOD[i])});
+        g->setRow(row, {j.JUGCOD[i], j.WOKCOD[i]}, JudgeJugcod);
+        g->setRow(row, {j.DISCOD[i], j.RELCOD[i], j.TAGCOD[i]}, JudgeDiscod);
     }
-    g->setCells(3, 0, QStringLiteral("소견명(%1)").arg(n));
+    g->setCells(JudgeName, 0, QStringLiteral("소견명(%1)").arg(n));
 }

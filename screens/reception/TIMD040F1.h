@@ -16,6 +16,18 @@ class TIMD040F1 : public QWidget {
 public:
     // The round results (AdvStringGrid2) and round texts (AdvStringGrid3): the item
     // with its three rounds, then hidden values; the bounds only with the results.
+    // The examinee's visits (AdvStringGrid1): shown columns, then each visit's hidden values.
+    enum ListColumn {
+        ListNumber = 0, ListFirst, ListSecond, ListThird, ListKind, ListStatus, ListWorkplace, ListShown,
+        ListOrdtyp = 9, ListExmknd, ListOrddat, ListOrddt2, ListOrddt3, ListPkgcod, ListJugdat, ListJugdot,
+        ListKindNames, ListExamyy, ListPackages, ListExmdat, ListExmsbk, ListExmtyp, ListVisitStatus, ListColumns
+    };
+    // The rounds' judgements (AdvStringGrid4): shown columns, then each judgement's codes.
+    enum JudgeColumn {
+        JudgeNumber = 0, JudgeRound, JudgeType, JudgeName, JudgeText, JudgeHazards, JudgeFitness, JudgeAftercare,
+        JudgeDisease, JudgeRelated, JudgeTarget, JudgeShown, JudgeJugcod = 15, JudgeWokcod, JudgeDiscod = 18,
+        JudgeRelcod, JudgeTagcod, JudgeColumns
+    };
     enum RoundColumn {
         RoundNumber = 0, RoundItem, RoundFirst, RoundSecond, RoundThird, RoundRange, RoundExmcod = 10, RoundRsltyp,
         RoundLow, RoundHigh, RoundColumns, RoundTextColumns = RoundLow

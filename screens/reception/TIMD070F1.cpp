@@ -149,6 +149,12 @@ const cashier::PaidRow& TIMD070F1::paid() const
     const size_t i = size_t(qMax(1, grid2_->currentRow()) - 1);
     return i < paid_.size() ? paid_[i] : none;
 }
+const cashier::PeriodRow& TIMD070F1::period() const
+{
+    static const cashier::PeriodRow none;
+    const size_t i = size_t(qMax(1, grid3_->currentRow()) - 1);
+    return i < period_.size() ? period_[i] : none;
+}
 
 void TIMD070F1::showEvent(QShowEvent* e)
 {
@@ -271,9 +277,10 @@ void TIMD070F1::bbt_SelectClick()
     grid3_->setRowCount(1);  // drops the old rows at once instead of emptying each cell
     grid3_->setRowCount(2);
     grid3_->setCells(PeriodResno, 0, QStringLiteral("주민번호(0)"));
+    period_.clear();
     kit::BusyCursor busy;
-    const cashier::PeriodList list = cashier::LoadPeriodList(from, to, cust, own ? G_EditIp : QString(),
-                                                             ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    cashier::PeriodList list = cashier::LoadPeriodList(from, to, cust, own ? G_EditIp : QString(),
+                                                       ui->pn_sortyp->text(), ui->pn_sortp2->text());
     const int n = int(list.rows.size());
     if (n < 1) {
         grid3_->resetTo(kImd070Period);
@@ -303,13 +310,8 @@ void TIMD070F1::bbt_SelectClick()
         put(PeriodAmount, r.cashRow ? pay::Commas(r.cash) : r.cardRow ? pay::Commas(r.card) : QString());
         put(PeriodForm, r.cashRow ? QStringLiteral("현금") : r.cardRow ? QStringLiteral("카드") : QString());
         put(PeriodWorkstation, pay::AfterSecondDot(r.EDITIP));
-        put(PeriodOrddat, r.ORDDAT);
-        const QString key[] = {r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDT2, r.ORDNUM, r.RECDAT};
-        for (int c = 0; c < 9; ++c)
-            put(PeriodKeyPatnum + c, key[c]);
-        put(PeriodCash, r.cashRow ? pay::Commas(r.cash) : QString());
-        put(PeriodCard, r.cardRow ? pay::Commas(r.card) : QString());
     }
+    period_ = std::move(list.rows);
     const QString names[] = {QStringLiteral("현금"), QStringLiteral("카드"), QStringLiteral("합계")};
     const qint64 sums[] = {list.cash, list.card, list.cash + list.card};
     for (int k = 0; k < 3; ++k) {
@@ -537,20 +539,23 @@ void TIMD070F1::AdvStringGrid3DblClick()
 {
     if (grid3_->currentRow() < 1 || c3(PeriodResno).isEmpty())
         return;
-    if (!pay::Ask(this, c3(PeriodName) + u'(' + c3(PeriodKeyPatnum) + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
+    const cashier::PeriodRow& r = period();
+    if (r.PATNUM.isEmpty())
+        return;
+    if (!pay::Ask(this, c3(PeriodName) + u'(' + r.PATNUM + QStringLiteral(")님의 수납 영수증을 발행 하시겠습니까?.")))
         return;
     receipt::DailyValues v;
-    v.payDate = fmt::Dashed(c3(PeriodRecdat));
+    v.payDate = fmt::Dashed(r.RECDAT);
     v.printDate = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
     v.received = v.chargeTotal = v.toCollect = c3(PeriodAmount);
     v.kind = c3(PeriodKind);
     v.resno = c3(PeriodResno);
     v.payForm = c3(PeriodForm);
     v.patnme = c3(PeriodName);
-    v.patnum = c3(PeriodKeyPatnum);
+    v.patnum = r.PATNUM;
     v.editIp = G_EditIp;
     RIMMAGAMT m;
-    if (m.SelectByKey({c3(PeriodKeyPatnum), c3(PeriodExmdat), c3(PeriodExmsbk), c3(PeriodExmtyp), c3(PeriodExmknd), c3(PeriodExmseq), c3(PeriodOrddt2)}, c3(PeriodOrdnum)) > 0) {
+    if (m.SelectByKey({r.PATNUM, r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ, r.ORDDT2}, r.ORDNUM) > 0) {
         v.cardGroups = true;
         v.cardnm = m.CARDNM.text();
         v.cardno = card::MaskCardNumber(m.CARDNO.text());

@@ -37,12 +37,10 @@ public:
         PaidCard = 7, PaidOpen = 8, PaidWorkplace = 9, PaidPackage = 10, PaidKind = 11, PaidRound = 12,
         PaidColumns
     };
-    // The period list (AdvStringGrid3): shown columns, then the event's key.
+    // The period list (AdvStringGrid3); each row's money event is in the period rows beside it.
     enum PeriodColumn {
         PeriodNumber = 0, PeriodDate = 1, PeriodKind = 2, PeriodResno = 3, PeriodPatnum = 4, PeriodName = 5,
         PeriodExamDate = 6, PeriodAmount = 7, PeriodFee = 8, PeriodForm = 9, PeriodWorkstation = 10,
-        PeriodShown = 11, PeriodOrddat = 14, PeriodKeyPatnum = 15, PeriodExmdat, PeriodExmsbk, PeriodExmtyp,
-        PeriodExmknd, PeriodExmseq, PeriodOrddt2, PeriodOrdnum, PeriodRecdat, PeriodCash, PeriodCard,
         PeriodColumns
     };
 
@@ -73,6 +71,7 @@ private:
     QString c2(int col) const;  // of the paid list
     const cashier::PaidRow& paid() const;  // the receipt of the paid list's current row
     QString c3(int col) const;  // of the period list
+    const cashier::PeriodRow& period() const;  // the money event of the period list's current row
     void clearPanels();
     void dailyReceipt();
     void periodReport();
@@ -87,6 +86,7 @@ private:
     StringGrid* grid3_ = nullptr;
     QTimer* timer_ = nullptr;
     std::vector<cashier::PaidRow> paid_;  // the paid list's rows from row 1 on
+    std::vector<cashier::PeriodRow> period_;  // the period list's rows from row 1 on
     pay::ReceiptKey key_;
     bool entering_ = false;  // the user has touched the payment panel since the last query
     bool shown_ = false;

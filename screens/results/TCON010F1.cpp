@@ -1,4 +1,5 @@
 #include "screens/results/TCON010F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/Search.h"
@@ -127,15 +128,8 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    status_ = new QButtonGroup(this);
-    status_->addButton(ui->rg_status_0, 0);
-    status_->addButton(ui->rg_status_1, 1);
-    status_->addButton(ui->rg_status_2, 2);
-    ui->rg_status_0->setChecked(true);
-    contp2_ = new QButtonGroup(this);
-    contp2_->addButton(ui->rg_contp2_0, 0);
-    contp2_->addButton(ui->rg_contp2_1, 1);
-    ui->rg_contp2_1->setChecked(true);
+    status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
+    contp2_ = kit::NumberedRadios(this, QStringLiteral("rg_contp2"), 1);
     for (int d = 0; d < 7; ++d) {
         for (int kind = 1; kind <= 2; ++kind) {
             const QString name = QStringLiteral("rg_qu41%1%2").arg(kind).arg(d + 1);
@@ -163,10 +157,10 @@ TCON010F1::TCON010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCON010F1)
                     "검진차수", "묶음명", "사업장명", "판정일자"},
                    kC1Cols);
     con010sHeading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "판정", "참고치"}, ResColumns);
-    con010sHeading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "판정", "참고치"}, 10);
-    con010sHeading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, 17);
-    con010sHeading(ui->AdvStringGrid4, {"순번", "진찰일자", "묶음명(0)"}, 12);
-    con010sHeading(ui->AdvStringGrid5, {"소견", "소견명"}, 7);
+    con010sHeading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "판정", "참고치"}, FirstRoundColumns);
+    con010sHeading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
+    con010sHeading(ui->AdvStringGrid4, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
+    con010sHeading(ui->AdvStringGrid5, {"소견", "소견명"}, PickColumns);
 
     ui->ed_cst->installEventFilter(this);
     ui->ed_pat->installEventFilter(this);
@@ -286,8 +280,8 @@ int TCON010F1::currentRow() const
 ::VisitDay TCON010F1::rowVisit(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    return {g->cells(3, row),          g->cells(kC1Key, row),     g->cells(kC1Key + 1, row), g->cells(kC1Key + 2, row),
-            g->cells(kC1Key + 3, row), g->cells(kC1Key + 4, row), g->cells(kC1Key + 5, row)};
+    return {g->cells(kC1Patnum, row),  g->cells(kC1Key, row),     g->cells(kC1Key + 1, row), g->cells(kC1Key + 2, row),
+            g->cells(kC1Key + 3, row), g->cells(kC1Key + 4, row), g->cells(kC1Orddat, row)};
 }
 
 // ---- Filters and the visit list ----
@@ -334,7 +328,7 @@ void TCON010F1::bbt_SelectClick()
     for (int r = 1; r < g->rowCount(); ++r)
         for (int c = 0; c < g->colCount(); ++c)
             g->setCells(c, r, {});
-    g->setCells(1, 0, QStringLiteral("검진일자(0)"));
+    g->setCells(kC1Date, 0, QStringLiteral("검진일자(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForConsultation(from, to, patnum, ui->cbx_sbk->currentData().toString(),
@@ -351,12 +345,13 @@ void TCON010F1::bbt_SelectClick()
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
                                   seq = kit::CodeNames("SEQ");
     g->setRowCount(n + 1);
-    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    g->setCells(kC1Date, 0, QStringLiteral("검진일자(%1)").arg(n));
     int done = 0;
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const bool consulted = r.CONTYP[i] == u"Y";
         done += consulted ? 1 : 0;
+        // In the order of the shown columns, kC1Number .. kC1Jugdat.
         const QStringList cells = {QString::number(row),
                                    fmt::Dashed(r.ORDDAT[i]),
                                    con010sTime(r.ORDTIM[i]),
@@ -378,7 +373,9 @@ void TCON010F1::bbt_SelectClick()
         for (int c = 0; c < hidden.size(); ++c)
             g->setCells(kC1Key + c, row, hidden[c]);
         g->setCells(kC1Contp2, row, r.CONTP2[i]);
-        con010sCentre(g, row, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12});
+        con010sCentre(g, row,
+                      {kC1Number, kC1Date, kC1Time, kC1Patnum, kC1Name, kC1Done, kC1Sbk, kC1Typ, kC1Knd, kC1Seq,
+                       kC1Jugdat});
     }
     ui->pn_County->setText(QString::number(done));
     ui->pn_Countn->setText(QString::number(n - done));
@@ -460,7 +457,7 @@ void TCON010F1::AdvStringGrid1RightClick()
     G_RetCode.clear();
     TQVPATSF1::Lookup({});
     for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
-        if (g->cells(3, r) == G_RetCode) {
+        if (g->cells(kC1Patnum, r) == G_RetCode) {
             g->setCurrentCell(r, 0);
             AdvStringGrid1Click();
             return;
@@ -504,7 +501,7 @@ void TCON010F1::AdvStringGrid1Click()
     ResetDiseaseAnswers();
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kC1Number, row).isEmpty())
         return;
     ui->bbt_history->setEnabled(true);
     ui->bbt_answer->setEnabled(true);
@@ -526,7 +523,7 @@ void TCON010F1::AdvStringGrid1Click()
 
     StringGrid* g8 = ui->AdvStringGrid8;
     con010sClear(g8);
-    g8->setCells(1, 0, QStringLiteral("1차 검사항목(0)"));
+    g8->setCells(ResItem, 0, QStringLiteral("1차 검사항목(0)"));
     g8->setVisible(false);
     if (v.EXMSEQ == u"2") {
         RIMEXAMMT r;
@@ -534,7 +531,7 @@ void TCON010F1::AdvStringGrid1Click()
             r.ListRecheckResults({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), v.ORDDAT});
         if (n > 0) {
             con010sClear(g8, n);
-            g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(n));
+            g8->setCells(ResItem, 0, QStringLiteral("1차 검사항목(%1)").arg(n));
             const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, sex == u"M");
             for (int i = 0; i < n; ++i) {
                 const kit::ResultRow& row = rows[size_t(i)];
@@ -550,15 +547,15 @@ void TCON010F1::AdvStringGrid1Click()
     }
 
     ui->pn_patnum->setText(v.PATNUM);
-    ui->pn_patnme->setText(g->cells(4, row));
+    ui->pn_patnme->setText(g->cells(kC1Name, row));
     // Kept hidden for the screens this one opens.
     ui->pn_resno->setText(resno);
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
-    ui->pn_exmtyp->setText(g->cells(6, row) + u'/' + g->cells(7, row));
-    ui->pn_exmknd->setText(g->cells(8, row) + u'/' + g->cells(9, row));
-    ui->pn_pkgnme->setText(g->cells(10, row));
-    ui->pn_custnm->setText(g->cells(11, row));
+    ui->pn_exmtyp->setText(g->cells(kC1Sbk, row) + u'/' + g->cells(kC1Typ, row));
+    ui->pn_exmknd->setText(g->cells(kC1Knd, row) + u'/' + g->cells(kC1Seq, row));
+    ui->pn_pkgnme->setText(g->cells(kC1Package, row));
+    ui->pn_custnm->setText(g->cells(kC1Workplace, row));
 
     // The follow-up choice as stored; its memo is read with the texts below.
     const bool followUp = g->cells(kC1Contp2, row) == u"Y";
@@ -591,11 +588,11 @@ void TCON010F1::LoadResultGrid(const QString& selector)
     if (selector == u"ASG02") {
         StringGrid* g = ui->AdvStringGrid2;
         con010sClear(g);
-        g->setCells(1, 0, QStringLiteral("검사항목(0)"));
+        g->setCells(ResItem, 0, QStringLiteral("검사항목(0)"));
         RIMEXAMMT r;
         const int n = r.ListResults(v, {}, {}, {});
         con010sClear(g, n);
-        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        g->setCells(ResItem, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         std::optional<QString> ob002;
         const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, ui->pn_sextyp->text() == u"M");
         for (int i = 0; i < n; ++i) {
@@ -618,53 +615,44 @@ void TCON010F1::LoadResultGrid(const QString& selector)
     } else if (selector == u"ASG03") {
         StringGrid* g = ui->AdvStringGrid3;
         con010sClear(g);
-        g->setCells(1, 0, QStringLiteral("검사항목(0)"));
+        g->setCells(TextItem, 0, QStringLiteral("검사항목(0)"));
         RIMEXAMMT r;
         const int n = r.ListResults(v, QStringLiteral("T"), {}, {});
         con010sClear(g, n);
-        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        g->setCells(TextItem, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const QString text = ReadTextIMEXAMMT(v, r.ORDNUM[i], {}, QStringLiteral("TXT2"));
-            const QStringList cells = {QString::number(row), r.EXMNME[i], text};
-            for (int c = 0; c < cells.size(); ++c)
-                g->setCells(c, row, cells[c]);
-            g->setCells(8, row, text);
-            g->setCells(kMarkCol, row, con010sTextMarked(text) ? jug011::kMark : QString());
-            g->setCells(10, row, r.ORDNUM[i]);
-            g->setCells(11, row, r.PROTYP[i]);
-            g->setCells(12, row, r.EXMCOD[i]);
-            g->setCells(13, row, r.RSLTYP[i]);
-            g->setCells(15, row, r.ADDTYP[i]);
-            g->setCells(16, row, r.REQCOD[i]);
-            con010sCentre(g, row, {0});
+            g->setRow(row, {QString::number(row), r.EXMNME[i], text});
+            g->setRow(row,
+                      {text, con010sTextMarked(text) ? jug011::kMark : QString(), r.ORDNUM[i], r.PROTYP[i],
+                       r.EXMCOD[i], r.RSLTYP[i]},
+                      TextStored);
+            g->setRow(row, {r.ADDTYP[i], r.REQCOD[i]}, TextAddtyp);
+            con010sCentre(g, row, {TextNumber});
         }
         PaintMarks(g);
     } else if (selector == u"ASG04") {
         StringGrid* g = ui->AdvStringGrid4;
         ui->PageControl1->setTabText(1, QStringLiteral("진찰내용(0)"));
         con010sClear(g);
-        g->setCells(2, 0, QStringLiteral("묶음명(0)"));
+        g->setCells(ConsultPackage, 0, QStringLiteral("묶음명(0)"));
         ui->mm_remrk4->clear();
         RIMRESVMT r;
         const int n = r.ListWithRemark2ByPatient(v.PATNUM, v.ORDDAT);
         con010sClear(g, n);
         ui->PageControl1->setTabText(1, QStringLiteral("진찰내용(%1)").arg(std::max(n, 0)));
-        g->setCells(2, 0, QStringLiteral("묶음명(%1)").arg(std::max(n, 0)));
+        g->setCells(ConsultPackage, 0, QStringLiteral("묶음명(%1)").arg(std::max(n, 0)));
         QString all;
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            g->setCells(0, row, QString::number(row));
-            g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-            g->setCells(2, row, r.PKGNME[i]);
-            const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
-                                     r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
-            for (int c = 0; c < key.size(); ++c)
-                g->setCells(5 + c, row, key[c]);
+            g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PKGNME[i]});
+            g->setRow(row, {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]},
+                      ConsultKey);
             const QString text = ReadTextIMRESVMT(
                 {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
             if (!text.isEmpty())
-                all += QStringLiteral("[진찰일자: ") + g->cells(1, row) + QStringLiteral("]\n") + text +
+                all += QStringLiteral("[진찰일자: ") + g->cells(ConsultDate, row) + QStringLiteral("]\n") + text +
                        QStringLiteral("\n\n");
         }
         ui->mm_remrk4->setPlainText(all);
@@ -678,7 +666,7 @@ void TCON010F1::LoadResultGrid(const QString& selector)
 void TCON010F1::PaintMarks(StringGrid* g)
 {
     const bool picker = g == ui->AdvStringGrid5;
-    const int markCol = picker ? kPickMark : kMarkCol;
+    const int markCol = picker ? int(PickMark) : kMarkCol;
     QFont font(QStringLiteral("굴림체"));
     font.setPointSize(9);
     for (int r = 1; r < g->rowCount(); ++r) {
@@ -711,11 +699,12 @@ void TCON010F1::AdvStringGrid4Click()
     ui->mm_remrk5->clear();
     StringGrid* g = ui->AdvStringGrid4;
     const int row = std::max(g->currentRow(), 1);
-    if (g->cells(5, row).isEmpty())
+    if (g->cells(ConsultKey, row).isEmpty())
         return;
-    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT(
-        {g->cells(5, row), g->cells(6, row), g->cells(7, row), g->cells(8, row), g->cells(9, row), g->cells(10, row)},
-        QStringLiteral("TXT2")));
+    ui->mm_remrk5->setPlainText(ReadTextIMRESVMT({g->cells(ConsultKey, row), g->cells(ConsultKey + 1, row),
+                                                  g->cells(ConsultKey + 2, row), g->cells(ConsultKey + 3, row),
+                                                  g->cells(ConsultKey + 4, row), g->cells(ConsultKey + 5, row)},
+                                                 QStringLiteral("TXT2")));
 }
 
 void TCON010F1::AdvStringGrid2Click() { HideEntryPanels(); }
@@ -731,12 +720,12 @@ void TCON010F1::AdvStringGrid3Click()
     HideEntryPanels();
     StringGrid* g = ui->AdvStringGrid3;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(0, row).isEmpty())
+    if (row < 1 || g->cells(TextNumber, row).isEmpty())
         return;
     ui->bbt_update->setEnabled(true);
-    if (!g->cells(2, row).isEmpty())
-        ui->mm_result->setPlainText(g->cells(2, row));
-    const QString code = g->cells(12, row);
+    if (!g->cells(TextResult, row).isEmpty())
+        ui->mm_result->setPlainText(g->cells(TextResult, row));
+    const QString code = g->cells(TextExmcod, row);
     if (code == u"OY051") {
         ResetDiseaseAnswers();
         const Visit& v = visit_;
@@ -781,12 +770,9 @@ void TCON010F1::LoadFindingCodes(const QString& group, const QString& EXMCOD)
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         const bool mark = found.contains(r.DTLCOD[i]);
-        g->setCells(0, row, r.DTLTYP[i]);
-        g->setCells(1, row, r.DTLNME[i]);
-        g->setCells(kPickMark, row, mark ? jug011::kMark : QString());
-        g->setCells(kPickCode, row, r.DTLCOD[i]);
-        g->setCells(6, row, mark ? jug011::kMark : QString());
-        con010sCentre(g, row, {0});
+        g->setRow(row, {r.DTLTYP[i], r.DTLNME[i]});
+        g->setRow(row, {mark ? jug011::kMark : QString(), r.DTLCOD[i], mark ? jug011::kMark : QString()}, PickMark);
+        con010sCentre(g, row, {PickType});
     }
     PaintMarks(g);
 }
@@ -796,25 +782,25 @@ void TCON010F1::AdvStringGrid5DblClick()
     StringGrid* p = ui->AdvStringGrid5;
     StringGrid* t = ui->AdvStringGrid3;
     const int pick = p->currentRow(), row = t->currentRow();
-    if (pick < 1 || (p->cells(1, pick).isEmpty() && p->cells(kPickCode, pick).isEmpty()))
+    if (pick < 1 || (p->cells(PickName, pick).isEmpty() && p->cells(PickCode, pick).isEmpty()))
         return;
-    if (row < 1 || t->cells(1, row).isEmpty() || visit_.PATNUM.isEmpty())
+    if (row < 1 || t->cells(TextItem, row).isEmpty() || visit_.PATNUM.isEmpty())
         return;
     for (int r = 1; r < p->rowCount(); ++r)
-        p->setCells(kPickMark, r, r == pick ? jug011::kMark : QString());
+        p->setCells(PickMark, r, r == pick ? jug011::kMark : QString());
     PaintMarks(p);
-    const QString name = p->cells(1, pick), code = p->cells(kPickCode, pick), item = t->cells(12, row);
+    const QString name = p->cells(PickName, pick), code = p->cells(PickCode, pick), item = t->cells(TextExmcod, row);
     ui->mm_result->setPlainText(name);
-    QString type = p->cells(0, pick);
+    QString type = p->cells(PickType, pick);
     if (!code.isEmpty() && (item == u"OHT01" || item == u"OHT02")) {
         RIMOCODMT tpm;
         if (tpm.SelectByKey(QStringLiteral("TPM"), code) > 0)
             type = tpm.DTLTXT.text();
     }
     const QString memo = ui->mm_remak5->toPlainText().trimmed();
-    if (con010::ChooseFinding(visit_, {item, code, type, name}, t->cells(10, row), ui->rg_contp2_0->isChecked(),
+    if (con010::ChooseFinding(visit_, {item, code, type, name}, t->cells(TextOrdnum, row), ui->rg_contp2_0->isChecked(),
                               memo))
-        status(t->cells(1, row) + QStringLiteral(" 자료가 저장 되었습니다."));
+        status(t->cells(TextItem, row) + QStringLiteral(" 자료가 저장 되었습니다."));
     ReselectTextRow(row);
 }
 
@@ -822,7 +808,7 @@ void TCON010F1::SaveDiseaseAnswers()
 {
     StringGrid* t = ui->AdvStringGrid3;
     const int row = t->currentRow();
-    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(0, row).isEmpty())
+    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(TCON010F1::TextNumber, row).isEmpty())
         return;
     con010::Answers d{}, tr{};
     for (int i = 0; i < 7; ++i) {
@@ -848,7 +834,8 @@ std::vector<con010::TextRow> con010sTextRows(const StringGrid* t)
 {
     std::vector<con010::TextRow> rows;
     for (int r = 1; r < t->rowCount(); ++r)
-        rows.push_back({t->cells(10, r), t->cells(12, r), t->cells(1, r), t->cells(2, r)});
+        rows.push_back({t->cells(TCON010F1::TextOrdnum, r), t->cells(TCON010F1::TextExmcod, r),
+                        t->cells(TCON010F1::TextItem, r), t->cells(TCON010F1::TextResult, r)});
     return rows;
 }
 
@@ -856,8 +843,9 @@ std::vector<con010::TextRow> con010sTextRows(const StringGrid* t)
 QString con010sRowSaved(const StringGrid* t, const QStringList& written)
 {
     for (int r = t->rowCount() - 1; r >= 1 && !written.isEmpty(); --r)
-        if (t->cells(10, r) == written.last())
-            return t->cells(0, r) + u' ' + t->cells(1, r) + QStringLiteral(" 자료가 저장 되었습니다.");
+        if (t->cells(TCON010F1::TextOrdnum, r) == written.last())
+            return t->cells(TCON010F1::TextNumber, r) + u' ' + t->cells(TCON010F1::TextItem, r) +
+                   QStringLiteral(" 자료가 저장 되었습니다.");
     return {};
 }
 }  // namespace
@@ -866,7 +854,7 @@ void TCON010F1::AdvStringGrid3DblClick()
 {
     StringGrid* t = ui->AdvStringGrid3;
     const int row = t->currentRow();
-    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(1, row).isEmpty())
+    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(TextItem, row).isEmpty())
         return;
     kit::BusyCursor busy;
     const QStringList written = con010::FillDefaults(visit_, con010sTextRows(t));
@@ -880,7 +868,7 @@ void TCON010F1::AdvStringGrid3RightClick()
 {
     StringGrid* t = ui->AdvStringGrid3;
     const int row = t->currentRow();
-    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(1, row).isEmpty())
+    if (visit_.PATNUM.isEmpty() || row < 1 || t->cells(TextItem, row).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("결과결과를 취소하시겠습니까?.")))
         return;
@@ -898,14 +886,14 @@ void TCON010F1::bbt_jugtpyClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kC1Number, row).isEmpty())
         return;
-    const QString name = g->cells(4, row);
+    const QString name = g->cells(kC1Name, row);
     if (!qvs::askWarning(this, name + QStringLiteral("님의 진찰을 완료 하시겠습니까?.")))
         return;
     if (!con010::SetConsulted(rowVisit(row), QStringLiteral("Y")))
         return;
-    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 진찰완료 되었습니다."));
+    status(name + QStringLiteral("님의 ") + g->cells(kC1Date, row) + QStringLiteral(" 자료가 진찰완료 되었습니다."));
     g->setCells(kC1Done, row, QStringLiteral("○"));
     g->setCells(kC1Contyp, row, QStringLiteral("Y"));
     ui->bbt_jugtpy->setEnabled(false);
@@ -916,18 +904,18 @@ void TCON010F1::bbt_jugtpnClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kC1Number, row).isEmpty())
         return;
     if (g->cells(kC1Status, row) == u"D") {
         qvs::showMessage(this, QStringLiteral("진찰완료 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다."));
         return;
     }
-    const QString name = g->cells(4, row);
+    const QString name = g->cells(kC1Name, row);
     if (!qvs::askWarning(this, name + QStringLiteral("님의 진찰완료를 취소하시겠습니까?.")))
         return;
     if (!con010::SetConsulted(rowVisit(row), QStringLiteral("N")))
         return;
-    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 진찰완료취소 되었습니다."));
+    status(name + QStringLiteral("님의 ") + g->cells(kC1Date, row) + QStringLiteral(" 자료가 진찰완료취소 되었습니다."));
     g->setCells(kC1Done, row, {});
     g->setCells(kC1Contyp, row, QStringLiteral("N"));
     ui->bbt_jugtpy->setEnabled(true);
@@ -959,11 +947,11 @@ void TCON010F1::bbt_updateClick()
     }
     StringGrid* t = ui->AdvStringGrid3;
     const int row = t->currentRow();
-    if (row < 1 || t->cells(1, row).isEmpty())
+    if (row < 1 || t->cells(TextItem, row).isEmpty())
         return;
-    if (con010::SaveResultPage(visit_, t->cells(10, row), ui->mm_result->toPlainText().trimmed(),
+    if (con010::SaveResultPage(visit_, t->cells(TextOrdnum, row), ui->mm_result->toPlainText().trimmed(),
                                ui->rg_contp2_0->isChecked(), ui->mm_remak5->toPlainText().trimmed()))
-        status(t->cells(1, row) + QStringLiteral(" 자료가 저장 되었습니다."));
+        status(t->cells(TextItem, row) + QStringLiteral(" 자료가 저장 되었습니다."));
     ReselectTextRow(row);
 }
 
@@ -1013,13 +1001,13 @@ void TCON010F1::bbt_exmaddClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kC1Number, row).isEmpty())
         return;
     QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("IMD016F1"), this);
     if (!dlg)
         return;
     if (auto* d = dlg->findChild<QDateEdit*>(QStringLiteral("dtp_seldat")))
-        d->setDate(QDate::fromString(g->cells(1, row), QStringLiteral("yyyy-MM-dd")));
+        d->setDate(QDate::fromString(g->cells(kC1Date, row), QStringLiteral("yyyy-MM-dd")));
     const ::VisitDay v = rowVisit(row);
     const std::pair<const char*, QString> props[] = {
         {"PatNum", v.PATNUM},   {"ExmDat", v.EXMDAT},
@@ -1034,10 +1022,10 @@ void TCON010F1::bbt_exmaddClick()
     kit::SetChildText(dlg, "pn_resno", ui->pn_resno->text());
     kit::SetChildText(dlg, "pn_sex", ui->pn_sextyp->text());
     kit::SetChildText(dlg, "pn_age", ui->pn_agetyp->text());
-    kit::SetChildText(dlg, "pn_exmsbk", g->cells(6, row));
-    kit::SetChildText(dlg, "pn_exmtyp", g->cells(7, row));
-    kit::SetChildText(dlg, "pn_exmknd", g->cells(8, row));
-    kit::SetChildText(dlg, "pn_exmseq", g->cells(9, row));
+    kit::SetChildText(dlg, "pn_exmsbk", g->cells(kC1Sbk, row));
+    kit::SetChildText(dlg, "pn_exmtyp", g->cells(kC1Typ, row));
+    kit::SetChildText(dlg, "pn_exmknd", g->cells(kC1Knd, row));
+    kit::SetChildText(dlg, "pn_exmseq", g->cells(kC1Seq, row));
     dlg->exec();
     if (dlg)
         delete dlg.data();

@@ -23,10 +23,12 @@ class StringGrid;
 class TCON010F1 : public QWidget {
     Q_OBJECT
 public:
-    // The visit list (AdvStringGrid1): shown columns up to the mark, then hidden values.
+    // The visit list (AdvStringGrid1): shown columns up to the judgement date, then hidden values.
     enum VisitColumn : int {
-        kC1Done = 5,
+        kC1Number = 0, kC1Date, kC1Time, kC1Patnum, kC1Name, kC1Done, kC1Sbk, kC1Typ, kC1Knd, kC1Seq, kC1Package,
+        kC1Workplace, kC1Jugdat,
         kC1Key = 20,  // EXMDAT .. ORDDAT
+        kC1Orddat = kC1Key + 5,
         kC1Status = 26,
         kC1Resno = 27,
         kC1Jugtyp = 28,
@@ -38,16 +40,24 @@ public:
         kC1Contp2 = 36,
         kC1Cols = 37,
     };
-    static constexpr int kMarkCol = 9;     // result, first-round and text grids
-    static constexpr int kPickMark = 4;    // the finding picker
-    static constexpr int kPickCode = 5;
 
     // The result grid (AdvStringGrid2) and the first round's (AdvStringGrid8, up to
     // its mark): shown columns, then each row's hidden values.
     enum ResultColumn {
         ResNumber = 0, ResItem, ResResult, ResJudgement, ResRange, ResMark = 9, ResOrdnum, ResProtyp, ResExmcod,
-        ResRsltyp, ResStored, ResAddtyp, ResReqcod, ResRstunt, ResColumns
+        ResRsltyp, ResStored, ResAddtyp, ResReqcod, ResRstunt, ResColumns, FirstRoundColumns = ResMark + 1
     };
+    // The text results (AdvStringGrid3): shown columns, then each row's hidden values.
+    enum TextColumn {
+        TextNumber = 0, TextItem, TextResult, TextStored = 8, TextMark, TextOrdnum, TextProtyp, TextExmcod,
+        TextRsltyp, TextAddtyp = 15, TextReqcod, TextColumns
+    };
+    // The consultations of earlier visits (AdvStringGrid4): shown columns, then the visit.
+    enum ConsultColumn { ConsultNumber = 0, ConsultDate, ConsultPackage, ConsultKey = 5, ConsultColumns = 12 };
+    // The finding picker (AdvStringGrid5).
+    enum PickColumn { PickType = 0, PickName, PickMark = 4, PickCode, PickStored, PickColumns };
+    static constexpr int kMarkCol = ResMark;  // result, first-round and text grids
+    static_assert(int(ResMark) == int(TextMark));
 
     explicit TCON010F1(QWidget* parent = nullptr);
     ~TCON010F1() override;

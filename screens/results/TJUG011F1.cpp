@@ -1,4 +1,5 @@
 #include "screens/results/TJUG011F1.h"
+#include "app/kit/Radios.h"
 #include "app/kit/ResultRows.h"
 #include "app/kit/ScreenHost.h"
 #include "app/kit/FilterStrip.h"
@@ -121,15 +122,8 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    status_ = new QButtonGroup(this);
-    status_->addButton(ui->rg_status_0, 0);
-    status_->addButton(ui->rg_status_1, 1);
-    status_->addButton(ui->rg_status_2, 2);
-    ui->rg_status_0->setChecked(true);
-    jugtyp_ = new QButtonGroup(this);
-    jugtyp_->addButton(ui->rg_jugtyp_0, 0);
-    jugtyp_->addButton(ui->rg_jugtyp_1, 1);
-    ui->rg_jugtyp_0->setChecked(true);
+    status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
+    jugtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_jugtyp"), 0);
     auto* kndtp = new QButtonGroup(this);
     kndtp->addButton(ui->rg_kndtp1, 0);
     kndtp->addButton(ui->rg_kndtp2, 1);
@@ -158,20 +152,20 @@ TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
                   {"순번", "검진일자(0)", "수진번호", "수진자명", "판정", "추가", "추후", "묶음명", "사업장명", "판정일자"},
                   kJ1Cols);
     jug011Heading(ui->AdvStringGrid2, {"순번", "검사항목(0)", "검사결과", "일반", "특수", "참고치", "단위"}, ResColumns);
-    jug011Heading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, 17);
-    jug011Heading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, 10);
+    jug011Heading(ui->AdvStringGrid3, {"순번", "검사항목(0)", "검사결과"}, TextColumns);
+    jug011Heading(ui->AdvStringGrid8, {"순번", "1차 검사항목(0)", "검사결과", "일반", "특수", "참고치"}, ResMark + 1);
     jug011Heading(ui->AdvStringGrid4,
                   {"순번", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견", "관련질환",
                    "표적장기"},
-                  21);
+                  LineColumns);
     jug011Heading(ui->AdvStringGrid10,
                   {"순번", "차수", "판정", "소견명", "조치명", "유해인자", "업무적합성", "사후관리", "질병소견",
                    "관련질환", "표적장기"},
-                  11);
-    jug011Heading(ui->AdvStringGrid11, {"순번", "진찰일자", "묶음명(0)"}, 12);
-    jug011Heading(ui->AdvStringGrid5, {"판정", "판정명"}, 2);
-    jug011Heading(ui->AdvStringGrid6, {"코드", "판정명"}, 2);
-    jug011Heading(ui->AdvStringGrid7, {"소견", "소견명"}, 7);
+                  PreviousColumns);
+    jug011Heading(ui->AdvStringGrid11, {"순번", "진찰일자", "묶음명(0)"}, ConsultColumns);
+    jug011Heading(ui->AdvStringGrid5, {"판정", "판정명"}, ChoiceColumns);
+    jug011Heading(ui->AdvStringGrid6, {"코드", "판정명"}, ChoiceColumns);
+    jug011Heading(ui->AdvStringGrid7, {"소견", "소견명"}, PickColumns);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid4})
         g->setSelectionBehavior(QAbstractItemView::SelectRows);
 
@@ -263,11 +257,11 @@ bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
                 continue;
             const int row = g->rowAt(me->position().toPoint().y());
             if (me->button() == Qt::RightButton && e->type() == QEvent::MouseButtonPress) {
-                if (g == ui->AdvStringGrid1 && !ui->AdvStringGrid1->cells(0, 1).isEmpty()) {
+                if (g == ui->AdvStringGrid1 && !ui->AdvStringGrid1->cells(kJ1Number, 1).isEmpty()) {
                     G_RetCode.clear();
                     TQVPATSF1::Lookup({});
                     for (int r = 1; !G_RetCode.isEmpty() && r < g->rowCount(); ++r)
-                        if (g->cells(2, r) == G_RetCode) {
+                        if (g->cells(kJ1Patnum, r) == G_RetCode) {
                             g->setCurrentCell(r, 0);
                             return true;
                         }
@@ -324,8 +318,8 @@ void TJUG011F1::FillFilterCombos()
     StringGrid* picker = ui->AdvStringGrid6;
     picker->setRowCount(std::max(n, 1) + 1);
     for (int i = 0; i < n; ++i) {
-        picker->setCells(0, i + 1, jgc.DTLCOD[i]);
-        picker->setCells(1, i + 1, jgc.DTLNME[i]);
+        picker->setCells(ChoiceCode, i + 1, jgc.DTLCOD[i]);
+        picker->setCells(ChoiceName, i + 1, jgc.DTLNME[i]);
     }
     RIMOCODMT dot;
     fill(ui->cbx_doctor, dot, dot.ListUsedInSequence(QStringLiteral("DOT"), {}, {}, {}), true);
@@ -340,7 +334,7 @@ int TJUG011F1::currentRow() const
 ::VisitDay TJUG011F1::rowVisit(int row) const
 {
     const StringGrid* g = ui->AdvStringGrid1;
-    return {g->cells(2, row),          g->cells(kJ1Key, row),     g->cells(kJ1Key + 1, row), g->cells(kJ1Key + 2, row),
+    return {g->cells(kJ1Patnum, row),  g->cells(kJ1Key, row),     g->cells(kJ1Key + 1, row), g->cells(kJ1Key + 2, row),
             g->cells(kJ1Key + 3, row), g->cells(kJ1Key + 4, row), g->cells(kJ1Key + 5, row)};
 }
 
@@ -380,7 +374,7 @@ void TJUG011F1::bbt_SelectClick()
             g->setCells(c, r, {});
         jug011Unpaint(g, r);
     }
-    g->setCells(1, 0, QStringLiteral("검진일자(0)"));
+    g->setCells(kJ1Date, 0, QStringLiteral("검진일자(0)"));
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForJudgement(from, to, patnum, ui->cbx_sbk->currentData().toString(),
@@ -401,7 +395,7 @@ void TJUG011F1::bbt_SelectClick()
     const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
                                   seq = kit::CodeNames("SEQ");
     g->setRowCount(n + 1);
-    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    g->setCells(kJ1Date, 0, QStringLiteral("검진일자(%1)").arg(n));
     int confirmed = 0;
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
@@ -413,11 +407,11 @@ void TJUG011F1::bbt_SelectClick()
                                    fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             g->setCells(c, row, cells[c]);
-        g->setCells(11, row, sbk.value(r.EXMSBK[i]));
-        g->setCells(12, row, typ.value(r.EXMTY2[i]));
-        g->setCells(13, row, jug011::KindNames(r.PKGCOD[i], knd));
-        g->setCells(14, row, seq.value(r.EXMSEQ[i]));
-        g->setCells(15, row, r.DEPTNM[i]);
+        g->setCells(kJ1Sbk, row, sbk.value(r.EXMSBK[i]));
+        g->setCells(kJ1Typ, row, typ.value(r.EXMTY2[i]));
+        g->setCells(kJ1Kinds, row, jug011::KindNames(r.PKGCOD[i], knd));
+        g->setCells(kJ1Seq, row, seq.value(r.EXMSEQ[i]));
+        g->setCells(kJ1Dept, row, r.DEPTNM[i]);
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
                                     r.STATUS[i], r.RESNO[i],  r.JUGTYP[i], r.CUSTCD[i], r.CONTYP[i], r.PKGCOD[i],
                                     r.COUNT1[i], r.EXAMYY[i], r.JUGDOT[i], r.CUSTP2[i], r.CONTP2[i]};
@@ -426,8 +420,8 @@ void TJUG011F1::bbt_SelectClick()
         g->setCells(kJ1Crqnum, row, r.CRQNUM[i]);
         g->setCells(kJ1Urqnum, row, r.URQNUM[i]);
         if (r.CONTP2[i] == u"Y")
-            g->item(row, 0)->setBackground(Qt::yellow);
-        for (int c : {0, 1, 2, 3, 4, 8})
+            g->item(row, kJ1Number)->setBackground(Qt::yellow);
+        for (int c : {kJ1Number, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Workplace})
             if (QTableWidgetItem* item = g->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
         if (r.STATUS[i] == u"D")
@@ -472,7 +466,7 @@ void TJUG011F1::Panel20Click()
 
 void TJUG011F1::rg_statusClick()
 {
-    if (!ui->AdvStringGrid1->cells(0, currentRow()).isEmpty())
+    if (!ui->AdvStringGrid1->cells(kJ1Number, currentRow()).isEmpty())
         bbt_SelectClick();
 }
 
@@ -480,8 +474,8 @@ void TJUG011F1::AdvStringGrid1ClickCell(int row, int col)
 {
     StringGrid* g = ui->AdvStringGrid1;
     if (row == 0) {
-        const QString key = col == 1 ? QStringLiteral("ORD") : col == 2 ? QStringLiteral("PNO")
-                          : col == 3 ? QStringLiteral("PNM") : QString();
+        const QString key = col == kJ1Date ? QStringLiteral("ORD") : col == kJ1Patnum ? QStringLiteral("PNO")
+                          : col == kJ1Name ? QStringLiteral("PNM") : QString();
         if (!key.isEmpty())
             ui->pn_sortyp->setText(key);
         ui->pn_sortp2->setText(ui->pn_sortp2->text() != u"A" ? QStringLiteral("A") : QStringLiteral("D"));
@@ -489,7 +483,7 @@ void TJUG011F1::AdvStringGrid1ClickCell(int row, int col)
             bbt_SelectClick();
         return;
     }
-    if (g->cells(0, 1).isEmpty())
+    if (g->cells(kJ1Number, 1).isEmpty())
         return;
     if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
         MarkSelectedGridRows(g, kJ1Mark);
@@ -502,7 +496,7 @@ void TJUG011F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TJUG011F1::MarkClick(StringGrid* g, int markCol, int row, bool ctrl)
 {
-    if (g->cells(0, 1).isEmpty() || row < 1)
+    if (g->cells(kNumberCol, 1).isEmpty() || row < 1)
         return;
     if (!ctrl) {
         MarkSelectedGridRows(g, markCol);
@@ -517,7 +511,7 @@ void TJUG011F1::MarkClick(StringGrid* g, int markCol, int row, bool ctrl)
 
 void TJUG011F1::MarkRelease(StringGrid* g, int markCol, int row, bool ctrl)
 {
-    if (g->cells(0, 1).isEmpty())
+    if (g->cells(kNumberCol, 1).isEmpty())
         return;
     if (ctrl) {
         if (CountGridColumnY(g, markCol) == 1 && g->cells(markCol, row).isEmpty()) {
@@ -544,7 +538,7 @@ void TJUG011F1::PaintMarks(StringGrid* g, int markCol)
     for (int r = 1; r < g->rowCount(); ++r) {
         if (!g->cells(markCol, r).isEmpty())
             jug011Paint(g, r, Qt::blue, r == g->currentRow() ? kJug011MoneyGreen : kJug011Light);
-        else if (g == ui->AdvStringGrid4 && g->cells(1, r).startsWith(u'Z'))
+        else if (g == ui->AdvStringGrid4 && g->cells(LineJugtyp, r).startsWith(u'Z'))
             jug011Paint(g, r, Qt::red, kJug011Grey);
         else
             jug011Unpaint(g, r);
@@ -558,7 +552,7 @@ void TJUG011F1::PaintMarks(StringGrid* g, int markCol)
 void TJUG011F1::bbt_jugallRightClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, 1).isEmpty())
+    if (g->cells(kJ1Number, 1).isEmpty())
         return;
     const bool all = ui->pn_seltyp->text() != u"Y";
     for (int r = 1; r < g->rowCount(); ++r)
@@ -605,7 +599,7 @@ void TJUG011F1::AdvStringGrid1Click()
     ClearPanels();
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kJ1Number, row).isEmpty())
         return;
     for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, ui->bbt_history, ui->bbt_answer})
         b->setEnabled(true);
@@ -638,7 +632,7 @@ void TJUG011F1::AdvStringGrid1Click()
             r.ListRecheckResults({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1"), v.ORDDAT});
         StringGrid* g8 = ui->AdvStringGrid8;
         g8->setRowCount(std::max(n, 1) + 1);
-        g8->setCells(1, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
+        g8->setCells(ResItem, 0, QStringLiteral("1차 검사항목(%1)").arg(std::max(n, 0)));
         const bool male = SexAgeFromResidentNoAt(resno_, fmt::Dashed(v.ORDDAT), 0) == u"M";
         const std::vector<kit::ResultRow> rows = kit::ResultRows(r, n, male);
         for (int i = 0; i < n; ++i) {
@@ -651,20 +645,20 @@ void TJUG011F1::AdvStringGrid1Click()
     }
     // Header.
     ui->pn_patnum->setText(v.PATNUM);
-    ui->pn_patnme->setText(g->cells(3, row));
+    ui->pn_patnme->setText(g->cells(kJ1Name, row));
     ui->pn_resno->setText(resno_);
-    const QString examDate = g->cells(1, row);
+    const QString examDate = g->cells(kJ1Date, row);
     try {
         ui->pn_sextyp->setText(SexAgeFromResidentNoAt(resno_, examDate, 0));
         ui->pn_agetyp->setText(SexAgeFromResidentNoAt(resno_, examDate, 1));
     } catch (const std::exception&) {
         // An unreadable resident number or date shows no sex and age.
     }
-    ui->pn_exmtyp->setText(g->cells(11, row) + u'/' + g->cells(12, row));
-    ui->pn_exmknd->setText(g->cells(14, row) + u'/' + g->cells(13, row));
-    ui->pn_pkgnme->setText(g->cells(7, row));
+    ui->pn_exmtyp->setText(g->cells(kJ1Sbk, row) + u'/' + g->cells(kJ1Typ, row));
+    ui->pn_exmknd->setText(g->cells(kJ1Seq, row) + u'/' + g->cells(kJ1Kinds, row));
+    ui->pn_pkgnme->setText(g->cells(kJ1Package, row));
     ui->pn_custcd->setText(g->cells(kJ1Custcd, row));
-    ui->pn_custnm->setText(g->cells(8, row));
+    ui->pn_custnm->setText(g->cells(kJ1Workplace, row));
     {
         RIMRESVPT tags;
         const int n = tags.ListTags({v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, QStringLiteral("1")});
@@ -705,7 +699,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
             jug011Unpaint(g, row);
         jug011Clear(g);
         g->setRowCount(std::max(n, 1) + 1);
-        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        g->setCells(ResItem, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         const bool male = ui->pn_sextyp->text() == u"M";
         std::optional<int> hours;
         std::optional<RQVSITEMT> afterMeal;
@@ -749,7 +743,7 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
             jug011Unpaint(g, row);
         jug011Clear(g);
         g->setRowCount(std::max(n, 1) + 1);
-        g->setCells(1, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
+        g->setCells(TextItem, 0, QStringLiteral("검사항목(%1)").arg(std::max(n, 0)));
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
             const QString text = ReadTextIMEXAMMT(VisitDay::of(v), r.ORDNUM[i], {}, QStringLiteral("TXT2"));
@@ -757,14 +751,14 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
             const QStringList cells = {QString::number(row), r.EXMNME[i], text};
             for (int c = 0; c < cells.size(); ++c)
                 g->setCells(c, row, cells[c]);
-            g->setCells(8, row, text);
-            g->setCells(9, row, marked ? jug011::kMark : QString());
-            g->setCells(10, row, r.ORDNUM[i]);
-            g->setCells(11, row, r.PROTYP[i]);
-            g->setCells(12, row, r.EXMCOD[i]);
-            g->setCells(13, row, r.RSLTYP[i]);
-            g->setCells(15, row, r.ADDTYP[i]);
-            g->setCells(16, row, r.REQCOD[i]);
+            g->setCells(TextStored, row, text);
+            g->setCells(TextMark, row, marked ? jug011::kMark : QString());
+            g->setCells(TextOrdnum, row, r.ORDNUM[i]);
+            g->setCells(TextProtyp, row, r.PROTYP[i]);
+            g->setCells(TextExmcod, row, r.EXMCOD[i]);
+            g->setCells(TextRsltyp, row, r.RSLTYP[i]);
+            g->setCells(TextAddtyp, row, r.ADDTYP[i]);
+            g->setCells(TextReqcod, row, r.REQCOD[i]);
             if (marked)
                 jug011Paint(g, row, Qt::red, kJug011Grey);
         }
@@ -776,18 +770,18 @@ void TJUG011F1::LoadResultGrid(const QString& examYear, const QString& selector)
         const int n = r.ListWithRemark2ByPatient(v.PATNUM, v.ORDDAT);
         jug011Clear(g);
         g->setRowCount(std::max(n, 1) + 1);
-        g->setCells(2, 0, QStringLiteral("묶음명(%1)").arg(std::max(n, 0)));
+        g->setCells(ConsultPackage, 0, QStringLiteral("묶음명(%1)").arg(std::max(n, 0)));
         ui->PageControl1->setTabText(1, QStringLiteral("진찰내용(%1)").arg(std::max(n, 0)));
         QString all;
         for (int i = 0; i < n; ++i) {
             const int row = i + 1;
-            g->setCells(0, row, QString::number(row));
-            g->setCells(1, row, fmt::Dashed(r.ORDDAT[i]));
-            g->setCells(2, row, r.PKGNME[i]);
+            g->setCells(ConsultNumber, row, QString::number(row));
+            g->setCells(ConsultDate, row, fmt::Dashed(r.ORDDAT[i]));
+            g->setCells(ConsultPackage, row, r.PKGNME[i]);
             const QStringList key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i],
                                      r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
             for (int c = 0; c < key.size(); ++c)
-                g->setCells(5 + c, row, key[c]);
+                g->setCells(ConsultKey + c, row, key[c]);
             const QString text = ReadTextIMRESVMT(
                 {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}, QStringLiteral("TXT2"));
             if (!text.isEmpty())
@@ -824,11 +818,11 @@ void TJUG011F1::LoadJudgementGrid(const QString& selector)
                                        tag.value(r.TAGCOD[i])};
             for (int c = 0; c < cells.size(); ++c)
                 g->setCells(c, row, cells[c]);
-            g->setCells(15, row, r.JUGCOD[i]);
-            g->setCells(16, row, r.WOKCOD[i]);
-            g->setCells(18, row, r.DISCOD[i]);
-            g->setCells(19, row, r.RELCOD[i]);
-            g->setCells(20, row, r.TAGCOD[i]);
+            g->setCells(LineJugcod, row, r.JUGCOD[i]);
+            g->setCells(LineWokcod, row, r.WOKCOD[i]);
+            g->setCells(LineDiscod, row, r.DISCOD[i]);
+            g->setCells(LineRelcod, row, r.RELCOD[i]);
+            g->setCells(LineTagcod, row, r.TAGCOD[i]);
         }
         PaintMarks(g, kJ4Mark);
         return;
@@ -879,10 +873,11 @@ void TJUG011F1::AdvStringGrid11Click()
     StringGrid* g = ui->AdvStringGrid11;
     const int row = std::max(g->currentRow(), 1);
     ui->mm_remrk3->clear();
-    if (g->cells(5, row).isEmpty())
+    if (g->cells(ConsultKey, row).isEmpty())
         return;
     ui->mm_remrk3->setPlainText(ReadTextIMRESVMT(
-        {g->cells(5, row), g->cells(6, row), g->cells(7, row), g->cells(8, row), g->cells(9, row), g->cells(10, row)},
+        {g->cells(ConsultKey, row), g->cells(ConsultKey + 1, row), g->cells(ConsultKey + 2, row),
+         g->cells(ConsultKey + 3, row), g->cells(ConsultKey + 4, row), g->cells(ConsultKey + 5, row)},
         QStringLiteral("TXT2")));
 }
 
@@ -895,7 +890,7 @@ void TJUG011F1::AdvStringGrid4Click()
     ui->bbt_delete->setEnabled(false);
     StringGrid* g = ui->AdvStringGrid4;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(15, row).isEmpty())
+    if (row < 1 || g->cells(LineJugcod, row).isEmpty())
         return;
     if (!(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
         MarkSelectedGridRows(g, kJ4Mark);
@@ -905,8 +900,8 @@ void TJUG011F1::AdvStringGrid4Click()
     const bool editable = visit_.STATUS != u"D" || ui->bbt_jugalc->isVisible();
     ui->bbt_update->setEnabled(editable);
     ui->bbt_delete->setEnabled(editable);
-    ui->mm_diagt1->setPlainText(g->cells(2, row));
-    ui->mm_diagt2->setPlainText(g->cells(3, row));
+    ui->mm_diagt1->setPlainText(g->cells(LineName, row));
+    ui->mm_diagt2->setPlainText(g->cells(LineText, row));
 }
 
 void TJUG011F1::bbt_basviwClick()
@@ -944,8 +939,8 @@ void TJUG011F1::AdvStringGrid2Click()
     StringGrid* p = ui->AdvStringGrid5;
     p->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
-        p->setCells(0, i + 1, rules.JUGTYP[i]);
-        p->setCells(1, i + 1, rules.JUGNME[i]);
+        p->setCells(ChoiceCode, i + 1, rules.JUGTYP[i]);
+        p->setCells(ChoiceName, i + 1, rules.JUGNME[i]);
     }
     ui->pn_viwtyp->setVisible(true);
 }
@@ -955,12 +950,12 @@ void TJUG011F1::AdvStringGrid5DblClick()
     StringGrid* g = ui->AdvStringGrid2;
     StringGrid* p = ui->AdvStringGrid5;
     const int row = g->currentRow(), pick = p->currentRow();
-    if (row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() || p->cells(0, pick).isEmpty())
+    if (row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() || p->cells(ChoiceCode, pick).isEmpty())
         return;
     const Visit& v = visit_;
     RIMEXAMOT().UpdateJudgementFlag(VisitDay::of(v),
-                                    g->cells(ResExmcod, row), p->cells(0, pick), {});
-    g->setCells(ResGeneral, row, p->cells(0, pick));
+                                    g->cells(ResExmcod, row), p->cells(ChoiceCode, pick), {});
+    g->setCells(ResGeneral, row, p->cells(ChoiceCode, pick));
     ui->pn_viwtyp->setVisible(false);
 }
 
@@ -970,14 +965,14 @@ void TJUG011F1::AdvStringGrid6DblClick()
     StringGrid* p = ui->AdvStringGrid6;
     const int row = g->currentRow(), pick = p->currentRow();
     if (visit_.PATNUM.isEmpty() || row < 1 || pick < 1 || g->cells(ResExmcod, row).isEmpty() ||
-        p->cells(0, pick).isEmpty())
+        p->cells(ChoiceCode, pick).isEmpty())
         return;
     const bool general = ui->rg_kndtp1->isChecked();
     const Visit& v = visit_;
     RIMEXAMPT().UpdateJudgementFlag(VisitDay::of(v),
-                                    g->cells(ResExmcod, row), p->cells(0, pick),
+                                    g->cells(ResExmcod, row), p->cells(ChoiceCode, pick),
                                     general ? QStringLiteral("02") : QStringLiteral("01"), {});
-    g->setCells(general ? ResGeneral : ResSpecial, row, p->cells(0, pick));
+    g->setCells(general ? ResGeneral : ResSpecial, row, p->cells(ChoiceCode, pick));
 }
 
 void TJUG011F1::AdvStringGrid3Click()
@@ -987,11 +982,11 @@ void TJUG011F1::AdvStringGrid3Click()
     ui->mm_reslt2->clear();
     StringGrid* g = ui->AdvStringGrid3;
     const int row = g->currentRow();
-    if (row < 1 || g->cells(12, row).isEmpty())
+    if (row < 1 || g->cells(TextExmcod, row).isEmpty())
         return;
-    if (!g->cells(2, row).isEmpty())
-        ui->mm_result->setPlainText(g->cells(2, row));
-    const QString code = g->cells(12, row);
+    if (!g->cells(TextResult, row).isEmpty())
+        ui->mm_result->setPlainText(g->cells(TextResult, row));
+    const QString code = g->cells(TextExmcod, row);
     const QString group = jug011::FindingCodeGroup(code);
     if (!group.isEmpty()) {
         LoadFindingCodes(group, code);
@@ -1024,12 +1019,12 @@ void TJUG011F1::LoadFindingCodes(const QString& group, const QString& EXMCOD)
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        g->setCells(0, row, r.DTLTYP[i]);
-        g->setCells(1, row, r.DTLNME[i]);
-        g->setCells(5, row, r.DTLCOD[i]);
+        g->setCells(PickType, row, r.DTLTYP[i]);
+        g->setCells(PickName, row, r.DTLNME[i]);
+        g->setCells(PickCode, row, r.DTLCOD[i]);
         const bool mark = found.contains(r.DTLCOD[i]);
-        g->setCells(4, row, mark ? jug011::kMark : QString());
-        g->setCells(6, row, mark ? jug011::kMark : QString());
+        g->setCells(PickMark, row, mark ? jug011::kMark : QString());
+        g->setCells(PickStored, row, mark ? jug011::kMark : QString());
         if (mark)
             jug011Paint(g, row, Qt::blue, kJug011Light);
     }
@@ -1040,20 +1035,20 @@ void TJUG011F1::AdvStringGrid7DblClick()
     StringGrid* p = ui->AdvStringGrid7;
     StringGrid* t = ui->AdvStringGrid3;
     const int pick = p->currentRow(), row = t->currentRow();
-    if (pick < 1 || p->cells(0, pick).isEmpty() || row < 1 || visit_.PATNUM.isEmpty())
+    if (pick < 1 || p->cells(PickType, pick).isEmpty() || row < 1 || visit_.PATNUM.isEmpty())
         return;
     for (int r = 1; r < p->rowCount(); ++r) {
-        p->setCells(4, r, r == pick ? jug011::kMark : QString());
+        p->setCells(PickMark, r, r == pick ? jug011::kMark : QString());
         if (r == pick)
             jug011Paint(p, r, Qt::blue, kJug011Light);
         else
             jug011Unpaint(p, r);
     }
-    const QString name = p->cells(1, pick), code = p->cells(5, pick), item = t->cells(12, row);
+    const QString name = p->cells(PickName, pick), code = p->cells(PickCode, pick), item = t->cells(TextExmcod, row);
     ui->mm_result->setPlainText(name);
     ui->mm_reslt2->clear();
     if (!code.isEmpty()) {
-        QString value = p->cells(0, pick);
+        QString value = p->cells(PickType, pick);
         if (item == u"OHT01" || item == u"OHT02") {
             RIMOCODMT tpm;
             if (tpm.SelectByKey(QStringLiteral("TPM"), code) > 0)
@@ -1075,10 +1070,10 @@ void TJUG011F1::bbt_modifyClick()
 {
     StringGrid* t = ui->AdvStringGrid3;
     const int row = t->currentRow();
-    if (row < 1 || t->cells(10, row).isEmpty())
+    if (row < 1 || t->cells(TextOrdnum, row).isEmpty())
         return;
-    const QString name = t->cells(1, row);
-    if (!jug011::SaveResultText(visit_, t->cells(10, row), ui->mm_result->toPlainText().trimmed()))
+    const QString name = t->cells(TextItem, row);
+    if (!jug011::SaveResultText(visit_, t->cells(TextOrdnum, row), ui->mm_result->toPlainText().trimmed()))
         return;
     status(name + QStringLiteral(" 자료가 저장 되었습니다."));
     LoadResultGrid(examyy_, QStringLiteral("ASG03"));
@@ -1092,7 +1087,7 @@ void TJUG011F1::OpenLineDialog(bool change)
 {
     StringGrid* g = ui->AdvStringGrid4;
     const int line = g->currentRow();
-    if (visit_.PATNUM.isEmpty() || (change && (line < 1 || g->cells(15, line).isEmpty())))
+    if (visit_.PATNUM.isEmpty() || (change && (line < 1 || g->cells(LineJugcod, line).isEmpty())))
         return;
     QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("JUG014F1"), this);
     if (!dlg)
@@ -1110,20 +1105,20 @@ void TJUG011F1::OpenLineDialog(bool change)
     dlg->setProperty("STATUS", v.STATUS);
     dlg->setProperty("CUSTCD", list->cells(kJ1Custcd, row));
     dlg->setProperty("EXAMYY", list->cells(kJ1Examyy, row));
-    dlg->setProperty("JUGTYP", change ? g->cells(1, line) : QString());
+    dlg->setProperty("JUGTYP", change ? g->cells(LineJugtyp, line) : QString());
     dlg->setProperty("Mode", change ? QStringLiteral("U") : QStringLiteral("I"));
     text("pn_patnum", ui->pn_patnum->text());
     text("pn_patnme", ui->pn_patnme->text());
     text("pn_resno", ui->pn_resno->text());
     text("pn_sex", ui->pn_sextyp->text());
     text("pn_age", ui->pn_agetyp->text());
-    text("pn_exmsbk", list->cells(11, row));
-    text("pn_exmtyp", list->cells(12, row));
-    text("pn_exmknd", list->cells(13, row));
-    text("pn_exmseq", list->cells(14, row));
-    text("pn_jugcod", change ? g->cells(15, line) : QString());
+    text("pn_exmsbk", list->cells(kJ1Sbk, row));
+    text("pn_exmtyp", list->cells(kJ1Typ, row));
+    text("pn_exmknd", list->cells(kJ1Kinds, row));
+    text("pn_exmseq", list->cells(kJ1Seq, row));
+    text("pn_jugcod", change ? g->cells(LineJugcod, line) : QString());
     if (change)
-        text("ed_jugcod", g->cells(15, line));
+        text("ed_jugcod", g->cells(LineJugcod, line));
     dlg->exec();
     if (dlg)
         delete dlg.data();
@@ -1139,8 +1134,9 @@ void TJUG011F1::bbt_updateClick()
         // that visit, never copied onto the visit on screen.
         StringGrid* c = ui->AdvStringGrid11;
         const int row = std::max(c->currentRow(), 1);
-        if (jug011::SaveConsultation(c->cells(5, row), c->cells(6, row), c->cells(7, row), c->cells(8, row),
-                                     c->cells(9, row), c->cells(10, row), ui->mm_remrk3->toPlainText().trimmed()))
+        if (jug011::SaveConsultation(c->cells(ConsultKey, row), c->cells(ConsultKey + 1, row),
+                                     c->cells(ConsultKey + 2, row), c->cells(ConsultKey + 3, row),
+                                     c->cells(ConsultKey + 4, row), c->cells(ConsultKey + 5, row), ui->mm_remrk3->toPlainText().trimmed()))
             LoadResultGrid(examyy_, QStringLiteral("ASG11"));
         c->setCurrentCell(row, 0);
         return;
@@ -1159,14 +1155,14 @@ void TJUG011F1::AdvStringGrid4DblClick()
 void TJUG011F1::bbt_deleteClick()
 {
     StringGrid* g = ui->AdvStringGrid4;
-    if (visit_.PATNUM.isEmpty() || g->currentRow() < 1 || g->cells(15, g->currentRow()).isEmpty())
+    if (visit_.PATNUM.isEmpty() || g->currentRow() < 1 || g->cells(LineJugcod, g->currentRow()).isEmpty())
         return;
     QStringList codes;
     QString last;
     for (int r = 1; r < g->rowCount(); ++r)
-        if (!g->cells(kJ4Mark, r).isEmpty() && !g->cells(15, r).isEmpty()) {
-            codes << g->cells(15, r);
-            last = g->cells(15, r) + u' ' + g->cells(2, r);
+        if (!g->cells(kJ4Mark, r).isEmpty() && !g->cells(LineJugcod, r).isEmpty()) {
+            codes << g->cells(LineJugcod, r);
+            last = g->cells(LineJugcod, r) + u' ' + g->cells(LineName, r);
         }
     if (codes.isEmpty()) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
@@ -1206,9 +1202,9 @@ void TJUG011F1::bbt_resltyClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kJ1Number, row).isEmpty())
         return;
-    const QString name = g->cells(3, row);
+    const QString name = g->cells(kJ1Name, row);
     if (!ask(name + QStringLiteral("님의 판정확정을 하시겠습니까?.")))
         return;
     const QString jugdat = ui->dtp_jugdat->date().toString(QStringLiteral("yyyyMMdd"));
@@ -1222,9 +1218,9 @@ void TJUG011F1::bbt_resltyClick()
     }
     if (c == jug011::Confirm::Missing)
         return;
-    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 판정확정 되었습니다."));
+    status(name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) + QStringLiteral(" 자료가 판정확정 되었습니다."));
     g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
-    g->setCells(9, row, fmt::Dashed(jugdat));
+    g->setCells(kJ1Jugdat, row, fmt::Dashed(jugdat));
     g->setCells(kJ1Status, row, QStringLiteral("D"));
     visit_.STATUS = QStringLiteral("D");
     ui->bbt_reslty->setEnabled(false);
@@ -1235,9 +1231,9 @@ void TJUG011F1::bbt_resltnClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int row = currentRow();
-    if (g->cells(0, row).isEmpty())
+    if (g->cells(kJ1Number, row).isEmpty())
         return;
-    const QString name = g->cells(3, row);
+    const QString name = g->cells(kJ1Name, row);
     const bool claimed = !g->cells(kJ1Crqnum, row).isEmpty() || !g->cells(kJ1Urqnum, row).isEmpty();
     const QString question = claimed ? QStringLiteral("이미 청구가 완료된 자료입니다.\r\n\r\n그래도 ") + name +
                                            QStringLiteral("님의 판정확정을 취소하시겠습니까?") +
@@ -1247,9 +1243,9 @@ void TJUG011F1::bbt_resltnClick()
         return;
     if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
         return;
-    status(name + QStringLiteral("님의 ") + g->cells(1, row) + QStringLiteral(" 자료가 판정확정취소 되었습니다."));
+    status(name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) + QStringLiteral(" 자료가 판정확정취소 되었습니다."));
     g->setCells(kJ1Confirmed, row, {});
-    g->setCells(9, row, {});
+    g->setCells(kJ1Jugdat, row, {});
     g->setCells(kJ1Status, row, QStringLiteral("B"));
     visit_.STATUS = QStringLiteral("B");
     ui->bbt_reslty->setEnabled(true);
@@ -1259,7 +1255,7 @@ void TJUG011F1::bbt_resltnClick()
 void TJUG011F1::bbt_jugallClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, currentRow()).isEmpty())
+    if (g->cells(kJ1Number, currentRow()).isEmpty())
         return;
     if (CountGridColumnY(g, kJ1Mark) == 0) {
         qvs::showMessage(this, QStringLiteral("선택된 자료가 없습니다."));
@@ -1274,7 +1270,7 @@ void TJUG011F1::bbt_jugallClick()
     for (int row = 1; row < g->rowCount(); ++row) {
         if (!g->cells(kJ1Confirmed, row).isEmpty() || g->cells(kJ1Mark, row).isEmpty())
             continue;
-        const QString name = g->cells(3, row);
+        const QString name = g->cells(kJ1Name, row);
         // The single confirmation's life-transition guard holds here too.
         const jug011::Confirm c = jug011::ConfirmVisit(rowVisit(row), g->cells(kJ1Pkgcod, row), jugdat,
                                                        g->cells(kJ1Jugdot, row));
@@ -1282,10 +1278,10 @@ void TJUG011F1::bbt_jugallClick()
             passedOver << name;
         if (c != jug011::Confirm::Done)
             continue;
-        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(1, row) +
+        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + name + QStringLiteral("님의 ") + g->cells(kJ1Date, row) +
                QStringLiteral(" 자료가 판정확정 되었습니다."));
         g->setCells(kJ1Confirmed, row, QStringLiteral("○"));
-        g->setCells(9, row, fmt::Dashed(jugdat));
+        g->setCells(kJ1Jugdat, row, fmt::Dashed(jugdat));
         g->setCells(kJ1Status, row, QStringLiteral("D"));
     }
     busy.release();
@@ -1298,7 +1294,7 @@ void TJUG011F1::bbt_jugallClick()
 void TJUG011F1::bbt_jugalcClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
-    if (g->cells(0, currentRow()).isEmpty())
+    if (g->cells(kJ1Number, currentRow()).isEmpty())
         return;
     int claimed = 0;
     for (int row = 1; row < g->rowCount(); ++row)
@@ -1316,10 +1312,10 @@ void TJUG011F1::bbt_jugalcClick()
             continue;
         if (!jug011::WithdrawVisit(rowVisit(row), g->cells(kJ1Jugdot, row)))
             continue;
-        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + g->cells(3, row) + QStringLiteral("님의 ") +
-               g->cells(1, row) + QStringLiteral(" 자료가 판정취소 되었습니다."));
+        status(QStringLiteral("%1 ==> %2 : ").arg(n).arg(row) + g->cells(kJ1Name, row) + QStringLiteral("님의 ") +
+               g->cells(kJ1Date, row) + QStringLiteral(" 자료가 판정취소 되었습니다."));
         g->setCells(kJ1Confirmed, row, {});
-        g->setCells(9, row, {});
+        g->setCells(kJ1Jugdat, row, {});
         g->setCells(kJ1Status, row, QStringLiteral("B"));
     }
     AdvStringGrid1Click();
@@ -1329,11 +1325,11 @@ void TJUG011F1::bbt_converClick()
 {
     StringGrid* g = ui->AdvStringGrid1;
     const int current = currentRow();
-    if (g->cells(0, current).isEmpty())
+    if (g->cells(kJ1Number, current).isEmpty())
         return;
     const bool byPatient = !ui->ed_pat->text().trimmed().isEmpty();
     auto examDate = [&](int row) {
-        return byPatient ? QDate::fromString(g->cells(1, row), QStringLiteral("yyyy-MM-dd")) : ui->dtp_FromDate->date();
+        return byPatient ? QDate::fromString(g->cells(kJ1Date, row), QStringLiteral("yyyy-MM-dd")) : ui->dtp_FromDate->date();
     };
     if (jugtyp_->checkedId() == 1) {
         QPointer<QDialog> dlg = qvs::DialogRegistry::create(QStringLiteral("JUG013F1"), this);
@@ -1363,7 +1359,7 @@ void TJUG011F1::bbt_converClick()
                 const QString resno = g->cells(kJ1Resno, row);
                 if (!jug011::RunJudgementUnseen(
                         this, {.from = examDate(row), .to = ui->dtp_ToDate->date(), .ed_cst = ui->ed_cst->text(),
-                               .pn_cst = ui->pn_cst->text(), .ed_pat = g->cells(2, row), .pn_pat = g->cells(3, row),
+                               .pn_cst = ui->pn_cst->text(), .ed_pat = g->cells(kJ1Patnum, row), .pn_pat = g->cells(kJ1Name, row),
                                .pn_res = resno, .pn_sex = SexAgeFromResidentNo(resno, 0),
                                .pn_age = SexAgeFromResidentNo(resno, 1), .p_knd = g->cells(kJ1Key + 3, row),
                                .p_seq = g->cells(kJ1Key + 4, row), .p_run = QString::number(++run)}))

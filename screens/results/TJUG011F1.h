@@ -30,9 +30,10 @@ class StringGrid;
 class TJUG011F1 : public QWidget {
     Q_OBJECT
 public:
-    // The visit list (AdvStringGrid1): shown columns up to the mark, then hidden values.
+    // The visit list (AdvStringGrid1): shown columns, the visit's names, then hidden values.
     enum VisitColumn : int {
-        kJ1Confirmed = 4,
+        kJ1Number = 0, kJ1Date, kJ1Patnum, kJ1Name, kJ1Confirmed, kJ1Added, kJ1Later, kJ1Package, kJ1Workplace,
+        kJ1Jugdat, kJ1Sbk = 11, kJ1Typ, kJ1Kinds, kJ1Seq, kJ1Dept,
         kJ1Mark = 19,
         kJ1Key = 20,  // EXMDAT .. ORDDAT, then STATUS at 26
         kJ1Status = 26,
@@ -46,7 +47,27 @@ public:
         kJ1Urqnum = 39,
         kJ1Cols = 40,
     };
-    static constexpr int kJ4Mark = 10;
+    // The judgement lines (AdvStringGrid4): shown columns, the mark, then each line's codes.
+    enum LineColumn {
+        LineNumber = 0, LineJugtyp, LineName, LineText, LineAgents, LineFitness, LineFollowUp, LineDisease,
+        LineRelated, LineTarget, LineMark, LineJugcod = 15, LineWokcod, LineDiscod = 18, LineRelcod, LineTagcod,
+        LineColumns
+    };
+    static constexpr int kJ4Mark = LineMark;
+    static constexpr int kNumberCol = 0;  // every grid with row marks numbers its rows here
+    // The text results (AdvStringGrid3): shown columns, then each row's hidden values.
+    enum TextColumn {
+        TextNumber = 0, TextItem, TextResult, TextStored = 8, TextMark, TextOrdnum, TextProtyp, TextExmcod,
+        TextRsltyp, TextAddtyp = 15, TextReqcod, TextColumns
+    };
+    // The consultations of earlier visits (AdvStringGrid11): shown columns, then the visit.
+    enum ConsultColumn { ConsultNumber = 0, ConsultDate, ConsultPackage, ConsultKey = 5, ConsultColumns = 12 };
+    // The previous rounds' judgements (AdvStringGrid10).
+    enum PreviousColumn { PreviousColumns = 11 };
+    // The rule picker (AdvStringGrid5) and the code picker (AdvStringGrid6).
+    enum ChoiceColumn { ChoiceCode = 0, ChoiceName, ChoiceColumns };
+    // The finding picker (AdvStringGrid7).
+    enum PickColumn { PickType = 0, PickName, PickMark = 4, PickCode, PickStored, PickColumns };
 
     // The result grid (AdvStringGrid2) and the first round's (AdvStringGrid8, up to
     // its mark): shown columns, then each row's hidden values.

@@ -67,7 +67,7 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
         list_->setColumnHidden(c, true);
     static_cast<QVBoxLayout*>(ui->listHolder->layout())->insertWidget(0, list_);
     list_->setItemDelegate(new results::RowMarkDelegate(
-        list_, [this](int row) { return row > 0 && !list_->cells(18, row).isEmpty(); }));
+        list_, [this](int row) { return row > 0 && !list_->cells(ListMissing, row).isEmpty(); }));
 
     grid2_ = new StringGrid(21, 1, ui->grid2Holder);
     grid2_->setObjectName(QStringLiteral("AdvStringGrid2"));
@@ -133,8 +133,8 @@ TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT011F1::PageControl1Change);
     connect(grid2_, &QTableWidget::currentCellChanged, this, [this] { placeEditor(); });
     connect(grid3_, &QTableWidget::currentCellChanged, this, [this](int row) {
-        ui->mm_result->setPlainText(grid3_->cells(8, row));
-        ui->mm_remark->setPlainText(grid3_->cells(9, row));
+        ui->mm_result->setPlainText(grid3_->cells(TextFull, row));
+        ui->mm_remark->setPlainText(grid3_->cells(TextRemark, row));
     });
     connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT011F1::bbt_updateClick);
     connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TRLT011F1::bbt_jugtpyClick);
@@ -242,21 +242,23 @@ void TRLT011F1::bbt_SelectClick()
         const VisitDay key{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
         const QString mark = r.RSLTYP[i] == u"N" ? marks.of(key) : QString();
         const QString pkgcod = r.PKGCOD[i];
+        // In the order of the shown columns, ListNumber .. ListJugdat.
         const QStringList cells = {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i], r.PATNME[i],
                                    r.JUGTYP[i] == u"Y" ? QStringLiteral("○") : QString(), sbk.value(r.EXMSBK[i]),
                                    typ.value(r.EXMTYP[i]), results::KindNames(pkgcod, knd), seq.value(r.EXMSEQ[i]),
                                    r.PKGNME[i], r.CUSTNM[i], fmt::Dashed(r.JUGDAT[i].trimmed())};
         for (int c = 0; c < cells.size(); ++c)
             list_->setCells(c, row, cells[c]);
-        list_->setCells(18, row, mark);
+        list_->setCells(ListMissing, row, mark);
+        // In the order of the hidden columns, ListExmdat .. ListJugdot.
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i],  r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i],
                                     r.STATUS[i], r.RESNO[i],   r.JUGTYP[i], r.CONTYP[i], r.RSLTYP[i], pkgcod,
                                     pkgcod.mid(1, 2), pkgcod.mid(3, 2), r.EXAMYY[i], r.JUGDOT[i]};
         for (int c = 0; c < hidden.size(); ++c)
-            list_->setCells(20 + c, row, hidden[c]);
+            list_->setCells(ListExmdat + c, row, hidden[c]);
         requested += r.JUGTYP[i] == u"Y" ? 1 : 0;
     }
-    list_->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(n));
+    list_->setCells(ListDate, 0, QStringLiteral("검진일자(%1)").arg(n));
     busy.release();
     ui->pn_County->setText(QString::number(requested));
     ui->pn_Countn->setText(QString::number(n - requested));
@@ -281,20 +283,20 @@ void TRLT011F1::AdvStringGrid1Click()
     extra_ = {};
     questionnaires_->clearVisit();
     questionnaires_->ClearQuestionnaire({});
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
-    visit_ = {listCell(2), listCell(20), listCell(21), listCell(22), listCell(23), listCell(24), listCell(25)};
-    STATUS_ = listCell(26);
-    EXAMYY_ = listCell(34);
+    visit_ = {listCell(ListPatnum), listCell(ListExmdat), listCell(ListExmsbk), listCell(ListExmtyp), listCell(ListExmknd), listCell(ListExmseq), listCell(ListOrddat)};
+    STATUS_ = listCell(ListStatus);
+    EXAMYY_ = listCell(ListExamyy);
     ui->pn_patnum->setText(visit_.PATNUM);
-    ui->pn_patnme->setText(listCell(3));
-    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(27), fmt::Dashed(visit_.ORDDAT), 0));
-    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(27), fmt::Dashed(visit_.ORDDAT), 1));
-    ui->pn_exmtyp->setText(listCell(5) + u'/' + listCell(6));
-    ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
-    ui->pn_pkgnme->setText(listCell(9));
-    ui->pn_custnm->setText(listCell(10));
-    questionnaires_->setVisit(visit_, STATUS_, EXAMYY_, listCell(31));
+    ui->pn_patnme->setText(listCell(ListName));
+    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(ListResno), fmt::Dashed(visit_.ORDDAT), 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(ListResno), fmt::Dashed(visit_.ORDDAT), 1));
+    ui->pn_exmtyp->setText(listCell(ListSbk) + u'/' + listCell(ListTyp));
+    ui->pn_exmknd->setText(listCell(ListKinds) + u'/' + listCell(ListSeq));
+    ui->pn_pkgnme->setText(listCell(ListPackage));
+    ui->pn_custnm->setText(listCell(ListWorkplace));
+    questionnaires_->setVisit(visit_, STATUS_, EXAMYY_, listCell(ListPkgcod));
     questionnaires_->ShowQuestionnairePages();
     const QString remark = ReadTextIMRESVMT(VisitKey::of(visit_), QStringLiteral("TXT1"));
     if (!remark.trimmed().isEmpty()) {
@@ -302,9 +304,9 @@ void TRLT011F1::AdvStringGrid1Click()
         ui->mm_remrk2->show();
     }
     if (STATUS_ == u"B") {
-        if (listCell(28) == u"Y") {
+        if (listCell(ListJugtyp) == u"Y") {
             ui->bbt_jugtpn->setEnabled(true);
-        } else if (listCell(18).isEmpty()) {
+        } else if (listCell(ListMissing).isEmpty()) {
             ui->bbt_jugtpy->setEnabled(true);
             ui->bbt_jugall->setEnabled(true);
         }
@@ -420,17 +422,17 @@ void TRLT011F1::LoadResultGrid(const QString& selector)
             const QStringList cells = {QString::number(i + 1), r.EXMNME[i], OneLine(text)};
             for (int c = 0; c < cells.size(); ++c)
                 grid3_->setCells(c, i, cells[c]);
-            grid3_->setCells(8, i, text);
-            grid3_->setCells(9, i, remark);
+            grid3_->setCells(TextFull, i, text);
+            grid3_->setCells(TextRemark, i, remark);
             const QStringList hidden = {r.ORDNUM[i], r.PROTYP[i], r.EXMCOD[i], r.RSLTYP[i]};
             for (int c = 0; c < hidden.size(); ++c)
-                grid3_->setCells(10 + c, i, hidden[c]);
-            grid3_->setCells(15, i, r.ADDTYP[i]);
-            grid3_->setCells(16, i, r.REQCOD[i]);
+                grid3_->setCells(TextOrdnum + c, i, hidden[c]);
+            grid3_->setCells(TextAddtyp, i, r.ADDTYP[i]);
+            grid3_->setCells(TextReqcod, i, r.REQCOD[i]);
         }
         grid3_->setCurrentCell(0, 2);
-        ui->mm_result->setPlainText(grid3_->cells(8, 0));
-        ui->mm_remark->setPlainText(grid3_->cells(9, 0));
+        ui->mm_result->setPlainText(grid3_->cells(TextFull, 0));
+        ui->mm_remark->setPlainText(grid3_->cells(TextRemark, 0));
     }
 }
 
@@ -568,15 +570,15 @@ void TRLT011F1::bbt_updateClick()
         }
         if (s == Save::Done)
             ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
-        list_->setCells(18, list_->currentRow(), MissingMarkOf(visit_));
+        list_->setCells(ListMissing, list_->currentRow(), MissingMarkOf(visit_));
         list_->viewport()->update();
         LoadResultGrid(QStringLiteral("ASG02"));
     } else if (page == 1) {
         const int row = grid3_->currentRow();
-        if (row < 0 || grid3_->cells(1, row).isEmpty())
+        if (row < 0 || grid3_->cells(TextItem, row).isEmpty())
             return;
-        const QString name = grid3_->cells(1, row).trimmed();
-        if (SaveLongResult(visit_, grid3_->cells(10, row).trimmed(), ui->mm_result->toPlainText().trimmed()))
+        const QString name = grid3_->cells(TextItem, row).trimmed();
+        if (SaveLongResult(visit_, grid3_->cells(TextOrdnum, row).trimmed(), ui->mm_result->toPlainText().trimmed()))
             ui->StatusBar1->showMessage(name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
         LoadResultGrid(QStringLiteral("ASG03"));
     }
@@ -584,14 +586,14 @@ void TRLT011F1::bbt_updateClick()
 
 void TRLT011F1::bbt_jugtpyClick()
 {
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
-    const QString name = listCell(3), date = fmt::Dashed(visit_.ORDDAT);
+    const QString name = listCell(ListName), date = fmt::Dashed(visit_.ORDDAT);
     if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 하시겠습니까?.")))
         return;
     const QString today = rlt011Today();
     kit::BusyCursor busy;
-    const Request r = RequestJudgement(visit_, today, listCell(35));
+    const Request r = RequestJudgement(visit_, today, listCell(ListJugdot));
     busy.release();
     if (r == Request::Judged) {
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
@@ -601,10 +603,10 @@ void TRLT011F1::bbt_jugtpyClick()
         return;
     const int row = list_->currentRow();
     ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + date + QStringLiteral(" 자료가 판정의뢰 되었습니다."));
-    list_->setCells(4, row, QStringLiteral("○"));
-    list_->setCells(28, row, QStringLiteral("Y"));
+    list_->setCells(ListRequested, row, QStringLiteral("○"));
+    list_->setCells(ListJugtyp, row, QStringLiteral("Y"));
     if (visit_.EXMKND == u"95")
-        list_->setCells(26, row, STATUS_ = QStringLiteral("D"));
+        list_->setCells(ListStatus, row, STATUS_ = QStringLiteral("D"));
     ui->bbt_jugtpy->setEnabled(false);
     ui->bbt_jugtpn->setEnabled(true);
     const HandOver h =
@@ -615,18 +617,18 @@ void TRLT011F1::bbt_jugtpyClick()
 
 void TRLT011F1::bbt_jugtpnClick()
 {
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
-    const QString name = listCell(3), date = fmt::Dashed(visit_.ORDDAT);
+    const QString name = listCell(ListName), date = fmt::Dashed(visit_.ORDDAT);
     const QString refused = QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다.");
-    if (listCell(26) == u"D" && visit_.EXMKND != u"95") {
+    if (listCell(ListStatus) == u"D" && visit_.EXMKND != u"95") {
         qvs::showMessage(this, refused);
         return;
     }
     if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 취소하시겠습니까?.")))
         return;
     kit::BusyCursor busy;
-    const Request r = CancelRequest(visit_, listCell(29), listCell(35));
+    const Request r = CancelRequest(visit_, listCell(ListContyp), listCell(ListJugdot));
     busy.release();
     if (r == Request::Judged) {
         qvs::showMessage(this, refused);
@@ -637,17 +639,17 @@ void TRLT011F1::bbt_jugtpnClick()
     const int row = list_->currentRow();
     ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + date +
                                 QStringLiteral(" 자료가 판정의뢰취소 되었습니다."));
-    list_->setCells(4, row, QString());
-    list_->setCells(28, row, QStringLiteral("N"));
+    list_->setCells(ListRequested, row, QString());
+    list_->setCells(ListJugtyp, row, QStringLiteral("N"));
     if (visit_.EXMKND == u"95")
-        list_->setCells(26, row, STATUS_ = QStringLiteral("B"));
+        list_->setCells(ListStatus, row, STATUS_ = QStringLiteral("B"));
     ui->bbt_jugtpy->setEnabled(true);
     ui->bbt_jugtpn->setEnabled(false);
 }
 
 void TRLT011F1::bbt_jugallClick()
 {
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
     if (!qvs::askWarning(this, QStringLiteral("일괄판정의뢰를 하시겠습니까?.")))
         return;
@@ -655,23 +657,24 @@ void TRLT011F1::bbt_jugallClick()
     const int n = list_->rowCount();
     for (int row = 1; row < n; ++row) {
         auto cell = [&](int c) { return list_->cells(c, row).trimmed(); };
-        rows.push_back({{cell(2), cell(20), cell(21), cell(22), cell(23), cell(24), cell(25)},
-                        cell(26),
-                        cell(4).isEmpty() ? cell(28) : QStringLiteral("Y"),
-                        cell(18)});
+        rows.push_back({{cell(ListPatnum), cell(ListExmdat), cell(ListExmsbk), cell(ListExmtyp), cell(ListExmknd),
+                         cell(ListExmseq), cell(ListOrddat)},
+                        cell(ListStatus),
+                        cell(ListRequested).isEmpty() ? cell(ListJugtyp) : QStringLiteral("Y"),
+                        cell(ListMissing)});
     }
     const std::vector<int> done = RequestAll(rows, rlt011Today());
     for (int i : done) {
         const int row = i + 1;
-        list_->setCells(4, row, QStringLiteral("○"));
-        list_->setCells(28, row, QStringLiteral("Y"));
-        list_->setCells(30, row, QStringLiteral("Y"));
-        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + list_->cells(3, row).trimmed() +
-                                    QStringLiteral("님의 ") + fmt::Dashed(list_->cells(25, row).trimmed()) +
+        list_->setCells(ListRequested, row, QStringLiteral("○"));
+        list_->setCells(ListJugtyp, row, QStringLiteral("Y"));
+        list_->setCells(ListRsltyp, row, QStringLiteral("Y"));
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + list_->cells(ListName, row).trimmed() +
+                                    QStringLiteral("님의 ") + fmt::Dashed(list_->cells(ListOrddat, row).trimmed()) +
                                     QStringLiteral(" 자료가 판정의뢰 되었습니다."));
     }
     list_->viewport()->update();
-    if (listCell(28) == u"Y") {
+    if (listCell(ListJugtyp) == u"Y") {
         ui->bbt_jugtpy->setEnabled(false);
         ui->bbt_jugtpn->setEnabled(true);
     }
@@ -679,14 +682,14 @@ void TRLT011F1::bbt_jugallClick()
 
 void TRLT011F1::AdvStringGrid1DblClick()
 {
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
-    const bool checked = listCell(30) == u"Y";
+    const bool checked = listCell(ListRsltyp) == u"Y";
     const QString value = checked ? QStringLiteral("N") : QStringLiteral("Y");
     const QString word = checked ? QStringLiteral("결과확인을 취소") : QStringLiteral("결과확인을");
-    const QString name = listCell(3);
+    const QString name = listCell(ListName);
     const QString question =
-        listCell(18).isEmpty() ? name + QStringLiteral("님의 ") + word + QStringLiteral(" 하시겠습니까?.")
+        listCell(ListMissing).isEmpty() ? name + QStringLiteral("님의 ") + word + QStringLiteral(" 하시겠습니까?.")
                                : QStringLiteral("아직 결과입력이 되지않은 검사가 있습니다.\r\n\r\n계속 진행하시겠습니까?.");
     if (!qvs::askWarning(this, question))
         return;
@@ -696,13 +699,13 @@ void TRLT011F1::AdvStringGrid1DblClick()
     r.UpdateResultType(VisitKey::of(visit_), value);
     ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
                                 QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
-    list_->setCells(30, list_->currentRow(), value);
+    list_->setCells(ListRsltyp, list_->currentRow(), value);
     list_->viewport()->update();
 }
 
 void TRLT011F1::bbt_rltchkClick()
 {
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
     const QDate from = ui->dtp_FromDate->date(), to = ui->dtp_ToDate->date();
     auto prepare = [from, to](QWidget* w) {

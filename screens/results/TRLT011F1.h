@@ -21,6 +21,18 @@ class TRLT011F1 : public QWidget {
 public:
     // The result grid (AdvStringGrid2, no heading row): shown columns, then each
     // row's hidden values and the mark of an answered blood-pressure pair.
+    // The visit list: shown columns, the missing-result mark, then each visit's hidden values.
+    enum ListColumn {
+        ListNumber = 0, ListDate, ListPatnum, ListName, ListRequested, ListSbk, ListTyp, ListKinds, ListSeq,
+        ListPackage, ListWorkplace, ListJugdat, ListMissing = 18, ListExmdat = 20, ListExmsbk, ListExmtyp, ListExmknd,
+        ListExmseq, ListOrddat, ListStatus, ListResno, ListJugtyp, ListContyp, ListRsltyp, ListPkgcod, ListKind1,
+        ListKind2, ListExamyy, ListJugdot, ListColumns
+    };
+    // The text results: shown columns, then each row's whole text, remark and hidden values.
+    enum TextColumn {
+        TextNumber = 0, TextItem, TextLine, TextFull = 8, TextRemark, TextOrdnum, TextProtyp, TextExmcod, TextRsltyp,
+        TextAddtyp = 15, TextReqcod
+    };
     enum ResultColumn {
         ResNumber = 0, ResItem, ResUnit, ResRange, ResResult, ResFlag, ResType, ResMark = 9, ResOrdnum, ResProtyp,
         ResExmcod, ResRsltyp, ResShown, ResAddtyp, ResReqcod, ResPairAnswered = 20

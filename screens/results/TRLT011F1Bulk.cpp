@@ -20,7 +20,8 @@ std::vector<TextRow> rlt011bTextRows(const StringGrid* g)
 {
     std::vector<TextRow> rows;
     for (int r = 0; r < g->rowCount(); ++r)
-        rows.push_back({g->cells(10, r), g->cells(12, r), g->cells(1, r), g->cells(8, r)});
+        rows.push_back({g->cells(TRLT011F1::TextOrdnum, r), g->cells(TRLT011F1::TextExmcod, r),
+                        g->cells(TRLT011F1::TextItem, r), g->cells(TRLT011F1::TextFull, r)});
     return rows;
 }
 
@@ -60,7 +61,7 @@ void TRLT011F1::bbt_insertClick()
     }
     // The mark follows the items whatever the result-check flag.
     if (list_->currentRow() > 0) {
-        list_->setCells(18, list_->currentRow(), MissingMarkOf(visit_));
+        list_->setCells(ListMissing, list_->currentRow(), MissingMarkOf(visit_));
         list_->viewport()->update();
     }
     LoadResultGrid(QStringLiteral("ASG03"));
@@ -69,7 +70,7 @@ void TRLT011F1::bbt_insertClick()
 void TRLT011F1::AdvStringGrid3DblClick()
 {
     const int current = grid3_->currentRow();
-    if (visit_.PATNUM.isEmpty() || current < 0 || grid3_->cells(0, current).trimmed().isEmpty())
+    if (visit_.PATNUM.isEmpty() || current < 0 || grid3_->cells(TextNumber, current).trimmed().isEmpty())
         return;
     const std::vector<TextRow> rows = rlt011bTextRows(grid3_);
     kit::BusyCursor busy;
@@ -88,7 +89,7 @@ void TRLT011F1::AdvStringGrid3DblClick()
 
 void TRLT011F1::bbt_excel3Click()
 {
-    if (list_->cells(1, std::max(1, list_->currentRow())).trimmed().isEmpty())
+    if (list_->cells(ListDate, std::max(1, list_->currentRow())).trimmed().isEmpty())
         return;
     const QString title = WorkListTitle(
         ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd")),

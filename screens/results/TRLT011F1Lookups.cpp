@@ -89,7 +89,7 @@ void TRLT011F1::findExaminee()
         return;
     }
     for (int r = 1; r < list_->rowCount(); ++r)
-        if (list_->cells(2, r).trimmed() == G_RetCode) {
+        if (list_->cells(ListPatnum, r).trimmed() == G_RetCode) {
             list_->setCurrentCell(r, 0);
             return;
         }

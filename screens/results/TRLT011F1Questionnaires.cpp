@@ -311,13 +311,13 @@ void QuestionnairePages::build()
         controls_.insert(QLatin1String(name), p);
     }
     static_cast<QVBoxLayout*>(ui->TabSheet8->layout())->addLayout(head);
-    special_ = new StringGrid(12, 1, ui->TabSheet8);
+    special_ = new StringGrid(SpecialColumns, 1, ui->TabSheet8);
     special_->setObjectName(QStringLiteral("AdvStringGrid4"));
     special_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     const int widths[] = {35, 100, 379, 51, 50, 50};
-    for (int c = 0; c < 6; ++c)
+    for (int c = 0; c < SpecialShown; ++c)
         special_->setColumnWidth(c, widths[c]);
-    for (int c = 6; c < 12; ++c)
+    for (int c = SpecialShown; c < SpecialColumns; ++c)
         special_->setColumnHidden(c, true);
     special_->verticalHeader()->setDefaultSectionSize(18);
     ui->TabSheet8->layout()->addWidget(special_);
@@ -724,18 +724,21 @@ void QuestionnairePages::loadSpecial()
     caption->setText(QStringLiteral("설문내용(%1)").arg(n));
     QString group;
     for (int i = 0; i < n; ++i) {
-        special_->setCells(0, i, QString::number(i + 1));
+        special_->setCells(SpecialNumber, i, QString::number(i + 1));
         const QString g = r.GRPNME[i];
         if (i == 0 || g != group)
-            special_->setCells(1, i, g);
+            special_->setCells(SpecialGroup, i, g);
         group = g;
-        special_->setCells(2, i, r.QUENME[i]);
+        special_->setCells(SpecialQuestion, i, r.QUENME[i]);
         const QString value = r.QUEVAL[i].trimmed().isEmpty() ? QStringLiteral("3") : r.QUEVAL[i].trimmed();
-        const int col = value == u"3" ? 3 : value == u"2" ? 4 : value == u"1" ? 5 : -1;
+        const int col = value == u"3"   ? SpecialSevere
+                        : value == u"2" ? SpecialSome
+                        : value == u"1" ? SpecialNone
+                                        : -1;
         if (col > 0)
             special_->setCells(col, i, rlt011qMark);
-        special_->setCells(10, i, r.QUECOD[i]);
-        special_->setCells(11, i, r.INSCOD[i]);
+        special_->setCells(SpecialQuecod, i, r.QUECOD[i]);
+        special_->setCells(SpecialInscod, i, r.INSCOD[i]);
     }
 }
 
@@ -743,18 +746,18 @@ void QuestionnairePages::AdvStringGrid4ClickCell(int row, int col)
 {
     if (row < 0 || row >= special_->rowCount())
         return;
-    for (int c = 3; c <= 5; ++c)
+    for (int c = SpecialSevere; c <= SpecialNone; ++c)
         special_->setCells(c, row, QString());
-    if (col >= 3 && col <= 5)
+    if (col >= SpecialSevere && col <= SpecialNone)
         special_->setCells(col, row, rlt011qMark);
 }
 
 void QuestionnairePages::pn_answerClick()
 {
     for (int r = 0; r < special_->rowCount(); ++r) {
-        special_->setCells(3, r, QString());
-        special_->setCells(4, r, QString());
-        special_->setCells(5, r, rlt011qMark);
+        special_->setCells(SpecialSevere, r, QString());
+        special_->setCells(SpecialSome, r, QString());
+        special_->setCells(SpecialNone, r, rlt011qMark);
     }
 }
 
@@ -843,11 +846,11 @@ void QuestionnairePages::saveSpecial()
 {
     std::vector<SpecialAnswer> rows;
     for (int r = 0; r < special_->rowCount(); ++r) {
-        const QString value = !special_->cells(3, r).trimmed().isEmpty()   ? QStringLiteral("3")
-                              : !special_->cells(4, r).trimmed().isEmpty() ? QStringLiteral("2")
-                              : !special_->cells(5, r).trimmed().isEmpty() ? QStringLiteral("1")
-                                                                           : QString();
-        rows.push_back({special_->cells(10, r).trimmed(), special_->cells(2, r).trimmed(), value});
+        const QString value = !special_->cells(SpecialSevere, r).trimmed().isEmpty() ? QStringLiteral("3")
+                              : !special_->cells(SpecialSome, r).trimmed().isEmpty() ? QStringLiteral("2")
+                              : !special_->cells(SpecialNone, r).trimmed().isEmpty() ? QStringLiteral("1")
+                                                                                     : QString();
+        rows.push_back({special_->cells(SpecialQuecod, r).trimmed(), special_->cells(SpecialQuestion, r).trimmed(), value});
     }
     const rlt011qTexts* t = rlt011qTextsOf(QStringLiteral("TAB08"));
     kit::BusyCursor busy;

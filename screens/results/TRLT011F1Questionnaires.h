@@ -25,6 +25,11 @@ namespace rlt011 {
 class QuestionnairePages : public QObject {
     Q_OBJECT
 public:
+    // The special questionnaire's answers (AdvStringGrid4): one mark column per answer, then its codes.
+    enum SpecialColumn {
+        SpecialNumber = 0, SpecialGroup, SpecialQuestion, SpecialSevere, SpecialSome, SpecialNone, SpecialShown,
+        SpecialQuecod = 10, SpecialInscod, SpecialColumns
+    };
     QuestionnairePages(QWidget* screen, Ui::TRLT011F1* ui, std::function<void()> reloadVisit);
 
     // The visit chosen in the work list; STATUS decides whether anything is written.

@@ -38,7 +38,7 @@ void rlt012Heading(StringGrid* g, int count)
 {
     for (int c = 0; c < rlt012Header.size(); ++c)
         g->setCells(c, 0, rlt012Header[c]);
-    g->setCells(1, 0, QStringLiteral("검진일자(%1)").arg(count));
+    g->setCells(TRLT012F1::ListDate, 0, QStringLiteral("검진일자(%1)").arg(count));
 }
 
 // Sex or age from a resident number; empty for a number that gives none.
@@ -61,22 +61,22 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     setAttribute(Qt::WA_DeleteOnClose);
 
     StringGrid* list = ui->AdvStringGrid1;
-    list->setColCount(28);
+    list->setColCount(ListColumns);
     list->setRowCount(2);
     list->setFixedRows(1);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 12; c < 28; ++c)
+    for (int c = ListJugdat + 1; c < ListColumns; ++c)
         list->setColumnHidden(c, true);
     list->viewport()->installEventFilter(this);
 
     StringGrid* grid = ui->AdvStringGrid2;
-    grid->setColCount(17);
+    grid->setColCount(ResReqcod + 1);
     grid->setRowCount(1);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    for (int c = 7; c < 17; ++c)
+    for (int c = ResType + 1; c <= ResReqcod; ++c)
         grid->setColumnHidden(c, true);
     grid->setItemDelegate(new results::RowMarkDelegate(
-        grid, [grid](int row) { return grid->cells(5, row) == rlt012::kDoubt; }, {}, true));
+        grid, [grid](int row) { return grid->cells(ResDoubt, row) == rlt012::kDoubt; }, {}, true));
 
     // The result edit lies over the result cell of the current row.
     ui->ed_result->setParent(grid->viewport());
@@ -99,7 +99,7 @@ TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
     connect(ui->dtp_ToDate, &QDateEdit::dateChanged, this,
             [this] { SyncDateRange(ui->dtp_FromDate, ui->dtp_ToDate, 1); });
     connect(rsltyp_, &QButtonGroup::idClicked, this, [this] {
-        if (!ui->AdvStringGrid2->cells(0, 0).isEmpty())
+        if (!ui->AdvStringGrid2->cells(ResNumber, 0).isEmpty())
             LoadResultGrid(QStringLiteral("ASG02"));
     });
     connect(list, &QTableWidget::currentCellChanged, this, [this](int row, int, int prev) {
@@ -215,7 +215,7 @@ void TRLT012F1::bbt_SelectClick()
         const QStringList hidden = {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i],
                                     r.EXMSEQ[i], r.ORDDAT[i], r.STATUS[i], r.RESNO[i]};
         for (int c = 0; c < hidden.size(); ++c)
-            list->setCells(20 + c, row, hidden[c]);
+            list->setCells(ListExmdat + c, row, hidden[c]);
     }
     rlt012Heading(list, n);
     busy.release();
@@ -234,19 +234,19 @@ void TRLT012F1::AdvStringGrid1Click()
     ui->ed_result->hide();
     visit_ = {};
     STATUS_.clear();
-    if (listCell(0).isEmpty())
+    if (listCell(ListNumber).isEmpty())
         return;
-    visit_ = {listCell(2), listCell(20), listCell(21), listCell(22), listCell(23), listCell(24), listCell(25)};
-    STATUS_ = listCell(26);
-    const QString resno = ReplaceChar(listCell(27), QStringLiteral("-"), QString());
+    visit_ = {listCell(ListPatnum), listCell(ListExmdat), listCell(ListExmsbk), listCell(ListExmtyp), listCell(ListExmknd), listCell(ListExmseq), listCell(ListOrddat)};
+    STATUS_ = listCell(ListStatus);
+    const QString resno = ReplaceChar(listCell(ListResno), QStringLiteral("-"), QString());
     ui->pn_patnum->setText(visit_.PATNUM);
-    ui->pn_patnme->setText(listCell(3));
+    ui->pn_patnme->setText(listCell(ListName));
     ui->pn_sextyp->setText(rlt012SexAge(resno, 0));
     ui->pn_agetyp->setText(rlt012SexAge(resno, 1));
-    ui->pn_exmtyp->setText(listCell(5) + u'/' + listCell(6));
-    ui->pn_exmknd->setText(listCell(7) + u'/' + listCell(8));
-    ui->pn_pkgnme->setText(listCell(9));
-    ui->pn_custnm->setText(listCell(10));
+    ui->pn_exmtyp->setText(listCell(ListSbk) + u'/' + listCell(ListTyp));
+    ui->pn_exmknd->setText(listCell(ListKind) + u'/' + listCell(ListSeq));
+    ui->pn_pkgnme->setText(listCell(ListPackage));
+    ui->pn_custnm->setText(listCell(ListWorkplace));
     ui->bbt_update->setEnabled(STATUS_ == u"B");
     LoadResultGrid(QStringLiteral("ASG02"));
 }
@@ -392,7 +392,7 @@ void TRLT012F1::findExaminee()
         return;
     }
     for (int r = 1; r < list->rowCount(); ++r)
-        if (list->cells(2, r).trimmed() == G_RetCode) {
+        if (list->cells(ListPatnum, r).trimmed() == G_RetCode) {
             list->setCurrentCell(r, 0);
             return;
         }

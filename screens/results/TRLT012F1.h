@@ -18,6 +18,12 @@ class TRLT012F1 : public QWidget {
 public:
     // The result grid (AdvStringGrid2, no heading row): shown columns, then each
     // row's hidden values.
+    // The visit list: shown columns, then each visit's hidden values.
+    enum ListColumn {
+        ListNumber = 0, ListDate, ListPatnum, ListName, ListRequested, ListSbk, ListTyp, ListKind, ListSeq,
+        ListPackage, ListWorkplace, ListJugdat, ListExmdat = 20, ListExmsbk, ListExmtyp, ListExmknd, ListExmseq,
+        ListOrddat, ListStatus, ListResno, ListColumns
+    };
     enum ResultColumn {
         ResNumber = 0, ResItem, ResUnit, ResRange, ResResult, ResDoubt, ResType, ResOrdnum = 10, ResProtyp,
         ResExmcod, ResRsltyp, ResEntered, ResAddtyp, ResReqcod

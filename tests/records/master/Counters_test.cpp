@@ -91,14 +91,21 @@ TEST_P(CounterProtocol, EmptyLastNumberIssuesOneAndClearsTextAndType)
     EXPECT_EQ(r.DTLSEQ.text(), "004");  // the counter write leaves the sequence alone
 }
 
-TEST_P(CounterProtocol, CorrectionOnlyRaisesAnExistingCounter)
+TEST_P(CounterProtocol, ARaiseNeverSetsACounterBackAndMakesAMissingOne)
 {
-    EXPECT_FALSE(RaiseCounter("PNO", "2026C", 50));  // no row
     IssueNumber("PNO", "2026C");
     IssueNumber("PNO", "2026C");
     EXPECT_FALSE(RaiseCounter("PNO", "2026C", 2));  // not greater
+    EXPECT_FALSE(RaiseCounter("PNO", "2026C", 1));
     EXPECT_TRUE(RaiseCounter("PNO", "2026C", 50));
     EXPECT_EQ(IssueNumber("PNO", "2026C"), 51);
+    EXPECT_TRUE(RaiseCounter("PNO", "2026D", 7));  // no row yet
+    EXPECT_EQ(IssueNumber("PNO", "2026D"), 8);
+    // On the second database only.
+    G_DbName = "QVSOCS";
+    EXPECT_TRUE(RaiseCounter("SPN", "B20260105", 30, "DN"));
+    EXPECT_EQ(count("QVSOCSD", "IMOCODMT"), 2);
+    EXPECT_EQ(count("QVSOCSC", "IMOCODMT"), 1);
 }
 
 TEST_P(CounterProtocol, TwoWorkstationsNeverReceiveTheSameNumber)

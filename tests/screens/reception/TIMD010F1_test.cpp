@@ -245,6 +245,15 @@ TEST_P(DeskTest, WorkListsSplitConsultedAndCountDoctors)
     auto* doctors = at<QTableWidget>(d, "AdvStringGrid11");
     EXPECT_EQ(doctors->item(0, 2)->text(), "김의사");
     EXPECT_EQ(doctors->item(0, 4)->text(), "98");
+
+    // A double click opens the row's visit, kept beside the list, with its doctor.
+    emit at<QTableWidget>(d, "AdvStringGrid4")->cellDoubleClicked(0, 1);
+    EXPECT_EQ(d.CurPatnum, "P2");
+    EXPECT_EQ(d.CurOrddat, today);
+    EXPECT_EQ(at<QLabel>(d, "pn_res")->text(), "800101-2234567");
+    EXPECT_EQ(at<QComboBox>(d, "cbx_doctor")->currentData().toString(), "D1");
+    emit at<QTableWidget>(d, "AdvStringGrid4")->cellDoubleClicked(5, 1);  // below the list: nothing
+    EXPECT_EQ(d.CurPatnum, "P2");
 }
 
 TEST_P(DeskTest, HundredAndThreeReceivedLeaveMinusThree)
