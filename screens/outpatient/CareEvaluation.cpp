@@ -627,3 +627,39 @@ TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, 
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+Drinking DrinkingOf(int days, const QString& glasses, const QString& sex)
+{
+    Drinking d;
+    const auto perDay = vc080evalValue(glasses);
+    if (days <= 0 || !perDay || *perDay < 0)
+        return d;
+    d.formed = true;
+    d.weekly = days * *perDay;
+    d.excessive = (sex == u"M" && (d.weekly >= 15 || *perDay >= 5)) || (sex == u"F" && (d.weekly >= 8 || *perDay >= 4));
+    return d;
+}
+
+std::array<bool, 7> AdviceBoxes(const AdviceInput& in)
+{
+    std::array<bool, 7> box{};
+    for (size_t i = 0; i < box.size(); ++i)
+        box[i] = IsYes(in.storedFlags.mid(int(i), 1));
+    if (in.currentSmoker)
+        box[0] = true;
+    if (const auto bmi = vc080evalValue(in.bmi))
+        box[1] = *bmi >= 25 || box[1];
+    if (in.drinking.formed && in.drinking.excessive)
+        box[2] = true;
+    if (in.saltyFood == 0)
+        box[3] = true;
+    if (in.hasNutrition && in.nutritionScore > 0)
+        box[4] = in.nutritionScore < 36;
+    if (in.activityScore >= 0 && in.activityScore <= 4)
+        box[5] = true;
+    return box;
+}
+
+}  // namespace vc080

@@ -148,3 +148,31 @@ struct TenYearRisk {
 TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, double sbp, bool treated, bool smoker);
 
 }  // namespace vc080
+
+namespace vc080 {
+
+// ---- Lifestyle advice ----
+
+struct Drinking {
+    bool formed = false;     // days above 0 and glasses a number above 0
+    double weekly = 0;       // days x glasses
+    bool excessive = false;  // "M" 15 a week or 5 a day, "F" 8 a week or 4 a day
+};
+// `days` the item of the drinking-days answer (item k is k days), `glasses` the glasses a day as typed.
+Drinking DrinkingOf(int days, const QString& glasses, const QString& sex);
+
+struct AdviceInput {
+    bool currentSmoker = false;
+    int saltyFood = kNone;           // item of the salted-food question
+    QString bmi;                     // computed; empty without height or weight
+    int activityScore = 0;
+    bool hasNutrition = false;       // an outpatient row was read
+    int nutritionScore = 0;
+    Drinking drinking;
+    QString storedFlags;             // RSLT03 as stored
+};
+// The seven advice boxes (금연, 체중감량, 절주, 소금섭취제한, 식이조절, 운동, 스트레스관리):
+// each rule's finding, else the stored flag.
+std::array<bool, 7> AdviceBoxes(const AdviceInput& in);
+
+}  // namespace vc080

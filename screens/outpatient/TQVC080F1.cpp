@@ -652,8 +652,6 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
         for (int i = 0; i < 9; ++i)
             findChild<QCheckBox*>(QStringLiteral("cbx_qu681%1").arg(i + 1))->setChecked(a.workConditions[size_t(i)]);
         ui->pn_manthe->setText(a.storedAdvice);
-        for (int i = 0; i < 7; ++i)
-            findChild<QCheckBox*>(QStringLiteral("cbx_que21%1").arg(i + 1))->setChecked(a.advice[size_t(i)]);
         for (int i = 0; i < 3; ++i)
             findChild<QCheckBox*>(QStringLiteral("cbx_que22%1").arg(i + 1))->setChecked(a.treatment[size_t(i)]);
         ui->ed_que223->setText(a.treatmentOther);
@@ -714,8 +712,18 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);
-    if (!m.bmi.isEmpty() && m.bmi.toDouble() >= 25)
-        ui->cbx_que212->setChecked(true);
+    AdviceInput advice;
+    advice.currentSmoker = l.hasGeneral && l.general.smoking == 1;
+    advice.saltyFood = l.hasOutpatient ? l.outpatient.nutrition[7] : kNone;
+    advice.bmi = m.bmi;
+    advice.activityScore = ActivityScore(l.general, l.hasGeneral);
+    advice.hasNutrition = l.hasOutpatient;
+    advice.nutritionScore = NutritionScore(l.outpatient.nutrition);
+    advice.drinking = DrinkingOf(l.hasGeneral ? l.general.drinkingDays : kNone, l.general.glasses, sex);
+    advice.storedFlags = l.outpatient.storedAdvice;
+    const std::array<bool, 7> boxes = AdviceBoxes(advice);
+    for (int i = 0; i < 7; ++i)
+        findChild<QCheckBox*>(QStringLiteral("cbx_que21%1").arg(i + 1))->setChecked(boxes[size_t(i)]);
     ui->pn_rst201->setText(m.waist);
     ui->pn_rst2011->setText(m.waistInches);
     if (!m.pressure.isEmpty()) {

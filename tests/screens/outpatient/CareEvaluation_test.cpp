@@ -502,3 +502,62 @@ TEST_P(CareTenYear, PointsFromTheTablesGiveTheRiskAndItsImprovements)
 }
 
 QVS_BOTH_ENGINES(CareTenYear);
+
+TEST(CareAdvice, DrinkingAmountsAndExcess)
+{
+    struct Case {
+        int days;
+        const char *glasses, *sex;
+        bool formed;
+        double weekly;
+        bool excessive;
+    };
+    const Case cases[] = {
+        {3, "5", "M", true, 15, true},  {2, "3", "F", true, 6, false}, {2, "4", "F", true, 8, true},
+        {7, "2", "M", true, 14, false}, {1, "5", "M", true, 5, true},  {0, "5", "M", false, 0, false},
+        {kNone, "5", "M", false, 0, false}, {3, "0", "M", false, 0, false}, {3, "한두 잔", "M", false, 0, false},
+    };
+    for (const Case& c : cases) {
+        const Drinking d = DrinkingOf(c.days, c.glasses, c.sex);
+        EXPECT_EQ(d.formed, c.formed) << c.days << " x " << c.glasses;
+        EXPECT_DOUBLE_EQ(d.weekly, c.weekly) << c.days << " x " << c.glasses;
+        EXPECT_EQ(d.excessive, c.excessive) << c.days << " x " << c.glasses;
+    }
+}
+
+TEST(CareAdvice, EachBoxByItsRuleElseItsStoredFlag)
+{
+    struct Case {
+        const char* name;
+        std::function<void(AdviceInput&)> set;
+        const char* boxes;  // 금연 체중감량 절주 소금섭취제한 식이조절 운동 스트레스관리
+    };
+    const Case cases[] = {
+        {"nothing found, nothing stored", [](AdviceInput&) {}, "NNNNNNN"},
+        {"stored flags stand where no rule finds", [](AdviceInput& in) { in.storedFlags = "YYYYYYY"; }, "YYYYYYY"},
+        {"a smoker", [](AdviceInput& in) { in.currentSmoker = true; }, "YNNNNNN"},
+        {"BMI 25", [](AdviceInput& in) { in.bmi = "25"; }, "NYNNNNN"},
+        {"BMI 24.9 keeps the stored flag", [](AdviceInput& in) { in.bmi = "24.9"; in.storedFlags = "NYNNNNN"; }, "NYNNNNN"},
+        {"excessive drinking", [](AdviceInput& in) { in.drinking = DrinkingOf(3, "5", "M"); }, "NNYNNNN"},
+        {"salted food every day", [](AdviceInput& in) { in.saltyFood = 0; }, "NNNYNNN"},
+        {"nutrition 35", [](AdviceInput& in) { in.hasNutrition = true; in.nutritionScore = 35; }, "NNNNYNN"},
+        {"nutrition 36 clears a stored flag",
+         [](AdviceInput& in) {
+             in.hasNutrition = true;
+             in.nutritionScore = 36;
+             in.storedFlags = "NNNNYNN";
+         },
+         "NNNNNNN"},
+        {"activity 4", [](AdviceInput& in) { in.activityScore = 4; }, "NNNNNYN"},
+        {"activity 0 without a questionnaire", [](AdviceInput& in) { in.activityScore = 0; }, "NNNNNYN"},
+    };
+    for (const Case& c : cases) {
+        AdviceInput in;
+        in.activityScore = 5;
+        c.set(in);
+        QString got;
+        for (bool b : AdviceBoxes(in))
+            got += b ? u'Y' : u'N';
+        EXPECT_EQ(got, c.boxes) << c.name;
+    }
+}

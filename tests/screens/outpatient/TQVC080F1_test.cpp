@@ -271,7 +271,10 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_FALSE(get("cbx_qu4711")->isEnabled());  // no past disease: its boxes are off
     EXPECT_TRUE(get<QCheckBox>("cbx_qu6811")->isChecked());
     EXPECT_FALSE(get<QCheckBox>("cbx_qu6819")->isChecked());  // "Y" padded with "N"
-    EXPECT_TRUE(get<QCheckBox>("cbx_que213")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("cbx_que213")->isChecked());  // stored
+    EXPECT_TRUE(get<QCheckBox>("cbx_que214")->isChecked());  // salted food every day
+    EXPECT_TRUE(get<QCheckBox>("cbx_que215")->isChecked());  // nutrition 35
+    EXPECT_FALSE(get<QCheckBox>("cbx_que216")->isChecked());  // active 9 days
     EXPECT_TRUE(get<QCheckBox>("cbx_que221")->isChecked());
     EXPECT_EQ(text("pn_jugvl9"), "35");
     EXPECT_EQ(text("pn_jugnm9"), QStringLiteral("보통"));
