@@ -663,3 +663,78 @@ std::array<bool, 7> AdviceBoxes(const AdviceInput& in)
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+Appraisal Appraise(const AppraisalInput& in)
+{
+    Appraisal a;
+    static const char* const groups[4] = {"HRA", "HRB", "HRC", "HRD"};
+    double sums[4] = {0, 0, 0, 0};
+    // One factor of one group: a band or a value look-up, the first row's risk by age minus its reference.
+    const auto look = [&](int g, const char* factor, const QString& input, bool band, const char* panel) {
+        ROCSCODMT r;
+        const QString group = QLatin1String(groups[g]), type = QLatin1String(factor);
+        const int n = band ? r.ListByValueRange(group, type, input, {})
+                           : r.ListByBoundValue(group, type, input, QStringLiteral("CD2"));
+        if (n <= 0)
+            return;
+        const auto risk = rlt011::Number((in.age >= 66 ? r.VALUE1 : r.VALUE2).at(0).trimmed());
+        const auto reference = rlt011::Number(r.VALUE3.at(0).trimmed());
+        const auto other = rlt011::Number((in.age >= 66 ? r.VALUE2 : r.VALUE1).at(0).trimmed());
+        if (!risk || !reference || !other) {
+            a.faults << group + u'/' + type + u'/' + r.DTLCOD.at(0).trimmed();
+            return;
+        }
+        a.panels.insert(QLatin1String(panel), rlt011::NumberText(*risk));
+        sums[g] += *risk - *reference;
+    };
+    const auto bandOf = [](const QString& text) { return rlt011::NumberText(*vc080evalValue(text)); };
+
+    if (in.hasGeneral) {
+        const QString exercise = QString::number(in.activityScore);
+        look(1, "5", exercise, true, "pn_hra922");
+        look(2, "4", exercise, true, "pn_hra934");
+        look(3, "5", exercise, true, "pn_hra942");
+    }
+    const QString history = in.diabetesDiagnosed ? QStringLiteral("2") : QStringLiteral("1");
+    look(0, "6", history, false, "pn_hra916");
+    look(1, "6", history, false, "pn_hra926");
+    look(3, "4", history, false, "pn_hra945");
+    if (vc080evalValue(in.bmi)) {
+        look(0, "2", bandOf(in.bmi), true, "pn_hra912");
+        look(2, "1", bandOf(in.bmi), true, "pn_hra932");
+        look(3, "1", bandOf(in.bmi), true, "pn_hra941");
+    }
+    if (vc080evalValue(in.fastingGlucose)) {
+        look(0, "5", bandOf(in.fastingGlucose), true, "pn_hra915");
+        look(1, "4", bandOf(in.fastingGlucose), true, "pn_hra925");
+        look(3, "3", bandOf(in.fastingGlucose), true, "pn_hra944");
+    }
+    if (vc080evalValue(in.cholesterol)) {
+        look(0, "1", bandOf(in.cholesterol), true, "pn_hra911");
+        look(1, "3", bandOf(in.cholesterol), true, "pn_hra921");
+        look(2, "3", bandOf(in.cholesterol), true, "pn_hra931");
+    }
+    if (in.smoking >= 0 && in.smoking <= 2) {
+        const QString smoking = QString::number(in.smoking == 0 ? 1 : in.smoking == 1 ? 3 : 2);
+        look(0, "4", smoking, false, "pn_hra914");
+        look(1, "1", smoking, false, "pn_hra924");
+        look(3, "2", smoking, false, "pn_hra943");
+    }
+    // Alcohol: "0" without drinking days; none when the glasses of a drinking day are missing.
+    if (in.drinkingDays <= 0)
+        look(2, "2", QStringLiteral("0"), true, "pn_hra933");
+    else if (const Drinking d = DrinkingOf(in.drinkingDays, in.glasses, QString()); d.formed)
+        look(2, "2", rlt011::NumberText(d.weekly), true, "pn_hra933");
+    if (!in.systolicClass.isEmpty() && !in.diastolicClass.isEmpty()) {
+        const QString lower = qMin(in.systolicClass, in.diastolicClass);
+        look(0, "3", lower, false, "pn_hra913");
+        look(1, "2", lower, false, "pn_hra923");
+    }
+    for (int g = 0; g < 4; ++g)
+        a.totals[size_t(g)] = QString::number(1 + sums[g], 'g', 15);
+    return a;
+}
+
+}  // namespace vc080

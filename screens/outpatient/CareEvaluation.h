@@ -3,6 +3,7 @@
 // counts and flags of the schemes the evaluation tabs read. A result that is
 // empty, "0" or no number never meets a threshold.
 #include "screens/outpatient/TQVC080F1Rules.h"
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -174,5 +175,32 @@ struct AdviceInput {
 // The seven advice boxes (금연, 체중감량, 절주, 소금섭취제한, 식이조절, 운동, 스트레스관리):
 // each rule's finding, else the stored flag.
 std::array<bool, 7> AdviceBoxes(const AdviceInput& in);
+
+}  // namespace vc080
+
+namespace vc080 {
+
+// ---- Health-risk appraisal ----
+
+struct AppraisalInput {
+    int age = 0;
+    QString cholesterol;           // TC
+    QString bmi;                   // computed
+    QString systolicClass, diastolicClass;
+    int smoking = kNone;           // item: 0 never, 1 current, 2 former
+    QString fastingGlucose;        // the glucose when judged fasting, else empty
+    bool diabetesDiagnosed = false;
+    bool hasGeneral = false;
+    int activityScore = 0;
+    int drinkingDays = kNone;
+    QString glasses;
+};
+struct Appraisal {
+    QHash<QString, QString> panels;  // factor panel -> relative risk shown
+    std::array<QString, 4> totals;   // cerebrovascular, ischaemic heart, hypertensive, diabetes: 1 + the sum
+    QStringList faults;              // risk rows whose values are no numbers
+};
+// Looks every factor up in its group (one statement each) in the order of the load.
+Appraisal Appraise(const AppraisalInput& in);
 
 }  // namespace vc080

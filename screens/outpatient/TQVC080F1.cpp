@@ -589,7 +589,12 @@ void TQVC080F1::AdvStringGrid1Click()
             g4->setRow(i + 1, {QString::number(i + 1), f.grade, f.name, f.action, f.agents, f.fitness, f.afterCare,
                                f.disease, f.related, f.organ});
         }
-    ui->StatusBar1->showMessage(FaultText(l.faults));
+    QStringList notes;
+    if (!l.faults.isEmpty())
+        notes << FaultText(l.faults);
+    if (!riskFaults_.isEmpty())
+        notes << QStringLiteral("위험도 표에 숫자가 아닌 값이 있어 더하지 않은 행이 있습니다: ") + riskFaults_.join(QStringLiteral(", "));
+    ui->StatusBar1->showMessage(notes.join(QStringLiteral(" / ")));
     filling_ = false;
 }
 
@@ -709,6 +714,31 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     ui->pn_rslt10->setText(names.esh);
     ui->pn_judg10->setText(names.eshVerdict);
     ui->pn_save71->setText(QString(names.esh).remove(u' '));
+
+    AppraisalInput hra;
+    hra.age = age.toInt();
+    hra.cholesterol = l.results.values.totalCholesterol;
+    hra.bmi = l.measures.bmi;
+    hra.systolicClass = SystolicClass(l.results.values.systolic);
+    hra.diastolicClass = DiastolicClass(l.results.values.diastolic);
+    hra.smoking = l.hasGeneral ? l.general.smoking : kNone;
+    hra.fastingGlucose = e.glucose.fasting.isEmpty() ? QString() : l.results.values.glucose;
+    hra.diabetesDiagnosed = l.hasGeneral && l.general.diagnosed[3] == 0;
+    hra.hasGeneral = l.hasGeneral;
+    hra.activityScore = ActivityScore(l.general, l.hasGeneral);
+    hra.drinkingDays = l.hasGeneral ? l.general.drinkingDays : kNone;
+    hra.glasses = l.general.glasses;
+    const Appraisal appraisal = Appraise(hra);
+    for (auto p = appraisal.panels.cbegin(); p != appraisal.panels.cend(); ++p)
+        if (QLabel* target = panel(p.key().toLatin1().constData()))
+            target->setText(p.value());
+    const QList<QLabel*> totals = {ui->pn_hra910, ui->pn_hra920, ui->pn_hra930, ui->pn_hra940};
+    const QList<QLabel*> stores = {ui->pn_save81, ui->pn_save82, ui->pn_save83, ui->pn_save84};
+    for (int i = 0; i < 4; ++i) {
+        totals[i]->setText(appraisal.totals[size_t(i)]);
+        stores[i]->setText(appraisal.totals[size_t(i)]);
+    }
+    riskFaults_ = appraisal.faults;
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);

@@ -77,6 +77,7 @@ private:
     QHash<QString, QString> composed_;  // score texts of the loaded visit, by item code
     QString sex_;  // of the loaded visit, and its age at the examination date
     int age_ = 0;
+    QStringList riskFaults_;  // appraisal rows of the last load whose values are no numbers
     int loadedRow_ = -1;
     bool shown_ = false;
     bool filling_ = false;

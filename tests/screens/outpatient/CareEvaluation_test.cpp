@@ -561,3 +561,69 @@ TEST(CareAdvice, EachBoxByItsRuleElseItsStoredFlag)
         EXPECT_EQ(got, c.boxes) << c.name;
     }
 }
+
+class CareAppraisal : public DbTest {
+protected:
+    QStringList tables() const override { return {"OCSCODMT"}; }
+    static void risk(const char* group, const char* factor, const char* code, const char* low, const char* high,
+                     const char* v1, const char* v2, const char* v3)
+    {
+        put("OCSCODMT", {{"GRPCOD", group}, {"DTLTYP", factor}, {"DTLCOD", code}, {"DTLCD2", low}, {"DTLCD3", high},
+                         {"VALUE1", v1}, {"VALUE2", v2}, {"VALUE3", v3}});
+    }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        risk("HRA", "1", "C1", "0", "199", "1.2", "1.0", "1.0");
+        risk("HRA", "1", "C2", "200", "999", "2.0", "1.5", "1.0");
+        risk("HRA", "3", "P1", "1", "", "1.3", "1.1", "1.0");
+        risk("HRB", "2", "P1", "1", "", "1.4", "1.2", "1.0");
+        risk("HRC", "2", "A0", "0", "0", "1", "1", "1");
+        risk("HRC", "2", "A1", "1", "14", "1.1", "1.05", "1");
+        risk("HRC", "2", "A2", "15", "999", "2", "1.8", "1");
+        risk("HRD", "4", "H1", "1", "", "1", "1", "1");
+        risk("HRD", "4", "H2", "2", "", "3", "2.5", "1");
+        risk("HRB", "1", "S1", "3", "", "높음", "2", "1");  // no number: adds nothing, named
+    }
+};
+
+TEST_P(CareAppraisal, RelativeRisksByAgeAddUpPerDiseaseAndABadRowIsNamed)
+{
+    AppraisalInput in;
+    in.age = 40;
+    in.cholesterol = "250";
+    in.systolicClass = "3";
+    in.diastolicClass = "1";  // the lower class is looked up
+    in.diabetesDiagnosed = true;
+    in.drinkingDays = 3;
+    in.glasses = "2";
+    in.smoking = 1;
+    const Appraisal young = Appraise(in);
+    EXPECT_EQ(young.panels.value("pn_hra911"), "1.5");
+    EXPECT_EQ(young.panels.value("pn_hra913"), "1.1");
+    EXPECT_EQ(young.panels.value("pn_hra923"), "1.2");
+    EXPECT_EQ(young.panels.value("pn_hra933"), "1.05");
+    EXPECT_EQ(young.panels.value("pn_hra945"), "2.5");
+    EXPECT_FALSE(young.panels.contains("pn_hra924"));
+    EXPECT_EQ(young.totals, (std::array<QString, 4>{"1.6", "1.2", "1.05", "2.5"}));
+    EXPECT_EQ(young.faults, QStringList{"HRB/1/S1"});
+
+    in.age = 70;
+    const Appraisal old = Appraise(in);
+    EXPECT_EQ(old.panels.value("pn_hra911"), "2");
+    EXPECT_EQ(old.totals, (std::array<QString, 4>{"2.3", "1.4", "1.1", "3"}));
+
+    // No drinking days look alcohol up with 0; missing glasses of a drinking day not at all.
+    in.drinkingDays = 0;
+    EXPECT_EQ(Appraise(in).panels.value("pn_hra933"), "1");
+    in.drinkingDays = 2;
+    in.glasses = "";
+    EXPECT_FALSE(Appraise(in).panels.contains("pn_hra933"));
+
+    const Appraisal nothing = Appraise(AppraisalInput{.age = 50, .drinkingDays = 5});
+    EXPECT_EQ(nothing.totals, (std::array<QString, 4>{"1", "1", "1", "1"}));
+}
+
+QVS_BOTH_ENGINES(CareAppraisal);

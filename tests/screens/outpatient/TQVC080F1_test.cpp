@@ -442,6 +442,7 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
     EXPECT_EQ(value("SELECT RSLT41 FROM IMORESLT"), QStringLiteral("높음"));
     EXPECT_EQ(value("SELECT RSLT11 FROM IMORESLT"), "");
     EXPECT_EQ(value("SELECT RSLT61 FROM IMORESLT"), "1");  // the ten-year risk of 0 points
+    EXPECT_EQ(value("SELECT RSLT81 FROM IMORESLT"), "1");  // no appraisal rows: 1 + nothing
     // Class 3 with two risk factors (pressure, cholesterol) and one ESH factor (cholesterol).
     EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT"), QStringLiteral("중등도위험"));
     EXPECT_EQ(value("SELECT RSLT71 FROM IMORESLT"), QStringLiteral("중등도추가위험"));
