@@ -551,6 +551,80 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
     const QString sc = SystolicClass(r.systolic), dc = DiastolicClass(r.diastolic);
     e.koshaCode = KoshaCode(sc, dc, e.counts.RiskFactorCount, ProteinuriaFlag(r), DiabetesOrKidneyFlag(in));
     e.eshCode = EshCode(sc, dc, e.counts);
+    // The risk memos in the order of the load.
+    const auto add = [&](std::initializer_list<int> memos, const QString& text, bool compelling = false) {
+        for (int m : memos)
+            e.riskMemos[size_t(m - 1)] << QStringLiteral("◈ ") + text;
+        if (compelling)
+            e.compelling << text;
+    };
+    const auto h = [&](int i) { return in.history[size_t(i)]; };
+    if (h(0))
+        add({2}, QStringLiteral("협심증 병력"));
+    if (h(1))
+        add({2, 3}, QStringLiteral("심근경색증 병력"), true);
+    if (h(2))
+        add({2}, QStringLiteral("관상동맥 재개술 병력"));
+    if (h(3))
+        add({2, 3}, QStringLiteral("심부전"), true);
+    if (h(5))
+        add({2}, QStringLiteral("일과성 뇌허혈 발작"));
+    if (h(6))
+        add({2}, QStringLiteral("뇌졸중(뇌출혈, 뇌경색)"));
+    if (h(0) || h(2))
+        add({3}, QStringLiteral("관동맥고위험군"), true);
+    if (h(0) || h(1) || h(2))
+        add({4}, QStringLiteral("관상동맥심질환"));
+    if (h(7)) {
+        add({4}, QStringLiteral("동맥경화성질환-말초동맥질환"));
+        add({2}, QStringLiteral("말초동맥질환"));
+    }
+    if (h(8))
+        add({4}, QStringLiteral("동맥경화성질환-복부동맥류"));
+    if (h(9))
+        add({4}, QStringLiteral("동맥경화성질환-경동맥 질환"));
+    if (h(10))
+        add({2, 3}, QStringLiteral("만성신장질환"), true);
+    if (h(11))
+        add({2}, QStringLiteral("망막병변"));
+    if (CastCounts(r.urineCast))
+        add({2, 3}, QStringLiteral("현미경적 요검사: 원주(cast)"));
+    if (const auto w = vc080evalValue(r.waist); w && ((sex == u"M" && *w > 90) || (sex == u"F" && *w > 80)))
+        add({6}, QStringLiteral("복부비만"));
+    const int pressureClass = e.pressure.combined.isEmpty() ? -1 : e.pressure.combined.toInt();
+    if (!e.pressure.esh.isEmpty() && (in.hypertensionDiagnosed || (pressureClass >= 2 && pressureClass <= 4))) {
+        e.riskMemos[0] << QStringLiteral("◈ 혈압 : ") + e.pressure.esh;
+        if (pressureClass >= 2 && pressureClass <= 4)
+            e.riskMemos[4] << QStringLiteral("◈ 혈압 : ") + e.pressure.esh;
+    }
+    if (in.hypertensionDiagnosed && medication(2) == 0)
+        add({5}, QStringLiteral("치료중인 고혈압"));
+    const auto glucose = vc080evalValue(r.glucose);
+    if (in.diabetesDiagnosed || (glucose && *glucose >= 100 && *glucose < 126))
+        add({7}, QStringLiteral("공복혈당장애"));
+    if (e.hdl == u"낮음")
+        add({5}, QStringLiteral("고밀도지단백"));
+    else if (e.hdl == u"정상(높음)")
+        add({5}, QStringLiteral("고밀도지단백 ≥60㎎/㎗(-1)"));
+    const auto creatinine = vc080evalValue(r.creatinine), gfr = vc080evalValue(r.filtrationRate),
+               protein = vc080evalValue(r.urineProtein), ratio = vc080evalValue(e.counts.albuminRatio);
+    if ((sex == u"M" && vc080evalAbove(creatinine, 1.2)) || (sex == u"F" && vc080evalAbove(creatinine, 1.0)))
+        add({2}, QStringLiteral("creatinine의 상승"));
+    if ((protein && *protein >= 30 && *protein <= 300) || (ratio && *ratio >= 300 && *ratio <= 2000))
+        add({1}, QStringLiteral("미세알부민뇨증"));
+    else if (vc080evalAbove(protein, 300) || vc080evalAbove(ratio, 2000))
+        add({1}, QStringLiteral("미세알부민뇨증 (단백뇨)"));
+    if (creatinine && vc080evalBelow(gfr, 60))
+        add({1}, QStringLiteral("GFR(사구체 여과율)"));
+    if (in.currentSmoker)
+        add({1, 5}, QStringLiteral("흡연"));
+    if (e.counts.dyslipidaemia)
+        add({1}, QStringLiteral("고지혈증(이상지질혈증)"));
+    if (e.counts.diabetes)
+        add({1, 3, 4}, QStringLiteral("당뇨병"), true);
+    if (e.counts.renal)
+        add({3}, QStringLiteral("만성신장질환"), true);
+
     e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
     return e;
 }

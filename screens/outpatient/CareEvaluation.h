@@ -120,6 +120,11 @@ struct Evaluation {
     QString cholesterol, triglyceride, hdl, ldl;
     QStringList diseaseState;  // the marked lines of the disease-state memo
     QString koshaCode, eshCode;
+    // The lines of the seven risk memos (major risk factors, target-organ damage,
+    // compelling indications, coronary disease and equivalents, lipid major risk
+    // factors, life-habit and emerging risk factors) and the compelling indications.
+    std::array<QStringList, 7> riskMemos;
+    QStringList compelling;
     StoredClasses stored;
 };
 // `sex` "M"/"F" and `age` in completed years at the examination date.

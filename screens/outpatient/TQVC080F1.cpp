@@ -677,9 +677,6 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
         ui->ne_bodhg4->setValue(v.systolic.toDouble());
     }
     ui->pn_rst504->setText(v.glycatedHaemoglobin);
-    if (l.castCounts)
-        for (QPlainTextEdit* m : {ui->mm_rest02, ui->mm_rest03})
-            vc080AddLine(m, QStringLiteral("현미경적 요검사: 원주(cast)"));
 
     const Evaluation e = Evaluate(l, sex, age.toInt());
     ui->cbx_drgtyp->setChecked(l.hasGeneral && l.general.diagnosed[2] == 0);
@@ -700,6 +697,10 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     ui->pn_rslt44->setText(e.ldl);
     for (const QString& line : e.diseaseState)
         ui->mm_jug403->appendPlainText(line);
+    const QList<QPlainTextEdit*> riskMemos = {ui->mm_rest01, ui->mm_rest02, ui->mm_rest03, ui->mm_rest04,
+                                              ui->mm_rest05, ui->mm_rest06, ui->mm_rest07};
+    for (int i = 0; i < 7; ++i)
+        riskMemos[i]->setPlainText(e.riskMemos[size_t(i)].join(u'\n'));
     const StoredClasses& stored = e.stored;
     const std::pair<QLabel*, QString> saves[] = {
         {ui->pn_save11, stored.RSLT11}, {ui->pn_save21, stored.RSLT21}, {ui->pn_save31, stored.RSLT31},

@@ -627,3 +627,46 @@ TEST_P(CareAppraisal, RelativeRisksByAgeAddUpPerDiseaseAndABadRowIsNamed)
 }
 
 QVS_BOTH_ENGINES(CareAppraisal);
+
+TEST(CareEvaluation, RiskMemosAndCompellingIndicationsInTheOrderOfTheLoad)
+{
+    CareLoad l;
+    l.hasGeneral = l.hasOutpatient = true;
+    l.general.diagnosed = {1, 1, 1, 1, 1, 1, 1};
+    l.general.smoking = 1;
+    l.outpatient.history[1] = true;   // myocardial infarction
+    l.outpatient.history[10] = true;  // chronic kidney disease
+    ResultValues& r = l.results.values;
+    r.urineCast = "3";
+    r.systolic = "150";
+    r.diastolic = "85";
+    r.hdl = "38";
+    r.glucose = "110";
+    r.hoursAfterMeal = "0";
+    r.creatinine = "1.3";
+    r.urineProtein = "100";
+    r.waist = "95";
+    const Evaluation e = Evaluate(l, "M", 50);
+    const std::array<QStringList, 7> expected = {
+        QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 미세알부민뇨증", "◈ 흡연", "◈ 고지혈증(이상지질혈증)"},
+        QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ creatinine의 상승"},
+        QStringList{"◈ 심근경색증 병력", "◈ 만성신장질환", "◈ 현미경적 요검사: 원주(cast)", "◈ 만성신장질환"},
+        QStringList{"◈ 관상동맥심질환"},
+        QStringList{"◈ 혈압 : 1도 고혈압 + 강제적응", "◈ 고밀도지단백", "◈ 흡연"},
+        QStringList{"◈ 복부비만"},
+        QStringList{"◈ 공복혈당장애"}};
+    for (size_t m = 0; m < expected.size(); ++m)
+        EXPECT_EQ(e.riskMemos[m], expected[m]) << "mm_rest0" << m + 1;
+    EXPECT_EQ(e.compelling, (QStringList{"심근경색증 병력", "만성신장질환", "만성신장질환"}));
+
+    // A diagnosed hypertensive on medication: the treatment wording, and the treatment line for the lipid factors.
+    CareLoad treated;
+    treated.hasGeneral = true;
+    treated.general.diagnosed = {1, 1, 0, 1, 1, 1, 1};
+    treated.general.medication = {1, 1, 0, 1, 1, 1, 1};
+    treated.results.values.systolic = "118";
+    treated.results.values.diastolic = "76";
+    const Evaluation t = Evaluate(treated, "F", 60);
+    EXPECT_EQ(t.riskMemos[0], QStringList{"◈ 혈압 : 치료중인 고혈압"});
+    EXPECT_EQ(t.riskMemos[4], QStringList{"◈ 치료중인 고혈압"});  // class "0": no pressure line here
+}
