@@ -625,6 +625,44 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
     if (e.counts.renal)
         add({3}, QStringLiteral("만성신장질환"), true);
 
+    // The risk-factor tab and the KOSHA organ panels.
+    static const char* const captions[14] = {"협심증", "심근경색증", "관상동맥 재건술 ", "(울혈성)심부전", "확장성 심근병증",
+                                             "일과성 뇌허혈발작", "뇌중풍(뇌출혈, 뇌경색)", "말초동맥질환", "복부대동맥류",
+                                             "(증상이 있는)경동맥 질환", "만성 신장질환", "망막병증", "간장질환",
+                                             "기타(               )"};
+    const auto mark = [&](const char* panel, const char* caption) {
+        e.organPanels.insert(QLatin1String(panel), QString::fromUtf8(caption));
+    };
+    if (in.diabetesDiagnosed) {
+        mark("pn_rst839", "당뇨병( ● )");
+        e.organs << QStringLiteral("◈ 당뇨병");
+    }
+    QStringList vascular;
+    for (int i = 0; i <= 6; ++i)
+        if (h(i))
+            vascular << QString::fromUtf8(captions[i]);
+    if (!vascular.isEmpty()) {
+        mark("pn_rst840", "뇌·심혈관질환( ● )");
+        e.organs << QStringLiteral("◈ 뇌·심혈관질환(") + vascular.join(QStringLiteral(", ")) + u')';
+    }
+    if (h(7)) {
+        mark("pn_rst842", "말초혈관질환( ● )");
+        e.organs << QStringLiteral("◈ 말초혈관질환");
+    }
+    if (h(10)) {
+        mark("pn_rst841", "신장질환( ● )");
+        e.organs << QStringLiteral("◈ 신장질환");
+    }
+    if (ProteinuriaFlag(r)) {
+        mark("pn_rst836", "단백뇨( ● )");
+        e.organs << QStringLiteral("◈ 단백뇨");
+    }
+    e.smokingText = in.currentSmoker ? QStringLiteral("흡연") : QStringLiteral("비흡연");
+    if (in.currentSmoker)
+        e.lifestyle << QStringLiteral("◈ 흡연");
+    if (DrinkingOf(l.hasGeneral ? g.drinkingDays : kNone, g.glasses, sex).excessive)
+        e.lifestyle << QStringLiteral("◈ 음주과다");
+
     e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
     return e;
 }

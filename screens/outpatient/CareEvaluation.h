@@ -125,6 +125,11 @@ struct Evaluation {
     // factors, life-habit and emerging risk factors) and the compelling indications.
     std::array<QStringList, 7> riskMemos;
     QStringList compelling;
+    // The risk-factor tab: life-habit lines, target-organ and clinical disease lines;
+    // the KOSHA tab's marked organ panels and the smoking text.
+    QStringList lifestyle, organs;
+    QHash<QString, QString> organPanels;
+    QString smokingText;
     StoredClasses stored;
 };
 // `sex` "M"/"F" and `age` in completed years at the examination date.

@@ -697,6 +697,14 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     ui->pn_rslt44->setText(e.ldl);
     for (const QString& line : e.diseaseState)
         ui->mm_jug403->appendPlainText(line);
+    for (const QString& line : e.lifestyle)
+        ui->mm_jug402->appendPlainText(line);
+    for (const QString& line : e.organs)
+        ui->mm_jug404->appendPlainText(line);
+    for (auto p = e.organPanels.cbegin(); p != e.organPanels.cend(); ++p)
+        if (QLabel* target = panel(p.key().toLatin1().constData()))
+            target->setText(p.value());
+    ui->pn_rst831->setText(e.smokingText);
     const QList<QPlainTextEdit*> riskMemos = {ui->mm_rest01, ui->mm_rest02, ui->mm_rest03, ui->mm_rest04,
                                               ui->mm_rest05, ui->mm_rest06, ui->mm_rest07};
     for (int i = 0; i < 7; ++i)

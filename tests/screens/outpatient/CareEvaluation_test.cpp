@@ -670,3 +670,26 @@ TEST(CareEvaluation, RiskMemosAndCompellingIndicationsInTheOrderOfTheLoad)
     EXPECT_EQ(t.riskMemos[0], QStringList{"◈ 혈압 : 치료중인 고혈압"});
     EXPECT_EQ(t.riskMemos[4], QStringList{"◈ 치료중인 고혈압"});  // class "0": no pressure line here
 }
+
+TEST(CareEvaluation, RiskFactorTabLinesAndMarkedOrganPanels)
+{
+    CareLoad l;
+    l.hasGeneral = l.hasOutpatient = true;
+    l.general.diagnosed = {1, 1, 1, 0, 1, 1, 1};  // diabetes
+    l.general.smoking = 1;
+    l.general.drinkingDays = 3;
+    l.general.glasses = "5";
+    l.outpatient.history[4] = true;  // 확장성 심근병증
+    l.outpatient.history[6] = true;  // 뇌중풍
+    l.outpatient.history[7] = true;  // 말초동맥질환
+    l.results.values.urineProtein = "25";
+    const Evaluation e = Evaluate(l, "M", 50);
+    EXPECT_EQ(e.organs, (QStringList{"◈ 당뇨병", "◈ 뇌·심혈관질환(확장성 심근병증, 뇌중풍(뇌출혈, 뇌경색))",
+                                    "◈ 말초혈관질환", "◈ 단백뇨"}));
+    EXPECT_EQ(e.organPanels,
+              (QHash<QString, QString>{{"pn_rst839", "당뇨병( ● )"}, {"pn_rst840", "뇌·심혈관질환( ● )"},
+                                       {"pn_rst842", "말초혈관질환( ● )"}, {"pn_rst836", "단백뇨( ● )"}}));
+    EXPECT_EQ(e.lifestyle, (QStringList{"◈ 흡연", "◈ 음주과다"}));
+    EXPECT_EQ(e.smokingText, "흡연");
+    EXPECT_EQ(Evaluate(CareLoad{}, "F", 40).smokingText, "비흡연");
+}
