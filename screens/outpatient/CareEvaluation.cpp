@@ -850,3 +850,72 @@ Appraisal Appraise(const AppraisalInput& in)
 }
 
 }  // namespace vc080
+
+namespace vc080 {
+
+QString FillAdvice(const QString& text, const QString& value)
+{
+    const int at = text.indexOf(QStringLiteral("()"));
+    if (at < 0)
+        return text;
+    return text.left(at) + u'(' + value + u')' + text.mid(at + 2);
+}
+
+QList<AdviceCode> LipidManagement(const QString& tenYearRisk, const RiskCounts& c, const QString& sex,
+                                  const QString& ldl, const QString& tg, const QString& hdl, const QString& metabolic)
+{
+    QList<AdviceCode> out;
+    const auto risk = rlt011::Number(tenYearRisk.trimmed());
+    const auto l = vc080evalValue(ldl);
+    const auto name = [](const char* n) { return QString::fromUtf8(n); };
+    if (risk && *risk > 20 && (c.ChdEquivalentCount > 0 || c.NcepRiskFactorCount > 1)) {
+        if (!l || *l <= 0)
+            return out;
+        if (*l < 100) {
+            out << AdviceCode{"R0069", name("고지혈증(이상지질혈증)(<100㎎/㎗)")};
+        } else if (*l <= 129.9) {
+            const bool lowHdl = (sex == u"M" && vc080evalBelow(vc080evalValue(hdl), 40)) ||
+                                (sex == u"F" && vc080evalBelow(vc080evalValue(hdl), 50));
+            if (metabolic == u"유소견자")
+                out << AdviceCode{"R0071", name("고지혈증(이상지질혈증)(100-129㎎/㎗)-대사증후군")};
+            if (vc080evalAtLeast(vc080evalValue(tg), 150))
+                out << AdviceCode{"R0073", name("고지혈증(이상지질혈증)(100-129㎎/㎗)-중성지방(≥150㎎/㎗)")};
+            if (lowHdl)
+                out << AdviceCode{"R0074",
+                                  name("고지혈증(이상지질혈증)(100-129㎎/㎗)-고밀도지단백(HDL: <40㎎/㎗(남), <50㎎/㎗(여))")};
+            if (out.isEmpty())
+                out << AdviceCode{"R0070", name("고지혈증(이상지질혈증)(100-129㎎/㎗)")};
+        } else if (*l >= 130) {
+            out << AdviceCode{"R0075", name("고지혈증(이상지질혈증)(≥130㎎/㎗)")};
+        }
+        return out;
+    }
+    if (c.NcepRiskFactorCount > 1 && risk && *risk >= 10 && *risk <= 20) {
+        if (l && *l > 0)
+            out << (*l >= 130 ? AdviceCode{"R0077", name("고지혈증(이상지질혈증)(≥130㎎/㎗)")}
+                              : AdviceCode{"R0076", name("고지혈증(이상지질혈증)(< 130㎎/㎗)")});
+        return out;
+    }
+    if (c.NcepRiskFactorCount > 1 && risk && *risk <= 9) {
+        if (l && *l > 0)
+            out << (*l >= 130 ? AdviceCode{"R0079", name("고지혈증(이상지질혈증)(≥130㎎/㎗)")}
+                              : AdviceCode{"R0078", name("고지혈증(이상지질혈증)(< 130㎎/㎗)")});
+        return out;
+    }
+    if (c.NcepRiskFactorCount <= 1 && vc080evalAtLeast(l, 160))
+        out << AdviceCode{"R0080", name("고지혈증(이상지질혈증)")};
+    return out;
+}
+
+QString AdviceBlocks(const QList<AdviceCode>& codes)
+{
+    QStringList lines;
+    for (const AdviceCode& a : codes) {
+        const QString text = ReadTextOCSCODMT(QStringLiteral("DGR"), a.code, QStringLiteral("TXT1"));
+        if (!text.isEmpty())
+            lines << u'[' + a.name + u']' << text << QString();
+    }
+    return lines.join(u'\n');
+}
+
+}  // namespace vc080

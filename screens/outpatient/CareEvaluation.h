@@ -214,3 +214,22 @@ struct Appraisal {
 Appraisal Appraise(const AppraisalInput& in);
 
 }  // namespace vc080
+
+namespace vc080 {
+
+// ---- Advice texts ----
+
+// The text with its first "()" holding the value; a text without "()" as stored.
+QString FillAdvice(const QString& text, const QString& value);
+
+struct AdviceCode {
+    QString code, name;
+};
+// The lipid management texts by the ten-year risk (a whole-number percentage or
+// empty), the counts and the lipid results, in their order.
+QList<AdviceCode> LipidManagement(const QString& tenYearRisk, const RiskCounts& c, const QString& sex,
+                                  const QString& ldl, const QString& tg, const QString& hdl, const QString& metabolic);
+// Each as "[" name "]", its long text of "DGR" and an empty line; a code without a text adds nothing.
+QString AdviceBlocks(const QList<AdviceCode>& codes);
+
+}  // namespace vc080

@@ -693,3 +693,77 @@ TEST(CareEvaluation, RiskFactorTabLinesAndMarkedOrganPanels)
     EXPECT_EQ(e.smokingText, "흡연");
     EXPECT_EQ(Evaluate(CareLoad{}, "F", 40).smokingText, "비흡연");
 }
+
+TEST(CareAdviceText, TheFirstPlaceholderTakesTheValue)
+{
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"혈압 ()으로 높음", "150/90", "혈압 (150/90)으로 높음"},
+        {"() 와 ()", "A", "(A) 와 ()"},
+        {"값 없는 글", "150/90", "값 없는 글"},
+        {"", "X", ""},
+        {"끝()", "", "끝()"},
+    };
+    for (const auto& [text, value, filled] : cases)
+        EXPECT_EQ(FillAdvice(text, value), filled) << text;
+    EXPECT_EQ(FillAdvice(FillAdvice("() 와 ()", "A"), "B"), "(A) 와 (B)");
+}
+
+TEST(CareAdviceText, LipidManagementByRiskCountsAndResults)
+{
+    struct Case {
+        const char *name, *risk;
+        int chd, ncep;
+        const char *sex, *ldl, *tg, *hdl, *verdict, *codes;
+    };
+    const Case cases[] = {
+        {"high risk, LDL 100-129, nothing else", "25", 0, 2, "M", "110", "120", "50", "정상", "R0070"},
+        {"high risk by an equivalent", "21", 1, 0, "M", "110", "120", "50", "정상", "R0070"},
+        {"high risk, every LDL extra", "25", 0, 2, "M", "129.9", "150", "39", "유소견자", "R0071 R0073 R0074"},
+        {"woman's HDL bound", "25", 0, 2, "F", "110", "", "49", "", "R0074"},
+        {"man's HDL 40 is not low", "25", 0, 2, "M", "110", "", "40", "", "R0070"},
+        {"high risk, LDL below 100", "25", 0, 2, "M", "99", "200", "30", "유소견자", "R0069"},
+        {"high risk, LDL 130", "25", 0, 2, "M", "130", "", "", "", "R0075"},
+        {"high risk, no LDL", "25", 0, 2, "M", "", "", "", "", ""},
+        {"high risk, LDL 0", "25", 1, 2, "M", "0", "", "", "", ""},
+        {"risk 20 is not high", "20", 1, 2, "M", "140", "", "", "", "R0077"},
+        {"moderate, LDL below 130", "10", 0, 2, "M", "129", "", "", "", "R0076"},
+        {"moderate, LDL 0", "15", 0, 2, "M", "0", "", "", "", ""},
+        {"low, LDL 130", "9", 0, 3, "M", "130", "", "", "", "R0079"},
+        {"low, LDL below 130", "0", 0, 3, "M", "100", "", "", "", "R0078"},
+        {"no risk and many factors", "", 0, 3, "M", "200", "", "", "", ""},
+        {"one factor, LDL 170", "", 0, 1, "M", "170", "", "", "", "R0080"},
+        {"one factor, LDL 160", "30", 0, 1, "M", "160", "", "", "", "R0080"},
+        {"one factor, LDL 150", "", 0, 1, "M", "150", "", "", "", ""},
+        {"no factor, equivalent without high risk", "5", 1, 0, "M", "165", "", "", "", "R0080"},
+    };
+    for (const Case& c : cases) {
+        RiskCounts counts;
+        counts.ChdEquivalentCount = c.chd;
+        counts.NcepRiskFactorCount = c.ncep;
+        QStringList got;
+        for (const AdviceCode& a : LipidManagement(c.risk, counts, c.sex, c.ldl, c.tg, c.hdl, c.verdict))
+            got << a.code;
+        EXPECT_EQ(got.join(u' '), QString::fromUtf8(c.codes)) << c.name;
+    }
+    RiskCounts two;
+    two.NcepRiskFactorCount = 2;
+    const auto named = LipidManagement("25", two, "M", "110", "", "", "");
+    ASSERT_EQ(named.size(), 1);
+    EXPECT_EQ(named[0].name, QString::fromUtf8("고지혈증(이상지질혈증)(100-129㎎/㎗)"));
+}
+
+class CareAdviceBlocks : public DbTest {
+protected:
+    QStringList tables() const override { return {"OCSCODMT"}; }
+};
+
+TEST_P(CareAdviceBlocks, EachCodeGivesItsNameItsLongTextAndAnEmptyLineUnlessItHasNoText)
+{
+    put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0070"}, {"REMARK", "식이 조절\n운동"}});
+    put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0080"}, {"REMARK", "약물 상담"}});
+    EXPECT_EQ(AdviceBlocks({{"R0070", "가"}, {"R0080", "나"}}), QString::fromUtf8("[가]\n식이 조절\n운동\n\n[나]\n약물 상담\n"));
+    EXPECT_EQ(AdviceBlocks({{"R0099", "없음"}, {"R0080", "나"}}), QString::fromUtf8("[나]\n약물 상담\n"));
+    EXPECT_EQ(AdviceBlocks({}), "");
+}
+
+QVS_BOTH_ENGINES(CareAdviceBlocks);
