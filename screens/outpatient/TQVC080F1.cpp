@@ -684,6 +684,8 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     sex_ = sex;
     age_ = age.toInt();
     CalcTenYearRisk();
+    ui->mm_judg04->setPlainText(AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
+                                                              v.triglyceride, v.hdl, e.metabolic)));
     ui->pn_rst206->setText(e.hypertensionHistory);
     ui->pn_rst207->setText(e.dyslipidaemiaHistory);
     ui->pn_rst208->setText(e.diabetesHistory);

@@ -330,6 +330,26 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'HA001'"), "");
 }
 
+TEST_P(CareScreen, TheLipidManagementTextFollowsTheLoadedLdl)
+{
+    put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0080"}, {"DTLNME", "고지혈증"}});
+    exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'R0080'",
+         {{"R", db::Value::fromText(QStringLiteral("저지방 식사와 운동"))}});
+    visit("P1", "가나다", "H0001");
+    result("P1", "L0UC2430", "저밀도지단백", "170", "D");
+    visit("P2", "라마바", "H0001");
+    put("IMEXAMMT", {VC080_KEY("P2"), {"ORDNUM", "9"}, {"EXMCOD", "L0UC2430"}, {"USETYP", "Y"},
+                               {"EXAMYY", vc080Today().left(4)}, {"RESLT1", "150"}, {"RSLTYP", "D"}});
+
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), (QStringList{"P1", "P2"}));
+    EXPECT_EQ(text("mm_judg04"), QStringLiteral("[고지혈증(이상지질혈증)]\n저지방 식사와 운동\n"));
+    list()->setCurrentCell(2, TQVC080F1::VcPatnme);
+    EXPECT_EQ(text("pn_patnum"), "P2");
+    EXPECT_EQ(text("mm_judg04"), "");
+}
+
 TEST_P(CareScreen, PageRulesEnableAndClearDependentControls)
 {
     visit("P1", "가나다", "H0001");
