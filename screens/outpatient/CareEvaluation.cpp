@@ -721,13 +721,17 @@ TenYearRisk CalcTenYearRisk(const QString& sex, int age, double tc, double hdl, 
     int lowest = 0;
     if (ROCSCODMT r; range(r, "LOW", QString::number(age))) {
         lowest = vc080evalPoints(r.VALUE1);
+        t.chartLowest = lowest;
+        t.chartLow = vc080evalPoints(r.VALUE2);
         t.appropriate = r.VALUE2.at(0).trimmed() + u'%';
         t.optimal = r.VALUE1.at(0).trimmed() + u'%';
     }
     t.capped = CappedPoints(sex, t.points);
+    t.chartRisk = lowest;
     ROCSCODMT z;
     if (z.ListByBoundValue(QStringLiteral("BBZ"), sex, t.capped, QStringLiteral("CD3")) > 0) {
         const int risk = z.VALUE1.at(0).trimmed().toInt() + lowest;
+        t.chartRisk = risk;
         t.value = QString::number(risk);
         t.riskText = z.DTLCD2.at(0).trimmed() + t.value + u'%';
     } else {

@@ -152,6 +152,9 @@ struct TenYearRisk {
     QString appropriate;  // risk after appropriate improvement, "%"; "0%" without a risk row
     QString optimal;      // risk after optimal improvement, "%"
     QString value;        // the risk as a whole number; empty without a risk row
+    // The chart's bars: the risk row's value plus the lowest risk, the lowest
+    // risk and the risk after appropriate improvement, as whole numbers.
+    int chartRisk = 0, chartLowest = 0, chartLow = 0;
 };
 // The points of the age, cholesterol, HDL, systolic pressure (treated or not)
 // and smoking tables and the risk they give; a value left at 0 (no result) adds

@@ -1,5 +1,6 @@
 #include "screens/outpatient/TQVC080F1.h"
 #include "app/common/Utilities.h"
+#include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
@@ -750,6 +751,12 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
         stores[i]->setText(appraisal.totals[size_t(i)]);
     }
     riskFaults_ = appraisal.faults;
+    const char* diseases[] = {"뇌혈관 질환", "허혈성 심장질환", "혈압성 질환", "당뇨병"};
+    const QColor colours[] = {Qt::red, QColor(255, 160, 0), Qt::darkGreen, Qt::blue};
+    QList<ChartBar> bars;
+    for (int i = 0; i < 4; ++i)
+        bars << ChartBar{QString::fromUtf8(diseases[i]), appraisal.totals[size_t(i)].toDouble() * 100, colours[i]};
+    ui->DBChart9->setBars(bars);
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);
@@ -910,4 +917,8 @@ void TQVC080F1::CalcTenYearRisk()
         ui->pn_rslt28->setText(t.optimal);
     ui->pn_rslt27->setText(t.riskText);
     ui->pn_rskval->setText(t.value);
+    ui->ch_rsk->setBars({{QStringLiteral("Risk"), double(t.chartRisk), Qt::red},
+                         {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
+                         {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
+                        35);
 }

@@ -1,3 +1,4 @@
+#include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
 #include "support/DbFixture.h"
 #include <gtest/gtest.h>
@@ -478,15 +479,16 @@ TEST_P(CareTenYear, PointsFromTheTablesGiveTheRiskAndItsImprovements)
         bool treated, smoker;
         int points;
         const char *risk, *value, *appropriate, *optimal, *age_;
+        const char* bars;  // risk, lowest, low
     };
     const Case cases[] = {
-        {"man of 55", 55, 250, 45, 145, false, false, 12, "12%", "12", "7%", "4%", "55"},
-        {"treated smoker", 55, 250, 45, 145, true, true, 16, "<1%", "", "0%", "0%", "55"},
-        {"over the cap", 55, 250, 35, 170, true, true, 18, "≥30%", "30", "7%", "4%", "55"},
-        {"at 80 cholesterol and smoking add nothing", 80, 250, 45, 145, false, true, 2, "<1%", "", "0%", "0%", ""},
-        {"a missing HDL adds no points", 55, 250, 0, 145, false, false, 11, "<1%", "", "0%", "0%", "55"},
-        {"no results at all", 45, 0, 0, 0, false, false, 0, "<1%", "", "0%", "0%", "45"},
-        {"a young man", 30, 210, 55, 120, false, true, 8, "<1%", "", "0%", "0%", "30"},
+        {"man of 55", 55, 250, 45, 145, false, false, 12, "12%", "12", "7%", "4%", "55", "12 4 7"},
+        {"treated smoker", 55, 250, 45, 145, true, true, 16, "<1%", "", "0%", "0%", "55", "4 4 7"},
+        {"over the cap", 55, 250, 35, 170, true, true, 18, "≥30%", "30", "7%", "4%", "55", "30 4 7"},
+        {"at 80 cholesterol and smoking add nothing", 80, 250, 45, 145, false, true, 2, "<1%", "", "0%", "0%", "", "0 0 0"},
+        {"a missing HDL adds no points", 55, 250, 0, 145, false, false, 11, "<1%", "", "0%", "0%", "55", "4 4 7"},
+        {"no results at all", 45, 0, 0, 0, false, false, 0, "<1%", "", "0%", "0%", "45", "2 2 3"},
+        {"a young man", 30, 210, 55, 120, false, true, 8, "<1%", "", "0%", "0%", "30", "2 2 3"},
     };
     for (const Case& c : cases) {
         const TenYearRisk t = CalcTenYearRisk("M", c.age, c.tc, c.hdl, c.sbp, c.treated, c.smoker);
@@ -496,6 +498,7 @@ TEST_P(CareTenYear, PointsFromTheTablesGiveTheRiskAndItsImprovements)
         EXPECT_EQ(t.appropriate, c.appropriate) << c.name;
         EXPECT_EQ(t.optimal, c.optimal) << c.name;
         EXPECT_EQ(t.age, c.age_) << c.name;
+        EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(t.chartRisk).arg(t.chartLowest).arg(t.chartLow), c.bars) << c.name;
     }
     // A woman has no rows here: no points, no risk.
     EXPECT_EQ(CalcTenYearRisk("F", 55, 250, 45, 145, false, false).riskText, "<1%");
@@ -767,3 +770,13 @@ TEST_P(CareAdviceBlocks, EachCodeGivesItsNameItsLongTextAndAnEmptyLineUnlessItHa
 }
 
 QVS_BOTH_ENGINES(CareAdviceBlocks);
+
+TEST(CareChart, ValuesAsGroupedPercentagesWithAtMostThreeDecimals)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0 %"}, {12, "12 %"}, {12.5, "12.5 %"}, {1.23456, "1.235 %"}, {1234.5, "1,234.5 %"},
+        {150.0000001, "150 %"}, {-2.5, "-2.5 %"}, {-0.0001, "0 %"}, {35, "35 %"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(PercentText(value), text) << value;
+}

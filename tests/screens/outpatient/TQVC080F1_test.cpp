@@ -6,6 +6,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
+#include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/TQVC080F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
@@ -306,10 +307,21 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_FALSE(get<QCheckBox>("cbx_smoktp")->isChecked());
     EXPECT_EQ(text("pn_rslt27"), "1%");
     EXPECT_EQ(text("pn_rskval"), "1");
+    const auto bars = [this](const char* chart) {
+        QStringList out;
+        for (const vc080::ChartBar& b : get<CareBarChart>(chart)->bars())
+            out << b.label + u'=' + vc080::PercentText(b.value);
+        return out.join(u' ');
+    };
+    EXPECT_EQ(bars("ch_rsk"), "Risk=1 % Lowest=0 % Low=0 %");
+    EXPECT_EQ(get<CareBarChart>("ch_rsk")->axisMax(), 35);
+    EXPECT_EQ(text("pn_hra910"), "1");
+    EXPECT_EQ(bars("DBChart9"), QStringLiteral("뇌혈관 질환=100 % 허혈성 심장질환=100 % 혈압성 질환=100 % 당뇨병=100 %"));
     get<QCheckBox>("cbx_smoktp")->click();
     EXPECT_EQ(text("pn_rslt27"), "1%");
     emit get<QLineEdit>("ne_bodhg4")->returnPressed();
     EXPECT_EQ(text("pn_rslt27"), "3%");
+    EXPECT_EQ(bars("ch_rsk"), "Risk=3 % Lowest=0 % Low=0 %");
     get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet7"));
     EXPECT_EQ(text("pn_caltyp"), "Y");
     get<QCheckBox>("cbx_smoktp")->click();
