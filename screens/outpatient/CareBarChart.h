@@ -1,7 +1,9 @@
 #pragma once
-// The horizontal bar chart of the care screen's ten-year risk and appraisal
-// tabs: one bar per row, its label on the left and its value as a percentage
-// at its end, over an axis from 0 to a fixed or the largest value.
+// The charts of the care screen: the horizontal bar chart of the ten-year risk
+// and appraisal tabs (one bar per row, its label on the left and its value as a
+// percentage at its end, over an axis from 0 to a fixed or the largest value) and
+// the trend lines of the result sheet (one point per date, marked with its value).
+#include "screens/outpatient/CareEvaluation.h"
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -41,4 +43,22 @@ protected:
 private:
     QList<vc080::ChartBar> bars_;
     double axisMax_ = 0;
+};
+
+class CareLineChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit CareLineChart(QWidget* parent = nullptr) : QWidget(parent) { setMinimumHeight(180); }
+    void setTrend(const vc080::Trend& t)
+    {
+        trend_ = t;
+        update();
+    }
+    const vc080::Trend& trend() const { return trend_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    vc080::Trend trend_;
 };

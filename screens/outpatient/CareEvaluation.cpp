@@ -1,5 +1,6 @@
 #include "screens/outpatient/CareEvaluation.h"
 #include "app/common/Utilities.h"
+#include "records/exam/RIMEXAMMT.h"
 #include "records/master/ROCSCODMT.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <optional>
@@ -920,6 +921,99 @@ QString AdviceBlocks(const QList<AdviceCode>& codes)
             lines << u'[' + a.name + u']' << text << QString();
     }
     return lines.join(u'\n');
+}
+
+}  // namespace vc080
+
+namespace vc080 {
+
+namespace {
+
+struct vc080evalTrendItem {
+    const char *name, *code;
+    QColor colour;
+};
+
+QList<vc080evalTrendItem> vc080evalTrendItems(TrendKind kind)
+{
+    switch (kind) {
+    case TrendKind::BloodPressure:
+        return {{"수축기혈압", "HB001", Qt::red}, {"이완기혈압", "HB002", Qt::green}};
+    case TrendKind::Lipids:
+        return {{"총콜레스테롤", "L0KC2411", Qt::red},
+                {"저밀도지단백", "L0UC2430", Qt::green},
+                {"고밀도지단백", "L0VC2420", Qt::yellow},
+                {"중성지방", "L0LC2443", Qt::blue}};
+    case TrendKind::Glucose:
+        return {{"공복혈당", "L0MC3711", Qt::red},
+                {"식후2시간혈당", "L0MC3711", Qt::green},
+                {"무작위혈당", "", Qt::yellow},
+                {"당화혈색소", "C3825", Qt::blue}};
+    }
+    return {};
+}
+
+}  // namespace
+
+QStringList TrendCodes(TrendKind kind)
+{
+    if (kind == TrendKind::Glucose)
+        return {QStringLiteral("L0MC3711"), QStringLiteral("OB002"), QStringLiteral("C3825")};
+    QStringList out;
+    for (const vc080evalTrendItem& i : vc080evalTrendItems(kind))
+        out << QLatin1String(i.code);
+    return out;
+}
+
+Trend TrendOf(TrendKind kind, const QList<TrendResult>& rows)
+{
+    // Per date and item: the largest numeric result; the hours-after-meal text kept as read.
+    QMap<QString, QHash<QString, double>> largest;
+    QMap<QString, QString> hours;
+    for (const TrendResult& r : rows) {
+        const QString date = r.ORDDAT.trimmed(), code = r.EXMCOD.trimmed();
+        QHash<QString, double>& day = largest[date];
+        if (code == u"OB002") {
+            const QString h = r.RESLT1.trimmed();
+            if (!hours.contains(date) || h > hours.value(date))
+                hours[date] = h;
+            continue;
+        }
+        const auto value = rlt011::Number(r.RESLT1.trimmed());
+        if (!value)
+            continue;
+        if (!day.contains(code) || *value > day.value(code))
+            day[code] = *value;
+    }
+    Trend t;
+    const QList<vc080evalTrendItem> items = vc080evalTrendItems(kind);
+    for (const vc080evalTrendItem& i : items)
+        t.series << TrendSeries{QString::fromUtf8(i.name), i.colour, {}};
+    for (auto d = largest.cbegin(); d != largest.cend(); ++d) {
+        t.dates << d.key().mid(2, 6);
+        for (int s = 0; s < items.size(); ++s) {
+            const QString code = QLatin1String(items[s].code);
+            double v = d.value().value(code, 0);
+            if (kind == TrendKind::Glucose && code == u"L0MC3711") {
+                const bool known = hours.contains(d.key());
+                const bool fasting = known && hours.value(d.key()) < u"2";
+                if (!known || fasting != (s == 0))
+                    v = 0;
+            }
+            t.series[s].values << v;
+        }
+    }
+    return t;
+}
+
+Trend ReadTrend(TrendKind kind, const QString& PATNUM, const QString& fromDate, const QString& toDate)
+{
+    QList<TrendResult> rows;
+    RIMEXAMMT r;
+    const int n = r.ListTrendResults(PATNUM, fromDate, toDate, TrendCodes(kind));
+    for (int i = 0; i < n; ++i)
+        rows << TrendResult{r.ORDDAT.at(i), r.EXMCOD.at(i), r.RESLT1.at(i)};
+    return TrendOf(kind, rows);
 }
 
 }  // namespace vc080

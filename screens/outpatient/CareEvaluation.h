@@ -3,7 +3,9 @@
 // counts and flags of the schemes the evaluation tabs read. A result that is
 // empty, "0" or no number never meets a threshold.
 #include "screens/outpatient/TQVC080F1Rules.h"
+#include <QColor>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -234,5 +236,35 @@ QList<AdviceCode> LipidManagement(const QString& tenYearRisk, const RiskCounts& 
                                   const QString& ldl, const QString& tg, const QString& hdl, const QString& metabolic);
 // Each as "[" name "]", its long text of "DGR" and an empty line; a code without a text adds nothing.
 QString AdviceBlocks(const QList<AdviceCode>& codes);
+
+}  // namespace vc080
+
+namespace vc080 {
+
+// ---- Trend charts of the result sheet ----
+
+enum class TrendKind { BloodPressure, Lipids, Glucose };
+
+struct TrendResult {
+    QString ORDDAT, EXMCOD, RESLT1;
+};
+struct TrendSeries {
+    QString name;
+    QColor colour;
+    QList<double> values;  // one per date
+};
+struct Trend {
+    QStringList dates;  // "YYMMDD", ascending
+    QList<TrendSeries> series;
+};
+// The items one chart reads.
+QStringList TrendCodes(TrendKind kind);
+// One point per examination date; each series the largest of its item's results
+// on that date as a number, 0 where it has none (a result that is no number is
+// left out). Glucose goes to fasting when the hours-after-meal result is below "2"
+// in text order, to fed when "2" or more, to neither without one.
+Trend TrendOf(TrendKind kind, const QList<TrendResult>& rows);
+// The examinee's results of a period (dates "YYYYMMDD", both included), one statement.
+Trend ReadTrend(TrendKind kind, const QString& PATNUM, const QString& fromDate, const QString& toDate);
 
 }  // namespace vc080

@@ -921,4 +921,9 @@ void TQVC080F1::CalcTenYearRisk()
                          {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
                          {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
                         35);
+    const QString from = ui->dtp_stadat->date().toString(QStringLiteral("yyyyMMdd")),
+                  to = ui->dtp_enddat->date().toString(QStringLiteral("yyyyMMdd"));
+    ui->ch_trdbp->setTrend(ReadTrend(TrendKind::BloodPressure, visit_.PATNUM, from, to));
+    ui->ch_trdlp->setTrend(ReadTrend(TrendKind::Lipids, visit_.PATNUM, from, to));
+    ui->ch_trdgl->setTrend(ReadTrend(TrendKind::Glucose, visit_.PATNUM, from, to));
 }

@@ -780,3 +780,92 @@ TEST(CareChart, ValuesAsGroupedPercentagesWithAtMostThreeDecimals)
     for (const auto& [value, text] : cases)
         EXPECT_EQ(PercentText(value), text) << value;
 }
+
+namespace {
+
+QString vc080TrendText(const Trend& t)
+{
+    QStringList out{t.dates.join(u',')};
+    for (const TrendSeries& s : t.series) {
+        QStringList values;
+        for (double v : s.values)
+            values << QString::number(v);
+        out << s.name + u'=' + values.join(u',');
+    }
+    return out.join(u' ');
+}
+
+}  // namespace
+
+TEST(CareTrend, OnePointPerDateWithTheLargestNumberOfEachItem)
+{
+    struct Case {
+        const char* name;
+        TrendKind kind;
+        QList<TrendResult> rows;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"largest as a number, not as text",
+         TrendKind::BloodPressure,
+         {{"20250102", "HB001", "95"}, {"20250102", "HB001", "120"}, {"20250102", "HB002", "80"}},
+         "250102 수축기혈압=120 이완기혈압=80"},
+        {"dates ascending, a missing item 0",
+         TrendKind::BloodPressure,
+         {{"20260301", "HB001", "130"}, {"20250102", "HB002", "70"}},
+         "250102,260301 수축기혈압=0,130 이완기혈압=70,0"},
+        {"a result that is no number is left out",
+         TrendKind::BloodPressure,
+         {{"20250102", "HB001", "측정불가"}, {"20250102", "HB001", "110"}, {"20250103", "HB002", "높음"}},
+         "250102,250103 수축기혈압=110,0 이완기혈압=0,0"},
+        {"lipids in their order",
+         TrendKind::Lipids,
+         {{"20250102", "L0LC2443", "150"}, {"20250102", "L0KC2411", "210"}, {"20250102", "L0VC2420", "45.5"},
+          {"20250102", "L0UC2430", "130"}},
+         "250102 총콜레스테롤=210 저밀도지단백=130 고밀도지단백=45.5 중성지방=150"},
+        {"glucose by the hours after a meal",
+         TrendKind::Glucose,
+         {{"20250101", "L0MC3711", "95"}, {"20250101", "OB002", "0"}, {"20250102", "L0MC3711", "140"},
+          {"20250102", "OB002", "2"}, {"20250103", "L0MC3711", "100"}, {"20250103", "C3825", "5.8"},
+          {"20250104", "L0MC3711", "90"}, {"20250104", "OB002", "10"}},
+         "250101,250102,250103,250104 공복혈당=95,0,0,90 식후2시간혈당=0,140,0,0 무작위혈당=0,0,0,0 "
+         "당화혈색소=0,0,5.8,0"},
+        {"no rows", TrendKind::Lipids, {}, " 총콜레스테롤= 저밀도지단백= 고밀도지단백= 중성지방="},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(vc080TrendText(TrendOf(c.kind, c.rows)), QString::fromUtf8(c.expected)) << c.name;
+    EXPECT_EQ(TrendCodes(TrendKind::Glucose), (QStringList{"L0MC3711", "OB002", "C3825"}));
+}
+
+class CareTrendRead : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMRESVMT", "IMEXAMMT"}; }
+    static void visit(const char* patnum, const char* date, const char* status, const char* systolic, int order)
+    {
+        put("IMRESVMT", {{"PATNUM", patnum}, {"EXMDAT", date}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", date}, {"STATUS", status}});
+        put("IMEXAMMT", {{"PATNUM", patnum}, {"EXMDAT", date}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", date}, {"ORDNUM", QString::number(order)}, {"EXMCOD", "HB001"},
+                         {"USETYP", "Y"}, {"RESLT1", systolic}});
+    }
+};
+
+TEST_P(CareTrendRead, ReceivedAndConfirmedVisitsOfTheExamineeInThePeriod)
+{
+    visit("P1", "20250101", "B", "120", 1);
+    visit("P1", "20250601", "D", "130", 2);
+    visit("P1", "20250701", "A", "140", 3);   // neither received nor confirmed
+    visit("P1", "20241231", "B", "150", 4);   // before the period
+    visit("P1", "20260102", "B", "160", 5);   // after it
+    visit("P1", "20251231", "B", " ", 6);     // a blank result
+    visit("P2", "20250301", "B", "170", 7);   // another examinee
+    put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250101"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250101"}, {"ORDNUM", "8"}, {"EXMCOD", "HB002"},
+                     {"USETYP", "Y"}, {"RESLT1", "75"}});
+    EXPECT_EQ(vc080TrendText(ReadTrend(TrendKind::BloodPressure, "P1", "20250101", "20251231")),
+              QString::fromUtf8("250101,250601 수축기혈압=120,130 이완기혈압=75,0"));
+    EXPECT_EQ(vc080TrendText(ReadTrend(TrendKind::BloodPressure, "P1", "20270101", "20271231")),
+              QString::fromUtf8(" 수축기혈압= 이완기혈압="));
+}
+
+QVS_BOTH_ENGINES(CareTrendRead);

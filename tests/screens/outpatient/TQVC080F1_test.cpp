@@ -316,6 +316,12 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_EQ(bars("ch_rsk"), "Risk=1 % Lowest=0 % Low=0 %");
     EXPECT_EQ(get<CareBarChart>("ch_rsk")->axisMax(), 35);
     EXPECT_EQ(text("pn_hra910"), "1");
+    const vc080::Trend pressure = get<CareLineChart>("ch_trdbp")->trend();
+    EXPECT_EQ(pressure.dates, QStringList{vc080Today().mid(2)});
+    ASSERT_EQ(pressure.series.size(), 2);
+    EXPECT_EQ(pressure.series[0].values, QList<double>{130});
+    EXPECT_EQ(pressure.series[1].values, QList<double>{85});
+    EXPECT_EQ(get<CareLineChart>("ch_trdlp")->trend().series.value(0).values, QList<double>{250});
     EXPECT_EQ(bars("DBChart9"), QStringLiteral("뇌혈관 질환=100 % 허혈성 심장질환=100 % 혈압성 질환=100 % 당뇨병=100 %"));
     get<QCheckBox>("cbx_smoktp")->click();
     EXPECT_EQ(text("pn_rslt27"), "1%");
