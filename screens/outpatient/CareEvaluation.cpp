@@ -1,6 +1,7 @@
 #include "screens/outpatient/CareEvaluation.h"
 #include "app/common/Utilities.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/ROCSCODJT.h"
 #include "records/master/ROCSCODMT.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <optional>
@@ -1014,6 +1015,75 @@ Trend ReadTrend(TrendKind kind, const QString& PATNUM, const QString& fromDate, 
     for (int i = 0; i < n; ++i)
         rows << TrendResult{r.ORDDAT.at(i), r.EXMCOD.at(i), r.RESLT1.at(i)};
     return TrendOf(kind, rows);
+}
+
+}  // namespace vc080
+
+namespace vc080 {
+
+std::optional<Finding> LookUpFinding(const QString& EXMCOD, const QString& sex, const QString& value,
+                                     const QString& kind, const QString& subCode)
+{
+    ROCSCODJT r;
+    const int n = r.ListFindingsForValue(QStringLiteral("JDG"), subCode, kind, EXMCOD, sex, value);
+    std::optional<Finding> best;
+    for (int i = 0; i < n; ++i) {
+        const Finding f{r.JUGCOD.at(i).trimmed(), r.DTLNME.at(i).trimmed()};
+        if (!best || f.code < best->code || (f.code == best->code && f.name < best->name))
+            best = f;
+    }
+    return best;
+}
+
+QStringList FindingBlock(const QString& label, const Finding& f, const QString& value, bool shortBlock)
+{
+    const QString text = ReadTextOCSCODMT(QStringLiteral("DGR"), f.code, QStringLiteral("TXT1"));
+    if (text.isEmpty())
+        return {};
+    QStringList lines{u'[' + label + QStringLiteral(" : ") + f.name + u']', FillAdvice(text, value)};
+    if (!shortBlock)
+        lines << QString();
+    return lines;
+}
+
+LipidFindingTexts LipidFindings(const ResultValues& v, const QString& sex)
+{
+    LipidFindingTexts t;
+    const auto above0 = [](const QString& s) {
+        const auto n = vc080evalValue(s);
+        return n && *n > 0;
+    };
+    const QString tc = QString::fromUtf8("총콜레스테롤"), tg = QString::fromUtf8("중성지방"),
+                  ldl = QString::fromUtf8("저밀도지단백"), hdl = QString::fromUtf8("고밀도지단백");
+    if (above0(v.totalCholesterol))
+        if (const auto f = LookUpFinding(QStringLiteral("L0KC2411"), sex, v.totalCholesterol.trimmed())) {
+            const QStringList b = FindingBlock(tc, *f, v.totalCholesterol.trimmed());
+            t.lipid << b;
+            t.judgement << b;
+        }
+    if (above0(v.triglyceride))
+        if (const auto f = LookUpFinding(QStringLiteral("L0LC2443"), sex, v.triglyceride.trimmed())) {
+            const QStringList b = FindingBlock(tg, *f, v.triglyceride.trimmed());
+            t.metabolic << b;
+            t.lipid << b;
+            t.judgement << b;
+        }
+    if (above0(v.ldl))
+        if (const auto f = LookUpFinding(QStringLiteral("L0UC2430"), sex, v.ldl.trimmed()))
+            t.lipid << FindingBlock(ldl, *f, v.ldl.trimmed());
+    if (above0(v.hdl)) {
+        const QString value = v.hdl.trimmed();
+        if (const auto f = LookUpFinding(QStringLiteral("L0VC2420"), sex, value, QStringLiteral("1"),
+                                         QStringLiteral("L0VC242001")))
+            t.metabolic << FindingBlock(hdl, *f, value);
+        if (const auto f = LookUpFinding(QStringLiteral("L0VC2420"), sex, value, QStringLiteral("1"),
+                                         QStringLiteral("L0VC242002"))) {
+            const QStringList b = FindingBlock(hdl, *f, value);
+            t.lipid << b;
+            t.judgement << b;
+        }
+    }
+    return t;
 }
 
 }  // namespace vc080

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 namespace vc080 {
 
@@ -266,5 +267,28 @@ QStringList TrendCodes(TrendKind kind);
 Trend TrendOf(TrendKind kind, const QList<TrendResult>& rows);
 // The examinee's results of a period (dates "YYYYMMDD", both included), one statement.
 Trend ReadTrend(TrendKind kind, const QString& PATNUM, const QString& fromDate, const QString& toDate);
+
+}  // namespace vc080
+
+namespace vc080 {
+
+// ---- Findings of the lipid results ----
+
+struct Finding {
+    QString code, name;  // the advice-text code and the finding name
+};
+// The finding of an examination code for a value (empty: any), sex, kind and
+// optional sub-code; of several, the one with the lowest advice-text code.
+std::optional<Finding> LookUpFinding(const QString& EXMCOD, const QString& sex, const QString& value,
+                                     const QString& kind = QStringLiteral("1"), const QString& subCode = {});
+// "[" label " : " name "]", the advice text filled with the value and, unless
+// short, an empty line; nothing when the code has no text.
+QStringList FindingBlock(const QString& label, const Finding& f, const QString& value, bool shortBlock = false);
+
+struct LipidFindingTexts {
+    QStringList metabolic, lipid, judgement;  // the 대사증후군 and 고지혈증 memos, the lipid judgement
+};
+// Total cholesterol, triglyceride, LDL and HDL above 0, each looked up in turn.
+LipidFindingTexts LipidFindings(const ResultValues& v, const QString& sex);
 
 }  // namespace vc080

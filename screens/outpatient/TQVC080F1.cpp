@@ -685,8 +685,16 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     sex_ = sex;
     age_ = age.toInt();
     CalcTenYearRisk();
-    ui->mm_judg04->setPlainText(AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
-                                                              v.triglyceride, v.hdl, e.metabolic)));
+    const LipidFindingTexts lipids = LipidFindings(v, sex);
+    for (const auto& [memo, lines] : {std::pair{ui->mm_jug411, lipids.metabolic}, std::pair{ui->mm_jug431, lipids.lipid}})
+        if (!lines.isEmpty())
+            memo->appendPlainText(lines.join(u'\n'));
+    QString judgement = lipids.judgement.join(u'\n');
+    const QString management = AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
+                                                             v.triglyceride, v.hdl, e.metabolic));
+    if (!management.isEmpty())
+        judgement += (judgement.isEmpty() ? QString() : QStringLiteral("\n")) + management;
+    ui->mm_judg04->setPlainText(judgement);
     ui->pn_rst206->setText(e.hypertensionHistory);
     ui->pn_rst207->setText(e.dyslipidaemiaHistory);
     ui->pn_rst208->setText(e.diabetesHistory);

@@ -869,3 +869,85 @@ TEST_P(CareTrendRead, ReceivedAndConfirmedVisitsOfTheExamineeInThePeriod)
 }
 
 QVS_BOTH_ENGINES(CareTrendRead);
+
+class CareFindings : public DbTest {
+protected:
+    QStringList tables() const override { return {"OCSCODJT", "OCSCODMT"}; }
+    static void finding(const char* sub, const char* exmcod, const char* low, const char* high, const char* code,
+                        const char* name, const char* kind = "1")
+    {
+        // A rule always has a sub-code; a look-up without one matches any.
+        put("OCSCODJT", {{"GRPCOD", "JDG"}, {"DTLCOD", *sub ? sub : code}, {"DTLTYP", kind}, {"EXMCOD", exmcod}, {"VALUE1", low},
+                         {"VALUE2", high}, {"VALUE3", low}, {"VALUE4", high}, {"JUGCOD", code}, {"DTLNME", name}});
+    }
+    static void advice(const char* code, const char* text)
+    {
+        put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", code}, {"REMARK", text}});
+    }
+};
+
+TEST_P(CareFindings, TheLowestCodeOfSeveralMatchesAndBlocksByResult)
+{
+    // Two overlapping total-cholesterol rules, stored highest code first.
+    finding("", "L0KC2411", "240", "999", "R0062", "고콜레스테롤혈증");
+    finding("", "L0KC2411", "200", "999", "R0061", "경계성 고콜레스테롤");
+    finding("", "L0LC2443", "150", "999", "R0064", "고중성지방혈증");
+    finding("", "L0UC2430", "160", "999", "R0066", "고LDL콜레스테롤");
+    finding("L0VC242001", "L0VC2420", "0", "39", "R0067", "저HDL(대사)");
+    finding("L0VC242002", "L0VC2420", "0", "39", "R0068", "저HDL콜레스테롤");
+    finding("", "L0KC2411", "200", "999", "R0060", "판정용", "2");  // another kind
+    advice("R0061", "총콜레스테롤 ()㎎/㎗: 식이 조절");
+    advice("R0062", "높음");
+    advice("R0064", "중성지방 ()");
+    advice("R0066", "LDL 관리");
+    advice("R0067", "HDL () 대사");
+    // R0068 has no text: its block adds nothing.
+
+    const auto found = LookUpFinding("L0KC2411", "M", "250");
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->code, "R0061");
+    EXPECT_EQ(LookUpFinding("L0KC2411", "F", "250", "2").value_or(Finding{}).code, "R0060");
+    EXPECT_FALSE(LookUpFinding("L0KC2411", "M", "150").has_value());
+    EXPECT_EQ(FindingBlock(QStringLiteral("총콜레스테롤"), *found, "250"),
+              (QStringList{QStringLiteral("[총콜레스테롤 : 경계성 고콜레스테롤]"), QStringLiteral("총콜레스테롤 (250)㎎/㎗: 식이 조절"), ""}));
+    EXPECT_EQ(FindingBlock("X", Finding{"R0062", "고콜레스테롤혈증"}, "250", true),
+              (QStringList{QStringLiteral("[X : 고콜레스테롤혈증]"), QStringLiteral("높음")}));
+    EXPECT_EQ(FindingBlock("X", Finding{"R0068", "저HDL콜레스테롤"}, "30"), QStringList{});
+
+    struct Case {
+        const char* name;
+        const char *tc, *tg, *ldl, *hdl;
+        const char *metabolic, *lipid, *judgement;  // the labels of the blocks
+    };
+    const Case cases[] = {
+        {"every result found", "250", "200", "170", "30", "중성지방 고밀도지단백", "총콜레스테롤 중성지방 저밀도지단백",
+         "총콜레스테롤 중성지방"},
+        {"normal results", "180", "100", "100", "55", "", "", ""},
+        {"empty, 0 and no number", "", "0", "높음", "", "", "", ""},
+        {"triglyceride only", "", "150", "", "", "중성지방", "중성지방", "중성지방"},
+    };
+    const auto labels = [](const QStringList& lines) {
+        QStringList out;
+        for (const QString& line : lines)
+            if (line.startsWith(u'['))
+                out << line.mid(1, line.indexOf(QStringLiteral(" : ")) - 1);
+        return out.join(u' ');
+    };
+    for (const Case& c : cases) {
+        ResultValues v;
+        v.totalCholesterol = c.tc;
+        v.triglyceride = c.tg;
+        v.ldl = c.ldl;
+        v.hdl = c.hdl;
+        const LipidFindingTexts t = LipidFindings(v, "M");
+        EXPECT_EQ(labels(t.metabolic), QString::fromUtf8(c.metabolic)) << c.name;
+        EXPECT_EQ(labels(t.lipid), QString::fromUtf8(c.lipid)) << c.name;
+        EXPECT_EQ(labels(t.judgement), QString::fromUtf8(c.judgement)) << c.name;
+    }
+    ResultValues hdlOnly;
+    hdlOnly.hdl = "30";
+    EXPECT_EQ(LipidFindings(hdlOnly, "M").metabolic,
+              (QStringList{QStringLiteral("[고밀도지단백 : 저HDL(대사)]"), QStringLiteral("HDL (30) 대사"), ""}));
+}
+
+QVS_BOTH_ENGINES(CareFindings);

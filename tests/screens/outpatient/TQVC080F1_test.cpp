@@ -43,7 +43,7 @@ protected:
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMPOL00T", "IMPOLL7T", "IMOCODMT", "IMOBBQMT",
                 "IMOBBRMT", "IMOBBRNT", "IMORESLT", "IMEXAMMT", "QVSITEMT", "IMJUDGMT", "IMJUDGNT",
-                "IMRESVPT", "IMOCODET", "IMPOLL1T", "OCSCODMT", "IMMAGAMT"};
+                "IMRESVPT", "IMOCODET", "IMPOLL1T", "OCSCODMT", "IMMAGAMT", "OCSCODJT"};
     }
     void SetUp() override
     {
@@ -348,11 +348,16 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'HA001'"), "");
 }
 
-TEST_P(CareScreen, TheLipidManagementTextFollowsTheLoadedLdl)
+TEST_P(CareScreen, TheLipidTextsFollowTheLoadedLdl)
 {
     put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0080"}, {"DTLNME", "고지혈증"}});
     exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'R0080'",
          {{"R", db::Value::fromText(QStringLiteral("저지방 식사와 운동"))}});
+    put("OCSCODJT", {{"GRPCOD", "JDG"}, {"DTLCOD", "L1"}, {"DTLTYP", "1"}, {"EXMCOD", "L0UC2430"}, {"VALUE1", "160"},
+                     {"VALUE2", "999"}, {"JUGCOD", "R0066"}, {"DTLNME", "고LDL콜레스테롤"}});
+    put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0066"}, {"DTLNME", "LDL"}});
+    exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'R0066'",
+         {{"R", db::Value::fromText(QStringLiteral("LDL ()㎎/㎗ 관리"))}});
     visit("P1", "가나다", "H0001");
     result("P1", "L0UC2430", "저밀도지단백", "170", "D");
     visit("P2", "라마바", "H0001");
@@ -363,9 +368,11 @@ TEST_P(CareScreen, TheLipidManagementTextFollowsTheLoadedLdl)
     screen_->AdvStringGrid1ClickCell(0, 2);
     ASSERT_EQ(listedPatients(), (QStringList{"P1", "P2"}));
     EXPECT_EQ(text("mm_judg04"), QStringLiteral("[고지혈증(이상지질혈증)]\n저지방 식사와 운동\n"));
+    EXPECT_EQ(text("mm_jug431"), QStringLiteral("[저밀도지단백 : 고LDL콜레스테롤]\nLDL (170)㎎/㎗ 관리\n"));
     list()->setCurrentCell(2, TQVC080F1::VcPatnme);
     EXPECT_EQ(text("pn_patnum"), "P2");
     EXPECT_EQ(text("mm_judg04"), "");
+    EXPECT_EQ(text("mm_jug431"), "");
 }
 
 TEST_P(CareScreen, PageRulesEnableAndClearDependentControls)
