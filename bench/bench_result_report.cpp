@@ -3,7 +3,9 @@
 // visit with a second round, every eighth with a follow-up line): the list as the
 // screen fills it (target under 1 s), the print of every visit written as PDF
 // with its appraisal rows stored (target under 10 minutes), and the sealed and
-// kept sheet screens and both registers listing the year (each under 1 s).
+// kept sheet screens and both registers listing the year (each under 1 s); the
+// cancer report listing a year of 2,000 cancer visits (under 1 s) and printing
+// them all marked, each its stomach notice and sheet, to PDF (under 10 minutes).
 //
 //   build/qvs_bench_result_report [file]
 #include <QApplication>
@@ -18,10 +20,13 @@
 #include "platform/db/Session.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Pdf.h"
+#include "reports/CancerReportList.h"
+#include "reports/CancerReportPrint.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/TPRN020F1.h"
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
+#include "reports/TPRN160F1.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -99,6 +104,45 @@ void fill(db::Session& s)
     s.commit();
 }
 
+// 2,000 confirmed cancer visits of a second workplace, each with a stomach row and two findings.
+void fillCancer(db::Session& s)
+{
+    s.begin();
+    auto put = [&](const char* sql, std::initializer_list<std::pair<const char*, QString>> texts) {
+        db::Params p;
+        for (const auto& [name, text] : texts)
+            p.push_back({QString::fromLatin1(name), db::Value::fromText(text)});
+        s.execute(QString::fromLatin1(sql), p);
+    };
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, DTLTXT, USETYP) VALUES ('CDT', 'CD1', :N, '11', 'Y')",
+        {{"N", QStringLiteral("박판정")}});
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('GCJ', 'C02', :N, 'Y')",
+        {{"N", QStringLiteral("양성질환")}});
+    put("INSERT INTO IMOCODMT (GRPCOD, DTLCOD, DTLNME, USETYP) VALUES ('KND', '04', :N, 'Y')",
+        {{"N", QStringLiteral("암검진")}});
+    put("INSERT INTO IMCUSTMT (CUSTCD, CUSTYP, CUSTNM, USETYP) VALUES ('C2', '1', :N, 'Y')",
+        {{"N", QStringLiteral("암상사")}});
+    for (int v = 0; v < kVisits; ++v) {
+        const QString pat = QStringLiteral("K%1").arg(v, 6, 10, QLatin1Char('0'));
+        const QString day = QDate(2024, 1, 2).addDays(v % 300).toString(QStringLiteral("yyyyMMdd"));
+        put("INSERT INTO IMPATBAT (PATNUM, PATNME, RESNO, CUSTCD) VALUES (:P, :N, :R, 'C2')",
+            {{"P", pat}, {"N", QStringLiteral("암수진%1").arg(v)}, {"R", QStringLiteral("700101%1").arg(1000000 + v)}});
+        put("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, PKGNME, "
+            "JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT, CANTP1, CANTP2) VALUES (:P, :D, '1', 'A', '04', '1', :D, 'D', 'C2', "
+            ":K, :D, 'CD1', '2024', 'Y', 0, '2', '1')",
+            {{"P", pat}, {"D", day}, {"K", QStringLiteral("암검진")}});
+        put("INSERT INTO IMCANGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, CANDT1, CANE11, JUGTYP, "
+            "JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, 'NNNNNNNN', 'C02', 'CD1')",
+            {{"P", pat}, {"D", day}});
+        for (const char* f : {"C02", "C06"})
+            put("INSERT INTO IMCANGNT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, JUGCOD, LESCOD, "
+                "CANDAT, JUGNME, LESNME) VALUES (:P, :D, '1', 'A', '04', '1', :D, '1', :F, 'C05', :D, :N, :L)",
+                {{"P", pat}, {"D", day}, {"F", QString::fromLatin1(f)}, {"N", QStringLiteral("위염")},
+                 {"L", QStringLiteral("소만")}});
+    }
+    s.commit();
+}
+
 // Runs the screen's query and gives its time in milliseconds and its data rows.
 template <class Screen>
 std::pair<double, int> timedQuery(Screen& screen, const char* gridName)
@@ -141,8 +185,10 @@ int main(int argc, char** argv)
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     db::Schema::create(s, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
                            "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT",
-                           "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T"});
+                           "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T", "IMCANGMT",
+                           "IMCANGNT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMMEMOMT"});
     fill(s);
+    fillCancer(s);
 
     TPRN020F1 screen;
     screen.show();
@@ -207,5 +253,42 @@ int main(int argc, char** argv)
     report("dispatch register", timedQuery(registers, "AdvStringGrid1"));
     registers.findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
     report("second-examination register", timedQuery(registers, "AdvStringGrid2"));
-    return listMs < 1000 && printS < 600 && result.error.isEmpty() && listsFast ? 0 : 1;
+
+    TPRN160F1 cancer;
+    cancer.show();
+    cancer.findChild<QDateEdit*>("dtp_ToDate")->setDate(QDate(2024, 12, 31));
+    cancer.findChild<QDateEdit*>("dtp_FromDate")->setDate(QDate(2024, 1, 1));
+    report("cancer report", timedQuery(cancer, "AdvStringGrid1"));
+    StringGrid* cancerGrid = cancer.findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"));
+    QList<QStringList> cancerRows;
+    for (int r = 1; r < cancerGrid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cancerreport::ListColumns; ++c)
+            cells << cancerGrid->cells(c, r);
+        cells[cancerreport::ColMark] = QStringLiteral("◀");
+        cancerRows << cells;
+    }
+    cancerreport::PrintOptions co;
+    co.noticeDate = QDate(2024, 12, 31);
+    cancerreport::CancerReportPrint cancerPrint(co);
+    int cancerPages = 0;
+    cancerPrint.setSender([&](const report::Document& doc, const cancerreport::PrintVisit&) {
+        const report::PdfResult w = report::writePdf(doc, pdf);
+        report::OutputResult r;
+        r.outcome = w.ok ? report::Outcome::Printed : report::Outcome::Failed;
+        r.error = w.error;
+        cancerPages += w.pages;
+        return r;
+    });
+    t.restart();
+    cancerPrint.begin();
+    const cancerreport::CancerRunResult cancerResult = cancerPrint.print(cancerRows, 1);
+    const double cancerS = double(t.elapsed()) / 1000;
+    std::printf("cancer report print of %d visits to PDF (%d pages, %d stamped): %.1f s (target under 600 s)%s\n",
+                cancerResult.run.marked, cancerPages, cancerResult.run.stamped, cancerS,
+                cancerResult.run.error.isEmpty() ? "" : " FAILED");
+    return listMs < 1000 && printS < 600 && result.error.isEmpty() && listsFast && cancerS < 600 &&
+                   cancerResult.run.error.isEmpty()
+               ? 0
+               : 1;
 }

@@ -2,8 +2,10 @@
 // (60,000 visits in 40 workplaces, one in nine of the second round), 25 item rows
 // each (1.5 million), two findings with after-care and harmful-factor rows each.
 // Every operation runs for one workplace over the year and prints its row count,
-// its first rows and its time (target well under 1 s). Runs on an SQLite file and,
-// when $QVS_TEST_PG names a server, on PostgreSQL.
+// its first rows and its time (target well under 1 s). Then the lists of the
+// statistics screens as they fill their grids, for every workplace unless said
+// (target under 1 s; the monthly screen's yearly workplace tab under 5 s). Runs on
+// an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_statistics [days]
 #include "bench/BenchData.h"
@@ -19,15 +21,21 @@
 #include "platform/db/Databases.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
+#include "records/statistics/RIMTONGMT.h"
 #include "records/statistics/TIMJUDGMT.h"
 #include "records/statistics/TIMRESVMT.h"
+#include "screens/statistics/TTNG010F1Rules.h"
+#include "screens/statistics/TTNG050F1Rules.h"
+#include "screens/statistics/TTNG060F1Rules.h"
+#include "screens/statistics/TTNG070F1Rules.h"
 
 namespace {
 
 constexpr int kVisitsPerDay = 240;
 constexpr int kItemsPerVisit = 25;
 const QStringList kTables = {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMEXAMMT", "IMEXRAYT", "QVSITEMT", "IMJUDGMT",
-                             "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT"};
+                             "IMJUDGPT", "IMJUDGNT", "IMJUDG7T", "IMPAKGMT", "IMOCODMT", "IMCUSTMT",
+                             "MEAREPMT", "IMPITEMT"};
 
 QString statDay(int d) { return QDate(2025, 1, 2).addDays(d * 365 / 250).toString(QStringLiteral("yyyyMMdd")); }
 void statRun(const QString& sql) { db::Databases::session(QStringLiteral("QVSOCSD")).run(sql); }
@@ -44,11 +52,11 @@ void statFill(int days)
         const QString day = statDay(d);
         const QString patnum = QStringLiteral("'P' || CAST(%1 + I AS TEXT)").arg(100000 + d * kVisitsPerDay);
         statRun(QStringLiteral("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS,"
-                               " CUSTCD, EXAMYY, PKGCOD, JUGDOT)"
+                               " CUSTCD, EXAMYY, PKGCOD, JUGDOT, JUGDAT, PKGAMT, PADAMT, CRQNUM, CRQAMT)"
                                " SELECT %1, '%2', '1', '1', %3, CASE WHEN I % 9 = 5 THEN '2' ELSE '1' END, '%2',"
                                " CASE WHEN I % 17 = 0 THEN 'A' ELSE 'D' END,"
                                " 'W' || CAST(10 + I % 40 AS TEXT), '2025', %3 || 'PK',"
-                               " 'DR' || CAST(I % 3 AS TEXT) FROM BENCHN")
+                               " 'DR' || CAST(I % 3 AS TEXT), '%2', 30000, 5000, 'Q%2', 20000 FROM BENCHN")
                     .arg(patnum, day, kind));
         statRun(QStringLiteral("INSERT INTO IMPATBAT (RESNO, PATNUM, PATNME, SEXTYP, JOBTYP, IPSADT)"
                                " SELECT '8001011' || CAST(%1 + I AS TEXT), %2, 'name',"
@@ -58,12 +66,13 @@ void statFill(int days)
                     .arg(patnum));
     }
     const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
-    statRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGTYP, ORDDAT, EXAMYY)"
-                           " SELECT %1, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
+    // Type "01" package lines on the special kind "01", else the kind as type.
+    statRun(QStringLiteral("INSERT INTO IMRESVPT (%1, PKGCOD, PKGNME, PKGTYP, ORDDAT, EXAMYY)"
+                           " SELECT %1, 'K' || EXMKND, 'K' || EXMKND, EXMKND, ORDDAT, EXAMYY FROM IMRESVMT")
                 .arg(key));
     for (int n = 1; n <= kItemsPerVisit; ++n)
-        statRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, EXAMYY)"
-                               " SELECT %1, ORDDAT, %2, '%3', '2025' FROM IMRESVMT")
+        statRun(QStringLiteral("INSERT INTO IMEXAMMT (%1, ORDDAT, ORDNUM, EXMCOD, RESLT1, USETYP, EXAMYY)"
+                               " SELECT %1, ORDDAT, %2, '%3', '1%2', 'Y', '2025' FROM IMRESVMT")
                     .arg(key)
                     .arg(n)
                     .arg(n == 1 ? QStringLiteral("G2101") : QStringLiteral("L%1").arg(n, 4, 10, QLatin1Char('0'))));
@@ -75,10 +84,16 @@ void statFill(int days)
     for (const auto& [code, type] : {std::pair{"J01", "D2"}, std::pair{"J02", "C1"}}) {
         statRun(QStringLiteral("INSERT INTO IMJUDGPT (JUGCOD, JUGNME, SELTYP) VALUES ('%1', '%1', 'Y')")
                     .arg(QLatin1String(code)));
-        statRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, DISCOD, EXAMYY)"
-                               " SELECT %1, ORDDAT, '%2', '%2', '%3', EXMKND, 'K' || EXMKND || 'E11', '2025'"
-                               " FROM IMRESVMT")
+        statRun(QStringLiteral("INSERT INTO IMJUDGMT (%1, ORDDAT, JUGCOD, JUGNME, JUGTYP, PKGTYP, DISCOD, RELCOD,"
+                               " EXAMYY)"
+                               " SELECT %1, ORDDAT, '%2', '%2', '%3', EXMKND, 'K' || EXMKND || 'E11', 'R' || '%2',"
+                               " '2025' FROM IMRESVMT")
                     .arg(key, QLatin1String(code), QLatin1String(type)));
+        // Four items behind each finding code.
+        for (int n = 2; n <= 5; ++n)
+            statRun(QStringLiteral("INSERT INTO IMPITEMT (GRPCOD, JUGCOD, EXMCOD) VALUES ('EXM', '%1', 'L%2')")
+                        .arg(QLatin1String(code))
+                        .arg(n + (QLatin1String(code) == QLatin1String("J01") ? 0 : 4), 4, 10, QLatin1Char('0')));
         for (const char* nox : {"2', 'MAN03", "1', 'K' || EXMKND || '"})
             statRun(QStringLiteral("INSERT INTO IMJUDGNT (%1, ORDDAT, JUGCOD, NOXTYP, NOXCOD, EXAMYY)"
                                    " SELECT %1, ORDDAT, '%2', '%3', '2025' FROM IMRESVMT")
@@ -107,6 +122,10 @@ void statFill(int days)
                                " VALUES ('W%1', '1', 'workplace %1', '%2', '20200101')")
                     .arg(w)
                     .arg(QLatin1String(w % 2 ? "3020" : "3010")));
+    for (int w = 10; w < 50; ++w)
+        statRun(QStringLiteral("INSERT INTO MEAREPMT (REPCOD, CUSTCD, EXAMYY, STADAT, ENDDAT)"
+                               " VALUES ('M%1', 'W%1', '2025', '20250310', '20250320')")
+                    .arg(w));
     statRun(QStringLiteral("DROP TABLE BENCHN"));
     tx.commit();
     statRun(QStringLiteral("ANALYZE"));
@@ -133,10 +152,62 @@ void statPrintRows(const db::Record& r)
     }
 }
 
+// The record an operation runs on.
+enum class StatTable { Visits, Judgements, Statistics };
+
+struct StatList {
+    const char* name;
+    std::function<int()> fill;  // the rows of the list
+    double target;              // seconds
+};
+
+// The screens' lists over the year: every workplace, or the workplace W where said.
+void statScreenLists(const QString& F, const QString& T, const QString& Y, const QString& W)
+{
+    const tng010::Filters workplaces{.from = F, .to = T, .seq = QStringLiteral("1"), .year = Y};
+    const tng050::Filters monthly{.year = Y, .month = QStringLiteral("12")};
+    const auto [yearFrom, yearTo] = tng050::YearPeriod(monthly);
+    const auto [monthFrom, monthTo] = tng050::MonthPeriod(monthly);
+    const QDate today(2026, 1, 15);
+    const tng060::Filters findings{.from = F, .to = T, .cust = W, .jug = QStringLiteral("D2")};
+    const tng070::Filters related{.from = F, .to = T, .cust = W, .rel = QStringLiteral("RJ01")};
+    const std::vector<StatList> lists = {
+        {"workplace checkups, tab 1",
+         [&] { return int(tng010::LoadWorkplaceExams(workplaces).rows.size()); }, 1},
+        {"measured workplaces, tab 2",
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, false).rows.size()); }, 1},
+        {"measured workplaces per package, tab 3",
+         [&] { return int(tng010::LoadMeasuredWorkplaces(workplaces, true).rows.size()); }, 1},
+        {"billed special checkups, tab 4, W10",
+         [&] {
+             tng010::Filters one = workplaces;
+             one.cust = W;
+             return int(tng010::LoadSpecialCosts(one).rows.size());
+         },
+         1},
+        {"monthly performance, tab 1", [&] { return int(tng050::LoadPerformance(monthly).size()); }, 1},
+        {"visits per month, tab 2", [&] { return int(tng050::LoadMonthlyCounts(monthly).size()); }, 1},
+        {"workplace packages of the month, tab 3",
+         [&] { return int(tng050::LoadWorkplacePackages(monthFrom, monthTo, monthly).rows.size()); }, 1},
+        {"workplace packages of the year, tab 4",
+         [&] { return int(tng050::LoadWorkplacePackages(yearFrom, yearTo, monthly).rows.size()); }, 5},
+        {"examinees with findings, W10",
+         [&] { return int(tng060::LoadExaminees(findings, today).size()); }, 1},
+        {"finding lines, W10", [&] { return int(tng060::LoadFindingLines(findings, today).size()); }, 1},
+        {"related disease with item results, W10",
+         [&] { return int(tng070::LoadRelated(related).rows.size()); }, 1},
+    };
+    for (const StatList& list : lists) {
+        int n = 0;
+        const double t = bench::best(1, [&](int) { n = list.fill(); }, 1) / 1e3;
+        std::printf("  %-42s %5d rows %.3f s (target under %.0f s)\n", list.name, n, t, list.target);
+    }
+}
+
 struct StatOperation {
     const char* name;
     std::function<int(db::Record&)> call;
-    bool judgements;
+    StatTable table;
 };
 
 void statBench(const QString& name, const db::ConnectionSpec& connection, int days)
@@ -148,306 +219,329 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
     const QString W = QStringLiteral("W10");
     // Judgement lines of the first day's first examinee (kind "01") and of a kind "07" one.
     const QString P1 = QStringLiteral("P100000"), P7 = QStringLiteral("P100040"), D0 = statDay(0);
+    const TongFilter tongYear{.ORDDAT = F, .ORDDT2 = T, .CUSTCD = W};
     const std::vector<StatOperation> ops = {
         {"period dates per kind",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamKindSeqDates(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"period dates",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamDates(F, T, "", "", "01", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"examinees by kind",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByKindSex(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"examinees by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJobTypeSex(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"examinees by package code",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByKindSexLike(F, T, "", "", "01", "", W, "", "");
          },
-         false},
+         StatTable::Visits},
         {"examinees, workplace status",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByKindSexSpecial(F, T, "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"finding lines by kind",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountFindingsByKindSex(F, T, "", "", "", "1", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"finding lines by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountFindingsByJobTypeSex(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"life-transition findings",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountFindingsByKindSex7(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"life-transition findings by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountFindingsByJobTypeSex7(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"grades",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementGrade(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"grades by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementGradeJobType(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"life-transition grades",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementGrade7(F, T, "", "", "", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"life-transition grades by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementGradeJobType7(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"grades, workplace status",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementGradePatient(F, T, "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"rechecks not done",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountRecheckNotDoneByKindSex(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"rechecks not done by job type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountRecheckNotDoneByJobTypeSex(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"diseases",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByDiseaseWorkYearsAge(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"life-transition diseases",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByDiseaseWorkYearsAge7(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"disease classes",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByDiseaseSex(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"diseases by judgement class",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgementDiseaseWorkYearsAge(F, T, "", "", "", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"harmful factors",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByHarmfulFactor(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"harmful factors, workplace status",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByHarmfulFactorSex(F, T, "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"harmful-factor grades",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByHarmfulFactorGrade(F, T, "", "", "", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"harmful-factor grades, workplace status",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByHarmfulFactorGrade2(F, T, "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"after-care measures",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByFollowUpMeasure(F, T, "", "", "", "", W, "10", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"after-care measures, type 02",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByFollowUpMeasure2(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"after-care measures, life transition",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByFollowUpMeasure7(F, T, "", "", "", "", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"after-care examinees",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectFollowUpExaminees(F, T, "", "", "02", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"after-care examinees, life transition",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectFollowUpExaminees7(F, T, "", "", "07", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"examinees of a workplace",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamineesOfWorkplace(F, T, "", "", "", "", W, "", Y, "");
          },
-         false},
+         StatTable::Visits},
         {"chest films",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountChestXrayFilms(F, T, "", "", "01", "1", W, "10", "");
          },
-         false},
+         StatTable::Visits},
         {"chest readings",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectChestXrayReadings(F, T, "", "", "01", "1", W, "10", "");
          },
-         false},
+         StatTable::Visits},
         {"workplace header",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectWorkplaceHeader(F, T, "", "01", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"per judging doctor",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.CountByJudgingDoctor(F, T, "01", W, Y, "");
          },
-         false},
+         StatTable::Visits},
         {"examinees of a doctor",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamineesByDoctor(F, T, "01", W, Y, "DR0", "", "");
          },
-         false},
+         StatTable::Visits},
         {"items of a workplace",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamItemsOfWorkplace(Y, "", "", "01", "", W, "");
          },
-         false},
+         StatTable::Visits},
         {"visits by consent",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMRESVMT&>(rec);
              return r.SelectExamineesByAgreement(F, T, "", "", "", "01", "", W, "", "");
          },
-         false},
+         StatTable::Visits},
         {"observation cases",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectExamineesWithC(F, T, "01", W, "");
          },
-         true},
+         StatTable::Judgements},
         {"status counts",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.CountByStatus(F, T, "01", W, "");
          },
-         true},
+         StatTable::Judgements},
         {"factor columns",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.CountByFactorGroup(F, T, "01", W, "");
          },
-         true},
+         StatTable::Judgements},
         {"factor columns with C1",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.CountByFactorGroupC1(F, T, "01", W, "");
          },
-         true},
+         StatTable::Judgements},
         {"factor columns with D1",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.CountByFactorGroupD1(F, T, "01", W, "");
          },
-         true},
+         StatTable::Judgements},
         {"judgement lines",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectJudgementsOfExaminee(P1, "01", "", D0, "", "", "R");
          },
-         true},
+         StatTable::Judgements},
         {"life-transition judgement lines",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectJudgementsOfExaminee7(P7, "07", "", D0, "", "R");
          },
-         true},
+         StatTable::Judgements},
         {"second-round judgements",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectSecondJudgements7(P7, "", "", "", D0, "");
          },
-         true},
+         StatTable::Judgements},
         {"judgement lines by relation",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectJudgementsByRelation(P1, "01", "", D0, "", "", "", "01", "R");
          },
-         true},
+         StatTable::Judgements},
         {"judgement lines of every type",
          [=](db::Record& rec) {
              auto& r = static_cast<TIMJUDGMT&>(rec);
              return r.SelectJudgementsOfExaminee3(P1, D0, "", "", "");
          },
-         true},
+         StatTable::Judgements},
+        {"billed special checkups",
+         [=](db::Record& rec) { return static_cast<RIMTONGMT&>(rec).SelectSpecialExamCosts(F, T, W, Y); },
+         StatTable::Statistics},
+        {"examinees with findings of a type",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectExamineesWithFindings(tongYear, "D2", "ORD", "D");
+         },
+         StatTable::Statistics},
+        {"first rounds of a related disease",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectExamineesByRelatedDisease(tongYear, "RJ01", "ORD", "D");
+         },
+         StatTable::Statistics},
+        {"item results of a related disease",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectItemResultsOfRelated(tongYear, "RJ01",
+                                                                            {"L0002", "L0003", "L0004", "L0005"});
+         },
+         StatTable::Statistics},
     };
     for (const StatOperation& op : ops) {
         std::unique_ptr<db::Record> r;
         int n = 0;
         const double t = bench::best(1, [&](int) {
-            r = op.judgements ? std::unique_ptr<db::Record>(new TIMJUDGMT) : std::unique_ptr<db::Record>(new TIMRESVMT);
+            r = op.table == StatTable::Judgements   ? std::unique_ptr<db::Record>(new TIMJUDGMT)
+                : op.table == StatTable::Statistics ? std::unique_ptr<db::Record>(new RIMTONGMT)
+                                                    : std::unique_ptr<db::Record>(new TIMRESVMT);
             n = op.call(*r);
         }) / 1e3;
         std::printf("  %-42s %5d rows %.3f s (target under 1 s)\n", op.name, n, t);
         statPrintRows(*r);
     }
+    statScreenLists(F, T, Y, W);
 }
 
 }  // namespace

@@ -65,24 +65,6 @@ QString OrganColumn(const QString& cantp)
     return cantp == u"1" ? QString() : cantp;
 }
 
-QString SortKeyOfColumn(int column)
-{
-    switch (column) {
-    case 1: return QStringLiteral("ORD");
-    case 2: return QStringLiteral("PNO");
-    case 3: return QStringLiteral("PNM");
-    case 7: return QStringLiteral("PKG");
-    case 8: return QStringLiteral("DOT");
-    case 11: return QStringLiteral("DPT");
-    case 12: return QStringLiteral("CST");
-    default: return {};
-    }
-}
-
-QString ToggledDirection(const QString& direction)
-{
-    return direction == u"A" ? QStringLiteral("D") : QStringLiteral("A");
-}
 
 }  // namespace cancerreport
 

@@ -1,7 +1,7 @@
 #pragma once
 // Rules of the cancer-screening report that need no window or database: the
 // detail texts of the flag strings, resident numbers, dates, the notice date and
-// the doctor of a notice, the marks of the record sheets and the list's sort keys.
+// the doctor of a notice and the marks of the record sheets.
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -39,12 +39,6 @@ QString SiteLine(const QStringList& siteNames);
 // screened).
 QString OrganColumn(const QString& cantp);
 
-// The sort key of a header cell of the list: 1 "ORD", 2 "PNO", 3 "PNM", 7 "PKG",
-// 8 (doctor) "DOT", 11 (department) "DPT", 12 (workplace) "CST"; empty for a
-// column that does not sort.
-QString SortKeyOfColumn(int column);
-// The direction after a header click: "A" becomes "D", anything else "A".
-QString ToggledDirection(const QString& direction);
 
 }  // namespace cancerreport
 

@@ -28,13 +28,11 @@ QString stomachCodeName(const QString& group, const QString& code, bool* found =
 
 }  // namespace
 
-StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& fixedDoctor)
+StomachNotice ReadStomachNotice(const VisitDay& day, const QString& fixedDoctor)
 {
     StomachNotice n;
     RIMCANGMT row;
-    if (row.SelectByKey(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT)) <= 0)
+    if (row.SelectByKey(day) <= 0)
         return n;
     n.found = true;
 
@@ -51,7 +49,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
         n.examYear = date.left(4);
         n.examMonthDay = date.mid(4, 2) + QStringLiteral("월 ") + date.mid(6, 2) + QStringLiteral("일)");
         RIMCANGNT findings;
-        const int count = findings.ListFindings(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT), type);
+        const int count = findings.ListFindings(day, type);
         for (int i = 0; i < count; ++i) {
             const QString code = findings.JUGCOD[i];
             const QString detail =
@@ -59,7 +57,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
             n.findings << (detail.isEmpty() ? findings.JUGNME[i] : findings.JUGNME[i] + QStringLiteral(" (") + detail + u')');
             RIMCANGOT sites;
             QStringList names;
-            for (int s = 0, m = sites.ListLesionsOfFinding(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT),
+            for (int s = 0, m = sites.ListLesionsOfFinding(day,
                                                            type, code);
                  s < m; ++s)
                 names << sites.LESNME[s];
@@ -87,7 +85,7 @@ StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, co
     const QString jugtyp = row.JUGTYP.text().trimmed();
     if (!jugtyp.isEmpty()) {
         n.judgement = jugtyp == u"C99" ? row.JUGETC.text() : stomachCodeName(QStringLiteral("GCJ"), jugtyp);
-        n.recommendation = ReadTextIMCANGMT(VisitDay(PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT));
+        n.recommendation = ReadTextIMCANGMT(day);
     }
 
     n.doctorCode = DoctorCode(fixedDoctor, row.JUGDOT);

@@ -1,6 +1,8 @@
 #pragma once
 // What the stomach page of the cancer-screening result notice shows for one
 // visit, read from its stomach result row, findings and code names.
+#include "records/visit/VisitKey.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,8 +28,6 @@ struct StomachNotice {
 
 // The stomach notice of the visit's examination date; `fixedDoctor` the screen's
 // stomach doctor (empty: the row's).
-StomachNotice ReadStomachNotice(const QString& PATNUM, const QString& EXMDAT, const QString& EXMSBK,
-                                const QString& EXMTYP, const QString& EXMKND, const QString& EXMSEQ,
-                                const QString& ORDDAT, const QString& fixedDoctor);
+StomachNotice ReadStomachNotice(const VisitDay& day, const QString& fixedDoctor);
 
 }  // namespace cancerreport

@@ -3,11 +3,14 @@
 #include "ui_TPRN160F1.h"
 
 #include "app/kit/BusyCursor.h"
+#include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "reports/CancerReportList.h"
+#include "reports/CancerReportPrint.h"
 #include "reports/CancerReportRules.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/ReportFrame.h"
 
 namespace cr = cancerreport;
 
@@ -61,11 +64,7 @@ void TPRN160F1::FirstShown()
 
 void TPRN160F1::LoadCombos()
 {
-    filterstrip::FillCodeGroupCombos(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq);
-    kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
-    ui->cbx_knd->setEnabled(false);
-    for (int organ = 0; organ < 5; ++organ)
-        kit::FillDoctors(doctorCombo(organ), 0, QStringLiteral("CDT"));
+    reportframe::FillFrameCombos(reportframe::FrameOf(QStringLiteral("PRN160F1")), this);
 }
 
 void TPRN160F1::bbt_SelectClick()
@@ -98,7 +97,7 @@ void TPRN160F1::bbt_SelectClick()
     for (int i = 0; i < list.rows.size(); ++i) {
         const int row = i + 1;
         grid_->setRow(row, list.rows[i]);
-        for (int c = cr::ColNumber; c <= cr::ColAgreed; ++c)
+        for (const int c : reportframe::FrameOf(QStringLiteral("PRN160F1")).centred)
             if (QTableWidgetItem* item = grid_->item(row, c))
                 item->setTextAlignment(Qt::AlignCenter);
     }
@@ -120,12 +119,12 @@ void TPRN160F1::AdvStringGrid1ClickCell(int row, int col)
 {
     if (row != 0)
         return;
-    const QString key = cr::SortKeyOfColumn(col);
-    if (key.isEmpty())
-        return;
-    ui->pn_sortyp->setText(key);
-    ui->pn_sortp2->setText(cr::ToggledDirection(ui->pn_sortp2->text()));
-    bbt_SelectClick();
+    const reportframe::HeaderClick h = reportframe::OnHeaderClick(reportframe::FrameOf(QStringLiteral("PRN160F1")), col,
+                                                                  ui->pn_sortyp->text(), ui->pn_sortp2->text());
+    ui->pn_sortyp->setText(h.key);
+    ui->pn_sortp2->setText(h.direction);
+    if (h.query)
+        bbt_SelectClick();
 }
 
 void TPRN160F1::AdvStringGrid1MouseDown(int button, int modifiers, int row, int col)
@@ -155,4 +154,41 @@ void TPRN160F1::bbt_printClick()
     const int current = grid_->currentRow();
     if (current <= 0 || grid_->cells(cr::ColNumber, current).isEmpty())
         return;
+    cr::PrintOptions o;
+    o.sealed = ui->cbx_prntp3->isChecked();
+    o.recordSheets = ui->cbx_prntp2->isChecked();
+    o.doctorStamp = ui->cbx_signtp->isChecked();
+    o.preview = ui->cbx_prntyp->isChecked();
+    o.noticeDate = ui->dtp_prndat->date();
+    for (int organ = 0; organ < 5; ++organ) {
+        o.doctors[organ] = kit::ComboCode(doctorCombo(organ));
+        o.organBoxes[organ] = organBox(organ)->isChecked();
+    }
+    const QCheckBox* imaging[] = {ui->cbx_prnt21, ui->cbx_prnt22, ui->cbx_prnt23, ui->cbx_prnt24,
+                                  ui->cbx_prnt25, ui->cbx_prnt26, ui->cbx_prnt27, ui->cbx_prnt28};
+    for (int i = 0; i < 8; ++i)
+        o.imaging[i] = imaging[i]->isChecked();
+    QList<QStringList> rows;
+    for (int r = 1; r < grid_->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < cr::ListColumns; ++c)
+            cells << grid_->cells(c, r);
+        rows << cells;
+    }
+    cr::CancerReportPrint print(o);
+    kit::BusyCursor busy;
+    cr::CancerRunResult result;
+    try {
+        print.begin();
+        result = print.print(rows, current);
+    } catch (const std::exception& e) {  // a failed read ends the run; visits already stamped stay so
+        busy.release();
+        qvs::showError(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    busy.release();
+    for (const auto& [row, date] : result.stamped)
+        grid_->setCells(cr::ColPrintDate, row, date);
+    if (const QString message = cr::CancerRunMessage(result); !message.isEmpty())
+        qvs::showMessage(this, message);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Export of a whole grid, under a title, to a new workbook in the data
 // folder's "excel", which then opens in the desktop's spreadsheet program.
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -26,3 +27,18 @@ void ExportWorkbook(QWidget* parent, const std::function<bool(const QString& fil
 
 // Column width in the sheet's character units: wide (Hangul, CJK) characters count two.
 int SheetDisplayWidth(const QString& text);
+
+namespace excel {
+// One cell of a sheet, 1-based as the sheet counts; line feeds are kept. A cell
+// marked as a number is written as one when its text reads as a number (commas
+// ignored), else as text.
+struct SheetCell {
+    int row;
+    int col;
+    QString text;
+    bool number = false;
+};
+// A workbook of one sheet holding the cells; false when it cannot be written
+// (an old file of that name then stays).
+bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+}  // namespace excel

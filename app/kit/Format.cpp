@@ -1,5 +1,8 @@
 #include "app/kit/Format.h"
 
+#include <QDate>
+#include "app/common/Utilities.h"
+
 namespace fmt {
 
 QString Money(qint64 amount)
@@ -30,6 +33,15 @@ QString Dashed(const QString& ymd, NotYmd other)
     if (t.size() != 8)
         return other == NotYmd::Empty ? QString() : ymd;
     return t.left(4) + u'-' + t.mid(4, 2) + u'-' + t.mid(6, 2);
+}
+
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
+{
+    try {
+        return SexAgeFromResidentNoOn(residentNo, kind, today);
+    } catch (const ConversionError&) {
+        return {};
+    }
 }
 
 }  // namespace fmt

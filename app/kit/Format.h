@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QDate;
+
 namespace fmt {
 
 // Won with a comma every three digits: 1234567 -> "1,234,567", 0 -> "0",
@@ -21,5 +23,9 @@ enum class NotYmd {
 };
 // "YYYYMMDD" -> "YYYY-MM-DD"; surrounding blanks are ignored.
 QString Dashed(const QString& ymd, NotYmd other = NotYmd::AsIs);
+
+// The sex (kind 0) or age on `today` (kind 1) of a list row's resident number;
+// empty for a number that gives neither.
+QString RowSexAge(const QString& residentNo, int kind, const QDate& today);
 
 }  // namespace fmt

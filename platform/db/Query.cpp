@@ -17,6 +17,23 @@
 
 namespace db {
 
+namespace {
+
+thread_local bool emptyNumbersAsNull = false;
+
+// A written column's number; see EmptyNumbersAsNull.
+Value writtenNumber(const QString& text, const QString& column)
+{
+    if (emptyNumbersAsNull && text.trimmed().isEmpty())
+        return Value::null();
+    return Value::numeric(text, column);
+}
+
+}  // namespace
+
+EmptyNumbersAsNull::EmptyNumbersAsNull() : was_(emptyNumbersAsNull) { emptyNumbersAsNull = true; }
+EmptyNumbersAsNull::~EmptyNumbersAsNull() { emptyNumbersAsNull = was_; }
+
 QString auditStamp()
 {
     // Formatted once a second: every local-time conversion makes the C library look at
@@ -339,7 +356,7 @@ void Query::bindCols(const Table* table, const std::vector<Col>& cols, const QSt
         if (c.hasValue)
             bindValue(name, c.value);
         else if (table && table->isNumeric(c.name))
-            bindValue(name, Value::numeric(c.text, c.name));
+            bindValue(name, writtenNumber(c.text, c.name));
         else
             bind(name, c.text);
     }
@@ -477,7 +494,7 @@ void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
             if (c.hasValue)
                 bindValue(c.name, c.value);
             else if (def->type == ColumnDef::Number)
-                bindValue(c.name, Value::numeric(c.text, c.name));
+                bindValue(c.name, writtenNumber(c.text, c.name));
             else
                 bind(c.name, c.text);
             continue;
@@ -487,7 +504,7 @@ void Query::bindPlanned(const WritePlan& plan, const std::vector<Col>& cols)
         if (c.hasValue)
             p.value = c.value;
         else if (def->type == ColumnDef::Number)
-            p.value = Value::numeric(c.text, c.name);
+            p.value = writtenNumber(c.text, c.name);
         else if (!c.text.isEmpty()) {
             p.value.kind = Value::Text;
             p.value.text = c.text;

@@ -37,6 +37,20 @@ struct Col {
     bool hasValue = false;
 };
 
+// While one lives on a thread, an empty text written to a numeric column is NULL
+// there instead of a refused entry: the field exchange copies a row as its source
+// holds it, an amount never entered included.
+class EmptyNumbersAsNull {
+public:
+    EmptyNumbersAsNull();
+    ~EmptyNumbersAsNull();
+    EmptyNumbersAsNull(const EmptyNumbersAsNull&) = delete;
+    EmptyNumbersAsNull& operator=(const EmptyNumbersAsNull&) = delete;
+
+private:
+    bool was_;
+};
+
 // A sort selector's choices: selector code and the ORDER BY items it picks.
 using SortChoice = std::pair<const char*, const char*>;
 

@@ -4,9 +4,10 @@
 #include "platform/db/Declare.h"
 
 // clang-format off
-// Measurement reports: workplace, year, half-year and report date.
+// Measurement reports: workplace, year, half-year, report date, first and last day measured.
 #define MEAREPMT_COLUMNS(X) \
-    X(REPCOD, T20) X(CUSTCD, T10) X(CUSTNM, T100) X(EXAMYY, T4) X(EXMSBK, T10) X(REPDAT, T8)
+    X(REPCOD, T20) X(CUSTCD, T10) X(CUSTNM, T100) X(EXAMYY, T4) X(EXMSBK, T10) X(REPDAT, T8) X(STADAT, T8) \
+    X(ENDDAT, T8)
 // Measurement points of a report: factory, process, unit work place, factor, workers.
 #define MEAREPHT_COLUMNS(X) \
     X(REPCOD, T20) X(SEQNUM, T10) X(FACTCD, T10) X(PROCOD, T10) X(UNICOD, T10) X(NOXCOD, T10) X(WOKCNT, N)

@@ -49,6 +49,21 @@ int RIMREQUDT::ListLines(const QString& reqknd, const QString& reqnum, const QSt
     return readList(q);
 }
 
+int RIMREQUDT::ListLineRecords(const QString& reqknd, const QString& reqnum, const QString& urqnum)
+{
+    Query q(Handling::None);
+    q << "SELECT A.REQKND, A.REQNUM, A.URQNUM, A.PATNUM, A.REQAMT, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND,"
+      << "       A.EXMSEQ, A.RESLT1, A.RESLT2, A.RESLT3, A.RESLT4, B.RESNO, B.PATNME"
+      << "  FROM IMREQUDT A"
+      << "  JOIN IMPATBAT B ON B.PATNUM = A.PATNUM"
+      << " WHERE A.REQKND   = :REQKND"
+      << "   AND A.REQNUM   = :REQNUM";
+    q.bind("REQKND", reqknd).bind("REQNUM", reqnum);
+    q.opt(urqnum, "   AND A.URQNUM   = :URQNUM");
+    q.orderBy("A.EXMSEQ, B.RESNO, A.PATNUM, A.URQNUM");
+    return readList(q);
+}
+
 int RIMREQUDT::SumByUnit(const QString& reqknd, const QString& reqnum)
 {
     Query q(Handling::None);

@@ -30,6 +30,10 @@ public:
     // left out); by EXMSEQ, RESNO, PATNUM.
     int ListLines(const QString& REQKND, const QString& REQNUM, const QString& URQNUM, const QString& PATNUM,
                   const QString& EXMSEQ);
+    // The lines of the claim (of its unit when given) with their detail records
+    // RESLT1 to RESLT4 and the examinee's RESNO and PATNME, in ListLines' order:
+    // the claim files and the examinee list read a claim's records at once.
+    int ListLineRecords(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
     // One row per unit and round of the claim: the unit number in REQNUM, EXMSEQ,
     // REQAMT the lines' sum and REQCNT the distinct examinees; by unit and round.
     int SumByUnit(const QString& REQKND, const QString& REQNUM);

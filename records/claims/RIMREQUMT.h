@@ -150,6 +150,11 @@ public:
                                    const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
                                    const QString& REQNUM, const QString& Claimed, const QString& INSTP1,
                                    const QString& INSTP2, const QString& JUGDOT, const QString& EXAMYY);
+    // The unclaimed general candidates of every insurance class, of one doctor when
+    // JUGDOT is given: the visits whose card numbers the claim screen keeps.
+    int ListGeneralCardCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
+                                  const QString& EXMKND, const QString& EXMSEQ, const QString& CUSTCD,
+                                  const QString& JUGDOT, const QString& EXAMYY);
     // Oral checkups of the dentist DOCTOR: INSAMT the oral items' prices, the claim
     // stamp TRQNUM and TRQAMT; no STATUS or PKGCOD.
     int ListOralClaimCandidates(const QString& ORDDAT, const QString& ORDDT2, const QString& EXMTYP,
@@ -422,7 +427,8 @@ public:
     // Invoices written from TAXDAT to TAXDT2, of the workplace CUSTCD when given,
     // cancelled ones when `cancelled` is not empty, else current ones: those with a
     // link that a claim (of the group REQGRP when given) carries, and those without
-    // a link; each with its workplace row of type "1": the invoice's CUSTCD, TAXDAT,
+    // a link (a cancelled one also by the claim its REQNUM names, as its cancel
+    // took the link off its claims); each with its workplace row of type "1": the invoice's CUSTCD, TAXDAT,
     // TAXNUM, REQNUM, REQAMT, TAXAMT, REMARK, REQCNT, PRNDAT, PRNCNT, RECDAT,
     // DELDAT, DELEID, TAXNO2, SAVTYP and the workplace's CUSTNM, SAUPNO, CEONME,
     // ZIPCOD, ADDRS1, ADDRS2, TELNO1, UPJONM, UPTENM, CONTA1, RECNUM, ZIPCD2,

@@ -111,8 +111,12 @@ int RIMREQUMT::ListTaxInvoices(const QString& reqgrp, const QString& taxdat, con
       << "  FROM (";
     // Invoices with a link that a claim carries: each once, however many claims.
     invoicesOfPeriod(q, custcd, cancelled);
+    // A cancel unlinks the claims it was issued from: a cancelled invoice is also
+    // found by the last claim it billed.
     q << "           AND T.TAXNO2   > ' '"
-      << "           AND EXISTS (SELECT 1 FROM IMREQUMT A WHERE A.TAXNUM = T.TAXNO2";
+      << (cancelled.isEmpty()
+              ? "           AND EXISTS (SELECT 1 FROM IMREQUMT A WHERE A.TAXNUM = T.TAXNO2"
+              : "           AND EXISTS (SELECT 1 FROM IMREQUMT A WHERE (A.TAXNUM = T.TAXNO2 OR A.REQNUM = T.REQNUM)");
     q.opt(reqgrp, "                       AND A.REQGRP   = :REQGRP");
     q << "                      )"
       << "        UNION ALL";

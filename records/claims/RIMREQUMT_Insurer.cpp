@@ -164,23 +164,36 @@ int RIMREQUMT::SumCancerClaimByDoctor(const QString& orddat, const QString& ordd
     return readList(q);
 }
 
-int RIMREQUMT::ListGeneralClaimCandidates(const QString& orddat, const QString& orddt2, const QString& exmtyp,
-                                          const QString& exmknd, const QString& exmseq, const QString& custcd,
-                                          const QString& reqnum, const QString& claimed, const QString& instp1,
-                                          const QString& instp2, const QString& jugdot, const QString& examyy)
+namespace {
+
+// The general candidates of the period; of one pair of insurance classes when byClass.
+void generalCandidates(Query& q, const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                       const QString& exmknd, const QString& exmseq, const QString& custcd, const QString& reqnum,
+                       const QString& claimed, const QString& instp1, const QString& instp2, const QString& jugdot,
+                       const QString& examyy, bool byClass)
 {
-    Query q(Handling::None);
     q << "SELECT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.STATUS, A.PKGCOD,"
       << "       A.PKGNME, A.INSUNO, A.INSTP1, A.INSAMT, A.URQNUM AS REQNUM, A.URQAMT, A.CUSTCD, A.EXAMYY,"
       << "       B.RESNO, B.PATNME, C.CUSTNM,"
       << "       " + claims::oralPrices(kGeneralOralKinds, false, true) + " AS TOOAMT"
       << "  FROM IMRESVMT A";
     candidateJoins(q, true);
-    candidateVisits(q, orddat, orddt2, exmseq, instp1, custcd);
-    q << "   AND A.INSTP2   = :INSTP2"
-      << "   AND A.EXAMYY   = :EXAMYY"
+    if (byClass) {
+        candidateVisits(q, orddat, orddt2, exmseq, instp1, custcd);
+        q << "   AND A.INSTP2   = :INSTP2";
+        q.bind("INSTP2", instp2);
+    } else {
+        q << " WHERE A.ORDDAT  >= :ORDDAT"
+          << "   AND A.ORDDAT  <= :ORDDT2"
+          << "   AND A.STATUS   = 'D'"
+          << "   AND A.EXMSEQ   = :EXMSEQ"
+          << "   AND A.CUSTYP  <> 'Y'";
+        q.bind("ORDDAT", orddat).bind("ORDDT2", orddt2).bind("EXMSEQ", exmseq);
+        q.opt(custcd, "   AND A.CUSTCD   = :CUSTCD");
+    }
+    q << "   AND A.EXAMYY   = :EXAMYY"
       << "   AND A.INSAMT   > 0";
-    q.bind("INSTP2", instp2).bind("EXAMYY", examyy);
+    q.bind("EXAMYY", examyy);
     if (exmknd.isEmpty())
         q << claims::kGeneralKinds;
     claims::packageRule(q, exmknd, claims::kGeneralPackages);
@@ -189,6 +202,28 @@ int RIMREQUMT::ListGeneralClaimCandidates(const QString& orddat, const QString& 
     claims::claimedFilter(q, "A.URQNUM", claimed);
     q.opt(reqnum, "   AND A.URQNUM   = :REQNUM");
     q.orderBy(kCandidateOrder);
+}
+
+}  // namespace
+
+int RIMREQUMT::ListGeneralClaimCandidates(const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                                          const QString& exmknd, const QString& exmseq, const QString& custcd,
+                                          const QString& reqnum, const QString& claimed, const QString& instp1,
+                                          const QString& instp2, const QString& jugdot, const QString& examyy)
+{
+    Query q(Handling::None);
+    generalCandidates(q, orddat, orddt2, exmtyp, exmknd, exmseq, custcd, reqnum, claimed, instp1, instp2, jugdot,
+                      examyy, true);
+    return readList(q);
+}
+
+int RIMREQUMT::ListGeneralCardCandidates(const QString& orddat, const QString& orddt2, const QString& exmtyp,
+                                         const QString& exmknd, const QString& exmseq, const QString& custcd,
+                                         const QString& jugdot, const QString& examyy)
+{
+    Query q(Handling::None);
+    generalCandidates(q, orddat, orddt2, exmtyp, exmknd, exmseq, custcd, {}, QStringLiteral("N"), {}, {}, jugdot,
+                      examyy, false);
     return readList(q);
 }
 

@@ -114,6 +114,19 @@ int RIMEXAMOT::UpdateSpecimen(const VisitDay& day, const QString& ordnum, const 
                      {{"PROTYP", protyp}, {"SPCNO1", spcno1}, {"SPCDAT", spcdat}}, Audit::Edit);
 }
 
+int RIMEXAMOT::UpdateResultTexts(const VisitDay& day, const QString& ordnum, const QString& reslt2,
+                                 const QString& reslt3, const QString& place)
+{
+    std::vector<Col> texts;
+    if (!reslt2.isEmpty())
+        texts.emplace_back("RESLT2", reslt2);
+    if (!reslt3.isEmpty())
+        texts.emplace_back("RESLT3", reslt3);
+    if (texts.empty())
+        return 0;
+    return setOnRows(Handling::DODN, place, exam::orderCols(day, ordnum), texts, Audit::None);
+}
+
 int RIMEXAMOT::UpdateRemark(const VisitDay& day, const QString& exmcod, const QString& remark)
 {
     return setOnRows(Handling::None, {}, exam::itemCols(day, exmcod), {{"REMARK", remark}}, Audit::None);

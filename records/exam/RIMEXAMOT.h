@@ -61,6 +61,11 @@ public:
     int UpdateSpecimen(const VisitDay& day, const QString& ORDNUM, const QString& PROTYP, const QString& SPCNO1,
                        const QString& SPCDAT);
     int UpdateRemark(const VisitDay& day, const QString& EXMCOD, const QString& REMARK);
+    // The result texts of the item row of the order number; an empty text leaves the
+    // row's own (the field exchange never empties a text the target holds), both
+    // empty write nothing. Place "DO" and "DN".
+    int UpdateResultTexts(const VisitDay& day, const QString& ORDNUM, const QString& RESLT2, const QString& RESLT3,
+                          const QString& place);
     // Both flags of every row of the visit key empty.
     int UpdateJudgementFlags(const VisitDay& day);
     int UpdateResult(const VisitDay& day, const QString& EXMCOD, const QString& RESLT1);

@@ -50,6 +50,14 @@ int RIMMEMOOT::Insert(const Row& row, const QString& place)
     return insert(row, place);
 }
 
+int RIMMEMOOT::UpdateText(const QString& grpcod, const QString& remark, const QString& place)
+{
+    Query q(Handling::DN, place);
+    q.update(IMMEMOMT, {{"REMARK", remark}}, db::Audit::None);
+    q.where({{"GRPCOD", grpcod}});
+    return write(q);
+}
+
 QString ReadTextIMMEMOMT(const QString& grpcod, const QString& place)
 {
     return master::readText(Handling::DN, place, "IMMEMOMT", "REMARK", {{"GRPCOD", grpcod}});

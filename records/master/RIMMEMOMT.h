@@ -28,6 +28,8 @@ class RIMMEMOOT : public IMMEMOMTStatements {
 public:
     int SelectByKey(const QString& GRPCOD, const QString& place);
     int Insert(const Row& row, const QString& place);
+    // REMARK of the group's row: the memo text the exchange carries.
+    int UpdateText(const QString& GRPCOD, const QString& REMARK, const QString& place);
 };
 
 // REMARK of the group's row; "" when there is none. Place "DN".

@@ -217,6 +217,15 @@ int RIMPATBOT::SelectByKey(const QString& resno, const QString& place)
     return selectByResidentNumber(Handling::DODN, IMPATBAT.selectList(), resno, place);
 }
 
+int RIMPATBOT::SelectByNumber(const QString& patnum, const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << IMPATBAT.selectList() << "  FROM IMPATBAT"
+      << " WHERE PATNUM   = :PATNUM";
+    q.bind("PATNUM", patnum);
+    return readOne(q);
+}
+
 int RIMPATBOT::Insert(const Row& row, const QString& place)
 {
     return insertColumns(Handling::DODN, db::values(row), place);

@@ -74,6 +74,8 @@ public:
 class RIMPATBOT : public IMPATBATStatements {
 public:
     int SelectByKey(const QString& RESNO, const QString& place);
+    // The examinee holding the examinee number, any resident number.
+    int SelectByNumber(const QString& PATNUM, const QString& place);
     int Insert(const Row& row, const QString& place);
     // Every column but the key, by the row's key.
     int Update(const Row& row, const QString& place);

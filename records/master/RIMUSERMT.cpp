@@ -149,6 +149,15 @@ int RIMUSERMT::ListWithDepartment(const QString& userid, const QString& deptcd, 
     return readList(q);
 }
 
+int RIMUSERMT::ListForExchange(const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q << IMUSERMT.selectExcept({"PASSWD"}) << "  FROM IMUSERMT"
+      << " WHERE USERID   > ' '";
+    q.orderBy("USERNM, USERID");
+    return readList(q);
+}
+
 int RIMUSERMT::ListByNameOrId(const QString& text, const QString& deptcd)
 {
     Query q(Handling::None);
@@ -270,6 +279,14 @@ int RIMUSEROT::Delete(const QString& userid, const QString& place)
     q << " WHERE USERID   > ' '"
       << "   AND USERID   = :USERID";
     q.bind("USERID", userid);
+    return write(q);
+}
+
+int RIMUSEROT::DeleteAll(const QString& place)
+{
+    Query q(Handling::DODN, place);
+    q.deleteFrom(IMUSERMT);
+    q << " WHERE USERID   > ' '";
     return write(q);
 }
 

@@ -34,6 +34,8 @@ public:
     int SelectForLogin(const QString& USERID, const QString& password);
     int ListWithDepartment(const QString& USERID, const QString& DEPTCD, const QString& place = {});
     int ListByNameOrId(const QString& text, const QString& DEPTCD);
+    // Every user, a department row or not, by name and id; without PASSWD.
+    int ListForExchange(const QString& place);
 
     // Every column of the row; its PASSWD is in clear, the hash is stored.
     int Insert(const Row& row, const QString& place = {});
@@ -65,6 +67,8 @@ public:
     int Insert(const Row& row, const QString& place);
     // One user; an empty id is refused (db::DbError): CopyUsers replaces the whole table.
     int Delete(const QString& USERID, const QString& place);
+    // Every user of the side: the start of a replacement inside the caller's transaction.
+    int DeleteAll(const QString& place);
 
     // Makes the users of the side `place` names those that ListWithDepartment lists
     // on the side sourcePlace names, in one transaction, so that a failure leaves

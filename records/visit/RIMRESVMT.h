@@ -612,7 +612,8 @@ public:
     int SumClaimAmount(const QString& ORDDAT, const QString& ORDDT2, const QString& ClaimGroup, const QString& REQNUM,
                        const QString& ClaimTarget);
     // ORDDAT and ORDDT2: first and last examination date of the received or judged
-    // visits of the claim; Selector "CRQ" the workplace claim, any other the insurer's.
+    // visits of the claim; Selector "CRQ" the workplace claim, "TOO" the oral claim,
+    // any other the insurer's.
     int ClaimDateRange(const QString& REQNUM, const QString& Selector);
     // ORDDAT and ORDDT2, one element each: first and last examination date of the
     // received or judged visits billed through the current tax invoice's claims of

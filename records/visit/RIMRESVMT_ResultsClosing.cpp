@@ -46,7 +46,9 @@ int RIMRESVMT::ClaimDateRange(const QString& reqnum, const QString& selector)
       << "  FROM IMRESVMT A"
       << " WHERE A.PATNUM   > ' '"
       << "   AND A.STATUS   IN ('B', 'D')"
-      << (selector == QLatin1String("CRQ") ? "   AND A.CRQNUM   = :REQNUM" : "   AND A.URQNUM   = :REQNUM");
+      << (selector == QLatin1String("CRQ")   ? "   AND A.CRQNUM   = :REQNUM"
+          : selector == QLatin1String("TOO") ? "   AND A.TRQNUM   = :REQNUM"
+                                             : "   AND A.URQNUM   = :REQNUM");
     q.bind("REQNUM", reqnum);
     return readList(q);
 }

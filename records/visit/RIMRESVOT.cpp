@@ -116,6 +116,18 @@ int RIMRESVOT::ListReservationDates(const QString& patnum, const QString& exmsbk
     return readList(q);
 }
 
+int RIMRESVOT::UpdateRemarks(const VisitKey& key, const QString& remark, const QString& remak2, const QString& place)
+{
+    std::vector<Col> texts;
+    if (!remark.isEmpty())
+        texts.emplace_back("REMARK", remark);
+    if (!remak2.isEmpty())
+        texts.emplace_back("REMAK2", remak2);
+    if (texts.empty())
+        return 0;
+    return updateVisit(key.cols(), texts, Audit::None, Handling::DODN, place);
+}
+
 int RIMRESVOT::UpdateCompanyAddedAmount(const VisitKey& key, const QString& cadamt)
 {
     return updateVisit(key.cols(), {{"CADAMT", cadamt}}, Audit::None);

@@ -34,6 +34,11 @@ public:
                              const QString& EXMSEQ, const QString& ORDDAT, const QString& ORDDT2,
                              const QString& place = {});
 
+    // The two remark texts of the visit; an empty text leaves the visit's own (the
+    // field exchange never empties a text the target holds), both empty write
+    // nothing. Place "DO" and "DN".
+    int UpdateRemarks(const VisitKey& key, const QString& REMARK, const QString& REMAK2, const QString& place);
+
     // Partial updates on the visit key; those marked "stamps" also write EDTDAT,
     // EDITID and EDITIP.
     int UpdateCompanyAddedAmount(const VisitKey& key, const QString& CADAMT);

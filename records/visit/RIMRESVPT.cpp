@@ -225,6 +225,37 @@ int RIMRESVPT::ListPackages(const VisitKey& key, const QString& pkgcod, const QS
     return readList(q);
 }
 
+int RIMRESVPT::ListPackagesOfStatement(const QString& reqnum, const QString& orddat, const QString& orddt2,
+                                       const QString& custcd)
+{
+    Query q(Handling::None);
+    q << "SELECT " + lineColumns("Z.") + ", Z.ORDTYP"
+      << "  FROM (SELECT DISTINCT " + lineColumns("A.") + ","
+      << "               " + kindSort("A.PKGTYP") + " AS SORTTP,"
+      << "               " + q.d().nvl("B.GRPTYP", "'ZZ'") + " AS GRPTYP, B.ORDTYP"
+      << "          FROM IMRESVMT V, IMRESVPT A, IMPAKGMT B"
+      << "         WHERE V.CUSTCD   = :CUSTCD";
+    q.bind("CUSTCD", custcd);
+    if (!orddat.isEmpty()) {
+        q << "           AND V.ORDDAT  >= :ORDDAT"
+          << "           AND V.ORDDAT  <= :ORDDT2";
+        q.bind("ORDDAT", orddat);
+        q.bind("ORDDT2", orddt2);
+    }
+    q.opt(reqnum, "           AND V.CRQNUM   = :REQNUM");
+    q << "           AND V.STATUS   IN ('B', 'D')"
+      << "           AND V.CRQAMT   > 0"
+      << "           AND A.PATNUM   = V.PATNUM";
+    sameVisit(q, "A", "V", "           ");
+    q << "           AND B.EXAMYY   = A.EXAMYY"
+      << "           AND B.PKGCOD   = A.PKGCOD"
+      << "           AND B.EXMSEQ   > ' '"
+      << "       ) Z";
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.ORDTYP, Z.SORTTP DESC, Z.EXMKND,"
+              " Z.EXMSEQ, Z.GRPTYP, Z.PKGNME");
+    return readList(q);
+}
+
 int RIMRESVPT::ListPackagesWithReservedDate(const VisitKey& key, const QString& pkgcod, const QString&)
 {
     Query q(Handling::None);

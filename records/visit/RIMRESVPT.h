@@ -114,6 +114,12 @@ public:
     // PKGCOD, PKGNME of the lines of kinds "01", "09" and "10" on the received or
     // judged visits of a workplace claim (the visits' CRQNUM).
     int ListPackagesOfCompanyClaim(const QString& REQNUM, const QString& CUSTCD, const QString& Spare = {});
+    // The lines of every visit of a statement at once: the received or judged visits
+    // of the workplace CUSTCD with a claimed amount above 0, of the workplace claim
+    // REQNUM when given, examined from ORDDAT to ORDDT2 when given; by visit key,
+    // then each visit's lines in the order of ListPackages.
+    int ListPackagesOfStatement(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2,
+                                const QString& CUSTCD);
     // PKGCOD, PKGNME (the master's display name PKGNM2) and ORDTYP of the visit's
     // lines, by order type; ORDDAT optional.
     int ListPackagesWithOrderType(const VisitKey& key, const QString& ORDDAT, const QString& Spare = {});

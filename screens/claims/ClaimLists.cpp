@@ -92,6 +92,8 @@ std::vector<DoctorRow> loadDoctorSums(const Family& family, const Filters& f)
     return rows;
 }
 
+Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n);
+
 Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRow& doctor)
 {
     RIMREQUMT r;
@@ -111,6 +113,19 @@ Candidates loadCandidates(const Family& family, const Filters& f, const DoctorRo
                                       claimed, doctor.instp1, doctor.jugdot);
         break;
     }
+    return candidatesRead(family, r, n);
+}
+
+Candidates loadCardCandidates(const Filters& f)
+{
+    RIMREQUMT r;
+    const int n = r.ListGeneralCardCandidates(f.orddat, f.orddt2, f.exmtyp, f.exmknd, f.exmseq, f.custcd, f.doctor,
+                                              f.examyy);
+    return candidatesRead(familyOf(Kind::General), r, n);
+}
+
+Candidates candidatesRead(const Family& family, const RIMREQUMT& r, int n)
+{
     Candidates out;
     if (n <= 0)
         return out;
@@ -179,7 +194,8 @@ std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, co
         family.kind == Kind::Cancer ? kit::CodeNames(QStringLiteral("HLC")) : QHash<QString, QString>();
     const QStringList docto2 = r.DOCTO2.list(), reqnum = r.REQNUM.list(), reqdats = r.REQDAT.list(),
                       reqtyp = r.REQTYP.list(), exmknd = r.EXMKND.list(), doctor = r.DOCTOR.list(),
-                      reqamt = r.REQAMT.list(), reqcnt = r.REQCNT.list(), pkgcods = r.PKGCOD.list();
+                      reqamt = r.REQAMT.list(), reqcnt = r.REQCNT.list(), pkgcods = r.PKGCOD.list(),
+                      exmseq = r.EXMSEQ.list();
     for (int i = 0; i < n; ++i) {
         ClaimRow c;
         c.doctorName = docto2.value(i);
@@ -190,10 +206,12 @@ std::vector<ClaimRow> loadClaims(const Family& family, const QString& reqdat, co
         c.doctor = doctor.value(i);
         c.reqamt = amountOf(reqamt.value(i));
         c.reqcnt = amountOf(reqcnt.value(i));
+        c.highestRound = exmseq.value(i).trimmed();
         if (family.kind == Kind::Cancer) {
             const QString pkgcod = pkgcods.value(i);
-            const QString healcd = pkgcod.mid(1, 9).trimmed();
-            c.kindText = healthCentreText(pkgcod.left(1), healcd, centres.value(healcd));
+            c.healtp = pkgcod.left(1);
+            c.healcd = pkgcod.mid(1, 9).trimmed();
+            c.kindText = healthCentreText(c.healtp, c.healcd, centres.value(c.healcd));
         } else {
             c.kindText = family.kind == Kind::Oral ? QStringLiteral("구강검진") : QStringLiteral("건강검진");
         }

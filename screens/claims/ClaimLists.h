@@ -44,6 +44,9 @@ struct Candidates {
     qint64 sumWith = 0, sumWithout = 0;
 };
 Candidates loadCandidates(const Family& family, const Filters& filters, const DoctorRow& doctor);
+// The unclaimed general visits of the filters of every doctor row and class (the
+// doctor filter narrows): the visits whose card numbers the third tab keeps.
+Candidates loadCardCandidates(const Filters& filters);
 
 // "접수" for "B", "완료" for "D", any other status as stored.
 QString statusText(const QString& status);
@@ -51,6 +54,8 @@ QString statusText(const QString& status);
 // A current claim of the second tab.
 struct ClaimRow {
     QString doctorName, kindText, reqnum, reqdat, reqtyp, exmknd, doctor;
+    QString highestRound;    // the highest EXMSEQ of its visits
+    QString healcd, healtp;  // cancer: the health centre and medical-aid flag of PKGCOD
     qint64 reqamt = 0, reqcnt = 0;
 };
 // The family's current claims of claim dates from reqdat to reqdt2, newest first.

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <vector>
+#include "records/visit/VisitKey.h"
 
 namespace req010 {
 
@@ -75,6 +76,84 @@ struct StatementHeader {
 StatementHeader statementHeader(const QString& institutionName, const QString& firstDate, const QString& lastDate,
                                 const QString& CUSTNM, const QString& SAUPNO, const QString& TELNO1,
                                 const std::vector<StatementRow>& rows);
+
+// ---- Loads of the screen: the records read and the rules applied, in one call.
+
+// The top bar's filters. Dates "YYYYMMDD"; an empty kind, round or workplace
+// filters nothing; claimed "Y" claimed rows, "N" unclaimed ones, "" both.
+struct BillingFilters {
+    QString ORDDAT, ORDDT2, EXMKND, EXMSEQ, CUSTCD, claimed;
+    bool stateFunded = false;
+};
+
+// One row of the workplace list: the visits of a workplace, kind, package, claim,
+// year and booklet flag, billed together.
+struct WorkplaceRow {
+    QString kindText, CUSTNM, SAUPNO, TELNO1, EXMKND, PKGCOD, CUSTCD, REQNUM, EXAMYY, POCKET;
+    qint64 workplaceAmount = 0;  // CSTAMT + CADAMT of the visits
+    qint64 claimedAmount = 0;    // CRQAMT of the visits
+    int visits = 0;
+};
+std::vector<WorkplaceRow> loadWorkplaces(const BillingFilters& filters);
+
+// One visit of a workplace row.
+struct ExamineeRow {
+    VisitKey key;
+    QString ORDDAT, PATNME, RESNO, CUSTYP, PKGCOD, PKGNME, INSUNO, REQNUM;
+    qint64 workplaceAmount = 0;  // CSTAMT + CADAMT
+    qint64 claimedAmount = 0;    // CRQAMT, as stored or as typed since
+    qint64 CADAMT = 0;
+};
+// The visits behind a row, by name and examinee number: of its claim, or the
+// unclaimed ones of an unclaimed row.
+std::vector<ExamineeRow> loadExaminees(const BillingFilters& filters, const WorkplaceRow& row);
+
+// One row of the overview of every visit.
+struct StatusRow {
+    QString kindText, CUSTNM, SAUPNO, CRQDAT, URQDAT, ORDDAT, ORDDT2;
+    int visits = 0;
+    qint64 workplaceAmount = 0, claimedAmount = 0, insurerAmount = 0, insurerClaimed = 0;
+};
+std::vector<StatusRow> loadExamStatus(const BillingFilters& filters);
+
+// The statement of a claimed row: its rows and header lines.
+struct Statement {
+    StatementHeader header;
+    std::vector<StatementRow> rows;
+    qint64 total = 0;
+};
+// The visits of the workplace CUSTCD with a claimed amount in the period of the
+// claim REQNUM (its first and last examination date), of that claim only when
+// onlyClaim; each with its package names, read in one statement for all.
+std::vector<StatementRow> statementRows(const QString& REQNUM, bool onlyClaim, const QString& CUSTCD,
+                                        const KindNames& kinds, QString* firstDate = nullptr,
+                                        QString* lastDate = nullptr);
+// The same over a period given, of the claim REQNUM only when it is not empty.
+std::vector<StatementRow> statementRowsIn(const QString& REQNUM, const QString& ORDDAT, const QString& ORDDT2,
+                                          const QString& CUSTCD, const KindNames& kinds);
+// The statement of a claimed workplace row; the billed party is the state payer's
+// workplace for state-funded visits, else the row's workplace.
+Statement loadStatement(const WorkplaceRow& row, bool onlyClaim, bool stateFunded);
+
+// The comparison of up to two visits: their used items with the share shown per
+// item, and the charge split.
+struct ComparedItem {
+    QString ORDNUM, EXMNME, workplaceAmount, corporationAmount;
+};
+struct ComparedVisit {
+    ExamineeRow examinee;
+    std::vector<ComparedItem> items;
+    ChargeSplit split;
+    qint64 shownWorkplace = 0;  // the split's workplace amount, with CADAMT on a first round
+};
+// The discount rate of the workplace ("0" when it is missing).
+QString discountRate(const QString& CUSTCD);
+// The first two of the visits that have used items, in order.
+std::vector<ComparedVisit> loadComparison(const std::vector<ExamineeRow>& marked, const QString& rate);
+// Turns the use flag of each item (by ORDNUM) of the visit over, recomputes its
+// charge split and stores PKGAMT, CSTAMT and INSAMT, in one transaction.
+ChargeSplit recalculate(const VisitDay& day, const QStringList& ORDNUMs, bool workplacePaysAll,
+                        const QString& rate);
 
 // The workplace billed for state-funded workplace claims: key
 // StatePayerWorkplaceCode of section CLAIM of the local settings file, "H2347"

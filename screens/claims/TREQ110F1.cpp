@@ -2,18 +2,28 @@
 #include "ui_TREQ110F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
+#include "app/kit/Radios.h"
+#include "app/kit/Search.h"
 #include "app/kit/RowMarks.h"
 #include "app/kit/ScreenHost.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
+#include "screens/claims/ClaimStatement.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaObject>
@@ -49,6 +59,36 @@ QStringList claimHeading(Kind kind)
     return {"순번", "의사명", kind == Kind::Cancer ? "보건소명(0)" : "검진종류(0)", "청구번호", "청구금액", "청구인원"};
 }
 
+QStringList unitHeading(Kind kind)
+{
+    return {"청구번호", "청구인원", "청구금액", "검사인원", "검사금액", unitTitle(kind) + QStringLiteral("(0)")};
+}
+
+QStringList examineeHeading(Kind kind)
+{
+    if (kind == Kind::Cancer)
+        return {"순번", "수진번호", "수진자명", "주민등록번호", "청구금액", "묶음명(0)", "결과자료", "문진자료"};
+    return {"순번", "수진번호", "수진자명", "주민등록번호", "청구금액", "결과자료(0)", "문진자료"};
+}
+
+QStringList cardHeading()
+{
+    return {"순번", "검진일자", "수진번호", "수진자명", "성별", "연령", "보험증번호", "상태", "묶음명(0)", "사업장명",
+            "상하구분", "검진형태", "검진종류", "검진차수"};
+}
+
+// A list of rows as a grid for the workbook export.
+void req110Export(const QList<QStringList>& rows, int columns, const QString& title)
+{
+    StringGrid sheet;
+    sheet.setColCount(columns);
+    sheet.setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            sheet.setCells(c, r, rows[r][c]);
+    ExportGridToExcel(&sheet, title);
+}
+
 void prepareGrid(StringGrid* g, int columns, int shown, const QStringList& heading)
 {
     g->setColCount(columns);
@@ -71,12 +111,39 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
         ui->lb_examyy->hide();
         ui->ed_examyy->hide();
     }
+    if (kind == Kind::General) {
+        ui->lb_curryy->hide();
+        ui->ed_curryy->hide();
+    }
     if (kind == Kind::Cancer)
         ui->bbt_custyp->hide();
+    if (kind == Kind::Oral)
+        ui->bbt_search->hide();
+    if (kind != Kind::Cancer) {
+        ui->cbx_cretyp->hide();
+    }
+    if (kind != Kind::General)
+        ui->PageControl1->removeTab(2);
+    kit::NumberedRadios(ui->rg_instyp, 2);
     prepareGrid(ui->AdvStringGrid1, DoctorColumns, DcShown, doctorHeading(kind));
     prepareGrid(ui->AdvStringGrid2, VisitColumns, kind == Kind::Oral ? VcStatus - 1 : VcShown, visitHeading());
     ui->AdvStringGrid2->setColumnHidden(VcMark, true);
     prepareGrid(ui->AdvStringGrid3, ClaimColumns, ClaimColumns, claimHeading(kind));
+    const int examinees = kind == Kind::Cancer ? ExamineeColumns : ExamineeColumns - 1;
+    prepareGrid(ui->AdvStringGrid4, examinees, examinees, examineeHeading(kind));
+    prepareGrid(ui->AdvStringGrid5, UnitColumns, UnitColumns, unitHeading(kind));
+    prepareGrid(ui->AdvStringGrid6, CardColumns, CardColumns, cardHeading());
+    // The record columns hold whole records: wide enough for their headings.
+    ui->AdvStringGrid5->setColumnWidth(UcRemark, 220);
+    for (int c = EcFirst; c < examinees; ++c)
+        ui->AdvStringGrid4->setColumnWidth(c, 160);
+    // Examinees whose records are not built yet are drawn apart (not on the oral screen).
+    if (kind != Kind::Oral)
+        new kit::RowMarker(ui->AdvStringGrid4, -1, false, [this](int row) {
+            return row >= 1 && row <= int(units_.examinees.size()) && units_.examinees[size_t(row - 1)].recordMissing();
+        });
+    for (StringGrid* g : {ui->AdvStringGrid2, ui->AdvStringGrid4, ui->AdvStringGrid5})
+        g->setContextMenuPolicy(Qt::CustomContextMenu);
     // Visits without an insurance-card number are drawn apart.
     new kit::RowMarker(ui->AdvStringGrid2, -1, false,
                        [this](int row) { return !ui->AdvStringGrid2->cells(VcMark, row).isEmpty(); });
@@ -85,6 +152,7 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     for (QDateEdit* d : {ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_reqdat, ui->dtp_reqdt2})
         d->setDate(today);
     ui->ed_examyy->setText(today.toString(QStringLiteral("yyyy")));
+    ui->ed_curryy->setText(ui->ed_examyy->text());
     ui->dtp_orddt2->setDate(QDate(today.year(), 12, 15));
     ui->pn_FromDate->setText(today.toString(QStringLiteral("yyyy-MM-dd")));
     ui->pn_ToDate->setText(ui->pn_FromDate->text());
@@ -97,9 +165,45 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textEdited, this, [this] { ui->pn_cst->clear(); });
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, [this] { AdvStringGrid1Click(); });
-    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this](int row) {
-        ui->bbt_custyp->setEnabled(row >= 1 && !ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty());
+    connect(ui->AdvStringGrid2, &QTableWidget::cellClicked, this, [this] { AdvStringGrid2Click(); });
+    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->ed_insuno, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_insaveClick);
+    connect(ui->bbt_insave, &QPushButton::clicked, this, &TREQ110F1::bbt_insaveClick);
+    connect(ui->bbt_search, &QPushButton::clicked, this, &TREQ110F1::bbt_searchClick);
+    connect(ui->bbt_excel3, &QPushButton::clicked, this, &TREQ110F1::bbt_excel3Click);
+    connect(ui->bbt_savins, &QPushButton::clicked, this, &TREQ110F1::bbt_savinsClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TREQ110F1::bbt_printClick);
+    connect(ui->ed_insuno2, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_insav2Click);
+    connect(ui->bbt_insav2, &QPushButton::clicked, this, &TREQ110F1::bbt_insav2Click);
+    connect(ui->bbt_excel4, &QPushButton::clicked, this, &TREQ110F1::bbt_excel4Click);
+    connect(ui->AdvStringGrid6->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TREQ110F1::AdvStringGrid6HeaderClick);
+    connect(ui->AdvStringGrid6, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row == 0)
+            AdvStringGrid6HeaderClick(col);
     });
+    if (kind == Kind::General)
+        kit::OnDoubleClick(this, ui->pn_vietyp, [this] { ui->cbx_reqtyp->setVisible(!ui->cbx_reqtyp->isVisible()); });
+    // The right mouse button: the examinee search on the visit and examinee lists,
+    // the unit cancel on the general screen's units.
+    const auto findExaminee = [this](StringGrid* grid, int column) {
+        const std::optional<kit::Pick> pick = kit::SearchExaminee(QString());
+        if (!pick || pick->code.isEmpty()) {
+            qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+            return;
+        }
+        for (int r = 1; r < grid->rowCount(); ++r)
+            if (grid->cells(column, r).trimmed() == pick->code) {
+                grid->setCurrentCell(r, column);
+                return;
+            }
+    };
+    connect(ui->AdvStringGrid2, &QWidget::customContextMenuRequested, this,
+            [this, findExaminee] { findExaminee(ui->AdvStringGrid2, VcPatnum); });
+    connect(ui->AdvStringGrid4, &QWidget::customContextMenuRequested, this,
+            [this, findExaminee] { findExaminee(ui->AdvStringGrid4, EcPatnum); });
+    if (kind == Kind::General)
+        connect(ui->AdvStringGrid5, &QWidget::customContextMenuRequested, this, &TREQ110F1::unitCancelClick);
     connect(ui->bbt_custyp, &QPushButton::clicked, this, &TREQ110F1::bbt_custypClick);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
     auto keep = [this] {
@@ -198,6 +302,7 @@ void TREQ110F1::bbt_SelectClick()
         claims_ = loadClaims(family_, ymd(ui->dtp_FromDate), ymd(ui->dtp_ToDate), ui->ed_cst->text().trimmed());
         busy.release();
         if (claims_.empty()) {
+            AdvStringGrid3Click();
             ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
             return;
         }
@@ -209,6 +314,9 @@ void TREQ110F1::bbt_SelectClick()
         }
         g->setHeadingCount(CcKind, int(claims_.size()));
         g->setCurrentCell(1, 0);
+        AdvStringGrid3Click();
+    } else if (tab == 2) {
+        showCardList();
     }
 }
 
@@ -219,6 +327,8 @@ void TREQ110F1::clearVisits()
     ui->bbt_insert->setEnabled(false);
     ui->bbt_delete->setEnabled(false);
     ui->bbt_custyp->setEnabled(false);
+    ui->bbt_insave->setEnabled(false);
+    ui->ed_insuno->clear();
     for (QLabel* l : {ui->pn_County, ui->pn_Countn, ui->pn_totam1, ui->pn_totam2})
         l->setText(QStringLiteral("0"));
 }
@@ -280,7 +390,7 @@ void TREQ110F1::bbt_insertClick()
         claim.pkgcod = d.healtp + d.healcd;
     claim.doctor = d.jugdot;
     claim.visits = claimVisits(visits_);
-    Outcome o;
+    insclaim::Outcome o;
     {
         kit::BusyCursor busy;
         o = createClaim(family_, claim);
@@ -317,21 +427,54 @@ void TREQ110F1::PageControl1Change()
         ui->dtp_FromDate->setDate(ui->dtp_reqdat->date());
         ui->dtp_ToDate->setDate(ui->dtp_reqdat->date());
         bbt_SelectClick();
+    } else if (tab == 2) {
+        ui->dtp_FromDate->setDate(QDate::fromString(ui->pn_FromDate->text(), QStringLiteral("yyyy-MM-dd")));
+        ui->dtp_ToDate->setDate(QDate::fromString(ui->pn_ToDate->text(), QStringLiteral("yyyy-MM-dd")));
+        const int row = ui->AdvStringGrid6->currentRow();
+        if (row < 1 || ui->AdvStringGrid6->cells(KcNumber, row).isEmpty())
+            bbt_SelectClick();
     }
 }
 
 void TREQ110F1::bbt_rltviwClick()
 {
-    if (ui->PageControl1->currentIndex() != 0)
+    CandidateRow c;
+    if (ui->PageControl1->currentIndex() == 0) {
+        const int row = ui->AdvStringGrid2->currentRow();
+        if (row < 1 || row > int(visits_.rows.size()) ||
+            ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+            return;
+        c = visits_.rows[size_t(row - 1)];
+    } else if (ui->PageControl1->currentIndex() == 1) {
+        const int row = ui->AdvStringGrid4->currentRow();
+        if (row < 1 || row > int(units_.examinees.size()) ||
+            ui->AdvStringGrid4->cells(EcNumber, row).trimmed().isEmpty())
+            return;
+        const ExamineeRow& e = units_.examinees[size_t(row - 1)];
+        c.patnum = e.patnum;
+        c.exmdat = e.exmdat;
+        c.exmsbk = e.exmsbk;
+        c.exmtyp = e.exmtyp;
+        c.exmknd = e.exmknd;
+        c.exmseq = e.exmseq;
+        c.orddat = e.orddat;
+        c.patnme = e.patnme;
+        c.resno = e.resno;
+        c.pkgnme = e.pkgnme;
+        c.custnm = e.custnm;
+        c.custcd = e.custcd;
+        c.instp1 = e.instp1;
+        c.insuno = e.insuno;
+        c.examyy = e.examyy;
+        c.jugdat = e.jugdat;
+        c.prndat = e.prndat;
+    } else {
         return;
-    const int row = ui->AdvStringGrid2->currentRow();
-    if (row < 1 || row > int(visits_.rows.size()) || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
-        return;
+    }
     const QString form = family_.kind == Kind::Cancer ? QStringLiteral("REQ131F1") : QStringLiteral("REQ021F1");
     QDialog* d = qvs::DialogRegistry::create(form, this);
     if (!d)
         return;
-    const CandidateRow& c = visits_.rows[size_t(row - 1)];
     const std::pair<const char*, QString> inputs[] = {
         {"PATNUM", c.patnum}, {"EXMDAT", c.exmdat}, {"EXMSBK", c.exmsbk}, {"EXMTYP", c.exmtyp},
         {"EXMKND", c.exmknd}, {"EXMSEQ", c.exmseq}, {"ORDDAT", c.orddat}, {"PATNME", c.patnme},
@@ -359,4 +502,288 @@ void TREQ110F1::bbt_custypClick()
         QMetaObject::invokeMethod(w, "bbt_patClick");
     });
     bbt_SelectClick();
+}
+
+void TREQ110F1::AdvStringGrid2Click()
+{
+    const int row = ui->AdvStringGrid2->currentRow();
+    const bool data = row >= 1 && row <= int(visits_.rows.size()) &&
+                      !ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty();
+    ui->ed_insuno->setText(data ? visits_.rows[size_t(row - 1)].insuno.trimmed() : QString());
+    ui->bbt_insave->setEnabled(data);
+    ui->bbt_custyp->setEnabled(data);
+}
+
+void TREQ110F1::showVisitNumber(int row)
+{
+    const CandidateRow& c = visits_.rows[size_t(row - 1)];
+    ui->AdvStringGrid2->setCells(VcInsuno, row, c.insuno);
+    ui->AdvStringGrid2->setCells(VcMark, row, c.noNumber ? QStringLiteral("◀") : QString());
+    ui->AdvStringGrid2->viewport()->update();
+}
+
+void TREQ110F1::bbt_insaveClick()
+{
+    const int row = ui->AdvStringGrid2->currentRow();
+    if (row < 1 || row > int(visits_.rows.size()) || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    {
+        kit::BusyCursor busy;
+        storeCardNumber(visits_.rows[size_t(row - 1)], ui->ed_insuno->text());
+    }
+    showVisitNumber(row);
+}
+
+void TREQ110F1::bbt_searchClick()
+{
+    const int row = ui->AdvStringGrid2->currentRow();
+    if (family_.kind == Kind::Oral || row < 1 || row > int(visits_.rows.size()) ||
+        ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    if (family_.kind == Kind::General && ui->cbx_reqtyp->isChecked()) {
+        LookUpRun run;
+        {
+            kit::BusyCursor busy;
+            ui->ed_insuno->clear();
+            run = lookUpMissingCardNumbers(visits_.rows);
+        }
+        for (int r = 1; r <= int(visits_.rows.size()); ++r)
+            showVisitNumber(r);
+        if (!run.message.isEmpty())
+            qvs::showMessage(this, run.message);
+        return;
+    }
+    elig::Answer a;
+    {
+        kit::BusyCursor busy;
+        a = lookUpCardNumber(visits_.rows[size_t(row - 1)]);
+    }
+    if (!a.ok) {
+        qvs::showMessage(this, a.message);
+        return;
+    }
+    if (!a.number.isEmpty())
+        ui->ed_insuno->setText(a.number);
+}
+
+void TREQ110F1::bbt_excel3Click()
+{
+    const int row = ui->AdvStringGrid2->currentRow();
+    if (row < 1 || ui->AdvStringGrid2->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    const int doctor = ui->AdvStringGrid1->currentRow();
+    const QString kind = doctor >= 1 ? ui->AdvStringGrid1->cells(DcKind, doctor) : QString();
+    req110Export(missingNumberSheet(visits_.rows), 7, missingNumberTitle(kind));
+}
+
+int TREQ110F1::currentClaim() const
+{
+    const int row = ui->AdvStringGrid3->currentRow();
+    if (row < 1 || row > int(claims_.size()) || ui->AdvStringGrid3->cells(CcNumber, row).trimmed().isEmpty())
+        return -1;
+    return row - 1;
+}
+
+QString TREQ110F1::businessYear() const
+{
+    return (family_.kind == Kind::General ? ui->ed_examyy : ui->ed_curryy)->text().trimmed();
+}
+
+void TREQ110F1::AdvStringGrid3Click()
+{
+    const Kind kind = family_.kind;
+    ui->AdvStringGrid4->resetTo(examineeHeading(kind));
+    ui->AdvStringGrid5->resetTo(unitHeading(kind));
+    units_ = {};
+    for (QPushButton* b : {ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
+        b->setEnabled(false);
+    for (QLabel* l : {ui->pn_reqcnt, ui->pn_reqamt, ui->pn_reqam2})
+        l->setText(QStringLiteral("0"));
+    const int claim = currentClaim();
+    if (claim < 0)
+        return;
+    for (QPushButton* b : {ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
+        b->setEnabled(true);
+    {
+        kit::BusyCursor busy;
+        units_ = loadUnitsTab(family_, claims_[size_t(claim)], ui->cbx_cretyp->isChecked());
+    }
+    StringGrid* u = ui->AdvStringGrid5;
+    if (!units_.units.empty()) {
+        u->setRowCount(int(units_.units.size()) + 1);
+        for (size_t i = 0; i < units_.units.size(); ++i) {
+            const UnitRow& r = units_.units[i];
+            u->setRow(int(i) + 1, {r.urqnum, fmt::Money(r.reqcnt), fmt::Money(r.reqamt), fmt::Money(r.examinedCount),
+                                   fmt::Money(r.examinedAmount), r.remark});
+        }
+        u->setHeadingCount(UcRemark, int(units_.units.size()));
+        u->setCurrentCell(1, 0);
+    }
+    StringGrid* g = ui->AdvStringGrid4;
+    if (!units_.examinees.empty()) {
+        g->setRowCount(int(units_.examinees.size()) + 1);
+        for (size_t i = 0; i < units_.examinees.size(); ++i) {
+            const ExamineeRow& e = units_.examinees[i];
+            QStringList cells{QString::number(i + 1), e.patnum, e.patnme, shownResidentNumber(e.resno),
+                              fmt::Money(e.amount)};
+            if (kind == Kind::Cancer)
+                cells << e.pkgnme;
+            cells << e.result << e.questionnaire;
+            g->setRow(int(i) + 1, cells);
+        }
+        g->setHeadingCount(EcFirst, int(units_.examinees.size()));
+        g->setCurrentCell(1, 0);
+    }
+    ui->pn_reqcnt->setText(fmt::Money(units_.count));
+    ui->pn_reqamt->setText(fmt::Money(units_.amount));
+    // The disagreeing units are named; the cancer and oral screens ask before their files.
+    const QStringList disagreeing = unitDisagreements(units_.units);
+    if (!disagreeing.isEmpty())
+        ui->StatusBar1->showMessage(disagreeing.join(QStringLiteral(" / ")));
+}
+
+void TREQ110F1::bbt_savinsClick()
+{
+    const int claim = currentClaim();
+    const int row = ui->AdvStringGrid4->currentRow();
+    if (claim < 0 || row < 1 || ui->AdvStringGrid4->cells(EcAmount, row).trimmed().isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("공단파일 자료를 생성하시겠습니까?")))
+        return;
+    if (family_.kind != Kind::General) {
+        const QStringList disagreeing = unitDisagreements(units_.units);
+        if (!disagreeing.isEmpty() && !qvs::askWarning(this, disagreementQuestion(disagreeing)))
+            return;
+    }
+    const ClaimRow& c = claims_[size_t(claim)];
+    FileRun run;
+    {
+        kit::BusyCursor busy;
+        const FilePlan plan = planClaimFiles(family_, c, businessYear());
+        run = writeClaimFiles(family_, c, plan);
+    }
+    if (!run.ok) {
+        qvs::showMessage(this, run.message);
+        return;
+    }
+    ui->StatusBar1->showMessage(QString::number(run.written) + QStringLiteral(" 건의 공단파일이 생성 되었습니다."));
+    if (qvs::askWarning(this, filesDoneQuestion(family_.kind)))
+        bbt_printClick();
+}
+
+void TREQ110F1::bbt_printClick()
+{
+    const int claim = currentClaim();
+    Statement statement;
+    {
+        kit::BusyCursor busy;
+        statement = loadStatement(family_, claim >= 0 ? claims_[size_t(claim)].reqnum : QString(),
+                                  ymd(ui->dtp_FromDate), ymd(ui->dtp_ToDate), ui->ed_cst->text());
+    }
+    if (!statement.message.isEmpty()) {
+        qvs::showMessage(this, statement.message);
+        return;
+    }
+    std::unique_ptr<report::Form> form = makeClaimStatement(statement);
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.jobName = QStringLiteral("공단청구내역서");
+    out.parent = this;
+    const report::OutputResult r = out.run(report::layout(*form));
+    ui->StatusBar1->showMessage(r.summary());
+}
+
+void TREQ110F1::unitCancelClick()
+{
+    const int claim = currentClaim();
+    const int row = ui->AdvStringGrid5->currentRow();
+    if (family_.kind != Kind::General || claim < 0 || row < 1 ||
+        ui->AdvStringGrid5->cells(UcUrqnum, row).trimmed().isEmpty())
+        return;
+    const QString unit = ui->AdvStringGrid5->cells(UcUrqnum, row).trimmed();
+    if (!qvs::askWarning(this, unitCancelQuestion(unit)))
+        return;
+    insclaim::Outcome o;
+    {
+        kit::BusyCursor busy;
+        o = cancelUnit(family_, claims_[size_t(claim)].reqnum, unit);
+    }
+    if (!o.ok) {
+        if (!o.message.isEmpty())
+            qvs::showMessage(this, o.message);
+        return;
+    }
+    AdvStringGrid3Click();
+}
+
+void TREQ110F1::showCardList()
+{
+    StringGrid* g = ui->AdvStringGrid6;
+    g->resetTo(cardHeading());
+    const int chosen = ui->rg_instyp->findChild<QRadioButton*>(QStringLiteral("rg_instyp_0"))->isChecked() ? 0
+                       : ui->rg_instyp->findChild<QRadioButton*>(QStringLiteral("rg_instyp_1"))->isChecked()
+                           ? 1
+                           : 2;
+    const CardFilter filter = chosen == 0 ? CardFilter::All : chosen == 1 ? CardFilter::With : CardFilter::Without;
+    cardOrder_.key = ui->pn_sortyp->text();
+    cardOrder_.direction = ui->pn_sortp2->text();
+    {
+        kit::BusyCursor busy;
+        cards_ = loadCardList(filters(), filter, cardOrder_);
+    }
+    if (cards_.empty()) {
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QDate today = QDate::currentDate();
+    g->setRowCount(int(cards_.size()) + 1);
+    for (size_t i = 0; i < cards_.size(); ++i) {
+        const CandidateRow& c = cards_[i];
+        g->setRow(int(i) + 1, {QString::number(i + 1), fmt::Dashed(c.orddat), c.patnum, c.patnme,
+                               SexAgeFromResidentNoOn(c.resno, 0, today), SexAgeFromResidentNoOn(c.resno, 1, today),
+                               c.insuno, statusText(c.status), c.pkgnme, c.custnm, sbk.value(c.exmsbk),
+                               typ.value(c.exmtyp), knd.value(c.exmknd), seq.value(c.exmseq)});
+    }
+    g->setHeadingCount(KcPkgnme, int(cards_.size()));
+    g->setCurrentCell(1, 0);
+    ui->StatusBar1->showMessage(QString::number(cards_.size()) + QStringLiteral("건의 자료가 조회 되었습니다."));
+}
+
+void TREQ110F1::AdvStringGrid6HeaderClick(int column)
+{
+    CardOrder now;
+    now.key = ui->pn_sortyp->text();
+    now.direction = ui->pn_sortp2->text();
+    const CardOrder next = nextCardOrder(now, column);
+    ui->pn_sortyp->setText(next.key);
+    ui->pn_sortp2->setText(next.direction);
+    bbt_SelectClick();
+}
+
+void TREQ110F1::bbt_insav2Click()
+{
+    const int row = ui->AdvStringGrid6->currentRow();
+    if (row < 1 || row > int(cards_.size()) || ui->AdvStringGrid6->cells(KcNumber, row).trimmed().isEmpty())
+        return;
+    {
+        kit::BusyCursor busy;
+        storeCardNumber(cards_[size_t(row - 1)], ui->ed_insuno2->text());
+    }
+    ui->AdvStringGrid6->setCells(KcInsuno, row, cards_[size_t(row - 1)].insuno);
+}
+
+void TREQ110F1::bbt_excel4Click()
+{
+    const int row = ui->AdvStringGrid6->currentRow();
+    if (row < 1 || ui->AdvStringGrid6->cells(KcNumber, row).trimmed().isEmpty())
+        return;
+    QList<QStringList> rows;
+    for (int r = 0; r < ui->AdvStringGrid6->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < CardColumns; ++c)
+            cells << ui->AdvStringGrid6->cells(c, r);
+        rows << cells;
+    }
+    req110Export(rows, CardColumns, missingNumberTitle(QString()));
 }

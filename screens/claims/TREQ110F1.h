@@ -2,8 +2,13 @@
 // The insurer claim screens of general checkups, cancer screenings and oral
 // checkups: one form and one class, driven by the family of its claim group.
 // The first tab lists the doctor sums of the unclaimed visits and the visits of
-// one doctor row and makes the claim; the second lists the claims and cancels one.
+// one doctor row, keeps their insurance-card numbers and makes the claim; the
+// second lists the claims with their units and examinees, writes the claim
+// files, prints the statement and cancels a claim or a unit; the third lists
+// the visits by their card numbers (general screen only).
+#include "screens/claims/CardNumbers.h"
 #include "screens/claims/ClaimLists.h"
+#include "screens/claims/ClaimUnits.h"
 
 #include <QWidget>
 #include <memory>
@@ -31,6 +36,16 @@ public:
     };
     // Claims of the second tab (grid 3).
     enum ClaimColumn { CcNumber, CcDoctor, CcKind, CcReqnum, CcReqamt, CcReqcnt, ClaimColumns };
+    // Units of the selected claim (grid 5).
+    enum UnitColumn { UcUrqnum, UcReqcnt, UcReqamt, UcExamCount, UcExamAmount, UcRemark, UnitColumns };
+    // Examinees of the selected claim (grid 4); the cancer screen shows the
+    // package name in 5 and the records one column later.
+    enum ExamineeColumn { EcNumber, EcPatnum, EcPatnme, EcResno, EcAmount, EcFirst, ExamineeColumns = 8 };
+    // Visits of the third tab (grid 6).
+    enum CardColumn {
+        KcNumber, KcOrddat, KcPatnum, KcPatnme, KcSex, KcAge, KcInsuno, KcStatus, KcPkgnme, KcCustnm, KcSbk, KcTyp,
+        KcKnd, KcSeq, CardColumns
+    };
 
     const insclaim::Family& family() const { return family_; }
 
@@ -45,6 +60,17 @@ public slots:
     void bbt_rltviwClick();
     // "사부담": the reception correction of the current visit's examinee.
     void bbt_custypClick();
+    void AdvStringGrid2Click();
+    void bbt_insaveClick();
+    void bbt_searchClick();
+    void bbt_excel3Click();
+    void AdvStringGrid3Click();
+    void bbt_savinsClick();
+    void bbt_printClick();
+    void unitCancelClick();
+    void bbt_insav2Click();
+    void bbt_excel4Click();
+    void AdvStringGrid6HeaderClick(int column);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -53,6 +79,10 @@ protected:
 private:
     insclaim::Filters filters() const;
     void clearVisits();
+    void showVisitNumber(int row);
+    void showCardList();
+    int currentClaim() const;  // the selected claim's index, -1 for none
+    QString businessYear() const;
 
     std::unique_ptr<Ui::TREQ110F1> ui;
     const insclaim::Family& family_;
@@ -60,5 +90,8 @@ private:
     std::vector<insclaim::DoctorRow> doctors_;
     insclaim::Candidates visits_;
     std::vector<insclaim::ClaimRow> claims_;
+    insclaim::UnitsTab units_;
+    std::vector<insclaim::CandidateRow> cards_;
+    insclaim::CardOrder cardOrder_;
     bool loaded_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/link/HospitalLink.h"
+#include "app/link/HospitalOrders.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMAT.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -241,39 +242,22 @@ Outcome Apply(const Visit& v, const QList<Chosen>& rows, const QString& today, c
     if (!sendOrders || !his::Active())
         return out;
     // After the commit: the hospital system's own writes cannot be rolled back.
-    const his::Result patient = his::Call(QString::fromLatin1(his::kPatientRecord), {k.PATNUM});
+    const his::Step patient = his::RegisterPatient(k.PATNUM, v.PATNME, v.RESNO);
     if (!patient.ok) {
-        out.message = patient.ErrorText();
+        out.message = patient.error;
         return out;
-    }
-    if (his::Field(patient.value, 1).trimmed().isEmpty() && !k.PATNUM.isEmpty()) {
-        RIMPATBAT p;
-        const bool found = p.SelectByKey(k.PATNUM, {}) > 0;
-        ROSBQUE01().Insert(
-            {.p1_IDNO = k.PATNUM, .p1_NAME = v.PATNME, .p1_JUMIN = v.RESNO,
-             .p1_JUSO = found ? (p.ADDRS1.text() + QLatin1Char(' ') + p.ADDRS2.text()).trimmed() : QString(),
-             .p1_TELNO = found ? (p.TELNO2.text() + QLatin1Char('$') + p.TELNO1.text()).trimmed() : QString()});
     }
     RIMEXAMMT items;
     const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), QStringLiteral("Y"));
     for (int i = 0; i < n; ++i) {
-        const QString containers = rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]);
         const QString ordnum = items.ORDNUM[i];
-        const his::Result queued =
-            his::Call(QString::fromLatin1(his::kOrderRecord), {k.PATNUM, k.ORDDAT, k.ORDDAT, containers, ordnum});
-        if (!queued.ok) {
-            out.message = queued.ErrorText();
+        const his::Step order = his::QueueOrder(
+            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), rcpt::ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
+            today, now);
+        if (!order.ok) {
+            out.message = order.error;
             return out;
-        }
-        if (his::Field(queued.value, 9).trimmed().isEmpty()) {
-            const his::Result posted = his::Call(
-                QString::fromLatin1(his::kPostRecord),
-                {rcpt::OrderRecord(k.PATNUM, k.ORDDAT, k.EXMSEQ, containers, ordnum, items.SOUCOD[i], items.SLPCD3[i],
-                                   items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i], today, now)});
-            if (!posted.ok) {
-                out.message = posted.ErrorText();
-                return out;
-            }
         }
         out.done << QStringLiteral("%1 ==> %2 : %3 %4 %5 자료가 처리되었습니다.")
                         .arg(out.counted)

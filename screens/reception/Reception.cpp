@@ -1,6 +1,7 @@
 #include "screens/reception/Reception.h"
 #include "app/common/Utilities.h"
 #include "app/link/HospitalLink.h"
+#include "app/link/HospitalOrders.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMEXRAYT.h"
@@ -495,22 +496,16 @@ ReceptionOutcome Receive(const ReceptionInput& in)
 
 QString ContainerCount(const QString& SPCTYP, const QString& SOUCOD)
 {
-    if (!SPCTYP.trimmed().isEmpty())
-        return SPCTYP.trimmed();
-    return rcptIn(SOUCOD, {"L252501", "L252761"}) ? QStringLiteral("2") : QStringLiteral("1");
+    return his::SpecimenType(SPCTYP, SOUCOD);
 }
 
 QString OrderRecord(const QString& PATNUM, const QString& ORDDAT, const QString& EXMSEQ, const QString& containers,
                     const QString& ORDNUM, const QString& SOUCOD, const QString& SLPCD3, const QString& ROMCD3,
                     const QString& SPCNO1, const QString& SPCOD3, const QString& today, const QString& now)
 {
-    const QStringList fields = {PATNUM, ORDDAT, QString(),  QStringLiteral("0") + EXMSEQ, QStringLiteral("O"),
-                                ORDDAT, containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3, QStringLiteral("A"), SPCNO1,
-                                SPCOD3, today, now, {}, {}, {}, {}, {}, {}};
-    QString out;
-    for (const QString& f : fields)
-        out += f + QLatin1Char('|');
-    return out;
+    return his::OrderRecord({PATNUM, ORDDAT, EXMSEQ, QStringLiteral("O"), containers, ORDNUM, SOUCOD, SLPCD3, ROMCD3,
+                             SPCNO1, SPCOD3},
+                            today, now);
 }
 
 HandOverOutcome HandOverOrders(const HandOverInput& in)
@@ -519,46 +514,29 @@ HandOverOutcome HandOverOrders(const HandOverInput& in)
     if (!his::Active())
         return out;
     const VisitDay& k = in.key;
-    const his::Result patient = his::Call(QString::fromLatin1(his::kPatientRecord), {k.PATNUM});
+    const his::Step patient = his::RegisterPatient(k.PATNUM, in.PATNME, in.RESNO);
     if (!patient.ok) {
-        out.error = patient.ErrorText();
+        out.error = patient.error;
         return out;
     }
-    if (his::Field(patient.value, 1).isEmpty() && !k.PATNUM.isEmpty()) {
-        RIMPATBAT p;
-        const bool found = p.SelectByKey(k.PATNUM, {}) > 0;
-        ROSBQUE01().Insert({.p1_IDNO = k.PATNUM, .p1_NAME = in.PATNME, .p1_JUMIN = in.RESNO,
-                            .p1_JUSO = found ? (p.ADDRS1.text() + QLatin1Char(' ') + p.ADDRS2.text()).trimmed()
-                                             : QString(),
-                            .p1_TELNO = found ? (p.TELNO2.text() + QLatin1Char('$') + p.TELNO1.text()).trimmed()
-                                              : QString()});
-        out.patientRegistered = true;
-    }
+    out.patientRegistered = patient.done;
     RIMEXAMMT items;
     const int n = items.ListItemsBySlipGroup(k, QStringLiteral("AL"), {});
     for (int i = 0; i < n; ++i) {
         const QString code = items.EXMCOD[i];
         if (in.skipBloodType && rcptIn(code, {"B20101", "B20212"}))
             continue;
-        const QString containers = ContainerCount(items.SPCTYP[i], items.SOUCOD[i]);
         const QString ordnum = items.ORDNUM[i];
-        const his::Result queued =
-            his::Call(QString::fromLatin1(his::kOrderRecord), {k.PATNUM, k.ORDDAT, k.ORDDAT, containers, ordnum});
-        if (!queued.ok) {
-            out.error = queued.ErrorText();
+        const his::Step order = his::QueueOrder(
+            {k.PATNUM, k.ORDDAT, k.EXMSEQ, QStringLiteral("O"), ContainerCount(items.SPCTYP[i], items.SOUCOD[i]),
+             ordnum, items.SOUCOD[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i]},
+            in.today, in.now);
+        if (!order.ok) {
+            out.error = order.error;
             return out;
         }
-        if (his::Field(queued.value, 9).isEmpty()) {
-            const his::Result posted = his::Call(
-                QString::fromLatin1(his::kPostRecord),
-                {OrderRecord(k.PATNUM, k.ORDDAT, k.EXMSEQ, containers, ordnum, items.SOUCOD[i], items.SLPCD3[i],
-                             items.ROMCD3[i], items.SPCNO1[i], items.SPCOD3[i], in.today, in.now)});
-            if (!posted.ok) {
-                out.error = posted.ErrorText();
-                return out;
-            }
+        if (order.done)
             ++out.posted;
-        }
         if (RIMEXAMOT().SelectByOrder(k, ordnum, {}) > 0) {
             RIMEXAMOT().UpdateProgress(k, ordnum, QStringLiteral("A"));
             ++out.marked;

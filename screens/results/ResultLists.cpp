@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/grid/StringGrid.h"
 #include "records/master/RIMOCODMT.h"
 
@@ -18,11 +19,7 @@ QString RowSexAge(const QString& residentNo, int kind)
 
 QString RowSexAge(const QString& residentNo, int kind, const QDate& today)
 {
-    try {
-        return SexAgeFromResidentNoOn(residentNo, kind, today);
-    } catch (const ConversionError&) {
-        return {};
-    }
+    return fmt::RowSexAge(residentNo, kind, today);
 }
 
 QList<int> MarkedRows(const StringGrid* grid, int markColumn)
@@ -47,37 +44,6 @@ QString CountHeading(const QString& heading, int count)
 {
     QString h = heading;
     return h.replace(QStringLiteral("(0)"), u'(' + QString::number(count) + u')');
-}
-
-}  // namespace rlists
-
-#include <QFile>
-#include <xlsxwriter.h>
-#include "app/excel/ExcelExport.h"
-
-namespace rlists {
-
-bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
-{
-    return SaveWorkbook(fileName, [&](const QString& temp) {
-        lxw_workbook* book = workbook_new(QFile::encodeName(temp).constData());
-        if (!book)
-            return false;
-        lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-        lxw_format* wrap = workbook_add_format(book);
-        format_set_text_wrap(wrap);
-        bool ok = sheet != nullptr;
-        for (const SheetCell& c : cells) {
-            if (!ok)
-                break;
-            if (c.text.isEmpty() || c.row < 1 || c.col < 1)
-                continue;
-            ok = worksheet_write_string(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.col - 1), c.text.toUtf8().constData(),
-                                        c.text.contains(u'\n') ? wrap : nullptr) == LXW_NO_ERROR;
-        }
-        const lxw_error closed = workbook_close(book);
-        return ok && closed == LXW_NO_ERROR;
-    });
 }
 
 }  // namespace rlists

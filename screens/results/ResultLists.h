@@ -1,4 +1,5 @@
 #pragma once
+#include "app/excel/ExcelExport.h"
 // Pieces the judgement and re-examination list screens share: the marked rows,
 // code names read once per list, the filter combos of the code groups,
 // dates as shown and a grid reset to its heading.
@@ -32,13 +33,6 @@ QString CountHeading(const QString& heading, int count);
 }  // namespace rlists
 
 namespace rlists {
-// One text cell of a sheet, 1-based as the sheet counts; line feeds are kept.
-struct SheetCell {
-    int row;
-    int col;
-    QString text;
-};
-// A workbook of one sheet holding the cells; false when it cannot be written
-// (an old file of that name then stays).
-bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+using excel::SheetCell;
+using excel::WriteSheet;
 }  // namespace rlists

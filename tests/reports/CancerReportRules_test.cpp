@@ -61,20 +61,6 @@ TEST(CancerReportRules, SheetMarksSiteLineAndOrganColumn)
     EXPECT_EQ(OrganColumn(""), "");
 }
 
-TEST(CancerReportRules, HeadersSortByWhatTheyShow)
-{
-    const struct {
-        int column;
-        const char* key;
-    } cases[] = {{0, ""},    {1, "ORD"}, {2, "PNO"}, {3, "PNM"}, {4, ""},     {7, "PKG"},
-                 {8, "DOT"}, {9, ""},    {10, ""},   {11, "DPT"}, {12, "CST"}, {13, ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(SortKeyOfColumn(c.column), QString::fromLatin1(c.key)) << c.column;
-    EXPECT_EQ(ToggledDirection("A"), "D");
-    EXPECT_EQ(ToggledDirection("D"), "A");
-    EXPECT_EQ(ToggledDirection(""), "A");
-}
-
 TEST(StampPicture, OnlyCodesOfLettersAndDigitsNameAFile)
 {
     const QString saved = G_LogoDir;

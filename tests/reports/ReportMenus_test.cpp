@@ -1,8 +1,9 @@
-// The menu items of the result report, sealed and kept sheet and register screens.
+// The menu items of the result report, sealed and kept sheet, register and cancer report screens.
 #include "app/shell/TQVSIEXMF.h"
 #include "reports/TPRN020F1.h"
 #include "reports/TPRN060F1.h"
 #include "reports/TPRN150F1.h"
+#include "reports/TPRN160F1.h"
 #include "support/DbFixture.h"
 
 #include <QAction>
@@ -48,6 +49,7 @@ TEST_P(ReportMenus, EachItemOpensItsScreenOnce)
          [](QWidget* w) { return dynamic_cast<TPRN060F1*>(w) && !dynamic_cast<TPRN080F1*>(w); }},
         {"qv_PRN080F1", "보관용 결과지", "PRN080F1", [](QWidget* w) { return dynamic_cast<TPRN080F1*>(w); }},
         {"qv_PRN150F1", "검진결과 통보서", "PRN150F1", [](QWidget* w) { return dynamic_cast<TPRN150F1*>(w); }},
+        {"qv_PRN160F1", "암검진 결과지", "PRN160F1", [](QWidget* w) { return dynamic_cast<TPRN160F1*>(w); }},
     };
     TQVSIEXMF w;
     auto* area = w.findChild<QMdiArea*>();

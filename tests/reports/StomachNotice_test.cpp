@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-#define STOMACH_KEY "S1", "20250310", "1", "A", "04", "1", "20250310"
+#define STOMACH_KEY VisitDay("S1", "20250310", "1", "A", "04", "1", "20250310")
 }
 
 // The stomach page of the notice from the visit's stomach row and findings.

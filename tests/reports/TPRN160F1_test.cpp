@@ -1,5 +1,6 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Preview.h"
 #include "reports/CancerReportList.h"
 #include "reports/TPRN160F1.h"
 #include "support/DbFixture.h"
@@ -13,13 +14,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace crl = cancerreport;
 
 // The cancer report's list: confirmed cancer visits of a period with their organs.
 class CancerList : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT"}; }
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMCANGMT", "IMCANGNT", "IMCANMAT",
+                "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMMEMOMT", "IMEXAMMT"};
+    }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -92,8 +98,47 @@ protected:
         return n;
     }
 
+    // PRNDAT of the visit and RLTDAT of its stomach row.
+    static QString stamps(const char* patnum, const char* day)
+    {
+        const QString where = QStringLiteral(" WHERE PATNUM = '%1' AND EXMDAT = '%2'").arg(QLatin1String(patnum), QLatin1String(day));
+        return select("QVSOCSD", "SELECT PRNDAT FROM IMRESVMT" + where).at(0, 0).trimmed() + u'/' +
+               select("QVSOCSD", "SELECT RLTDAT FROM IMCANGMT" + where).at(0, 0).trimmed();
+    }
+    // The reports of a job's pages, in order.
+    static QStringList pagesOf(const drive::FakePrinters::Job& job)
+    {
+        QStringList r;
+        for (const report::Page& p : job.doc.pages)
+            r << p.report;
+        return r;
+    }
+    static QString textOf(const drive::FakePrinters::Job& job, const char* name)
+    {
+        for (const report::Page& p : job.doc.pages)
+            if (const report::Item* it = p.first(QLatin1String(name)))
+                return it->lines.join(u'\n');
+        return {};
+    }
+    // Runs the print, closing each preview without printing; the previews shown.
+    static int printClosingPreviews(TPRN160F1* w)
+    {
+        int previews = 0;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+                ++previews;
+                p->findChild<QPushButton*>("bbt_close")->click();
+            }
+        });
+        closer.start(20);
+        QMetaObject::invokeMethod(w, "bbt_printClick");
+        return previews;
+    }
+
     QStringList messages_;
     drive::MessageSink messageSink_{&messages_};
+    drive::FakePrinters printers_;
 };
 
 TEST_P(CancerList, ListsConfirmedVisitsWithOrgansDoctorsAndDates)
@@ -209,6 +254,61 @@ TEST_P(CancerList, ScreenListsPresetsOrgansAndSortsByHeaders)
     EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     EXPECT_EQ(grid(w)->cells(crl::ColNumber, 1), "");
     EXPECT_FALSE(w->findChild<QPushButton*>("bbt_print")->isEnabled());
+    w->close();
+}
+
+TEST_P(CancerList, PrintGivesThePagesInOrderStampsOnlyAPrintAndKeepsTheFirstDate)
+{
+    put("IMCANGMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250305"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250305"}, {"CANDT2", "20250305"}, {"JUGTYP", "C02"}});
+    put("IMCANGMT", {{"PATNUM", "P2"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}});
+    TPRN160F1* w = open();
+    w->findChild<QCheckBox*>("cbx_agrtyp")->setChecked(false);
+    w->findChild<QDateEdit*>("dtp_prndat")->setDate(QDate(2025, 4, 2));
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    ASSERT_EQ(shownNames(w), (QStringList{"사아자", "라마바", "가나다"}));
+    grid(w)->setCurrentCell(3, 1);  // 가나다: stomach and colon
+    QMetaObject::invokeMethod(w, "AdvStringGrid1Click");
+    w->findChild<QCheckBox*>("cbx_prnt21")->setChecked(true);
+
+    // A preview closed without printing stamps nothing and says so.
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(true);
+    EXPECT_EQ(printClosingPreviews(w), 1);
+    EXPECT_EQ(stamps("P1", "20250305"), "/");
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains("P1 가나다 (미리보기만 함)")) << messages_[0].toStdString();
+
+    // Single printing: the notices, the sheets, then the chosen imaging page, in one job.
+    w->findChild<QCheckBox*>("cbx_prntyp")->setChecked(false);
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printers_.jobs.size(), 1u);
+    EXPECT_EQ(pagesOf(printers_.jobs[0]),
+              (QStringList{"QuickRep7", "QuickRep7", "QuickRep1", "QuickRep3", "QuickRep6"}));
+    EXPECT_EQ(textOf(printers_.jobs[0], "ql_exam71"), "위내시경");
+    EXPECT_EQ(stamps("P1", "20250305"), "20250402/20250402");
+    EXPECT_EQ(grid(w)->cells(crl::ColPrintDate, 3), "2025-04-02");
+
+    // A reprint on another day keeps the first notice date, on the pages and the rows.
+    w->findChild<QDateEdit*>("dtp_prndat")->setDate(QDate(2025, 5, 1));
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printers_.jobs.size(), 2u);
+    EXPECT_EQ(textOf(printers_.jobs[1], "ql_prnd71"), "2025년 04월 02일");
+    EXPECT_EQ(stamps("P1", "20250305"), "20250402/20250402");
+
+    // Batch printing of two marked visits in the sealed layout: each visit's organs, no imaging pages.
+    w->findChild<QCheckBox*>("cbx_prntp3")->setChecked(true);
+    w->findChild<QCheckBox*>("cbx_prntp2")->setChecked(false);
+    grid(w)->setCells(crl::ColMark, 2, "◀");
+    grid(w)->setCells(crl::ColMark, 3, "◀");
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printers_.jobs.size(), 4u);
+    EXPECT_EQ(pagesOf(printers_.jobs[2]), (QStringList{"QuickRep8", "QuickRep8"}));  // 라마바: breast, cervix
+    EXPECT_EQ(textOf(printers_.jobs[2], "ql_patnm8"), "라마바");
+    EXPECT_EQ(textOf(printers_.jobs[2], "ql_prnd82"), "2025-03-20");  // printed before
+    EXPECT_EQ(pagesOf(printers_.jobs[3]), (QStringList{"QuickRep8", "QuickRep8"}));  // 가나다: stomach, colon
+    EXPECT_EQ(textOf(printers_.jobs[3], "ql_prnd81"), "2025년 04월 02일");
+    EXPECT_EQ(stamps("P2", "20250310"), "20250320/");  // its stomach is not part of the visit
     w->close();
 }
 

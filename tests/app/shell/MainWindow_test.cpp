@@ -214,7 +214,9 @@ TEST_F(MainWindow, ItemOfAnUnbuiltScreenIsDisabledUntilTheScreenRegisters)
         StandInScreens screens;
         screens.add("TNG080F1");
         EXPECT_TRUE(item->isEnabled());
-        EXPECT_FALSE(w.menuItem("qv_TNG070F1")->isEnabled());
+        // Another screen not built stays disabled.
+        ASSERT_FALSE(qvs::ScreenRegistry::contains("TNG100F1"));
+        EXPECT_FALSE(w.menuItem("qv_TNG100F1")->isEnabled());
         login("5");
         item->setVisible(true);
         item->trigger();

@@ -138,6 +138,15 @@ TEST_P(QueryLayer, NumericColumnsConvertTheirTextBeforeAnythingRuns)
     EXPECT_EQ(value("AMOUNT", "K1"), "12");
     EXPECT_EQ(value("AMOUNT", "K2"), "12.5");
     EXPECT_EQ(value("AMOUNT", "K3"), "-3");
+    {
+        // A copied row keeps an amount never entered as NULL; a wrong one is still refused.
+        const db::EmptyNumbersAsNull copying;
+        RTESTT().Insert("K4", "t", "");
+        RTESTT().Insert("K5", "t", " ");
+        EXPECT_THROW(RTESTT().Insert("K6", "t", "12a"), db::ConversionError);
+    }
+    EXPECT_EQ(select("QVSOCSD", "SELECT KEYCOL FROM QVSTESTT WHERE AMOUNT IS NULL ORDER BY KEYCOL").rows, 2);
+    EXPECT_THROW(RTESTT().Insert("K7", "t", ""), db::ConversionError);
 }
 
 TEST_P(QueryLayer, RowsInsertedByOneStatementKeepTheirOwnValuesOrNoneIsWritten)

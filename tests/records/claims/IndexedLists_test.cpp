@@ -104,6 +104,7 @@ TEST_P(IndexedLists, ClaimReadsSumsAndListsFindTheirRowsThroughAnIndex)
          [&] { RIMREQUMT().ListGeneralClaimCandidates(from, to, "", "", "1", "", "", "N", "1", "1", "D1", "2025"); }},
         {"general candidates of a claim",
          [&] { RIMREQUMT().ListGeneralClaimCandidates(from, to, "", "", "1", "", claim, "Y", "1", "1", "", "2025"); }},
+        {"card candidates", [&] { RIMREQUMT().ListGeneralCardCandidates(from, to, "", "", "1", "", "", "2025"); }},
         {"oral candidates",
          [&] { RIMREQUMT().ListOralClaimCandidates(from, to, "", "", "1", "", claim, "Y", "1", "T1"); }},
         {"cancer candidates",

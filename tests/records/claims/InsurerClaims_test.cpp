@@ -145,6 +145,26 @@ TEST_P(GeneralClaims, CandidatesListTheVisitsOfARowWithoutInsuranceNumberFirst)
     EXPECT_EQ(RIMREQUMT().ListGeneralClaimCandidates(kFrom, kTo, "", "", "1", "", "", "N", "1", "1", "D1", ""), -1);
 }
 
+// The card numbers' list takes every class and, without a doctor, every doctor.
+TEST_P(GeneralClaims, CardCandidatesAreTheUnclaimedVisitsOfEveryClass)
+{
+    struct Case {
+        const char* name;
+        QString jugdot;
+        QStringList patients;
+    };
+    const std::vector<Case> cases = {
+        {"every doctor", "", {"P07", "P08", "P06", "P04", "P03", "P01"}},
+        {"one doctor", "D1", {"P07", "P08", "P04", "P03", "P01"}},
+    };
+    for (const Case& c : cases) {
+        RIMREQUMT l;
+        EXPECT_EQ(l.ListGeneralCardCandidates(kFrom, kTo, "", "", "1", "", c.jugdot, "2025"), c.patients.size())
+            << c.name;
+        EXPECT_EQ(l.PATNUM.list(), c.patients) << c.name;
+    }
+}
+
 TEST_P(GeneralClaims, AClaimsTotalsTakeEveryVisitStampedWithIt)
 {
     RIMREQUMT r;

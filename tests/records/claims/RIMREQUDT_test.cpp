@@ -116,6 +116,38 @@ TEST_P(Lines, ListsGiveTheClaimsLinesInRoundResidentNumberOrder)
     EXPECT_EQ(RIMREQUDT().ListLines("3", "202503100003", "", "", ""), -1);
 }
 
+// Each line brings its own records: an examinee in both rounds of one unit is not
+// given the first round's records twice.
+TEST_P(Lines, LineRecordsComeWithEachLineInListOrder)
+{
+    RIMREQUDT().UpdateDetailRecords("3", "202503100001", "25031001", "P01", "1", "P01-1 result", "P01-1 answers");
+    IMREQUDTRow second = lineRow("25031001", "P01", "2", "0");
+    RIMREQUDT().UpdateCancerDetailRecords(
+        setColumns(second, {{"RESLT1", "P01-2 a"}, {"RESLT2", ""}, {"RESLT3", "P01-2 b"}, {"RESLT4", "P01-2 c"}}));
+    RIMREQUDT().UpdateDetailRecords("3", "202503100001", "25031002", "P04", "1", "P04-1 result", "");
+    struct Case {
+        const char* name;
+        QString urqnum;
+        QStringList rows;  // URQNUM|PATNUM|EXMSEQ|RESLT1|RESLT2|RESLT3|RESLT4|PATNME
+    };
+    const std::vector<Case> cases = {
+        {"one unit",
+         "25031001",
+         {"25031001|P02|1|||||라마바", "25031001|P01|1|P01-1 result|P01-1 answers|||가나다",
+          "25031001|P03|1|||||사아자", "25031001|P01|2|P01-2 a||P01-2 b|P01-2 c|가나다"}},
+        {"the claim", "", {"25031002|P04|1|P04-1 result||||차카타", "25031001|P02|1|||||라마바",
+                           "25031001|P01|1|P01-1 result|P01-1 answers|||가나다", "25031001|P03|1|||||사아자",
+                           "25031001|P01|2|P01-2 a||P01-2 b|P01-2 c|가나다"}},
+    };
+    for (const Case& c : cases) {
+        RIMREQUDT r;
+        EXPECT_EQ(r.ListLineRecords("3", "202503100001", c.urqnum), c.rows.size()) << c.name;
+        EXPECT_EQ(rowsOf(r, {"URQNUM", "PATNUM", "EXMSEQ", "RESLT1", "RESLT2", "RESLT3", "RESLT4", "PATNME"}), c.rows)
+            << c.name;
+    }
+    EXPECT_EQ(RIMREQUDT().ListLineRecords("3", "202503100003", ""), -1);
+}
+
 TEST_P(Lines, SumsPerUnitAndRoundAndPerUnitOverAllRounds)
 {
     RIMREQUDT s;

@@ -35,6 +35,8 @@ protected:
         invoice("20250317", "0002");
         invoice("20250318", "0001", {{"DELDAT", "20250319"}, {"DELEID", "U9"}, {"REMARK", "오류"}});
         invoice("20250319", "0001", {{"CUSTCD", "C009"}, {"TAXNO2", ""}});
+        // Cancelled: its cancel took its link off its claim, which it still names.
+        invoice("20250318", "0002", {{"CUSTCD", "C002"}, {"REQNUM", "202503100003"}, {"DELDAT", "20250319"}});
     }
 };
 
@@ -145,7 +147,7 @@ TEST_P(TaxInvoiceClaimLists, InvoiceListTakesCarriedAndUnlinkedInvoicesWithTheir
          {"C001/202503150001", "C001/202503150002", "C001/202503160001", "C001/202503170001", "C002/202503150003"}},
         {"another group: the unlinked one only", "7", "", "", {"C001/202503170001"}},
         {"one workplace", "2", "C002", "", {"C002/202503150003"}},
-        {"cancelled ones", "2", "", "Y", {"C001/202503180001"}},
+        {"cancelled ones", "2", "", "Y", {"C001/202503180001", "C002/202503180002"}},
     };
     for (const Case& c : cases) {
         RIMREQUMT r;
@@ -161,7 +163,7 @@ TEST_P(TaxInvoiceClaimLists, InvoiceListTakesCarriedAndUnlinkedInvoicesWithTheir
         EXPECT_EQ(got, c.invoices) << c.name;
     }
     RIMREQUMT r;
-    ASSERT_EQ(r.ListTaxInvoices("2", kFrom, kTo, "", "Y"), 1);
+    ASSERT_EQ(r.ListTaxInvoices("2", kFrom, kTo, "C001", "Y"), 1);
     EXPECT_EQ(rowsOf(r, {"CUSTCD", "TAXDAT", "TAXNUM", "REQNUM", "REQAMT", "TAXAMT", "REMARK", "REQCNT", "PRNDAT",
                          "PRNCNT", "RECDAT", "DELDAT", "DELEID", "TAXNO2", "SAVTYP", "CUSTNM", "SAUPNO", "CEONME",
                          "ADDRS1", "RECNUM", "CSTCD2"}),

@@ -71,6 +71,10 @@ TEST_P(RemarkRows, PlaceReachesTheFieldDatabaseOnlyOffTheInHouseServer)
     RIMMEMOTT().Delete("C1", "DN");
     EXPECT_EQ(count("QVSOCSC", "IMMEMOTT"), 0);
 
+    RIMMEMOOT().UpdateText("MEM", "첫 줄\r\n둘째 줄", "DN");
+    EXPECT_EQ(ReadTextIMMEMOMT("MEM", "DN"), "첫 줄\r\n둘째 줄");
+    EXPECT_EQ(ReadTextIMMEMOMT("MEM"), "");  // the own database's row keeps its text
+
     // The copy's place tells only "DN" apart: "DO" stays on the current database.
     G_DbName = "QVSOCSC";
     G_DbName2 = "QVSOCS";

@@ -312,4 +312,25 @@ TEST_P(User, ExchangeCopyReadsAndDeletesOneUser)
     EXPECT_EQ(column("QVSOCSD", "SELECT USERID FROM IMUSERMT"), QStringList({"U2"}));
 }
 
+TEST_P(User, ExchangeListsEveryUserADepartmentOrNotAndDeleteAllEmptiesOneSide)
+{
+    dept("D1", "간호과");
+    put("U1", "나", "D1", "Y");
+    put("U2", "가", "D9", "N");  // no department row
+    put("F1", "현장", "D1", "Y", "QVSOCSC");
+    put("F2", "현장둘", "D1", "Y", "QVSOCSC");
+    G_DbName = "QVSOCS";
+    RIMUSERMT all;
+    ASSERT_EQ(all.ListForExchange("DO"), 2);
+    EXPECT_EQ(all.USERID.list(), QStringList({"U2", "U1"}));
+    EXPECT_EQ(all.MEATYP[0], "B");
+    EXPECT_TRUE(all.PASSWD.isNull());
+    EXPECT_EQ(RIMUSERMT().ListForExchange("DN"), 2);
+
+    RIMUSEROT().DeleteAll("DN");
+    EXPECT_EQ(count("QVSOCSC", "IMUSERMT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMUSERMT"), 2);
+    EXPECT_EQ(RIMUSERMT().ListForExchange("DN"), -1);
+}
+
 QVS_BOTH_ENGINES(User);

@@ -133,6 +133,35 @@ TEST_P(PackageLists, WorkplaceClaimListsTheGeneralAndSpecialPackagesOfItsReceive
     EXPECT_EQ(RIMRESVPT().ListPackagesOfCompanyClaim("C3", "H0001"), -1);
 }
 
+TEST_P(PackageLists, AStatementReadsTheLinesOfEveryClaimedVisitOfTheWorkplaceAtOnce)
+{
+    struct Visit {
+        QString patnum, status, custcd, crqnum, crqamt, orddat;
+    };
+    const std::vector<Visit> visits = {
+        {"P0001", "B", "H0001", "C1", "1000", kDay},       {"P0002", "D", "H0001", "C2", "2000", kDay},
+        {"P0003", "A", "H0001", "C1", "1000", kDay},       {"P0004", "B", "H0002", "C1", "1000", kDay},
+        {"P0005", "B", "H0001", "C1", "0", kDay},          {"P0006", "B", "H0001", "C1", "1000", "20250401"},
+    };
+    for (const Visit& v : visits) {
+        reserve(v.patnum, {{"STATUS", v.status}, {"CUSTCD", v.custcd}, {"CRQNUM", v.crqnum},
+                           {"CRQAMT", v.crqamt}, {"ORDDAT", v.orddat}});
+        line("P07", "07", {{"PATNUM", v.patnum}});
+        line("P01", "01", {{"PATNUM", v.patnum}});
+    }
+    master("P01");
+    master("P07");
+    RIMRESVPT all;
+    ASSERT_EQ(all.ListPackagesOfStatement("", "20250301", "20250331", "H0001"), 4);
+    // Each visit's lines in the order of its own list: kind "07" ranks before "01".
+    EXPECT_EQ(all.PATNUM.list(), QStringList({"P0001", "P0001", "P0002", "P0002"}));
+    EXPECT_EQ(all.PKGCOD.list(), QStringList({"P07", "P01", "P07", "P01"}));
+    RIMRESVPT one;
+    ASSERT_EQ(one.ListPackagesOfStatement("C1", "", "", "H0001"), 4);
+    EXPECT_EQ(one.PATNUM.list(), QStringList({"P0001", "P0001", "P0006", "P0006"}));
+    EXPECT_EQ(RIMRESVPT().ListPackagesOfStatement("C9", "", "", "H0001"), -1);
+}
+
 TEST_P(PackageLists, PackageItemsRankTheKindsOfTheirLinesAndAddTheVisitsAddedItems)
 {
     // I1 in kinds 01 and 02, I2 in 01 and 07, I3 in 06 and 01, I4 in 01 and added,

@@ -219,6 +219,7 @@ TEST_P(ResultClaimLists, ClaimDateRangeOfReceivedAndJudgedVisits)
     update("V1", "CRQNUM = 'C1'");
     update("V4", "CRQNUM = 'C1'");
     update("NC", "CRQNUM = 'C1'");
+    update("V5", "TRQNUM = 'C1'");
     struct Case {
         QString reqnum, selector, first, last;
     };
@@ -227,6 +228,8 @@ TEST_P(ResultClaimLists, ClaimDateRangeOfReceivedAndJudgedVisits)
                                            {"U1", "CRQ", "20250313", "20250313"},
                                            {"C1", "CRQ", kFrom, "20250311"},
                                            {"C1", "", "", ""},
+                                           {"C1", "TOO", kTo, kTo},
+                                           {"U1", "TOO", "", ""},
                                            {"", "CRQ", "", ""}}) {
         RIMRESVMT r;
         EXPECT_EQ(r.ClaimDateRange(c.reqnum, c.selector), 1);

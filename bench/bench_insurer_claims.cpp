@@ -1,0 +1,141 @@
+// Times the insurer claim screen on a year of general visits (240 a day over 250
+// days, 60,000 visits of five doctors, one in ten without an insurance-card
+// number) and one claim of 2,000 examinees in 20 units with their built records:
+// the doctor sums, a doctor's visits and the card list of the year (target under
+// 1 s each), the claim's units tab, and its claim files written to both folders
+// (target a few seconds). Runs on an SQLite file and, when $QVS_TEST_PG names a
+// server, on PostgreSQL.
+//
+//   build/qvs_bench_insurer_claims [days]
+#include "bench/BenchData.h"
+#include "bench/BenchEngines.h"
+#include "platform/core/Config.h"
+#include "screens/claims/CardNumbers.h"
+#include "screens/claims/ClaimUnits.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+const QStringList kInsurerTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT",
+                                    "QVSITEMT", "IMREQUMT", "IMREQUET", "IMREQUDT"};
+const QString kBenchClaim = QStringLiteral("202501300001");
+constexpr int kClaimed = 2000;
+constexpr int kPerUnit = 100;
+
+QString insurerRecord(char type)
+{
+    return QString(QChar::fromLatin1(type)) + QString(898, u'0') + u'E';
+}
+
+void insurerFill(const bench::Year& y)
+{
+    db::TransactionScope tx;
+    bench::put("IMCUSTMT", {"CUSTCD", "CUSTYP", "CUSTNM"}, {"H0001", "1", "한빛산업"});
+    bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "DTLTYP", "USETYP"}, {"HOS", "H01", "한빛병원", "12345678", "Y"});
+    for (int d = 0; d < 5; ++d)
+        bench::put("IMOCODMT", {"GRPCOD", "DTLCOD", "DTLNME", "USETYP"},
+                   {"DOT", QStringLiteral("D%1").arg(d), QStringLiteral("의사%1").arg(d), "Y"});
+    bench::fillExaminees(y.examinees);
+    bench::fillVisits(y, [](IMRESVMTRow& r, int, int, int v) {
+        bench::examinedVisit(r);
+        r.PKGCOD = QStringLiteral("0201");
+        r.PKGNME = QStringLiteral("일반검진");
+        r.INSAMT = QStringLiteral("20000");
+        r.INSTP1 = r.INSTP2 = QStringLiteral("1");
+        r.INSUNO = v % 10 == 9 ? QString() : QStringLiteral("%1").arg(v, 11, 10, QLatin1Char('0'));
+        r.JUGDOT = QStringLiteral("D%1").arg(v % 5);
+        r.JUGDAT = r.ORDDAT;
+        if (v < kClaimed) {
+            r.URQNUM = kBenchClaim;
+            r.URQDAT = QStringLiteral("20250131");
+            r.URQAMT = r.INSAMT;
+        }
+    }, [](const IMRESVMTRow& r, int, int, int v) {
+        if (v >= kClaimed)
+            return;
+        const QString unit = QStringLiteral("2501%1").arg(31 * 100 + v / kPerUnit + 1, 4, 10, QLatin1Char('0'));
+        bench::put("IMREQUDT",
+                   {"REQKND", "REQNUM", "URQNUM", "PATNUM", "REQAMT", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ",
+                    "RESLT1", "RESLT2"},
+                   {"1", kBenchClaim, unit, r.PATNUM, "20000", r.EXMDAT, r.EXMSBK, r.EXMTYP, r.EXMKND, r.EXMSEQ,
+                    insurerRecord('2'), insurerRecord('4')},
+                   {"REQAMT"});
+        if (v % kPerUnit == 0)
+            bench::put("IMREQUET", {"REQKND", "REQNUM", "URQNUM", "REQAMT", "REQCNT", "REMARK", "USETYP"},
+                       {"1", kBenchClaim, unit, "2000000", "100", insurerRecord('1'), "Y"}, {"REQAMT"});
+    });
+    bench::put("IMREQUMT", {"REQGRP", "REQNUM", "REQDAT", "REQTYP", "REQAMT", "REQCNT", "EXMKND", "TRQAMT"},
+               {"1", kBenchClaim, "20250131", "1", "40000000", "2000", "", "0"}, {"REQAMT", "TRQAMT"});
+    tx.commit();
+    db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
+}
+
+void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int days)
+{
+    db::Databases::clear();
+    db::Databases::define(QStringLiteral("QVSOCSD"), connection);
+    db::Schema::create(db::Databases::session(QStringLiteral("QVSOCSD")), kInsurerTables);
+    bench::Year y;
+    y.days = days;
+    QElapsedTimer filling;
+    filling.start();
+    insurerFill(y);
+    std::printf("%s: %d visits over %d days, a claim of %d in %d units, filled in %.1f s\n", qPrintable(name),
+                y.visits(), days, kClaimed, kClaimed / kPerUnit, double(filling.elapsed()) / 1000);
+
+    using namespace insclaim;
+    const Family& general = familyOf(Kind::General);
+    Filters f;
+    f.orddat = y.day(0);
+    f.orddt2 = y.day(days - 1);
+    f.exmseq = QStringLiteral("1");
+    f.examyy = QStringLiteral("2025");
+    std::vector<DoctorRow> doctors;
+    const double sums = bench::best(1, [&](int) { doctors = loadDoctorSums(general, f); });
+    std::printf("  %-40s %.3f s (target under 1 s), %zu rows\n", "doctor sums of the year", sums / 1e3,
+                doctors.size());
+    if (doctors.empty())
+        return;
+    Candidates visits;
+    const double listed = bench::best(1, [&](int) { visits = loadCandidates(general, f, doctors.front()); });
+    std::printf("  %-40s %.3f s (target under 1 s), %zu visits\n", "one doctor's visits of the year", listed / 1e3,
+                visits.rows.size());
+    std::vector<CandidateRow> cards;
+    const double carded = bench::best(1, [&](int) { cards = loadCardList(f, CardFilter::Without, {}); });
+    std::printf("  %-40s %.3f s (target under 1 s), %zu visits\n", "visits without a card number", carded / 1e3,
+                cards.size());
+
+    ClaimRow claim;
+    claim.reqnum = kBenchClaim;
+    claim.reqtyp = QStringLiteral("1");
+    claim.highestRound = QStringLiteral("1");
+    UnitsTab tab;
+    const double loaded = bench::best(1, [&](int) { tab = loadUnitsTab(general, claim, false); });
+    std::printf("  %-40s %.3f s, %zu units, %zu examinees\n", "units tab of the claim", loaded / 1e3,
+                tab.units.size(), tab.examinees.size());
+    QTemporaryDir folder;
+    qvs::Config::setValue(QStringLiteral("DataFolder"), folder.path());
+    FileRun run;
+    const double written = bench::best(1, [&](int) {
+        run = writeClaimFiles(general, claim, planClaimFiles(general, claim, QStringLiteral("2025")));
+    });
+    std::printf("  %-40s %.3f s (target a few seconds)\n", "claim files of the claim", written / 1e3);
+    std::printf("  %d files written%s\n", run.written, run.ok ? "" : qPrintable(QStringLiteral(", ") + run.message));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int days = benchDays(argc, argv);
+    G_DbName = G_OraSession = QStringLiteral("QVSOCSD");
+    G_UserId = QStringLiteral("BENCH");
+    onEachEngine(QStringLiteral("insurer_claims"), [&](const QString& engine, const db::ConnectionSpec& connection) {
+        benchInsurer(engine, connection, days);
+    });
+    return 0;
+}

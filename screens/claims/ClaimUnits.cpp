@@ -1,0 +1,420 @@
+#include "screens/claims/ClaimUnits.h"
+
+#include "app/kit/Format.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
+#include "records/claims/RIMREQDOT.h"
+#include "records/claims/RIMREQUDT.h"
+#include "records/claims/RIMREQUET.h"
+#include "records/claims/RIMREQUMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/claims/ClaimFiles.h"
+
+#include <QHash>
+#include <cmath>
+
+namespace insclaim {
+
+namespace {
+
+qint64 unitAmount(const QString& text)
+{
+    return qint64(std::llround(text.trimmed().toDouble()));
+}
+
+qint64 toTens(const QString& text)
+{
+    return qint64(std::trunc(text.trimmed().toDouble() / 10.0)) * 10;
+}
+
+// The examined totals of a unit, as the family sums them.
+std::pair<qint64, qint64> examinedTotals(const Family& family, const QString& reqnum, const QString& urqnum,
+                                         bool withY1012)
+{
+    switch (family.kind) {
+    case Kind::General: {
+        RIMREQUMT r;
+        r.SumGeneralClaimUnitTotals(family.group, reqnum, urqnum);
+        return {unitAmount(r.CNT101.text()) + unitAmount(r.CNT201.text()),
+                unitAmount(r.AMT101.text()) + unitAmount(r.AMT201.text())};
+    }
+    case Kind::Cancer: {
+        RIMREQDOT r;
+        if (withY1012)
+            r.SumUnitTotalsWithY1012(family.group, reqnum, urqnum, {});
+        else
+            r.SumUnitTotals(family.group, reqnum, urqnum, {});
+        return {unitAmount(r.CNT101.text()), unitAmount(r.AMT101.text())};
+    }
+    case Kind::Oral: {
+        RIMREQUMT r;
+        r.SumOralClaimUnit(family.group, reqnum, urqnum);
+        return {unitAmount(r.CNT101.text()), unitAmount(r.AMT101.text()) + unitAmount(r.AMT102.text())};
+    }
+    }
+    return {0, 0};
+}
+
+// The records of each examinee's line of a round in the claim (the lowest unit
+// where there are two), by examinee number and round.
+struct FirstRecords {
+    QString result, questionnaire;
+};
+QHash<QString, FirstRecords> lineRecordsOf(const Family& family, const QString& reqnum)
+{
+    QHash<QString, FirstRecords> out;
+    RIMREQUDT r;
+    const int n = r.ListLineRecords(family.group, reqnum, {});
+    const QStringList patnum = r.PATNUM.list(), exmseq = r.EXMSEQ.list(), reslt1 = r.RESLT1.list(),
+                      reslt2 = r.RESLT2.list();
+    for (int i = 0; i < n; ++i) {
+        const QString key = patnum.value(i) + u'|' + exmseq.value(i).trimmed();
+        if (!out.contains(key))
+            out.insert(key, {reslt1.value(i), reslt2.value(i)});
+    }
+    return out;
+}
+
+std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& claim)
+{
+    RIMREQUMT r;
+    int n = -1;
+    switch (family.kind) {
+    case Kind::General:
+        n = r.ListGeneralClaimExaminees(family.group, claim.reqnum, claim.exmknd);
+        break;
+    case Kind::Cancer:
+        n = r.ListCancerClaimExaminees(family.group, claim.reqnum, claim.exmknd);
+        break;
+    case Kind::Oral:
+        n = r.ListOralClaimExaminees(family.group, claim.reqnum, claim.exmknd);
+        break;
+    }
+    std::vector<ExamineeRow> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, FirstRecords> records = lineRecordsOf(family, claim.reqnum);
+    const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), resno = r.RESNO.list(),
+                      pkgnme = r.PKGNME.list(), amount = r.URQAMT.list(),
+                      exmdat = r.EXMDAT.list(), exmsbk = r.EXMSBK.list(), exmtyp = r.EXMTYP.list(),
+                      exmknd = r.EXMKND.list(), exmseq = r.EXMSEQ.list(), orddat = r.ORDDAT.list(),
+                      reqnum = r.REQNUM.list(), heptyp = r.HEPTYP.list(),
+                      instp1 = r.INSTP1.list(), instp2 = r.INSTP2.list(), insuno = r.INSUNO.list(),
+                      jugdat = r.JUGDAT.list(), jugdot = r.JUGDOT.list(), telno1 = r.TELNO1.list(),
+                      telno2 = r.TELNO2.list(), email = r.EMAIL.list(), unit = r.TAXNUM.list(),
+                      custnm = r.CUSTNM.list(), custcd = r.CUSTCD.list(), pkgcod = r.PKGCOD.list(),
+                      examyy = r.EXAMYY.list(), agrtyp = r.AGRTYP.list(), prndat = r.PRNDAT.list(),
+                      cantp1 = r.CANTP1.list(), cantp2 = r.CANTP2.list(), cantp3 = r.CANTP3.list(),
+                      cantp4 = r.CANTP4.list(), cantp5 = r.CANTP5.list();
+    rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        ExamineeRow e;
+        e.patnum = patnum.value(i);
+        e.patnme = patnme.value(i);
+        e.resno = resno.value(i);
+        e.pkgnme = pkgnme.value(i);
+        e.amount = unitAmount(amount.value(i));
+        e.exmdat = exmdat.value(i);
+        e.exmsbk = exmsbk.value(i);
+        e.exmtyp = exmtyp.value(i);
+        e.exmknd = exmknd.value(i);
+        e.exmseq = exmseq.value(i);
+        const FirstRecords rec = records.value(e.patnum + u'|' + e.exmseq.trimmed());
+        e.result = rec.result;
+        e.questionnaire = rec.questionnaire;
+        e.orddat = orddat.value(i);
+        e.reqnum = reqnum.value(i);
+        e.heptyp = heptyp.value(i);
+        e.instp1 = instp1.value(i);
+        e.instp2 = instp2.value(i);
+        e.insuno = insuno.value(i);
+        e.jugdat = jugdat.value(i);
+        e.jugdot = jugdot.value(i);
+        e.telno1 = telno1.value(i);
+        e.telno2 = telno2.value(i);
+        e.email = email.value(i);
+        e.unit = unit.value(i);
+        e.custnm = custnm.value(i);
+        e.custcd = custcd.value(i);
+        e.pkgcod = pkgcod.value(i);
+        e.examyy = examyy.value(i);
+        e.agrtyp = agrtyp.value(i);
+        e.prndat = prndat.value(i);
+        if (family.kind == Kind::Cancer)
+            e.cantp = {cantp1.value(i), cantp2.value(i), cantp3.value(i), cantp4.value(i), cantp5.value(i)};
+        rows.push_back(std::move(e));
+    }
+    return rows;
+}
+
+QString careInstitutionCode()
+{
+    RIMOCODMT code;
+    return code.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0 ? code.DTLTYP.text() : QString();
+}
+
+// The byte length a stored record of the layout must have; 0: any length up to `most`.
+struct Layout {
+    const char* what;
+    int exact = 0;
+    int most = 0;
+};
+
+QString lengthRefusal(const QString& urqnum, const QString& who, const Layout& layout, int bytes)
+{
+    const QString width = QString::number(layout.exact ? layout.exact : layout.most);
+    return QStringLiteral("청구단위 %1%2의 %3 길이가 %4바이트입니다. (%5바이트%6)\n\n공단파일을 생성하지 않았습니다.")
+        .arg(urqnum, who.isEmpty() ? QString() : QStringLiteral(" ") + who, QString::fromUtf8(layout.what),
+             QString::number(bytes), width, layout.exact ? QString() : QStringLiteral(" 이하"));
+}
+
+// Empty when the record fits its layout (an empty record is one never built).
+QString checkRecord(const QString& text, const Layout& layout, const QString& urqnum, const QString& who)
+{
+    if (text.isEmpty())
+        return {};
+    const int bytes = cp949::byteLength(text);
+    if ((layout.exact && bytes != layout.exact) || (!layout.exact && bytes > layout.most))
+        return lengthRefusal(urqnum, who, layout, bytes);
+    return {};
+}
+
+const Layout kGeneralHeader{"청구서 자료", 900};
+const Layout kGeneralResult{"결과자료", 900};
+const Layout kGeneralAnswers{"문진자료", 900};
+const Layout kOralHeader{"청구서 자료", 500};
+const Layout kOralResult{"결과자료", 491};
+const Layout kOralAnswers{"문진자료", 500};
+const Layout kCancerHeader{"청구서 자료", 1018};
+const Layout kCancerCentre{"보건소 청구서 자료", 450};
+const Layout kCancerResult1{"결과자료(1)", 1910};
+const Layout kCancerResult3{"결과자료(2)", 1587};
+const Layout kCancerResult4{"결과자료(3)", 703};
+const Layout kCancerAnswers{"문진자료", 0, 234};
+
+QString blanks(int n)
+{
+    return QString(n, u' ');
+}
+
+// The lines of one unit's file; a refusal in `message`.
+QStringList unitLines(const Family& family, const ClaimRow& claim, const QString& urqnum, QString& message)
+{
+    const QString remark = ReadTextIMREQUET(family.group, claim.reqnum, urqnum, QStringLiteral("TXT1"));
+    RIMREQUDT r;
+    const int n = r.ListLineRecords(family.group, claim.reqnum, urqnum);
+    const QStringList patnum = r.PATNUM.list(), patnme = r.PATNME.list(), exmseq = r.EXMSEQ.list(),
+                      reslt1 = r.RESLT1.list(), reslt2 = r.RESLT2.list(), reslt3 = r.RESLT3.list(),
+                      reslt4 = r.RESLT4.list();
+    const auto who = [&](int i) { return patnum.value(i).trimmed() + u' ' + patnme.value(i).trimmed(); };
+    QStringList lines;
+    if (family.kind == Kind::Cancer) {
+        const QString remak2 = ReadTextIMREQUET(family.group, claim.reqnum, urqnum, QStringLiteral("TXT3"));
+        message = checkRecord(remark, kCancerHeader, urqnum, {});
+        if (message.isEmpty())
+            message = checkRecord(remak2, kCancerCentre, urqnum, {});
+        for (int i = 0; message.isEmpty() && i < n; ++i) {
+            for (const auto& [text, layout] : {std::pair{reslt1.value(i), kCancerResult1},
+                                               std::pair{reslt3.value(i), kCancerResult3},
+                                               std::pair{reslt4.value(i), kCancerResult4},
+                                               std::pair{reslt2.value(i), kCancerAnswers}})
+                if (message.isEmpty())
+                    message = checkRecord(text, layout, urqnum, who(i));
+        }
+        if (!message.isEmpty())
+            return {};
+        lines << cp949::padRight(remark, 1018) + blanks(3181) + u'E';
+        if (!claim.healcd.isEmpty() && claim.healtp != QLatin1String("Y") && !remak2.isEmpty())
+            lines << cp949::padRight(remak2, 450) + blanks(3749) + u'E';
+        for (int i = 0; i < n; ++i)
+            lines << cp949::padRight(reslt1.value(i), 1910) + cp949::padRight(reslt3.value(i), 1587) + reslt4.value(i);
+        for (int i = 0; i < n; ++i)
+            if (exmseq.value(i).trimmed() == QLatin1String("1"))
+                lines << cp949::padRight(reslt2.value(i), 234) + blanks(3965) + u'E';
+        return lines;
+    }
+    const bool oral = family.kind == Kind::Oral;
+    message = checkRecord(remark, oral ? kOralHeader : kGeneralHeader, urqnum, {});
+    for (int i = 0; message.isEmpty() && i < n; ++i) {
+        message = checkRecord(reslt1.value(i), oral ? kOralResult : kGeneralResult, urqnum, who(i));
+        if (message.isEmpty() && exmseq.value(i).trimmed() == QLatin1String("1"))
+            message = checkRecord(reslt2.value(i), oral ? kOralAnswers : kGeneralAnswers, urqnum, who(i));
+    }
+    if (!message.isEmpty())
+        return {};
+    lines << remark;
+    for (int i = 0; i < n; ++i)
+        if (!reslt1.value(i).isEmpty())
+            lines << reslt1.value(i);
+    for (int i = 0; i < n; ++i)
+        if (exmseq.value(i).trimmed() == QLatin1String("1") && !reslt2.value(i).isEmpty())
+            lines << reslt2.value(i);
+    return lines;
+}
+
+}  // namespace
+
+QString unitTitle(Kind kind)
+{
+    switch (kind) {
+    case Kind::Cancer:
+        return QStringLiteral("암검진비 청구서");
+    case Kind::Oral:
+        return QStringLiteral("구강검진비 청구서");
+    case Kind::General:
+        break;
+    }
+    return QStringLiteral("건강검진비 청구서");
+}
+
+QString examineeTitle(Kind kind)
+{
+    return kind == Kind::Cancer ? QStringLiteral("묶음명") : QStringLiteral("결과자료");
+}
+
+UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY1012)
+{
+    UnitsTab tab;
+    if (claim.reqnum.trimmed().isEmpty())
+        return tab;
+    RIMREQUET units;
+    const int n = units.ListUnits(family.group, claim.reqnum, {});
+    const QStringList urqnum = units.URQNUM.list(), reqcnt = units.REQCNT.list(), reqamt = units.REQAMT.list();
+    for (int i = 0; i < n; ++i) {
+        UnitRow u;
+        u.urqnum = urqnum.value(i);
+        u.reqcnt = unitAmount(reqcnt.value(i));
+        u.reqamt = family.kind == Kind::Cancer ? toTens(reqamt.value(i)) : unitAmount(reqamt.value(i));
+        std::tie(u.examinedCount, u.examinedAmount) = examinedTotals(family, claim.reqnum, u.urqnum, withY1012);
+        u.remark = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT1"));
+        if (family.kind == Kind::Cancer)
+            u.remak2 = ReadTextIMREQUET(family.group, claim.reqnum, u.urqnum, QStringLiteral("TXT3"));
+        tab.units.push_back(std::move(u));
+    }
+    tab.examinees = loadExaminees(family, claim);
+    tab.count = qint64(tab.examinees.size());
+    for (const ExamineeRow& e : tab.examinees)
+        tab.amount += e.amount;
+    if (family.kind == Kind::Cancer)
+        tab.amount = tab.amount / 10 * 10;
+    return tab;
+}
+
+QStringList unitDisagreements(const std::vector<UnitRow>& units)
+{
+    QStringList out;
+    for (const UnitRow& u : units)
+        if (!u.agrees())
+            out << QStringLiteral("청구단위 %1: 청구 %2명 %3원, 검사 %4명 %5원")
+                       .arg(u.urqnum, fmt::Money(u.reqcnt), fmt::Money(u.reqamt), fmt::Money(u.examinedCount),
+                            fmt::Money(u.examinedAmount));
+    return out;
+}
+
+QString disagreementQuestion(const QStringList& disagreements)
+{
+    return QStringLiteral("청구 인원·금액과 검사 인원·금액이 맞지 않는 청구단위가 있습니다.\n\n") +
+           disagreements.join(u'\n') + QStringLiteral("\n\n그래도 공단파일 자료를 생성하시겠습니까?");
+}
+
+QString unitCancelQuestion(const QString& urqnum)
+{
+    return urqnum + QStringLiteral(" : 청구 자료를 취소하시겠습니까?");
+}
+
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum)
+{
+    Outcome o;
+    const QString number = reqnum.trimmed(), unit = urqnum.trimmed();
+    if (number.isEmpty() || unit.isEmpty())
+        return o;
+    o.reqnum = number;
+    if (RIMREQUMT().ListByTaxInvoice(family.group, number, QStringLiteral("DRQ")) > 0) {
+        o.message = kTaxInvoiceRefusal;
+        return o;
+    }
+    db::TransactionScope tx;
+    RIMREQUDT lines;
+    const int n = lines.ListLines(family.group, number, unit, {}, {});
+    for (int i = 0; i < n; ++i) {
+        const VisitKey key{lines.PATNUM[i], lines.EXMDAT[i], lines.EXMSBK[i],
+                           lines.EXMTYP[i], lines.EXMKND[i], lines.EXMSEQ[i]};
+        RIMRESVMT().UpdateClaim(key, {}, {}, QStringLiteral("0"), family.target);
+        ++o.visits;
+    }
+    RIMREQUET().Cancel(family.group, number, unit);
+    RIMREQUDT().Delete(family.group, number, unit, {}, {});
+    RIMREQUMT sums;
+    sums.SumGeneralClaimAmounts(number);
+    const auto orZero = [](const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("0") : t.trimmed(); };
+    o.total = orZero(sums.URQAMT.text());
+    RIMREQUMT().UpdateAmounts(family.group, number, orZero(sums.INSAMT.text()), o.total, orZero(sums.PATNUM.text()));
+    tx.commit();
+    o.ok = true;
+    return o;
+}
+
+FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear)
+{
+    FilePlan plan;
+    const FileKind kind = fileKindOf(family, claim.reqtyp, claim.highestRound, claim.healtp == QLatin1String("Y"));
+    const QString institution = careInstitutionCode();
+    RIMREQUET units;
+    const int n = units.ListUnits(family.group, claim.reqnum, {});
+    const QStringList urqnum = units.URQNUM.list();
+    for (int i = 0; i < n; ++i) {
+        UnitFile f;
+        f.urqnum = urqnum.value(i);
+        const FileName name = claimFileName(institution, businessYear, kind, f.urqnum);
+        if (name.name.isEmpty()) {
+            plan.message = name.message;
+            plan.files.clear();
+            return plan;
+        }
+        f.name = name.name;
+        f.lines = unitLines(family, claim, f.urqnum, plan.message);
+        if (!plan.message.isEmpty()) {
+            plan.files.clear();
+            return plan;
+        }
+        plan.files.push_back(std::move(f));
+    }
+    return plan;
+}
+
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan)
+{
+    FileRun run;
+    if (!plan.ok()) {
+        run.message = plan.message;
+        return run;
+    }
+    const QString ins = submissionFolder(), back = backupFolder();
+    for (const UnitFile& f : plan.files) {
+        const WriteResult w = writeClaimFile(ins, back, f.name, f.lines);
+        if (!w.ok) {
+            run.message = w.message;
+            return run;
+        }
+        RIMREQUOT().UpdateFileName(family.group, claim.reqnum, f.urqnum, f.name);
+        ++run.written;
+    }
+    run.ok = true;
+    return run;
+}
+
+QString filesDoneQuestion(Kind kind)
+{
+    switch (kind) {
+    case Kind::Cancer:
+        return QStringLiteral("암검진 공단파일 생성 작업이 완료되었습니다\n\n암검진 공단청구내역서를 인쇄하시겠습니까?");
+    case Kind::Oral:
+        return QStringLiteral("구강 공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?");
+    case Kind::General:
+        break;
+    }
+    return QStringLiteral("공단파일 생성 작업이 완료되었습니다\n\n공단청구내역서를 인쇄하시겠습니까?");
+}
+
+}  // namespace insclaim

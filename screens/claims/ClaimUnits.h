@@ -1,0 +1,92 @@
+#pragma once
+// The second tab of the claim screens without a window: the units of a claim
+// with their claimed and examined totals, its examinees with their records, the
+// cancel of one unit, and the claim files of its units.
+#include "screens/claims/ClaimLists.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace insclaim {
+
+// One current unit of the claim (one claim file).
+struct UnitRow {
+    QString urqnum;
+    qint64 reqcnt = 0, reqamt = 0;  // claimed; a cancer amount truncated to tens
+    qint64 examinedCount = 0, examinedAmount = 0;
+    QString remark, remak2;  // the unit's header records
+    bool agrees() const { return reqcnt == examinedCount && reqamt == examinedAmount; }
+};
+
+// One completed visit stamped with the claim number.
+struct ExamineeRow {
+    QString patnum, patnme, resno, pkgnme;
+    qint64 amount = 0;  // the amount the visit is claimed with
+    QString result, questionnaire;  // the records of its line
+    QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, reqnum;
+    QString heptyp, instp1, instp2, insuno, jugdat, jugdot, telno1, telno2, email;
+    QString unit;  // the unit its line is in; empty before the records are built
+    QString custnm, custcd, pkgcod, examyy, agrtyp, prndat;
+    QStringList cantp;  // cancer: CANTP1 to CANTP5
+    bool recordMissing() const { return result.trimmed().isEmpty() || questionnaire.trimmed().isEmpty(); }
+};
+
+struct UnitsTab {
+    std::vector<UnitRow> units;
+    std::vector<ExamineeRow> examinees;
+    qint64 count = 0, amount = 0;  // the examinees and their claimed amounts (cancer: truncated to tens)
+};
+
+// The heading of the units' record column and of the examinees' first extra column.
+QString unitTitle(Kind kind);
+QString examineeTitle(Kind kind);
+
+// The claim's current units with their totals (the cancer check totals with
+// "Y1012" when withY1012) and its examinees, each read once.
+UnitsTab loadUnitsTab(const Family& family, const ClaimRow& claim, bool withY1012);
+
+// One line per unit whose claimed count or amount differs from its examined
+// ones, naming both; empty when every unit agrees.
+QStringList unitDisagreements(const std::vector<UnitRow>& units);
+// The question asked before the claim files of such units are written.
+QString disagreementQuestion(const QStringList& disagreements);
+
+inline const QString kTaxInvoiceRefusal =
+    QStringLiteral("이미 세금계산서가 발행되었습니다.\n\n세금계산서 발행을 취소하신 후 취소하세요");
+QString unitCancelQuestion(const QString& urqnum);
+
+// Cancels one unit of a general claim: refused while the claim has a tax
+// invoice. In one transaction the unit's visits are cleared, the unit stamped
+// cancelled, its lines deleted and the claim's amounts summed anew from the
+// visits still carrying its number.
+Outcome cancelUnit(const Family& family, const QString& reqnum, const QString& urqnum);
+
+// The claim file of one unit.
+struct UnitFile {
+    QString urqnum, name;
+    QStringList lines;
+};
+struct FilePlan {
+    QString message;  // why no file is written
+    std::vector<UnitFile> files;
+    bool ok() const { return message.isEmpty(); }
+};
+// The files of every current unit of the claim: names and lines read and
+// checked before any file is written. A stored record not of its layout's
+// length refuses the plan, naming the unit and the examinee.
+FilePlan planClaimFiles(const Family& family, const ClaimRow& claim, const QString& businessYear);
+
+struct FileRun {
+    bool ok = false;
+    QString message;  // the file that could not be written
+    int written = 0;
+};
+// Writes each unit's two copies whole and then stores its name; the run stops
+// at the first failure, the units before it keeping their files and names.
+FileRun writeClaimFiles(const Family& family, const ClaimRow& claim, const FilePlan& plan);
+
+// Asked when the files are written (before the statement's question).
+QString filesDoneQuestion(Kind kind);
+
+}  // namespace insclaim

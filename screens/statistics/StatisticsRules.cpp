@@ -1,0 +1,99 @@
+#include "screens/statistics/StatisticsRules.h"
+
+#include <QFontMetrics>
+#include <cmath>
+#include "app/kit/Format.h"
+#include "platform/grid/StringGrid.h"
+
+namespace tng {
+
+QString KindLabel(const QString& pkgcod, const QHash<QString, QString>& kindNames, KindWords words)
+{
+    auto clean = [words](QString name) {
+        name.remove(QStringLiteral("검진"));
+        if (words == KindWords::CheckupAndTransition)
+            name.remove(QStringLiteral("전환기"));
+        return name;
+    };
+    QString label;
+    const QString second = pkgcod.mid(3, 2).trimmed();
+    if (!second.isEmpty() && kindNames.contains(second))
+        label = clean(kindNames.value(second));
+    const QString first = pkgcod.mid(1, 2).trimmed();
+    if (!first.isEmpty() && kindNames.contains(first)) {
+        const QString name = clean(kindNames.value(first));
+        label = label.isEmpty() ? name : label + u'+' + name;
+    }
+    return label;
+}
+
+QString Ratio(qint64 visits, qint64 compareVisits)
+{
+    if (compareVisits <= 0)
+        return QStringLiteral("0");
+    return QString::number(qint64(std::round(double(visits) / double(compareVisits) * 100.0)));
+}
+
+QString BusinessNumber(const QString& saupno)
+{
+    return saupno.mid(0, 3) + u'-' + saupno.mid(3, 2) + u'-' + saupno.mid(5, 5);
+}
+
+QString ResidentNumber(const QString& resno) { return resno.left(6) + u'-' + resno.mid(6, 7); }
+
+bool IsYear(const QString& text)
+{
+    if (text.size() != 4)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+qint64 Amount(const QString& text)
+{
+    bool ok = false;
+    const double d = QString(text).remove(u',').trimmed().toDouble(&ok);
+    return ok && std::isfinite(d) ? qint64(std::llround(d)) : 0;
+}
+
+QString Commas(qint64 n) { return fmt::Money(n); }
+QString Commas(const QString& text) { return fmt::Money(Amount(text)); }
+
+void Collect(QString& into, const QString& value)
+{
+    if (into.isEmpty())
+        into = value;
+    else
+        into += QStringLiteral(", ") + value;
+}
+
+Sort SortAfterClick(const Sort& now, const QString& key)
+{
+    return {key, now.direction == QLatin1String("A") ? QStringLiteral("D") : QStringLiteral("A")};
+}
+
+QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol,
+                                  int lastCol, int rowOffset, int colOffset)
+{
+    QList<excel::SheetCell> cells{{1, 4, title}};
+    for (int r = firstRow; r < grid.rowCount(); ++r)
+        for (int c = firstCol; c <= lastCol && c < grid.colCount(); ++c)
+            cells.append({r + rowOffset, c + colOffset, grid.cells(c, r)});
+    return cells;
+}
+
+void FitHeadings(StringGrid* grid, int headingRows)
+{
+    const QFontMetrics metrics(grid->font());
+    for (int c = 0; c < grid->colCount(); ++c)
+        for (int r = 0; r < headingRows && r < grid->rowCount(); ++r)
+            if (grid->columnSpan(r, c) == 1) {
+                const int wanted = metrics.horizontalAdvance(grid->cells(c, r)) + 14;
+                if (grid->columnWidth(c) < wanted)
+                    grid->setColumnWidth(c, wanted);
+            }
+}
+
+}  // namespace tng

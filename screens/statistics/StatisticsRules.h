@@ -1,0 +1,64 @@
+#pragma once
+// What the statistics screens share: the kind label of a package code, the
+// ratio, the number formats, the year check and the header sort.
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include "app/excel/ExcelExport.h"
+
+class StringGrid;
+
+namespace tng {
+
+// Which words leave the kind names of a label.
+enum class KindWords {
+    CheckupAndTransition,  // "검진" and "전환기"
+    Checkup,               // "검진" only
+};
+// The label of a package code: the kind name of characters 4-5, then "+" and
+// that of characters 2-3 (either alone when the other has no name), each
+// without its words; empty when neither has a name.
+QString KindLabel(const QString& pkgcod, const QHash<QString, QString>& kindNames, KindWords words);
+
+// The month's visits in percent of the comparison month's, rounded half away
+// from zero; "0" when the comparison month has none.
+QString Ratio(qint64 visits, qint64 compareVisits);
+
+// "1234567890" -> "123-45-67890"; "8001011234567" -> "800101-1234567".
+QString BusinessNumber(const QString& saupno);
+QString ResidentNumber(const QString& resno);
+
+// A year typed by a clerk: four digits.
+bool IsYear(const QString& text);
+inline const QString kYearMessage = QStringLiteral("적용년도를 숫자 4자리로 입력하십시오.");
+
+// A stored amount or count as a whole number: blank, or a text that is no number, is 0.
+qint64 Amount(const QString& text);
+// A count or amount with a comma every three digits.
+QString Commas(qint64 n);
+QString Commas(const QString& text);
+
+// Appends a value to a collected text: the first value replaces the empty text,
+// every later one follows ", " (an empty later one leaves a bare ", ").
+void Collect(QString& into, const QString& value);
+
+// The sort of a list: key and direction ("A" ascending, else descending).
+struct Sort {
+    QString key = QStringLiteral("ORD");
+    QString direction = QStringLiteral("D");
+};
+// A header click on a column with a sort key: that key, the direction flipped.
+Sort SortAfterClick(const Sort& now, const QString& key);
+
+// The cells of a grid for a sheet: grid rows [firstRow, rowCount) and columns
+// [firstCol, lastCol] to sheet row r + rowOffset, column c + colOffset; the
+// title in row 1, column 4 first.
+QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol,
+                                  int lastCol, int rowOffset, int colOffset);
+
+// Widens the columns whose heading text (a cell of one column in the first
+// `headingRows` rows) would be cut off.
+void FitHeadings(StringGrid* grid, int headingRows);
+
+}  // namespace tng

@@ -1,0 +1,115 @@
+#include "screens/statistics/TTNG010F1Rules.h"
+
+#include <QHash>
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/statistics/StatisticsRules.h"
+
+namespace tng010 {
+
+TongFilter Filters::filter() const
+{
+    return {.ORDDAT = from, .ORDDT2 = to, .EXMSBK = sbk, .EXMTYP = typ, .EXMKND = knd, .EXMSEQ = seq, .CUSTCD = cust,
+            .EXAMYY = year};
+}
+
+namespace {
+
+// The package cells of every workplace of a grouped count, in its order.
+QHash<QString, QStringList> tng010Cells(const RIMTONGOT& counts, int n, const QHash<QString, QString>& kinds)
+{
+    QHash<QString, QStringList> cells;
+    for (int i = 0; i < n; ++i)
+        cells[counts.CUSTCD[i]] << tng::KindLabel(counts.EXMKND[i], kinds, tng::KindWords::CheckupAndTransition) +
+                                       u':' + tng::Commas(counts.PATCNT[i]);
+    return cells;
+}
+
+QString tng010Period(const QString& from, const QString& to) { return fmt::Dashed(from) + " ~ " + fmt::Dashed(to); }
+
+}  // namespace
+
+Rows LoadWorkplaceExams(const Filters& f)
+{
+    Rows out;
+    RIMTONGMT r;
+    const int n = r.SelectWorkplaceExamCounts(f.filter());
+    if (n <= 0)
+        return out;
+    const auto kinds = kit::CodeNames(QStringLiteral("KND"));
+    RIMTONGOT counts;
+    const QHash<QString, QStringList> cells = tng010Cells(counts, counts.CountExamineesOfWorkplaces(f.filter()), kinds);
+    for (int i = 0; i < n; ++i) {
+        QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i], r.TELNO1[i],
+                           r.CEONME[i], r.UPJONM[i], tng::Commas(r.PATCNT[i]), tng::Commas(r.PATCNM[i]),
+                           tng::Commas(r.PATCNF[i]), tng::BusinessNumber(r.SAUPNO[i]), r.OPENNO[i], QString(),
+                           r.JBGSNM[i], r.CONTA1[i], tng010Period(r.ORDDAT[i], r.ORDDT2[i])};
+        const QStringList packages = cells.value(r.CUSTCD[i]);
+        out.packageCells = qMax(out.packageCells, int(packages.size()));
+        out.rows.append(row + packages);
+    }
+    return out;
+}
+
+Rows LoadMeasuredWorkplaces(const Filters& f, bool perPackage)
+{
+    Rows out;
+    TongFilter filter = f.filter();
+    if (!perPackage)
+        filter.EXMSBK = filter.EXMTYP = filter.EXMKND = filter.EXMSEQ = QString();
+    RIMTONGMT r;
+    const int n = r.SelectMeasuredWorkplaces(filter);
+    if (n <= 0)
+        return out;
+    const auto industries = kit::CodeNames(QStringLiteral("UPJ"));
+    const auto offices = kit::CodeNames(QStringLiteral("JBG"));
+    QHash<QString, QStringList> cells;
+    if (perPackage) {
+        const auto kinds = kit::CodeNames(QStringLiteral("KND"));
+        RIMTONGOT counts;
+        cells = tng010Cells(counts, counts.CountExamineesOfMeasuredWorkplaces(filter), kinds);
+    }
+    for (int i = 0; i < n; ++i) {
+        const QStringList row = {QString::number(i + 1), r.CUSTNM[i], r.ADDRS1[i] + u' ' + r.ADDRS2[i],
+                                 r.TELNO1[i], r.CEONME[i], industries.value(r.UPJOCD[i]),
+                                 tng010Period(r.ORDDAT[i], r.ORDDT2[i]), tng::BusinessNumber(r.SAUPNO[i]),
+                                 offices.value(r.JBGSCD[i])};
+        const QStringList packages = cells.value(r.CUSTCD[i]);
+        out.packageCells = qMax(out.packageCells, int(packages.size()));
+        out.rows.append(row + packages);
+    }
+    return out;
+}
+
+Rows LoadSpecialCosts(const Filters& f)
+{
+    Rows out;
+    RIMTONGMT r;
+    const int n = r.SelectSpecialExamCosts(f.from, f.to, f.cust, f.year);
+    if (n <= 0)
+        return out;
+    const auto kinds = kit::CodeNames(QStringLiteral("KND"));
+    auto packageNames = [&r](int i, const QString& round) {
+        RIMRESVPT lines;
+        const int m = lines.ListPackages({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], round}, {});
+        QStringList names;
+        for (int j = 0; j < m; ++j)
+            if (QStringList{"01", "09", "10", "11"}.contains(lines.PKGTYP[j]))
+                names << lines.PKGNME[j];
+        return names.join(u'+');
+    };
+    for (int i = 0; i < n; ++i) {
+        const qint64 first = tng::Amount(r.CRQAMT[i]), second = tng::Amount(r.CRQAM2[i]),
+                     third = tng::Amount(r.CRQAM3[i]);
+        out.rows.append({QString::number(i + 1), r.EMPNUM[i], r.PATNME[i], r.DEPTNM[i],
+                         tng::ResidentNumber(r.RESNO[i]), fmt::Dashed(r.ORDDAT[i]),
+                         tng::KindLabel(r.PKGCOD[i], kinds, tng::KindWords::CheckupAndTransition),
+                         packageNames(i, r.EXMSEQ[i]), tng::Commas(first), packageNames(i, QStringLiteral("2")),
+                         tng::Commas(second), packageNames(i, QStringLiteral("3")), tng::Commas(third),
+                         tng::Commas(first + second + third)});
+    }
+    return out;
+}
+
+}  // namespace tng010

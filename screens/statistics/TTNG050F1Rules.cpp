@@ -1,0 +1,133 @@
+#include "screens/statistics/TTNG050F1Rules.h"
+
+#include <array>
+#include <cmath>
+#include "app/kit/Codes.h"
+#include "screens/statistics/StatisticsRules.h"
+
+namespace tng050 {
+
+TongFilter Filters::filter(const QString& from, const QString& to) const
+{
+    return {.ORDDAT = from, .ORDDT2 = to, .EXMSBK = sbk, .EXMTYP = typ, .EXMKND = knd, .EXMSEQ = seq, .CUSTCD = cust};
+}
+
+QString NoPackageLabel(const QString& kind)
+{
+    return kind == QLatin1String("98") ? QStringLiteral("기        타") : QStringLiteral("2차 건강진단");
+}
+
+namespace {
+
+QString tng050Label(const QString& pkgcod, const QString& kind, const QHash<QString, QString>& names)
+{
+    return pkgcod.isEmpty() ? NoPackageLabel(kind) : tng::KindLabel(pkgcod, names, tng::KindWords::Checkup);
+}
+
+// Amount sums may carry a fraction on some engines: summed as floating point.
+QString tng050Money(double amount) { return tng::Commas(qint64(std::llround(amount))); }
+
+}  // namespace
+
+QList<QStringList> LoadPerformance(const Filters& f)
+{
+    const QString month = f.year + f.month;
+    const QString compare = QString::number(f.year.toInt() - 1) + f.month;
+    RIMTONGMT r;
+    const int n = r.SelectMonthlyPerformance(month, compare, f.filter({}, {}));
+    if (n <= 0)
+        return {};
+    const auto kinds = kit::CodeNames(QStringLiteral("KND"));
+    QList<QStringList> rows;
+    qint64 visits = 0, compareVisits = 0, cumulative = 0;
+    double amount = 0, compareAmount = 0, cumulativeAmount = 0;
+    for (int i = 0; i < n; ++i) {
+        const qint64 c1 = tng::Amount(r.CONT01[i]), c2 = tng::Amount(r.CONT02[i]), c3 = tng::Amount(r.CONT03[i]);
+        const double s1 = r.SUMAMT[i].toDouble(), s2 = r.SUMAM2[i].toDouble(), s3 = r.SUMAM3[i].toDouble();
+        rows.append({QString::number(i + 1), tng050Label(r.PKGCOD[i], f.knd, kinds), tng::Commas(c1),
+                     tng050Money(s1), tng::Commas(c3), tng050Money(s3), tng::Ratio(c1, c2), tng::Commas(c2),
+                     tng050Money(s2)});
+        visits += c1;
+        compareVisits += c2;
+        cumulative += c3;
+        amount += s1;
+        compareAmount += s2;
+        cumulativeAmount += s3;
+    }
+    rows.append({QString::number(n + 1), QStringLiteral("계"), tng::Commas(visits), tng050Money(amount),
+                 tng::Commas(cumulative), tng050Money(cumulativeAmount), tng::Ratio(visits, compareVisits),
+                 tng::Commas(compareVisits), tng050Money(compareAmount)});
+    return rows;
+}
+
+QList<QStringList> LoadMonthlyCounts(const Filters& f)
+{
+    RIMTONGMT r;
+    const int n = r.SelectMonthlyCounts(f.filter(f.year + QStringLiteral("0101"), f.year + f.month + QStringLiteral("31")));
+    if (n <= 0)
+        return {};
+    const auto kinds = kit::CodeNames(QStringLiteral("KND"));
+    const std::array<const db::Field*, 12> months = {&r.CONT01, &r.CONT02, &r.CONT03, &r.CONT04, &r.CONT05, &r.CONT06,
+                                                     &r.CONT07, &r.CONT08, &r.CONT09, &r.CONT10, &r.CONT11, &r.CONT12};
+    std::array<qint64, 12> totals{};
+    QList<QStringList> rows;
+    for (int i = 0; i < n; ++i) {
+        QStringList row = {QString::number(i + 1), tng050Label(r.PKGCOD[i], r.EXMKND[i], kinds)};
+        for (int m = 0; m < 12; ++m) {
+            const qint64 count = tng::Amount(months[m]->at(i));
+            totals[m] += count;
+            row << tng::Commas(count);
+        }
+        rows.append(row);
+    }
+    QStringList total = {QString::number(n + 1), QStringLiteral("계")};
+    for (qint64 t : totals)
+        total << tng::Commas(t);
+    rows.append(total);
+    return rows;
+}
+
+std::pair<QString, QString> MonthPeriod(const Filters& f)
+{
+    return {f.year + f.month + QStringLiteral("01"), f.year + f.month + QStringLiteral("31")};
+}
+
+std::pair<QString, QString> YearPeriod(const Filters& f)
+{
+    return {f.year + QStringLiteral("0101"), f.year + f.month + QStringLiteral("31")};
+}
+
+WorkplacePackages LoadWorkplacePackages(const QString& from, const QString& to, const Filters& f)
+{
+    const TongFilter filter = f.filter(from, to);
+    WorkplacePackages out;
+    {
+        RIMTONGMT p;
+        const int k = p.SelectPackagesInPeriod(filter);
+        for (int j = 0; j < k; ++j) {
+            out.codes << p.PKGCOD[j].trimmed();
+            out.names << p.PKGNME[j];
+        }
+    }
+    RIMTONGMT w;
+    const int n = w.SelectWorkplaceCounts(filter);
+    if (n <= 0)
+        return out;
+    // Every workplace's package cells from one grouped read.
+    QHash<QString, QString> cells;
+    RIMTONGOT counts;
+    const int m = counts.CountPackagesOfWorkplaces(filter);
+    for (int i = 0; i < m; ++i)
+        cells.insert(counts.CUSTCD[i] + u'\x1f' + counts.EXMKND[i].trimmed(), counts.PATCNT[i]);
+    for (int r = 0; r < n; ++r) {
+        QStringList row = {QString::number(r + 1), w.CUSTCD[r], w.CUSTNM[r], w.ADDRS1[r] + u' ' + w.ADDRS2[r],
+                           w.TELNO1[r], w.PATCNT[r], w.PATCNM[r]};
+        for (const QString& code : out.codes)
+            row << cells.value(w.CUSTCD[r] + u'\x1f' + code, QStringLiteral("0"));
+        out.rows.append(row);
+        out.workplaceNames << w.CUSTCD[r] + u' ' + w.CUSTNM[r];
+    }
+    return out;
+}
+
+}  // namespace tng050

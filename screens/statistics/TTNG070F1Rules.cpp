@@ -1,0 +1,119 @@
+#include "screens/statistics/TTNG070F1Rules.h"
+
+#include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/statistics/TIMJUDGMT.h"
+#include <QHash>
+
+namespace tng070 {
+
+TongFilter Filters::filter() const
+{
+    return {.ORDDAT = from, .ORDDT2 = to, .EXMSBK = sbk, .EXMTYP = typ, .EXMKND = knd, .EXMSEQ = seq, .CUSTCD = cust};
+}
+
+namespace {
+
+// The findings, measures, fitness and after-care of one examinee's rounds.
+QStringList tng070Findings(const RIMTONGMT& r, int i, const QString& rel, const QHash<QString, QString>& fitness)
+{
+    QString findings, measures, fits, aftercare;
+    TIMJUDGMT lines;
+    const int m = lines.SelectJudgementsByRelation(r.PATNUM[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.ORDDT2[i],
+                                                   r.ORDDT3[i], rel, QString(), QStringLiteral("R"));
+    for (int j = 0; j < m; ++j) {
+        const QString group = lines.GRPTYP[j];
+        const QString round = group == QLatin1String("2") || group == QLatin1String("3") ? group : QStringLiteral("1");
+        const bool later = round != QLatin1String("1");
+        const QString code = later ? lines.JUGCD2[j] : lines.JUGCOD[j];
+        auto pick = [](const QString& second, const QString& first) { return second.isEmpty() ? first : second; };
+        const QString jugtyp = pick(lines.JUGTP2[j], lines.JUGTYP[j]);
+        const QString jugnme = pick(lines.JUGNM2[j], lines.JUGNME[j]);
+        const QString jugtxt = pick(lines.JUGTX2[j], lines.JUGTXT[j]);
+        const QString wokcod = pick(lines.WOKCD2[j], lines.WOKCOD[j]);
+        // Each line with the key and date of its own round.
+        const QString orddat = round == QLatin1String("2")   ? r.ORDDT2[i]
+                               : round == QLatin1String("3") ? r.ORDDT3[i]
+                                                             : r.ORDDAT[i];
+        const VisitDay day({r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], round}, orddat);
+        QString text = jugnme + u'(' + jugtyp + u')';
+        if (!later && jugtyp == QLatin1String("R")) {
+            RIMJUDGMT line;
+            if (line.SelectByKey(day, code) > 0 && !line.REMARK[0].isEmpty())
+                text += u':' + line.REMARK[0];
+        }
+        tng::Collect(findings, text);
+        tng::Collect(measures, jugtxt);
+        if (!wokcod.isEmpty() && fitness.contains(wokcod))
+            tng::Collect(fits, fitness.value(wokcod));
+        RIMJUDGNT nox;
+        const int k = nox.ListNoxCodes(day, code, QStringLiteral("2"), QString());
+        for (int n = 0; n < k; ++n)
+            tng::Collect(aftercare, nox.NOXNME[n]);
+    }
+    return {findings, measures, fits, aftercare};
+}
+
+}  // namespace
+
+Related LoadRelated(const Filters& f)
+{
+    Related out;
+    {
+        RIMEXAMMT items;
+        const int g = items.ListJudgedItemsForStatistics(f.from, f.to, f.sbk, f.typ, f.knd, f.seq, f.cust, f.rel,
+                                                         QStringLiteral("EXM"));
+        for (int k = 0; k < g; ++k)
+            out.items.append({items.EXMCOD[k].trimmed(), items.EXMSEQ[k].trimmed(),
+                              items.EXMNME[k] + u'{' + items.EXMSEQ[k] + QStringLiteral("차}")});
+    }
+    RIMTONGMT r;
+    const int n = r.SelectExamineesByRelatedDisease(f.filter(), f.rel, f.sort.key, f.sort.direction);
+    if (n <= 0)
+        return out;
+    const auto fitness = kit::CodeNames(QStringLiteral("WOK"));
+    // The item results of every listed examinee at once, newest first per examinee,
+    // kind, round and item.
+    QStringList codes;
+    for (const Item& item : out.items)
+        if (!codes.contains(item.code))
+            codes << item.code;
+    RIMTONGMT results;
+    const int m = results.SelectItemResultsOfRelated(f.filter(), f.rel, codes);
+    QHash<QString, QList<int>> resultRows;
+    auto resultKey = [](const QString& patnum, const QString& kind, const QString& round, const QString& code) {
+        return patnum + u'|' + kind + u'|' + round.trimmed() + u'|' + code.trimmed();
+    };
+    for (int k = 0; k < m; ++k)
+        resultRows[resultKey(results.PATNUM[k], results.EXMKND[k], results.EXMSEQ[k], results.EXMCOD[k])] << k;
+    for (int i = 0; i < n; ++i) {
+        QStringList row = {QString::number(i + 1), fmt::Dashed(r.ORDDAT[i]), fmt::Dashed(r.ORDDT2[i]),
+                           fmt::Dashed(r.ORDDT3[i]), r.PATNUM[i], r.PATNME[i], tng::ResidentNumber(r.RESNO[i]),
+                           r.EMPNUM[i], r.DEPTNM[i]};
+        row << tng070Findings(r, i, f.rel, fitness);
+        const QString latest = !r.ORDDT3[i].isEmpty() ? r.ORDDT3[i] : !r.ORDDT2[i].isEmpty() ? r.ORDDT2[i] : r.ORDDAT[i];
+        for (const Item& item : out.items) {
+            QString cell;
+            // The newest judged visit of the round from the first round's date to the latest round's.
+            for (int k : resultRows.value(resultKey(r.PATNUM[i], r.EXMKND[i], item.round, item.code))) {
+                if (results.ORDDAT[k] < r.ORDDAT[i] || results.ORDDAT[k] > latest)
+                    continue;
+                cell = results.RSLTYP[k] == QLatin1String("T")
+                           ? JoinLines(ReadTextIMEXAMMT({r.PATNUM[i], results.EXMDAT[k], r.EXMSBK[i], r.EXMTYP[i],
+                                                         r.EXMKND[i], item.round, QString()},
+                                                        QString(), item.code, QStringLiteral("TXT2")))
+                           : results.RESLT1[k];
+                break;
+            }
+            row << cell;
+        }
+        out.rows.append(row);
+    }
+    return out;
+}
+
+}  // namespace tng070

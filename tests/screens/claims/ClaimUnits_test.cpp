@@ -1,0 +1,169 @@
+// The second tab of the claim screens without a window: units and examinees of
+// a claim, disagreeing units, the cancel of one unit and the claim files.
+#include "ClaimUnitData.h"
+#include "screens/claims/ClaimUnits.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace insclaim;
+
+namespace {
+
+QByteArray unitFileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+}  // namespace
+
+class ClaimUnitsTest : public ClaimUnitData {};
+
+TEST_P(ClaimUnitsTest, AClaimsUnitsAndExamineesWithTheirRecordsAndTotals)
+{
+    const UnitsTab tab = loadUnitsTab(familyOf(Kind::General), generalClaim(), false);
+    ASSERT_EQ(tab.units.size(), 2u);
+    EXPECT_EQ(tab.units[0].urqnum, "25033101");
+    EXPECT_EQ(tab.units[0].reqcnt, 1);
+    EXPECT_EQ(tab.units[0].reqamt, 20000);
+    EXPECT_EQ(tab.units[0].remark, record('1', 900));
+    // No item rows: nothing examined, so the units disagree.
+    EXPECT_EQ(tab.units[1].examinedCount, 0);
+    EXPECT_FALSE(tab.units[1].agrees());
+    ASSERT_EQ(tab.examinees.size(), 2u);
+    EXPECT_EQ(tab.count, 2);
+    EXPECT_EQ(tab.amount, 35000);
+    for (const ExamineeRow& e : tab.examinees) {
+        EXPECT_EQ(e.result, record('2', 900)) << e.patnum.toStdString();
+        EXPECT_EQ(e.questionnaire, record('4', 900));
+        EXPECT_EQ(e.unit, e.patnum == "P1" ? "25033101" : "25033102");
+        EXPECT_FALSE(e.recordMissing());
+    }
+    // A cancelled unit is not listed.
+    exec("QVSOCSD", "UPDATE IMREQUET SET DELDAT = '20250401 101010' WHERE URQNUM = '25033102'");
+    EXPECT_EQ(loadUnitsTab(familyOf(Kind::General), generalClaim(), false).units.size(), 1u);
+}
+
+TEST(ClaimUnitRules, DisagreeingUnitsAreNamedWithBothFigures)
+{
+    std::vector<UnitRow> units(3);
+    units[0] = {"25033101", 2, 35000, 2, 35000};
+    units[1] = {"25033102", 3, 1234567, 2, 1234567};
+    units[2] = {"25033103", 1, 9000, 1, 8990};
+    EXPECT_EQ(unitDisagreements(units), QStringList({"청구단위 25033102: 청구 3명 1,234,567원, 검사 2명 1,234,567원",
+                                                     "청구단위 25033103: 청구 1명 9,000원, 검사 1명 8,990원"}));
+    EXPECT_TRUE(unitDisagreements({units[0]}).isEmpty());
+    EXPECT_TRUE(disagreementQuestion({"A"}).contains("\n\nA\n\n"));
+}
+
+TEST_P(ClaimUnitsTest, AUnitCancelClearsItsVisitsAndSumsTheClaimAnewInOneStep)
+{
+    const Outcome o = cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102");
+    ASSERT_TRUE(o.ok) << o.message.toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM || '|' || COALESCE(URQNUM, '') || '|' || CAST(URQAMT AS INTEGER) FROM IMRESVMT "
+                                "WHERE PATNUM IN ('P1', 'P2') ORDER BY PATNUM"),
+              QStringList({"P1|" + kUnitClaim + "|20000", "P2||0"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT URQNUM FROM IMREQUET WHERE DELDAT > ' ' ORDER BY URQNUM"),
+              QStringList({"25033102"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT URQNUM FROM IMREQUDT ORDER BY URQNUM"), QStringList({"25033101"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CAST(CSTAMT AS INTEGER) || '|' || CAST(REQAMT AS INTEGER) || '|' || REQCNT "
+                                "FROM IMREQUMT"),
+              QStringList({"20000|20000|1"}));
+}
+
+TEST_P(ClaimUnitsTest, AClaimWithATaxInvoiceKeepsItsUnits)
+{
+    exec("QVSOCSD", "UPDATE IMREQUMT SET TAXNUM = '202503200001'");
+    const Outcome o = cancelUnit(familyOf(Kind::General), kUnitClaim, "25033102");
+    EXPECT_FALSE(o.ok);
+    EXPECT_EQ(o.message, kTaxInvoiceRefusal);
+    EXPECT_EQ(count("QVSOCSD", "IMREQUDT"), 2);
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUET WHERE DELDAT > ' '"), QStringList({"0"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMRESVMT WHERE URQNUM = '" + kUnitClaim + "'"),
+              QStringList({"2"}));
+}
+
+// Header, every result, then the first rounds' answers; byte-exact in both folders.
+TEST_P(ClaimUnitsTest, EachUnitsFileIsWrittenToBothFoldersAndItsNameStored)
+{
+    // A unit with a result but no answers: the answers line is left out.
+    exec("QVSOCSD", "UPDATE IMREQUDT SET RESLT2 = '' WHERE PATNUM = 'P2'");
+    const FilePlan plan = planClaimFiles(familyOf(Kind::General), generalClaim(), "2025");
+    ASSERT_TRUE(plan.ok()) << plan.message.toStdString();
+    const FileRun run = writeClaimFiles(familyOf(Kind::General), generalClaim(), plan);
+    ASSERT_TRUE(run.ok) << run.message.toStdString();
+    EXPECT_EQ(run.written, 2);
+    const QString first = "12345678_501T_0111_250331_01", second = "12345678_501T_0111_250331_02";
+    const QByteArray want1 =
+        cp949::encode(record('1', 900) + "\r\n" + record('2', 900) + "\r\n" + record('4', 900) + "\r\n");
+    const QByteArray want2 = cp949::encode(record('1', 900) + "\r\n" + record('2', 900) + "\r\n");
+    EXPECT_EQ(want1.size(), 3 * 902);
+    for (const QString& folder : {insFolder(), backFolder()}) {
+        EXPECT_EQ(unitFileBytes(folder + "/" + first), want1) << folder.toStdString();
+        EXPECT_EQ(unitFileBytes(folder + "/" + second), want2);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList({first, second}));
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT FILENM FROM IMREQUET ORDER BY URQNUM"), QStringList({first, second}));
+}
+
+// A record of another length stops the run before any file, naming unit and examinee.
+TEST_P(ClaimUnitsTest, ARecordNotOfItsLayoutsLengthStopsBeforeAnyFile)
+{
+    struct Case {
+        const char* name;
+        const char* update;
+        QStringList named;
+    };
+    const std::vector<Case> cases = {
+        {"a short result", "UPDATE IMREQUDT SET RESLT1 = 'x' WHERE PATNUM = 'P2'", {"25033102", "P2", "김P2"}},
+        {"a long header", "UPDATE IMREQUET SET REMARK = REMARK || '김' WHERE URQNUM = '25033101'", {"25033101"}},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", c.update);
+        const FilePlan plan = planClaimFiles(familyOf(Kind::General), generalClaim(), "2025");
+        EXPECT_FALSE(plan.ok()) << c.name;
+        for (const QString& part : c.named)
+            EXPECT_TRUE(plan.message.contains(part)) << c.name << ": " << plan.message.toStdString();
+        EXPECT_FALSE(writeClaimFiles(familyOf(Kind::General), generalClaim(), plan).ok) << c.name;
+        EXPECT_FALSE(QDir(insFolder()).exists()) << c.name;
+        EXPECT_EQ(column("QVSOCSD", "SELECT COUNT(*) FROM IMREQUET WHERE FILENM > ' '"), QStringList({"0"}));
+        exec("QVSOCSD", "UPDATE IMREQUDT SET RESLT1 = '" + record('2', 900) + "'");
+        exec("QVSOCSD", "UPDATE IMREQUET SET REMARK = '" + record('1', 900) + "'");
+    }
+}
+
+// A cancer unit's lines are 4200 bytes; the health centre's header only for a
+// centre's claim that is not medical aid.
+TEST_P(ClaimUnitsTest, CancerLinesArePaddedAndTheCentreHeaderWrittenWhereItBelongs)
+{
+    unit("3", "25033101", "20000", "1", record('1', 1018), "202503100002");
+    exec("QVSOCSD", "UPDATE IMREQUET SET REMAK2 = '" + record('5', 450) + "' WHERE REQKND = '3'");
+    line("3", "25033101", "P1", "20000", record('2', 1910), "", "202503100002");
+    exec("QVSOCSD", "UPDATE IMREQUDT SET RESLT3 = '" + QString(1587, u'y') + "', RESLT4 = '" +
+                        QString(702, u'z') + "E' WHERE REQKND = '3'");
+    struct Case {
+        QString healcd, healtp;
+        int lines;
+    };
+    for (const Case& c : std::vector<Case>{{"HC01", "N", 4}, {"HC01", "Y", 3}, {"", "N", 3}}) {
+        ClaimRow claim;
+        claim.reqnum = "202503100002";
+        claim.healcd = c.healcd;
+        claim.healtp = c.healtp;
+        const FilePlan plan = planClaimFiles(familyOf(Kind::Cancer), claim, "2025");
+        ASSERT_TRUE(plan.ok()) << plan.message.toStdString();
+        ASSERT_EQ(plan.files.size(), 1u);
+        const QStringList& lines = plan.files[0].lines;
+        ASSERT_EQ(lines.size(), c.lines) << c.healcd.toStdString() << c.healtp.toStdString();
+        for (const QString& l : lines) {
+            EXPECT_EQ(cp949::byteLength(l), 4200);
+            EXPECT_TRUE(l.endsWith(u'E'));
+        }
+        EXPECT_TRUE(lines.first().startsWith(record('1', 1018)));
+        EXPECT_TRUE(lines.last().trimmed() == "E");  // the empty answers of round 1
+        EXPECT_EQ(plan.files[0].name, c.healtp == "Y" ? "12345678_501X_0530_250331_01" : "12345678_501T_0430_250331_01");
+    }
+}
+
+QVS_BOTH_ENGINES(ClaimUnitsTest);

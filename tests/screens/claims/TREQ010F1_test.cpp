@@ -1,0 +1,334 @@
+// The workplace billing screen offscreen on both engines: claimed amounts typed,
+// applied and stored; claims numbered per creation day, cancelled numbers kept;
+// a head-count mismatch writing nothing; state-funded claims billing the state
+// payer; the charge recalculation; the statement and the export.
+#include "BillingFixture.h"
+#include "support/ScreenDriver.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "screens/claims/TREQ010F1.h"
+#include "screens/claims/TREQ050F2.h"
+#include "app/widgets/TNumEdit.h"
+
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+void pressKey(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+}  // namespace
+
+class BillingScreenTest : public BillingData {
+protected:
+    void SetUp() override
+    {
+        BillingData::SetUp();
+        if (!ready())
+            return;
+        qvs::setQuestionSink([this](const QString& q) {
+            questions << q;
+            return true;
+        });
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+    }
+    TREQ010F1* open(drive::Screen<TREQ010F1>& screen)
+    {
+        TREQ010F1* w = screen.open([](QWidget*) -> QWidget* { return new TREQ010F1(); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        return w;
+    }
+    // The workplace row of the booklet flag, selected.
+    static int selectRow(drive::Screen<TREQ010F1>& screen, const QString& pocket)
+    {
+        StringGrid* g = screen.get<StringGrid>("AdvStringGrid1");
+        const auto& rows = screen->workplaces();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].POCKET == pocket) {
+                drive::clickCell(g, int(i) + 1, TREQ010F1::WcCustnm);
+                return int(i) + 1;
+            }
+        ADD_FAILURE() << "no row of booklet flag " << pocket.toStdString();
+        return -1;
+    }
+    QStringList questions, messages;
+};
+
+TEST_P(BillingScreenTest, ClaimedAmountsAreTypedAppliedAndStoredThenClaimedAndCancelled)
+{
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    EXPECT_EQ(screen->windowTitle(), "사업장청구 - REQ010F1");
+    screen.click("bbt_Select");
+    StringGrid* places = screen.get<StringGrid>("AdvStringGrid1");
+    ASSERT_EQ(screen->workplaces().size(), 2u);
+    EXPECT_EQ(places->cells(TREQ010F1::WcCustnm, 0), "사업장명(2)");
+    const int row = selectRow(screen, "");
+    EXPECT_EQ(places->cells(TREQ010F1::WcKind, row), "특수+일반");
+    EXPECT_EQ(places->cells(TREQ010F1::WcVisits, row), "2");
+    EXPECT_EQ(places->cells(TREQ010F1::WcAmount, row), "55,000");
+    EXPECT_EQ(places->cells(TREQ010F1::WcClaimed, row), "0");
+    EXPECT_FALSE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    ASSERT_EQ(visits->rowCount(), 3);
+    EXPECT_EQ(visits->cells(TREQ010F1::EcOrddat, 0), "검진일(2)");
+    EXPECT_EQ(visits->cells(TREQ010F1::EcPatnum, 1), "P1");
+    EXPECT_EQ(visits->cells(TREQ010F1::EcAmount, 2), "25,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_County")->text(), "2");
+    EXPECT_EQ(screen.get<QLabel>("pn_totam1")->text(), "55,000");
+
+    // Typed on P1, Enter moves the editor on to P2; Escape leaves it.
+    drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+    auto* editor = screen.get<TNumEdit>("ne_reqamt");
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText("28000");
+    pressKey(editor, Qt::Key_Return);
+    EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 1), "28,000");
+    EXPECT_EQ(visits->currentRow(), 2);
+    pressKey(editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(visitColumn("P1", "CRQAMT"), "0");  // nothing stored yet
+
+    // Applied to the marked P2: its workplace amount with the added amount.
+    drive::clickCell(visits, 2, TREQ010F1::EcPatnme);
+    screen.click("bbt_jugall");
+    EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 2), "25,000");
+    EXPECT_EQ(visits->cells(TREQ010F1::EcClaimed, 1), "28,000");
+
+    screen.click("bbt_insert2");
+    EXPECT_EQ(visitColumn("P1", "CRQAMT").toDouble(), 28000);
+    EXPECT_EQ(visitColumn("P2", "CRQAMT").toDouble(), 25000);
+    EXPECT_EQ(places->cells(TREQ010F1::WcClaimed, row), "53,000");
+    ASSERT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+
+    // The claim: numbered by today, dated by the claim date; the visits stamped.
+    screen.click("bbt_insert");
+    EXPECT_EQ(places->cells(TREQ010F1::WcReqnum, row), "202503100001");
+    EXPECT_EQ(visitColumn("P1", "CRQNUM"), "202503100001");
+    EXPECT_EQ(visitColumn("P2", "CRQDAT"), "20250331");
+    EXPECT_EQ(visitColumn("P3", "CRQNUM"), "");
+    EXPECT_EQ(claimColumn("202503100001", "REQDAT"), "20250331");
+    EXPECT_EQ(claimColumn("202503100001", "SAUPNO"), "W001");
+    EXPECT_EQ(claimColumn("202503100001", "REQAMT").toDouble(), 53000);
+    EXPECT_EQ(claimColumn("202503100001", "CSTAMT").toDouble(), 55000);
+    EXPECT_EQ(claimColumn("202503100001", "REQCNT"), "2");
+    EXPECT_TRUE(screen.get<QPushButton>("bbt_delete")->isEnabled());
+    EXPECT_TRUE(screen.get<QPushButton>("bbt_print")->isEnabled());
+    EXPECT_FALSE(editor->isVisible());
+    drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+    EXPECT_FALSE(editor->isVisible()) << "a claimed row keeps its amounts";
+
+    // Cancelled: the stamps go, the amounts stay, the number stays taken.
+    screen.click("bbt_delete");
+    EXPECT_EQ(visitColumn("P1", "CRQNUM"), "");
+    EXPECT_EQ(visitColumn("P1", "CRQAMT").toDouble(), 28000);
+    EXPECT_EQ(claimColumn("202503100001", "DELDAT"), "20250310");
+    EXPECT_EQ(claimColumn("202503100001", "DELEID"), "CLERK");
+    EXPECT_EQ(places->cells(TREQ010F1::WcReqnum, row), "");
+    screen.click("bbt_insert");
+    EXPECT_EQ(visitColumn("P2", "CRQNUM"), "202503100002");
+    EXPECT_EQ(questions, QStringList({"사업장금액을 청구금액으로 일괄적용 하시겠습니까?.", "사업장 청구금액을 저장 하시겠습니까?",
+                                      "사업장 청구를 진행하시겠습니까?", "사업장 청구를 취소하시겠습니까?",
+                                      "사업장 청구를 진행하시겠습니까?"}));
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST_P(BillingScreenTest, AHeadCountThatNoLongerMatchesWritesNothing)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000");
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.click("bbt_Select");
+    // A visit received after the list was read joins the row's examinees.
+    visit("P5", "9000", "0", "", "N", "W001");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 1000 WHERE PATNUM = 'P5'");
+    selectRow(screen, "");
+    ASSERT_EQ(screen.get<StringGrid>("AdvStringGrid2")->rowCount(), 4);
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList({"검진인원과 청구인원이 맞지 않습니다.\n\n자료를 확인하여 주세요!!!"}));
+    EXPECT_EQ(count("QVSOCSD", "IMREQUMT"), 0);
+    EXPECT_EQ(column("QVSOCSD", "SELECT PATNUM FROM IMRESVMT WHERE CRQNUM > ' '"), QStringList());
+}
+
+TEST_P(BillingScreenTest, AStateFundedClaimBillsTheStatePayer)
+{
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.get<QRadioButton>("rg_natitp_1")->click();
+    ASSERT_EQ(screen->workplaces().size(), 1u);
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    ASSERT_EQ(visits->rowCount(), 2);
+    EXPECT_EQ(visits->cells(TREQ010F1::EcPatnum, 1), "P4");
+    drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+    screen.get<QCheckBox>("cbx_acptyp")->setChecked(true);
+    screen.get<TNumEdit>("ne_perval")->setText("10000");
+    screen.click("bbt_jugall");
+    screen.click("bbt_insert2");
+    EXPECT_EQ(visitColumn("P4", "CRQAMT").toDouble(), 10000);
+    screen.click("bbt_insert");
+    const QString number = visitColumn("P4", "CRQNUM");
+    ASSERT_EQ(number, "202503100001");
+    EXPECT_EQ(claimColumn(number, "SAUPNO"), "H2347");
+    EXPECT_EQ(claimColumn(number, "CUSTCD"), "W001");
+
+    // The statement names the state payer over the workplace's visits.
+    const req010::Statement s = req010::loadStatement(screen->workplaces()[0], true, true);
+    EXPECT_EQ(s.header.billedParty, "국고지원(555-00-11111)");
+    EXPECT_EQ(s.header.institution, "한국병원 산업보건센터");
+    ASSERT_EQ(s.rows.size(), 1u);
+    EXPECT_EQ(s.rows[0].name, "김P4");
+    EXPECT_EQ(s.header.total, "10,000");
+}
+
+TEST_P(BillingScreenTest, TheStatementAndTheExportOfAClaimedRow)
+{
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CRQAMT = 30000, CRQNUM = '202503010001', CRQDAT = '20250301' "
+                    "WHERE PATNUM IN ('P1', 'P2')");
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "00102"}, {"PKGNME", "일반"}, {"ORDTYP", "1"},
+                     {"PKGTYP", "A"}, {"STADAT", "20250101"}, {"ENDDAT", "99999999"}});
+    for (const QString p : {"P1", "P2"})
+        put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", kBillingDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "00102"}, {"PKGNME", "소음"}, {"PKGTYP", "02"},
+                         {"ORDDAT", kBillingDay}, {"EXAMYY", "2025"}});
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.click("bbt_Select");
+    selectRow(screen, "");
+    const req010::Statement s = req010::loadStatement(screen->workplaces()[size_t(
+                                                          screen.get<StringGrid>("AdvStringGrid1")->currentRow() - 1)],
+                                                      true, false);
+    EXPECT_EQ(s.header.billedParty, "한빛산업(123-45-67890)  ☎. 02-111-2222");
+    EXPECT_EQ(s.header.period, "2025-03-05 ~ 2025-03-05");
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].factors, "소음");
+    EXPECT_EQ(s.rows[0].residentNumber, "800101-1234561");
+
+    auto form = req050::makeTaxInvoiceForm();
+    req050::fillStatement(*form, s.header, s.rows);
+    const report::Document doc = report::layout(form->report("QuickRep2"));
+    ASSERT_EQ(doc.pages.size(), 1);
+    EXPECT_EQ(doc.pages[0].first("ql_cstnme")->lines.join(""), "한빛산업(123-45-67890)  ☎. 02-111-2222");
+    EXPECT_EQ(doc.pages[0].first("ql_totamt")->lines, QStringList({"60,000"}));
+    EXPECT_EQ(doc.pages[0].find("ql_patnme").size(), 2);
+
+    // The export of the claimed rows: text cells, the amounts as numbers.
+    const QList<TREQ010F1::SheetCell> cells = screen->exportCells();
+    auto at = [&](int r, int c) -> const TREQ010F1::SheetCell* {
+        for (const auto& cell : cells)
+            if (cell.row == r && cell.col == c)
+                return &cell;
+        return nullptr;
+    };
+    ASSERT_NE(at(1, 2), nullptr);
+    EXPECT_EQ(at(1, 2)->text, "사업장별 청구자료현황");
+    ASSERT_NE(at(4, 5), nullptr);
+    EXPECT_EQ(at(4, 5)->text, "유해인자(2)");
+    ASSERT_NE(at(5, 6), nullptr);
+    EXPECT_EQ(at(5, 6)->text, "30,000");
+    EXPECT_TRUE(at(5, 6)->number);
+    EXPECT_FALSE(at(5, 2)->number);
+    EXPECT_EQ(at(6, 3)->text, "김P2");
+}
+
+TEST_P(BillingScreenTest, TheComparisonShowsTheSplitAndTheRecalculationStoresIt)
+{
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I1"}, {"EXMNME", "진찰"}, {"EXMNMK", "진찰"},
+                     {"EXMAMT", "20000"}, {"INSAMT", "0"}});
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "I2"}, {"EXMNME", "혈액"}, {"EXMNMK", "혈액"},
+                     {"EXMAMT", "9000"}, {"INSAMT", "7000"}});
+    const std::pair<const char*, const char*> items[] = {{"I1", "01"}, {"I2", "02"}};
+    int order = 0;
+    for (const auto& [code, kind] : items)
+        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kBillingDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kBillingDay},
+                         {"ORDNUM", QString::number(++order)}, {"EXMCOD", code}, {"KNDTYP", kind},
+                         {"USETYP", "Y"}, {"ADDTYP", "N"}, {"EXAMYY", "2025"}});
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    screen.click("bbt_Select");
+    selectRow(screen, "");
+    StringGrid* visits = screen.get<StringGrid>("AdvStringGrid2");
+    drive::clickCell(visits, 1, TREQ010F1::EcPatnme);
+    pressKey(screen.get<TNumEdit>("ne_reqamt"), Qt::Key_Escape);
+    pressKey(screen.get(), Qt::Key_F2);
+    ASSERT_TRUE(screen.get<QWidget>("pn_viwtyp")->isVisible());
+    StringGrid* left = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(left->rowCount(), 3);
+    EXPECT_EQ(left->cells(TREQ010F1::IcName, 0), "검사항목(2)");
+    EXPECT_EQ(left->cells(TREQ010F1::IcWorkplace, 1), "20,000");
+    EXPECT_EQ(left->cells(TREQ010F1::IcCorporation, 2), "7,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_patnm1")->text(), "김P1");
+    // 20,000 less the workplace's 10 percent; the corporation's 7,000.
+    EXPECT_EQ(screen.get<QLabel>("pn_exmam1")->text(), "18,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_insam1")->text(), "7,000");
+
+    // I2 taken out: the visit is stored with the workplace share alone.
+    drive::clickCell(left, 2, TREQ010F1::IcName, true);
+    ASSERT_EQ(left->cells(TREQ010F1::IcMark, 2), "◀");
+    screen.click("bbt_savrty");
+    EXPECT_EQ(column("QVSOCSD", "SELECT USETYP FROM IMEXAMMT WHERE EXMCOD = 'I2'"), QStringList({"N"}));
+    EXPECT_EQ(visitColumn("P1", "CSTAMT").toDouble(), 18000);
+    EXPECT_EQ(visitColumn("P1", "INSAMT").toDouble(), 0);
+    EXPECT_EQ(visitColumn("P1", "PKGAMT").toDouble(), 18000);
+    EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid1")->cells(TREQ010F1::WcAmount, 1).isEmpty(), false);
+}
+
+TEST_P(BillingScreenTest, TheOverviewGroupsEveryVisitByWorkplacePackageAndClaimDates)
+{
+    exec("QVSOCSD",
+         "UPDATE IMRESVMT SET CRQDAT = '20250310', CRQAMT = 30000, INSAMT = 1500, URQAMT = 1000, "
+         "URQDAT = '20250311' WHERE PATNUM = 'P1'");
+    drive::Screen<TREQ010F1> screen;
+    open(screen);
+    QTabWidget* tabs = screen.get<QTabWidget>("PageControl1");
+    EXPECT_TRUE(tabsMarked(tabs));
+    EXPECT_TRUE(screen.get<QWidget>("rg_reqtyp")->isVisibleTo(screen.get()));
+    tabs->setCurrentIndex(1);
+    EXPECT_TRUE(tabsMarked(tabs));
+    EXPECT_FALSE(screen.get<QWidget>("rg_reqtyp")->isVisibleTo(screen.get()));
+    screen.click("bbt_Select");
+    StringGrid* g = screen.get<StringGrid>("AdvStringGrid5");
+    EXPECT_EQ(g->cells(TREQ010F1::ScCustnm, 0), "사업장명(2)");
+    // Kind, name, number, visits, workplace amount, claimed, claim date, insurer
+    // amount, insurer claimed, its date, period; booklet holders and the
+    // state-funded visit counted with the others.
+    const std::vector<QStringList> expected = {
+        {"특수+일반", "한빛산업", "123-45-67890", "1", "30,000", "30,000", "2025-03-10", "1,500", "1,000", "2025-03-11",
+         "2025-03-05 ~ 2025-03-05"},
+        {"특수+일반", "한빛산업", "123-45-67890", "3", "77,000", "0", "", "0", "0", "", "2025-03-05 ~ 2025-03-05"},
+    };
+    std::vector<QStringList> shown;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c = TREQ010F1::ScKind; c <= TREQ010F1::ScPeriod; ++c)
+            row << g->cells(c, r);
+        shown.push_back(row);
+    }
+    EXPECT_THAT(shown, ::testing::UnorderedElementsAreArray(expected));
+
+    screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 4, 1));
+    screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 4, 30));
+    screen.click("bbt_Select");
+    EXPECT_EQ(g->cells(TREQ010F1::ScCustnm, 0), "사업장명(0)");
+    EXPECT_TRUE(g->cells(TREQ010F1::ScKind, 1).isEmpty());
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
+}
+
+QVS_BOTH_ENGINES(BillingScreenTest);

@@ -1,0 +1,277 @@
+// The tax-invoice screen offscreen on both engines: claims marked and issued as an
+// invoice, its amount corrected, printed (the print log restarting per print date,
+// a preview closed unprinted writing nothing), adjusted by minus and plus
+// invoices, cancelled with a reason and refused while it has receipts.
+#include "BillingFixture.h"
+#include "support/ScreenDriver.h"
+#include "app/kit/RowMarks.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/report/Preview.h"
+#include "screens/claims/TREQ050F1.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+void req050Key(QWidget* w, int key)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+void rightClick(StringGrid* g, int row, int col)
+{
+    g->setCurrentCell(row, col);
+    const QPoint at = g->visualRect(g->model()->index(row, col)).center();
+    QMouseEvent e(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(g->viewport(), &e);
+}
+
+}  // namespace
+
+class InvoiceScreenTest : public BillingData {
+protected:
+    void SetUp() override
+    {
+        BillingData::SetUp();
+        if (!ready())
+            return;
+        claim("202503050001", "53000", "2", {"P1", "P2"});
+        claim("202503050002", "40000", "1", {"P3"});
+        qvs::setQuestionSink([this](const QString& q) {
+            questions << q;
+            return true;
+        });
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+    }
+    static void claim(const QString& number, const QString& amount, const QString& count, const QStringList& visits)
+    {
+        put("IMREQUMT", {{"REQGRP", "2"}, {"REQNUM", number}, {"REQDAT", kBillingDay}, {"REQTYP", "H"},
+                         {"CUSTCD", "W001"}, {"CSTAMT", amount}, {"REQAMT", amount}, {"REQCNT", count},
+                         {"EXMKND", "01"}, {"PKGCOD", "00102"}, {"SAUPNO", "W001"}, {"TAXTYP", "N"},
+                         {"TOOTYP", "N"}, {"TRQAMT", "0"}});
+        for (const QString& p : visits)
+            exec("QVSOCSD", "UPDATE IMRESVMT SET CRQNUM = '" + number + "', CRQDAT = '" + kBillingDay +
+                                "', CRQAMT = 26500 WHERE PATNUM = '" + p + "'");
+    }
+    TREQ050F1* open(drive::Screen<TREQ050F1>& screen)
+    {
+        TREQ050F1* w = screen.open([](QWidget*) -> QWidget* { return new TREQ050F1(); }, QSize(1240, 740));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.click("bbt_Select");
+        return w;
+    }
+    static QString invoiceColumn(const QString& taxnum, const QString& col)
+    {
+        return column("QVSOCSD", "SELECT " + col + " FROM IMREQTMT WHERE TAXDAT = '20250310' AND TAXNUM = '" +
+                                     taxnum + "'")
+            .value(0);
+    }
+    static QStringList prints()
+    {
+        return column("QVSOCSD", "SELECT PRNDAT || '/' || CAST(PRNNUM AS INTEGER) || '/' || LSTDAT FROM IMREQTDT "
+                                 "ORDER BY PRNDAT, PRNNUM");
+    }
+    // Marks the first claim waiting and moves it down, then issues the invoice.
+    void issue(drive::Screen<TREQ050F1>& screen)
+    {
+        StringGrid* waiting = screen.get<StringGrid>("AdvStringGrid1");
+        const int row = waiting->findRow(TREQ050F1::ClReqnum, "202503050001");
+        ASSERT_GT(row, 0);
+        drive::clickCell(waiting, row, TREQ050F1::ClReqnum);
+        screen.click("bbt_Pagedn");
+        screen.click("bbt_insert");
+    }
+    QStringList questions, messages;
+};
+
+TEST_P(InvoiceScreenTest, ClaimsAreMarkedIssuedCorrectedAndCancelled)
+{
+    drive::Screen<TREQ050F1> screen;
+    open(screen);
+    EXPECT_EQ(screen->windowTitle(), "세금계산서발행 - REQ050F1");
+    StringGrid* places = screen.get<StringGrid>("AdvStringGrid5");
+    ASSERT_EQ(places->rowCount(), 2);
+    EXPECT_EQ(places->cells(TREQ050F1::WpCustnm, 1), "한빛산업");
+    StringGrid* waiting = screen.get<StringGrid>("AdvStringGrid1");
+    ASSERT_EQ(waiting->rowCount(), 3);
+    EXPECT_EQ(waiting->cells(TREQ050F1::ClReqnum, 0), "청구번호(2)");
+    EXPECT_EQ(waiting->cells(TREQ050F1::ClKind, 1), "특수+일반");
+
+    // Nothing marked: refused.
+    screen.get<StringGrid>("AdvStringGrid1")->setCurrentCell(1, 1);
+    kit::MarkAll(waiting, TREQ050F1::ClMark, false);
+    screen.click("bbt_Pagedn");
+    EXPECT_EQ(messages, QStringList({"선택된 자료가 없습니다."}));
+    messages.clear();
+
+    issue(screen);
+    EXPECT_EQ(column("QVSOCSD", "SELECT TAXTYP FROM IMREQUMT WHERE REQNUM = '202503050001'"), QStringList({"Y"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT TAXNUM FROM IMREQUMT WHERE REQNUM = '202503050001'"),
+              QStringList({"202503100001"}));
+    EXPECT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 53000);
+    EXPECT_EQ(invoiceColumn("0001", "REQCNT"), "2");
+    EXPECT_EQ(invoiceColumn("0001", "REQGRP"), "2");
+    EXPECT_EQ(invoiceColumn("0001", "TAXNO2"), "202503100001");
+    EXPECT_EQ(invoiceColumn("0001", "SAVTYP"), "1");
+    StringGrid* invoices = screen.get<StringGrid>("AdvStringGrid3");
+    ASSERT_EQ(invoices->rowCount(), 2);
+    EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxno, 1), "202503100001");
+    StringGrid* linked = screen.get<StringGrid>("AdvStringGrid4");
+    EXPECT_EQ(linked->cells(TREQ050F1::LkReqnum, 1), "202503050001");
+    EXPECT_EQ(screen.get<QLabel>("pn_reqam2")->text(), "53,000");
+    EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid1")->rowCount(), 2) << "only the other claim still waits";
+
+    // The billed amount corrected in place.
+    rightClick(invoices, 1, TREQ050F1::IvTaxamt);
+    auto* editor = screen.get<TNumEdit>("ne_reqamt");
+    ASSERT_TRUE(editor->isVisible());
+    editor->setText("50000");
+    req050Key(editor, Qt::Key_Return);
+    EXPECT_EQ(invoiceColumn("0001", "TAXAMT").toDouble(), 50000);
+    EXPECT_EQ(invoices->cells(TREQ050F1::IvTaxamt, 1), "50,000");
+
+    // Cancel: a reason first; refused while a receipt stands; then the claim is
+    // back among the selected ones.
+    invoices->setCurrentCell(1, 1);
+    screen.click("bbt_delete");
+    EXPECT_EQ(messages, QStringList({"취소사유가 없습니다."}));
+    screen.get<QLineEdit>("ed_remark")->setText("금액 오류");
+    put("IMREQTAT", {{"TAXDAT", "20250310"}, {"TAXNUM", "0001"}, {"RECNUM", "1"}, {"RECAMT", "1000"},
+                     {"VATAMT", "0"}, {"USETYP", "Y"}});
+    screen.click("bbt_delete");
+    EXPECT_EQ(messages.last(), claims::kInvoiceReceivedMessage);
+    EXPECT_EQ(invoiceColumn("0001", "DELDAT"), "");
+    exec("QVSOCSD", "DELETE FROM IMREQTAT");
+    screen.get<QLineEdit>("ed_remark")->setText("금액 오류");
+    screen.click("bbt_delete");
+    EXPECT_EQ(invoiceColumn("0001", "DELDAT"), "20250310");
+    EXPECT_EQ(invoiceColumn("0001", "REMARK"), "금액 오류");
+    EXPECT_EQ(column("QVSOCSD", "SELECT TAXNUM FROM IMREQUMT WHERE REQNUM = '202503050001'"), QStringList({""}));
+    EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid2")->cells(TREQ050F1::ClReqnum, 1), "202503050001");
+
+    // Tab 3 lists it with its reason.
+    EXPECT_EQ(screen.get<QLabel>("lb_titlnm")->text(), "청구");
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    EXPECT_TRUE(tabsMarked(screen.get<QTabWidget>("PageControl1")));
+    EXPECT_EQ(screen.get<QLabel>("lb_titlnm")->text(), "발행");
+    EXPECT_FALSE(screen.get<QPushButton>("bbt_print")->isEnabled());
+    StringGrid* cancelled = screen.get<StringGrid>("AdvStringGrid8");
+    ASSERT_EQ(cancelled->rowCount(), 2);
+    EXPECT_EQ(cancelled->cells(TREQ050F1::CnRemark, 1), "금액 오류");
+    EXPECT_EQ(cancelled->cells(TREQ050F1::CnDeleid, 1), "CLERK");
+}
+
+TEST_P(InvoiceScreenTest, PrintsAreLoggedOnlyWhenTheyReachAPrinterAndNumberedPerPrintDate)
+{
+    drive::FakePrinters printers;
+    drive::Screen<TREQ050F1> screen;
+    open(screen);
+    issue(screen);
+    StringGrid* invoices = screen.get<StringGrid>("AdvStringGrid3");
+    invoices->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid3Click");
+
+    // A preview closed without printing writes nothing.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(true);
+    int previews = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    screen.click("bbt_print");
+    closer.stop();
+    EXPECT_EQ(previews, 2);
+    EXPECT_EQ(prints(), QStringList());
+    EXPECT_EQ(invoiceColumn("0001", "PRNDAT"), "");
+
+    // Printed twice today, once tomorrow: the number restarts with the date; the
+    // first print alone stamps the invoice.
+    screen.get<QCheckBox>("cbx_prntyp")->setChecked(false);
+    screen.click("bbt_print");
+    EXPECT_EQ(printers.jobs.size(), 2u);
+    EXPECT_EQ(printers.jobs[0].report(), "QuickRep1");
+    EXPECT_EQ(printers.jobs[1].report(), "QuickRep2");
+    screen.click("bbt_print");
+    claims::setToday(QDate(2025, 3, 11));
+    invoices->setCurrentCell(1, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid3Click");
+    screen.click("bbt_print");
+    EXPECT_EQ(prints(), QStringList({"20250310/1/20250404", "20250310/2/20250404", "20250311/1/20250405"}));
+    EXPECT_EQ(invoiceColumn("0001", "PRNDAT"), "20250310");
+    EXPECT_EQ(invoiceColumn("0001", "PRNCNT"), "1");
+    EXPECT_EQ(invoiceColumn("0001", "PRNTID"), "CLERK");
+
+    // A day count that is no number stops the print before anything is written.
+    put("IMOCODMT", {{"GRPCOD", "NOT"}, {"DTLCOD", "N07"}, {"DTLNME", "납부"}, {"DTLTYP", "열흘"}, {"USETYP", "Y"}});
+    screen.click("bbt_print");
+    EXPECT_EQ(messages.last(), req050::kDayCountNotNumber);
+    EXPECT_EQ(prints().size(), 3);
+}
+
+TEST_P(InvoiceScreenTest, IssuedInvoicesAreAdjustedByMinusAndPlusInvoicesAndCancelled)
+{
+    drive::Screen<TREQ050F1> screen;
+    open(screen);
+    issue(screen);
+    screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    StringGrid* issued = screen.get<StringGrid>("AdvStringGrid6");
+    ASSERT_EQ(issued->rowCount(), 2);
+    EXPECT_EQ(issued->cells(TREQ050F1::IsTaxno, 1), "202503100001");
+    EXPECT_EQ(issued->cells(TREQ050F1::IsTaxamt, 1), "53,000");
+    EXPECT_TRUE(screen.get<QPushButton>("bbt_insert2")->isEnabled());
+    EXPECT_EQ(screen.get<QLabel>("pn_reqcn3")->text(), "2");
+
+    // "(-) 전표생성" with the billed amount, then "신규생성" with 3,000.
+    screen.click("bbt_insert2");
+    EXPECT_EQ(invoiceColumn("0002", "TAXAMT").toDouble(), -53000);
+    EXPECT_EQ(invoiceColumn("0002", "RECAMT").toDouble(), -53000);
+    EXPECT_EQ(invoiceColumn("0002", "SAVTYP"), "2");
+    EXPECT_EQ(invoiceColumn("0002", "TAXNO2"), "202503100001");
+    EXPECT_EQ(invoiceColumn("0002", "RECDAT"), "20250310");
+    const int base = issued->findRow(TREQ050F1::IsTaxno, "202503100001");
+    ASSERT_GT(base, 0);
+    issued->setCurrentCell(base, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid6Click");
+    screen.get<QRadioButton>("rg_taxtp2_1")->click();
+    screen.get<TNumEdit>("ne_taxam2")->setText("3000");
+    screen.click("bbt_insert2");
+    EXPECT_EQ(invoiceColumn("0003", "TAXAMT").toDouble(), 3000);
+
+    // An adjustment lists the base invoice's claims and cannot be adjusted again;
+    // it is cancelled (with a reason) and leaves the claims linked.
+    ASSERT_EQ(issued->rowCount(), 4);
+    const int minus = issued->findRow(TREQ050F1::IsTaxno, "202503100002");
+    ASSERT_GT(minus, 0);
+    EXPECT_EQ(issued->cells(TREQ050F1::IsTaxamt, minus), "-53,000");
+    issued->setCurrentCell(minus, 1);
+    QMetaObject::invokeMethod(screen.get(), "AdvStringGrid6Click");
+    EXPECT_FALSE(screen.get<QPushButton>("bbt_insert2")->isEnabled());
+    EXPECT_EQ(screen.get<StringGrid>("AdvStringGrid7")->cells(TREQ050F1::LkReqnum, 1), "202503050001");
+    screen.click("bbt_delete2");
+    EXPECT_EQ(messages, QStringList({"취소사유가 없습니다."}));
+    screen.get<QLineEdit>("ed_remak2")->setText("재발행");
+    screen.click("bbt_delete2");
+    EXPECT_EQ(invoiceColumn("0002", "DELDAT"), "20250310");
+    EXPECT_EQ(column("QVSOCSD", "SELECT TAXNUM FROM IMREQUMT WHERE REQNUM = '202503050001'"),
+              QStringList({"202503100001"}));
+}
+
+QVS_BOTH_ENGINES(InvoiceScreenTest);

@@ -1,0 +1,238 @@
+// The specimen exchange with a scripted hospital system: orders sent once and
+// marked, results mapped into the item rows with the panel's verdict, failed
+// commands leaving their item untouched, the item delete and the hand correction.
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+#include "platform/db/Schema.h"
+#include "screens/exchange/SpecimenExchange.h"
+#include "support/DbFixture.h"
+
+using namespace specx;
+
+namespace {
+
+const QString kSpecDay = QStringLiteral("20240105");
+
+struct SpecItem {
+    const char* ordnum;
+    const char* code;
+    const char* slip;
+    const char* type;  // RSLTYP
+    const char* specimen;
+};
+
+}  // namespace
+
+class SpecimenExchange : public DbTest {
+protected:
+    QStringList tables() const override { return {"IMEXAMMT", "QVSITEMT", "IMOITEMT", "IMPATBAT", "IMEXRAYT"}; }
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        resetTestSettings();
+        db::ConnectionSpec site = db::Databases::definition("QVSOCSC");
+        if (engine() == db::Engine::SQLite)
+            site.file = dir_->filePath("vemar.sqlite");
+        else
+            site.schema = schemas_[0] + "_his", schemas_ << site.schema;
+        db::Databases::define("vemar", site);
+        db::Schema::create(db::Databases::session("vemar"), {"OSBQUE01"});
+        G_SiteCode = "vemar";
+        G_DbName = "QVSOCSD";
+        fake = his::FakeHospitalLink::install([this](const QString& code, const QStringList& p) {
+            his::Backend::Reply r;
+            if (failing.contains(code + u'/' + p.value(4)) || failing.contains(code + u'/' + p.value(1))) {
+                r.error = 1;
+                r.errorName = "<UNDEFINED>";
+                return r;
+            }
+            if (code == his::kOrderRecord)
+                r.value = queue.value(p.value(4));
+            else if (code == QLatin1String("S VALUE=$P(P0,\"|\",P1)"))
+                r.value = results.value(p.value(0));
+            else if (code == QLatin1String("S VALUE=$$SETF^vBSBBACK(P0,P1,P2,P3,P4)"))
+                r.value = "taken " + p.value(4);
+            return r;
+        });
+        put("IMPATBAT", {{"PATNUM", "P1"}, {"RESNO", "8001011234567"}, {"PATNME", "김검체"}, {"ADDRS1", "서울"},
+                         {"ADDRS2", "1번지"}, {"TELNO1", "010"}, {"TELNO2", "02"}});
+    }
+    void TearDown() override
+    {
+        his::InstallBackend(nullptr);
+        G_SiteCode.clear();
+        DbTest::TearDown();
+    }
+    static void item(const SpecItem& i, const char* exmtyp = "A")
+    {
+        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kSpecDay}, {"EXMSBK", "1"}, {"EXMTYP", exmtyp},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kSpecDay}, {"ORDNUM", i.ordnum},
+                         {"EXMCOD", i.code}, {"RSLTYP", i.type}, {"SPCNO1", i.specimen}, {"USETYP", "Y"},
+                         {"EXAMYY", "2024"}});
+        put("QVSITEMT", {{"EXAMYY", "2024"}, {"EXMCOD", i.code}, {"EXMNMK", QStringLiteral("검사 ") + i.code},
+                         {"SLIPCD", i.slip}, {"RSLTYP", i.type}, {"USETYP", "Y"}});
+        put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", i.code}, {"SOUCOD", QStringLiteral("H") + i.code},
+                         {"SOUNME", "병원검사"}, {"SLIPCD", "S3"}, {"ROOMCD", "R3"}, {"SPCCOD", "C3"}});
+    }
+    static std::vector<SpecimenVisit> visits(const char* exmtyp = "A")
+    {
+        return {{{"P1", kSpecDay, "1", exmtyp, "01", "1", kSpecDay}, "김검체", "8001011234567", "2024", 1}};
+    }
+    static QString cell(const char* code, const char* col)
+    {
+        const db::ResultSet r = select("QVSOCSD", QStringLiteral("SELECT COALESCE(%1, '') FROM IMEXAMMT WHERE EXMCOD = '%2'")
+                                                      .arg(QLatin1String(col), QLatin1String(code)));
+        return r.rows > 0 ? r.at(0, 0) : QStringLiteral("(none)");
+    }
+    // A queue record with state, specimen number and date in their fields.
+    static QString record(const QString& state, const QString& specimen = "S9")
+    {
+        QStringList f(26);
+        f[11] = state;
+        f[13] = specimen;
+        f[15] = "20240106";
+        f[16] = "0910";
+        return f.join(u'|') + u'|';
+    }
+
+    his::FakeHospitalLink* fake = nullptr;
+    QHash<QString, QString> queue;    // ORDNUM -> the order read's VALUE
+    QHash<QString, QString> results;  // VALUE -> field 21
+    QStringList failing;              // "command/ORDNUM" answered with an M error
+};
+
+TEST_P(SpecimenExchange, OrdersGoOnceALaboratoryItemOnlyWithItsSpecimenAndAFailedOneStaysUnmarked)
+{
+    // An inpatient visit ("B"): field 5 "I".
+    item({"1", "L1", "L10", "N", "SP1"}, "B");
+    item({"2", "L2", "L10", "N", ""}, "B");   // laboratory without specimen number: not sent
+    item({"3", "R1", "R10", "N", ""}, "B");   // radiology: sent without one, but its read fails
+    item({"4", "L3", "L10", "N", "SP4"}, "B");
+    queue["4"] = "1|2|3|4|5|6|7|8|Q|";        // already queued: not sent again, still marked
+    failing << QStringLiteral("S VALUE=$G(^OSBQUEUE(P0,P1,P2,P3,P4))/3");
+    const RunOutcome out = UploadOrders(visits("B"), "AL", 1, "20240107", [] { return QStringLiteral("09:05"); });
+
+    EXPECT_EQ(out.items, 2);
+    ASSERT_EQ(out.failed.size(), 1);
+    EXPECT_TRUE(out.failed[0].startsWith("P1 김검체 HR1: An M <UNDEFINED> error")) << out.failed[0].toStdString();
+    const auto posted = fake->callsOf(his::kPostRecord);
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].params[0], "P1|20240105||01|I|20240105|1|1|HL1|S3|R3|A|SP1|C3|20240107|09:05|||||||");
+    EXPECT_EQ(cell("L1", "PROTYP"), "A");
+    EXPECT_EQ(cell("L2", "PROTYP"), "");
+    EXPECT_EQ(cell("R1", "PROTYP"), "");  // its command failed
+    EXPECT_EQ(cell("L3", "PROTYP"), "A");
+    EXPECT_EQ(column("vemar", "SELECT p1_IDNO || '/' || p1_JUSO || '/' || p1_TELNO FROM OSBQUE01"),
+              QStringList{"P1/서울 1번지/02$010"});
+}
+
+TEST_P(SpecimenExchange, ResultsAreMappedAndThePanelTakesItsSubItemsVerdict)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L454580", "L10", "N", ""});
+    item({"3", "L45458001", "L10", "N", ""});
+    item({"4", "L45458002", "L10", "N", ""});
+    item({"5", "CY1001SP", "P10", "T", ""});
+    item({"6", "B4120A", "L10", "N", ""});
+    const QString done = record("E"), pending = record("B");
+    queue = {{"1", done}, {"2", pending + "2"}, {"3", done + "3"}, {"4", done + "4"}, {"5", done + "5"},
+             {"6", done + "6"}};
+    results = {{done, "pos"}, {pending + "2", "x"}, {done + "3", "0085"}, {done + "4", "0080"},
+               {done + "5", "Result: Negative for malignancy"}, {done + "6", "Positive"}};
+    const RunOutcome out = DownloadResults(visits(), "AL", 1);
+    EXPECT_EQ(out.items, 6);
+    EXPECT_TRUE(out.failed.isEmpty());
+    EXPECT_EQ(cell("L1", "RESLT1"), "+");
+    EXPECT_EQ(cell("L1", "PROTYP"), "E");
+    EXPECT_EQ(cell("L1", "SPCNO1"), "S9");
+    EXPECT_EQ(cell("L1", "SPCDAT"), "20240106 0910");
+    EXPECT_EQ(cell("L1", "REMARK"), "taken 1");
+    EXPECT_EQ(cell("L454580", "RESLT1"), "양성");  // 85 above 80
+    EXPECT_EQ(cell("L454580", "PROTYP"), "B");
+    EXPECT_EQ(cell("L454580", "REMARK"), "");    // state "B": the hospital is not told
+    EXPECT_EQ(cell("B4120A", "RESLT1"), "양성");
+    EXPECT_EQ(cell("CY1001SP", "RESLT1"), "");
+    EXPECT_EQ(cell("CY1001SP", "RESLT2"), "음성");
+    EXPECT_EQ(cell("CY1001SP", "RESLT3"), "Result: Negative for malignancy");
+    // A second download adds no second finding.
+    DownloadResults(visits(), "AL", 1);
+    EXPECT_EQ(count("QVSOCSD", "IMEXRAYT"), 1);
+}
+
+TEST_P(SpecimenExchange, AFailedReadWritesNothingForItsItemAndTheOthersGoOn)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L2", "L10", "N", "SP2"});
+    queue = {{"1", record("E") + "1"}, {"2", record("E") + "2"}};
+    results = {{record("E") + "1", "12"}, {record("E") + "2", "13"}};
+    failing << QStringLiteral("S VALUE=$G(^OSBQUEUE(P0,P1,P2,P3,P4))/1");
+    const RunOutcome out = DownloadResults(visits(), "AL", 1);
+    EXPECT_EQ(out.items, 1);
+    ASSERT_EQ(out.failed.size(), 1);
+    EXPECT_EQ(cell("L1", "RESLT1"), "");
+    EXPECT_EQ(cell("L1", "PROTYP"), "");
+    EXPECT_EQ(cell("L2", "RESLT1"), "13");
+}
+
+TEST_P(SpecimenExchange, TheItemDownloadMapsOnlyItsOwnCodesAndTheDeleteClearsWithoutTheLink)
+{
+    item({"1", "C4802", "L10", "N", "SP1"});
+    item({"2", "L1", "L10", "N", "SP2"});
+    queue = {{"1", record("B") + "1"}, {"2", record("B") + "2"}};
+    results = {{record("B") + "1", "pos"}, {record("B") + "2", "pos"}};
+    DownloadItem(visits(), "C4802", 1);
+    DownloadItem(visits(), "L1", 1);
+    EXPECT_EQ(cell("C4802", "RESLT1"), "+");
+    EXPECT_EQ(cell("L1", "RESLT1"), "pos");
+
+    his::InstallBackend(nullptr);
+    const RunOutcome out = DeleteItemSpecimens(visits(), "L1", 1);
+    EXPECT_EQ(out.items, 1);
+    EXPECT_EQ(cell("L1", "SPCNO1"), "");
+    EXPECT_EQ(cell("L1", "PROTYP"), "");
+    EXPECT_EQ(cell("C4802", "SPCNO1"), "S9");
+}
+
+TEST_P(SpecimenExchange, HandCorrectionsStoreTheRowsThatExist)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    const int saved = SaveResults(visits()[0].day, {{"1", "검사 L1", "7.5"}, {"9", "없는 검사", "1"}, {"1", "", "x"}});
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(cell("L1", "RESLT1"), "7.5");
+}
+
+TEST(SpecimenRules, QueueRecordsAndMappings)
+{
+    QStringList f(30);
+    f[11] = "E";
+    f[13] = "S1";
+    f[15] = " 20240106 ";
+    f[16] = "0910";
+    const QueueRecord q = ParseQueue(f.join(u'|'));
+    EXPECT_EQ(q.state, "E");
+    EXPECT_EQ(q.specimen, "S1");
+    EXPECT_EQ(q.specimenDate, "20240106 0910");
+    EXPECT_EQ(ParseQueue("a|b").state, "");
+
+    struct Case {
+        Mapping m;
+        const char* code;
+        const char* in;
+        const char* out;
+    } cases[] = {{Mapping::Visit, "L1", "pos", "+"},         {Mapping::Visit, "L1", "NEG", "-"},
+                 {Mapping::Item, "L1", "pos", "pos"},        {Mapping::Item, "C4812", "neg", "-"},
+                 {Mapping::Item, "B4120A", "negative", "음성"}, {Mapping::Visit, "CY1001SP", "a Negative b", "음성"},
+                 {Mapping::Item, "CY1001SP", "negative", "negative"}, {Mapping::Visit, "L1", "12.5", "12.5"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(MappedResult(c.m, c.code, c.in), c.out) << c.code << ' ' << c.in;
+    EXPECT_TRUE(SubItemPositive("0085"));
+    EXPECT_FALSE(SubItemPositive("0080"));
+    EXPECT_FALSE(SubItemPositive("00x9"));
+    EXPECT_FALSE(SubItemPositive("009"));
+    EXPECT_EQ(SlipGroup(0), "AL");
+    EXPECT_EQ(SlipClass(2), "R");
+}
+
+QVS_BOTH_ENGINES(SpecimenExchange);

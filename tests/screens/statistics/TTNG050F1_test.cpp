@@ -1,0 +1,156 @@
+// The monthly performance screen offscreen, on both engines.
+#include "StatScreenFixture.h"
+#include "platform/report/Layout.h"
+#include "screens/statistics/TTNG050F1.h"
+#include "support/ScreenDriver.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+namespace {
+
+QList<QStringList> tng050Rows(const StringGrid* g, int from = TTNG050F1::kHeadingRows)
+{
+    QList<QStringList> rows;
+    for (int r = from; r < g->rowCount(); ++r) {
+        QStringList row;
+        for (int c = 0; c < g->colCount(); ++c)
+            row << g->cells(c, r);
+        rows << row;
+    }
+    return rows;
+}
+
+// The texts of the report's items of that name, in page order.
+QStringList tng050Texts(const report::Document& doc, const QString& name)
+{
+    QStringList out;
+    for (const report::Page& p : doc.pages)
+        for (const report::Item* item : p.find(name))
+            out << item->lines.join(QLatin1Char('\n'));
+    return out;
+}
+
+}  // namespace
+
+class MonthlyScreen : public StatScreenTest {
+protected:
+    void SetUp() override
+    {
+        StatScreenTest::SetUp();
+        if (!ready())
+            return;
+        s.open();
+        s.get<QComboBox>("cbx_examyy")->setCurrentText("2025");
+        s.get<QComboBox>("cbx_examon")->setCurrentIndex(2);
+        s->BuildMonthHeaders();
+    }
+    void tab(int i) { s.get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
+    drive::Screen<TTNG050F1> s;
+};
+
+TEST_P(MonthlyScreen, MonthPerPackageWithTotalsRatiosAndItsReport)
+{
+    s.click("bbt_Select");
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid1");
+    EXPECT_EQ(g->cells(TTNG050F1::PfVisits, 1), "2025년03월실적");
+    EXPECT_EQ(g->cells(TTNG050F1::PfCompare, 1), "2024년03월실적");
+    // Later rounds fold into "2차 건강진단"; the ratio of a month without a
+    // comparison month is "0", 3 against 1 gives "300".
+    const QList<QStringList> rows = {
+        {"1", "생애전환기+일반", "2", "200,000", "2", "200,000", "0", "0", "0"},
+        {"2", "배치전+특수", "3", "210,000", "3", "210,000", "300", "1", "500,000"},
+        {"3", "2차 건강진단", "3", "0", "3", "0", "0", "0", "0"},
+        {"4", "계", "8", "410,000", "8", "410,000", "800", "1", "500,000"},
+    };
+    EXPECT_EQ(tng050Rows(g), rows);
+
+    // The printed month: every grid row, its four figures under their captions.
+    const auto form = s->PrintForm();
+    ASSERT_TRUE(form);
+    const report::Document doc = report::layout(form->report("QuickRep1"));
+    EXPECT_EQ(tng050Texts(doc, "ql_orddat"), QStringList({"2025년 03월"}));
+    EXPECT_EQ(tng050Texts(doc, "ql_orddt2"), QStringList({"2024"}));
+    EXPECT_EQ(tng050Texts(doc, "ql_exmknd"), QStringList({"생애전환기+일반", "배치전+특수", "2차 건강진단", "계"}));
+    EXPECT_EQ(tng050Texts(doc, "ql_value1"), QStringList({"2", "3", "3", "8"}));    // 월간실적
+    EXPECT_EQ(tng050Texts(doc, "ql_value2"), QStringList({"2", "3", "3", "8"}));    // 누계
+    EXPECT_EQ(tng050Texts(doc, "ql_value3"), QStringList({"0", "300", "0", "800"}));  // ( % )
+    EXPECT_EQ(tng050Texts(doc, "ql_value4"), QStringList({"0", "1", "0", "1"}));    // 2024년도
+
+    // The sheet: the title in D1, grid row r in sheet row r + 4, columns 0 to 5 only.
+    QMap<std::pair<int, int>, QString> sheet;
+    for (const excel::SheetCell& c : s->SheetCells())
+        sheet[{c.row, c.col}] = c.text;
+    EXPECT_EQ(sheet.value({1, 4}), "2025년 03월      월간실적");
+    EXPECT_EQ(sheet.value({4, 1}), "순번");
+    EXPECT_EQ(sheet.value({7, 2}), "배치전+특수");
+    EXPECT_EQ(sheet.value({7, 6}), "210,000");
+    EXPECT_FALSE(sheet.contains({7, 7}));
+}
+
+TEST_P(MonthlyScreen, MonthsOfTheYearAndTheYearReport)
+{
+    tab(1);
+    // A past year reads to December.
+    EXPECT_EQ(s.get<QComboBox>("cbx_examon")->currentText(), "12");
+    EXPECT_FALSE(s.get<QComboBox>("cbx_examon")->isEnabled());
+    s.click("bbt_Select");
+    const StringGrid* g = s.get<StringGrid>("AdvStringGrid2");
+    EXPECT_EQ(g->cells(TTNG050F1::MoJanuary, 0), "2025년 월별실적");
+    EXPECT_EQ(g->cells(TTNG050F1::MoJanuary + 2, 1), "03월");
+    QStringList march;
+    for (const QStringList& row : tng050Rows(g))
+        march << row[1] + ":" + row[TTNG050F1::MoJanuary + 2] + ":" + row[TTNG050F1::MoJanuary + 3];
+    EXPECT_EQ(march, QStringList({"배치전+특수:2:0", "생애전환기+일반:2:0", "배치전+특수:1:0", "2차 건강진단:3:0",
+                                  "계:8:0"}));
+    const auto form = s->PrintForm();
+    const report::Document doc = report::layout(form->report("QuickRep2"));
+    EXPECT_EQ(tng050Texts(doc, "ql_examyy"), QStringList({" 2025년 월별실적 "}));
+    EXPECT_EQ(tng050Texts(doc, "ql_valu03"), QStringList({"2", "2", "1", "3", "8"}));
+}
+
+TEST_P(MonthlyScreen, WorkplacesPerSpecialPackageOfTheMonthAndYear)
+{
+    for (int t : {2, 3}) {
+        tab(t);
+        s.click("bbt_Select");
+        const StringGrid* g = s.get<StringGrid>(t == 2 ? "AdvStringGrid3" : "AdvStringGrid4");
+        EXPECT_EQ(g->colCount(), TTNG050F1::WpFirstPackage + 2) << t;
+        EXPECT_EQ(g->cells(TTNG050F1::WpName, 0), "사업장명(2)");
+        EXPECT_EQ(g->cells(7, 0) + "/" + g->cells(7, 1) + " " + g->cells(8, 0) + "/" + g->cells(8, 1),
+                  "G0207/일반A S0110/특수A");
+        const QList<QStringList> rows = {{"1", "C001", "가나상사", "서울 1동", "02-1", "3", "4", "2", "2"},
+                                         {"2", "C002", "다라공업", "부산 ", "", "1", "1", "0", "1"}};
+        EXPECT_EQ(tng050Rows(g), rows) << t;
+        EXPECT_FALSE(s.get("pn_progrs")->isVisible());
+        EXPECT_FALSE(s.get("bbt_print")->isVisible());
+    }
+    EXPECT_EQ(s.get<QStatusBar>("StatusBar1")->currentMessage(), "2 ==> 2 : C002 다라공업 자료가 처리 되었습니다.");
+    QMap<std::pair<int, int>, QString> sheet;
+    for (const excel::SheetCell& c : s->SheetCells())
+        sheet[{c.row, c.col}] = c.text;
+    EXPECT_EQ(sheet.value({1, 4}), "2025년      사업장별 특수유해인자현황");
+    EXPECT_EQ(sheet.value({5, 8}), "일반A");  // from grid row 1: the package names, not their codes
+    EXPECT_EQ(sheet.value({5, 9}), "특수A");
+    EXPECT_EQ(sheet.value({6, 3}), "가나상사");
+}
+
+TEST_P(MonthlyScreen, AYearWithoutVisits)
+{
+    s.get<QComboBox>("cbx_examyy")->setCurrentText("2023");
+    // The month list always holds the folded row, with zeros.
+    s.click("bbt_Select");
+    const QList<QStringList> zeros = {{"1", "2차 건강진단", "0", "0", "0", "0", "0", "0", "0"},
+                                      {"2", "계", "0", "0", "0", "0", "0", "0", "0"}};
+    EXPECT_EQ(tng050Rows(s.get<StringGrid>("AdvStringGrid1")), zeros);
+    tab(3);
+    s.click("bbt_Select");
+    EXPECT_EQ(s.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
+    EXPECT_EQ(s.get<StringGrid>("AdvStringGrid4")->cells(TTNG050F1::WpName, 0), "사업장명(0)");
+    EXPECT_FALSE(s.get("pn_progrs")->isVisible());
+}
+
+QVS_BOTH_ENGINES(MonthlyScreen);
