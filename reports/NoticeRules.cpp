@@ -204,12 +204,12 @@ std::optional<int> DiastolicClass(const QString& v)
     return noticeClass(v, b);
 }
 
-std::optional<int> PressureBox(const QString& systolic, const QString& diastolic)
+std::optional<int> PressureBox(const QString& systolic, const QString& diastolic, int hypertensionFrom)
 {
     if (!hra::Number(systolic) || !hra::Number(diastolic))
         return std::nullopt;
     // A "0" value is not classed and counts as class 0; a value between two ranges
-    // takes the class of the range above it.
+    // belongs to the range below the next bound, as the judgement screen classes it.
     auto cls = [](const QString& v, const std::optional<int>& c, const int (&b)[5]) {
         if (c)
             return *c;
@@ -218,12 +218,12 @@ std::optional<int> PressureBox(const QString& systolic, const QString& diastolic
             return 0;
         for (int i = 1; i < 5; ++i)
             if (x < b[i])
-                return i + 1;
+                return i;
         return 5;
     };
     static const int sb[5] = {120, 130, 140, 160, 180}, db[5] = {80, 85, 90, 100, 110};
     const int top = std::max(cls(systolic, SystolicClass(systolic), sb), cls(diastolic, DiastolicClass(diastolic), db));
-    return top == 0 ? 1 : top <= 3 ? 2 : 3;
+    return top == 0 ? 1 : top < hypertensionFrom ? 2 : 3;
 }
 
 int Depression20Score(const QString& q)

@@ -40,8 +40,10 @@ std::optional<int> GlucoseClass(const QString& glucose);
 std::optional<int> SystolicClass(const QString& v);
 std::optional<int> DiastolicClass(const QString& v);
 // The box (1 normal, 2 pre-hypertension, 3 hypertension) of the larger class of
-// both values; a "0" value counts as class 0; nothing when either is empty or no number.
-std::optional<int> PressureBox(const QString& systolic, const QString& diastolic);
+// both values, hypertension from class `hypertensionFrom` (the result report's
+// notice 4, the judgement screen's 3); a "0" value counts as class 0; nothing
+// when either is empty or no number.
+std::optional<int> PressureBox(const QString& systolic, const QString& diastolic, int hypertensionFrom = 4);
 
 // Depression of the 20 questions: digits 5, 10, 15 score 3, 2, 1 for 1, 2, 3; the
 // others their value less 1.

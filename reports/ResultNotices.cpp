@@ -160,7 +160,7 @@ void ResultNotices::beginRun(const PrintOptions&)
 
 // ---- Second round ----
 
-void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const PrintOptions&, const RunValues&)
+void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const PrintOptions& opt, const RunValues&)
 {
     const bool life = noticeKind(v, "07");
     if (life) {
@@ -248,7 +248,7 @@ void ResultNotices::secondRoundBlocks(Form& f, const VisitValues& v, const Print
         }
         if (!systolic.isEmpty() && !diastolic.isEmpty())
             f.setText(L("ql_pulvl10", "ql_pulvl13"), systolic + u'/' + diastolic);
-        if (const std::optional<int> box = notice::PressureBox(systolic, diastolic)) {
+        if (const std::optional<int> box = notice::PressureBox(systolic, diastolic, opt.hypertensionFrom)) {
             static const char* const rows10[3][3] = {{"ql_pultp11", "ql_pultp21", "ql_jugpu11"},
                                                      {"ql_pultp12", "ql_pultp22", "ql_jugpu12"},
                                                      {"ql_pultp13", "ql_pultp23", "ql_jugpu13"}};

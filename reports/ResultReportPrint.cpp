@@ -731,6 +731,15 @@ VisitPages ResultReportPrint::fill(const VisitValues& v) const
     return out;
 }
 
+std::unique_ptr<report::Form> ResultReportPrint::lifeSecondRound(const VisitValues& v) const
+{
+    std::unique_ptr<report::Form> f = MakeResultReportForm(Layout::Current);
+    fillSecondRoundHeader(*f, v);
+    if (blocks_)
+        blocks_->secondRoundBlocks(*f, v, opt_, run_);
+    return f;
+}
+
 RunResult ResultReportPrint::print(const QList<QStringList>& rows)
 {
     RunResult result;

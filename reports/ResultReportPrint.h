@@ -38,6 +38,7 @@ struct PrintOptions {
     bool preview = false;                           // cbx_prntyp
     QString workplaceCode;                          // ed_cst
     QString overrideCode, overrideName;             // ed_custcd, ed_custnm
+    int hypertensionFrom = 4;                       // the pressure class the notice marks as hypertension
 };
 
 // A workplace row's values the pages use.
@@ -126,6 +127,9 @@ public:
     VisitValues readVisit(const QStringList& cells, int gridRow) const;
     // Fills a fresh form for the visit and chooses its pages.
     VisitPages fill(const VisitValues& v) const;
+    // A fresh form with the two pages of a life-transition visit's second-stage
+    // notice (QuickRep13) filled: header and result blocks.
+    std::unique_ptr<report::Form> lifeSecondRound(const VisitValues& v) const;
 
     // Outputs the chosen pages; the default sends them to the preview or the printer.
     using Sender = std::function<report::OutputResult(const report::Document&, const VisitValues&)>;

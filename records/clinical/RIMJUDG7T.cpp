@@ -6,7 +6,7 @@ using db::Handling;
 using db::Query;
 
 QVS_DEFINE_TABLE(IMJUDG7T, IMJUDG7T_COLUMNS, db::Stamps::Entry,
-                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+                 "PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT", {{"IMJUDG7T_ORD", "ORDDAT"}});
 
 namespace {
 
@@ -38,6 +38,18 @@ int RIMJUDG7T::ListOpen(const VisitDay& day, const QString& openOnly, const QStr
     return readList(q);
 }
 
+int RIMJUDG7T::ListJudgementDates(const QString& orddat, const QString& orddt2)
+{
+    Query q(Handling::None);
+    q << "SELECT PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, JUGDAT"
+      << "  FROM IMJUDG7T"
+      << " WHERE ORDDAT  >= :ORDDAT"
+      << "   AND ORDDAT  <= :ORDDT2";
+    q.bind("ORDDAT", orddat);
+    q.bind("ORDDT2", orddt2);
+    return readList(q);
+}
+
 int RIMJUDG7T::Insert(const Row& row, const QString& place)
 {
     Query q(Handling::DN, place);
@@ -62,6 +74,14 @@ int RIMJUDG7T::Delete(const VisitDay& day, const QString& place)
     q.deleteFrom(IMJUDG7T);
     q.where(day.visit().cols());
     q.opt(day.ORDDAT, "   AND ORDDAT   = :ORDDAT");
+    return write(q);
+}
+
+int RIMJUDG7T::UpdateTexts(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMJUDG7T, db::values(row, kLongTexts), Audit::None);
+    q.where(db::keyOf(IMJUDG7T, row));
     return write(q);
 }
 

@@ -8,7 +8,7 @@
 // their plans (JUDG02, JUDG12: three "Y"/"N" flags), the overall judgement JUGTYP
 // (empty while none is chosen) with its name, the follow-up code MANCOD and up to
 // three disease codes ("DIS" + code). The long texts JUGTXT to JUGTX5 are written
-// by the judgement screen's own statement; no operation here names them.
+// by UpdateTexts alone.
 // clang-format off
 #define IMJUDG7T_COLUMNS(X)                                                                                   \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)     \
@@ -28,12 +28,17 @@ public:
     // is given. SortKey "KND": by EXMKND, ORDDAT descending, EXMSEQ; any other: by
     // ORDDAT descending, EXMKND, EXMSEQ.
     int ListOpen(const VisitDay& day, const QString& OpenOnly, const QString& SortKey);
+    // The key and JUGDAT of every row examined from ORDDAT to ORDDT2 (both
+    // included), for a visit list's judgement dates in one read.
+    int ListJudgementDates(const QString& ORDDAT, const QString& ORDDT2);
     // PATNUM to JUGNME of the row; entry stamps. Place "DN".
     int Insert(const Row& row, const QString& place = {});
     // DOCTOR to JUGNME of the row by its key; edit stamps.
     int Update(const Row& row);
     // The visit's rows; ORDDAT narrows only when given. Place "DN".
     int Delete(const VisitDay& day, const QString& place = {});
+    // JUGTXT..JUGTX5 of the row in one statement, as the row holds them; no stamps.
+    int UpdateTexts(const Row& row);
 };
 
 // A judgement text of the row: selector "TXT1" JUGTXT, "TXT2" to "TXT5" JUGTX2 to

@@ -44,6 +44,14 @@ int RIMPOLO7T::Delete(const VisitDay& day, const QString& anstyp, const QString&
     return write(q);
 }
 
+int RIMPOLO7T::UpdateTexts(const Row& row)
+{
+    Query q(Handling::None);
+    q.update(IMPOLO7T, db::values(row, {"QUETXT", "REMARK"}), Audit::None);
+    q.where(db::keyOf(IMPOLO7T, row));
+    return write(q);
+}
+
 QString ReadTextIMPOLO7T(const VisitDay& day, const QString& anstyp, const QString& selector)
 {
     std::vector<db::Col> key = day.cols();

@@ -6,7 +6,7 @@
 // ORDDAT one sheet per topic ANSTYP ("1" 금연, "2" 금주/절주, "3" 운동, "4" 영양,
 // "5" 비만). ANSnm0 holds section n's choice ("0" none) or its "Y"/"N" flags, the
 // other items short texts typed on the sheet. The long texts QUETXT and REMARK are
-// written by the judgement screen's own statement; no operation here names them.
+// written by UpdateTexts alone.
 // clang-format off
 #define IMPOLO7T_COLUMNS(X)                                                                                    \
     X(PATNUM, T10) X(EXMDAT, T8) X(EXMSBK, T10) X(EXMTYP, T10) X(EXMKND, T2) X(EXMSEQ, T2) X(ORDDAT, T8)       \
@@ -27,6 +27,8 @@ public:
     int Update(const Row& row);
     // The visit's sheets; ORDDAT and ANSTYP filter only when given. Place "DN".
     int Delete(const VisitDay& day, const QString& ANSTYP, const QString& place = {});
+    // QUETXT and REMARK of the row in one statement, as the row holds them; no stamps.
+    int UpdateTexts(const Row& row);
 };
 
 // A long text of the sheet: selector "TXT1" QUETXT, "TXT2" REMARK; "" when no row

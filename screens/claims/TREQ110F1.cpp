@@ -450,7 +450,7 @@ void TREQ110F1::bbt_rltviwClick()
         if (row < 1 || row > int(units_.examinees.size()) ||
             ui->AdvStringGrid4->cells(EcNumber, row).trimmed().isEmpty())
             return;
-        const ExamineeRow& e = units_.examinees[size_t(row - 1)];
+        const insclaim::ExamineeRow& e = units_.examinees[size_t(row - 1)];
         c.patnum = e.patnum;
         c.exmdat = e.exmdat;
         c.exmsbk = e.exmsbk;
@@ -623,7 +623,7 @@ void TREQ110F1::AdvStringGrid3Click()
     if (!units_.examinees.empty()) {
         g->setRowCount(int(units_.examinees.size()) + 1);
         for (size_t i = 0; i < units_.examinees.size(); ++i) {
-            const ExamineeRow& e = units_.examinees[i];
+            const insclaim::ExamineeRow& e = units_.examinees[i];
             QStringList cells{QString::number(i + 1), e.patnum, e.patnme, shownResidentNumber(e.resno),
                               fmt::Money(e.amount)};
             if (kind == Kind::Cancer)
@@ -674,7 +674,7 @@ void TREQ110F1::bbt_savinsClick()
 void TREQ110F1::bbt_printClick()
 {
     const int claim = currentClaim();
-    Statement statement;
+    insclaim::Statement statement;
     {
         kit::BusyCursor busy;
         statement = loadStatement(family_, claim >= 0 ? claims_[size_t(claim)].reqnum : QString(),

@@ -1,11 +1,19 @@
 #include "screens/exchange/SpecimenExchange.h"
 
+#include "app/common/SqlScript.h"
 #include "app/link/HospitalLink.h"
 #include "app/link/HospitalOrders.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp949.h"
+
+#include <QDir>
+#include <QSaveFile>
 #include "records/clinical/RIMEXRAYT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
+#include "records/master/RIMCITEMT.h"
+#include "records/master/RIMOITEMT.h"
+#include "records/visit/RIMRESVMT.h"
 
 namespace specx {
 
@@ -167,6 +175,57 @@ QString SlipGroup(int choice)
 {
     static const char* const groups[] = {"AL", "LN", "R", "P"};
     return QString::fromLatin1(groups[qBound(0, choice, 3)]);
+}
+
+std::vector<SpecimenCandidate> ListVisits(const SpecimenFilter& f, const QString& EXMCOD)
+{
+    std::vector<SpecimenCandidate> out;
+    RIMRESVMT r;
+    const QString boundary = f.halfDay.isEmpty() ? QString() : f.boundary;
+    const int n = EXMCOD.isEmpty()
+                      ? r.ListWithSpecimenItems(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                QStringLiteral("B"), f.CUSTCD, SlipClass(f.slip), f.halfDay, boundary, {})
+                      : r.ListWithSpecimenItem(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                               QStringLiteral("B"), f.CUSTCD, SlipClass(f.slip), f.halfDay, boundary, {},
+                                               EXMCOD);
+    out.reserve(qMax(n, 0));
+    for (int i = 0; i < n; ++i) {
+        SpecimenCandidate c;
+        c.visit.day = VisitDay(VisitKey{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]},
+                               r.ORDDAT[i]);
+        c.visit.PATNME = r.PATNME[i];
+        c.visit.RESNO = r.RESNO[i];
+        c.visit.EXAMYY = r.EXAMYY[i];
+        c.visit.row = i + 1;
+        c.PKGNME = r.PKGNME[i];
+        if (EXMCOD.isEmpty())
+            c.items = r.EXMCOD[i];
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
+std::vector<OrderItem> ListOrderItems(const VisitDay& day, const QString& slipGroup)
+{
+    std::vector<OrderItem> out;
+    RIMEXAMMT items;
+    const int n = items.ListItemsBySlipGroup(day, slipGroup, {});
+    for (int i = 0; i < n; ++i)
+        out.push_back({items.EXMNME[i], items.SPCNO1[i], items.SLPCD3[i], items.ROMCD3[i], items.SPCOD3[i],
+                       items.TUBCD3[i], items.SPCTYP[i]});
+    return out;
+}
+
+std::vector<ResultItem> ListResultItems(const VisitDay& day, const QString& slipGroup)
+{
+    std::vector<ResultItem> out;
+    RIMEXAMMT items;
+    const int n = items.ListSlipItems(day, slipGroup, {});
+    for (int i = 0; i < n; ++i)
+        out.push_back({items.EXMNME[i], items.RESLT1[i],
+                       ReadTextIMEXAMMT(day, items.ORDNUM[i], {}, QStringLiteral("TXT2")), items.SPCNO1[i],
+                       items.ORDNUM[i], items.EXMCOD[i]});
+    return out;
 }
 
 RunOutcome UploadOrders(const std::vector<SpecimenVisit>& visits, const QString& slipGroup, int listed,
@@ -333,6 +392,131 @@ int SaveResults(const VisitDay& day, const std::vector<CorrectedResult>& rows, c
     }
     tx.commit();
     return saved;
+}
+
+QString FileSlipGroup(int choice)
+{
+    static const char* const groups[] = {"", "LN", "R", "P"};
+    return QString::fromLatin1(groups[qBound(0, choice, 3)]);
+}
+
+QStringList PatientLines(const std::vector<SpecimenVisit>& visits)
+{
+    QStringList lines;
+    for (const SpecimenVisit& v : visits)
+        lines << QStringList{v.day.PATNUM, v.PATNME, v.RESNO, {}, {}}.join(u'|');
+    lines << QStringLiteral("END");
+    return lines;
+}
+
+QStringList OrderLines(const std::vector<SpecimenVisit>& visits, const QString& slipGroup, const QString& today,
+                       const Clock& now, const Shown& shown)
+{
+    QStringList lines;
+    const int listed = static_cast<int>(visits.size());
+    for (const SpecimenVisit& v : visits) {
+        const QString time = now();
+        RIMEXAMMT items;
+        const int n = items.ListItemsBySlipGroup(v.day, slipGroup, {});
+        for (int i = 0; i < n; ++i) {
+            lines << his::OrderRecord(specxOrder(v, items, i), today, time);
+            if (shown)
+                shown(v.row, specxProgress(listed, v.row) + QString::number(i + 1) + QStringLiteral(" : ") + v.PATNME +
+                                 u' ' + items.SOUCOD[i] + u' ' + items.SOUNME[i] +
+                                 QStringLiteral("  자료가 처리되었습니다."));
+        }
+    }
+    lines << QStringLiteral("END");
+    return lines;
+}
+
+namespace {
+
+const QStringList& specxStamps()
+{
+    static const QStringList s = {QString(), QStringLiteral("20080514 093235"), QString(),
+                                  QStringLiteral("20080514 093235"), QString(), QString()};
+    return s;
+}
+
+QString specxInsert(const char* table, const QStringList& values)
+{
+    sqlscript::Table t;
+    t.name = QString::fromLatin1(table);
+    return sqlscript::InsertLine(t, values);
+}
+
+QStringList specxValues(const db::Record& r, const char* const* columns, int n, int row)
+{
+    QStringList values;
+    for (int c = 0; c < n; ++c)
+        values << (*r.field(QString::fromLatin1(columns[c])))[row];
+    return values;
+}
+
+}  // namespace
+
+QStringList ItemRowScript(const std::vector<SpecimenVisit>& visits, const Shown& shown)
+{
+    static const char* const columns[] = {
+        "PATNUM", "EXMDAT", "EXMSBK", "EXMTYP", "EXMKND", "EXMSEQ", "ORDDAT", "ORDNUM", "PROTYP", "PKGCOD",
+        "EXMCOD", "ROMCOD", "SLIPCD", "RSLTYP", "RESLT1", "ADDTYP", "REQCOD", "SPCNO1", "SPCOD1", "TUBCD1",
+        "SPCNO2", "SPCOD2", "TUBCD2", "SPCDAT", "ACPNUM", "ACPDAT", "ACPDOT", "EXEDAT", "EXEDOT", "READAT",
+        "READOT", "RLTDAT", "RLTDOT", "CHADAT", "CHADOT", "CUSTCD", "DELDAT", "DELEID", "KNDTYP"};
+    QStringList lines;
+    const int listed = static_cast<int>(visits.size());
+    for (const SpecimenVisit& v : visits) {
+        RIMEXAMMT rows;
+        const int n = rows.ListVisitRowsBySlip(v.day, {});
+        for (int i = 0; i < n; ++i) {
+            lines << specxInsert("IMEXAMMT", specxValues(rows, columns, 39, i) + specxStamps());
+            if (shown)
+                shown(v.row, specxProgress(listed, v.row) + QString::number(i + 1) + QStringLiteral(" : ") + v.PATNME +
+                                 u' ' + rows.EXMCOD[i] + u' ' + rows.EXMNME[i] +
+                                 QStringLiteral("  자료가 처리되었습니다."));
+        }
+    }
+    return lines;
+}
+
+QStringList MappingScript(const QString& year)
+{
+    static const char* const columns[] = {"HOSCOD", "EXMCOD", "SOUCOD", "SOUNME",
+                                          "SLIPCD", "ROOMCD", "SPCCOD", "TUBCOD"};
+    QStringList lines;
+    RIMOITEMT m;
+    const int n = m.ListByHospital(QStringLiteral("H01"), {}, year, {}, {});
+    for (int i = 0; i < n; ++i)
+        lines << specxInsert("IMOITEMT", specxValues(m, columns, 8, i) + specxStamps());
+    return lines;
+}
+
+QStringList ExtraItemScript(const QString& year)
+{
+    QStringList lines;
+    RIMCITEMT c;
+    const int n = c.ListItems(year, QStringLiteral("H0004"), {}, {});
+    for (int i = 0; i < n; ++i)
+        lines << specxInsert("IMCITEMT", {year, c.CUSTCD[i], c.EXMKND[i], c.EXMCOD[i], QString(),
+                                          QStringLiteral("20080514 093235"), QString(), QString()});
+    return lines;
+}
+
+void WriteHandOverFile(const QString& name, const QStringList& lines, bool personal)
+{
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        const QByteArray encoded = cp949::encode(line);
+        if (cp949::decode(encoded) != line)
+            throw sqlscript::ScriptError(
+                QStringLiteral("%1에 저장할 수 없는 문자가 있습니다: %2").arg(name, line).toStdString());
+        bytes += encoded + "\r\n";
+    }
+    QSaveFile file(QDir(sqlscript::Folder()).filePath(name));
+    if (!file.open(QIODevice::WriteOnly) ||
+        (personal && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) ||
+        file.write(bytes) != bytes.size() || !file.commit())
+        throw sqlscript::ScriptError(QStringLiteral("파일을 쓸 수 없습니다: %1").arg(file.fileName()).toStdString());
 }
 
 }  // namespace specx

@@ -23,6 +23,37 @@ struct SpecimenVisit {
     int row = 0;  // its grid row, from 1
 };
 
+// ---- The lists of the screen ----
+
+struct SpecimenFilter {
+    QString from, to;  // "YYYYMMDD"
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;
+    int slip = 0;      // the slip choice
+    QString halfDay;   // "AM", "PM" or empty
+    QString boundary;  // "HHMM"
+};
+
+struct SpecimenCandidate {
+    SpecimenVisit visit;
+    QString PKGNME;
+    QString items;  // the count of the visit's items of the slip class
+};
+// The received visits of the period with items of the slip class; with `EXMCOD`
+// those that have that item.
+std::vector<SpecimenCandidate> ListVisits(const SpecimenFilter& f, const QString& EXMCOD = {});
+
+// A visit's item as the order grid shows it.
+struct OrderItem {
+    QString EXMNME, SPCNO1, SLPCD3, ROMCD3, SPCOD3, TUBCD3, SPCTYP;
+};
+std::vector<OrderItem> ListOrderItems(const VisitDay& day, const QString& slipGroup);
+
+// A visit's item as the result grid shows it.
+struct ResultItem {
+    QString EXMNME, RESLT1, RESLT2, SPCNO1, ORDNUM, EXMCOD;
+};
+std::vector<ResultItem> ListResultItems(const VisitDay& day, const QString& slipGroup);
+
 struct RunOutcome {
     int items = 0;       // items sent, read back or cleared
     QStringList failed;  // "PATNUM 이름 항목: why", each item left unwritten
@@ -78,5 +109,26 @@ struct CorrectedResult {
 // Stores the first results of the rows of the visit that exist, in one
 // transaction; the count of rows stored.
 int SaveResults(const VisitDay& day, const std::vector<CorrectedResult>& rows, const Shown& shown = {});
+
+// ---- Hand-over files ----
+// Text files in the LOADUP folder carrying what the link would send: every listed
+// visit, marked or not; one line per record ended by CR LF, code page 949. A file
+// is replaced only by a complete one (sqlscript::ScriptError otherwise).
+
+// The item slip group of the files: every slip for the first choice, else "LN", "R", "P".
+QString FileSlipGroup(int choice);
+
+// "OSBQUE01.txt": examinee number, name and resident number per visit, then "END".
+QStringList PatientLines(const std::vector<SpecimenVisit>& visits);
+// "OSBQUE02.txt": the order record of each item of each visit, then "END".
+QStringList OrderLines(const std::vector<SpecimenVisit>& visits, const QString& slipGroup, const QString& today,
+                       const Clock& now, const Shown& shown = {});
+// "IMEXAMMT.txt", "IMOITEMT.txt", "IMCITEMT.txt": one INSERT per row, values quoted.
+QStringList ItemRowScript(const std::vector<SpecimenVisit>& visits, const Shown& shown = {});
+QStringList MappingScript(const QString& year);
+QStringList ExtraItemScript(const QString& year);
+
+// Writes `lines` into the file of that name in LOADUP; `personal` files are the owner's only.
+void WriteHandOverFile(const QString& name, const QStringList& lines, bool personal = false);
 
 }  // namespace specx

@@ -1,4 +1,5 @@
 #include "screens/exchange/TCHL010F1.h"
+#include "screens/exchange/CodeExchange.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
@@ -309,6 +310,28 @@ void TCHL010F1::bbt_deleteClick()
 
 void TCHL010F1::bbt_basicClick()
 {
+    const Tab tab = ActiveTab();
+    if (tab == Tab::Uploaded || tab == Tab::Results)
+        return;
+    fieldx::CodeTables t;
+    t.codes = ui->cbx_IMOCODMT->isChecked();
+    t.packages = ui->cbx_IMPAKGMT->isChecked();
+    t.contracts = ui->cbx_IMPAKCMT->isChecked();
+    t.workplaces = ui->cbx_IMCUSTMT->isChecked();
+    t.examinees = ui->cbx_IMPATBAT->isChecked();
+    t.hospitalItems = ui->cbx_IMOITEMT->isChecked();
+    t.items = ui->cbx_QVSITEMT->isChecked();
+    t.users = ui->cbx_IMUSERMT->isChecked();
+    t.memo = ui->cbx_IMMEMOMT->isChecked();
+    fieldx::CodeOutcome outcome;
+    {
+        kit::BusyCursor busy;
+        outcome = fieldx::ExchangeCodes(tab == Tab::Upload ? fieldx::CodeRun::Up : fieldx::CodeRun::Down, t,
+                                        QDate::currentDate().toString(QStringLiteral("yyyy")),
+                                        [this](const QString& text) { progress(ui->ProgressBar1->value(), text); });
+    }
+    if (!outcome.failed.isEmpty())
+        qvs::showInformation(this, outcome.failed.join(QStringLiteral("\r\n")));
 }
 
 void TCHL010F1::PageControl1Change()

@@ -52,6 +52,34 @@ const std::vector<Field>& canrowStomach()
     return fields;
 }
 
+const std::vector<Field>& canrowCervix()
+{
+    static const std::vector<Field> fields = {
+        {"UCDAT1", {"ed_ucdat1"}, Rule::Date},
+        {"UCTYP1", {"rg_uctyp1"}, Rule::Choice},
+        {"UCTYP2", {"rg_uctyp2"}, Rule::Choice},
+        {"UCJUG1", {"cbx_ucjug1"}, Rule::Code},
+        {"UCTXT1", {"ed_ucjug1"}, Rule::Text},
+        {"UCJUG2", {"cbx_ucjug2"}, Rule::Code},
+        {"UCTXT2", {"rg_ucjug2"}, Rule::Choice},
+        {"UCJUG3", {"cbx_ucjug3"}, Rule::Code},
+        {"UCTXT3", {"ed_ucjug3"}, Rule::Text},
+        {"UCJUG4", {"cbx_ucjug4"}, Rule::Code},
+        {"UCTXT4", {"ed_ucjug4"}, Rule::Text},
+        {"JUGTYP", {"cbx_ucjug5"}, Rule::Code},
+        {"JUGETC", {"ed_ucjug5"}, Rule::Text},
+        {"JUGTP2", {"cbx_uctyp5"}, Rule::Flag},
+        {"JUGCOD", {"pn_ucjugc"}, Rule::Text},
+        {"JUGNME", {"pn_ucjugm"}, Rule::Text},
+        {"RLTDAT", {"ed_ucdat2"}, Rule::Date},
+        {"JUGDAT", {"ed_ucdat3"}, Rule::Date},
+        {"JUGDOT", {"cbx_docto5"}, Rule::Doctor},
+        {"MEDTYP", {"cbx_medtp5"}, Rule::Flag},
+        {"REQTYP", {"cbx_reqtp5"}, Rule::Flag},
+    };
+    return fields;
+}
+
 // The organ's record classes and tables, for the calls every organ shares.
 template <class Main, class Findings>
 struct Kinds {
@@ -97,7 +125,14 @@ std::optional<canfind::Organ> canrowFindingOrgan(OrganRow organ)
 const std::vector<Field>& Fields(OrganRow organ)
 {
     static const std::vector<Field> none;
-    return organ == OrganRow::Stomach ? canrowStomach() : none;
+    switch (organ) {
+    case OrganRow::Stomach:
+        return canrowStomach();
+    case OrganRow::Cervix:
+        return canrowCervix();
+    default:
+        return none;
+    }
 }
 
 QString MemoControl(OrganRow organ)
@@ -132,6 +167,18 @@ std::optional<Stored> Load(OrganRow organ, const VisitDay& v)
 
 Values ForSave(OrganRow organ, Values values)
 {
+    if (organ == OrganRow::Cervix) {
+        // Without the cytology date the row holds no reading.
+        if (values.value(QStringLiteral("UCDAT1")).trimmed().isEmpty()) {
+            for (const char* c : {"UCTYP1", "UCTYP2", "UCTXT2"})
+                values.insert(QLatin1String(c), QStringLiteral("0"));
+            for (const char* c : {"UCJUG1", "UCTXT1", "UCJUG2", "UCJUG3", "UCTXT3", "UCJUG4", "UCTXT4"})
+                values.insert(QLatin1String(c), QString());
+        }
+        if (values.value(QStringLiteral("JUGTYP")).trimmed() != u"C99")
+            values.insert(QStringLiteral("JUGETC"), QString());
+        return values;
+    }
     if (organ != OrganRow::Stomach)
         return values;
     // A free text counts only while its box, the last of its flags, is ticked.
@@ -249,6 +296,5 @@ QString DeletedMessage(OrganRow organ, Deleted d)
     return {};
 }
 
-#undef VisitDay::of(v)
 
 }  // namespace canrow

@@ -31,7 +31,8 @@ struct Field {
     QStringList controls;  // one, or the boxes of a Flags column in order
     Rule rule;
 };
-// The organ's columns in the order the controls are set.
+// The organ's columns in the order the controls are set (stomach and cervix;
+// none yet for the others).
 const std::vector<Field>& Fields(OrganRow organ);
 // The organ's judgement memo (its JUGTXT) and name ("위암" ...).
 QString MemoControl(OrganRow organ);
@@ -60,7 +61,8 @@ struct Input {
     std::vector<FindingAdd> findings;
 };
 // The stomach's save drops the free texts whose box is not ticked and the
-// class's free text unless the class is "C99".
+// class's free text unless the class is "C99"; the cervix's keeps no reading
+// without its cytology date ("0" choices, empty codes and texts).
 Values ForSave(OrganRow organ, Values values);
 
 enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor };

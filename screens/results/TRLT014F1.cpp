@@ -6,14 +6,22 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/ListPeriod.h"
 #include "app/kit/Radios.h"
+#include "app/kit/Search.h"
+#include "screens/results/CancerQuestionnaire.h"
+#include "screens/results/CancerTabs.h"
 #include "screens/results/ResultScreenParts.h"
 #include "ui_TRLT014F1.h"
 
 #include <QButtonGroup>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
+#include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
+#include "records/visit/RIMRESVMT.h"
 
 namespace {
 
@@ -56,10 +64,102 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
             AdvStringGrid1Click();
     });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TRLT014F1::PageControl1Change);
-    connect(ui->AdvStringGrid3, &QTableWidget::currentCellChanged, this, [this](int row) {
-        ui->mm_result->setPlainText(ui->AdvStringGrid3->cells(TxText, row));
-        ui->mm_remark->setPlainText(ui->AdvStringGrid3->cells(TxRemark, row));
+    connect(ui->AdvStringGrid3, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            AdvStringGrid3Click();
     });
+    connect(ui->AdvStringGrid2, &QTableWidget::currentCellChanged, this, [this](int row, int, int previous) {
+        if (row != previous)
+            AdvStringGrid2Click();
+    });
+    connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TRLT014F1::AdvStringGrid1ClickCell);
+    connect(ui->AdvStringGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid1DblClick(); });
+    connect(ui->AdvStringGrid5, &QTableWidget::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid5DblClick);
+    connect(ui->AdvStringGrid6, &QTableWidget::cellDoubleClicked, this, &TRLT014F1::AdvStringGrid6DblClick);
+    connect(ui->bbt_update, &QPushButton::clicked, this, &TRLT014F1::bbt_updateClick);
+    connect(ui->bbt_delete, &QPushButton::clicked, this, &TRLT014F1::bbt_deleteClick);
+    connect(ui->bbt_quesav, &QPushButton::clicked, this, &TRLT014F1::bbt_quesavClick);
+    connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT014F1::bbt_insertClick);
+    for (StringGrid* g : {ui->AdvStringGrid5, ui->AdvStringGrid6}) {
+        g->setColCount(7);
+        g->setFixedRows(1);
+        g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        g->setSelectionBehavior(QAbstractItemView::SelectRows);
+        g->horizontalHeader()->hide();
+        g->verticalHeader()->hide();
+        g->resetTo({QStringLiteral("소견"), QStringLiteral("소견명")});
+        for (int c = 2; c < 7; ++c)
+            g->setColumnHidden(c, true);
+        g->setColumnWidth(1, 260);
+    }
+    // The editor lies over the result cell of the current row.
+    ui->ed_result->setParent(ui->AdvStringGrid2->viewport());
+    ui->ed_result->hide();
+    for (QObject* o : std::initializer_list<QObject*>{ui->ed_result, ui->Panel19, ui->pn_siztyp,
+                                                      ui->AdvStringGrid2->viewport(), ui->AdvStringGrid1->viewport()})
+        o->installEventFilter(this);
+
+    questionnaire_ = new canq::CancerQuestionnaire(ui->TabSheet3);
+    ui->TabSheet3->layout()->addWidget(questionnaire_);
+    connect(questionnaire_, &canq::CancerQuestionnaire::status, ui->StatusBar1,
+            [this](const QString& t) { ui->StatusBar1->showMessage(t); });
+    connect(questionnaire_, &canq::CancerQuestionnaire::saveRequested, this, &TRLT014F1::bbt_updateClick);
+    auto* stomach = new cantab::StomachTab(ui->TabSheet4);
+    ui->TabSheet4->layout()->addWidget(stomach);
+    auto* cervix = new cantab::CervixTab(ui->TabSheet8);
+    ui->TabSheet8->layout()->addWidget(cervix);
+    organs_ = {stomach, cervix};
+    for (cantab::OrganTab* t : organs_)
+        connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
+
+    // The floating laboratory panel beside the organ tabs.
+    lab_ = new QFrame(this);
+    lab_->setObjectName(QStringLiteral("pn_rltviw"));
+    lab_->setFrameShape(QFrame::Panel);
+    lab_->setAutoFillBackground(true);
+    auto* labLayout = new QVBoxLayout(lab_);
+    labLayout->setContentsMargins(1, 1, 1, 1);
+    auto* titleRow = new QHBoxLayout;
+    labTitle_ = new QLabel(QStringLiteral("위암"), lab_);
+    labTitle_->setObjectName(QStringLiteral("pn_titnme"));
+    labTitle_->setStyleSheet(QStringLiteral("background: yellow"));
+    labTitle_->setAlignment(Qt::AlignCenter);
+    labTitle_->installEventFilter(this);
+    labFold_ = new QLabel(QStringLiteral("▶"), lab_);
+    labFold_->setObjectName(QStringLiteral("pn_cantyp"));
+    labFold_->setFrameShape(QFrame::Panel);
+    labFold_->installEventFilter(this);
+    titleRow->addWidget(labFold_);
+    titleRow->addWidget(labTitle_, 1);
+    labLayout->addLayout(titleRow);
+    labGrid_ = new StringGrid(LabColumns + 1, 2, lab_);
+    labGrid_->setObjectName(QStringLiteral("AdvStringGrid18"));
+    labGrid_->setFixedRows(1);
+    labGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    labGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    labGrid_->horizontalHeader()->hide();
+    labGrid_->verticalHeader()->hide();
+    labGrid_->resetTo({QStringLiteral("순번"), QStringLiteral("검사항목(0)"), QStringLiteral("검사결과"),
+                       QStringLiteral("참고치"), QStringLiteral("단위"), QStringLiteral("구분")});
+    labGrid_->setColCount(LabColumns + 1);
+    for (int c = LbWord + 1; c <= LabColumns; ++c)
+        labGrid_->setColumnHidden(c, true);
+    labLayout->addWidget(labGrid_, 1);
+    labMemo_ = new QPlainTextEdit(lab_);
+    labMemo_->setObjectName(QStringLiteral("mm_reslt2"));
+    labMemo_->setReadOnly(true);
+    labMemo_->setFixedHeight(120);
+    labLayout->addWidget(labMemo_);
+    lab_->setGeometry(5, 145, 287, 300);
+    labLayout->setGeometry(lab_->rect());
+    lab_->hide();
+    connect(labGrid_, &QTableWidget::currentCellChanged, this, [this](int row) {
+        labMemo_->clear();
+        if (row > 0 && !labGrid_->cells(LbNumber, row).trimmed().isEmpty())
+            labMemo_->setPlainText(labGrid_->cells(LbResult, row).trimmed());
+    });
+    for (int i = PgStomach; i <= PgCervix; ++i)
+        ui->PageControl1->setTabVisible(i, false);
 }
 
 TRLT014F1::~TRLT014F1() = default;
@@ -72,7 +172,12 @@ void TRLT014F1::showEvent(QShowEvent* e)
     loaded_ = true;
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
-    ui->PageControl1->setCurrentIndex(0);
+    for (cantab::OrganTab* t : organs_)
+        t->fillCodeLists();
+    {
+        const QSignalBlocker quiet(ui->PageControl1);
+        ui->PageControl1->setCurrentIndex(PgResults1);
+    }
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
@@ -150,27 +255,58 @@ void TRLT014F1::bbt_SelectClick()
                   VlMissing);
     }
     g->setHeadingCount(VlOrddat, n);
+    colourList();
     ui->pn_County->setText(QString::number(list.requested));
     ui->pn_Countn->setText(QString::number(list.waiting));
     g->setCurrentCell(1, 0);
     AdvStringGrid1Click();
 }
 
+bool TRLT014F1::chosen() const
+{
+    return !visit_.PATNUM.isEmpty() && listCell(VlPatnum) == visit_.PATNUM && listCell(VlKeyOrddat) == visit_.ORDDAT;
+}
+
+cantab::OrganTab* TRLT014F1::organTab(int page) const
+{
+    for (cantab::OrganTab* t : organs_)
+        if (int(t->organ()) + PgStomach == page)
+            return t;
+    return nullptr;
+}
+
 void TRLT014F1::AdvStringGrid1Click()
 {
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
     for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp, ui->pn_exmknd,
                       ui->pn_pkgnme, ui->pn_custnm})
         p->clear();
     ui->mm_result->clear();
     ui->mm_remark->clear();
+    questionnaire_->clear();
+    for (cantab::OrganTab* t : organs_) {
+        t->clear();
+        t->setWritable(false);
+    }
     ClearGridAndHeader(ui->AdvStringGrid2);
     ClearGridAndHeader(ui->AdvStringGrid3);
     ui->Panel16->setText(QStringLiteral("검사항목(0)"));
     ui->Panel27->setText(QStringLiteral("검사항목(0)"));
+    ui->ed_result->hide();
+    ui->mm_remrk2->clear();
+    ui->mm_remrk2->hide();
+    labMemo_->clear();
+    ui->pn_viwtyp->hide();
+    ui->pn_viwtp2->hide();
+    for (int i = PgStomach; i <= PgCervix; ++i)
+        ui->PageControl1->setTabVisible(i, false);
+    extra_ = {};
+    // An empty row leaves no visit chosen: nothing can be written until one is.
     visit_ = {};
     STATUS_.clear();
     EXAMYY_.clear();
-    if (listCell(VlNumber).isEmpty())
+    if (ui->AdvStringGrid1->currentRow() < 1 || listCell(VlNumber).isEmpty())
         return;
     visit_ = {listCell(VlPatnum), listCell(VlExmdat), listCell(VlExmsbk), listCell(VlExmtyp),
               listCell(VlExmknd), listCell(VlExmseq), listCell(VlKeyOrddat)};
@@ -184,24 +320,99 @@ void TRLT014F1::AdvStringGrid1Click()
     ui->pn_exmknd->setText(listCell(VlKinds) + u'/' + listCell(VlSeq));
     ui->pn_pkgnme->setText(listCell(VlPkgnme));
     ui->pn_custnm->setText(listCell(VlCustnm));
-    loadResults();
+    const QString remark = ReadTextIMRESVMT(visit_, QStringLiteral("TXT1"));
+    if (!remark.trimmed().isEmpty()) {
+        ui->mm_remrk2->setPlainText(remark);
+        ui->mm_remrk2->show();
+    }
+    const rlt014::Chosen c = rlt014::ChosenButtons(STATUS_, listCell(VlJugtyp), listCell(VlMissing));
+    ui->bbt_jugall->setEnabled(c.all);
+    ui->bbt_jugtpy->setEnabled(c.request);
+    ui->bbt_jugtpn->setEnabled(c.cancel);
+    ui->bbt_update->setEnabled(c.update);
+    for (int organ : rlt014::OrganTabs(visit_))
+        ui->PageControl1->setTabVisible(PgStomach + organ - 1, true);
+    {
+        // The questionnaire comes first; the tab change itself does not run.
+        const QSignalBlocker quiet(ui->PageControl1);
+        ui->PageControl1->setCurrentIndex(PgQuestionnaire);
+    }
+    lab_->hide();
+    kit::BusyCursor busy;
+    questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+}
+
+void TRLT014F1::AdvStringGrid1ClickCell(int row, int col)
+{
+    if (row != 0)
+        return;
+    static const QHash<int, QString> keys = {{VlOrddat, "ORD"}, {VlPatnum, "PNO"}, {VlPatnme, "PNM"}};
+    if (!keys.contains(col))
+        return;
+    ui->pn_sortyp->setText(keys.value(col));
+    ui->pn_sortp2->setText(ui->pn_sortp2->text() == u"A" ? QStringLiteral("D") : QStringLiteral("A"));
+    bbt_SelectClick();
+}
+
+void TRLT014F1::AdvStringGrid1DblClick()
+{
+    if (listCell(VlNumber).isEmpty() || !chosen())
+        return;
+    const QString name = listCell(VlPatnme);
+    const bool withdraw = listCell(VlRsltyp) == u"Y";
+    const QString action = withdraw ? QStringLiteral("결과확인을 취소") : QStringLiteral("결과확인을");
+    const QString question = listCell(VlMissing).isEmpty()
+                                 ? name + QStringLiteral("님의 ") + action + QStringLiteral(" 하시겠습니까?.")
+                                 : QStringLiteral("아직 결과입력이 되지않은 검사가 있습니다.\r\n\r\n계속 진행하시겠습니까?.");
+    if (!qvs::askWarning(this, question))
+        return;
+    kit::BusyCursor busy;
+    if (!rlt014::SetResultCheck(visit_, withdraw ? QStringLiteral("N") : QStringLiteral("Y")))
+        return;
+    busy.release();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
+    const int row = ui->AdvStringGrid1->currentRow();
+    ui->AdvStringGrid1->setCells(VlOpen, row, withdraw ? QStringLiteral("◀") : QString());
+    ui->AdvStringGrid1->setCells(VlRsltyp, row, withdraw ? QStringLiteral("N") : QStringLiteral("Y"));
 }
 
 void TRLT014F1::PageControl1Change()
 {
+    const int page = ui->PageControl1->currentIndex();
+    ui->bbt_jugtpy->setEnabled(false);
+    ui->bbt_jugtpn->setEnabled(false);
+    ui->bbt_insert->hide();
+    lab_->hide();
+    ui->bbt_quesav->hide();
+    const rlt014::Tab tab = page == PgResults1         ? rlt014::Tab::ResultsOne
+                            : page == PgResults2       ? rlt014::Tab::ResultsTwo
+                            : page == PgQuestionnaire  ? rlt014::Tab::Questionnaire
+                                                       : rlt014::Tab::Organ;
+    const rlt014::Buttons b = rlt014::TabButtons(tab, STATUS_, chosen());
+    ui->bbt_update->setEnabled(b.update);
+    ui->bbt_delete->setEnabled(b.remove);
+    ui->bbt_insert->setVisible(b.insertShown);
+    ui->bbt_insert->setEnabled(b.insert);
+    ui->bbt_quesav->setVisible(tab == rlt014::Tab::Questionnaire);
+    ui->bbt_quesav->setEnabled(b.quesav);
     loadResults();
 }
 
 void TRLT014F1::loadResults()
 {
-    if (visit_.PATNUM.isEmpty())
+    if (!chosen())
         return;
     kit::BusyCursor busy;
-    if (ui->PageControl1->currentWidget() == ui->TabSheet1) {
+    const int page = ui->PageControl1->currentIndex();
+    if (page == PgResults1) {
         StringGrid* g = ui->AdvStringGrid2;
         const QSignalBlocker quiet(g);
+        ui->ed_result->hide();
+        ui->pn_viwtp2->hide();
         const auto lines = rlt014::ResultLines(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
         ClearGridAndHeader(g);
+        ui->Panel16->setText(QStringLiteral("검사항목(0)"));
         if (lines.empty())
             return;
         g->setRowCount(int(lines.size()));
@@ -211,11 +422,13 @@ void TRLT014F1::loadResults()
             g->setRow(i, {QString::number(i + 1), l.name, l.unit, l.range, l.shown, l.word, l.typeWord});
             g->setRow(i, {l.mark, l.ORDNUM, l.PROTYP, l.EXMCOD, l.RSLTYP, l.shown, l.ADDTYP, l.REQCOD}, RsMark);
         }
-    } else if (ui->PageControl1->currentWidget() == ui->TabSheet2) {
+        colourResults();
+    } else if (page == PgResults2) {
         StringGrid* g = ui->AdvStringGrid3;
         const QSignalBlocker quiet(g);
         const auto lines = rlt014::TextLines(visit_);
         ClearGridAndHeader(g);
+        ui->Panel27->setText(QStringLiteral("검사항목(0)"));
         if (lines.empty())
             return;
         g->setRowCount(int(lines.size()));
@@ -227,9 +440,463 @@ void TRLT014F1::loadResults()
             g->setRow(i, {l.ADDTYP, l.REQCOD}, TxAddtyp);
         }
         g->setCurrentCell(0, TxOneLine);
-        ui->mm_result->setPlainText(g->cells(TxText, 0));
-        ui->mm_remark->setPlainText(g->cells(TxRemark, 0));
+        AdvStringGrid3Click();
+    } else if (page == PgQuestionnaire) {
+        questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+    } else if (cantab::OrganTab* t = organTab(page)) {
+        t->load(visit_, {listCell(VlPrndat), listCell(VlStoredJugdat), listCell(VlJugdot)});
+        t->setWritable(STATUS_ == u"B");
+        loadLab(page - PgStomach + 1);
+    } else {
+        loadLab(page - PgStomach + 1);
     }
+}
+
+void TRLT014F1::loadLab(int organ)
+{
+    static const QStringList names = {QStringLiteral("위암"), QStringLiteral("유방암"), QStringLiteral("대장암"),
+                                      QStringLiteral("간암"), QStringLiteral("자궁경부암")};
+    labTitle_->setText(names.value(organ - 1));
+    ClearGridKeepRowCount(labGrid_);
+    labGrid_->setCells(LbName, 0, QStringLiteral("검사항목(0)"));
+    const auto lines = rlt014::LabLines(visit_, QString::number(organ), ui->pn_sextyp->text());
+    if (lines.empty()) {
+        ClearGrid(labGrid_);
+    } else {
+        labGrid_->setRowCount(int(lines.size()) + 1);
+        labGrid_->setHeadingCount(LbName, int(lines.size()));
+        for (int i = 0; i < int(lines.size()); ++i) {
+            const rlt014::LabLine& l = lines[size_t(i)];
+            labGrid_->setRow(i + 1, {QString::number(i + 1), l.name, l.result, l.range, l.unit, l.word});
+            labGrid_->setCells(LbMark, i + 1, l.mark);
+            const QColor text = l.mark.isEmpty() ? QColor(Qt::black) : l.mark == u"◀" ? QColor(Qt::blue) : QColor(Qt::red);
+            for (int c = 0; c <= LbWord; ++c)
+                if (QTableWidgetItem* it = labGrid_->item(i + 1, c))
+                    it->setForeground(text);
+        }
+    }
+    lab_->show();
+    lab_->raise();
+}
+
+void TRLT014F1::colourResults()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QString mark = g->cells(RsMark, r);
+        const QColor text = mark.isEmpty() ? QColor(Qt::black) : mark == u"◀" ? QColor(Qt::blue) : QColor(Qt::red);
+        for (int c = RsNumber; c <= RsType; ++c)
+            if (QTableWidgetItem* it = g->item(r, c)) {
+                it->setForeground(text);
+                if (c == RsNumber || (c >= RsUnit && c <= RsType))
+                    it->setTextAlignment(Qt::AlignCenter);
+            }
+    }
+}
+
+void TRLT014F1::colourList()
+{
+    StringGrid* g = ui->AdvStringGrid1;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        const QColor text = g->cells(VlMissing, r).isEmpty() ? QColor(Qt::black) : QColor(Qt::blue);
+        for (int c = 0; c < ShownColumns; ++c)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setForeground(text);
+    }
+}
+
+void TRLT014F1::AdvStringGrid2Click()
+{
+    ui->ed_result->hide();
+    ui->pn_viwtp2->hide();
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (row < 0 || g->cells(RsNumber, row).isEmpty())
+        return;
+    ui->ed_result->setGeometry(g->visualRect(g->model()->index(row, RsResult)));
+    ui->ed_result->setText(g->cells(RsResult, row).trimmed());
+    ui->ed_result->setEnabled(STATUS_ == u"B");
+    ui->ed_result->show();
+    ui->ed_result->setFocus();
+    ui->ed_result->selectAll();
+}
+
+void TRLT014F1::moveResult(int step)
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow(), next = row + step;
+    if (row < 0 || next < 0 || next >= g->rowCount() || g->cells(RsNumber, next).isEmpty())
+        return;
+    g->setCells(RsResult, row, ui->ed_result->text().trimmed());
+    ui->ed_result->clear();
+    g->setCurrentCell(next, RsResult);
+}
+
+void TRLT014F1::enterResult()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const int row = g->currentRow();
+    if (row < 0)
+        return;
+    g->setCells(RsResult, row, ui->ed_result->text().trimmed());
+    rlt011::Items items;
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString code = g->cells(RsExmcod, i).trimmed(), value = g->cells(RsResult, i).trimmed();
+        if (code.isEmpty())
+            continue;
+        if (value.isEmpty())
+            items.remove(code);
+        else
+            items.insert(code, value);
+    }
+    const rlt014::Entered e = rlt014::Enter(items, ui->pn_sextyp->text(), ui->pn_agetyp->text(), visit_.EXMKND);
+    if (e.waist)
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (g->cells(RsExmcod, i).trimmed() == u"CIRABD")
+                g->setCells(RsResult, i, *e.waist);
+    if (!e.message.isEmpty()) {
+        qvs::showMessage(this, e.message);
+        ui->ed_result->setText(g->cells(RsResult, row).trimmed());
+        ui->ed_result->setFocus();
+        ui->ed_result->selectAll();
+        return;
+    }
+    if (!e.notNumbers.isEmpty())
+        ui->StatusBar1->showMessage(QStringLiteral("숫자가 아닌 결과가 있습니다: ") + e.notNumbers.join(QStringLiteral(", ")));
+    // The interpretations are written by "수정" with the results.
+    extra_ = rlt014::InterpretationsOf(e);
+    for (int i = 0; i < g->rowCount(); ++i) {
+        const QString code = g->cells(RsExmcod, i).trimmed();
+        if (e.cells.contains(code))
+            g->setCells(RsResult, i, e.cells.value(code));
+    }
+    const int next = row + 1;
+    if (next < g->rowCount() && !g->cells(RsNumber, next).isEmpty())
+        g->setCurrentCell(next, RsResult);
+    else
+        ui->ed_result->hide();
+}
+
+void TRLT014F1::showValuePicks()
+{
+    StringGrid* g = ui->AdvStringGrid2;
+    const QString group = rlt014::ValueGroupOf(g->cells(RsExmcod, g->currentRow()));
+    if (group.isEmpty())
+        return;
+    if (ui->pn_viwtp2->isVisible()) {
+        ui->pn_viwtp2->hide();
+        return;
+    }
+    // The value list is filled when shown.
+    StringGrid* picks = ui->AdvStringGrid6;
+    ClearGridKeepRowCount(picks);
+    const auto lines = rlt014::PickLines(group, g->cells(RsExmcod, g->currentRow()), visit_);
+    picks->setRowCount(int(lines.size()) + 1);
+    for (int i = 0; i < int(lines.size()); ++i)
+        picks->setRow(i + 1, {lines[size_t(i)].DTLTYP, lines[size_t(i)].DTLNME, {}, {}, {}, lines[size_t(i)].DTLCOD});
+    ui->pn_viwtp2->show();
+}
+
+void TRLT014F1::AdvStringGrid6DblClick(int row)
+{
+    StringGrid* picks = ui->AdvStringGrid6;
+    StringGrid* g = ui->AdvStringGrid2;
+    if (row < 1 || picks->cells(0, row).isEmpty() || STATUS_ != u"B")
+        return;
+    const int current = g->currentRow();
+    if (!rlt014::ValueGroupOf(g->cells(RsExmcod, current)).isEmpty())
+        for (int r = 1; r < picks->rowCount(); ++r)
+            picks->setCells(4, r, {});
+    picks->setCells(4, row, QStringLiteral("◀"));
+    g->setCells(RsResult, current, picks->cells(0, row));
+    const int next = current + 1;
+    if (next < g->rowCount() && !g->cells(RsNumber, next).isEmpty()) {
+        ui->ed_result->setText(g->cells(RsResult, next));
+        g->setCurrentCell(next, RsResult);
+    }
+}
+
+void TRLT014F1::Panel19Click()
+{
+    const auto pick = kit::Search(this, kit::SearchKind::Item);
+    if (!pick)
+        return;
+    const int r = ui->AdvStringGrid2->findRow(RsExmcod, pick->code.trimmed(), 0);
+    if (r >= 0)
+        ui->AdvStringGrid2->setCurrentCell(r, RsResult);
+}
+
+void TRLT014F1::AdvStringGrid3Click()
+{
+    ui->mm_result->clear();
+    ui->mm_remark->clear();
+    ui->pn_viwtyp->hide();
+    StringGrid* g = ui->AdvStringGrid3;
+    const int row = g->currentRow();
+    if (row < 0 || g->cells(TxName, row).isEmpty())
+        return;
+    ui->mm_result->setPlainText(g->cells(TxText, row));
+    ui->mm_remark->setPlainText(g->cells(TxRemark, row));
+    const QString code = g->cells(TxExmcod, row).trimmed();
+    const QString group = rlt014::FindingGroupOf(code, visit_.EXMKND);
+    if (group.isEmpty())
+        return;
+    StringGrid* picks = ui->AdvStringGrid5;
+    ClearGridKeepRowCount(picks);
+    const auto lines = rlt014::PickLines(group, code, visit_);
+    if (lines.empty()) {
+        ClearGrid(picks);
+    } else {
+        picks->setRowCount(int(lines.size()) + 1);
+        for (int i = 0; i < int(lines.size()); ++i) {
+            const rlt014::PickLine& l = lines[size_t(i)];
+            const QString mark = l.stored ? QStringLiteral("◀") : QString();
+            picks->setRow(i + 1, {l.DTLTYP, l.DTLNME, {}, {}, mark, l.DTLCOD, mark});
+        }
+    }
+    // A judged visit shows its findings but takes no pick.
+    picks->setEnabled(STATUS_ == u"B");
+    ui->pn_viwtyp->show();
+}
+
+void TRLT014F1::AdvStringGrid5DblClick(int row)
+{
+    StringGrid* picks = ui->AdvStringGrid5;
+    StringGrid* g = ui->AdvStringGrid3;
+    if (row < 1 || picks->cells(0, row).isEmpty() || !chosen())
+        return;
+    if (STATUS_ != u"B") {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    for (int r = 1; r < picks->rowCount(); ++r)
+        picks->setCells(4, r, {});
+    picks->setCells(4, row, QStringLiteral("◀"));
+    ui->mm_result->setPlainText(picks->cells(1, row));
+    const int current = g->currentRow();
+    const QString name = g->cells(TxName, current).trimmed();
+    const rlt014::PickLine finding{picks->cells(0, row), picks->cells(1, row), picks->cells(5, row), {}};
+    kit::BusyCursor busy;
+    const rlt014::Picked p = rlt014::PickFinding(visit_, g->cells(TxOrdnum, current).trimmed(),
+                                                 g->cells(TxExmcod, current), finding,
+                                                 ui->mm_result->toPlainText().trimmed());
+    busy.release();
+    if (p == rlt014::Picked::Judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    if (p == rlt014::Picked::Done)
+        ui->StatusBar1->showMessage(name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
+    loadResults();
+    g->setCurrentCell(current, TxOneLine);
+}
+
+void TRLT014F1::bbt_updateClick()
+{
+    if (visit_.PATNUM.isEmpty() || !chosen())
+        return;
+    if (STATUS_ != u"B") {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    const int page = ui->PageControl1->currentIndex();
+    if (page == PgResults1) {
+        StringGrid* g = ui->AdvStringGrid2;
+        if (g->cells(RsName, std::max(0, g->currentRow())).isEmpty())
+            return;
+        if (ui->ed_result->isVisible() && g->currentRow() >= 0)
+            g->setCells(RsResult, g->currentRow(), ui->ed_result->text().trimmed());
+        std::vector<rlt011::ResultRow> rows;
+        for (int i = 0; i < g->rowCount(); ++i)
+            if (!g->cells(RsNumber, i).isEmpty())
+                rows.push_back({g->cells(RsOrdnum, i).trimmed(), g->cells(RsResult, i).trimmed()});
+        kit::BusyCursor busy;
+        const rlt011::Save saved = rlt011::SaveResults(visit_, rows, extra_);
+        busy.release();
+        if (saved == rlt011::Save::Judged) {
+            qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+            return;
+        }
+        if (saved == rlt011::Save::Done)
+            ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
+        extra_ = {};
+        ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+        colourList();
+        loadResults();
+    } else if (page == PgResults2) {
+        StringGrid* g = ui->AdvStringGrid3;
+        const int row = g->currentRow();
+        if (row < 0 || g->cells(TxName, row).isEmpty())
+            return;
+        const QString name = g->cells(TxName, row).trimmed();
+        if (rlt011::SaveLongResult(visit_, g->cells(TxOrdnum, row).trimmed(), ui->mm_result->toPlainText().trimmed()))
+            ui->StatusBar1->showMessage(name + QStringLiteral(" 자료가 저장 되었습니다. - IMEXAMMT"));
+        loadResults();
+        g->setCurrentCell(row, TxOneLine);
+    } else if (page == PgQuestionnaire) {
+        const canq::CancerQuestionnaire::Outcome o = questionnaire_->save();
+        if (o.refused)
+            qvs::showMessage(this, o.message);
+        else if (!o.message.isEmpty())
+            ui->StatusBar1->showMessage(o.message);
+    } else if (cantab::OrganTab* t = organTab(page)) {
+        const cantab::OrganTab::Outcome o = t->save(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        if (o.refused)
+            qvs::showMessage(this, o.message);
+        else
+            ui->StatusBar1->showMessage(o.message);
+    }
+}
+
+void TRLT014F1::bbt_insertClick()
+{
+    if (!chosen())
+        return;
+    StringGrid* g = ui->AdvStringGrid3;
+    std::vector<rlt014::TextLine> lines;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (!g->cells(TxName, r).isEmpty())
+            lines.push_back({g->cells(TxName, r), g->cells(TxText, r), g->cells(TxRemark, r), g->cells(TxOrdnum, r),
+                             g->cells(TxProtyp, r), g->cells(TxExmcod, r), g->cells(TxRsltyp, r), g->cells(TxAddtyp, r),
+                             g->cells(TxReqcod, r)});
+    kit::BusyCursor busy;
+    const int written = rlt014::SaveAllTexts(visit_, lines);
+    busy.release();
+    if (written < 0) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    if (!lines.empty())
+        ui->StatusBar1->showMessage(QStringLiteral("%1 %2 자료가 저장 되었습니다.").arg(lines.size()).arg(lines.back().name.trimmed()));
+    ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+    colourList();
+    loadResults();
+}
+
+void TRLT014F1::bbt_deleteClick()
+{
+    if (visit_.PATNUM.isEmpty() || !chosen())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return;
+    const int page = ui->PageControl1->currentIndex();
+    if (page == PgQuestionnaire) {
+        const canq::CancerQuestionnaire::Outcome o = questionnaire_->remove();
+        if (o.refused)
+            qvs::showMessage(this, o.message);
+        else if (!o.message.isEmpty())
+            ui->StatusBar1->showMessage(o.message);
+    } else if (cantab::OrganTab* t = organTab(page)) {
+        const cantab::OrganTab::Outcome o = t->remove();
+        if (o.refused)
+            qvs::showMessage(this, o.message);
+        else if (!o.message.isEmpty())
+            ui->StatusBar1->showMessage(o.message);
+    }
+}
+
+void TRLT014F1::bbt_quesavClick()
+{
+    if (!chosen())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("이전 문진자료로 대체 하시겠습니까?\r\n\r\n현재 문진자료는 삭제됩니다.")))
+        return;
+    kit::BusyCursor busy;
+    const rlt014::Copy c = rlt014::CopyEarlierQuestionnaire(visit_);
+    busy.release();
+    switch (c.result) {
+    case rlt014::Copied::NoEarlier:
+        qvs::showMessage(this, QStringLiteral("이전 문진 정보가 없습니다.\r\n\r\n다시 확인하세요"));
+        return;
+    case rlt014::Copied::Judged:
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    case rlt014::Copied::Unreadable:
+        return;
+    case rlt014::Copied::Done:
+        break;
+    }
+    ui->StatusBar1->showMessage(fmt::Dashed(c.earlier) + QStringLiteral("  문진 자료가 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 자료로 처리 되었습니다."));
+    questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+}
+
+void TRLT014F1::pn_cantypClick()
+{
+    // Folded, only the toggle shows at the right edge.
+    const bool fold = labFold_->text() != u"◀";
+    labFold_->setText(fold ? QStringLiteral("◀") : QStringLiteral("▶"));
+    for (QWidget* w : std::initializer_list<QWidget*>{labTitle_, labGrid_, labMemo_})
+        w->setVisible(!fold);
+    if (fold)
+        lab_->setGeometry(width() - 29, 120, 29, 29);
+    else
+        lab_->setGeometry(5, 145, 287, 300);
+}
+
+void TRLT014F1::pn_titnmeDblClick()
+{
+    if (lab_->height() != 400) {
+        lab_->setGeometry(5, 145, 650, 400);
+        labMemo_->setFixedHeight(200);
+    } else {
+        lab_->setGeometry(5, 145, 287, 300);
+        labMemo_->setFixedHeight(80);
+    }
+}
+
+bool TRLT014F1::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->ed_result && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            enterResult();
+            return true;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            moveResult(key == Qt::Key_Up ? -1 : 1);
+            return true;
+        }
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (o == ui->AdvStringGrid2->viewport() && m->button() == Qt::RightButton) {
+            showValuePicks();
+            return true;
+        }
+        if (o == ui->AdvStringGrid1->viewport() && m->button() == Qt::RightButton) {
+            const auto pick = kit::SearchExaminee({});
+            if (!pick) {
+                qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
+                return true;
+            }
+            const int r = ui->AdvStringGrid1->findRow(VlPatnum, pick->code.trimmed());
+            if (r > 0)
+                ui->AdvStringGrid1->setCurrentCell(r, VlPatnme);
+            return true;
+        }
+    }
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (o == ui->Panel19) {
+            Panel19Click();
+            return true;
+        }
+        if (o == labFold_) {
+            pn_cantypClick();
+            return true;
+        }
+        if (o == ui->pn_siztyp) {
+            const bool open = ui->pn_siztyp->text() != u"▲";
+            ui->pn_siztyp->setText(open ? QStringLiteral("▲") : QStringLiteral("▼"));
+            ui->pn_viwtyp->setMaximumHeight(open ? 195 : 28);
+            return true;
+        }
+    }
+    if (o == labTitle_ && e->type() == QEvent::MouseButtonDblClick) {
+        pn_titnmeDblClick();
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void TRLT014F1::bbt_excel3Click()

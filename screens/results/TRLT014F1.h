@@ -1,7 +1,8 @@
 #pragma once
 // Cancer-screening result entry: the received and judged visits of a period
 // (kind "04" at start) with their marks and counts, a visit's number-and-word and
-// text results, and the list as a workbook.
+// text results with key entry and pick lists, its questionnaire and organ tabs,
+// the laboratory panel, and the list as a workbook. A judged visit is read-only.
 #include <QWidget>
 #include <memory>
 #include "screens/results/TRLT014F1Rules.h"
@@ -10,7 +11,15 @@ namespace Ui {
 class TRLT014F1;
 }
 class QButtonGroup;
+class QFrame;
+class QLabel;
 class StringGrid;
+namespace canq {
+class CancerQuestionnaire;
+}
+namespace cantab {
+class OrganTab;
+}
 
 class TRLT014F1 : public QWidget {
     Q_OBJECT
@@ -36,6 +45,11 @@ public:
         TxReqcod, TextColumns
     };
 
+    // Columns of the laboratory grid of the floating panel.
+    enum LabColumn { LbNumber, LbName, LbResult, LbRange, LbUnit, LbWord, LbMark = 9, LabColumns };
+    // Tabs of PageControl1.
+    enum Page { PgResults1, PgResults2, PgQuestionnaire, PgStomach, PgBreast, PgColorectal, PgLiver, PgCervix };
+
     const VisitDay& visit() const { return visit_; }
 
 public slots:
@@ -46,17 +60,47 @@ public slots:
     void AdvStringGrid1Click();
     void PageControl1Change();
     void bbt_excel3Click();
+    void bbt_updateClick();
+    void bbt_deleteClick();
+    void bbt_insertClick();
+    void bbt_quesavClick();
+    void AdvStringGrid1ClickCell(int row, int col);
+    void AdvStringGrid1DblClick();
+    void AdvStringGrid2Click();
+    void AdvStringGrid3Click();
+    void AdvStringGrid5DblClick(int row);
+    void AdvStringGrid6DblClick(int row);
+    void Panel19Click();
+    void pn_cantypClick();
+    void pn_titnmeDblClick();
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void loadResults();
+    void loadLab(int organ);
+    void enterResult();
+    void moveResult(int step);
+    void colourResults();
+    void colourList();
+    void showValuePicks();
+    bool chosen() const;
+    cantab::OrganTab* organTab(int page) const;
     QString listCell(int col) const;
 
     std::unique_ptr<Ui::TRLT014F1> ui;
     QButtonGroup* status_ = nullptr;
     VisitDay visit_;
     QString STATUS_, EXAMYY_;
+    rlt011::Interpretations extra_;
+    canq::CancerQuestionnaire* questionnaire_ = nullptr;
+    std::vector<cantab::OrganTab*> organs_;
+    QFrame* lab_ = nullptr;
+    QLabel* labTitle_ = nullptr;
+    QLabel* labFold_ = nullptr;
+    StringGrid* labGrid_ = nullptr;
+    class QPlainTextEdit* labMemo_ = nullptr;
     bool loaded_ = false;
 };

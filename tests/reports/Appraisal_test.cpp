@@ -327,10 +327,16 @@ TEST(NoticeRules, ScoresClassesAndGrades)
     struct Bp {
         const char *s, *d;
         std::optional<int> box;
-    } bp[] = {{"150", "85", 2}, {"160", "70", 3}, {"119", "79", 1}, {"120", "0", 2}, {"150", "", std::nullopt},
-              {"129.5", "70", 2}, {"x", "70", std::nullopt}};
-    for (const Bp& b : bp)
+        std::optional<int> judgementBox;  // hypertension from class 3
+    } bp[] = {{"150", "85", 2, 3}, {"160", "70", 3, 3}, {"119", "79", 1, 1}, {"120", "0", 2, 2},
+              {"150", "", std::nullopt, std::nullopt}, {"129.5", "70", 2, 2}, {"x", "70", std::nullopt, std::nullopt},
+              {"135", "95", 2, 3}, {"139", "89", 2, 2}, {"0", "82", 2, 2}, {"118", "90", 2, 3},
+              // Between two ranges: the range below the next bound.
+              {"159.5", "70", 2, 3}, {"119.5", "79.5", 1, 1}, {"179.5", "109.5", 3, 3}, {"139.5", "70", 2, 2}};
+    for (const Bp& b : bp) {
         EXPECT_EQ(notice::PressureBox(b.s, b.d), b.box) << b.s << "/" << b.d;
+        EXPECT_EQ(notice::PressureBox(b.s, b.d, 3), b.judgementBox) << b.s << "/" << b.d;
+    }
 
     using L = notice::JudgementLine;
     EXPECT_EQ(notice::GradeBoxes({}), QStringList({"a"}));

@@ -1,10 +1,12 @@
 // The life-transition judgement of a visit.
 #include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMPOLO7T.h"
 #include "JudgementFixture.h"
 #include "platform/core/Settings.h"
 
 class LifeTransitionJudgement : public JudgementTest {
 protected:
+    QStringList tables() const override { return JudgementTest::tables() << "IMPOLO7T"; }
     static IMJUDG7TRow judgement(const QString& orddat, ColumnTexts given = {})
     {
         IMJUDG7TRow r{.PATNUM = "P0001",
@@ -83,6 +85,47 @@ TEST_P(LifeTransitionJudgement, SaveReadAndUpdateLeaveTheLongTextsToTheScreen)
     EXPECT_EQ(r.JUGNME.text(), "약물치료");
     RIMJUDG7T().Update(judgement("20250311"));
     EXPECT_EQ(count("QVSOCSD", "IMJUDG7T"), 1);
+}
+
+TEST_P(LifeTransitionJudgement, LongTextsAreWrittenByTheirOwnOperationOnTheKeyedRowOnly)
+{
+    RIMJUDG7T().Insert(judgement(jf::kDay));
+    RIMJUDG7T().Insert(judgement("20250311"));
+    exec("QVSOCSD", "UPDATE IMJUDG7T SET EDITID = 'before'");
+    G_UserId = "AFTER";
+    const QString longText = QString(3000, u'가');
+    RIMJUDG7T().UpdateTexts(judgement(jf::kDay, {{"JUGTXT", longText}, {"JUGTX3", "위험"}, {"JUGNME", "무시"}}));
+    EXPECT_EQ(judgementColumns({"JUGTXT", "JUGTX2", "JUGTX3", "JUGTX5", "JUGNME", "EDITID"}),
+              QStringList({longText, "", "위험", "", "생활습관 개선 필요", "before"}));
+    EXPECT_EQ(judgementColumns({"JUGTXT", "JUGTX3"}, "20250311"), QStringList({"", ""}));
+
+    IMPOLO7TRow sheet{.PATNUM = "P0001", .EXMDAT = jf::kDay, .EXMSBK = "1", .EXMTYP = "1", .EXMKND = "01",
+                      .EXMSEQ = "2", .ORDDAT = jf::kDay, .ANSTYP = "1", .ANS110 = "2"};
+    RIMPOLO7T().Insert(sheet);
+    sheet.ANSTYP = "2";
+    RIMPOLO7T().Insert(sheet);
+    sheet.QUETXT = "니코틴";
+    sheet.REMARK = longText;
+    sheet.ANS110 = "무시";
+    RIMPOLO7T().UpdateTexts(sheet);
+    EXPECT_EQ(column("QVSOCSD", "SELECT ANSTYP || ':' || ANS110 || ':' || COALESCE(QUETXT, '') FROM IMPOLO7T ORDER BY ANSTYP"),
+              QStringList({"1:2:", "2:2:니코틴"}));
+    EXPECT_EQ(ReadTextIMPOLO7T({QVS_ROUND2, jf::kDay}, "2", "TXT2"), longText);
+}
+
+TEST_P(LifeTransitionJudgement, JudgementDatesOfAPeriodInOneRead)
+{
+    RIMJUDG7T().Insert(judgement("20250310", {{"JUGDAT", "20250312"}}));
+    RIMJUDG7T().Insert(judgement("20250311", {{"JUGDAT", "20250313"}}));
+    RIMJUDG7T().Insert(judgement("20250320", {{"JUGDAT", "20250321"}}));
+    RIMJUDG7T r;
+    ASSERT_EQ(r.ListJudgementDates("20250310", "20250311"), 2);
+    QStringList got;
+    for (int i = 0; i < 2; ++i)
+        got << r.ORDDAT[i] + u':' + r.JUGDAT[i] + u':' + r.EXMSEQ[i];
+    got.sort();
+    EXPECT_EQ(got, QStringList({"20250310:20250312:2", "20250311:20250313:2"}));
+    EXPECT_EQ(r.ListJudgementDates("20250301", "20250309"), -1);
 }
 
 // Confirmation asks whether the overall judgement is still open: an empty type

@@ -56,6 +56,40 @@ TEST(CancerRowTable, StomachFreeTextsNeedTheirBox)
     }
 }
 
+TEST(CancerRowTable, CervixKeepsNoReadingWithoutItsDate)
+{
+    const Values typed{{"UCTYP1", "1"}, {"UCTYP2", "2"}, {"UCJUG1", "C02"}, {"UCJUG2", "C01"}, {"UCTXT2", "2"},
+                       {"UCTXT3", "선"}, {"JUGTYP", "C99"}, {"JUGETC", "기타"}, {"JUGDOT", "D1"}};
+    struct Case {
+        const char* date;
+        const char* jugtyp;
+        QString uctyp1, ucjug1, uctxt2, uctxt3, jugetc;
+    } cases[] = {
+        {"20250310", "C99", "1", "C02", "2", QStringLiteral("선"), QStringLiteral("기타")},
+        {"", "C99", "0", "", "0", "", QStringLiteral("기타")},
+        {"20250310", "C01", "1", "C02", "2", QStringLiteral("선"), ""},
+    };
+    for (const Case& c : cases) {
+        Values v = typed;
+        v.insert("UCDAT1", c.date);
+        v.insert("JUGTYP", c.jugtyp);
+        const Values saved = ForSave(OrganRow::Cervix, v);
+        EXPECT_EQ(saved.value("UCTYP1"), c.uctyp1) << c.date;
+        EXPECT_EQ(saved.value("UCJUG1"), c.ucjug1) << c.date;
+        EXPECT_EQ(saved.value("UCTXT2"), c.uctxt2) << c.date;
+        EXPECT_EQ(saved.value("UCTXT3"), c.uctxt3) << c.date;
+        EXPECT_EQ(saved.value("JUGETC"), c.jugetc) << c.jugtyp;
+        EXPECT_EQ(saved.value("JUGDOT"), "D1");  // the closing columns stay
+    }
+    // Every stored column of the cervix row has its control.
+    QStringList listed;
+    for (const Field& f : Fields(OrganRow::Cervix))
+        listed << QLatin1String(f.column);
+    EXPECT_EQ(listed, (QStringList{"UCDAT1", "UCTYP1", "UCTYP2", "UCJUG1", "UCTXT1", "UCJUG2", "UCTXT2", "UCJUG3",
+                                   "UCTXT3", "UCJUG4", "UCTXT4", "JUGTYP", "JUGETC", "JUGTP2", "JUGCOD", "JUGNME",
+                                   "RLTDAT", "JUGDAT", "JUGDOT", "MEDTYP", "REQTYP"}));
+}
+
 class CancerRowWrites : public DbTest {
 protected:
     QStringList tables() const override

@@ -93,7 +93,7 @@ protected:
             code("EPG", "G1", QStringLiteral("기본"));
     }
     int printed_ = 0;
-    static VisitFilter day() { return {.from = "20250310", .to = "20250310", .EXMKND = "04"}; }
+    static rlt014::VisitFilter day() { return {.from = "20250310", .to = "20250310", .EXMKND = "04"}; }
 };
 
 TEST_P(CancerEntryReads, ListShowsCancerVisitsWithKindTextMarksAndCounts)
@@ -113,7 +113,7 @@ TEST_P(CancerEntryReads, ListShowsCancerVisitsWithKindTextMarksAndCounts)
     ASSERT_EQ(all.rows.size(), 2u);
     EXPECT_EQ(all.requested, 1);
     EXPECT_EQ(all.waiting, 1);
-    for (const ListedVisit& row : all.rows) {
+    for (const rlt014::ListedVisit& row : all.rows) {
         EXPECT_EQ(row.key.EXMKND, "04");
         EXPECT_EQ(row.kindNames, QStringLiteral("암"));
         EXPECT_EQ(row.sbkName, QStringLiteral("상반기"));
@@ -123,7 +123,7 @@ TEST_P(CancerEntryReads, ListShowsCancerVisitsWithKindTextMarksAndCounts)
         EXPECT_EQ(row.PKGCOD, "P0004");
     }
 
-    VisitFilter waiting = day();
+    rlt014::VisitFilter waiting = day();
     waiting.JUGTYP = "N";
     const VisitList w = ListVisits(waiting);
     ASSERT_EQ(w.rows.size(), 1u);
@@ -131,7 +131,7 @@ TEST_P(CancerEntryReads, ListShowsCancerVisitsWithKindTextMarksAndCounts)
     EXPECT_EQ(w.requested, 0);
     EXPECT_EQ(w.waiting, 1);
 
-    VisitFilter other = day();
+    rlt014::VisitFilter other = day();
     other.from = other.to = "20250311";
     EXPECT_TRUE(ListVisits(other).rows.empty());
 }

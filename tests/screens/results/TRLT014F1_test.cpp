@@ -1,12 +1,18 @@
 #include "ResultScreenKit.h"
 
 #include "platform/grid/StringGrid.h"
+#include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -19,7 +25,9 @@ class TRLT014F1Screen : public ScreenTest {
 protected:
     QStringList tables() const override
     {
-        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T";
+        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
+                                    << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
+                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT";
     }
     void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& kind = "04")
     {
@@ -77,6 +85,9 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
 
     drive::clickCell(list, r1, TRLT014F1::VlPatnme);
     EXPECT_EQ(drive::get<QLabel>(w.get(), "pn_patnum")->text(), "P1");
+    // A chosen visit opens on its questionnaire; the results come with their tab.
+    EXPECT_EQ(drive::get<QTabWidget>(w.get(), "PageControl1")->currentIndex(), TRLT014F1::PgQuestionnaire);
+    drive::get<QTabWidget>(w.get(), "PageControl1")->setCurrentIndex(TRLT014F1::PgResults1);
     auto* results = drive::get<StringGrid>(w.get(), "AdvStringGrid2");
     ASSERT_EQ(results->rowCount(), 1);
     EXPECT_EQ(results->cells(TRLT014F1::RsName, 0), QStringLiteral("항목L1"));
@@ -114,5 +125,336 @@ TEST_P(TRLT014F1Screen, ListsCancerVisitsAndLoadsTheirResults)
 }
 
 QVS_BOTH_ENGINES(TRLT014F1Screen);
+
+// A stomach-screening visit with its package, codes, a doctor and one advice pattern.
+class TRLT014F1Entry : public TRLT014F1Screen {
+protected:
+    void SetUp() override
+    {
+        TRLT014F1Screen::SetUp();
+        if (!ready())
+            return;
+        code("KND", "04", QStringLiteral("암검진"));
+        code("EPG", "G1", QStringLiteral("일반"), {}, {}, "1");
+        code("GC1", "C01", QStringLiteral("정상"));
+        code("GC1", "C02", QStringLiteral("위염"));
+        code("GC1", "C99", QStringLiteral("기타"));
+        code("GC3", "C07", QStringLiteral("위암"));
+        code("GCJ", "1", QStringLiteral("정상"));
+        code("CAN", "GCJ", QStringLiteral("위암"));
+        code("CDT", "D1", QStringLiteral("김의사"), {}, {}, "1");
+        put("IMCJUGPT", {{"GRPCOD", "GCJ"}, {"JUGCOD", "J1"}, {"JUGNME", QStringLiteral("이상없음")}, {"JUGTYP", "1"},
+                         {"USETYP", "Y"}, {"JUGTXT", QStringLiteral("정기검진 권고")}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"PKGNM2", QStringLiteral("위암")},
+                         {"ORDTYP", "1"}, {"ENDDAT", "99999999"}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"PKGNM2", QStringLiteral("자궁경부암")},
+                         {"ORDTYP", "5"}, {"ENDDAT", "99999999"}});
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"ORDDAT", today()}, {"EXAMYY", "2025"}});
+        code("UC1", "C01", QStringLiteral("음성"));
+        code("UC1", "C02", QStringLiteral("상피세포 이상"));
+        code("UC1", "C99", QStringLiteral("기타"));
+        code("UC2", "C01", QStringLiteral("비정형 편평상피세포"));
+        code("UC2", "C02", QStringLiteral("저등급"));
+        code("UCJ", "1", QStringLiteral("정상"), {}, {}, "1");
+        for (const char* p : {"P1", "P2"}) {
+            cancerVisit(p, "N");
+            put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                             {"EXMSEQ", "1"}, {"PKGCOD", "G1"}, {"ORDDAT", today()}, {"EXAMYY", "2025"}});
+        }
+        exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = 'P2'", {});
+        for (const char* c : {"HA001", "HA002", "HA003", "HA006"})
+            entered("P1", c, "", "D");
+        entered("P1", "HA007", QStringLiteral("기존"), "W");
+        w_.reset(open("RLT014F1"));
+        list_ = drive::get<StringGrid>(w_.get(), "AdvStringGrid1");
+        tabs_ = drive::get<QTabWidget>(w_.get(), "PageControl1");
+    }
+    void TearDown() override
+    {
+        w_.reset();
+        TRLT014F1Screen::TearDown();
+    }
+    void choose(const QString& patnum) { drive::clickCell(list_, drive::rowWith(list_, TRLT014F1::VlPatnum, patnum), 3); }
+    template <class W>
+    W* get(const char* name) const
+    {
+        return drive::get<W>(w_.get(), QLatin1String(name));
+    }
+    static void key(QWidget* w, int k)
+    {
+        QKeyEvent e(QEvent::KeyPress, k, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    // Types a result on the row of the item and presses Enter.
+    void enter(const QString& code, const QString& value)
+    {
+        auto* g = get<StringGrid>("AdvStringGrid2");
+        g->setCurrentCell(g->findRow(TRLT014F1::RsExmcod, code, 0), TRLT014F1::RsResult);
+        auto* e = get<QLineEdit>("ed_result");
+        e->setText(value);
+        key(e, Qt::Key_Return);
+    }
+    QString result(const QString& code) const
+    {
+        auto* g = get<StringGrid>("AdvStringGrid2");
+        return g->cells(TRLT014F1::RsResult, g->findRow(TRLT014F1::RsExmcod, code, 0));
+    }
+    static void pick(QComboBox* c, const QString& code)
+    {
+        const int i = c->findData(code);
+        c->setCurrentIndex(i);
+        emit c->activated(i);
+    }
+    std::unique_ptr<QWidget> w_;
+    StringGrid* list_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QStringList asked_;
+    drive::QuestionSink questions_{&asked_};
+};
+
+TEST_P(TRLT014F1Entry, QuestionnaireRoundTripsItsCodingAndQuickEntry)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P1");
+    EXPECT_EQ(tabs_->currentIndex(), TRLT014F1::PgQuestionnaire);
+    EXPECT_TRUE(tabs_->isTabVisible(TRLT014F1::PgStomach));
+    EXPECT_FALSE(tabs_->isTabVisible(TRLT014F1::PgBreast));
+    tabs_->setCurrentIndex(TRLT014F1::PgQuestionnaire);
+    EXPECT_TRUE(get<QPushButton>("bbt_update")->isEnabled());
+
+    get<qview::QuestionGroup>("rg_qu6011")->setItemIndex(0);
+    get<QLineEdit>("ed_qu6011")->setText(QStringLiteral("두통"));
+    get<qview::QuestionGroup>("rg_qu6031")->setItemIndex(2);
+    get<QCheckBox>("cbx_qu60311")->setChecked(true);
+    get<QCheckBox>("cbx_qu60315")->setChecked(true);
+    get<qview::QuestionGroup>("rg_qu6021")->setItemIndex(1);
+    get<QLineEdit>("ed_qu6021")->setText("7");
+    get<qview::QuestionGroup>("rg_qu6021")->setItemIndex(0);  // the weight text goes with its answer
+    auto* quick = get<QLineEdit>("ed_an6041");
+    quick->setText("2");
+    key(quick, Qt::Key_Return);
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_qu60411")->itemIndex(), 2);
+    get<QLineEdit>("ed_an6051")->setText("x");
+    key(get<QLineEdit>("ed_an6051"), Qt::Key_Return);
+    EXPECT_TRUE(messages_.contains(QStringLiteral("숫자를 입력하세요.")));
+
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("암검진 문진 자료가 저장 되었습니다."));
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE011 || '/' || QUE012 || '/' || QUE021 || '/' || COALESCE(QUE022, '') || '/' || "
+                                "QUE031 || '/' || QUE041 || '/' || QUE051 || '/' || QUE101 FROM IMPOL04T WHERE PATNUM = 'P1'"),
+              QStringList{QStringLiteral("1/두통/1//3YNNNY/31/22222/NNNNN")});
+
+    // Shown again from the row, then an empty box replaced from the stored one.
+    choose("P1");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_qu6011")->itemIndex(), 0);
+    EXPECT_EQ(get<QLineEdit>("ed_qu6011")->text(), QStringLiteral("두통"));
+    EXPECT_TRUE(get<QCheckBox>("cbx_qu60315")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("cbx_qu60312")->isChecked());
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_qu60411")->itemIndex(), 2);
+
+    // "삭제" comes with a tab chosen by the user.
+    tabs_->setCurrentIndex(TRLT014F1::PgResults1);
+    tabs_->setCurrentIndex(TRLT014F1::PgQuestionnaire);
+    drive::click(w_.get(), "bbt_delete");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("암검진 문진 자료가 삭제 되었습니다."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMPOL04T"), "0");
+}
+
+TEST_P(TRLT014F1Entry, EnterChecksDerivesAndSaveWritesTheResults)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgResults1);
+    enter("HA002", "10");
+    EXPECT_TRUE(messages_.contains(QStringLiteral("체중 값을 확인하세요.(20이상 150이하)")));
+    EXPECT_EQ(result("HA003"), "");
+    enter("HA001", "170");
+    enter("HA002", "65");
+    EXPECT_EQ(result("HA003"), "22.5");
+    EXPECT_EQ(result("HA006"), QStringLiteral("정상체중"));
+    EXPECT_EQ(result("HA007"), QStringLiteral("기존"));  // nothing derives it here
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'HA003'"), "22.5");
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'HA007'"), QStringLiteral("기존"));
+    EXPECT_EQ(result("HA001"), "170");  // reloaded from the rows
+}
+
+TEST_P(TRLT014F1Entry, StomachTabSavesReloadsAndDeletesItsRowAndFindings)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgStomach);
+    EXPECT_TRUE(get<QFrame>("pn_rltviw")->isVisible());
+    EXPECT_TRUE(get<QPushButton>("bbt_delete")->isEnabled());
+
+    // A finding with two sites, picked again, then removed.
+    pick(get<QComboBox>("cbx_gcjug1"), "C02");
+    get<QCheckBox>("cbx_gc0201")->setChecked(true);
+    get<QCheckBox>("cbx_gc0206")->setChecked(true);
+    drive::click(w_.get(), "bbt_save81");
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANGNT ORDER BY LESCOD"),
+              (QStringList{"1C02C01", "1C02C06"}));
+    auto* findings = get<StringGrid>("AdvStringGrid4");
+    ASSERT_EQ(findings->rowCount(), 2);
+    EXPECT_EQ(findings->cells(2, 0), QStringLiteral("판독소견(1)"));
+    EXPECT_EQ(findings->cells(3, 1), QStringLiteral("위저부"));
+    get<QCheckBox>("cbx_gc0201")->setChecked(false);
+    findings->setCurrentCell(0, 0);
+    findings->setCurrentCell(1, 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_gc0201")->isChecked());
+    EXPECT_TRUE(get<QPushButton>("bbt_dele81")->isEnabled());
+    drive::click(w_.get(), "bbt_dele81");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANGNT"), "0");
+
+    // Rules of the tab.
+    pick(get<QComboBox>("cbx_gcjug1"), "C99");
+    EXPECT_TRUE(get<QCheckBox>("cbx_gc0101")->isEnabled());
+    get<QCheckBox>("cbx_gc0108")->setChecked(true);
+    get<QLineEdit>("ed_gc0108")->setText(QStringLiteral("궤양"));
+    get<qview::QuestionGroup>("rg_gctyp2")->setItemIndex(0);
+    EXPECT_TRUE(get<QComboBox>("cbx_gcjug3")->isEnabled());
+    pick(get<QComboBox>("cbx_gcjug5"), "1");
+    auto* advice = get<StringGrid>("AdvStringGrid8");
+    ASSERT_EQ(advice->rowCount(), 2);
+    EXPECT_EQ(advice->cells(3, 0), QStringLiteral("권고사항(1)"));
+    drive::clickCell(advice, 1, 2, true);
+    EXPECT_EQ(get<QLabel>("pn_gcjugc")->text(), "J1");
+    EXPECT_EQ(get<QPlainTextEdit>("mm_gctext")->toPlainText(), QStringLiteral("정기검진 권고"));
+    get<QComboBox>("cbx_docto1")->setCurrentIndex(get<QComboBox>("cbx_docto1")->findData("D1"));
+
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위암 결과 자료가 저장 되었습니다."));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CANE11 || '/' || CANE12 || '/' || CANTP2 || '/' || JUGTYP || '/' || JUGCOD || "
+                                "'/' || JUGDOT || '/' || REQTYP || '/' || JUGTXT FROM IMCANGMT WHERE PATNUM = 'P1'"),
+              QStringList{QStringLiteral("NNNNNNNY/궤양/1/1/J1/D1/Y/정기검진 권고")});
+    // The reading chosen in the combo is stored with the row: "C99" without sites.
+    EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || LESCOD FROM IMCANGNT"), QStringList{"C99ETC"});
+
+    // Shown again on reopening the visit.
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgStomach);
+    EXPECT_EQ(get<QComboBox>("cbx_gcjug5")->currentData().toString(), "1");
+    EXPECT_TRUE(get<QCheckBox>("cbx_gc0108")->isChecked());
+    EXPECT_EQ(get<QLineEdit>("ed_gc0108")->text(), QStringLiteral("궤양"));
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_gctyp2")->itemIndex(), 0);
+    EXPECT_EQ(get<QPlainTextEdit>("mm_gctext")->toPlainText(), QStringLiteral("정기검진 권고"));
+    EXPECT_EQ(get<StringGrid>("AdvStringGrid4")->cells(2, 1), QStringLiteral("기타(궤양)"));
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위암 결과 자료가 수정 되었습니다."));
+
+    // "삭제" takes the stomach's rows only.
+    put("IMPOL04T", {{"PATNUM", "P1"}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", today()}, {"QUE011", "2"}});
+    drive::click(w_.get(), "bbt_delete");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("위암 결과 자료가 삭제 되었습니다."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANGMT") + value("SELECT COUNT(*) FROM IMCANGNT"), "00");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMPOL04T"), "1");
+}
+
+TEST_P(TRLT014F1Entry, CervixTabFollowsItsTypeRuleAndKeepsNoReadingWithoutItsDate)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P1");
+    EXPECT_TRUE(tabs_->isTabVisible(TRLT014F1::PgCervix));
+    tabs_->setCurrentIndex(TRLT014F1::PgCervix);
+    auto* type = get<QComboBox>("cbx_ucjug1");
+    EXPECT_EQ(type->currentData().toString(), "C01");  // the first code, not the placeholder
+    EXPECT_FALSE(get<QComboBox>("cbx_ucjug2")->isEnabled());
+    pick(type, "C02");
+    ASSERT_TRUE(get<QComboBox>("cbx_ucjug2")->isEnabled());
+    EXPECT_FALSE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    pick(get<QComboBox>("cbx_ucjug2"), "C01");
+    EXPECT_TRUE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    get<qview::QuestionGroup>("rg_ucjug2")->setItemIndex(1);
+    pick(get<QComboBox>("cbx_ucjug2"), "C02");  // closed, its choice kept
+    EXPECT_FALSE(get<qview::QuestionGroup>("rg_ucjug2")->isEnabled());
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_ucjug2")->itemIndex(), 1);
+    get<QLineEdit>("ed_ucdat1")->setText(today());
+    get<QComboBox>("cbx_docto5")->setCurrentIndex(get<QComboBox>("cbx_docto5")->findData("D1"));
+
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("자궁경부암 결과 자료가 저장 되었습니다."));
+    const QString sql = "SELECT COALESCE(UCDAT1, '') || '/' || UCTYP1 || '/' || COALESCE(UCJUG1, '') || '/' || "
+                        "COALESCE(UCJUG2, '') || '/' || UCTXT2 || '/' || JUGDOT FROM IMCANUMT WHERE PATNUM = 'P1'";
+    EXPECT_EQ(value(sql), today() + "/1/C02/C02/2/D1");
+    // Shown again from the row; without the date nothing of the reading is kept.
+    EXPECT_EQ(get<QComboBox>("cbx_ucjug1")->currentData().toString(), "C02");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_ucjug2")->itemIndex(), 1);
+    get<QLineEdit>("ed_ucdat1")->clear();
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("자궁경부암 결과 자료가 수정 되었습니다."));
+    EXPECT_EQ(value(sql), "/0///0/D1");
+}
+
+TEST_P(TRLT014F1Entry, ListHeaderSortsAndADoubleClickSetsOrWithdrawsTheResultCheck)
+{
+    if (!ready())
+        GTEST_SKIP();
+    auto* direction = get<QLabel>("pn_sortp2");
+    drive::clickCell(list_, 0, TRLT014F1::VlPatnum);
+    EXPECT_EQ(get<QLabel>("pn_sortyp")->text(), "PNO");
+    EXPECT_EQ(direction->text(), "A");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlPatnum, 1), "P1");
+    drive::clickCell(list_, 0, TRLT014F1::VlPatnum);
+    EXPECT_EQ(direction->text(), "D");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlPatnum, 1), "P2");
+    drive::clickCell(list_, 0, TRLT014F1::VlRequested);  // not a sort column
+    EXPECT_EQ(direction->text(), "D");
+
+    const int row = drive::rowWith(list_, TRLT014F1::VlPatnum, "P1");
+    drive::clickCell(list_, row, TRLT014F1::VlPatnme, true);
+    EXPECT_EQ(value("SELECT RSLTYP FROM IMRESVMT WHERE PATNUM = 'P1'"), "Y");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, row), "");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P1님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
+                  QStringLiteral(" 결과확인 자료가 처리 되었습니다."));
+    drive::clickCell(list_, row, TRLT014F1::VlPatnme, true);
+    EXPECT_EQ(value("SELECT RSLTYP FROM IMRESVMT WHERE PATNUM = 'P1'"), "N");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, row), QStringLiteral("◀"));
+    // P1's results are missing: the question warns of them.
+    EXPECT_EQ(asked_.value(0), QStringLiteral("아직 결과입력이 되지않은 검사가 있습니다.\r\n\r\n계속 진행하시겠습니까?."));
+}
+
+TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
+{
+    if (!ready())
+        GTEST_SKIP();
+    choose("P2");
+    for (int page : {TRLT014F1::PgResults1, TRLT014F1::PgResults2, TRLT014F1::PgQuestionnaire, TRLT014F1::PgStomach}) {
+        tabs_->setCurrentIndex(page);
+        EXPECT_FALSE(get<QPushButton>("bbt_update")->isEnabled()) << page;
+        EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled()) << page;
+        EXPECT_FALSE(get<QPushButton>("bbt_quesav")->isEnabled()) << page;
+        EXPECT_FALSE(get<QPushButton>("bbt_insert")->isEnabled()) << page;
+    }
+    EXPECT_FALSE(get<QPushButton>("bbt_save81")->isEnabled());
+    // Run anyway, the writes are refused and nothing is stored.
+    qobject_cast<TRLT014F1*>(w_.get())->bbt_updateClick();
+    tabs_->setCurrentIndex(TRLT014F1::PgQuestionnaire);
+    qobject_cast<TRLT014F1*>(w_.get())->bbt_updateClick();
+    qobject_cast<TRLT014F1*>(w_.get())->bbt_quesavClick();
+    EXPECT_TRUE(messages_.contains(QStringLiteral("판정 완료된 자료는 수정할 수 없습니다.")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMPOL04T") + value("SELECT COUNT(*) FROM IMCANGMT"), "00");
+
+    // After an empty row no tab enables a write.
+    choose("P1");
+    const QDate before = QDate::currentDate().addDays(-1);
+    get<QDateEdit>("dtp_FromDate")->setDate(before);
+    get<QDateEdit>("dtp_ToDate")->setDate(before);
+    drive::click(w_.get(), "bbt_Select");
+    ASSERT_TRUE(list_->cells(TRLT014F1::VlNumber, list_->currentRow()).isEmpty());
+    for (int page : {TRLT014F1::PgQuestionnaire, TRLT014F1::PgResults2}) {
+        tabs_->setCurrentIndex(page);
+        EXPECT_FALSE(get<QPushButton>("bbt_update")->isEnabled()) << page;
+        EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled()) << page;
+    }
+}
+
+QVS_BOTH_ENGINES(TRLT014F1Entry);
 
 }  // namespace

@@ -1,0 +1,1049 @@
+#include "screens/results/CancerTabs.h"
+
+#include "app/common/Utilities.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Search.h"
+#include "app/shell/Messages.h"
+#include "platform/core/Settings.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+#include "screens/results/QuestionnaireView.h"
+#include "screens/results/TRLT014F1Rules.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCalendarWidget>
+#include <QToolButton>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace cantab {
+
+namespace {
+
+const QColor cantabGrey(0xE3, 0xE3, 0xE3);
+
+QString cantabName(const QString& prefix, int n) { return prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+QStringList cantabNames(const QString& prefix, int first, int last)
+{
+    QStringList names;
+    for (int i = first; i <= last; ++i)
+        names << cantabName(prefix, i);
+    return names;
+}
+
+// The digits of a masked date edit ("YYYYMMDD").
+QString cantabDigits(const QLineEdit* e)
+{
+    QString t = e->text();
+    t.remove(u'-');
+    t.remove(u'_');
+    return t.trimmed();
+}
+
+void cantabCentre(StringGrid* g, const QList<int>& columns)
+{
+    for (int r = 0; r < g->rowCount(); ++r)
+        for (int c : columns)
+            if (QTableWidgetItem* it = g->item(r, c))
+                it->setTextAlignment(Qt::AlignCenter);
+}
+
+StringGrid* cantabGrid(const QString& name, const QStringList& heading, int cols, QWidget* parent)
+{
+    auto* g = new StringGrid(cols, 2, parent);
+    g->setObjectName(name);
+    g->setFixedRows(1);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->verticalHeader()->setDefaultSectionSize(18);
+    g->resetTo(heading);
+    g->setColCount(cols);
+    for (int c = int(heading.size()); c < cols; ++c)
+        g->setColumnHidden(c, true);
+    return g;
+}
+
+}  // namespace
+
+// ---- The shared parts ----
+
+OrganTab::OrganTab(canrow::OrganRow organ, QWidget* parent) : QWidget(parent), organ_(organ)
+{
+    setObjectName(QStringLiteral("TabSheet%1").arg(int(organ) + 4));
+}
+
+void OrganTab::setOpen(QLineEdit* e, bool open)
+{
+    if (!e)
+        return;
+    e->setEnabled(open);
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, open ? QColor(Qt::white) : cantabGrey);
+    e->setPalette(p);
+    if (!open)
+        e->clear();
+}
+
+void OrganTab::setTicked(QCheckBox* b, bool ticked)
+{
+    // A tick from the program runs the box's rule as a click does, enabled or not.
+    if (b)
+        b->setChecked(ticked);
+}
+
+QLabel* OrganTab::caption(const QString& text, const QString& name)
+{
+    auto* l = new QLabel(text, this);
+    if (!name.isEmpty()) {
+        l->setObjectName(name);
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Raised);
+    }
+    return l;
+}
+
+QLabel* OrganTab::dateLabel(const QString& name, const QString& text, const QString& edit)
+{
+    QLabel* l = caption(text, name);
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+    dateLabels_.insert(l, edit);
+    return l;
+}
+
+QWidget* OrganTab::dateEdit(const QString& edit, const QString& picker, const QStringList& alsoSet)
+{
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    auto* e = new QLineEdit(holder);
+    e->setObjectName(edit);
+    e->setInputMask(QStringLiteral("9999-99-99;_"));
+    e->setMaxLength(10);
+    e->setFixedWidth(84);
+    e->installEventFilter(this);
+    // The picker: a drop-down button with a calendar beside the edit.
+    auto* d = new QToolButton(holder);
+    d->setObjectName(picker);
+    d->setText(QStringLiteral("▼"));
+    d->setFixedWidth(22);
+    row->addWidget(e);
+    row->addWidget(d);
+    const QStringList targets = QStringList{edit} + alsoSet;
+    // The calendar is a window of its own while it is open.
+    connect(d, &QToolButton::clicked, this, [this, d, targets] {
+        auto* calendar = new QCalendarWidget;
+        calendar->setObjectName(QStringLiteral("calendar"));
+        calendar->setWindowFlags(Qt::Popup);
+        calendar->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, &QObject::destroyed, calendar, &QObject::deleteLater);
+        connect(calendar, &QCalendarWidget::clicked, this, [this, targets, calendar](const QDate& date) {
+            for (const QString& t : targets)
+                if (auto* target = get<QLineEdit>(t))
+                    target->setText(date.toString(QStringLiteral("yyyyMMdd")));
+            calendar->close();
+        });
+        calendar->move(d->mapToGlobal(QPoint(0, d->height())));
+        calendar->show();
+    });
+    return holder;
+}
+
+QCheckBox* OrganTab::box(const QString& name, const QString& text, bool enabled)
+{
+    auto* b = new QCheckBox(text, this);
+    b->setObjectName(name);
+    b->setEnabled(enabled);
+    return b;
+}
+
+QLineEdit* OrganTab::edit(const QString& name, bool open)
+{
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->installEventFilter(this);
+    setOpen(e, open);
+    return e;
+}
+
+QComboBox* OrganTab::combo(const QString& name, bool enabled)
+{
+    auto* c = new QComboBox(this);
+    c->setObjectName(name);
+    c->setEnabled(enabled);
+    c->setMinimumWidth(150);
+    return c;
+}
+
+QCheckBox* OrganTab::directEntry(const QString& boxName, const QString& editName, const QString& text, bool enabled)
+{
+    QCheckBox* b = box(boxName, text, enabled);
+    QLineEdit* e = edit(editName, false);
+    connect(b, &QCheckBox::toggled, this, [e](bool on) { setOpen(e, on); });
+    return b;
+}
+
+QWidget* OrganTab::judgement(const QString& comboName, const QString& editName, const QStringList& opening)
+{
+    judgementCombo_ = comboName;
+    judgementEdit_ = editName;
+    opening_ = opening;
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(caption(QStringLiteral("판정구분")));
+    QComboBox* c = combo(comboName);
+    row->addWidget(c, 1);
+    row->addWidget(caption(QStringLiteral("기타(")));
+    row->addWidget(edit(editName, false), 1);
+    row->addWidget(caption(QStringLiteral(")")));
+    // A user's choice only: choosing in code runs no rule.
+    connect(c, qOverload<int>(&QComboBox::activated), this, [this] {
+        const QString code = kit::ComboCode(get<QComboBox>(judgementCombo_));
+        setOpen(get<QLineEdit>(judgementEdit_), opening_.contains(code));
+        loadAdvice(code);
+    });
+    return holder;
+}
+
+QWidget* OrganTab::advice(const QString& grid, const QString& memo, const QString& code, const QString& name)
+{
+    adviceGrid_ = grid;
+    memo_ = memo;
+    codePanel_ = code;
+    namePanel_ = name;
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(caption(QStringLiteral("권고사항")));
+    auto* split = new QSplitter(Qt::Vertical, holder);
+    StringGrid* g = cantabGrid(grid, {QStringLiteral("순번"), QStringLiteral("판정구분"), QStringLiteral("검사결과요약"),
+                                      QStringLiteral("권고사항(0)")},
+                               14, split);
+    g->setColumnWidth(0, 36);
+    g->setColumnWidth(2, 160);
+    g->setColumnWidth(3, 260);
+    g->viewport()->installEventFilter(this);
+    auto* m = new QPlainTextEdit(split);
+    m->setObjectName(memo);
+    split->addWidget(g);
+    split->addWidget(m);
+    row->addWidget(split, 1);
+    for (const QString& p : {code, name}) {
+        QLabel* l = caption({}, p);
+        l->hide();
+        row->addWidget(l);
+    }
+    // The pattern chosen: its code, name and advice text, which the user may edit.
+    connect(g, &QTableWidget::cellDoubleClicked, this, [this, g](int r) {
+        get<QLabel>(codePanel_)->clear();
+        get<QLabel>(namePanel_)->clear();
+        get<QPlainTextEdit>(memo_)->clear();
+        if (r < 1 || g->cells(0, r).trimmed().isEmpty())
+            return;
+        get<QLabel>(codePanel_)->setText(g->cells(11, r).trimmed());
+        get<QLabel>(namePanel_)->setText(g->cells(2, r).trimmed());
+        get<QPlainTextEdit>(memo_)->setPlainText(g->cells(3, r).trimmed());
+    });
+    return holder;
+}
+
+QWidget* OrganTab::closing(int n)
+{
+    doctor_ = QStringLiteral("cbx_docto%1").arg(n);
+    auto* holder = new QWidget(this);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(caption(QStringLiteral("통보일자")));
+    row->addWidget(dateEdit(notified_, QString(notified_).replace(QStringLiteral("ed_"), QStringLiteral("dtp_"))));
+    row->addWidget(caption(QStringLiteral("판정일자")));
+    row->addWidget(dateEdit(judged_, QString(judged_).replace(QStringLiteral("ed_"), QStringLiteral("dtp_"))));
+    row->addWidget(caption(QStringLiteral("판정의사")));
+    row->addWidget(combo(doctor_), 1);
+    row->addWidget(box(QStringLiteral("cbx_medtp%1").arg(n), QStringLiteral("진찰")));
+    row->addWidget(box(QStringLiteral("cbx_reqtp%1").arg(n), QStringLiteral("청구")));
+    return holder;
+}
+
+bool OrganTab::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        if (const auto it = dateLabels_.constFind(o); it != dateLabels_.constEnd()) {
+            if (auto* target = get<QLineEdit>(*it))
+                target->setText(visit_.ORDDAT);
+            return true;
+        }
+        // A caption takes its group's choice back; no rule runs.
+        if (const auto it = clears_.constFind(o); it != clears_.constEnd()) {
+            if (auto* g = get<qview::QuestionGroup>(*it))
+                g->setItemIndex(-1);
+            return true;
+        }
+        if (auto* le = qobject_cast<QLineEdit*>(o)) {
+            le->selectAll();
+            return false;
+        }
+    }
+    // A right click on the advice grid searches the patterns of the tab's group.
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        auto* g = get<StringGrid>(adviceGrid_);
+        if (g && o == g->viewport()) {
+            const auto pick = kit::Search(this, kit::SearchKind::CancerFinding,
+                                          {{}, group_, kit::ComboCode(get<QComboBox>(judgementCombo_)), {}});
+            if (!pick) {
+                qvs::showMessage(this, QStringLiteral("검색 정보가 없습니다."));
+                return true;
+            }
+            const int r = g->findRow(11, pick->code.trimmed());
+            if (r > 0)
+                g->setCurrentCell(r, 0);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void OrganTab::clear()
+{
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->inputMask().isEmpty())
+            e->clear();
+    for (const QString& p : {codePanel_, namePanel_})
+        get<QLabel>(p)->clear();
+    get<QPlainTextEdit>(memo_)->clear();
+    const int n = int(organ_) + 1;
+    get<QCheckBox>(QStringLiteral("cbx_medtp%1").arg(n))->setChecked(true);
+    get<QCheckBox>(QStringLiteral("cbx_reqtp%1").arg(n))->setChecked(true);
+    if (auto* c = get<QComboBox>(judgementCombo_))
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    setOpen(get<QLineEdit>(judgementEdit_), false);
+}
+
+void OrganTab::fillCodeLists()
+{
+    auto* d = get<QComboBox>(doctor_);
+    kit::FillDoctors(d, 0, QStringLiteral("CDT"));
+    kit::SelectCode(d, G_UserId);
+}
+
+void OrganTab::loadAdvice(const QString& JUGTYP)
+{
+    auto* g = get<StringGrid>(adviceGrid_);
+    ClearGridKeepRowCount(g);
+    g->setCells(3, 0, QStringLiteral("권고사항(0)"));
+    const std::vector<rlt014::AdviceLine> lines = rlt014::AdviceLines(group_, JUGTYP);
+    if (lines.empty()) {
+        ClearGrid(g);
+        return;
+    }
+    g->setRowCount(int(lines.size()) + 1);
+    g->setHeadingCount(3, int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const rlt014::AdviceLine& l = lines[size_t(i)];
+        g->setRow(i + 1, {QString::number(i + 1), l.typeName, l.name, l.text});
+        g->setRow(i + 1, {l.GRPCOD, l.JUGCOD, l.JUGTYP, l.USETYP}, 10);
+    }
+    cantabCentre(g, {0});
+}
+
+canrow::Values OrganTab::values() const
+{
+    canrow::Values v;
+    for (const canrow::Field& f : canrow::Fields(organ_)) {
+        const QString column = QLatin1String(f.column);
+        const QString first = f.controls.value(0);
+        switch (f.rule) {
+        case canrow::Rule::Text:
+            if (auto* e = get<QLineEdit>(first))
+                v.insert(column, e->text().trimmed());
+            else if (auto* l = get<QLabel>(first))
+                v.insert(column, l->text().trimmed());
+            break;
+        case canrow::Rule::Date:
+            v.insert(column, cantabDigits(get<QLineEdit>(first)));
+            break;
+        case canrow::Rule::Choice: {
+            auto* g = get<qview::QuestionGroup>(first);
+            v.insert(column, QString::number(g ? g->itemIndex() + 1 : 0));
+            break;
+        }
+        case canrow::Rule::Flags: {
+            QString flags;
+            for (const QString& b : f.controls)
+                flags += get<QCheckBox>(b)->isChecked() ? u'Y' : u'N';
+            v.insert(column, flags);
+            break;
+        }
+        case canrow::Rule::Flag:
+            v.insert(column, get<QCheckBox>(first)->isChecked() ? QStringLiteral("Y") : QStringLiteral("N"));
+            break;
+        case canrow::Rule::Code:
+        case canrow::Rule::Doctor:
+            v.insert(column, kit::ComboCode(get<QComboBox>(first)));
+            break;
+        }
+    }
+    return v;
+}
+
+void OrganTab::showValues(const canrow::Values& values, const QString& doctor)
+{
+    for (const canrow::Field& f : canrow::Fields(organ_)) {
+        const QString stored = values.value(QLatin1String(f.column));
+        const QString first = f.controls.value(0);
+        switch (f.rule) {
+        case canrow::Rule::Text:
+            if (auto* e = get<QLineEdit>(first))
+                e->setText(stored);
+            else if (auto* l = get<QLabel>(first))
+                l->setText(stored);
+            break;
+        case canrow::Rule::Date:
+            get<QLineEdit>(first)->setText(stored.trimmed());
+            break;
+        case canrow::Rule::Choice: {
+            // A stored answer that is no digit loads as no choice.
+            bool ok = false;
+            const int n = stored.trimmed().toInt(&ok);
+            get<qview::QuestionGroup>(first)->setItemIndex(ok ? n - 1 : -1);
+            break;
+        }
+        case canrow::Rule::Flags:
+            for (int i = 0; i < f.controls.size(); ++i)
+                setTicked(get<QCheckBox>(f.controls[i]), IsYes(stored.mid(i, 1)));
+            break;
+        case canrow::Rule::Flag:
+            setTicked(get<QCheckBox>(first), IsYes(stored.trimmed()));
+            break;
+        case canrow::Rule::Code:
+            if (auto* c = get<QComboBox>(first)) {
+                if (stored.trimmed().isEmpty())
+                    c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+                else
+                    kit::SelectCode(c, stored.trimmed());
+            }
+            if (first == judgementCombo_)
+                loadAdvice(stored.trimmed());
+            break;
+        case canrow::Rule::Doctor: {
+            const QString code = stored.trimmed().isEmpty() ? doctor : stored.trimmed();
+            auto* c = get<QComboBox>(first);
+            if (code.isEmpty())
+                c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+            else
+                kit::SelectCode(c, code);
+            break;
+        }
+        }
+    }
+}
+
+void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
+{
+    visit_ = v;
+    clear();
+    if (v.PATNUM.isEmpty())
+        return;
+    kit::BusyCursor busy;
+    if (const auto stored = canrow::Load(organ_, v)) {
+        showValues(stored->values, defaults.JUGDOT);
+        get<QPlainTextEdit>(memo_)->setPlainText(stored->text);
+    } else if (auto* c = get<QComboBox>(doctor_)) {
+        if (defaults.JUGDOT.isEmpty())
+            c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        else
+            kit::SelectCode(c, defaults.JUGDOT);
+    }
+    if (auto* e = get<QLineEdit>(notified_); e && cantabDigits(e).isEmpty())
+        e->setText(defaults.PRNDAT);
+    if (auto* e = get<QLineEdit>(judged_); e && cantabDigits(e).isEmpty())
+        e->setText(defaults.JUGDAT);
+}
+
+void OrganTab::setWritable(bool writable) { writable_ = writable; }
+
+OrganTab::Outcome OrganTab::save(const QString& today)
+{
+    canrow::Input in;
+    in.values = values();
+    in.text = get<QPlainTextEdit>(memo_)->toPlainText();
+    in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
+    kit::BusyCursor busy;
+    const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
+    busy.release();
+    const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
+    const Outcome o{canrow::SavedMessage(organ_, s), refused};
+    if (!refused)
+        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
+    return o;
+}
+
+OrganTab::Outcome OrganTab::remove()
+{
+    kit::BusyCursor busy;
+    const canrow::Deleted d = canrow::Delete(organ_, visit_);
+    busy.release();
+    const Outcome o{canrow::DeletedMessage(organ_, d), d == canrow::Deleted::Judged || d == canrow::Deleted::Missing};
+    if (!o.refused)
+        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
+    return o;
+}
+
+// ---- The stomach tab ----
+
+namespace {
+
+const QStringList& cantabOtherFindings()
+{
+    static const QStringList t = {"식도/위 정맥류", "식도염", "식도 점막하종양", "식도암", "십이지장궤양",
+                                  "십이지장 악성종양", "십이지장 점막하종양"};
+    return t;
+}
+
+const QStringList& cantabSites()
+{
+    static const QStringList t = {"위저부", "위체부", "위전정부", "위분문부", "소만", "대만", "전벽", "후벽"};
+    return t;
+}
+
+QWidget* cantabRow(QWidget* parent, const QList<QWidget*>& widgets, bool stretch = true)
+{
+    auto* holder = new QWidget(parent);
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        row->addWidget(w);
+    if (stretch)
+        row->addStretch(1);
+    return holder;
+}
+
+}  // namespace
+
+StomachTab::StomachTab(QWidget* parent) : OrganTab(canrow::OrganRow::Stomach, parent)
+{
+    group_ = QStringLiteral("GCJ");
+    target_ = QStringLiteral("C1");
+    notified_ = QStringLiteral("ed_gcdat3");
+    judged_ = QStringLiteral("ed_gcdat4");
+    blocks_ = {{"cbx_gcjug1", "ed_gcdat1", "1", cantabNames("cbx_gc02", 1, 8), cantabNames("C", 1, 8),
+                "AdvStringGrid4", "bbt_save81", "bbt_dele81"},
+               {"cbx_gcjug2", "ed_gcdat2", "2", cantabNames("cbx_gc04", 1, 8), cantabNames("C", 1, 8),
+                "AdvStringGrid7", "bbt_save82", "bbt_dele82"}};
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl8"));
+    auto* series = buildSeries();
+    series->setObjectName(QStringLiteral("TabSheet81"));
+    pages->addTab(series, QStringLiteral("위장조영/위내시경"));
+    auto* histology = buildHistology();
+    histology->setObjectName(QStringLiteral("TabSheet82"));
+    pages->addTab(histology, QStringLiteral("조직진단/판정권고"));
+    outer->addWidget(pages);
+    for (size_t i = 0; i < blocks_.size(); ++i) {
+        const FindingBlock& b = blocks_[i];
+        connect(get<QComboBox>(b.combo), qOverload<int>(&QComboBox::activated), this,
+                [this, i] { otherFindingsRule(int(i)); });
+        connect(get<QPushButton>(b.add), &QPushButton::clicked, this, [this, i] {
+            addFinding(blocks_[i], QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+        });
+        connect(get<QPushButton>(b.del), &QPushButton::clicked, this, [this, i] { removeFinding(blocks_[i]); });
+        connect(get<StringGrid>(b.grid), &QTableWidget::currentCellChanged, this,
+                [this, i](int row, int, int previous) {
+                    if (row != previous)
+                        pickFinding(blocks_[i]);
+                });
+    }
+    connect(get<qview::QuestionGroup>("rg_gctyp2"), &qview::QuestionGroup::picked, this, [this] { biopsyRule(); });
+    connect(get<QComboBox>("cbx_gcjug3"), qOverload<int>(&QComboBox::activated), this, [this] { histologyRule(); });
+    clear();
+}
+
+QWidget* StomachTab::buildSeries()
+{
+    auto* page = new QWidget(this);
+    auto* col = new QVBoxLayout(page);
+    struct Block {
+        const char *label, *labelText, *date, *picker, *findingText, *combo, *needLabel, *needText, *need;
+        int others, sites;
+        const char* label2;
+    };
+    const Block parts[] = {
+        {"Panel11", "위장조영", "ed_gcdat1", "dtp_gcdat1", "판독소견", "cbx_gcjug1", "Panel38", "위내시경", "rg_gctyp1",
+         1, 2, "판독소견(0)"},
+        {"Panel39", "위내시경", "ed_gcdat2", "dtp_gcdat2", "관찰소견", "cbx_gcjug2", "Panel41", "조직진단", "rg_gctyp2",
+         3, 4, "관찰소견(0)"},
+    };
+    for (int k = 0; k < 2; ++k) {
+        const Block& p = parts[k];
+        const FindingBlock& fb = blocks_[size_t(k)];
+        auto* need = new qview::QuestionGroup(QLatin1String(p.need), {}, {QStringLiteral("필요"), QStringLiteral("불필요")},
+                                              2, page);
+        QLabel* needLabel = caption(QString::fromUtf8(p.needText), QLatin1String(p.needLabel));
+        needLabel->setCursor(Qt::PointingHandCursor);
+        needLabel->installEventFilter(this);
+        clears_.insert(needLabel, QLatin1String(p.need));
+        col->addWidget(cantabRow(page, {dateLabel(QLatin1String(p.label), QString::fromUtf8(p.labelText),
+                                                  QLatin1String(p.date)),
+                                        dateEdit(QLatin1String(p.date), QLatin1String(p.picker)),
+                                        caption(QString::fromUtf8(p.findingText)), combo(QLatin1String(p.combo)),
+                                        needLabel, need}));
+        QList<QWidget*> others;
+        const QString prefix = QStringLiteral("cbx_gc%1").arg(p.others, 2, 10, QLatin1Char('0'));
+        for (int i = 1; i <= 7; ++i)
+            others << box(cantabName(prefix, i), cantabOtherFindings()[i - 1], false);
+        others << directEntry(cantabName(prefix, 8), QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')),
+                              QStringLiteral("직접기입(            )"), false);
+        others << get<QLineEdit>(QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')));
+        auto* othersBox = new QWidget(page);
+        auto* grid = new QGridLayout(othersBox);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < others.size(); ++i)
+            grid->addWidget(others[i], i / 5, i % 5);
+        col->addWidget(othersBox);
+        QList<QWidget*> sites{caption(QStringLiteral("병변위치"))};
+        for (int i = 0; i < 8; ++i)
+            sites << box(fb.boxes[i], cantabSites()[i]);
+        sites << caption(QStringLiteral("(3개까지)"));
+        col->addWidget(cantabRow(page, sites));
+        StringGrid* g = cantabGrid(fb.grid, {QStringLiteral("순번"), QStringLiteral("검사일자"), QString::fromUtf8(p.label2),
+                                             QStringLiteral("병변위치1"), QStringLiteral("병변위치2"), QStringLiteral("병변위치3")},
+                                   11, page);
+        const int widths[] = {36, 80, 240, 80, 80, 80};
+        for (int c = 0; c < 6; ++c)
+            g->setColumnWidth(c, widths[c]);
+        g->setMinimumHeight(90);
+        auto* add = new QPushButton(QStringLiteral("추가"), page);
+        add->setObjectName(fb.add);
+        add->setAutoDefault(false);
+        auto* del = new QPushButton(QStringLiteral("제외"), page);
+        del->setObjectName(fb.del);
+        del->setAutoDefault(false);
+        del->setEnabled(false);
+        auto* buttons = new QWidget(page);
+        auto* bl = new QVBoxLayout(buttons);
+        bl->setContentsMargins(0, 0, 0, 0);
+        bl->addWidget(add);
+        bl->addWidget(del);
+        bl->addStretch(1);
+        auto* gridRow = new QHBoxLayout;
+        gridRow->addWidget(g, 1);
+        gridRow->addWidget(buttons);
+        col->addLayout(gridRow, 1);
+    }
+    return page;
+}
+
+QWidget* StomachTab::buildHistology()
+{
+    auto* page = new QWidget(this);
+    auto* col = new QVBoxLayout(page);
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("조직진단")), combo(QStringLiteral("cbx_gcjug3"), false),
+                                    combo(QStringLiteral("cbx_gcjug4"), false)}));
+    static const QStringList cancers = {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종",
+                                        "위림프종 (저도, 고도)", "점액(샘)암종", "샘편평상피암종", "편평상피암종",
+                                        "소세포암종", "미분화암종", "신경내분비종양"};
+    static const QStringList others = {"위의 비상피성종양", "식도염", "식도 암종", "식도 점막하종양", "십이지장궤양",
+                                       "십이지장 암종", "십이지장 점막하종양"};
+    auto boxes = [&](const QString& prefix, const QStringList& texts, const QString& direct, const QString& directEdit) {
+        auto* holder = new QWidget(page);
+        auto* grid = new QGridLayout(holder);
+        grid->setContentsMargins(0, 0, 0, 0);
+        int i = 0;
+        for (; i < texts.size(); ++i)
+            grid->addWidget(box(cantabName(prefix, i + 1), texts[i], false), i / 4, i % 4);
+        grid->addWidget(directEntry(direct, directEdit, QStringLiteral("직접기입(            )"), false), i / 4, i % 4);
+        ++i;
+        grid->addWidget(get<QLineEdit>(directEdit), i / 4, i % 4);
+        return holder;
+    };
+    col->addWidget(boxes(QStringLiteral("cbx_gc05"), cancers, QStringLiteral("cbx_gc0511"), QStringLiteral("ed_gc0511")));
+    col->addWidget(boxes(QStringLiteral("cbx_gc06"), others, QStringLiteral("cbx_gc0608"), QStringLiteral("ed_gc0608")));
+    col->addWidget(cantabRow(page, {judgement(QStringLiteral("cbx_gcjug5"), QStringLiteral("ed_gcjug5"), {QStringLiteral("C99")}),
+                                    box(QStringLiteral("cbx_gc0701"), QStringLiteral("기존 위암환자"))}));
+    col->addWidget(advice(QStringLiteral("AdvStringGrid8"), QStringLiteral("mm_gctext"), QStringLiteral("pn_gcjugc"),
+                          QStringLiteral("pn_gcjugm")),
+                   1);
+    col->addWidget(closing(1));
+    return page;
+}
+
+void StomachTab::otherFindingsRule(int block)
+{
+    const int n = block == 0 ? 1 : 3;
+    const bool open = kit::ComboCode(get<QComboBox>(blocks_[size_t(block)].combo)) == u"C99";
+    const QString prefix = QStringLiteral("cbx_gc%1").arg(n, 2, 10, QLatin1Char('0'));
+    for (int i = 1; i <= 8; ++i) {
+        auto* b = get<QCheckBox>(cantabName(prefix, i));
+        if (!open)
+            setTicked(b, false);
+        b->setEnabled(open);
+    }
+    if (!open)
+        setOpen(get<QLineEdit>(QStringLiteral("ed_gc%1").arg(n * 100 + 8, 4, 10, QLatin1Char('0'))), false);
+}
+
+void StomachTab::biopsyRule()
+{
+    const bool needed = get<qview::QuestionGroup>("rg_gctyp2")->itemIndex() == 0;
+    for (const char* name : {"cbx_gcjug3", "cbx_gcjug4"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        c->setEnabled(needed);
+    }
+}
+
+void StomachTab::histologyRule()
+{
+    for (const QString& b : cantabNames("cbx_gc05", 1, 11) + cantabNames("cbx_gc06", 1, 8)) {
+        setTicked(get<QCheckBox>(b), false);
+        get<QCheckBox>(b)->setEnabled(false);
+    }
+    setOpen(get<QLineEdit>("ed_gc0511"), false);
+    setOpen(get<QLineEdit>("ed_gc0608"), false);
+    const QString code = kit::ComboCode(get<QComboBox>("cbx_gcjug3"));
+    if (code == u"C07")
+        for (const QString& b : cantabNames("cbx_gc05", 1, 11))
+            get<QCheckBox>(b)->setEnabled(true);
+    else if (code == u"C99")
+        for (const QString& b : cantabNames("cbx_gc06", 1, 8))
+            get<QCheckBox>(b)->setEnabled(true);
+}
+
+void StomachTab::clear()
+{
+    OrganTab::clear();
+    for (const char* name : {"cbx_gcjug1", "cbx_gcjug2", "cbx_gcjug3", "cbx_gcjug4"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    }
+    get<QComboBox>("cbx_gcjug3")->setEnabled(false);
+    get<QComboBox>("cbx_gcjug4")->setEnabled(false);
+    get<qview::QuestionGroup>("rg_gctyp1")->setItemIndex(-1);
+    {
+        // The reset leaves the histology combos as set above.
+        auto* biopsy = get<qview::QuestionGroup>("rg_gctyp2");
+        const QSignalBlocker quiet(biopsy);
+        biopsy->setItemIndex(1);
+    }
+    const QStringList closedGroups = cantabNames("cbx_gc01", 1, 8) + cantabNames("cbx_gc03", 1, 8) +
+                                     cantabNames("cbx_gc05", 1, 11) + cantabNames("cbx_gc06", 1, 8);
+    for (const QString& b : closedGroups) {
+        setTicked(get<QCheckBox>(b), false);
+        get<QCheckBox>(b)->setEnabled(false);
+    }
+    for (const QString& b : cantabNames("cbx_gc02", 1, 8) + cantabNames("cbx_gc04", 1, 8))
+        setTicked(get<QCheckBox>(b), false);
+    setTicked(get<QCheckBox>("cbx_gc0701"), false);
+    for (const char* e : {"ed_gc0108", "ed_gc0308", "ed_gc0511", "ed_gc0608", "ed_gcjug5"})
+        setOpen(get<QLineEdit>(QLatin1String(e)), false);
+    for (const FindingBlock& b : blocks_) {
+        ClearGridKeepRowCount(get<StringGrid>(b.grid));
+        get<QPushButton>(b.del)->setEnabled(false);
+    }
+}
+
+void StomachTab::fillCodeLists()
+{
+    OrganTab::fillCodeLists();
+    kit::FillCodeFilters({{get<QComboBox>("cbx_gcjug1"), "GC1"}, {get<QComboBox>("cbx_gcjug2"), "GC1"},
+                          {get<QComboBox>("cbx_gcjug3"), "GC3"}, {get<QComboBox>("cbx_gcjug4"), "GC4"},
+                          {get<QComboBox>("cbx_gcjug5"), "GCJ"}},
+                         kit::NoCodes::Keep);
+    loadAdvice({});
+}
+
+void StomachTab::load(const VisitDay& v, const ListDefaults& defaults)
+{
+    OrganTab::load(v, defaults);
+    if (v.PATNUM.isEmpty())
+        return;
+    for (const FindingBlock& b : blocks_) {
+        loadFindings(b);
+        pickFinding(b);
+    }
+}
+
+void StomachTab::setWritable(bool writable)
+{
+    OrganTab::setWritable(writable);
+    for (const FindingBlock& b : blocks_) {
+        get<QPushButton>(b.add)->setEnabled(writable);
+        pickFinding(b);
+    }
+}
+
+std::vector<canfind::Site> StomachTab::sites(const FindingBlock& b) const
+{
+    std::vector<canfind::Site> s;
+    for (int i = 0; i < b.boxes.size(); ++i) {
+        auto* box = get<QCheckBox>(b.boxes[i]);
+        s.push_back({b.codes[i], box->text(), box->isChecked()});
+    }
+    return s;
+}
+
+void StomachTab::loadFindings(const FindingBlock& b)
+{
+    auto* g = get<StringGrid>(b.grid);
+    const QSignalBlocker quiet(g);
+    const QString heading = b.ORDTYP == u"1" ? QStringLiteral("판독소견") : QStringLiteral("관찰소견");
+    ClearGridKeepRowCount(g);
+    g->setCells(2, 0, heading + QStringLiteral("(0)"));
+    const std::vector<canfind::FindingLine> lines = canfind::FindingLines(canfind::Organ::Stomach, visit_, b.ORDTYP);
+    if (lines.empty()) {
+        ClearGrid(g);
+        return;
+    }
+    g->setRowCount(int(lines.size()) + 1);
+    g->setHeadingCount(2, int(lines.size()));
+    for (int i = 0; i < int(lines.size()); ++i) {
+        const canfind::FindingLine& l = lines[size_t(i)];
+        g->setRow(i + 1, {QString::number(i + 1), l.date, l.name, l.lesionNames.value(0), l.lesionNames.value(1),
+                          l.lesionNames.value(2)});
+        g->setCells(10, i + 1, l.JUGCOD);
+    }
+    cantabCentre(g, {0, 1, 3, 4, 5});
+}
+
+void StomachTab::addFinding(const FindingBlock& b, const QString& today)
+{
+    if (!writable_)
+        return;
+    auto* c = get<QComboBox>(b.combo);
+    const QString code = kit::ComboCode(c);
+    const QString name = c->currentIndex() > 0 ? c->currentText() : QString();
+    if (!code.isEmpty()) {
+        kit::BusyCursor busy;
+        const canfind::Change ch = canfind::AddFinding(canfind::Organ::Stomach, visit_, b.ORDTYP, code, name,
+                                                       cantabDigits(get<QLineEdit>(b.date)), sites(b), today);
+        busy.release();
+        if (ch == canfind::Change::Judged)
+            qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        else if (ch == canfind::Change::Done && code != u"C01")
+            emit status(name + QStringLiteral(" 자료가 추가 되었습니다."));
+    }
+    loadFindings(b);
+    pickFinding(b);
+}
+
+void StomachTab::removeFinding(const FindingBlock& b)
+{
+    auto* g = get<StringGrid>(b.grid);
+    const int r = g->currentRow();
+    if (!writable_ || r < 1 || g->cells(0, r).trimmed().isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return;
+    const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
+    kit::BusyCursor busy;
+    const canfind::Change ch = canfind::RemoveFinding(canfind::Organ::Stomach, visit_, b.ORDTYP, code);
+    busy.release();
+    if (ch == canfind::Change::Judged)
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+    else if (ch == canfind::Change::Done)
+        emit status(name + QStringLiteral(" 자료가 제외 되었습니다."));
+    loadFindings(b);
+    pickFinding(b);
+}
+
+void StomachTab::pickFinding(const FindingBlock& b)
+{
+    for (const QString& name : b.boxes)
+        setTicked(get<QCheckBox>(name), false);
+    auto* del = get<QPushButton>(b.del);
+    del->setEnabled(false);
+    auto* g = get<StringGrid>(b.grid);
+    const int r = g->currentRow();
+    if (r < 1 || g->cells(0, r).trimmed().isEmpty())
+        return;
+    del->setEnabled(writable_);
+    const QString code = g->cells(10, r).trimmed();
+    kit::SelectCode(get<QComboBox>(b.combo), code);
+    const QStringList stored = canfind::StoredSites(canfind::Organ::Stomach, visit_, b.ORDTYP, code);
+    for (int i = 0; i < b.codes.size(); ++i)
+        if (stored.contains(b.codes[i]))
+            setTicked(get<QCheckBox>(b.boxes[i]), true);
+}
+
+OrganTab::Outcome StomachTab::save(const QString& today)
+{
+    // The findings the two combos name are stored with the row.
+    canrow::Input in;
+    in.values = values();
+    in.text = get<QPlainTextEdit>(memo_)->toPlainText();
+    in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
+    for (const FindingBlock& b : blocks_) {
+        auto* c = get<QComboBox>(b.combo);
+        const QString code = kit::ComboCode(c);
+        if (!code.isEmpty())
+            in.findings.push_back({b.ORDTYP, code, c->currentText(), cantabDigits(get<QLineEdit>(b.date)), sites(b)});
+    }
+    kit::BusyCursor busy;
+    const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
+    busy.release();
+    const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
+    const Outcome o{canrow::SavedMessage(organ_, s), refused};
+    if (!refused)
+        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
+    return o;
+}
+
+// ---- The cervix tab ----
+
+namespace {
+
+// The codes of the group in their display order, "선택하세요!!!" first; a group
+// without codes leaves the combo as it is.
+void cantabFillBySequence(QComboBox* combo, const QString& group)
+{
+    RIMOCODMT r;
+    const int n = r.ListCodes(group, {}, QStringLiteral("SEQ"));
+    if (n <= 0)
+        return;
+    combo->clear();
+    combo->addItem(QStringLiteral("선택하세요!!!"), QString());
+    for (int i = 0; i < n; ++i)
+        combo->addItem(r.DTLNME[i], r.DTLCOD[i]);
+    combo->setCurrentIndex(0);
+}
+
+}  // namespace
+
+CervixTab::CervixTab(QWidget* parent) : OrganTab(canrow::OrganRow::Cervix, parent)
+{
+    group_ = QStringLiteral("UCJ");
+    target_ = QStringLiteral("C5");
+    notified_ = QStringLiteral("ed_ucdat2");
+    judged_ = QStringLiteral("ed_ucdat3");
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName(QStringLiteral("PageControl12"));
+    auto* page = new QWidget(pages);
+    page->setObjectName(QStringLiteral("TabSheet121"));
+    pages->addTab(page, QStringLiteral("자궁경부세포검사"));
+    outer->addWidget(pages);
+    auto* col = new QVBoxLayout(page);
+    auto clearing = [this](const QString& name, const QString& text, const QString& group) {
+        QLabel* l = caption(text, name);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        clears_.insert(l, group);
+        return l;
+    };
+    auto freeText = [this](const QString& frame, const QString& name) {
+        auto* holder = new QWidget(this);
+        auto* row = new QHBoxLayout(holder);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addWidget(caption(frame + QStringLiteral("(")));
+        row->addWidget(edit(name, false), 1);
+        row->addWidget(caption(QStringLiteral(")")));
+        return holder;
+    };
+    col->addWidget(cantabRow(page, {dateLabel(QStringLiteral("Panel115"), QStringLiteral("자궁경부"), QStringLiteral("ed_ucdat1")),
+                                    dateEdit(QStringLiteral("ed_ucdat1"), QStringLiteral("dtp_ucdat1")),
+                                    clearing(QStringLiteral("Panel116"), QStringLiteral("검체상태"), QStringLiteral("rg_uctyp1")),
+                                    new qview::QuestionGroup(QStringLiteral("rg_uctyp1"), {}, {QStringLiteral("적절"), QStringLiteral("부적절")}, 2, page),
+                                    clearing(QStringLiteral("Panel117"), QStringLiteral("선상피세포"), QStringLiteral("rg_uctyp2")),
+                                    new qview::QuestionGroup(QStringLiteral("rg_uctyp2"), {}, {QStringLiteral("유"), QStringLiteral("무")}, 2, page)}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("유형별진단")), combo(QStringLiteral("cbx_ucjug1")),
+                                    freeText(QStringLiteral("기    타"), QStringLiteral("ed_ucjug1"))}));
+    auto* risk = new qview::QuestionGroup(QStringLiteral("rg_ucjug2"), {}, {QStringLiteral("일반"), QStringLiteral("고위험")}, 2, page);
+    risk->setEnabled(false);
+    col->addWidget(cantabRow(page, {clearing(QStringLiteral("Panel119"), QStringLiteral("편평상피세포 이상"), QStringLiteral("rg_ucjug2")),
+                                    combo(QStringLiteral("cbx_ucjug2"), false), risk}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("선상피세포 이상")), combo(QStringLiteral("cbx_ucjug3"), false),
+                                    freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug3"))}));
+    col->addWidget(cantabRow(page, {caption(QStringLiteral("추가소견")), combo(QStringLiteral("cbx_ucjug4")),
+                                    freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug4"))}));
+    col->addWidget(cantabRow(page, {judgement(QStringLiteral("cbx_ucjug5"), QStringLiteral("ed_ucjug5"), {QStringLiteral("C99")}),
+                                    box(QStringLiteral("cbx_uctyp5"), QStringLiteral("기존 자궁경부암환자"))}));
+    col->addWidget(advice(QStringLiteral("AdvStringGrid17"), QStringLiteral("mm_uctext"), QStringLiteral("pn_ucjugc"),
+                          QStringLiteral("pn_ucjugm")),
+                   1);
+    col->addWidget(closing(5));
+    connect(get<QComboBox>("cbx_ucjug1"), qOverload<int>(&QComboBox::activated), this, [this] { typeRule(); });
+    connect(get<QComboBox>("cbx_ucjug2"), qOverload<int>(&QComboBox::activated), this, [this] {
+        get<qview::QuestionGroup>("rg_ucjug2")->setEnabled(kit::ComboCode(get<QComboBox>("cbx_ucjug2")) == u"C01");
+    });
+    for (const char* n : {"3", "4"})
+        connect(get<QComboBox>(QStringLiteral("cbx_ucjug%1").arg(QLatin1String(n))), qOverload<int>(&QComboBox::activated),
+                this, [this, n = QString::fromLatin1(n)] {
+                    setOpen(get<QLineEdit>(QStringLiteral("ed_ucjug") + n),
+                            kit::ComboCode(get<QComboBox>(QStringLiteral("cbx_ucjug") + n)) == u"C99");
+                });
+    clear();
+}
+
+void CervixTab::typeRule()
+{
+    setOpen(get<QLineEdit>("ed_ucjug1"), false);
+    for (const char* name : {"cbx_ucjug2", "cbx_ucjug3"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        c->setEnabled(false);
+    }
+    auto* risk = get<qview::QuestionGroup>("rg_ucjug2");
+    risk->setItemIndex(-1);
+    risk->setEnabled(false);
+    setOpen(get<QLineEdit>("ed_ucjug3"), false);
+    const QString code = kit::ComboCode(get<QComboBox>("cbx_ucjug1"));
+    if (code == u"C02") {
+        get<QComboBox>("cbx_ucjug2")->setEnabled(true);
+        get<QComboBox>("cbx_ucjug3")->setEnabled(true);
+    } else if (code == u"C99") {
+        setOpen(get<QLineEdit>("ed_ucjug1"), true);
+    }
+}
+
+void CervixTab::clear()
+{
+    OrganTab::clear();
+    get<qview::QuestionGroup>("rg_uctyp1")->setItemIndex(0);
+    get<qview::QuestionGroup>("rg_uctyp2")->setItemIndex(0);
+    auto* type = get<QComboBox>("cbx_ucjug1");
+    type->setCurrentIndex(type->count() > 1 ? 1 : type->count() - 1);
+    for (const char* name : {"cbx_ucjug2", "cbx_ucjug3", "cbx_ucjug4"}) {
+        auto* c = get<QComboBox>(QLatin1String(name));
+        c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+    }
+    get<QComboBox>("cbx_ucjug2")->setEnabled(false);
+    get<QComboBox>("cbx_ucjug3")->setEnabled(false);
+    auto* risk = get<qview::QuestionGroup>("rg_ucjug2");
+    risk->setItemIndex(-1);
+    risk->setEnabled(false);
+    for (const char* e : {"ed_ucjug1", "ed_ucjug3", "ed_ucjug4", "ed_ucjug5"})
+        setOpen(get<QLineEdit>(QLatin1String(e)), false);
+    setTicked(get<QCheckBox>("cbx_uctyp5"), false);
+}
+
+void CervixTab::fillCodeLists()
+{
+    OrganTab::fillCodeLists();
+    kit::FillCodeFilters({{get<QComboBox>("cbx_ucjug1"), "UC1"}, {get<QComboBox>("cbx_ucjug2"), "UC2"},
+                          {get<QComboBox>("cbx_ucjug3"), "UC3"}, {get<QComboBox>("cbx_ucjug4"), "UC4"}},
+                         kit::NoCodes::Keep);
+    cantabFillBySequence(get<QComboBox>("cbx_ucjug5"), QStringLiteral("UCJ"));
+    loadAdvice({});
+    clear();
+}
+
+}  // namespace cantab
