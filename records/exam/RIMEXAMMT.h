@@ -219,6 +219,11 @@ public:
     // The same for every visit examined in a period (of one examinee when PATNUM is
     // given), in one read: the visit key, ORDDAT and EXMCOD of each missing item.
     int ListMissingResultsInPeriod(const QString& ORDDAT, const QString& ORDDT2, const QString& PATNUM = {});
+    // ORDDAT, EXMCOD and RESLT1 of the given items with a result, of the examinee's
+    // received or confirmed visits examined from one date to another (both included),
+    // by date and item.
+    int ListTrendResults(const QString& PATNUM, const QString& fromDate, const QString& toDate,
+                         const QStringList& codes);
 
     // ---- Result history ----
 

@@ -299,3 +299,27 @@ int RIMEXAMMT::ListMissingResultsInPeriod(const QString& orddat, const QString& 
       << "        OR (A.RSLTYP = 'T' AND " + d.isEmpty("A.RESLT2") + "))";
     return readList(q);
 }
+
+int RIMEXAMMT::ListTrendResults(const QString& patnum, const QString& fromDate, const QString& toDate,
+                                const QStringList& codes)
+{
+    Query q(Handling::None);
+    q << "SELECT A.ORDDAT, A.EXMCOD, A.RESLT1"
+      << "  FROM IMRESVMT R, IMEXAMMT A"
+      << " WHERE R.PATNUM   = :PATNUM"
+      << "   AND R.STATUS   IN ('B', 'D')"
+      << "   AND R.ORDDAT   >= :FROMDT"
+      << "   AND R.ORDDAT   <= :TODATE"
+      << "   AND A.PATNUM   = R.PATNUM"
+      << "   AND A.EXMDAT   = R.EXMDAT"
+      << "   AND A.EXMSBK   = R.EXMSBK"
+      << "   AND A.EXMTYP   = R.EXMTYP"
+      << "   AND A.EXMKND   = R.EXMKND"
+      << "   AND A.EXMSEQ   = R.EXMSEQ"
+      << "   AND A.ORDDAT   = R.ORDDAT"
+      << "   AND A.RESLT1   > ' '"
+      << "   AND " + exam::inList("A.EXMCOD", codes);
+    q.bind("PATNUM", patnum).bind("FROMDT", fromDate).bind("TODATE", toDate);
+    q.orderBy("A.ORDDAT, A.EXMCOD");
+    return readList(q);
+}

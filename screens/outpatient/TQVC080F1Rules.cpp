@@ -94,6 +94,7 @@ GeneralAnswers DecodeGeneral(const IMPOL00TRow& r, QStringList& faults)
     a.glasses = r.QUE052;
     vc080Digits(r.QUE061, "QUE061", a.activity, faults);
     a.diabetesInFamily = r.QUE021.mid(3, 1) == u"1";
+    a.familyText = r.QUE021;
     return a;
 }
 
@@ -142,6 +143,32 @@ int ActivityDays(const std::array<int, 3>& activity)
         if (item > 0)
             days += item;
     return days;
+}
+
+QString NutritionName(int score)
+{
+    if (score < 26)
+        return QStringLiteral("나쁨");
+    return score <= 35 ? QStringLiteral("보통") : QStringLiteral("양호");
+}
+
+QString FaultText(const QStringList& faults)
+{
+    if (faults.isEmpty())
+        return {};
+    return QStringLiteral("설문 응답을 읽을 수 없어 비워 둔 항목이 있습니다: ") + faults.join(QStringLiteral(", "));
+}
+
+int RowAfterSearch(int before, int rows)
+{
+    if (rows < 1)
+        return -1;
+    return qBound(1, before, rows);
+}
+
+QString ListFromDate(const QDate& from, const QString& PATNUM)
+{
+    return (PATNUM.trimmed().isEmpty() ? from : from.addDays(-365)).toString(QStringLiteral("yyyyMMdd"));
 }
 
 IMOBBQMTRow EncodeOutpatient(const OutpatientAnswers& a, const std::array<int, 3>& activity)

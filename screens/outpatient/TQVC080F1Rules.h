@@ -8,6 +8,7 @@
 #include "records/clinical/RIMOBBQMT.h"
 #include "records/clinical/RIMORESLT.h"
 #include "records/clinical/RIMPOL00T.h"
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -29,6 +30,7 @@ struct GeneralAnswers {
     QString quitYears, quitPerDay, smokeYears, smokePerDay, glasses;
     std::array<int, 3> activity{kNone, kNone, kNone};  // vigorous, moderate, walking
     bool diabetesInFamily = false;                     // position 4 of QUE021 is "1"
+    QString familyText;                                // QUE021 as stored
 };
 
 // The outpatient answers and management choices, one field per control.
@@ -59,6 +61,10 @@ OutpatientAnswers DecodeOutpatient(const IMOBBQMTRow& row, const QString& nutrit
 int NutritionScore(const std::array<int, 11>& nutrition);
 // The days of activity: item k means k days, an unanswered question 0.
 int ActivityDays(const std::array<int, 3>& activity);
+// The nutrition score's word: "나쁨" below 26, "보통" to 35, "양호" above.
+QString NutritionName(int score);
+// The status-bar line naming the answer columns that could not be read; empty for none.
+QString FaultText(const QStringList& faults);
 
 // The answer columns QUET11..JUGCOD of the row to store (texts trimmed); the key
 // columns are left to the caller, JUGDAT stays empty.
@@ -128,6 +134,11 @@ QList<ListRow> ListCareVisits(const ListFilter& f);
 // shared direction ("A" to "D", anything else to "A"); true when it did, and the
 // list is then searched again. Other columns change nothing.
 bool SortByHeader(int column, QString& sortKey, QString& direction);
+// The row current after a search refilled the list with `rows` rows: the row
+// of before, row 1 on a fresh list, the last row when the list got shorter.
+int RowAfterSearch(int before, int rows);
+// The first day a search reads: one examinee's visits from 365 days earlier.
+QString ListFromDate(const QDate& from, const QString& PATNUM);
 // The partner code a chosen workplace brings: its CSTCD3, its own code when empty.
 QString PartnerCodeOf(const QString& CUSTCD);
 

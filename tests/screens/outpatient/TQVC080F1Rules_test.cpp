@@ -261,3 +261,24 @@ TEST(CareResults, ComposedScoreTextInShortestPercent)
     EXPECT_EQ(ComposedScoreText({{"간", 6, 4}}), "간(37.5%)");
     EXPECT_EQ(ComposedScoreText({}), "");
 }
+
+TEST(CareScreenRules, NutritionWordsByScoreBand)
+{
+    const std::pair<int, const char*> cases[] = {{0, "나쁨"}, {25, "나쁨"}, {26, "보통"}, {35, "보통"}, {36, "양호"}, {55, "양호"}};
+    for (const auto& [score, word] : cases)
+        EXPECT_EQ(NutritionName(score), QString::fromUtf8(word)) << score;
+}
+
+TEST(CareScreenRules, TheCurrentRowAfterASearchAndThePeriodRead)
+{
+    struct Case {
+        int before, rows, after;
+    };
+    for (const Case& c : {Case{-1, 5, 1}, Case{0, 5, 1}, Case{3, 5, 3}, Case{7, 4, 4}, Case{2, 0, -1}})
+        EXPECT_EQ(RowAfterSearch(c.before, c.rows), c.after) << c.before << "/" << c.rows;
+    const QDate from(2025, 3, 10);
+    EXPECT_EQ(ListFromDate(from, " "), "20250310");
+    EXPECT_EQ(ListFromDate(from, "P1"), "20240310");  // 365 days before
+    EXPECT_EQ(FaultText({}), "");
+    EXPECT_TRUE(FaultText({"QUE041", "QUE061"}).endsWith("QUE041, QUE061"));
+}
