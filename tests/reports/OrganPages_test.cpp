@@ -346,6 +346,8 @@ TEST_P(OrganPages, PagesPrintWithinThePaperWithoutOverlapsAndTheBreastDiagram)
     ASSERT_GE(sheet, 0);
     const QString pdf = logos_.path() + "/breast.pdf";
     ASSERT_TRUE(report::writePdf(d, pdf).ok);
+    if (qEnvironmentVariableIsSet("ORGAN_PDF_KEEP"))
+        QFile::copy(pdf, qEnvironmentVariable("ORGAN_PDF_KEEP"));
     const report::Page& page = d.pages[sheet];
     const QImage png = pdfpages::render(pdf, sheet + 1, logos_.path() + "/breast");
     const report::Item* diagram = page.first("QRImage5");
