@@ -523,7 +523,8 @@ const QImage& BreastDiagram()
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(Qt::black, 3));
         QFont font(QStringLiteral("굴림체"));
-        font.setPixelSize(28);
+        font.setPixelSize(46);
+        font.setBold(true);
         p.setFont(font);
         static const char* const numbers[6] = {"①", "②", "③", "④", "⑤", "⑥"};
         for (int side = 0; side < 2; ++side) {
@@ -543,12 +544,10 @@ const QImage& BreastDiagram()
             tail.quadTo(QPointF(mx(60), 40), QPointF(mx(30), 20));
             p.drawPath(tail);
             // Region numbers next to each region's dot.
-            const QPointF at[6] = {{mx(130), 100}, {mx(350), 100}, {mx(130), 300}, {mx(350), 300}, {mx(240), 262}, {mx(30), 78}};
+            const QPointF at[6] = {{mx(195), 92}, {mx(285), 92}, {mx(195), 308}, {mx(285), 308}, {mx(240), 272}, {mx(28), 82}};
             for (int i = 0; i < 6; ++i)
-                p.drawText(QRectF(at[i].x() - 20, at[i].y() - 18, 40, 36), Qt::AlignCenter, QString::fromUtf8(numbers[i]));
+                p.drawText(QRectF(at[i].x() - 30, at[i].y() - 28, 60, 56), Qt::AlignCenter, QString::fromUtf8(numbers[i]));
         }
-        p.drawText(QRectF(0, 360, 480, 40), Qt::AlignCenter, QStringLiteral("오른쪽"));
-        p.drawText(QRectF(480, 360, 480, 40), Qt::AlignCenter, QStringLiteral("왼쪽"));
         return img;
     }();
     return image;
