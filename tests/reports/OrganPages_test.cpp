@@ -208,6 +208,17 @@ TEST_P(OrganPages, SealedBatchListsBothBreastsAsSinglePrintingDoes)
         }
         EXPECT_EQ(text(batch, "qm_rlt" + L + "21"),
                   QString::fromUtf8("종괴 - 우측 (상외측, 유두하부)\n미세석회화 - 좌측 (겨드랑이 아래)"));
+        // The record sheets agree item by item.
+        auto sheets = [](const report::Document& d) {
+            QStringList out;
+            for (const report::Page& p : d.pages)
+                if (p.report != u"QuickRep7" && p.report != u"QuickRep8")
+                    for (const report::Item& it : p.items)
+                        out << it.name + u'=' + it.lines.join(u'|');
+            return out;
+        };
+        EXPECT_EQ(sheets(batch), sheets(single));
+        EXPECT_GT(sheets(single).size(), 400);
         // The sealed breast, colon, liver and cervix pages give the notice date with its dashes.
         for (const char* organ : {"2", "3", "4", "5"})
             EXPECT_EQ(text(single, "ql_prnd" + L + organ), sealed ? "2025-04-02" : "2025년 04월 02일") << organ;
