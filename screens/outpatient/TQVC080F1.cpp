@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
+#include "screens/outpatient/CareFindings.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -94,6 +95,25 @@ QString vc080SexAge(const QString& resno, const QDate& on, int kind, bool fullYe
 }
 
 void vc080AddLine(QPlainTextEdit* m, const QString& text) { m->appendPlainText(QStringLiteral("◈ ") + text); }
+
+// The lines after the memo's own, an empty last line kept as a line.
+void vc080AddLines(QPlainTextEdit* m, const QStringList& lines)
+{
+    const QString text = lines.join(u'\n');
+    m->setPlainText(m->toPlainText().isEmpty() ? text : m->toPlainText() + u'\n' + text);
+}
+
+// The design captions of the factor group boxes, gb_view01..gb_view22.
+QString vc080FactorCaption(int n)
+{
+    static const char* const captions[22] = {
+        "◈ 연령 ◈", "◈ 복부비만 ◈", "◈ 뇌심가족력 ◈", "◈ 비만도 ◈", "◈ 고혈압 ◈", "◈ 공복혈당 ◈", "◈ 식후혈당 ◈",
+        "◈ 총콜레스테롤◈", "◈ 중성지방 ◈", "◈ LDL-콜레스테롤 ◈", "◈ 동맥경화유발 식이 ◈", "◈ HDL-콜레스테롤 ◈",
+        "◈ 신사구체여과율(GFR) ◈", "◈ 대사증후군 ◈", "◈ 흡연 ◈", "◈ 운동 ◈", "◈ 음주 ◈",
+        "◈ 표적장기손상 : 좌심실 비대(방사선검사) ◈", "◈ 표적장기손상 : 좌심실 비대(심장초음파검사) ◈",
+        "◈ 표적장기손상 : 좌심실 비대(심전도검사) ◈", "◈ 무작위혈당 ◈", "◈ 폐경 ◈"};
+    return QString::fromUtf8(captions[n - 1]);
+}
 
 }  // namespace
 
@@ -443,6 +463,15 @@ void TQVC080F1::ClearExamineeFields()
             m->clear();
     for (const auto& [name, caption] : vc080OrganPanels())
         panel(name)->setText(QString::fromUtf8(caption));
+    // The factor group hidden, each factor panel visible at 15 with its design caption.
+    ui->pn_group->setVisible(false);
+    for (int n = 1; n <= 22; ++n) {
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+        QWidget* p = findChild<QWidget*>(QStringLiteral("pn_jviw") + nn);
+        p->setVisible(true);
+        p->setFixedHeight(15);
+        findChild<QGroupBox*>(QStringLiteral("gb_view") + nn)->setTitle(vc080FactorCaption(n));
+    }
     filling_ = wasFilling;
 }
 
@@ -599,6 +628,29 @@ void TQVC080F1::AdvStringGrid1Click()
     filling_ = false;
 }
 
+void TQVC080F1::showFindings(const ControlTexts& classes, const RiskFindings& f)
+{
+    for (const ControlTexts* x : {&classes, &f.texts}) {
+        for (auto m = x->memos.cbegin(); m != x->memos.cend(); ++m)
+            if (auto* memo = findChild<QPlainTextEdit*>(m.key()))
+                vc080AddLines(memo, m.value());
+        for (auto p = x->panels.cbegin(); p != x->panels.cend(); ++p) {
+            if (QLabel* target = findChild<QLabel*>(p.key()))
+                target->setText(p.value());
+            else if (auto* box = findChild<QGroupBox*>(p.key()))
+                box->setTitle(p.value());
+        }
+    }
+    for (const QString& name : StepPanels()) {
+        QWidget* p = findChild<QWidget*>(name);
+        const bool shown = f.shown.contains(name);
+        p->setVisible(shown);
+        if (shown)
+            p->setFixedHeight(110);
+    }
+    ui->pn_group->setFixedHeight(f.groupHeight());
+}
+
 void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& age)
 {
     for (QLabel* p : {ui->pn_sex8, ui->pn_sex10})
@@ -685,16 +737,8 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     sex_ = sex;
     age_ = age.toInt();
     CalcTenYearRisk();
-    const LipidFindingTexts lipids = LipidFindings(v, sex);
-    for (const auto& [memo, lines] : {std::pair{ui->mm_jug411, lipids.metabolic}, std::pair{ui->mm_jug431, lipids.lipid}})
-        if (!lines.isEmpty())
-            memo->appendPlainText(lines.join(u'\n'));
-    QString judgement = lipids.judgement.join(u'\n');
-    const QString management = AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
-                                                             v.triglyceride, v.hdl, e.metabolic));
-    if (!management.isEmpty())
-        judgement += (judgement.isEmpty() ? QString() : QStringLiteral("\n")) + management;
-    ui->mm_judg04->setPlainText(judgement);
+    ui->mm_judg04->setPlainText(AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
+                                                             v.triglyceride, v.hdl, e.metabolic)));
     ui->pn_rst206->setText(e.hypertensionHistory);
     ui->pn_rst207->setText(e.dyslipidaemiaHistory);
     ui->pn_rst208->setText(e.diabetesHistory);
@@ -759,6 +803,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
         stores[i]->setText(appraisal.totals[size_t(i)]);
     }
     riskFaults_ = appraisal.faults;
+    showFindings(e.texts, FindRiskFactors(FindingInputOf(l, e, sex, age.toInt())));
     const char* diseases[] = {"뇌혈관 질환", "허혈성 심장질환", "혈압성 질환", "당뇨병"};
     const QColor colours[] = {Qt::red, QColor(255, 160, 0), Qt::darkGreen, Qt::blue};
     QList<ChartBar> bars;
