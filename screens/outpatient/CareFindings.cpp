@@ -367,4 +367,37 @@ FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QStrin
     return in;
 }
 
+AppraisalInput AppraisalInputOf(const CareLoad& l, const Evaluation& e, int age)
+{
+    AppraisalInput hra;
+    const ResultValues& v = l.results.values;
+    hra.age = age;
+    hra.cholesterol = v.totalCholesterol;
+    hra.bmi = l.measures.bmi;
+    hra.systolicClass = SystolicClass(v.systolic);
+    hra.diastolicClass = DiastolicClass(v.diastolic);
+    hra.smoking = l.hasGeneral ? l.general.smoking : kNone;
+    hra.fastingGlucose = e.glucose.fasting.isEmpty() ? QString() : v.glucose;
+    hra.diabetesDiagnosed = l.hasGeneral && l.general.diagnosed[3] == 0;
+    hra.hasGeneral = l.hasGeneral;
+    hra.activityScore = ActivityScore(l.general, l.hasGeneral);
+    hra.drinkingDays = l.hasGeneral ? l.general.drinkingDays : kNone;
+    hra.glasses = l.general.glasses;
+    return hra;
+}
+
+AdviceInput AdviceInputOf(const CareLoad& l, const QString& sex)
+{
+    AdviceInput advice;
+    advice.currentSmoker = l.hasGeneral && l.general.smoking == 1;
+    advice.saltyFood = l.hasOutpatient ? l.outpatient.nutrition[7] : kNone;
+    advice.bmi = l.measures.bmi;
+    advice.activityScore = ActivityScore(l.general, l.hasGeneral);
+    advice.hasNutrition = l.hasOutpatient;
+    advice.nutritionScore = NutritionScore(l.outpatient.nutrition);
+    advice.drinking = DrinkingOf(l.hasGeneral ? l.general.drinkingDays : kNone, l.general.glasses, sex);
+    advice.storedFlags = l.outpatient.storedAdvice;
+    return advice;
+}
+
 }  // namespace vc080

@@ -55,5 +55,8 @@ RiskFindings FindRiskFactors(const FindingInput& in);
 
 // The findings' input of a loaded visit and its evaluation.
 FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QString& sex, int age);
+// The appraisal's and the advice boxes' inputs of a loaded visit.
+AppraisalInput AppraisalInputOf(const CareLoad& l, const Evaluation& e, int age);
+AdviceInput AdviceInputOf(const CareLoad& l, const QString& sex);
 
 }  // namespace vc080

@@ -779,20 +779,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     ui->pn_judg10->setText(names.eshVerdict);
     ui->pn_save71->setText(QString(names.esh).remove(u' '));
 
-    AppraisalInput hra;
-    hra.age = age.toInt();
-    hra.cholesterol = l.results.values.totalCholesterol;
-    hra.bmi = l.measures.bmi;
-    hra.systolicClass = SystolicClass(l.results.values.systolic);
-    hra.diastolicClass = DiastolicClass(l.results.values.diastolic);
-    hra.smoking = l.hasGeneral ? l.general.smoking : kNone;
-    hra.fastingGlucose = e.glucose.fasting.isEmpty() ? QString() : l.results.values.glucose;
-    hra.diabetesDiagnosed = l.hasGeneral && l.general.diagnosed[3] == 0;
-    hra.hasGeneral = l.hasGeneral;
-    hra.activityScore = ActivityScore(l.general, l.hasGeneral);
-    hra.drinkingDays = l.hasGeneral ? l.general.drinkingDays : kNone;
-    hra.glasses = l.general.glasses;
-    const Appraisal appraisal = Appraise(hra);
+    const Appraisal appraisal = Appraise(AppraisalInputOf(l, e, age.toInt()));
     for (auto p = appraisal.panels.cbegin(); p != appraisal.panels.cend(); ++p)
         if (QLabel* target = panel(p.key().toLatin1().constData()))
             target->setText(p.value());
@@ -813,16 +800,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);
-    AdviceInput advice;
-    advice.currentSmoker = l.hasGeneral && l.general.smoking == 1;
-    advice.saltyFood = l.hasOutpatient ? l.outpatient.nutrition[7] : kNone;
-    advice.bmi = m.bmi;
-    advice.activityScore = ActivityScore(l.general, l.hasGeneral);
-    advice.hasNutrition = l.hasOutpatient;
-    advice.nutritionScore = NutritionScore(l.outpatient.nutrition);
-    advice.drinking = DrinkingOf(l.hasGeneral ? l.general.drinkingDays : kNone, l.general.glasses, sex);
-    advice.storedFlags = l.outpatient.storedAdvice;
-    const std::array<bool, 7> boxes = AdviceBoxes(advice);
+    const std::array<bool, 7> boxes = AdviceBoxes(AdviceInputOf(l, sex));
     for (int i = 0; i < 7; ++i)
         findChild<QCheckBox*>(QStringLiteral("cbx_que21%1").arg(i + 1))->setChecked(boxes[size_t(i)]);
     ui->pn_rst201->setText(m.waist);
