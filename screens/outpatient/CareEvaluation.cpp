@@ -699,6 +699,7 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         e.lifestyle << QStringLiteral("◈ 음주과다");
 
     e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
+    e.texts.panels.insert(ClassPanels(l, e, sex).panels);
     return e;
 }
 

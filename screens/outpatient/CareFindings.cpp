@@ -338,6 +338,86 @@ RiskFindings FindRiskFactors(const FindingInput& in)
     return f;
 }
 
+ControlTexts ClassPanels(const CareLoad& l, const Evaluation& e, const QString& sex)
+{
+    ControlTexts x;
+    const ResultValues& r = l.results.values;
+    const auto squeezed = [](QString s) { return s.remove(u' '); };
+    // A value shown when it is not empty and not "0".
+    const auto value = [](const QString& s) {
+        const QString t = s.trimmed();
+        return t.isEmpty() || t == u"0" ? QString() : t;
+    };
+    x.set({"pn_rslt18"}, sex == u"M" ? QStringLiteral("남자") : QStringLiteral("여자"));
+    x.set({"pn_rst206", "pn_rst303", "pn_tab415"}, e.hypertensionHistory);
+    x.set({"pn_rst207", "pn_tab419", "pn_rslt02"}, e.dyslipidaemiaHistory);
+    x.set({"pn_rst208", "pn_tab420"}, e.diabetesHistory);
+    const bool diabetic = l.hasGeneral && l.general.diagnosed[3] == 0;
+    x.set({"pn_rst505"}, diabetic ? QStringLiteral("당뇨병 치료중") : QStringLiteral("없음"));
+
+    if (const auto w = rlt011::Number(r.waist.trimmed()); w && *w != 0 && ((sex == u"M" && *w > 90) || (sex == u"F" && *w > 80)))
+        x.set({"pn_taj411"}, QStringLiteral("복부비만"));
+    x.set({"pn_jugnme", "pn_jug411", "pn_jug303", "pn_r10401"}, e.metabolic);
+    if (!value(r.waist).isEmpty())
+        x.set({"pn_jugnm3"}, e.metabolic);
+
+    const PressureClass& p = e.pressure;
+    x.set({"pn_rslt01"}, p.jnc);
+    x.set({"pn_rslt24", "pn_jug304", "pn_taj412", "pn_rlt922"}, p.esh);
+    x.set({"pn_jugnm4"}, squeezed(p.esh));
+    if (l.hasGeneral && l.general.diagnosed[2] == 0) {
+        if (l.general.medication[2] == 0)
+            x.set({"pn_rslt25"}, QStringLiteral("혈압약 복용함"));
+        else if (l.general.medication[2] == 1)
+            x.set({"pn_rslt25"}, QStringLiteral("혈압약 복용안함"));
+    }
+
+    // Glucose: an empty hours value counts as "0"; more than "0" in text order is after a meal.
+    const QString hours = r.hoursAfterMeal.trimmed().isEmpty() ? QStringLiteral("0") : r.hoursAfterMeal.trimmed();
+    if (const QString g = value(r.glucose); !g.isEmpty()) {
+        if (hours == u"0")
+            x.set({"pn_rst205", "pn_rst501", "pn_tab418", "pn_r10105", "pn_rlt923"}, g);
+        else if (hours > u"0")
+            x.set({"pn_rst502", "pn_r10106"}, g);
+    }
+    const GlucoseClass& g = e.glucose;
+    if (!g.fed.isEmpty())
+        x.set({"pn_r10118"}, g.fed);
+    if (!g.fasting.isEmpty())
+        x.set({"pn_r10117", "pn_rlt924"}, g.fasting);
+    x.set({"pn_rslt31", "pn_jug305", "pn_r10201"}, g.combined);
+    x.set({"pn_taj416"}, g.sheet);
+    x.set({"pn_jugnm5"}, squeezed(g.combined));
+
+    if (const QString v = value(r.totalCholesterol); !v.isEmpty()) {
+        x.set({"pn_rst401", "pn_rslt12", "pn_rst801", "pn_r10109", "pn_rlt925"}, v);
+        x.set({"pn_rslt41", "pn_rslt22", "pn_rst811", "pn_r10110", "pn_jug306", "pn_rlt926"}, e.cholesterol);
+    }
+    if (const QString v = value(r.triglyceride); !v.isEmpty()) {
+        x.set({"pn_rst203", "pn_tab416", "pn_rst402", "pn_r10115"}, v);
+        x.set({"pn_rslt42", "pn_jug309", "pn_taj414", "pn_r10116"}, e.triglyceride);
+    }
+    if (const QString v = value(r.hdl); !v.isEmpty()) {
+        x.set({"pn_rst204", "pn_rst403", "pn_rslt13", "pn_rst803", "pn_r10113", "pn_tab417"}, v);
+        x.set({"pn_rslt43", "pn_rslt23", "pn_rst813", "pn_jug308", "pn_r10114", "pn_taj415"}, e.hdl);
+    }
+    if (QString v = value(r.ldl); !v.isEmpty()) {
+        if (const auto n = rlt011::Number(v); n && *n < 0)
+            v = QStringLiteral("1");
+        x.set({"pn_rst404", "pn_rst802", "pn_r10111"}, v);
+        x.set({"pn_rslt44", "pn_rst812", "pn_r10112", "pn_jug307"}, e.ldl);
+    }
+    x.set({"pn_rst504"}, value(r.glycatedHaemoglobin));
+    x.set({"pn_r10306"}, value(r.creatinine));
+    x.set({"pn_r10307"}, value(r.filtrationRate));
+    x.set({"pn_r10309"}, value(r.albuminCreatinine));
+    x.set({"pn_rst833", "pn_rlt911"}, l.measures.bmi);
+    x.set({"pn_rslt16", "pn_rst831", "pn_r10104", "pn_rlt913"}, e.smokingText);
+    if (l.hasGeneral && DrinkingOf(l.general.drinkingDays, l.general.glasses, sex).excessive)
+        x.set({"pn_rlt912"}, QStringLiteral("음주과다"));
+    return x;
+}
+
 FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QString& sex, int age)
 {
     FindingInput in;

@@ -53,6 +53,10 @@ QStringList StepPanels();
 // blood pressure and HDL); a missing row or advice text adds nothing.
 RiskFindings FindRiskFactors(const FindingInput& in);
 
+// The class, value and history panels of the evaluation's tabs and their copies on
+// the KOSHA, ESH, ten-year-risk, HRA and result-sheet tabs, by control name.
+ControlTexts ClassPanels(const CareLoad& l, const Evaluation& e, const QString& sex);
+
 // The findings' input of a loaded visit and its evaluation.
 FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QString& sex, int age);
 // The appraisal's and the advice boxes' inputs of a loaded visit.

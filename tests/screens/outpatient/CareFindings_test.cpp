@@ -336,3 +336,95 @@ TEST_P(CareRiskFindings, AnAgeLineNeedsItsRowAndAFoundRowWithoutTextStillShowsIt
 }
 
 QVS_BOTH_ENGINES(CareRiskFindings);
+
+TEST(CareClassPanels, TheClassesAndValuesGoToEveryTabThatShowsThem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(vc080::CareLoad&)> set;
+        const char* sex;
+        std::initializer_list<std::pair<const char*, const char*>> panels;  // "" for a panel left empty
+    };
+    const Case cases[] = {
+        {"treated hypertensive man, fasting glucose, lipids with a negative LDL",
+         [](vc080::CareLoad& l) {
+             l.hasGeneral = true;
+             l.general.diagnosed[2] = 0;
+             l.general.medication[2] = 0;
+             l.general.smoking = 1;
+             vc080::ResultValues& r = l.results.values;
+             r.systolic = "150";
+             r.diastolic = "95";
+             r.glucose = "110";
+             r.totalCholesterol = "250";
+             r.hdl = "35";
+             r.ldl = "-5";
+             r.waist = "95";
+             r.creatinine = "0";
+         },
+         "M",
+         {{"pn_rslt18", "남자"},
+          {"pn_rst206", "치료중인 고혈압"},
+          {"pn_tab415", "치료중인 고혈압"},
+          {"pn_rst505", "없음"},
+          {"pn_taj411", "복부비만"},
+          {"pn_r10401", "유소견자"},  // pressure, glucose, cholesterol and HDL beside the waist
+          {"pn_jugnm3", "유소견자"},
+          {"pn_rslt01", "치료중인 고혈압"},
+          {"pn_rlt922", "치료중인 고혈압"},
+          {"pn_jugnm4", "치료중인고혈압"},
+          {"pn_rslt25", "혈압약 복용함"},
+          {"pn_r10105", "110"},
+          {"pn_rst502", ""},
+          {"pn_r10117", "공복혈당장애"},
+          {"pn_r10118", ""},
+          {"pn_jugnm5", "공복혈당장애"},
+          {"pn_rst801", "250"},
+          {"pn_r10110", "높음"},
+          {"pn_rlt926", "높음"},
+          {"pn_rst803", "35"},
+          {"pn_rst813", "낮음"},
+          {"pn_rst802", "1"},
+          {"pn_r10112", "정상"},
+          {"pn_r10306", ""},
+          {"pn_r10104", "흡연"},
+          {"pn_rlt913", "흡연"}}},
+        {"diabetic woman on no pressure medication, glucose two hours after a meal, waist missing",
+         [](vc080::CareLoad& l) {
+             l.hasGeneral = true;
+             l.general.diagnosed[2] = 0;
+             l.general.medication[2] = 1;
+             l.general.diagnosed[3] = 0;
+             l.general.medication[3] = 1;
+             l.general.drinkingDays = 3;
+             l.general.glasses = "3";
+             l.results.values.glucose = "180";
+             l.results.values.hoursAfterMeal = "2";
+             l.results.values.filtrationRate = "55";
+         },
+         "F",
+         {{"pn_rslt18", "여자"},
+          {"pn_rslt25", "혈압약 복용안함"},
+          {"pn_rst208", "진단된 당뇨병"},
+          {"pn_rst505", "당뇨병 치료중"},
+          {"pn_r10401", "허리둘레결과없음"},
+          {"pn_jugnm3", ""},
+          {"pn_taj411", ""},
+          {"pn_rst502", "180"},
+          {"pn_r10106", "180"},
+          {"pn_rst205", ""},
+          {"pn_r10118", "내당능장애"},
+          {"pn_rslt31", "진단된 당뇨병"},
+          {"pn_taj416", "진단된 당뇨병"},
+          {"pn_r10307", "55"},
+          {"pn_rlt912", "음주과다"},
+          {"pn_rlt913", "비흡연"}}},
+    };
+    for (const Case& c : cases) {
+        vc080::CareLoad l;
+        c.set(l);
+        const vc080::Evaluation e = vc080::Evaluate(l, c.sex, 50);
+        for (const auto& [panel, text] : c.panels)
+            EXPECT_EQ(e.texts.panel(panel), QString::fromUtf8(text)) << c.name << " " << panel;
+    }
+}

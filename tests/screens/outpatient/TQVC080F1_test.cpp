@@ -417,6 +417,12 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     EXPECT_EQ(text("mm_jug421"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속\n"));
     EXPECT_EQ(text("mm_view05"), QStringLiteral("약 복용 지속"));
     EXPECT_EQ(get<QGroupBox>("gb_view05")->title(), QStringLiteral("◈ 치료중인 고혈압 ◈"));
+    // The classes on the other tabs.
+    const std::pair<const char*, const char*> classes[] = {
+        {"pn_rslt25", "혈압약 복용함"}, {"pn_rslt18", "남자"},     {"pn_rlt922", "치료중인 고혈압"}, {"pn_r10104", "흡연"},
+        {"pn_rlt913", "흡연"},          {"pn_r10401", "허리둘레결과없음"}};
+    for (const auto& [name, caption] : classes)
+        EXPECT_EQ(text(name), QString::fromUtf8(caption)) << name;
     // Age, family, activity and pressure found: four findings.
     EXPECT_EQ(get("pn_group")->height(), 470);
     EXPECT_TRUE(get("pn_group")->isHidden());
