@@ -948,10 +948,12 @@ void TQVC080F1::CalcTenYearRisk()
         ui->pn_rslt28->setText(t.optimal);
     ui->pn_rslt27->setText(t.riskText);
     ui->pn_rskval->setText(t.value);
-    ui->ch_rsk->setBars({{QStringLiteral("Risk"), double(t.chartRisk), Qt::red},
-                         {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
-                         {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
-                        35);
+    // The same bars again at the top of the lipid sheet.
+    for (CareBarChart* chart : {ui->ch_rsk, ui->ch_rsklp})
+        chart->setBars({{QStringLiteral("Risk"), double(t.chartRisk), Qt::red},
+                        {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
+                        {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
+                       35);
     const QString from = ui->dtp_stadat->date().toString(QStringLiteral("yyyyMMdd")),
                   to = ui->dtp_enddat->date().toString(QStringLiteral("yyyyMMdd"));
     ui->ch_trdbp->setTrend(ReadTrend(TrendKind::BloodPressure, visit_.PATNUM, from, to));

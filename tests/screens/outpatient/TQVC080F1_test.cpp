@@ -330,6 +330,7 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     emit get<QLineEdit>("ne_bodhg4")->returnPressed();
     EXPECT_EQ(text("pn_rslt27"), "3%");
     EXPECT_EQ(bars("ch_rsk"), "Risk=3 % Lowest=0 % Low=0 %");
+    EXPECT_EQ(bars("ch_rsklp"), "Risk=3 % Lowest=0 % Low=0 %");  // the lipid sheet's copy
     get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet7"));
     EXPECT_EQ(text("pn_caltyp"), "Y");
     get<QCheckBox>("cbx_smoktp")->click();
