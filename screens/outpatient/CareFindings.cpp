@@ -117,6 +117,12 @@ RiskFindings FindRiskFactors(const FindingInput& in)
         return LookUpFinding(QLatin1String(code), sex, value, kind, sub);
     };
 
+    // The metabolic syndrome's judgement.
+    if (in.metabolic == u"유소견자") {
+        x.add({"mm_judg02"}, {QStringLiteral("[대사증후군 : 유소견자]")});
+        if (const QString text = vc080findAdvice(QStringLiteral("R0010")); !text.isEmpty())
+            x.add({"mm_judg02"}, {text});
+    }
     // 1. Age.
     if (look("AGE", QString::number(in.age))) {
         ++f.found;
@@ -444,6 +450,7 @@ FindingInput FindingInputOf(const CareLoad& l, const Evaluation& e, const QStrin
     in.compellingIndicationCount = e.counts.CompellingIndicationCount;
     in.compellingList = e.compelling.join(QStringLiteral(", "));
     in.metabolicOtherCount = e.counts.MetabolicOtherCount;
+    in.metabolic = e.metabolic;
     return in;
 }
 

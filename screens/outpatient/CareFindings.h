@@ -37,6 +37,7 @@ struct FindingInput {
     int compellingIndicationCount = 0;
     QString compellingList;  // the names joined by ", "
     int metabolicOtherCount = 0;
+    QString metabolic;  // the metabolic-syndrome verdict
 };
 
 struct RiskFindings {

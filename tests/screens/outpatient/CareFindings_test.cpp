@@ -193,6 +193,7 @@ TEST_P(CareRiskFindings, EachVisitGetsItsLinesPanelsAndGroupHeight)
              in.hasNutrition = true;
              in.nutritionScore = 20;
              in.metabolicOtherCount = 3;
+             in.metabolic = "유소견자";
              vc080::ResultValues& r = in.results;
              r.waist = "95";
              r.storedBmi = "27";
@@ -218,6 +219,7 @@ TEST_P(CareRiskFindings, EachVisitGetsItsLinesPanelsAndGroupHeight)
               {"mm_jug421", "[혈압 : 1도 고혈압]|혈압 (150/85) 관리|"},
               {"mm_jug431", "[중성지방 : 고중성지방혈증]|중성지방 (200)|"},
               {"mm_jug441", "[공복혈당 : 공복혈당장애]|혈당 (110)|"},
+              {"mm_judg02", "[대사증후군 : 유소견자]|대사 위험 높음"},
               {"mm_judg03", "[혈압 : 1도 고혈압]|혈압 (150/85) 추적"},
               {"mm_judg04", "[중성지방 : 고중성지방혈증]|중성지방 (200)|"},
               {"mm_judg05", "[공복혈당 : 공복혈당장애]|혈당 (110)|"},
