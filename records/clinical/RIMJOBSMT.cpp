@@ -37,3 +37,14 @@ int RIMJOBSMT::Delete(const VisitKey& key, const QString& place)
     q.where(key.cols());
     return write(q);
 }
+
+int RIMJOBSMT::ListByExamDates(const QString& orddat, const QString& orddt2, const QString& place)
+{
+    Query q(Handling::DO, place);
+    q << IMJOBSMT.selectList() << "  FROM IMJOBSMT"
+      << " WHERE ORDDAT BETWEEN :ORDDAT AND :ORDDT2";
+    q.bind("ORDDAT", orddat);
+    q.bind("ORDDT2", orddt2);
+    q.orderBy("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ");
+    return readList(q);
+}

@@ -21,4 +21,6 @@ public:
     // ORDDAT, RSLTYP, HEPTYP, REMARK and REMAK2 of the visit's row.
     int Update(const Row& row, const QString& place = {});
     int Delete(const VisitKey& key, const QString& place = {});
+    // The decisions of the visits examined from ORDDAT to ORDDT2 ("YYYYMMDD"), by visit key.
+    int ListByExamDates(const QString& ORDDAT, const QString& ORDDT2, const QString& place = {});
 };

@@ -221,6 +221,11 @@ int RIMEXAMMT::UpdateTextByItem(const VisitDay& day, const QString& exmcod, cons
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT2", reslt2}}, Audit::None);
 }
 
+int RIMEXAMMT::UpdateTextResultByItem(const VisitDay& day, const QString& exmcod, const QString& reslt2)
+{
+    return setOnRows(exam::itemCols(day, exmcod), {{"RESLT2", reslt2}}, Audit::Edit);
+}
+
 int RIMEXAMMT::UpdateResultByItem(const VisitDay& day, const QString& exmcod, const QString& reslt1)
 {
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT1", reslt1}}, Audit::Edit);

@@ -47,6 +47,19 @@ TEST_P(CivilServantSheet, OneDecisionPerVisit)
     EXPECT_EQ(count("QVSOCSD", "IMJOBSMT"), 1);
 }
 
+TEST_P(CivilServantSheet, DecisionsOfAPeriodInOneRead)
+{
+    RIMJOBSMT().Insert(decision("P2", "1", {{"ORDDAT", "20250301"}, {"RSLTYP", "Y"}}));
+    RIMJOBSMT().Insert(decision("P1", "1", {{"ORDDAT", "20250331"}}));
+    RIMJOBSMT().Insert(decision("P1", "2", {{"ORDDAT", "20250401"}}));
+    RIMJOBSMT().Insert(decision("P3", "1", {{"ORDDAT", "20250228"}}));
+    RIMJOBSMT r;
+    ASSERT_EQ(r.ListByExamDates("20250301", "20250331"), 2);
+    EXPECT_EQ(r.PATNUM.list(), (QStringList{"P1", "P2"}));
+    EXPECT_EQ(r.RSLTYP.list(), (QStringList{"N", "Y"}));
+    EXPECT_EQ(RIMJOBSMT().ListByExamDates("20240101", "20240131"), -1);
+}
+
 TEST_P(CivilServantSheet, PlaceDNWritesTheSecondDatabaseAndIsNotReadByTheKeyRead)
 {
     G_DbName = "QVSOCS";

@@ -33,6 +33,7 @@ std::vector<Op> everyStatement()
         {"DeleteFixedItemsOfKind", [] { RIMEXAMMT().DeleteFixedItemsOfKind({VISIT}, "07"); }},
         {"UpdateResultByOrder", [] { RIMEXAMMT().UpdateResultByOrder({VISIT}, "1", "5"); }},
         {"UpdateResultByItem", [] { RIMEXAMMT().UpdateResultByItem({VISIT}, "A1", "5"); }},
+        {"UpdateTextResultByItem", [] { RIMEXAMMT().UpdateTextResultByItem({VISIT}, "A1", "5"); }},
         {"UpdateUseFlag", [] { RIMEXAMMT().UpdateUseFlag({VISIT}, "1", "", "N"); }},
         {"UpdatePackageCode", [] { RIMEXAMMT().UpdatePackageCode({VISIT}, "P1"); }},
         {"UpdateCompany",

@@ -1,0 +1,219 @@
+#include "reports/SchoolSheetReads.h"
+
+#include "app/common/Utilities.h"
+#include "platform/db/Transaction.h"
+#include "records/visit/RIMRESVMT.h"
+#include "reports/ResultReportRules.h"
+#include "records/clinical/RIMJOBSMT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "reports/SchoolSheetRules.h"
+
+namespace schoolsheet {
+
+namespace {
+
+QString schoolItemValue(const RIMEXAMMT& items, int i, const VisitDay& day)
+{
+    if (items.RSLTYP[i] == u"T")
+        return ReadTextIMEXAMMT(day, {}, items.EXMCOD[i], QStringLiteral("TXT2"));
+    return items.RESLT1[i].trimmed();
+}
+
+const QStringList& dormCodes()
+{
+    static const QStringList codes = {"L13B1010", "L0FB2570", "L0GB2580", "C4600",
+                                      "C4802",    "C4812",    "OY104",    "G2101"};
+    return codes;
+}
+
+}  // namespace
+
+QList<QStringList> ListCivilVisits(const CivilFilter& f)
+{
+    const QDate from = f.PATNUM.isEmpty() ? f.from : f.from.addDays(-365);
+    const QString fromText = from.toString(QStringLiteral("yyyyMMdd")), toText = f.to.toString(QStringLiteral("yyyyMMdd"));
+    RIMRESVMT r;
+    const int n = r.ListForResultReport(fromText, toText, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
+                                        f.PATNUM, {}, f.sortKey, f.direction);
+    QList<QStringList> rows;
+    if (n <= 0)
+        return rows;
+    QHash<QString, QPair<QString, QString>> decisions;  // visit key -> RSLTYP, HEPTYP
+    RIMJOBSMT d;
+    const int m = d.ListByExamDates(fromText, toText);
+    for (int i = 0; i < m; ++i)
+        decisions.insert(QStringList{d.PATNUM[i], d.EXMDAT[i], d.EXMSBK[i], d.EXMTYP[i], d.EXMKND[i], d.EXMSEQ[i]}
+                             .join(u'|'),
+                         {d.RSLTYP[i], d.HEPTYP[i]});
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QStringList c(CivilColumns);
+        c[CivilNumber] = QString::number(i + 1);
+        c[CivilExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
+        c[CivilPatnum] = r.PATNUM[i];
+        c[CivilName] = r.PATNME[i];
+        c[CivilSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
+        c[CivilAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        c[CivilAgreed] = r.AGRTYP[i] == u"Y" ? QStringLiteral("○") : QString();
+        const QString key =
+            QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}.join(u'|');
+        if (const auto it = decisions.constFind(key); it != decisions.constEnd()) {
+            c[CivilDecision] = DecisionText(it->first);
+            c[CivilVaccination] = VaccinationText(it->second);
+        }
+        c[CivilPackageName] = r.PKGNME[i];
+        c[CivilDepartment] = r.DEPTNM[i];
+        c[CivilWorkplace] = r.CUSTNM[i];
+        c[CivilExmdat] = r.EXMDAT[i];
+        c[CivilExmsbk] = r.EXMSBK[i];
+        c[CivilExmtyp] = r.EXMTYP[i];
+        c[CivilExmknd] = r.EXMKND[i];
+        c[CivilExmseq] = r.EXMSEQ[i];
+        c[CivilOrddat] = r.ORDDAT[i];
+        c[CivilDoctor] = r.JUGDOT[i];
+        c[CivilResidentNo] = r.RESNO[i];
+        rows << c;
+    }
+    return rows;
+}
+
+VisitDay CivilVisitOf(const QStringList& row)
+{
+    return {row.value(CivilPatnum), row.value(CivilExmdat), row.value(CivilExmsbk), row.value(CivilExmtyp),
+            row.value(CivilExmknd), row.value(CivilExmseq), row.value(CivilOrddat)};
+}
+
+const QList<CivilEdit>& CivilEdits()
+{
+    static const QList<CivilEdit> edits = {
+        {"ed_height", {"HA001"}},          {"ed_weight", {"HA002"}},  {"ed_cheval", {"OY113"}},
+        {"ed_bolvl1", {"HB001"}},          {"ed_bolvl2", {"HB002"}},  {"ed_eyevl1", {"HC001", "HC003"}},
+        {"ed_eyevl2", {"HC002", "HC004"}}, {"ed_earvl1", {"OHA04"}},  {"ed_earvl2", {"OHA54"}},
+        {"ed_colval", {"OY103"}},          {"ed_valu01", {"OY016"}},  {"ed_valu02", {"OY012"}},
+        {"ed_valu03", {"OY205"}},          {"ed_valu04", {"OY013"}},  {"ed_valu05", {"OY008"}},
+        {"ed_valu06", {"OY014"}},          {"ed_valu07", {"OY009"}},  {"ed_valu08", {"OY017"}},
+        {"ed_valu09", {"OY010"}},          {"ed_valu10", {"OY015"}},  {"ed_valu11", {"OY011"}},
+        {"ed_valu12", {"C4600"}},          {"ed_valu13", {"G2101"}},
+    };
+    return edits;
+}
+
+CivilVisit LoadCivilVisit(const VisitDay& day)
+{
+    QHash<QString, QString> editOf;
+    for (const CivilEdit& e : CivilEdits())
+        for (const QString& code : e.codes)
+            editOf.insert(code, QString::fromLatin1(e.edit));
+
+    CivilVisit v;
+    RIMEXAMMT items;
+    const int n = items.ListResults(day, QStringLiteral("A"), {}, {});
+    QString antigen, antibody;
+    for (int i = 0; i < n; ++i) {
+        const QString code = items.EXMCOD[i];
+        const QString value = schoolItemValue(items, i, day);
+        if (value.isEmpty())
+            continue;
+        if (code == u"HC001" || code == u"HC002")
+            v.eyeType = QStringLiteral("교정(No)");
+        else if (code == u"HC003" || code == u"HC004")
+            v.eyeType = QStringLiteral("교정(Yes)");
+        if (const auto it = editOf.constFind(code); it != editOf.constEnd())
+            v.edits[*it] = value;
+        if (code == u"C4802")
+            antigen = value;
+        else if (code == u"C4812")
+            antibody = value;
+    }
+    if (n > 0) {
+        const QString code = VaccinationCode(antigen, antibody);
+        v.vaccinate = code == u"3";
+        if (const QString text = HepatitisCheckText(code); !text.isEmpty())
+            v.edits[QStringLiteral("ed_valu14")] = text;
+    }
+    RIMJOBSMT decision;
+    if (decision.SelectByKey(day) > 0) {
+        v.stored = true;
+        v.decision = DecisionIndex(decision.RSLTYP);
+        v.vaccinate = decision.HEPTYP.text() == u"Y";
+        v.remark = decision.REMARK;
+        v.remak2 = decision.REMAK2;
+    }
+    return v;
+}
+
+void SaveCivilDecision(const VisitDay& day, int decision, bool vaccinate, const QString& remark,
+                       const QString& remak2)
+{
+    IMJOBSMTRow row;
+    row.PATNUM = day.PATNUM;
+    row.EXMDAT = day.EXMDAT;
+    row.EXMSBK = day.EXMSBK;
+    row.EXMTYP = day.EXMTYP;
+    row.EXMKND = day.EXMKND;
+    row.EXMSEQ = day.EXMSEQ;
+    row.ORDDAT = day.ORDDAT;
+    row.RSLTYP = DecisionCode(decision);
+    row.HEPTYP = vaccinate ? QStringLiteral("Y") : QStringLiteral("N");
+    row.REMARK = remark.trimmed();
+    row.REMAK2 = remak2.trimmed();
+    db::TransactionScope tx;
+    if (RIMJOBSMT().SelectByKey(day) == -1)
+        RIMJOBSMT().Insert(row);
+    else
+        RIMJOBSMT().Update(row);
+    tx.commit();
+}
+
+void DeleteCivilDecision(const VisitKey& key) { RIMJOBSMT().Delete(key); }
+
+QList<DormResult> LoadDormResults(const VisitDay& day)
+{
+    QList<DormResult> out;
+    for (const QString& code : dormCodes())
+        out.append(DormResult{code});
+    RIMEXAMMT items;
+    const int n = items.ListResultsForReport(day, QStringLiteral("A"), {});
+    for (int i = 0; i < n; ++i) {
+        const int at = int(dormCodes().indexOf(items.EXMCOD[i]));
+        if (at < 0)
+            continue;
+        DormResult& r = out[at];
+        r.present = true;
+        r.text = items.RSLTYP[i] == u"T";
+        r.stored = schoolItemValue(items, i, day).trimmed();
+    }
+    return out;
+}
+
+QStringList DormEditTexts(const QList<DormResult>& loaded)
+{
+    QStringList texts;
+    for (const DormResult& r : loaded)
+        texts << r.stored;
+    // Antigen 4, antibody 5, status 6.
+    if (texts.size() == kDormResults && texts[6].isEmpty() && !texts[4].isEmpty() && !texts[5].isEmpty())
+        texts[6] = HepatitisStatus(texts[4], texts[5]);
+    return texts;
+}
+
+int SaveDormResults(const VisitDay& day, const QList<DormResult>& loaded, const QStringList& edits)
+{
+    int written = 0;
+    db::TransactionScope tx;
+    for (int i = 0; i < loaded.size() && i < edits.size(); ++i) {
+        const DormResult& r = loaded[i];
+        const QString value = edits[i].trimmed();
+        if (!r.present || value == r.stored)
+            continue;
+        if (r.text)
+            RIMEXAMMT().UpdateTextResultByItem(day, r.exmcod, value);
+        else
+            RIMEXAMMT().UpdateResultByItem(day, r.exmcod, value);
+        ++written;
+    }
+    tx.commit();
+    return written;
+}
+
+}  // namespace schoolsheet

@@ -1,0 +1,80 @@
+#pragma once
+// What the civil-servant and dormitory screens load of a visit and write back.
+#include "records/visit/VisitKey.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+namespace schoolsheet {
+
+// ---- Civil-servant screen ----
+
+// Columns of the civil-servant list: shown up to CivilWorkplace, then the keys.
+enum CivilColumn {
+    CivilNumber = 0, CivilExamDate = 1, CivilPatnum = 2, CivilName = 3, CivilSex = 4, CivilAge = 5,
+    CivilAgreed = 6, CivilDecision = 7, CivilVaccination = 8, CivilPackageName = 9, CivilDepartment = 10,
+    CivilWorkplace = 11, CivilShown = 12,
+    CivilExmdat = 20, CivilExmsbk = 21, CivilExmtyp = 22, CivilExmknd = 23, CivilExmseq = 24, CivilOrddat = 25,
+    CivilDoctor = 27, CivilResidentNo = 34, CivilColumns = 35
+};
+
+struct CivilFilter {
+    QDate from, to;
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ;  // empty: no filter
+    QString CUSTCD, PATNUM;
+    QString sortKey = QStringLiteral("PNM"), direction = QStringLiteral("D");
+};
+// The received and judged visits of the period (an examinee's from a year
+// earlier), each CivilColumns cells, with their stored decisions read at once.
+QList<QStringList> ListCivilVisits(const CivilFilter& f);
+// The visit of a list row.
+VisitDay CivilVisitOf(const QStringList& row);
+
+// The result edits of the civil-servant screen and the item codes that fill them.
+struct CivilEdit {
+    const char* edit;
+    QStringList codes;
+};
+const QList<CivilEdit>& CivilEdits();
+
+// One visit as the screen shows it: the result edits by object name, the vision
+// marker, and the decision (the stored one, else the opening choices with the
+// vaccination the hepatitis results propose).
+struct CivilVisit {
+    QHash<QString, QString> edits;
+    QString eyeType;
+    int decision = 0;  // 0 pass, 1 fail, 2 deferred
+    bool vaccinate = false;
+    QString remark, remak2;
+    bool stored = false;
+};
+CivilVisit LoadCivilVisit(const VisitDay& day);
+
+// Stores the decision of the visit (a new row or the visit's row rewritten).
+void SaveCivilDecision(const VisitDay& day, int decision, bool vaccinate, const QString& remark,
+                       const QString& remak2);
+void DeleteCivilDecision(const VisitKey& key);
+
+// ---- Dormitory sheet ----
+
+// The eight results of the sheet in screen order: the item, whether the visit has
+// it, and the column its value was read from and goes back to.
+struct DormResult {
+    QString exmcod;
+    bool present = false;
+    bool text = false;  // RESLT2, else RESLT1
+    QString stored;
+};
+inline constexpr int kDormResults = 8;
+QList<DormResult> LoadDormResults(const VisitDay& day);
+// The value shown in the edit of each result: as stored; the status, when blank,
+// from the antigen and antibody.
+QStringList DormEditTexts(const QList<DormResult>& loaded);
+// Writes, in one transaction, the results whose trimmed edit differs from what was
+// loaded, each into its own column; an item the visit lacks is left alone. The
+// number of results written.
+int SaveDormResults(const VisitDay& day, const QList<DormResult>& loaded, const QStringList& edits);
+
+}  // namespace schoolsheet
