@@ -4,7 +4,9 @@
 #include "platform/db/Transaction.h"
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ResultReportRules.h"
+#include "app/kit/Codes.h"
 #include "records/clinical/RIMJOBSMT.h"
+#include "records/clinical/RIMJUDGMT.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "reports/SchoolSheetRules.h"
 
@@ -214,6 +216,86 @@ int SaveDormResults(const VisitDay& day, const QList<DormResult>& loaded, const 
     }
     tx.commit();
     return written;
+}
+
+QList<QStringList> ListDormVisits(const CivilFilter& f)
+{
+    const QDate from = f.PATNUM.isEmpty() ? f.from : f.from.addDays(-365);
+    RIMRESVMT r;
+    const int n = r.ListForReport(from.toString(QStringLiteral("yyyyMMdd")), f.to.toString(QStringLiteral("yyyyMMdd")),
+                                  f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, QStringLiteral("D"), f.CUSTCD, f.PATNUM, {},
+                                  f.sortKey, f.direction);
+    QList<QStringList> rows;
+    if (n <= 0)
+        return rows;
+    const QHash<QString, QString> statusNames = kit::CodeNames(QStringLiteral("STU"));
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        QStringList c(DormColumns);
+        c[DormNumber] = QString::number(i + 1);
+        c[DormExamDate] = resultreport::DashedDate(r.ORDDAT[i]);
+        c[DormPatnum] = r.PATNUM[i];
+        c[DormName] = r.PATNME[i];
+        c[DormSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
+        c[DormAge] = SexAgeFromResidentNo(r.RESNO[i], 1);
+        c[DormStatus] = statusNames.value(r.STATUS[i]);
+        c[DormPackageName] = r.PKGNME[i];
+        c[DormDepartment] = r.DEPTNM[i];
+        c[DormYear] = r.CLASS2[i];
+        c[DormSchool] = r.CUSTNM[i];
+        c[DormJudgeDate] = resultreport::DashedDate(r.JUGDAT[i].trimmed());
+        c[DormPrintDate] = resultreport::DashedDate(r.PRNDAT[i].trimmed());
+        c[DormExmdat] = r.EXMDAT[i];
+        c[DormExmsbk] = r.EXMSBK[i];
+        c[DormExmtyp] = r.EXMTYP[i];
+        c[DormExmknd] = r.EXMKND[i];
+        c[DormExmseq] = r.EXMSEQ[i];
+        c[DormOrddat] = r.ORDDAT[i];
+        c[DormResidentNo] = r.RESNO[i];
+        c[DormPhone] = r.TELNO2[i].trimmed().isEmpty() ? r.TELNO1[i] : r.TELNO2[i];
+        rows << c;
+    }
+    return rows;
+}
+
+VisitDay DormVisitOf(const QStringList& row)
+{
+    return {row.value(DormPatnum), row.value(DormExmdat), row.value(DormExmsbk), row.value(DormExmtyp),
+            row.value(DormExmknd), row.value(DormExmseq), row.value(DormOrddat)};
+}
+
+DormSheetValues ReadDormSheet(const VisitDay& day)
+{
+    DormSheetValues v;
+    for (int i = 0; i < 7; ++i)
+        v.labels << QString();
+    RIMEXAMMT items;
+    const int n = items.ListResultsForReport(day, QStringLiteral("A"), {});
+    QString antigen, antibody;
+    for (int i = 0; i < n; ++i) {
+        const QString code = items.EXMCOD[i];
+        const int at = int(dormCodes().indexOf(code));
+        if (at < 0)
+            continue;
+        const QString value = schoolItemValue(items, i, day);
+        if (code == u"C4802")
+            antigen = value;
+        else if (code == u"C4812")
+            antibody = value;
+        if (at == 7)
+            v.chest << SheetWord(value);
+        else
+            v.labels[at] = SheetWord(value);
+    }
+    if (v.labels[6].isEmpty() && !antigen.isEmpty() && !antibody.isEmpty())
+        v.labels[6] = HepatitisStatus(antigen, antibody);
+    RIMJUDGMT judged;
+    const int m = judged.ListByJudgeClass(day, {});
+    QList<JudgementLine> lines;
+    for (int i = 0; i < m; ++i)
+        lines << JudgementLine{judged.PKGCOD[i], judged.JUGTYP[i], judged.JUGNME[i], judged.JUGTXT[i]};
+    v.findings = DormitoryFindings(lines);
+    return v;
 }
 
 }  // namespace schoolsheet

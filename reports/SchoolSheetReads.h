@@ -59,6 +59,29 @@ void DeleteCivilDecision(const VisitKey& key);
 
 // ---- Dormitory sheet ----
 
+// Columns of the dormitory list: shown up to DormPrintDate, the mark, the keys.
+enum DormColumn {
+    DormNumber = 0, DormExamDate = 1, DormPatnum = 2, DormName = 3, DormSex = 4, DormAge = 5, DormStatus = 6,
+    DormPackageName = 7, DormDepartment = 8, DormYear = 9, DormSchool = 10, DormJudgeDate = 11,
+    DormPrintDate = 12, DormShown = 13,
+    DormMark = 19, DormExmdat = 20, DormExmsbk = 21, DormExmtyp = 22, DormExmknd = 23, DormExmseq = 24,
+    DormOrddat = 25, DormResidentNo = 26, DormPhone = 27, DormColumns = 28
+};
+// The judged visits of the period (an examinee's from a year earlier), each
+// DormColumns cells, the status names read once.
+QList<QStringList> ListDormVisits(const CivilFilter& f);
+VisitDay DormVisitOf(const QStringList& row);
+
+// What the sheet prints of a visit: the labels ql_valu01 .. ql_valu07 translated,
+// the status from the raw antigen and antibody when none is stored, the chest
+// X-ray lines and the findings.
+struct DormSheetValues {
+    QStringList labels;  // ql_valu01 .. ql_valu07
+    QStringList chest;   // qm_valu08
+    QStringList findings;
+};
+DormSheetValues ReadDormSheet(const VisitDay& day);
+
 // The eight results of the sheet in screen order: the item, whether the visit has
 // it, and the column its value was read from and goes back to.
 struct DormResult {

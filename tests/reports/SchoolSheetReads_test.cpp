@@ -9,7 +9,10 @@ namespace ss = schoolsheet;
 // write them.
 class SchoolSheetReads : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMEXAMMT", "QVSITEMT", "IMOCODMT", "IMJOBSMT"}; }
+    QStringList tables() const override
+    {
+        return {"IMEXAMMT", "QVSITEMT", "IMOCODMT", "IMJOBSMT", "IMJUDGMT", "IMRESVMT", "IMPATBAT", "IMCUSTMT"};
+    }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -117,6 +120,57 @@ TEST_P(SchoolSheetReads, DormitoryResultsLoadWithTheStatusAndSaveOnlyWhatChanged
     EXPECT_EQ(stored("P1", "G2101", "EDITID"), "TESTER");
     EXPECT_EQ(stored("P1", "L13B1010", "EDITID"), "OLD");
     EXPECT_EQ(count("QVSOCSD", "IMEXAMMT"), 5);
+}
+
+TEST_P(SchoolSheetReads, DormitorySheetPrintsTranslatedResultsStatusAndFindings)
+{
+    item("P1", "L13B1010", "D", "13.5");
+    item("P1", "C4600", "W", "-");
+    item("P1", "C4802", "W", "+");
+    item("P1", "C4812", "W", "±");
+    item("P1", "G2101", "T", "정상");
+    ss::DormSheetValues v = ss::ReadDormSheet(day("P1"));
+    EXPECT_EQ(v.labels, (QStringList{"13.5", "", "", "음성", "양성", "약양성", "항체형성이행기"}));
+    EXPECT_EQ(v.chest, QStringList{"정상"});
+    EXPECT_EQ(v.findings, QStringList{"◈ 건강건진결과 특이소견은 없습니다."});
+
+    // A stored status is printed as stored; the judgement lines become the findings.
+    item("P1", "OY104", "W", "보균자");
+    put("IMJUDGMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "05"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"JUGCOD", "J1"}, {"JUGNME", "빈혈"},
+                     {"JUGTXT", "철분 섭취"}, {"JUGTYP", "C"}, {"RELCOD", "1"}});
+    v = ss::ReadDormSheet(day("P1"));
+    EXPECT_EQ(v.labels[6], "보균자");
+    EXPECT_EQ(v.findings, (QStringList{"◈ [C] 빈혈", "    철분 섭취", ""}));
+}
+
+TEST_P(SchoolSheetReads, DormitoryListNamesTheStatusAndFallsBackToTheHomePhone)
+{
+    put("IMOCODMT", {{"GRPCOD", "STU"}, {"DTLCOD", "D"}, {"DTLNME", "판정완료"}, {"USETYP", "Y"}});
+    put("IMCUSTMT", {{"CUSTCD", "U1"}, {"CUSTYP", "1"}, {"CUSTNM", "한국대학교"}, {"USETYP", "Y"}});
+    put("IMPATBAT", {{"PATNUM", "P1"}, {"PATNME", "가나다"}, {"RESNO", "0203154123456"}, {"DEPTNM", "화학과"},
+                     {"CLASS2", "2"}, {"TELNO1", "02-111-2222"}});
+    put("IMPATBAT", {{"PATNUM", "P2"}, {"PATNME", "라마바"}, {"RESNO", "0104053123456"}, {"TELNO1", "02-333"},
+                     {"TELNO2", "010-1234-5678"}});
+    for (const char* p : {"P1", "P2"})
+        put("IMRESVMT", {{"PATNUM", p}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "A"}, {"EXMKND", "99"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"STATUS", "D"}, {"CUSTCD", "U1"},
+                         {"JUGDAT", "20250312"}, {"PKGAMT", "0"}});
+    ss::CivilFilter f;
+    f.from = f.to = QDate(2025, 3, 10);
+    f.sortKey = "PNO";
+    f.direction = "A";
+    const QList<QStringList> rows = ss::ListDormVisits(f);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][ss::DormPatnum], "P1");
+    EXPECT_EQ(rows[0][ss::DormStatus], "판정완료");
+    EXPECT_EQ(rows[0][ss::DormDepartment], "화학과");
+    EXPECT_EQ(rows[0][ss::DormYear], "2");
+    EXPECT_EQ(rows[0][ss::DormJudgeDate], "2025-03-12");
+    EXPECT_EQ(rows[0][ss::DormPrintDate], "");
+    EXPECT_EQ(rows[0][ss::DormPhone], "02-111-2222");
+    EXPECT_EQ(rows[1][ss::DormPhone], "010-1234-5678");
+    EXPECT_EQ(ss::DormVisitOf(rows[1]).EXMKND, "99");
 }
 
 QVS_BOTH_ENGINES(SchoolSheetReads);
