@@ -11,16 +11,18 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
+#include <QPointer>
 #include <QEvent>
 #include <QGroupBox>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTextEdit>
+#include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "records/master/RIMOCODMT.h"
-#include "reports/LifeSecondNotice.h"
 
 namespace {
 
@@ -723,21 +725,48 @@ void TJUG040F1::bbt_printClick()
     const rlt060::VisitRow* v = chosenRow();
     if (!v)
         return;
-    if (ui->PageControl1->currentWidget() != ui->TabSheet6)
+    QWidget* page = ui->PageControl1->currentWidget();
+    const bool notice = page == ui->TabSheet6;
+    QPointer<QDialog> holder =
+        qvs::DialogRegistry::create(notice ? QStringLiteral("JUG041F2") : QStringLiteral("JUG041F1"), this);
+    if (!holder)
         return;
-    const lifenotice::Request r{.day = v->day,
-                                .name = v->PATNME,
-                                .sex = v->sex,
-                                .age = v->age,
-                                .examYear = v->EXAMYY,
-                                .judgeDate = v->JUGDAT,
-                                .workplaceName = v->CUSTNM,
-                                .workplaceCode = {},
-                                .doctorCode = kit::ComboCode(ui->cbx_doctor),
-                                .noticeDate = ui->dtp_prndat->date(),
-                                .preview = ui->cbx_prntyp->isChecked()};
-    QString error;
-    lifenotice::Print(r, &error);
+    holder->setProperty("patnme", v->PATNME);
+    holder->setProperty("sextyp", v->sex);
+    holder->setProperty("doctor", kit::ComboCode(ui->cbx_doctor));
+    holder->setProperty("preview", ui->cbx_prntyp->isChecked());
+    if (notice) {
+        const VisitDay& d = v->day;
+        for (const auto& [name, value] : {std::pair<const char*, QString>{"PATNUM", d.PATNUM}, {"EXMDAT", d.EXMDAT},
+                                          {"EXMSBK", d.EXMSBK}, {"EXMTYP", d.EXMTYP}, {"EXMKND", d.EXMKND},
+                                          {"EXMSEQ", d.EXMSEQ}, {"ORDDAT", d.ORDDAT}, {"agetyp", v->age},
+                                          {"examYear", v->EXAMYY}, {"judgeDate", v->JUGDAT}, {"custnm", v->CUSTNM}})
+            holder->setProperty(name, value);
+        holder->setProperty("noticeDate", ui->dtp_prndat->date());
+    } else {
+        const QString anstyp = QString::number(ui->PageControl1->indexOf(page) + 1);
+        const jug040::TabState s = tabState(anstyp);
+        QVariantMap controls;
+        for (auto it = s.radios.begin(); it != s.radios.end(); ++it)
+            controls.insert(it.key(), it.value());
+        for (auto it = s.boxes.begin(); it != s.boxes.end(); ++it)
+            controls.insert(it.key(), it.value());
+        for (auto it = s.texts.begin(); it != s.texts.end(); ++it)
+            controls.insert(it.key(), it.value());
+        // The obesity sheet prints the measurements shown beside its answers.
+        for (QLineEdit* e : {ui->ed_height, ui->ed_weight, ui->ed_waistv, ui->ed_bmival})
+            controls.insert(e->objectName(), e->text());
+        holder->setProperty("anstyp", anstyp);
+        holder->setProperty("blank", group("rg_prntyp")->checkedId() == 1);
+        holder->setProperty("orddat", fmt::Dashed(v->day.ORDDAT));
+        holder->setProperty("controls", controls);
+    }
+    holder->exec();
+    const QString error = holder ? holder->property("error").toString() : QString();
+    const QString summary = holder ? holder->property("summary").toString() : QString();
+    delete holder;
     if (!error.isEmpty())
         qvs::showMessage(this, error);
+    else if (!summary.isEmpty())
+        ui->StatusBar1->showMessage(summary);
 }

@@ -7,6 +7,8 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialog>
+#include "app/shell/DialogRegistry.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -256,6 +258,83 @@ TEST_P(TJUG040F1Screen, TheJudgementTabProposesTakesItsCodesAndSavesAndDeletes)
     EXPECT_EQ(count("QVSOCSD", "IMPOLO7T"), 0);
     EXPECT_EQ(list->cells(TJUG040F1::VcJugdat, 1), "");
     G_UserId.clear();
+}
+
+// A print holder's stand-in: keeps the properties it was given when run.
+class Jug040Holder : public QDialog {
+public:
+    using QDialog::QDialog;
+    int exec() override
+    {
+        for (const QByteArray& name : dynamicPropertyNames())
+            given()[QString::fromLatin1(name)] = property(name.constData());
+        given()["form"] = objectName();
+        return Accepted;
+    }
+    static QVariantMap& given()
+    {
+        static QVariantMap m;
+        return m;
+    }
+};
+
+TEST_P(TJUG040F1Screen, PrintHandsTheActiveTabToItsHolderByFormName)
+{
+    lifeVisit("P1", {"LT003", "LT007"});
+    assess("P1", "1", "00111111");
+    assess("P1", "5", "", "25", "95");
+    exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '7001012000001'");
+    struct Restore {
+        QString form;
+        qvs::DialogFactory was = qvs::DialogRegistry::factory(form);
+        ~Restore() { qvs::DialogRegistry::add(form, was); }
+    } sheets{"JUG041F1"}, notice{"JUG041F2"};
+    for (const char* form : {"JUG041F1", "JUG041F2"})
+        qvs::DialogRegistry::add(form, [form](QWidget* parent) -> QDialog* {
+            auto* d = new Jug040Holder(parent);
+            d->setObjectName(form);
+            return d;
+        });
+    openScreen();
+    ASSERT_TRUE(ready());
+    pick("P1");
+    struct Case {
+        const char* sheet;
+        bool blank;
+        QHash<QString, QVariant> expected;
+    } cases[] = {
+        {"TabSheet1", false,
+         {{"form", "JUG041F1"}, {"anstyp", "1"}, {"blank", false}, {"orddat", fmt::Dashed(rkit::today())}, {"patnme", "수진자P1"}}},
+        {"TabSheet5", true, {{"form", "JUG041F1"}, {"anstyp", "5"}, {"blank", true}}},
+        {"TabSheet6", false,
+         {{"form", "JUG041F2"}, {"PATNUM", "P1"}, {"ORDDAT", rkit::today()}, {"examYear", "2012"},
+          {"noticeDate", QDate::currentDate()}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        Jug040Holder::given().clear();
+        showTab(c.sheet);
+        choose("rg_prntyp", c.blank ? 1 : 0);
+        screen_.click("bbt_print");
+        for (auto it = c.expected.begin(); it != c.expected.end(); ++it)
+            EXPECT_EQ(Jug040Holder::given().value(it.key()), it.value()) << it.key().toStdString();
+    }
+    // The sheets get the tab's controls as they stand, the obesity measurements with them.
+    showTab("TabSheet1");
+    choose("rg_prntyp", 0);
+    tick("cbx_ans135", true);
+    screen_.type("ed_ans135", "가족");
+    screen_.click("bbt_print");
+    const QVariantMap controls = Jug040Holder::given().value("controls").toMap();
+    EXPECT_EQ(controls.value("rg_ans121"), QVariant(2));
+    EXPECT_EQ(controls.value("cbx_ans135"), QVariant(true));
+    EXPECT_EQ(controls.value("cbx_ans131"), QVariant(false));
+    EXPECT_EQ(controls.value("ed_ans135"), QVariant("가족"));
+    EXPECT_EQ(controls.value("rg_ans111"), QVariant(1));
+    showTab("TabSheet5");
+    screen_.click("bbt_print");
+    EXPECT_EQ(Jug040Holder::given().value("controls").toMap().value("ed_bmival"), QVariant("25"));
+    EXPECT_EQ(Jug040Holder::given().value("controls").toMap().value("rg_ans511"), QVariant(2));
 }
 
 QVS_BOTH_ENGINES(TJUG040F1Screen);
