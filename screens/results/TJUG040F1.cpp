@@ -735,31 +735,58 @@ void TJUG040F1::bbt_printClick()
     holder->setProperty("sextyp", v->sex);
     holder->setProperty("doctor", kit::ComboCode(ui->cbx_doctor));
     holder->setProperty("preview", ui->cbx_prntyp->isChecked());
+    // The tabs' controls as they stand; the older notice prints from them.
+    auto controlsOf = [this](const QStringList& anstyps, std::initializer_list<QWidget*> more) {
+        QVariantMap m;
+        for (const QString& anstyp : anstyps) {
+            const jug040::TabState s = tabState(anstyp);
+            for (auto it = s.radios.begin(); it != s.radios.end(); ++it)
+                m.insert(it.key(), it.value());
+            for (auto it = s.boxes.begin(); it != s.boxes.end(); ++it)
+                m.insert(it.key(), it.value());
+            for (auto it = s.texts.begin(); it != s.texts.end(); ++it)
+                m.insert(it.key(), it.value());
+        }
+        for (QWidget* w : more) {
+            if (auto* e = qobject_cast<QLineEdit*>(w))
+                m.insert(e->objectName(), e->text());
+            else if (auto* t = qobject_cast<QTextEdit*>(w))
+                m.insert(t->objectName(), t->toPlainText());
+            else if (auto* b = qobject_cast<QCheckBox*>(w))
+                m.insert(b->objectName(), b->isChecked());
+            else if (auto* g = qobject_cast<QGroupBox*>(w); g && group(g->objectName())->checkedId() >= 0)
+                m.insert(g->objectName(), group(g->objectName())->checkedId());
+        }
+        return m;
+    };
     if (notice) {
         const VisitDay& d = v->day;
         for (const auto& [name, value] : {std::pair<const char*, QString>{"PATNUM", d.PATNUM}, {"EXMDAT", d.EXMDAT},
                                           {"EXMSBK", d.EXMSBK}, {"EXMTYP", d.EXMTYP}, {"EXMKND", d.EXMKND},
                                           {"EXMSEQ", d.EXMSEQ}, {"ORDDAT", d.ORDDAT}, {"agetyp", v->age},
-                                          {"examYear", v->EXAMYY}, {"judgeDate", v->JUGDAT}, {"custnm", v->CUSTNM}})
+                                          {"examYear", v->EXAMYY}, {"judgeDate", v->JUGDAT}, {"custnm", v->CUSTNM},
+                                          {"resno", v->RESNO}})
             holder->setProperty(name, value);
         holder->setProperty("noticeDate", ui->dtp_prndat->date());
+        QStringList shown;
+        for (int i = 0; i < 5; ++i)
+            if (ui->PageControl1->isTabVisible(i))
+                shown << QString::number(i + 1);
+        holder->setProperty("shownTabs", shown);
+        holder->setProperty(
+            "controls",
+            controlsOf(shown, {ui->ed_bolval, ui->ed_pulvl1, ui->ed_pulvl2, ui->rg_bolv21, ui->rg_pulv21, ui->cbx_bolv31,
+                               ui->cbx_bolv32, ui->cbx_bolv33, ui->cbx_pulv31, ui->cbx_pulv32, ui->cbx_pulv33,
+                               ui->mm_jugtxt, ui->ed_jugnme, ui->mm_jugtx2, ui->mm_jugtx3, ui->mm_jugtx4, ui->mm_jugtx5,
+                               ui->mm_jugtx6}));
     } else {
         const QString anstyp = QString::number(ui->PageControl1->indexOf(page) + 1);
-        const jug040::TabState s = tabState(anstyp);
-        QVariantMap controls;
-        for (auto it = s.radios.begin(); it != s.radios.end(); ++it)
-            controls.insert(it.key(), it.value());
-        for (auto it = s.boxes.begin(); it != s.boxes.end(); ++it)
-            controls.insert(it.key(), it.value());
-        for (auto it = s.texts.begin(); it != s.texts.end(); ++it)
-            controls.insert(it.key(), it.value());
-        // The obesity sheet prints the measurements shown beside its answers.
-        for (QLineEdit* e : {ui->ed_height, ui->ed_weight, ui->ed_waistv, ui->ed_bmival})
-            controls.insert(e->objectName(), e->text());
         holder->setProperty("anstyp", anstyp);
         holder->setProperty("blank", group("rg_prntyp")->checkedId() == 1);
         holder->setProperty("orddat", fmt::Dashed(v->day.ORDDAT));
-        holder->setProperty("controls", controls);
+        // The obesity sheet prints the measurements shown beside its answers.
+        holder->setProperty("controls",
+                            controlsOf({anstyp}, {ui->ed_height, ui->ed_weight, ui->ed_waistv, ui->ed_bmival}));
     }
     holder->exec();
     const QString error = holder ? holder->property("error").toString() : QString();

@@ -335,6 +335,15 @@ TEST_P(TJUG040F1Screen, PrintHandsTheActiveTabToItsHolderByFormName)
     screen_.click("bbt_print");
     EXPECT_EQ(Jug040Holder::given().value("controls").toMap().value("ed_bmival"), QVariant("25"));
     EXPECT_EQ(Jug040Holder::given().value("controls").toMap().value("rg_ans511"), QVariant(2));
+    // The notice gets the shown tabs and every control the older layout prints.
+    showTab("TabSheet6");
+    screen_.click("bbt_print");
+    EXPECT_EQ(Jug040Holder::given().value("shownTabs").toStringList(), (QStringList{"1", "5"}));
+    const QVariantMap all = Jug040Holder::given().value("controls").toMap();
+    EXPECT_EQ(all.value("ed_ans135"), QVariant("가족"));
+    EXPECT_EQ(all.value("rg_ans511"), QVariant(2));
+    EXPECT_TRUE(all.contains("mm_jugtx6") && all.contains("cbx_pulv33") && all.contains("ed_bolval"));
+    EXPECT_FALSE(all.contains("rg_ans211"));
 }
 
 QVS_BOTH_ENGINES(TJUG040F1Screen);
