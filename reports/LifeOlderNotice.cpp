@@ -87,8 +87,8 @@ public:
     }
     void captionedMemo(const QString& caption, const char* name, double h)
     {
-        band_.addLabel(fixedName(), {8, y, 21, 4.2}, caption, lonFont());
-        memo(name, h);
+        band_.addLabel(fixedName(), {8, y, 27, 4.2}, caption, lonFont());
+        memo(name, h, 36);
     }
 
 private:

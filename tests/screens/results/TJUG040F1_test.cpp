@@ -260,6 +260,33 @@ TEST_P(TJUG040F1Screen, TheJudgementTabProposesTakesItsCodesAndSavesAndDeletes)
     G_UserId.clear();
 }
 
+TEST_P(TJUG040F1Screen, StoredValuesThatAreNoNumbersLoadAsNoneAndTheSelectionGoesOn)
+{
+    lifeVisit("P1", {"LT003", "LT021", "HB001", "HB002"});
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT1 = CASE EXMCOD WHEN 'HB001' THEN '1x5' WHEN 'HB002' THEN '90' "
+                    "ELSE '' END");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET EXAMYY = '20x2'");
+    put("IMPOLO7T", {{"PATNUM", "P1"}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", rkit::today()}, {"ANSTYP", "1"}, {"ANS110", "x"}, {"ANS120", "3"},
+                     {"ANS130", "YNNNN"}});
+    openScreen();
+    ASSERT_TRUE(ready());
+    messages_.clear();
+    pick("P1");
+    EXPECT_EQ(messages_, QStringList{"저장된 값 중 숫자가 아닌 값이 있어 그 항목은 비워 두었습니다."});
+    // The rest of the smoking answers and the judgement tab are there.
+    EXPECT_EQ(chosen("rg_ans111"), -1);
+    EXPECT_EQ(chosen("rg_ans121"), 2);
+    EXPECT_TRUE(ticked("cbx_ans131"));
+    EXPECT_EQ(chosen("rg_pulv21"), -1);
+    EXPECT_EQ(memo("mm_jugtxt"), "정상");
+    EXPECT_EQ(screen_->prescriptionSummary(), "흡연처방(상담 및 교육)");
+    // The nutrition tab of a year that is no number stays shown, with nothing proposed.
+    auto* tabs = screen_.get<QTabWidget>("PageControl1");
+    EXPECT_TRUE(tabs->isTabVisible(tabs->indexOf(screen_.get("TabSheet4"))));
+    EXPECT_EQ(chosen("rg_ans411"), -1);
+}
+
 // A print holder's stand-in: keeps the properties it was given when run.
 class Jug040Holder : public QDialog {
 public:
