@@ -8,6 +8,7 @@
 #include "records/exam/RIMCANMAT.h"
 #include "records/exam/RIMCANUMT.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/master/RQVSITEMT.h"
 
 namespace canrow {
 
@@ -341,6 +342,19 @@ std::vector<ItemResult> ItemResults(OrganRow organ, const Values& values)
             results.push_back({QLatin1String(i.EXMCOD), v});
     }
     return results;
+}
+
+std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& EXMCOD, const QString& sex)
+{
+    RQVSITEMT item;
+    if (item.SelectByKey(EXAMYY.trimmed(), EXMCOD) < 1)
+        return std::nullopt;
+    const bool male = sex.trimmed() == u"M";
+    const QString low = (male ? item.MALELP.text() : item.FELELP.text()).trimmed();
+    const QString high = (male ? item.MALEHP.text() : item.FELEHP.text()).trimmed();
+    if (low.isEmpty())
+        return QString();
+    return high.isEmpty() ? low : low + u'~' + high;
 }
 
 Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today)

@@ -76,6 +76,11 @@ struct ItemResult {
 };
 std::vector<ItemResult> ItemResults(OrganRow organ, const Values& values);
 
+// The reference of a hepatitis test ("C4801", "C4872") for the examinee's sex
+// ("M" the male limits, any other the female): low "~" high, the low alone, or
+// empty without a low limit; none when the year has no such item.
+std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& EXMCOD, const QString& sex);
+
 enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor };
 // The breast's reading, row, JUGTXT, item results and findings in one
 // transaction; nothing on a judged or gone visit or without a doctor.

@@ -139,7 +139,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANHMT", "IMCANHNT", "IMCANUMT",
-                "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMEXAMMT"};
+                "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMEXAMMT", "QVSITEMT"};
     }
     VisitDay visit(const QString& patnum, const QString& status = "B")
     {
@@ -293,6 +293,27 @@ TEST_P(CancerRowWrites, ColorectalAndLiverSavesWriteTheirItemResultsAndBreastIts
     EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANMNT"), QStringList{"1C02C01"});
     EXPECT_EQ(Delete(OrganRow::Breast, v), Deleted::Done);
     EXPECT_EQ(count("QVSOCSD", "IMCANMNT") + count("QVSOCSD", "IMCANMAT"), 0);
+}
+
+TEST_P(CancerRowWrites, HepatitisReferenceTakesTheLimitsOfTheSex)
+{
+    if (!ready())
+        GTEST_SKIP();
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "C4801"}, {"EXMNMK", "B"}, {"MALELP", "0.1"}, {"MALEHP", "1.0"},
+                     {"FELELP", "0.2"}, {"FELEHP", ""}});
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "C4872"}, {"EXMNMK", "C"}, {"MALELP", ""}, {"MALEHP", "9"}});
+    struct Case {
+        const char *year, *code, *sex;
+        std::optional<QString> reference;
+    } cases[] = {
+        {"2025", "C4801", "M", QStringLiteral("0.1~1.0")},
+        {"2025", "C4801", "F", QStringLiteral("0.2")},
+        {"2025", "C4801", "", QStringLiteral("0.2")},
+        {"2025", "C4872", "M", QString()},
+        {"2024", "C4801", "M", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HepatitisReference(c.year, c.code, c.sex), c.reference) << c.year << c.code << c.sex;
 }
 
 QVS_BOTH_ENGINES(CancerRowWrites);
