@@ -949,8 +949,8 @@ void FindingTab::addFinding(const FindingBlock& b, const QString& today)
         else if (ch == canfind::Change::Done && code != u"C01")
             emit status(name + QStringLiteral(" 자료가 추가 되었습니다."));
     }
+    // The grid shows the stored rows again; the boxes stay as typed.
     loadFindings(b);
-    pickFinding(b);
 }
 
 void FindingTab::removeFinding(const FindingBlock& b)
