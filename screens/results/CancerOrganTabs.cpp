@@ -117,11 +117,11 @@ QWidget* ColorectalTab::buildEnema()
     others << directEntry(QStringLiteral("cbx_co0210"), QStringLiteral("ed_co0210"), QStringLiteral("직접기입(            )"), false)
            << get<QLineEdit>("ed_co0210");
     col->addWidget(organtabBoxes(page, others, 6));
-    QList<QWidget*> sites{caption(QStringLiteral("병변위치"))};
+    QList<QWidget*> sites;
     for (int i = 0; i < 10; ++i)
         sites << box(blocks_[0].boxes[i], organtabColonSites()[i]);
-    sites << caption(QStringLiteral("(3개까지)"));
-    col->addWidget(part::row(page, sites));
+    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), organtabBoxes(page, sites, 5),
+                                    caption(QStringLiteral("(3개까지)"))}));
     col->addLayout(findingGrid(blocks_[0], QStringLiteral("판독소견(0)"), page), 1);
     col->addWidget(part::row(page, {clickable(QStringLiteral("Panel78"), QStringLiteral("대장내시경"),
                                               [this] { get<qview::QuestionGroup>("rg_cotyp3")->setItemIndex(-1); }),
@@ -147,11 +147,11 @@ QWidget* ColorectalTab::buildColonoscopy()
     others << directEntry(QStringLiteral("cbx_co0410"), QStringLiteral("ed_co0410"), QStringLiteral("직접기입(            )"), false)
            << get<QLineEdit>("ed_co0410");
     col->addWidget(organtabBoxes(page, others, 6));
-    QList<QWidget*> sites{caption(QStringLiteral("병변위치"))};
+    QList<QWidget*> sites;
     for (int i = 0; i < 10; ++i)
         sites << box(blocks_[1].boxes[i], organtabColonSites()[i]);
-    sites << caption(QStringLiteral("(3개까지)"));
-    col->addWidget(part::row(page, sites));
+    col->addWidget(part::row(page, {caption(QStringLiteral("병변위치")), organtabBoxes(page, sites, 5),
+                                    caption(QStringLiteral("(3개까지)"))}));
     col->addLayout(findingGrid(blocks_[1], QStringLiteral("관찰소견(0)"), page), 1);
     col->addWidget(part::row(page, {clickable(QStringLiteral("Panel83"), QStringLiteral("조직진단"),
                                               [this] { get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(-1); }),

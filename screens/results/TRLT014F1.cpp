@@ -98,6 +98,13 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     for (QObject* o : std::initializer_list<QObject*>{ui->ed_result, ui->Panel19, ui->pn_siztyp,
                                                       ui->AdvStringGrid2->viewport(), ui->AdvStringGrid1->viewport()})
         o->installEventFilter(this);
+    // The current row of the lists shows in money green.
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5, ui->AdvStringGrid6}) {
+        QPalette p = g->palette();
+        p.setColor(QPalette::Highlight, QColor(0xC0, 0xDC, 0xC0));
+        p.setColor(QPalette::HighlightedText, Qt::black);
+        g->setPalette(p);
+    }
 
     questionnaire_ = new canq::CancerQuestionnaire(ui->TabSheet3);
     ui->TabSheet3->layout()->addWidget(questionnaire_);
@@ -494,6 +501,8 @@ void TRLT014F1::colourResults()
         for (int c = RsNumber; c <= RsType; ++c)
             if (QTableWidgetItem* it = g->item(r, c)) {
                 it->setForeground(text);
+                // A marked row stands out on a light grey ground.
+                it->setBackground(mark.isEmpty() ? QBrush() : QBrush(QColor(0xE3, 0xE3, 0xE3)));
                 if (c == RsNumber || (c >= RsUnit && c <= RsType))
                     it->setTextAlignment(Qt::AlignCenter);
             }
