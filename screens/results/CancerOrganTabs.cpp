@@ -918,6 +918,8 @@ void BreastTab::loadReadings()
             g->setRow(i + 1, {l.name, l.lesionNames.value(0), l.lesionNames.value(1), l.lesionNames.value(2), l.date});
             g->setRow(i + 1, {l.JUGCOD, l.lesionCodes.value(0), l.lesionCodes.value(1), l.lesionCodes.value(2)}, 10);
         }
+        if (g->currentRow() < 1)
+            g->setCurrentCell(1, 0);
         part::centre(g, {1, 2, 3, 4});
     }
 }

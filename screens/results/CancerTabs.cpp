@@ -929,6 +929,9 @@ void FindingTab::loadFindings(const FindingBlock& b)
         g->setCells(21, i + 1, l.flags);
         g->setCells(22, i + 1, l.value);
     }
+    // As in the first load, the first finding is the grid's current one.
+    if (g->currentRow() < 1)
+        g->setCurrentCell(1, 0);
     part::centre(g, {0, 1, 3, 4, 5});
 }
 

@@ -498,6 +498,10 @@ TEST_P(TRLT014F1Entry, BreastTabMarksRegionsOnTheDiagramAndStoresEachSidesReadin
     EXPECT_EQ(get<qview::QuestionGroup>("rg_mamtyp")->itemIndex(), 2);
     EXPECT_EQ(get<QLineEdit>("ed_majug2")->text(), QStringLiteral("추적"));
     EXPECT_EQ(get<StringGrid>("AdvStringGrid10")->cells(0, 1), QStringLiteral("종괴"));
+    // The first reading of each side is shown picked.
+    EXPECT_EQ(get<QComboBox>("cbx_majug1")->currentData().toString(), "C02");
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0101")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0207")->isChecked());
 
     // "제외" takes the reading off both sides.
     pick(get<QComboBox>("cbx_majug1"), "C02");
