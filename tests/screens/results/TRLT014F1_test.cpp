@@ -645,6 +645,45 @@ TEST_P(TRLT014F1Entry, LiverTabShowsDetailsOfAPickedFindingAndResetsThemOnRemova
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("간암의심(대종괴형) 자료가 제외 되었습니다."));
 }
 
+TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"2", "3", "4"});
+    choose("P2");
+    choose("P1");
+    struct Case {
+        const char *caption, *group;
+        int chosen;            // the choice made before the click
+        const char* edit;      // an edit the click closes, or none
+        bool editOpenAfter;
+    } cases[] = {
+        {"Panel48", "rg_mamtyp", 2, nullptr, false},
+        {"Panel74", "rg_cotyp1", 0, "ed_co0101", true},  // no choice: the quantitative edits open
+        {"Panel78", "rg_cotyp3", 0, nullptr, false},
+        {"Panel83", "rg_cotyp4", 0, nullptr, false},
+        {"Label96", "rg_cojug2", 1, nullptr, false},
+        {"Panel105", "rg_hctp51", 1, "ed_hc0501", false},
+        {"Panel107", "rg_hctp53", 1, "ed_hc0502", false},
+        {"Panel95", "rg_hctp11", 1, "ed_hc0101", true},  // the B label leaves its edits
+        {"Panel96", "rg_hctp21", 1, "ed_hc0201", false},
+    };
+    for (const Case& c : cases) {
+        auto* g = get<qview::QuestionGroup>(c.group);
+        g->setEnabled(true);
+        g->setItemIndex(c.chosen);
+        ASSERT_EQ(g->itemIndex(), c.chosen) << c.caption;
+        press(get<QLabel>(c.caption));
+        EXPECT_EQ(g->itemIndex(), -1) << c.caption;
+        if (c.edit)
+            EXPECT_EQ(get<QLineEdit>(c.edit)->isEnabled(), c.editOpenAfter) << c.caption;
+    }
+    // The histology combos keep their state when the biopsy choice is taken back.
+    get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(0);
+    press(get<QLabel>("Panel83"));
+    EXPECT_TRUE(get<QComboBox>("cbx_cojug3")->isEnabled());
+}
+
 TEST_P(TRLT014F1Entry, ListHeaderSortsAndADoubleClickSetsOrWithdrawsTheResultCheck)
 {
     if (!ready())
@@ -686,7 +725,8 @@ TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
         EXPECT_FALSE(get<QPushButton>("bbt_quesav")->isEnabled()) << page;
         EXPECT_FALSE(get<QPushButton>("bbt_insert")->isEnabled()) << page;
     }
-    EXPECT_FALSE(get<QPushButton>("bbt_save81")->isEnabled());
+    for (const char* add : {"bbt_save81", "bbt_save82", "bbt_save91", "bbt_sav101", "bbt_sav102", "bbt_sav111"})
+        EXPECT_FALSE(get<QPushButton>(add)->isEnabled()) << add;
     // Run anyway, the writes are refused and nothing is stored.
     qobject_cast<TRLT014F1*>(w_.get())->bbt_updateClick();
     tabs_->setCurrentIndex(TRLT014F1::PgQuestionnaire);
