@@ -601,8 +601,10 @@ void LiverTab::clear()
     }
     for (const char* g : {"rg_hctp12", "rg_hctp22"})
         get<qview::QuestionGroup>(QLatin1String(g))->setItemIndex(-1);
-    for (const char* e : {"ed_hc0101", "ed_hc0102", "ed_hc0201", "ed_hc0202", "ed_hc0501", "ed_hc0502"})
+    for (const char* e : {"ed_hc0101", "ed_hc0102", "ed_hc0201", "ed_hc0202", "ed_hc0501", "ed_hc0502"}) {
         setOpen(get<QLineEdit>(QLatin1String(e)), true);
+        get<QLineEdit>(QLatin1String(e))->clear();
+    }
     for (const QString& b : QStringList{"cbx_hctp31", "cbx_hctp32", "cbx_hctp33"} + part::names("cbx_hc04", 1, 8) +
                                 part::names("cbx_hc05", 1, 5)) {
         setTicked(get<QCheckBox>(b), false);

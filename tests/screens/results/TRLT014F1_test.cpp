@@ -643,6 +643,12 @@ TEST_P(TRLT014F1Entry, LiverTabShowsDetailsOfAPickedFindingAndResetsThemOnRemova
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANHNT WHERE JUGCOD = 'C06'"), "0");
     EXPECT_EQ(get<qview::QuestionGroup>("rg_hctp41")->itemIndex(), -1);
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("간암의심(대종괴형) 자료가 제외 되었습니다."));
+
+    // Another visit starts from the reset: nothing typed here is left over.
+    choose("P2");
+    EXPECT_EQ(get<QLineEdit>("ed_hc0102")->text(), "");
+    EXPECT_EQ(get<QLineEdit>("ed_hcsgpt")->text(), "");
+    EXPECT_EQ(get<QLineEdit>("ed_hc0502")->text(), "12");
 }
 
 TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
