@@ -6,6 +6,21 @@
 #include "records/claims/RIMREQUET.h"
 #include "screens/claims/GeneralRecords.h"
 
+#include "app/shell/Messages.h"
+#include "platform/core/Config.h"
+#include "platform/grid/StringGrid.h"
+#include "platform/text/Cp949.h"
+#include "screens/claims/TREQ110F1.h"
+#include "support/ScreenDriver.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <functional>
 
 namespace {
@@ -230,6 +245,57 @@ TEST_P(ClaimBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         EXPECT_TRUE(linesOfClaim().isEmpty());
         EXPECT_TRUE(unitsOfClaim().isEmpty());
     }
+}
+
+TEST_P(ClaimBuildTest, TheScreensBuildFillsTheUnitsAndTheClaimFileCarriesItsRecords)
+{
+    QTemporaryDir data;
+    qvs::Config::setValue("DataFolder", data.path());
+    QStringList questions, messages;
+    qvs::setQuestionSink([&](const QString& q) {
+        questions << q;
+        return !q.contains("인쇄하시겠습니까");
+    });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
+    {
+        drive::Screen<TREQ110F1> screen;
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::General); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_examyy")->setText("2025");
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_orddt2")->setDate(QDate(2025, 12, 15));
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        ASSERT_EQ(claims->rowCount(), 2);
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        StringGrid* units = screen.get<StringGrid>("AdvStringGrid5");
+        EXPECT_EQ(units->rowCount(), 2);
+        ASSERT_TRUE(screen.get<QPushButton>("bbt_savrty")->isEnabled());
+        screen.click("bbt_savrty");
+        EXPECT_EQ(questions, QStringList{kBuildQuestion});
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        ASSERT_EQ(units->rowCount(), 2);
+        EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "25033101");
+        EXPECT_EQ(units->cells(TREQ110F1::UcReqamt, 1), "35,000");
+        EXPECT_EQ(screen.get<QLabel>("pn_reqamt")->text(), "35,000");
+        screen.click("bbt_savins");
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    }
+    const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    QFile f(data.filePath("InsFiles") + "/" + files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString header = ReadTextIMREQUET("1", kBuildClaim, "25033101", "TXT1");
+    const QString p1 = ReadTextIMREQUDT("1", kBuildClaim, "25033101", "P1", "TXT1");
+    const QString p2 = ReadTextIMREQUDT("1", kBuildClaim, "25033101", "P2", "TXT1");
+    const QString answers = ReadTextIMREQUDT("1", kBuildClaim, "25033101", "P1", "TXT2");
+    EXPECT_EQ(f.readAll(), cp949::encode(header + "\r\n" + p1 + "\r\n" + p2 + "\r\n" + answers + "\r\n"));
+    EXPECT_TRUE(header.startsWith("12025  12345601")) << header.toStdString();
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
+    qvs::Config::setValue("DataFolder", QString());
 }
 
 QVS_BOTH_ENGINES(ClaimBuildTest);
