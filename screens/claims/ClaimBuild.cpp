@@ -18,7 +18,9 @@
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMUSERMT.h"
+#include "records/clinical/RIMPOLTOT.h"
 #include "screens/claims/GeneralRecords.h"
+#include "screens/claims/OralRecords.h"
 
 #include <QHash>
 #include <map>
@@ -290,8 +292,11 @@ void writeLine(const QString& group, const ClaimRow& claim, const QString& unit,
     l.UpdateDetailRecords(group, claim.reqnum, unit, e.patnum, e.exmseq, result, answers);
 }
 
+// The header of a unit from its totals over all its lines.
+using UnitHeader = std::function<QString(const QString& unit, const QString& count, const QString& amount)>;
+
 // One header per unit over all its lines; the unit's amount and count its totals.
-void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const QString& institution)
+void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const UnitHeader& build)
 {
     RIMREQUDT totals;
     const int n = totals.SumUnitTotals(group, claim.reqnum);
@@ -299,20 +304,7 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
     for (int i = 0; i < n; ++i) {
         const QString unit = units.value(i).trimmed();
         const QString amount = amounts.value(i).trimmed(), count = counts.value(i).trimmed();
-        RIMREQUMT sums;
-        sums.SumGeneralClaimUnit(group, claim.reqnum, unit);
-        UnitHeaderInput h;
-        h.businessYear = choice.businessYear;
-        h.institution = institution;
-        h.urqnum = unit;
-        h.claimDate = choice.claimDate;
-        h.closingDate = choice.closingDate;
-        h.count = count;
-        h.amount = amount;
-        for (db::Field* f : sums.fields())
-            if (f->name().startsWith(u"CNT") || f->name().startsWith(u"AMT"))
-                h.sums.insert(f->name(), f->text().trimmed());
-        const QString header = unitHeaderRecord(h);
+        const QString header = build(unit, count, amount);
         RIMREQUET u;
         if (u.SelectByKey(group, claim.reqnum, unit) > 0) {
             u.UpdateAmounts(group, claim.reqnum, unit, amount, count);
@@ -333,18 +325,16 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
     }
 }
 
-}  // namespace
+struct LineRecords {
+    QString result, answers;
+};
+using RecordsOf = std::function<LineRecords(const ExamineeRow&)>;
 
-BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
+BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice& choice, const RecordsOf& records,
+                  const UnitHeader& header, const BuildProgress& progress)
 {
-    const Family& family = familyOf(Kind::General);
     BuildRun run;
     const std::vector<ExamineeRow> rows = loadClaimExaminees(family, claim);
-    RunLookups lookups;
-    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
-    lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
-    lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
-    const QDate today = claims::today();
     // The lines each unit of the claim has now.
     std::map<QString, int> lines;
     {
@@ -366,27 +356,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
             at = &e;
             if (e.amountText.isEmpty())
                 throw Stop{examineeName(e) + QStringLiteral(": 청구금액이 없습니다.")};
-            const QString sex = SexAgeFromResidentNoOn(e.resno, 0, today);
-            bool ageOk = false;
-            const int age = SexAgeFromResidentNoOn(e.resno, 1, today).toInt(&ageOk);
-            if (!ageOk)
-                throw cp949::FieldError(QStringLiteral("주민등록번호"), e.resno, QStringLiteral("나이를 알 수 없습니다."));
-            QHash<QString, QString> answers;
-            const bool questionnaire = readQuestionnaire(dayOf(e), answers);
-            const QString result = e.exmseq.trimmed() == u"1"
-                                       ? firstRound(e, sex, age, claim, choice, lookups, answers, questionnaire)
-                                       : laterRound(e, choice, lookups);
-            QString answerRecord;
-            if (questionnaire) {
-                QuestionnaireInput q;
-                q.head = headOf(e, choice);
-                q.age = age;
-                q.telno1 = phoneOf(e.telno1.trimmed());
-                q.telno2 = phoneOf(e.telno2.trimmed());
-                q.email = e.email.trimmed();
-                q.answers = answers;
-                answerRecord = questionnaireRecord(q);
-            }
+            const LineRecords rec = records(e);
             const QString kept = e.unit.trimmed();
             if (!kept.isEmpty())
                 current = kept;
@@ -394,7 +364,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
                 openUnit(family.group, claim, choice, current, lines, run.newUnits);
             if (kept.isEmpty())
                 ++lines[current];
-            writeLine(family.group, claim, current, e, result, answerRecord);
+            writeLine(family.group, claim, current, e, rec.result, rec.answers);
             ++run.lines;
             if (progress)
                 progress(total, i + 1,
@@ -404,7 +374,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
                              .arg(e.patnum, e.patnme.trimmed()));
         }
         at = nullptr;
-        headerPass(family.group, claim, choice, lookups.institution);
+        headerPass(family.group, claim, choice, header);
         tx.commit();
         run.ok = true;
     } catch (const Stop& s) {
@@ -424,6 +394,97 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         run.newUnits.clear();
     }
     return run;
+}
+
+}  // namespace
+
+BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
+{
+    RunLookups lookups;
+    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    lookups.xrayCode = codeType(QStringLiteral("IXR"), QStringLiteral("XRA"));
+    lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
+    const QDate today = claims::today();
+    const RecordsOf records = [&](const ExamineeRow& e) {
+        const QString sex = SexAgeFromResidentNoOn(e.resno, 0, today);
+        bool ageOk = false;
+        const int age = SexAgeFromResidentNoOn(e.resno, 1, today).toInt(&ageOk);
+        if (!ageOk)
+            throw cp949::FieldError(QStringLiteral("주민등록번호"), e.resno, QStringLiteral("나이를 알 수 없습니다."));
+        QHash<QString, QString> answers;
+        const bool questionnaire = readQuestionnaire(dayOf(e), answers);
+        LineRecords rec;
+        rec.result = e.exmseq.trimmed() == u"1"
+                         ? firstRound(e, sex, age, claim, choice, lookups, answers, questionnaire)
+                         : laterRound(e, choice, lookups);
+        if (questionnaire) {
+            QuestionnaireInput q;
+            q.head = headOf(e, choice);
+            q.age = age;
+            q.telno1 = phoneOf(e.telno1.trimmed());
+            q.telno2 = phoneOf(e.telno2.trimmed());
+            q.email = e.email.trimmed();
+            q.answers = answers;
+            rec.answers = questionnaireRecord(q);
+        }
+        return rec;
+    };
+    const QString group = familyOf(Kind::General).group;
+    const UnitHeader header = [&](const QString& unit, const QString& count, const QString& amount) {
+        RIMREQUMT sums;
+        sums.SumGeneralClaimUnit(group, claim.reqnum, unit);
+        UnitHeaderInput h;
+        h.businessYear = choice.businessYear;
+        h.institution = lookups.institution;
+        h.urqnum = unit;
+        h.claimDate = choice.claimDate;
+        h.closingDate = choice.closingDate;
+        h.count = count;
+        h.amount = amount;
+        for (db::Field* f : sums.fields())
+            if (f->name().startsWith(QLatin1String("CNT")) || f->name().startsWith(QLatin1String("AMT")))
+                h.sums.insert(f->name(), f->text().trimmed());
+        return unitHeaderRecord(h);
+    };
+    return runBuild(familyOf(Kind::General), claim, choice, records, header, progress);
+}
+
+BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress)
+{
+    RunLookups lookups;
+    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    const RecordsOf records = [&](const ExamineeRow& e) {
+        OralInput in;
+        in.head = headOf(e, choice);
+        in.orddat = e.orddat;
+        in.exmtyp = e.exmtyp;
+        in.agrtyp = e.agrtyp.trimmed();
+        in.telno1 = phoneOf(e.telno1.trimmed());
+        in.telno2 = phoneOf(e.telno2.trimmed());
+        in.email = e.email.trimmed();
+        RIMPOLTOT exam;
+        if (exam.SelectByKey(dayOf(e)) > 0) {
+            in.examination = true;
+            for (db::Field* f : exam.fields())
+                if (f->name().startsWith(QLatin1String("QUE")))
+                    in.answers.insert(f->name(), f->text().trimmed());
+            const RunLookups::Doctor& d = lookups.doctor(exam.DOCTOR.text().trimmed());
+            in.liceno = d.liceno;
+            in.usernm = d.usernm;
+            in.dentistResno = d.resno;
+        }
+        return LineRecords{oralResultRecord(in), oralQuestionnaireRecord(in)};
+    };
+    const QString group = familyOf(Kind::Oral).group;
+    const UnitHeader header = [&](const QString& unit, const QString& count, const QString& amount) {
+        RIMREQUMT sums;
+        sums.SumOralClaimUnit(group, claim.reqnum, unit);
+        return oralHeaderRecord({choice.businessYear, lookups.institution, unit, choice.claimDate, count, amount,
+                                 sums.CNT101.text(), sums.AMT101.text(), sums.CNT102.text(), sums.AMT102.text()});
+    };
+    BuildChoice oral = choice;
+    oral.corporationCode.clear();  // oral units carry no corporation code
+    return runBuild(familyOf(Kind::Oral), claim, oral, records, header, progress);
 }
 
 }  // namespace insclaim

@@ -35,5 +35,7 @@ using BuildProgress = std::function<void(int total, int row, const QString& stat
 // one joins the unit of the visit before it while that unit has fewer than 100
 // lines, and opens the next unit number of the claim date otherwise.
 BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
+// The oral claim's records, units placed alike; its units carry no corporation code.
+BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
 
 }  // namespace insclaim

@@ -123,10 +123,10 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     if (kind != Kind::Cancer) {
         ui->cbx_cretyp->hide();
     }
-    if (kind != Kind::General) {
+    if (kind != Kind::General)
         ui->PageControl1->removeTab(2);
-        ui->bbt_savrty->hide();  // the cancer and oral builds are not there yet
-    }
+    if (kind == Kind::Cancer)
+        ui->bbt_savrty->hide();  // the cancer build is not there yet
     kit::NumberedRadios(ui->rg_instyp, 2);
     prepareGrid(ui->AdvStringGrid1, DoctorColumns, DcShown, doctorHeading(kind));
     prepareGrid(ui->AdvStringGrid2, VisitColumns, kind == Kind::Oral ? VcStatus - 1 : VcShown, visitHeading());
@@ -649,7 +649,7 @@ void TREQ110F1::AdvStringGrid3Click()
 void TREQ110F1::bbt_savrtyClick()
 {
     const int claim = currentClaim();
-    if (claim < 0 || family_.kind != Kind::General)
+    if (claim < 0 || family_.kind == Kind::Cancer)
         return;
     if (!qvs::askWarning(this, insclaim::kBuildQuestion))
         return;
@@ -657,10 +657,13 @@ void TREQ110F1::bbt_savrtyClick()
     insclaim::BuildRun run;
     {
         kit::BusyCursor busy;
-        run = insclaim::buildGeneralClaim(claims_[size_t(claim)], choice, [this](int, int, const QString& status) {
+        const auto shown = [this](int, int, const QString& status) {
             ui->StatusBar1->showMessage(status);
             ui->StatusBar1->repaint();
-        });
+        };
+        const insclaim::ClaimRow& c = claims_[size_t(claim)];
+        run = family_.kind == Kind::Oral ? insclaim::buildOralClaim(c, choice, shown)
+                                         : insclaim::buildGeneralClaim(c, choice, shown);
     }
     if (!run.ok) {
         qvs::showMessage(this, run.message);
