@@ -1,5 +1,6 @@
 #include "screens/claims/ClaimBuild.h"
 
+#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "platform/db/Errors.h"
 #include "platform/db/Transaction.h"
@@ -386,6 +387,9 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
     } catch (const db::ConversionError&) {
         run.message = (at ? examineeName(*at) + QStringLiteral(": ") : QString()) +
                       QStringLiteral("숫자가 아닌 값이 있습니다.") + kNothingStored;
+    } catch (const ::ConversionError&) {
+        run.message = (at ? examineeName(*at) + QStringLiteral(": ") : QString()) +
+                      QStringLiteral("숫자가 아닌 값이 있습니다.") + kNothingStored;
     } catch (const db::DbError&) {
         run.message = QStringLiteral("ERROR : 자료가 등록되지 않았습니다.") + kNothingStored;
     }
@@ -406,9 +410,14 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
     lookups.boneCode = codeType(QStringLiteral("IXR"), QStringLiteral("BON"));
     const QDate today = claims::today();
     const RecordsOf records = [&](const ExamineeRow& e) {
-        const QString sex = SexAgeFromResidentNoOn(e.resno, 0, today);
+        QString sex, ageText;
+        try {
+            sex = SexAgeFromResidentNoOn(e.resno, 0, today);
+            ageText = SexAgeFromResidentNoOn(e.resno, 1, today);
+        } catch (const ::ConversionError&) {
+        }
         bool ageOk = false;
-        const int age = SexAgeFromResidentNoOn(e.resno, 1, today).toInt(&ageOk);
+        const int age = ageText.toInt(&ageOk);
         if (!ageOk)
             throw cp949::FieldError(QStringLiteral("주민등록번호"), e.resno, QStringLiteral("나이를 알 수 없습니다."));
         QHash<QString, QString> answers;

@@ -227,6 +227,9 @@ TEST_P(ClaimBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         {"an answer read as a number that is none",
          [] { exec("QVSOCSD", "UPDATE IMPOL00T SET QUE041 = 'x' WHERE PATNUM = 'P1'"); },
          "수진자 P1 김P1: 흡연 \"x\": 숫자가 아닙니다."},
+        {"a resident number without a birth date",
+         [] { exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '8013011234561' WHERE PATNUM = 'P1'"); },
+         "수진자 P1 김P1: 주민등록번호 \"8013011234561\": 나이를 알 수 없습니다."},
         {"a value that does not fit its field",
          [] { exec("QVSOCSD", "UPDATE IMPOL00T SET QUE021 = '111' WHERE PATNUM = 'P1'"); },
          "수진자 P1 김P1: 가족력 \"111\""},
@@ -237,6 +240,7 @@ TEST_P(ClaimBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         exec("QVSOCSD", "DELETE FROM IMREQUET");
         stamp("PATNUM IN ('P1', 'P2')");
         exec("QVSOCSD", "UPDATE IMPOL00T SET QUE041 = '1', QUE021 = '11111'");
+        exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '8001011234561' WHERE PATNUM = 'P1'");
         c.arrange();
         const BuildRun run = buildGeneralClaim(claim(), choice());
         EXPECT_FALSE(run.ok);
