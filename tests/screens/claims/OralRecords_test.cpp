@@ -8,6 +8,15 @@
 #include "screens/claims/ClaimBuild.h"
 #include "screens/claims/OralRecords.h"
 
+#include "app/shell/Messages.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/claims/TREQ110F1.h"
+#include "support/ScreenDriver.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -189,6 +198,37 @@ TEST_P(OralBuildTest, AnAnswerThatDoesNotFitStopsTheRunAndStoresNothing)
     EXPECT_LE(l.ListLines("5", kOralClaim, {}, {}, {}), 0);
     RIMREQUET u;
     EXPECT_LE(u.ListUnits("5", kOralClaim, {}), 0);
+}
+
+TEST_P(OralBuildTest, TheOralScreensBuildFillsItsUnits)
+{
+    QStringList questions, messages;
+    qvs::setQuestionSink([&](const QString& q) {
+        questions << q;
+        return true;
+    });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
+    {
+        drive::Screen<TREQ110F1> screen;
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Oral); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_curryy")->setText("2025");
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        ASSERT_EQ(claims->rowCount(), 2);
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        ASSERT_TRUE(screen.get<QPushButton>("bbt_savrty")->isVisible());
+        screen.click("bbt_savrty");
+        EXPECT_EQ(questions, QStringList{kBuildQuestion});
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        StringGrid* units = screen.get<StringGrid>("AdvStringGrid5");
+        ASSERT_EQ(units->rowCount(), 2);
+        EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "25033101");
+        EXPECT_EQ(units->cells(TREQ110F1::UcReqamt, 1), "3,000");
+    }
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
 }
 
 QVS_BOTH_ENGINES(OralBuildTest);
