@@ -16,8 +16,8 @@ RunLookups RunLookups::read(const QString& examyy)
     RQVSITEMT item;
     if (item.SelectByKey(examyy.trimmed(), QStringLiteral("G2101")) > 0) {
         out.g2101InMaster = true;
-        out.g2101NATAMT = item.NATAMT[0];
-        out.g2101INSAMT = item.INSAMT[0];
+        out.g2101NATAMT = item.NATAMT.text();
+        out.g2101INSAMT = item.INSAMT.text();
     }
     return out;
 }

@@ -29,6 +29,8 @@ protected:
         masterItem("OY051", "0");
         examItem("P01", "1", "T01", "01", {{"RESLT2", "흉부 이상 없음"}});
         examItem("P01", "1", "C01", "01", {{"RESLT1", "5"}});
+        masterItem("G2101", "5000", {{"INSCOD", "IG2101"}, {"RSLTYP", "D"}, {"INSAMT", "1200"}});
+        examItem("P01", "1", "G2101", "02", {{"RESLT1", "1"}});
         examItem("P01", "1", "OY001", "01", {{"SPCOD2", "S1"}, {"RESLT2", "두통"}});
         examItem("P02", "1", "OY051", "01", {{"SPCOD2", "H9"}});
         exec("QVSOCSD", "UPDATE IMEXAMMT SET SPCOD2 = 'S2', RESLT2 = '기침' WHERE PATNUM = 'P01' AND EXMCOD = 'OY211'");
@@ -176,6 +178,7 @@ TEST_P(TransmissionTabsLoad, TheResultsTabShowsLongTextsAndStoredCodes)
     } cases[] = {
         {"1IC01", "1|5|경계|2|700|3/GRC/C2"},         // the stored code of its group
         {"1IT01", "2|흉부 이상 없음||1|0|3//"},         // the long text; a text item is within limits
+        {"1IG2101", "1|1||2|3800|1//"},                // a life-transition visit's G2101: the master's rest
     };
     for (const auto& c : cases)
         EXPECT_EQ(subsidised.value(c.item), QString::fromUtf8(c.cells)) << c.item;
