@@ -137,7 +137,10 @@ TREQ120F1::TREQ120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ120F1)
     for (int t = 0; t < Tabs; ++t) {
         StringGrid* g = grid(t);
         const int cols = t == TabWorkplaces ? int(WorkplaceColumns) : kReq120Visible[t];
-        kit::ResetListGrid(g, req120Headings(t), cols);
+        const QStringList headings = req120Headings(t);
+        kit::ResetListGrid(g, headings, cols);
+        for (int c = 0; c < headings.size(); ++c)
+            g->setColumnWidth(c, std::clamp(g->fontMetrics().horizontalAdvance(headings[c]) + 16, 40, 260));
         g->setSelectionBehavior(QAbstractItemView::SelectItems);
         if (!req120Editable(t).isEmpty())
             g->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -150,6 +153,9 @@ TREQ120F1::TREQ120F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ120F1)
     ui->AdvStringGrid12->setColumnWidth(ClName, 110);
     ui->AdvStringGrid12->setItemDelegate(
         new kit::MarkDelegate(ui->AdvStringGrid12, ClMark, QMargins(3, 3, 0, 0), Qt::AlignLeft | Qt::AlignTop));
+
+    // The code list panel floats over the tabs, hidden; its own layout places what it holds.
+    ui->pn_viwtp2->layout()->setGeometry(ui->pn_viwtp2->rect());
 
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TREQ120F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
