@@ -49,7 +49,7 @@ public:
     // their visits; by name, code. The joined address lands in ADDRS1; MANANO falls
     // back to SAUPNO + "0". The reservation date of the filter is not applied.
     int SelectClaimWorkplaces(const TransmissionFilter& f);
-    // One row per examinee and first-round visit with personal, employment and
+    // One row per examinee and first-round visit (its key but the round) with personal, employment and
     // judgement data and the judged second round (ORDDT2, JUGDT2, JUGDO2); by
     // workplace, resident number.
     int SelectClaimExamineeDetails(const TransmissionFilter& f);
@@ -72,7 +72,8 @@ public:
     // for a size type below 2. By workplace, resident number, item.
     int SelectClaimItemExaminees(const TransmissionFilter& f, const QString& EXMCOD);
     // First-round special-questionnaire answers (QUEVAL) of questions with a
-    // corporation code (INSCOD, group "QUS"); by workplace, resident number, code.
+    // corporation code (INSCOD, group "QUS"), with the visit's key; by workplace,
+    // resident number, code.
     int SelectClaimQuestionnaire(const TransmissionFilter& f);
 
     // The after-care rows (IMJUDGNT of NOXTYP "2") of every examination date of the

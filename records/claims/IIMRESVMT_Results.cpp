@@ -90,7 +90,8 @@ int IIMRESVMT::SelectClaimQuestionnaire(const TransmissionFilter& f)
 {
     Query q(Handling::None);
     q << "SELECT Z.* FROM ("
-      << "SELECT DISTINCT A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.CUSTCD, B.RESNO AS RESNUM, B.PATNME,"
+      << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.CUSTCD,"
+      << "       B.RESNO AS RESNUM, B.PATNME,"
       << "       C.OPENNO, C.MANANO, C.CUSTNO, D.QUEVAL, E.DTLTYP AS INSCOD"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMPOLL1T D, IMOCODMT E";
     addFirstRounds(q, f, true);
