@@ -159,15 +159,36 @@ void TREQ100F1::bbt_SelectClick()
     }
 }
 
+namespace {
+
+struct Req100Sheet {
+    report::RowSource rows;
+    ListSheet sheet;
+};
+
+Req100Sheet req100SheetOf(const Ui::TREQ100F1& ui)
+{
+    const bool status = ui.PageControl1->currentIndex() == 0;
+    const QString title = req100::SheetTitle(status ? req100::Tab::Status : req100::Tab::Summary,
+                                             ui.dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
+                                             ui.dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")));
+    StringGrid* g = status ? ui.AdvStringGrid1 : ui.AdvStringGrid2;
+    return {kit::GridExcelList(g, status ? int(TREQ100F1::StatusColumns) : int(TREQ100F1::SummaryColumns)),
+            ListSheet{title, {}, 2}};
+}
+
+}  // namespace
+
+bool TREQ100F1::writeSheet(const QString& fileName) const
+{
+    const Req100Sheet s = req100SheetOf(*ui);
+    return WriteListWorkbook(s.rows, s.sheet, fileName);
+}
+
 void TREQ100F1::bbt_excel2Click()
 {
-    const bool status = ui->PageControl1->currentIndex() == 0;
-    const QString title = req100::SheetTitle(status ? req100::Tab::Status : req100::Tab::Summary,
-                                             ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd")),
-                                             ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")));
-    StringGrid* g = status ? ui->AdvStringGrid1 : ui->AdvStringGrid2;
-    ExportListToExcel(this, kit::GridExcelList(g, status ? int(StatusColumns) : int(SummaryColumns)),
-                      ListSheet{title, {}, 2});
+    const Req100Sheet s = req100SheetOf(*ui);
+    ExportListToExcel(this, s.rows, s.sheet);
 }
 
 void TREQ100F1::bbt_cstClick()

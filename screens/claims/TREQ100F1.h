@@ -29,6 +29,9 @@ public:
     enum ListColumn { LsNumber, LsName, LsIndustry, LsIndustryName, LsMark = 9, ListColumns };
 
     const QList<req100::ListedWorkplace>& listed() const { return listed_; }
+    // The current tab's sheet as "엑셀" writes it: the title in row 1, column 2,
+    // the grid from row 4 (20 columns, or the summary's 15 with its total row).
+    bool writeSheet(const QString& fileName) const;
 
 public slots:
     void bbt_SelectClick();

@@ -486,19 +486,29 @@ void TREQ120F1::bbt_converClick()
     }
 }
 
-void TREQ120F1::bbt_excel3Click()
+QString TREQ120F1::sheetTitle() const
 {
-    const int tab = ui->PageControl1->currentIndex();
+    const int tab = std::clamp(ui->PageControl1->currentIndex(), 0, int(Tabs) - 1);
     const auto name = [](const QComboBox* c) {
         return c->currentIndex() > 0 ? c->currentText().section(QStringLiteral("  "), -1) : QString();
     };
-    const QString title = fmt::Dashed(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"))) +
-                          QStringLiteral(" ~ ") +
-                          fmt::Dashed(ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"))) + QLatin1Char(' ') +
-                          name(ui->cbx_sbk) + QLatin1Char(' ') + name(ui->cbx_typ) + QLatin1Char(' ') +
-                          name(ui->cbx_knd) + QLatin1Char(' ') + name(ui->cbx_seq) + QLatin1Char(' ') +
-                          ui->pn_cst->text() + QString::fromUtf8(kReq120Words[std::clamp(tab, 0, int(Tabs) - 1)]);
-    results::ExportGridSheet(grid(tab), kReq120Visible[std::clamp(tab, 0, int(Tabs) - 1)] - 1, title);
+    return fmt::Dashed(ui->dtp_FromDate->date().toString(QStringLiteral("yyyyMMdd"))) + QStringLiteral(" ~ ") +
+           fmt::Dashed(ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"))) + QLatin1Char(' ') +
+           name(ui->cbx_sbk) + QLatin1Char(' ') + name(ui->cbx_typ) + QLatin1Char(' ') + name(ui->cbx_knd) +
+           QLatin1Char(' ') + name(ui->cbx_seq) + QLatin1Char(' ') + ui->pn_cst->text() +
+           QString::fromUtf8(kReq120Words[tab]);
+}
+
+bool TREQ120F1::writeSheet(const QString& fileName) const
+{
+    const int tab = std::clamp(ui->PageControl1->currentIndex(), 0, int(Tabs) - 1);
+    return results::WriteGridSheet(*grid(tab), kReq120Visible[tab] - 1, sheetTitle(), fileName);
+}
+
+void TREQ120F1::bbt_excel3Click()
+{
+    const int tab = std::clamp(ui->PageControl1->currentIndex(), 0, int(Tabs) - 1);
+    results::ExportGridSheet(grid(tab), kReq120Visible[tab] - 1, sheetTitle());
 }
 
 void TREQ120F1::bbt_cstClick()

@@ -43,6 +43,10 @@ public:
     enum CodeListColumn { ClGrade, ClName, ClMark = 4, ClCode, CodeListColumns };
 
     StringGrid* grid(int tab) const;
+    // The current tab's sheet as "엑셀" writes it: the criteria and the tab's word
+    // in row 1, column 4, the grid from row 4, its shown columns only.
+    QString sheetTitle() const;
+    bool writeSheet(const QString& fileName) const;
     // The rows of the loaded tabs as read, beside their grids.
     const QList<trx::WorkplaceLine>& workplaces() const { return workplaces_; }
     const QList<trx::ResultLine>& results() const { return results_; }

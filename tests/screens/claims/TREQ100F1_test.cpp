@@ -6,6 +6,9 @@
 #include "platform/grid/StringGrid.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "screens/results/ResultScreenKit.h"
+
+#include <QTemporaryDir>
 
 #include <QDate>
 #include <QDateEdit>
@@ -109,6 +112,27 @@ TEST_P(Req100Screen, TheMarkedWorkplacesOfAGroupTakeTheIndustryCode)
               QStringList({"C001:A0101:", "C002:B0101:운수업1"}));
     EXPECT_EQ(rowText(list, 2, 2, 3), "B0101|운수업1") << qPrintable(rowText(list, 2, 2, 3));
     EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "2 ==> 2 C002 다라공업 자료가 처리 되었습니다.");
+}
+
+TEST_P(Req100Screen, TheSheetsHoldTheTitleInColumnTwoAndEveryRow)
+{
+    QTemporaryDir dir;
+    query(0);
+    ASSERT_TRUE(screen->writeSheet(dir.filePath("status.xlsx")));
+    QMap<QString, QString> cells = rkit::sheetCells(dir.filePath("status.xlsx"));
+    EXPECT_EQ(cells.value("B1"), "2025-01-01 ~ 2025-12-31 특수검진 실시현황");
+    EXPECT_EQ(cells.value("T4"), "기타");
+    EXPECT_EQ(cells.value("B5"), "가나상사");
+    EXPECT_EQ(cells.value("G5"), "2025-03-10 ~ 2025-03-10");
+
+    query(1);
+    ASSERT_TRUE(screen->writeSheet(dir.filePath("summary.xlsx")));
+    cells = rkit::sheetCells(dir.filePath("summary.xlsx"));
+    EXPECT_EQ(cells.value("B1"), "2025-01-01 ~ 2025-12-31 특수검진 실시집계표");
+    EXPECT_EQ(cells.value("O4"), "기타인자");
+    EXPECT_FALSE(cells.contains("P4"));
+    EXPECT_EQ(cells.value("A5"), "제조업");
+    EXPECT_EQ(cells.value("A6") + "|" + cells.value("B6"), "계|2");
 }
 
 QVS_BOTH_ENGINES(Req100Screen);

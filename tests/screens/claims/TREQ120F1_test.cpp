@@ -8,6 +8,7 @@
 #include "platform/core/Config.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
+#include "screens/results/ResultScreenKit.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
@@ -264,6 +265,23 @@ TEST_P(Req120Screen, TheInsurerFileHoldsTheMarkedWorkplacesAndStampsTheirVisits)
               QStringList({today + "=1"}));
     EXPECT_EQ(column("QVSOCSD", "SELECT DTLCOD || '=' || DTLNME FROM IMOCODMT WHERE GRPCOD = 'IRQ'"),
               QStringList({today + "=1"}));
+}
+
+TEST_P(Req120Screen, TheSheetHoldsTheCriteriaTheHeadingAndTheRowsAsPlaced)
+{
+    StringGrid* wp = query(TREQ120F1::TabWorkplaces);
+    wp->setCurrentCell(1, 1);
+    screen->AdvStringGrid1Click();
+    const QString file = folder.filePath("sheet.xlsx");
+    ASSERT_TRUE(screen->writeSheet(file));
+    const QMap<QString, QString> cells = rkit::sheetCells(file);
+    EXPECT_EQ(cells.value("D1"), "2025-03-01 ~ 2025-03-31     가나&상사 사업장");
+    EXPECT_EQ(cells.value("A4"), "순번");
+    EXPECT_EQ(cells.value("J4"), "사업장명(1)");
+    EXPECT_EQ(cells.value("Z4"), "Upload 파일명");
+    EXPECT_EQ(cells.value("A5"), "1");
+    EXPECT_EQ(cells.value("J5"), "가나&상사");
+    EXPECT_FALSE(cells.contains("AD5"));  // the hidden mark
 }
 
 QVS_BOTH_ENGINES(Req120Screen);
