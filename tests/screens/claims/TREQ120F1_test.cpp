@@ -67,6 +67,18 @@ protected:
                              {"RESLT1", result}, {"RESLT2", text}, {"EXAMYY", "2025"}, {"SPCOD2", "S1"}});
         }
     }
+    // A questionnaire answer without a value and the past-illness item with its code.
+    void answers()
+    {
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "OY051"}, {"EXMNMK", "과거병력"}, {"INSCOD", "IOY051"}});
+        put("IMEXAMMT", {{"PATNUM", "P01"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"ORDNUM", "9"},
+                         {"EXMCOD", "OY051"}, {"KNDTYP", "01"}, {"EXAMYY", "2025"}, {"SPCOD2", "H3"}});
+        put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", "Q1"}, {"DTLNME", "허리"}, {"DTLTYP", "0203"}});
+        put("IMPOLL1T", {{"PATNUM", "P01"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"QUECOD", "Q1"},
+                         {"QUEVAL", ""}});
+    }
     void TearDown() override
     {
         qvs::Config::setValue("DataFolder", {});
@@ -129,15 +141,19 @@ TEST_P(Req120Screen, AQueryFillsTheTabsWithTheirCellsAndCounts)
         std::initializer_list<int> at;
         const char* cells;  // of the first data row
     } cases[] = {
+        {TREQ120F1::TabPastJobs, 0, {0, 6}, "|"},
+        {TREQ120F1::TabPastIllnesses, 1, {1, 6, 7}, "20250310|8001011234567|H3"},
+        {TREQ120F1::TabQuestionnaire, 1, {6, 7, 8, 9}, "800101-1234567|02|03|1"},
         {TREQ120F1::TabExaminees, 1, {6, 7, 11, 15, 16, 17, 19, 20, 62}, "8001011234567|김일|1|2|3|생산|20100101|20100101|1"},
         {TREQ120F1::TabResults, 3, {7, 8, 11, 12, 14, 17, 18}, "1|IC01|5|||700|3"},
         {TREQ120F1::TabSymptoms, 1, {6, 7, 8}, "8001011234567|S1|(1차)두통"},
         {TREQ120F1::TabClaims, 1, {6, 7, 8, 17}, "800101-1234567|21|특수|2025"},
     };
+    answers();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tab);
         StringGrid* g = query(c.tab);
-        EXPECT_EQ(g->rowCount(), c.rows + 1);
+        EXPECT_EQ(g->rowCount(), std::max(c.rows, 1) + 1);
         EXPECT_EQ(g->cells(TREQ120F1::CmResnum, 0), QString("주민번호(%1)").arg(c.rows));
         EXPECT_EQ(cellsAt(g, 1, c.at), QString::fromUtf8(c.cells));
     }
