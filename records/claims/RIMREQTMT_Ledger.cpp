@@ -378,3 +378,35 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
                         "Z.TAXTYP, Z.REQKND, ");
     return readList(q);
 }
+
+int RIMREQTMT::ListTaxInvoicePeriods(const QString& from, const QString& to)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT P.TAXDAT, P.TAXNUM, P.REQGRP, P.ORDDAT, P.ORDDT2 FROM ("
+      << "SELECT A.TAXDAT, A.TAXNUM, B.REQGRP, MIN(C.ORDDAT) ORDDAT, MAX(C.ORDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMRESVMT C"
+      << " WHERE A.TAXDAT  >= :FROM"
+      << "   AND A.TAXDAT  <= :TO"
+      << "   AND " + d.isEmpty("A.DELDAT") << "   AND B.REQGRP   = '2'"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.PATNUM   > ' '"
+      << "   AND C.EXMSEQ   > ' '"
+      << "   AND C.STATUS   IN ('B', 'D')"
+      << "   AND C.CRQNUM   = B.REQNUM"
+      << " GROUP BY A.TAXDAT, A.TAXNUM, B.REQGRP"
+      << " UNION ALL"
+      << "SELECT A.TAXDAT, A.TAXNUM, B.REQGRP, MIN(C.STADAT) ORDDAT, MAX(C.ENDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMREQEMT C"
+      << " WHERE A.TAXDAT  >= :FROM"
+      << "   AND A.TAXDAT  <= :TO"
+      << "   AND " + d.isEmpty("A.DELDAT") << "   AND B.REQGRP   IN ('7', '8')"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.REQGRP   = B.REQGRP"
+      << "   AND C.REQNUM   = B.REQNUM"
+      << " GROUP BY A.TAXDAT, A.TAXNUM, B.REQGRP"
+      << ") P";
+    q.bind("FROM", from).bind("TO", to);
+    q.orderBy("P.TAXDAT, P.TAXNUM, P.REQGRP");
+    return readList(q);
+}
