@@ -18,10 +18,12 @@
 #include "records/claims/RIMREQTAT.h"
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUET.h"
+#include "records/master/RIMMEMOTT.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/claims/TabMarks.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -40,6 +42,12 @@ const QStringList req060Receipts = {"순번", "영수증번호", "입금일자",
                                     "입금총액", "입금액", "감면금액", "미수금액", "입금형태", "메모",
                                     "사업장소재지", "전화번호", "종목", "대표자", "등록일자", "검진종류",
                                     "실시기간", "납부기한", "작성일자", "폐업일자"};
+const QStringList req060Workplaces = {"순번", "영수증번호", "사업장명(0)", "전화번호", "사업자번호", "대표자명",
+                                      "사업장주소"};
+const QStringList req060Invoices = {"순번", "실시기간(0)", "등록일자", "검진종류", "메모", "미수금액", "입금액",
+                                    "수수료", "작성일자"};
+const QStringList req060Visits = {"순번", "검진일자", "주민등록번호", "수진자명", "검진종류", "유해인자(0)",
+                                  "사업장금액"};
 const QStringList req060Cancer = {"순번", "청구번호", "청구인원", "청구금액", "입금일자", "수납금액", "파일명(0)",
                                   "비고"};
 const QStringList req060Small = {"순번", "청구번호", "청구인원", "청구금액", "입금일자", "수납금액", "사업장명(0)",
@@ -93,6 +101,9 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
                          {36, 70, 80, 90, 160, 80, 80, 80, 70, 80, 70, 140, 200, 90, 70, 70, 80, 80, 170, 80, 80,
                           80},
                          ReceiptColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid3, req060Workplaces, {36, 70, 160, 90, 90, 70, 200}, WorkplaceColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid4, req060Invoices, {36, 170, 80, 90, 140, 80, 80, 70, 80}, InvoiceColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid6, req060Visits, {36, 80, 110, 70, 90, 200, 90}, VisitColumns);
     kit::PrepareListGrid(ui->AdvStringGrid9, req060Cancer, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
     kit::PrepareListGrid(ui->AdvStringGrid10, req060Small, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
     kit::AlignColumns(ui->AdvStringGrid1, {LgMisamt, LgRecamt, LgTaxamt, LgRecdat, LgVatamt, LgRedamt},
@@ -135,6 +146,11 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         else
             AdvStringGrid2Click();
     });
+    connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this] { AdvStringGrid4Click(); });
+    connect(ui->cbx_dtltyp, &QCheckBox::clicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->bbt_insert3, &QPushButton::clicked, this, &TREQ060F1::bbt_insert3Click);
+    connect(ui->bbt_delete3, &QPushButton::clicked, this, &TREQ060F1::bbt_delete3Click);
     connect(ui->AdvStringGrid8, &QTableWidget::cellClicked, this, [this] { AdvStringGrid8Click(); });
     connect(ui->AdvStringGrid9, &QTableWidget::cellClicked, this, [this] { AdvStringGrid9Click(); });
     connect(ui->AdvStringGrid10, &QTableWidget::cellClicked, this, [this] { AdvStringGrid10Click(); });
@@ -184,7 +200,8 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         ui->rg_seltyp->setVisible(tab == 0 || tab == 1 || tab == 4);
         ui->lb_titlnm->setText(tab == 0 || tab == 2 || tab == 3 ? QStringLiteral("작성") : QStringLiteral("입금"));
     });
-    ui->AdvStringGrid1->viewport()->installEventFilter(this);
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid4})
+        g->viewport()->installEventFilter(this);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
 }
 
@@ -220,10 +237,27 @@ void TREQ060F1::keyPressEvent(QKeyEvent* e)
 
 bool TREQ060F1::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == ui->AdvStringGrid1->viewport() && e->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
-        ui->pn_memviw->setVisible(!ui->pn_memviw->isVisible());
-        return true;
+    if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+        if (watched == ui->AdvStringGrid1->viewport()) {
+            ui->pn_memviw->setVisible(!ui->pn_memviw->isVisible());
+            return true;
+        }
+        if (watched == ui->AdvStringGrid3->viewport()) {
+            ui->pn_ment->setVisible(!ui->pn_ment->isVisible());
+            return true;
+        }
+        if (watched == ui->AdvStringGrid4->viewport()) {
+            if (ui->pn_remviw->isVisible()) {
+                ui->pn_remviw->hide();
+            } else {
+                const int row = ui->AdvStringGrid4->currentRow();
+                ui->mm_remak3->setPlainText(row >= 1 && row <= int(invoices_.lines.size())
+                                                ? invoices_.lines[row - 1].remark
+                                                : QString());
+                ui->pn_remviw->show();
+            }
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, e);
 }
@@ -266,6 +300,9 @@ void TREQ060F1::bbt_SelectClick()
         break;
     case 1:
         fillReceiptLedger();
+        break;
+    case 2:
+        fillWorkplaces();
         break;
     case 5:
         fillUnits(false);
@@ -770,4 +807,120 @@ void TREQ060F1::bbt_cstcd7Click()
         ui->ne_reqcn7->setFocus();
         ui->ne_reqcn7->selectAll();
     }
+}
+
+void TREQ060F1::fillWorkplaces()
+{
+    kit::BusyCursor busy;
+    StringGrid* g = ui->AdvStringGrid3;
+    ClearGridKeepRowCount(g);
+    g->setCells(WpCustnm, 0, QStringLiteral("사업장명(0)"));
+    workplaces_ = req060::loadInvoicedWorkplaces(filter());
+    const int n = int(workplaces_.size());
+    if (n == 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        ClearGrid(ui->AdvStringGrid4);
+        invoices_ = {};
+        return;
+    }
+    g->setRowCount(n + 1);
+    g->setHeadingCount(WpCustnm, n);
+    for (int i = 0; i < n; ++i) {
+        const req060::InvoicedWorkplace& w = workplaces_[i];
+        g->setRow(i + 1, {QString::number(i + 1), w.RECNUM, w.CUSTNM, w.TELNO1, w.SAUPNO, w.CEONME,
+                          w.ADDRS1 + " " + w.ADDRS2});
+    }
+    if (g->currentRow() < 1 || g->currentRow() > n)
+        g->setCurrentCell(1, 0);
+    AdvStringGrid3Click();
+}
+
+const req060::InvoicedWorkplace* TREQ060F1::workplace() const
+{
+    const int row = ui->AdvStringGrid3->currentRow();
+    if (row < 1 || row > int(workplaces_.size()) || ui->AdvStringGrid3->cells(WpNumber, row).isEmpty())
+        return nullptr;
+    return &workplaces_[row - 1];
+}
+
+void TREQ060F1::AdvStringGrid3Click()
+{
+    ui->mm_remak3->clear();
+    ui->mm_mentxt->clear();
+    const req060::InvoicedWorkplace* w = workplace();
+    if (!w)
+        return;
+    kit::BusyCursor busy;
+    invoices_ = req060::loadWorkplaceInvoices(w->CUSTCD, ui->dtp_FromDate->date(), ui->dtp_ToDate->date(),
+                                              ui->cbx_dtltyp->isChecked());
+    ui->mm_mentxt->setPlainText(invoices_.memo);
+    StringGrid* g = ui->AdvStringGrid4;
+    ClearGridKeepRowCount(g);
+    g->setCells(IvPeriod, 0, QStringLiteral("실시기간(0)"));
+    ClearGridKeepRowCount(ui->AdvStringGrid6);
+    if (invoices_.invoices == 0) {
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        ClearGrid(g);
+        return;
+    }
+    g->setRowCount(int(invoices_.lines.size()) + 1);
+    g->setHeadingCount(IvPeriod, invoices_.invoices);
+    for (size_t i = 0; i < invoices_.lines.size(); ++i) {
+        const req060::InvoiceLine& l = invoices_.lines[i];
+        const int row = int(i) + 1;
+        if (l.kind == req060::InvoiceLine::Invoice)
+            g->setRow(row, {QString::number(l.number), req060Day(l.ORDDAT) + " ~ " + req060Day(l.ORDDT2),
+                            req060Day(l.PRNDAT), QStringLiteral("건강검진"), LineBreaksToSlash(l.remark),
+                            fmt::Money(l.MISAMT), fmt::Money(l.RECAMT), fmt::Money(l.VATAMT), req060Day(l.TAXDAT)});
+        else if (l.kind == req060::InvoiceLine::Claim)
+            g->setRow(row, {QString(), QString(), fmt::Money(l.REQCNT), l.kindText, fmt::Money(l.REQAMT)});
+        else
+            g->setRow(row, {QString(), QString(), QString(), QStringLiteral("합계"), QString(),
+                            fmt::Money(l.MISAMT), fmt::Money(l.RECAMT), fmt::Money(l.VATAMT)});
+    }
+}
+
+void TREQ060F1::AdvStringGrid4Click()
+{
+    if (!workplace())
+        return;
+    StringGrid* g = ui->AdvStringGrid6;
+    ClearGridKeepRowCount(g);
+    g->setCells(VsFactors, 0, QStringLiteral("유해인자(0)"));
+    const int row = ui->AdvStringGrid4->currentRow();
+    if (row < 1 || row > int(invoices_.lines.size()))
+        return;
+    const std::vector<req060::BilledVisit> visits = req060::loadBilledVisits(invoices_.lines[row - 1]);
+    if (visits.empty())
+        return;
+    g->setRowCount(int(visits.size()) + 2);
+    g->setHeadingCount(VsFactors, int(visits.size()));
+    qint64 sum = 0;
+    for (size_t i = 0; i < visits.size(); ++i) {
+        const req060::BilledVisit& v = visits[i];
+        g->setRow(int(i) + 1, {QString::number(i + 1), req060Day(v.ORDDAT), v.RESNO, v.PATNME, v.kindText, v.factors,
+                               fmt::Money(v.CRQAMT)});
+        sum += v.CRQAMT;
+    }
+    g->setCells(VsKind, int(visits.size()) + 1, QStringLiteral("합계"));
+    g->setCells(VsAmount, int(visits.size()) + 1, fmt::Money(sum));
+}
+
+void TREQ060F1::bbt_insert3Click()
+{
+    const req060::InvoicedWorkplace* w = workplace();
+    if (!w || w->RECNUM.trimmed().isEmpty())
+        return;
+    RIMMEMOTT().Store(w->CUSTCD, ui->mm_mentxt->toPlainText().trimmed());
+}
+
+void TREQ060F1::bbt_delete3Click()
+{
+    const req060::InvoicedWorkplace* w = workplace();
+    if (!w || w->RECNUM.trimmed().isEmpty() || !qvs::askWarning(this, QStringLiteral("자료가 영구히 삭제됩니다.")))
+        return;
+    if (RIMMEMOTT().SelectByKey(w->CUSTCD) > 0)
+        RIMMEMOTT().Delete(w->CUSTCD);
+    ui->mm_mentxt->clear();
 }

@@ -30,6 +30,11 @@ public:
     enum ReceiptColumn { RcNumber, RcRecno2, RcRecdat, RcSaupno, RcName, RcTaxamt, RcGross, RcRecamt, RcVatamt,
                          RcMisamt, RcMethod, RcMemo, RcAddress, RcTelno, RcUpjonm, RcCeonme, RcRegdat, RcKind,
                          RcPeriod, RcDueDate, RcTaxdat, RcClodat, RcMark, ReceiptColumns };
+    // The invoiced workplaces of tab 3, their invoice lines and the visits billed.
+    enum WorkplaceColumn { WpNumber, WpRecnum, WpCustnm, WpTelno, WpSaupno, WpCeonme, WpAddress, WorkplaceColumns };
+    enum InvoiceColumn { IvNumber, IvPeriod, IvPrndat, IvKind, IvMemo, IvMisamt, IvRecamt, IvVatamt, IvTaxdat,
+                         InvoiceColumns };
+    enum VisitColumn { VsNumber, VsOrddat, VsResno, VsPatnme, VsKind, VsFactors, VsAmount, VisitColumns };
     // The hand-registered units of tabs 6 and 7.
     enum UnitColumn { UnNumber, UnReqnum, UnReqcnt, UnReqamt, UnRecdat, UnRecamt, UnFilenm, UnRemark, UnitColumns };
 
@@ -42,6 +47,10 @@ public slots:
     void AdvStringGrid1Click();
     void AdvStringGrid2Click();
     void AdvStringGrid8Click();
+    void AdvStringGrid3Click();
+    void AdvStringGrid4Click();
+    void bbt_insert3Click();
+    void bbt_delete3Click();
     void AdvStringGrid9Click();
     void AdvStringGrid10Click();
     void bbt_insertClick();
@@ -67,6 +76,8 @@ private:
     void fillWriteLedger();
     void fillReceiptLedger();
     void fillUnits(bool small);
+    void fillWorkplaces();
+    const req060::InvoicedWorkplace* workplace() const;
     void fillReceiptMethods();
     const req060::LedgerRow* ledgerRow() const;
     const req060::UnitRow* unitRow(bool small) const;
@@ -82,6 +93,8 @@ private:
     req060::ReceiptLedger receipts_;
     std::vector<req060::DeskReceipt> desk_;
     req060::UnitList cancer_, small_;
+    std::vector<req060::InvoicedWorkplace> workplaces_;
+    req060::WorkplaceInvoices invoices_;
     bool started_ = false;
     bool filling_ = false;
 };

@@ -1,5 +1,6 @@
 #include "screens/claims/TREQ060F1Rules.h"
 #include <QHash>
+#include <QSet>
 #include <cmath>
 #include "app/kit/Codes.h"
 #include "app/kit/Format.h"
@@ -12,11 +13,17 @@
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUFT.h"
+#include "records/master/RIMMEMOTT.h"
 #include "records/master/RIMUSERMT.h"
+#include "records/claims/RIMREQUMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/claims/TREQ010F1Rules.h"
 
 namespace req060 {
 
 namespace {
+
 
 qint64 req060Won(const QString& stored)
 {
@@ -456,6 +463,125 @@ bool cancelUnit(const QString& reqknd, const QString& reqnum, const QString& urq
     RIMREQUET().Cancel(reqknd, reqnum, urqnum);
     tx.commit();
     return true;
+}
+
+std::vector<InvoicedWorkplace> loadInvoicedWorkplaces(const LedgerFilter& f)
+{
+    QString from = f.from;
+    if (!f.CUSTCD.isEmpty())
+        from = QDate::fromString(f.from, QStringLiteral("yyyyMMdd")).addDays(-365).toString(QStringLiteral("yyyyMMdd"));
+    RIMREQTMT q;
+    std::vector<InvoicedWorkplace> out;
+    const int n = q.ListInvoicedWorkplaces(from, f.to, f.CUSTCD, f.REQGRP);
+    for (int i = 0; i < n; ++i)
+        out.push_back({q.CUSTCD.at(i), q.CUSTNM.at(i), q.SAUPNO.at(i), q.CEONME.at(i), q.ADDRS1.at(i),
+                       q.ADDRS2.at(i), q.TELNO1.at(i), q.RECNUM.at(i)});
+    return out;
+}
+
+WorkplaceInvoices loadWorkplaceInvoices(const QString& custcd, const QDate& from, const QDate& to, bool withClaims)
+{
+    WorkplaceInvoices w;
+    if (custcd.isEmpty())
+        return w;
+    w.memo = ReadTextIMMEMOTT(custcd);
+    const QString lo = from.addDays(-1095).toString(QStringLiteral("yyyyMMdd"));
+    const QString hi = to.toString(QStringLiteral("yyyyMMdd"));
+    RIMREQTMT q;
+    const int n = q.ListByWorkplace(lo, hi, custcd);
+    if (n <= 0)
+        return w;
+    QHash<QString, QString> remarks;
+    RIMREQTMT m;
+    if (m.ListOutstandingRemarks(lo, hi) > 0)
+        for (int i = 0; i < m.TAXDAT.count(); ++i)
+            remarks.insert(req060Key(m.TAXDAT.at(i), m.TAXNUM.at(i)), m.MISTXT.at(i));
+    const req010::KindNames kinds = kit::CodeNames(QStringLiteral("KND"));
+    InvoiceLine total;
+    total.kind = InvoiceLine::Total;
+    QSet<QString> seen;
+    for (int i = 0; i < n; ++i) {
+        const QString key = req060Key(q.TAXDAT.at(i), q.TAXNUM.at(i));
+        if (seen.contains(key))
+            continue;
+        seen.insert(key);
+        InvoiceLine l;
+        l.number = ++w.invoices;
+        l.TAXDAT = q.TAXDAT.at(i);
+        l.TAXNUM = q.TAXNUM.at(i);
+        l.PRNDAT = q.PRNDAT.at(i);
+        l.ORDDAT = q.ORDDAT.at(i);
+        l.ORDDT2 = q.ORDDT2.at(i);
+        l.remark = remarks.value(key);
+        l.MISAMT = req060Won(q.MISAMT.at(i));
+        l.RECAMT = req060Won(q.RECAMT.at(i));
+        l.VATAMT = req060Won(q.VATAMT.at(i));
+        l.REDAMT = req060Won(q.REDAMT.at(i));
+        total.MISAMT += l.MISAMT;
+        total.RECAMT += l.RECAMT;
+        total.VATAMT += l.VATAMT;
+        w.lines.push_back(l);
+        if (!withClaims)
+            continue;
+        RIMREQUMT c;
+        const int k = c.ListByTaxInvoice(QStringLiteral("2"), l.TAXDAT + l.TAXNUM, QString());
+        for (int j = 0; j < k; ++j) {
+            InvoiceLine cl;
+            cl.kind = InvoiceLine::Claim;
+            cl.TAXDAT = l.TAXDAT;
+            cl.TAXNUM = l.TAXNUM;
+            cl.ORDDAT = l.ORDDAT;
+            cl.ORDDT2 = l.ORDDT2;
+            cl.REQNUM = c.REQNUM.at(j);
+            cl.CUSTCD = c.CUSTCD.at(j);
+            cl.REQCNT = req060Won(c.REQCNT.at(j));
+            cl.REQAMT = req060Won(c.REQAMT.at(j));
+            cl.kindText = req010::packageKindText(c.PKGCOD.at(j), kinds);
+            w.lines.push_back(cl);
+        }
+    }
+    w.lines.push_back(total);
+    return w;
+}
+
+std::vector<BilledVisit> loadBilledVisits(const InvoiceLine& line)
+{
+    std::vector<BilledVisit> out;
+    if (line.kind == InvoiceLine::Total)
+        return out;
+    std::vector<std::pair<QString, QString>> claimsOf;  // REQNUM, CUSTCD
+    if (line.kind == InvoiceLine::Claim) {
+        claimsOf.push_back({line.REQNUM, line.CUSTCD});
+    } else {
+        RIMREQUMT c;
+        const int k = c.ListByTaxInvoice(QStringLiteral("2"), line.TAXDAT + line.TAXNUM, QString());
+        for (int j = 0; j < k; ++j)
+            claimsOf.push_back({c.REQNUM.at(j), c.CUSTCD.at(j)});
+    }
+    const req010::KindNames kinds = kit::CodeNames(QStringLiteral("KND"));
+    for (const auto& [reqnum, custcd] : claimsOf) {
+        if (reqnum.isEmpty())
+            continue;
+        RIMRESVPT p;
+        QHash<QString, QStringList> factors;
+        const int lines = p.ListPackagesOfStatement(reqnum, QString(), QString(), custcd);
+        for (int i = 0; i < lines; ++i)
+            factors[req060Key(p.PATNUM.at(i), p.EXMDAT.at(i), p.EXMSEQ.at(i))] << p.PKGNME.at(i);
+        RIMRESVMT v;
+        const int n = v.ListByCompanyClaim(reqnum, line.ORDDAT, line.ORDDT2, QString());
+        for (int i = 0; i < n; ++i) {
+            BilledVisit b;
+            b.ORDDAT = v.ORDDAT.at(i);
+            const QString resno = v.RESNO.at(i);
+            b.RESNO = resno.left(6) + QStringLiteral("-") + resno.mid(6, 7);
+            b.PATNME = v.PATNME.at(i);
+            b.kindText = req010::packageKindText(v.PKGCOD.at(i), kinds);
+            b.factors = factors.value(req060Key(v.PATNUM.at(i), v.EXMDAT.at(i), v.EXMSEQ.at(i))).join(QStringLiteral("+ "));
+            b.CRQAMT = req060Won(v.CSTAMT.at(i));
+            out.push_back(b);
+        }
+    }
+    return out;
 }
 
 }  // namespace req060

@@ -145,6 +145,40 @@ bool rewriteUnit(const QString& REQKND, const QString& REQNUM, const QString& UR
 // Cancels a current unit; false when there is none.
 bool cancelUnit(const QString& REQKND, const QString& REQNUM, const QString& URQNUM);
 
+// ---- Tab 3: invoiced workplaces, their invoices and claims, the visits billed.
+struct InvoicedWorkplace {
+    QString CUSTCD, CUSTNM, SAUPNO, CEONME, ADDRS1, ADDRS2, TELNO1, RECNUM;
+};
+// The parent workplaces of the invoices of the period; with a workplace code the
+// period starts 365 days earlier.
+std::vector<InvoicedWorkplace> loadInvoicedWorkplaces(const LedgerFilter& f);
+
+// A line under a workplace: an invoice, one of its claims, or the total.
+struct InvoiceLine {
+    enum Kind { Invoice, Claim, Total } kind = Invoice;
+    int number = 0;  // running number of an invoice line
+    QString TAXDAT, TAXNUM, PRNDAT, ORDDAT, ORDDT2, remark;
+    QString REQNUM, CUSTCD, kindText;  // a claim line
+    qint64 MISAMT = 0, RECAMT = 0, VATAMT = 0, REDAMT = 0, REQCNT = 0, REQAMT = 0;
+};
+struct WorkplaceInvoices {
+    std::vector<InvoiceLine> lines;
+    int invoices = 0;
+    QString memo;
+};
+// The invoices of the parent workplace from 1,095 days before `from` to `to`, each
+// followed by its claims when `withClaims`, then the total line; with its memo.
+WorkplaceInvoices loadWorkplaceInvoices(const QString& CUSTCD, const QDate& from, const QDate& to, bool withClaims);
+
+// A visit billed by a claim: its date, examinee, kinds, package lines and amount.
+struct BilledVisit {
+    QString ORDDAT, RESNO, PATNME, kindText, factors;
+    qint64 CRQAMT = 0;
+};
+// The visits of a claim line, or of every claim of an invoice line, examined in the
+// line's period; none for the total line.
+std::vector<BilledVisit> loadBilledVisits(const InvoiceLine& line);
+
 inline const QString kProcessed = QStringLiteral(" 자료가 처리 되었습니다.");
 inline const QString kNothingProcessed = QStringLiteral("처리된 자료가 없습니다.");
 inline const QString kNoReceiptDateQuestion =

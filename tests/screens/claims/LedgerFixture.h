@@ -1,10 +1,11 @@
 #pragma once
 // Fixture of the sales-ledger tests: the parent workplace W000 billed for W001,
 // the corporation H0613; the invoice 20250305/0001 of 45,000 (claim 202503050001
-// of visits P1 and P2 examined 3 and 5 March, printed with the deadline 31 March)
-// and the earlier invoice 20250210/0001 of 30,000 with a receipt of 10,000 on
-// 7 March; the general unit 202503060001/25030601 of 100,000 with its file;
-// methods "1" 현금, "2" 지로 (fee 300), "5" 카드; today fixed at 10 March 2025.
+// of visits P1 and P2 examined 3 and 5 March, P1 with the factors 소음 and 분진;
+// printed with the deadline 31 March) and the earlier invoice 20250210/0001 of
+// 30,000 with a receipt of 10,000 on 7 March; the general unit
+// 202503060001/25030601 of 100,000 with its file; methods "1" 현금, "2" 지로
+// (fee 300), "5" 카드; today fixed at 10 March 2025.
 #include "app/shell/Messages.h"
 #include "platform/core/Settings.h"
 #include "records/claims/ClaimClock.h"
@@ -15,7 +16,7 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMREQUMT", "IMREQTMT", "IMREQTAT", "IMREQTDT",
-                "IMREQUET", "IMREQUFT", "IMREQEMT", "IMMEMOTT", "IMUSERMT", "IMRESVPT"};
+                "IMREQUET", "IMREQUFT", "IMREQEMT", "IMMEMOTT", "IMUSERMT", "IMRESVPT", "IMPAKGMT"};
     }
     void SetUp() override
     {
@@ -50,7 +51,14 @@ protected:
                          {"LSTDAT", "20250325"}});
         put("IMREQTDT", {{"TAXDAT", "20250305"}, {"TAXNUM", "0001"}, {"PRNDAT", "20250307"}, {"PRNNUM", "1"},
                          {"LSTDAT", "20250331"}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "N01"}, {"PKGNME", "소음"}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "N02"}, {"PKGNME", "분진"}});
         visit("P1", "20250303", "202503050001");
+        for (const char* pkg : {"N01", "N02"})
+            put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", "20250303"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", pkg},
+                             {"PKGNME", QString(pkg) == "N01" ? "소음" : "분진"}, {"PKGTYP", "02"},
+                             {"EXAMYY", "2025"}});
         visit("P2", "20250305", "202503050001");
         put("IMREQUET", {{"REQKND", "1"}, {"REQNUM", "202503060001"}, {"URQNUM", "25030601"}, {"REQAMT", "100000"},
                          {"REQCNT", "5"}, {"FILENM", "G2503.DAT"}, {"REDAMT", "0"}, {"RECAMT", "0"},

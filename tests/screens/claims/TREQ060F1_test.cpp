@@ -231,4 +231,48 @@ TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancel
     EXPECT_EQ(messages.last(), req060::kNothingProcessed);
 }
 
+TEST_P(LedgerScreen, AWorkplaceDrillsDownToItsInvoicesClaimsAndVisitsAndKeepsItsMemo)
+{
+    tab(2);
+    select();
+    StringGrid* w = grid("AdvStringGrid3");
+    ASSERT_EQ(w->cells(TREQ060F1::WpCustnm, 1), "한빛본사");
+    EXPECT_EQ(w->cells(TREQ060F1::WpRecnum, 1), "R-77");
+    StringGrid* inv = grid("AdvStringGrid4");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPeriod, 0), "실시기간(1)");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPeriod, 1), "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvMisamt, 1), "45,000");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPrndat, 2), "2");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvKind, 2), "일반+일반");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvMemo, 2), "45,000");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvKind, 3), "합계");
+
+    StringGrid* visits = grid("AdvStringGrid6");
+    const struct {
+        int line;
+        int rows;
+    } cases[] = {{1, 2}, {2, 2}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        pick(inv, c.line);
+        int shown = 0;
+        for (int r = 1; r < visits->rowCount(); ++r)
+            shown += visits->cells(TREQ060F1::VsNumber, r).isEmpty() ? 0 : 1;
+        EXPECT_EQ(shown, c.rows);
+    }
+    pick(inv, 2);
+    EXPECT_EQ(visits->cells(TREQ060F1::VsPatnme, 1), "김P1");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsFactors, 0), "유해인자(2)");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsFactors, 1), "분진+ 소음");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsAmount, 3), "45,000");
+
+    screen.get<QPlainTextEdit>("mm_mentxt")->setPlainText("담당자 변경");
+    screen.click("bbt_insert3");
+    EXPECT_EQ(one("SELECT REMARK FROM IMMEMOTT WHERE CUSTCD = 'W000'"), "담당자 변경");
+    pick(w, 1);
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_mentxt")->toPlainText(), "담당자 변경");
+    screen.click("bbt_delete3");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMMEMOTT"), "0");
+}
+
 QVS_BOTH_ENGINES(LedgerScreen);
