@@ -9,6 +9,7 @@
 #include "app/kit/ListGrid.h"
 #include "app/kit/Radios.h"
 #include "app/kit/RowMarks.h"
+#include "app/kit/Search.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -48,6 +49,12 @@ const QStringList req060Invoices = {"순번", "실시기간(0)", "등록일자",
                                     "수수료", "작성일자"};
 const QStringList req060Visits = {"순번", "검진일자", "주민등록번호", "수진자명", "검진종류", "유해인자(0)",
                                   "사업장금액"};
+const QStringList req060Persons = {"순번", "입금일자", "수진번호", "수진자명", "주민등록번호", "매출금액", "입금액",
+                                   "감면금액", "미수금액", "환수금액", "입금형태", "주소(0)", "전화번호", "검진일자",
+                                   "검진종류"};
+const QStringList req060WorkplaceReceipts = {"순번", "영수증번호", "입금일자", "검진종류", "작성일자", "사업장번호",
+                                             "사업장명(0)", "매출금액", "입금액", "감면금액", "미수금액",
+                                             "환수금액", "입금형태"};
 const QStringList req060Cancer = {"순번", "청구번호", "청구인원", "청구금액", "입금일자", "수납금액", "파일명(0)",
                                   "비고"};
 const QStringList req060Small = {"순번", "청구번호", "청구인원", "청구금액", "입금일자", "수납금액", "사업장명(0)",
@@ -104,6 +111,10 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     kit::PrepareListGrid(ui->AdvStringGrid3, req060Workplaces, {36, 70, 160, 90, 90, 70, 200}, WorkplaceColumns);
     kit::PrepareListGrid(ui->AdvStringGrid4, req060Invoices, {36, 170, 80, 90, 140, 80, 80, 70, 80}, InvoiceColumns);
     kit::PrepareListGrid(ui->AdvStringGrid6, req060Visits, {36, 80, 110, 70, 90, 200, 90}, VisitColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid5, req060Persons,
+                         {36, 80, 80, 70, 110, 80, 80, 70, 80, 70, 60, 200, 90, 80, 90}, PersonColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid7, req060WorkplaceReceipts,
+                         {36, 70, 80, 80, 80, 90, 160, 80, 80, 70, 80, 70, 70}, WorkplaceReceiptColumns);
     kit::PrepareListGrid(ui->AdvStringGrid9, req060Cancer, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
     kit::PrepareListGrid(ui->AdvStringGrid10, req060Small, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
     kit::AlignColumns(ui->AdvStringGrid1, {LgMisamt, LgRecamt, LgTaxamt, LgRecdat, LgVatamt, LgRedamt},
@@ -147,6 +158,10 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
             AdvStringGrid2Click();
     });
     connect(ui->AdvStringGrid3, &QTableWidget::cellClicked, this, [this] { AdvStringGrid3Click(); });
+    connect(ui->AdvStringGrid5, &QTableWidget::cellClicked, this, [this](int row, int col) {
+        if (row == 0)
+            sortBy(ui->AdvStringGrid5, col);
+    });
     connect(ui->AdvStringGrid4, &QTableWidget::cellClicked, this, [this] { AdvStringGrid4Click(); });
     connect(ui->cbx_dtltyp, &QCheckBox::clicked, this, [this] { AdvStringGrid3Click(); });
     connect(ui->bbt_insert3, &QPushButton::clicked, this, &TREQ060F1::bbt_insert3Click);
@@ -200,7 +215,7 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
         ui->rg_seltyp->setVisible(tab == 0 || tab == 1 || tab == 4);
         ui->lb_titlnm->setText(tab == 0 || tab == 2 || tab == 3 ? QStringLiteral("작성") : QStringLiteral("입금"));
     });
-    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid4})
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid4, ui->AdvStringGrid5})
         g->viewport()->installEventFilter(this);
     kit::OnF5(this, [this] { bbt_SelectClick(); });
 }
@@ -240,6 +255,17 @@ bool TREQ060F1::eventFilter(QObject* watched, QEvent* e)
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
         if (watched == ui->AdvStringGrid1->viewport()) {
             ui->pn_memviw->setVisible(!ui->pn_memviw->isVisible());
+            return true;
+        }
+        if (watched == ui->AdvStringGrid5->viewport()) {
+            const std::optional<kit::Pick> pick = kit::SearchExaminee(QString());
+            if (pick && !pick->code.isEmpty()) {
+                const int row = ui->AdvStringGrid5->findRow(PsPatnum, pick->code);
+                if (row > 0)
+                    ui->AdvStringGrid5->setCurrentCell(row, PsPatnum);
+            } else {
+                qvs::showMessage(this, req060::kNoPatient);
+            }
             return true;
         }
         if (watched == ui->AdvStringGrid3->viewport()) {
@@ -304,6 +330,12 @@ void TREQ060F1::bbt_SelectClick()
     case 2:
         fillWorkplaces();
         break;
+    case 3:
+        fillPersons();
+        break;
+    case 4:
+        fillWorkplaceReceipts();
+        break;
     case 5:
         fillUnits(false);
         break;
@@ -321,6 +353,10 @@ void TREQ060F1::sortBy(StringGrid* grid, int col)
     QLabel *codePanel = ui->pn_sortcd, *direction = ui->pn_sortyp;
     if (grid == ui->AdvStringGrid1) {
         code = col == LgTaxdat ? "ORD" : col == LgSaupno ? "SAN" : col == LgName ? "CST" : "";
+    } else if (grid == ui->AdvStringGrid5) {
+        codePanel = ui->pn_sotcd4;
+        direction = ui->pn_sortp4;
+        code = col == PsRecdat ? "REC" : col == PsPatnme ? "NME" : col == PsType ? "TYP" : "";
     } else {
         codePanel = ui->pn_sotcd2;
         direction = ui->pn_sortp2;
@@ -923,4 +959,77 @@ void TREQ060F1::bbt_delete3Click()
     if (RIMMEMOTT().SelectByKey(w->CUSTCD) > 0)
         RIMMEMOTT().Delete(w->CUSTCD);
     ui->mm_mentxt->clear();
+}
+
+void TREQ060F1::fillPersons()
+{
+    kit::BusyCursor busy;
+    req060::LedgerFilter f = filter();
+    f.received = req060::receivedOf(req060Radio(ui->rg_rectyp));
+    StringGrid* g = ui->AdvStringGrid5;
+    ClearGridKeepRowCount(g);
+    g->setCells(PsAddress, 0, QStringLiteral("주소(0)"));
+    for (QLabel* p : {ui->pn_misto4, ui->pn_recto4, ui->pn_casto4, ui->pn_carto4})
+        p->setText(QStringLiteral("0"));
+    const req060::PersonLedger l = req060::loadPersonLedger(f, ui->pn_sotcd4->text(), ui->pn_sortp4->text());
+    const int n = int(l.rows.size());
+    if (n == 0) {
+        ClearGrid(g);
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    g->setRowCount(n + 5);
+    g->setHeadingCount(PsAddress, n);
+    for (int i = 0; i < n; ++i) {
+        const req060::PersonRow& r = l.rows[i];
+        g->setRow(i + 1, {QString::number(i + 1), req060Day(r.RECDAT), r.PATNUM, r.PATNME, r.RESNO,
+                          fmt::Money(r.amount), fmt::Money(r.paid), QStringLiteral("0"), fmt::Money(r.outstanding),
+                          QStringLiteral("0"), r.type, r.address, r.TELNO1, req060Day(r.ORDDAT), r.kindText});
+    }
+    ui->pn_misto4->setText(fmt::Money(l.outstanding));
+    ui->pn_recto4->setText(fmt::Money(l.cash + l.card));
+    ui->pn_casto4->setText(fmt::Money(l.cash));
+    ui->pn_carto4->setText(fmt::Money(l.card));
+    const QStringList labels = {"미수", "현금", "카드", "수납총액"};
+    const QList<QLabel*> values = {ui->pn_misto4, ui->pn_casto4, ui->pn_carto4, ui->pn_recto4};
+    for (int k = 0; k < 4; ++k) {
+        g->setCells(PsResno, n + 1 + k, labels[k]);
+        g->setCells(PsAmount, n + 1 + k, values[k]->text());
+    }
+}
+
+void TREQ060F1::fillWorkplaceReceipts()
+{
+    kit::BusyCursor busy;
+    req060::LedgerFilter f = filter();
+    f.sort = ui->pn_sotcd2->text();
+    f.direction = ui->pn_sortp2->text();
+    StringGrid* g = ui->AdvStringGrid7;
+    ClearGridKeepRowCount(g);
+    g->setCells(WrCustnm, 0, QStringLiteral("사업장명(0)"));
+    const req060::WorkplaceReceipts w = req060::loadWorkplaceReceipts(f);
+    if (w.count == 0) {
+        ClearGrid(g);
+        status(QStringLiteral("등록된 자료가 없습니다."));
+        return;
+    }
+    g->setHeadingCount(WrCustnm, w.count);
+    g->setRowCount(int(w.lines.size()) + 1);
+    const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
+    for (size_t i = 0; i < w.lines.size(); ++i) {
+        const req060::WorkplaceReceiptLine& l = w.lines[i];
+        if (l.heading) {
+            g->setCells(WrKind, int(i) + 1, l.label);
+            continue;
+        }
+        g->setRow(int(i) + 1, {QString::number(l.number), l.RECNUM, req060Day(l.RECDAT), QStringLiteral("건강진단"),
+                               req060Day(l.PRNDAT), req060Saupno(l.SAUPNO), l.CUSTNM, fmt::Money(l.TAXAMT),
+                               fmt::Money(l.RECAMT), fmt::Money(l.VATAMT), fmt::Money(l.MISAMT), fmt::Money(l.REDAMT),
+                               l.RECTYP.isEmpty() ? QString() : methods.value(l.RECTYP)});
+    }
+    ui->pn_pkgto5->setText(fmt::Money(w.TAXAMT));
+    ui->pn_recto5->setText(fmt::Money(w.RECAMT));
+    ui->pn_disto5->setText(fmt::Money(w.VATAMT));
+    ui->pn_misto5->setText(fmt::Money(w.MISAMT));
+    ui->pn_redto5->setText(fmt::Money(w.REDAMT));
 }

@@ -35,6 +35,12 @@ public:
     enum InvoiceColumn { IvNumber, IvPeriod, IvPrndat, IvKind, IvMemo, IvMisamt, IvRecamt, IvVatamt, IvTaxdat,
                          InvoiceColumns };
     enum VisitColumn { VsNumber, VsOrddat, VsResno, VsPatnme, VsKind, VsFactors, VsAmount, VisitColumns };
+    // The examinees' receipts and payments of tab 4.
+    enum PersonColumn { PsNumber, PsRecdat, PsPatnum, PsPatnme, PsResno, PsAmount, PsPaid, PsReduced,
+                        PsOutstanding, PsRecovered, PsType, PsAddress, PsTelno, PsOrddat, PsKind, PersonColumns };
+    // The receipts of workplace invoices by workplace of tab 5.
+    enum WorkplaceReceiptColumn { WrNumber, WrRecnum, WrRecdat, WrKind, WrPrndat, WrSaupno, WrCustnm, WrTaxamt,
+                                  WrRecamt, WrVatamt, WrMisamt, WrRedamt, WrMethod, WorkplaceReceiptColumns };
     // The hand-registered units of tabs 6 and 7.
     enum UnitColumn { UnNumber, UnReqnum, UnReqcnt, UnReqamt, UnRecdat, UnRecamt, UnFilenm, UnRemark, UnitColumns };
 
@@ -77,6 +83,8 @@ private:
     void fillReceiptLedger();
     void fillUnits(bool small);
     void fillWorkplaces();
+    void fillPersons();
+    void fillWorkplaceReceipts();
     const req060::InvoicedWorkplace* workplace() const;
     void fillReceiptMethods();
     const req060::LedgerRow* ledgerRow() const;

@@ -13,6 +13,7 @@
 #include "records/claims/RIMREQTMT.h"
 #include "records/claims/RIMREQUET.h"
 #include "records/claims/RIMREQUFT.h"
+#include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMMEMOTT.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/claims/RIMREQUMT.h"
@@ -582,6 +583,76 @@ std::vector<BilledVisit> loadBilledVisits(const InvoiceLine& line)
         }
     }
     return out;
+}
+
+PersonLedger loadPersonLedger(const LedgerFilter& f, const QString& sort, const QString& direction)
+{
+    PersonLedger l;
+    RIMMAGAMT q;
+    const int n = q.ListReceiptsAndPayments(f.from, f.to, f.CUSTCD, f.received, sort, direction);
+    const req010::KindNames kinds = kit::CodeNames(QStringLiteral("KND"));
+    for (int i = 0; i < n; ++i) {
+        PersonRow r;
+        r.RECDAT = q.RECDAT.at(i);
+        r.PATNUM = q.PATNUM.at(i);
+        r.PATNME = q.PATNME.at(i);
+        const QString resno = q.RESNO.at(i);
+        r.RESNO = resno.isEmpty() ? QString() : resno.left(6) + QStringLiteral("-") + resno.mid(6, 7);
+        r.address = q.ADDRS1.at(i) + QStringLiteral(" ") + q.ADDRS2.at(i);
+        r.TELNO1 = q.TELNO1.at(i);
+        r.ORDDAT = q.ORDDAT.at(i);
+        r.kindText = req010::packageKindText(q.PKGCOD.at(i), kinds);
+        const qint64 cash = req060Won(q.CASAMT.at(i)), card = req060Won(q.CARAMT.at(i));
+        if (q.RCPTYP.at(i) == QLatin1String("N")) {
+            r.amount = req060Won(q.PKGAMT.at(i)) + req060Won(q.PADAMT.at(i));
+            r.type = QStringLiteral("미수");
+            r.outstanding = r.amount;
+            l.outstanding += r.amount;
+        } else {
+            r.amount = req060Won(q.PKGAMT.at(i));
+            r.type = cash != 0 ? QStringLiteral("현금") : QStringLiteral("카드");
+            r.paid = cash != 0 ? cash : card;
+            l.cash += cash;
+            l.card += card;
+        }
+        l.rows.push_back(r);
+    }
+    return l;
+}
+
+WorkplaceReceipts loadWorkplaceReceipts(const LedgerFilter& f)
+{
+    WorkplaceReceipts w;
+    RIMREQTMT q;
+    const int n = q.ListWorkplaceReceipts(f.from, f.to, f.CUSTCD, f.sort, f.direction);
+    QString previous;
+    for (int i = 0; i < n; ++i) {
+        const QString mark = q.REQKND.at(i);
+        if (i == 0 || mark != previous)
+            w.lines.push_back({true, mark == QLatin1String("1") ? QStringLiteral("<건진수입>")
+                                                                : QStringLiteral("<미수수입>")});
+        previous = mark;
+        WorkplaceReceiptLine l;
+        l.number = ++w.count;
+        l.RECNUM = q.RECNUM.at(i);
+        l.RECDAT = q.RECDAT.at(i);
+        l.PRNDAT = q.PRNDAT.at(i);
+        l.SAUPNO = q.SAUPNO.at(i);
+        l.CUSTNM = q.CUSTNM.at(i);
+        l.RECTYP = q.RECTYP.at(i);
+        l.TAXAMT = req060Won(q.TAXAMT.at(i));
+        l.RECAMT = req060Won(q.RECAMT.at(i));
+        l.VATAMT = req060Won(q.VATAMT.at(i));
+        l.MISAMT = req060Won(q.MISAMT.at(i));
+        l.REDAMT = req060Won(q.REDAMT.at(i));
+        w.TAXAMT += l.TAXAMT;
+        w.RECAMT += l.RECAMT;
+        w.VATAMT += l.VATAMT;
+        w.MISAMT += l.MISAMT;
+        w.REDAMT += l.REDAMT;
+        w.lines.push_back(l);
+    }
+    return w;
 }
 
 }  // namespace req060

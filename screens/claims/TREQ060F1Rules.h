@@ -179,6 +179,32 @@ struct BilledVisit {
 // line's period; none for the total line.
 std::vector<BilledVisit> loadBilledVisits(const InvoiceLine& line);
 
+// ---- Tab 4: open receipts and payments of examinees.
+struct PersonRow {
+    QString RECDAT, PATNUM, PATNME, RESNO, type, address, TELNO1, ORDDAT, kindText;
+    qint64 amount = 0, paid = 0, outstanding = 0;
+};
+struct PersonLedger {
+    std::vector<PersonRow> rows;
+    qint64 outstanding = 0, cash = 0, card = 0;
+};
+PersonLedger loadPersonLedger(const LedgerFilter& f, const QString& sort, const QString& direction);
+
+// ---- Tab 5: receipts of workplace invoices by the visits' workplaces.
+struct WorkplaceReceiptLine {
+    bool heading = false;
+    QString label;  // "<건진수입>" or "<미수수입>" of a heading
+    int number = 0;
+    QString RECNUM, RECDAT, PRNDAT, SAUPNO, CUSTNM, RECTYP;
+    qint64 TAXAMT = 0, RECAMT = 0, VATAMT = 0, MISAMT = 0, REDAMT = 0;
+};
+struct WorkplaceReceipts {
+    std::vector<WorkplaceReceiptLine> lines;
+    int count = 0;
+    qint64 TAXAMT = 0, RECAMT = 0, VATAMT = 0, MISAMT = 0, REDAMT = 0;
+};
+WorkplaceReceipts loadWorkplaceReceipts(const LedgerFilter& f);
+
 inline const QString kProcessed = QStringLiteral(" 자료가 처리 되었습니다.");
 inline const QString kNothingProcessed = QStringLiteral("처리된 자료가 없습니다.");
 inline const QString kNoReceiptDateQuestion =
