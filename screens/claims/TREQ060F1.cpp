@@ -21,7 +21,12 @@
 #include "records/claims/RIMREQUET.h"
 #include "records/master/RIMMEMOTT.h"
 #include "records/master/RIMOCODMT.h"
+#include "screens/claims/TREQ060F2.h"
 #include "screens/claims/TabMarks.h"
+#include "app/excel/ExcelExport.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -173,6 +178,9 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TREQ060F1::bbt_deleteClick);
     connect(ui->bbt_remark, &QPushButton::clicked, this, &TREQ060F1::bbt_remarkClick);
     connect(ui->bbt_insert2, &QPushButton::clicked, this, &TREQ060F1::bbt_insert2Click);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TREQ060F1::bbt_printClick);
+    connect(ui->bbt_print2, &QPushButton::clicked, this, &TREQ060F1::bbt_print2Click);
+    connect(ui->bbt_excel2, &QPushButton::clicked, this, &TREQ060F1::bbt_excel2Click);
     connect(ui->bbt_insert6, &QPushButton::clicked, this, &TREQ060F1::bbt_insert6Click);
     connect(ui->ed_filnm6, &QLineEdit::returnPressed, this, &TREQ060F1::bbt_insert6Click);
     connect(ui->bbt_update6, &QPushButton::clicked, this, &TREQ060F1::bbt_update6Click);
@@ -1032,4 +1040,82 @@ void TREQ060F1::fillWorkplaceReceipts()
     ui->pn_disto5->setText(fmt::Money(w.VATAMT));
     ui->pn_misto5->setText(fmt::Money(w.MISAMT));
     ui->pn_redto5->setText(fmt::Money(w.REDAMT));
+}
+
+req060::LedgerReportValues TREQ060F1::reportValues() const
+{
+    req060::LedgerReportValues v;
+    RIMOCODMT hos;
+    if (hos.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
+        v.institution = hos.DTLNME.text();
+    const req060::LedgerFilter f = filter();
+    RIMREQTMT range;
+    if (range.ReceiptDateRange(f.from, f.to, f.CUSTCD, f.target) > 0 && !range.ORDDAT.text().isEmpty() &&
+        !range.ORDDT2.text().isEmpty())
+        v.receiptPeriod = req060Day(range.ORDDAT.text()) + QStringLiteral(" ~ ") + req060Day(range.ORDDT2.text());
+    v.workstation = G_EditIp;
+    v.pkgto2 = ui->pn_pkgto2->text();
+    v.recto2 = ui->pn_recto2->text();
+    v.vatto2 = ui->pn_vatto2->text();
+    v.misto2 = ui->pn_misto2->text();
+    v.redto2 = ui->pn_redto2->text();
+    v.jiramt = ui->pn_jiramt->text();
+    v.casamt = ui->pn_casamt->text();
+    v.misamt = ui->pn_misamt->text();
+    v.recamt = ui->pn_recamt->text();
+    return v;
+}
+
+std::unique_ptr<report::Form> TREQ060F1::ledgerForm() const
+{
+    auto form = req060::makeLedgerForm();
+    req060::fillLedgerForm(*form, reportValues(), report::RowSource::fromGrid(*ui->AdvStringGrid2),
+                           report::RowSource::fromGrid(*ui->AdvStringGrid1), G_LogoImage);
+    return form;
+}
+
+void TREQ060F1::bbt_printClick()
+{
+    auto form = ledgerForm();
+    const int choice = req060Radio(ui->rg_prntyp);
+    QList<report::Report*> reports;
+    if (choice == 0 || choice == 1)
+        reports << &form->report(QStringLiteral("QuickRep1"));
+    if (choice == 0 || choice == 2)
+        reports << &form->report(QStringLiteral("QuickRep3"));
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.parent = this;
+    status(out.run(report::layout(reports)).summary());
+}
+
+void TREQ060F1::bbt_print2Click()
+{
+    auto form = ledgerForm();
+    report::Output out;
+    out.preview = ui->cbx_prntp2->isChecked();
+    out.parent = this;
+    status(out.run(report::layout(form->report(QStringLiteral("QuickRep4")))).summary());
+}
+
+void TREQ060F1::bbt_excel2Click()
+{
+    const int tab = ui->PageControl1->currentIndex() + 1;
+    StringGrid* grids[] = {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid4, ui->AdvStringGrid5,
+                           ui->AdvStringGrid7, ui->AdvStringGrid9};
+    if (tab > 6)
+        return;
+    const QString from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    if (ui->cbx_exctyp->isChecked()) {
+        ExportGridToExcel(grids[tab - 1], req060::ledgerSheetTitle(tab, from, to, ui->pn_cst->text()));
+        return;
+    }
+    QString name = ui->pn_cst->text();
+    if (tab == 3) {
+        const req060::InvoicedWorkplace* w = workplace();
+        name = w ? w->CUSTNM : QString();
+    }
+    const QList<billing::Cell> cells = req060::ledgerSheet(tab, *grids[tab - 1], from, to, name);
+    ExportWorkbook(this, [&](const QString& file) { return billing::WriteCells(file, cells); });
 }

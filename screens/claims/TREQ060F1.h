@@ -3,6 +3,7 @@
 // the receipt desk, receipts by receipt date with their display flags, and the
 // hand-registered cancer and small-workplace units.
 #include "screens/claims/TREQ060F1Rules.h"
+#include "screens/claims/TREQ060F2.h"
 
 #include <QWidget>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // The typed rows beside the grids.
     const std::vector<req060::LedgerRow>& ledgerRows() const { return ledger_.rows; }
     const req060::ReceiptLedger& receiptLedger() const { return receipts_; }
+    // The report form of the prints, filled from the grids and panels.
+    std::unique_ptr<report::Form> ledgerForm() const;
 
 public slots:
     void bbt_SelectClick();
@@ -70,6 +73,9 @@ public slots:
     void bbt_update7Click();
     void bbt_delete7Click();
     void bbt_cstClick();
+    void bbt_printClick();
+    void bbt_print2Click();
+    void bbt_excel2Click();
     void bbt_cstcd7Click();
 
 protected:
@@ -88,6 +94,7 @@ private:
     const req060::InvoicedWorkplace* workplace() const;
     void fillReceiptMethods();
     const req060::LedgerRow* ledgerRow() const;
+    req060::LedgerReportValues reportValues() const;
     const req060::UnitRow* unitRow(bool small) const;
     req060::UnitEntry unitEntry(bool small) const;
     void status(const QString& text);

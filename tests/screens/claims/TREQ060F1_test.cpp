@@ -8,6 +8,8 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/grid/StringGrid.h"
 #include "screens/claims/TREQ060F1.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -273,6 +275,65 @@ TEST_P(LedgerScreen, AWorkplaceDrillsDownToItsInvoicesClaimsAndVisitsAndKeepsIts
     EXPECT_EQ(screen.get<QPlainTextEdit>("mm_mentxt")->toPlainText(), "담당자 변경");
     screen.click("bbt_delete3");
     EXPECT_EQ(one("SELECT COUNT(*) FROM IMMEMOTT"), "0");
+}
+
+namespace {
+
+// The texts of every item of that name, page after page (a line without a text
+// has none).
+QStringList req060Texts(const report::Document& doc, const char* name)
+{
+    QStringList out;
+    for (const report::Page& page : doc.pages)
+        for (const report::Item* item : page.find(QLatin1String(name)))
+            out << item->lines.join("");
+    return out;
+}
+
+}  // namespace
+
+TEST_P(LedgerScreen, ReportsAndTheWorksheetCarryTheLedgersRowsAndTotals)
+{
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"USETYP", "Y"}});
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_susamt", 300);
+    setAmount("ne_misamt", 4700);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    tab(1);
+    select();
+
+    auto form = screen->ledgerForm();
+    const report::Document receipts = report::layout(form->report("QuickRep1"));
+    EXPECT_EQ(req060Texts(receipts, "ql_custnm"),
+              QStringList({"<건진수입>", "한빛본사", "건진총액", "<미수수입>", "한빛본사", "미수총액", "총액"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_treamt"), QStringList({"5,000", "5,000", "10,000", "10,000", "15,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_totam4"), QStringList({"15,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_misamt"), QStringList({"10,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_jiramt"), QStringList({"4,700"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_Locatenm"), QStringList({"한국병원 산업보건센터"}));
+    const report::Document outstanding = report::layout(form->report("QuickRep3"));
+    EXPECT_EQ(req060Texts(outstanding, "ql_orddt3").value(0), "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(req060Texts(outstanding, "ql_misam3"), QStringList({"40,000", "40,000", "20,000", "20,000", "60,000"}));
+    const report::Document ledger = report::layout(form->report("QuickRep4"));
+    EXPECT_EQ(req060Texts(ledger, "ql_exmkn4"), QStringList({"건보공단", "건강진단", "총액"}));
+    EXPECT_EQ(req060Texts(ledger, "ql_totam42"), QStringList({"4,700"}));
+
+    const QList<billing::Cell> cells =
+        req060::ledgerSheet(2, *grid("AdvStringGrid2"), "2025-03-01", "2025-03-31", "한빛본사");
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_EQ(cells[0].row, 1);
+    EXPECT_EQ(cells[0].col, 4);
+    EXPECT_EQ(cells[0].text, "2025-03-01~2025-03-31 한빛본사 입금일자별 매출대장");
+    QStringList row2;
+    for (const billing::Cell& c : cells)
+        if (c.row == 6)
+            row2 << QString("%1:%2%3").arg(c.col).arg(c.text).arg(c.number ? "#" : "");
+    EXPECT_EQ(row2.mid(0, 10), QStringList({"1:1", "2:R-77", "3:2025-03-08", "4:987-65-43210", "5:한빛본사", "6:5000#",
+                                            "7:5000#", "8:4700#", "9:300#", "10:40000#"}));
+    EXPECT_TRUE(req060::ledgerSheet(7, *grid("AdvStringGrid10"), "a", "b", "").isEmpty());
 }
 
 QVS_BOTH_ENGINES(LedgerScreen);
