@@ -349,8 +349,11 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
           << "               MAX(V.ORDDAT) AS ORDDT2"
           << "          FROM IMREQTAT R"
           << "          JOIN IMREQTMT T ON T.TAXDAT = R.TAXDAT AND T.TAXNUM = R.TAXNUM"
-          << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND A.REQGRP = '2' AND " + d.isEmpty("A.DELDAT")
-          << QStringLiteral("          JOIN IMRESVMT V ON V.CRQNUM = A.REQNUM AND V.PATNUM > ' ' AND V.EXAMYY = :%1")
+          // The "|| ''" keep the group, examinee and year off their indexes: without
+          // them SQLite goes from every claim's visits to every receipt of the period.
+          << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND A.REQGRP || '' = '2' AND " + d.isEmpty("A.DELDAT")
+          << QStringLiteral("          JOIN IMRESVMT V ON V.CRQNUM = A.REQNUM AND V.PATNUM || '' > ' '"
+                            " AND V.EXAMYY || '' = :%1")
                  .arg(QLatin1String(examyy))
           << "          JOIN IMCUSTMT C ON C.CUSTCD = V.CUSTCD";
         q.opt(cstcd2, "                         AND C.CSTCD2   = :CSTCD2");
