@@ -347,19 +347,26 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
           << "               R.RECAMT + R.VATAMT AS TAXAMT, R.VATAMT, R.MISAMT, 0 AS REDAMT, R.RECAMT, '' AS FILENM,"
           << "               R.RECDAT, T.CLODAT, T.PRNDAT, T.RECTYP, V.CUSTCD, MIN(V.ORDDAT) AS ORDDAT,"
           << "               MAX(V.ORDDAT) AS ORDDT2"
+          // CROSS JOIN keeps SQLite to this order, from the receipts of the period
+          // through their invoices and claims to the claims' visits; without it
+          // SQLite goes from every claim's visits to every receipt.
           << "          FROM IMREQTAT R"
-          << "          JOIN IMREQTMT T ON T.TAXDAT = R.TAXDAT AND T.TAXNUM = R.TAXNUM"
-          // The "|| ''" keep the group, examinee and year off their indexes: without
-          // them SQLite goes from every claim's visits to every receipt of the period.
-          << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND A.REQGRP || '' = '2' AND " + d.isEmpty("A.DELDAT")
-          << QStringLiteral("          JOIN IMRESVMT V ON V.CRQNUM = A.REQNUM AND V.PATNUM || '' > ' '"
-                            " AND V.EXAMYY || '' = :%1")
-                 .arg(QLatin1String(examyy))
+          << "         CROSS JOIN IMREQTMT T"
+          << "         CROSS JOIN IMREQUMT A"
+          << "         CROSS JOIN IMRESVMT V"
           << "          JOIN IMCUSTMT C ON C.CUSTCD = V.CUSTCD";
         q.opt(cstcd2, "                         AND C.CSTCD2   = :CSTCD2");
         q << "         WHERE R.RECDAT  >= :FROM"
           << "           AND R.RECDAT  <= :TO"
-          << "           AND " + d.isEmpty("R.DELDAT");
+          << "           AND " + d.isEmpty("R.DELDAT")
+          << "           AND T.TAXDAT   = R.TAXDAT"
+          << "           AND T.TAXNUM   = R.TAXNUM"
+          << "           AND A.TAXNUM   = T.TAXNO2"
+          << "           AND A.REQGRP   = '2'"
+          << "           AND " + d.isEmpty("A.DELDAT")
+          << "           AND V.CRQNUM   = A.REQNUM"
+          << "           AND V.PATNUM   > ' '"
+          << QStringLiteral("           AND V.EXAMYY   = :%1").arg(QLatin1String(examyy));
         currentInvoices(q);
         if (printed)
             q << QStringLiteral("           AND T.PRNDAT  %1 :SPLIT").arg(QLatin1String(printed));
