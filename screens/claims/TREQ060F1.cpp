@@ -328,6 +328,7 @@ void TREQ060F1::status(const QString& text)
 
 void TREQ060F1::bbt_SelectClick()
 {
+    status(QString());
     switch (ui->PageControl1->currentIndex()) {
     case 0:
         fillWriteLedger();
@@ -511,8 +512,8 @@ void TREQ060F1::bbt_insertClick()
         qvs::showMessage(this, refusal);
         return;
     }
-    status(row.name() + " " + row.TAXDAT + " " + row.TAXNUM + req060::kProcessed);
     bbt_SelectClick();
+    status(row.name() + " " + row.TAXDAT + " " + row.TAXNUM + req060::kProcessed);
 }
 
 void TREQ060F1::bbt_deleteClick()
@@ -535,8 +536,8 @@ void TREQ060F1::bbt_deleteClick()
         qvs::showMessage(this, req060::kNothingProcessed);
         return;
     }
-    status(row.name() + " " + row.TAXDAT + " " + row.TAXNUM + req060::kProcessed);
     bbt_SelectClick();
+    status(row.name() + " " + row.TAXDAT + " " + row.TAXNUM + req060::kProcessed);
 }
 
 void TREQ060F1::bbt_remarkClick()
@@ -779,8 +780,9 @@ void TREQ060F1::bbt_insert6Click()
     const req060::UnitEntry e = unitEntry(false);
     if (req060Refused(this, e, nullptr))
         return;
-    req060Report(!req060::registerUnit(e).isEmpty(), e.FILENM);
+    const bool written = !req060::registerUnit(e).isEmpty();
     bbt_SelectClick();
+    req060Report(written, e.FILENM);
 }
 
 void TREQ060F1::bbt_insert7Click()
@@ -788,8 +790,9 @@ void TREQ060F1::bbt_insert7Click()
     const req060::UnitEntry e = unitEntry(true);
     if (req060Refused(this, e, ui->ed_cstcd7))
         return;
-    req060Report(!req060::registerUnit(e).isEmpty(), e.FILENM);
+    const bool written = !req060::registerUnit(e).isEmpty();
     bbt_SelectClick();
+    req060Report(written, e.FILENM);
 }
 
 void TREQ060F1::bbt_update6Click()
@@ -800,8 +803,9 @@ void TREQ060F1::bbt_update6Click()
     const req060::UnitEntry e = unitEntry(false);
     if (req060Refused(this, e, nullptr))
         return;
-    req060Report(req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e), e.FILENM);
+    const bool written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e);
     bbt_SelectClick();
+    req060Report(written, e.FILENM);
 }
 
 void TREQ060F1::bbt_update7Click()
@@ -812,8 +816,9 @@ void TREQ060F1::bbt_update7Click()
     const req060::UnitEntry e = unitEntry(true);
     if (req060Refused(this, e, ui->ed_cstcd7))
         return;
-    req060Report(req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e), e.FILENM);
+    const bool written = req060::rewriteUnit(u->REQKND, u->REQNUM, u->URQNUM, e);
     bbt_SelectClick();
+    req060Report(written, e.FILENM);
 }
 
 void TREQ060F1::bbt_delete6Click()
@@ -822,8 +827,9 @@ void TREQ060F1::bbt_delete6Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    req060Report(req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM), row.FILENM);
+    const bool written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM);
     bbt_SelectClick();
+    req060Report(written, row.FILENM);
 }
 
 void TREQ060F1::bbt_delete7Click()
@@ -832,8 +838,9 @@ void TREQ060F1::bbt_delete7Click()
     if (!u || !qvs::askWarning(this, req060::kCancelQuestion))
         return;
     const req060::UnitRow row = *u;
-    req060Report(req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM), row.FILENM);
+    const bool written = req060::cancelUnit(row.REQKND, row.REQNUM, row.URQNUM);
     bbt_SelectClick();
+    req060Report(written, row.FILENM);
 }
 
 void TREQ060F1::bbt_cstClick()
