@@ -277,6 +277,25 @@ TEST_P(LedgerScreen, AWorkplaceDrillsDownToItsInvoicesClaimsAndVisitsAndKeepsIts
     EXPECT_EQ(one("SELECT COUNT(*) FROM IMMEMOTT"), "0");
 }
 
+TEST_P(LedgerScreen, ReceiptsByWorkplaceStandUnderTheirPeriodHeading)
+{
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 5000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    tab(4);
+    select();
+    StringGrid* g = grid("AdvStringGrid7");
+    EXPECT_EQ(g->cells(TREQ060F1::WrKind, 1), "<건진수입>");
+    EXPECT_EQ(g->cells(TREQ060F1::WrCustnm, 2), "한빛산업");
+    EXPECT_EQ(g->cells(TREQ060F1::WrRecdat, 2), "2025-03-08");
+    EXPECT_EQ(g->cells(TREQ060F1::WrRecamt, 2), "5,000");
+    EXPECT_EQ(g->cells(TREQ060F1::WrMethod, 2), "현금");
+    EXPECT_EQ(screen.get<QLabel>("pn_recto5")->text(), "5,000");
+}
+
 namespace {
 
 // The texts of every item of that name, page after page (a line without a text
