@@ -94,6 +94,14 @@ int req060Radio(QWidget* box)
     return group ? group->checkedId() : 0;
 }
 
+// Draws the cells of a row, from column `from` to `to`, in the colour.
+void req060Paint(StringGrid* g, int row, int from, int to, const QColor& colour)
+{
+    for (int c = from; c <= to; ++c)
+        if (QTableWidgetItem* item = g->item(row, c))
+            item->setForeground(colour);
+}
+
 QString req060Ymd(const QDate& d)
 {
     return d.toString(QStringLiteral("yyyyMMdd"));
@@ -407,6 +415,7 @@ void TREQ060F1::fillWriteLedger()
                           LineBreaksToSlash(r.remark), r.ADDRS1 + " " + r.ADDRS2, r.TELNO1, r.UPJONM, r.CEONME,
                           r.RECNUM, req060Day(r.CLODAT), req060Day(r.PRNDAT), req060Day(r.dueDate),
                           fmt::Money(r.TAXAMT), req060Day(r.RECDAT), fmt::Money(r.VATAMT), fmt::Money(r.REDAMT)});
+        req060Paint(g, i + 1, LgMisamt, LgMisamt, Qt::red);
     }
     g->setCells(LgKind, n + 1, QStringLiteral("총액"));
     g->setCells(LgMisamt, n + 1, fmt::Money(ledger_.MISAMT));
@@ -598,6 +607,8 @@ void TREQ060F1::fillReceiptLedger()
                        LineBreaksToSlash(r.remark), r.ADDRS1 + " " + r.ADDRS2, r.TELNO1, r.UPJONM, r.CEONME,
                        req060Day(r.TAXDAT.left(8)), req060::groupLabel(r.TAXTYP), r.period, req060Day(r.dueDate),
                        req060Day(r.TAXDAT.left(8)), req060Day(r.CLODAT)});
+        if (r.USETYP == QLatin1String("N"))
+            req060Paint(g, at, RcNumber, RcClodat, Qt::red);
     }
     const req060::ReceiptSums all = receipts_.all();
     ui->pn_pkgto2->setText(fmt::Money(all.TAXAMT));

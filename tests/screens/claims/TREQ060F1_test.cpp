@@ -175,6 +175,12 @@ TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeav
     for (int r = 1; r < g->rowCount(); ++r)
         names << g->cells(TREQ060F1::RcName, r);
     EXPECT_EQ(names, QStringList({"<건진수입>", "한빛본사", "미수총액", "총액"}));
+
+    screen.get<QRadioButton>("rg_usetyp_0")->click();
+    const int hidden = drive::rowWith(g, TREQ060F1::RcRecdat, "2025-03-07");
+    ASSERT_GT(hidden, 0);
+    EXPECT_EQ(g->item(hidden, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
+    EXPECT_NE(g->item(2, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
 }
 
 TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)
