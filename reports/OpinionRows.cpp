@@ -1,5 +1,6 @@
 #include "reports/OpinionRows.h"
 
+#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "records/clinical/RIMJUDG7T.h"
 #include "records/clinical/RIMJUDGMT.h"
@@ -34,6 +35,17 @@ QList<OpinionLine> opinionLinesOf(const TIMJUDGMT& r, int n)
         out.append({r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
                     r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
     return out;
+}
+
+// Sex or age of a resident number; empty for one that holds no birth date, so a
+// mistyped number leaves its cells blank instead of stopping the whole document.
+QString opinionSexAge(const QString& resno, int kind, const QDate& today)
+{
+    try {
+        return SexAgeFromResidentNoOn(resno, kind, today);
+    } catch (const ConversionError&) {
+        return {};
+    }
 }
 
 VisitKey opinionRound(const VisitKey& visit, const QString& round)
@@ -154,8 +166,8 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
         OpinionRow& head = rows.at(0);
         head.PATNUM = t.visit.PATNUM;
         head.PATNME = t.PATNME;
-        head.sex = SexAgeFromResidentNoOn(t.RESNO, 0, f.today);
-        head.age = SexAgeFromResidentNoOn(t.RESNO, 1, f.today);
+        head.sex = opinionSexAge(t.RESNO, 0, f.today);
+        head.age = opinionSexAge(t.RESNO, 1, f.today);
         head.DEPTNM = t.DEPTNM;
         if (!t.IPSADT.isEmpty())
             head.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));

@@ -352,3 +352,18 @@ TEST(OpinionLayouts, WorkYearsReadAsYearsAndMonths)
     EXPECT_EQ(op::WorkYearsLabel("0510"), opU("05년 10개월"));
     EXPECT_EQ(op::WorkYearsLabel(""), "");
 }
+
+TEST(OpinionRows, UnreadableResidentNumberLeavesSexAndAgeBlank)
+{
+    FakeOpinionSource src;
+    op::OpinionTarget t = opTarget("P1");
+    t.RESNO = "19 ";
+    t.IPSADT.clear();
+    src.found = QList<op::OpinionTarget>{t, opTarget("P2")};
+    const op::OpinionDocument doc = op::BuildOpinion(opFilter(), src);
+    ASSERT_EQ(doc.rows.size(), 2);
+    EXPECT_EQ(doc.rows[0].sex, "");
+    EXPECT_EQ(doc.rows[0].age, "");
+    EXPECT_EQ(doc.rows[0].workYears, "");
+    EXPECT_EQ(doc.rows[1].sex, "M");
+}
