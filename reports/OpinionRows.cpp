@@ -322,6 +322,22 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
     return doc;
 }
 
+VisitDay FindingLineKey::day() const
+{
+    return VisitDay(opinionRound(visit, round), ORDDAT);
+}
+
+bool StoreRemark(const FindingLineKey& line, const QString& remark)
+{
+    if (line.JUGCOD.isEmpty() || line.round.isEmpty() || line.ORDDAT.isEmpty())
+        return false;
+    RIMJUDGMT r;
+    if (r.SelectByKey(line.day(), line.JUGCOD) <= 0)
+        return false;
+    RIMJUDGMT().UpdateRemark(line.day(), line.JUGCOD, remark.trimmed(), QStringLiteral("RM1"));
+    return true;
+}
+
 int LayoutFor(bool before2010, const QString& kind)
 {
     const bool special = IsSpecialKind(kind);

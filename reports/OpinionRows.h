@@ -134,6 +134,17 @@ QString ExposureText(const QList<ExposureItem>& items);
 // Builds the rows of the filter from the source.
 OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source);
 
+// A finding line as its row of the findings list shows it: the visit and the
+// line's own round, examination date and code.
+struct FindingLineKey {
+    VisitKey visit;
+    QString round, ORDDAT, JUGCOD;
+    VisitDay day() const;
+};
+// Stores the remark ("RM1") on that line; false when the line is not found, and
+// then nothing is written.
+bool StoreRemark(const FindingLineKey& line, const QString& remark);
+
 // The four layouts of the print: before July 2010 special (1) or other (2), current special (3) or other (4).
 int LayoutFor(bool before2010, const QString& kind);
 

@@ -8,6 +8,8 @@ namespace {
 
 class OpinionRecords : public StatsTest {
 protected:
+    static VisitKey p02Third() { return {"P02", exmdatOf("02", "0328"), "1", "1", "02", "3"}; }
+
     QStringList tables() const override
     {
         QStringList t = StatsTest::tables();
@@ -95,6 +97,31 @@ TEST_P(OpinionRecords, KindWithoutTargetsGivesTheAllNormalRow)
     EXPECT_FALSE(d.findings);
     EXPECT_EQ(d.rows[0].PATNUM, "N");
     EXPECT_EQ(d.rows[0].PATNME, QString::fromUtf8("검진 실시자 0명 전원 정상입니다."));
+}
+
+TEST_P(OpinionRecords, RemarkIsStoredOnTheLineOfItsOwnRoundAndDate)
+{
+    const QString exmdat = exmdatOf("01", "0305");
+    const VisitKey p01{"P01", exmdat, "1", "1", "01", "1"};
+    struct Case {
+        op::FindingLineKey line;
+        bool stored;
+    };
+    const Case cases[] = {
+        {{p01, "1", "20250305", "JR"}, true},  // the second round's JR keeps its own remark
+        {{p02Third(), "3", "20250328", "J4"}, true},
+        {{p01, "2", "20250305", "JR"}, false},  // a round on another line's date
+        {{p01, "1", "20250305", "JZ"}, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(op::StoreRemark(k.line, QString::fromUtf8(" 퇴사 ")), k.stored) << k.line.JUGCOD.toStdString();
+    op::RecordSource src;
+    EXPECT_EQ(src.remark(cases[0].line.day(), "JR"), QString::fromUtf8("퇴사"));
+    EXPECT_EQ(src.remark(VisitDay(VisitKey{"P01", exmdat, "1", "1", "01", "2"}, "20250320"), "JR"), "reason");
+    EXPECT_EQ(src.remark(VisitDay(VisitKey{"P01", exmdat, "1", "1", "01", "2"}, "20250305"), "JR"), "");
+    // The third round's remark reaches its row of the document.
+    const QStringList rows = orRows(op::BuildOpinion(orFilter("02"), src));
+    EXPECT_TRUE(rows.contains(QString::fromUtf8("|D|finding J4 (퇴사)|3|*"))) << rows.join('\n').toStdString();
 }
 
 QVS_BOTH_ENGINES(OpinionRecords);
