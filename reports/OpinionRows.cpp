@@ -338,6 +338,88 @@ bool StoreRemark(const FindingLineKey& line, const QString& remark)
     return true;
 }
 
+FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, OpinionSource& source)
+{
+    FindingList out;
+    const bool is7 = kind == QLatin1String("07");
+    const bool second7 = is7 && t.secondClassCount > 0;
+    const QList<OpinionLine> lines = second7 ? source.secondLines7(t, kind)
+                                   : is7     ? source.abnormalLines7(t, kind, false)
+                                             : source.abnormalLines(t, kind, false);
+    if (lines.isEmpty()) {
+        FindingRow r;
+        r.no = QStringLiteral("1");
+        r.type = kNormalClass;
+        r.name1 = QStringLiteral("정상자");
+        r.measures = kNoMeasures;
+        out.rows.append(r);
+        out.heading = QStringLiteral("1차소견명(1)");
+        return out;
+    }
+    out.heading = QStringLiteral("1차소견명(%1)").arg(lines.size());
+    const QString secondText =
+        is7 ? source.secondText7(VisitDay(opinionRound(t.visit, QStringLiteral("2")), t.ORDDT2)) : QString();
+    const auto name = [&](const QString& group, const QString& code) {
+        return source.codeName(group, code).value_or(QString());
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const OpinionLine& l = lines[i];
+        FindingRow r;
+        r.no = QString::number(i + 1);
+        if (second7) {
+            r.type = l.JUGTYP;
+            r.name2 = l.JUGNME;
+            r.measures = secondText;
+            r.afterCare = name(QStringLiteral("MAN"), l.MANCOD);
+            out.rows.append(r);
+            continue;
+        }
+        QString code = l.JUGCOD, round = QStringLiteral("1"), date = t.ORDDAT;
+        QString type = l.JUGTYP, measures = JoinLines(l.JUGTXT), work = l.WOKCOD, care = l.MANCOD;
+        if (is7) {
+            if (!l.JUGCD2.isEmpty()) {
+                code = l.JUGCD2;
+                round = QStringLiteral("2");
+                date = t.ORDDT2;
+            }
+            if (!l.MANCD2.isEmpty())
+                care = l.MANCD2;
+            if (!l.JUGTP2.isEmpty() && !secondText.isEmpty())
+                measures = secondText;
+        } else {
+            if (l.GRPTYP == QLatin1String("3") || l.GRPTYP == QLatin1String("2")) {
+                code = l.JUGCD2;
+                round = l.GRPTYP;
+                date = l.GRPTYP == QLatin1String("3") ? t.ORDDT3 : t.ORDDT2;
+            }
+            if (!l.JUGTX2.isEmpty())
+                measures = JoinLines(l.JUGTX2);
+        }
+        if (!l.JUGTP2.isEmpty())
+            type = l.JUGTP2;
+        if (!l.WOKCD2.isEmpty())
+            work = l.WOKCD2;
+        r.key = {t.visit, round, date, code};
+        r.remark = source.remark(r.key.day(), code);
+        r.type = ShownClass(round, type);
+        r.name1 = l.JUGNME;
+        r.name2 = l.JUGNM2;
+        r.measures = measures;
+        r.factors = source.lineCodeNames(VisitDay(t.visit, t.ORDDAT), code, QStringLiteral("1")).join(u'+');
+        if (is7) {
+            r.afterCare = name(QStringLiteral("MAN"), care);
+        } else {
+            QStringList names = source.lineCodeNames(r.key.day(), code, QStringLiteral("2"));
+            for (QString& n : names)
+                n.remove(u' ');
+            r.afterCare = names.join(u'+');
+        }
+        r.suitability = name(QStringLiteral("WOK"), work);
+        out.rows.append(r);
+    }
+    return out;
+}
+
 int LayoutFor(bool before2010, const QString& kind)
 {
     const bool special = IsSpecialKind(kind);
@@ -417,19 +499,19 @@ std::pair<QString, QString> RecordSource::examDates(const OpinionFilter& f)
     return {r.ORDDAT.text(), r.ORDDT2.text()};
 }
 
-QList<OpinionLine> RecordSource::abnormalLines(const OpinionTarget& t, const QString& kind)
+QList<OpinionLine> RecordSource::abnormalLines(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
 {
     TIMJUDGMT r;
     const int n = r.SelectJudgementsOfExaminee(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, t.ORDDT3,
-                                               QStringLiteral("R"));
+                                               abnormalOnly ? QStringLiteral("R") : QString());
     return opinionLinesOf(r, n);
 }
 
-QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QString& kind)
+QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
 {
     TIMJUDGMT r;
     const int n = r.SelectJudgementsOfExaminee7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2,
-                                                QStringLiteral("R"));
+                                                abnormalOnly ? QStringLiteral("R") : QString());
     return opinionLinesOf(r, n);
 }
 
@@ -462,6 +544,16 @@ QStringList RecordSource::afterCareNames(const VisitDay& line, const QString& JU
 {
     RIMJUDGNT r;
     const int n = r.ListNoxByJudgement(line, JUGCOD, QStringLiteral("2"));
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.NOXNME[i];
+    return out;
+}
+
+QStringList RecordSource::lineCodeNames(const VisitDay& line, const QString& JUGCOD, const QString& NOXTYP)
+{
+    RIMJUDGNT r;
+    const int n = r.ListNoxCodes(line, JUGCOD, NOXTYP, {});
     QStringList out;
     for (int i = 0; i < n; ++i)
         out << r.NOXNME[i];

@@ -75,9 +75,12 @@ public:
     virtual int examinedCount(const OpinionFilter& f) = 0;
     // First and last examination date ("YYYYMMDD", empty when none).
     virtual std::pair<QString, QString> examDates(const OpinionFilter& f) = 0;
-    virtual QList<OpinionLine> abnormalLines(const OpinionTarget& t, const QString& kind) = 0;
-    virtual QList<OpinionLine> abnormalLines7(const OpinionTarget& t, const QString& kind) = 0;
+    // The selectable lines of the three rounds; abnormalOnly leaves classes "A" and "B" out.
+    virtual QList<OpinionLine> abnormalLines(const OpinionTarget& t, const QString& kind, bool abnormalOnly = true) = 0;
+    virtual QList<OpinionLine> abnormalLines7(const OpinionTarget& t, const QString& kind, bool abnormalOnly = true) = 0;
     virtual QList<OpinionLine> secondLines7(const OpinionTarget& t, const QString& kind) = 0;
+    // NOXNME of the line's codes of the type ("1" harmful factors, "2" after-care).
+    virtual QStringList lineCodeNames(const VisitDay& line, const QString& JUGCOD, const QString& NOXTYP) = 0;
     // The greatest work-suitability code of the visit; nullopt when the read fails.
     virtual std::optional<QString> maxWorkCode(const OpinionTarget& t, const QString& selector) = 0;
     virtual QString remark(const VisitDay& line, const QString& JUGCOD) = 0;
@@ -99,9 +102,10 @@ public:
     std::optional<QList<OpinionTarget>> targets(const OpinionFilter& f) override;
     int examinedCount(const OpinionFilter& f) override;
     std::pair<QString, QString> examDates(const OpinionFilter& f) override;
-    QList<OpinionLine> abnormalLines(const OpinionTarget& t, const QString& kind) override;
-    QList<OpinionLine> abnormalLines7(const OpinionTarget& t, const QString& kind) override;
+    QList<OpinionLine> abnormalLines(const OpinionTarget& t, const QString& kind, bool abnormalOnly) override;
+    QList<OpinionLine> abnormalLines7(const OpinionTarget& t, const QString& kind, bool abnormalOnly) override;
     QList<OpinionLine> secondLines7(const OpinionTarget& t, const QString& kind) override;
+    QStringList lineCodeNames(const VisitDay& line, const QString& JUGCOD, const QString& NOXTYP) override;
     std::optional<QString> maxWorkCode(const OpinionTarget& t, const QString& selector) override;
     QString remark(const VisitDay& line, const QString& JUGCOD) override;
     QStringList afterCareNames(const VisitDay& line, const QString& JUGCOD) override;
@@ -144,6 +148,19 @@ struct FindingLineKey {
 // Stores the remark ("RM1") on that line; false when the line is not found, and
 // then nothing is written.
 bool StoreRemark(const FindingLineKey& line, const QString& remark);
+
+// A row of the findings list of one target.
+struct FindingRow {
+    QString no, type, name1, name2, measures, remark, factors, afterCare, suitability;
+    FindingLineKey key;  // no code on the normal row and the second-examination rows
+};
+struct FindingList {
+    QList<FindingRow> rows;
+    QString heading;  // "1차소견명(" + count + ")"
+};
+// The finding lines of a target as the screen lists them; the single normal row
+// "1", "A", "정상자", "필요없음" without any.
+FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, OpinionSource& source);
 
 // The four layouts of the print: before July 2010 special (1) or other (2), current special (3) or other (4).
 int LayoutFor(bool before2010, const QString& kind);

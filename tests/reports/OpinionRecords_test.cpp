@@ -124,4 +124,20 @@ TEST_P(OpinionRecords, RemarkIsStoredOnTheLineOfItsOwnRoundAndDate)
     EXPECT_TRUE(rows.contains(QString::fromUtf8("|D|finding J4 (퇴사)|3|*"))) << rows.join('\n').toStdString();
 }
 
+TEST_P(OpinionRecords, FindingListShowsEverySelectableLine)
+{
+    op::RecordSource src;
+    const auto targets = src.targets(orFilter("01"));
+    ASSERT_TRUE(targets && targets->size() == 1);
+    const op::FindingList list = op::LoadFindingLines(targets->at(0), "01", src);
+    QStringList rows;
+    for (const op::FindingRow& r : list.rows)
+        rows << QStringList{r.type, r.name1, r.name2, r.remark, r.key.round, r.key.ORDDAT, r.key.JUGCOD}.join('|');
+    EXPECT_EQ(list.heading, QString::fromUtf8("1차소견명(6)"));
+    // The code JR repeats in both rounds: each row keeps its own round, date and remark.
+    EXPECT_EQ(rows, QStringList({"C1|finding J6|||1|20250305|J6", "D|finding J8|||1|20250305|J8",
+                                 "A|finding J9|||1|20250305|J9", "C1||finding J1||2|20250320|J1",
+                                 "R||finding JR|reason|2|20250320|JR", "U|finding JR|||1|20250305|JR"}));
+}
+
 QVS_BOTH_ENGINES(OpinionRecords);

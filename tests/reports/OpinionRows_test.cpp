@@ -26,17 +26,22 @@ struct FakeOpinionSource : op::OpinionSource {
     QString secondText;
     QHash<QString, QString> names = {{"WOK/1", opU("가")}, {"WOK/3", opU("다")}, {"MAN/M1", opU("추적검사")}};
     QStringList remarkKeys;  // every remark read, in order
+    QHash<QString, QStringList> codeLists;                              // "NOXTYP|EXMSEQ|JUGCOD"
 
     std::optional<QList<op::OpinionTarget>> targets(const op::OpinionFilter&) override { return found; }
     int examinedCount(const op::OpinionFilter&) override { return examined; }
     std::pair<QString, QString> examDates(const op::OpinionFilter&) override { return {"20260105", "20260320"}; }
-    QList<op::OpinionLine> abnormalLines(const op::OpinionTarget& t, const QString&) override
+    QList<op::OpinionLine> abnormalLines(const op::OpinionTarget& t, const QString&, bool) override
     {
         return lines.value(t.visit.PATNUM);
     }
-    QList<op::OpinionLine> abnormalLines7(const op::OpinionTarget& t, const QString&) override
+    QList<op::OpinionLine> abnormalLines7(const op::OpinionTarget& t, const QString&, bool) override
     {
         return lines7.value(t.visit.PATNUM);
+    }
+    QStringList lineCodeNames(const VisitDay& d, const QString& code, const QString& type) override
+    {
+        return codeLists.value(type + '|' + d.EXMSEQ + '|' + code);
     }
     QList<op::OpinionLine> secondLines7(const op::OpinionTarget& t, const QString&) override
     {
@@ -366,4 +371,47 @@ TEST(OpinionRows, UnreadableResidentNumberLeavesSexAndAgeBlank)
     EXPECT_EQ(doc.rows[0].age, "");
     EXPECT_EQ(doc.rows[0].workYears, "");
     EXPECT_EQ(doc.rows[1].sex, "M");
+}
+
+TEST(OpinionFindings, ListShowsEachLineWithItsOwnKeyAndNames)
+{
+    FakeOpinionSource src;
+    op::OpinionLine third = opLine("3", "", "J1", opU("고혈압"));
+    third.JUGCD2 = "J9";
+    third.JUGTP2 = "R2";
+    third.JUGNM2 = opU("고혈압 3차");
+    third.WOKCD2 = "3";
+    op::OpinionLine first = opLine("1", "R2", "J1", opU("당뇨"));
+    first.WOKCOD = "1";
+    src.lines["P1"] = {first, third};
+    src.remarks["3|20260310|J9"] = opU("퇴사");
+    src.codeLists["1|1|J1"] = QStringList{opU("소음"), opU("분진")};
+    src.codeLists["2|1|J1"] = QStringList{opU("추적 관찰"), opU("보호구")};
+    const op::FindingList list = op::LoadFindingLines(opTarget("P1"), "02", src);
+    EXPECT_EQ(list.heading, opU("1차소견명(2)"));
+    ASSERT_EQ(list.rows.size(), 2);
+    const op::FindingRow& a = list.rows[0];
+    EXPECT_EQ(QStringList({a.no, a.type, a.name1, a.name2, a.measures, a.factors, a.afterCare, a.suitability}),
+              QStringList({"1", "U", opU("당뇨"), "", "text J1", opU("소음+분진"), opU("추적관찰+보호구"), opU("가")}));
+    EXPECT_EQ(a.key.day(), VisitDay(VisitKey{"P1", "20260110", "1", "1", "02", "1"}, "20260110"));
+    const op::FindingRow& b = list.rows[1];
+    EXPECT_EQ(b.type, "R2");  // a later round keeps its class
+    EXPECT_EQ(b.remark, opU("퇴사"));
+    EXPECT_EQ(b.suitability, opU("다"));
+    EXPECT_EQ(b.key.round, "3");
+    EXPECT_EQ(b.key.ORDDAT, "20260310");
+    EXPECT_EQ(b.key.JUGCOD, "J9");
+}
+
+TEST(OpinionFindings, NoLineShowsTheNormalRowWithoutAKey)
+{
+    FakeOpinionSource src;
+    const op::FindingList list = op::LoadFindingLines(opTarget("P1"), "02", src);
+    EXPECT_EQ(list.heading, opU("1차소견명(1)"));
+    ASSERT_EQ(list.rows.size(), 1);
+    const op::FindingRow& r = list.rows[0];
+    EXPECT_EQ(QStringList({r.no, r.type, r.name1, r.name2, r.measures}),
+              QStringList({"1", "A", opU("정상자"), "", opU("필요없음")}));
+    EXPECT_TRUE(r.key.JUGCOD.isEmpty());
+    EXPECT_FALSE(op::StoreRemark(r.key, "x"));
 }
