@@ -127,6 +127,9 @@ struct OpinionDocument {
     QString departmentHeading() const;  // "부서명(" + targetCount + ")"
 };
 
+// The refusal of an application year that is not four digits; empty for a good one.
+QString YearRefusal(const QString& year);
+
 bool IsSpecialKind(const QString& kind);
 // The class a line shows: a first-round "R" or "R2" is "U".
 QString ShownClass(const QString& round, const QString& JUGTYP);
