@@ -247,6 +247,88 @@ TEST_P(DataConversion, TheSecondConversionKeepsTheStoredCompanyShareInTheTotal)
     EXPECT_EQ(visitRow("P1", "PKGAMT, CSTAMT, INSAMT"), QStringList({"25000", "4000", "20000"}));
 }
 
+TEST_P(DataConversion, WorkplaceAdditionsSetTheFirstRoundsAmountAndMarkTheContractItems)
+{
+    put("IMCUSTAT", {{"EXAMYY", "2025"}, {"CUSTCD", "C001"}, {"EXMKND", "01"}, {"CADAMT", "7000"}});
+    put("IMCITEMT", {{"EXAMYY", "2025"}, {"CUSTCD", "C001"}, {"EXMKND", "01"}, {"EXMCOD", "X9"}});
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "X9"}, {"EXMAMT", "7000"}, {"INSAMT", "0"}});
+    struct Case {
+        const char* patnum;
+        const char* exmseq;
+        bool carriesItem;
+        const char* cadamt;
+    };
+    const Case cases[] = {
+        {"P1", "1", true, "7000"},
+        {"P2", "2", true, "0"},   // a later round gets no added amount
+        {"P3", "1", false, "0"},  // without a contract item on the visit
+    };
+    for (const Case& c : cases) {
+        visit(c.patnum, "B", {{"CADAMT", "500"}}, c.exmseq);
+        item(c.patnum, "1", c.carriesItem ? "X9" : "X8", "01", {}, kDay, c.exmseq);
+        if (c.carriesItem)
+            exec("QVSOCSD", "UPDATE IMEXAMMT SET ADDTYP = 'Y' WHERE PATNUM = :P", {{"P", db::Value::fromText(c.patnum)}});
+        const req090::Outcome out =
+            req090::ConvertVisit(req090::Kind::WorkplaceAdditions, listed(c.patnum, "B", c.exmseq), {});
+        EXPECT_EQ(out.items, QStringList({"X9"})) << c.patnum;
+        EXPECT_EQ(visitRow(c.patnum, "CADAMT", c.exmseq), QStringList({c.cadamt})) << c.patnum;
+        EXPECT_EQ(column("QVSOCSD", QString("SELECT ADDTYP || KNDTYP FROM IMEXAMMT WHERE PATNUM = '%1'").arg(c.patnum)),
+                  QStringList({c.carriesItem ? "Y97" : "N01"}))
+            << c.patnum;
+    }
+}
+
+TEST_P(DataConversion, HealthCertificatesTypeOnlyTheCompanionPackages)
+{
+    visit("P1", "B");
+    for (const char* pkgcod : {"P0055", "P0056", "P0201"})
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}, {"PKGTYP", "01"}, {"ORDDAT", kDay}});
+    req090::ConvertVisit(req090::Kind::HealthCertificate, listed("P1", "B"), {});
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || PKGTYP FROM IMRESVPT ORDER BY PKGCOD"),
+              QStringList({"P005599", "P005699", "P020101"}));
+}
+
+TEST_P(DataConversion, StudentObesityTakesTheFirstClassOfTheSexOrNormal)
+{
+    auto cls = [](const char* code, const char* sex, const char* name, const char* h1, const char* h2,
+                  const char* w1, const char* w2) {
+        put("IMOCODST", {{"GRPCOD", "BMI"}, {"DTLCOD", code}, {"SEXTYP", sex}, {"DTLNME", name}, {"VALU02", h1},
+                         {"VALU03", h2}, {"VALU04", w1}, {"VALU05", w2}});
+    };
+    cls("01", "M", "경도비만", "140", "150", "45", "50");
+    cls("02", "M", "중등도비만", "140", "150", "48", "60");
+    cls("03", "F", "여자비만", "140", "150", "45", "60");
+    const req090::RunCodes codes = req090::ReadRunCodes(req090::Kind::StudentObesity);
+    struct Case {
+        const char* weight;
+        const char* resno;
+        const char* cls;
+    };
+    const Case cases[] = {
+        {"49", "1001013123456", "경도비만"},  // both hold it: the first code
+        {"55", "1001013123456", "중등도비만"},
+        {"70", "1001013123456", "정상"},
+        {"49", "1001014123456", "여자비만"},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMEXAMMT");
+        exec("QVSOCSD", "DELETE FROM IMRESVMT");
+        visit("P1", "B", {{"EXMKND", "08"}});
+        for (const auto& [ordnum, code, result] :
+             {std::tuple{"1", "HA001", "145"}, std::tuple{"2", "HA002", c.weight}, std::tuple{"3", "HA007", ""}})
+            put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "08"},
+                             {"EXMSEQ", "1"}, {"ORDDAT", kDay}, {"ORDNUM", ordnum}, {"EXMCOD", code},
+                             {"RESLT1", result}, {"USETYP", "Y"}});
+        req090::ListedVisit v = listed("P1", "B");
+        v.day.EXMKND = "08";
+        v.RESNO = c.resno;
+        EXPECT_EQ(req090::ConvertVisit(req090::Kind::StudentObesity, v, codes).result, req090::Outcome::Converted);
+        EXPECT_EQ(column("QVSOCSD", "SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'HA007'"), QStringList({c.cls}))
+            << c.weight << c.resno;
+    }
+}
+
 QVS_BOTH_ENGINES(DataConversion);
 
 TEST(DataConversionTexts, ProgressQuestionAndChecks)
