@@ -145,32 +145,4 @@ AddedCharge AddedItemCharge(const QString& addtyp, const QString& exmcod, qint64
     return c;
 }
 
-QString LungPattern(double fvc, double ratio, double fev1)
-{
-    const auto within = [](double v, double low, double high) { return v >= low && v <= high; };
-    if (ratio >= 70) {
-        if (fvc >= 80)
-            return QStringLiteral("NORM");
-        if (within(fvc, 60, 79.9))
-            return QStringLiteral("RES01");
-        if (within(fvc, 51, 59.9))
-            return QStringLiteral("RES02");
-        return QStringLiteral("RES03");
-    }
-    if (fvc < 80)
-        return QStringLiteral("MIX01");
-    if (fev1 >= 80) {
-        if (within(ratio, 60, 79.9))
-            return QStringLiteral("RES01");
-        if (within(ratio, 50, 59.9))
-            return QStringLiteral("RES02");
-        return ratio >= 50 ? QStringLiteral("NORM") : QStringLiteral("RES03");
-    }
-    if (within(fev1, 60, 79.9))
-        return QStringLiteral("OBS01");
-    if (within(fev1, 41, 59.9))
-        return QStringLiteral("OBS02");
-    return QStringLiteral("OBS03");
-}
-
 }  // namespace claimamt

@@ -1,8 +1,8 @@
 #pragma once
 // The money rules of the claim preparation: the visit's shares recomputed from its
 // billing-code sums (the result-correction screen's header and the conversions'
-// cost kinds), the cancer-screening amounts with their classes, the added items'
-// split, and the lung-function pattern of the conversion. No database access.
+// cost kinds), the cancer-screening amounts with their classes and the added
+// items' split. No database access.
 #include <QString>
 #include <array>
 #include <optional>
@@ -77,9 +77,5 @@ struct AddedCharge {
 };
 AddedCharge AddedItemCharge(const QString& ADDTYP, const QString& EXMCOD, qint64 INSAM2, qint64 EXMAM2,
                             const QString& ORDDAT, const QString& CUSTCD);
-
-// The lung-function pattern code from FVC ("HH001"), the ratio ("HH005") and FEV1
-// ("HH008").
-QString LungPattern(double fvc, double ratio, double fev1);
 
 }  // namespace claimamt

@@ -20,6 +20,7 @@
 #include "records/visit/RIMRESVPT.h"
 #include "records/visit/VisitMoves.h"
 #include "screens/claims/ClaimAmounts.h"
+#include "screens/results/TRLT011F1Rules.h"
 
 namespace req090 {
 
@@ -327,7 +328,7 @@ Outcome req090LungFunction(const ListedVisit& v, const RunCodes& codes)
     }
     if (!fvc || !ratio || !fev1)
         return {};
-    const QString code = claimamt::LungPattern(*fvc, *ratio, *fev1);
+    const QString code = rlt011::LungFunctionCode(*fvc, *ratio, *fev1);
     const auto found = codes.lungPatterns.constFind(code);
     if (found == codes.lungPatterns.constEnd())
         return {};

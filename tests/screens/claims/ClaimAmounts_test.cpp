@@ -2,6 +2,7 @@
 // the conversion, the cancer amounts, the added items and the lung pattern.
 #include <gtest/gtest.h>
 #include "screens/claims/ClaimAmounts.h"
+#include "screens/results/TRLT011F1Rules.h"
 
 namespace {
 
@@ -135,6 +136,7 @@ TEST(ClaimAddedItems, SplitByTypeWithTheOldFixedPrices)
     }
 }
 
+// The conversion's pattern of FVC, ratio and FEV1 is result entry's.
 TEST(ClaimLungPattern, ComparesInTheGivenOrder)
 {
     struct Case {
@@ -148,7 +150,7 @@ TEST(ClaimLungPattern, ComparesInTheGivenOrder)
         {85, 65, 79.95, "OBS03"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(claimamt::LungPattern(c.fvc, c.ratio, c.fev1), c.code) << c.fvc << " " << c.ratio << " " << c.fev1;
+        EXPECT_EQ(rlt011::LungFunctionCode(c.fvc, c.ratio, c.fev1), c.code) << c.fvc << " " << c.ratio << " " << c.fev1;
 }
 
 TEST(ClaimAmountTexts, BlankIsZeroAndAnythingElseThatIsNoNumberIsRefused)
