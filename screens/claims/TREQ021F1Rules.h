@@ -2,6 +2,9 @@
 // The result-correction screen's header without a window: which pages the visit
 // shows, and the amounts its items make up.
 #include <QString>
+#include <QHash>
+#include <QStringList>
+#include <functional>
 #include "records/visit/VisitKey.h"
 #include "screens/claims/ClaimAmounts.h"
 
@@ -31,5 +34,36 @@ struct Header {
 // the second round's counted item of the visit; the stored amounts and the rate
 // are read strictly (claimamt::AmountError).
 Header LoadHeader(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD);
+
+// ---- The result editor's Enter ----
+
+// The results of the grid by item code (trimmed; the last row of a code counts).
+using Items = QHash<QString, QString>;
+
+// The entry checks in their order: the first failing message, or "" when all pass.
+// A checked value that is no number fails its check.
+QString CheckEntry(const Items& items, const QString& EXMKND);
+
+// The lung-function verdict of the editor from "HH004", "HH005" and "HH008"; ""
+// when there is none (a value missing or no number).
+QString EntryLungVerdict(const Items& items);
+// The hepatitis-B verdict from "C4802" and "C4812" ("POS"/"NEG" in any case read
+// as "+"/"-"); "" unless both are given.
+QString EntryHepatitis(const QString& antigen, const QString& antibody);
+
+// Class look-ups of the student checkup; empty when no row.
+struct EntryLookups {
+    std::function<QString(const QString& sex, const QString& age, const QString& bmi)> bmiClassByAge;
+    std::function<QString(const QString& sex, const QString& height, const QString& weight)> heightWeightClass;
+};
+struct EntryDerived {
+    Items cells;             // derived item code -> the text its rows get
+    QString lungCode;        // "" without a verdict
+    QString hepatitis;       // "" without a verdict
+    QStringList notNumbers;  // input codes whose value is no number: nothing derived from them
+};
+// The derived rows of one Enter. `items` has the waist already in centimetres.
+EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& age, const QString& EXMKND,
+                         const EntryLookups& lookups = {});
 
 }  // namespace req021

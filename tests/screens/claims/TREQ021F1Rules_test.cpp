@@ -96,3 +96,121 @@ TEST_P(CorrectionHeader, ARateThatIsNoNumberIsRefusedWithItsText)
 }
 
 QVS_BOTH_ENGINES(CorrectionHeader);
+
+TEST(CorrectionEntryChecks, TheFirstFailingCheckInItsOrder)
+{
+    struct Case {
+        req021::Items items;
+        const char* exmknd;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{{"HA001", "99"}}, "01", "신장 값을 확인하세요. (100이상 200이하)"},
+        {{{"HA001", "99"}, {"HA002", "19"}}, "08", ""},  // no height or weight check on a student
+        {{{"HA002", "19"}}, "01", "체중 값을 확인하세요.(20이상 140이하)"},
+        {{{"HA002", "20"}}, "01", ""},
+        {{{"HA002", "140"}}, "01", ""},
+        {{{"HA002", "140.5"}}, "01", "체중 값을 확인하세요.(20이상 140이하)"},
+        {{{"HA002", "abc"}}, "01", "체중 값을 확인하세요.(20이상 140이하)"},
+        {{{"HB001", "0"}, {"HB002", "0"}}, "01", ""},
+        {{{"HB001", "99"}}, "01", "혈압 - 수축기 값을 확인하세요. (100이상)"},
+        {{{"HB002", "59"}}, "01", "혈압 - 이완기 값을 확인하세요. (60이상)"},
+        {{{"CIRABD", "57"}}, "01", "허리둘레 값을 확인하세요. (58cm(23Inch)이상)"},
+        {{{"L0MC3711", "59"}}, "01", "혈당 값을 확인하세요. (60이상)"},
+        {{{"OB002", "1"}}, "01", "식전유무는 0 또는 2 만 가능합니다."},
+        {{{"OB002", "2"}}, "01", ""},
+        {{{"HB001", "120"}, {"HB002", "130"}}, "01",
+         "최저혈압(이완기)이 최고혈압(수축기) 보다 클수 없습니다.\r\n\r\n다시 확인해 주세요!!!"},
+        // The pressure order is checked last: the fasting flag's message comes first.
+        {{{"HB001", "120"}, {"HB002", "130"}, {"OB002", "1"}}, "01", "식전유무는 0 또는 2 만 가능합니다."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(req021::CheckEntry(c.items, c.exmknd), QString::fromUtf8(c.message)) << c.items.keys().join(",").toStdString();
+}
+
+TEST(CorrectionEntryVerdicts, LungAndHepatitis)
+{
+    struct Lung {
+        req021::Items items;
+        const char* code;
+    };
+    const Lung lungs[] = {
+        {{{"HH004", "65"}, {"HH005", "55"}, {"HH008", "85"}}, "OBS02"},
+        {{{"HH004", "75"}, {"HH008", "59.5"}}, "RES03"},
+        {{{"HH004", "75"}, {"HH008", "85"}}, "NORM"},
+        {{{"HH004", "75"}, {"HH008", "70"}}, "RES01"},
+        {{{"HH004", "75"}, {"HH008", "55"}}, "RES02"},
+        {{{"HH004", "65"}, {"HH005", "90"}, {"HH008", "85"}}, "NORM"},
+        {{{"HH004", "65"}, {"HH005", "70"}, {"HH008", "85"}}, "OBS01"},
+        {{{"HH004", "65"}, {"HH005", "30"}, {"HH008", "85"}}, "OBS03"},
+        {{{"HH004", "65"}, {"HH005", "55"}, {"HH008", "75"}}, ""},
+        {{{"HH004", "65"}, {"HH008", "85"}}, ""},
+        {{{"HH004", "x"}, {"HH008", "85"}}, ""},
+        {{{"HH008", "85"}}, ""},
+    };
+    for (const Lung& l : lungs)
+        EXPECT_EQ(req021::EntryLungVerdict(l.items), l.code) << l.items.value("HH004").toStdString();
+    struct Hep {
+        const char* antigen;
+        const char* antibody;
+        const char* verdict;
+    };
+    const Hep heps[] = {
+        {"neg", "POS", "면역자"}, {"pos", "neg", "보균자"}, {"-", "-", "비면역자"},
+        {"+", "+", "항체형성이행기"}, {"-", "", ""}, {"", "+", ""},
+    };
+    for (const Hep& h : heps)
+        EXPECT_EQ(req021::EntryHepatitis(h.antigen, h.antibody), QString::fromUtf8(h.verdict)) << h.antigen << h.antibody;
+}
+
+TEST(CorrectionEntryDerived, BodyMassRatiosClearanceAndFractions)
+{
+    const req021::EntryDerived d = req021::DeriveEntry(
+        {{"HA001", "170"}, {"HA002", "72.3"}, {"CIRABD", "89"}, {"OHA02", "1"}, {"OHA04", "2"}, {"OHA06", "2"},
+         {"OHA52", "1"}, {"L0BC2200A", "3"}, {"C376002", "7"}, {"L0OC3750", "1.0"}, {"C376002C", "300"},
+         {"C4514591U", "100"}, {"C4514592U", "0"}},
+        "M", "40", "01");
+    EXPECT_EQ(d.cells.value("HA003"), "25");
+    EXPECT_EQ(d.cells.value("HA006"), "비만1단계");
+    EXPECT_EQ(d.cells.value("HA007"), "");
+    EXPECT_EQ(d.cells.value("LT006"), "비만");
+    EXPECT_EQ(d.cells.value("OHA50"), "1.7");
+    EXPECT_EQ(d.cells.value("OHA99"), "");  // one reading of three
+    EXPECT_EQ(d.cells.value("OB004"), "428.6");
+    EXPECT_EQ(d.cells.value("OY102"), "100.4");  // 100 x 72.3 / 72
+    EXPECT_EQ(d.cells.value("C4514591U1"), "33.333");
+    EXPECT_EQ(d.cells.value("C4514592U1"), "0");
+    EXPECT_EQ(d.cells.value("C455550U1"), "0");
+    EXPECT_TRUE(d.notNumbers.isEmpty());
+
+    const req021::EntryDerived f =
+        req021::DeriveEntry({{"HA002", "60"}, {"L0OC3750", "1.0"}, {"CIRABD", "80"}}, "F", "40", "01");
+    EXPECT_EQ(f.cells.value("OY102"), "70.8");
+    EXPECT_EQ(f.cells.value("LT006"), "비만");  // by the waist of a woman
+    EXPECT_EQ(f.cells.value("HA003"), "");
+
+    // A value that is no number derives nothing and is named; the rest goes on.
+    const req021::EntryDerived bad =
+        req021::DeriveEntry({{"HA001", "17O"}, {"HA002", "60"}, {"OHA02", "1"}, {"OHA04", "1"}, {"OHA06", "4"}},
+                            "M", "40", "01");
+    EXPECT_EQ(bad.notNumbers, QStringList({"HA001"}));
+    EXPECT_EQ(bad.cells.value("HA003"), "");
+    EXPECT_EQ(bad.cells.value("LT006"), "정상");
+    EXPECT_EQ(bad.cells.value("OHA50"), "2");
+}
+
+TEST(CorrectionEntryDerived, StudentClassesComeFromTheLookups)
+{
+    req021::EntryLookups lookups;
+    QStringList asked;
+    lookups.bmiClassByAge = [&](const QString& sex, const QString& age, const QString& bmi) {
+        asked << sex + "/" + age + "/" + bmi;
+        return QStringLiteral("정상체중");
+    };
+    lookups.heightWeightClass = [&](const QString&, const QString&, const QString&) { return QString(); };
+    const req021::EntryDerived d =
+        req021::DeriveEntry({{"HA001", "150"}, {"HA002", "45"}}, "F", "12", "08", lookups);
+    EXPECT_EQ(asked, QStringList({"F/12/20"}));
+    EXPECT_EQ(d.cells.value("HA006"), "정상체중");
+    EXPECT_EQ(d.cells.value("HA007"), "정상");  // no class found
+}
