@@ -30,7 +30,8 @@ protected:
     QStringList tables() const override
     {
         QStringList t{"IMRESVMT", "IMPATBAT", "IMRESVPT", "IMMAGAMT", "IMRECEMT", "IMJUDGMT", "IMEXAMMT",
-                      "QVSITEMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMOCODMT", "IMOCODST"};
+                      "QVSITEMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMOCODMT", "IMOCODST",
+                      "IMPAKGMT", "IMPAKGDT"};
         for (const visitmoves::OwnedTable& o : visitmoves::OwnedTables())
             t << QLatin1String(o.name);
         return t;
@@ -327,6 +328,62 @@ TEST_P(DataConversion, StudentObesityTakesTheFirstClassOfTheSexOrNormal)
         EXPECT_EQ(column("QVSOCSD", "SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'HA007'"), QStringList({c.cls}))
             << c.weight << c.resno;
     }
+}
+
+TEST_P(DataConversion, OrderTypesComeFromThePackagesAndNameThePackageCode)
+{
+    visit("P1", "B", {{"PKGCOD", "OLD"}});
+    struct Line {
+        const char* pkgcod;
+        const char* pkgtyp;
+        const char* pkgnme;
+        const char* item;
+    };
+    for (const Line& l : {Line{"S1", "02", "특수 검진", "X1"}, Line{"S2", "01", "일반검진", "X2"}}) {
+        put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                         {"EXMSEQ", "1"}, {"PKGCOD", l.pkgcod}, {"PKGTYP", l.pkgtyp}, {"PKGNME", l.pkgnme},
+                         {"ORDDAT", kDay}, {"EXAMYY", "2025"}});
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", l.pkgcod}, {"ORDTYP", "1"}});
+        put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", l.pkgcod}, {"EXMCOD", l.item},
+                         {"ORDTYP", "1"}, {"USETYP", "Y"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", l.item}, {"EXMNME", l.item}});
+    }
+    item("P1", "1", "X1", "97");
+    item("P1", "2", "X2", "97");
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET ADDTYP = 'Y'");
+    put("IMMAGAMT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", kDay}, {"ORDNUM", "1"}, {"PKGCOD", "OLD"}});
+    EXPECT_EQ(req090::ConvertVisit(req090::Kind::OrderTypes, listed("P1", "B"), {}).result,
+              req090::Outcome::Converted);
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || ADDTYP || KNDTYP || PKGCOD FROM IMEXAMMT ORDER BY EXMCOD"),
+              QStringList({"X1N02P0102", "X2N01P0102"}));
+    EXPECT_EQ(visitRow("P1", "PKGCOD, PKGNME"), QStringList({"P0102", "특수검진+일반검진"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD FROM IMMAGAMT"), QStringList({"P0102"}));
+}
+
+TEST_P(DataConversion, ACancerVisitGetsItsClassesSharesAndAddedItems)
+{
+    visit("P1", "B", {{"EXMKND", "04"}, {"CANTP1", "3"}, {"CANTP2", "2"}});
+    put("IMRESVPT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"PKGCOD", "C1"}, {"ORDDAT", kDay}, {"EXAMYY", "2025"}});
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "C1"}, {"ORDTYP", "1"}});
+    for (const auto& [code, insamt] : {std::pair{"Y1012", "10000"}, std::pair{"E1", "20000"}}) {
+        put("IMPAKGDT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "C1"}, {"EXMCOD", code}, {"USETYP", "Y"}});
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", code}, {"EXMAMT", "1"}, {"INSAMT", insamt}});
+    }
+    // The added item, not one of the package's.
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "A9"}, {"EXMAMT", "7000"}, {"INSAMT", "5000"}});
+    put("IMEXAMAT", {{"PATNUM", "P1"}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"EXMCOD", "A9"}, {"ORDDAT", kDay}, {"ADDTYP", "2"}, {"EXMAMT", "0"},
+                     {"INSAMT", "0"}, {"USETYP", "Y"}, {"EXAMYY", "2025"}});
+    req090::ListedVisit v = listed("P1", "B");
+    v.day.EXMKND = "04";
+    v.CANTP = {"3", "2", "", "", ""};
+    EXPECT_EQ(req090::ConvertVisit(req090::Kind::Costs, v, {}).result, req090::Outcome::Converted);
+    EXPECT_EQ(visitRow("P1", "CANTP1, CANTP2, CANTP3, PKGAMT, CSTAMT, INSAMT, IADAMT"),
+              QStringList({"3", "1", "1", "30000", "0", "27000", "5000"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT ADDTYP || '/' || EXMAMT || '/' || INSAMT FROM IMEXAMAT"),
+              QStringList({"2/0/5000"}));
 }
 
 QVS_BOTH_ENGINES(DataConversion);
