@@ -5,7 +5,8 @@
 // with its appraisal rows stored (target under 10 minutes), and the sealed and
 // kept sheet screens and both registers listing the year (each under 1 s); the
 // cancer report listing a year of 2,000 cancer visits (under 1 s) and printing
-// them all marked, each its stomach notice and sheet, to PDF (under 10 minutes).
+// them all marked, each with its five organs' notices and record sheets (the breast
+// findings on both sides, a colonoscopy, an ultrasound), to PDF (under 10 minutes).
 //
 //   build/qvs_bench_result_report [file]
 #include <QApplication>
@@ -104,7 +105,8 @@ void fill(db::Session& s)
     s.commit();
 }
 
-// 2,000 confirmed cancer visits of a second workplace, each with a stomach row and two findings.
+// 2,000 confirmed cancer visits of a second workplace, each screened for all five
+// organs with their findings.
 void fillCancer(db::Session& s)
 {
     s.begin();
@@ -128,8 +130,8 @@ void fillCancer(db::Session& s)
         put("INSERT INTO IMPATBAT (PATNUM, PATNME, RESNO, CUSTCD) VALUES (:P, :N, :R, 'C2')",
             {{"P", pat}, {"N", QStringLiteral("암수진%1").arg(v)}, {"R", QStringLiteral("700101%1").arg(1000000 + v)}});
         put("INSERT INTO IMRESVMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, STATUS, CUSTCD, PKGNME, "
-            "JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT, CANTP1, CANTP2) VALUES (:P, :D, '1', 'A', '04', '1', :D, 'D', 'C2', "
-            ":K, :D, 'CD1', '2024', 'Y', 0, '2', '1')",
+            "JUGDAT, JUGDOT, EXAMYY, AGRTYP, PKGAMT, CANTP1, CANTP2, CANTP3, CANTP4, CANTP5) VALUES (:P, :D, '1', "
+            "'A', '04', '1', :D, 'D', 'C2', :K, :D, 'CD1', '2024', 'Y', 0, '2', '2', '2', '2', '2')",
             {{"P", pat}, {"D", day}, {"K", QStringLiteral("암검진")}});
         put("INSERT INTO IMCANGMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, CANDT1, CANE11, JUGTYP, "
             "JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, 'NNNNNNNN', 'C02', 'CD1')",
@@ -139,6 +141,34 @@ void fillCancer(db::Session& s)
                 "CANDAT, JUGNME, LESNME) VALUES (:P, :D, '1', 'A', '04', '1', :D, '1', :F, 'C05', :D, :N, :L)",
                 {{"P", pat}, {"D", day}, {"F", QString::fromLatin1(f)}, {"N", QStringLiteral("위염")},
                  {"L", QStringLiteral("소만")}});
+        put("INSERT INTO IMCANMAT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, MAMDAT, MAMTYP, JUGTYP, "
+            "JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, '2', 'C02', 'CD1')",
+            {{"P", pat}, {"D", day}});
+        put("INSERT INTO IMCANCCT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, COLDT3, COLSI3, COLST3, "
+            "COLTP4, COLE41, JUGTYP, JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, '8', '1', 'C06', 'YNNY', "
+            "'C03', 'CD1')",
+            {{"P", pat}, {"D", day}});
+        put("INSERT INTO IMCANHMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, HCCDT2, HCCTP2, HCCT22, "
+            "JUGTYP, JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, '1', '2', 'C02', 'CD1')",
+            {{"P", pat}, {"D", day}});
+        put("INSERT INTO IMCANUMT (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, UCDAT1, UCTYP1, UCJUG1, "
+            "JUGTYP, JUGDOT) VALUES (:P, :D, '1', 'A', '04', '1', :D, :D, '1', 'C01', 'C01', 'CD1')",
+            {{"P", pat}, {"D", day}});
+        struct Finding {
+            const char *table, *type, *code, *site, *name;
+        };
+        for (const Finding& f : {Finding{"IMCANMNT", "1", "C02", "C01", "종괴"}, Finding{"IMCANMNT", "2", "C04", "C05", "미세석회화"},
+                                 Finding{"IMCANCNT", "2", "C02", "C03", "용종"}, Finding{"IMCANHNT", "1", "C06", "C05", "간암의심"}})
+            s.execute(QStringLiteral("INSERT INTO %1 (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT, ORDTYP, "
+                                     "JUGCOD, LESCOD, CANDAT, JUGNME, LESNME) VALUES (:P, :D, '1', 'A', '04', '1', :D, "
+                                     ":T, :F, :L, :D, :N, :S)")
+                          .arg(QLatin1String(f.table)),
+                      {{QStringLiteral("P"), db::Value::fromText(pat)}, {QStringLiteral("D"), db::Value::fromText(day)},
+                       {QStringLiteral("T"), db::Value::fromText(QLatin1String(f.type))},
+                       {QStringLiteral("F"), db::Value::fromText(QLatin1String(f.code))},
+                       {QStringLiteral("L"), db::Value::fromText(QLatin1String(f.site))},
+                       {QStringLiteral("N"), db::Value::fromText(QString::fromUtf8(f.name))},
+                       {QStringLiteral("S"), db::Value::fromText(QStringLiteral("부위"))}});
     }
     s.commit();
 }
@@ -186,7 +216,8 @@ int main(int argc, char** argv)
     db::Schema::create(s, {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
                            "IMPAKGMT", "IMPAKGDT", "IMPAKGNT", "IMJUDGMT", "IMJUDGNT", "IMPITEMT", "IMJUDGPT",
                            "IMJUDG7T", "IMOHRAMT", "IMRHRAMT", "IMPOL00T", "IMPOLL7T", "IMPOLO7T", "IMCANGMT",
-                           "IMCANGNT", "IMCANMAT", "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMMEMOMT"});
+                           "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
+                           "IMCANUMT", "IMMEMOMT"});
     fill(s);
     fillCancer(s);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Settings.h"
 #include "platform/report/Places.h"
+#include "reports/OrganForms.h"
 #include "reports/StomachSheet.h"
 
 namespace cancerreport {
@@ -170,6 +171,8 @@ void crNotices(Form& f)
         crNoticeFrame(b, p, p.noticeSuffix, 14, false);
         if (o == 0)
             crStomachNotice(b, QStringLiteral("7"), 14, false);
+        else
+            AddOrganNoticePlaces(b, o, QStringLiteral("7"), 14, false);
         prev = &b;
     }
     plain.addPageFooter(QStringLiteral("QRBand7"), 8)
@@ -200,6 +203,8 @@ void crNotices(Form& f)
         crNoticeFrame(b, p, p.sealedSuffix, 0, true);
         if (o == 0)
             crStomachNotice(b, QStringLiteral("8"), 0, true);
+        else
+            AddOrganNoticePlaces(b, o, QStringLiteral("8"), 0, true);
         prev = &b;
     }
     crLogo(sealed, {QStringLiteral("QRImage30")});
@@ -343,6 +348,8 @@ void crSheets(Form& f)
         crSheetFrame(b, p);
         if (o == 0)
             crStomachSheet(b);
+        else
+            AddOrganSheetPlaces(b, o);
         crLogo(r, {p.sheetLogo});
     }
 }

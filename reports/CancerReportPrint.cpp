@@ -13,6 +13,7 @@
 #include "records/visit/RIMRESVMT.h"
 #include "reports/CancerReportForms.h"
 #include "reports/CancerReportList.h"
+#include "reports/OrganReads.h"
 #include "reports/SealedSheetRules.h"
 #include "reports/StampPicture.h"
 #include "reports/StomachNotice.h"
@@ -30,30 +31,48 @@ using resultreport::StampTarget;
 
 namespace {
 
-// Whether the organ has a result row for the day, and its doctor.
-struct crOrganRow {
-    bool found = false;
-    QString JUGDOT;
+// The notice and record sheet of the breast, colon, liver or cervix, from one
+// set of reads.
+struct crOrganPages {
+    OrganNotice notice;
+    OrganSheet sheet;
 };
 
-template <class R>
-crOrganRow crReadRow(const VisitDay& day)
+crOrganPages crOrganPagesOf(int organ, const VisitDay& day, bool sheet, CodeNames& codes)
 {
-    R r;
-    if (r.SelectByKey(day) <= 0)
-        return {};
-    return {true, r.JUGDOT.text().trimmed()};
-}
-
-crOrganRow crOrganRowOf(int organ, const VisitDay& day)
-{
+    crOrganPages p;
+    const CodeLookup names = codes.lookup();
     switch (organ) {
-    case 0: return crReadRow<RIMCANGMT>(day);
-    case 1: return crReadRow<RIMCANMAT>(day);
-    case 2: return crReadRow<RIMCANCCT>(day);
-    case 3: return crReadRow<RIMCANHMT>(day);
-    default: return crReadRow<RIMCANUMT>(day);
+    case 1: {
+        const BreastData d = ReadBreastData(day, sheet);
+        p.notice = BreastNoticeOf(d, names);
+        if (sheet)
+            p.sheet = BreastSheetOf(d);
+        break;
     }
+    case 2: {
+        const ColonData d = ReadColonData(day, sheet);
+        p.notice = ColonNoticeOf(d, names);
+        if (sheet)
+            p.sheet = ColonSheetOf(d);
+        break;
+    }
+    case 3: {
+        const LiverData d = ReadLiverData(day, sheet);
+        p.notice = LiverNoticeOf(d, names);
+        if (sheet)
+            p.sheet = LiverSheetOf(d);
+        break;
+    }
+    default: {
+        const CervixData d = ReadCervixData(day);
+        p.notice = CervixNoticeOf(d, names);
+        if (sheet)
+            p.sheet = CervixSheetOf(d);
+        break;
+    }
+    }
+    return p;
 }
 
 // The doctor of a page: name and licence from the "CDT" row, the stamp picture
@@ -62,13 +81,12 @@ struct crDoctor {
     QString code, name, licence;
 };
 
-crDoctor crDoctorOf(const QString& code)
+crDoctor crDoctorOf(const QString& code, CodeNames& codes)
 {
     crDoctor d{code, {}, {}};
-    RIMOCODMT c;
-    if (!code.isEmpty() && c.SelectByKey(QStringLiteral("CDT"), code) > 0) {
-        d.name = c.DTLNME;
-        d.licence = c.DTLTXT;
+    if (const std::optional<CodeNames::Row> c = codes.row(QStringLiteral("CDT"), code)) {
+        d.name = c->name;
+        d.licence = c->text;
     }
     return d;
 }
@@ -82,7 +100,8 @@ void crStamp(report::Form& f, const QString& image, const QString& code, bool wa
         f.setPicture(image, file);
 }
 
-void crNotice(report::Form& f, int organ, const PrintVisit& v, const PrintOptions& o, const RunValues& run)
+void crNotice(report::Form& f, int organ, const PrintVisit& v, const PrintOptions& o, const RunValues& run,
+              const OrganNotice* organNotice, CodeNames& codes)
 {
     const OrganPage& p = OrganPageOf(organ);
     const QString& s = o.sealed ? p.sealedSuffix : p.noticeSuffix;
@@ -90,7 +109,7 @@ void crNotice(report::Form& f, int organ, const PrintVisit& v, const PrintOption
     f.setEnabled(o.sealed ? p.sealedBand : p.noticeBand, true);
     f.setText(n("ql_patn"), v.name);
     f.setText(n("ql_resn"), sealedsheet::ResidentNoMasked(v.residentNo));
-    f.setText(n("qm_mess"), ReadTextIMMEMOMT(p.memoGroup));
+    f.setText(n("qm_mess"), codes.memo(p.memoGroup));
     // The stomach's sealed page and every plain page give the long form.
     f.setText(n("ql_prnd"), o.sealed && organ != 0 ? v.noticeDate : LongDate(v.noticeDate));
     f.setText(n("ql_hosn"), run.hosCareCode);
@@ -121,21 +140,41 @@ void crNotice(report::Form& f, int organ, const PrintVisit& v, const PrintOption
             f.setText(n("qm_jugt"), sn.recommendation);
         doctorCode = sn.doctorCode;
     } else {
-        const crOrganRow row = crOrganRowOf(organ, v.day);
-        if (!row.found)
+        const OrganNotice& on = *organNotice;
+        if (!on.found)
             return;
-        doctorCode = DoctorCode(o.doctors[organ], row.JUGDOT);
+        const QString L = o.sealed ? QStringLiteral("8") : QStringLiteral("7");
+        const QString base = L + QString::number(organ + 1);
+        if (organ == 2 || organ == 3)
+            f.setText(QStringLiteral("ql_exam") + base, on.examName);
+        f.setText(QStringLiteral("ql_ord") + base + u'1', on.examDate1);
+        if (organ != 3)
+            f.setText(QStringLiteral("ql_ord") + base + u'2', on.examDate2);
+        f.setLines(QStringLiteral("qm_rlt") + base + u'1', on.results);
+        if (organ == 2 && on.tissueTouched) {
+            const char* const row[2][4] = {{"QRShape265", "QRLabel521", "QRLabel522", "QRLabel523"},
+                                           {"QRShape366", "QRLabel689", "QRLabel690", "QRLabel691"}};
+            for (const char* e : row[o.sealed ? 1 : 0])
+                f.setEnabled(QLatin1String(e), on.tissueShown);
+            f.setLines(QStringLiteral("qm_rlt") + base + u'2', on.tissue);
+        }
+        if (!on.judgement.isEmpty())
+            f.setLines(n("qm_jugn"), {on.judgement});
+        if (!on.recommendation.isEmpty())
+            f.setText(n("qm_jugt"), on.recommendation);
+        doctorCode = DoctorCode(o.doctors[organ], on.JUGDOT);
     }
     f.setText(n("ql_jugd"), LongDate(v.judgeDate));
     if (doctorCode.isEmpty())
         return;
-    const crDoctor d = crDoctorOf(doctorCode);
+    const crDoctor d = crDoctorOf(doctorCode, codes);
     f.setText(n("ql_doct"), d.name);
     f.setText(n("ql_lice"), d.licence);
     crStamp(f, stamp, doctorCode, o.doctorStamp);
 }
 
-void crSheet(report::Form& f, int organ, const PrintVisit& v, const PrintOptions& o)
+void crSheet(report::Form& f, int organ, const PrintVisit& v, const PrintOptions& o, const OrganSheet* organSheet,
+             CodeNames& codes)
 {
     const OrganPage& p = OrganPageOf(organ);
     auto n = [&p](const char* pattern) { return QString::fromLatin1(pattern).replace(QStringLiteral("%1"), p.sheetSuffix); };
@@ -159,9 +198,14 @@ void crSheet(report::Form& f, int organ, const PrintVisit& v, const PrintOptions
         if (found)
             f.setText(QStringLiteral("qm_jugtx1"), sheet.recommendation);
     } else {
-        const crOrganRow row = crOrganRowOf(organ, v.day);
-        found = row.found;
-        rowDoctor = row.JUGDOT;
+        const OrganSheet& sheet = *organSheet;
+        for (auto it = sheet.labels.begin(); it != sheet.labels.end(); ++it)
+            f.setText(it.key(), it.value());
+        f.setText(n("qm_jugtx%1"), QString());
+        found = sheet.found;
+        rowDoctor = sheet.JUGDOT;
+        if (found)
+            f.setText(n("qm_jugtx%1"), sheet.recommendation);
     }
     if (!found)
         return;
@@ -171,7 +215,7 @@ void crSheet(report::Form& f, int organ, const PrintVisit& v, const PrintOptions
     const QString code = DoctorCode(o.doctors[organ], rowDoctor);
     if (code.isEmpty())
         return;
-    const crDoctor d = crDoctorOf(code);
+    const crDoctor d = crDoctorOf(code, codes);
     f.setText(n("ql_licen%1"), d.licence);
     f.setText(n("ql_docto%1"), d.name);
     crStamp(f, p.sheetStamp, code, o.doctorStamp);
@@ -263,6 +307,7 @@ RunValues ReadRunValues()
         r.hosZip = a.DTLTYP;
     }
     r.doctors = ConfiguredImagingDoctors();
+    r.codes = std::make_shared<CodeNames>();
     return r;
 }
 
@@ -316,12 +361,15 @@ QStringList FillVisitPages(report::Form& f, const PrintVisit& v, const RunVisit&
         f.setText(QStringLiteral("ql_addr82"), v.addr2);
         f.setText(QStringLiteral("ql_patnm8"), v.name);
     }
+    CodeNames local;
+    CodeNames& codes = run.codes ? *run.codes : local;
     for (int organ = 0; organ < 5; ++organ) {
         if (!plan.organs[organ])
             continue;
-        crNotice(f, organ, v, o, run);
+        const crOrganPages pages = organ == 0 ? crOrganPages{} : crOrganPagesOf(organ, v.day, o.recordSheets, codes);
+        crNotice(f, organ, v, o, run, &pages.notice, codes);
         if (o.recordSheets)
-            crSheet(f, organ, v, o);
+            crSheet(f, organ, v, o, &pages.sheet, codes);
     }
     const bool imaging = plan.imaging && crAny(o.imaging);
     if (imaging)

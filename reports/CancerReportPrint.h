@@ -13,8 +13,11 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 namespace cancerreport {
+
+class CodeNames;
 
 // The screen's options, read once before the rows.
 struct PrintOptions {
@@ -41,6 +44,7 @@ ImagingDoctors ConfiguredImagingDoctors();
 struct RunValues {
     QString hosName, hosCareCode, hosAddress, hosPhone, hosZip;
     ImagingDoctors doctors;
+    std::shared_ptr<CodeNames> codes;  // code names and guidance texts, read once a run
 };
 RunValues ReadRunValues();
 

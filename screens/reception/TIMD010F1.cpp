@@ -708,9 +708,9 @@ void TIMD010F1::LoadHistory(const QString& patnum, const QString& orddat, const 
                             money(r.CADAMT[i])});
         }
     }
-    deskFill(g, rows, visits ? HistoryColumns : ReceiptColumns);
-    const int centred = visits ? HistoryStatus : ReceiptRound;
-    const int right = visits ? HistoryCadamt : ReceiptCadamt;
+    deskFill(g, rows, visits ? int(HistoryColumns) : int(ReceiptColumns));
+    const int centred = visits ? int(HistoryStatus) : int(ReceiptRound);
+    const int right = visits ? int(HistoryCadamt) : int(ReceiptCadamt);
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c = 0; c < g->columnCount(); ++c)
             if (QTableWidgetItem* it = g->item(r, c))
@@ -1109,7 +1109,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
                 << money(v.INSAMT[i]) << money(v.PADAMT[i]) << money(v.CADAMT[i]) << v.CUSTNM[i];
             rows.push_back(row);
         }
-        deskFill(g, rows, reserved ? ReservedColumns : DayColumns);
+        deskFill(g, rows, reserved ? int(ReservedColumns) : int(DayColumns));
         deskCaption(g, base, n > 0 ? n : 0);
     } else if (selector == "ASG11") {
         RIMRESVMT v;
@@ -1159,7 +1159,7 @@ void TIMD010F1::LoadWorkList(const QString& date, const QString& status, const Q
             }
         }
         QTableWidget* g = grid(total ? "AdvStringGrid7" : "AdvStringGrid9");
-        deskFill(g, rows, total ? CompanyColumns : AmountColumns);
+        deskFill(g, rows, total ? int(CompanyColumns) : int(AmountColumns));
         deskCaption(g, total ? "통" : "사업장금액", qMax(n, 0));
         if (total) {
             ui->pn_total1->setText(QString::number(t[0]));
@@ -1194,7 +1194,7 @@ void TIMD010F1::LoadPaymentList(const QString& date, const QString& receiptType,
         rows.push_back(row);
     }
     QTableWidget* g = grid(paid ? "AdvStringGrid5" : "AdvStringGrid6");
-    deskFill(g, rows, paid ? PaidColumns : UnpaidColumns);
+    deskFill(g, rows, paid ? int(PaidColumns) : int(UnpaidColumns));
     deskCaption(g, paid ? "수납" : "미납", qMax(n, 0));
 }
 

@@ -48,9 +48,9 @@ TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp->button(0)->setChecked(true);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid3, ui->AdvStringGrid5, ui->AdvStringGrid4}) {
-        g->setColCount(g == ui->AdvStringGrid4   ? TagColumns
-                       : g == ui->AdvStringGrid1 ? ChosenColumns
-                                                 : CandidateColumns);
+        g->setColCount(g == ui->AdvStringGrid4   ? int(TagColumns)
+                       : g == ui->AdvStringGrid1 ? int(ChosenColumns)
+                                                 : int(CandidateColumns));
         g->setRowCount(2);
         g->setFixedRows(1);
         for (int c = g == ui->AdvStringGrid4 ? TagName + 1 : ChMark; c < g->colCount(); ++c)

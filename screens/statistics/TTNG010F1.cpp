@@ -186,8 +186,8 @@ void TTNG010F1::bbt_SelectClick()
         tng010Align(g, {0, 1, 2, 5, 6}, {8, 10, 12, 13});
         return;
     }
-    fill(g, rows, 1, tab == 0 ? ExamColumns : tab == 1 ? MeFirstPackage : MeasuredColumns,
-         tab == 0 ? ExFirstPackage : MeFirstPackage);
+    fill(g, rows, 1, tab == 0 ? int(ExamColumns) : tab == 1 ? int(MeFirstPackage) : int(MeasuredColumns),
+         tab == 0 ? int(ExFirstPackage) : int(MeFirstPackage));
     tng010Widths(g, tab == 0 ? kTng010ExamWidths : kTng010MeasuredWidths, 60);
     g->setCells(1, 0, QStringLiteral("사업장명(%1)").arg(n));
     tng::FitHeadings(g, 1);

@@ -184,7 +184,7 @@ QList<excel::SheetCell> TTNG060F1::SheetCells() const
 {
     const bool first = ui->PageControl1->currentIndex() == 0;
     const StringGrid& g = first ? *ui->AdvStringGrid1 : *ui->AdvStringGrid2;
-    return tng::GridSheet(SheetTitle(), g, 0, 0, (first ? ExamineeColumns : LineColumns) - 1, 4, 1);
+    return tng::GridSheet(SheetTitle(), g, 0, 0, (first ? int(ExamineeColumns) : int(LineColumns)) - 1, 4, 1);
 }
 
 void TTNG060F1::bbt_excelClick()

@@ -22,7 +22,7 @@ class CancerPrint : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANMAT", "IMCANCCT", "IMCANHMT",
+        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
                 "IMCANUMT", "IMOCODMT", "IMMEMOMT", "IMEXAMMT"};
     }
     void SetUp() override
@@ -467,7 +467,8 @@ TEST_P(CancerPrint, NoticeAndSheetPrintAsDesignedInAPdf)
     }
     // No text of a page runs over another or off the paper; a free text sits inside
     // its box's parentheses by design.
-    const QStringList inside = {"ql_c10209", "ql_c10709", "ql_c11212", "ql_c11309", "ql_jug106"};
+    const QStringList inside = {"ql_c10209", "ql_c10709", "ql_c11212", "ql_c11309", "ql_jug106",
+                                "ql_c30822", "ql_c30823", "ql_c50511", "ql_c50512"};
     crp::PrintOptions sealed = options();
     sealed.sealed = true;
     sealed.imaging[0] = sealed.imaging[2] = sealed.imaging[3] = true;

@@ -23,7 +23,7 @@ class CancerList : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMCANGMT", "IMCANGNT", "IMCANMAT",
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMCANGMT", "IMCANGNT", "IMCANMAT", "IMCANMNT", "IMCANCNT", "IMCANHNT",
                 "IMCANCCT", "IMCANHMT", "IMCANUMT", "IMMEMOMT", "IMEXAMMT"};
     }
     void SetUp() override

@@ -269,6 +269,34 @@ TEST_P(SpecimenExchange, TheScreenListsReceivedVisitsAndSendsTheMarkedOnesOrders
     EXPECT_EQ(bytes("IMCITEMT.txt"), "");
 }
 
+TEST_P(SpecimenExchange, TheOrderAndItemFilesByteForByte)
+{
+    item({"1", "L1", "L10", "N", "SP1"});
+    item({"2", "L2", "L10", "N", ""});  // written too: the files take every listed item
+    WriteHandOverFile("OSBQUE02.txt", OrderLines(visits(), "", "20240107", [] { return QStringLiteral("09:05"); }));
+    WriteHandOverFile("IMEXAMMT.txt", ItemRowScript(visits()));
+    const QString folder = QDir(qvs::dataFolder()).filePath("LOADUP");
+    auto bytes = [&](const char* name) {
+        QFile f(QDir(folder).filePath(QLatin1String(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    EXPECT_EQ(bytes("OSBQUE02.txt"),
+              cp949::encode("P1|20240105||01|O|20240105|1|1|HL1|S3|R3|A|SP1|C3|20240107|09:05|||||||\r\n"
+                            "P1|20240105||01|O|20240105|1|2|HL2|S3|R3|A||C3|20240107|09:05|||||||\r\nEND\r\n"));
+    auto row = [](const char* ordnum, const char* code, const char* specimen) {
+        QStringList v = {"P1", "20240105", "1", "A", "01", "1", "20240105", ordnum, "", "", code, "", "L10", "N",
+                         "", "", "", specimen};
+        for (int i = 0; i < 21; ++i)
+            v << "";
+        v << "" << "20080514 093235" << "" << "20080514 093235" << "" << "";
+        QStringList quoted;
+        for (const QString& x : v)
+            quoted << u'\'' + x + u'\'';
+        return "INSERT INTO IMEXAMMT VALUES(" + quoted.join(u',') + ")\r\n";
+    };
+    EXPECT_EQ(bytes("IMEXAMMT.txt"), cp949::encode(row("1", "L1", "SP1") + row("2", "L2", "")));
+}
+
 TEST(SpecimenRules, HandOverFilesDoubleQuotesAndRefuseWhatTheCodePageLacks)
 {
     specx::WriteHandOverFile("T.txt", {"INSERT INTO X VALUES('O''Brien')", "END"});
