@@ -1,5 +1,10 @@
 #include "screens/claims/TREQ021F1Rules.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "platform/db/Transaction.h"
+#include "records/clinical/RIMEXRAYT.h"
+#include "records/master/RIMCUSTAT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "records/visit/RIMRESVOT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "app/common/Utilities.h"
 #include "screens/results/TRLT011F1Rules.h"
@@ -240,6 +245,97 @@ EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& 
     d.hepatitis = EntryHepatitis(req021Value(items, "C4802"), req021Value(items, "C4812"));
     bad.removeDuplicates();
     return d;
+}
+
+namespace {
+
+void req021Insurance(const VisitDay& day, const Insurance& insurance)
+{
+    if (RIMRESVMT().SelectByKey(day.visit()) > 0)
+        RIMRESVMT().UpdateInsurance(day.visit(), insurance.INSUNO, insurance.INSTP1);
+}
+
+// The amounts of the header stored on the visit, and a first round's company added
+// amount (none when the visit carries no contract item of the workplace).
+claimamt::Shares req021StoreAmounts(const VisitDay& day, const QString& examyy, const QString& custcd)
+{
+    const claimamt::Shares a = LoadHeader(day, examyy, custcd).amounts;
+    RIMRESVMT().UpdateAmounts(day.visit(), QString::number(a.total), QString::number(a.workplace),
+                              QString::number(a.insurer));
+    if (day.EXMSEQ == QLatin1String("1")) {
+        qint64 added = 0;
+        RIMCUSTAT yearly;
+        if (yearly.SelectByKey(examyy, custcd, day.EXMKND) > 0)
+            added = claimamt::WholeAmount(yearly.CADAMT);
+        if (RIMEXAMMT().ListCompanyContractItems(day) == -1)
+            added = 0;
+        RIMRESVOT().UpdateCompanyAddedAmount(day.visit(), QString::number(added));
+    }
+    return a;
+}
+
+void req021RequireOrder(const QString& ordnum)
+{
+    bool ok = false;
+    ordnum.trimmed().toLongLong(&ok);
+    if (!ok)
+        throw claimamt::AmountError(QStringLiteral("순번 '%1'은(는) 숫자가 아닙니다.").arg(ordnum.trimmed()));
+}
+
+}  // namespace
+
+Saved SaveResultRows(const VisitDay& day, const QString& examyy, const QString& custcd, const Insurance& insurance,
+                     const std::vector<ResultRow>& rows, const Interpretations& extra)
+{
+    for (const ResultRow& r : rows)
+        req021RequireOrder(r.ORDNUM);
+    ExamYear(examyy);
+    Saved saved;
+    db::TransactionScope tx;
+    req021Insurance(day, insurance);
+    for (const ResultRow& r : rows) {
+        if (RIMEXAMMT().SelectByOrder(day, r.ORDNUM.trimmed()) < 1)
+            continue;
+        RIMEXAMMT().UpdateResultAndKindType(day, r.ORDNUM.trimmed(), r.result.trimmed(), r.KNDTYP.trimmed());
+        ++saved.rows;
+        saved.lastName = r.name.trimmed();
+    }
+    if (!extra.lungCode.isEmpty()) {
+        const QString item = QStringLiteral("HH006");
+        RIMEXAMMT().UpdateTextByItem(day, item, extra.lungText);
+        RIMEXRAYT().Delete(day, item, {});
+        if (!extra.lungText.isEmpty())
+            RIMEXRAYT().Insert({.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = item, .JUGCOD = extra.lungCode,
+                                .JUGTYP = extra.lungType, .JUGNME = extra.lungText, .EXMDAT = day.EXMDAT,
+                                .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND,
+                                .EXMSEQ = day.EXMSEQ});
+    }
+    if (!extra.hepatitis.isEmpty())
+        RIMEXAMMT().UpdateTextByItem(day, QStringLiteral("OY104"), extra.hepatitis);
+    saved.amounts = req021StoreAmounts(day, examyy, custcd);
+    tx.commit();
+    return saved;
+}
+
+bool SaveTextResult(const VisitDay& day, const QString& examyy, const QString& custcd, const Insurance& insurance,
+                    const QString& ordnum, const QString& text, const QString& kndtyp, Saved* saved)
+{
+    req021RequireOrder(ordnum);
+    ExamYear(examyy);
+    db::TransactionScope tx;
+    req021Insurance(day, insurance);
+    if (RIMEXAMMT().SelectByOrder(day, ordnum.trimmed()) < 1) {
+        tx.commit();
+        return false;
+    }
+    RIMEXAMMT().UpdateTextAndKindType(day, ordnum.trimmed(), text.trimmed(), kndtyp);
+    const claimamt::Shares a = req021StoreAmounts(day, examyy, custcd);
+    if (saved) {
+        saved->rows = 1;
+        saved->amounts = a;
+    }
+    tx.commit();
+    return true;
 }
 
 }  // namespace req021

@@ -66,4 +66,38 @@ struct EntryDerived {
 EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& age, const QString& EXMKND,
                          const EntryLookups& lookups = {});
 
+// ---- The saves of the result pages ----
+
+// What every press writes on the visit: INSUNO, and INSTP1 "1" (직장) or "2" (의료).
+struct Insurance {
+    QString INSUNO, INSTP1;
+};
+// One row of the grid "검사결과Ⅰ".
+struct ResultRow {
+    QString ORDNUM, name, result, KNDTYP;
+};
+// The lung-function and hepatitis texts of the Enter, stored with the rows.
+struct Interpretations {
+    QString lungCode, lungText, lungType;
+    QString hepatitis;
+};
+struct Saved {
+    int rows = 0;         // item rows found and written
+    QString lastName;     // the name of the last one
+    claimamt::Shares amounts;
+};
+// "검사결과Ⅰ": the insurance fields, every row found by its order number (result
+// and kind type), the interpretations ("HH006" text with its one finding row,
+// "OY104" text), the visit's amounts and, on a first round, its company added
+// amount; one transaction, so a failure leaves all of it as it was. An order
+// number that is no number refuses the save (claimamt::AmountError) before any
+// write.
+Saved SaveResultRows(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD, const Insurance& insurance,
+                     const std::vector<ResultRow>& rows, const Interpretations& extra);
+// "검사결과Ⅱ": the insurance fields, the text result and kind type of the row
+// ORDNUM, the amounts and the company added amount; one transaction. False (and
+// only the insurance fields written) when the row is not found.
+bool SaveTextResult(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD, const Insurance& insurance,
+                    const QString& ORDNUM, const QString& text, const QString& KNDTYP, Saved* saved = nullptr);
+
 }  // namespace req021

@@ -2,6 +2,7 @@
 // amounts of a visit read from its charge sums.
 #include <gtest/gtest.h>
 #include "screens/claims/TREQ021F1Rules.h"
+#include "platform/core/Settings.h"
 #include "support/DbFixture.h"
 
 TEST(CorrectionPages, FollowTheYearTheKindAndTheOralItems)
@@ -36,7 +37,10 @@ TEST(CorrectionPages, FollowTheYearTheKindAndTheOralItems)
 
 class CorrectionHeader : public DbTest {
 protected:
-    QStringList tables() const override { return {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMCUSTMT"}; }
+    QStringList tables() const override
+    {
+        return {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMEXRAYT"};
+    }
     void SetUp() override
     {
         DbTest::SetUp();
@@ -57,6 +61,16 @@ protected:
                              {"EXMKND", "01"}, {"EXMSEQ", exmseq}, {"ORDDAT", "20090310"},
                              {"ORDNUM", QString::number(++ordnum)}, {"EXMCOD", code}, {"KNDTYP", kndtyp},
                              {"USETYP", "Y"}, {"EXAMYY", "2009"}});
+    }
+    // The visit's stored columns that a save writes.
+    static QString correctionStored()
+    {
+        const db::ResultSet r = select(
+            "QVSOCSD", "SELECT INSUNO, INSTP1, PKGAMT, CSTAMT, INSAMT, CADAMT FROM IMRESVMT WHERE PATNUM = 'P1'");
+        QStringList out;
+        for (int c = 0; c < r.columns(); ++c)
+            out << r.at(c, 0).trimmed();
+        return out.join('|');
     }
     static VisitDay day(const QString& exmseq) { return {"P1", "20090310", "1", "1", "01", exmseq, "20090310"}; }
 };
@@ -93,6 +107,58 @@ TEST_P(CorrectionHeader, ARateThatIsNoNumberIsRefusedWithItsText)
     } catch (const claimamt::AmountError& e) {
         EXPECT_EQ(e.message(), "'10%'은(는) 숫자가 아닙니다.");
     }
+}
+
+TEST_P(CorrectionHeader, TheResultSaveWritesRowsTextsAmountsAndTheAddedAmountTogether)
+{
+    G_UserId = "CLERK";
+    exec("QVSOCSD", "UPDATE QVSITEMT SET INSAMT = 8000 WHERE EXMCOD = 'X1'");
+    put("IMCUSTAT", {{"EXAMYY", "2009"}, {"CUSTCD", "C001"}, {"EXMKND", "01"}, {"CADAMT", "7000"}});
+    visitWith("1", {{"X1", "01"}, {"OY007", "01"}, {"HH006", "01"}, {"OY104", "01"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CADAMT = 500, PKGAMT = 1, CSTAMT = 1, INSAMT = 0");
+    const std::vector<req021::ResultRow> rows{{"1", "검사1", " 12 ", "02"}, {"9", "없는 항목", "1", "01"}};
+    const req021::Saved saved =
+        req021::SaveResultRows(day("1"), "2009", "C001", {"INS-9", "2"}, rows, {"NORM", "정상", "A", "면역자"});
+    EXPECT_EQ(saved.rows, 1);
+    EXPECT_EQ(saved.lastName, "검사1");
+    // X1 now at the insurer's price; OY007 at the list price less 10 %; no contract item: no added amount.
+    EXPECT_EQ(correctionStored(), "INS-9|2|8900|900|8000|0");
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || '=' || COALESCE(RESLT1, '') || '/' || KNDTYP || '/' || "
+                                "COALESCE(RESLT2, '') FROM IMEXAMMT ORDER BY ORDNUM"),
+              QStringList({"X1=12/02/", "OY007=/01/", "HH006=/01/정상", "OY104=/01/면역자"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT JUGCOD || JUGNME FROM IMEXRAYT"), QStringList({"NORM정상"}));
+}
+
+TEST_P(CorrectionHeader, AResultSaveThatFailsPartWayLeavesEverythingAsItWas)
+{
+    G_UserId = "CLERK";
+    visitWith("1", {{"X1", "01"}, {"HH006", "01"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET INSUNO = 'OLD', PKGAMT = 1, CSTAMT = 1, INSAMT = 0, CADAMT = 0");
+    const QString before = correctionStored();
+    // A finding name wider than its column fails after the rows were written.
+    EXPECT_ANY_THROW(req021::SaveResultRows(day("1"), "2009", "C001", {"NEW", "1"}, {{"1", "검사1", "12", "02"}},
+                                            {"NORM", QString(300, u'가'), "A", {}}));
+    EXPECT_EQ(correctionStored(), before);
+    EXPECT_EQ(column("QVSOCSD", "SELECT COALESCE(RESLT1, '') || KNDTYP FROM IMEXAMMT WHERE EXMCOD = 'X1'"),
+              QStringList({"01"}));
+    // An order number that is no number refuses the save before any write.
+    EXPECT_THROW(req021::SaveResultRows(day("1"), "2009", "C001", {"NEW", "1"}, {{"1x", "검사1", "12", "02"}}, {}),
+                 claimamt::AmountError);
+    EXPECT_EQ(correctionStored(), before);
+}
+
+TEST_P(CorrectionHeader, TheTextSaveWritesTheRowAndTheAmountsOrOnlyTheInsurance)
+{
+    G_UserId = "CLERK";
+    visitWith("1", {{"X1", "01"}});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET PKGAMT = 1, CSTAMT = 1, INSAMT = 0, CADAMT = 0");
+    EXPECT_FALSE(req021::SaveTextResult(day("1"), "2009", "C001", {"INS-1", "1"}, "7", "소견", "01"));
+    EXPECT_EQ(correctionStored(), "INS-1|1|1|1|0|0");
+    req021::Saved saved;
+    EXPECT_TRUE(req021::SaveTextResult(day("1"), "2009", "C001", {"INS-1", "1"}, "1", " 소견 없음 ", "01", &saved));
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT"), QStringList({"소견 없음"}));
+    EXPECT_EQ(correctionStored(), "INS-1|1|11110|11110|0|0");
+    EXPECT_EQ(saved.amounts.total, 11110);
 }
 
 QVS_BOTH_ENGINES(CorrectionHeader);
