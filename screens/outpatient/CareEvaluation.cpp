@@ -1,4 +1,5 @@
 #include "screens/outpatient/CareEvaluation.h"
+#include "screens/outpatient/CareFindings.h"
 #include "app/common/Utilities.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/ROCSCODJT.h"
@@ -550,6 +551,38 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         line(QStringLiteral("고밀도지단백"), e.hdl);
     if (e.ldl == u"경계치" || e.ldl == u"높음" || e.ldl == u"매우 높음")
         line(QStringLiteral("저밀도지단백"), e.ldl);
+    // The KOSHA and ESH memos: the history lists, then the classes.
+    e.texts = HistoryLists(in.history);
+    ControlTexts& x = e.texts;
+    if (!e.pressure.esh.isEmpty() && !e.pressure.code.isEmpty())
+        x.add({"mm_rest08", "mm_rest10"}, {QStringLiteral("◈ 혈압 : ") + e.pressure.esh + u'(' + r.systolic.trimmed() + u'/' +
+                                           r.diastolic.trimmed() + u')'});
+    if (!e.glucose.combined.isEmpty() && e.glucose.combined != u"정상")
+        x.add({"mm_rest10"}, {QStringLiteral("◈ 혈당 : ") + e.glucose.combined});
+    if (e.cholesterol == u"경계치" || e.cholesterol == u"높음")
+        x.add({"mm_rest10"}, {QStringLiteral("◈ 총콜레스테롤 : ") + e.cholesterol});
+    if (!e.triglyceride.isEmpty() && e.triglyceride != u"정상")
+        x.add({"mm_rest10"}, {QStringLiteral("◈ 중성지방 : ") + e.triglyceride});
+    if (const auto hdl = vc080evalValue(r.hdl)) {
+        if (*hdl >= 60)
+            x.add({"mm_rest08"}, {QStringLiteral("◈ HDL콜레스테롤치가 60 mg/dl 보다 높을때 - 발병위험완화인자(-) : ") + r.hdl.trimmed()});
+        else if (*hdl < 35)
+            x.add({"mm_rest08"}, {QStringLiteral("◈ HDL콜레스테롤치가 35 mg/dl 보다 낮을때 : ") + r.hdl.trimmed()});
+    }
+    if (e.hdl == u"낮음")
+        x.add({"mm_rest10"}, {QStringLiteral("◈ 고밀도지단백 : 낮음")});
+    if (e.ldl == u"경계치" || e.ldl == u"높음" || e.ldl == u"매우 높음")
+        x.add({"mm_rest10"}, {QStringLiteral("◈ 저밀도지단백 : ") + e.ldl});
+    if (const auto tc = vc080evalValue(r.totalCholesterol), ldl = vc080evalValue(r.ldl); tc && ldl) {
+        const QString tcText = r.totalCholesterol.trimmed(), ldlText = r.ldl.trimmed();
+        if (*tc >= 240 && *ldl >= 160)
+            x.add({"mm_rest08"}, {QStringLiteral("◈ 총콜레스테롤치가 240 mg/dl 보다 높거나 : ") + tcText +
+                                  QStringLiteral(", LDL콜레스테롤치가 160 mg/dl 보다 높을때 : ") + ldlText});
+        else if (*tc >= 240)
+            x.add({"mm_rest08"}, {QStringLiteral("◈ 총콜레스테롤치가 240 mg/dl 보다 높을때 : ") + tcText});
+        else if (*ldl >= 160)
+            x.add({"mm_rest08"}, {QStringLiteral("◈ LDL콜레스테롤치가 160 mg/dl 보다 높을때 : ") + ldlText});
+    }
     const QString sc = SystolicClass(r.systolic), dc = DiastolicClass(r.diastolic);
     e.koshaCode = KoshaCode(sc, dc, e.counts.RiskFactorCount, ProteinuriaFlag(r), DiabetesOrKidneyFlag(in));
     e.eshCode = EshCode(sc, dc, e.counts);
@@ -610,16 +643,20 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         add({5}, QStringLiteral("고밀도지단백 ≥60㎎/㎗(-1)"));
     const auto creatinine = vc080evalValue(r.creatinine), gfr = vc080evalValue(r.filtrationRate),
                protein = vc080evalValue(r.urineProtein), ratio = vc080evalValue(e.counts.albuminRatio);
-    if ((sex == u"M" && vc080evalAbove(creatinine, 1.2)) || (sex == u"F" && vc080evalAbove(creatinine, 1.0)))
+    if ((sex == u"M" && vc080evalAbove(creatinine, 1.2)) || (sex == u"F" && vc080evalAbove(creatinine, 1.0))) {
         add({2}, QStringLiteral("creatinine의 상승"));
+        x.mark({"mm_rest10"}, QStringLiteral("creatinine의 상승"));
+    }
     if ((protein && *protein >= 30 && *protein <= 300) || (ratio && *ratio >= 300 && *ratio <= 2000))
         add({1}, QStringLiteral("미세알부민뇨증"));
     else if (vc080evalAbove(protein, 300) || vc080evalAbove(ratio, 2000))
         add({1}, QStringLiteral("미세알부민뇨증 (단백뇨)"));
     if (creatinine && vc080evalBelow(gfr, 60))
         add({1}, QStringLiteral("GFR(사구체 여과율)"));
-    if (in.currentSmoker)
+    if (in.currentSmoker) {
         add({1, 5}, QStringLiteral("흡연"));
+        x.mark({"mm_rest08", "mm_rest10"}, QStringLiteral("흡연"));
+    }
     if (e.counts.dyslipidaemia)
         add({1}, QStringLiteral("고지혈증(이상지질혈증)"));
     if (e.counts.diabetes)
@@ -628,10 +665,6 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         add({3}, QStringLiteral("만성신장질환"), true);
 
     // The risk-factor tab and the KOSHA organ panels.
-    static const char* const captions[14] = {"협심증", "심근경색증", "관상동맥 재건술 ", "(울혈성)심부전", "확장성 심근병증",
-                                             "일과성 뇌허혈발작", "뇌중풍(뇌출혈, 뇌경색)", "말초동맥질환", "복부대동맥류",
-                                             "(증상이 있는)경동맥 질환", "만성 신장질환", "망막병증", "간장질환",
-                                             "기타(               )"};
     const auto mark = [&](const char* panel, const char* caption) {
         e.organPanels.insert(QLatin1String(panel), QString::fromUtf8(caption));
     };
@@ -642,7 +675,7 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
     QStringList vascular;
     for (int i = 0; i <= 6; ++i)
         if (h(i))
-            vascular << QString::fromUtf8(captions[i]);
+            vascular << HistoryCaptions()[size_t(i)];
     if (!vascular.isEmpty()) {
         mark("pn_rst840", "뇌·심혈관질환( ● )");
         e.organs << QStringLiteral("◈ 뇌·심혈관질환(") + vascular.join(QStringLiteral(", ")) + u')';
@@ -666,6 +699,7 @@ Evaluation Evaluate(const CareLoad& l, const QString& sex, int age)
         e.lifestyle << QStringLiteral("◈ 음주과다");
 
     e.stored = StoreClasses(e.metabolic, e.pressure, e.glucose, e.cholesterol, e.triglyceride, e.hdl, e.ldl);
+    e.texts.panels.insert(ClassPanels(l, e, sex).panels);
     return e;
 }
 

@@ -9,9 +9,22 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace vc080 {
+
+// Lines and captions by the name of the control that shows them.
+struct ControlTexts {
+    QHash<QString, QStringList> memos;  // memo -> its lines in order
+    QHash<QString, QString> panels;     // label or group box -> its text
+
+    void add(std::initializer_list<const char*> memoNames, const QStringList& lines);
+    void mark(std::initializer_list<const char*> memoNames, const QString& text);  // adds "◈ " + text
+    void set(std::initializer_list<const char*> panelNames, const QString& text);
+    QStringList lines(const char* memo) const { return memos.value(QLatin1String(memo)); }
+    QString panel(const char* name) const { return panels.value(QLatin1String(name)); }
+};
 
 // The weekly activity sum: the three activity items added, an unanswered one
 // counting -1; 0 without a health questionnaire row.
@@ -134,6 +147,9 @@ struct Evaluation {
     QHash<QString, QString> organPanels;
     QString smokingText;
     StoredClasses stored;
+    // The KOSHA and ESH memos (mm_rest08, mm_rest10) and the history lists of
+    // their tabs, as far as the classes, the history and the smoking give them.
+    ControlTexts texts;
 };
 // `sex` "M"/"F" and `age` in completed years at the examination date.
 Evaluation Evaluate(const CareLoad& l, const QString& sex, int age);

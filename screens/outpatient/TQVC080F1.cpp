@@ -2,6 +2,7 @@
 #include "app/common/Utilities.h"
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
+#include "screens/outpatient/CareFindings.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -94,6 +95,25 @@ QString vc080SexAge(const QString& resno, const QDate& on, int kind, bool fullYe
 }
 
 void vc080AddLine(QPlainTextEdit* m, const QString& text) { m->appendPlainText(QStringLiteral("◈ ") + text); }
+
+// The lines after the memo's own, an empty last line kept as a line.
+void vc080AddLines(QPlainTextEdit* m, const QStringList& lines)
+{
+    const QString text = lines.join(u'\n');
+    m->setPlainText(m->toPlainText().isEmpty() ? text : m->toPlainText() + u'\n' + text);
+}
+
+// The design captions of the factor group boxes, gb_view01..gb_view22.
+QString vc080FactorCaption(int n)
+{
+    static const char* const captions[22] = {
+        "◈ 연령 ◈", "◈ 복부비만 ◈", "◈ 뇌심가족력 ◈", "◈ 비만도 ◈", "◈ 고혈압 ◈", "◈ 공복혈당 ◈", "◈ 식후혈당 ◈",
+        "◈ 총콜레스테롤◈", "◈ 중성지방 ◈", "◈ LDL-콜레스테롤 ◈", "◈ 동맥경화유발 식이 ◈", "◈ HDL-콜레스테롤 ◈",
+        "◈ 신사구체여과율(GFR) ◈", "◈ 대사증후군 ◈", "◈ 흡연 ◈", "◈ 운동 ◈", "◈ 음주 ◈",
+        "◈ 표적장기손상 : 좌심실 비대(방사선검사) ◈", "◈ 표적장기손상 : 좌심실 비대(심장초음파검사) ◈",
+        "◈ 표적장기손상 : 좌심실 비대(심전도검사) ◈", "◈ 무작위혈당 ◈", "◈ 폐경 ◈"};
+    return QString::fromUtf8(captions[n - 1]);
+}
 
 }  // namespace
 
@@ -443,6 +463,15 @@ void TQVC080F1::ClearExamineeFields()
             m->clear();
     for (const auto& [name, caption] : vc080OrganPanels())
         panel(name)->setText(QString::fromUtf8(caption));
+    // The factor group hidden, each factor panel visible at 15 with its design caption.
+    ui->pn_group->setVisible(false);
+    for (int n = 1; n <= 22; ++n) {
+        const QString nn = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
+        QWidget* p = findChild<QWidget*>(QStringLiteral("pn_jviw") + nn);
+        p->setVisible(true);
+        p->setFixedHeight(15);
+        findChild<QGroupBox*>(QStringLiteral("gb_view") + nn)->setTitle(vc080FactorCaption(n));
+    }
     filling_ = wasFilling;
 }
 
@@ -599,6 +628,29 @@ void TQVC080F1::AdvStringGrid1Click()
     filling_ = false;
 }
 
+void TQVC080F1::showFindings(const ControlTexts& classes, const RiskFindings& f)
+{
+    for (const ControlTexts* x : {&classes, &f.texts}) {
+        for (auto m = x->memos.cbegin(); m != x->memos.cend(); ++m)
+            if (auto* memo = findChild<QPlainTextEdit*>(m.key()))
+                vc080AddLines(memo, m.value());
+        for (auto p = x->panels.cbegin(); p != x->panels.cend(); ++p) {
+            if (QLabel* target = findChild<QLabel*>(p.key()))
+                target->setText(p.value());
+            else if (auto* box = findChild<QGroupBox*>(p.key()))
+                box->setTitle(p.value());
+        }
+    }
+    for (const QString& name : StepPanels()) {
+        QWidget* p = findChild<QWidget*>(name);
+        const bool shown = f.shown.contains(name);
+        p->setVisible(shown);
+        if (shown)
+            p->setFixedHeight(110);
+    }
+    ui->pn_group->setFixedHeight(f.groupHeight());
+}
+
 void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& age)
 {
     for (QLabel* p : {ui->pn_sex8, ui->pn_sex10})
@@ -685,16 +737,8 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     sex_ = sex;
     age_ = age.toInt();
     CalcTenYearRisk();
-    const LipidFindingTexts lipids = LipidFindings(v, sex);
-    for (const auto& [memo, lines] : {std::pair{ui->mm_jug411, lipids.metabolic}, std::pair{ui->mm_jug431, lipids.lipid}})
-        if (!lines.isEmpty())
-            memo->appendPlainText(lines.join(u'\n'));
-    QString judgement = lipids.judgement.join(u'\n');
-    const QString management = AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
-                                                             v.triglyceride, v.hdl, e.metabolic));
-    if (!management.isEmpty())
-        judgement += (judgement.isEmpty() ? QString() : QStringLiteral("\n")) + management;
-    ui->mm_judg04->setPlainText(judgement);
+    ui->mm_judg04->setPlainText(AdviceBlocks(LipidManagement(ui->pn_rskval->text(), e.counts, sex, v.ldl,
+                                                             v.triglyceride, v.hdl, e.metabolic)));
     ui->pn_rst206->setText(e.hypertensionHistory);
     ui->pn_rst207->setText(e.dyslipidaemiaHistory);
     ui->pn_rst208->setText(e.diabetesHistory);
@@ -735,20 +779,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     ui->pn_judg10->setText(names.eshVerdict);
     ui->pn_save71->setText(QString(names.esh).remove(u' '));
 
-    AppraisalInput hra;
-    hra.age = age.toInt();
-    hra.cholesterol = l.results.values.totalCholesterol;
-    hra.bmi = l.measures.bmi;
-    hra.systolicClass = SystolicClass(l.results.values.systolic);
-    hra.diastolicClass = DiastolicClass(l.results.values.diastolic);
-    hra.smoking = l.hasGeneral ? l.general.smoking : kNone;
-    hra.fastingGlucose = e.glucose.fasting.isEmpty() ? QString() : l.results.values.glucose;
-    hra.diabetesDiagnosed = l.hasGeneral && l.general.diagnosed[3] == 0;
-    hra.hasGeneral = l.hasGeneral;
-    hra.activityScore = ActivityScore(l.general, l.hasGeneral);
-    hra.drinkingDays = l.hasGeneral ? l.general.drinkingDays : kNone;
-    hra.glasses = l.general.glasses;
-    const Appraisal appraisal = Appraise(hra);
+    const Appraisal appraisal = Appraise(AppraisalInputOf(l, e, age.toInt()));
     for (auto p = appraisal.panels.cbegin(); p != appraisal.panels.cend(); ++p)
         if (QLabel* target = panel(p.key().toLatin1().constData()))
             target->setText(p.value());
@@ -759,6 +790,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
         stores[i]->setText(appraisal.totals[size_t(i)]);
     }
     riskFaults_ = appraisal.faults;
+    showFindings(e.texts, FindRiskFactors(FindingInputOf(l, e, sex, age.toInt())));
     const char* diseases[] = {"뇌혈관 질환", "허혈성 심장질환", "혈압성 질환", "당뇨병"};
     const QColor colours[] = {Qt::red, QColor(255, 160, 0), Qt::darkGreen, Qt::blue};
     QList<ChartBar> bars;
@@ -768,16 +800,7 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
 
     const Measures& m = l.measures;
     ui->pn_rst833->setText(m.bmi);
-    AdviceInput advice;
-    advice.currentSmoker = l.hasGeneral && l.general.smoking == 1;
-    advice.saltyFood = l.hasOutpatient ? l.outpatient.nutrition[7] : kNone;
-    advice.bmi = m.bmi;
-    advice.activityScore = ActivityScore(l.general, l.hasGeneral);
-    advice.hasNutrition = l.hasOutpatient;
-    advice.nutritionScore = NutritionScore(l.outpatient.nutrition);
-    advice.drinking = DrinkingOf(l.hasGeneral ? l.general.drinkingDays : kNone, l.general.glasses, sex);
-    advice.storedFlags = l.outpatient.storedAdvice;
-    const std::array<bool, 7> boxes = AdviceBoxes(advice);
+    const std::array<bool, 7> boxes = AdviceBoxes(AdviceInputOf(l, sex));
     for (int i = 0; i < 7; ++i)
         findChild<QCheckBox*>(QStringLiteral("cbx_que21%1").arg(i + 1))->setChecked(boxes[size_t(i)]);
     ui->pn_rst201->setText(m.waist);
@@ -925,10 +948,12 @@ void TQVC080F1::CalcTenYearRisk()
         ui->pn_rslt28->setText(t.optimal);
     ui->pn_rslt27->setText(t.riskText);
     ui->pn_rskval->setText(t.value);
-    ui->ch_rsk->setBars({{QStringLiteral("Risk"), double(t.chartRisk), Qt::red},
-                         {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
-                         {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
-                        35);
+    // The same bars again at the top of the lipid sheet.
+    for (CareBarChart* chart : {ui->ch_rsk, ui->ch_rsklp})
+        chart->setBars({{QStringLiteral("Risk"), double(t.chartRisk), Qt::red},
+                        {QStringLiteral("Lowest"), double(t.chartLowest), Qt::yellow},
+                        {QStringLiteral("Low"), double(t.chartLow), Qt::green}},
+                       35);
     const QString from = ui->dtp_stadat->date().toString(QStringLiteral("yyyyMMdd")),
                   to = ui->dtp_enddat->date().toString(QStringLiteral("yyyyMMdd"));
     ui->ch_trdbp->setTrend(ReadTrend(TrendKind::BloodPressure, visit_.PATNUM, from, to));

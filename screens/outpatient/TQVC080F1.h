@@ -12,6 +12,10 @@
 namespace Ui {
 class TQVC080F1;
 }
+namespace vc080 {
+struct ControlTexts;
+struct RiskFindings;
+}  // namespace vc080
 class QButtonGroup;
 class QLabel;
 
@@ -66,6 +70,7 @@ private:
     void fitnessChosen();
     void tabChanged();
     void showLoad(const vc080::CareLoad& l, const QString& sex, const QString& age);
+    void showFindings(const vc080::ControlTexts& classes, const vc080::RiskFindings& f);
     vc080::OutpatientAnswers answersOnScreen() const;
     IMORESLTRow onsetRiskOnScreen() const;
     QLabel* panel(const char* name) const;

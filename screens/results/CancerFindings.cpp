@@ -4,6 +4,7 @@
 #include "records/exam/RIMCANCCT.h"
 #include "records/exam/RIMCANGMT.h"
 #include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
 #include "records/visit/RIMRESVMT.h"
 
 namespace canfind {
@@ -95,6 +96,8 @@ auto canfindWith(Organ organ, Fn&& fn)
         return fn(Classes<RIMCANCNT, RIMCANCOT>{});
     case Organ::Liver:
         return fn(Classes<RIMCANHNT, RIMCANHOT>{});
+    case Organ::Breast:
+        return fn(Classes<RIMCANMNT, RIMCANMOT>{});
     case Organ::Stomach:
         break;
     }
@@ -188,12 +191,83 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
     db::TransactionScope tx;
     if (const Change w = Writable(v); w != Change::Done)
         return w;
+    if (organ == Organ::Liver) {
+        RIMCANHMT m;
+        if (code == u"C05")
+            m.UpdateHccType(v, QStringLiteral("NNN"));
+        else if (code == u"C06")
+            m.UpdateHccSecond(v, QStringLiteral("0"), QStringLiteral("NNNNNNNN"), QStringLiteral("0"));
+        else if (code == u"C99")
+            m.UpdateHccThird(v, QStringLiteral("NNNNN"), {});
+    }
     canfindWith(organ, [&](auto classes) {
         using C = decltype(classes);
         return typename C::F().Delete(VisitDay::of(v), ORDTYP, code, {});
     });
     tx.commit();
     return Change::Done;
+}
+
+Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
+                  const std::vector<Side>& sides)
+{
+    const QString code = JUGCOD.trimmed();
+    if (code.isEmpty())
+        return Change::NoFinding;
+    db::TransactionScope tx;
+    if (const Change w = Writable(v); w != Change::Done)
+        return w;
+    const QString day = date.trimmed();
+    for (const Side& side : sides) {
+        auto keep = [&](const QString& lesion, const QString& name) {
+            if (RIMCANMNT().SelectByKey(v, side.ORDTYP, code, lesion) < 1)
+                RIMCANMNT().Insert(v, side.ORDTYP, code, lesion, day, JUGNME, name);
+        };
+        if (code == u"C01") {
+            keep(QStringLiteral("NOR"), {});
+            continue;
+        }
+        for (const Site& s : side.sites) {
+            if (s.ticked)
+                keep(s.code, s.caption.trimmed());
+            else
+                RIMCANMNT().Delete(v, side.ORDTYP, code, s.code);
+        }
+    }
+    tx.commit();
+    return Change::Done;
+}
+
+std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
+{
+    return canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        std::vector<Site> sites;
+        typename C::L l;
+        const int n = l.ListLesionsOfFinding(v, ORDTYP, JUGCOD.trimmed());
+        for (int i = 0; i < n; ++i) {
+            const QString c = l.LESCOD[i].trimmed();
+            if (c != u"NOR" && c != u"ETC")
+                sites.push_back({c, l.LESNME[i].trimmed(), true});
+        }
+        return sites;
+    });
+}
+
+QStringList KindSites(Organ organ, const VisitDay& v, const QString& ORDTYP)
+{
+    return canfindWith(organ, [&](auto classes) {
+        using C = decltype(classes);
+        QStringList codes;
+        typename C::F f;
+        const int n = f.ListLesions(v, ORDTYP);
+        for (int i = 0; i < n; ++i) {
+            const QString c = f.LESCOD[i].trimmed();
+            if (c != u"NOR" && c != u"ETC" && !codes.contains(c))
+                codes << c;
+        }
+        return codes;
+    });
 }
 
 QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
@@ -211,7 +285,5 @@ QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, c
         return codes;
     });
 }
-
-#undef VisitDay::of(v)
 
 }  // namespace canfind

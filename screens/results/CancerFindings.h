@@ -1,7 +1,7 @@
 #pragma once
-// The finding rows of the stomach, colorectal and liver screenings: the grid's
-// findings with their sites and details, and a finding added, removed or picked.
-// Each add and remove is one transaction and refused on a judged visit.
+// The finding rows of the stomach, breast, colorectal and liver screenings: the
+// grid's findings with their sites and details, and a finding added, removed or
+// picked. Each add and remove is one transaction and refused on a judged visit.
 #include "records/clinical/Findings.h"
 #include <QString>
 #include <QStringList>
@@ -10,7 +10,7 @@
 namespace canfind {
 
 
-enum class Organ { Stomach, Colorectal, Liver };
+enum class Organ { Stomach, Colorectal, Liver, Breast };
 
 // One finding of a grid: the rows sharing date, code and name.
 struct FindingLine {
@@ -34,10 +34,26 @@ enum class Change { Done, NoFinding, Judged, Missing };
 // keep their first date and names. `date` blank: `today`.
 Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
                   const QString& JUGNME, const QString& date, const std::vector<Site>& sites, const QString& today);
-// "제외": every row of the finding code in that kind.
+// The breast's reading of both sides (kind "1" right, "2" left): "C01" stores one
+// "NOR" row a side; another stores each side's ticked sites (a typed site "C99"
+// named by its text) and deletes its unticked ones; there is no "ETC" row. A
+// blank date stays blank.
+struct Side {
+    QString ORDTYP;
+    std::vector<Site> sites;
+};
+Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
+                  const std::vector<Side>& sides);
+// "제외": every row of the finding code in that kind (an empty kind: in every
+// kind). A liver finding "C05", "C06" or "C99" first resets its details in the
+// liver row.
 Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
 // The site codes stored for a finding ("NOR" and "ETC" left out).
 QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
+// The sites of a finding with their stored names ("NOR" and "ETC" left out).
+std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
+// The distinct site codes of every finding of the kind.
+QStringList KindSites(Organ organ, const VisitDay& v, const QString& ORDTYP);
 
 // Whether the visit may be changed: it exists and is not judged ("D").
 Change Writable(const VisitDay& v);

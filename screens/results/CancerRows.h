@@ -31,8 +31,7 @@ struct Field {
     QStringList controls;  // one, or the boxes of a Flags column in order
     Rule rule;
 };
-// The organ's columns in the order the controls are set (stomach and cervix;
-// none yet for the others).
+// The organ's columns in the order the controls are set.
 const std::vector<Field>& Fields(OrganRow organ);
 // The organ's judgement memo (its JUGTXT) and name ("위암" ...).
 QString MemoControl(OrganRow organ);
@@ -54,20 +53,37 @@ struct FindingAdd {
     QString ORDTYP, JUGCOD, JUGNME, date;
     std::vector<canfind::Site> sites;
 };
+// The breast's reading of both sides, stored before the row.
+struct ReadingAdd {
+    QString JUGCOD, JUGNME, date;
+    std::vector<canfind::Side> sides;
+};
 struct Input {
     Values values;
     QString text;
     bool doctorChosen = true;  // the doctor combo has an item chosen
     std::vector<FindingAdd> findings;
+    std::optional<ReadingAdd> reading;
 };
-// The stomach's save drops the free texts whose box is not ticked and the
-// class's free text unless the class is "C99"; the cervix's keeps no reading
-// without its cytology date ("0" choices, empty codes and texts).
+// What a save stores: the free texts whose box is not ticked are dropped, and
+// the class's free text unless the class is "C99"; a colorectal, liver or cervix
+// test without its date keeps no answers ("0" choices, empty codes and texts).
 Values ForSave(OrganRow organ, Values values);
+// The item results a save also writes: the colorectal quantitative result, the
+// liver's ALT and hepatitis values, each when typed.
+struct ItemResult {
+    QString EXMCOD, RESLT1;
+};
+std::vector<ItemResult> ItemResults(OrganRow organ, const Values& values);
+
+// The reference of a hepatitis test ("C4801", "C4872") for the examinee's sex
+// ("M" the male limits, any other the female): low "~" high, the low alone, or
+// empty without a low limit; none when the year has no such item.
+std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& EXMCOD, const QString& sex);
 
 enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor };
-// Row, JUGTXT and findings in one transaction; nothing on a judged or gone visit
-// or without a doctor.
+// The breast's reading, row, JUGTXT, item results and findings in one
+// transaction; nothing on a judged or gone visit or without a doctor.
 Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today);
 // "위암 결과 자료가 저장 되었습니다." / "... 수정 되었습니다." or the refusal.
 QString SavedMessage(OrganRow organ, Saved s);

@@ -1,5 +1,7 @@
 #include "screens/results/CancerTabs.h"
 
+#include "screens/results/CancerTabParts.h"
+
 #include "app/common/Utilities.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
@@ -20,7 +22,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -30,22 +34,19 @@
 
 namespace cantab {
 
-namespace {
+namespace part {
 
-const QColor cantabGrey(0xE3, 0xE3, 0xE3);
+QString name(const QString& prefix, int n) { return prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
-QString cantabName(const QString& prefix, int n) { return prefix + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
-
-QStringList cantabNames(const QString& prefix, int first, int last)
+QStringList names(const QString& prefix, int first, int last)
 {
-    QStringList names;
+    QStringList list;
     for (int i = first; i <= last; ++i)
-        names << cantabName(prefix, i);
-    return names;
+        list << name(prefix, i);
+    return list;
 }
 
-// The digits of a masked date edit ("YYYYMMDD").
-QString cantabDigits(const QLineEdit* e)
+QString digits(const QLineEdit* e)
 {
     QString t = e->text();
     t.remove(u'-');
@@ -53,7 +54,7 @@ QString cantabDigits(const QLineEdit* e)
     return t.trimmed();
 }
 
-void cantabCentre(StringGrid* g, const QList<int>& columns)
+void centre(StringGrid* g, const QList<int>& columns)
 {
     for (int r = 0; r < g->rowCount(); ++r)
         for (int c : columns)
@@ -61,7 +62,7 @@ void cantabCentre(StringGrid* g, const QList<int>& columns)
                 it->setTextAlignment(Qt::AlignCenter);
 }
 
-StringGrid* cantabGrid(const QString& name, const QStringList& heading, int cols, QWidget* parent)
+StringGrid* grid(const QString& name, const QStringList& heading, int cols, QWidget* parent)
 {
     auto* g = new StringGrid(cols, 2, parent);
     g->setObjectName(name);
@@ -78,7 +79,44 @@ StringGrid* cantabGrid(const QString& name, const QStringList& heading, int cols
     return g;
 }
 
+QWidget* row(QWidget* parent, const QList<QWidget*>& widgets, bool stretch)
+{
+    auto* holder = new QWidget(parent);
+    auto* line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : widgets)
+        line->addWidget(w);
+    if (stretch)
+        line->addStretch(1);
+    return holder;
+}
+
+namespace {
+
+// A round mark: filled for the active sub-tab, an outline for the others.
+QIcon partMark(bool active)
+{
+    QPixmap pm(12, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x30, 0x60, 0xA0), 1.5));
+    p.setBrush(active ? QBrush(QColor(0x40, 0xA0, 0x40)) : QBrush(Qt::NoBrush));
+    p.drawEllipse(QRectF(1.5, 1.5, 9, 9));
+    return QIcon(pm);
+}
+
 }  // namespace
+
+void markPages(QTabWidget* pages)
+{
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabIcon(i, partMark(false));
+    if (pages->currentIndex() >= 0)
+        pages->setTabIcon(pages->currentIndex(), partMark(true));
+}
+
+}  // namespace part
 
 // ---- The shared parts ----
 
@@ -93,7 +131,7 @@ void OrganTab::setOpen(QLineEdit* e, bool open)
         return;
     e->setEnabled(open);
     QPalette p = e->palette();
-    p.setColor(QPalette::Base, open ? QColor(Qt::white) : cantabGrey);
+    p.setColor(QPalette::Base, open ? QColor(Qt::white) : part::kClosed);
     e->setPalette(p);
     if (!open)
         e->clear();
@@ -199,6 +237,33 @@ QCheckBox* OrganTab::directEntry(const QString& boxName, const QString& editName
     return b;
 }
 
+QLabel* OrganTab::clickable(const QString& name, const QString& text, std::function<void()> fn)
+{
+    QLabel* l = caption(text, name);
+    l->setCursor(Qt::PointingHandCursor);
+    l->installEventFilter(this);
+    clicks_.insert(l, std::move(fn));
+    return l;
+}
+
+qview::QuestionGroup* OrganTab::radios(const QString& name, const QStringList& items, int cols, bool enabled)
+{
+    auto* g = new qview::QuestionGroup(name, {}, items, cols, this);
+    g->setEnabled(enabled);
+    return g;
+}
+
+QTabWidget* OrganTab::pages(const QString& name, const QList<QPair<QWidget*, QString>>& sheets)
+{
+    auto* p = new QTabWidget(this);
+    p->setObjectName(name);
+    for (const auto& [sheet, title] : sheets)
+        p->addTab(sheet, title);
+    connect(p, &QTabWidget::currentChanged, p, [p] { part::markPages(p); });
+    part::markPages(p);
+    return p;
+}
+
 QWidget* OrganTab::judgement(const QString& comboName, const QString& editName, const QStringList& opening)
 {
     judgementCombo_ = comboName;
@@ -233,7 +298,7 @@ QWidget* OrganTab::advice(const QString& grid, const QString& memo, const QStrin
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(caption(QStringLiteral("권고사항")));
     auto* split = new QSplitter(Qt::Vertical, holder);
-    StringGrid* g = cantabGrid(grid, {QStringLiteral("순번"), QStringLiteral("판정구분"), QStringLiteral("검사결과요약"),
+    StringGrid* g = part::grid(grid, {QStringLiteral("순번"), QStringLiteral("판정구분"), QStringLiteral("검사결과요약"),
                                       QStringLiteral("권고사항(0)")},
                                14, split);
     g->setColumnWidth(0, 36);
@@ -281,12 +346,35 @@ QWidget* OrganTab::closing(int n)
     return holder;
 }
 
+void OrganTab::enterMovesTo(const QString& from, const QString& to)
+{
+    if (auto* e = get<QLineEdit>(from)) {
+        e->installEventFilter(this);
+        enterNext_.insert(e, to);
+    }
+}
+
 bool OrganTab::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (const auto it = enterNext_.constFind(o);
+            it != enterNext_.constEnd() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            if (auto* next = get<QLineEdit>(*it)) {
+                next->setFocus();
+                next->selectAll();
+            }
+            return true;
+        }
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
         if (const auto it = dateLabels_.constFind(o); it != dateLabels_.constEnd()) {
             if (auto* target = get<QLineEdit>(*it))
                 target->setText(visit_.ORDDAT);
+            return true;
+        }
+        if (const auto it = clicks_.constFind(o); it != clicks_.constEnd()) {
+            (*it)();
             return true;
         }
         // A caption takes its group's choice back; no rule runs.
@@ -359,7 +447,7 @@ void OrganTab::loadAdvice(const QString& JUGTYP)
         g->setRow(i + 1, {QString::number(i + 1), l.typeName, l.name, l.text});
         g->setRow(i + 1, {l.GRPCOD, l.JUGCOD, l.JUGTYP, l.USETYP}, 10);
     }
-    cantabCentre(g, {0});
+    part::centre(g, {0});
 }
 
 canrow::Values OrganTab::values() const
@@ -376,7 +464,7 @@ canrow::Values OrganTab::values() const
                 v.insert(column, l->text().trimmed());
             break;
         case canrow::Rule::Date:
-            v.insert(column, cantabDigits(get<QLineEdit>(first)));
+            v.insert(column, part::digits(get<QLineEdit>(first)));
             break;
         case canrow::Rule::Choice: {
             auto* g = get<qview::QuestionGroup>(first);
@@ -457,6 +545,7 @@ void OrganTab::showValues(const canrow::Values& values, const QString& doctor)
 void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
 {
     visit_ = v;
+    defaults_ = defaults;
     clear();
     if (v.PATNUM.isEmpty())
         return;
@@ -470,29 +559,38 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
         else
             kit::SelectCode(c, defaults.JUGDOT);
     }
-    if (auto* e = get<QLineEdit>(notified_); e && cantabDigits(e).isEmpty())
+    if (auto* e = get<QLineEdit>(notified_); e && part::digits(e).isEmpty())
         e->setText(defaults.PRNDAT);
-    if (auto* e = get<QLineEdit>(judged_); e && cantabDigits(e).isEmpty())
+    if (auto* e = get<QLineEdit>(judged_); e && part::digits(e).isEmpty())
         e->setText(defaults.JUGDAT);
 }
 
 void OrganTab::setWritable(bool writable) { writable_ = writable; }
 
-OrganTab::Outcome OrganTab::save(const QString& today)
+canrow::Input OrganTab::input() const
 {
     canrow::Input in;
     in.values = values();
     in.text = get<QPlainTextEdit>(memo_)->toPlainText();
     in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
+    return in;
+}
+
+OrganTab::Outcome OrganTab::store(const canrow::Input& in, const QString& today)
+{
     kit::BusyCursor busy;
     const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
     busy.release();
     const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
-    const Outcome o{canrow::SavedMessage(organ_, s), refused};
-    if (!refused)
-        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
+    Outcome o{canrow::SavedMessage(organ_, s), refused};
+    if (!refused) {
+        o.itemsWritten = !canrow::ItemResults(organ_, canrow::ForSave(organ_, in.values)).empty();
+        load(visit_, defaults_);
+    }
     return o;
 }
+
+OrganTab::Outcome OrganTab::save(const QString& today) { return store(input(), today); }
 
 OrganTab::Outcome OrganTab::remove()
 {
@@ -501,7 +599,7 @@ OrganTab::Outcome OrganTab::remove()
     busy.release();
     const Outcome o{canrow::DeletedMessage(organ_, d), d == canrow::Deleted::Judged || d == canrow::Deleted::Missing};
     if (!o.refused)
-        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
+        load(visit_, defaults_);
     return o;
 }
 
@@ -522,45 +620,19 @@ const QStringList& cantabSites()
     return t;
 }
 
-QWidget* cantabRow(QWidget* parent, const QList<QWidget*>& widgets, bool stretch = true)
-{
-    auto* holder = new QWidget(parent);
-    auto* row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-        row->addWidget(w);
-    if (stretch)
-        row->addStretch(1);
-    return holder;
-}
 
 }  // namespace
 
-StomachTab::StomachTab(QWidget* parent) : OrganTab(canrow::OrganRow::Stomach, parent)
+FindingTab::FindingTab(canrow::OrganRow organ, canfind::Organ findings, QWidget* parent)
+    : OrganTab(organ, parent), findings_(findings)
 {
-    group_ = QStringLiteral("GCJ");
-    target_ = QStringLiteral("C1");
-    notified_ = QStringLiteral("ed_gcdat3");
-    judged_ = QStringLiteral("ed_gcdat4");
-    blocks_ = {{"cbx_gcjug1", "ed_gcdat1", "1", cantabNames("cbx_gc02", 1, 8), cantabNames("C", 1, 8),
-                "AdvStringGrid4", "bbt_save81", "bbt_dele81"},
-               {"cbx_gcjug2", "ed_gcdat2", "2", cantabNames("cbx_gc04", 1, 8), cantabNames("C", 1, 8),
-                "AdvStringGrid7", "bbt_save82", "bbt_dele82"}};
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(2, 2, 2, 2);
-    auto* pages = new QTabWidget(this);
-    pages->setObjectName(QStringLiteral("PageControl8"));
-    auto* series = buildSeries();
-    series->setObjectName(QStringLiteral("TabSheet81"));
-    pages->addTab(series, QStringLiteral("위장조영/위내시경"));
-    auto* histology = buildHistology();
-    histology->setObjectName(QStringLiteral("TabSheet82"));
-    pages->addTab(histology, QStringLiteral("조직진단/판정권고"));
-    outer->addWidget(pages);
+}
+
+void FindingTab::wireBlocks()
+{
     for (size_t i = 0; i < blocks_.size(); ++i) {
         const FindingBlock& b = blocks_[i];
-        connect(get<QComboBox>(b.combo), qOverload<int>(&QComboBox::activated), this,
-                [this, i] { otherFindingsRule(int(i)); });
+        connect(get<QComboBox>(b.combo), qOverload<int>(&QComboBox::activated), this, [this, i] { findingRule(int(i)); });
         connect(get<QPushButton>(b.add), &QPushButton::clicked, this, [this, i] {
             addFinding(blocks_[i], QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
         });
@@ -571,6 +643,55 @@ StomachTab::StomachTab(QWidget* parent) : OrganTab(canrow::OrganRow::Stomach, pa
                         pickFinding(blocks_[i]);
                 });
     }
+}
+
+QLayout* FindingTab::findingGrid(const FindingBlock& fb, const QString& heading, QWidget* page)
+{
+    StringGrid* g = part::grid(fb.grid, {QStringLiteral("순번"), QStringLiteral("검사일자"), heading,
+                                         QStringLiteral("병변위치1"), QStringLiteral("병변위치2"), QStringLiteral("병변위치3")},
+                               23, page);
+    const int widths[] = {36, 80, 240, 80, 80, 80};
+    for (int c = 0; c < 6; ++c)
+        g->setColumnWidth(c, widths[c]);
+    g->setMinimumHeight(90);
+    auto* add = new QPushButton(QStringLiteral("추가"), page);
+    add->setObjectName(fb.add);
+    add->setAutoDefault(false);
+    auto* del = new QPushButton(QStringLiteral("제외"), page);
+    del->setObjectName(fb.del);
+    del->setAutoDefault(false);
+    del->setEnabled(false);
+    auto* buttons = new QWidget(page);
+    auto* bl = new QVBoxLayout(buttons);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(add);
+    bl->addWidget(del);
+    bl->addStretch(1);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(g, 1);
+    gridRow->addWidget(buttons);
+    return gridRow;
+}
+
+StomachTab::StomachTab(QWidget* parent) : FindingTab(canrow::OrganRow::Stomach, canfind::Organ::Stomach, parent)
+{
+    group_ = QStringLiteral("GCJ");
+    target_ = QStringLiteral("C1");
+    notified_ = QStringLiteral("ed_gcdat3");
+    judged_ = QStringLiteral("ed_gcdat4");
+    blocks_ = {{"cbx_gcjug1", "ed_gcdat1", "1", part::names("cbx_gc02", 1, 8), part::names("C", 1, 8),
+                "AdvStringGrid4", "bbt_save81", "bbt_dele81"},
+               {"cbx_gcjug2", "ed_gcdat2", "2", part::names("cbx_gc04", 1, 8), part::names("C", 1, 8),
+                "AdvStringGrid7", "bbt_save82", "bbt_dele82"}};
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(2, 2, 2, 2);
+    auto* series = buildSeries();
+    series->setObjectName(QStringLiteral("TabSheet81"));
+    auto* histology = buildHistology();
+    histology->setObjectName(QStringLiteral("TabSheet82"));
+    outer->addWidget(pages(QStringLiteral("PageControl8"), {{series, QStringLiteral("위장조영/위내시경")},
+                                                           {histology, QStringLiteral("조직진단/판정권고")}}));
+    wireBlocks();
     connect(get<qview::QuestionGroup>("rg_gctyp2"), &qview::QuestionGroup::picked, this, [this] { biopsyRule(); });
     connect(get<QComboBox>("cbx_gcjug3"), qOverload<int>(&QComboBox::activated), this, [this] { histologyRule(); });
     clear();
@@ -600,7 +721,7 @@ QWidget* StomachTab::buildSeries()
         needLabel->setCursor(Qt::PointingHandCursor);
         needLabel->installEventFilter(this);
         clears_.insert(needLabel, QLatin1String(p.need));
-        col->addWidget(cantabRow(page, {dateLabel(QLatin1String(p.label), QString::fromUtf8(p.labelText),
+        col->addWidget(part::row(page, {dateLabel(QLatin1String(p.label), QString::fromUtf8(p.labelText),
                                                   QLatin1String(p.date)),
                                         dateEdit(QLatin1String(p.date), QLatin1String(p.picker)),
                                         caption(QString::fromUtf8(p.findingText)), combo(QLatin1String(p.combo)),
@@ -608,8 +729,8 @@ QWidget* StomachTab::buildSeries()
         QList<QWidget*> others;
         const QString prefix = QStringLiteral("cbx_gc%1").arg(p.others, 2, 10, QLatin1Char('0'));
         for (int i = 1; i <= 7; ++i)
-            others << box(cantabName(prefix, i), cantabOtherFindings()[i - 1], false);
-        others << directEntry(cantabName(prefix, 8), QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')),
+            others << box(part::name(prefix, i), cantabOtherFindings()[i - 1], false);
+        others << directEntry(part::name(prefix, 8), QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')),
                               QStringLiteral("직접기입(            )"), false);
         others << get<QLineEdit>(QStringLiteral("ed_gc%1").arg(p.others * 100 + 8, 4, 10, QLatin1Char('0')));
         auto* othersBox = new QWidget(page);
@@ -622,31 +743,8 @@ QWidget* StomachTab::buildSeries()
         for (int i = 0; i < 8; ++i)
             sites << box(fb.boxes[i], cantabSites()[i]);
         sites << caption(QStringLiteral("(3개까지)"));
-        col->addWidget(cantabRow(page, sites));
-        StringGrid* g = cantabGrid(fb.grid, {QStringLiteral("순번"), QStringLiteral("검사일자"), QString::fromUtf8(p.label2),
-                                             QStringLiteral("병변위치1"), QStringLiteral("병변위치2"), QStringLiteral("병변위치3")},
-                                   11, page);
-        const int widths[] = {36, 80, 240, 80, 80, 80};
-        for (int c = 0; c < 6; ++c)
-            g->setColumnWidth(c, widths[c]);
-        g->setMinimumHeight(90);
-        auto* add = new QPushButton(QStringLiteral("추가"), page);
-        add->setObjectName(fb.add);
-        add->setAutoDefault(false);
-        auto* del = new QPushButton(QStringLiteral("제외"), page);
-        del->setObjectName(fb.del);
-        del->setAutoDefault(false);
-        del->setEnabled(false);
-        auto* buttons = new QWidget(page);
-        auto* bl = new QVBoxLayout(buttons);
-        bl->setContentsMargins(0, 0, 0, 0);
-        bl->addWidget(add);
-        bl->addWidget(del);
-        bl->addStretch(1);
-        auto* gridRow = new QHBoxLayout;
-        gridRow->addWidget(g, 1);
-        gridRow->addWidget(buttons);
-        col->addLayout(gridRow, 1);
+        col->addWidget(part::row(page, sites));
+        col->addLayout(findingGrid(fb, QString::fromUtf8(p.label2), page), 1);
     }
     return page;
 }
@@ -655,7 +753,7 @@ QWidget* StomachTab::buildHistology()
 {
     auto* page = new QWidget(this);
     auto* col = new QVBoxLayout(page);
-    col->addWidget(cantabRow(page, {caption(QStringLiteral("조직진단")), combo(QStringLiteral("cbx_gcjug3"), false),
+    col->addWidget(part::row(page, {caption(QStringLiteral("조직진단")), combo(QStringLiteral("cbx_gcjug3"), false),
                                     combo(QStringLiteral("cbx_gcjug4"), false)}));
     static const QStringList cancers = {"관상샘암종 (고분화, 중분화, 저분화)", "유두상샘암종", "반지세포암종",
                                         "위림프종 (저도, 고도)", "점액(샘)암종", "샘편평상피암종", "편평상피암종",
@@ -668,7 +766,7 @@ QWidget* StomachTab::buildHistology()
         grid->setContentsMargins(0, 0, 0, 0);
         int i = 0;
         for (; i < texts.size(); ++i)
-            grid->addWidget(box(cantabName(prefix, i + 1), texts[i], false), i / 4, i % 4);
+            grid->addWidget(box(part::name(prefix, i + 1), texts[i], false), i / 4, i % 4);
         grid->addWidget(directEntry(direct, directEdit, QStringLiteral("직접기입(            )"), false), i / 4, i % 4);
         ++i;
         grid->addWidget(get<QLineEdit>(directEdit), i / 4, i % 4);
@@ -676,7 +774,7 @@ QWidget* StomachTab::buildHistology()
     };
     col->addWidget(boxes(QStringLiteral("cbx_gc05"), cancers, QStringLiteral("cbx_gc0511"), QStringLiteral("ed_gc0511")));
     col->addWidget(boxes(QStringLiteral("cbx_gc06"), others, QStringLiteral("cbx_gc0608"), QStringLiteral("ed_gc0608")));
-    col->addWidget(cantabRow(page, {judgement(QStringLiteral("cbx_gcjug5"), QStringLiteral("ed_gcjug5"), {QStringLiteral("C99")}),
+    col->addWidget(part::row(page, {judgement(QStringLiteral("cbx_gcjug5"), QStringLiteral("ed_gcjug5"), {QStringLiteral("C99")}),
                                     box(QStringLiteral("cbx_gc0701"), QStringLiteral("기존 위암환자"))}));
     col->addWidget(advice(QStringLiteral("AdvStringGrid8"), QStringLiteral("mm_gctext"), QStringLiteral("pn_gcjugc"),
                           QStringLiteral("pn_gcjugm")),
@@ -685,13 +783,13 @@ QWidget* StomachTab::buildHistology()
     return page;
 }
 
-void StomachTab::otherFindingsRule(int block)
+void StomachTab::findingRule(int block)
 {
     const int n = block == 0 ? 1 : 3;
     const bool open = kit::ComboCode(get<QComboBox>(blocks_[size_t(block)].combo)) == u"C99";
     const QString prefix = QStringLiteral("cbx_gc%1").arg(n, 2, 10, QLatin1Char('0'));
     for (int i = 1; i <= 8; ++i) {
-        auto* b = get<QCheckBox>(cantabName(prefix, i));
+        auto* b = get<QCheckBox>(part::name(prefix, i));
         if (!open)
             setTicked(b, false);
         b->setEnabled(open);
@@ -712,7 +810,7 @@ void StomachTab::biopsyRule()
 
 void StomachTab::histologyRule()
 {
-    for (const QString& b : cantabNames("cbx_gc05", 1, 11) + cantabNames("cbx_gc06", 1, 8)) {
+    for (const QString& b : part::names("cbx_gc05", 1, 11) + part::names("cbx_gc06", 1, 8)) {
         setTicked(get<QCheckBox>(b), false);
         get<QCheckBox>(b)->setEnabled(false);
     }
@@ -720,16 +818,15 @@ void StomachTab::histologyRule()
     setOpen(get<QLineEdit>("ed_gc0608"), false);
     const QString code = kit::ComboCode(get<QComboBox>("cbx_gcjug3"));
     if (code == u"C07")
-        for (const QString& b : cantabNames("cbx_gc05", 1, 11))
+        for (const QString& b : part::names("cbx_gc05", 1, 11))
             get<QCheckBox>(b)->setEnabled(true);
     else if (code == u"C99")
-        for (const QString& b : cantabNames("cbx_gc06", 1, 8))
+        for (const QString& b : part::names("cbx_gc06", 1, 8))
             get<QCheckBox>(b)->setEnabled(true);
 }
 
 void StomachTab::clear()
 {
-    OrganTab::clear();
     for (const char* name : {"cbx_gcjug1", "cbx_gcjug2", "cbx_gcjug3", "cbx_gcjug4"}) {
         auto* c = get<QComboBox>(QLatin1String(name));
         c->setCurrentIndex(c->count() > 0 ? 0 : -1);
@@ -743,18 +840,28 @@ void StomachTab::clear()
         const QSignalBlocker quiet(biopsy);
         biopsy->setItemIndex(1);
     }
-    const QStringList closedGroups = cantabNames("cbx_gc01", 1, 8) + cantabNames("cbx_gc03", 1, 8) +
-                                     cantabNames("cbx_gc05", 1, 11) + cantabNames("cbx_gc06", 1, 8);
+    const QStringList closedGroups = part::names("cbx_gc01", 1, 8) + part::names("cbx_gc03", 1, 8) +
+                                     part::names("cbx_gc05", 1, 11) + part::names("cbx_gc06", 1, 8);
     for (const QString& b : closedGroups) {
         setTicked(get<QCheckBox>(b), false);
         get<QCheckBox>(b)->setEnabled(false);
     }
-    for (const QString& b : cantabNames("cbx_gc02", 1, 8) + cantabNames("cbx_gc04", 1, 8))
+    for (const QString& b : part::names("cbx_gc02", 1, 8) + part::names("cbx_gc04", 1, 8))
         setTicked(get<QCheckBox>(b), false);
     setTicked(get<QCheckBox>("cbx_gc0701"), false);
     for (const char* e : {"ed_gc0108", "ed_gc0308", "ed_gc0511", "ed_gc0608", "ed_gcjug5"})
         setOpen(get<QLineEdit>(QLatin1String(e)), false);
+    FindingTab::clear();
+}
+
+void FindingTab::clear()
+{
+    OrganTab::clear();
     for (const FindingBlock& b : blocks_) {
+        if (auto* c = get<QComboBox>(b.combo))
+            c->setCurrentIndex(c->count() > 0 ? 0 : -1);
+        for (const QString& name : b.boxes)
+            setTicked(get<QCheckBox>(name), false);
         ClearGridKeepRowCount(get<StringGrid>(b.grid));
         get<QPushButton>(b.del)->setEnabled(false);
     }
@@ -770,7 +877,7 @@ void StomachTab::fillCodeLists()
     loadAdvice({});
 }
 
-void StomachTab::load(const VisitDay& v, const ListDefaults& defaults)
+void FindingTab::load(const VisitDay& v, const ListDefaults& defaults)
 {
     OrganTab::load(v, defaults);
     if (v.PATNUM.isEmpty())
@@ -781,7 +888,7 @@ void StomachTab::load(const VisitDay& v, const ListDefaults& defaults)
     }
 }
 
-void StomachTab::setWritable(bool writable)
+void FindingTab::setWritable(bool writable)
 {
     OrganTab::setWritable(writable);
     for (const FindingBlock& b : blocks_) {
@@ -790,7 +897,7 @@ void StomachTab::setWritable(bool writable)
     }
 }
 
-std::vector<canfind::Site> StomachTab::sites(const FindingBlock& b) const
+std::vector<canfind::Site> FindingTab::sites(const FindingBlock& b) const
 {
     std::vector<canfind::Site> s;
     for (int i = 0; i < b.boxes.size(); ++i) {
@@ -800,14 +907,14 @@ std::vector<canfind::Site> StomachTab::sites(const FindingBlock& b) const
     return s;
 }
 
-void StomachTab::loadFindings(const FindingBlock& b)
+void FindingTab::loadFindings(const FindingBlock& b)
 {
     auto* g = get<StringGrid>(b.grid);
     const QSignalBlocker quiet(g);
     const QString heading = b.ORDTYP == u"1" ? QStringLiteral("판독소견") : QStringLiteral("관찰소견");
     ClearGridKeepRowCount(g);
     g->setCells(2, 0, heading + QStringLiteral("(0)"));
-    const std::vector<canfind::FindingLine> lines = canfind::FindingLines(canfind::Organ::Stomach, visit_, b.ORDTYP);
+    const std::vector<canfind::FindingLine> lines = canfind::FindingLines(findings_, visit_, b.ORDTYP);
     if (lines.empty()) {
         ClearGrid(g);
         return;
@@ -819,11 +926,16 @@ void StomachTab::loadFindings(const FindingBlock& b)
         g->setRow(i + 1, {QString::number(i + 1), l.date, l.name, l.lesionNames.value(0), l.lesionNames.value(1),
                           l.lesionNames.value(2)});
         g->setCells(10, i + 1, l.JUGCOD);
+        g->setCells(21, i + 1, l.flags);
+        g->setCells(22, i + 1, l.value);
     }
-    cantabCentre(g, {0, 1, 3, 4, 5});
+    // As in the first load, the first finding is the grid's current one.
+    if (g->currentRow() < 1)
+        g->setCurrentCell(1, 0);
+    part::centre(g, {0, 1, 3, 4, 5});
 }
 
-void StomachTab::addFinding(const FindingBlock& b, const QString& today)
+void FindingTab::addFinding(const FindingBlock& b, const QString& today)
 {
     if (!writable_)
         return;
@@ -832,19 +944,19 @@ void StomachTab::addFinding(const FindingBlock& b, const QString& today)
     const QString name = c->currentIndex() > 0 ? c->currentText() : QString();
     if (!code.isEmpty()) {
         kit::BusyCursor busy;
-        const canfind::Change ch = canfind::AddFinding(canfind::Organ::Stomach, visit_, b.ORDTYP, code, name,
-                                                       cantabDigits(get<QLineEdit>(b.date)), sites(b), today);
+        const canfind::Change ch = canfind::AddFinding(findings_, visit_, b.ORDTYP, code, name,
+                                                       part::digits(get<QLineEdit>(b.date)), sites(b), today);
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
         else if (ch == canfind::Change::Done && code != u"C01")
             emit status(name + QStringLiteral(" 자료가 추가 되었습니다."));
     }
+    // The grid shows the stored rows again; the boxes stay as typed.
     loadFindings(b);
-    pickFinding(b);
 }
 
-void StomachTab::removeFinding(const FindingBlock& b)
+void FindingTab::removeFinding(const FindingBlock& b)
 {
     auto* g = get<StringGrid>(b.grid);
     const int r = g->currentRow();
@@ -854,7 +966,7 @@ void StomachTab::removeFinding(const FindingBlock& b)
         return;
     const QString code = g->cells(10, r).trimmed(), name = g->cells(2, r).trimmed();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(canfind::Organ::Stomach, visit_, b.ORDTYP, code);
+    const canfind::Change ch = canfind::RemoveFinding(findings_, visit_, b.ORDTYP, code);
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -864,7 +976,7 @@ void StomachTab::removeFinding(const FindingBlock& b)
     pickFinding(b);
 }
 
-void StomachTab::pickFinding(const FindingBlock& b)
+void FindingTab::pickFinding(const FindingBlock& b)
 {
     for (const QString& name : b.boxes)
         setTicked(get<QCheckBox>(name), false);
@@ -877,42 +989,30 @@ void StomachTab::pickFinding(const FindingBlock& b)
     del->setEnabled(writable_);
     const QString code = g->cells(10, r).trimmed();
     kit::SelectCode(get<QComboBox>(b.combo), code);
-    const QStringList stored = canfind::StoredSites(canfind::Organ::Stomach, visit_, b.ORDTYP, code);
+    const QStringList stored = canfind::StoredSites(findings_, visit_, b.ORDTYP, code);
     for (int i = 0; i < b.codes.size(); ++i)
         if (stored.contains(b.codes[i]))
             setTicked(get<QCheckBox>(b.boxes[i]), true);
 }
 
-OrganTab::Outcome StomachTab::save(const QString& today)
+canrow::Input FindingTab::input() const
 {
-    // The findings the two combos name are stored with the row.
-    canrow::Input in;
-    in.values = values();
-    in.text = get<QPlainTextEdit>(memo_)->toPlainText();
-    in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
+    // The findings the combos name are stored with the row.
+    canrow::Input in = OrganTab::input();
     for (const FindingBlock& b : blocks_) {
         auto* c = get<QComboBox>(b.combo);
         const QString code = kit::ComboCode(c);
         if (!code.isEmpty())
-            in.findings.push_back({b.ORDTYP, code, c->currentText(), cantabDigits(get<QLineEdit>(b.date)), sites(b)});
+            in.findings.push_back({b.ORDTYP, code, c->currentText(), part::digits(get<QLineEdit>(b.date)), sites(b)});
     }
-    kit::BusyCursor busy;
-    const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
-    busy.release();
-    const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
-    const Outcome o{canrow::SavedMessage(organ_, s), refused};
-    if (!refused)
-        load(visit_, {{}, {}, kit::ComboCode(get<QComboBox>(doctor_))});
-    return o;
+    return in;
 }
 
 // ---- The cervix tab ----
 
-namespace {
+namespace part {
 
-// The codes of the group in their display order, "선택하세요!!!" first; a group
-// without codes leaves the combo as it is.
-void cantabFillBySequence(QComboBox* combo, const QString& group)
+void fillBySequence(QComboBox* combo, const QString& group)
 {
     RIMOCODMT r;
     const int n = r.ListCodes(group, {}, QStringLiteral("SEQ"));
@@ -925,7 +1025,7 @@ void cantabFillBySequence(QComboBox* combo, const QString& group)
     combo->setCurrentIndex(0);
 }
 
-}  // namespace
+}  // namespace part
 
 CervixTab::CervixTab(QWidget* parent) : OrganTab(canrow::OrganRow::Cervix, parent)
 {
@@ -958,23 +1058,23 @@ CervixTab::CervixTab(QWidget* parent) : OrganTab(canrow::OrganRow::Cervix, paren
         row->addWidget(caption(QStringLiteral(")")));
         return holder;
     };
-    col->addWidget(cantabRow(page, {dateLabel(QStringLiteral("Panel115"), QStringLiteral("자궁경부"), QStringLiteral("ed_ucdat1")),
+    col->addWidget(part::row(page, {dateLabel(QStringLiteral("Panel115"), QStringLiteral("자궁경부"), QStringLiteral("ed_ucdat1")),
                                     dateEdit(QStringLiteral("ed_ucdat1"), QStringLiteral("dtp_ucdat1")),
                                     clearing(QStringLiteral("Panel116"), QStringLiteral("검체상태"), QStringLiteral("rg_uctyp1")),
                                     new qview::QuestionGroup(QStringLiteral("rg_uctyp1"), {}, {QStringLiteral("적절"), QStringLiteral("부적절")}, 2, page),
                                     clearing(QStringLiteral("Panel117"), QStringLiteral("선상피세포"), QStringLiteral("rg_uctyp2")),
                                     new qview::QuestionGroup(QStringLiteral("rg_uctyp2"), {}, {QStringLiteral("유"), QStringLiteral("무")}, 2, page)}));
-    col->addWidget(cantabRow(page, {caption(QStringLiteral("유형별진단")), combo(QStringLiteral("cbx_ucjug1")),
+    col->addWidget(part::row(page, {caption(QStringLiteral("유형별진단")), combo(QStringLiteral("cbx_ucjug1")),
                                     freeText(QStringLiteral("기    타"), QStringLiteral("ed_ucjug1"))}));
     auto* risk = new qview::QuestionGroup(QStringLiteral("rg_ucjug2"), {}, {QStringLiteral("일반"), QStringLiteral("고위험")}, 2, page);
     risk->setEnabled(false);
-    col->addWidget(cantabRow(page, {clearing(QStringLiteral("Panel119"), QStringLiteral("편평상피세포 이상"), QStringLiteral("rg_ucjug2")),
+    col->addWidget(part::row(page, {clearing(QStringLiteral("Panel119"), QStringLiteral("편평상피세포 이상"), QStringLiteral("rg_ucjug2")),
                                     combo(QStringLiteral("cbx_ucjug2"), false), risk}));
-    col->addWidget(cantabRow(page, {caption(QStringLiteral("선상피세포 이상")), combo(QStringLiteral("cbx_ucjug3"), false),
+    col->addWidget(part::row(page, {caption(QStringLiteral("선상피세포 이상")), combo(QStringLiteral("cbx_ucjug3"), false),
                                     freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug3"))}));
-    col->addWidget(cantabRow(page, {caption(QStringLiteral("추가소견")), combo(QStringLiteral("cbx_ucjug4")),
+    col->addWidget(part::row(page, {caption(QStringLiteral("추가소견")), combo(QStringLiteral("cbx_ucjug4")),
                                     freeText(QStringLiteral("직접기입"), QStringLiteral("ed_ucjug4"))}));
-    col->addWidget(cantabRow(page, {judgement(QStringLiteral("cbx_ucjug5"), QStringLiteral("ed_ucjug5"), {QStringLiteral("C99")}),
+    col->addWidget(part::row(page, {judgement(QStringLiteral("cbx_ucjug5"), QStringLiteral("ed_ucjug5"), {QStringLiteral("C99")}),
                                     box(QStringLiteral("cbx_uctyp5"), QStringLiteral("기존 자궁경부암환자"))}));
     col->addWidget(advice(QStringLiteral("AdvStringGrid17"), QStringLiteral("mm_uctext"), QStringLiteral("pn_ucjugc"),
                           QStringLiteral("pn_ucjugm")),
@@ -1041,7 +1141,7 @@ void CervixTab::fillCodeLists()
     kit::FillCodeFilters({{get<QComboBox>("cbx_ucjug1"), "UC1"}, {get<QComboBox>("cbx_ucjug2"), "UC2"},
                           {get<QComboBox>("cbx_ucjug3"), "UC3"}, {get<QComboBox>("cbx_ucjug4"), "UC4"}},
                          kit::NoCodes::Keep);
-    cantabFillBySequence(get<QComboBox>("cbx_ucjug5"), QStringLiteral("UCJ"));
+    part::fillBySequence(get<QComboBox>("cbx_ucjug5"), QStringLiteral("UCJ"));
     loadAdvice({});
     clear();
 }

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -20,6 +21,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class StringGrid;
+class QLayout;
+namespace qview {
+class QuestionGroup;
+}
 
 namespace cantab {
 
@@ -27,6 +32,7 @@ namespace cantab {
 // the judging doctor of the visit.
 struct ListDefaults {
     QString PRNDAT, JUGDAT, JUGDOT;
+    QString EXAMYY, sex;  // the visit's year and the examinee's sex
 };
 
 class OrganTab : public QWidget {
@@ -47,6 +53,7 @@ public:
     struct Outcome {
         QString message;
         bool refused = false;
+        bool itemsWritten = false;  // item results were written with the row
     };
     virtual Outcome save(const QString& today);
     Outcome remove();
@@ -76,6 +83,17 @@ protected:
     QLineEdit* edit(const QString& name, bool open = true);
     QComboBox* combo(const QString& name, bool enabled = true);
     QCheckBox* directEntry(const QString& box, const QString& edit, const QString& text, bool enabled);
+    // Enter in one edit moves to the other and selects its text.
+    void enterMovesTo(const QString& from, const QString& to);
+    // A caption panel whose click runs `fn`.
+    QLabel* clickable(const QString& name, const QString& text, std::function<void()> fn);
+    // A radio group of the tab.
+    qview::QuestionGroup* radios(const QString& name, const QStringList& items, int cols, bool enabled = true);
+    // The sub-tabs of an organ, the active one marked.
+    QTabWidget* pages(const QString& name, const QList<QPair<QWidget*, QString>>& sheets);
+    // What "수정" stores; the row, its judgement text and the doctor's choice.
+    virtual canrow::Input input() const;
+    Outcome store(const canrow::Input& in, const QString& today);
     QWidget* judgement(const QString& combo, const QString& edit, const QStringList& opening);
     QWidget* advice(const QString& grid, const QString& memo, const QString& code, const QString& name);
     QWidget* closing(int n);
@@ -85,7 +103,10 @@ protected:
 
     canrow::OrganRow organ_;
     VisitDay visit_;
+    ListDefaults defaults_;
     bool writable_ = false;
+    QHash<QObject*, std::function<void()>> clicks_;
+    QHash<QObject*, QString> enterNext_;
     QString group_, target_, judgementCombo_, judgementEdit_;
     QStringList opening_;
     QHash<QObject*, QString> dateLabels_, clears_;
@@ -99,10 +120,94 @@ struct FindingBlock {
     QString grid, add, del;
 };
 
-class StomachTab : public OrganTab {
+// A tab with finding blocks: each "추가", "제외" and grid pick stores or shows a
+// finding of its kind at once; "수정" stores the findings the combos name.
+class FindingTab : public OrganTab {
+    Q_OBJECT
+public:
+    FindingTab(canrow::OrganRow organ, canfind::Organ findings, QWidget* parent = nullptr);
+
+    void clear() override;
+    void load(const VisitDay& v, const ListDefaults& defaults) override;
+    void setWritable(bool writable) override;
+
+    const std::vector<FindingBlock>& blocks() const { return blocks_; }
+    // "추가", "제외" and the pick of a block's grid.
+    void addFinding(const FindingBlock& b, const QString& today);
+    virtual void removeFinding(const FindingBlock& b);
+    virtual void pickFinding(const FindingBlock& b);
+    void loadFindings(const FindingBlock& b);
+
+protected:
+    canrow::Input input() const override;
+    // A finding grid with its two buttons beside it.
+    QLayout* findingGrid(const FindingBlock& b, const QString& heading, QWidget* page);
+    // The buttons, grid and combo of every block wired; the combo runs `findingRule`.
+    void wireBlocks();
+    virtual void findingRule(int block) = 0;
+    std::vector<canfind::Site> sites(const FindingBlock& b) const;
+
+    canfind::Organ findings_;
+    std::vector<FindingBlock> blocks_;
+};
+
+class StomachTab : public FindingTab {
     Q_OBJECT
 public:
     explicit StomachTab(QWidget* parent = nullptr);
+
+    void clear() override;
+    void fillCodeLists() override;
+
+private:
+    QWidget* buildSeries();
+    QWidget* buildHistology();
+    void findingRule(int block) override;
+    void biopsyRule();
+    void histologyRule();
+};
+
+class ColorectalTab : public FindingTab {
+    Q_OBJECT
+public:
+    explicit ColorectalTab(QWidget* parent = nullptr);
+
+    void clear() override;
+    void fillCodeLists() override;
+
+private:
+    QWidget* buildEnema();
+    QWidget* buildColonoscopy();
+    QWidget* buildHistology();
+    void findingRule(int block) override;
+    void testTypeRule();
+    void biopsyRule();
+    void histologyRule();
+};
+
+class LiverTab : public FindingTab {
+    Q_OBJECT
+public:
+    explicit LiverTab(QWidget* parent = nullptr);
+
+    void clear() override;
+    void fillCodeLists() override;
+    void removeFinding(const FindingBlock& b) override;
+    void pickFinding(const FindingBlock& b) override;
+
+private:
+    QWidget* buildUltrasound();
+    QWidget* buildDisease();
+    void findingRule(int block) override;
+    void methodRule();
+    void hepatitisRule(int which);
+};
+
+// The breast tab: the reading of both sides with the diagram's markers.
+class BreastTab : public OrganTab {
+    Q_OBJECT
+public:
+    explicit BreastTab(QWidget* parent = nullptr);
 
     void clear() override;
     void fillCodeLists() override;
@@ -110,22 +215,21 @@ public:
     void setWritable(bool writable) override;
     Outcome save(const QString& today) override;
 
-    const std::vector<FindingBlock>& blocks() const { return blocks_; }
-    // "추가", "제외" and the pick of a block's grid.
-    void addFinding(const FindingBlock& b, const QString& today);
-    void removeFinding(const FindingBlock& b);
-    void pickFinding(const FindingBlock& b);
-    void loadFindings(const FindingBlock& b);
+    // "추가", "제외" and the pick of a side's grid (0 right, 1 left).
+    void addReading();
+    void removeReading();
+    void pickReading(int side);
+    void loadReadings();
+    // A side's seven boxes unticked and its markers cleared.
+    void clearSide(int side);
 
 private:
-    QWidget* buildSeries();
-    QWidget* buildHistology();
-    void otherFindingsRule(int block);
-    void biopsyRule();
-    void histologyRule();
-    std::vector<canfind::Site> sites(const FindingBlock& b) const;
-
-    std::vector<FindingBlock> blocks_;
+    QWidget* buildMammography();
+    QWidget* buildJudgement();
+    QWidget* buildSide(int side);
+    // The reading of the combo with both sides, or the check's message.
+    std::optional<canrow::ReadingAdd> reading(QString* refusal, QLineEdit** focus) const;
+    void readingRule();
 };
 
 class CervixTab : public OrganTab {

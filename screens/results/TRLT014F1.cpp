@@ -98,6 +98,13 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     for (QObject* o : std::initializer_list<QObject*>{ui->ed_result, ui->Panel19, ui->pn_siztyp,
                                                       ui->AdvStringGrid2->viewport(), ui->AdvStringGrid1->viewport()})
         o->installEventFilter(this);
+    // The current row of the lists shows in money green.
+    for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2, ui->AdvStringGrid5, ui->AdvStringGrid6}) {
+        QPalette p = g->palette();
+        p.setColor(QPalette::Highlight, QColor(0xC0, 0xDC, 0xC0));
+        p.setColor(QPalette::HighlightedText, Qt::black);
+        g->setPalette(p);
+    }
 
     questionnaire_ = new canq::CancerQuestionnaire(ui->TabSheet3);
     ui->TabSheet3->layout()->addWidget(questionnaire_);
@@ -106,9 +113,15 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(questionnaire_, &canq::CancerQuestionnaire::saveRequested, this, &TRLT014F1::bbt_updateClick);
     auto* stomach = new cantab::StomachTab(ui->TabSheet4);
     ui->TabSheet4->layout()->addWidget(stomach);
+    auto* breast = new cantab::BreastTab(ui->TabSheet5);
+    ui->TabSheet5->layout()->addWidget(breast);
+    auto* colorectal = new cantab::ColorectalTab(ui->TabSheet6);
+    ui->TabSheet6->layout()->addWidget(colorectal);
+    auto* liver = new cantab::LiverTab(ui->TabSheet7);
+    ui->TabSheet7->layout()->addWidget(liver);
     auto* cervix = new cantab::CervixTab(ui->TabSheet8);
     ui->TabSheet8->layout()->addWidget(cervix);
-    organs_ = {stomach, cervix};
+    organs_ = {stomach, breast, colorectal, liver, cervix};
     for (cantab::OrganTab* t : organs_)
         connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
 
@@ -444,7 +457,7 @@ void TRLT014F1::loadResults()
     } else if (page == PgQuestionnaire) {
         questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
     } else if (cantab::OrganTab* t = organTab(page)) {
-        t->load(visit_, {listCell(VlPrndat), listCell(VlStoredJugdat), listCell(VlJugdot)});
+        t->load(visit_, {listCell(VlPrndat), listCell(VlStoredJugdat), listCell(VlJugdot), EXAMYY_, ui->pn_sextyp->text()});
         t->setWritable(STATUS_ == u"B");
         loadLab(page - PgStomach + 1);
     } else {
@@ -488,6 +501,8 @@ void TRLT014F1::colourResults()
         for (int c = RsNumber; c <= RsType; ++c)
             if (QTableWidgetItem* it = g->item(r, c)) {
                 it->setForeground(text);
+                // A marked row stands out on a light grey ground.
+                it->setBackground(mark.isEmpty() ? QBrush() : QBrush(QColor(0xE3, 0xE3, 0xE3)));
                 if (c == RsNumber || (c >= RsUnit && c <= RsType))
                     it->setTextAlignment(Qt::AlignCenter);
             }
@@ -745,6 +760,8 @@ void TRLT014F1::bbt_updateClick()
             qvs::showMessage(this, o.message);
         else
             ui->StatusBar1->showMessage(o.message);
+        if (o.itemsWritten)
+            loadLab(page - PgStomach + 1);
     }
 }
 

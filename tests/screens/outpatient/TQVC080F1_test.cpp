@@ -282,7 +282,9 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     EXPECT_EQ(text("mm_rslt04"), QStringLiteral("야간작업에서 주간작업으로 전환"));
     EXPECT_EQ(text("mm_remrk2"), QStringLiteral("추적 관찰"));
     EXPECT_EQ(text("pn_rlt915"), QStringLiteral("당뇨병 가족력"));
-    EXPECT_EQ(text("mm_jug401"), QStringLiteral("◈ 당뇨병 가족력"));
+    // The family diseases answered yes follow, whatever the age.
+    EXPECT_EQ(text("mm_jug401"), QStringLiteral("◈ 당뇨병 가족력\n◈ 조기 심혈관계질환의 가족력 : 당뇨병"));
+    EXPECT_EQ(text("mm_rslt81"), QStringLiteral("당뇨병"));
 
     auto* results = get<StringGrid>("AdvStringGrid2");
     EXPECT_EQ(results->cells(TQVC080F1::RcName, 0), QStringLiteral("검사항목(7)"));
@@ -328,6 +330,7 @@ TEST_P(CareScreen, LoadingAVisitShowsItsAnswersResultsAndTextsAndWritesNothing)
     emit get<QLineEdit>("ne_bodhg4")->returnPressed();
     EXPECT_EQ(text("pn_rslt27"), "3%");
     EXPECT_EQ(bars("ch_rsk"), "Risk=3 % Lowest=0 % Low=0 %");
+    EXPECT_EQ(bars("ch_rsklp"), "Risk=3 % Lowest=0 % Low=0 %");  // the lipid sheet's copy
     get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet7"));
     EXPECT_EQ(text("pn_caltyp"), "Y");
     get<QCheckBox>("cbx_smoktp")->click();
@@ -373,6 +376,73 @@ TEST_P(CareScreen, TheLipidTextsFollowTheLoadedLdl)
     EXPECT_EQ(text("pn_patnum"), "P2");
     EXPECT_EQ(text("mm_judg04"), "");
     EXPECT_EQ(text("mm_jug431"), "");
+}
+
+TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLoadedVisit)
+{
+    const auto rule = [](const char* exmcod, const char* low, const char* high, const char* code, const char* kind = "1") {
+        put("OCSCODJT", {{"GRPCOD", "JDG"}, {"DTLCOD", code}, {"DTLTYP", kind}, {"EXMCOD", exmcod}, {"VALUE1", low},
+                         {"VALUE2", high}, {"VALUE3", low}, {"VALUE4", high}, {"JUGCOD", code}, {"DTLNME", code}});
+    };
+    rule("AGE", "40", "120", "R0001");
+    rule("FHX01", "", "", "R0002");
+    rule("OY027", "0", "4", "R0007");
+    put("OCSCODMT", {{"GRPCOD", "DGR"}, {"DTLCOD", "R0048"}, {"DTLNME", "고혈압"}});
+    exec("QVSOCSD", "UPDATE OCSCODMT SET REMARK = :R WHERE DTLCOD = 'R0048'",
+         {{"R", db::Value::fromText(QStringLiteral("약 복용 지속"))}});
+    // A treated hypertensive smoker of 46 with a stroke in the family and in his past, inactive.
+    visit("P1", "가나다", "H0001", false);
+    put("IMPOL00T", {VC080_KEY("P1"), {"QUE011", "2212222"}, {"QUE012", "2212222"}, {"QUE021", "12222"},
+                             {"QUE041", "2"}, {"QUE051", "1"}, {"QUE061", "111"}});
+    put("IMOBBQMT", {VC080_KEY("P1"), {"QUE071", "1"}, {"QUE072", "NNNNNNYNNNNNNN"}});
+    result("P1", "HB001", "수축기혈압", "150", "D");
+    result("P1", "HB002", "이완기혈압", "85", "D");
+    visit("P2", "라마바", "H0001");
+
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), (QStringList{"P1", "P2"}));
+    EXPECT_EQ(text("pn_patnum"), "P1");
+    EXPECT_EQ(text("mm_rest08"), QStringLiteral("◈ 혈압 : 치료중인 고혈압(150/85)\n◈ 흡연\n"
+                                                "◈ 조기 심혈관계질환의 가족력 : 뇌졸중(중풍)\n◈ 신체활동량(부족)"));
+    EXPECT_EQ(text("mm_rest10"), QStringLiteral("◈ 심장질환()\n◈ 뇌혈관질환(뇌중풍(뇌출혈, 뇌경색))\n"
+                                                "◈ 혈압 : 치료중인 고혈압(150/85)\n◈ 흡연\n"
+                                                "◈ 조기 심혈관계질환의 가족력 : 뇌졸중(중풍)"));
+    EXPECT_EQ(text("mm_rslt81"), QStringLiteral("뇌졸중(중풍)"));
+    EXPECT_EQ(text("mm_r10101"), QStringLiteral("뇌졸중(중풍)"));
+    EXPECT_EQ(text("pn_r10501"), QStringLiteral("뇌중풍(뇌출혈, 뇌경색)"));
+    EXPECT_EQ(text("pn_rlt916"), QStringLiteral("뇌중풍(뇌출혈, 뇌경색)"));
+    EXPECT_EQ(text("pn_rst832"), QStringLiteral("신체활동량(부족)"));
+    EXPECT_EQ(text("pn_rlt914"), QStringLiteral("신체활동량(부족)"));
+    EXPECT_EQ(text("mm_judg03"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속"));
+    EXPECT_EQ(text("mm_jug421"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속\n"));
+    EXPECT_EQ(text("mm_view05"), QStringLiteral("약 복용 지속"));
+    EXPECT_EQ(get<QGroupBox>("gb_view05")->title(), QStringLiteral("◈ 치료중인 고혈압 ◈"));
+    // The classes on the other tabs.
+    const std::pair<const char*, const char*> classes[] = {
+        {"pn_rslt25", "혈압약 복용함"}, {"pn_rslt18", "남자"},     {"pn_rlt922", "치료중인 고혈압"}, {"pn_r10104", "흡연"},
+        {"pn_rlt913", "흡연"},          {"pn_r10401", "허리둘레결과없음"}};
+    for (const auto& [name, caption] : classes)
+        EXPECT_EQ(text(name), QString::fromUtf8(caption)) << name;
+    // Age, family, activity and pressure found: four findings.
+    EXPECT_EQ(get("pn_group")->height(), 470);
+    EXPECT_TRUE(get("pn_group")->isHidden());
+    EXPECT_FALSE(get("pn_jviw05")->isHidden());
+    EXPECT_EQ(get("pn_jviw05")->maximumHeight(), 110);
+    for (const char* hidden : {"pn_jviw01", "pn_jviw03", "pn_jviw14", "pn_jviw16"})
+        EXPECT_TRUE(get(hidden)->isHidden()) << hidden;
+    EXPECT_FALSE(get("pn_jviw18")->isHidden());  // as the clearing left it
+    EXPECT_EQ(get("pn_jviw18")->maximumHeight(), 15);
+
+    // The next visit starts from the cleared panels and captions.
+    list()->setCurrentCell(2, TQVC080F1::VcPatnme);
+    EXPECT_EQ(text("pn_patnum"), "P2");
+    EXPECT_EQ(get<QGroupBox>("gb_view05")->title(), QStringLiteral("◈ 고혈압 ◈"));
+    EXPECT_EQ(text("mm_judg03"), "");
+    EXPECT_EQ(text("mm_rest10"), "");
+    EXPECT_EQ(text("pn_r10501"), "");
+    EXPECT_TRUE(get("pn_jviw05")->isHidden());
+    EXPECT_EQ(get("pn_group")->height(), 140);  // the age only
 }
 
 TEST_P(CareScreen, PageRulesEnableAndClearDependentControls)

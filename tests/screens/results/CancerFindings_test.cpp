@@ -11,7 +11,7 @@ class CancerFindingRows : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT"};
+        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT", "IMCANMNT"};
     }
     VisitDay visit(const QString& patnum, const QString& status = "B")
     {
@@ -25,6 +25,15 @@ protected:
     {
         QStringList r = column("QVSOCSD", "SELECT ORDTYP || '/' || JUGCOD || '/' || LESCOD || '/' || CANDAT || '/' || "
                                           "COALESCE(JUGNME, '') || '/' || COALESCE(LESNME, '') FROM " + table);
+        r.sort();
+        return r;
+    }
+    // The same of the breast's rows; a blank date is none there.
+    static QStringList breastRows()
+    {
+        QStringList r = column("QVSOCSD", "SELECT ORDTYP || '/' || JUGCOD || '/' || LESCOD || '/' || "
+                                          "COALESCE(CANDAT, '') || '/' || COALESCE(JUGNME, '') || '/' || "
+                                          "COALESCE(LESNME, '') FROM IMCANMNT");
         r.sort();
         return r;
     }
@@ -136,6 +145,102 @@ TEST_P(CancerFindingRows, LiverSuspectedCancerShowsItsKindByPosition)
     EXPECT_EQ(lines[0].value, "25");
     EXPECT_TRUE(rows().isEmpty());  // the stomach's table is untouched
     EXPECT_EQ(rows("IMCANHNT"), QStringList{QStringLiteral("1/C06/ETC/20250310/간암의심/")});
+}
+
+// The six regions and the typed seventh of one breast, the given ones ticked.
+std::vector<Site> breastSites(std::initializer_list<int> ticked, const QString& typed = {})
+{
+    static const QStringList captions = {"①상외측", "②상내측", "③하외측", "④하내측", "⑤유두하부", "⑥액와부"};
+    std::vector<Site> s;
+    for (int i = 0; i < 7; ++i) {
+        const bool on = std::find(ticked.begin(), ticked.end(), i + 1) != ticked.end();
+        s.push_back({i < 6 ? QStringLiteral("C0%1").arg(i + 1) : QStringLiteral("C99"), i < 6 ? captions[i] : typed, on});
+    }
+    return s;
+}
+
+TEST_P(CancerFindingRows, BreastReadingStoresEachSidesSitesWithoutAnEtcRow)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    const QString mass = QStringLiteral("종괴");
+    struct Case {
+        const char* what;
+        QString code;
+        std::vector<Site> right, left;
+        QStringList rows;
+    } cases[] = {
+        {"both sides, a typed region on the left", "C02", breastSites({1, 3}), breastSites({7}, QStringLiteral(" 유륜 ")),
+         {QStringLiteral("1/C02/C01//종괴/①상외측"), QStringLiteral("1/C02/C03//종괴/③하외측"),
+          QStringLiteral("2/C02/C99//종괴/유륜")}},
+        {"the right only: the left's rows go", "C02", breastSites({1}), breastSites({}),
+         {QStringLiteral("1/C02/C01//종괴/①상외측")}},
+        {"no region: the reading's rows go", "C02", breastSites({}), breastSites({}), {}},
+        {"normal: one row a side, no regions", "C01", breastSites({2}), breastSites({4}),
+         {QStringLiteral("1/C01/NOR//종괴/"), QStringLiteral("2/C01/NOR//종괴/")}},
+    };
+    for (const Case& c : cases) {
+        exec("QVSOCSD", "DELETE FROM IMCANMNT WHERE JUGCOD = 'C01'");
+        EXPECT_EQ(AddReading(v, c.code, mass, "", {{"1", c.right}, {"2", c.left}}), Change::Done) << c.what;
+        EXPECT_EQ(breastRows(), c.rows) << c.what;
+    }
+    exec("QVSOCSD", "DELETE FROM IMCANMNT");
+    EXPECT_EQ(AddReading(v, "", mass, "", {{"1", breastSites({1})}}), Change::NoFinding);
+    EXPECT_EQ(AddReading(visit("P2", "D"), "C02", mass, "", {{"1", breastSites({1})}}), Change::Judged);
+    EXPECT_TRUE(breastRows().isEmpty());
+}
+
+TEST_P(CancerFindingRows, BreastReadingIsRemovedOnBothSidesAndPickedWithItsTypedRegion)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    AddReading(v, "C99", QStringLiteral("석회화"), "20250310", {{"1", breastSites({2, 7}, QStringLiteral("유두"))},
+                                                               {"2", breastSites({5})}});
+    AddReading(v, "C03", QStringLiteral("낭종"), "20250310", {{"1", breastSites({1})}, {"2", breastSites({})}});
+    const std::vector<Site> right = StoredLesions(Organ::Breast, v, "1", "C99");
+    ASSERT_EQ(right.size(), 2u);
+    EXPECT_EQ(right[1].code, "C99");
+    EXPECT_EQ(right[1].caption, QStringLiteral("유두"));
+    const std::vector<FindingLine> left = FindingLines(Organ::Breast, v, "2");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].name, QStringLiteral("석회화"));  // no details on the breast
+    EXPECT_EQ(left[0].lesionNames, QStringList{QStringLiteral("⑤유두하부")});
+
+    EXPECT_EQ(RemoveFinding(Organ::Breast, v, {}, "C99"), Change::Done);
+    EXPECT_EQ(breastRows(), QStringList{QStringLiteral("1/C03/C01/20250310/낭종/①상외측")});
+}
+
+TEST_P(CancerFindingRows, RemovingALiverFindingResetsItsDetailsOnly)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    put("IMCANHMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "04"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"HCCTYP", "YYN"}, {"HCCTP2", "2"},
+                     {"HCCT21", "YNNNNNNY"}, {"HCCT22", "3"}, {"HCCTP3", "NYNNY"}, {"HCCTX3", QStringLiteral("결절")}});
+    const std::vector<Site> segments = {{"C01", QStringLiteral("Ⅰ"), true}, {"C08", QStringLiteral("Ⅷ"), true}};
+    AddFinding(Organ::Liver, v, "1", "C06", QStringLiteral("간암의심"), "20250310", segments, "20250311");
+    AddFinding(Organ::Liver, v, "1", "C02", QStringLiteral("간경변"), "20250310",
+               {{"C03", QStringLiteral("Ⅲ"), true}}, "20250311");
+    // Every segment of the kind, of every finding.
+    EXPECT_EQ(KindSites(Organ::Liver, v, "1"), (QStringList{"C01", "C03", "C08"}));
+    const QString sql = "SELECT HCCTYP || '/' || HCCTP2 || '/' || HCCT21 || '/' || HCCT22 || '/' || HCCTP3 || '/' || "
+                        "COALESCE(HCCTX3, '') FROM IMCANHMT";
+    struct Case {
+        const char* code;
+        QString after;
+    } cases[] = {
+        {"C06", QStringLiteral("YYN/0/NNNNNNNN/0/NYNNY/결절")},
+        {"C05", QStringLiteral("NNN/0/NNNNNNNN/0/NYNNY/결절")},
+        {"C99", QStringLiteral("NNN/0/NNNNNNNN/0/NNNNN/")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RemoveFinding(Organ::Liver, v, "1", c.code), Change::Done) << c.code;
+        EXPECT_EQ(column("QVSOCSD", sql), QStringList{c.after}) << c.code;
+    }
+    EXPECT_EQ(KindSites(Organ::Liver, v, "1"), QStringList{"C03"});
 }
 
 QVS_BOTH_ENGINES(CancerFindingRows);

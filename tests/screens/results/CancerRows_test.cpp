@@ -90,11 +90,56 @@ TEST(CancerRowTable, CervixKeepsNoReadingWithoutItsDate)
                                    "RLTDAT", "JUGDAT", "JUGDOT", "MEDTYP", "REQTYP"}));
 }
 
+TEST(CancerRowTable, TestsWithoutTheirDateAndUntickedTextsKeepNothing)
+{
+    struct Case {
+        OrganRow organ;
+        Values typed;
+        Values saved;  // the columns compared after the save's rules
+    } cases[] = {
+        {OrganRow::Colorectal,
+         {{"COLTYP", "2"}, {"COLTP1", "1"}, {"COLRL1", "55"}, {"COLRL2", "40"}, {"COLE21", "NNNNNNNNNY"},
+          {"COLE22", "a"}, {"COLE41", "NNNNNNNNNNN"}, {"COLE42", "b"}, {"COLE51", "NNNNY"}, {"COLE52", "c"}},
+         {{"COLTYP", "0"}, {"COLTP1", "0"}, {"COLRL1", ""}, {"COLRL2", ""}, {"COLE22", "a"}, {"COLE42", ""},
+          {"COLE52", "c"}}},
+        {OrganRow::Colorectal,
+         {{"COLDT1", "20250310"}, {"COLTYP", "2"}, {"COLRL1", "55"}, {"COLE31", "NNNNNNNNNN"}, {"COLE32", "d"}},
+         {{"COLTYP", "2"}, {"COLRL1", "55"}, {"COLE32", ""}}},
+        {OrganRow::Liver,
+         {{"HCCDT3", "20250310"}, {"HBSTYP", "2"}, {"HCCALT", "35"}, {"HBSRL2", "1"}, {"AFPTYP", "2"},
+          {"AFPRLT", "7"}, {"HCCTP3", "NNNNY"}, {"HCCTX3", "e"}},
+         {{"HBSTYP", "0"}, {"HCCALT", ""}, {"HBSRL2", ""}, {"AFPTYP", "2"}, {"AFPRLT", "7"}, {"HCCTX3", "e"}}},
+        {OrganRow::Liver,
+         {{"HCCDT1", "20250310"}, {"HBSTYP", "2"}, {"HCVRLT", "0.3"}, {"AFPTYP", "1"}, {"AFPRL2", "2"},
+          {"AFPRL3", "10"}, {"HCCTP3", "YNNNN"}, {"HCCTX3", "e"}},
+         {{"HBSTYP", "2"}, {"HCVRLT", "0.3"}, {"AFPTYP", "0"}, {"AFPRL2", "0"}, {"AFPRL3", ""}, {"HCCTX3", ""}}},
+        {OrganRow::Breast, {{"JUGTYP", "C99"}, {"JUGETC", "f"}}, {{"JUGETC", "f"}}},
+        {OrganRow::Breast, {{"JUGTYP", "C01"}, {"JUGETC", "f"}}, {{"JUGETC", ""}}},
+    };
+    for (const Case& c : cases) {
+        const Values v = ForSave(c.organ, c.typed);
+        for (auto it = c.saved.begin(); it != c.saved.end(); ++it)
+            EXPECT_EQ(v.value(it.key()), it.value()) << OrganName(c.organ).toStdString() << " " << it.key().toStdString();
+    }
+    // The item results follow what is typed.
+    const auto codes = [](OrganRow organ, const Values& v) {
+        QStringList c;
+        for (const ItemResult& r : ItemResults(organ, v))
+            c << r.EXMCOD + "=" + r.RESLT1;
+        return c;
+    };
+    EXPECT_EQ(codes(OrganRow::Liver, {{"HCCALT", " 35 "}, {"HBSRLT", ""}, {"HCVRLT", "0.3"}}),
+              (QStringList{"L0GB2580=35", "C4872=0.3"}));
+    EXPECT_EQ(codes(OrganRow::Colorectal, {{"COLRL1", "80"}}), QStringList{"LD15B0651=80"});
+    EXPECT_TRUE(codes(OrganRow::Breast, {{"COLRL1", "80"}, {"HCCALT", "35"}}).isEmpty());
+}
+
 class CancerRowWrites : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANHMT", "IMCANHNT", "IMCANUMT"};
+        return {"IMRESVMT", "IMCANGMT", "IMCANGNT", "IMCANHMT", "IMCANHNT", "IMCANUMT",
+                "IMCANMAT", "IMCANMNT", "IMCANCCT", "IMCANCNT", "IMEXAMMT", "QVSITEMT"};
     }
     VisitDay visit(const QString& patnum, const QString& status = "B")
     {
@@ -182,6 +227,93 @@ TEST_P(CancerRowWrites, DeleteRemovesOneOrgansRowsOnly)
     EXPECT_EQ(Delete(OrganRow::Stomach, v), Deleted::NoRow);
     EXPECT_EQ(Delete(OrganRow::Cervix, v), Deleted::Done);
     EXPECT_FALSE(Load(OrganRow::Cervix, v));
+}
+
+TEST_P(CancerRowWrites, EveryColumnOfEachTableRoundTrips)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    for (OrganRow organ : {OrganRow::Stomach, OrganRow::Breast, OrganRow::Colorectal, OrganRow::Liver, OrganRow::Cervix}) {
+        // A distinct value in every column, each test dated and each free text's box ticked.
+        Input in;
+        int n = 0;
+        for (const Field& f : Fields(organ)) {
+            const QString column = QLatin1String(f.column);
+            QString value;
+            switch (f.rule) {
+            case Rule::Date:
+                value = QStringLiteral("202503%1").arg(10 + n % 20);
+                break;
+            case Rule::Choice:
+            case Rule::Flag:
+                value = QString::number(1 + n % 2);
+                break;
+            case Rule::Flags:
+                value = QString(f.controls.size(), u'Y');
+                break;
+            default:
+                value = column == u"JUGTYP" ? QStringLiteral("C99") : QStringLiteral("v%1").arg(n);
+            }
+            in.values.insert(column, value);
+            ++n;
+        }
+        EXPECT_EQ(Save(organ, v, in, "20250311"), Saved::Inserted) << OrganName(organ).toStdString();
+        const auto stored = Load(organ, v);
+        ASSERT_TRUE(stored) << OrganName(organ).toStdString();
+        for (auto it = in.values.begin(); it != in.values.end(); ++it)
+            EXPECT_EQ(stored->values.value(it.key()), it.value())
+                << OrganName(organ).toStdString() << " " << it.key().toStdString();
+    }
+}
+
+TEST_P(CancerRowWrites, ColorectalAndLiverSavesWriteTheirItemResultsAndBreastItsReadingFirst)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    int order = 0;
+    for (const char* code : {"LD15B0651", "L0GB2580", "C4801", "C4872"})
+        put("IMEXAMMT", {{"PATNUM", "P1"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "04"},
+                         {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"ORDNUM", QString::number(++order)},
+                         {"EXMCOD", code}, {"RESLT1", "old"}});
+    const QString results = "SELECT EXMCOD || '=' || RESLT1 FROM IMEXAMMT ORDER BY EXMCOD";
+    Save(OrganRow::Colorectal, v, {.values = {{"COLDT1", "20250310"}, {"COLRL1", "80"}}}, "20250311");
+    Save(OrganRow::Liver, v, {.values = {{"HCCDT1", "20250310"}, {"HCCALT", "35"}, {"HBSRLT", ""}}}, "20250311");
+    EXPECT_EQ(column("QVSOCSD", results),
+              (QStringList{"C4801=old", "C4872=old", "L0GB2580=35", "LD15B0651=80"}));
+
+    Input breast;
+    breast.reading = ReadingAdd{"C02", QStringLiteral("종괴"), "", {{"1", {{"C01", QStringLiteral("①상외측"), true}}}}};
+    breast.doctorChosen = false;
+    EXPECT_EQ(Save(OrganRow::Breast, v, breast, "20250311"), Saved::NoDoctor);
+    EXPECT_EQ(count("QVSOCSD", "IMCANMNT"), 0);  // nothing, the reading neither
+    breast.doctorChosen = true;
+    EXPECT_EQ(Save(OrganRow::Breast, v, breast, "20250311"), Saved::Inserted);
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANMNT"), QStringList{"1C02C01"});
+    EXPECT_EQ(Delete(OrganRow::Breast, v), Deleted::Done);
+    EXPECT_EQ(count("QVSOCSD", "IMCANMNT") + count("QVSOCSD", "IMCANMAT"), 0);
+}
+
+TEST_P(CancerRowWrites, HepatitisReferenceTakesTheLimitsOfTheSex)
+{
+    if (!ready())
+        GTEST_SKIP();
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "C4801"}, {"EXMNMK", "B"}, {"MALELP", "0.1"}, {"MALEHP", "1.0"},
+                     {"FELELP", "0.2"}, {"FELEHP", ""}});
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "C4872"}, {"EXMNMK", "C"}, {"MALELP", ""}, {"MALEHP", "9"}});
+    struct Case {
+        const char *year, *code, *sex;
+        std::optional<QString> reference;
+    } cases[] = {
+        {"2025", "C4801", "M", QStringLiteral("0.1~1.0")},
+        {"2025", "C4801", "F", QStringLiteral("0.2")},
+        {"2025", "C4801", "", QStringLiteral("0.2")},
+        {"2025", "C4872", "M", QString()},
+        {"2024", "C4801", "M", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HepatitisReference(c.year, c.code, c.sex), c.reference) << c.year << c.code << c.sex;
 }
 
 QVS_BOTH_ENGINES(CancerRowWrites);

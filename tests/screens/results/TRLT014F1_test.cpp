@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ protected:
     {
         return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
                                     << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
-                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT";
+                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT";
     }
     void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& kind = "04")
     {
@@ -157,6 +158,17 @@ protected:
         code("UC2", "C01", QStringLiteral("비정형 편평상피세포"));
         code("UC2", "C02", QStringLiteral("저등급"));
         code("UCJ", "1", QStringLiteral("정상"), {}, {}, "1");
+        for (const char* g : {"MA1", "CC1", "HC1"}) {
+            code(g, "C01", QStringLiteral("정상"));
+            code(g, "C02", QStringLiteral("종괴"));
+            code(g, "C99", QStringLiteral("기타"));
+        }
+        code("HC1", "C05", QStringLiteral("양성질환"));
+        code("HC1", "C06", QStringLiteral("간암의심"));
+        code("MAJ", "C99", QStringLiteral("기타"));
+        code("CC3", "C06", QStringLiteral("암"));
+        code("CCJ", "1", QStringLiteral("정상"), {}, {}, "1");
+        code("HCJ", "C19", QStringLiteral("간질환"), {}, {}, "1");
         for (const char* p : {"P1", "P2"}) {
             cancerVisit(p, "N");
             put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
@@ -175,6 +187,28 @@ protected:
         w_.reset();
         TRLT014F1Screen::TearDown();
     }
+    // The visit's packages of the other organs ("2" breast, "3" colorectal, "4" liver).
+    void organs(const QString& patnum, const QStringList& kinds)
+    {
+        for (const QString& k : kinds) {
+            const QString pkg = "G" + k;
+            if (value("SELECT COUNT(*) FROM IMPAKGMT WHERE PKGCOD = '" + pkg + "'") == "0")
+                put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"PKGNM2", pkg}, {"ORDTYP", k},
+                                 {"ENDDAT", "99999999"}});
+            put("IMRESVPT", {{"PATNUM", patnum}, {"EXMDAT", today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"}, {"EXMKND", "04"},
+                             {"EXMSEQ", "1"}, {"PKGCOD", pkg}, {"ORDDAT", today()}, {"EXAMYY", "2025"}});
+        }
+    }
+    // A user's press and release on a widget.
+    static void press(QWidget* w)
+    {
+        const QPoint at = w->rect().center();
+        QMouseEvent down(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &up);
+    }
+    void doctor(const char* combo) { get<QComboBox>(combo)->setCurrentIndex(get<QComboBox>(combo)->findData("D1")); }
     void choose(const QString& patnum) { drive::clickCell(list_, drive::rowWith(list_, TRLT014F1::VlPatnum, patnum), 3); }
     template <class W>
     W* get(const char* name) const
@@ -391,6 +425,271 @@ TEST_P(TRLT014F1Entry, CervixTabFollowsItsTypeRuleAndKeepsNoReadingWithoutItsDat
     EXPECT_EQ(value(sql), "/0///0/D1");
 }
 
+TEST_P(TRLT014F1Entry, BreastTabMarksRegionsOnTheDiagramAndStoresEachSidesReading)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"2"});
+    choose("P2");  // away and back: the packages are read on choosing
+    choose("P1");
+    ASSERT_TRUE(tabs_->isTabVisible(TRLT014F1::PgBreast));
+    tabs_->setCurrentIndex(TRLT014F1::PgBreast);
+
+    // A marker flips its box and is filled while the box is ticked; a box ticked fills its marker.
+    auto* marker = get<QWidget>("sh_mamr03");
+    auto red = [](QWidget* m) { return m->grab().toImage().pixelColor(10, 10) == QColor(Qt::red); };
+    press(marker);
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0103")->isChecked());
+    EXPECT_TRUE(red(marker));
+    press(marker);
+    EXPECT_FALSE(get<QCheckBox>("cbx_ma0103")->isChecked());
+    EXPECT_FALSE(red(marker));
+    get<QCheckBox>("cbx_ma0202")->setChecked(true);
+    EXPECT_TRUE(red(get<QWidget>("sh_maml02")));
+    // "오른쪽" clears the right side only.
+    get<QCheckBox>("cbx_ma0101")->setChecked(true);
+    get<QCheckBox>("cbx_ma0107")->setChecked(true);
+    get<QLineEdit>("ed_ma0107")->setText(QStringLiteral("유륜"));
+    press(get<QLabel>("Panel70"));
+    EXPECT_FALSE(get<QCheckBox>("cbx_ma0101")->isChecked());
+    EXPECT_EQ(get<QLineEdit>("ed_ma0107")->text(), "");
+    EXPECT_FALSE(get<QLineEdit>("ed_ma0107")->isEnabled());
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0202")->isChecked());
+
+    // A typed left region left empty stops the add before either side is written.
+    pick(get<QComboBox>("cbx_majug1"), "C02");
+    get<QCheckBox>("cbx_ma0101")->setChecked(true);
+    get<QCheckBox>("cbx_ma0207")->setChecked(true);
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_TRUE(messages_.contains(QStringLiteral("직접기입 - 왼쪽 병변위치가 없습니다.")));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT"), "0");
+    get<QLineEdit>("ed_ma0207")->setText(QStringLiteral("겨드랑이"));
+    drive::click(w_.get(), "bbt_save91");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 추가 되었습니다."));
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || LESCOD || '/' || LESNME FROM IMCANMNT ORDER BY ORDTYP, LESCOD"),
+              (QStringList{QStringLiteral("1C01/①상외측"), QStringLiteral("2C02/②상내측"), QStringLiteral("2C99/겨드랑이")}));
+    auto* right = get<StringGrid>("AdvStringGrid9");
+    auto* left = get<StringGrid>("AdvStringGrid10");
+    EXPECT_EQ(right->cells(0, 0), QStringLiteral("판독소견(1)"));
+    EXPECT_EQ(left->cells(0, 0), QStringLiteral("관찰소견(1)"));
+    EXPECT_EQ(left->cells(2, 1), QStringLiteral("겨드랑이"));
+
+    // Picking the left row shows its regions and typed text; the right side is left alone.
+    get<QCheckBox>("cbx_ma0104")->setChecked(true);
+    get<QCheckBox>("cbx_ma0202")->setChecked(false);
+    left->setCurrentCell(0, 0);
+    left->setCurrentCell(1, 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0202")->isChecked());
+    EXPECT_EQ(get<QLineEdit>("ed_ma0207")->text(), QStringLiteral("겨드랑이"));
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0104")->isChecked());
+    EXPECT_TRUE(get<QPushButton>("bbt_dele91")->isEnabled());
+
+    // "수정": the class's free text with "C99", the row shown again on reopening.
+    get<qview::QuestionGroup>("rg_mamtyp")->setItemIndex(2);
+    pick(get<QComboBox>("cbx_majug2"), "C99");
+    get<QLineEdit>("ed_majug2")->setText(QStringLiteral("추적"));
+    doctor("cbx_docto2");
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("유방암 결과 자료가 저장 되었습니다."));
+    EXPECT_EQ(value("SELECT MAMTYP || JUGTYP || JUGETC || JUGDOT FROM IMCANMAT WHERE PATNUM = 'P1'"),
+              QStringLiteral("3C99추적D1"));
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgBreast);
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_mamtyp")->itemIndex(), 2);
+    EXPECT_EQ(get<QLineEdit>("ed_majug2")->text(), QStringLiteral("추적"));
+    EXPECT_EQ(get<StringGrid>("AdvStringGrid10")->cells(0, 1), QStringLiteral("종괴"));
+    // The first reading of each side is shown picked.
+    EXPECT_EQ(get<QComboBox>("cbx_majug1")->currentData().toString(), "C02");
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0101")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("cbx_ma0207")->isChecked());
+
+    // "제외" takes the reading off both sides.
+    pick(get<QComboBox>("cbx_majug1"), "C02");
+    get<StringGrid>("AdvStringGrid9")->setCurrentCell(1, 0);
+    drive::click(w_.get(), "bbt_dele91");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT"), "0");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 제외 되었습니다."));
+}
+
+TEST_P(TRLT014F1Entry, ColorectalTabFollowsItsRulesAndSavesItsRowFindingsAndItemResult)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"3"});
+    choose("P2");  // away and back: the packages are read on choosing
+    entered("P1", "LD15B0651", "", "D");
+    choose("P1");
+    ASSERT_TRUE(tabs_->isTabVisible(TRLT014F1::PgColorectal));
+    tabs_->setCurrentIndex(TRLT014F1::PgColorectal);
+    auto* type = get<qview::QuestionGroup>("rg_cotyp1");
+    EXPECT_EQ(type->itemIndex(), 1);
+    EXPECT_EQ(get<QLineEdit>("ed_co0102")->text(), "40");
+    type->setItemIndex(0);  // qualitative: no value, no cut-off
+    EXPECT_EQ(get<QLineEdit>("ed_co0102")->text(), "");
+    EXPECT_FALSE(get<QLineEdit>("ed_co0101")->isEnabled());
+    type->setItemIndex(1);
+    EXPECT_TRUE(get<QLineEdit>("ed_co0101")->isEnabled());
+    get<QLineEdit>("ed_co0102")->setText("40");
+
+    pick(get<QComboBox>("cbx_cojug1"), "C02");
+    EXPECT_TRUE(get<QLineEdit>("ed_cojug1")->isEnabled());
+    get<QLineEdit>("ed_cojug1")->setText("5");
+    pick(get<QComboBox>("cbx_cojug1"), "C99");
+    EXPECT_EQ(get<QLineEdit>("ed_cojug1")->text(), "");
+    EXPECT_TRUE(get<QCheckBox>("cbx_co0201")->isEnabled());
+    get<QCheckBox>("cbx_co0202")->setChecked(true);
+    get<QCheckBox>("cbx_co0210")->setChecked(true);
+    get<QLineEdit>("ed_co0210")->setText(QStringLiteral("협착"));
+    pick(get<QComboBox>("cbx_cojug2"), "C02");
+    EXPECT_TRUE(get<qview::QuestionGroup>("rg_cojug2")->isEnabled());
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_cojug2")->itemIndex(), -1);
+    get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(0);
+    EXPECT_TRUE(get<QComboBox>("cbx_cojug3")->isEnabled());
+    pick(get<QComboBox>("cbx_cojug3"), "C06");
+    EXPECT_TRUE(get<QCheckBox>("cbx_co0611")->isEnabled());
+    EXPECT_FALSE(get<QCheckBox>("cbx_co0701")->isEnabled());
+
+    // An observation with the rectum and anus.
+    get<QCheckBox>("cbx_co0509")->setChecked(true);
+    get<QCheckBox>("cbx_co0510")->setChecked(true);
+    drive::click(w_.get(), "bbt_sav102");
+    EXPECT_EQ(column("QVSOCSD", "SELECT ORDTYP || JUGCOD || LESCOD FROM IMCANCNT ORDER BY LESCOD"),
+              (QStringList{"2C02C09", "2C02C10"}));
+
+    get<QLineEdit>("ed_codat1")->setText(today());
+    get<QLineEdit>("ed_co0101")->setText("55");
+    doctor("cbx_docto3");
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("대장암 결과 자료가 저장 되었습니다."));
+    EXPECT_EQ(value("SELECT COLTYP || '/' || COLRL1 || '/' || COLRL2 || '/' || COLE21 || '/' || COLE22 || '/' || "
+                    "COLTP3 || '/' || COLTP4 || '/' || JUGDOT FROM IMCANCCT WHERE PATNUM = 'P1'"),
+              QStringLiteral("2/55/40/NYNNNNNNNY/협착/1/C06/D1"));
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'LD15B0651'"), "55");
+    // The reading "C99" named in its combo was stored with the row, its details in the name.
+    EXPECT_EQ(get<StringGrid>("AdvStringGrid12")->cells(2, 1), QStringLiteral("기타(비특이성 장염, 협착)"));
+    EXPECT_EQ(get<QLineEdit>("ed_co0101")->text(), "55");
+    EXPECT_TRUE(get<QCheckBox>("cbx_co0210")->isChecked());
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_cotyp4")->itemIndex(), 0);
+    EXPECT_EQ(get<QComboBox>("cbx_cojug3")->currentData().toString(), "C06");
+}
+
+TEST_P(TRLT014F1Entry, LiverTabShowsDetailsOfAPickedFindingAndResetsThemOnRemoval)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"4"});
+    choose("P2");  // away and back: the packages are read on choosing
+    entered("P1", "L0GB2580", "", "D");
+    entered("P1", "C4801", "", "D", "0.1", "1.0");
+    choose("P1");
+    ASSERT_TRUE(tabs_->isTabVisible(TRLT014F1::PgLiver));
+    tabs_->setCurrentIndex(TRLT014F1::PgLiver);
+
+    // Hepatitis B: "일반" closes both edits, "정밀" brings the item's reference.
+    auto* kindB = get<qview::QuestionGroup>("rg_hctp11");
+    kindB->setItemIndex(0);
+    EXPECT_FALSE(get<QLineEdit>("ed_hc0102")->isEnabled());
+    kindB->setItemIndex(1);
+    EXPECT_EQ(get<QLineEdit>("ed_hc0102")->text(), "0.1~1.0");
+    get<qview::QuestionGroup>("rg_hctp51")->setItemIndex(0);
+    EXPECT_TRUE(get<qview::QuestionGroup>("rg_hctp52")->isEnabled());
+    EXPECT_EQ(get<QLineEdit>("ed_hc0502")->text(), "");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_hctp53")->itemIndex(), -1);
+
+    // A suspected cancer of type "대종괴형" in segment Ⅰ, and another finding typed.
+    pick(get<QComboBox>("cbx_hcjug1"), "C06");
+    ASSERT_TRUE(get<qview::QuestionGroup>("rg_hctp41")->isEnabled());
+    get<qview::QuestionGroup>("rg_hctp41")->setItemIndex(2);
+    get<QCheckBox>("cbx_hc0401")->setChecked(true);
+    drive::click(w_.get(), "bbt_sav111");
+    pick(get<QComboBox>("cbx_hcjug1"), "C99");
+    EXPECT_FALSE(get<QCheckBox>("cbx_hc0401")->isEnabled());
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0401")->isChecked());  // closed, the tick kept
+    get<QCheckBox>("cbx_hc0505")->setChecked(true);
+    get<QLineEdit>("ed_hc0505")->setText(QStringLiteral("결절"));
+    get<QLineEdit>("ed_hcdat1")->setText(today());
+    get<QLineEdit>("ed_hcsgpt")->setText("35");
+    doctor("cbx_docto4");
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("간암 결과 자료가 저장 되었습니다."));
+    EXPECT_EQ(value("SELECT HCCTP2 || '/' || HCCT21 || '/' || HCCTP3 || '/' || HCCTX3 || '/' || HBSTYP || '/' || "
+                    "HBSRL2 FROM IMCANHMT WHERE PATNUM = 'P1'"),
+              QStringLiteral("3/YNNNNNNN/NNNNY/결절/2/0.1~1.0"));
+    EXPECT_EQ(value("SELECT RESLT1 FROM IMEXAMMT WHERE EXMCOD = 'L0GB2580'"), "35");
+    auto* g = get<StringGrid>("AdvStringGrid15");
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->cells(2, 0), QStringLiteral("판독소견(2)"));
+    const int suspected = g->findRow(10, "C06");
+    const int other = g->findRow(10, "C99");
+    ASSERT_GT(suspected, 0);
+    ASSERT_GT(other, 0);
+    EXPECT_EQ(g->cells(2, suspected), QStringLiteral("간암의심(대종괴형)"));
+
+    // A picked "C99" keeps its typed text open beside its ticked box.
+    g->setCurrentCell(other, 0);
+    EXPECT_EQ(get<QLineEdit>("ed_hc0505")->text(), QStringLiteral("결절"));
+    EXPECT_TRUE(get<QLineEdit>("ed_hc0505")->isEnabled());
+    EXPECT_EQ(get<QLineEdit>("ed_hcdat2")->text().remove('-').trimmed(), today());
+    g->setCurrentCell(suspected, 0);
+    EXPECT_EQ(get<QComboBox>("cbx_hcjug1")->currentData().toString(), "C06");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_hctp41")->itemIndex(), 2);
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0401")->isChecked());
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0401")->isEnabled());
+
+    // Removing it resets its details in the row and on the tab.
+    drive::click(w_.get(), "bbt_del111");
+    EXPECT_EQ(value("SELECT HCCTP2 || '/' || HCCT21 || '/' || HCCT22 || '/' || HCCTP3 FROM IMCANHMT"),
+              QStringLiteral("0/NNNNNNNN/0/NNNNY"));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANHNT WHERE JUGCOD = 'C06'"), "0");
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_hctp41")->itemIndex(), -1);
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("간암의심(대종괴형) 자료가 제외 되었습니다."));
+
+    // Another visit starts from the reset: nothing typed here is left over.
+    choose("P2");
+    EXPECT_EQ(get<QLineEdit>("ed_hc0102")->text(), "");
+    EXPECT_EQ(get<QLineEdit>("ed_hcsgpt")->text(), "");
+    EXPECT_EQ(get<QLineEdit>("ed_hc0502")->text(), "12");
+}
+
+TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"2", "3", "4"});
+    choose("P2");
+    choose("P1");
+    struct Case {
+        const char *caption, *group;
+        int chosen;            // the choice made before the click
+        const char* edit;      // an edit the click closes, or none
+        bool editOpenAfter;
+    } cases[] = {
+        {"Panel48", "rg_mamtyp", 2, nullptr, false},
+        {"Panel74", "rg_cotyp1", 0, "ed_co0101", true},  // no choice: the quantitative edits open
+        {"Panel78", "rg_cotyp3", 0, nullptr, false},
+        {"Panel83", "rg_cotyp4", 0, nullptr, false},
+        {"Label96", "rg_cojug2", 1, nullptr, false},
+        {"Panel105", "rg_hctp51", 1, "ed_hc0501", false},
+        {"Panel107", "rg_hctp53", 1, "ed_hc0502", false},
+        {"Panel95", "rg_hctp11", 1, "ed_hc0101", true},  // the B label leaves its edits
+        {"Panel96", "rg_hctp21", 1, "ed_hc0201", false},
+    };
+    for (const Case& c : cases) {
+        auto* g = get<qview::QuestionGroup>(c.group);
+        g->setEnabled(true);
+        g->setItemIndex(c.chosen);
+        ASSERT_EQ(g->itemIndex(), c.chosen) << c.caption;
+        press(get<QLabel>(c.caption));
+        EXPECT_EQ(g->itemIndex(), -1) << c.caption;
+        if (c.edit)
+            EXPECT_EQ(get<QLineEdit>(c.edit)->isEnabled(), c.editOpenAfter) << c.caption;
+    }
+    // The histology combos keep their state when the biopsy choice is taken back.
+    get<qview::QuestionGroup>("rg_cotyp4")->setItemIndex(0);
+    press(get<QLabel>("Panel83"));
+    EXPECT_TRUE(get<QComboBox>("cbx_cojug3")->isEnabled());
+}
+
 TEST_P(TRLT014F1Entry, ListHeaderSortsAndADoubleClickSetsOrWithdrawsTheResultCheck)
 {
     if (!ready())
@@ -432,7 +731,8 @@ TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
         EXPECT_FALSE(get<QPushButton>("bbt_quesav")->isEnabled()) << page;
         EXPECT_FALSE(get<QPushButton>("bbt_insert")->isEnabled()) << page;
     }
-    EXPECT_FALSE(get<QPushButton>("bbt_save81")->isEnabled());
+    for (const char* add : {"bbt_save81", "bbt_save82", "bbt_save91", "bbt_sav101", "bbt_sav102", "bbt_sav111"})
+        EXPECT_FALSE(get<QPushButton>(add)->isEnabled()) << add;
     // Run anyway, the writes are refused and nothing is stored.
     qobject_cast<TRLT014F1*>(w_.get())->bbt_updateClick();
     tabs_->setCurrentIndex(TRLT014F1::PgQuestionnaire);
