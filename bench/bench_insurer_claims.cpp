@@ -2,7 +2,8 @@
 // days, 60,000 visits of five doctors, one in ten without an insurance-card
 // number) and one claim of 2,000 examinees in 20 units with their built records:
 // the doctor sums, a doctor's visits and the card list of the year (target under
-// 1 s each), the claim's units tab, and its claim files written to both folders
+// 1 s each), "생성" over the claim (its records built anew, target under a
+// minute), the claim's units tab, and its claim files written to both folders
 // (target a few seconds). Runs on an SQLite file and, when $QVS_TEST_PG names a
 // server, on PostgreSQL.
 //
@@ -11,6 +12,7 @@
 #include "bench/BenchEngines.h"
 #include "platform/core/Config.h"
 #include "screens/claims/CardNumbers.h"
+#include "screens/claims/ClaimBuild.h"
 #include "screens/claims/ClaimUnits.h"
 
 #include <QCoreApplication>
@@ -19,8 +21,9 @@
 
 namespace {
 
-const QStringList kInsurerTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT",
-                                    "QVSITEMT", "IMREQUMT", "IMREQUET", "IMREQUDT"};
+const QStringList kInsurerTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
+                                    "IMREQUMT", "IMREQUET", "IMREQUDT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT",
+                                    "IMJUDGNT", "IMEXRAYT", "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T"};
 const QString kBenchClaim = QStringLiteral("202501300001");
 constexpr int kClaimed = 2000;
 constexpr int kPerUnit = 100;
@@ -69,6 +72,9 @@ void insurerFill(const bench::Year& y)
     });
     bench::put("IMREQUMT", {"REQGRP", "REQNUM", "REQDAT", "REQTYP", "REQAMT", "REQCNT", "EXMKND", "TRQAMT"},
                {"1", kBenchClaim, "20250131", "1", "40000000", "2000", "", "0"}, {"REQAMT", "TRQAMT"});
+    // Resident numbers with a birth date, for the ages of the records.
+    db::Databases::session(QStringLiteral("QVSOCSD"))
+        .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"));
     tx.commit();
     db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
 }
@@ -112,6 +118,13 @@ void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int
     claim.reqnum = kBenchClaim;
     claim.reqtyp = QStringLiteral("1");
     claim.highestRound = QStringLiteral("1");
+    BuildRun built;
+    const double building = bench::best(1, [&](int) {
+        built = buildGeneralClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
+                                          QStringLiteral("20251215"), QStringLiteral("H0613")});
+    });
+    std::printf("  %-40s %.3f s (target under a minute), %d lines%s\n", "\"생성\" over the claim", building / 1e3,
+                built.lines, built.ok ? "" : qPrintable(QStringLiteral(", ") + built.message));
     UnitsTab tab;
     const double loaded = bench::best(1, [&](int) { tab = loadUnitsTab(general, claim, false); });
     std::printf("  %-40s %.3f s, %zu units, %zu examinees\n", "units tab of the claim", loaded / 1e3,

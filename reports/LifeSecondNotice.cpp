@@ -1,9 +1,12 @@
 #include "reports/LifeSecondNotice.h"
 
+#include <QFileInfo>
+#include "platform/core/Settings.h"
 #include "platform/report/Layout.h"
 #include "records/visit/RIMRESVMT.h"
 #include "reports/ResultReportPrint.h"
 #include "reports/ResultReportRules.h"
+#include "reports/StampPicture.h"
 
 namespace lifenotice {
 
@@ -61,6 +64,16 @@ Filled Fill(const Request& r)
     const VisitValues v = print.readVisit(cells, 1);
     out.form = print.lifeSecondRound(v);
     report::Form& f = *out.form;
+    // A logo or stamp whose picture is not there leaves its place empty, unremarked.
+    f.report(QStringLiteral("QuickRep13")).onBeforePrint([](report::Report& rep) {
+        for (const char* logo : {"QRImage10", "QRImage20"}) {
+            rep.form().image(QLatin1String(logo)).clearPicture();
+            if (!G_LogoImage.isEmpty() && QFileInfo(G_LogoImage).isFile())
+                rep.form().setPicture(QLatin1String(logo), G_LogoImage);
+        }
+    });
+    if (!QFileInfo(stamppicture::PathOf(r.doctorCode)).isFile())
+        f.image(QStringLiteral("QRImage21")).clearPicture();
     // The notice date is the picker's; the examination date of page 2 is dashed.
     f.setText(QStringLiteral("ql_prndt132"), LongDate(r.noticeDate.toString(QStringLiteral("yyyyMMdd"))));
     f.setText(QStringLiteral("ql_orddt132"), DashedDate(r.day.ORDDAT));

@@ -115,6 +115,7 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
         e.resno = resno.value(i);
         e.pkgnme = pkgnme.value(i);
         e.amount = unitAmount(amount.value(i));
+        e.amountText = amount.value(i).trimmed();
         e.exmdat = exmdat.value(i);
         e.exmsbk = exmsbk.value(i);
         e.exmtyp = exmtyp.value(i);
@@ -147,6 +148,15 @@ std::vector<ExamineeRow> loadExaminees(const Family& family, const ClaimRow& cla
     }
     return rows;
 }
+
+}  // namespace
+
+std::vector<ExamineeRow> loadClaimExaminees(const Family& family, const ClaimRow& claim)
+{
+    return loadExaminees(family, claim);
+}
+
+namespace {
 
 QString careInstitutionCode()
 {

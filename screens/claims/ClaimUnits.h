@@ -23,6 +23,7 @@ struct UnitRow {
 struct ExamineeRow {
     QString patnum, patnme, resno, pkgnme;
     qint64 amount = 0;  // the amount the visit is claimed with
+    QString amountText; // as stored; empty when the visit has none
     QString result, questionnaire;  // the records of its line
     QString exmdat, exmsbk, exmtyp, exmknd, exmseq, orddat, reqnum;
     QString heptyp, instp1, instp2, insuno, jugdat, jugdot, telno1, telno2, email;
@@ -37,6 +38,10 @@ struct UnitsTab {
     std::vector<ExamineeRow> examinees;
     qint64 count = 0, amount = 0;  // the examinees and their claimed amounts (cancer: truncated to tens)
 };
+
+// The completed visits stamped with the claim number, each with its unit and
+// the records of its line, in the claim's order.
+std::vector<ExamineeRow> loadClaimExaminees(const Family& family, const ClaimRow& claim);
 
 // The heading of the units' record column and of the examinees' first extra column.
 QString unitTitle(Kind kind);

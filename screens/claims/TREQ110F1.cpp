@@ -18,6 +18,7 @@
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
 #include "platform/report/Output.h"
+#include "screens/claims/ClaimBuild.h"
 #include "screens/claims/ClaimStatement.h"
 
 #include <QButtonGroup>
@@ -124,6 +125,8 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     }
     if (kind != Kind::General)
         ui->PageControl1->removeTab(2);
+    if (kind == Kind::Cancer)
+        ui->bbt_savrty->hide();  // the cancer build is not there yet
     kit::NumberedRadios(ui->rg_instyp, 2);
     prepareGrid(ui->AdvStringGrid1, DoctorColumns, DcShown, doctorHeading(kind));
     prepareGrid(ui->AdvStringGrid2, VisitColumns, kind == Kind::Oral ? VcStatus - 1 : VcShown, visitHeading());
@@ -171,6 +174,7 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->bbt_insave, &QPushButton::clicked, this, &TREQ110F1::bbt_insaveClick);
     connect(ui->bbt_search, &QPushButton::clicked, this, &TREQ110F1::bbt_searchClick);
     connect(ui->bbt_excel3, &QPushButton::clicked, this, &TREQ110F1::bbt_excel3Click);
+    connect(ui->bbt_savrty, &QPushButton::clicked, this, &TREQ110F1::bbt_savrtyClick);
     connect(ui->bbt_savins, &QPushButton::clicked, this, &TREQ110F1::bbt_savinsClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TREQ110F1::bbt_printClick);
     connect(ui->ed_insuno2, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_insav2Click);
@@ -595,14 +599,14 @@ void TREQ110F1::AdvStringGrid3Click()
     ui->AdvStringGrid4->resetTo(examineeHeading(kind));
     ui->AdvStringGrid5->resetTo(unitHeading(kind));
     units_ = {};
-    for (QPushButton* b : {ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
+    for (QPushButton* b : {ui->bbt_savrty, ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
         b->setEnabled(false);
     for (QLabel* l : {ui->pn_reqcnt, ui->pn_reqamt, ui->pn_reqam2})
         l->setText(QStringLiteral("0"));
     const int claim = currentClaim();
     if (claim < 0)
         return;
-    for (QPushButton* b : {ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
+    for (QPushButton* b : {ui->bbt_savrty, ui->bbt_savins, ui->bbt_print, ui->bbt_delete2})
         b->setEnabled(true);
     {
         kit::BusyCursor busy;
@@ -640,6 +644,32 @@ void TREQ110F1::AdvStringGrid3Click()
     const QStringList disagreeing = unitDisagreements(units_.units);
     if (!disagreeing.isEmpty())
         ui->StatusBar1->showMessage(disagreeing.join(QStringLiteral(" / ")));
+}
+
+void TREQ110F1::bbt_savrtyClick()
+{
+    const int claim = currentClaim();
+    if (claim < 0 || family_.kind == Kind::Cancer)
+        return;
+    if (!qvs::askWarning(this, insclaim::kBuildQuestion))
+        return;
+    const insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
+    insclaim::BuildRun run;
+    {
+        kit::BusyCursor busy;
+        const auto shown = [this](int, int, const QString& status) {
+            ui->StatusBar1->showMessage(status);
+            ui->StatusBar1->repaint();
+        };
+        const insclaim::ClaimRow& c = claims_[size_t(claim)];
+        run = family_.kind == Kind::Oral ? insclaim::buildOralClaim(c, choice, shown)
+                                         : insclaim::buildGeneralClaim(c, choice, shown);
+    }
+    if (!run.ok) {
+        qvs::showMessage(this, run.message);
+        return;
+    }
+    AdvStringGrid3Click();
 }
 
 void TREQ110F1::bbt_savinsClick()

@@ -65,6 +65,8 @@ public slots:
     void bbt_searchClick();
     void bbt_excel3Click();
     void AdvStringGrid3Click();
+    // "생성": the claim's units, lines and records built anew.
+    void bbt_savrtyClick();
     void bbt_savinsClick();
     void bbt_printClick();
     void unitCancelClick();

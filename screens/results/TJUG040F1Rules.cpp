@@ -688,6 +688,179 @@ OverallTab LoadOverall(const VisitDay& day, const QString& age, const QString& s
     return t;
 }
 
+namespace {
+
+QStringList jug040Run(const char* prefix, int from, int to)
+{
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out << QLatin1String(prefix) + QString::number(i);
+    return out;
+}
+
+QString* jug040Column(IMPOLO7TRow& row, const QString& column)
+{
+    for (const db::RowMember<IMPOLO7TRow>& m : IMPOLO7TRow::members())
+        if (column == QLatin1String(m.name))
+            return &(row.*m.member);
+    return nullptr;
+}
+
+}  // namespace
+
+const QList<AnswerField>& PrescriptionFields(const QString& anstyp)
+{
+    using F = AnswerField;
+    static const QHash<QString, QList<AnswerField>> fields = {
+        {"1",
+         {{"ANS110", F::Position, {"rg_ans111"}},
+          {"ANS120", F::Position, {"rg_ans121"}},
+          {"ANS130", F::Flags, jug040Run("cbx_ans", 131, 135)},
+          {"ANS131", F::TextIfBox, {"ed_ans135", "cbx_ans135"}},
+          {"ANS140", F::Flags, jug040Run("cbx_ans", 141, 159)},
+          {"ANS145", F::TextIfBox, {"ed_ans159", "cbx_ans159"}},
+          {"QUETXT", F::TextIfBox, {"mm_ans132", "cbx_ans132"}},
+          {"REMARK", F::TextIfBox, {"mm_ans133", "cbx_ans133"}}}},
+        {"2",
+         {{"ANS110", F::Position, {"rg_ans211"}},
+          {"ANS120", F::Flags, jug040Run("cbx_an", 2201, 2205)},
+          {"ANS121", F::TextIfBox, {"ed_an2211", "cbx_an2201"}},
+          {"ANS122", F::TextIfBox, {"ed_an2212", "cbx_an2202"}},
+          {"ANS123", F::TextIfBox, {"ed_an2213", "cbx_an2202"}},
+          {"ANS124", F::TextIfBox, {"ed_an2214", "cbx_an2203"}},
+          {"ANS125", F::Flags, {"cbx_ans222", "cbx_ans223"}},
+          {"ANS126", F::TextIfBox, {"ed_ans223", "cbx_ans223"}},
+          {"ANS130", F::Flags, jug040Run("cbx_ans", 231, 243)},
+          {"ANS131", F::TextIfBox, {"ed_ans243", "cbx_ans243"}},
+          {"QUETXT", F::TextIfBox, {"mm_ans222", "cbx_ans222"}},
+          {"REMARK", F::Text, {"mm_remak2"}}}},
+        {"3",
+         {{"ANS110", F::Position, {"rg_ans311"}},
+          {"ANS120", F::Flags, jug040Run("cbx_ans", 311, 321)},
+          {"ANS121", F::Position, {"rg_ans322"}},
+          {"ANS122", F::Position, {"rg_ans323"}},
+          {"ANS125", F::TextIfBox, {"ed_ans321", "cbx_ans321"}},
+          {"ANS126", F::TextIfItem, {"ed_ans322", "rg_ans322"}, 3},
+          {"ANS130", F::Flags, jug040Run("cbx_ans", 331, 342)},
+          {"ANS131", F::TextIfBox, {"ed_ans342", "cbx_ans342"}},
+          {"REMARK", F::Text, {"mm_remak3"}}}},
+        {"4",
+         {{"ANS110", F::Position, {"rg_ans411"}},
+          {"ANS120", F::Flags, jug040Run("cbx_an", 4201, 4212)},
+          {"ANS130", F::Flags, jug040Run("cbx_ans", 431, 440)},
+          {"ANS131", F::TextIfBox, {"ed_ans440", "cbx_ans440"}},
+          {"REMARK", F::Text, {"mm_remak4"}}}},
+        {"5",
+         {{"ANS110", F::Position, {"rg_ans511"}},
+          {"ANS120", F::Position, {"rg_ans521"}},
+          {"ANS130", F::Position, {"rg_ans531"}},
+          {"ANS141", F::Text, {"ed_ans541"}},
+          {"ANS142", F::Text, {"ed_ans542"}},
+          {"ANS143", F::Text, {"ed_ans543"}},
+          {"ANS144", F::Text, {"ed_ans544"}},
+          {"ANS150", F::Flags, jug040Run("cbx_ans", 551, 559)},
+          {"ANS151", F::TextIfBox, {"ed_ans559", "cbx_ans559"}},
+          {"ANS160", F::Flags, jug040Run("cbx_ans", 571, 581)},
+          {"ANS161", F::TextIfBox, {"ed_ans581", "cbx_ans581"}},
+          {"REMARK", F::Text, {"mm_remak5"}}}},
+    };
+    static const QList<AnswerField> none;
+    const auto it = fields.constFind(anstyp);
+    return it == fields.constEnd() ? none : it.value();
+}
+
+QStringList PrescriptionControls(const QString& anstyp)
+{
+    QStringList out;
+    for (const AnswerField& f : PrescriptionFields(anstyp))
+        for (const QString& c : f.controls)
+            if (!out.contains(c))
+                out << c;
+    return out;
+}
+
+IMPOLO7TRow PrescriptionRow(const VisitDay& day, const QString& anstyp, const TabState& s)
+{
+    IMPOLO7TRow row{.PATNUM = day.PATNUM, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP,
+                    .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ, .ORDDAT = day.ORDDAT, .ANSTYP = anstyp};
+    for (const AnswerField& f : PrescriptionFields(anstyp)) {
+        QString v;
+        switch (f.coding) {
+        case AnswerField::Position:
+            v = QString::number(s.radios.contains(f.controls[0]) ? s.radios[f.controls[0]] + 1 : 0);
+            break;
+        case AnswerField::Flags:
+            for (const QString& b : f.controls)
+                v += s.boxes.value(b) ? u'Y' : u'N';
+            break;
+        case AnswerField::Text:
+            v = s.texts.value(f.controls[0]).trimmed();
+            break;
+        case AnswerField::TextIfBox:
+            if (s.boxes.value(f.controls[1]))
+                v = s.texts.value(f.controls[0]).trimmed();
+            break;
+        case AnswerField::TextIfItem:
+            if (s.radios.contains(f.controls[1]) && s.radios[f.controls[1]] == f.item)
+                v = s.texts.value(f.controls[0]).trimmed();
+            break;
+        }
+        if (QString* column = jug040Column(row, f.column))
+            *column = v;
+    }
+    return row;
+}
+
+TabState StateOf(const IMPOLO7TRow& stored, bool* bad)
+{
+    TabState s;
+    IMPOLO7TRow row = stored;
+    bool wrong = false;
+    const QList<AnswerField>& fields = PrescriptionFields(row.ANSTYP.trimmed());
+    // Radios and boxes first: the texts follow what they hold.
+    for (const AnswerField& f : fields) {
+        const QString v = *jug040Column(row, f.column);
+        if (f.coding == AnswerField::Position) {
+            if (const std::optional<int> item = jug040Item(v, wrong))
+                s.radios.insert(f.controls[0], *item);
+        } else if (f.coding == AnswerField::Flags) {
+            for (int i = 0; i < f.controls.size(); ++i)
+                s.boxes.insert(f.controls[i], jug040Flag(v, i));
+        }
+    }
+    for (const AnswerField& f : fields) {
+        const QString v = *jug040Column(row, f.column);
+        if (f.coding == AnswerField::Text ||
+            (f.coding == AnswerField::TextIfBox && s.boxes.value(f.controls[1])) ||
+            (f.coding == AnswerField::TextIfItem && s.radios.contains(f.controls[1]) && s.radios[f.controls[1]] == f.item))
+            s.texts.insert(f.controls[0], v);
+    }
+    if (bad && wrong)
+        *bad = true;
+    return s;
+}
+
+IMJUDG7TRow JudgementRow(const VisitDay& day, const JudgementEntry& e)
+{
+    auto position = [](std::optional<int> item) { return QString::number(item ? *item + 1 : 0); };
+    auto flags = [](const bool (&b)[3]) {
+        QString f;
+        for (bool on : b)
+            f += on ? u'Y' : u'N';
+        return f;
+    };
+    auto disease = [](const QString& shown) { return shown.isEmpty() ? QString() : QStringLiteral("DIS") + shown; };
+    return IMJUDG7TRow{.PATNUM = day.PATNUM, .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK, .EXMTYP = day.EXMTYP,
+                       .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ, .ORDDAT = day.ORDDAT, .DOCTOR = e.doctor,
+                       .JUGDAT = e.jugdat, .JUDG01 = position(e.bolv21), .JUDG02 = flags(e.bolv3),
+                       .JUDG11 = position(e.pulv21), .JUDG12 = flags(e.pulv3), .JUGTYP = e.JUGTYP, .MANCOD = e.MANCOD,
+                       .DISCOD = disease(e.discd[0]), .DISCD2 = disease(e.discd[1]), .DISCD3 = disease(e.discd[2]),
+                       .JUGNME = e.JUGNME.trimmed(), .JUGTXT = e.jugtxt.trimmed(), .JUGTX2 = e.jugtx2.trimmed(),
+                       .JUGTX3 = e.jugtx3.trimmed(), .JUGTX4 = e.jugtx4.trimmed(), .JUGTX5 = e.jugtx5.trimmed()};
+}
+
+QString DiseasePanelText(const QString& code) { return code.mid(3, 3).trimmed(); }
+
 QString PrescriptionName(const QString& anstyp)
 {
     static const QHash<QString, QString> names = {{"1", "금연"}, {"2", "금주/절주"}, {"3", "운동"}, {"4", "영양"}, {"5", "비만"}};

@@ -122,6 +122,58 @@ struct OverallTab {
 };
 OverallTab LoadOverall(const VisitDay& day, const QString& age, const QString& summary);
 
+// What a tab's controls hold, by control name: the item of each radio group
+// (none when absent), each box's tick, each edit's and memo's text.
+struct TabState {
+    QHash<QString, int> radios;
+    QHash<QString, bool> boxes;
+    QHash<QString, QString> texts;
+};
+
+// How one column of a prescription row is coded from its tab's controls.
+struct AnswerField {
+    enum Coding {
+        Position,   // a radio group: its item + 1, "0" for none
+        Flags,      // boxes in order: "Y"/"N" each
+        Text,       // an edit or memo, trimmed
+        TextIfBox,  // an edit or memo, trimmed, while its box (controls[1]) is ticked
+        TextIfItem  // an edit, trimmed, while its radio group (controls[1]) is on `item`
+    };
+    QString column;
+    Coding coding;
+    QStringList controls;
+    int item = -1;
+};
+// The columns of a prescription (ANSTYP "1".."5", long texts included) and the
+// controls they are coded from; empty for any other type. Loading, saving and
+// printing use this one table.
+const QList<AnswerField>& PrescriptionFields(const QString& anstyp);
+// Every control the fields of a type name, in the order of the fields.
+QStringList PrescriptionControls(const QString& anstyp);
+// The row a tab's state saves: the visit, ANSTYP and the coded columns; every
+// other column empty.
+IMPOLO7TRow PrescriptionRow(const VisitDay& day, const QString& anstyp, const TabState& s);
+// The state a saved row loads: radios by their stored position (none for "0"),
+// boxes by their flags ("Y" or "1"), texts only while their box or item holds.
+// A stored position that is no whole number loads as none (`bad` set).
+TabState StateOf(const IMPOLO7TRow& row, bool* bad = nullptr);
+
+// The judgement row the judgement tab saves. `discd` are the three shown disease
+// codes (without "DIS"); `doctor` may be empty (SaveJudgement decides then).
+struct JudgementEntry {
+    QString doctor, jugdat;  // jugdat "yyyyMMdd"
+    std::optional<int> bolv21, pulv21;
+    bool bolv3[3] = {false, false, false};
+    bool pulv3[3] = {false, false, false};
+    QString JUGTYP, MANCOD, JUGNME;
+    QString discd[3];
+    QString jugtxt, jugtx2, jugtx3, jugtx4, jugtx5;
+};
+IMJUDG7TRow JudgementRow(const VisitDay& day, const JudgementEntry& e);
+
+// The place of a marked disease code: characters 4 to 6 of the code, trimmed.
+QString DiseasePanelText(const QString& code);
+
 // The answer-row topics: "1" 금연 .. "5" 비만.
 QString PrescriptionName(const QString& anstyp);
 

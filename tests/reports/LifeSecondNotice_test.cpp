@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -149,6 +151,36 @@ TEST_P(LifeNotice, GlucoseAndPressureMarkTheirBoxesAndTheYearChoosesTheHistoryBo
                   y2009 ? QStringLiteral("당뇨병(          ) 고혈압(          )") : QStringLiteral("당뇨병 고혈압"))
             << c.v.patnum;
     }
+}
+
+TEST_P(LifeNotice, AMissingLogoOrStampLeavesItsPlaceEmptyWithoutAComplaint)
+{
+    QTemporaryDir logos;
+    ASSERT_TRUE(logos.isValid());
+    const QStringList saved = {G_LogoDir, G_LogoImage};
+    G_LogoDir = logos.path() + u'/';
+    G_LogoImage = G_LogoDir + "logo.jpg";
+    const lsnVisit v{"P1", "2024", "50", nullptr, nullptr, nullptr};
+    visit(v);
+    auto picture = [](const report::Document& d, const char* name) {
+        for (const report::Page& p : d.pages)
+            for (const report::Item* i : p.find(QLatin1String(name)))
+                if (!i->picture.isNull())
+                    return true;
+        return false;
+    };
+    QString error;
+    report::Document d = print(request(v), &error);
+    EXPECT_EQ(d.pageCount(), 2);
+    EXPECT_TRUE(d.problems.isEmpty()) << d.problemMessage().toStdString();
+    EXPECT_FALSE(picture(d, "QRImage10") || picture(d, "QRImage21"));
+    QImage img(20, 20, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(G_LogoImage) && img.save(G_LogoDir + "D1.jpg"));
+    d = print(request(v), &error);
+    EXPECT_TRUE(picture(d, "QRImage10") && picture(d, "QRImage20") && picture(d, "QRImage21"));
+    G_LogoDir = saved[0];
+    G_LogoImage = saved[1];
 }
 
 TEST_P(LifeNotice, HeaderDatesDoctorAndMemosAndNothingWritten)

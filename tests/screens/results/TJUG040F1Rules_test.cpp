@@ -265,6 +265,96 @@ TEST(LifeJudgementSummaries, SavedAnswersGiveLinesAndSummaryParts)
     EXPECT_EQ(bad.lines, QStringList{"처방시간: 30분 이상"});
 }
 
+TEST(LifeJudgementCoding, APrescriptionRowCodesItsTabsControlsAndLoadsBack)
+{
+    const VisitDay d{"P1", "20240105", "1", "B", "01", "2", "20240105"};
+    struct Case {
+        const char* anstyp;
+        jug040::TabState state;
+        QHash<QString, QString> columns;  // the coded columns looked at
+    } cases[] = {
+        {"1",
+         {.radios = {{"rg_ans111", 1}},
+          .boxes = {{"cbx_ans131", true}, {"cbx_ans135", true}, {"cbx_ans133", true}, {"cbx_ans159", false}},
+          .texts = {{"ed_ans135", " 가족 권유 "}, {"mm_ans132", "붙이는 패치"}, {"mm_ans133", "처방 "}, {"ed_ans159", "남음"}}},
+         {{"ANS110", "2"}, {"ANS120", "0"}, {"ANS130", "YNYNY"}, {"ANS131", "가족 권유"},
+          {"ANS140", QString(19, u'N')}, {"ANS145", ""}, {"QUETXT", ""}, {"REMARK", "처방"}}},
+        {"2",
+         {.radios = {{"rg_ans211", 3}},
+          .boxes = {{"cbx_an2202", true}, {"cbx_an2203", false}, {"cbx_ans223", true}, {"cbx_ans243", true}},
+          .texts = {{"ed_an2212", "3"}, {"ed_an2213", "7"}, {"ed_an2214", "5"}, {"ed_ans223", ""}, {"mm_remak2", " 절주 모임 "}}},
+         {{"ANS110", "4"}, {"ANS120", "NYNNN"}, {"ANS122", "3"}, {"ANS123", "7"}, {"ANS124", ""}, {"ANS125", "NY"},
+          {"ANS126", ""}, {"ANS130", "NNNNNNNNNNNNY"}, {"REMARK", "절주 모임"}}},
+        {"3",
+         {.radios = {{"rg_ans311", 0}, {"rg_ans322", 3}, {"rg_ans323", 1}},
+          .boxes = {{"cbx_ans312", true}, {"cbx_ans321", false}},
+          .texts = {{"ed_ans322", "40분"}, {"ed_ans321", "탁구"}}},
+         {{"ANS110", "1"}, {"ANS120", "NYNNNNNNNNN"}, {"ANS121", "4"}, {"ANS122", "2"}, {"ANS125", ""}, {"ANS126", "40분"}}},
+        {"3", {.radios = {{"rg_ans322", 2}}, .texts = {{"ed_ans322", "40분"}}}, {{"ANS121", "3"}, {"ANS126", ""}}},
+        {"4",
+         {.boxes = {{"cbx_an4201", true}, {"cbx_an4212", true}, {"cbx_ans440", true}}, .texts = {{"ed_ans440", "위염"}}},
+         {{"ANS110", "0"}, {"ANS120", "YNNNNNNNNNNY"}, {"ANS130", "NNNNNNNNNY"}, {"ANS131", "위염"}}},
+        {"5",
+         {.radios = {{"rg_ans511", 2}, {"rg_ans521", 0}, {"rg_ans531", 5}},
+          .boxes = {{"cbx_ans559", true}, {"cbx_ans581", false}},
+          .texts = {{"ed_ans541", "10"}, {"ed_ans544", " 2 "}, {"ed_ans559", "상담"}, {"ed_ans581", "남음"}}},
+         {{"ANS110", "3"}, {"ANS120", "1"}, {"ANS130", "6"}, {"ANS141", "10"}, {"ANS144", "2"},
+          {"ANS150", "NNNNNNNNY"}, {"ANS151", "상담"}, {"ANS160", QString(11, u'N')}, {"ANS161", ""}}},
+    };
+    auto columnOf = [](const IMPOLO7TRow& r, const QString& c) {
+        for (const db::RowMember<IMPOLO7TRow>& m : IMPOLO7TRow::members())
+            if (c == QLatin1String(m.name))
+                return r.*m.member;
+        return QStringLiteral("?");
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.anstyp);
+        const IMPOLO7TRow row = jug040::PrescriptionRow(d, c.anstyp, c.state);
+        EXPECT_EQ(row.PATNUM, "P1");
+        EXPECT_EQ(row.ANSTYP, QLatin1String(c.anstyp));
+        for (auto it = c.columns.begin(); it != c.columns.end(); ++it)
+            EXPECT_EQ(columnOf(row, it.key()), it.value()) << it.key().toStdString();
+        // What a row loads saves the same row again.
+        bool bad = false;
+        const jug040::TabState loaded = jug040::StateOf(row, &bad);
+        EXPECT_FALSE(bad);
+        const IMPOLO7TRow again = jug040::PrescriptionRow(d, c.anstyp, loaded);
+        for (const db::RowMember<IMPOLO7TRow>& m : IMPOLO7TRow::members())
+            EXPECT_EQ(again.*m.member, row.*m.member) << m.name;
+    }
+    // A box not ticked in the row loads no text for its edit; a position that is no number loads none.
+    IMPOLO7TRow stored = jug040::PrescriptionRow(d, "1", {});
+    stored.ANS131 = "남은 글";
+    stored.ANS110 = "x";
+    stored.ANS120 = "3";
+    bool bad = false;
+    const jug040::TabState s = jug040::StateOf(stored, &bad);
+    EXPECT_TRUE(bad);
+    EXPECT_FALSE(s.radios.contains("rg_ans111"));
+    EXPECT_EQ(s.radios.value("rg_ans121"), 2);
+    EXPECT_FALSE(s.texts.contains("ed_ans135"));
+    EXPECT_TRUE(jug040::PrescriptionFields("6").isEmpty());
+}
+
+TEST(LifeJudgementCoding, AJudgementRowCodesPositionsFlagsAndDiseaseCodes)
+{
+    const VisitDay d{"P1", "20240105", "1", "B", "01", "2", "20240105"};
+    jug040::JudgementEntry e{.doctor = "DR01", .jugdat = "20240110", .pulv21 = 2, .JUGTYP = "D1 ", .MANCOD = "M1",
+                             .JUGNME = " 유질환 ", .jugtxt = " 고혈압 ", .jugtx4 = "운동\n"};
+    e.bolv3[1] = true;
+    e.pulv3[0] = e.pulv3[2] = true;
+    e.discd[0] = "I10";
+    e.discd[2] = "E11";
+    const IMJUDG7TRow r = jug040::JudgementRow(d, e);
+    EXPECT_EQ(QStringList({r.JUDG01, r.JUDG02, r.JUDG11, r.JUDG12}), QStringList({"0", "NYN", "3", "YNY"}));
+    EXPECT_EQ(QStringList({r.DISCOD, r.DISCD2, r.DISCD3}), QStringList({"DISI10", "", "DISE11"}));
+    EXPECT_EQ(r.JUGTYP, "D1 ");  // as the panel shows it
+    EXPECT_EQ(r.JUGNME, "유질환");
+    EXPECT_EQ(QStringList({r.JUGTXT, r.JUGTX2, r.JUGTX4}), QStringList({"고혈압", "", "운동"}));
+    EXPECT_EQ(QStringList({r.DOCTOR, r.JUGDAT, r.ORDDAT}), QStringList({"DR01", "20240110", "20240105"}));
+    EXPECT_EQ(jug040::DiseasePanelText("DISI10 "), "I10");
+}
+
 class LifeJudgementSaves : public rkit::ScreenTest {
 protected:
     QStringList tables() const override

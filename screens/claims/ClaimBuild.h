@@ -1,0 +1,41 @@
+#pragma once
+// "생성" of the claim screens without a window: the visits of a claim placed in
+// claim units of at most 100 lines, their claim lines and records written and
+// each unit's header built over all its lines, in one transaction. A run that
+// stops (the day's 99 units used up, a visit without its amount, a value that
+// is no number or does not fit its field) stores nothing and says why.
+#include "screens/claims/ClaimUnits.h"
+
+#include <QString>
+#include <functional>
+
+namespace insclaim {
+
+inline const QString kBuildQuestion = QStringLiteral("공단청구자료를 생성하시겠습니까?");
+
+struct BuildChoice {
+    QString businessYear;     // as typed
+    QString claimDate;        // "YYYYMMDD"
+    QString closingDate;      // "YYYYMMDD"
+    QString corporationCode;  // CUSTCD of new units
+};
+
+struct BuildRun {
+    bool ok = false;
+    QString message;  // why nothing was stored
+    int lines = 0;    // claim lines written
+    QStringList newUnits;
+};
+
+// Called after each visit: the number of listed visits, the row's number (from
+// 1) and the status text.
+using BuildProgress = std::function<void(int total, int row, const QString& status)>;
+
+// The general claim's records. Visits keep the unit they have; a visit without
+// one joins the unit of the visit before it while that unit has fewer than 100
+// lines, and opens the next unit number of the claim date otherwise.
+BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
+// The oral claim's records, units placed alike; its units carry no corporation code.
+BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
+
+}  // namespace insclaim
