@@ -124,6 +124,13 @@ void trBench(const QString& name, const db::ConnectionSpec& connection, int days
         {"labour office per industry", [&] { return RIMTONGMT2().SelectLabourOfficeByIndustry(l); }},
         {"labour office list", [&] { return RIMTONGMT2().SelectLabourOfficeWorkplaceList(l, "U01"); }},
         {"findings tab", [&] { return int(trx::LoadFindings(f, "H0001").size()); }},
+        {"visit sets of the workplace",
+         [&] {
+             TransmissionFilter y = f;
+             y.NATITP = "Y";
+             const trx::VisitSets sets = trx::VisitSets::read(y, true);
+             return sets.set(2).PATNUM.count();
+         }},
         {"file lines of the workplace",
          [&] {
              trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};

@@ -13,7 +13,7 @@ bool writeSheet(lxw_workbook* book, lxw_format* grouped, const report::RowSource
     lxw_worksheet* ws = workbook_add_worksheet(book, nullptr);
     bool ok = ws != nullptr;
     if (ok && !sheet.title.isEmpty())
-        ok = worksheet_write_string(ws, 0, 3, sheet.title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
+        ok = worksheet_write_string(ws, 0, lxw_col_t(qMax(sheet.titleColumn, 1) - 1), sheet.title.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
     const QList<int>& cols = rows.shownColumns();
     std::vector<int> widths(size_t(cols.size()), 0);
     auto put = [&](lxw_row_t r, const QStringList& cells, bool heading) {

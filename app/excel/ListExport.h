@@ -10,11 +10,12 @@
 class QWidget;
 
 struct ListSheet {
-    QString title;             // row 1, column 4
+    QString title;             // row 1, column `titleColumn`
     QList<int> numberColumns;  // source columns of counts and amounts, written as numbers
+    int titleColumn = 4;       // from 1
 };
 
-// The title in row 1, column 4; the source's heading in row 4 and its rows
+// The title in row 1, column 4 (or as the sheet says); the source's heading in row 4 and its rows
 // from row 5 (from row 4 without a heading); its shown columns, in order, in
 // columns 1, 2, ... Every cell is text, so that codes and dates keep their
 // leading zeros, except those of the number columns that read as numbers.

@@ -89,7 +89,8 @@ int IIMRESVMT::SelectClaimExamineeDetails(const TransmissionFilter& f)
     Query q(Handling::None);
     const db::Dialect& d = q.d();
     q << "SELECT Z.* FROM ("
-      << "SELECT DISTINCT A.ORDDAT, A.PKGCOD, A.CUSTCD, A.JUGDAT, A.JUGDOT, A.EXAMYY, A.NATITP,"
+      << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND,"
+      << "       A.ORDDAT, A.PKGCOD, A.CUSTCD, A.JUGDAT, A.JUGDOT, A.EXAMYY, A.NATITP,"
       << "       B.RESNO AS RESNUM, B.PATNME, B.IPSADT, " + d.nvl("B.JNIPDT", "B.IPSADT") + " AS JNIPDT,"
       << "       B.JOBTYP, B.JIKJCD, B.PROGCD, B.EMPNUM, B.DEPTNM, B.ZIPCOD, B.ADDRS1, B.ADDRS2,"
       << "       B.TELNO1, B.TELNO2, B.EMAIL, CASE WHEN B.POCKET = '1' THEN '1' ELSE '0' END AS POCKET,"

@@ -38,6 +38,7 @@ public:
     QVS_FIELD(RSLTYP); QVS_FIELD(RESLT1); QVS_FIELD(RLTCOD); QVS_FIELD(CUSTNO); QVS_FIELD(NFILNM);
     QVS_FIELD(FACTNM); QVS_FIELD(PRONME); QVS_FIELD(UNINME); QVS_FIELD(NOXNMK); QVS_FIELD(WOKCNT);
     QVS_FIELD(EXMTRM); QVS_FIELD(MEAVAL); QVS_FIELD(QUEVAL); QVS_FIELD(NOXCOD); QVS_FIELD(NOXNME);
+    QVS_FIELD(RESLT2); QVS_FIELD(ITMCOD);
 
     // Claim amounts of both rounds per first-round visit (workplaces of any REQTYP);
     // by workplace, resident number, examinee. EXMAMT/EXMAM2 the consultation fees
@@ -48,7 +49,7 @@ public:
     // their visits; by name, code. The joined address lands in ADDRS1; MANANO falls
     // back to SAUPNO + "0". The reservation date of the filter is not applied.
     int SelectClaimWorkplaces(const TransmissionFilter& f);
-    // One row per examinee and first-round visit with personal, employment and
+    // One row per examinee and first-round visit (its key but the round) with personal, employment and
     // judgement data and the judged second round (ORDDT2, JUGDT2, JUGDO2); by
     // workplace, resident number.
     int SelectClaimExamineeDetails(const TransmissionFilter& f);
@@ -67,17 +68,26 @@ public:
     // "D" item that is no number, or a sex digit that is none, stops the set.
     int SelectClaimResults(const TransmissionFilter& f);
     // Examinees whose first-round visit has item EXMCOD ("OY001" also takes
-    // "OY211"), with the code SPCOD2 stored on the item row in INSCOD; SIZTYP "1"
+    // "OY211"), the row's item in ITMCOD, with the code SPCOD2 stored on the item row in INSCOD; SIZTYP "1"
     // for a size type below 2. By workplace, resident number, item.
     int SelectClaimItemExaminees(const TransmissionFilter& f, const QString& EXMCOD);
     // First-round special-questionnaire answers (QUEVAL) of questions with a
-    // corporation code (INSCOD, group "QUS"); by workplace, resident number, code.
+    // corporation code (INSCOD, group "QUS"), with the visit's key; by workplace,
+    // resident number, code.
     int SelectClaimQuestionnaire(const TransmissionFilter& f);
 
     // The after-care rows (IMJUDGNT of NOXTYP "2") of every examination date of the
     // window's visits, each (visit, date, finding, NOXCOD, NOXNME) once, in one
     // statement; by visit, date, finding, NOXNME, NOXCOD.
     int SelectAfterCareCodes(const TransmissionFilter& f);
+    // The long result texts RESLT2 of the window's item rows of result type "T" and
+    // of the items "OY001" and "OY211", in one statement; per item row the first by
+    // order number: visit key, ORDDAT, EXMCOD, RESLT2.
+    int SelectItemTexts(const TransmissionFilter& f);
+    // The hazard groups (NOXCOD, NOXNME) of the package lines of the visit's own
+    // kind of every first-round visit of the claim-amount set (any REQTYP), in one
+    // statement; by visit, name, code.
+    int SelectClaimNoxGroups(const TransmissionFilter& f);
 
     // The harmful factors of the work-environment measurement reports of a year,
     // half-year and workplace (each only when given) dated ORDDAT..ORDDT2: per

@@ -90,7 +90,8 @@ int IIMRESVMT::SelectClaimQuestionnaire(const TransmissionFilter& f)
 {
     Query q(Handling::None);
     q << "SELECT Z.* FROM ("
-      << "SELECT DISTINCT A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.CUSTCD, B.RESNO AS RESNUM, B.PATNME,"
+      << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ, A.ORDDAT, A.PKGCOD, A.CUSTCD,"
+      << "       B.RESNO AS RESNUM, B.PATNME,"
       << "       C.OPENNO, C.MANANO, C.CUSTNO, D.QUEVAL, E.DTLTYP AS INSCOD"
       << "  FROM IMRESVMT A, IMPATBAT B, IMCUSTMT C, IMPOLL1T D, IMOCODMT E";
     addFirstRounds(q, f, true);
@@ -108,6 +109,57 @@ int IIMRESVMT::SelectClaimQuestionnaire(const TransmissionFilter& f)
       << "   AND E.DTLTYP   > ' '"
       << ") Z";
     q.orderBy("Z.CUSTCD, Z.RESNUM, Z.INSCOD");
+    bindFirstRounds(q, f, true);
+    return readTransmission(q);
+}
+
+int IIMRESVMT::SelectItemTexts(const TransmissionFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND, D.EXMSEQ, D.ORDDAT, D.EXMCOD,"
+      << "       D.RESLT2";
+    addWindowFrom(q, f);
+    q << ",      IMEXAMMT D, QVSITEMT E"
+      << " WHERE A.PATNUM   > ' '";
+    addWindowConditions(q);
+    q << "   AND D.PATNUM   = A.PATNUM"
+      << "   AND D.EXMDAT   = A.EXMDAT"
+      << "   AND D.EXMSBK   = A.EXMSBK"
+      << "   AND D.EXMTYP   = A.EXMTYP"
+      << "   AND D.EXMKND   = A.EXMKND"
+      << "   AND D.EXMSEQ   = A.EXMSEQ"
+      << "   AND D.ORDDAT   = A.ORDDAT"
+      << "   AND E.EXAMYY   = D.EXAMYY"
+      << "   AND E.EXMCOD   = D.EXMCOD"
+      << "   AND (E.RSLTYP = 'T' OR D.EXMCOD IN ('OY001', 'OY211'))";
+    q.orderBy("D.PATNUM, D.EXMDAT, D.EXMSBK, D.EXMTYP, D.EXMKND, D.EXMSEQ, D.ORDDAT, D.EXMCOD, D.ORDNUM");
+    bindFirstRounds(q, f, true);
+    return readTransmission(q);
+}
+
+int IIMRESVMT::SelectClaimNoxGroups(const TransmissionFilter& f)
+{
+    Query q(Handling::None);
+    q << "SELECT Z.* FROM ("
+      << "SELECT DISTINCT A.PATNUM, A.EXMDAT, A.EXMSBK, A.EXMTYP, A.EXMKND, A.EXMSEQ,"
+      << "       P.GRPTYP AS NOXCOD, K.DTLNME AS NOXNME"
+      << "  FROM IMRESVMT A, IMCUSTMT C, IMRESVPT R, IMPAKGMT P, IMOCODMT K";
+    addFirstRounds(q, f, true);
+    addWorkplace(q, false);
+    q << "   AND R.PATNUM   = A.PATNUM"
+      << "   AND R.EXMDAT   = A.EXMDAT"
+      << "   AND R.EXMSBK   = A.EXMSBK"
+      << "   AND R.EXMTYP   = A.EXMTYP"
+      << "   AND R.EXMKND   = A.EXMKND"
+      << "   AND R.EXMSEQ   = A.EXMSEQ"
+      << "   AND R.PKGTYP   = A.EXMKND"
+      << "   AND P.EXAMYY   = R.EXAMYY"
+      << "   AND P.EXMSEQ   = R.EXMSEQ"
+      << "   AND P.PKGCOD   = R.PKGCOD"
+      << "   AND K.GRPCOD   = 'NOX'"
+      << "   AND K.DTLCOD   = P.GRPTYP"
+      << ") Z";
+    q.orderBy("Z.PATNUM, Z.EXMDAT, Z.EXMSBK, Z.EXMTYP, Z.EXMKND, Z.EXMSEQ, Z.NOXNME, Z.NOXCOD");
     bindFirstRounds(q, f, true);
     return readTransmission(q);
 }

@@ -1,5 +1,7 @@
 #include "records/master/RIMPATBAT.h"
 #include "platform/db/Captions.h"
+#include <QSet>
+#include <stdexcept>
 
 using db::Audit;
 using db::Handling;
@@ -199,6 +201,20 @@ int RIMPATBAT::UpdateJobDetails(const Row& row)
                          db::values(row, {"JOBTYP", "DEPTNM", "IPSADT", "JNIPDT", "EMPNUM", "TELNO1", "JIKJCD",
                                           "PROGCD", "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO2", "POCKET", "EMAIL"}),
                          Audit::Edit);
+}
+
+int RIMPATBAT::UpdateJobDetailsColumns(const Row& row, const QStringList& columns)
+{
+    std::vector<db::Col> cols;
+    for (db::Col& c : db::values(row, {"JOBTYP", "DEPTNM", "IPSADT", "JNIPDT", "EMPNUM", "TELNO1", "JIKJCD", "PROGCD",
+                                       "ZIPCOD", "ADDRS1", "ADDRS2", "TELNO2", "POCKET", "EMAIL"}))
+        if (columns.contains(c.name))
+            cols.push_back(std::move(c));
+    if (cols.size() != size_t(QSet<QString>(columns.begin(), columns.end()).size()))
+        throw std::invalid_argument("UpdateJobDetailsColumns: a column that is no job-details column");
+    if (cols.empty())
+        return 0;
+    return updateColumns(Handling::None, row.RESNO, cols, Audit::Edit);
 }
 
 int RIMPATBAT::Delete(const QString& resno, const QString& place)

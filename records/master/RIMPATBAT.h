@@ -65,6 +65,9 @@ public:
     // JOBTYP, DEPTNM, IPSADT, JNIPDT, EMPNUM, TELNO1, JIKJCD, PROGCD, ZIPCOD, ADDRS1,
     // ADDRS2, TELNO2, POCKET and EMAIL of the row, by its key.
     int UpdateJobDetails(const Row& row);
+    // The named columns of the row alone, each one of UpdateJobDetails'
+    // (std::invalid_argument otherwise); by its key. Nothing named: 0.
+    int UpdateJobDetailsColumns(const Row& row, const QStringList& columns);
     // An empty RESNO is refused (db::DbError): no caller deletes every examinee.
     int Delete(const QString& RESNO, const QString& place = {});
 };

@@ -2,9 +2,13 @@
 #include "records/claims/IIMRESVMT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "screens/claims/TransmissionVisit.h"
 #include "platform/db/Transaction.h"
 #include "screens/claims/TransmissionRules.h"
 
+#include <QDate>
 #include <algorithm>
 
 namespace trx {
@@ -179,6 +183,336 @@ int SaveWorkplaceChanges(const QList<WorkplaceChange>& changes, const std::funct
     }
     tx.commit();
     return written;
+}
+
+namespace {
+
+QString tabsItemKey(const VisitDay& day, const QString& exmcod)
+{
+    return QStringList{day.PATNUM, day.EXMDAT, day.EXMSBK, day.EXMTYP, day.EXMKND, day.EXMSEQ, day.ORDDAT, exmcod}.join(
+        QLatin1Char('\x1f'));
+}
+
+VisitDay tabsDayOf(const IIMRESVMT& r, int i)
+{
+    return VisitDay(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]);
+}
+
+QString tabsVisitOf(const IIMRESVMT& r, int i)
+{
+    return QStringList{r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]}.join(
+        QLatin1Char('\x1f'));
+}
+
+// Cells 0 to 6 of every tab but the workplaces': number, date, care code, the
+// three workplace numbers and the resident number; then `width` cells in all.
+QStringList tabsCommonCells(int i, const QString& orddat, const QString& careCode, const QString& manano,
+                            const QString& openno, const QString& custno, const QString& resnum, int width)
+{
+    QStringList cells{QString::number(i + 1), orddat, careCode, manano, openno, custno, resnum};
+    while (cells.size() < width)
+        cells << QString();
+    return cells;
+}
+
+QString tabsFlag(bool on, const char* yes = "1", const char* no = "0")
+{
+    return QString::fromLatin1(on ? yes : no);
+}
+
+QString tabsDropped(QString v, const char* dropped)
+{
+    for (const char* d = dropped; *d; ++d)
+        v.remove(QLatin1Char(*d));
+    return v;
+}
+
+struct TabsExamineeColumn {
+    int cell;
+    const char* column;
+    const char* dropped;
+};
+const TabsExamineeColumn kTabsExamineeColumns[] = {
+    {16, "JOBTYP", ""},  {17, "DEPTNM", ""}, {19, "IPSADT", "-."}, {20, "JNIPDT", "-."}, {21, "EMPNUM", ""},
+    {22, "TELNO1", ""},  {23, "JIKJCD", ""}, {24, "PROGCD", ""},   {26, "ZIPCOD", "-"},  {27, "ADDRS1", ""},
+    {28, "ADDRS2", ""},  {29, "TELNO2", ""}, {37, "POCKET", ""},   {58, "EMAIL", ""},
+};
+
+}  // namespace
+
+ItemTexts ItemTexts::read(const TransmissionFilter& filter)
+{
+    ItemTexts out;
+    IIMRESVMT r;
+    const int n = r.SelectItemTexts(filter);
+    for (int i = 0; i < n; ++i) {
+        const QString key = tabsItemKey(tabsDayOf(r, i), r.EXMCOD[i]);
+        if (!out.texts_.contains(key))
+            out.texts_.insert(key, r.RESLT2[i]);
+    }
+    return out;
+}
+
+QString ItemTexts::of(const VisitDay& day, const QString& exmcod) const
+{
+    return texts_.value(tabsItemKey(day, exmcod));
+}
+
+QList<FindingRemark> FindingRemarkChanges(const QList<FindingLine>& loaded, const QList<QStringList>& shown)
+{
+    QList<FindingRemark> out;
+    for (int i = 0; i < loaded.size() && i < shown.size(); ++i) {
+        const QString now = shown[i].value(23).trimmed();
+        if (now != loaded[i].cells.value(23).trimmed() && !loaded[i].day.PATNUM.trimmed().isEmpty())
+            out.append({loaded[i].day, loaded[i].JUGCOD, now});
+    }
+    return out;
+}
+
+int SaveFindingRemarks(const QList<FindingRemark>& rows, const std::function<void(int)>& progress)
+{
+    db::TransactionScope tx;
+    for (int i = 0; i < rows.size(); ++i) {
+        RIMJUDGMT().UpdateRemark(rows[i].day, rows[i].JUGCOD, rows[i].REMAK2, {});
+        if (progress)
+            progress(i + 1);
+    }
+    tx.commit();
+    return int(rows.size());
+}
+
+QList<ExamineeLine> LoadExaminees(const TransmissionFilter& filter, const QString& careCode)
+{
+    IIMRESVMT r;
+    const int n = r.SelectClaimExamineeDetails(filter);
+    QList<ExamineeLine> out;
+    for (int i = 0; i < n; ++i) {
+        QStringList c =
+            tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i], r.RESNUM[i], 64);
+        const QString& pkg = r.PKGCOD[i];
+        const bool subsidised = r.NATITP[i] == QLatin1String("Y");
+        c[7] = r.PATNME[i];
+        c[10] = tabsFlag(Includes(pkg, QStringLiteral("02")));
+        c[11] = tabsFlag(Includes(pkg, QStringLiteral("01")));
+        c[12] = tabsFlag(Includes(pkg, QStringLiteral("09")));
+        c[13] = tabsFlag(Includes(pkg, QStringLiteral("11")));
+        c[15] = tabsFlag(Includes(pkg, QStringLiteral("02")) || Includes(pkg, QStringLiteral("07")), "1", "2");
+        c[16] = subsidised ? QStringLiteral("3") : r.JOBTYP[i];
+        c[17] = r.DEPTNM[i];
+        c[19] = r.IPSADT[i];
+        c[20] = r.JNIPDT[i];
+        c[21] = r.EMPNUM[i];
+        c[22] = r.TELNO1[i];
+        c[23] = r.JIKJCD[i];
+        c[24] = r.PROGCD[i];
+        c[25] = r.EXAMYY[i];
+        c[26] = r.ZIPCOD[i];
+        c[27] = r.ADDRS1[i];
+        c[28] = r.ADDRS2[i];
+        c[29] = r.TELNO2[i];
+        c[37] = r.POCKET[i];
+        c[38] = r.ORDDT2[i];
+        c[58] = r.EMAIL[i];
+        c[61] = tabsFlag(Includes(pkg, QStringLiteral("07")));
+        c[62] = tabsFlag(subsidised, "1", "2");
+        out.append({c, r.RESNUM[i], r.PATNME[i]});
+    }
+    return out;
+}
+
+ExamineeChange ExamineeChanges(const ExamineeLine& loaded, const QStringList& shown)
+{
+    ExamineeChange out{loaded.RESNUM.trimmed(), loaded.PATNME.trimmed(), {}};
+    const QString row = out.name + QLatin1Char('(') + ShownResidentNo(out.RESNUM) + QLatin1Char(')');
+    for (const TabsExamineeColumn& c : kTabsExamineeColumns) {
+        const QString now = shown.value(c.cell).trimmed();
+        if (now == loaded.cells.value(c.cell).trimmed())
+            continue;
+        const QString v = tabsDropped(now, c.dropped);
+        if ((c.cell == 19 || c.cell == 20) && !v.isEmpty() &&
+            (v.size() != 8 || !QDate::fromString(v, QStringLiteral("yyyyMMdd")).isValid()))
+            throw BadValue(row + QStringLiteral("의 ") + (c.cell == 19 ? QStringLiteral("입사일자") : QStringLiteral("전입일자")) +
+                           QStringLiteral("가 날짜가 아닙니다: ") + now);
+        out.values.append({QString::fromLatin1(c.column), v});
+    }
+    return out;
+}
+
+int SaveExamineeChanges(const QList<ExamineeChange>& changes, const std::function<void(int)>& progress)
+{
+    db::TransactionScope tx;
+    int written = 0;
+    for (int i = 0; i < changes.size(); ++i) {
+        const ExamineeChange& c = changes[i];
+        if (c.RESNUM.isEmpty() || c.values.isEmpty())
+            continue;
+        IMPATBATRow row;
+        row.RESNO = c.RESNUM;
+        QStringList columns;
+        for (const auto& [column, value] : c.values) {
+            columns << column;
+            for (const db::RowMember<IMPATBATRow>& m : IMPATBATRow::members())
+                if (column == QLatin1String(m.name))
+                    row.*(m.member) = value;
+        }
+        RIMPATBAT().UpdateJobDetailsColumns(row, columns);
+        ++written;
+        if (progress)
+            progress(i + 1);
+    }
+    tx.commit();
+    return written;
+}
+
+QList<ResultLine> LoadResults(const TransmissionFilter& filter, const QString& careCode)
+{
+    IIMRESVMT r;
+    const int n = r.SelectClaimResults(filter);
+    QList<ResultLine> out;
+    if (n <= 0)
+        return out;
+    const StoredCodes codes = StoredCodes::read(filter);
+    const ItemTexts texts = ItemTexts::read(filter);
+    const bool subsidised = filter.NATITP == QLatin1String("Y");
+    RunLookups g2101;
+    if (subsidised)
+        g2101 = RunLookups::read(filter.EXAMYY);
+    for (int i = 0; i < n; ++i) {
+        const VisitDay day = tabsDayOf(r, i);
+        const QString exmcod = r.EXMCOD[i].trimmed();
+        const StoredCode* stored = codes.of(day.PATNUM, day.ORDDAT, r.EXMCOD[i]);
+        const ShownCode shown = ShownCodeOf(exmcod, r.INSCD2[i], r.JUGTYP[i], stored);
+        QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
+                                        r.RESNUM[i], 21);
+        c[7] = r.EXMSEQ[i];
+        c[8] = r.INSCOD[i];
+        c[9] = r.EXMNME[i];
+        c[10] = tabsFlag(r.RSLTYP[i] == QLatin1String("D"), "1", "2");
+        c[11] = r.RSLTYP[i] == QLatin1String("T") ? texts.of(day, r.EXMCOD[i]) : r.RESLT1[i];
+        c[12] = shown.name;
+        c[13] = r.RLTCOD[i];
+        c[14] = shown.grade;
+        c[15] = r.MALELP[i];
+        c[16] = r.MALEHP[i];
+        if (subsidised) {
+            const QString kndtyp = r.KNDTYP[i].trimmed();
+            const QString row = r.PATNME[i].trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
+            c[17] = ResultAmount({exmcod, kndtyp, r.PKGCOD[i], r.INSAMT[i], g2101.g2101InMaster, g2101.g2101NATAMT,
+                                  g2101.g2101INSAMT},
+                                 row);
+            c[18] = tabsFlag(kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11"), "3", "1");
+        }
+        out.append({c,
+                    {day, r.EXMCOD[i], r.PATNME[i], r.INSCD2[i].trimmed(), shown.code,
+                     shown.code.isEmpty() ? QString() : shown.name, shown.grade}});
+    }
+    return out;
+}
+
+namespace {
+
+QList<ItemLine> tabsItemLines(const TransmissionFilter& filter, const QString& careCode, const QString& exmcod,
+                              bool withText)
+{
+    IIMRESVMT r;
+    const int n = r.SelectClaimItemExaminees(filter, exmcod);
+    QList<ItemLine> out;
+    if (n <= 0)
+        return out;
+    ItemTexts texts;
+    if (withText)
+        texts = ItemTexts::read(filter);
+    for (int i = 0; i < n; ++i) {
+        const VisitDay day = tabsDayOf(r, i);
+        QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
+                                        r.RESNUM[i], withText ? 9 : 8);
+        c[7] = r.INSCOD[i];
+        const QString item = r.ITMCOD[i].trimmed().isEmpty() ? exmcod : r.ITMCOD[i];
+        if (withText)
+            c[8] = QStringLiteral("(") + r.EXMSEQ[i].trimmed() + QStringLiteral("차)") + texts.of(day, item);
+        out.append({c, {day, item, r.INSCOD[i]}, r.PATNME[i]});
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<ItemLine> LoadSymptoms(const TransmissionFilter& filter, const QString& careCode)
+{
+    return tabsItemLines(filter, careCode, QStringLiteral("OY001"), true);
+}
+
+QList<ItemLine> LoadPastIllnesses(const TransmissionFilter& filter, const QString& careCode)
+{
+    return tabsItemLines(filter, careCode, QStringLiteral("OY051"), false);
+}
+
+QList<SymptomCode> SymptomChanges(const QList<ItemLine>& loaded, const QList<QStringList>& shown)
+{
+    QList<SymptomCode> out;
+    for (int i = 0; i < loaded.size() && i < shown.size(); ++i) {
+        const QString now = shown[i].value(7).trimmed();
+        if (now != loaded[i].cells.value(7).trimmed() && !loaded[i].item.day.PATNUM.trimmed().isEmpty())
+            out.append({loaded[i].item.day, loaded[i].item.EXMCOD, now});
+    }
+    return out;
+}
+
+QList<QStringList> LoadClaims(const TransmissionFilter& filter, const QString& careCode, const QString& year)
+{
+    if (filter.NATITP != QLatin1String("Y"))
+        return {};
+    IIMRESVMT r;
+    const int n = r.SelectClaimAmounts(filter);
+    QList<QStringList> out;
+    if (n <= 0)
+        return out;
+    IIMRESVMT g;
+    const int groups = g.SelectClaimNoxGroups(filter);
+    QHash<QString, std::pair<QStringList, QStringList>> byVisit;  // codes, names
+    for (int i = 0; i < groups; ++i) {
+        auto& [codes, names] = byVisit[tabsVisitOf(g, i)];
+        codes << g.NOXCOD[i];
+        names << QString(g.NOXNME[i]).remove(QLatin1Char(' '));
+    }
+    for (int i = 0; i < n; ++i) {
+        QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
+                                        ShownResidentNo(r.RESNUM[i]), 19);
+        const QString row = r.PATNME[i].trimmed() + QLatin1Char('(') + r.PATNUM[i].trimmed() + QLatin1Char(')');
+        const auto& [codes, names] = byVisit.value(tabsVisitOf(r, i));
+        const ClaimAmountCells a = ClaimAmounts(r.EXMAMT[i], r.PKGAMT[i], r.ORDDT2[i], r.EXMAM2[i], r.PKGAM2[i], row);
+        c[7] = r.KNDTYP[i];
+        c[8] = KindName(r.KNDNME[i]);
+        c[9] = codes.join(QLatin1Char(','));
+        c[10] = names.join(QLatin1Char(','));
+        c[11] = a.exam;
+        c[12] = a.tests;
+        if (!r.ORDDT2[i].trimmed().isEmpty())
+            c[13] = r.ORDDT2[i];
+        c[14] = a.exam2;
+        c[15] = a.tests2;
+        c[16] = a.total;
+        c[17] = year;
+        c[18] = r.REQNUM[i];
+        out.append(c);
+    }
+    return out;
+}
+
+QList<QStringList> LoadQuestionnaire(const TransmissionFilter& filter, const QString& careCode)
+{
+    IIMRESVMT r;
+    const int n = r.SelectClaimQuestionnaire(filter);
+    QList<QStringList> out;
+    for (int i = 0; i < n; ++i) {
+        QStringList c = tabsCommonCells(i, r.ORDDAT[i], careCode, r.MANANO[i], r.OPENNO[i], r.CUSTNO[i],
+                                        ShownResidentNo(r.RESNUM[i]), 10);
+        c[7] = r.INSCOD[i].left(2);
+        c[8] = r.INSCOD[i].mid(2, 2);
+        c[9] = r.QUEVAL[i].trimmed().isEmpty() ? QStringLiteral("1") : r.QUEVAL[i];
+        out.append(c);
+    }
+    return out;
 }
 
 }  // namespace trx

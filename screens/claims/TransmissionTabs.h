@@ -4,6 +4,7 @@
 // once per tab, applies the cell rules and returns the shown cells with the
 // values a save needs.
 #include "records/visit/VisitKey.h"
+#include "screens/claims/CorporationCodes.h"
 
 #include <QHash>
 #include <QList>
@@ -77,5 +78,75 @@ WorkplaceChange WorkplaceChanges(const WorkplaceLine& loaded, const QStringList&
 // Every change in one transaction; returns the workplaces written. `progress`
 // gets each written change's position (from 1).
 int SaveWorkplaceChanges(const QList<WorkplaceChange>& changes, const std::function<void(int)>& progress = {});
+
+// The long result texts (RESLT2) of the window's text items and symptom items.
+class ItemTexts {
+public:
+    static ItemTexts read(const TransmissionFilter& filter);
+    QString of(const VisitDay& day, const QString& EXMCOD) const;
+
+private:
+    QHash<QString, QString> texts_;
+};
+
+// Finding remarks a save writes: the rows whose remark (column 23) differs from
+// the loaded one, in one transaction; returns the rows written.
+struct FindingRemark {
+    VisitDay day;
+    QString JUGCOD, REMAK2;
+};
+QList<FindingRemark> FindingRemarkChanges(const QList<FindingLine>& loaded, const QList<QStringList>& shown);
+int SaveFindingRemarks(const QList<FindingRemark>& rows, const std::function<void(int)>& progress = {});
+
+// One row of the examinee tab: the 64 shown cells as loaded and the examinee.
+struct ExamineeLine {
+    QStringList cells;
+    QString RESNUM, PATNME;
+};
+// The examinee tab: per visit the date, the common workplace cells, the
+// resident number and name, the package kinds, the claim and job type, the
+// employment and contact cells, the second-round date and the subsidy flag.
+QList<ExamineeLine> LoadExaminees(const TransmissionFilter& filter, const QString& careCode);
+// The examinee columns a save writes: only cells that differ (trimmed) from the
+// loaded row; dates without "-" and ".", the postal code without "-". A hire or
+// transfer date that is no date throws BadValue naming the examinee.
+struct ExamineeChange {
+    QString RESNUM, name;
+    QList<std::pair<QString, QString>> values;  // column, value
+};
+ExamineeChange ExamineeChanges(const ExamineeLine& loaded, const QStringList& shown);
+int SaveExamineeChanges(const QList<ExamineeChange>& changes, const std::function<void(int)>& progress = {});
+
+// One row of the results tab: the 21 shown cells and the item as a code save reads it.
+struct ResultLine {
+    QStringList cells;
+    CodedItem item;
+};
+// The results tab: date, resident number, round, corporation item code, name,
+// kind, result (the long text for text items), the shown code's name, class and
+// grade, the limits and, when subsidised, the amount and kind; stored codes,
+// long texts and the year's "G2101" read once for the tab.
+QList<ResultLine> LoadResults(const TransmissionFilter& filter, const QString& careCode);
+
+// One row of the symptom or past-illness tab.
+struct ItemLine {
+    QStringList cells;
+    SymptomCode item;
+    QString PATNME;
+};
+// The symptom tab: items "OY001" and "OY211" with their stored code and
+// "(" + round + "차)" + the item's long text.
+QList<ItemLine> LoadSymptoms(const TransmissionFilter& filter, const QString& careCode);
+// The past-illness tab: visits with item "OY051" and its stored code.
+QList<ItemLine> LoadPastIllnesses(const TransmissionFilter& filter, const QString& careCode);
+// The symptom codes a save writes: rows whose code (column 7) was changed.
+QList<SymptomCode> SymptomChanges(const QList<ItemLine>& loaded, const QList<QStringList>& shown);
+
+// The claim tab, subsidised visits only: kind, kind name, hazard groups (read
+// once for the tab), the amounts of both rounds with their total, the year and
+// the claim number.
+QList<QStringList> LoadClaims(const TransmissionFilter& filter, const QString& careCode, const QString& year);
+// The questionnaire tab: body part, question and value ("1" when empty).
+QList<QStringList> LoadQuestionnaire(const TransmissionFilter& filter, const QString& careCode);
 
 }  // namespace trx

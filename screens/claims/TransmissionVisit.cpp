@@ -16,10 +16,50 @@ RunLookups RunLookups::read(const QString& examyy)
     RQVSITEMT item;
     if (item.SelectByKey(examyy.trimmed(), QStringLiteral("G2101")) > 0) {
         out.g2101InMaster = true;
-        out.g2101NATAMT = item.NATAMT[0];
-        out.g2101INSAMT = item.INSAMT[0];
+        out.g2101NATAMT = item.NATAMT.text();
+        out.g2101INSAMT = item.INSAMT.text();
     }
     return out;
+}
+
+namespace {
+
+QString visitSetKey(const QString& patnum, const QString& exmdat, const QString& exmsbk, const QString& exmtyp,
+                    const QString& exmknd)
+{
+    return QStringList{patnum, exmdat, exmsbk, exmtyp, exmknd}.join(QLatin1Char('\x1f'));
+}
+
+}  // namespace
+
+VisitSets::VisitSets()
+{
+    for (auto& s : sets_)
+        s = std::make_shared<IIMRESVMT>();
+}
+
+VisitSets VisitSets::read(const TransmissionFilter& f, bool subsidised)
+{
+    VisitSets out;
+    const int counts[5] = {out.sets_[0]->SelectClaimJudgements(f), out.sets_[1]->SelectClaimExamineeDetails(f),
+                           out.sets_[2]->SelectClaimResults(f),
+                           subsidised ? out.sets_[3]->SelectClaimAmounts(f) : -1,
+                           out.sets_[4]->SelectClaimQuestionnaire(f)};
+    for (int s = 0; s < 5; ++s) {
+        const IIMRESVMT& r = *out.sets_[s];
+        for (int i = 0; i < counts[s]; ++i)
+            out.rows_[s][visitSetKey(r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i])].append(i);
+    }
+    if (counts[0] > 0)
+        out.afterCare_ = AfterCareCodes::read(f);
+    if (counts[2] > 0)
+        out.codes_ = StoredCodes::read(f);
+    return out;
+}
+
+QList<int> VisitSets::rowsOf(int set, const VisitKey& v) const
+{
+    return rows_[set].value(visitSetKey(v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND));
 }
 
 QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QString& today,
@@ -37,64 +77,62 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
     f.CUSTCD = v.CUSTCD;
     f.EXAMYY = v.EXAMYY;
     f.NATITP = v.subsidised ? QStringLiteral("Y") : QStringLiteral("N");
+    return VisitSections(v, lookups, today, claims, VisitSets::read(f, v.subsidised));
+}
+
+QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QString& today,
+                      QList<ClaimStamp>& claims, const VisitSets& sets)
+{
+    const VisitDay& day = v.first;
     const SectionHead head{day.ORDDAT, v.careCode, v.MANANO, v.OPENNO, v.CUSTNO, v.RESNUM};
     const QString rowName = v.PATNME.trimmed() + QLatin1Char('(') + day.PATNUM.trimmed() + QLatin1Char(')');
     QString out;
 
-    IIMRESVMT j;
-    const int findings = j.SelectClaimJudgements(f);
-    if (findings > 0) {
-        const AfterCareCodes afterCare = AfterCareCodes::read(f);
-        for (int i = 0; i < findings; ++i)
-            out += FindingSection(head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
-                                         j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
-                                         afterCare.of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
-    }
+    const IIMRESVMT& j = sets.set(0);
+    for (int i : sets.rowsOf(0, day))
+        out += FindingSection(head, {j.KNDTYP[i], j.EXMTRM[i], j.EXMSEQ[i], j.INSCOD[i], j.NOXGRP[i], j.INSCD1[i],
+                                     j.JUGTYP[i], j.INSCD2[i], j.WOKCOD[i], j.DISCOD[i],
+                                     sets.afterCare().of(day, j.JUGCOD[i]), lookups.organs.value(j.TAGCOD[i])});
 
-    IIMRESVMT e;
-    const int examinees = e.SelectClaimExamineeDetails(f);
-    for (int i = 0; i < examinees; ++i)
+    const IIMRESVMT& e = sets.set(1);
+    const QList<int> examinees = sets.rowsOf(1, day);
+    for (int i : examinees)
         out += ExamineeSection(head, {e.ORDDAT[i], e.PKGCOD[i], e.PATNME[i], e.JOBTYP[i], e.DEPTNM[i], e.IPSADT[i],
                                       e.JNIPDT[i], e.EMPNUM[i], e.TELNO1[i], e.JIKJCD[i], e.PROGCD[i], e.EXAMYY[i],
                                       e.POCKET[i], e.ORDDT2[i], e.JUGDOT[i], e.JUGDAT[i], e.JUGDO2[i], e.JUGDT2[i],
                                       e.NATITP[i]});
-    const QString pkgcod = examinees > 0 ? e.PKGCOD[0] : QString();
+    const QString pkgcod = examinees.isEmpty() ? QString() : e.PKGCOD[examinees.first()];
 
-    IIMRESVMT r;
-    const int results = r.SelectClaimResults(f);
-    if (results > 0) {
-        const StoredCodes codes = StoredCodes::read(f);
-        for (int i = 0; i < results; ++i) {
-            const QString exmcod = r.EXMCOD[i].trimmed();
-            QString text = r.RESLT1[i], flag;
-            if (exmcod == QLatin1String("HA001") || exmcod == QLatin1String("HA002")) {
-                flag = QStringLiteral("1");
-            } else if (!r.INSCD2[i].trimmed().isEmpty()) {
-                if (const StoredCode* c = codes.of(day.PATNUM, r.ORDDAT[i], r.EXMCOD[i])) {
-                    text = c->JUGNME;
-                    flag = c->JUGTYP;
-                }
-            } else {
-                flag = r.JUGTYP[i];
+    const IIMRESVMT& r = sets.set(2);
+    for (int i : sets.rowsOf(2, day)) {
+        const QString exmcod = r.EXMCOD[i].trimmed();
+        QString text = r.RESLT1[i], flag;
+        if (exmcod == QLatin1String("HA001") || exmcod == QLatin1String("HA002")) {
+            flag = QStringLiteral("1");
+        } else if (!r.INSCD2[i].trimmed().isEmpty()) {
+            if (const StoredCode* c = sets.codes().of(day.PATNUM, r.ORDDAT[i], r.EXMCOD[i])) {
+                text = c->JUGNME;
+                flag = c->JUGTYP;
             }
-            QString amount, kind;
-            if (v.subsidised) {
-                const QString kndtyp = r.KNDTYP[i].trimmed();
-                kind = kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11") ? QStringLiteral("3")
-                                                                                       : QStringLiteral("1");
-                amount = ResultAmount({exmcod, kndtyp, pkgcod, r.INSAMT[i], lookups.g2101InMaster,
-                                       lookups.g2101NATAMT, lookups.g2101INSAMT},
-                                      rowName);
-            }
-            out += ResultSection(head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
+        } else {
+            flag = r.JUGTYP[i];
         }
+        QString amount, kind;
+        if (v.subsidised) {
+            const QString kndtyp = r.KNDTYP[i].trimmed();
+            kind = kndtyp == QLatin1String("01") || kndtyp == QLatin1String("11") ? QStringLiteral("3")
+                                                                                   : QStringLiteral("1");
+            amount = ResultAmount({exmcod, kndtyp, pkgcod, r.INSAMT[i], lookups.g2101InMaster, lookups.g2101NATAMT,
+                                   lookups.g2101INSAMT},
+                                  rowName);
+        }
+        out += ResultSection(head, {r.EXMSEQ[i], r.INSCOD[i], r.RSLTYP[i], text, r.RLTCOD[i], flag, amount, kind});
     }
 
     if (v.subsidised) {
-        IIMRESVMT c;
-        const int rows = c.SelectClaimAmounts(f);
+        const IIMRESVMT& c = sets.set(3);
         const auto amount = [](const QString& a) { return a.trimmed().isEmpty() ? QStringLiteral("0") : a.trimmed(); };
-        for (int i = 0; i < rows; ++i) {
+        for (int i : sets.rowsOf(3, day)) {
             out += ClaimSection(head,
                                 {c.KNDTYP[i], c.KNDNME[i], c.EXMAMT[i], c.PKGAMT[i], c.ORDDT2[i], v.ORDDT2, c.EXMAM2[i],
                                  c.PKGAM2[i], c.EXAMYY[i]},
@@ -111,9 +149,8 @@ QString VisitSections(const ListedVisit& v, const RunLookups& lookups, const QSt
         }
     }
 
-    IIMRESVMT q;
-    const int answers = q.SelectClaimQuestionnaire(f);
-    for (int i = 0; i < answers; ++i)
+    const IIMRESVMT& q = sets.set(4);
+    for (int i : sets.rowsOf(4, day))
         out += AnswerSection(head, {q.INSCOD[i], q.QUEVAL[i]});
     return out;
 }
@@ -146,6 +183,18 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
         const int n = list.ListForInsurerClaim(choice.ORDDAT, choice.ORDDT2, choice.PATNUM.trimmed(), choice.EXMSBK,
                                                choice.EXMTYP, choice.EXMKND, {}, row.CUSTCD.trimmed(), year,
                                                run.subsidised ? QStringLiteral("Y") : QStringLiteral("N"));
+        VisitSets sets;
+        if (n > 0)
+            sets = VisitSets::read({.ORDDAT = choice.ORDDAT,
+                                    .ORDDT2 = choice.ORDDT2,
+                                    .PATNUM = choice.PATNUM.trimmed(),
+                                    .EXMSBK = choice.EXMSBK,
+                                    .EXMTYP = choice.EXMTYP,
+                                    .EXMKND = choice.EXMKND,
+                                    .CUSTCD = row.CUSTCD.trimmed(),
+                                    .EXAMYY = year,
+                                    .NATITP = run.subsidised ? QStringLiteral("Y") : QStringLiteral("N")},
+                                   run.subsidised);
         for (int i = 0; i < n; ++i) {
             ListedVisit v;
             v.first = VisitDay(list.PATNUM[i], list.EXMDAT[i], list.EXMSBK[i], list.EXMTYP[i], list.EXMKND[i],
@@ -162,7 +211,7 @@ void CollectWorkplaces(InsurerFileRun& run, const QList<MarkedWorkplace>& rows, 
             v.subsidised = run.subsidised;
             if (progress)
                 progress(w + 1, i + 1, v.PATNME, v.first.PATNUM, v.first.ORDDAT);
-            const QString sections = VisitSections(v, lookups, run.today, run.claims);
+            const QString sections = VisitSections(v, lookups, run.today, run.claims, sets);
             visitEncodable(sections, v.PATNME.trimmed() + QLatin1Char('(') + v.first.PATNUM.trimmed() + QLatin1Char(')'));
             line += sections;
             run.visits.append(v.first);

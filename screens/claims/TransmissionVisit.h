@@ -5,6 +5,7 @@
 // run; the claim stamps of a subsidised run collected for the run to make.
 #include "records/visit/VisitKey.h"
 #include "screens/claims/TransmissionRun.h"
+#include "screens/claims/TransmissionTabs.h"
 #include "screens/claims/TransmissionXml.h"
 
 #include <QHash>
@@ -12,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class IIMRESVMT;
 
 namespace trx {
 
@@ -33,10 +37,33 @@ struct ListedVisit {
     bool subsidised = false;
 };
 
+// The five sets (findings, examinees, results, claims when subsidised, answers)
+// of the first-round visits of a filter, each read once with its after-care and
+// chosen codes, and their rows by visit.
+class VisitSets {
+public:
+    VisitSets();  // no rows
+    static VisitSets read(const TransmissionFilter& filter, bool subsidised);
+    // The rows of set `set` (0 findings .. 4 answers) of the visit, in the set's order.
+    QList<int> rowsOf(int set, const VisitKey& visit) const;
+    const IIMRESVMT& set(int set) const { return *sets_[set]; }
+    const AfterCareCodes& afterCare() const { return afterCare_; }
+    const StoredCodes& codes() const { return codes_; }
+
+private:
+    std::shared_ptr<IIMRESVMT> sets_[5];
+    QHash<QString, QList<int>> rows_[5];
+    AfterCareCodes afterCare_;
+    StoredCodes codes_;
+};
+
 // EXP, PER, RES, REQ (subsidised only) and PAP sections of the visit, in that
-// order; the claim stamps (first round, and second when there is one) of claim
+// order, from the sets of its workplace; the claim stamps (first round, and second when there is one) of claim
 // rows without a claim number are appended to `claims`, dated `today`. A value
 // that is no number throws BadValue naming the examinee.
+QString VisitSections(const ListedVisit& visit, const RunLookups& lookups, const QString& today,
+                      QList<ClaimStamp>& claims, const VisitSets& sets);
+// The same from the sets of the visit's own window, read for it.
 QString VisitSections(const ListedVisit& visit, const RunLookups& lookups, const QString& today,
                       QList<ClaimStamp>& claims);
 
@@ -57,7 +84,7 @@ using VisitProgress = std::function<void(int row, int visit, const QString& PATN
                                          const QString& ORDDAT)>;
 // One line per marked workplace into `run` (its section, then every listed visit's
 // sections), with every listed visit and the claim stamps; a workplace without
-// visits gets its section alone. The run's care code, subsidy and day serve the
+// visits gets its section alone. The sets are read once per workplace. The run's care code, subsidy and day serve the
 // examinee sections; each row's year and code select its visits. A character
 // the file's code page lacks throws BadValue naming the workplace or examinee,
 // before anything is drawn or written.

@@ -88,6 +88,12 @@ TEST(ListExport, TextRowsWithoutHeadingStartAtRowFourAndAFailedWriteLeavesNoFile
     ASSERT_TRUE(WriteListWorkbook(rows, {"제목", {1}}, file));  // a number column that holds text stays text
     EXPECT_EQ(readCells(file), (QMap<QString, QString>{
                                    {"D1", "s:제목"}, {"A4", "s:A"}, {"B4", "s:합계"}, {"A5", "s:B"}, {"B5", "s:x"}}));
+    // A title of its own column (the labour-office sheets: column 2).
+    const QString titled = dir.filePath("titled.xlsx");
+    ASSERT_TRUE(WriteListWorkbook(rows, {"제목", {}, 2}, titled));
+    EXPECT_EQ(readCells(titled).value("B1"), "s:제목");
+    EXPECT_FALSE(readCells(titled).contains("D1"));
+    QFile::remove(titled);
     EXPECT_FALSE(WriteListWorkbook(rows, {"제목", {}}, dir.filePath("no/folder/x.xlsx")));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"rows.xlsx"});
 }

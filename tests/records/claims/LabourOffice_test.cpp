@@ -6,6 +6,8 @@
 #include "records/claims/RIMTONGMT2.h"
 #include "records/master/RIMPAKGMT.h"
 #include "records/visit/RIMRESVPT.h"
+#include "screens/claims/REQ100Rules.h"
+#include "screens/claims/TransmissionRules.h"
 
 using namespace claimtest;
 
@@ -101,6 +103,68 @@ TEST_P(LabourOffice, IndustryCodesOfOnePrefixNamingTwoGroupsStopTheIndustryTable
         EXPECT_TRUE(e.message().contains("업종")) << e.message().toStdString();
     }
     EXPECT_TRUE(r.UPJOCD.isNull());
+}
+
+TEST_P(LabourOffice, TheTabsRowsWithThePeriodShownAndTheTotalOfWorkplaces)
+{
+    const QList<QStringList> status = req100::LoadStatus(spring());
+    ASSERT_EQ(status.size(), 1);
+    EXPECT_EQ(status[0].size(), req100::StatusHeadings().size());
+    EXPECT_EQ(status[0].mid(0, 8).join('|'), "1|가나상사||서울 1번지||제조업1|2025-03-10 ~ 2025-04-05|3");
+
+    code("IND", "B0101", "운수업1", {{"DTLTYP", "U02"}});
+    code("UPG", "U02", "운수업");
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET INDCOD = 'B0101' WHERE CUSTCD = 'C002'");
+    const req100::Summary summary = req100::LoadSummary(spring());
+    ASSERT_EQ(summary.rows.size(), 2);
+    EXPECT_EQ(summary.rows[0].size(), req100::SummaryHeadings().size());
+    EXPECT_EQ(summary.rows[0].mid(0, 3).join('|') + "/" + summary.rows[1].mid(0, 3).join('|'), "제조업|1|3/운수업|1|1");
+    EXPECT_EQ(summary.groups, QStringList({"U01", "U02"}));
+    EXPECT_EQ(summary.total, QStringList({"계", "2"}));
+    EXPECT_TRUE(req100::LoadSummary({.ORDDAT = kFrom, .ORDDT2 = kTo}).total.isEmpty());  // no year: no rows
+}
+
+TEST_P(LabourOffice, TheWorkplaceListNamesItsIndustriesAndTheUpdateIsOneTransaction)
+{
+    code("IND", "A0102", "제조업2");
+    QList<req100::ListedWorkplace> list = req100::LoadWorkplaceList(spring(), "U01");
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].cells.join('|') + "/" + list[0].CUSTCD + list[0].CUSTYP, "1|가나상사|A0101|제조업1/C0011");
+    EXPECT_EQ(list[1].cells.join('|'), "2|다라공업|A0102|제조업2");
+    // "ZA1" and the total row ask for the workplaces of no group.
+    EXPECT_TRUE(req100::LoadWorkplaceList(spring(), "ZA1").isEmpty());
+    EXPECT_TRUE(req100::LoadWorkplaceList(spring(), "").isEmpty());
+
+    QStringList positions;
+    EXPECT_EQ(req100::UpdateIndustry(list, "B0201", "운수", [&](int k) { positions << QString::number(k); }), 2);
+    EXPECT_EQ(positions, QStringList({"1", "2"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT CUSTCD || ':' || INDCOD || ':' || INDNME FROM IMCUSTMT "
+                                "WHERE INDCOD = 'B0201' ORDER BY CUSTCD"),
+              QStringList({"C001:B0201:운수", "C002:B0201:운수"}));
+
+    // The second workplace refused: the first is not written either.
+    if (engine() == db::Engine::SQLite) {
+        exec("QVSOCSD", "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT WHEN OLD.CUSTCD = 'C002'"
+                        " BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    } else {
+        exec("QVSOCSD", "CREATE FUNCTION FAILIND() RETURNS trigger AS $$ BEGIN IF OLD.CUSTCD = 'C002' THEN"
+                        " RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql");
+        exec("QVSOCSD", "CREATE TRIGGER FAILIND BEFORE UPDATE ON IMCUSTMT FOR EACH ROW EXECUTE FUNCTION FAILIND()");
+    }
+    const QStringList before = column("QVSOCSD", "SELECT CUSTCD || ':' || INDCOD FROM IMCUSTMT ORDER BY CUSTCD");
+    EXPECT_THROW(req100::UpdateIndustry(list, "C0301", "건설", {}), db::DbError);
+    EXPECT_EQ(column("QVSOCSD", "SELECT CUSTCD || ':' || INDCOD FROM IMCUSTMT ORDER BY CUSTCD"), before);
+}
+
+TEST(LabourOfficeRules, PeriodAndSheetTitles)
+{
+    EXPECT_EQ(req100::PeriodText("2025031020250405"), "2025-03-10 ~ 2025-04-05");
+    EXPECT_EQ(req100::SheetTitle(req100::Tab::Status, "20250101", "20251231"),
+              "2025-01-01 ~ 2025-12-31 특수검진 실시현황");
+    EXPECT_EQ(req100::SheetTitle(req100::Tab::Summary, "20250101", "20251231"),
+              "2025-01-01 ~ 2025-12-31 특수검진 실시집계표");
+    EXPECT_EQ(req100::StatusHeadings().last(), "기타");
+    EXPECT_EQ(req100::SummaryHeadings().size(), 15);
 }
 
 QVS_BOTH_ENGINES(LabourOffice);

@@ -182,8 +182,8 @@ TEST_P(TransmissionResults, QuestionnaireAnswersOfQuestionsWithACorporationCode)
     IIMRESVMT r;
     ASSERT_EQ(r.SelectClaimQuestionnaire(period()), 3);
     EXPECT_EQ(rowsOf(r, {"RESNUM", "EXMSEQ", "CUSTCD", "INSCOD", "QUEVAL", "PATNUM"}),
-              QStringList({"8001011234567|1|C001|0101|1|", "8001011234567|1|C001|0203|3|",
-                           "8502022345678|1|C002|0101|2|"}));
+              QStringList({"8001011234567|1|C001|0101|1|P01", "8001011234567|1|C001|0203|3|P01",
+                           "8502022345678|1|C002|0101|2|P02"}));
 }
 
 QVS_BOTH_ENGINES(TransmissionResults);

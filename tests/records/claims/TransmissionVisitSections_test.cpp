@@ -4,6 +4,7 @@
 // the claim stamps of visits without a claim number.
 #include "TransmissionFixture.h"
 #include "records/claims/IIMEXAMIT.h"
+#include "records/clinical/RIMPOLL1T.h"
 #include "screens/claims/TransmissionRules.h"
 #include "screens/claims/TransmissionVisit.h"
 
@@ -191,6 +192,53 @@ TEST_P(TransmissionVisitSections, MarkedWorkplacesGiveOneLineEachAndTheRunStamps
                                 " ORDER BY PATNUM, EXMSEQ"),
               QStringList({"P011=" + done.fileName, "P012=", "P021=F1", "P031="}));
     qvs::Config::setValue("DataFolder", {});
+}
+
+TEST_P(TransmissionVisitSections, AWorkplacesSetsReadOnceGiveEachVisitTheSectionsOfItsOwnWindow)
+{
+    exec("QVSOCSD", "UPDATE IMCUSTMT SET NATITP = 'Y'");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET NRQNUM = NULL");
+    // A second examinee of C001 with results, a chosen code, a finding and answers.
+    person("P04", "7001011234567", "최사");
+    visit("P04", "C001");
+    examItem("P04", "1", "R01", "01", {{"RESLT1", "8"}});
+    examItem("P04", "1", "R07", "01", {{"RESLT1", "3"}});
+    examItem("P01", "1", "R01", "01", {{"RESLT1", "9"}});
+    store(rowOf<IMEXAMITRow>({{"PATNUM", "P04"}, {"ORDDAT", kDay}, {"EXMCOD", "R07"}, {"JUGCOD", "K1"},
+                              {"JUGTYP", "1"}, {"JUGNME", "정상"}, {"EXMDAT", kDay}, {"EXMSBK", "1"},
+                              {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}}));
+    finding("P04", "1", kDay, "J04", {{"PKGTYP", "01"}});
+    code("QUS", "Q1", "질문1", {{"DTLTYP", "0101"}});
+    for (const char* patnum : {"P01", "P04"})
+        store(rowOf<IMPOLL1TRow>({{"PATNUM", patnum}, {"EXMDAT", kDay}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                                  {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", kDay}, {"QUECOD", "Q1"},
+                                  {"QUEVAL", patnum == QString("P01") ? "2" : "3"}}));
+    QStringList cells(25);
+    cells[1] = "2025";
+    cells[3] = "M001";
+    cells[4] = "O1";
+    cells[5] = "1";
+    trx::InsurerFileRun run{.today = "20260105", .careCode = "H0001", .year = "2025", .subsidised = true};
+    trx::CollectWorkplaces(run, {{cells, "C001"}}, {kFrom, kTo, "", "", "", ""});
+    ASSERT_EQ(run.visits.size(), 2);
+
+    const trx::RunLookups lookups = trx::RunLookups::read("2025");
+    QString expected = trx::WorkplaceSection(cells);
+    QList<trx::ClaimStamp> claims;
+    for (const auto& [patnum, resnum, name, second] :
+         {std::tuple{"P01", "8001011234567", "김일", kSecond}, std::tuple{"P04", "7001011234567", "최사", QString()}}) {
+        trx::ListedVisit v = listed(patnum, "C001", second);
+        v.RESNUM = resnum;
+        v.PATNME = name;
+        v.MANANO = "M001";
+        v.OPENNO = "O1";
+        v.CUSTNO = "1";
+        expected += trx::VisitSections(v, lookups, "20260105", claims);
+    }
+    EXPECT_EQ(kinds(expected).count("RES"), 3);
+    EXPECT_EQ(kinds(expected).count("PAP"), 2);
+    EXPECT_EQ(run.workplaceLines, QStringList({expected}));
+    EXPECT_EQ(stamped(run.claims), stamped(claims));
 }
 
 TEST_P(TransmissionVisitSections, ACharacterTheFileCannotHoldIsRefusedNamingItsRow)
