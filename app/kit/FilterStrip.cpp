@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace kit {
 
@@ -148,6 +149,13 @@ void OnPress(QObject* owner, QWidget* w, std::function<void()> act)
             act();
         return false;
     }));
+}
+
+void SelectAllOnClick(QObject* owner, const QList<QLineEdit*>& edits)
+{
+    // After the press has placed the cursor, so the selection stays.
+    for (QLineEdit* e : edits)
+        OnPress(owner, e, [e] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
 }
 
 void SwapExamineeRow(QLineEdit* ed_pat, std::initializer_list<QWidget*> row, std::initializer_list<QWidget*> others)

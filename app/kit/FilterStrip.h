@@ -59,6 +59,8 @@ void OnF5(QWidget* screen, std::function<void()> query);
 void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
 // A mouse press on `w` runs `act`; the press goes on to `w`.
 void OnPress(QObject* owner, QWidget* w, std::function<void()> act);
+// A click into one of the edits selects its whole text.
+void SelectAllOnClick(QObject* owner, const QList<QLineEdit*>& edits);
 
 // The examinee row (its edit and the widgets beside it) and `others` take turns
 // on the strip: a hidden row shows and its edit takes the focus, text selected;

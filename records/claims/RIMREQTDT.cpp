@@ -58,6 +58,18 @@ int RIMREQTDT::ListPrintsOfInvoice(const QString& taxdat, const QString& taxnum)
     return readList(q);
 }
 
+int RIMREQTDT::ListPrintsOfPeriod(const QString& from, const QString& to)
+{
+    Query q(Handling::None);
+    q << "SELECT TAXDAT, TAXNUM, PRNDAT, PRNNUM, LSTDAT"
+      << "  FROM IMREQTDT"
+      << " WHERE TAXDAT  >= :FROM"
+      << "   AND TAXDAT  <= :TO";
+    q.bind("FROM", from).bind("TO", to);
+    q.orderBy("TAXDAT, TAXNUM, PRNDAT DESC, PRNNUM DESC");
+    return readList(q);
+}
+
 int RIMREQTDT::insertRow(const Row& row, const QString& place)
 {
     std::vector<db::Col> cols = db::values(row, {"TAXDAT", "TAXNUM", "PRNDAT", "PRNNUM", "LSTDAT"});

@@ -23,6 +23,9 @@ public:
     int ListPrints(const QString& TAXDAT, const QString& TAXNUM, const QString& PRNDAT);
     // The invoice's prints, latest first: PRNDAT, PRNNUM, LSTDAT.
     int ListPrintsOfInvoice(const QString& TAXDAT, const QString& TAXNUM);
+    // The prints of every invoice written from TAXDAT to TAXDT2, one statement:
+    // TAXDAT, TAXNUM, PRNDAT, PRNNUM, LSTDAT, each invoice's newest print first.
+    int ListPrintsOfPeriod(const QString& TAXDAT, const QString& TAXDT2);
 
     // TAXDAT to LSTDAT of the row and PRNTID the login user; the key is required
     // (db::DbError otherwise). Place "DN": the copy database.

@@ -323,6 +323,19 @@ int RIMREQTMT::UpdateOutstandingRemark(const QString& taxdat, const QString& tax
     return setOnInvoice(taxdat, taxnum, {{"MISTXT", mistxt}}, Audit::None);
 }
 
+int RIMREQTMT::ListOutstandingRemarks(const QString& from, const QString& to)
+{
+    Query q(Handling::None);
+    q << "SELECT TAXDAT, TAXNUM, MISTXT"
+      << "  FROM IMREQTMT"
+      << " WHERE TAXDAT  >= :FROM"
+      << "   AND TAXDAT  <= :TO"
+      << "   AND MISTXT IS NOT NULL";
+    q.bind("FROM", from).bind("TO", to);
+    q.orderBy("TAXDAT, TAXNUM");
+    return readList(q);
+}
+
 QString ReadTextIMREQTMT(const QString& taxdat, const QString& taxnum, const QString& place)
 {
     Query q(Handling::DN, place);

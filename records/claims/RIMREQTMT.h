@@ -120,6 +120,14 @@ public:
                       const QString& mode);
     // The ledger's remark on what is outstanding, without stamps.
     int UpdateOutstandingRemark(const QString& TAXDAT, const QString& TAXNUM, const QString& MISTXT);
+    // TAXDAT, TAXNUM and MISTXT of every invoice written from TAXDAT to TAXDT2 that
+    // has a remark, one statement; by key.
+    int ListOutstandingRemarks(const QString& TAXDAT, const QString& TAXDT2);
+    // The periods of every current tax invoice written from TAXDAT to TAXDT2, one
+    // statement: TAXDAT, TAXNUM, REQGRP, ORDDAT and ORDDT2 per invoice and group,
+    // group "2" from its visits by the workplace claim stamp, groups "7"
+    // and "8" from their claim periods (IMREQEMT); an invoice without one is left out. By TAXDAT, TAXNUM.
+    int ListTaxInvoicePeriods(const QString& TAXDAT, const QString& TAXDT2);
 
     // ---- Sales ledger (RIMREQTMT_Ledger.cpp) ------------------------------------
     // Tax invoices (of claim groups "2", "7", "8") and the insurer's claim units

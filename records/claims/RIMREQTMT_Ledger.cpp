@@ -347,16 +347,26 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
           << "               R.RECAMT + R.VATAMT AS TAXAMT, R.VATAMT, R.MISAMT, 0 AS REDAMT, R.RECAMT, '' AS FILENM,"
           << "               R.RECDAT, T.CLODAT, T.PRNDAT, T.RECTYP, V.CUSTCD, MIN(V.ORDDAT) AS ORDDAT,"
           << "               MAX(V.ORDDAT) AS ORDDT2"
+          // CROSS JOIN keeps SQLite to this order, from the receipts of the period
+          // through their invoices and claims to the claims' visits; without it
+          // SQLite goes from every claim's visits to every receipt.
           << "          FROM IMREQTAT R"
-          << "          JOIN IMREQTMT T ON T.TAXDAT = R.TAXDAT AND T.TAXNUM = R.TAXNUM"
-          << "          JOIN IMREQUMT A ON A.TAXNUM = T.TAXNO2 AND A.REQGRP = '2' AND " + d.isEmpty("A.DELDAT")
-          << QStringLiteral("          JOIN IMRESVMT V ON V.CRQNUM = A.REQNUM AND V.PATNUM > ' ' AND V.EXAMYY = :%1")
-                 .arg(QLatin1String(examyy))
+          << "         CROSS JOIN IMREQTMT T"
+          << "         CROSS JOIN IMREQUMT A"
+          << "         CROSS JOIN IMRESVMT V"
           << "          JOIN IMCUSTMT C ON C.CUSTCD = V.CUSTCD";
         q.opt(cstcd2, "                         AND C.CSTCD2   = :CSTCD2");
         q << "         WHERE R.RECDAT  >= :FROM"
           << "           AND R.RECDAT  <= :TO"
-          << "           AND " + d.isEmpty("R.DELDAT");
+          << "           AND " + d.isEmpty("R.DELDAT")
+          << "           AND T.TAXDAT   = R.TAXDAT"
+          << "           AND T.TAXNUM   = R.TAXNUM"
+          << "           AND A.TAXNUM   = T.TAXNO2"
+          << "           AND A.REQGRP   = '2'"
+          << "           AND " + d.isEmpty("A.DELDAT")
+          << "           AND V.CRQNUM   = A.REQNUM"
+          << "           AND V.PATNUM   > ' '"
+          << QStringLiteral("           AND V.EXAMYY   = :%1").arg(QLatin1String(examyy));
         currentInvoices(q);
         if (printed)
             q << QStringLiteral("           AND T.PRNDAT  %1 :SPLIT").arg(QLatin1String(printed));
@@ -376,5 +386,37 @@ int RIMREQTMT::ListWorkplaceReceipts(const QString& from, const QString& to, con
                          {"SAN", "E.SAUPNO, Z.PRNDAT, Z.TAXDAT, Z.RECDAT, Z.TAXNUM"},
                          {"CST", "E.CUSTNM, Z.PRNDAT, Z.TAXDAT, Z.RECDAT, Z.TAXNUM"}},
                         "Z.TAXTYP, Z.REQKND, ");
+    return readList(q);
+}
+
+int RIMREQTMT::ListTaxInvoicePeriods(const QString& from, const QString& to)
+{
+    Query q(Handling::None);
+    const db::Dialect& d = q.d();
+    q << "SELECT P.TAXDAT, P.TAXNUM, P.REQGRP, P.ORDDAT, P.ORDDT2 FROM ("
+      << "SELECT A.TAXDAT, A.TAXNUM, B.REQGRP, MIN(C.ORDDAT) ORDDAT, MAX(C.ORDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMRESVMT C"
+      << " WHERE A.TAXDAT  >= :FROM"
+      << "   AND A.TAXDAT  <= :TO"
+      << "   AND " + d.isEmpty("A.DELDAT") << "   AND B.REQGRP   = '2'"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.PATNUM   > ' '"
+      << "   AND C.EXMSEQ   > ' '"
+      << "   AND C.STATUS   IN ('B', 'D')"
+      << "   AND C.CRQNUM   = B.REQNUM"
+      << " GROUP BY A.TAXDAT, A.TAXNUM, B.REQGRP"
+      << " UNION ALL"
+      << "SELECT A.TAXDAT, A.TAXNUM, B.REQGRP, MIN(C.STADAT) ORDDAT, MAX(C.ENDDAT) ORDDT2"
+      << "  FROM IMREQTMT A, IMREQUMT B, IMREQEMT C"
+      << " WHERE A.TAXDAT  >= :FROM"
+      << "   AND A.TAXDAT  <= :TO"
+      << "   AND " + d.isEmpty("A.DELDAT") << "   AND B.REQGRP   IN ('7', '8')"
+      << "   AND B.TAXNUM   = A.TAXNO2"
+      << "   AND C.REQGRP   = B.REQGRP"
+      << "   AND C.REQNUM   = B.REQNUM"
+      << " GROUP BY A.TAXDAT, A.TAXNUM, B.REQGRP"
+      << ") P";
+    q.bind("FROM", from).bind("TO", to);
+    q.orderBy("P.TAXDAT, P.TAXNUM, P.REQGRP");
     return readList(q);
 }

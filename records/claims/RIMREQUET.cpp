@@ -243,6 +243,17 @@ int RIMREQUET::UpdateOutstandingRemark(const QString& reqknd, const QString& req
     return updateUnit(reqknd, reqnum, urqnum, {{"MISTXT", mistxt}}, Audit::None);
 }
 
+int RIMREQUET::ListOutstandingRemarks(const QString& from, const QString& to)
+{
+    Query q(Handling::None);
+    q << "SELECT X.REQKND, X.REQNUM, X.URQNUM, X.MISTXT"
+      << "  FROM IMREQUET X"
+      << " WHERE X.MISTXT IS NOT NULL";
+    claims::unitsClaimedIn(q, "X", from, to);
+    q.orderBy("X.REQKND, X.REQNUM, X.URQNUM");
+    return readList(q);
+}
+
 int RIMREQUOT::UpdateFileName(const QString& reqknd, const QString& reqnum, const QString& urqnum,
                               const QString& filenm)
 {

@@ -100,6 +100,10 @@ public:
                                   const QString& REMARK, const QString& REMAK2);
     int UpdateOutstandingRemark(const QString& REQKND, const QString& REQNUM, const QString& URQNUM,
                                 const QString& MISTXT);
+    // REQKND, REQNUM, URQNUM and MISTXT of every unit claimed from the day `from` to
+    // the day `to` ("YYYYMMDD", the first eight characters of REQNUM) that has a
+    // remark, one statement; by key.
+    int ListOutstandingRemarks(const QString& from, const QString& to);
 
 private:
     int insertRow(const Row& row, const QString& place);

@@ -1,5 +1,6 @@
 #include "records/master/RIMMEMOTT.h"
 #include "records/master/MasterWrites.h"
+#include "platform/db/Transaction.h"
 
 using db::Handling;
 using db::Query;
@@ -28,6 +29,25 @@ int RIMMEMOTT::Delete(const QString& custcd, const QString& place)
     q.deleteFrom(IMMEMOTT);
     q.where({{"CUSTCD", custcd}});
     return write(q);
+}
+
+int RIMMEMOTT::UpdateText(const QString& custcd, const QString& remark)
+{
+    Query q(Handling::None);
+    q.update(IMMEMOTT, {{"REMARK", remark}}, db::Audit::Edit);
+    q.where({{"CUSTCD", custcd}});
+    return int(writeCount(q));
+}
+
+int RIMMEMOTT::Store(const QString& custcd, const QString& remark)
+{
+    db::requireKeyParts("RIMMEMOTT.Store", {{"CUSTCD", custcd}});
+    db::TransactionScope tx;
+    if (RIMMEMOTT().SelectByKey(custcd) <= 0)
+        RIMMEMOTT().Insert({.CUSTCD = custcd});
+    RIMMEMOTT().UpdateText(custcd, remark);
+    tx.commit();
+    return 0;
 }
 
 QString ReadTextIMMEMOTT(const QString& custcd, const QString& place)

@@ -92,8 +92,7 @@ TCHL010F1::TCHL010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL010F1)
     kit::UpperCaseAsTyped({ui->ed_cst});
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TCHL010F1::bbt_cstClick);
-    QLineEdit* cst = ui->ed_cst;
-    kit::OnPress(this, cst, [cst] { QTimer::singleShot(0, cst, &QLineEdit::selectAll); });
+    kit::SelectAllOnClick(this, {ui->ed_cst});
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TCHL010F1::bbt_cstClick);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TCHL010F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);

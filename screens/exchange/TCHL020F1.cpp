@@ -77,8 +77,7 @@ TCHL020F1::TCHL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCHL020F1)
     connect(ui->ed_code, &QLineEdit::textChanged, ui->pn_code, &QLabel::clear);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TCHL020F1::bbt_cstClick);
     connect(ui->ed_code, &QLineEdit::returnPressed, this, &TCHL020F1::bbt_codeClick);
-    for (QLineEdit* e : {ui->ed_cst, ui->ed_code, ui->ed_daytim, ed_result})
-        kit::OnPress(this, e, [e] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
+    kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_code, ui->ed_daytim, ed_result});
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TCHL020F1::bbt_cstClick);
     connect(ui->bbt_code, &QPushButton::clicked, this, &TCHL020F1::bbt_codeClick);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TCHL020F1::bbt_SelectClick);

@@ -144,8 +144,7 @@ TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
     connect(ui->bbt_pat, &QPushButton::clicked, this, &TQVC080F1::bbt_patClick);
     connect(ui->ed_pat, &QLineEdit::returnPressed, this, &TQVC080F1::bbt_patClick);
     kit::ClearWhenBlank(this, ui->ed_pat, {ui->pn_pat, ui->pn_sex, ui->pn_age});
-    for (QLineEdit* e : {ui->ed_cst, ui->ed_pat})
-        kit::OnPress(this, e, [e] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
+    kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_pat});
     kit::OnF5(this, [this] { bbt_SelectClick(); });
 
     auto* marks = new kit::RowMarker(list, VcMark, false);
@@ -184,7 +183,7 @@ TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
             if (ui->pn_caltyp->text() == u"Y")
                 CalcTenYearRisk();
         });
-        kit::OnPress(this, edit, [e = edit] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
+        kit::SelectAllOnClick(this, {edit});
     }
     for (QCheckBox* box : {ui->cbx_drgtyp, ui->cbx_smoktp})
         connect(box, &QCheckBox::clicked, this, [this] {
@@ -363,8 +362,7 @@ void TQVC080F1::wireQuestionnaire()
                 });
 
     // Every questionnaire edit selects its text when clicked; Enter moves on.
-    for (QLineEdit* e : ui->TabSheet1->findChildren<QLineEdit*>())
-        kit::OnPress(this, e, [e] { QTimer::singleShot(0, e, &QLineEdit::selectAll); });
+    kit::SelectAllOnClick(this, ui->TabSheet1->findChildren<QLineEdit*>());
     const QList<std::pair<QLineEdit*, QLineEdit*>> next = {
         {ui->ed_qu4131, ui->ed_qu4221}, {ui->ed_qu4421, ui->ed_qu4422}, {ui->ed_qu4422, ui->ed_qu4441},
         {ui->ed_qu4431, ui->ed_qu4432}, {ui->ed_qu4432, ui->ed_qu4441}, {ui->ed_qu4512, ui->ed_qu4521},

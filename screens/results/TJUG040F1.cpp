@@ -126,6 +126,7 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
     connect(ui->bbt_cst, &QPushButton::clicked, this, &TJUG040F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TJUG040F1::bbt_cstClick);
     connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    kit::SelectAllOnClick(this, {ui->ed_cst, ui->ed_jugnme});
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TJUG040F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TJUG040F1::bbt_deleteClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TJUG040F1::bbt_printClick);

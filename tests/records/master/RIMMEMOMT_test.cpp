@@ -49,6 +49,20 @@ TEST_P(RemarkRows, KeyRowsAreCreatedWithoutTextAndMissingKeysLeaveFields)
     EXPECT_EQ(RIMMEMOTT().SelectByKey("C001"), 1);
 }
 
+TEST_P(RemarkRows, AStoredWorkplaceNoteKeepsOneRowWithItsText)
+{
+    EXPECT_EQ(RIMMEMOTT().UpdateText("C001", "없는 행"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMMEMOTT"), 0);
+    RIMMEMOTT().Store("C001", "첫 메모\n둘째 줄");
+    EXPECT_EQ(ReadTextIMMEMOTT("C001"), "첫 메모\n둘째 줄");
+    RIMMEMOTT().Store("C001", "");
+    EXPECT_EQ(count("QVSOCSD", "IMMEMOTT"), 1);
+    EXPECT_EQ(ReadTextIMMEMOTT("C001"), "");
+    EXPECT_EQ(column("QVSOCSD", "SELECT EDITID FROM IMMEMOTT"), QStringList({"TESTER"}));
+    EXPECT_THROW(RIMMEMOTT().Store("", "x"), db::DbError);
+    EXPECT_EQ(count("QVSOCSD", "IMMEMOTT"), 1);
+}
+
 TEST_P(RemarkRows, PlaceReachesTheFieldDatabaseOnlyOffTheInHouseServer)
 {
     RIMMEMOMT().Insert({.GRPCOD = "MEM"}, "DN");  // in-house server: "DN" is not consulted

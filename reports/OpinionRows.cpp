@@ -1,0 +1,632 @@
+#include "reports/OpinionRows.h"
+
+#include "app/common/ConversionError.h"
+#include "app/common/Utilities.h"
+#include "records/clinical/RIMJUDG7T.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/clinical/RIMJUDGNT.h"
+#include "records/clinical/RIMJUDGOT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/statistics/TIMJUDGMT.h"
+#include "records/statistics/TIMRESVMT.h"
+#include "records/visit/RIMRESVPT.h"
+
+#include <algorithm>
+
+namespace opinion {
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kNormalClass = QStringLiteral("A");
+const QString kNormalName = QStringLiteral("정상");
+const QString kNoMeasures = QStringLiteral("필요없음");
+
+QDate opinionDate(const QString& ymd)
+{
+    return QDate::fromString(ymd, QStringLiteral("yyyyMMdd"));
+}
+
+QList<OpinionLine> opinionLinesOf(const TIMJUDGMT& r, int n)
+{
+    QList<OpinionLine> out;
+    for (int i = 0; i < n; ++i)
+        out.append({r.GRPTYP[i], r.JUGTYP[i], r.JUGCOD[i], r.JUGNME[i], r.JUGTXT[i], r.WOKCOD[i], r.MANCOD[i],
+                    r.JUGTP2[i], r.JUGCD2[i], r.JUGNM2[i], r.JUGTX2[i], r.WOKCD2[i], r.MANCD2[i]});
+    return out;
+}
+
+// Sex or age of a resident number; empty for one that holds no birth date, so a
+// mistyped number leaves its cells blank instead of stopping the whole document.
+QString opinionSexAge(const QString& resno, int kind, const QDate& today)
+{
+    try {
+        return SexAgeFromResidentNoOn(resno, kind, today);
+    } catch (const ConversionError&) {
+        return {};
+    }
+}
+
+VisitKey opinionRound(const VisitKey& visit, const QString& round)
+{
+    VisitKey k = visit;
+    k.EXMSEQ = round;
+    return k;
+}
+
+// Rows of one target: the first carries the examinee, the last the mark.
+struct TargetRows {
+    QList<OpinionRow>& rows;
+    int first;
+    OpinionRow& at(int j)
+    {
+        while (rows.size() <= first + j)
+            rows.append(OpinionRow{});
+        return rows[first + j];
+    }
+};
+
+void normalRow(OpinionRow& r, const QString& suitability, const QString& lineCount)
+{
+    r.healthClass = kNormalClass;
+    r.finding = kNormalName;
+    r.measures = kNoMeasures;
+    r.suitability = suitability;
+    r.lineCount = lineCount;
+    r.afterCare = kNoMeasures;
+    r.lastOfExaminee = true;
+}
+
+}  // namespace
+
+QStringList OpinionRow::cells() const
+{
+    QStringList c(ColumnCount);
+    c[ColPatNum] = PATNUM;
+    c[ColPatName] = PATNME;
+    c[ColSex] = sex;
+    c[ColAge] = age;
+    c[ColDepartment] = DEPTNM;
+    c[ColWorkYears] = workYears;
+    c[ColFactors] = factors;
+    c[ColExposure] = exposure;
+    c[ColClass] = healthClass;
+    c[ColFinding] = finding;
+    c[ColMeasures] = measures;
+    c[ColSuitability] = suitability;
+    c[ColLineCount] = lineCount;
+    c[ColSecondDate] = secondDate;
+    c[ColRound] = round;
+    c[ColRoundAgain] = round;
+    c[ColAbnormalItems] = abnormalItems;
+    c[ColAfterCare] = afterCare;
+    if (lastOfExaminee)
+        c[ColLastMark] = QStringLiteral("*");
+    return c;
+}
+
+QString OpinionDocument::departmentHeading() const
+{
+    return QStringLiteral("부서명(%1)").arg(targetCount);
+}
+
+QString YearRefusal(const QString& year)
+{
+    const QString y = year.trimmed();
+    const bool digits = y.size() == 4 && std::all_of(y.begin(), y.end(), [](QChar c) {
+        return c >= u'0' && c <= u'9';
+    });
+    return digits ? QString() : QStringLiteral("적용년도를 네 자리 숫자로 입력하십시오.");
+}
+
+bool IsSpecialKind(const QString& kind)
+{
+    return kind == QLatin1String("01") || kind == QLatin1String("09") || kind == QLatin1String("10")
+        || kind == QLatin1String("11");
+}
+
+QString ShownClass(const QString& round, const QString& JUGTYP)
+{
+    if (round == QLatin1String("1") && (JUGTYP == QLatin1String("R") || JUGTYP == QLatin1String("R2")))
+        return QStringLiteral("U");
+    return JUGTYP;
+}
+
+QString AllNormalMessage(int count)
+{
+    return QStringLiteral("검진 실시자 ") + QString::number(count) + QStringLiteral("명 전원 정상입니다.");
+}
+
+QString ExposureText(const QList<ExposureItem>& items)
+{
+    QStringList parts;
+    for (const ExposureItem& e : items)
+        parts << e.EXMNME + QStringLiteral(": ") + e.RESLT1 + kCrLf + QLatin1Char('(') + e.DTLTXT + QLatin1Char(')');
+    return parts.join(kCrLf);
+}
+
+OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
+{
+    OpinionDocument doc;
+    const auto [first, last] = source.examDates(f);
+    doc.firstDate = YmdToDashed(first);
+    doc.lastDate = YmdToDashed(last);
+
+    const bool is7 = f.EXMKND == QLatin1String("07");
+    const auto targets = source.targets(f);
+    if (!targets) {
+        OpinionRow r;
+        r.PATNUM = QStringLiteral("N");
+        r.PATNME = AllNormalMessage(source.examinedCount(f));
+        doc.rows.append(r);
+        return doc;
+    }
+    doc.findings = true;
+    doc.targetCount = int(targets->size());
+    const QString defaultSuitability = f.before2010 ? QString() : QStringLiteral("가");
+    auto codeName = [&](const QString& group, const QString& code) { return source.codeName(group, code); };
+
+    for (const OpinionTarget& t : *targets) {
+        TargetRows rows{doc.rows, int(doc.rows.size())};
+        const QString kind = f.afterPlacement ? t.visit.EXMKND : f.EXMKND;
+        const bool special = IsSpecialKind(kind);
+
+        OpinionRow& head = rows.at(0);
+        head.PATNUM = t.visit.PATNUM;
+        head.PATNME = t.PATNME;
+        head.sex = opinionSexAge(t.RESNO, 0, f.today);
+        head.age = opinionSexAge(t.RESNO, 1, f.today);
+        head.DEPTNM = t.DEPTNM;
+        if (!t.IPSADT.isEmpty())
+            head.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
+        if (!f.before2010) {
+            if (const auto code = source.maxWorkCode(t, kind)) {
+                if (const auto name = codeName(QStringLiteral("WOK"), *code))
+                    head.suitability = *name;
+            } else {
+                head.suitability = QStringLiteral("가");
+            }
+        }
+        const QString secondDate = t.ORDDT2.isEmpty() ? t.ORDDAT : t.ORDDT2;
+        const bool specialWorkplace = !f.specialSuitabilityWorkplace.isEmpty()
+            && f.CUSTCD == f.specialSuitabilityWorkplace;
+        const VisitKey& v = t.visit;
+
+        const bool second7 = is7 && t.secondClassCount > 0;
+        const QString secondText =
+            is7 ? source.secondText7(VisitDay(opinionRound(v, QStringLiteral("2")), t.ORDDT2)) : QString();
+        if (second7) {
+            const QList<OpinionLine> lines = source.secondLines7(t, kind);
+            if (lines.isEmpty()) {
+                normalRow(head, defaultSuitability, QStringLiteral("9"));
+                continue;
+            }
+            for (int j = 0; j < lines.size(); ++j) {
+                const OpinionLine& l = lines[j];
+                OpinionRow& r = rows.at(j);
+                QString cls = l.JUGTYP, name = l.JUGNME, measures = secondText;
+                if (cls == QLatin1String("B")) {
+                    cls = kNormalClass;
+                    name = kNormalName;
+                    measures = kNoMeasures;
+                }
+                if (specialWorkplace && cls != QLatin1String("A") && cls != QLatin1String("U"))
+                    r.suitability = QStringLiteral("나");
+                r.healthClass = cls;
+                r.finding = name;
+                r.measures = measures;
+                r.lineCount = QStringLiteral("9");
+                r.secondDate = t.ORDDT2;
+                r.round = QStringLiteral("1");
+                r.afterCare = codeName(QStringLiteral("MAN"), l.MANCOD).value_or(kNoMeasures);
+            }
+            rows.at(int(lines.size()) - 1).lastOfExaminee = true;
+            continue;
+        }
+
+        const QList<OpinionLine> lines = is7 ? source.abnormalLines7(t, kind) : source.abnormalLines(t, kind);
+        if (lines.isEmpty() && is7) {
+            normalRow(head, defaultSuitability, QStringLiteral("9"));
+            continue;
+        }
+        if (lines.isEmpty()) {
+            int count = 1;
+            if (!f.before2010 && special) {
+                const QStringList factors = f.factorsByPackage
+                    ? source.mainPackageNames(opinionRound(v, QStringLiteral("1")))
+                    : source.noxGroupNames(v);
+                head.factors = factors.join(kCrLf);
+                count = int(factors.size());
+                const QList<ExposureItem> items = source.exposureItems(opinionRound(v, QStringLiteral("1")));
+                head.exposure = ExposureText(items);
+                count = std::max(count, int(items.size()));
+            }
+            normalRow(head, defaultSuitability, QString::number(count));
+            continue;
+        }
+        for (int j = 0; j < lines.size(); ++j) {
+            const OpinionLine& l = lines[j];
+            OpinionRow& r = rows.at(j);
+            QString round = QStringLiteral("1"), date = t.ORDDAT, code = l.JUGCOD;
+            if (is7) {
+                if (!l.JUGCD2.isEmpty()) {
+                    round = QStringLiteral("2");
+                    date = t.ORDDT2;
+                    code = l.JUGCD2;
+                }
+            } else if (l.GRPTYP == QLatin1String("3")) {
+                round = QStringLiteral("3");
+                date = t.ORDDT3;
+                code = l.JUGCD2;
+            } else if (l.GRPTYP == QLatin1String("2")) {
+                round = QStringLiteral("2");
+                date = t.ORDDT2;
+                code = l.JUGCD2;
+            }
+            QString cls = l.JUGTYP, name = l.JUGNME, measures = JoinLines(l.JUGTXT), work = l.WOKCOD;
+            if (!l.JUGTP2.isEmpty())
+                cls = l.JUGTP2;
+            if (!l.JUGNM2.isEmpty())
+                name = l.JUGNM2;
+            if (!JoinLines(l.JUGTX2).isEmpty())
+                measures = JoinLines(l.JUGTX2);
+            if (!l.WOKCD2.isEmpty())
+                work = l.WOKCD2;
+            if (is7) {
+                measures = JoinLines(l.JUGTXT);
+                if (!l.JUGTP2.isEmpty() && !secondText.isEmpty())
+                    measures = secondText;
+            }
+            int count = 0;
+            if (j == 0 && special && !is7) {
+                const QStringList packages = source.mainPackageNames(v);
+                r.factors = packages.join(kCrLf);
+                count = int(packages.size());
+                const QList<ExposureItem> items = source.exposureItems(opinionRound(v, QStringLiteral("1")));
+                r.exposure = ExposureText(items);
+                count = std::max(count, int(items.size()));
+            }
+            const VisitDay day(opinionRound(v, round), date);
+            const QString remark = source.remark(day, code);
+            cls = ShownClass(round, cls);
+            if (f.before2010) {
+                if (cls.startsWith(QLatin1Char('C')) || cls.startsWith(QLatin1Char('D'))) {
+                    if (const auto wok = codeName(QStringLiteral("WOK"), work))
+                        r.suitability = *wok;
+                }
+                if (specialWorkplace && cls != QLatin1String("A") && cls != QLatin1String("U"))
+                    r.suitability = QStringLiteral("나");
+            } else {
+                if (cls == QLatin1String("B")) {
+                    cls = kNormalClass;
+                    name = kNormalName;
+                    measures = kNoMeasures;
+                }
+                const QStringList care = source.afterCareNames(day, code);
+                r.afterCare = care.isEmpty() ? kNoMeasures : care.join(QStringLiteral(", "));
+                const QList<AbnormalItem> items = source.abnormalItems(day, code);
+                QStringList parts;
+                for (const AbnormalItem& a : items) {
+                    const QString result =
+                        a.RSLTYP == QLatin1String("T") ? source.itemLongText(day, a.EXMCOD) : a.RESLT1;
+                    parts << a.EXMNME + QStringLiteral(": ") + result;
+                }
+                r.abnormalItems = parts.join(kCrLf);
+                if (items.isEmpty())
+                    count += 1;
+                if (count < items.size())
+                    count = int(items.size()) + 2 + (care.isEmpty() ? 0 : 1);
+            }
+            count = std::max(count, is7 ? 9 : 3);
+            r.healthClass = cls;
+            r.finding = remark.isEmpty() ? name : name + QStringLiteral(" (") + remark + QLatin1Char(')');
+            r.measures = measures;
+            r.lineCount = QString::number(count);
+            r.secondDate = secondDate;
+            r.round = round;
+        }
+        rows.at(int(lines.size()) - 1).lastOfExaminee = true;
+    }
+    return doc;
+}
+
+VisitDay FindingLineKey::day() const
+{
+    return VisitDay(opinionRound(visit, round), ORDDAT);
+}
+
+bool StoreRemark(const FindingLineKey& line, const QString& remark)
+{
+    if (line.JUGCOD.isEmpty() || line.round.isEmpty() || line.ORDDAT.isEmpty())
+        return false;
+    RIMJUDGMT r;
+    if (r.SelectByKey(line.day(), line.JUGCOD) <= 0)
+        return false;
+    RIMJUDGMT().UpdateRemark(line.day(), line.JUGCOD, remark.trimmed(), QStringLiteral("RM1"));
+    return true;
+}
+
+FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, OpinionSource& source)
+{
+    FindingList out;
+    const bool is7 = kind == QLatin1String("07");
+    const bool second7 = is7 && t.secondClassCount > 0;
+    const QList<OpinionLine> lines = second7 ? source.secondLines7(t, kind)
+                                   : is7     ? source.abnormalLines7(t, kind, false)
+                                             : source.abnormalLines(t, kind, false);
+    if (lines.isEmpty()) {
+        FindingRow r;
+        r.no = QStringLiteral("1");
+        r.type = kNormalClass;
+        r.name1 = QStringLiteral("정상자");
+        r.measures = kNoMeasures;
+        out.rows.append(r);
+        out.heading = QStringLiteral("1차소견명(1)");
+        return out;
+    }
+    out.heading = QStringLiteral("1차소견명(%1)").arg(lines.size());
+    const QString secondText =
+        is7 ? source.secondText7(VisitDay(opinionRound(t.visit, QStringLiteral("2")), t.ORDDT2)) : QString();
+    const auto name = [&](const QString& group, const QString& code) {
+        return source.codeName(group, code).value_or(QString());
+    };
+    for (int i = 0; i < lines.size(); ++i) {
+        const OpinionLine& l = lines[i];
+        FindingRow r;
+        r.no = QString::number(i + 1);
+        if (second7) {
+            r.type = l.JUGTYP;
+            r.name2 = l.JUGNME;
+            r.measures = secondText;
+            r.afterCare = name(QStringLiteral("MAN"), l.MANCOD);
+            out.rows.append(r);
+            continue;
+        }
+        QString code = l.JUGCOD, round = QStringLiteral("1"), date = t.ORDDAT;
+        QString type = l.JUGTYP, measures = JoinLines(l.JUGTXT), work = l.WOKCOD, care = l.MANCOD;
+        if (is7) {
+            if (!l.JUGCD2.isEmpty()) {
+                code = l.JUGCD2;
+                round = QStringLiteral("2");
+                date = t.ORDDT2;
+            }
+            if (!l.MANCD2.isEmpty())
+                care = l.MANCD2;
+            if (!l.JUGTP2.isEmpty() && !secondText.isEmpty())
+                measures = secondText;
+        } else {
+            if (l.GRPTYP == QLatin1String("3") || l.GRPTYP == QLatin1String("2")) {
+                code = l.JUGCD2;
+                round = l.GRPTYP;
+                date = l.GRPTYP == QLatin1String("3") ? t.ORDDT3 : t.ORDDT2;
+            }
+            if (!l.JUGTX2.isEmpty())
+                measures = JoinLines(l.JUGTX2);
+        }
+        if (!l.JUGTP2.isEmpty())
+            type = l.JUGTP2;
+        if (!l.WOKCD2.isEmpty())
+            work = l.WOKCD2;
+        r.key = {t.visit, round, date, code};
+        r.remark = source.remark(r.key.day(), code);
+        r.type = ShownClass(round, type);
+        r.name1 = l.JUGNME;
+        r.name2 = l.JUGNM2;
+        r.measures = measures;
+        r.factors = source.lineCodeNames(VisitDay(t.visit, t.ORDDAT), code, QStringLiteral("1")).join(u'+');
+        if (is7) {
+            r.afterCare = name(QStringLiteral("MAN"), care);
+        } else {
+            QStringList names = source.lineCodeNames(r.key.day(), code, QStringLiteral("2"));
+            for (QString& n : names)
+                n.remove(u' ');
+            r.afterCare = names.join(u'+');
+        }
+        r.suitability = name(QStringLiteral("WOK"), work);
+        out.rows.append(r);
+    }
+    return out;
+}
+
+int LayoutFor(bool before2010, const QString& kind)
+{
+    const bool special = IsSpecialKind(kind);
+    if (before2010)
+        return special ? 1 : 2;
+    return special ? 3 : 4;
+}
+
+BandHeights BandHeightsFor(int layout, const QString& lineCount)
+{
+    BandHeights b;
+    if (layout == 1 || layout == 3) {
+        const int n = lineCount.isEmpty() ? 0 : lineCount.toInt() + 1;
+        b.memo = n < 5 ? 48 : 12 * n;
+        b.band = b.memo < 56 ? 55 : b.memo + 7;
+    } else {
+        b.memo = lineCount.isEmpty() ? 28 : 12 * lineCount.toInt() + 12;
+        b.band = b.memo < 36 ? 35 : b.memo + 7;
+    }
+    return b;
+}
+
+QString WorkYearsLabel(const QString& yymm)
+{
+    if (yymm.isEmpty())
+        return {};
+    return yymm.left(2) + QStringLiteral("년 ") + yymm.right(2) + QStringLiteral("개월");
+}
+
+// ---- The records behind the reads ----
+
+std::optional<QList<OpinionTarget>> RecordSource::targets(const OpinionFilter& f)
+{
+    TIMRESVMT r;
+    const bool is7 = f.EXMKND == QLatin1String("07");
+    const int n = is7 ? r.SelectFollowUpExaminees7(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                    f.CUSTCD, f.placementFlag(), f.EXAMYY, {})
+                      : r.SelectFollowUpExaminees(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                   f.CUSTCD, f.placementFlag(), f.EXAMYY, {});
+    if (n <= 0)
+        return std::nullopt;
+    QList<OpinionTarget> out;
+    for (int i = 0; i < n; ++i) {
+        OpinionTarget t;
+        t.visit = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i]};
+        t.ORDDAT = r.ORDDAT[i];
+        t.ORDDT2 = r.ORDDT2[i];
+        t.ORDDT3 = is7 ? QString() : r.ORDDT3[i];
+        t.PATNME = r.PATNME[i];
+        t.RESNO = r.RESNO[i];
+        t.DEPTNM = r.DEPTNM[i];
+        t.IPSADT = r.IPSADT[i];
+        t.secondClassCount = is7 ? r.RELCOD[i].trimmed().toInt() : 0;
+        out.append(t);
+    }
+    return out;
+}
+
+int RecordSource::examinedCount(const OpinionFilter& f)
+{
+    TIMRESVMT r;
+    const int n = r.CountByKindSexLike(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD,
+                                       f.placementFlag(), {});
+    const QString kind = f.EXMKND == QLatin1String("10") ? QStringLiteral("01") : f.EXMKND;
+    for (int i = 0; i < n; ++i)
+        if (r.EXMKND[i] == kind)
+            return r.TOTCN2[i].toInt();
+    return 0;
+}
+
+std::pair<QString, QString> RecordSource::examDates(const OpinionFilter& f)
+{
+    TIMRESVMT r;
+    if (r.SelectExamDates(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.placementFlag(),
+                          f.EXAMYY, {}) <= 0)
+        return {};
+    return {r.ORDDAT.text(), r.ORDDT2.text()};
+}
+
+QList<OpinionLine> RecordSource::abnormalLines(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
+{
+    TIMJUDGMT r;
+    const int n = r.SelectJudgementsOfExaminee(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, t.ORDDT3,
+                                               abnormalOnly ? QStringLiteral("R") : QString());
+    return opinionLinesOf(r, n);
+}
+
+QList<OpinionLine> RecordSource::abnormalLines7(const OpinionTarget& t, const QString& kind, bool abnormalOnly)
+{
+    TIMJUDGMT r;
+    const int n = r.SelectJudgementsOfExaminee7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2,
+                                                abnormalOnly ? QStringLiteral("R") : QString());
+    return opinionLinesOf(r, n);
+}
+
+QList<OpinionLine> RecordSource::secondLines7(const OpinionTarget& t, const QString& kind)
+{
+    TIMJUDGMT r;
+    const int n = r.SelectSecondJudgements7(t.visit.PATNUM, kind, t.visit.EXMSEQ, t.ORDDAT, t.ORDDT2, {});
+    return opinionLinesOf(r, n);
+}
+
+std::optional<QString> RecordSource::maxWorkCode(const OpinionTarget& t, const QString& selector)
+{
+    RIMJUDGOT r;
+    VisitDay day(t.visit, {});
+    day.EXMSEQ.clear();
+    if (r.MaxWorkCode(day, selector) <= 0)
+        return std::nullopt;
+    return r.WOKCOD[0];
+}
+
+QString RecordSource::remark(const VisitDay& line, const QString& JUGCOD)
+{
+    RIMJUDGMT r;
+    if (JUGCOD.isEmpty() || line.ORDDAT.isEmpty() || r.SelectByKey(line, JUGCOD) <= 0)
+        return {};
+    return r.REMARK.text().trimmed();
+}
+
+QStringList RecordSource::afterCareNames(const VisitDay& line, const QString& JUGCOD)
+{
+    RIMJUDGNT r;
+    const int n = r.ListNoxByJudgement(line, JUGCOD, QStringLiteral("2"));
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.NOXNME[i];
+    return out;
+}
+
+QStringList RecordSource::lineCodeNames(const VisitDay& line, const QString& JUGCOD, const QString& NOXTYP)
+{
+    RIMJUDGNT r;
+    const int n = r.ListNoxCodes(line, JUGCOD, NOXTYP, {});
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.NOXNME[i];
+    return out;
+}
+
+QList<AbnormalItem> RecordSource::abnormalItems(const VisitDay& line, const QString& JUGCOD)
+{
+    RIMEXAMMT r;
+    const int n = r.ListAbnormalItemsForJudgement(line, JUGCOD);
+    QList<AbnormalItem> out;
+    for (int i = 0; i < n; ++i)
+        out.append({r.EXMCOD[i], r.RESLT1[i], r.RSLTYP[i], r.EXMNME[i]});
+    return out;
+}
+
+QString RecordSource::itemLongText(const VisitDay& line, const QString& EXMCOD)
+{
+    return ReadTextIMEXAMMT(line, {}, EXMCOD, QStringLiteral("TXT2"));
+}
+
+QStringList RecordSource::mainPackageNames(const VisitKey& key)
+{
+    RIMRESVPT r;
+    const int n = r.ListMainPackages(key);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.PKGNME[i];
+    return out;
+}
+
+QStringList RecordSource::noxGroupNames(const VisitKey& key)
+{
+    RIMRESVPT r;
+    const int n = r.ListNoxGroups(key);
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.NOXNME[i];
+    return out;
+}
+
+QList<ExposureItem> RecordSource::exposureItems(const VisitKey& key)
+{
+    RIMEXAMMT r;
+    const int n = r.ListPackageItemNotes(key, {});
+    QList<ExposureItem> out;
+    for (int i = 0; i < n; ++i)
+        out.append({r.EXMNME[i], r.RESLT1[i], r.DTLTXT[i]});
+    return out;
+}
+
+QString RecordSource::secondText7(const VisitDay& second)
+{
+    if (second.ORDDAT.isEmpty())
+        return {};
+    return ReadTextIMJUDG7T(second, QStringLiteral("TXT2"));
+}
+
+std::optional<QString> RecordSource::codeName(const QString& group, const QString& code)
+{
+    RIMOCODMT r;
+    if (code.isEmpty() || r.SelectByKey(group, code) <= 0)
+        return std::nullopt;
+    return r.DTLNME.text();
+}
+
+}  // namespace opinion

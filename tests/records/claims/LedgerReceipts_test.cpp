@@ -1,0 +1,146 @@
+// The receipt desk of the sales ledger: receipts against invoices and units with
+// the totals, paid date and remark they leave, their cancels, and the receipts it
+// refuses without writing anything.
+#include "InvoiceFixture.h"
+#include "records/claims/LedgerReceipts.h"
+#include "records/claims/RIMREQUET.h"
+
+using namespace claimtest;
+using claims::LedgerReceipt;
+using claims::ReceiptResult;
+
+class LedgerDesk : public InvoiceTest {
+protected:
+    void SetUp() override
+    {
+        InvoiceTest::SetUp();
+        if (!ready())
+            return;
+        invoice("20250315", "0001");  // 45000 billed
+        unit("1", "202503100001", "25031001");  // 100000 claimed
+    }
+    // The invoice's VATAMT, RECAMT, RECDAT, RECPID, MISUID, CLODAT, RECTYP.
+    static QStringList invoiceState()
+    {
+        RIMREQTMT r;
+        r.SelectByKey("20250315", "0001");
+        return {r.VATAMT, r.RECAMT, r.RECDAT, r.RECPID, r.MISUID, r.CLODAT, r.RECTYP};
+    }
+    // The unit's REDAMT, RECAMT, RECDAT, RECPID, MISUID.
+    static QStringList unitState()
+    {
+        RIMREQUET r;
+        r.SelectByKey("1", "202503100001", "25031001");
+        return {r.REDAMT, r.RECAMT, r.RECDAT, r.RECPID, r.MISUID};
+    }
+    static ReceiptResult onInvoice(const LedgerReceipt& r) { return claims::receiveOnInvoice("20250315", "0001", r); }
+    static ReceiptResult onUnit(const LedgerReceipt& r)
+    {
+        return claims::receiveOnUnit("1", "202503100001", "25031001", r);
+    }
+};
+
+TEST_P(LedgerDesk, AnInvoicePaidInTwoPartsGetsItsPaidDateWhenReceivedAndFeesMeetAndACancelEmptiesIt)
+{
+    EXPECT_EQ(onInvoice({.RECAMT = "20,000", .RECDAT = "20250320", .CLODAT = "", .RECTYP = "1", .MISTXT = "분할"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(invoiceState(), QStringList({"0", "20000", "", "TESTER", "", "", "1"}));
+    EXPECT_EQ(claims::outstandingOfInvoice("20250315", "0001"), "25000");
+    EXPECT_EQ(onInvoice({.RECAMT = "24700", .VATAMT = "300", .RECDAT = "20250325", .RECTYP = "2", .MISTXT = "완납"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(invoiceState(), QStringList({"300", "44700", "20250325", "TESTER", "", "", "2"}));
+    EXPECT_EQ(col("SELECT RECNUM || ':' || RECAMT || '/' || VATAMT || '/' || MISAMT || '/' || RECDAT || '/' || RECPID "
+                  "FROM IMREQTAT ORDER BY RECNUM"),
+              QStringList({"1:20000/0/25000/20250320/TESTER", "2:24700/300/0/20250325/TESTER"}));
+    EXPECT_EQ(ReadTextIMREQTMT("20250315", "0001"), "완납");
+    EXPECT_EQ(claims::outstandingOfInvoice("20250315", "0001"), "0");
+
+    EXPECT_FALSE(claims::cancelInvoiceReceipt("20250315", "0001", "9", "20250326", "1"));
+    EXPECT_TRUE(claims::cancelInvoiceReceipt("20250315", "0001", "1", "20250326", "1"));
+    EXPECT_EQ(invoiceState(), QStringList({"300", "24700", "", "", "", "", "1"}));
+    EXPECT_EQ(col("SELECT RECNUM || ':' || COALESCE(DELDAT, '-') || ',' || COALESCE(DELEID, '-') || ',' || "
+                  "COALESCE(REMARK, '-') FROM IMREQTAT ORDER BY RECNUM"),
+              QStringList({"1:20250326,TESTER,수납취소", "2:-,-,-"}));
+    EXPECT_FALSE(claims::cancelInvoiceReceipt("20250315", "0001", "1", "20250327", "1"));
+    EXPECT_EQ(ReadTextIMREQTMT("20250315", "0001"), "완납");
+}
+
+TEST_P(LedgerDesk, AClosingDateAloneRecordsAZeroReceiptAndTheCloser)
+{
+    EXPECT_EQ(onInvoice({.RECAMT = "5000", .RECDAT = "", .CLODAT = "20250331", .RECTYP = "1"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(invoiceState(), QStringList({"0", "0", "", "", "TESTER", "20250331", "1"}));
+    EXPECT_EQ(col("SELECT RECAMT || '/' || MISAMT || '/' || COALESCE(RECDAT, '') FROM IMREQTAT"),
+              QStringList({"0/45000/"}));
+    EXPECT_EQ(onUnit({.RECDAT = "", .CLODAT = "20250331"}), ReceiptResult::Received);
+    EXPECT_EQ(unitState(), QStringList({"0", "0", "", "", "TESTER"}));
+}
+
+TEST_P(LedgerDesk, AUnitIsPaidWhenReceivedAndRecoveryMeetItsClaimAndACancelTakesOffOnlyTheRecoveryTyped)
+{
+    EXPECT_EQ(onUnit({.RECAMT = "60000", .REDAMT = "5000", .RECDAT = "20250320", .RECTYP = "1"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(unitState(), QStringList({"5000", "60000", "", "TESTER", ""}));
+    EXPECT_EQ(claims::outstandingOfUnit("1", "202503100001", "25031001"), "35000");
+    EXPECT_EQ(onUnit({.RECAMT = "33000", .REDAMT = "2000", .RECDAT = "20250322", .RECTYP = "1", .MISTXT = "공단"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(unitState(), QStringList({"7000", "93000", "20250322", "TESTER", ""}));
+    EXPECT_EQ(ReadTextIMREQUET("1", "202503100001", "25031001", "TXT2"), "공단");
+    EXPECT_EQ(col("SELECT RECNUM || ':' || MISAMT FROM IMREQUFT ORDER BY RECNUM"), QStringList({"1:35000", "2:0"}));
+
+    EXPECT_TRUE(claims::cancelUnitReceipt("1", "202503100001", "25031001", "2", "20250323", "2000"));
+    EXPECT_EQ(unitState(), QStringList({"5000", "60000", "", "", ""}));
+    EXPECT_TRUE(claims::cancelUnitReceipt("1", "202503100001", "25031001", "1", "20250323", "9000"));
+    EXPECT_EQ(unitState(), QStringList({"0", "0", "", "", ""}));
+}
+
+TEST_P(LedgerDesk, FeesOnAUnitReceiptDoNotMakeItPaid)
+{
+    EXPECT_EQ(onUnit({.RECAMT = "99000", .VATAMT = "1000", .RECDAT = "20250320", .RECTYP = "2"}),
+              ReceiptResult::Received);
+    EXPECT_EQ(unitState(), QStringList({"0", "99000", "", "TESTER", ""}));
+    EXPECT_EQ(claims::outstandingOfUnit("1", "202503100001", "25031001"), "0");
+}
+
+TEST_P(LedgerDesk, RefusedReceiptsWriteNothing)
+{
+    invoice("20250315", "0002", {{"DELDAT", "20250316"}});
+    unit("1", "202503100001", "25031009", {{"DELDAT", "20250316 101010"}});
+    const LedgerReceipt ok{.RECAMT = "1000", .RECDAT = "20250320", .RECTYP = "1", .MISTXT = "x"};
+    struct Case {
+        const char* what;
+        QString taxnum, urqnum;
+        LedgerReceipt receipt;
+        ReceiptResult expected;
+    };
+    const Case cases[] = {
+        {"missing", "0009", "25031099", ok, ReceiptResult::Missing},
+        {"cancelled", "0002", "25031009", ok, ReceiptResult::Missing},
+        {"above what is outstanding", "0001", "25031001",
+         {.RECAMT = "45000", .VATAMT = "1", .REDAMT = "55000", .RECDAT = "20250320"}, ReceiptResult::Exceeds},
+        {"receipt date no date", "0001", "25031001", {.RECAMT = "1", .RECDAT = "20250230"}, ReceiptResult::BadDate},
+        {"closing date no date", "0001", "25031001", {.RECDAT = "", .CLODAT = "2025-03"}, ReceiptResult::BadDate},
+        {"amount no number", "0001", "25031001", {.RECAMT = "1만", .RECDAT = "20250320"}, ReceiptResult::BadAmount},
+        {"negative fee", "0001", "25031001", {.RECAMT = "10", .VATAMT = "-5", .RECDAT = "20250320"},
+         ReceiptResult::BadAmount},
+        {"no date", "0001", "25031001", {.RECAMT = "10"}, ReceiptResult::NoDate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(claims::receiveOnInvoice("20250315", c.taxnum, c.receipt), c.expected);
+        EXPECT_EQ(claims::receiveOnUnit("1", "202503100001", c.urqnum, c.receipt), c.expected);
+    }
+    EXPECT_EQ(count("QVSOCSD", "IMREQTAT"), 0);
+    EXPECT_EQ(count("QVSOCSD", "IMREQUFT"), 0);
+    EXPECT_EQ(invoiceState(), QStringList({"0", "0", "", "", "", "", "1"}));
+    EXPECT_EQ(unitState(), QStringList({"0", "0", "", "", ""}));
+    EXPECT_EQ(ReadTextIMREQTMT("20250315", "0001"), "");
+}
+
+TEST_P(LedgerDesk, AnEmptyAmountCountsAsZero)
+{
+    EXPECT_EQ(onInvoice({.RECAMT = "", .VATAMT = " ", .RECDAT = "20250320", .RECTYP = "1"}), ReceiptResult::Received);
+    EXPECT_EQ(col("SELECT RECAMT || '/' || VATAMT || '/' || MISAMT FROM IMREQTAT"), QStringList({"0/0/45000"}));
+}
+
+QVS_BOTH_ENGINES(LedgerDesk);

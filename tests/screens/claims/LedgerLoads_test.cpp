@@ -1,0 +1,115 @@
+// The sales ledger's loads and writes on both engines: the ledger by write date
+// with periods, due dates and remarks, the receipt ledger's lines, receipts of the
+// desk, and hand-registered units numbered over every kind of their day.
+#include "LedgerFixture.h"
+#include "screens/claims/TREQ060F1Rules.h"
+
+namespace {
+
+const req060::LedgerRow* req060Find(const std::vector<req060::LedgerRow>& rows, const QString& taxdat)
+{
+    for (const auto& r : rows)
+        if (r.TAXDAT == taxdat)
+            return &r;
+    return nullptr;
+}
+
+req060::LedgerFilter req060March()
+{
+    return {.from = "20250301", .to = "20250331", .REQGRP = "2"};
+}
+
+}  // namespace
+
+class LedgerLoads : public LedgerData {};
+
+TEST_P(LedgerLoads, TheWriteLedgerCarriesPeriodsDueDatesAndRemarksOfItsRows)
+{
+    exec("QVSOCSD", "UPDATE IMREQTMT SET MISTXT = :T WHERE TAXDAT = '20250305'", {{"T", db::Value::fromText("독촉")}});
+    const req060::WriteLedger l = req060::loadWriteLedger(req060March());
+    ASSERT_EQ(l.rows.size(), 2u);
+    const auto* inv = req060Find(l.rows, "20250305");
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(inv->period, "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(inv->dueDate, "20250331");
+    EXPECT_EQ(inv->remark, "독촉");
+    EXPECT_EQ(inv->name(), "한빛본사");
+    EXPECT_EQ(inv->MISAMT, 45000);
+    const auto* unit = req060Find(l.rows, "202503060001");
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(unit->name(), "G2503.DAT");
+    EXPECT_EQ(unit->period, "");
+    EXPECT_EQ(unit->dueDate, "");
+    EXPECT_EQ(l.MISAMT, 145000);
+    EXPECT_EQ(l.RECAMT, 0);
+
+    const req060::WriteLedger none = req060::loadWriteLedger({.from = "20240101", .to = "20240131"});
+    EXPECT_TRUE(none.rows.empty());
+}
+
+TEST_P(LedgerLoads, DeskReceiptsShowInTheReceiptLedgerByPeriod)
+{
+    const req060::WriteLedger l = req060::loadWriteLedger(req060March());
+    const auto* inv = req060Find(l.rows, "20250305");
+    ASSERT_TRUE(inv);
+    EXPECT_EQ(req060::receive(*inv, "20000", "0", "", "20250308", "", "1", "나머지 월말"), "");
+    EXPECT_EQ(req060::receive(*inv, "30000", "0", "", "20250308", "", "1", ""), req060::kExceeds);
+    EXPECT_EQ(req060::receive(*inv, "1", "0", "", "20250332", "", "1", ""), req060::kBadReceiptDate);
+    EXPECT_EQ(req060::receive(*inv, "1", "0", "", "", "2025", "1", ""), req060::kBadClosingDate);
+    const auto desk = req060::loadDeskReceipts(*inv);
+    ASSERT_EQ(desk.size(), 1u);
+    EXPECT_EQ(desk[0].userName, "이수납");
+    EXPECT_EQ(desk[0].methodName, "현금");
+    EXPECT_EQ(desk[0].MISAMT, 25000);
+
+    const req060::ReceiptLedger r = req060::loadReceiptLedger({.from = "20250301", .to = "20250331"});
+    QStringList lines;
+    for (const auto& line : r.lines)
+        lines << (line.kind == req060::ReceiptLine::Receipt ? line.row.TAXDAT + "/" + line.row.RECDAT : line.label);
+    EXPECT_EQ(lines, QStringList({"<건진수입>", "20250305/20250308", "건진총액", "<미수수입>", "20250210/20250307",
+                                  "미수총액", "총액"}));
+    EXPECT_EQ(r.all().RECAMT, 30000);
+    EXPECT_EQ(r.all().earlier, 10000);
+    EXPECT_EQ(r.lines[1].row.remark, "나머지 월말");
+    EXPECT_EQ(r.lines[1].row.period, "2025-03-03 ~ 2025-03-05");
+}
+
+TEST_P(LedgerLoads, HandUnitsAreNumberedOverEveryKindOfTheirDayAndReportWhatTheyWrote)
+{
+    using req060::UnitEntry;
+    const UnitEntry cancer{.REQKND = "C", .day = "20250306", .RECDAT = "20250307", .REQCNT = "4", .RECAMT = "80000",
+                           .FILENM = "C2503.DAT"};
+    EXPECT_EQ(req060::registerUnit(cancer), "202503060002");
+    UnitEntry small{.REQKND = "A", .day = "20250310", .RECDAT = "20250309", .REQCNT = "2", .RECAMT = "50000",
+                    .FILENM = "소규모", .CUSTCD = "W001", .CUSTNM = "한빛산업"};
+    EXPECT_EQ(req060::registerUnit(small), "202503100001");
+    EXPECT_EQ(req060::registerUnit({.REQKND = "C", .day = "20250310", .RECDAT = "20250310", .REQCNT = "1",
+                                    .RECAMT = "1000"}),
+              "202503100002");
+    EXPECT_EQ(req060::registerUnit({.REQKND = "A", .day = "20250310", .RECDAT = "", .REQCNT = "1", .RECAMT = "1",
+                                    .CUSTCD = "W001", .CUSTNM = "한빛산업"}),
+              "");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQUET"), "4");
+    EXPECT_EQ(one("SELECT CUSTCD || '/' || URQNUM || '/' || REQAMT || '/' || RECAMT || '/' || REDAMT || '/' || "
+                  "REQTYP || '/' || USETYP FROM IMREQUET WHERE REQNUM = '202503060002'"),
+              "H0613/20250306/80000/80000/0/N/Y");
+
+    const req060::UnitList a = req060::loadUnits("20250301", "20250331", "", "A");
+    ASSERT_EQ(a.rows.size(), 1u);
+    EXPECT_EQ(a.rows[0].CUSTCD, "W001");
+    EXPECT_EQ(a.rows[0].CUSTNM, "한빛산업");
+    EXPECT_EQ(a.rows[0].FILENM, "소규모");
+    EXPECT_EQ(a.REQAMT, 50000);
+
+    small.RECAMT = "55,000";
+    EXPECT_TRUE(req060::rewriteUnit("A", "202503100001", "20250310", small));
+    EXPECT_EQ(one("SELECT REQAMT || '/' || RECAMT FROM IMREQUET WHERE REQNUM = '202503100001'"), "55000/55000");
+    EXPECT_FALSE(req060::rewriteUnit("A", "202503109999", "20250310", small));
+    EXPECT_TRUE(req060::cancelUnit("A", "202503100001", "20250310"));
+    EXPECT_FALSE(req060::cancelUnit("A", "202503100001", "20250310"));
+    EXPECT_FALSE(req060::rewriteUnit("A", "202503100001", "20250310", small));
+    EXPECT_TRUE(req060::loadUnits("20250301", "20250331", "", "A").rows.empty());
+    EXPECT_EQ(req060::loadUnits("20250301", "20250331", "", "C").rows.size(), 2u);
+}
+
+QVS_BOTH_ENGINES(LedgerLoads);

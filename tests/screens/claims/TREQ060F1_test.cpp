@@ -1,0 +1,364 @@
+// The sales ledger offscreen on both engines: the ledger by write date with its
+// labels and total row, a receipt in two parts setting the paid date and a cancel
+// emptying it, a closing date, the receipt ledger's heading and total rows with a
+// display flag hiding a receipt, and cancer and small-workplace units registered,
+// rewritten and cancelled.
+#include "LedgerFixture.h"
+#include "support/ScreenDriver.h"
+#include "app/widgets/TNumEdit.h"
+#include "platform/grid/StringGrid.h"
+#include "screens/claims/TREQ060F1.h"
+#include "platform/report/Form.h"
+#include "platform/report/Layout.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+class LedgerScreen : public LedgerData {
+protected:
+    void SetUp() override
+    {
+        LedgerData::SetUp();
+        if (!ready())
+            return;
+        qvs::setQuestionSink([this](const QString& q) {
+            questions << q;
+            return true;
+        });
+        qvs::setMessageSink([this](qvs::MessageKind, const QString& m) { messages << m; });
+        screen.open(QSize(1400, 900));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        LedgerData::TearDown();
+    }
+    StringGrid* grid(const char* name) { return screen.get<StringGrid>(name); }
+    void tab(int i) { screen.get<QTabWidget>("PageControl1")->setCurrentIndex(i); }
+    void select() { screen.click("bbt_Select"); }
+    void pick(StringGrid* g, int row) { drive::clickCell(g, row, 1); }
+    void setAmount(const char* name, double v) { screen.get<TNumEdit>(name)->setValue(v); }
+    QString status() { return screen.get<QStatusBar>("StatusBar1")->currentMessage(); }
+    QString invoice(const QString& cols)
+    {
+        return one("SELECT " + cols + " FROM IMREQTMT WHERE TAXDAT = '20250305' AND TAXNUM = '0001'");
+    }
+
+    drive::Screen<TREQ060F1> screen;
+    QStringList questions, messages;
+};
+
+TEST_P(LedgerScreen, TheWriteLedgerListsInvoicesAndUnitsWithLabelsAndATotalRow)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(g->cells(TREQ060F1::LgName, 0), "사업장명(2)");
+    const int inv = drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05");
+    const int unit = drive::rowWith(g, TREQ060F1::LgName, "G2503.DAT");
+    ASSERT_GT(inv, 0);
+    ASSERT_GT(unit, 0);
+    EXPECT_EQ(g->cells(TREQ060F1::LgKind, inv), "건강진단");
+    EXPECT_EQ(g->cells(TREQ060F1::LgSaupno, inv), "987-65-43210");
+    EXPECT_EQ(g->cells(TREQ060F1::LgPeriod, inv), "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(g->cells(TREQ060F1::LgDueDate, inv), "2025-03-31");
+    EXPECT_EQ(g->cells(TREQ060F1::LgMisamt, inv), "45,000");
+    EXPECT_EQ(g->cells(TREQ060F1::LgKind, unit), "건보공단");
+    EXPECT_EQ(g->cells(TREQ060F1::LgTaxdat, unit), "2025-03-06");
+    EXPECT_EQ(g->cells(TREQ060F1::LgPeriod, unit), "");
+    EXPECT_EQ(g->cells(TREQ060F1::LgNumber, 3), "");
+    EXPECT_EQ(g->cells(TREQ060F1::LgKind, 3), "총액");
+    EXPECT_EQ(g->cells(TREQ060F1::LgMisamt, 3), "145,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_misamt")->text(), "145,000");
+}
+
+TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 45000);
+    EXPECT_EQ(screen.get<TNumEdit>("ne_susamt")->Value(), 0);
+    setAmount("ne_misamt", 20000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.get<QPlainTextEdit>("mm_remark")->setPlainText("잔액 월말");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+    EXPECT_TRUE(status().endsWith(" 자료가 처리 되었습니다."));
+    EXPECT_EQ(invoice("RECAMT || '/' || COALESCE(RECDAT, '')"), "20000/");
+
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 25000);
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_remark")->toPlainText(), "잔액 월말");
+    setAmount("ne_misamt", 30000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250309");
+    screen.click("bbt_insert");
+    EXPECT_EQ(messages, QStringList({req060::kExceeds}));
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMREQTAT WHERE TAXDAT = '20250305'"), "1");
+
+    auto* method = screen.get<QComboBox>("cbx_rcptyp");
+    method->setCurrentIndex(method->findText("지로", Qt::MatchContains));
+    EXPECT_EQ(screen.get<TNumEdit>("ne_susamt")->Value(), 300);
+    EXPECT_EQ(screen.get<TNumEdit>("ne_misamt")->Value(), 24700);
+    screen.click("bbt_insert");
+    EXPECT_EQ(invoice("RECAMT || '/' || VATAMT || '/' || RECDAT || '/' || RECTYP"), "44700/300/20250309/2");
+
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    EXPECT_FALSE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+    StringGrid* desk = grid("AdvStringGrid8");
+    ASSERT_EQ(desk->cells(TREQ060F1::DkUser, 1), "이수납");
+    pick(desk, 1);
+    screen.click("bbt_delete");
+    EXPECT_EQ(questions.last(), req060::kCancelQuestion);
+    EXPECT_EQ(invoice("RECAMT || '/' || VATAMT || '/' || COALESCE(RECDAT, '') || '/' || COALESCE(RECPID, '')"),
+              "24700/300//");
+}
+
+TEST_P(LedgerScreen, AClosingDateAloneAsksNothingAndAReceiptWithoutDatesAsksForToday)
+{
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    pick(g, drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05"));
+    screen.get<QLineEdit>("me_recdat")->clear();
+    screen.get<QLineEdit>("me_clodat")->setText("20250331");
+    screen.click("bbt_insert");
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(invoice("CLODAT || '/' || MISUID || '/' || RECAMT"), "20250331/CLERK/0");
+
+    pick(g, drive::rowWith(g, TREQ060F1::LgName, "G2503.DAT"));
+    screen.get<QLineEdit>("me_recdat")->clear();
+    screen.get<QLineEdit>("me_clodat")->clear();
+    screen.get<QLineEdit>("me_clodat")->clear();
+    setAmount("ne_misamt", 1000);
+    screen.click("bbt_insert");
+    EXPECT_EQ(questions, QStringList({req060::kNoReceiptDateQuestion}));
+    EXPECT_EQ(one("SELECT RECDAT || '/' || RECAMT FROM IMREQUFT"), "20250310/1000");
+}
+
+TEST_P(LedgerScreen, TheReceiptLedgerHasHeadingAndTotalRowsAndAHiddenReceiptLeavesIt)
+{
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 5000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+
+    tab(1);
+    select();
+    StringGrid* g = grid("AdvStringGrid2");
+    QStringList names;
+    for (int r = 1; r < g->rowCount(); ++r)
+        names << g->cells(TREQ060F1::RcName, r);
+    EXPECT_EQ(names, QStringList({"<건진수입>", "한빛본사", "건진총액", "<미수수입>", "한빛본사", "미수총액", "총액"}));
+    EXPECT_EQ(g->cells(TREQ060F1::RcRecamt, 7), "15,000");
+    EXPECT_EQ(g->cells(TREQ060F1::RcRecamt, 3), "5,000");
+    EXPECT_EQ(g->cells(TREQ060F1::RcKind, 2), "건강진단");
+    EXPECT_EQ(screen.get<QLabel>("pn_redto2")->text(), "10,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_casamt")->text(), "15,000");
+
+    pick(g, 5);
+    EXPECT_EQ(screen.get<QLabel>("pn_recam2")->text(), "10,000");
+    screen.get<QRadioButton>("rg_usetp2_1")->setChecked(true);
+    screen.click("bbt_insert2");
+    EXPECT_EQ(one("SELECT USETYP FROM IMREQTAT WHERE TAXDAT = '20250210'"), "N");
+    names.clear();
+    for (int r = 1; r < g->rowCount(); ++r)
+        names << g->cells(TREQ060F1::RcName, r);
+    EXPECT_EQ(names, QStringList({"<건진수입>", "한빛본사", "미수총액", "총액"}));
+
+    screen.get<QRadioButton>("rg_usetyp_0")->click();
+    const int hidden = drive::rowWith(g, TREQ060F1::RcRecdat, "2025-03-07");
+    ASSERT_GT(hidden, 0);
+    EXPECT_EQ(g->item(hidden, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
+    EXPECT_NE(g->item(2, TREQ060F1::RcName)->foreground().color(), QColor(Qt::red));
+}
+
+TEST_P(LedgerScreen, CancerAndSmallWorkplaceUnitsAreRegisteredRewrittenAndCancelled)
+{
+    tab(5);
+    screen.get<QDateEdit>("dtp_reqdt6")->setDate(QDate(2025, 3, 6));
+    screen.get<QLineEdit>("me_recdt6")->setText("20250307");
+    setAmount("ne_reqcn6", 4);
+    setAmount("ne_recam6", 80000);
+    screen.type("ed_filnm6", "C2503.DAT");
+    screen.click("bbt_insert6");
+    EXPECT_EQ(status(), "C2503.DAT 자료가 처리 되었습니다.");
+    StringGrid* g6 = grid("AdvStringGrid9");
+    EXPECT_EQ(g6->cells(TREQ060F1::UnReqnum, 1), "202503060002");
+    EXPECT_EQ(g6->cells(TREQ060F1::UnReqamt, 1), "80,000");
+    EXPECT_EQ(screen.get<QLabel>("pn_reqto6")->text(), "80,000");
+
+    tab(6);
+    screen.get<QLineEdit>("me_recdt7")->setText("20250309");
+    setAmount("ne_recam7", 50000);
+    screen.type("ed_remak7", "소규모");
+    screen.click("bbt_insert7");
+    EXPECT_EQ(messages, QStringList({req060::kNoWorkplaceCode}));
+    screen.type("ed_cstcd7", "W001");
+    screen.click("bbt_insert7");
+    EXPECT_EQ(messages.last(), req060::kNoWorkplaceName);
+    screen.get<QLabel>("pn_cstnm7")->setText("한빛산업");
+    screen.get<QLineEdit>("me_recdt7")->clear();
+    screen.click("bbt_insert7");
+    EXPECT_EQ(messages.last(), req060::kNoReceiptDate);
+    screen.get<QLineEdit>("me_recdt7")->setText("20250309");
+    screen.click("bbt_insert7");
+    StringGrid* g7 = grid("AdvStringGrid10");
+    ASSERT_EQ(g7->cells(TREQ060F1::UnReqnum, 1), "202503100001");
+    EXPECT_EQ(g7->cells(TREQ060F1::UnFilenm, 1), "한빛산업");
+    EXPECT_EQ(g7->cells(TREQ060F1::UnRemark, 1), "소규모");
+
+    pick(g7, 1);
+    EXPECT_EQ(screen.get<QLineEdit>("ed_cstcd7")->text(), "W001");
+    EXPECT_EQ(screen.get<QLabel>("pn_cstnm7")->text(), "한빛산업");
+    EXPECT_EQ(screen.get<QLineEdit>("ed_remak7")->text(), "소규모");
+    setAmount("ne_recam7", 55000);
+    screen.click("bbt_update7");
+    EXPECT_EQ(one("SELECT REQAMT || '/' || RECAMT || '/' || CUSTCD || '/' || FILENM FROM IMREQUET WHERE REQKND = 'A'"),
+              "55000/55000/W001/소규모");
+    pick(g7, 1);
+    screen.click("bbt_delete7");
+    EXPECT_FALSE(one("SELECT DELDAT FROM IMREQUET WHERE REQKND = 'A'").isEmpty());
+    EXPECT_EQ(g7->cells(TREQ060F1::UnNumber, 1), "");
+
+    tab(5);
+    select();
+    pick(g6, 1);
+    exec("QVSOCSD", "UPDATE IMREQUET SET DELDAT = '20250310 090000' WHERE REQKND = 'C'");
+    screen.click("bbt_update6");
+    EXPECT_EQ(messages.last(), req060::kNothingProcessed);
+}
+
+TEST_P(LedgerScreen, AWorkplaceDrillsDownToItsInvoicesClaimsAndVisitsAndKeepsItsMemo)
+{
+    tab(2);
+    select();
+    StringGrid* w = grid("AdvStringGrid3");
+    ASSERT_EQ(w->cells(TREQ060F1::WpCustnm, 1), "한빛본사");
+    EXPECT_EQ(w->cells(TREQ060F1::WpRecnum, 1), "R-77");
+    StringGrid* inv = grid("AdvStringGrid4");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPeriod, 0), "실시기간(1)");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPeriod, 1), "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvMisamt, 1), "45,000");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvPrndat, 2), "2");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvKind, 2), "일반+일반");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvMemo, 2), "45,000");
+    EXPECT_EQ(inv->cells(TREQ060F1::IvKind, 3), "합계");
+
+    StringGrid* visits = grid("AdvStringGrid6");
+    const struct {
+        int line;
+        int rows;
+    } cases[] = {{1, 2}, {2, 2}, {3, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        pick(inv, c.line);
+        int shown = 0;
+        for (int r = 1; r < visits->rowCount(); ++r)
+            shown += visits->cells(TREQ060F1::VsNumber, r).isEmpty() ? 0 : 1;
+        EXPECT_EQ(shown, c.rows);
+    }
+    pick(inv, 2);
+    EXPECT_EQ(visits->cells(TREQ060F1::VsPatnme, 1), "김P1");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsFactors, 0), "유해인자(2)");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsFactors, 1), "분진+ 소음");
+    EXPECT_EQ(visits->cells(TREQ060F1::VsAmount, 3), "45,000");
+
+    screen.get<QPlainTextEdit>("mm_mentxt")->setPlainText("담당자 변경");
+    screen.click("bbt_insert3");
+    EXPECT_EQ(one("SELECT REMARK FROM IMMEMOTT WHERE CUSTCD = 'W000'"), "담당자 변경");
+    pick(w, 1);
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_mentxt")->toPlainText(), "담당자 변경");
+    screen.click("bbt_delete3");
+    EXPECT_EQ(one("SELECT COUNT(*) FROM IMMEMOTT"), "0");
+}
+
+TEST_P(LedgerScreen, ReceiptsByWorkplaceStandUnderTheirPeriodHeading)
+{
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_misamt", 5000);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    tab(4);
+    select();
+    StringGrid* g = grid("AdvStringGrid7");
+    EXPECT_EQ(g->cells(TREQ060F1::WrKind, 1), "<건진수입>");
+    EXPECT_EQ(g->cells(TREQ060F1::WrCustnm, 2), "한빛산업");
+    EXPECT_EQ(g->cells(TREQ060F1::WrRecdat, 2), "2025-03-08");
+    EXPECT_EQ(g->cells(TREQ060F1::WrRecamt, 2), "5,000");
+    EXPECT_EQ(g->cells(TREQ060F1::WrMethod, 2), "현금");
+    EXPECT_EQ(screen.get<QLabel>("pn_recto5")->text(), "5,000");
+}
+
+namespace {
+
+// The texts of every item of that name, page after page (a line without a text
+// has none).
+QStringList req060Texts(const report::Document& doc, const char* name)
+{
+    QStringList out;
+    for (const report::Page& page : doc.pages)
+        for (const report::Item* item : page.find(QLatin1String(name)))
+            out << item->lines.join("");
+    return out;
+}
+
+}  // namespace
+
+TEST_P(LedgerScreen, ReportsAndTheWorksheetCarryTheLedgersRowsAndTotals)
+{
+    put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한국병원"}, {"USETYP", "Y"}});
+    select();
+    StringGrid* g1 = grid("AdvStringGrid1");
+    pick(g1, drive::rowWith(g1, TREQ060F1::LgTaxdat, "2025-03-05"));
+    setAmount("ne_susamt", 300);
+    setAmount("ne_misamt", 4700);
+    screen.get<QLineEdit>("me_recdat")->setText("20250308");
+    screen.click("bbt_insert");
+    tab(1);
+    select();
+
+    auto form = screen->ledgerForm();
+    const report::Document receipts = report::layout(form->report("QuickRep1"));
+    EXPECT_EQ(req060Texts(receipts, "ql_custnm"),
+              QStringList({"<건진수입>", "한빛본사", "건진총액", "<미수수입>", "한빛본사", "미수총액", "총액"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_treamt"), QStringList({"5,000", "5,000", "10,000", "10,000", "15,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_totam4"), QStringList({"15,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_misamt"), QStringList({"10,000"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_jiramt"), QStringList({"4,700"}));
+    EXPECT_EQ(req060Texts(receipts, "ql_Locatenm"), QStringList({"한국병원 산업보건센터"}));
+    const report::Document outstanding = report::layout(form->report("QuickRep3"));
+    EXPECT_EQ(req060Texts(outstanding, "ql_orddt3").value(0), "2025-03-03 ~ 2025-03-05");
+    EXPECT_EQ(req060Texts(outstanding, "ql_misam3"), QStringList({"40,000", "40,000", "20,000", "20,000", "60,000"}));
+    const report::Document ledger = report::layout(form->report("QuickRep4"));
+    EXPECT_EQ(req060Texts(ledger, "ql_exmkn4"), QStringList({"건보공단", "건강진단", "총액"}));
+    EXPECT_EQ(req060Texts(ledger, "ql_totam42"), QStringList({"4,700"}));
+
+    const QList<billing::Cell> cells =
+        req060::ledgerSheet(2, *grid("AdvStringGrid2"), "2025-03-01", "2025-03-31", "한빛본사");
+    ASSERT_FALSE(cells.isEmpty());
+    EXPECT_EQ(cells[0].row, 1);
+    EXPECT_EQ(cells[0].col, 4);
+    EXPECT_EQ(cells[0].text, "2025-03-01~2025-03-31 한빛본사 입금일자별 매출대장");
+    QStringList row2;
+    for (const billing::Cell& c : cells)
+        if (c.row == 6)
+            row2 << QString("%1:%2%3").arg(c.col).arg(c.text).arg(c.number ? "#" : "");
+    EXPECT_EQ(row2.mid(0, 10), QStringList({"1:1", "2:R-77", "3:2025-03-08", "4:987-65-43210", "5:한빛본사", "6:5000#",
+                                            "7:5000#", "8:4700#", "9:300#", "10:40000#"}));
+    EXPECT_TRUE(req060::ledgerSheet(7, *grid("AdvStringGrid10"), "a", "b", "").isEmpty());
+}
+
+QVS_BOTH_ENGINES(LedgerScreen);
