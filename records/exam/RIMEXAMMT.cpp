@@ -327,6 +327,12 @@ int RIMEXAMMT::UpdateResultAndKindType(const VisitDay& day, const QString& ordnu
     return setOnRows(exam::orderCols(day, ordnum), {{"RESLT1", reslt1}, {"KNDTYP", kndtyp}}, Audit::Edit);
 }
 
+int RIMEXAMMT::UpdateTextAndKindType(const VisitDay& day, const QString& ordnum, const QString& reslt2,
+                                     const QString& kndtyp)
+{
+    return setOnRows(exam::orderCols(day, ordnum), {{"RESLT2", reslt2}, {"KNDTYP", kndtyp}}, Audit::None);
+}
+
 int RIMEXAMMT::UpdateUseFlagAndMessage(const VisitDay& day, const QString& exmcod, const QString& usetyp,
                                        const QString& messag)
 {

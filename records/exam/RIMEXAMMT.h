@@ -170,6 +170,9 @@ public:
     // Stamps.
     int UpdateResultAndKindType(const VisitDay& day, const QString& ORDNUM, const QString& RESLT1,
                                 const QString& KNDTYP);
+    // The long text RESLT2 and KNDTYP of the row ORDNUM; no stamps.
+    int UpdateTextAndKindType(const VisitDay& day, const QString& ORDNUM, const QString& RESLT2,
+                              const QString& KNDTYP);
     int UpdateUseFlagAndMessage(const VisitDay& day, const QString& EXMCOD, const QString& USETYP,
                                 const QString& MESSAG);
 

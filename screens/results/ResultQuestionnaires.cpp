@@ -97,6 +97,13 @@ std::vector<db::Col> rlt011qKey(const VisitDay& v)
 
 bool rlt011qJudged(const VisitDay& v) { return StoredStatus(v) != u"B"; }
 
+// The licence of a dentist: the text of his "DET" code row (empty without one).
+QString rlt011qLicence(const QString& dentist)
+{
+    RIMOCODMT d;
+    return d.SelectByKey(QStringLiteral("DET"), dentist) > 0 ? d.DTLTXT.text().trimmed() : QString();
+}
+
 }  // namespace
 
 QStringList AnswerColumns(const QString& table)
@@ -394,7 +401,7 @@ Written SaveQuestionnaire(const QuestionnaireVisit& qv, const QString& code, con
     rlt011qLifestyleItems(v, lifestyle);
     Columns c = columns;
     if (code == u"TAB05") {
-        c["LICENO"] = QString();
+        c["LICENO"] = rlt011qLicence(dentist.code);
         c["DOCTOR"] = dentist.code;
         c["DOCTNM"] = dentist.name;
     }

@@ -393,6 +393,11 @@ TEST_P(ExamRows, EachWriterChangesItsColumnsOnItsRowsOnly)
          {"target"},
          {{"RESLT1", "9"}, {"KNDTYP", "02"}},
          true},
+        {"UpdateTextAndKindType",
+         [] { RIMEXAMMT().UpdateTextAndKindType({VISIT}, "1", "소견 없음", "02"); },
+         {"target"},
+         {{"RESLT2", "소견 없음"}, {"KNDTYP", "02"}},
+         false},
         {"UpdateUseFlagAndMessage",
          [] { RIMEXAMMT().UpdateUseFlagAndMessage({VISIT}, "A1", "N", "검사 안 함"); },
          sameItem,
@@ -444,6 +449,7 @@ TEST_P(ExamRows, WritersThatWouldWidenOrCannotConvertChangeNothing)
         {"result by order, bad number", [] { RIMEXAMMT().UpdateResultByOrder({VISIT}, "", "9"); }},
         {"specimen by order, bad number", [] { RIMEXAMMT().UpdateSpecimenByOrder({VISIT}, "a", "", "S", "T"); }},
         {"result and kind, bad number", [] { RIMEXAMMT().UpdateResultAndKindType({VISIT}, "-", "9", "02"); }},
+        {"text and kind, bad number", [] { RIMEXAMMT().UpdateTextAndKindType({VISIT}, "x", "9", "02"); }},
     };
     for (const auto& [name, call] : refused)
         EXPECT_THROW(call(), db::DbError) << name;

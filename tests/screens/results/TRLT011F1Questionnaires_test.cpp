@@ -380,7 +380,7 @@ TEST_P(TRLT011F1Questionnaire, OralSaveWritesTheDentistAndTheOpinion)
 {
     if (!ready())
         GTEST_SKIP();
-    code("DET", "D1", "김치과", {}, {}, "1");
+    code("DET", "D1", "김치과", {}, "12345", "1");
     questionnaireVisit("A1", "P02", "2025", 45);
     oralItem("A1");
     std::unique_ptr<QWidget> w(openOn("A1", "TabSheet5"));
@@ -397,6 +397,8 @@ TEST_P(TRLT011F1Questionnaire, OralSaveWritesTheDentistAndTheOpinion)
               QStringLiteral("바르게 이 닦는 방법을 교육받아야 합니다., 치석제거(스케일링)를 받아야 합니다.|D1|김치과|") +
                   today());
     EXPECT_EQ(value("SELECT DOCTOR || DOCTNM || QUE311 FROM IMPOLTOT"), QStringLiteral("D1김치과NYNYNNNNNN"));
+    // The licence is the chosen dentist's, never stored empty over it.
+    EXPECT_EQ(value("SELECT LICENO FROM IMPOLTOT"), "12345");
 }
 
 TEST_P(TRLT011F1Questionnaire, StudentSaveWritesTheFourTextsAndNoOpinionItem)
