@@ -117,7 +117,8 @@ QString vc080FactorCaption(int n)
 
 }  // namespace
 
-TQVC080F1::TQVC080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TQVC080F1)
+TQVC080F1::TQVC080F1(QWidget* parent)
+    : QWidget(parent), ui(new Ui::TQVC080F1), copies_(std::make_unique<vc080::ControlTexts>())
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -200,6 +201,8 @@ TQVC080F1::~TQVC080F1() = default;
 QButtonGroup* TQVC080F1::group(const QString& name) const { return radios_.value(name); }
 
 QLabel* TQVC080F1::panel(const char* name) const { return findChild<QLabel*>(QLatin1String(name)); }
+
+const vc080::ControlTexts& TQVC080F1::reportCopies() const { return *copies_; }
 
 int TQVC080F1::item(const QString& name) const
 {
@@ -432,6 +435,7 @@ void TQVC080F1::ClearExamineeFields()
 {
     const bool wasFilling = filling_;
     filling_ = true;
+    *copies_ = {};
     for (auto g = radios_.cbegin(); g != radios_.cend(); ++g)
         if (g.key() != u"rg_prntyp")
             setItem(g.key(), -1);
@@ -820,6 +824,11 @@ void TQVC080F1::showLoad(const CareLoad& l, const QString& sex, const QString& a
     for (int i = 0; i < 7; ++i)
         if (!l.riskTexts[size_t(i)].isEmpty())
             risks[i]->setPlainText(l.riskTexts[size_t(i)]);
+
+    QHash<QString, QString> shown;
+    for (const QString& name : ReportCopySources())
+        shown.insert(name, findChild<QPlainTextEdit*>(name)->toPlainText());
+    *copies_ = ReportCopies(shown, l.ecgText);
 }
 
 // ---- Save and delete ----

@@ -41,6 +41,8 @@ public:
     const vc080::CareVisit& loadedVisit() const { return visit_; }
     // The chosen item of a radio group by its name; -1 when unanswered.
     int item(const QString& group) const;
+    // The hidden copies of the loaded visit the printed pages read, by control name.
+    const vc080::ControlTexts& reportCopies() const;
 
 public slots:
     void bbt_SelectClick();
@@ -79,6 +81,7 @@ private:
     QHash<QString, QButtonGroup*> radios_;
     QList<vc080::ListRow> listed_;
     vc080::CareVisit visit_;
+    std::unique_ptr<vc080::ControlTexts> copies_;
     QHash<QString, QString> composed_;  // score texts of the loaded visit, by item code
     QString sex_;  // of the loaded visit, and its age at the examination date
     int age_ = 0;

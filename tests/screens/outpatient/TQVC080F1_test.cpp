@@ -7,6 +7,7 @@
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
 #include "screens/outpatient/CareBarChart.h"
+#include "screens/outpatient/CareFindings.h"
 #include "screens/outpatient/TQVC080F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
@@ -397,6 +398,9 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     put("IMOBBQMT", {VC080_KEY("P1"), {"QUE071", "1"}, {"QUE072", "NNNNNNYNNNNNNN"}});
     result("P1", "HB001", "수축기혈압", "150", "D");
     result("P1", "HB002", "이완기혈압", "85", "D");
+    result("P1", "E6541", "심전도", "", "T");
+    exec("QVSOCSD", "UPDATE IMEXAMMT SET RESLT2 = :T WHERE EXMCOD = 'E6541'",
+         {{"T", db::Value::fromText(QStringLiteral("심방세동"))}});
     visit("P2", "라마바", "H0001");
 
     open();
@@ -417,6 +421,12 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     EXPECT_EQ(text("mm_judg03"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속"));
     EXPECT_EQ(text("mm_jug421"), QStringLiteral("[혈압 : 치료중인 고혈압]\n약 복용 지속\n"));
     EXPECT_EQ(text("mm_view05"), QStringLiteral("약 복용 지속"));
+    // The hidden copies the printed pages read.
+    const vc080::ControlTexts& copies = screen_->reportCopies();
+    EXPECT_EQ(copies.lines("mm_view42"), (QStringList{QStringLiteral("[혈압 : 치료중인 고혈압]"), QStringLiteral("약 복용 지속")}));
+    EXPECT_EQ(copies.lines("mm_viw421").join(u'|'), QStringLiteral("[혈압 : 치료중인 고혈압]|약 복용 지속|"));
+    EXPECT_EQ(copies.lines("mm_rlt422"), text("mm_rest01").split(u'\n'));
+    EXPECT_EQ(copies.panel("pn_ekgtx2"), QStringLiteral("심방세동"));
     EXPECT_EQ(get<QGroupBox>("gb_view05")->title(), QStringLiteral("◈ 치료중인 고혈압 ◈"));
     // The classes on the other tabs.
     const std::pair<const char*, const char*> classes[] = {
@@ -441,6 +451,8 @@ TEST_P(CareScreen, TheEvaluationTabsShowTheFindingsHistoryAndFactorPanelsOfTheLo
     EXPECT_EQ(text("mm_judg03"), "");
     EXPECT_EQ(text("mm_rest10"), "");
     EXPECT_EQ(text("pn_r10501"), "");
+    EXPECT_EQ(screen_->reportCopies().panel("pn_ekgtx2"), "");
+    EXPECT_EQ(screen_->reportCopies().lines("mm_view42"), QStringList{});
     EXPECT_TRUE(get("pn_jviw05")->isHidden());
     EXPECT_EQ(get("pn_group")->height(), 140);  // the age only
 }
