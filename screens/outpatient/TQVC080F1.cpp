@@ -3,6 +3,7 @@
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
 #include "screens/outpatient/CareFindings.h"
+#include "screens/outpatient/CareJudgement.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -165,6 +166,7 @@ TQVC080F1::TQVC080F1(QWidget* parent)
 
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TQVC080F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TQVC080F1::bbt_deleteClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TQVC080F1::bbt_converClick);
     kit::OnDoubleClick(this, ui->Panel39, [this] { ui->bbt_conver->setVisible(!ui->bbt_conver->isVisible()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TQVC080F1::tabChanged);
 
@@ -935,6 +937,23 @@ void TQVC080F1::bbt_deleteClick()
     }
     AdvStringGrid1Click();
     ui->StatusBar1->showMessage(QStringLiteral("▶ IMOBBQMT DELETE COMPLETE!..."));
+}
+
+// ---- Automatic judgement ----
+
+void TQVC080F1::bbt_converClick()
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("자동판정을 진행하시겠습니까?")))
+        return;
+    JudgeRun run;
+    {
+        kit::BusyCursor busy;
+        run = JudgeVisits(listed_, [this](const QString& line) { ui->StatusBar1->showMessage(line); });
+    }
+    qvs::showInformation(this, JudgeSummary(run));
 }
 
 // ---- Ten-year risk ----

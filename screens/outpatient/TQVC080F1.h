@@ -53,6 +53,7 @@ public slots:
     void AdvStringGrid1RightClick();
     void bbt_insertClick();
     void bbt_deleteClick();
+    void bbt_converClick();
     void ClearExamineeFields();
     void CalcTenYearRisk();
 

@@ -621,3 +621,52 @@ TEST_P(CareScreen, SaveStoresTheEncodingsASecondSaveUpdatesAndDeleteSticks)
 }
 
 QVS_BOTH_ENGINES(CareScreen);
+
+TEST_P(CareScreen, AutomaticJudgementWritesTheListedVisitsAndNamesThoseItCannotJudge)
+{
+    put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0001"}, {"DTLNME", "저 위험"}});
+    visit("P1", "가나다", "H0001", false);
+    put("IMPOL00T", {VC080_KEY("P1"), {"QUE011", "2222222"}, {"QUE012", "2222222"}, {"QUE021", "22222"},
+                     {"QUE041", "2"}, {"QUE051", "1"}, {"QUE061", "888"}});
+    result("P1", "HB001", "수축기혈압", "118", "D");
+    result("P1", "HB002", "이완기혈압", "78", "D");
+    visit("P2", "라마바", "H0001");  // its questionnaire row answers nothing
+
+    QStringList asked;
+    bool answer = false;
+    drive::QuestionSink questions(&asked, &answer);
+    open();
+    // Before any search the list has no visit: nothing is asked.
+    screen_->bbt_converClick();
+    EXPECT_EQ(asked, QStringList{});
+
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), (QStringList{"P1", "P2"}));
+    // The button shows after a double click on the bottom bar.
+    EXPECT_TRUE(get("bbt_conver")->isHidden());
+    QWidget* bar = get("Panel39");
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), bar->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &twice);
+    ASSERT_FALSE(get("bbt_conver")->isHidden());
+
+    get<QPushButton>("bbt_conver")->click();  // answered No
+    EXPECT_EQ(asked, QStringList{QStringLiteral("자동판정을 진행하시겠습니까?")});
+    EXPECT_EQ(rows("IMORESLT") + rows("IMOBBQMT"), 0);
+
+    answer = true;
+    messages_.clear();
+    get<QPushButton>("bbt_conver")->click();
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("2 ==> 1 가나다(P1) 님의") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                  QStringLiteral(" 자료가 자동판정 되었습니다."));
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("1 건의 자료가 자동판정 되었습니다.")));
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("라마바(P2)")));
+    EXPECT_EQ(value("SELECT RSLT21 FROM IMORESLT WHERE PATNUM = 'P1'"), QStringLiteral("정상"));
+    EXPECT_EQ(value("SELECT RSLT51 FROM IMORESLT WHERE PATNUM = 'P1'"), QStringLiteral("저위험"));
+    EXPECT_EQ(value("SELECT RSLT02 FROM IMOBBQMT WHERE PATNUM = 'P1'"), "21");
+    EXPECT_EQ(rows("IMORESLT"), 1);
+    EXPECT_EQ(rows("IMOBBQMT"), 1);
+    EXPECT_EQ(text("pn_patnum"), "P1");  // the loaded visit stays
+}
