@@ -1,12 +1,14 @@
 // The care screen's visit list over a year of visits that all have a health
 // questionnaire: the list read with the names of its codes; and a visit's load
-// with its whole evaluation over code tables of an installation's size.
+// with its whole evaluation over code tables of an installation's size; the
+// automatic judgement of 300 listed visits, written twice (insert, then update).
 #include "BenchData.h"
 #include "platform/db/Session.h"
 #include "records/clinical/RIMOBBQMT.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/master/RIMCUSTMT.h"
 #include "screens/outpatient/CareFindings.h"
+#include "screens/outpatient/CareJudgement.h"
 #include "screens/outpatient/TQVC080F1Rules.h"
 
 #include <QCoreApplication>
@@ -223,5 +225,22 @@ int main(int argc, char** argv)
                 static_cast<long long>(loaded.size()), int(std::size(kCareItems)));
     std::printf("  %-40s %8.1f %8.1f\n", "one visit, charts and code tables",
                 bench::best(timed, [&](int i) { sink += loadAndEvaluate(loaded[i]); }, 3), statements);
+
+    QList<vc080::ListRow> listed;
+    for (int i = 0; i < loaded.size() && listed.size() < 300; ++i) {
+        const vc080::CareVisit& v = loaded[i];
+        listed << vc080::ListRow{v.ORDDAT, v.PATNUM, QStringLiteral("수검자"), {}, {}, {}, v.EXMDAT, v.EXMSBK,
+                                 v.EXMTYP, v.EXMKND, v.EXMSEQ, v.RESNO, {}};
+    }
+    for (const char* pass : {"first run (inserts)", "second run (updates)"}) {
+        QElapsedTimer batch;
+        batch.start();
+        const long long beforeBatch = s.statementCount();
+        const vc080::JudgeRun run = vc080::JudgeVisits(listed);
+        std::printf("automatic judgement of %lld listed visits, %s: %.2f s, %d judged, %.1f statements a visit\n",
+                    static_cast<long long>(listed.size()), pass, double(batch.elapsed()) / 1000, run.judged,
+                    double(s.statementCount() - beforeBatch) / std::max<qsizetype>(1, listed.size()));
+        sink += run.judged;
+    }
     return sink < 0;
 }
