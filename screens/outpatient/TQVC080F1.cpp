@@ -4,6 +4,9 @@
 #include "screens/outpatient/CareEvaluation.h"
 #include "screens/outpatient/CareFindings.h"
 #include "screens/outpatient/CareJudgement.h"
+#include "screens/outpatient/CarePrint.h"
+#include "platform/report/Layout.h"
+#include "platform/report/Output.h"
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
 #include "app/kit/FilterStrip.h"
@@ -167,6 +170,7 @@ TQVC080F1::TQVC080F1(QWidget* parent)
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TQVC080F1::bbt_insertClick);
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TQVC080F1::bbt_deleteClick);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TQVC080F1::bbt_converClick);
+    connect(ui->bbt_print, &QPushButton::clicked, this, &TQVC080F1::bbt_printClick);
     kit::OnDoubleClick(this, ui->Panel39, [this] { ui->bbt_conver->setVisible(!ui->bbt_conver->isVisible()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TQVC080F1::tabChanged);
 
@@ -954,6 +958,45 @@ void TQVC080F1::bbt_converClick()
         run = JudgeVisits(listed_, [this](const QString& line) { ui->StatusBar1->showMessage(line); });
     }
     qvs::showInformation(this, JudgeSummary(run));
+}
+
+// ---- Printing ----
+
+vc080::PrintSource TQVC080F1::printSource() const
+{
+    PrintSource s;
+    for (const QLabel* l : findChildren<QLabel*>())
+        if (!l->objectName().isEmpty())
+            s.texts.insert(l->objectName(), l->text());
+    for (const QPlainTextEdit* m : findChildren<QPlainTextEdit*>())
+        s.texts.insert(m->objectName(), m->toPlainText());
+    for (const QCheckBox* c : findChildren<QCheckBox*>())
+        s.checked.insert(c->objectName(), c->isChecked());
+    s.fitness = item(QStringLiteral("rg_rslt04"));
+    s.tenYear = ui->ch_rsk->bars();
+    s.appraisal = ui->DBChart9->bars();
+    return s;
+}
+
+void TQVC080F1::bbt_printClick()
+{
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row < 1 || ui->AdvStringGrid1->cells(VcNumber, row).trimmed().isEmpty())
+        return;
+    const PrintPage page = PageToPrint(item(QStringLiteral("rg_prntyp")) == 1,
+                                       ui->PageControl1->tabText(ui->PageControl1->currentIndex()));
+    std::unique_ptr<report::Form> form;
+    if (page == PrintPage::ResultSheet) {
+        form = MakeResultSheet();
+        FillResultSheet(*form, printSource());
+    }
+    if (!form)
+        return;
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.parent = this;
+    out.jobName = form->name();
+    out.run(report::layout(*form));
 }
 
 // ---- Ten-year risk ----

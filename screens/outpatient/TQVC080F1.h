@@ -14,6 +14,7 @@ class TQVC080F1;
 }
 namespace vc080 {
 struct ControlTexts;
+struct PrintSource;
 struct RiskFindings;
 }  // namespace vc080
 class QButtonGroup;
@@ -41,6 +42,8 @@ public:
     const vc080::CareVisit& loadedVisit() const { return visit_; }
     // The chosen item of a radio group by its name; -1 when unanswered.
     int item(const QString& group) const;
+    // What the printed pages take from the screen as it shows it now.
+    vc080::PrintSource printSource() const;
     // The hidden copies of the loaded visit the printed pages read, by control name.
     const vc080::ControlTexts& reportCopies() const;
 
@@ -54,6 +57,7 @@ public slots:
     void bbt_insertClick();
     void bbt_deleteClick();
     void bbt_converClick();
+    void bbt_printClick();
     void ClearExamineeFields();
     void CalcTenYearRisk();
 

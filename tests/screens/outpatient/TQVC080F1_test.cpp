@@ -670,3 +670,38 @@ TEST_P(CareScreen, AutomaticJudgementWritesTheListedVisitsAndNamesThoseItCannotJ
     EXPECT_EQ(rows("IMOBBQMT"), 1);
     EXPECT_EQ(text("pn_patnum"), "P1");  // the loaded visit stays
 }
+
+TEST_P(CareScreen, TheResultSheetPrintsTheLoadedVisitAsTheScreenShowsIt)
+{
+    put("OCSCODMT", {{"GRPCOD", "KOS"}, {"DTLCOD", "K0001"}, {"DTLNME", "저 위험"}});
+    visit("P1", "가나다", "H0001");
+    result("P1", "HB001", "수축기혈압", "118", "D");
+    result("P1", "HB002", "이완기혈압", "78", "D");
+    drive::FakePrinters printers;
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), QStringList{"P1"});
+
+    // The page of a tab without one prints nothing.
+    get<QTabWidget>("PageControl1")->setCurrentWidget(get("TabSheet1"));
+    get<QPushButton>("bbt_print")->click();
+    EXPECT_TRUE(printers.jobs.empty());
+
+    choose("rg_prntyp", 1);
+    choose("rg_rslt04", 0);
+    get<QCheckBox>("cbx_que217")->setChecked(true);
+    get<QPushButton>("bbt_print")->click();
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const report::Document& doc = printers.jobs[0].doc;
+    ASSERT_EQ(doc.pageCount(), 2);
+    const auto lines = [&doc](int page, const char* name) {
+        const report::Item* item = doc.pages[page].first(QLatin1String(name));
+        return item ? item->lines.join(u'|') : QString();
+    };
+    EXPECT_EQ(lines(0, "ql_empno10"), "P1");
+    EXPECT_EQ(lines(0, "qm_judg1013"), QStringLiteral("◎ 판정내용 : 정상|"));
+    EXPECT_EQ(lines(1, "ql_rslt1011"), QStringLiteral("저 위험"));
+    EXPECT_EQ(lines(1, "ql_rslt1041"), QStringLiteral("● 통상근무     ○ 조건부근무     ○ 병가/휴직     ○ 작업전환"));
+    EXPECT_EQ(lines(1, "ql_rslt1057"), QStringLiteral("■ 스트레스관리"));
+    EXPECT_EQ(lines(1, "ql_rslt1051"), QStringLiteral("□ 금연"));
+}
