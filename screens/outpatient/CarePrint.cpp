@@ -2,6 +2,7 @@
 #include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "platform/report/Places.h"
+#include <cmath>
 
 namespace vc080 {
 

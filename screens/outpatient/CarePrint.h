@@ -6,6 +6,7 @@
 #include "platform/report/Form.h"
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareEvaluation.h"
+#include <QFont>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,7 +21,17 @@ struct PrintSource {
     QHash<QString, bool> checked;   // check boxes by name
     int fitness = kNone;            // the work-fitness item
     QList<ChartBar> tenYear, appraisal;  // the bars of the two charts
+    // The lines of a memo as the screen shows it, each wrapped piece a line of its own;
+    // a memo not named here counts its text's lines.
+    QHash<QString, QStringList> lines;
+    QHash<QString, bool> visible;  // the factor panels' own visible flags
+    QString examined;              // the loaded visit's ORDDAT "YYYYMMDD"
+    QString doctor;                // the judging doctor of the current list row
+    QStringList memoLines(const QString& memo) const;
 };
+
+// The lines a memo of that font and width shows for the text.
+QStringList WrapLines(const QString& text, const QFont& font, int width);
 
 enum class PrintPage { None, WorkFitness, Evaluation, RiskFactors, TenYear, Kosha, Hra, Esh, ResultSheet };
 // "결과지" (`resultSheet`) prints the result sheet whatever the tab; else the tab's page, none for
@@ -39,5 +50,20 @@ QStringList MemoLines(const QString& text);
 // The two pages of the result sheet (form "TQVC082F2", report "QuickRep10").
 std::unique_ptr<report::Form> MakeResultSheet();
 void FillResultSheet(report::Form& form, const PrintSource& s);
+
+// The page of a tab, made anew per print and filled from the screen; none for PrintPage::None
+// and the result sheet.
+std::unique_ptr<report::Form> MakeTabPage(PrintPage page);
+void FillTabPage(report::Form& form, PrintPage page, const PrintSource& s);
+
+// The evaluation page's lipid and diabetes sections by the lines n of their text:
+// 13 x n + 45 when above the fixed band height, else the fixed heights.
+struct SectionHeights {
+    double band, memo, frame;
+};
+SectionHeights LipidSection(int lines);
+SectionHeights DiabetesSection(int lines);
+// A risk list split over its box: fewer than 7 lines all left, else 7 left and up to 7 right.
+std::pair<QStringList, QStringList> SplitRiskList(const QStringList& lines);
 
 }  // namespace vc080

@@ -972,9 +972,34 @@ vc080::PrintSource TQVC080F1::printSource() const
         s.texts.insert(m->objectName(), m->toPlainText());
     for (const QCheckBox* c : findChildren<QCheckBox*>())
         s.checked.insert(c->objectName(), c->isChecked());
+    for (const QGroupBox* g : findChildren<QGroupBox*>())
+        if (g->objectName().startsWith(u"gb_"))
+            s.texts.insert(g->objectName(), g->title());
+    for (int i = 1; i <= 22; ++i)
+        if (const QWidget* p = findChild<QWidget*>(QStringLiteral("pn_jviw%1").arg(i, 2, 10, QChar(u'0'))))
+            s.visible.insert(p->objectName(), !p->isHidden());
+    // The hidden copies, and the memos the pages count by the lines they show at their widths.
+    for (auto m = copies_->memos.cbegin(); m != copies_->memos.cend(); ++m)
+        s.texts.insert(m.key(), m.value().join(u'\n'));
+    for (auto p = copies_->panels.cbegin(); p != copies_->panels.cend(); ++p)
+        s.texts.insert(p.key(), p.value());
+    for (int i = 1; i <= 4; ++i) {
+        const QString name = QStringLiteral("mm_view4%1").arg(i);
+        s.lines.insert(name, WrapLines(s.texts.value(name), font(), 505));
+    }
+    for (int i = 1; i <= 22; ++i)
+        if (const auto* m = findChild<QPlainTextEdit*>(QStringLiteral("mm_view%1").arg(i, 2, 10, QChar(u'0'))))
+            s.lines.insert(m->objectName(), WrapLines(m->toPlainText(), m->font(), 700));
+    for (int i = 1; i <= 7; ++i)
+        if (const auto* m = findChild<QPlainTextEdit*>(QStringLiteral("mm_rest0%1").arg(i)))
+            s.lines.insert(m->objectName(), WrapLines(m->toPlainText(), m->font(), i <= 3 ? 400 : 390));
     s.fitness = item(QStringLiteral("rg_rslt04"));
     s.tenYear = ui->ch_rsk->bars();
     s.appraisal = ui->DBChart9->bars();
+    s.examined = visit_.ORDDAT;
+    const int row = ui->AdvStringGrid1->currentRow();
+    if (row >= 1 && row <= listed_.size())
+        s.doctor = listed_[row - 1].doctorName;
     return s;
 }
 
@@ -989,6 +1014,9 @@ void TQVC080F1::bbt_printClick()
     if (page == PrintPage::ResultSheet) {
         form = MakeResultSheet();
         FillResultSheet(*form, printSource());
+    } else if (page != PrintPage::None) {
+        form = MakeTabPage(page);
+        FillTabPage(*form, page, printSource());
     }
     if (!form)
         return;

@@ -81,3 +81,149 @@ TEST(CareResultSheet, TwoPagesFilledFromTheScreen)
     qvs::Config::setValue(QStringLiteral("G_LocateText1"), {});
     qvs::Config::setValue(QStringLiteral("G_LocateText2"), {});
 }
+
+TEST(CareTabPages, SectionHeightsAndRiskListsFollowTheTextLength)
+{
+    const std::tuple<bool, int, double, double, double> cases[] = {
+        {true, 8, 156, 110, 120}, {true, 9, 162, 117, 127}, {false, 13, 221, 175, 185}, {false, 14, 227, 182, 192}};
+    for (const auto& [lipid, n, band, memo, frame] : cases) {
+        const vc080::SectionHeights h = lipid ? vc080::LipidSection(n) : vc080::DiabetesSection(n);
+        EXPECT_EQ(h.band, band) << n;
+        EXPECT_EQ(h.memo, memo) << n;
+        EXPECT_EQ(h.frame, frame) << n;
+    }
+    const auto numbered = [](int n) {
+        QStringList out;
+        for (int i = 1; i <= n; ++i)
+            out << QString::number(i);
+        return out;
+    };
+    const std::tuple<int, int, int> splits[] = {{6, 6, 0}, {7, 7, 0}, {20, 7, 7}};
+    for (const auto& [n, left, right] : splits) {
+        const auto [l, r] = vc080::SplitRiskList(numbered(n));
+        EXPECT_EQ(l.size(), left) << n;
+        EXPECT_EQ(r.size(), right) << n;
+        if (n == 20)
+            EXPECT_EQ(r.value(6), "14");
+    }
+}
+
+namespace {
+
+QString vc080pageText(const report::Document& doc, const char* name)
+{
+    for (const report::Page& p : doc.pages)
+        if (const report::Item* item = p.first(QLatin1String(name)))
+            return item->lines.join(u'|');
+    return QStringLiteral("<none>");
+}
+
+QStringList vc080numbered(const char* prefix, int n)
+{
+    QStringList out;
+    for (int i = 1; i <= n; ++i)
+        out << QString::fromUtf8(prefix) + QString::number(i);
+    return out;
+}
+
+}  // namespace
+
+TEST(CareTabPages, EachPageTakesTheScreensTextsByName)
+{
+    vc080::PrintSource s;
+    s.texts = {{"pn_patnum", "P1"}, {"pn_patnme", "가나다"}, {"pn_sextyp", "M"}, {"pn_agetyp", "46"},
+               {"pn_deptnm", "생산부"}, {"pn_custnm", "가나상사"}, {"pn_rst202", "150"}, {"pn_rst2021", "90"},
+               {"pn_rslt02", "약물치료"}, {"pn_rst834", "150"}, {"pn_rst8341", "90"}, {"pn_ekgtx2", "심방세동"},
+               {"pn_rst835", "좌심실비대( ○ )"}, {"mm_rest08", "◈ 흡연\n◈ 비만도 : 비만(27)"},
+               {"gb_view05", "◈ 치료중인 고혈압 ◈"}, {"gb_view01", "◈ 연령 ◈"}, {"mm_view01", "나이 관리"},
+               {"pn_r10101", "150"}, {"pn_r10102", "90"}, {"pn_r10107", "95"}, {"pn_rlt920", "150"},
+               {"pn_rlt921", "90"}, {"pn_hra945", "1.2"}, {"pn_jug301", "고위험"}, {"mm_protxt", "도장"},
+               {"pn_rslt27", "12%"}, {"mm_view44", ""}};
+    s.lines = {{"mm_view43", vc080numbered("지질", 9)},
+               {"mm_view05", {"혈압 관리", "약 복용"}},
+               {"mm_rest01", vc080numbered("위험", 20)}};
+    s.visible = {{"pn_jviw05", true}, {"pn_jviw01", false}};
+    s.checked = {{"cbx_que216", true}};
+    s.fitness = 3;
+    s.examined = "20250310";
+    s.doctor = " 김의사 ";
+    s.tenYear = {{"Risk", 12, Qt::red}, {"Lowest", 2, Qt::yellow}, {"Low", 4, Qt::green}};
+    s.appraisal = {{"a", 150, Qt::red}, {"b", 120, Qt::red}, {"c", 100, Qt::red}, {"d", 320, Qt::red}};
+
+    using vc080::PrintPage;
+    const auto page = [&s](PrintPage p) {
+        std::unique_ptr<report::Form> form = vc080::MakeTabPage(p);
+        vc080::FillTabPage(*form, p, s);
+        return form;
+    };
+
+    // The evaluation page: the lipid section grown to its nine lines, the diabetes section at its layout.
+    const auto evaluation = page(PrintPage::Evaluation);
+    EXPECT_EQ(evaluation->name(), "TQVC082F1");
+    EXPECT_EQ(evaluation->band("QRBand4").height, 162);
+    EXPECT_EQ(evaluation->memo("qm_judg04").geometry().height(), 117);
+    EXPECT_EQ(evaluation->element("QRShape59").geometry().height(), 127);
+    EXPECT_EQ(evaluation->band("QRBand5").height, 221);
+    const QRectF frame = evaluation->element("QRShape9").geometry(), row = evaluation->element("ql_rest45").geometry();
+    EXPECT_LE(row.bottom(), frame.bottom());  // the last row stays inside its section
+    const report::Document e = report::layout(*evaluation);
+    EXPECT_EQ(e.pageCount(), 2);
+    EXPECT_EQ(vc080pageText(e, "ql_rest22") + u'/' + vc080pageText(e, "ql_rest221"), "150/90");
+    EXPECT_EQ(vc080pageText(e, "ql_rest45"), QStringLiteral("약물치료"));
+    EXPECT_EQ(vc080pageText(e, "qm_rest01"), vc080numbered("위험", 7).join(u'|'));
+    EXPECT_EQ(vc080pageText(e, "qm_rest11"), vc080numbered("위험", 14).mid(7).join(u'|'));
+    EXPECT_EQ(vc080pageText(e, "ql_sexage"), "(M/46)");
+    EXPECT_EQ(e.problemMessage(), "");
+
+    // The risk-factor page: only the sections whose panels are flagged visible, sized by their lines.
+    const auto risk = page(PrintPage::RiskFactors);
+    EXPECT_TRUE(risk->band("QRStringsBand12").enabled);
+    EXPECT_FALSE(risk->band("QRStringsBand3").enabled);
+    EXPECT_EQ(risk->band("QRStringsBand12").height, 13 * 2 + 50);
+    EXPECT_EQ(risk->element("QRShape9").geometry().height(), 13 * 2 + 10);
+    const report::Document r = report::layout(*risk);
+    EXPECT_EQ(vc080pageText(r, "ql_tit005"), QStringLiteral("◈ 치료중인 고혈압 ◈"));
+    EXPECT_EQ(vc080pageText(r, "qm_txt005"), QStringLiteral("혈압 관리|약 복용"));
+    EXPECT_EQ(vc080pageText(r, "ql_tit001"), QStringLiteral("<none>"));
+    EXPECT_EQ(vc080pageText(r, "lb_factors"), QStringLiteral("◈ 위  험  인  자 ◈"));
+
+    const report::Document k = report::layout(*page(PrintPage::Kosha));
+    EXPECT_EQ(vc080pageText(k, "lb_ql_empno5"), QStringLiteral("수진번호"));
+    EXPECT_EQ(vc080pageText(k, "ql_custnm"), QStringLiteral("가나상사"));
+    EXPECT_EQ(vc080pageText(k, "ql_rst514"), "150/90");
+    EXPECT_EQ(vc080pageText(k, "ql_ekgtx2"), QStringLiteral("심방세동"));
+    EXPECT_EQ(vc080pageText(k, "ql_rst518"), QStringLiteral("좌심실비대( ○ )"));
+    EXPECT_EQ(vc080pageText(k, "ql_rst519"), QStringLiteral("<none>"));  // an empty panel prints nothing
+    EXPECT_EQ(vc080pageText(k, "qm_rslt52"), QStringLiteral("◈ 흡연|◈ 비만도 : 비만(27)"));
+    EXPECT_EQ(vc080pageText(k, "ql_orddat"), "2025-03-10");
+    EXPECT_EQ(vc080pageText(k, "ql_doctor"), QStringLiteral("김의사"));
+    EXPECT_EQ(vc080pageText(k, "QRSysData5"), QStringLiteral("<none>"));  // no print date on this page
+
+    const auto tenYear = page(PrintPage::TenYear);
+    EXPECT_EQ(tenYear->chart("QRChart6").series.value(0).value, 12);
+    EXPECT_EQ(vc080pageText(report::layout(*tenYear), "ql_rslt61"), "12%");
+
+    const report::Document fit = report::layout(*page(PrintPage::WorkFitness));
+    EXPECT_EQ(vc080pageText(fit, "ql_jug701"), QStringLiteral("고위험"));
+    EXPECT_EQ(vc080pageText(fit, "ql_jugtyp"), vc080::WorkFitnessLine(3));
+    EXPECT_EQ(vc080pageText(fit, "ql_man706"), QStringLiteral("■ 운동"));
+    EXPECT_EQ(vc080pageText(fit, "ql_man710"), QStringLiteral("□ 기타"));
+    EXPECT_EQ(vc080pageText(fit, "qm_protxt"), QStringLiteral("도장"));
+    EXPECT_EQ(vc080pageText(fit, "ql_jikjnm"), QStringLiteral("<none>"));  // the job row prints blank
+
+    const report::Document esh = report::layout(*page(PrintPage::Esh));
+    EXPECT_EQ(vc080pageText(esh, "ql_r10101"), "150/90mmHg");
+    EXPECT_EQ(vc080pageText(esh, "ql_r10107"), "95cm");
+    EXPECT_EQ(vc080pageText(esh, "ql_r10108"), "inch");
+
+    const auto hra = page(PrintPage::Hra);
+    EXPECT_EQ(hra->chart("QRChart1").axisMax, 350);
+    const report::Document h = report::layout(*hra);
+    EXPECT_EQ(vc080pageText(h, "ql_rlt920"), "150/90");
+    EXPECT_EQ(vc080pageText(h, "ql_hra945"), "1.2");
+    for (const report::Document* d : {&k, &fit, &esh, &h}) {
+        EXPECT_EQ(d->pageCount(), 1);
+        EXPECT_EQ(d->problemMessage(), "");
+    }
+    EXPECT_EQ(vc080::MakeTabPage(PrintPage::None), nullptr);
+}

@@ -704,4 +704,21 @@ TEST_P(CareScreen, TheResultSheetPrintsTheLoadedVisitAsTheScreenShowsIt)
     EXPECT_EQ(lines(1, "ql_rslt1041"), QStringLiteral("● 통상근무     ○ 조건부근무     ○ 병가/휴직     ○ 작업전환"));
     EXPECT_EQ(lines(1, "ql_rslt1057"), QStringLiteral("■ 스트레스관리"));
     EXPECT_EQ(lines(1, "ql_rslt1051"), QStringLiteral("□ 금연"));
+
+    // "매뉴별": the page of the tab shown.
+    choose("rg_prntyp", 0);
+    const std::pair<const char*, const char*> tabs[] = {
+        {"TabSheet4", "QuickRep1"}, {"TabSheet8", "QuickRep5"}, {"TabSheet7", "QuickRep6"}, {"TabSheet3", "QuickRep7"},
+        {"TabSheet10", "QuickRep8"}, {"TabSheet9", "QuickRep9"}, {"TabSheet6", "QuickRep1"}};
+    for (const auto& [tab, report] : tabs) {
+        get<QTabWidget>("PageControl1")->setCurrentWidget(get(tab));
+        const size_t before = printers.jobs.size();
+        get<QPushButton>("bbt_print")->click();
+        ASSERT_EQ(printers.jobs.size(), before + 1) << tab;
+        EXPECT_EQ(printers.jobs.back().report(), QLatin1String(report)) << tab;
+    }
+    const report::Document& kosha = printers.jobs[2].doc;
+    EXPECT_EQ(kosha.pages[0].first("ql_rslt53")->lines.join(u'|'), QStringLiteral("저 위험"));
+    EXPECT_EQ(kosha.pages[0].first("ql_empno5")->lines.join(u'|'), "P1");
+    EXPECT_EQ(kosha.pages[0].first("ql_rst518")->lines.join(u'|'), QStringLiteral("좌심실비대(   )"));
 }
