@@ -1,6 +1,8 @@
-// The seven tab pages of the care screen: each a form of its own, laid out in
-// pixels, filled by copying the screen's texts into its labels and memos.
+// The seven tab pages of the care screen, each a form of its own laid out in
+// pixels and filled by copying the screen's texts into its labels and memos; and
+// the treatment-flow and lifestyle picture pages.
 #include "app/common/Utilities.h"
+#include "platform/core/Config.h"
 #include "platform/core/Settings.h"
 #include "screens/outpatient/CarePrint.h"
 #include <QTextLayout>
@@ -887,6 +889,158 @@ void FillTabPage(report::Form& form, PrintPage page, const PrintSource& s)
         return;
     vc080fillHead(form, *k->head, s);
     k->fill(form, s);
+}
+
+}  // namespace vc080
+
+namespace vc080 {
+
+QString PictureDir()
+{
+    const QString dir = qvs::Config::value(QStringLiteral("G_PictureDir"));
+    return dir.isEmpty() ? qvs::dataPath(QStringLiteral("picture")) : dir;
+}
+
+QString PicturePath(const QString& file)
+{
+    QString name = file;
+    while (name.startsWith(u'\\') || name.startsWith(u'/'))
+        name.remove(0, 1);
+    return PictureDir() + u'/' + name;
+}
+
+FlowPicture FlowPictureOf(const QString& button)
+{
+    struct Flow {
+        std::initializer_list<const char*> buttons;
+        int page;
+        const char* file;
+        double left;
+    };
+    static const Flow flows[] = {
+        {{"bbt_view51", "FlatButton2", "FlatButton28"}, 1, "a_diabetes.jpg", 200},
+        {{"bbt_view52", "FlatButton3", "FlatButton29"}, 1, "a_diabetes01.jpg", 200},
+        {{"bbt_view53", "FlatButton4", "FlatButton30"}, 1, "a_diabetes02.jpg", 200},
+        {{"bbt_view31", "FlatButton11", "FlatButton22"}, 1, "a_hypertension.jpg", 200},
+        {{"bbt_view41", "FlatButton10", "FlatButton25"}, 1, "a_hyperlpidmia.jpg", 200},
+        {{"bbt_view42", "FlatButton12", "FlatButton26"}, 1, "a_hyperlpidmia01.jpg", 200},
+        {{"bbt_view21", "FlatButton5"}, 2, "a_idfguideline.jpg", 30},
+        {{"bbt_view43", "FlatButton9", "FlatButton24"}, 2, "a_hyperlpidmia00.jpg", 70},
+        {{"bbt_view54", "FlatButton1", "FlatButton27"}, 2, "a_diabetes00.jpg", 70},
+        {{"bbt_view32", "FlatButton7", "FlatButton21"}, 2, "a_hypertension00.jpg", 30},
+    };
+    for (const Flow& f : flows)
+        for (const char* b : f.buttons)
+            if (button == QLatin1String(b))
+                return {f.page, QLatin1String(f.file), f.left};
+    return {};
+}
+
+namespace {
+
+// A landscape page in pixels with the logo loaded before each layout.
+report::Report& vc080pictureReport(report::Form& form, const QString& name, const QString& logo)
+{
+    report::Report& r = form.addReport(name, report::PageSetup::a4Landscape(10), report::Unit::Px);
+    r.font = kVc080Body;
+    r.onBeforePrint([logo](report::Report& rep) {
+        report::Image& image = rep.form().image(logo);
+        image.clearPicture();
+        if (!G_LogoImage.isEmpty())
+            image.setPicture(G_LogoImage);
+    });
+    return r;
+}
+
+void vc080pictureFooter(report::Report& r, const QString& suffix, const QString& locate, bool pageNumber)
+{
+    const double w = r.bandWidth();
+    report::Band& foot = r.addPageFooter(QStringLiteral("QRBandF") + suffix, 24);
+    foot.addDateTime(QStringLiteral("QRSysData") + suffix, {0, 4, 200, 16});
+    if (pageNumber)
+        foot.addPageNumber(QStringLiteral("QRSysDataN") + suffix, {w / 2 - 60, 4, 120, 16}, QStringLiteral("-  {n}  -"))
+            .setAlign(report::Align::Center);
+    foot.addLabel(locate, {w - 320, 4, 320, 16}, LocationText(), report::Font::pt(QStringLiteral("굴림체"), 9).setBold())
+        .setColor(Qt::gray)
+        .setAlign(report::Align::Right);
+}
+
+}  // namespace
+
+std::unique_ptr<report::Form> MakeFlowPage(const FlowPicture& p)
+{
+    if (p.page != 1 && p.page != 2)
+        return {};
+    auto form = std::make_unique<report::Form>(QStringLiteral("TQVC083F1"));
+    const bool first = p.page == 1;
+    const QString logo = first ? QStringLiteral("QRImage1") : QStringLiteral("QRImage3");
+    report::Report& r = vc080pictureReport(*form, first ? QStringLiteral("QuickRep1") : QStringLiteral("QuickRep2"), logo);
+    const double w = r.bandWidth(), h = 640;
+    report::Band& band = r.addTitle(first ? QStringLiteral("QRBand1") : QStringLiteral("QRBand2"), h);
+    band.addImage(logo, {0, 0, 150, 45}).setStretch();
+    const double top = first ? 50 : 60, left = first ? 200 : p.left;
+    band.addImage(first ? QStringLiteral("QRImage2") : QStringLiteral("QRImage4"), {left, top, w - left, h - top})
+        .setCenter();
+    form->setPicture(first ? QStringLiteral("QRImage2") : QStringLiteral("QRImage4"), PicturePath(p.file));
+    vc080pictureFooter(r, first ? QStringLiteral("1") : QStringLiteral("2"),
+                       first ? QStringLiteral("ql_Locatenm") : QStringLiteral("ql_Locatenm2"), false);
+    return form;
+}
+
+LifestyleGuide LifestyleGuideOf(int n)
+{
+    switch (n) {
+        case 1:
+            return {QStringLiteral(" 고혈압(Hypertension) 관리를 위한 생활개선요법 "),
+                    {"\\a_hypertension01.jpg", "\\a_hypertension02.jpg"}};
+        case 2:
+            return {QStringLiteral(" 고지혈증 관리를 위한 생활개선요법 "), {"\\a_hyperlpidmia03.jpg", "\\a_hyperlpidmia04.jpg"}};
+        case 3:
+            return {QStringLiteral(" 당뇨병 관리를 위한 생활개선요법 "),
+                    {"\\a_diabetes03.jpg", "\\a_diabetes04.jpg", "\\a_diabetes05.jpg", "\\a_diabetes06.jpg",
+                     "\\a_diabetes07.jpg", "\\a_diabetes08.jpg", "\\a_diabetes09.jpg"}};
+        case 4:
+            return {QStringLiteral(" 당뇨병 환자의 운동요법 "),
+                    {"\\a_diabetes10.jpg", "\\a_diabetes11.jpg", "\\a_diabetes12.jpg"}};
+        case 5:
+            return {QStringLiteral(" 열   량 "), {"\\a_hyperlpidmia02.jpg"}};
+        default:
+            return {};
+    }
+}
+
+std::unique_ptr<report::Form> MakeLifestylePage(int n)
+{
+    const LifestyleGuide guide = LifestyleGuideOf(n);
+    if (guide.files.isEmpty())
+        return {};
+    auto form = std::make_unique<report::Form>(QStringLiteral("TQVC084F1"));
+    const QString sfx = QString::number(n), logo = QStringLiteral("QRImage") + sfx;
+    report::Report& r = vc080pictureReport(*form, QStringLiteral("QuickRep") + sfx, logo);
+    const double w = r.bandWidth();
+    report::Band& head = r.addPageHeader(QStringLiteral("QRBandH") + sfx, 56);
+    head.addImage(logo, {0, 0, 150, 45}).setStretch();
+    head.addLabel(QStringLiteral("ql_title") + sfx, {160, 8, w - 320, 30}, guide.title,
+                  report::Font::pt(QStringLiteral("굴림체"), 16).setBold())
+        .setAlign(report::Align::Center);
+    head.addHLine(QStringLiteral("QRShapeH") + sfx, {0, 50, w, 0});
+    // One picture a printed page.
+    report::Band& page = r.addDetail(QStringLiteral("QRBandP") + sfx, 590);
+    page.setStartNewPage();
+    const QString picture = QStringLiteral("QRImageP") + sfx;
+    page.addImage(picture, {30, 20, w - 30, 560}).setCenter();
+    const QStringList files = guide.files;
+    page.onPrint([picture, files](report::BandPrint& p) { p.form.setPicture(picture, PicturePath(files.value(p.row))); });
+    r.setRowCount(int(files.size()));
+    vc080pictureFooter(r, sfx, n == 1 ? QStringLiteral("ql_Locatenm") : QStringLiteral("ql_Locatenm") + sfx, true);
+    return form;
+}
+
+QString GuidelineGlyph(int innerTab)
+{
+    static const char* const glyphs[] = {"b_idfguideline.bmp", "b_hypertension.bmp", "b_hyperlpidmia.bmp",
+                                         "b_diabetes.bmp"};
+    return innerTab >= 0 && innerTab < 4 ? QLatin1String(glyphs[innerTab]) : QString();
 }
 
 }  // namespace vc080

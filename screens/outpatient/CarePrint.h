@@ -66,4 +66,34 @@ SectionHeights DiabetesSection(int lines);
 // A risk list split over its box: fewer than 7 lines all left, else 7 left and up to 7 right.
 std::pair<QStringList, QStringList> SplitRiskList(const QStringList& lines);
 
+// ---- Picture pages ----
+
+// The folder of the guidance pictures: G_PictureDir, else "picture" under the data folder.
+QString PictureDir();
+// A picture of that folder; the file name may begin with "\\" or "/".
+QString PicturePath(const QString& file);
+
+// The treatment-flow picture a view button shows: its page (1 or 2; 0 for no such
+// button), file and, on page 2, the picture's left.
+struct FlowPicture {
+    int page = 0;
+    QString file;
+    double left = 200;
+};
+FlowPicture FlowPictureOf(const QString& button);
+// The flow page (form "TQVC083F1") with its picture.
+std::unique_ptr<report::Form> MakeFlowPage(const FlowPicture& p);
+
+// The lifestyle guidance n (1..5): its title and pictures, one printed page each.
+struct LifestyleGuide {
+    QString title;
+    QStringList files;
+};
+LifestyleGuide LifestyleGuideOf(int n);
+// The guidance page (form "TQVC084F1", report "QuickRep<n>").
+std::unique_ptr<report::Form> MakeLifestylePage(int n);
+
+// The guideline glyph of an inner tab of the result sheet (0..3).
+QString GuidelineGlyph(int innerTab);
+
 }  // namespace vc080

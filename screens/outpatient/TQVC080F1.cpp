@@ -171,6 +171,36 @@ TQVC080F1::TQVC080F1(QWidget* parent)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TQVC080F1::bbt_deleteClick);
     connect(ui->bbt_conver, &QPushButton::clicked, this, &TQVC080F1::bbt_converClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TQVC080F1::bbt_printClick);
+
+    // The picture pages, always previewed.
+    for (QPushButton* b : findChildren<QPushButton*>())
+        if (FlowPictureOf(b->objectName()).page)
+            connect(b, &QPushButton::clicked, this,
+                    [this, name = b->objectName()] { showPictures(MakeFlowPage(FlowPictureOf(name))); });
+    for (int n = 1; n <= 5; ++n)
+        connect(findChild<QPushButton*>(QStringLiteral("bbt_vie50%1").arg(n)), &QPushButton::clicked, this,
+                [this, n] { showPictures(MakeLifestylePage(n)); });
+    // The risk-factor panels float over the screen while shown.
+    for (QWidget* p : {static_cast<QWidget*>(ui->pn_view01), static_cast<QWidget*>(ui->pn_view02)}) {
+        p->setParent(this);
+        p->hide();
+    }
+    for (QPushButton* b : {ui->bbt_view33, ui->FlatButton6})
+        connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view01); });
+    for (QPushButton* b : {ui->bbt_view44, ui->FlatButton8})
+        connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view02); });
+    connect(ui->FlatButton18, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view02); });
+    connect(ui->FlatButton19, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view01); });
+    // "[조치사항]" empties the guidance memo of its tab; the work-fitness caption clears the verdict.
+    const std::pair<QLabel*, QPlainTextEdit*> actions[] = {{ui->Label116, ui->mm_jug411}, {ui->Label121, ui->mm_jug421},
+                                                           {ui->Label128, ui->mm_jug431}, {ui->Label139, ui->mm_jug441}};
+    for (const auto& [label, memo] : actions)
+        kit::OnPress(this, label, [memo = memo] { memo->clear(); });
+    kit::OnPress(this, ui->Label35, [this] {
+        setItem(QStringLiteral("rg_rslt04"), -1);
+        fitnessChosen();
+    });
+    connect(ui->PageControl4, &QTabWidget::currentChanged, this, &TQVC080F1::PageControl4Change);
     kit::OnDoubleClick(this, ui->Panel39, [this] { ui->bbt_conver->setVisible(!ui->bbt_conver->isVisible()); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TQVC080F1::tabChanged);
 
@@ -264,6 +294,7 @@ void TQVC080F1::showEvent(QShowEvent* e)
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     ui->PageControl6->setCurrentIndex(0);
     ui->PageControl4->setCurrentIndex(0);
+    PageControl4Change();
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);
@@ -1024,7 +1055,46 @@ void TQVC080F1::bbt_printClick()
     out.preview = ui->cbx_prntyp->isChecked();
     out.parent = this;
     out.jobName = form->name();
-    out.run(report::layout(*form));
+    out.showMessages = false;
+    // What did not print as designed (a missing logo or picture), and a failure, in one message.
+    if (const QString m = out.run(report::layout(*form)).message(); !m.isEmpty())
+        qvs::showMessage(this, m);
+}
+
+void TQVC080F1::showPictures(std::unique_ptr<report::Form> form)
+{
+    if (!form)
+        return;
+    report::Output out;
+    out.preview = true;
+    out.parent = this;
+    out.jobName = form->name();
+    out.showMessages = false;
+    // What did not print as designed (a missing logo or picture), and a failure, in one message.
+    if (const QString m = out.run(report::layout(*form)).message(); !m.isEmpty())
+        qvs::showMessage(this, m);
+}
+
+void TQVC080F1::showRiskPanel(QWidget* panel)
+{
+    panel->setGeometry(245, 135, 745, 465);
+    panel->raise();
+    panel->show();
+}
+
+void TQVC080F1::hideRiskPanel(QWidget* panel)
+{
+    panel->hide();
+    panel->setGeometry(10, 615, 745, 40);
+}
+
+void TQVC080F1::PageControl4Change()
+{
+    // The guideline glyph of the inner tab; without its picture the button shows its name.
+    const QPixmap glyph(PicturePath(GuidelineGlyph(ui->PageControl4->currentIndex())));
+    ui->bbt_vie512->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+    ui->bbt_vie512->setIconSize(glyph.isNull() ? QSize() : glyph.size().boundedTo(QSize(120, 40)));
+    ui->bbt_vie512->setText(glyph.isNull() ? QStringLiteral("진료지침") : QString());
 }
 
 // ---- Ten-year risk ----

@@ -17,6 +17,9 @@ struct ControlTexts;
 struct PrintSource;
 struct RiskFindings;
 }  // namespace vc080
+namespace report {
+class Form;
+}
 class QButtonGroup;
 class QLabel;
 
@@ -58,6 +61,7 @@ public slots:
     void bbt_deleteClick();
     void bbt_converClick();
     void bbt_printClick();
+    void PageControl4Change();
     void ClearExamineeFields();
     void CalcTenYearRisk();
 
@@ -81,6 +85,9 @@ private:
     vc080::OutpatientAnswers answersOnScreen() const;
     IMORESLTRow onsetRiskOnScreen() const;
     QLabel* panel(const char* name) const;
+    void showPictures(std::unique_ptr<report::Form> form);
+    void showRiskPanel(QWidget* panel);
+    void hideRiskPanel(QWidget* panel);
 
     std::unique_ptr<Ui::TQVC080F1> ui;
     QHash<QString, QButtonGroup*> radios_;

@@ -3,6 +3,8 @@
 #include "platform/core/Config.h"
 #include "platform/report/Layout.h"
 #include "screens/outpatient/CarePrint.h"
+#include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(CarePrintChoice, TheResultSheetWhateverTheTabElseTheTabsPage)
@@ -226,4 +228,55 @@ TEST(CareTabPages, EachPageTakesTheScreensTextsByName)
         EXPECT_EQ(d->problemMessage(), "");
     }
     EXPECT_EQ(vc080::MakeTabPage(PrintPage::None), nullptr);
+}
+
+TEST(CarePicturePages, FlowAndLifestylePicturesFromThePictureFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    qvs::Config::setValue(QStringLiteral("G_PictureDir"), dir.path());
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (const char* name : {"a_diabetes00.jpg", "a_diabetes10.jpg", "a_diabetes11.jpg", "a_diabetes12.jpg"})
+        ASSERT_TRUE(picture.save(dir.filePath(QLatin1String(name))));
+
+    // Two buttons of one handler give one picture; page 2 moves its picture per button.
+    const std::tuple<const char*, int, const char*, double> flows[] = {
+        {"bbt_view51", 1, "a_diabetes.jpg", 200},   {"FlatButton28", 1, "a_diabetes.jpg", 200},
+        {"bbt_view21", 2, "a_idfguideline.jpg", 30}, {"FlatButton1", 2, "a_diabetes00.jpg", 70},
+        {"bbt_view33", 0, "", 200}};
+    for (const auto& [button, page, file, left] : flows) {
+        const vc080::FlowPicture f = vc080::FlowPictureOf(QLatin1String(button));
+        EXPECT_EQ(f.page, page) << button;
+        EXPECT_EQ(f.file, QLatin1String(file)) << button;
+        EXPECT_EQ(f.left, left) << button;
+    }
+    const auto found = vc080::MakeFlowPage(vc080::FlowPictureOf("FlatButton1"));
+    EXPECT_EQ(found->image("QRImage4").geometry().left(), 70);
+    const report::Document shown = report::layout(*found);
+    ASSERT_EQ(shown.pageCount(), 1);
+    EXPECT_NE(shown.pages[0].first("QRImage4"), nullptr);
+    EXPECT_EQ(shown.problemMessage(), "");
+    // A picture the installation lacks leaves its place empty; the page still prints and names the file.
+    const report::Document missing = report::layout(*vc080::MakeFlowPage(vc080::FlowPictureOf("bbt_view51")));
+    EXPECT_EQ(missing.pageCount(), 1);
+    EXPECT_EQ(missing.pages[0].first("QRImage2"), nullptr);
+    EXPECT_TRUE(missing.problemMessage().contains("a_diabetes.jpg"));
+
+    // The exercise guidance: three pictures, one a page, each with the title and the page number.
+    const report::Document exercise = report::layout(*vc080::MakeLifestylePage(4));
+    ASSERT_EQ(exercise.pageCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(exercise.pages[i].first("ql_title4")->lines.join(u'|'), QStringLiteral(" 당뇨병 환자의 운동요법 "));
+        EXPECT_EQ(exercise.pages[i].first("QRSysDataN4")->lines.join(u'|'), QStringLiteral("-  %1  -").arg(i + 1));
+        EXPECT_NE(exercise.pages[i].first("QRImageP4"), nullptr);
+    }
+    EXPECT_EQ(exercise.problemMessage(), "");
+    const report::Document diabetes = report::layout(*vc080::MakeLifestylePage(3));
+    EXPECT_EQ(diabetes.pageCount(), 7);
+    EXPECT_EQ(diabetes.problems.size(), 7);
+    EXPECT_EQ(vc080::MakeLifestylePage(6), nullptr);
+    EXPECT_EQ(vc080::PicturePath("\\a_diabetes03.jpg"), dir.path() + "/a_diabetes03.jpg");
+    EXPECT_EQ(vc080::GuidelineGlyph(2), "b_hyperlpidmia.bmp");
+    qvs::Config::setValue(QStringLiteral("G_PictureDir"), {});
 }

@@ -6,6 +6,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "app/widgets/TNumEdit.h"
 #include "platform/core/Settings.h"
+#include "platform/report/Preview.h"
 #include "screens/outpatient/CareBarChart.h"
 #include "screens/outpatient/CareFindings.h"
 #include "screens/outpatient/TQVC080F1.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace {
 
@@ -721,4 +723,62 @@ TEST_P(CareScreen, TheResultSheetPrintsTheLoadedVisitAsTheScreenShowsIt)
     EXPECT_EQ(kosha.pages[0].first("ql_rslt53")->lines.join(u'|'), QStringLiteral("저 위험"));
     EXPECT_EQ(kosha.pages[0].first("ql_empno5")->lines.join(u'|'), "P1");
     EXPECT_EQ(kosha.pages[0].first("ql_rst518")->lines.join(u'|'), QStringLiteral("좌심실비대(   )"));
+}
+
+TEST_P(CareScreen, ResultSheetHandlersRiskPanelsAndPicturePages)
+{
+    visit("P1", "가나다", "H0001");
+    open();
+    screen_->AdvStringGrid1ClickCell(0, 2);
+    ASSERT_EQ(listedPatients(), QStringList{"P1"});
+
+    // "[조치사항]" empties its tab's guidance memo only.
+    get<QPlainTextEdit>("mm_jug411")->setPlainText(QStringLiteral("허리 관리"));
+    get<QPlainTextEdit>("mm_jug421")->setPlainText(QStringLiteral("혈압 관리"));
+    press("Label116");
+    EXPECT_EQ(text("mm_jug411"), "");
+    EXPECT_EQ(text("mm_jug421"), QStringLiteral("혈압 관리"));
+    // The work-fitness caption clears the verdict and its text.
+    choose("rg_rslt04", 2);
+    EXPECT_EQ(text("mm_rslt04"), QStringLiteral("야간작업에서 주간작업으로 전환"));
+    press("Label35");
+    EXPECT_EQ(item("rg_rslt04"), -1);
+    EXPECT_EQ(text("mm_rslt04"), "");
+
+    // "RF" opens a risk panel over the screen; its close button puts it back hidden.
+    get<QPushButton>("FlatButton8")->click();
+    QWidget* lipids = get("pn_view02");
+    EXPECT_FALSE(lipids->isHidden());
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
+    get<QPushButton>("FlatButton18")->click();
+    EXPECT_TRUE(lipids->isHidden());
+    EXPECT_EQ(lipids->geometry(), QRect(10, 615, 745, 40));
+    get<QPushButton>("bbt_view44")->click();
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
+    get<QPushButton>("bbt_view33")->click();
+    EXPECT_FALSE(get("pn_view01")->isHidden());
+    get<QPushButton>("FlatButton19")->click();
+    EXPECT_TRUE(get("pn_view01")->isHidden());
+
+    // Without the installation's pictures the glyph button shows its name, and a picture page
+    // previews with its place empty and the file named.
+    get<QTabWidget>("PageControl4")->setCurrentIndex(1);
+    EXPECT_EQ(get<QPushButton>("bbt_vie512")->text(), QStringLiteral("진료지침"));
+    int previews = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<report::ReportPreview*>(QApplication::activeModalWidget())) {
+            ++previews;
+            p->findChild<QPushButton*>("bbt_close")->click();
+        }
+    });
+    closer.start(20);
+    messages_.clear();
+    get<QPushButton>("bbt_view31")->click();
+    get<QPushButton>("bbt_vie504")->click();
+    closer.stop();
+    EXPECT_EQ(previews, 2);
+    ASSERT_EQ(messages_.size(), 2);
+    EXPECT_TRUE(messages_[0].contains("a_hypertension.jpg"));
+    EXPECT_TRUE(messages_[1].contains("a_diabetes12.jpg"));
 }
