@@ -46,6 +46,12 @@ TOUT030F1::TOUT030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TOUT030F1)
     setAttribute(Qt::WA_DeleteOnClose);
     kit::ResetListGrid(ui->AdvStringGrid1, out030WorkplaceHeading(), WorkplaceColumns, true);
     kit::ResetListGrid(ui->AdvStringGrid2, out030VisitHeading(), VisitColumns, true);
+    const int workplaceWidths[WorkplaceColumns] = {32, 150, 40};
+    for (int c = 0; c < WorkplaceColumns; ++c)
+        ui->AdvStringGrid1->setColumnWidth(c, workplaceWidths[c]);
+    const int visitWidths[VisitColumns] = {32, 76, 60, 60, 32, 32, 84, 80, 72, 100, 68, 100, 68, 52};
+    for (int c = 0; c < VisitColumns; ++c)
+        ui->AdvStringGrid2->setColumnWidth(c, visitWidths[c]);
     kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     connect(ui->bbt_Select, &QPushButton::clicked, this, &TOUT030F1::bbt_SelectClick);
     connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
