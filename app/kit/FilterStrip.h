@@ -146,10 +146,11 @@ private:
     Qt::Alignment align_;
 };
 
-// Marks of a visit grid (marks in `markColumn`, data rows from 1) by mouse, Qt's
-// button and modifier values: a right press marks every row, Ctrl+left toggles
-// one (the last mark stays), Shift+left marks the selection on release, a plain
-// left marks the selection. Nothing happens while the current row is empty.
+// Marks of a visit grid (marks in `markColumn`, data rows from 1) from the
+// screen's own mouse handlers, Qt's button and modifier values, by the rules of
+// RowMarks.h: a right press marks every row, Ctrl+left toggles one (the last
+// mark stays), Shift+left marks the selection, a plain left marks the selection.
+// Nothing happens while the current row is empty.
 int MarkedCount(const StringGrid* grid, int markColumn);
 void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col);
 void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row);
