@@ -5,6 +5,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -419,12 +420,8 @@ void TRLT040F1::bbt_SelectClick()
         return;
     }
     // Code names are read once per list.
-    QHash<QString, QString> kinds, states;
-    RIMOCODMT knd, stu;
-    for (int i = 0, c = knd.ListCodes("KND", {}, "COD"); i < c; ++i)
-        kinds.insert(knd.DTLCOD[i], knd.DTLNME[i]);
-    for (int i = 0, c = stu.ListCodes("STU", {}, "COD"); i < c; ++i)
-        states.insert(stu.DTLCOD[i], stu.DTLNME[i]);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND")),
+                                  states = kit::CodeNames(QStringLiteral("STU"));
     list->setRowCount(n + 1);
     list->setCells(VsOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
