@@ -399,26 +399,8 @@ void TCON010F1::bbt_cstClick()
 
 void TCON010F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
+    if (!kit::PickExaminee(this, ui->ed_pat, {.name = ui->pn_pat, .sex = ui->pn_sex, .age = ui->pn_age}, false))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    try {
-        ui->pn_sex->setText(SexAgeFromResidentNo(G_RetItems[1], 0));
-        ui->pn_age->setText(SexAgeFromResidentNo(G_RetItems[1], 1));
-    } catch (const std::exception&) {
-        // An unreadable resident number shows no sex and age.
-    }
     bbt_SelectClick();
 }
 
