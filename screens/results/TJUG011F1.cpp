@@ -121,6 +121,7 @@ Jug011Agents jug011Agents(RIMJUDGNT& r, int n)
 TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
     jugtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_jugtyp"), 0);
@@ -219,15 +220,6 @@ void TJUG011F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
     if (!queried_)
         bbt_SelectClick();
-}
-
-void TJUG011F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
