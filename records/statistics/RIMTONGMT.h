@@ -37,7 +37,7 @@ public:
     QVS_FIELD(INSCTY); QVS_FIELD(INSCTN); QVS_FIELD(INSDAT); QVS_FIELD(INSDT2);
     QVS_FIELD(NATCTY); QVS_FIELD(NATCTN); QVS_FIELD(NATDAT); QVS_FIELD(NATDT2);
     QVS_FIELD(CSTCTY); QVS_FIELD(CSTCTN); QVS_FIELD(CSTDAT); QVS_FIELD(CSTDT2);
-    QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3);
+    QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3); QVS_FIELD(RESLT2);
 
     // ---- Workplaces: checkups, measurements, billed special checkups ----
     // Per workplace with received or judged visits (period, round and year always
@@ -117,6 +117,13 @@ public:
     // PATNUM, ORDDAT, RESNO, PATNME, DEPTNM. Sort "ORD", "PNO", "PNM", "DPT".
     int SelectExamineesOfPackage(const TongFilter& f, const QString& STATUS, const QString& PKGCOD,
                                  const QString& sort, const QString& direction);
+    // The item results of every visit of a workplace extract at once: for the
+    // received visits of the period (round EXMSEQ, else "1"; examinee PATNUM,
+    // consent AGRTYP, half-year, form, kind and workplace when given), the items in
+    // use of the confirmed visits of their examinee and kind from their date on
+    // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD, RESLT1, the master's RSLTYP,
+    // RESLT2 of text results); by examinee, kind, round, item, newest first.
+    int SelectItemResultsOfExtract(const TongFilter& f, const QString& PATNUM, const QString& AGRTYP);
 };
 
 class RIMTONGOT : public db::Record {

@@ -235,4 +235,22 @@ TEST_P(TongCounts, ExamineesOfAPackageRowInEachOrder)
               QStringList({"Q2|20250404|8001011000002|을|총무"}));
 }
 
+TEST_P(TongCounts, ItemResultsOfAnExtractInOneRead)
+{
+    // The first rounds of W1 in April (V1, V3 and the 2024 V9) lead to every
+    // confirmed visit of their examinee and kind from their date on, of any
+    // workplace; received visits and unused rows give no result.
+    TongFilter f = kApril;
+    f.CUSTCD = "W1";
+    RIMTONGMT r;
+    ASSERT_EQ(r.SelectItemResultsOfExtract(f, "", ""), 5);
+    EXPECT_EQ(tongRows(r, {"PATNUM", "EXMSEQ", "EXMCOD", "ORDDAT"}),
+              QStringList({"Q1|1|L1|20250409", "Q1|1|L1|20250402", "Q1|1|L2|20250402", "Q2|1|L1|20250404",
+                           "Q2|1|L1|20250404"}));
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "Q2", ""), 2);
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "", "Y"), -1);  // nobody consented
+    f.EXMSEQ = "2";  // no confirmed visit after the round-2 date
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "", ""), -1);
+}
+
 QVS_BOTH_ENGINES(TongCounts);
