@@ -57,7 +57,8 @@ void TTNG080F1::showEvent(QShowEvent* e)
         return;
     loaded_ = true;
     ui->cbx_examyy->clear();
-    for (int y = QDate::currentDate().year(); y >= G_FirstYear; --y)
+    const int now = QDate::currentDate().year();
+    for (int y = now; y >= G_FirstYear && y >= now - 100; --y)
         ui->cbx_examyy->addItem(QString::number(y));
     ui->cbx_examyy->setCurrentIndex(0);
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}}, kit::NoCodes::Keep);

@@ -2,6 +2,7 @@
 #include "screens/statistics/TTNG080F1Rules.h"
 #include "app/common/Utilities.h"
 #include "records/claims/IIMRESVMT.h"
+#include <QRegularExpression>
 
 namespace tng080 {
 namespace {
@@ -22,13 +23,17 @@ QString CheckupInterval(const QString& exmtrm, const QString& meaval, const QStr
         return exmtrm;
     bool measured = false;
     const double value = meaval.trimmed().toDouble(&measured);
-    if (!(measured && value >= 90) && rltcod != QStringLiteral("초과"))
+    // A measured value decides alone (85 to below 90 keeps the interval); without
+    // one the result does.
+    if (measured ? value < 90 : rltcod != QStringLiteral("초과"))
         return exmtrm;
-    bool ok = false;
-    const double months = exmtrm.trimmed().toDouble(&ok);
-    if (!ok)
+    // The number the interval begins with is halved, a unit after it ("12개월") kept.
+    const QString t = exmtrm.trimmed();
+    static const QRegularExpression leading(QStringLiteral("^(\\d+(?:\\.\\d+)?)(.*)$"));
+    const QRegularExpressionMatch m = leading.match(t);
+    if (!m.hasMatch())
         return exmtrm;
-    return QString::number(months / 2, 'g', 15);
+    return QString::number(m.captured(1).toDouble() / 2, 'g', 15) + m.captured(2);
 }
 
 QList<QStringList> LoadMeasurements(const QString& examyy, const QString& exmsbk, const QString& custcd,

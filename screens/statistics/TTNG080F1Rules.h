@@ -6,10 +6,11 @@
 
 namespace tng080 {
 
-// The interval, halved when the measured value is 90 or more, else when the
-// result is "초과"; the half without trailing zeros (12 -> "6", 3 -> "1.5"). An
-// empty interval stays empty and one that is no number stays as stored; a
-// measured value that is no number counts as none.
+// The interval, halved when the measured value is 90 or more; without a
+// measured value, when the result is "초과"; the half without trailing zeros (12 -> "6", 3 -> "1.5"), a
+// unit after the number kept ("12개월" -> "6개월"). An empty interval stays
+// empty and one that begins with no number stays as stored; a measured value
+// that is no number counts as none.
 QString CheckupInterval(const QString& exmtrm, const QString& meaval, const QString& rltcod);
 
 // The nine cells of each row: number, factory, process, unit place, factor,
