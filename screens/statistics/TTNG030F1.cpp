@@ -36,6 +36,7 @@ void tng030PrepareSheet(StringGrid* g, tng030::Sheet sheet)
     g->resetTo(h);
     for (int c = 0; c < h.size(); ++c)
         g->setColumnWidth(c, c < kTng030SheetWidths.size() ? kTng030SheetWidths[c] : 64);
+    tng::FitHeadings(g, 1);
 }
 
 }  // namespace
@@ -166,8 +167,10 @@ void TTNG030F1::SelectExtract()
         g->setCells(ExFirstItem + k, 0, x.items[k].code);
         g->setCells(ExFirstItem + k, 1, x.items[k].header());
     }
-    if (x.rows.isEmpty())
+    if (x.rows.isEmpty()) {
+        tng::FitHeadings(g, kHeadingRows);
         return;
+    }
     g->setRowCount(kHeadingRows + x.rows.size());
     g->setHeadingCount(ExPkgnme, x.rows.size());
     for (int i = 0; i < x.rows.size(); ++i) {
@@ -177,6 +180,13 @@ void TTNG030F1::SelectExtract()
             g->setCells(first + j, 1, r.judgements[j].header);
             g->setCells(first + j, kHeadingRows + i, r.judgements[j].value);
         }
+    }
+    tng::FitHeadings(g, kHeadingRows);
+    // The findings' texts are read whole: their columns follow their longest text.
+    for (int c = first; c < first + judgements; ++c) {
+        const int before = g->columnWidth(c);
+        g->resizeColumnToContents(c);
+        g->setColumnWidth(c, qBound(before, g->columnWidth(c), 320));
     }
 }
 
@@ -201,6 +211,12 @@ void TTNG030F1::SelectQuestionnaires(tng030::Sheet sheet, StringGrid* grid, QLab
         grid->setRow(r + 1, rows[r].cells);
         ui->ProgressBar1->setValue(r + 1);
         ui->StatusBar1->showMessage(tng030Progress(n, r + 1, rows[r].PATNUM, rows[r].PATNME, rows[r].ORDDAT));
+    }
+    // Decoded answers are read whole, as wide as their heading or their longest text.
+    for (int c = 7; c < grid->colCount(); ++c) {
+        const int before = grid->columnWidth(c);
+        grid->resizeColumnToContents(c);
+        grid->setColumnWidth(c, qBound(before, grid->columnWidth(c), 320));
     }
     ui->pn_progrs->hide();
 }
