@@ -83,7 +83,12 @@ void TOUT030F1::showEvent(QShowEvent* e)
     if (shown_)
         return;
     shown_ = true;
-    kit::FillVisitFilters(ui->cbx_sbk, ui->cbx_typ, ui->cbx_knd, ui->cbx_seq, ui->cbx_doctor);
+    // The round has no "선택하세요!!!": it always filters.
+    kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}});
+    kit::FillCodes(ui->cbx_seq, QStringLiteral("SEQ"), kit::FirstEntry::None);
+    ui->cbx_doctor->clear();
+    ui->cbx_doctor->addItem(QStringLiteral("선택하세요!!!"), QString());
+    kit::FillDoctors(ui->cbx_doctor);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
     ui->dtp_ToDate->setDate(today);

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +56,8 @@ protected:
         put("IMCUSTMT", {{"CUSTCD", "C002"}, {"CUSTYP", "1"}, {"USETYP", "Y"}, {"CUSTNM", "다라전자"}});
         put("IMCUSTMT", {{"CUSTCD", "C003"}, {"CUSTYP", "1"}, {"USETYP", "Y"}, {"CUSTNM", "마바협력"}, {"CSTCD3", "M01"}});
         put("IMOCODMT", {{"GRPCOD", "KND"}, {"DTLCOD", "01"}, {"DTLNME", "일반"}, {"USETYP", "Y"}});
+        put("IMOCODMT", {{"GRPCOD", "SEQ"}, {"DTLCOD", "1"}, {"DTLNME", "1차"}, {"USETYP", "Y"}});
+        put("IMOCODMT", {{"GRPCOD", "SEQ"}, {"DTLCOD", "2"}, {"DTLNME", "2차"}, {"USETYP", "Y"}});
         put("IMOCODMT", {{"GRPCOD", "HOS"}, {"DTLCOD", "H01"}, {"DTLNME", "한빛의원"}, {"USETYP", "Y"}});
         examinee("P1", "가나다", "8001011000001", "생산");
         examinee("P2", "라마바", "9205052000002", "총무");
@@ -179,6 +182,14 @@ TEST_P(OnsetRiskList, WorkplacesCountTheirAssessedExamineesAndListTheirVisits)
     EXPECT_EQ(g->cells(TOUT030F1::VcSex, 1), "");
     EXPECT_EQ(g->cells(TOUT030F1::VcAge, 1), "");
 
+    // The round always filters: no "선택하세요!!!" to choose.
+    auto* seq = get<QComboBox>("cbx_seq");
+    EXPECT_EQ(seq->itemText(0), QStringLiteral("1차"));
+    seq->setCurrentIndex(1);
+    screen_.click("bbt_Select");
+    EXPECT_EQ(status(), QStringLiteral("등록된 자료가 없습니다."));
+    seq->setCurrentIndex(0);
+
     // A period without assessments.
     get<QDateEdit>("dtp_FromDate")->setDate({2025, 5, 1});
     get<QDateEdit>("dtp_ToDate")->setDate({2025, 5, 31});
@@ -252,8 +263,8 @@ TEST_P(OnsetRiskList, TheSheetTakesTheTitleAndTheWholeVisitList)
     QMap<std::pair<int, int>, QString> sheet;
     for (const excel::SheetCell& c : screen_->SheetCells())
         sheet[{c.row, c.col}] = c.text;
-    // The combos' texts as shown: only the kinds have codes here.
-    EXPECT_EQ(sheet.value({1, 2}), QStringLiteral("20250301~20250331   선택하세요!!!  가나상사 발병위험도현황"));
+    // The combos' texts as shown: the kinds and the rounds have codes here.
+    EXPECT_EQ(sheet.value({1, 2}), QStringLiteral("20250301~20250331   선택하세요!!! 1차 가나상사 발병위험도현황"));
     EXPECT_EQ(sheet.value({4, 1}), QStringLiteral("순번"));
     EXPECT_EQ(sheet.value({4, 7}), QStringLiteral("부서명(3)"));
     EXPECT_EQ(sheet.value({5, 3}), "P1");
