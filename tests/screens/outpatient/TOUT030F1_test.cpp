@@ -197,6 +197,7 @@ TEST_P(OnsetRiskList, WorkplacesCountTheirAssessedExamineesAndListTheirVisits)
     EXPECT_EQ(status(), QStringLiteral("등록된 자료가 없습니다."));
     EXPECT_EQ(places->cells(TOUT030F1::WcName, 0), QStringLiteral("사업장명(0)"));
     EXPECT_TRUE(screen_->workplaces().isEmpty());
+    EXPECT_EQ(listedPatients(), QStringList{"P5@2025-03-20"});  // the visit list keeps what it shows
 }
 
 TEST_P(OnsetRiskList, AHeadingClickSortsTheVisitsAgain)
