@@ -185,9 +185,9 @@ TQVC080F1::TQVC080F1(QWidget* parent)
         p->setParent(this);
         p->hide();
     }
-    for (QPushButton* b : {ui->bbt_view33, ui->FlatButton6})
+    for (QPushButton* b : {ui->bbt_view33, ui->FlatButton6, ui->FlatButton20})
         connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view01); });
-    for (QPushButton* b : {ui->bbt_view44, ui->FlatButton8})
+    for (QPushButton* b : {ui->bbt_view44, ui->FlatButton8, ui->FlatButton23})
         connect(b, &QPushButton::clicked, this, [this] { showRiskPanel(ui->pn_view02); });
     connect(ui->FlatButton18, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view02); });
     connect(ui->FlatButton19, &QPushButton::clicked, this, [this] { hideRiskPanel(ui->pn_view01); });

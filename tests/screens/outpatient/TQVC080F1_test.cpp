@@ -759,6 +759,13 @@ TEST_P(CareScreen, ResultSheetHandlersRiskPanelsAndPicturePages)
     EXPECT_FALSE(get("pn_view01")->isHidden());
     get<QPushButton>("FlatButton19")->click();
     EXPECT_TRUE(get("pn_view01")->isHidden());
+    // The "RF" buttons above the trend charts open the same panels.
+    get<QPushButton>("FlatButton20")->click();
+    EXPECT_FALSE(get("pn_view01")->isHidden());
+    get<QPushButton>("FlatButton19")->click();
+    get<QPushButton>("FlatButton18")->click();
+    get<QPushButton>("FlatButton23")->click();
+    EXPECT_EQ(lipids->geometry(), QRect(245, 135, 745, 465));
 
     // Without the installation's pictures the glyph button shows its name, and a picture page
     // previews with its place empty and the file named.
