@@ -797,10 +797,22 @@ QString RecordSource::secondText7(const VisitDay& second)
 
 std::optional<QString> RecordSource::codeName(const QString& group, const QString& code)
 {
-    RIMOCODMT r;
-    if (code.isEmpty() || r.SelectByKey(group, code) <= 0)
+    if (code.isEmpty())
         return std::nullopt;
-    return r.DTLNME.text();
+    // A group's names are read once per source, at its first code.
+    auto names = codeNames_.find(group);
+    if (names == codeNames_.end()) {
+        QHash<QString, QString> read;
+        RIMOCODMT r;
+        const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+        for (int i = 0; i < n; ++i)
+            read.insert(r.DTLCOD[i], r.DTLNME[i]);
+        names = codeNames_.insert(group, read);
+    }
+    const auto it = names->find(code);
+    if (it == names->end())
+        return std::nullopt;
+    return *it;
 }
 
 }  // namespace opinion

@@ -5,6 +5,7 @@
 #include "records/visit/VisitKey.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -129,6 +130,9 @@ public:
     std::optional<QList<OpinionTarget>> workplaceExaminees(const OpinionFilter& f) override;
     QList<OpinionLine> visitLines(const OpinionTarget& t) override;
     QStringList visitAfterCare(const VisitKey& key) override;
+
+private:
+    QHash<QString, QHash<QString, QString>> codeNames_;  // group -> code -> name
 };
 
 // The rows with the values of the page header.
