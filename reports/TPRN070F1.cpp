@@ -56,6 +56,7 @@ TPRN070F1::TPRN070F1(QWidget* parent) : printlist::ListScreen<QWidget>(parent), 
     for (int c = ws::StShown; c < ws::StColumns; ++c)
         status_->setColumnHidden(c, true);
     printlist::ResetGrid(status_, ws::StatusHeading(0));
+    status_->resizeColumnsToContents();
     new kit::RowMarker(status_, ws::StMark, true);
 
     prn070Shape(doctors_, ws::DcColumns, 3, 2);
@@ -99,12 +100,15 @@ void TPRN070F1::BuildSubmissionGridLayout()
         if (QTableWidgetItem* item = submission_->item(s.row, s.col))
             item->setTextAlignment(Qt::AlignCenter);
     }
+    // The count cells hold items from the start so the numbers filled in later stay right-aligned.
     for (int r = 4; r <= 20; ++r)
         for (int c = 4; c <= 16; ++c) {
-            submission_->setCells(c, r, {});
-            if (QTableWidgetItem* item = submission_->item(r, c))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            submission_->setItem(r, c, item);
         }
+    for (int c = 4; c <= 16; ++c)
+        submission_->setColumnWidth(c, 52);
 }
 
 void TPRN070F1::ResetDoctorGrid()
@@ -196,6 +200,7 @@ void TPRN070F1::SelectStatus(const ws::StatusFilter& f)
     }
     prn070Rows(status_, rows, 1);
     status_->setCells(ws::StHospital, 0, ws::StatusHeading(int(rows.size()))[ws::StHospital]);
+    status_->resizeColumnsToContents();
 }
 
 void TPRN070F1::SelectDoctors(const ws::StatusFilter& f)
