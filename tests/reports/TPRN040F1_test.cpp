@@ -36,6 +36,8 @@ void prn040Key(QWidget* w, int key)
     QApplication::sendEvent(w, &press);
 }
 
+}  // namespace
+
 class Prn040Screen : public StatsTest {
 protected:
     QStringList tables() const override
@@ -93,8 +95,6 @@ protected:
 
     drive::Screen<TPRN040F1> screen;
 };
-
-}  // namespace
 
 TEST_P(Prn040Screen, ListsTheTargetsOfTheKindAndTheLinesOfTheFirst)
 {

@@ -23,8 +23,6 @@
 
 namespace ws = wstatus;
 
-namespace {
-
 class Prn070Screen : public StatsTest {
 protected:
     void SetUp() override
@@ -64,8 +62,6 @@ protected:
     }
     drive::Screen<TPRN070F1> screen;
 };
-
-}  // namespace
 
 TEST_P(Prn070Screen, StatusRowPerWorkplaceAndDoctorWithItsCounts)
 {

@@ -130,8 +130,6 @@ TEST(XrayOpinionForm, MissingSignaturePrintsThePageAndNamesThePicture)
     EXPECT_EQ(xrTexts(doc.pages[0], "ql_patno1").value(0), "P1");
 }
 
-namespace {
-
 class Prn050Screen : public StatsTest {
 protected:
     void SetUp() override
@@ -160,8 +158,6 @@ protected:
     }
     drive::Screen<TPRN050F1> screen;
 };
-
-}  // namespace
 
 TEST_P(Prn050Screen, QueryFillsTheFilmsAndPlacesTheReadings)
 {
