@@ -55,13 +55,11 @@ const xrPlace kXrayHead[] = {
     {"lb_title", 30, 1, 130, 9, XLbl, 0, "흉부방사선 필름판독 소견서", &xrayTitleFont(), report::Align::Center},
     {"hl_title", 0, 11.5, 190, 0, XHln},
     {"bx_work", 0, 13, 95, 28, XBox},
-    {"lb_work", 1, 14, 7, 26, XMem, 0, nullptr, nullptr, report::Align::Center},
     {"lb_addrs", 9, 14, 20, 4, XLbl, 0, "소 재 지"},   {"lb_addrs2", 9, 18, 20, 4, XLbl, 0, "(주소)"},
     {"ql_addres", 30, 14, 64, 8, XMem},
     {"lb_custnm", 9, 24, 20, 6, XLbl, 0, "명    칭"},  {"ql_custnm", 30, 24, 64, 6},
     {"lb_upjonm", 9, 33, 20, 6, XLbl, 0, "업    종"},  {"ql_upjonm", 30, 33, 64, 6},
     {"bx_hosp", 95, 13, 95, 28, XBox},
-    {"lb_hosp", 96, 14, 7, 26, XMem, 0, nullptr, nullptr, report::Align::Center},
     {"lb_hosnme", 104, 14, 20, 6, XLbl, 0, "병 원 명"}, {"ql_hosnme", 125, 14, 64, 6},
     {"lb_ordtrm", 104, 21, 20, 6, XLbl, 0, "촬영일자"}, {"ql_ordtrm", 125, 21, 64, 6},
     {"lb_patnum", 104, 28, 20, 6, XLbl, 0, "촬영번호"}, {"ql_patnum", 125, 28, 64, 6},
@@ -199,6 +197,15 @@ std::unique_ptr<report::Form> MakeXrayForm(const XrayPrint& p)
         report::placeAll(head, std::begin(kXrayHeadHalf), std::end(kXrayHeadHalf),
                          {.suffix = at > 0 ? QStringLiteral("2") : QStringLiteral("1"), .offset = {at, 0}});
     head.addVLine(QStringLiteral("vl_heads"), {95, 42, 0, 7.7});
+    // The two boxes are headed by a vertical label, one character under the other, spread over the box.
+    const QString work = QStringLiteral("사업장");
+    for (int i = 0; i < work.size(); ++i)
+        head.addLabel(QStringLiteral("lb_work%1").arg(i + 1), {1, 14.5 + 9.5 * i, 7, 5}, work.mid(i, 1))
+            .setAlign(report::Align::Center);
+    const QString hosp = QStringLiteral("검진기관");
+    for (int i = 0; i < hosp.size(); ++i)
+        head.addLabel(QStringLiteral("lb_hosp%1").arg(i + 1), {96, 14 + 6.5 * i, 7, 5}, hosp.mid(i, 1))
+            .setAlign(report::Align::Center);
 
     report::Band& detail = r.addDetail(QStringLiteral("QRBand3"), 7.9);
     for (const double at : {0.0, 95.0})
@@ -260,9 +267,6 @@ std::unique_ptr<report::Form> MakeXrayForm(const XrayPrint& p)
     foot.addLabel(QStringLiteral("lb_note2"), {18, 55, 170, 4}, QStringLiteral("* 사업장의 업종을 반드시 기재할 것"),
                   xraySmallFont());
 
-    form->setLines(QStringLiteral("lb_work"), {QStringLiteral("사"), QStringLiteral("업"), QStringLiteral("장")});
-    form->setLines(QStringLiteral("lb_hosp"), {QStringLiteral("검"), QStringLiteral("진"), QStringLiteral("기"),
-                                               QStringLiteral("관")});
     form->setLines(QStringLiteral("ql_addres"), {p.address});
     form->setText(QStringLiteral("ql_custnm"), p.workplace);
     form->setText(QStringLiteral("ql_upjonm"), p.industry);
