@@ -117,10 +117,7 @@ void con010sSetAnswer(QButtonGroup* g, int index)
         g->button(index)->setChecked(true);
         return;
     }
-    g->setExclusive(false);
-    for (QAbstractButton* b : g->buttons())
-        b->setChecked(false);
-    g->setExclusive(true);
+    kit::ClearRadios(g);
 }
 
 }  // namespace
