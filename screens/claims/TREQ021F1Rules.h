@@ -100,4 +100,49 @@ Saved SaveResultRows(const VisitDay& day, const QString& EXAMYY, const QString& 
 bool SaveTextResult(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD, const Insurance& insurance,
                     const QString& ORDNUM, const QString& text, const QString& KNDTYP, Saved* saved = nullptr);
 
+// ---- The grids of the result pages and of the judgement page ----
+
+// One row of "검사결과Ⅰ" (numeric and word results) as loaded.
+struct EntryRow {
+    QString name, unit, range, result, side, typeName, KNDTYP, workplaceAmount, insurerAmount, mark;
+    QString ORDNUM, PROTYP, EXMCOD, RSLTYP, ADDTYP, REQCOD;
+};
+// The visit's entry rows in print order: bounds of the examinee's sex ("M" a man's),
+// the age as the result of "AGE", the fasting note on the glucose name, the marks.
+// A result or bound that is empty or no number gets no mark; the load goes on.
+std::vector<EntryRow> LoadEntryRows(const VisitDay& day, const QString& sex, const QString& age);
+
+// One row of "검사결과Ⅱ" (text results).
+struct TextRow {
+    QString name, oneLine, KNDTYP, workplaceAmount, insurerAmount;
+    QString RESLT2, RESLT3, ORDNUM, PROTYP, EXMCOD, RSLTYP, ADDTYP, REQCOD;
+};
+// The visit's text results; the score texts of "OY116" ("NOX") and "OY210" ("ORG")
+// are made from the questionnaire scores and written as the items' RESLT2.
+std::vector<TextRow> LoadTextRows(const VisitDay& day);
+
+// A package's score: name, full mark and sum as read.
+struct Score {
+    QString name, full, sum;
+};
+// "name(75%), name(80.5%)"; a full mark that is no number or 0 counts 0%.
+QString ScoreText(const std::vector<Score>& scores);
+
+// One judgement line of "판정".
+struct JudgementRow {
+    QString PKGTYP, JUGTYP, JUGNME, JUGTXT, noxNames, workFitness, followUps, disease, related;
+    QString JUGCOD, WOKCOD, DISCOD, RELCOD, PKGCOD;
+};
+// The visit's lines with the names of their harmful factors, follow-ups and codes
+// (the three code groups read once).
+std::vector<JudgementRow> LoadJudgementRows(const VisitDay& day);
+
+// One code of the finding pick list; `stored` when the chest X-ray of the visit
+// already has it.
+struct FindingPick {
+    QString DTLTYP, DTLNME, DTLCOD;
+    bool stored = false;
+};
+std::vector<FindingPick> LoadFindingPicks(const QString& GRPCOD, const QString& EXMCOD, const VisitDay& day);
+
 }  // namespace req021
