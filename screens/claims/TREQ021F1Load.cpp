@@ -9,6 +9,7 @@
 #include "records/exam/RIMEXAMMT.h"
 #include "records/exam/RIMEXAMOT.h"
 #include "records/master/RIMOCODMT.h"
+#include "records/clinical/RIMOCODST.h"
 #include "records/visit/RIMRESVPT.h"
 #include "screens/results/TRLT011F1Rules.h"
 
@@ -222,6 +223,36 @@ std::vector<FindingPick> LoadFindingPicks(const QString& grpcod, const QString& 
         picks.push_back(std::move(p));
     }
     return picks;
+}
+
+EntryLookups StudentLookups()
+{
+    EntryLookups l;
+    l.bmiClassByAge = [](const QString& sex, const QString& age, const QString& bmi) {
+        RIMOCODST c;
+        return c.LookupBmiClassByAge(QStringLiteral("PER"), sex, age, bmi) > 0 ? c.DTLNME[0].trimmed() : QString();
+    };
+    l.heightWeightClass = [](const QString& sex, const QString& height, const QString& weight) {
+        RIMOCODST c;
+        return c.LookupHeightWeightClass(QStringLiteral("BMI"), sex, height, weight) > 0 ? c.DTLNME[0].trimmed()
+                                                                                          : QString();
+    };
+    return l;
+}
+
+Interpretations InterpretationsOf(const EntryDerived& derived)
+{
+    Interpretations i;
+    i.hepatitis = derived.hepatitis;
+    if (derived.lungCode.isEmpty())
+        return i;
+    RIMOCODMT code;
+    if (code.SelectByKey(QStringLiteral("PFT"), derived.lungCode) > 0) {
+        i.lungCode = derived.lungCode;
+        i.lungText = code.DTLNME.text().trimmed();
+        i.lungType = code.DTLTYP.text().trimmed();
+    }
+    return i;
 }
 
 }  // namespace req021
