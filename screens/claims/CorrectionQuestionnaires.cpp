@@ -1,5 +1,6 @@
 #include "screens/claims/CorrectionQuestionnaires.h"
 
+#include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "records/clinical/RIMPOL00T.h"
 #include "records/clinical/RIMPOL02T.h"
@@ -182,9 +183,10 @@ LoadedQuestionnaire LoadQuestionnaire(const VisitDay& day, const QString& code, 
         return out;
     out.found = true;
     out.settings = rlt011::Unpack(*f, *row, AnswerAge(code, age), &out.bad);
+    out.dentist = row->value(QStringLiteral("DOCTOR")).trimmed();
     if (code == u"TAB07" && layout == u"student")
-        for (const char* column : {"JUGTXT", "JUGTX2", "REMARK", "REMAK2"})
-            out.schoolTexts << row->value(QLatin1String(column));
+        for (const char* selector : {"TXT1", "TXT2", "TXT3", "TXT4"})
+            out.schoolTexts << ReadTextIMPOLTOT(day, QLatin1String(selector));
     return out;
 }
 
@@ -285,10 +287,6 @@ Stored SaveQuestionnaire(const VisitDay& day, const QString& code, const QString
                               dentist.SelectByKey(QStringLiteral("DET"), save.dentist.trimmed()) > 0
                           ? dentist.DTLTXT.text().trimmed()
                           : QString();
-        const bool school = layout == u"student";
-        static const char* const texts[] = {"JUGTXT", "JUGTX2", "REMARK", "REMAK2"};
-        for (int i = 0; i < 4; ++i)
-            c[QLatin1String(texts[i])] = school ? save.schoolTexts.value(i).trimmed() : QString();
         if (day.EXMKND != u"08")
             summary = OralSummary(layout, c, [](const QString& code) {
                 RIMOCODMT name;
@@ -303,8 +301,21 @@ Stored SaveQuestionnaire(const VisitDay& day, const QString& code, const QString
         if (lifestyle.contains(item))
             RIMEXAMMT().UpdateResultByItem(day, item, lifestyle.value(item));
     const Stored stored = req021qWriteRow(day, code, c);
-    if (code == u"TAB07" && day.EXMKND != u"08")
+    if (code == u"TAB07" && day.EXMKND != u"08") {
         RIMEXAMMT().UpdateTextByItemPrefix(day, QStringLiteral("OY007"), summary);
+    } else if (code == u"TAB07") {
+        // The opinion texts of the school layout; the row's class names none of them.
+        const bool school = layout == u"student";
+        db::Query q = TQVDATMOD::Query4();
+        q.update(IMPOLTOT,
+                 {{"JUGTXT", school ? save.schoolTexts.value(0).trimmed() : QString()},
+                  {"JUGTX2", school ? save.schoolTexts.value(1).trimmed() : QString()},
+                  {"REMARK", school ? save.schoolTexts.value(2).trimmed() : QString()},
+                  {"REMAK2", school ? save.schoolTexts.value(3).trimmed() : QString()}},
+                 db::Audit::None);
+        q.where(day.cols());
+        q.exec();
+    }
     tx.commit();
     return stored;
 }

@@ -31,6 +31,7 @@ struct LoadedQuestionnaire {
     std::vector<rlt011::Setting> settings;  // in load order, a deciding answer before its dependents
     QStringList bad;                        // answers stored as no number: left unanswered
     QStringList schoolTexts;                // JUGTXT, JUGTX2, REMARK, REMAK2 of the school layout
+    QString dentist;                        // DOCTOR of the oral row
 };
 LoadedQuestionnaire LoadQuestionnaire(const VisitDay& day, const QString& code, const QString& layout,
                                       const QString& age);

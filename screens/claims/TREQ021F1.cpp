@@ -94,6 +94,11 @@ TREQ021F1::TREQ021F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     req021Prepare(ui->AdvStringGrid5, req021PickHead, PickColumns, {40, 160});
     ui->AdvStringGrid5->setColumnHidden(PkMark, true);
 
+    questionnaires_ = new req021::QuestionnairePages(this, {{QStringLiteral("TAB03"), ui->PageControl4},
+                                                             {QStringLiteral("TAB05"), ui->PageControl5},
+                                                             {QStringLiteral("TAB06"), ui->PageControl6},
+                                                             {QStringLiteral("TAB07"), ui->PageControl3}});
+
     ed_result = new QLineEdit(ui->AdvStringGrid1->viewport());
     ed_result->setObjectName(QStringLiteral("ed_result"));
     ed_result->hide();
@@ -140,6 +145,7 @@ void TREQ021F1::takeOpenerTexts()
     }
     ui->pn_sextyp->setText(sex);
     ui->pn_agetyp->setText(age);
+    questionnaires_->setVisit({day_, examYear_, sex, age});
     ui->pn_custcd->setText(req021Prop(this, "CUSTCD"));
     ui->pn_custnm->setText(req021Prop(this, "CUSTNM"));
     ui->pn_pkgnme->setText(req021Prop(this, "PKGNME"));
@@ -212,6 +218,25 @@ void TREQ021F1::loadPage(QWidget* page)
         loadTextGrid();
     else if (page == ui->TabSheet4)
         loadJudgementGrid();
+    else if (const QString code = pageCode(page); !code.isEmpty())
+        loadQuestionnaire(code);
+}
+
+QString TREQ021F1::pageCode(QWidget* page) const
+{
+    return page == ui->TabSheet3   ? QStringLiteral("TAB03")
+           : page == ui->TabSheet5 ? QStringLiteral("TAB05")
+           : page == ui->TabSheet6 ? QStringLiteral("TAB06")
+           : page == ui->TabSheet7 ? QStringLiteral("TAB07")
+                                   : QString();
+}
+
+void TREQ021F1::loadQuestionnaire(const QString& code)
+{
+    ed_result->clear();
+    ui->mm_result->clear();
+    if (!questionnaires_->load(code))
+        status(QStringLiteral("저장된 문진 답 가운데 숫자가 아닌 답은 선택하지 않았습니다."));
 }
 
 void TREQ021F1::loadResultGrid()
@@ -538,6 +563,10 @@ void TREQ021F1::bbt_updateClick()
             bbt_SelectClick();
             if (found)
                 status(QStringLiteral("자료가 수정 되었습니다."));
+        } else if (const QString code = pageCode(page); !code.isEmpty()) {
+            const QString text = questionnaires_->save(code, insurance());
+            bbt_SelectClick();
+            status(text);
         } else {
             req021::SaveInsurance(day_, insurance());
         }

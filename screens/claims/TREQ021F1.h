@@ -4,6 +4,7 @@
 // corrected and saved. The opener sets the properties PATNUM .. ORDDAT, EXAMYY,
 // PATNME, RESNO, PKGNME, CUSTNM, CUSTCD, INSTP1 and INSUNO before showing it.
 #include "screens/claims/TREQ021F1Rules.h"
+#include "screens/claims/TREQ021F1Questionnaires.h"
 #include <QDialog>
 #include <memory>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     const std::vector<req021::TextRow>& texts() const { return texts_; }
     const std::vector<req021::JudgementRow>& judgements() const { return judgements_; }
     const req021::Interpretations& interpretations() const { return interpretations_; }
+    req021::QuestionnairePages* questionnaires() const { return questionnaires_; }
 
 public slots:
     void bbt_SelectClick();
@@ -84,4 +86,7 @@ private:
     std::vector<req021::FindingPick> picks_;
     QString pickItem_;
     req021::Interpretations interpretations_;  // of the last Enter, stored by the save
+    req021::QuestionnairePages* questionnaires_ = nullptr;
+    QString pageCode(QWidget* page) const;
+    void loadQuestionnaire(const QString& code);
 };

@@ -8,8 +8,10 @@
 #include "platform/grid/StringGrid.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "screens/results/QuestionnaireView.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -25,7 +27,8 @@ protected:
     QStringList tables() const override
     {
         return {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMOCODMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMEXRAYT",
-                "IMJUDGMT", "IMJUDGNT", "IMRESVPT", "IMOCODET", "IMPOLL1T", "IMOCODST"};
+                "IMJUDGMT", "IMJUDGNT", "IMRESVPT", "IMOCODET", "IMPOLL1T", "IMOCODST", "IMPOL00T", "IMPOL02T",
+                "IMPOL07T", "IMPOLTOT"};
     }
     void SetUp() override
     {
@@ -270,6 +273,98 @@ TEST_P(Req021Screen, AYearThatIsNoNumberIsToldAndNothingLoads)
     open();
     EXPECT_EQ(messages, QStringList{"검진년도 '20O9'은(는) 숫자가 아닙니다."});
     EXPECT_EQ(screen.get<QLabel>("pn_pkgamt")->text(), "0");
+}
+
+TEST_P(Req021Screen, AQuestionnairePageSavedAndReloadedKeepsItsStrings)
+{
+    visit("2009", "01", {{"LT002", "W", "", "0"}, {"LT004", "W", "", "0"}});
+    open();
+    pages()->setCurrentWidget(screen.get("TabSheet6"));
+    auto* smoking = screen.get<qview::QuestionGroup>("rg_qu4411");
+    auto* years = screen.get<QLineEdit>("ed_qu4431");
+    EXPECT_FALSE(years->isEnabled());
+    smoking->setItemIndex(1);  // smoking now
+    EXPECT_TRUE(years->isEnabled());
+    EXPECT_FALSE(screen.get("ed_qu4421")->isEnabled());
+    years->setText("20");
+    screen.get<qview::QuestionGroup>("ed_qu4511")->setItemIndex(3);  // 3 days
+    screen.get<QLineEdit>("ed_qu4512")->setText("5");
+    screen.get<qview::QuestionGroup>("ed_qu4611")->setItemIndex(3);
+    screen.click("bbt_update");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "건강검진 문진 자료가 저장 되었습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE041 || '/' || QUE044 || '/' || QUE051 || '/' || QUE052 || '/' || QUE061 "
+                                "|| '/' || QUE091 || '/' || QUE092 FROM IMPOL00T"),
+              QStringList{"2/20/4/5/400/0/000000"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || '=' || RESLT1 FROM IMEXAMMT ORDER BY ORDNUM"),
+              QStringList({"LT002=현재흡연자", "LT004=위험"}));
+    // Reloaded as stored, the follow-up edits open for the loaded answer.
+    EXPECT_EQ(smoking->itemIndex(), 1);
+    EXPECT_EQ(years->text(), "20");
+    EXPECT_TRUE(years->isEnabled());
+    screen.click("bbt_update");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "건강검진 문진 자료가 수정 되었습니다.");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE041 || '/' || QUE044 || '/' || QUE051 FROM IMPOL00T"),
+              QStringList{"2/20/4"});
+}
+
+TEST_P(Req021Screen, TheOlderGeneralPageCouplesDiseasesAndTheSmokingYear)
+{
+    visit("2008", "01", {{"HA001", "D", "170", "0"}});
+    open();
+    pages()->setCurrentWidget(screen.get("TabSheet3"));
+    auto* disease = screen.get<QCheckBox>("cbx_qu3011");
+    auto* year = screen.get<QLineEdit>("ed_qu3011");
+    auto* state = screen.get<qview::QuestionGroup>("rg_qu3011");
+    EXPECT_FALSE(year->isEnabled());
+    disease->setChecked(true);
+    EXPECT_TRUE(year->isEnabled());
+    year->setText("2001");
+    state->setItemIndex(1);
+    screen.get<qview::QuestionGroup>("rg_qu3091")->setItemIndex(1);  // 20~29년
+    EXPECT_EQ(screen.get<QLineEdit>("ed_qu3091")->text(), "1983");
+    screen.click("bbt_update");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE001 || '/' || QUE002 || '/' || QUE011 || '/' || QUE091 || '/' || QUE092 "
+                                "FROM IMPOL02T"),
+              QStringList{"YNNNNNNN/20000000/2001/2/1983"});
+    EXPECT_TRUE(disease->isChecked());
+    disease->setChecked(false);
+    EXPECT_EQ(year->text(), "");
+    EXPECT_EQ(state->itemIndex(), -1);
+}
+
+TEST_P(Req021Screen, TheOralPagesStoreTheDentistAndTheSummaryOrTheSchoolTexts)
+{
+    put("IMOCODMT", {{"GRPCOD", "DET"}, {"DTLCOD", "D2"}, {"DTLNME", "이치과"}, {"DTLTXT", "L-77"}});
+    visit("2009", "01", {{"OY007", "T", "", "1000"}});
+    open();
+    pages()->setCurrentWidget(screen.get("TabSheet7"));
+    auto* dentist = screen.get<QComboBox>("cbx_dentor2");
+    dentist->setCurrentIndex(dentist->findData("D2"));
+    screen.get<QCheckBox>("cbx_qu59704")->setChecked(true);
+    screen.click("bbt_update");
+    EXPECT_EQ(column("QVSOCSD", "SELECT DOCTOR || '/' || DOCTNM || '/' || LICENO || '/' || QUE311 FROM IMPOLTOT"),
+              QStringList{"D2/이치과/L-77/NNNYNNNNNN"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'OY007'"),
+              QStringList{"치석제거(스케일링)를 받아야 합니다."});
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "구강검진 문진 자료가 저장 되었습니다.");
+    EXPECT_EQ(dentist->currentData().toString(), "D2");
+
+    screen.reset();
+    exec("QVSOCSD", "DELETE FROM IMRESVMT");
+    exec("QVSOCSD", "DELETE FROM IMEXAMMT");
+    exec("QVSOCSD", "DELETE FROM QVSITEMT");
+    exec("QVSOCSD", "DELETE FROM IMPOLTOT");
+    visit("2009", "08", {{"OY0071", "T", "", "1000"}});
+    open();
+    pages()->setCurrentWidget(screen.get("TabSheet7"));
+    screen.get<qview::QuestionGroup>("rg_qu36611")->setItemIndex(1);
+    screen.get<QLineEdit>("ed_qu36612")->setText("2");
+    screen.get<QPlainTextEdit>("mm_toojug")->setPlainText("우식치아 있음");
+    screen.click("bbt_update");
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE211 || '/' || JUGTXT || '/' || DOCTOR FROM IMPOLTOT"),
+              QStringList{"220/우식치아 있음/D1"});
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_toojug")->toPlainText(), "우식치아 있음");
+    EXPECT_EQ(screen.get<QLineEdit>("ed_qu36612")->text(), "2");
 }
 
 QVS_BOTH_ENGINES(Req021Screen);
