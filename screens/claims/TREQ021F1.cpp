@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStatusBar>
 
 namespace {
 
@@ -87,6 +88,8 @@ TREQ021F1::TREQ021F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
     ui->pn_custcd->hide();
     ui->pn_insuno->hide();
     ui->pn_viwtyp->hide();
+    ui->StatusBar1->setSizeGripEnabled(false);
+    ui->StatusBar1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     req021Prepare(ui->AdvStringGrid1, req021ResultHead, ResultColumns, {36, 170, 60, 90, 80, 40, 40, 36, 70, 70});
     ui->AdvStringGrid1->setColumnHidden(ResMark, true);
     req021Prepare(ui->AdvStringGrid3, req021TextHead, TextColumns, {36, 150, 220, 36, 70, 70});
