@@ -7,7 +7,7 @@
 #include "ui_TIMD001F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -20,6 +20,7 @@
 #include "screens/reception/ReceptionLists.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -458,29 +459,12 @@ void TIMD001F1::bbt_rsviewClick()
 
 void TIMD001F1::bbt_patnoClick()
 {
-    const QString text = ui->ed_patnum->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_patnum->setFocus();
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    const QString custcd = G_RetItems[10], custnm = G_RetItems[11], insuno = G_RetItems[2];
-    ui->ed_patnum->setText(code);
-    ui->pn_patnme->setText(name);
-    ui->pn_resno->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    ui->ed_custcd->setText(custcd);
-    ui->pn_custnm->setText(custnm);
-    ui->ed_insuno->setText(insuno);
-    ui->ed_pkgcod->setText(QStringLiteral("P") + code);
+    ui->ed_custcd->setText(G_RetItems[10]);
+    ui->pn_custnm->setText(G_RetItems[11]);
+    ui->ed_insuno->setText(G_RetItems[2]);
+    ui->ed_pkgcod->setText(QStringLiteral("P") + ui->ed_patnum->text());
 }
 
 bool TIMD001F1::workplaceSearch(const QString& text)

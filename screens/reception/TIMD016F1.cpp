@@ -5,6 +5,7 @@
 #include "ui_TIMD016F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -203,13 +204,8 @@ void TIMD016F1::bbt_SelectClick()
     qint64 exm = 0, ins = 0;
     static const QStringList payers{"", "개인", "무료", "거래처"};
     static const QStringList organs{"", "위", "유방", "대장", "간", "자궁"};
-    QMap<QString, QString> kinds, discounts;
-    RIMOCODMT codes;
-    for (int i = 0, m = codes.ListCodes(QStringLiteral("KND"), {}, {}); i < m; ++i)
-        kinds.insert(codes.DTLCOD[i], codes.DTLNME[i]);
-    RIMOCODMT fmr;
-    for (int i = 0, m = fmr.ListCodes(QStringLiteral("FMR"), {}, {}); i < m; ++i)
-        discounts.insert(fmr.DTLCOD[i], fmr.DTLNME[i]);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND")),
+                                  discounts = kit::CodeNames(QStringLiteral("FMR"));
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         g->setCells(ChNumber, r, QString::number(r));

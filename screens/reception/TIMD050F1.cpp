@@ -5,6 +5,7 @@
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -155,8 +156,7 @@ void TIMD050F1::bbt_SelectClick()
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QString d = r.ORDDAT[i];
-        g->setRow(row, {QString::number(row), d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2), r.PATNUM[i],
+        g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i],
                         r.PATNME[i], r.PKGNME[i], r.EXMCOD[i], GridMark});
         g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i]},
                   VsExmdat);

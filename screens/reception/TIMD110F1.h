@@ -38,7 +38,6 @@ protected:
 
 private:
     void ClearEntryPanel();
-    bool examineeSearch(class QLineEdit* edit);
 
     std::unique_ptr<Ui::TIMD110F1> ui;
     StringGrid* grid_ = nullptr;
