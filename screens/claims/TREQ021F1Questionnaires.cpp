@@ -2,12 +2,15 @@
 
 #include "app/kit/BusyCursor.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "screens/results/QuestionnaireView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,6 +85,84 @@ const Coupling* CouplingOf(const QString& source)
     return nullptr;
 }
 
+std::optional<CaptionClick> CaptionClickOf(const QString& group)
+{
+    static const QHash<QString, CaptionClick> table = [] {
+        QHash<QString, CaptionClick> t;
+        auto plain = [&](const QStringList& names) {
+            for (const QString& n : names)
+                t.insert(n, {{n}, false});
+        };
+        auto coupled = [&](const QStringList& names) {
+            for (const QString& n : names)
+                t.insert(n, {{n}, true});
+        };
+        coupled({"rg_qu3031", "rg_qu3071", "rg_qu3091"});
+        plain({"rg_qu3041", "rg_qu3051", "rg_qu3061", "rg_qu3081", "rg_qu3101", "rg_qu3111"});
+        coupled(req021pNames("rg_qu701", 1, 6));
+        plain(req021pNames("rg_qu702", 1, 5));
+        plain({"rg_qu7031", "rg_qu7061", "rg_qu7062", "rg_qu7063"});
+        coupled({"rg_qu7041"});
+        plain(req021pNames("rg_qu707", 1, 4) + req021pNames("rg_q7071", 1, 3) + req021pNames("rg_qu708", 1, 5) +
+              req021pNames("rg_qu709", 1, 6) + QStringList{"rg_qu7101", "rg_qu7111"});
+        // A disease of the new general page: its diagnosis and its medication.
+        for (int k = 1; k <= 7; ++k) {
+            const QStringList pair{QStringLiteral("rg_qu411%1").arg(k), QStringLiteral("rg_qu412%1").arg(k)};
+            for (const QString& n : pair)
+                t.insert(n, {pair, false});
+        }
+        plain(req021pNames("rg_qu421", 1, 5) + QStringList{"rg_qu4301", "rg_qu4411", "ed_qu4511"});
+        plain(req021pNames("ed_qu461", 1, 3) + req021pNames("ed_qu471", 1, 5) + req021pNames("ed_qu481", 1, 4));
+        plain(QStringList{"ed_qu4911", "ed_qu4941", "ed_qu4951"} + req021pNames("ed_qu492", 1, 6) +
+              req021pNames("ed_qu493", 1, 3));
+        plain({"rg_qu5011", "rg_qu5021", "rg_qu5031", "rg_qu5041", "rg_qu5051", "rg_qu5061", "rg_qu5081"});
+        plain(QStringList{"rg_qu5091", "rg_qu5101", "rg_qu5111", "rg_qu5121", "rg_qu5131",
+                                                           "rg_qu5141", "rg_qu5151"});
+        coupled({"rg_qu5511", "rg_qu5521", "rg_qu5531", "rg_qu5541", "rg_qu5591"});
+        plain({"rg_qu5551", "rg_qu5561", "rg_qu5571", "rg_qu5581"});
+        plain({"rg_qu5901", "rg_qu5902", "rg_qu5903", "rg_qu5904", "rg_qu5906", "rg_qu5907", "rg_qu5908",
+               "rg_qu5909"});
+        plain(req021pNames("rg_qu59", 10, 19));
+        plain(req021pNames("rg_qu5960", 1, 9) + QStringList{"rg_qu59610", "rg_qu596071"});
+        coupled({"rg_qu36611", "rg_qu36621", "rg_qu36631", "rg_qu36641", "rg_qu36671", "rg_qu36681", "rg_qu36711"});
+        plain({"rg_qu36651", "rg_qu36661", "rg_qu36691", "rg_qu36701"});
+        return t;
+    }();
+    const auto it = table.constFind(group);
+    if (it == table.constEnd())
+        return std::nullopt;
+    return *it;
+}
+
+QString NextEdit(const QString& edit)
+{
+    static const QHash<QString, QString> next{
+        {"ed_qu3010", "ed_qu3018"}, {"ed_qu7041", "ed_qu7042"}, {"ed_qu7042", "ed_qu7043"},
+        {"ed_qu7043", "ed_qu7044"}, {"ed_qu7044", "ed_qu7045"}, {"ed_qu7045", "ed_qu7051"},
+        {"ed_qu7046", "ed_qu7047"}, {"ed_qu7047", "ed_qu7048"}, {"ed_qu7048", "ed_qu7049"},
+        {"ed_qu7049", "ed_qu7051"}, {"ed_qu7051", "ed_qu7052"}, {"ed_qu7052", "ed_qu7053"},
+        {"ed_qu4421", "ed_qu4422"}, {"ed_qu4422", "ed_qu4512"}, {"ed_qu4431", "ed_qu4432"},
+        {"ed_qu4432", "ed_qu4512"}, {"ed_qu59611", "ed_qu59612"}, {"ed_qu59612", "ed_qu59613"},
+        {"ed_qu59613", "ed_qu59614"}, {"ed_qu59614", "ed_qu59615"}, {"ed_qu59615", "ed_qu59616"},
+        {"ed_qu59616", "ed_qu59617"}, {"ed_qu36612", "ed_qu36613"}, {"ed_qu36622", "ed_qu36623"},
+        {"ed_qu36632", "ed_qu36633"}};
+    return next.value(edit);
+}
+
+const QStringList& SelectingEdits()
+{
+    static const QStringList edits = req021pNames("ed_qu301", 0, 8) + req021pNames("ed_qu701", 0, 6) +
+                                     QStringList{"ed_qu7020"} + req021pNames("ed_qu704", 1, 9) +
+                                     req021pNames("ed_qu705", 1, 3) +
+                                     QStringList{"ed_qu4421", "ed_qu4422", "ed_qu4431", "ed_qu4432", "ed_qu4512",
+                                                 "ed_qu5905", "ed_qu5161", "ed_qu5541", "ed_qu5601", "eb_qu5611"} +
+                                     req021pNames("ed_qu5961", 1, 7) +
+                                     QStringList{"ed_qu59710", "ed_qu36612", "ed_qu36613", "ed_qu36622", "ed_qu36623",
+                                                 "ed_qu36632", "ed_qu36633", "ed_qu36642", "ed_qu36672", "ed_qu36685",
+                                                 "ed_qu36712"};
+    return edits;
+}
+
 QString SmokingStartYear(int item, const QString& orddat)
 {
     // The items as listed: 5년 미만, 20~29년, 5~9년, 30년이상, 10~19년.
@@ -105,6 +186,55 @@ QuestionnairePages::QuestionnairePages(QWidget* screen, const QHash<QString, QTa
                 couple(a.control);
     for (const QString& name : req021pAlwaysClosed)
         setOpen(name, false);
+    QList<QLineEdit*> selecting;
+    for (const QString& name : SelectingEdits())
+        if (auto* e = qobject_cast<QLineEdit*>(control(name)))
+            selecting << e;
+    kit::SelectAllOnClick(this, selecting);
+    for (auto it = controls_.cbegin(); it != controls_.cend(); ++it)
+        if ((qobject_cast<qview::QuestionGroup*>(it.value()) && CaptionClickOf(it.key())) ||
+            (qobject_cast<QLineEdit*>(it.value()) && (!NextEdit(it.key()).isEmpty() || it.key() == u"ed_qu7053")))
+            it.value()->installEventFilter(this);
+}
+
+bool QuestionnairePages::eventFilter(QObject* o, QEvent* e)
+{
+    auto* w = qobject_cast<QWidget*>(o);
+    if (!w)
+        return false;
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (w->objectName() == u"ed_qu7053") {
+            if (auto* page = screen_->findChild<QWidget*>(QStringLiteral("TabSheet53")))
+                pageControls_.value(QStringLiteral("TAB05"))->setCurrentWidget(page);
+            return true;
+        }
+        if (auto* next = qobject_cast<QLineEdit*>(control(NextEdit(w->objectName())))) {
+            next->setFocus();
+            next->selectAll();
+            return true;
+        }
+        return false;
+    }
+    if (e->type() == QEvent::MouseButtonPress) {
+        // A press on the question's caption, above its answers.
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (w->childAt(at) || at.y() > w->fontMetrics().height() + 4)
+            return false;
+        const std::optional<CaptionClick> c = CaptionClickOf(w->objectName());
+        if (!c)
+            return false;
+        for (const QString& name : c->groups)
+            if (auto* g = qobject_cast<qview::QuestionGroup*>(control(name))) {
+                g->setItemIndex(-1);
+                if (c->couples)
+                    couple(name);
+            }
+        return true;
+    }
+    return false;
 }
 
 void QuestionnairePages::build()

@@ -25,6 +25,18 @@ struct Coupling {
 };
 const std::vector<Coupling>& Couplings();
 const Coupling* CouplingOf(const QString& source);
+// A question's caption click: the groups whose answers it withdraws, and whether
+// their couplings then run (closing their follow-up fields); none for a group
+// whose caption withdraws nothing.
+struct CaptionClick {
+    QStringList groups;
+    bool couples = false;
+};
+std::optional<CaptionClick> CaptionClickOf(const QString& group);
+// Enter in an answer edit: the edit that takes the focus next ("" none).
+QString NextEdit(const QString& edit);
+// The answer edits whose click selects their whole text.
+const QStringList& SelectingEdits();
 // The year smoking started from the duration item of the old general page and
 // the examination date's year; "" for no item.
 QString SmokingStartYear(int item, const QString& ORDDAT);
@@ -59,6 +71,7 @@ private:
     void setOpen(const QString& name, bool open);
     rlt011::Value read(const rlt011::Answer& a) const;
     void arrangeAgePanels();
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     QWidget* screen_;
     QHash<QString, QTabWidget*> pageControls_;

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -330,6 +331,44 @@ TEST_P(Req021Screen, TheOlderGeneralPageCouplesDiseasesAndTheSmokingYear)
     disease->setChecked(false);
     EXPECT_EQ(year->text(), "");
     EXPECT_EQ(state->itemIndex(), -1);
+}
+
+TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
+{
+    visit("2009", "01", {{"HA001", "D", "170", "0"}});
+    open();
+    pages()->setCurrentWidget(screen.get("TabSheet6"));
+    auto* diagnosis = screen.get<qview::QuestionGroup>("rg_qu4111");
+    auto* medication = screen.get<qview::QuestionGroup>("rg_qu4121");
+    auto* other = screen.get<qview::QuestionGroup>("rg_qu4112");
+    for (auto* g : {diagnosis, medication, other})
+        g->setItemIndex(0);
+    auto pressCaption = [](QWidget* w) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(w->width() - 4, 2), w->mapToGlobal(QPointF(w->width() - 4, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+    };
+    pressCaption(diagnosis);
+    EXPECT_EQ(diagnosis->itemIndex(), -1);
+    EXPECT_EQ(medication->itemIndex(), -1);
+    EXPECT_EQ(other->itemIndex(), 0);
+    // The smoking answer's caption withdraws it and leaves the smoking edits as they were.
+    auto* smoking = screen.get<qview::QuestionGroup>("rg_qu4411");
+    smoking->setItemIndex(2);
+    auto* years = screen.get<QLineEdit>("ed_qu4421");
+    years->setText("10");
+    pressCaption(smoking);
+    EXPECT_EQ(smoking->itemIndex(), -1);
+    EXPECT_EQ(years->text(), "10");
+    pages()->setCurrentWidget(screen.get("TabSheet6"));
+    screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
+    years->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(years, &enter);
+    EXPECT_EQ(QApplication::focusWidget(), screen.get("ed_qu4422"));
+    EXPECT_EQ(req021::NextEdit("ed_qu7045"), "ed_qu7051");
+    EXPECT_EQ(req021::CaptionClickOf("rg_qu3071")->couples, true);
+    EXPECT_FALSE(req021::CaptionClickOf("rg_qu3011"));
 }
 
 TEST_P(Req021Screen, TheOralPagesStoreTheDentistAndTheSummaryOrTheSchoolTexts)
