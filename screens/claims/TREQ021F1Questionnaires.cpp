@@ -278,6 +278,7 @@ void QuestionnairePages::build()
         for (const char* name : {"mm_toojug", "mm_tooju2", "mm_tootxt", "mm_tootx2"}) {
             auto* m = new QPlainTextEdit;
             m->setObjectName(QLatin1String(name));
+            m->setReadOnly(QLatin1String(name).endsWith(u'2'));
             school->addWidget(m);
             controls_.insert(QLatin1String(name), m);
         }
@@ -340,6 +341,31 @@ void QuestionnairePages::setOpen(const QString& name, bool open)
 
 void QuestionnairePages::couple(const QString& source)
 {
+    static const QStringList summarySources{"rg_qu36611", "rg_qu36621", "rg_qu36651", "rg_qu36671", "rg_qu36681"};
+    if (summarySources.contains(source)) {
+        coupleOnly(source);
+        rebuildSchoolSummary();
+        return;
+    }
+    coupleOnly(source);
+}
+
+void QuestionnairePages::rebuildSchoolSummary()
+{
+    auto item = [this](const char* name) {
+        auto* g = qobject_cast<qview::QuestionGroup*>(control(QLatin1String(name)));
+        return g ? g->itemIndex() : -1;
+    };
+    auto* calculus = qobject_cast<QCheckBox*>(control(QStringLiteral("cbx_qu36683")));
+    const rlt011::StudentOpinion o =
+        rlt011::BuildStudentOralOpinion(item("rg_qu36611"), item("rg_qu36621"), item("rg_qu36651"),
+                                        item("rg_qu36671"), item("rg_qu36681"), calculus && calculus->isChecked());
+    qobject_cast<QPlainTextEdit*>(control(QStringLiteral("mm_tooju2")))->setPlainText(o.findings);
+    qobject_cast<QPlainTextEdit*>(control(QStringLiteral("mm_tootx2")))->setPlainText(o.actions);
+}
+
+void QuestionnairePages::coupleOnly(const QString& source)
+{
     if (source == u"rg_qu3091") {
         const int item = qobject_cast<qview::QuestionGroup*>(control(source))->itemIndex();
         setOpen(QStringLiteral("ed_qu3091"), item >= 0);
@@ -401,9 +427,17 @@ void QuestionnairePages::clear(const QString& code)
         }
     if (code == u"TAB03")
         setOpen(QStringLiteral("ed_qu3091"), false);
-    if (code == u"TAB07")
+    if (code == u"TAB07" && layoutOf(code) == u"student")
+        for (const char* name : {"rg_qu36611", "rg_qu36621", "rg_qu36631", "rg_qu36641", "rg_qu36651", "rg_qu36661",
+                                 "rg_qu36681", "rg_qu36691", "rg_qu36701", "rg_qu36711"})
+            if (auto* g = qobject_cast<qview::QuestionGroup*>(control(QLatin1String(name))))
+                g->setItemIndex(0);
+    if (code == u"TAB07") {
+        for (int k = 1; k <= 7; ++k)
+            setOpen(QStringLiteral("ed_qu5961%1").arg(k), false);
         for (const char* name : {"mm_toojug", "mm_tooju2", "mm_tootxt", "mm_tootx2"})
             qobject_cast<QPlainTextEdit*>(control(QLatin1String(name)))->clear();
+    }
 }
 
 void QuestionnairePages::arrangeAgePanels()
@@ -424,6 +458,12 @@ bool QuestionnairePages::load(const QString& code)
     clear(code);
     if (code == u"TAB05")
         arrangeAgePanels();
+    if (code == u"TAB07" && layout == u"adult") {
+        bool ok = false;
+        const int years = visit_.age.trimmed().toInt(&ok);
+        for (int k = 1; k <= 7; ++k)
+            setOpen(QStringLiteral("ed_qu5961%1").arg(k), ok && years < 66);
+    }
     kit::BusyCursor busy;
     const LoadedQuestionnaire l = LoadQuestionnaire(visit_.day, code, layout, visit_.age);
     for (const rlt011::Setting& s : l.settings) {
@@ -439,10 +479,15 @@ bool QuestionnairePages::load(const QString& code)
         for (const char* list : {"cbx_dentor", "cbx_dentor2", "cbx_dentor3"})
             if (auto* c = qobject_cast<QComboBox*>(control(QLatin1String(list))); c && !l.dentist.isEmpty())
                 kit::SelectCode(c, l.dentist);
-        static const char* const memos[] = {"mm_toojug", "mm_tooju2", "mm_tootxt", "mm_tootx2"};
-        for (int i = 0; i < 4; ++i)
-            qobject_cast<QPlainTextEdit*>(control(QLatin1String(memos[i])))->setPlainText(l.schoolTexts.value(i));
+        // The two editable texts; the other two are built from the answers.
+        if (layoutOf(code) == u"student") {
+            qobject_cast<QPlainTextEdit*>(control(QStringLiteral("mm_toojug")))->setPlainText(l.schoolTexts.value(0));
+            qobject_cast<QPlainTextEdit*>(control(QStringLiteral("mm_tootxt")))->setPlainText(l.schoolTexts.value(2));
+        }
     }
+    // The built texts follow the answers as loaded, whether or not a group changed.
+    if (code == u"TAB07" && layout == u"student")
+        rebuildSchoolSummary();
     return l.bad.isEmpty();
 }
 

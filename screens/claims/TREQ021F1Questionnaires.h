@@ -68,6 +68,8 @@ private:
     void build();
     QWidget* buildControl(const rlt011::Answer& a, QWidget* parent);
     void couple(const QString& source);
+    void coupleOnly(const QString& source);
+    void rebuildSchoolSummary();
     void setOpen(const QString& name, bool open);
     rlt011::Value read(const rlt011::Answer& a) const;
     void arrangeAgePanels();

@@ -353,6 +353,7 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
     EXPECT_EQ(medication->itemIndex(), -1);
     EXPECT_EQ(other->itemIndex(), 0);
     // The smoking answer's caption withdraws it and leaves the smoking edits as they were.
+    screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
     auto* smoking = screen.get<qview::QuestionGroup>("rg_qu4411");
     smoking->setItemIndex(2);
     auto* years = screen.get<QLineEdit>("ed_qu4421");
@@ -360,8 +361,8 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
     pressCaption(smoking);
     EXPECT_EQ(smoking->itemIndex(), -1);
     EXPECT_EQ(years->text(), "10");
-    pages()->setCurrentWidget(screen.get("TabSheet6"));
-    screen.get<QTabWidget>("PageControl6")->setCurrentWidget(screen.get("TabSheet62"));
+    screen->activateWindow();
+    QApplication::processEvents();
     years->setFocus();
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(years, &enter);
@@ -396,12 +397,20 @@ TEST_P(Req021Screen, TheOralPagesStoreTheDentistAndTheSummaryOrTheSchoolTexts)
     visit("2009", "08", {{"OY0071", "T", "", "1000"}});
     open();
     pages()->setCurrentWidget(screen.get("TabSheet7"));
+    // A cleared school page answers "없음" and finds nothing.
+    EXPECT_EQ(screen.get<qview::QuestionGroup>("rg_qu36611")->itemIndex(), 0);
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_tooju2")->toPlainText(), "정상입니다.");
     screen.get<qview::QuestionGroup>("rg_qu36611")->setItemIndex(1);
+    screen.get<qview::QuestionGroup>("rg_qu36651")->setItemIndex(1);
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_tooju2")->toPlainText(),
+              "치아우식증 소견이 있습니다.\n부정교합 소견이 있습니다.");
+    EXPECT_EQ(screen.get<QPlainTextEdit>("mm_tootx2")->toPlainText(),
+              "정기검진 요합니다.\n우식증 치료 요합니다.\n교정 요합니다.");
     screen.get<QLineEdit>("ed_qu36612")->setText("2");
     screen.get<QPlainTextEdit>("mm_toojug")->setPlainText("우식치아 있음");
     screen.click("bbt_update");
-    EXPECT_EQ(column("QVSOCSD", "SELECT QUE211 || '/' || JUGTXT || '/' || DOCTOR FROM IMPOLTOT"),
-              QStringList{"220/우식치아 있음/D1"});
+    EXPECT_EQ(column("QVSOCSD", "SELECT QUE211 || '/' || JUGTXT || '/' || DOCTOR || '/' || QUE251 FROM IMPOLTOT"),
+              QStringList{"220/우식치아 있음/D1/2"});
     EXPECT_EQ(screen.get<QPlainTextEdit>("mm_toojug")->toPlainText(), "우식치아 있음");
     EXPECT_EQ(screen.get<QLineEdit>("ed_qu36612")->text(), "2");
 }
