@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDate>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -73,7 +74,7 @@ protected:
             const std::pair<const char*, QString> texts[] = {
                 {"PATNUM", "P1"},        {"EXMDAT", date()},     {"EXMSBK", "1"},       {"EXMTYP", "1"},
                 {"EXMKND", exmknd_},     {"EXMSEQ", "1"},        {"ORDDAT", date()},    {"EXAMYY", year_},
-                {"PATNME", "김하나"},    {"RESNO", "8001011234567"}, {"PKGNME", "일반검진"}, {"CUSTNM", "한빛산업"},
+                {"PATNME", "김하나"},    {"RESNO", resno_}, {"PKGNME", "일반검진"}, {"CUSTNM", "한빛산업"},
                 {"CUSTCD", "C001"},      {"INSTP1", "1"},        {"INSUNO", "INS-7"}};
             for (const auto& [name, value] : texts)
                 w->setProperty(name, value);
@@ -110,6 +111,7 @@ protected:
     drive::Screen<TREQ021F1> screen;
     const char* year_ = "2009";
     const char* exmknd_ = "01";
+    QString resno_ = "8001011234567";
 };
 
 TEST_P(Req021Screen, PagesFollowTheYearTheKindAndTheOralItems)
@@ -370,6 +372,36 @@ TEST_P(Req021Screen, CaptionsWithdrawAnswersAndEnterWalksTheEdits)
     EXPECT_EQ(req021::NextEdit("ed_qu7045"), "ed_qu7051");
     EXPECT_EQ(req021::CaptionClickOf("rg_qu3071")->couples, true);
     EXPECT_FALSE(req021::CaptionClickOf("rg_qu3011"));
+}
+
+TEST_P(Req021Screen, TheLifeTransitionPageFollowsTheAge)
+{
+    visit("2008", "01", {{"LT002", "W", "", "0"}, {"LT011", "W", "", "0"}});
+    const int thisYear = QDate::currentDate().year();
+    for (const int age : {66, 65}) {
+        SCOPED_TRACE(age);
+        resno_ = QString::number((thisYear - age) % 100).rightJustified(2, '0') + "01011234567";
+        open();
+        ASSERT_EQ(screen.get<QLabel>("pn_agetyp")->text(), QString::number(age));
+        pages()->setCurrentWidget(screen.get("TabSheet5"));
+        auto* inner = screen.get<QTabWidget>("PageControl5");
+        EXPECT_EQ(inner->isTabVisible(inner->indexOf(screen.get("TabSheet54"))), age > 65);
+        EXPECT_EQ(!screen.get("pn_agrtp6")->isHidden(), age > 65);
+        EXPECT_EQ(!screen.get("pn_agrtp4")->isHidden(), age <= 65);
+        if (age > 65)
+            screen.get<qview::QuestionGroup>("rg_q70711")->setItemIndex(0);
+        else
+            screen.get<qview::QuestionGroup>("rg_qu7072")->setItemIndex(2);
+        screen.get<qview::QuestionGroup>("rg_qu7041")->setItemIndex(1);
+        EXPECT_TRUE(screen.get("ed_qu7041")->isEnabled());
+        EXPECT_FALSE(screen.get("ed_qu7046")->isEnabled());
+        screen.click("bbt_update");
+        EXPECT_EQ(column("QVSOCSD", "SELECT QUE040 || '/' || QUE071 || '/' || COALESCE(QUE081, '') FROM IMPOL07T"),
+                  QStringList{age > 65 ? "2/100/00000" : "2/0300/"});
+        exec("QVSOCSD", "DELETE FROM IMPOL07T");
+    }
+    EXPECT_EQ(column("QVSOCSD", "SELECT EXMCOD || '=' || RESLT1 FROM IMEXAMMT ORDER BY ORDNUM"),
+              QStringList({"LT002=과거흡연자", "LT011=2차정밀대상"}));
 }
 
 TEST_P(Req021Screen, TheOralPagesStoreTheDentistAndTheSummaryOrTheSchoolTexts)
