@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -172,6 +173,7 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMMACAST, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, PcShown);
@@ -218,15 +220,6 @@ void TCLO010F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(today);
     ui->dtp_magdat->setDate(today);
     bbt_SelectClick();
-}
-
-void TCLO010F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TCLO010F1::eventFilter(QObject* watched, QEvent* e)

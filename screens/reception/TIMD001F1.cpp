@@ -108,6 +108,7 @@ QString imd001Date(const QDateEdit* e) { return e->date().toString(QStringLitera
 TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
 
     calendar_ = imd001Grid(ui->calendarHolder, "AdvStringGrid3", cal::kColumns, cal::kRows);
@@ -196,15 +197,6 @@ void TIMD001F1::showEvent(QShowEvent* e)
     ui->dtp_orddat->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
-}
-
-void TIMD001F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD001F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }

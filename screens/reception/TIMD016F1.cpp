@@ -6,6 +6,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -44,6 +45,7 @@ const QStringList imd016CandHead{"순번", "선택 가능한 추가 검사항목
 TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD016F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     rg_addtyp = kit::RadioGroup(ui->rg_addtyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
@@ -130,15 +132,6 @@ void TIMD016F1::showEvent(QShowEvent* e)
     const bool received = imd016Prop(this, "VisitStatus") == QLatin1String("B");
     ui->bbt_insert->setEnabled(received);
     ui->bbt_delete->setEnabled(received);
-}
-
-void TIMD016F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TIMD016F1::LoadItemGroupTree()

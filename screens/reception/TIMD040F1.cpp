@@ -46,6 +46,7 @@ const QStringList imd040JudgeHead{"순번", "차수", "판정", "소견명(0)", 
 TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD040F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     struct G {
         StringGrid* g;
@@ -103,15 +104,6 @@ TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui:
 TIMD040F1::~TIMD040F1() = default;
 
 void TIMD040F1::status(const QString& t) { ui->StatusBar1->setText(t); }
-
-void TIMD040F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
 
 void TIMD040F1::bbt_patnoClick()
 {

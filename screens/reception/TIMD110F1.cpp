@@ -37,6 +37,7 @@ void imd110Heading(StringGrid* g) { g->setRow(0, kImd110Header); }
 TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMREQUST, {ui->ed_deptnm, ui->ed_calnme});
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(RequestColumns, 2, ui->gridHolder);
@@ -104,15 +105,6 @@ void TIMD110F1::showEvent(QShowEvent* e)
     ui->dtp_orddat->setDate(today);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void TIMD110F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD110F1::ClearEntryPanel()

@@ -66,6 +66,7 @@ const QStringList kRlt040LoadOrder{"TAB03", "TAB04", "TAB05", "TAB06", "TAB08"};
 TRLT040F1::TRLT040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT040F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("RLT040F1");
     ui->pn_resno->setVisible(false);
@@ -275,15 +276,6 @@ void TRLT040F1::FormShow()
         t->setCurrentIndex(0);
     ui->ed_patnum->setFocus();
     ui->ed_patnum->selectAll();
-}
-
-void TRLT040F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TRLT040F1::ClearPages(const QString& code)
