@@ -14,6 +14,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
