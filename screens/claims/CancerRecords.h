@@ -69,6 +69,7 @@ struct CancerFinding {
     QString jugcod, jugnme;
     QString flags, lesnme;
     QString flags2, lesnme2;
+    QString candat;  // the examination date the finding was read of
 };
 struct CancerDoctor {
     QString liceno, usernm, resno;
