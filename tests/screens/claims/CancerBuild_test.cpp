@@ -7,7 +7,24 @@
 #include "screens/claims/CancerRecords.h"
 #include "screens/claims/ClaimBuild.h"
 
+#include "app/shell/Messages.h"
+#include "platform/core/Config.h"
+#include "platform/grid/StringGrid.h"
 #include "platform/text/Cp949.h"
+#include "screens/claims/TREQ110F1.h"
+#include "support/ScreenDriver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -216,6 +233,56 @@ TEST_P(CancerBuildTest, ARunThatStopsStoresNothingAndSaysWhy)
         exec("QVSOCSD", "UPDATE IMCANGMT SET CANDT1 = '20250305'");
         exec("QVSOCSD", "UPDATE IMRESVMT SET URQAMT = INSAMT");
     }
+}
+
+TEST_P(CancerBuildTest, TheScreensBuildFillsTheUnitsWithItsTraceAndTheFilesFollow)
+{
+    QTemporaryDir data;
+    qvs::Config::setValue("DataFolder", data.path());
+    QStringList questions, messages;
+    qvs::setQuestionSink([&](const QString& q) {
+        questions << q;
+        return !q.contains("인쇄하시겠습니까");
+    });
+    qvs::setMessageSink([&](qvs::MessageKind, const QString& m) { messages << m; });
+    {
+        drive::Screen<TREQ110F1> screen;
+        screen.open([](QWidget*) -> QWidget* { return new TREQ110F1(Kind::Cancer); }, QSize(1200, 720));
+        screen.get<QDateEdit>("dtp_FromDate")->setDate(QDate(2025, 3, 1));
+        screen.get<QDateEdit>("dtp_ToDate")->setDate(QDate(2025, 3, 31));
+        screen.get<QLineEdit>("ed_curryy")->setText("2025");
+        screen.get<QDateEdit>("dtp_reqdat")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_reqdt2")->setDate(QDate(2025, 3, 31));
+        screen.get<QDateEdit>("dtp_orddt2")->setDate(QDate(2025, 12, 15));
+        screen.get<QTabWidget>("PageControl1")->setCurrentIndex(1);
+        EXPECT_FALSE(screen.get<QCheckBox>("cbx_cretyp")->isChecked());
+        StringGrid* claims = screen.get<StringGrid>("AdvStringGrid3");
+        ASSERT_EQ(claims->rowCount(), 2);
+        drive::clickCell(claims, 1, TREQ110F1::CcNumber);
+        QPushButton* build = screen.get<QPushButton>("bbt_savrty");
+        EXPECT_TRUE(build->isVisible());
+        ASSERT_TRUE(build->isEnabled());
+        screen.click("bbt_savrty");
+        EXPECT_EQ(questions, QStringList{kBuildQuestion});
+        EXPECT_TRUE(messages.isEmpty()) << messages.join("|").toStdString();
+        StringGrid* units = screen.get<StringGrid>("AdvStringGrid5");
+        ASSERT_EQ(units->rowCount(), 2);
+        EXPECT_EQ(units->cells(TREQ110F1::UcUrqnum, 1), "25033101");
+        QPlainTextEdit* memo = screen.get<QPlainTextEdit>("Memo1");
+        EXPECT_FALSE(memo->isVisible());
+        EXPECT_TRUE(memo->toPlainText().endsWith("6001")) << memo->toPlainText().toStdString();
+        QWidget* panel = screen.get<QWidget>("Panel2");
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(2, 2), panel->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(panel, &twice);
+        EXPECT_TRUE(memo->isVisible());
+        screen.click("bbt_savins");
+    }
+    const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
+    EXPECT_EQ(files, QStringList{"123456_501T_0430_250331_01"}) << messages.join("|").toStdString();
+    qvs::setQuestionSink(nullptr);
+    qvs::setMessageSink(nullptr);
+    qvs::Config::setValue("DataFolder", QString());
 }
 
 QVS_BOTH_ENGINES(CancerBuildTest);
