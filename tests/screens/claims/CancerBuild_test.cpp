@@ -196,6 +196,55 @@ TEST_P(CancerBuildTest, TheClaimFileCarriesTheHeaderAndEachExamineesWholeRecords
     EXPECT_TRUE(lines.contains(cp949::padRight(stored("P1", "TXT2"), 4199) + u'E'));
 }
 
+// The share rule over a claim of a health centre: its examinees not of medical
+// aid pay nine tenths, the centre a tenth; medical aid is paid in full.
+TEST_P(CancerBuildTest, AHealthCentresClaimSplitsItsSharesByTheMedicalAidFlag)
+{
+    struct Case {
+        const char* healtp;
+        QString classes, count, amount, centreCount, centreAmount;
+        QHash<QString, QString> sums, centreSums;
+    };
+    const Case cases[] = {
+        {"N", "20000", "1", "31500", "1", "3500",
+         {{"CNT112", "1"}, {"AMT112", "4500"}, {"CNT122", "1"}, {"AMT122", "27000"}},
+         {{"CNT111", "1"}, {"AMT111", "500"}, {"CNT121", "1"}, {"AMT121", "3000"}}},
+        {"Y", "30000", "1", "35000", "0", "0",
+         {{"CNT111", "1"}, {"AMT111", "5000"}, {"CNT121", "1"}, {"AMT121", "30000"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.healtp);
+        exec("QVSOCSD", QStringLiteral("UPDATE IMRESVMT SET HEALCD = 'HC000001', HEALTP = '%1'").arg(c.healtp));
+        ClaimRow centre = claim();
+        centre.healcd = "HC000001";
+        centre.healtp = c.healtp;
+        const BuildRun run = buildCancerClaim(centre, choice());
+        ASSERT_TRUE(run.ok) << run.message.toStdString();
+        const QString result = stored("P1", "TXT1");
+        EXPECT_EQ(cp949::midBytes(result, 30, 13), c.classes + "HC000001");
+
+        CancerHeaderInput h;
+        h.businessYear = "2025";
+        h.institution = "123456";
+        h.urqnum = "25033101";
+        h.claimDate = "20250331";
+        h.closingDate = "20251215";
+        h.medicalAid = QString(c.healtp) == "Y";
+        h.healthCentre = "HC000001";
+        h.count = c.count;
+        h.amount = c.amount;
+        h.sums = c.sums;
+        EXPECT_EQ(ReadTextIMREQUET("3", kCancerClaim, "25033101", "TXT1").toStdString(),
+                  cancerHeaderRecord(h).toStdString());
+        h.count = c.centreCount;
+        h.amount = c.centreAmount;
+        h.sums = c.centreSums;
+        EXPECT_EQ(ReadTextIMREQUET("3", kCancerClaim, "25033101", "TXT3").toStdString(),
+                  healthCentreHeaderRecord(h).toStdString());
+    }
+}
+
 struct CancerStopCase {
     const char* what;
     const char* arrange;
