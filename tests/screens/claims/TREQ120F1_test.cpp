@@ -242,6 +242,25 @@ TEST_P(Req120Screen, AChosenCodeIsStoredWithItsGradeAndTheBatchGivesGradeOne)
     EXPECT_EQ(cellsAt(query(TREQ120F1::TabResults), 1, {12, 14}), "정상|1");
 }
 
+// The code name and grade of an item that takes a corporation code are yellow;
+// a row the next query fills otherwise keeps no colour of the last.
+TEST_P(Req120Screen, TheResultsOfCodedItemsShowTheirCodeCellsYellow)
+{
+    const auto colours = [](const StringGrid* g, int row) {
+        QStringList out;
+        for (int c : {int(TREQ120F1::RsCodeName), int(TREQ120F1::RsGrade), 11})
+            out << (g->item(row, c)->background().color() == QColor(Qt::yellow) ? "yellow" : "plain");
+        return out.join('|').toStdString();
+    };
+    StringGrid* results = query(TREQ120F1::TabResults);
+    ASSERT_EQ(results->cells(8, 1), "IC01");
+    EXPECT_EQ(colours(results, 1), "yellow|yellow|plain");
+    EXPECT_EQ(colours(results, 2), "plain|plain|plain");
+    exec("QVSOCSD", "UPDATE QVSITEMT SET INSCD2 = NULL");
+    results = query(TREQ120F1::TabResults);
+    EXPECT_EQ(colours(results, 1), "plain|plain|plain");
+}
+
 TEST_P(Req120Screen, TheInsurerFileHoldsTheMarkedWorkplacesAndStampsTheirVisits)
 {
     StringGrid* wp = query(TREQ120F1::TabWorkplaces);
