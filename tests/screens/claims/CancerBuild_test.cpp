@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -328,7 +329,19 @@ TEST_P(CancerBuildTest, TheScreensBuildFillsTheUnitsWithItsTraceAndTheFilesFollo
         screen.click("bbt_savins");
     }
     const QStringList files = QDir(data.filePath("InsFiles")).entryList(QDir::Files);
-    EXPECT_EQ(files, QStringList{"123456_501T_0430_250331_01"}) << messages.join("|").toStdString();
+    ASSERT_EQ(files, QStringList{"123456_501T_0430_250331_01"}) << messages.join("|").toStdString();
+    // Line by line: the header, each examinee's whole result, each first-round
+    // questionnaire (P2's empty), every line 4200 bytes with CRLF.
+    const auto line = [](const QString& text) { return cp949::padRight(text, 4199) + u'E'; };
+    const QString header = ReadTextIMREQUET("3", kCancerClaim, "25033101", "TXT1");
+    QStringList want{line(header)};
+    for (const char* p : {"P1", "P2"})
+        want << stored(p, "TXT1") + stored(p, "TXT3") + stored(p, "TXT4");
+    want << line(stored("P1", "TXT2")) << line({});
+    QFile written(data.filePath("InsFiles") + "/" + files[0]);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), cp949::encode(want.join("\r\n") + "\r\n"));
+    EXPECT_TRUE(header.startsWith("12025  12345604T25033101")) << header.toStdString();
     qvs::setQuestionSink(nullptr);
     qvs::setMessageSink(nullptr);
     qvs::Config::setValue("DataFolder", QString());
