@@ -80,6 +80,9 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TRLT014F1::bbt_deleteClick);
     connect(ui->bbt_quesav, &QPushButton::clicked, this, &TRLT014F1::bbt_quesavClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT014F1::bbt_insertClick);
+    connect(ui->bbt_jugall, &QPushButton::clicked, this, &TRLT014F1::bbt_jugallClick);
+    connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpyClick);
+    connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpnClick);
     for (StringGrid* g : {ui->AdvStringGrid5, ui->AdvStringGrid6}) {
         g->setColCount(7);
         g->setFixedRows(1);
@@ -836,6 +839,101 @@ void TRLT014F1::bbt_quesavClick()
     ui->StatusBar1->showMessage(fmt::Dashed(c.earlier) + QStringLiteral("  문진 자료가 ") + fmt::Dashed(visit_.ORDDAT) +
                                 QStringLiteral(" 자료로 처리 되었습니다."));
     questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+}
+
+void TRLT014F1::bbt_jugtpyClick()
+{
+    if (listCell(VlNumber).isEmpty() || !chosen())
+        return;
+    const QString name = listCell(VlPatnme);
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 하시겠습니까?.")))
+        return;
+    kit::BusyCursor busy;
+    const rlt011::Request r =
+        rlt011::RequestJudgement(visit_, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), listCell(VlJugdot));
+    busy.release();
+    if (r == rlt011::Request::Judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
+        return;
+    }
+    if (r != rlt011::Request::Done)
+        return;
+    const int row = ui->AdvStringGrid1->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    ui->AdvStringGrid1->setCells(VlRequested, row, QStringLiteral("○"));
+    ui->AdvStringGrid1->setCells(VlJugtyp, row, QStringLiteral("Y"));
+    ui->bbt_jugtpy->setEnabled(false);
+    ui->bbt_jugtpn->setEnabled(true);
+}
+
+void TRLT014F1::bbt_jugtpnClick()
+{
+    if (listCell(VlNumber).isEmpty() || !chosen())
+        return;
+    const QString name = listCell(VlPatnme);
+    const QString refused = QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다.");
+    if (listCell(VlStatus) == u"D") {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 취소하시겠습니까?.")))
+        return;
+    kit::BusyCursor busy;
+    // The stored status decides: a visit judged since the list was read is refused too.
+    const rlt011::Request r = rlt011::CancelRequest(visit_, listCell(VlContyp), listCell(VlJugdot));
+    busy.release();
+    if (r == rlt011::Request::Judged) {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (r != rlt011::Request::Done)
+        return;
+    const int row = ui->AdvStringGrid1->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 자료가 판정의뢰취소 되었습니다."));
+    ui->AdvStringGrid1->setCells(VlRequested, row, QString());
+    ui->AdvStringGrid1->setCells(VlJugtyp, row, QStringLiteral("N"));
+    ui->bbt_jugtpy->setEnabled(true);
+    ui->bbt_jugtpn->setEnabled(false);
+}
+
+void TRLT014F1::bbt_jugallClick()
+{
+    if (listCell(VlNumber).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("일괄판정의뢰를 하시겠습니까?.")))
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<rlt011::ListedVisit> rows;
+    const int n = g->rowCount();
+    for (int row = 1; row < n; ++row) {
+        auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
+        rows.push_back({{cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd),
+                         cell(VlExmseq), cell(VlKeyOrddat)},
+                        cell(VlStatus),
+                        cell(VlRequested).isEmpty() ? cell(VlJugtyp) : QStringLiteral("Y"),
+                        cell(VlMissing)});
+    }
+    kit::BusyCursor busy;
+    const std::vector<int> done =
+        rlt011::RequestAll(rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    busy.release();
+    for (int i : done) {
+        const int row = i + 1;
+        g->setCells(VlRequested, row, QStringLiteral("○"));
+        g->setCells(VlJugtyp, row, QStringLiteral("Y"));
+        g->setCells(VlOpen, row, QString());
+        g->setCells(VlRsltyp, row, QStringLiteral("Y"));
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + g->cells(VlPatnme, row).trimmed() +
+                                    QStringLiteral("님의 ") + fmt::Dashed(g->cells(VlKeyOrddat, row).trimmed()) +
+                                    QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    }
+    g->viewport()->update();
+    if (chosen() && listCell(VlJugtyp) == u"Y") {
+        ui->bbt_jugtpy->setEnabled(false);
+        ui->bbt_jugtpn->setEnabled(STATUS_ == u"B");
+    }
 }
 
 void TRLT014F1::pn_cantypClick()

@@ -64,6 +64,9 @@ public slots:
     void bbt_deleteClick();
     void bbt_insertClick();
     void bbt_quesavClick();
+    void bbt_jugallClick();
+    void bbt_jugtpyClick();
+    void bbt_jugtpnClick();
     void AdvStringGrid1ClickCell(int row, int col);
     void AdvStringGrid1DblClick();
     void AdvStringGrid2Click();

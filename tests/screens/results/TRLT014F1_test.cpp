@@ -755,6 +755,75 @@ TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
     }
 }
 
+TEST_P(TRLT014F1Entry, RequestsWithdrawalsAndTheBulkRequestWriteTheVisitByItsStoredState)
+{
+    if (!ready())
+        GTEST_SKIP();
+    cancerVisit("P3", "N");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CONTYP = 'N' WHERE PATNUM = 'P3'", {});
+    auto* self = qobject_cast<TRLT014F1*>(w_.get());
+    drive::click(w_.get(), "bbt_Select");
+    ASSERT_EQ(list_->rowCount(), 4);
+
+    // One visit: requested, then withdrawn; its CONTYP back as listed, RSLTYP untouched.
+    choose("P3");
+    ASSERT_TRUE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    drive::click(w_.get(), "bbt_jugtpy");
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_EQ(value("SELECT JUGTYP || '/' || REQDAT || '/' || CONTYP || '/' || RSLTYP FROM IMRESVMT WHERE PATNUM = 'P3'"),
+              "Y/" + today + "/Y/N");
+    const int row = drive::rowWith(list_, TRLT014F1::VlPatnum, "P3");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, row), QStringLiteral("○"));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P3님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
+                  QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_FALSE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    ASSERT_TRUE(get<QPushButton>("bbt_jugtpn")->isEnabled());
+    drive::click(w_.get(), "bbt_jugtpn");
+    EXPECT_EQ(value("SELECT JUGTYP || '/' || COALESCE(REQDAT, '') || '/' || CONTYP || '/' || RSLTYP FROM IMRESVMT "
+                    "WHERE PATNUM = 'P3'"),
+              "N//N/N");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, row), "");
+    EXPECT_EQ(asked_.value(1), QStringLiteral("수진P3님의 판정의뢰를 취소하시겠습니까?."));
+
+    // A withdrawal reads the stored status: a visit judged since the list was read keeps its request.
+    drive::click(w_.get(), "bbt_jugtpy");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = 'P3'", {});
+    messages_.clear();
+    self->bbt_jugtpnClick();
+    EXPECT_EQ(messages_.value(0), QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다."));
+    EXPECT_EQ(value("SELECT JUGTYP FROM IMRESVMT WHERE PATNUM = 'P3'"), "Y");
+    // ... and so is one listed as judged, before any question.
+    choose("P2");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'Y' WHERE PATNUM = 'P2'", {});
+    messages_.clear();
+    const qsizetype questions = asked_.size();
+    self->bbt_jugtpnClick();
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_EQ(asked_.size(), questions);
+    EXPECT_EQ(value("SELECT JUGTYP FROM IMRESVMT WHERE PATNUM = 'P2'"), "Y");
+
+    // The bulk request takes received, complete, unrequested visits only, and sets their result check.
+    cancerVisit("P4", "N");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = 'P3'", {});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'N' WHERE PATNUM IN ('P2', 'P3')", {});
+    drive::click(w_.get(), "bbt_Select");
+    ASSERT_EQ(list_->rowCount(), 5);
+    choose("P4");
+    drive::click(w_.get(), "bbt_jugall");
+    EXPECT_EQ(asked_.last(), QStringLiteral("일괄판정의뢰를 하시겠습니까?."));
+    for (const auto& [p, stored] : std::vector<std::pair<QString, QString>>{
+             {"P1", "NN"}, {"P2", "NN"}, {"P3", "YY"}, {"P4", "YY"}})
+        EXPECT_EQ(value("SELECT JUGTYP || RSLTYP FROM IMRESVMT WHERE PATNUM = '" + p + "'"), stored) << p.toStdString();
+    for (const char* p : {"P3", "P4"}) {
+        const int r = drive::rowWith(list_, TRLT014F1::VlPatnum, p);
+        EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, r), QStringLiteral("○")) << p;
+        EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, r), "") << p;
+    }
+    EXPECT_TRUE(get<QStatusBar>("StatusBar1")->currentMessage().startsWith("4 ==> "));
+    EXPECT_TRUE(get<QPushButton>("bbt_jugtpn")->isEnabled());
+}
+
 QVS_BOTH_ENGINES(TRLT014F1Entry);
 
 }  // namespace
