@@ -7,6 +7,8 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
+#include "app/link/HospitalLink.h"
+#include "screens/results/CancerImport.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/ResultScreenParts.h"
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -83,6 +86,7 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(ui->bbt_jugall, &QPushButton::clicked, this, &TRLT014F1::bbt_jugallClick);
     connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpyClick);
     connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpnClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TRLT014F1::bbt_converClick);
     for (StringGrid* g : {ui->AdvStringGrid5, ui->AdvStringGrid6}) {
         g->setColCount(7);
         g->setFixedRows(1);
@@ -176,6 +180,17 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     });
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, false);
+
+    // The import's progress, over the screen while it runs.
+    progress_ = new QFrame(this);
+    progress_->setObjectName(QStringLiteral("pn_progrs"));
+    progress_->setFrameShape(QFrame::Panel);
+    progress_->setAutoFillBackground(true);
+    auto* progressLayout = new QHBoxLayout(progress_);
+    progressBar_ = new QProgressBar(progress_);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressLayout->addWidget(progressBar_);
+    progress_->hide();
 }
 
 TRLT014F1::~TRLT014F1() = default;
@@ -186,6 +201,7 @@ void TRLT014F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
+    his::Connect();
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
     for (cantab::OrganTab* t : organs_)
@@ -934,6 +950,60 @@ void TRLT014F1::bbt_jugallClick()
         ui->bbt_jugtpy->setEnabled(false);
         ui->bbt_jugtpn->setEnabled(STATUS_ == u"B");
     }
+}
+
+void TRLT014F1::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The bottom strip of buttons.
+    if (ui->TRLT014F1_row_14->geometry().contains(e->position().toPoint()))
+        Panel6DblClick();
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void TRLT014F1::Panel6DblClick() { ui->bbt_conver->setVisible(ui->bbt_conver->isHidden()); }
+
+void TRLT014F1::bbt_converClick()
+{
+    if (!his::Active())
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<canimp::ListedVisit> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto cell = [&](int c) { return g->cells(c, r).trimmed(); };
+        rows.push_back({{cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd), cell(VlExmseq),
+                         cell(VlKeyOrddat)},
+                        cell(VlOrddat),
+                        cell(VlPatnme)});
+    }
+    progress_->setGeometry(100, 250, 800, 40);
+    progressBar_->setMaximum(std::max(1, int(rows.size())));
+    progressBar_->setValue(0);
+    progress_->show();
+    progress_->raise();
+    canimp::Outcome out;
+    {
+        kit::BusyCursor busy;
+        out = canimp::ImportResults(
+            rows,
+            [this](const QString& m) {
+                kit::DropBusyCursors();
+                progress_->hide();
+                const bool skip = qvs::askOkCancel(this, m);
+                progress_->show();
+                return skip;
+            },
+            [this](int row, const QString& text) {
+                progressBar_->setValue(row);
+                ui->StatusBar1->showMessage(text);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+    }
+    progress_->hide();
+    if (!out.skipped.isEmpty())
+        qvs::showInformation(this, QStringLiteral("처리되지 않은 자료 %1건:\r\n").arg(out.skipped.size()) +
+                                       out.skipped.join(QStringLiteral("\r\n")));
+    // The chosen visit shows what was stored.
+    AdvStringGrid1Click();
 }
 
 void TRLT014F1::pn_cantypClick()

@@ -67,6 +67,8 @@ public slots:
     void bbt_jugallClick();
     void bbt_jugtpyClick();
     void bbt_jugtpnClick();
+    void bbt_converClick();
+    void Panel6DblClick();
     void AdvStringGrid1ClickCell(int row, int col);
     void AdvStringGrid1DblClick();
     void AdvStringGrid2Click();
@@ -80,6 +82,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
     void loadResults();
@@ -105,5 +108,7 @@ private:
     QLabel* labFold_ = nullptr;
     StringGrid* labGrid_ = nullptr;
     class QPlainTextEdit* labMemo_ = nullptr;
+    QFrame* progress_ = nullptr;
+    class QProgressBar* progressBar_ = nullptr;
     bool loaded_ = false;
 };

@@ -1,5 +1,8 @@
 #include "ResultScreenKit.h"
 
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+
 #include "platform/grid/StringGrid.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1.h"
@@ -28,7 +31,8 @@ protected:
     {
         return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
                                     << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
-                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT";
+                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT"
+                                    << "IMOITEMT";
     }
     void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& kind = "04")
     {
@@ -822,6 +826,68 @@ TEST_P(TRLT014F1Entry, RequestsWithdrawalsAndTheBulkRequestWriteTheVisitByItsSto
     }
     EXPECT_TRUE(get<QStatusBar>("StatusBar1")->currentMessage().startsWith("4 ==> "));
     EXPECT_TRUE(get<QPushButton>("bbt_jugtpn")->isEnabled());
+}
+
+TEST_P(TRLT014F1Entry, TheHiddenConverButtonImportsTheListsLaboratoryResultsAtTheLinkedSite)
+{
+    if (!ready())
+        GTEST_SKIP();
+    auto* conver = get<QPushButton>("bbt_conver");
+    EXPECT_TRUE(conver->isHidden());
+    // A double click on the button strip, beside its buttons, shows it and a second one hides it.
+    QPoint at;
+    const int from = get<QPushButton>("bbt_jugtpn")->geometry().right() + 1,
+              to = get<QPushButton>("bbt_excel3")->geometry().left();
+    for (int x = from; x < to && at.isNull(); ++x) {
+        const QPoint p(x, get<QPushButton>("bbt_excel3")->geometry().center().y());
+        if (!w_->childAt(p))
+            at = p;
+    }
+    ASSERT_FALSE(at.isNull());
+    auto doubleClick = [&] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, w_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w_.get(), &e);
+    };
+    doubleClick();
+    EXPECT_FALSE(conver->isHidden());
+
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L9"}, {"EXMNMK", QStringLiteral("잠혈")}, {"SLIPCD", "L10"},
+                     {"RSLTYP", "N"}, {"USETYP", "Y"}});
+    put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "L9"}, {"SOUCOD", "HL9"}, {"SOUNME", "병원"}});
+    for (const char* p : {"P1", "P2"}) {
+        item(p, "L9", "", "N");
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET EXAMYY = '2025', EXMKND = '04', PROTYP = 'A' WHERE PATNUM = :P AND EXMCOD = 'L9'",
+             {{"P", db::Value::fromText(p)}});
+    }
+    // Nothing runs away from the linked site.
+    drive::click(w_.get(), "bbt_conver");
+    EXPECT_EQ(value("SELECT PROTYP FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'L9'"), "A");
+
+    G_SiteCode = "vemar";
+    G_DbName = "QVSOCSD";
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install([](const QString& code, const QStringList& p) {
+        his::Backend::Reply r;
+        if (code == his::kOrderRecord && p.value(0) == "P2") {
+            r.error = 1;
+            r.errorName = "<UNDEFINED>";
+        } else if (code == his::kOrderRecord) {
+            r.value = "|||||||||||E|";  // piece 12 "E"
+        } else if (code == his::kResultPiece) {
+            r.value = "pos";
+        }
+        return r;
+    });
+    drive::click(w_.get(), "bbt_conver");
+    EXPECT_EQ(value("SELECT PROTYP || RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'L9'"), "E+");
+    EXPECT_EQ(value("SELECT PROTYP FROM IMEXAMMT WHERE PATNUM = 'P2' AND EXMCOD = 'L9'"), "A");  // OK skipped it
+    EXPECT_TRUE(asked_.contains(his::ErrorMessage("<UNDEFINED>")));
+    EXPECT_EQ(fake->callsOf(his::kTakenFlag).size(), 1u) << fake->calls.size() << list_->rowCount();
+    EXPECT_TRUE(get<QWidget>("pn_progrs")->isHidden());
+    his::InstallBackend(nullptr);
+    G_SiteCode.clear();
+    doubleClick();
+    EXPECT_TRUE(conver->isHidden());
 }
 
 QVS_BOTH_ENGINES(TRLT014F1Entry);
