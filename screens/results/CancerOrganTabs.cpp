@@ -235,6 +235,8 @@ void ColorectalTab::findingRule(int block)
 
 void ColorectalTab::biopsyRule()
 {
+    if (judging_)
+        return;
     const bool needed = get<qview::QuestionGroup>("rg_cotyp4")->itemIndex() == 0;
     for (const char* name : {"cbx_cojug3", "cbx_cojug4"}) {
         auto* c = get<QComboBox>(QLatin1String(name));
@@ -289,6 +291,19 @@ void ColorectalTab::clear()
         get<QCheckBox>(b)->setEnabled(false);
     }
     setTicked(get<QCheckBox>("cbx_co0801"), false);
+    if (!judging_)
+        return;
+    // The doctor's screen presets no answer: no test type, result or biopsy
+    // choice, both quantities closed and the histology combos open.
+    for (const char* g : {"rg_cotyp1", "rg_cotyp2", "rg_cotyp3", "rg_cotyp4"}) {
+        auto* group = get<qview::QuestionGroup>(QLatin1String(g));
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(-1);
+    }
+    setOpen(get<QLineEdit>("ed_co0101"), false);
+    setOpen(get<QLineEdit>("ed_co0102"), false);
+    for (const char* name : {"cbx_cojug3", "cbx_cojug4"})
+        get<QComboBox>(QLatin1String(name))->setEnabled(true);
 }
 
 void ColorectalTab::fillCodeLists()
@@ -627,6 +642,18 @@ void LiverTab::clear()
     get<qview::QuestionGroup>("rg_hctp53")->setEnabled(true);
     get<QLineEdit>("ed_hc0502")->setText(QStringLiteral("12"));
     setTicked(get<QCheckBox>("cbx_hc0601"), false);
+    if (!judging_)
+        return;
+    // The doctor's screen presets no answer: no test kinds or method, the value
+    // edits closed, no unit.
+    for (const char* g : {"rg_hctp11", "rg_hctp21", "rg_hctp51", "rg_hctp53"}) {
+        auto* group = get<qview::QuestionGroup>(QLatin1String(g));
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(-1);
+    }
+    get<qview::QuestionGroup>("rg_hctp53")->setEnabled(false);
+    for (const char* e : {"ed_hc0101", "ed_hc0102", "ed_hc0201", "ed_hc0202", "ed_hc0501", "ed_hc0502"})
+        setOpen(get<QLineEdit>(QLatin1String(e)), false);
 }
 
 void LiverTab::fillCodeLists()

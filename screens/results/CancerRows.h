@@ -64,11 +64,13 @@ struct Input {
     bool doctorChosen = true;  // the doctor combo has an item chosen
     std::vector<FindingAdd> findings;
     std::optional<ReadingAdd> reading;
+    bool keepUndated = false;  // the judgement screen's save: see ForSave
 };
 // What a save stores: the free texts whose box is not ticked are dropped, and
 // the class's free text unless the class is "C99"; a colorectal, liver or cervix
-// test without its date keeps no answers ("0" choices, empty codes and texts).
-Values ForSave(OrganRow organ, Values values);
+// test without its date keeps no answers ("0" choices, empty codes and texts),
+// unless `keepUndated` (the judgement screen) stores them whatever the dates hold.
+Values ForSave(OrganRow organ, Values values, bool keepUndated = false);
 // The item results a save also writes: the colorectal quantitative result, the
 // liver's ALT and hepatitis values, each when typed.
 struct ItemResult {

@@ -39,7 +39,9 @@ const QStringList& rlt014Heading()
 
 }  // namespace
 
-TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
+TRLT014F1::TRLT014F1(QWidget* parent) : TRLT014F1(parent, false) {}
+
+TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui::TRLT014F1), judging_(judging)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -130,6 +132,8 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     ui->TabSheet8->layout()->addWidget(cervix);
     organs_ = {stomach, breast, colorectal, liver, cervix};
     for (cantab::OrganTab* t : organs_)
+        t->setJudging(judging);
+    for (cantab::OrganTab* t : organs_)
         connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
 
     // The floating laboratory panel beside the organ tabs.
@@ -201,7 +205,8 @@ void TRLT014F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    his::Connect();
+    if (!judging_)
+        his::Connect();
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
     for (cantab::OrganTab* t : organs_)
@@ -210,6 +215,7 @@ void TRLT014F1::showEvent(QShowEvent* e)
         const QSignalBlocker quiet(ui->PageControl1);
         ui->PageControl1->setCurrentIndex(PgResults1);
     }
+    prepare();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
@@ -307,10 +313,8 @@ cantab::OrganTab* TRLT014F1::organTab(int page) const
     return nullptr;
 }
 
-void TRLT014F1::AdvStringGrid1Click()
+void TRLT014F1::clearVisit()
 {
-    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
-        b->setEnabled(false);
     for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp, ui->pn_exmknd,
                       ui->pn_pkgnme, ui->pn_custnm})
         p->clear();
@@ -334,6 +338,13 @@ void TRLT014F1::AdvStringGrid1Click()
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, false);
     extra_ = {};
+}
+
+void TRLT014F1::AdvStringGrid1Click()
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
+    clearVisit();
     // An empty row leaves no visit chosen: nothing can be written until one is.
     visit_ = {};
     STATUS_.clear();
@@ -388,7 +399,7 @@ void TRLT014F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TRLT014F1::AdvStringGrid1DblClick()
 {
-    if (listCell(VlNumber).isEmpty() || !chosen())
+    if (judging_ || listCell(VlNumber).isEmpty() || !chosen())
         return;
     const QString name = listCell(VlPatnme);
     const bool withdraw = listCell(VlRsltyp) == u"Y";
@@ -754,8 +765,10 @@ void TRLT014F1::bbt_updateClick()
         if (saved == rlt011::Save::Done)
             ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
         extra_ = {};
-        ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
-        colourList();
+        if (!judging_) {
+            ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+            colourList();
+        }
         loadResults();
     } else if (page == PgResults2) {
         StringGrid* g = ui->AdvStringGrid3;
@@ -804,8 +817,10 @@ void TRLT014F1::bbt_insertClick()
     }
     if (!lines.empty())
         ui->StatusBar1->showMessage(QStringLiteral("%1 %2 자료가 저장 되었습니다.").arg(lines.size()).arg(lines.back().name.trimmed()));
-    ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
-    colourList();
+    if (!judging_) {
+        ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+        colourList();
+    }
     loadResults();
 }
 
@@ -960,11 +975,15 @@ void TRLT014F1::mouseDoubleClickEvent(QMouseEvent* e)
     QWidget::mouseDoubleClickEvent(e);
 }
 
-void TRLT014F1::Panel6DblClick() { ui->bbt_conver->setVisible(ui->bbt_conver->isHidden()); }
+void TRLT014F1::Panel6DblClick()
+{
+    if (!judging_)
+        ui->bbt_conver->setVisible(ui->bbt_conver->isHidden());
+}
 
 void TRLT014F1::bbt_converClick()
 {
-    if (!his::Active())
+    if (judging_ || !his::Active())
         return;
     StringGrid* g = ui->AdvStringGrid1;
     std::vector<canimp::ListedVisit> rows;
