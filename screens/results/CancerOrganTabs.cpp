@@ -597,8 +597,8 @@ void LiverTab::pickFinding(const FindingBlock& b)
             setTicked(get<QCheckBox>(others[i]), IsYes(detail.mid(i, 1)));
         get<QLineEdit>("ed_hc0505")->setText(g->cells(22, r).trimmed());
     }
-    // Every segment stored for the kind, of any finding.
-    const QStringList stored = canfind::KindSites(findings_, visit_, b.ORDTYP);
+    // The picked finding's own segments: ticked ones are what "추가" stores under it.
+    const QStringList stored = canfind::StoredSites(findings_, visit_, b.ORDTYP, code);
     for (int i = 0; i < b.codes.size(); ++i)
         if (stored.contains(b.codes[i]))
             setTicked(get<QCheckBox>(b.boxes[i]), true);
@@ -995,6 +995,17 @@ std::optional<canrow::ReadingAdd> BreastTab::reading(QString* refusal, QLineEdit
     return r;
 }
 
+namespace {
+bool organtabReadingHasSite(const canrow::ReadingAdd& r)
+{
+    for (const canfind::Side& side : r.sides)
+        for (const canfind::Site& s : side.sites)
+            if (s.ticked)
+                return true;
+    return false;
+}
+}  // namespace
+
 void BreastTab::addReading()
 {
     if (!writable_)
@@ -1010,12 +1021,17 @@ void BreastTab::addReading()
     }
     if (r) {
         kit::BusyCursor busy;
-        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides);
+        QStringList taken;
+        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken);
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        else if (ch == canfind::Change::Taken)
+            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken));
         else if (ch == canfind::Change::Done && r->JUGCOD != u"C01")
-            emit status(r->JUGNME + QStringLiteral(" 자료가 추가 되었습니다."));
+            // A reading left without a site has had its rows taken away.
+            emit status(r->JUGNME + (organtabReadingHasSite(*r) ? QStringLiteral(" 자료가 추가 되었습니다.")
+                                                        : QStringLiteral(" 자료가 제외 되었습니다.")));
     }
     loadReadings();
 }
@@ -1041,7 +1057,9 @@ void BreastTab::removeReading()
     }
     const QString name = code == u"C99" ? get<QLineEdit>("ed_majug1")->text().trimmed() : c->currentText();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code);
+    // A free-text reading is one of possibly several of its class: only its rows go.
+    const canfind::Change ch =
+        canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code, code == u"C99" ? name : QString());
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -1069,7 +1087,9 @@ void BreastTab::pickReading(int side)
         setOpen(get<QLineEdit>("ed_majug1"), true);
         get<QLineEdit>("ed_majug1")->setText(g->cells(0, r).trimmed());
     }
-    for (const canfind::Site& site : canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(s.ORDTYP), code)) {
+    const QString reading = code == u"C99" ? g->cells(0, r).trimmed() : QString();
+    for (const canfind::Site& site :
+         canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(s.ORDTYP), code, reading)) {
         if (site.code == u"C99") {
             setTicked(get<QCheckBox>(part::name(QLatin1String(s.prefix), 7)), true);
             get<QLineEdit>(QLatin1String(s.edit))->setText(site.caption);
@@ -1089,8 +1109,14 @@ OrganTab::Outcome BreastTab::save(const QString& today)
     QLineEdit* focus = nullptr;
     canrow::Input in = input();
     in.reading = reading(&refusal, &focus);
-    if (!refusal.isEmpty() && writable_)
-        qvs::showMessage(this, refusal);
+    // A refused reading keeps the whole tab unsaved.
+    if (!refusal.isEmpty()) {
+        if (focus && writable_) {
+            focus->setFocus();
+            focus->selectAll();
+        }
+        return {writable_ ? refusal : QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."), true};
+    }
     return store(in, today);
 }
 

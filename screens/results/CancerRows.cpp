@@ -369,7 +369,7 @@ std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& 
     return high.isEmpty() ? low : low + u'~' + high;
 }
 
-Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today)
+Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today, QString* refusal)
 {
     if (!in.doctorChosen)
         return Saved::NoDoctor;
@@ -383,8 +383,16 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
         break;
     }
     // The breast's reading goes first, as its "추가" would.
-    if (in.reading && organ == OrganRow::Breast)
-        canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides);
+    if (in.reading && organ == OrganRow::Breast) {
+        QStringList taken;
+        const canfind::Change c =
+            canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides, &taken);
+        if (c == canfind::Change::Taken) {
+            if (refusal)
+                *refusal = canfind::ReadingRefusal(c, taken);
+            return Saved::ReadingRefused;
+        }
+    }
     const Values values = ForSave(organ, in.values, in.keepUndated);
     const Saved saved = canrowWith(organ, [&](auto kinds, const db::Table& table) {
         using K = decltype(kinds);

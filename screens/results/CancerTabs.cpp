@@ -589,10 +589,11 @@ canrow::Input OrganTab::input() const
 OrganTab::Outcome OrganTab::store(const canrow::Input& in, const QString& today)
 {
     kit::BusyCursor busy;
-    const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
+    QString refusal;
+    const canrow::Saved s = canrow::Save(organ_, visit_, in, today, &refusal);
     busy.release();
     const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
-    Outcome o{canrow::SavedMessage(organ_, s), refused};
+    Outcome o{s == canrow::Saved::ReadingRefused ? refusal : canrow::SavedMessage(organ_, s), refused};
     if (!refused) {
         o.itemsWritten = !canrow::ItemResults(organ_, canrow::ForSave(organ_, in.values, in.keepUndated)).empty();
         load(visit_, defaults_);

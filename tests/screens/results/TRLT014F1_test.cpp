@@ -4,6 +4,7 @@
 #include "platform/core/Settings.h"
 
 #include "platform/grid/StringGrid.h"
+#include "screens/results/CancerFindings.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1.h"
 
@@ -467,6 +468,12 @@ TEST_P(TRLT014F1Entry, BreastTabMarksRegionsOnTheDiagramAndStoresEachSidesReadin
     drive::click(w_.get(), "bbt_save91");
     EXPECT_TRUE(messages_.contains(QStringLiteral("직접기입 - 왼쪽 병변위치가 없습니다.")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT"), "0");
+    // ... and so does it "수정": neither the reading nor the row is written.
+    messages_.clear();
+    doctor("cbx_docto2");
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(messages_.value(0), QStringLiteral("직접기입 - 왼쪽 병변위치가 없습니다."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT") + value("SELECT COUNT(*) FROM IMCANMAT"), "00");
     get<QLineEdit>("ed_ma0207")->setText(QStringLiteral("겨드랑이"));
     drive::click(w_.get(), "bbt_save91");
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 추가 되었습니다."));
@@ -653,6 +660,28 @@ TEST_P(TRLT014F1Entry, LiverTabShowsDetailsOfAPickedFindingAndResetsThemOnRemova
     EXPECT_EQ(get<QLineEdit>("ed_hc0102")->text(), "");
     EXPECT_EQ(get<QLineEdit>("ed_hcsgpt")->text(), "");
     EXPECT_EQ(get<QLineEdit>("ed_hc0502")->text(), "12");
+}
+
+TEST_P(TRLT014F1Entry, APickedLiverFindingTicksItsOwnSegmentsOnly)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"4"});
+    const VisitDay v{"P1", today(), "1", "B", "04", "1", today()};
+    canfind::AddFinding(canfind::Organ::Liver, v, "1", "C02", QStringLiteral("종괴"), today(),
+                        {{"C01", QStringLiteral("Ⅰ"), true}}, today());
+    canfind::AddFinding(canfind::Organ::Liver, v, "1", "C05", QStringLiteral("양성질환"), today(),
+                        {{"C03", QStringLiteral("Ⅲ"), true}}, today());
+    choose("P2");
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgLiver);
+    auto* g = get<StringGrid>("AdvStringGrid15");
+    g->setCurrentCell(g->findRow(10, "C05"), 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0403")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("cbx_hc0401")->isChecked());
+    // "추가" of the picked finding stores nothing under it that the other one holds.
+    drive::click(w_.get(), "bbt_sav111");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANHNT WHERE JUGCOD = 'C05'"), "1");
 }
 
 TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
