@@ -209,6 +209,22 @@ void TJUG050F1::PageControl1Change()
     loadResults();
 }
 
+void TJUG050F1::Panel20Click()
+{
+    // The header's second row: the doctor and judgement filters, or the examinee search.
+    const bool search = !ui->ed_pat->isVisible();
+    if (!search)
+        ui->ed_pat->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel60, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
+                                                      ui->pn_age})
+        w->setVisible(search);
+    jui->pn_jugfilters->setVisible(!search);
+    if (search) {
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+    }
+}
+
 void TJUG050F1::AdvStringGrid3DblClick()
 {
     StringGrid* g = ui->AdvStringGrid3;

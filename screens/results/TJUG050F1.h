@@ -33,6 +33,7 @@ public slots:
     void AdvStringGrid1Click() override;
     void PageControl1Change() override;
     void AdvStringGrid3DblClick();
+    void Panel20Click() override;
 
 protected:
     void prepare() override;

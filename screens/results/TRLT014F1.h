@@ -56,7 +56,7 @@ public slots:
     virtual void bbt_SelectClick();
     void bbt_cstClick();
     void bbt_patClick();
-    void Panel20Click();
+    virtual void Panel20Click();
     virtual void AdvStringGrid1Click();
     virtual void PageControl1Change();
     void bbt_excel3Click();

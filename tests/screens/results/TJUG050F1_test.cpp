@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -210,6 +211,49 @@ TEST_P(TJUG050F1Screen, ARequestOnTheEntryScreenPutsTheVisitOnTheWorkList)
     openScreen();
     EXPECT_GT(drive::rowWith(list_, TJUG050F1::JlPatnum, "P3"), 0);
     EXPECT_EQ(list_->rowCount(), 4);
+}
+
+TEST_P(TJUG050F1Screen, RowsAreMarkedByClicksAndTheHeaderSwitchesToTheExamineeSearch)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    auto click = [&](const QString& patnum, Qt::KeyboardModifiers keys) {
+        const int row = drive::rowWith(list_, TJUG050F1::JlPatnum, patnum);
+        const QPoint at = list_->visualRect(list_->model()->index(row, TJUG050F1::JlPatnme)).center();
+        const QPoint global = list_->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(list_->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, keys);
+        QCoreApplication::sendEvent(list_->viewport(), &up);
+    };
+    auto marked = [&] {
+        QStringList m;
+        for (int r = 1; r < list_->rowCount(); ++r)
+            if (list_->cells(TJUG050F1::JlMark, r) == QStringLiteral("◀"))
+                m << list_->cells(TJUG050F1::JlPatnum, r);
+        m.sort();
+        return m;
+    };
+    click("P1", Qt::NoModifier);
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P2", Qt::ControlModifier);
+    EXPECT_EQ(marked(), (QStringList{"P1", "P2"}));
+    click("P2", Qt::ControlModifier);
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P1", Qt::ControlModifier);  // the last mark stays
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P2", Qt::NoModifier);
+    EXPECT_EQ(marked(), QStringList{"P2"});
+
+    auto* filters = get<QWidget>("pn_jugfilters");
+    EXPECT_FALSE(filters->isHidden());
+    EXPECT_TRUE(get<QWidget>("ed_pat")->isHidden());
+    qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
+    EXPECT_TRUE(filters->isHidden());
+    EXPECT_FALSE(get<QWidget>("ed_pat")->isHidden());
+    qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
+    EXPECT_FALSE(filters->isHidden());
 }
 
 QVS_BOTH_ENGINES(TJUG050F1Screen);
