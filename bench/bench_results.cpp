@@ -246,6 +246,9 @@ int main(int argc, char** argv)
     db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
     s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
     s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    std::printf("  %-58s %10.1f\n", "  of which the list read",
+                timed([&] { sink += RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
+                                                                 "04", "", "ORD", "D"); }));
     jug050::VisitList judged;
     std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
                 timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
