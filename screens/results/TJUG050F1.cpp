@@ -12,6 +12,7 @@
 #include "ui_TRLT014F1.h"
 
 #include <QButtonGroup>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -56,6 +57,10 @@ TJUG050F1::TJUG050F1(QWidget* parent) : TRLT014F1(parent, true), jui(new Ui::TJU
         w->hide();
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
+    // The questionnaire is answered on its controls only: no quick-entry edits.
+    for (QLineEdit* e : questionnaire_->findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed_an")))
+            e->hide();
     marks_ = new kit::RowMarker(ui->AdvStringGrid1, JlMark, false);
     connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
 }
