@@ -1096,8 +1096,16 @@ bool TRLT014F1::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (o == labTitle_ && e->type() == QEvent::MouseButtonDblClick) {
+    if (o == labTitle_ && e->type() == QEvent::MouseButtonDblClick && !judging_) {
         pn_titnmeDblClick();
+        return true;
+    }
+    // The doctor's screen: a click on the panel's title dates the hepatitis tests
+    // with the examination date.
+    if (o == labTitle_ && e->type() == QEvent::MouseButtonRelease && judging_ && chosen()) {
+        if (cantab::OrganTab* liver = organTab(PgLiver))
+            if (auto* date = liver->findChild<QLineEdit*>(QStringLiteral("ed_hcdat1")))
+                date->setText(visit_.ORDDAT);
         return true;
     }
     return QWidget::eventFilter(o, e);

@@ -172,6 +172,12 @@ TEST_P(TJUG050F1Screen, AJudgedVisitIsReadOnlyAndAReceivedOneSavesItsTabWithoutP
               "/2/C02");
     // Stored from the judgement screen, the visit's list is left as it was.
     EXPECT_EQ(list_->rowCount(), 3);
+    // A click on the laboratory panel's title dates the hepatitis tests.
+    auto* title = get<QLabel>("pn_titnme");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), title->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &release);
+    EXPECT_EQ(get<QLineEdit>("ed_hcdat1")->text().remove('-'), rkit::today());
 }
 
 TEST_P(TJUG050F1Screen, ADoubleClickOnTheTextGridStoresDefaultTextsExceptReadingsAndScores)
