@@ -12,7 +12,9 @@
 #include "ui_TRLT014F1.h"
 
 #include <QButtonGroup>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -57,6 +59,14 @@ TJUG050F1::TJUG050F1(QWidget* parent) : TRLT014F1(parent, true), jui(new Ui::TJU
         w->hide();
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, true);
+    // The doctor's captions of the liver's pages and the colorectal reference.
+    if (auto* liver = ui->TabSheet7->findChild<QTabWidget*>(QStringLiteral("PageControl11"))) {
+        liver->setTabText(0, QStringLiteral("간암질환(의료급여수급권자)"));
+        liver->setTabText(1, QStringLiteral("혈청알파태아단백/판정권고"));
+    }
+    for (QLabel* l : ui->TabSheet6->findChildren<QLabel*>())
+        if (l->text() == u"ng/ml 이상)]")
+            l->setText(QStringLiteral("ng/ml 이하)]"));
     // The questionnaire is answered on its controls only: no quick-entry edits.
     for (QLineEdit* e : questionnaire_->findChildren<QLineEdit*>())
         if (e->objectName().startsWith(QLatin1String("ed_an")))

@@ -99,6 +99,7 @@ TEST_P(TJUG050F1Screen, ListsRequestedCancerVisitsWithTheirMarksAndCounts)
         GTEST_SKIP();
     openScreen();
     EXPECT_EQ(w_->windowTitle(), QStringLiteral("암검진 결과판정 - JUG050F1"));
+    EXPECT_EQ(get<QTabWidget>("PageControl11")->tabText(0), QStringLiteral("간암질환(의료급여수급권자)"));
     ASSERT_EQ(list_->rowCount(), 3);  // neither the unrequested nor the general visit
     EXPECT_EQ(list_->cells(TJUG050F1::JlOrddat, 0), QStringLiteral("검진일자(2)"));
     EXPECT_EQ(cell("P2", TJUG050F1::JlJudged), QStringLiteral("○"));
