@@ -1,5 +1,6 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
+#include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Preview.h"
 #include "reports/SchoolSheetReads.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace ss = schoolsheet;
@@ -183,10 +185,16 @@ TEST_P(StudentScreen, ListShowsClassStatusAndPackageKinds)
 
 TEST_P(StudentScreen, SchoolChoicePrintsHealthAndOralPagesOfTheMarkedVisits)
 {
+    // The doctor's stamp picture is missing: its place stays empty, the run goes on.
+    QTemporaryDir logos;
+    const QString savedLogos = G_LogoDir;
+    G_LogoDir = logos.path() + u'/';
     TPRN100F1* w = open();
     markAll(w);
     QMetaObject::invokeMethod(w, "bbt_printClick");
+    G_LogoDir = savedLogos;
     ASSERT_EQ(printers_.jobs.size(), 2u);
+    EXPECT_TRUE(messages_.join(u'\n').contains("그림 파일을 읽을 수 없습니다")) << messages_.join(u'\n').toStdString();
     const auto& p1 = jobOf("가나다");
     EXPECT_EQ(reports(p1), QStringList({"QuickRep1", "QuickRep2"}));
     // Identity and foot.
@@ -238,8 +246,10 @@ TEST_P(StudentScreen, PersonalChoicePrintsTheMailingCopyAndAllPrintsThreePages)
     TPRN100F1* w = open();
     grid(w)->setCells(ss::StudentMark, rowOf(w, "P1"), "◀");
     choosePages(w, 2);
+    w->findChild<QCheckBox*>("cbx_signtp")->setChecked(false);  // no stamp picture asked for
     QMetaObject::invokeMethod(w, "bbt_printClick");
     ASSERT_EQ(printers_.jobs.size(), 1u);
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(u'\n').toStdString();
     const auto& mail = printers_.jobs[0];
     EXPECT_EQ(reports(mail), QStringList({"QuickRep3"}));
     EXPECT_EQ(textOf(mail, "ql_haddrs"), "서울시 중구 1");
