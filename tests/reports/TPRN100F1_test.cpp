@@ -8,6 +8,8 @@
 #include "reports/TPRN100F1.h"
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
+#include "PdfPages.h"
+#include "platform/report/Pdf.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -313,6 +315,53 @@ TEST_P(StudentScreen, PreviewStampsNothingAndBadDatesAreRefusedOrPassedOver)
     EXPECT_EQ(printed("P1"), "20250314");
     EXPECT_EQ(printed("P2"), "");
     EXPECT_TRUE(messages_.value(0).contains("라마바 (판정일자 오류)")) << messages_.value(0).toStdString();
+    w->close();
+}
+
+TEST_P(StudentScreen, ThePagesFitThePaperWithoutOverlapsAndPrintTheirMarks)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    TPRN100F1* w = open();
+    grid(w)->setCells(ss::StudentMark, rowOf(w, "P1"), "◀");
+    choosePages(w, 0);
+    w->findChild<QCheckBox*>("cbx_signtp")->setChecked(false);
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printers_.jobs.size(), 1u);
+    const report::Document& d = printers_.jobs[0].doc;
+    ASSERT_EQ(d.pages.size(), 3);
+    for (const report::Page& p : d.pages) {
+        QList<const report::Item*> texts;
+        for (const report::Item& it : p.items)
+            if (it.kind == report::ItemKind::Text && !it.lines.join("").trimmed().isEmpty())
+                texts << &it;
+        for (const report::Item* it : texts) {
+            EXPECT_LE(it->rect.right(), p.paper.width() - 9.9) << it->name.toStdString();
+            EXPECT_LE(it->rect.bottom(), p.paper.height() - 9.9) << it->name.toStdString();
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            for (int j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i]->rect.adjusted(0.2, 0.2, -0.2, -0.2).intersects(texts[j]->rect))
+                    << p.report.toStdString() << ": " << texts[i]->name.toStdString() << " / "
+                    << texts[j]->name.toStdString();
+    }
+    // The oral page as a PDF: the chosen answer's dot is printed, an unmarked
+    // choice's digit where its circle stands.
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("student.pdf");
+    ASSERT_TRUE(report::writePdf(d, pdf).ok);
+    const report::Page& oral = d.pages[1];
+    const QImage png = pdfpages::render(pdf, 2, dir.filePath("oral"));
+    for (const char* mark : {"ql_val212", "ql_val283", "lb_title2"}) {
+        const report::Item* at = oral.first(QLatin1String(mark));
+        ASSERT_TRUE(at) << mark;
+        EXPECT_GT(pdfpages::inkIn(png, oral, at->rect), 0.02) << mark;
+    }
+    const QList<pdfpages::Word> words = pdfpages::words(pdf, 3);
+    QStringList texts;
+    for (const pdfpages::Word& word : words)
+        texts << word.text;
+    EXPECT_TRUE(texts.contains("귀하"));
+    EXPECT_TRUE(texts.contains("123-456"));
     w->close();
 }
 
