@@ -97,6 +97,8 @@ void TPRN120F1::FirstShown()
     printlist::ResetGrid(grid_, kPrn120Header);
     ClearEntryFields();
     reportframe::FillFrameCombos(prn120Frame(), this);
+    // Opening on today types nothing into the record's dates.
+    const QSignalBlocker quiet1(ui->dtp_orddat), quiet2(ui->dtp_exedat), quiet3(ui->dtp_exedt2);
     printlist::OpenOnToday({ui->dtp_FromDate, ui->dtp_ToDate, ui->dtp_orddat, ui->dtp_exedat, ui->dtp_exedt2},
                            ui->ed_cst);
 }

@@ -112,6 +112,11 @@ protected:
 TEST_P(TrainingScreen, RecordIsSavedUpdatedListedWithItsCountsDeletedAndPrinted)
 {
     TPRN120F1* w = open();
+    EXPECT_EQ(edit(w, "me_orddat")->text(), "--");  // opening on today types no date
+    // Picking a date writes it over what was typed.
+    edit(w, "me_exedat")->setText("20250101");
+    w->findChild<QDateEdit*>("dtp_exedat")->setDate(QDate(2025, 2, 3));
+    EXPECT_EQ(edit(w, "me_exedat")->text(), "2025-02-03");
     type(w, "R1");
     QMetaObject::invokeMethod(w, "bbt_insertClick");
     EXPECT_EQ(count("QVSOCSD", "IMTRANMT"), 1);
