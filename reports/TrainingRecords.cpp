@@ -76,7 +76,7 @@ const trainPlace kTrainingPlaces[] = {
     {"bx_step2", 10, 129, 190, 50, TBox},
     {"lb_exmcnt", 12, 131, 22, 5, TLbl, 0, "문진인원"},
     {"lb_exmcnx", 36, 131, 150, 5, TLbl, 0, "총        명 (특수검진: 총        명,  일반검진: 총        명)"},
-    {"ql_exmcnt", 41, 131, 10, 5}, {"ql_exmcn2", 87, 131, 10, 5}, {"ql_exmcn3", 133, 131, 10, 5},
+    {"ql_exmcnt", 41, 131, 10, 5}, {"ql_exmcn2", 80, 131, 10, 5}, {"ql_exmcn3", 121, 131, 10, 5},
     {"lb_exmdat", 12, 137, 22, 5, TLbl, 0, "검진기간"},  {"ql_exmdat", 36, 137, 60, 5},
     {"lb_remak2", 12, 143, 22, 5, TLbl, 0, "지도내용"},  {"qm_remak2", 36, 143, 162, 18, TMem},
     {"lb_remak3", 12, 163, 22, 5, TLbl, 0, "특이사항"},  {"qm_remak3", 36, 163, 162, 14, TMem},
