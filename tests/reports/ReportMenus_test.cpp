@@ -2,6 +2,7 @@
 #include "app/shell/TQVSIEXMF.h"
 #include "reports/TPRN020F1.h"
 #include "reports/TPRN060F1.h"
+#include "reports/TPRN090F1.h"
 #include "reports/TPRN100F1.h"
 #include "reports/TPRN120F1.h"
 #include "reports/TPRN150F1.h"
@@ -52,6 +53,7 @@ TEST_P(ReportMenus, EachItemOpensItsScreenOnce)
         {"qv_PRN060F1", "봉합용 결과지", "PRN060F1",
          [](QWidget* w) { return dynamic_cast<TPRN060F1*>(w) && !dynamic_cast<TPRN080F1*>(w); }},
         {"qv_PRN080F1", "보관용 결과지", "PRN080F1", [](QWidget* w) { return dynamic_cast<TPRN080F1*>(w); }},
+        {"qv_PRN090F1", "보건증", "PRN090F1", [](QWidget* w) { return dynamic_cast<TPRN090F1*>(w); }},
         {"qv_PRN100F1", "학생검건강검사 결과지", "PRN100F1", [](QWidget* w) { return dynamic_cast<TPRN100F1*>(w); }},
         {"qv_PRN120F1", "전공의 수련지도", "PRN120F1", [](QWidget* w) { return dynamic_cast<TPRN120F1*>(w); }},
         {"qv_PRN150F1", "검진결과 통보서", "PRN150F1", [](QWidget* w) { return dynamic_cast<TPRN150F1*>(w); }},
