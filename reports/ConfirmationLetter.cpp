@@ -1,11 +1,45 @@
 #include "reports/ConfirmationLetter.h"
 
 #include "app/common/Utilities.h"
+#include "platform/core/Config.h"
+#include "platform/core/Settings.h"
+#include "platform/report/Places.h"
+#include "records/master/RIMCUSTMT.h"
+#include "records/master/RIMOCODMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 #include "reports/ResultReportRules.h"
+#include "reports/StampPicture.h"
 
 namespace confirmation {
+
+namespace {
+
+using letterPlace = report::Place;
+constexpr letterPlace::Kind CLbl = letterPlace::Label, CMem = letterPlace::Memo, CImg = letterPlace::Image,
+                            CBox = letterPlace::Box;
+constexpr unsigned char CFix = letterPlace::Fixed;
+
+// One A4 page, millimetres from the band's top left.
+const letterPlace kLetterPlaces[] = {
+    {"QRImage1", 0, 0, 30, 14, CImg},
+    {"lb_title", 40, 10, 110, 14, CLbl, 0, " 확   인   서 "},
+    {"bx_head", 0, 34, 190, 26, CBox},
+    {"lb_custnm", 4, 37, 24, 6, CLbl, 0, "회 사 명"}, {"ql_custnm", 32, 37, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"lb_addres", 4, 45, 24, 6, CLbl, 0, "소 재 지"}, {"ql_addres", 32, 45, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"lb_telsno", 4, 53, 24, 6, CLbl, 0, "전화번호"}, {"ql_telsno", 32, 53, 154, 6, CLbl, 0, nullptr, nullptr, {}, 0, 0, CFix},
+    {"bx_memt01", 0, 64, 190, 24, CBox},
+    {"qm_memt01", 4, 67, 182, 18, CMem, 0, nullptr, nullptr, {}, 0, 0, letterPlace::Wrap},
+    {"bx_memt02", 0, 92, 190, 130, CBox},
+    {"qm_memt02", 4, 95, 182, 124, CMem, 0, nullptr, nullptr, {}, 0, 0, letterPlace::Wrap},
+    {"ql_prndat", 60, 230, 70, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"ql_hospnm", 40, 242, 110, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"ql_doctor", 40, 252, 110, 7, CLbl, 0, nullptr, nullptr, report::Align::Center, 0, 0, CFix},
+    {"QRImage3", 152, 246, 18, 18, CImg},
+    {"QRImage2", 172, 244, 18, 18, CImg},
+};
+
+}  // namespace
 
 QList<QStringList> ListConfirmationVisits(const schoolsheet::CivilFilter& f)
 {
@@ -86,6 +120,61 @@ QString EmployeeList(const QList<QStringList>& rows)
         previous = packages;
     }
     return text;
+}
+
+LetterSources ReadLetterSources(const QString& custcd)
+{
+    LetterSources s;
+    RIMCUSTMT c;
+    if (!custcd.trimmed().isEmpty() && c.SelectByKey(custcd.trimmed(), QStringLiteral("1")) > 0) {
+        s.address = c.ADDRS1.text() + u' ' + c.ADDRS2.text();
+        s.phone = c.TELNO1;
+    }
+    RIMOCODMT h;
+    if (h.SelectByKey(QStringLiteral("HOS"), QStringLiteral("H01")) > 0)
+        s.institution = h.DTLNME;
+    return s;
+}
+
+std::unique_ptr<report::Form> MakeLetterForm()
+{
+    auto form = std::make_unique<report::Form>(QStringLiteral("TPRN140F2"));
+    report::Report& r =
+        form->addReport(QStringLiteral("QuickRep1"), report::PageSetup::a4Portrait(10), report::Unit::Mm);
+    r.font = report::Font::pt(QStringLiteral("굴림체"), 11);
+    report::Band& band = r.addTitle(QStringLiteral("QRBand1"), 277);
+    report::placeAll(band, std::begin(kLetterPlaces), std::end(kLetterPlaces));
+    form->label(QStringLiteral("lb_title"))
+        .setFont(report::Font::pt(QStringLiteral("굴림체"), 22).setBold())
+        .setAlign(report::Align::Center)
+        .setAutoSize(false);
+    // The seal: a file of the logo folder, its name without any folder part.
+    const QString seal = qvs::Config::value(QLatin1String(kSealSetting)).trimmed();
+    if (!seal.isEmpty() && !seal.contains(u'/') && !seal.contains(u'\\') && !seal.contains(QStringLiteral("..")))
+        form->setPicture(QStringLiteral("QRImage2"), G_LogoDir + seal);
+    r.onBeforePrint([](report::Report& rep) {
+        report::Image& logo = rep.form().image(QStringLiteral("QRImage1"));
+        logo.clearPicture();
+        if (!G_LogoImage.isEmpty())
+            logo.setPicture(G_LogoImage);
+    });
+    return form;
+}
+
+void FillLetter(report::Form& f, const Letter& l)
+{
+    f.setText(QStringLiteral("ql_custnm"), l.workplace);
+    f.setText(QStringLiteral("ql_addres"), l.address);
+    f.setText(QStringLiteral("ql_telsno"), l.phone);
+    f.setText(QStringLiteral("ql_prndat"), l.date);
+    f.setText(QStringLiteral("ql_hospnm"), l.institution);
+    f.setText(QStringLiteral("ql_doctor"), QStringLiteral("산업보건센터 소장 ") + l.doctorName);
+    // A missing stamp leaves its place empty and is named after the print.
+    f.image(QStringLiteral("QRImage3")).clearPicture();
+    if (const QString file = stamppicture::PathOf(l.doctorCode); !file.isEmpty())
+        f.setPicture(QStringLiteral("QRImage3"), file);
+    f.setLines(QStringLiteral("qm_memt01"), {l.statement});
+    f.setLines(QStringLiteral("qm_memt02"), l.employees.split(QStringLiteral("\r\n")));
 }
 
 }  // namespace confirmation

@@ -8,6 +8,11 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+
+namespace report {
+class Form;
+}
 
 namespace confirmation {
 
@@ -32,5 +37,21 @@ QString Statement(const Period& p, int visits, const QString& kindName, const QS
 // The names in row order, a group "⊙ " + packages + " ▶ " at every change of the
 // package text, groups on lines of their own; rows without an examinee number skipped.
 QString EmployeeList(const QList<QStringList>& rows);
+
+// The seal picture of the letter: a file of the logo folder.
+inline constexpr const char* kSealSetting = "Institution/SealPicture";
+
+// Everything the letter shows.
+struct Letter {
+    QString workplace, address, phone, date, institution, doctorCode, doctorName, statement, employees;
+};
+// The workplace's address and phone (type "1"; blank when missing) and the institution's name (HOS/H01).
+struct LetterSources {
+    QString address, phone, institution;
+};
+LetterSources ReadLetterSources(const QString& custcd);
+
+std::unique_ptr<report::Form> MakeLetterForm();
+void FillLetter(report::Form& f, const Letter& l);
 
 }  // namespace confirmation
