@@ -9,6 +9,8 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -83,6 +85,7 @@ void ima031FillTree(QTreeWidget* tree, RIMOCODMT& r, int n)
 TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMPAKGMT, {ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod,
                                    ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -336,15 +339,6 @@ void TIMA031F1::SetupPairs()
          }});
 }
 
-void TIMA031F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
-
 bool TIMA031F1::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
@@ -493,11 +487,7 @@ void TIMA031F1::SearchPackages()
         say(ima031None);
         return;
     }
-    noxNames_.clear();
-    RIMOCODMT nox;
-    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < k; ++i)
-        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         g->setRow(row, {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i],
@@ -869,11 +859,7 @@ void TIMA031F1::TreeView1Click()
     if (ui->TreeView1->topLevelItemCount() == 0 || kind.isEmpty())
         return;
     kit::BusyCursor busy;
-    noxNames_.clear();
-    RIMOCODMT nox;
-    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < k; ++i)
-        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
     const QString code = ui->ed_pkg->text().trimmed();
     for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
         RIMPAKGKT r;

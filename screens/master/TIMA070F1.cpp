@@ -6,6 +6,8 @@
 #include "ui_TIMA070F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -97,21 +99,12 @@ int ima070FindRow(const StringGrid* g, int col, const QString& code, int from)
     return -1;
 }
 
-QHash<QString, QString> ima070KindNames()
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
 }  // namespace
 
 TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMCCODMT, {ui->ed_dtlcod, ui->ed_dtlnme});
     setAttribute(Qt::WA_DeleteOnClose);
     exmtyp_ = new QButtonGroup(ui->rg_exmtyp);
@@ -380,15 +373,6 @@ void TIMA070F1::SetupPairs()
                                            {},
                                            [this] { AdvStringGrid10Click(); },
                                            QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
-}
-
-void TIMA070F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 bool TIMA070F1::eventFilter(QObject* watched, QEvent* e)
@@ -885,7 +869,7 @@ void TIMA070F1::AdvStringGrid6Click()
     ui->pn_insamt->setText(ima070Money(computed.corporation));
     ui->pn_pkgamt->setText(ima070Money(computed.total()));
 
-    const QHash<QString, QString> kinds = ima070KindNames();
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     mst::PairedGrids* pair = ui->pair_groups;
     RIMPAKCDT members;
     const int m = members.ListWithPackageNames(cust, group, {}, year(), {});
