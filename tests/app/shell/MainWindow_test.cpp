@@ -206,28 +206,28 @@ TEST_F(MainWindow, BackgroundPictureOnlyAtTheSiteThatHasOne)
 TEST_F(MainWindow, ItemOfAnUnbuiltScreenIsDisabledUntilTheScreenRegisters)
 {
     TQVSIEXMF w;
-    QAction* item = w.menuItem("qv_TNG080F1");
-    ASSERT_FALSE(qvs::ScreenRegistry::contains("TNG080F1"));
+    QAction* item = w.menuItem("qv_PRN070F1");
+    ASSERT_FALSE(qvs::ScreenRegistry::contains("PRN070F1"));
     EXPECT_FALSE(item->isEnabled());
     EXPECT_TRUE(item->isVisible());
     {
         StandInScreens screens;
-        screens.add("TNG080F1");
+        screens.add("PRN070F1");
         EXPECT_TRUE(item->isEnabled());
         // Another screen not built stays disabled.
-        ASSERT_FALSE(qvs::ScreenRegistry::contains("TNG100F1"));
-        EXPECT_FALSE(w.menuItem("qv_TNG100F1")->isEnabled());
+        ASSERT_FALSE(qvs::ScreenRegistry::contains("PRN030F1"));
+        EXPECT_FALSE(w.menuItem("qv_PRN030F1")->isEnabled());
         login("5");
         item->setVisible(true);
         item->trigger();
-        EXPECT_EQ(screens.created["TNG080F1"], 1);
+        EXPECT_EQ(screens.created["PRN070F1"], 1);
     }
     EXPECT_FALSE(item->isEnabled());
     // A window created after the registration enables the item at once.
     StandInScreens screens;
-    screens.add("TNG080F1");
+    screens.add("PRN070F1");
     TQVSIEXMF later;
-    EXPECT_TRUE(later.menuItem("qv_TNG080F1")->isEnabled());
+    EXPECT_TRUE(later.menuItem("qv_PRN070F1")->isEnabled());
 }
 
 TEST_F(MainWindow, OneInstancePerFormBroughtForwardOrRestored)
