@@ -11,7 +11,10 @@
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
+#include "platform/report/Output.h"
 #include "reports/ReportFilterStrip.h"
+#include "reports/StampPicture.h"
+#include "reports/TPRN030F1Print.h"
 #include "ui_TPRN030F1.h"
 
 namespace {
@@ -344,6 +347,67 @@ void TPRN030F1::PageControl1Change(int index)
         b->setChecked(true);
 }
 
-void TPRN030F1::bbt_printClick() {}
+prn030::PrintInput TPRN030F1::printInput() const
+{
+    prn030::PrintInput in;
+    in.custnm = ui->ed_custnm->text();
+    in.kind = kit::ComboCode(ui->cbx_knd);
+    in.issueDate = ui->dtp_orddat->date().toString(QStringLiteral("yyyyMMdd"));
+    in.doctorName = ui->cbx_doctor->currentData(kit::DoctorNameRole).toString();
+    const int choice = ui->rg_prntyp->findChild<QRadioButton*>("rg_prntyp_0")->isChecked()   ? 0
+                       : ui->rg_prntyp->findChild<QRadioButton*>("rg_prntyp_1")->isChecked() ? 1
+                                                                                             : 2;
+    in.pages = prn030::PrintInput::Pages(choice);
+    in.men = ui->nd_mancnt->Value();
+    in.women = ui->nd_womcnt->Value();
+    in.periods = {ui->pn_ord111->text(), ui->pn_ord112->text(), ui->pn_ord121->text(), ui->pn_ord122->text(),
+                  ui->pn_ord211->text(), ui->pn_ord212->text(), ui->pn_ord221->text(), ui->pn_ord222->text()};
+    in.sanjcd = ui->en_sanjcd->text();
+    in.manano = ui->ed_manano->text();
+    in.saupno = ui->ed_saupno->text().remove(u'-');
+    in.upjo = ui->ed_upjo->text();
+    in.addrs1 = ui->pn_addrs1->text();
+    in.addrs2 = ui->ed_addrs1->text();
+    in.telno1 = ui->ed_telno1->text();
+    in.produt = ui->ed_produt->text();
+    in.ceonme = ui->ed_ceonme->text();
+    in.jbgscd = ui->ed_jbgscd->text();
+    in.logoFile = G_LogoImage;
+    if (ui->cbx_signtp->isChecked())
+        in.sealFile = stamppicture::PathOf(kit::ComboCode(ui->cbx_doctor));
+    in.general = tableOf(ui->AdvStringGrid9);
+    in.special = tableOf(ui->AdvStringGrid10);
+    in.diseases = tableOf(ui->AdvStringGrid8);
+    return in;
+}
 
-void TPRN030F1::bbt_excel2Click() {}
+void TPRN030F1::bbt_printClick()
+{
+    if (ui->ed_custnm->text().trimmed().isEmpty())
+        return;
+    prn030::PrintInput in = printInput();
+    in.institution = prn030::RecordSource().institution();
+    // A logo or seal that cannot be read is left out; the output names it.
+    const report::Document doc = prn030::PrintDocument(in);
+    report::Output out;
+    out.preview = ui->cbx_prntyp->isChecked();
+    out.parent = this;
+    out.jobName = windowTitle();
+    out.run(doc);
+}
+
+void TPRN030F1::bbt_excel2Click()
+{
+    prn030::SheetInput in;
+    in.workplace = ui->pn_cst->text();
+    in.from = ui->dtp_FromDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    in.to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyy-MM-dd"));
+    in.form = kit::ComboCode(ui->cbx_typ).isEmpty() ? QString() : ui->cbx_typ->currentText();
+    in.kind = kit::ComboCode(ui->cbx_knd).isEmpty() ? QString() : ui->cbx_knd->currentText();
+    in.periods = printInput().periods;
+    in.general = tableOf(ui->AdvStringGrid9);
+    in.special = tableOf(ui->AdvStringGrid10);
+    in.diseases = tableOf(ui->AdvStringGrid8);
+    const QList<excel::Sheet> sheets = prn030::AggregateSheets(in);
+    ExportWorkbook(this, [&sheets](const QString& file) { return excel::WriteSheets(file, sheets); });
+}

@@ -5,7 +5,7 @@
 // exported to one workbook of three sheets.
 #include <QWidget>
 #include <memory>
-#include "reports/TPRN030F1Rules.h"
+#include "reports/TPRN030F1Print.h"
 
 namespace Ui {
 class TPRN030F1;
@@ -21,6 +21,8 @@ public:
     prn030::Filters filters() const;
     // The tables as they stand, with what the user typed into them.
     prn030::Table tableOf(const StringGrid* grid) const;
+    // What the print reads from the screen (the institution aside).
+    prn030::PrintInput printInput() const;
 
 public slots:
     void bbt_SelectClick();

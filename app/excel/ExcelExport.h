@@ -41,4 +41,12 @@ struct SheetCell {
 // A workbook of one sheet holding the cells; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+// One sheet of a workbook: its tab name and cells.
+struct Sheet {
+    QString name;
+    QList<SheetCell> cells;
+};
+// A workbook of the sheets in their order; false when it cannot be written
+// (an old file of that name then stays).
+bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
 }  // namespace excel

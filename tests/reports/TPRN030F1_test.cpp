@@ -7,7 +7,11 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -15,6 +19,7 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/PageModel.h"
 #include "records/statistics/StatsFixture.h"
 #include "support/ScreenDriver.h"
 
@@ -182,6 +187,68 @@ TEST_P(AggregateScreen, ADoubleClickOpensTheCorrectionAndQueriesAgain)
     EXPECT_EQ(from, QDate(2025, 3, 1));
     EXPECT_EQ(to, QDate(2025, 3, 31));
     EXPECT_EQ(g->cells(0, 7), header);  // queried again: the layout restored
+}
+
+TEST_P(AggregateScreen, EachPageChoicePrintsItsPagesAndTheExportHasThreeSheets)
+{
+    if (!ready())
+        return;
+    open();
+    chooseMarch("");
+    screen.click("bbt_Select");
+    ASSERT_TRUE(screen.get<QPushButton>("bbt_print")->isEnabled());
+    drive::FakePrinters printers;
+    QStringList told;
+    auto answer = std::make_unique<drive::Modals>(drive::Modals::Every{}, drive::press(QMessageBox::Ok, &told));
+    screen.get<QCheckBox>("cbx_signtp")->setChecked(false);
+    const std::pair<const char*, QStringList> choices[] = {
+        {"rg_prntyp_0", {"TPRN030F2.QuickRep2", "TPRN030F2.QuickRep1", "TPRN030F3.QuickRep1"}},
+        {"rg_prntyp_1", {"TPRN030F2.QuickRep1", "TPRN030F3.QuickRep1"}},
+        {"rg_prntyp_2", {"TPRN030F2.QuickRep2"}}};
+    for (const auto& [radio, pages] : choices) {
+        screen.get<QRadioButton>(radio)->setChecked(true);
+        printers.jobs.clear();
+        screen.click("bbt_print");
+        ASSERT_EQ(printers.jobs.size(), 1u) << radio;
+        QStringList printed;
+        for (const report::Page& p : printers.jobs[0].doc.pages)
+            printed << p.form + "." + p.report;
+        EXPECT_EQ(printed, pages) << radio;
+    }
+    // The page values are the grids' cells as they stand, typed ones included.
+    grid("AdvStringGrid9")->setCells(2, 4, " 77 ");
+    screen.get<QRadioButton>("rg_prntyp_2")->setChecked(true);
+    printers.jobs.clear();
+    screen.click("bbt_print");
+    ASSERT_EQ(printers.jobs.size(), 1u);
+    const report::Item* cell = printers.jobs[0].doc.pages[0].first("ql_to2101");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->lines.join(QString()), "77");
+    EXPECT_TRUE(told.isEmpty()) << told.join('|').toStdString();
+    // The doctor's seal has no picture: the page prints without it and says so.
+    screen.get<QCheckBox>("cbx_signtp")->setChecked(true);
+    printers.jobs.clear();
+    screen.click("bbt_print");
+    EXPECT_EQ(printers.jobs.size(), 1u);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("D1.jpg")) << told[0].toStdString();
+    answer.reset();
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("tables.xlsx");
+    QStringList opened, said;
+    const drive::OpenedUrls urls(&opened);
+    {
+        drive::Modals modal({drive::press(QMessageBox::Ok), drive::chooseFile(file), drive::press(QMessageBox::Ok, &said)});
+        screen.click("bbt_excel2");
+    }
+    ASSERT_TRUE(QFile::exists(file));
+    QProcess p;
+    p.start("unzip", {"-l", file});
+    p.waitForFinished();
+    const QString listing = QString::fromUtf8(p.readAllStandardOutput());
+    for (const char* sheet : {"sheet1.xml", "sheet2.xml", "sheet3.xml"})
+        EXPECT_TRUE(listing.contains(sheet)) << sheet;
 }
 
 QVS_BOTH_ENGINES(AggregateScreen);
