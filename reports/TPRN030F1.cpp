@@ -100,6 +100,8 @@ TPRN030F1::TPRN030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN030F1)
         g->verticalHeader()->setDefaultSectionSize(18);
         g->setSelectionMode(QAbstractItemView::ContiguousSelection);
     }
+    // The special table's row 0 is an empty title row: no heading to keep in view.
+    ui->AdvStringGrid10->setFixedRows(0);
     ui->AdvStringGrid8->setColCount(prn030::kDiseaseCols);
     ui->AdvStringGrid8->setRowCount(3);
     AdvStringGrid9Form();
