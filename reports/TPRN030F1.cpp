@@ -69,10 +69,29 @@ void prn030Show(StringGrid* g, const prn030::Table& t, const QList<prn030::Block
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             it->setData(Qt::BackgroundRole, QVariant());
         }
+    const QFontMetrics fm(g->font());
     for (const prn030::Block& b : layout) {
         if (b.w > 1 || b.h > 1)
             g->setSpan(b.row, b.col, b.h, b.w);
-        prn030Item(g, b.col, b.row)->setTextAlignment(prn030Align(b.align));
+        QTableWidgetItem* it = prn030Item(g, b.col, b.row);
+        it->setTextAlignment(prn030Align(b.align));
+        // A caption wider than its block is shown in lines: a tall narrow one a
+        // character a line, any other in two lines.
+        int width = 0;
+        for (int c = b.col; c < b.col + b.w; ++c)
+            width += g->columnWidth(c);
+        if (b.text.isEmpty() || fm.horizontalAdvance(b.text) + 6 <= width)
+            continue;
+        if (b.h >= 3) {
+            QStringList chars;
+            for (const QChar ch : b.text)
+                chars << QString(ch);
+            it->setText(chars.join(u'\n'));
+        } else if (b.h == 2) {
+            const int space = int(b.text.indexOf(u' '));
+            const int at = space > 0 ? space : int(b.text.size() + 1) / 2;
+            it->setText(b.text.left(at) + u'\n' + b.text.mid(at).trimmed());
+        }
     }
     for (const QPoint& p : marks)
         prn030Item(g, p.x(), p.y())->setBackground(Qt::white);
@@ -104,10 +123,12 @@ TPRN030F1::TPRN030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TPRN030F1)
     ui->AdvStringGrid10->setFixedRows(0);
     ui->AdvStringGrid8->setColCount(prn030::kDiseaseCols);
     ui->AdvStringGrid8->setRowCount(3);
-    AdvStringGrid9Form();
-    AdvStringGrid10Form();
+    ui->AdvStringGrid9->setColCount(prn030::kGeneralCols);
+    ui->AdvStringGrid10->setColCount(prn030::kSpecialCols);
     prn030Widths(ui->AdvStringGrid9, 2, 30, 41);
     prn030Widths(ui->AdvStringGrid10, 1, 30, 46);
+    AdvStringGrid9Form();
+    AdvStringGrid10Form();
 
     filterstrip::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
     filterstrip::UpperCaseAsTyped({ui->ed_cst});
@@ -152,7 +173,7 @@ void TPRN030F1::wireWorkplacePanel()
         ui->pn_addrs1->clear();
         ui->ed_addrs1->clear();
     });
-    for (QLineEdit* e : {ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->ed_telno1, ui->ed_telno2,
+    for (QLineEdit* e : {ui->ed_cst, ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->ed_telno1, ui->ed_telno2,
                          ui->en_sanjcd, ui->ed_manano, ui->me_zipcod, ui->ed_addrs1, ui->ed_produt,
                          static_cast<QLineEdit*>(ui->nd_mancnt), static_cast<QLineEdit*>(ui->nd_womcnt)})
         e->installEventFilter(select);
@@ -199,7 +220,7 @@ void TPRN030F1::ClearScreen()
     StringGrid* g8 = ui->AdvStringGrid8;
     g8->clearContents();
     g8->setRowCount(1);
-    for (QLineEdit* e : {ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->en_sanjcd, ui->ed_manano, ui->me_zipcod,
+    for (QLineEdit* e : {ui->ed_cst, ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->en_sanjcd, ui->ed_manano, ui->me_zipcod,
                          ui->ed_addrs1, ui->ed_telno1, ui->ed_telno2, ui->ed_upjocd, ui->ed_uptecd, ui->ed_jbgscd,
                          ui->ed_produt, ui->ed_upjo})
         e->clear();

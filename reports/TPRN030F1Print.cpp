@@ -144,7 +144,7 @@ void prn030Workplace(Prn030Page& p, char suffix, bool accidentRow)
     p.text({1, 44.5, 19, 5}, "소 재 지:");
     b.addLabel("ql_adres" + s, {20, 44.5, 108, 5}, "111111111111", kPrn030Font).setAutoSize(false);
     p.text({130, 44.5, 64, 5}, "(전화번호:              )");
-    b.addLabel("ql_telno" + s, {148, 44.5, 36, 5}, "111111111111", kPrn030Font).setAutoSize(false);
+    b.addLabel("ql_telno" + s, {145, 44.5, 14.5, 5}, "111111111111", kPrn030Font).setAutoSize(false);
 }
 
 // The measure headings of the after-care tables, each in two lines.

@@ -72,7 +72,9 @@ void agsExpectShown(const StringGrid* g, const prn030::Table& t, const QList<QPo
     ASSERT_EQ(g->colCount(), t.cols()) << what;
     for (int r = 0; r < t.rows(); ++r)
         for (int c = 0; c < t.cols(); ++c) {
-            EXPECT_EQ(g->cells(c, r), t.at(c, r)) << what << " " << c << "," << r;
+            // A long caption is shown in lines.
+            EXPECT_EQ(g->cells(c, r).remove(u'\n').remove(u' '), QString(t.at(c, r)).remove(u' '))
+                << what << " " << c << "," << r;
             const QTableWidgetItem* it = g->item(r, c);
             const bool isYellow = it && it->background().color() == QColor(Qt::yellow);
             EXPECT_EQ(isYellow, yellow.contains(QPoint(c, r))) << what << " " << c << "," << r;
