@@ -1,6 +1,7 @@
 #include "reports/NoticeRegister.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "platform/core/Settings.h"
 #include "records/clinical/RIMJUDGMT.h"
 #include "records/master/RIMCUSTMT.h"
@@ -163,9 +164,8 @@ RegisterHeader ReadRegisterHeader(const QString& from, const QString& to, const 
     }
     RIMRESVMT period;
     period.DateRangeByPackagePattern(from, to, exmsbk, exmtyp, exmknd, exmseq, custcd);
-    auto dashed = [](const QString& d) { return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2); };
-    h.periodStart = dashed(period.ORDDAT.text());
-    h.periodEnd = dashed(period.ORDDT2.text());
+    h.periodStart = fmt::Dashed(period.ORDDAT.text());
+    h.periodEnd = fmt::Dashed(period.ORDDT2.text());
     return h;
 }
 

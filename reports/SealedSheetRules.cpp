@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "app/common/Utilities.h"
+#include "app/kit/Format.h"
 #include "reports/ResultReportRules.h"
 
 namespace sealedsheet {
@@ -113,9 +114,7 @@ QString PatientAddress(const QString& zip, const QString& addr1, const QString& 
 
 QString SheetDate(const QString& ymd)
 {
-    if (ymd.isEmpty())
-        return {};
-    return ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2);
+    return fmt::Dashed(ymd);
 }
 
 QString SheetKindNames(const QString& packageCode, const QHash<QString, QString>& kindNames, Copy copy)

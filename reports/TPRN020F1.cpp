@@ -1,10 +1,12 @@
 #include "reports/TPRN020F1.h"
 
-#include "app/kit/BusyCursor.h"
 #include "ui_TPRN020F1.h"
 
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -34,21 +36,6 @@ const QStringList kPrn020Header = {"순번",     "진료일자", "수진번호",
                                    "동의",     "묶음명(0)", "부서명",  "사업장명", "판정의사", "상하구분",
                                    "검진형태", "검진종류", "검진차수", "통보일자"};
 constexpr int kPrn020Visible = 16;
-
-QHash<QString, QString> prn020CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
-
-QString prn020Dashed(const QString& ymd)
-{
-    return ymd.size() == 8 ? ymd.left(4) + u'-' + ymd.mid(4, 2) + u'-' + ymd.mid(6, 2) : ymd;
-}
 
 }  // namespace
 
@@ -143,9 +130,9 @@ void TPRN020F1::bbt_SelectClick()
 
 void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
 {
-    const QHash<QString, QString> dot = prn020CodeNames(QStringLiteral("DOT")), sbk = prn020CodeNames("SBK"),
-                                  typ = prn020CodeNames("TYP"), knd = prn020CodeNames("KND"),
-                                  seq = prn020CodeNames("SEQ");
+    const QHash<QString, QString> dot = kit::CodeNames(QStringLiteral("DOT")), sbk = kit::CodeNames("SBK"),
+                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         QString firstRound, source = r.PKGCOD[i];
@@ -156,7 +143,7 @@ void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         }
         QStringList cells(GridColumns);
         cells[ColNumber] = QString::number(row);
-        cells[ColExamDate] = prn020Dashed(r.ORDDAT[i]);
+        cells[ColExamDate] = fmt::Dashed(r.ORDDAT[i]);
         cells[ColPatnum] = r.PATNUM[i];
         cells[ColName] = r.PATNME[i];
         cells[ColSex] = SexAgeFromResidentNo(r.RESNO[i], 0);
@@ -170,7 +157,7 @@ void TPRN020F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& f
         cells[ColTypName] = typ.value(r.EXMTYP[i]);
         cells[ColKndName] = knd.value(r.EXMKND[i]);
         cells[ColSeqName] = seq.value(r.EXMSEQ[i]);
-        cells[ColPrintDate] = prn020Dashed(r.PRNDAT[i].trimmed());
+        cells[ColPrintDate] = fmt::Dashed(r.PRNDAT[i].trimmed());
         cells[ColKindNames] = PackageKindNames(source, knd);
         cells[ColExmdat] = r.EXMDAT[i];
         cells[ColExmsbk] = r.EXMSBK[i];

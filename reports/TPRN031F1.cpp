@@ -1,9 +1,10 @@
 #include "reports/TPRN031F1.h"
 
-#include "app/kit/BusyCursor.h"
 #include "ui_TPRN031F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -32,16 +33,6 @@ const int kPrn031Widths[] = {34, 34, 34, 200, 250, 100, 120, 70, 70, 64};
 const char* const kPrn031Captions[4] = {"선택된 유해인자", "선택 가능한 유해인자", "선택된 사후관리",
                                         "선택 가능한 사후관리"};
 const QString kPrn031NoRight = QStringLiteral("결과판정 권한이 없어 판정을 수정할 수 없습니다.");
-
-QHash<QString, QString> prn031CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
 
 }  // namespace
 
@@ -199,8 +190,8 @@ void TPRN031F1::bbt_SelectClick()
     lines_->setRowCount(n + 1);
     lines_->setCells(LcFinding, 0, QStringLiteral("소견명(%1)").arg(n));
     // Code names once per query.
-    const QHash<QString, QString> wok = prn031CodeNames(QStringLiteral("WOK")), dis = prn031CodeNames("DIS"),
-                                  rel = prn031CodeNames("REL");
+    const QHash<QString, QString> wok = kit::CodeNames(QStringLiteral("WOK")), dis = kit::CodeNames("DIS"),
+                                  rel = kit::CodeNames("REL");
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         QStringList names[2];

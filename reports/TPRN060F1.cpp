@@ -1,9 +1,10 @@
 #include "reports/TPRN060F1.h"
 
-#include "app/kit/BusyCursor.h"
 #include "ui_TPRN060F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -33,16 +34,6 @@ const qvs::ScreenRegistrar prn080Registration("PRN080F1", [](QWidget* parent) ->
 const QStringList kPrn060Header = {"순번",     "진료일자", "수진번호", "수진자명", "성별",     "연령",    "상태",
                                    "묶음명(0)", "부서명",  "사업장명", "상하구분", "검진형태", "검진종류", "검진차수"};
 constexpr int kPrn060Visible = 14;
-
-QHash<QString, QString> prn060CodeNames(const QString& group)
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
-}
 
 }  // namespace
 
@@ -131,9 +122,9 @@ void TPRN060F1::bbt_SelectClick()
 void TPRN060F1::FillRows(RIMRESVMT& r, int n, const resultreport::FirstRounds& firstRounds)
 {
     // Code names once per query.
-    const QHash<QString, QString> stu = prn060CodeNames(QStringLiteral("STU")), sbk = prn060CodeNames("SBK"),
-                                  typ = prn060CodeNames("TYP"), knd = prn060CodeNames("KND"),
-                                  seq = prn060CodeNames("SEQ");
+    const QHash<QString, QString> stu = kit::CodeNames(QStringLiteral("STU")), sbk = kit::CodeNames("SBK"),
+                                  typ = kit::CodeNames("TYP"), knd = kit::CodeNames("KND"),
+                                  seq = kit::CodeNames("SEQ");
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         QString firstRound, sheetPackage = r.PKGCOD[i];

@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -168,12 +169,7 @@ void TPRN150F1::bbt_SelectClick()
         const int m = lines.ListReexamLinesOfPeriod(from, to, sbk, typ, knd, seq, cst, pat);
         FillGrid(g, ReexamRows(r, n, lines, m), RcFindings, QStringLiteral("2차검진 대상질환"));
     } else {
-        QHash<QString, QString> kinds;
-        RIMOCODMT k;
-        const int nk = k.ListCodes(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-        for (int i = 0; i < nk; ++i)
-            kinds.insert(k.DTLCOD[i], k.DTLNME[i]);
-        FillGrid(g, DispatchRows(r, n, kinds), DcPackage, QStringLiteral("묶음명"));
+        FillGrid(g, DispatchRows(r, n, kit::CodeNames(QStringLiteral("KND"))), DcPackage, QStringLiteral("묶음명"));
     }
     busy.release();
     second ? AdvStringGrid2Click() : AdvStringGrid1Click();

@@ -1,5 +1,7 @@
 #include "app/kit/FilterStrip.h"
+
 #include "app/kit/Codes.h"
+#include "app/kit/RowMarks.h"
 #include "app/kit/Search.h"
 
 #include "app/common/Utilities.h"
@@ -229,48 +231,29 @@ int MarkedCount(const StringGrid* grid, int markColumn)
 
 void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col)
 {
-    const int current = grid->currentRow();
-    if (current < 0 || grid->cells(0, current).isEmpty())
+    if (!MarksActive(grid, grid->currentRow()))
         return;
-    const bool ctrl = modifiers & Qt::ControlModifier, shift = modifiers & Qt::ShiftModifier;
+    const bool left = button & Qt::LeftButton;
     if (button & Qt::RightButton) {
-        for (int r = 1; r < grid->rowCount(); ++r)
-            SetGridMark(grid, markColumn, r, true);
-    } else if ((button & Qt::LeftButton) && ctrl) {
-        if (row > 0) {
-            if (grid->cells(markColumn, row).isEmpty())
-                SetGridMark(grid, markColumn, row, true);
-            else if (MarkedCount(grid, markColumn) > 1)
-                SetGridMark(grid, markColumn, row, false);
-        }
-    } else if ((button & Qt::LeftButton) && shift) {
-        MarkOnRelease(grid, markColumn, Qt::LeftButton, Qt::NoModifier, row);
-        return;
-    } else if (button & Qt::LeftButton) {
+        MarkOnRightPress(grid, markColumn, true);
+    } else if (left && (modifiers & Qt::ControlModifier)) {
+        MarkOnCtrlPress(grid, markColumn, row);
+    } else if (left && (modifiers & Qt::ShiftModifier)) {
+        MarkOnRelease(grid, markColumn, row, Qt::NoModifier);
+    } else if (left) {
         if (col == 0 && row > 0)
             grid->setCurrentCell(row, col);
-        MarkSelectedGridRows(grid, markColumn);
+        MarkSelectedRows(grid, markColumn);
     }
     grid->viewport()->update();
 }
 
 void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row)
 {
-    const int current = grid->currentRow();
-    if (current < 0 || grid->cells(0, current).isEmpty() || !(button & Qt::LeftButton))
+    if (!MarksActive(grid, grid->currentRow()) || !(button & Qt::LeftButton) ||
+        ((modifiers & Qt::ControlModifier) && row < 1))
         return;
-    if (modifiers & Qt::ControlModifier) {
-        if (MarkedCount(grid, markColumn) == 1 && row > 0 && grid->cells(markColumn, row).isEmpty())
-            for (int r = 1; r < grid->rowCount(); ++r)
-                if (!grid->cells(markColumn, r).isEmpty()) {
-                    grid->setCurrentCell(r, 1, QItemSelectionModel::NoUpdate);
-                    break;
-                }
-    } else {
-        const GridRect sel = grid->selectionRect();
-        if (sel.bottom > sel.top)
-            MarkSelectedGridRows(grid, markColumn);
-    }
+    MarkOnRelease(grid, markColumn, row, Qt::KeyboardModifiers(modifiers));
     grid->viewport()->update();
 }
 

@@ -90,6 +90,33 @@ void WireJudgementListStrip(Screen* s, Form* ui)
     OnF5(s, [s] { s->bbt_SelectClick(); });
 }
 
+// The strip of a list by workplace (the statistics screens): the date pair on
+// today where the screen has one, the query and close buttons, "엑셀" and "인쇄"
+// where it has them (a print handler), the workplace look-up by button and Enter (its name panel
+// cleared with the edit, capitals as typed) and F5, each to the screen's
+// handler of that name.
+template <class Screen, class Form>
+void WireWorkplaceListStrip(Screen* s, Form* ui)
+{
+    if constexpr (requires { ui->dtp_FromDate; }) {
+        const QDate today = QDate::currentDate();
+        ui->dtp_FromDate->setDate(today);
+        ui->dtp_ToDate->setDate(today);
+        WireDateRange(s, ui->dtp_FromDate, ui->dtp_ToDate);
+    }
+    QObject::connect(ui->bbt_Select, &QPushButton::clicked, s, &Screen::bbt_SelectClick);
+    QObject::connect(ui->bbt_Exit, &QPushButton::clicked, s, &QWidget::close);
+    if constexpr (requires { ui->bbt_excel; })
+        QObject::connect(ui->bbt_excel, &QPushButton::clicked, s, &Screen::bbt_excelClick);
+    if constexpr (requires { s->bbt_printClick(); })
+        QObject::connect(ui->bbt_print, &QPushButton::clicked, s, &Screen::bbt_printClick);
+    QObject::connect(ui->bbt_cst, &QPushButton::clicked, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::returnPressed, s, &Screen::bbt_cstClick);
+    QObject::connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
+    UpperCaseAsTyped({ui->ed_cst});
+    OnF5(s, [s] { s->bbt_SelectClick(); });
+}
+
 // The strip of a result or consultation screen over a period: the date pair,
 // the query and close buttons, the workplace look-up by button and Enter (its
 // name panel cleared as the code is edited, capitals as typed), the examinee
@@ -146,10 +173,11 @@ private:
     Qt::Alignment align_;
 };
 
-// Marks of a visit grid (marks in `markColumn`, data rows from 1) by mouse, Qt's
-// button and modifier values: a right press marks every row, Ctrl+left toggles
-// one (the last mark stays), Shift+left marks the selection on release, a plain
-// left marks the selection. Nothing happens while the current row is empty.
+// Marks of a visit grid (marks in `markColumn`, data rows from 1) from the
+// screen's own mouse handlers, Qt's button and modifier values, by the rules of
+// RowMarks.h: a right press marks every row, Ctrl+left toggles one (the last
+// mark stays), Shift+left marks the selection, a plain left marks the selection.
+// Nothing happens while the current row is empty.
 int MarkedCount(const StringGrid* grid, int markColumn);
 void MarkOnPress(StringGrid* grid, int markColumn, int button, int modifiers, int row, int col);
 void MarkOnRelease(StringGrid* grid, int markColumn, int button, int modifiers, int row);

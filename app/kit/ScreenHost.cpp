@@ -51,4 +51,24 @@ void SetChildText(QWidget* w, const char* name, const QString& text)
         o->setProperty("text", text);
 }
 
+void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e)
+{
+    QWidget* w = MakeChildScreen(from, formName);
+    if (!w)
+        return;
+    if (!e.visitKey.isEmpty())
+        w->setProperty("VisitKey", e.visitKey);
+    SetChildText(w, "ed_patnum", e.patnum);
+    SetChildText(w, "pn_patnme", e.name);
+    SetChildText(w, "pn_resno", e.resno);
+    SetChildText(w, "pn_sex", e.sex);
+    SetChildText(w, "pn_age", e.age);
+    if (!e.custcd.isEmpty() || !e.custnm.isEmpty()) {
+        SetChildText(w, "pn_custcd", e.custcd);
+        SetChildText(w, "pn_cst", e.custnm);
+    }
+    QMetaObject::invokeMethod(w, "bbt_SelectClick");
+    ShowChildScreen(from, w);
+}
+
 }  // namespace kit

@@ -3,6 +3,7 @@
 // window: whether a form may open, and opening a screen beside itself. The
 // main window implements it and installs itself.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -42,5 +43,16 @@ QWidget* MakeChildScreen(QWidget* from, const QString& formName);
 void ShowChildScreen(QWidget* from, QWidget* screen);
 // Sets the "text" of a child control found by name, when there is one.
 void SetChildText(QWidget* w, const char* name, const QString& text);
+
+// The examinee a visit screen hands to a screen it opens (history, answers).
+struct ChildExaminee {
+    QString patnum, name, resno, sex, age;
+    QString custcd, custnm;  // written only when given
+    QStringList visitKey;    // the child's "VisitKey" property, when given
+};
+// Opens the form beside `from` (nothing when it is not built or already open)
+// with the examinee in its ed_patnum, pn_patnme, pn_resno, pn_sex and pn_age
+// (and pn_custcd, pn_cst), runs its query and shows it.
+void OpenExamineeChild(QWidget* from, const QString& formName, const ChildExaminee& e);
 
 }  // namespace kit

@@ -28,9 +28,11 @@ const char* const kReceivedOrJudged = "   AND STATUS   IN ('B', 'D')";
 
 int IMRESVMTStatements::selectByKey(Handling h, const VisitKey& key, const QString& place)
 {
+    // The column list is the same on every engine: made once.
+    static const QString head =
+        IMRESVMT.selectExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP\n  FROM IMRESVMT";
     Query q(h, place);
-    q << IMRESVMT.selectExcept({"REMARK", "REMAK2"}) + ", ENTDAT, ENTEID, EDTDAT, EDITID, EDITIP"
-      << "  FROM IMRESVMT";
+    q << head;
     q.where(key.cols());
     return readOne(q);
 }

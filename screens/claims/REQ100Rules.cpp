@@ -1,4 +1,5 @@
 #include "screens/claims/REQ100Rules.h"
+#include "app/kit/Codes.h"
 #include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
@@ -73,11 +74,7 @@ QList<ListedWorkplace> LoadWorkplaceList(const LabourOfficeFilter& filter, const
     QList<ListedWorkplace> out;
     if (n <= 0)
         return out;
-    QHash<QString, QString> names;
-    RIMOCODMT codes;
-    const int m = codes.ListCodes(QStringLiteral("IND"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < m; ++i)
-        names.insert(codes.DTLCOD[i], codes.DTLNME[i]);
+    const QHash<QString, QString> names = kit::CodeNames(QStringLiteral("IND"));
     for (int i = 0; i < n; ++i)
         out.append({{QString::number(i + 1), r.CUSTNM[i], r.UPJOCD[i], names.value(r.UPJOCD[i])},
                     r.CUSTCD[i],

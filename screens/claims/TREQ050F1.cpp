@@ -72,6 +72,7 @@ QString req050Count(const QString& prnDate, const QString& count)
 TREQ050F1::TREQ050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ050F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     kit::PrepareListGrid(ui->AdvStringGrid5, req050Workplaces, {36, 150, 90, 70, 70, 70, 200}, WorkplaceColumns);
     for (StringGrid* g : {ui->AdvStringGrid1, ui->AdvStringGrid2})
@@ -148,15 +149,6 @@ void TREQ050F1::showEvent(QShowEvent* e)
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void TREQ050F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 QString TREQ050F1::from() const

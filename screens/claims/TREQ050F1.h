@@ -14,7 +14,6 @@ namespace Ui {
 class TREQ050F1;
 }
 class StringGrid;
-class QKeyEvent;
 class QLabel;
 
 class TREQ050F1 : public QWidget {
@@ -67,7 +66,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

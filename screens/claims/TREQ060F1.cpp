@@ -107,6 +107,21 @@ QString req060Ymd(const QDate& d)
     return d.toString(QStringLiteral("yyyyMMdd"));
 }
 
+QList<int> req060Span(int from, int to)
+{
+    QList<int> cols;
+    for (int c = from; c <= to; ++c)
+        cols << c;
+    return cols;
+}
+
+// Centred and right-aligned columns of a filled grid; the others stay left.
+void req060Align(StringGrid* g, const QList<int>& centred, const QList<int>& right)
+{
+    kit::AlignColumns(g, centred, Qt::AlignHCenter);
+    kit::AlignColumns(g, right, Qt::AlignRight);
+}
+
 }  // namespace
 
 TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
@@ -130,8 +145,6 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
                          {36, 70, 80, 80, 80, 90, 160, 80, 80, 70, 80, 70, 70}, WorkplaceReceiptColumns);
     kit::PrepareListGrid(ui->AdvStringGrid9, req060Cancer, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
     kit::PrepareListGrid(ui->AdvStringGrid10, req060Small, {36, 110, 60, 90, 80, 90, 200, 120}, UnitColumns);
-    kit::AlignColumns(ui->AdvStringGrid1, {LgMisamt, LgRecamt, LgTaxamt, LgRecdat, LgVatamt, LgRedamt},
-                      Qt::AlignRight | Qt::AlignVCenter);
     new kit::RowMarker(ui->AdvStringGrid2, RcMark, false);
     kit::NumberedRadios(ui->rg_seltyp, 0);
     kit::NumberedRadios(ui->rg_reqgrp, 1);
@@ -143,7 +156,8 @@ TREQ060F1::TREQ060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ060F1)
     ui->cbx_dtltyp->setChecked(true);
     ui->rg_usetyp->hide();
     ui->rg_cardtp->hide();
-    ui->bbt_delete->setEnabled(false);
+    for (QPushButton* b : {ui->bbt_insert, ui->bbt_delete, ui->bbt_print2})
+        b->setEnabled(false);
     ui->bbt_update6->setEnabled(false);
     ui->bbt_delete6->setEnabled(false);
     ui->bbt_update7->setEnabled(false);
@@ -420,6 +434,8 @@ void TREQ060F1::fillWriteLedger()
     g->setCells(LgKind, n + 1, QStringLiteral("총액"));
     g->setCells(LgMisamt, n + 1, fmt::Money(ledger_.MISAMT));
     g->setCells(LgRecamt, n + 1, fmt::Money(ledger_.RECAMT));
+    req060Align(g, req060Span(LgNumber, LgSaupno) + QList<int>{LgPeriod, LgKind} + req060Span(12, 16),
+                QList<int>{LgMisamt, LgRecamt} + req060Span(17, 20));
     ui->pn_misamt->setText(fmt::Money(ledger_.MISAMT));
     ui->pn_recamt->setText(fmt::Money(ledger_.RECAMT));
     ui->pn_vatamt->setText(fmt::Money(ledger_.VATAMT));
@@ -486,7 +502,9 @@ void TREQ060F1::AdvStringGrid1Click()
             const req060::DeskReceipt& d = desk_[i];
             g->setRow(int(i) + 1, {QString::number(i + 1), req060Day(d.RECDAT), fmt::Money(d.RECAMT),
                                    fmt::Money(d.MISAMT), fmt::Money(d.VATAMT), d.userName, d.methodName});
+            req060Paint(g, int(i) + 1, DkMisamt, DkMisamt, Qt::red);
         }
+        req060Align(g, {DkNumber, DkRecdat}, {DkRecamt, DkMisamt, DkVatamt});
     }
     if (r->invoice())
         ui->mm_remak4->setPlainText(req060::remarkHistory(r->CUSTCD, claims::today()));
@@ -610,6 +628,7 @@ void TREQ060F1::fillReceiptLedger()
         if (r.USETYP == QLatin1String("N"))
             req060Paint(g, at, RcNumber, RcClodat, Qt::red);
     }
+    req060Align(g, req060Span(0, 3) + QList<int>{10, 15, 16} + req060Span(18, 21), req060Span(5, 9));
     const req060::ReceiptSums all = receipts_.all();
     ui->pn_pkgto2->setText(fmt::Money(all.TAXAMT));
     ui->pn_misto2->setText(fmt::Money(all.MISAMT));
@@ -935,12 +954,14 @@ void TREQ060F1::AdvStringGrid3Click()
             g->setRow(row, {QString::number(l.number), req060Day(l.ORDDAT) + " ~ " + req060Day(l.ORDDT2),
                             req060Day(l.PRNDAT), QStringLiteral("건강검진"), LineBreaksToSlash(l.remark),
                             fmt::Money(l.MISAMT), fmt::Money(l.RECAMT), fmt::Money(l.VATAMT), req060Day(l.TAXDAT)});
-        else if (l.kind == req060::InvoiceLine::Claim)
+        else if (l.kind == req060::InvoiceLine::Claim) {
             g->setRow(row, {QString(), QString(), fmt::Money(l.REQCNT), l.kindText, fmt::Money(l.REQAMT)});
-        else
+            req060Paint(g, row, IvNumber, IvTaxdat, Qt::gray);
+        } else
             g->setRow(row, {QString(), QString(), QString(), QStringLiteral("합계"), QString(),
                             fmt::Money(l.MISAMT), fmt::Money(l.RECAMT), fmt::Money(l.VATAMT)});
     }
+    req060Align(g, {IvNumber, IvPeriod, IvPrndat, IvTaxdat}, {IvMisamt, IvRecamt, IvVatamt});
 }
 
 void TREQ060F1::AdvStringGrid4Click()
@@ -967,6 +988,7 @@ void TREQ060F1::AdvStringGrid4Click()
     }
     g->setCells(VsKind, int(visits.size()) + 1, QStringLiteral("합계"));
     g->setCells(VsAmount, int(visits.size()) + 1, fmt::Money(sum));
+    req060Align(g, req060Span(VsNumber, VsPatnme), {VsAmount});
 }
 
 void TREQ060F1::bbt_insert3Click()
@@ -1022,6 +1044,7 @@ void TREQ060F1::fillPersons()
         g->setCells(PsResno, n + 1 + k, labels[k]);
         g->setCells(PsAmount, n + 1 + k, values[k]->text());
     }
+    req060Align(g, req060Span(0, 4) + QList<int>{10, 12}, req060Span(5, 9));
 }
 
 void TREQ060F1::fillWorkplaceReceipts()
@@ -1053,6 +1076,7 @@ void TREQ060F1::fillWorkplaceReceipts()
                                fmt::Money(l.RECAMT), fmt::Money(l.VATAMT), fmt::Money(l.MISAMT), fmt::Money(l.REDAMT),
                                l.RECTYP.isEmpty() ? QString() : methods.value(l.RECTYP)});
     }
+    req060Align(g, req060Span(0, 5) + QList<int>{12}, req060Span(7, 11));
     ui->pn_pkgto5->setText(fmt::Money(w.TAXAMT));
     ui->pn_recto5->setText(fmt::Money(w.RECAMT));
     ui->pn_disto5->setText(fmt::Money(w.VATAMT));

@@ -4,6 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
 #include "app/shell/Messages.h"
@@ -33,6 +34,7 @@ req080::Tab req080TabOf(int index) { return req080::Tab(std::clamp(index, 0, 3))
 TREQ080F1::TREQ080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TREQ080F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     for (int t = 0; t < 4; ++t) {
         const QStringList& headings = req080::Headings(req080TabOf(t));
@@ -83,15 +85,6 @@ void TREQ080F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->PageControl1->setCurrentIndex(0);
     PageControl1Change();
-}
-
-void TREQ080F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TREQ080F1::FillFilterLists()

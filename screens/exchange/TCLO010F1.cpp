@@ -5,6 +5,8 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/link/HospitalLink.h"
 #include "app/login/TZORLOGIN.h"
 #include "app/shell/Messages.h"
@@ -66,16 +68,6 @@ QString clo010GroupLabel(const QString& g)
                                                    {"5", "건보공단(구강)"}, {"7", "대행"}, {"8", "측정"},
                                                    {"A", "10인미만"}, {"C", "암공단(이전)"}};
     return labels.value(g.trimmed());
-}
-
-QHash<QString, QString> clo010Codes(const char* group)
-{
-    QHash<QString, QString> out;
-    RIMOCODMT r;
-    const int n = r.ListCodes(QLatin1String(group), {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        out.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return out;
 }
 
 QString clo010KindName(const QHash<QString, QString>& kinds, const QString& code)
@@ -181,6 +173,7 @@ std::vector<closing::DepositRow> clo010Deposits(StringGrid* g)
 TCLO010F1::TCLO010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO010F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMMACAST, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = clo010Grid(ui->gridHolder1, "AdvStringGrid1", PcCount, PcShown);
@@ -227,15 +220,6 @@ void TCLO010F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(today);
     ui->dtp_magdat->setDate(today);
     bbt_SelectClick();
-}
-
-void TCLO010F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TCLO010F1::eventFilter(QObject* watched, QEvent* e)
@@ -308,7 +292,7 @@ void TCLO010F1::QueryPayments(StringGrid* g, const QStringList& panels)
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
-    const QHash<QString, QString> kinds = clo010Codes("KND");
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     clo010Reset(g, kClo010PaymentHeader);
     RIMMAGAMT r;
     const int n = r.ListReceiptsForClosing(from, to, form, filter);
@@ -359,7 +343,7 @@ void TCLO010F1::QueryCompanies()
     const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
     const QString form = QStringList{QString(), "A", "B"}.value(typ_->checkedId());
     const QString filter = QStringList{QString(), "Y", "N"}.value(mag_->checkedId());
-    const QHash<QString, QString> kinds = clo010Codes("KND");
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     clo010Reset(grid2_, kClo010CompanyHeader);
     RIMMAGAMT r;
     const int n = r.SumVisitsByCompany(from, to, form, filter, QString());
@@ -456,7 +440,7 @@ void TCLO010F1::QueryDeposits()
         status(QStringLiteral("등록된 자료가 없습니다."));
         return;
     }
-    const QHash<QString, QString> methods = clo010Codes("RET");
+    const QHash<QString, QString> methods = kit::CodeNames(QStringLiteral("RET"));
     double mis = 0, vat = 0, rec = 0;
     grid4_->setRowCount(n + 1);
     grid4_->setCells(DeCustnm, 0, QStringLiteral("사업장명(%1)").arg(n));

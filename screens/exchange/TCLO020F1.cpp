@@ -4,6 +4,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Layout.h"
@@ -28,6 +29,7 @@ qint64 clo020Whole(const QString& s) { return clo010f2::WholeNumber(s); }
 TCLO020F1::TCLO020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TCLO020F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(LstColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -64,15 +66,6 @@ void TCLO020F1::showEvent(QShowEvent* e)
             p->setText(QStringLiteral("0"));
     ui->dtp_magdat->setDate(QDate::currentDate());
     bbt_SelectClick();
-}
-
-void TCLO020F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TCLO020F1::eventFilter(QObject* watched, QEvent* e)

@@ -4,6 +4,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "platform/grid/StringGrid.h"
 #include "records/exam/RIMMAGAMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -32,6 +33,7 @@ QString clo021Money(double v)
 TCLO021F1::TCLO021F1(QWidget* parent) : QDialog(parent), ui(new Ui::TCLO021F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(LstColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -54,15 +56,6 @@ void TCLO021F1::showEvent(QShowEvent* e)
     grid_->setRow(0, kClo021Header);
     clo021Zero(*ui);
     bbt_SelectClick();
-}
-
-void TCLO021F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TCLO021F1::eventFilter(QObject* watched, QEvent* e)

@@ -9,6 +9,7 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -493,11 +494,7 @@ void TIMA031F1::SearchPackages()
         say(ima031None);
         return;
     }
-    noxNames_.clear();
-    RIMOCODMT nox;
-    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < k; ++i)
-        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
         g->setRow(row, {QString::number(row), r.PKGNME[i], r.PKGNM2[i], ima031SexName(r.PKGTYP[i]), r.NOXNME[i],
@@ -869,11 +866,7 @@ void TIMA031F1::TreeView1Click()
     if (ui->TreeView1->topLevelItemCount() == 0 || kind.isEmpty())
         return;
     kit::BusyCursor busy;
-    noxNames_.clear();
-    RIMOCODMT nox;
-    const int k = nox.ListCodes(QStringLiteral("NOX"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < k; ++i)
-        noxNames_.insert(nox.DTLCOD[i], nox.DTLNME[i]);
+    noxNames_ = kit::CodeNames(QStringLiteral("NOX"));
     const QString code = ui->ed_pkg->text().trimmed();
     for (PairSide side : {PairSide::Chosen, PairSide::Choosable}) {
         RIMPAKGKT r;

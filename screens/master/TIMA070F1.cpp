@@ -6,6 +6,7 @@
 #include "ui_TIMA070F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -95,16 +96,6 @@ int ima070FindRow(const StringGrid* g, int col, const QString& code, int from)
         if (g->cells(col, r).trimmed() == code)
             return r;
     return -1;
-}
-
-QHash<QString, QString> ima070KindNames()
-{
-    QHash<QString, QString> names;
-    RIMOCODMT r;
-    const int n = r.ListCodes(QStringLiteral("KND"), {}, QStringLiteral("COD"));
-    for (int i = 0; i < n; ++i)
-        names.insert(r.DTLCOD[i], r.DTLNME[i]);
-    return names;
 }
 
 }  // namespace
@@ -885,7 +876,7 @@ void TIMA070F1::AdvStringGrid6Click()
     ui->pn_insamt->setText(ima070Money(computed.corporation));
     ui->pn_pkgamt->setText(ima070Money(computed.total()));
 
-    const QHash<QString, QString> kinds = ima070KindNames();
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     mst::PairedGrids* pair = ui->pair_groups;
     RIMPAKCDT members;
     const int m = members.ListWithPackageNames(cust, group, {}, year(), {});

@@ -5,6 +5,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -414,10 +415,7 @@ void TIMA110F1::listRules(StringGrid* g, const QString& set, const QString& item
         n = r.ListRules(year(), set, ui->cbx_knd->code(), ui->cbx_seq->code(), item);
         if (text && n > 0) {
             // Every code of the group once, in use or not, for the names of the result codes.
-            RIMOCODMT codes;
-            const int m = codes.ListCodes(resultGroup_, {}, QStringLiteral("COD"));
-            for (int i = 0; i < m; ++i)
-                resultNames.insert(codes.DTLCOD[i], codes.DTLNME[i]);
+            resultNames = kit::CodeNames(resultGroup_);
         }
     }
     if (n <= 0) {

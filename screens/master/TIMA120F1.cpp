@@ -6,6 +6,7 @@
 
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -255,10 +256,7 @@ void TIMA120F1::SearchQuestions()
         n = r.ListCodes(QStringLiteral("QUS"), ui->ed_cod->text().trimmed(), {});
         if (n > 0) {
             // The organ names once per list, not per question.
-            RIMOCODMT o;
-            const int k = o.ListCodes(QStringLiteral("ORG"), {}, QStringLiteral("COD"));
-            for (int i = 0; i < k; ++i)
-                organs.insert(o.DTLCOD[i], o.DTLNME[i]);
+            organs = kit::CodeNames(QStringLiteral("ORG"));
         }
     }
     if (n < 1) {

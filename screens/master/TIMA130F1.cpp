@@ -9,6 +9,7 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/Codes.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -338,13 +339,8 @@ void TIMA130F1::listUsers(StringGrid* g, bool noticeTab)
     }
     g->setRowCount(n + 1);
     g->setCells(nameCol, 0, QStringLiteral("사원명(%1)").arg(n));
-    QHash<QString, QString> levelNames;
-    if (noticeTab) {
-        RIMOCODMT lv;
-        const int m = lv.ListCodes(QStringLiteral("LVL"), {}, QStringLiteral("COD"));
-        for (int i = 0; i < m; ++i)
-            levelNames.insert(lv.DTLCOD[i], lv.DTLNME[i]);
-    }
+    const QHash<QString, QString> levelNames = noticeTab ? kit::CodeNames(QStringLiteral("LVL"))
+                                                         : QHash<QString, QString>();
     for (int i = 0; i < n; ++i) {
         const IMUSERMTRow u = r.row(i);
         const QString sex = SexAgeFromResidentNo(u.RESNO, 0);

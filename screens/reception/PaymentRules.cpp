@@ -1,5 +1,6 @@
 #include "screens/reception/PaymentRules.h"
 
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Settings.h"
 #include "platform/db/Transaction.h"
@@ -150,8 +151,6 @@ bool payReadReceipt(const ReceiptKey& k, IMRECEMTRow& row)
 
 QString payIssued(const RIMMAGAMT& m) { return m.ORDNUM.at(0); }
 
-QString payDashed(const QString& d) { return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2); }
-
 }  // namespace
 
 EventResult RecordCashPayment(const CashEvent& e)
@@ -203,7 +202,7 @@ EventResult RecordCashPayment(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = payDashed(e.key.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다.");
+    res.message = fmt::Dashed(e.key.RECDAT) + QStringLiteral(" 자료가 수납 되었습니다.");
     return res;
 }
 
@@ -251,7 +250,7 @@ EventResult RecordCashCancel(const CashEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = payDashed(e.key.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
+    res.message = fmt::Dashed(e.key.RECDAT) + QStringLiteral(" 수납 자료가 취소 되었습니다.");
     return res;
 }
 
@@ -344,7 +343,7 @@ EventResult RecordCardEvent(const CardEvent& e)
     res.ok = true;
     res.RECNUM = r.RECNUM;
     res.ORDNUM = payIssued(charge);
-    res.message = payDashed(e.key.RECDAT) +
+    res.message = fmt::Dashed(e.key.RECDAT) +
                   (e.cancel ? QStringLiteral(" 수납 자료가 취소 되었습니다.") : QStringLiteral(" 자료가 수납 되었습니다."));
     return res;
 }

@@ -1,4 +1,5 @@
 #include "screens/reception/ReceptionPrint.h"
+#include "app/kit/Format.h"
 #include "records/clinical/RIMPOLL1T.h"
 #include "records/exam/RIMEXAMMT.h"
 #include "records/master/RIMCUSTMT.h"
@@ -21,9 +22,7 @@ QString FullResidentNo(const QString& resno)
 
 QString DateText(const QString& d)
 {
-    if (d.trimmed().isEmpty())
-        return {};
-    return d.left(4) + u'-' + d.mid(4, 2) + u'-' + d.mid(6, 2);
+    return fmt::Dashed(d.trimmed());
 }
 
 QString PostCode(const QString& zip)

@@ -7,7 +7,7 @@
 #include "ui_TIMD001F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -20,6 +20,7 @@
 #include "screens/reception/ReceptionLists.h"
 
 #include <QButtonGroup>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -107,6 +108,7 @@ QString imd001Date(const QDateEdit* e) { return e->date().toString(QStringLitera
 TIMD001F1::TIMD001F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD001F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
 
     calendar_ = imd001Grid(ui->calendarHolder, "AdvStringGrid3", cal::kColumns, cal::kRows);
@@ -195,15 +197,6 @@ void TIMD001F1::showEvent(QShowEvent* e)
     ui->dtp_orddat->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
-}
-
-void TIMD001F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD001F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
@@ -458,29 +451,12 @@ void TIMD001F1::bbt_rsviewClick()
 
 void TIMD001F1::bbt_patnoClick()
 {
-    const QString text = ui->ed_patnum->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_patnum->setFocus();
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    const QString custcd = G_RetItems[10], custnm = G_RetItems[11], insuno = G_RetItems[2];
-    ui->ed_patnum->setText(code);
-    ui->pn_patnme->setText(name);
-    ui->pn_resno->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
-    ui->ed_custcd->setText(custcd);
-    ui->pn_custnm->setText(custnm);
-    ui->ed_insuno->setText(insuno);
-    ui->ed_pkgcod->setText(QStringLiteral("P") + code);
+    ui->ed_custcd->setText(G_RetItems[10]);
+    ui->pn_custnm->setText(G_RetItems[11]);
+    ui->ed_insuno->setText(G_RetItems[2]);
+    ui->ed_pkgcod->setText(QStringLiteral("P") + ui->ed_patnum->text());
 }
 
 bool TIMD001F1::workplaceSearch(const QString& text)

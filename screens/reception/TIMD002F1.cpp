@@ -8,6 +8,7 @@
 #include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -107,6 +108,7 @@ QString imd002ComboName(const QComboBox* c) { return c->currentIndex() > 0 ? c->
 TIMD002F1::TIMD002F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD002F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = imd002Grid(ui->TabSheet1, "AdvStringGrid1", TIMD002F1::ListColumns, kImd002ListHeader);
     grid2_ = imd002Grid(ui->TabSheet2, "AdvStringGrid2", TIMD002F1::EmployeeColumns, kImd002EmpHeader);
@@ -168,15 +170,6 @@ void TIMD002F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void TIMD002F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TIMD002F1::eventFilter(QObject* watched, QEvent* e)

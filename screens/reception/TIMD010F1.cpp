@@ -4,8 +4,8 @@
 #include "app/kit/Format.h"
 #include "app/kit/BusyCursor.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSINDF1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/db/Errors.h"
@@ -904,27 +904,11 @@ void TIMD010F1::acceptResidentNumber(const QString& residentNo)
 
 void TIMD010F1::bbt_patnoClick()
 {
-    const QString text = ui->ed_patnum->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_patnum->setFocus();
-        ui->ed_patnum->selectAll();
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    CurPatnum = G_RetCode;
-    ui->ed_patnum->setText(G_RetCode);
-    ui->pn_patnme->setText(G_RetName);
-    const QString resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    ui->pn_resno->setText(resno);
+    CurPatnum = ui->ed_patnum->text();
+    const QString resno = ui->pn_resno->text();
     ui->pn_res->setText(resno.left(6) + QLatin1Char('-') + resno.mid(6, 7));
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
     ui->ed_custcd->setText(G_RetItems[10]);
     ui->pn_custnm->setText(G_RetItems[11]);
     ui->ed_insuno->setText(G_RetItems[2]);

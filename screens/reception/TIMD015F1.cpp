@@ -5,6 +5,7 @@
 #include "ui_TIMD015F1.h"
 
 #include "app/card/CardRequest.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/TNumEdit.h"
@@ -56,6 +57,7 @@ void imd015Paint(StringGrid* g, int row, bool acquired)
 TIMD015F1::TIMD015F1(QWidget* parent) : QDialog(parent), ui(new Ui::TIMD015F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose, false);
     grid_ = new StringGrid(ReceiptColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -137,15 +139,6 @@ void TIMD015F1::showEvent(QShowEvent* e)
     panel_->loadCardKinds();
     ui->dtp_recdat->setDate(QDate::currentDate());
     bbt_SelectClick();
-}
-
-void TIMD015F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 bool TIMD015F1::checkExaminee()

@@ -5,6 +5,8 @@
 #include "ui_TIMD016F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/link/HospitalLink.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
@@ -43,6 +45,7 @@ const QStringList imd016CandHead{"순번", "선택 가능한 추가 검사항목
 TIMD016F1::TIMD016F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD016F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     rg_addtyp = kit::RadioGroup(ui->rg_addtyp, -1, Qt::FindChildrenRecursively);
     rg_cantyp = kit::RadioGroup(ui->rg_cantyp, -1, Qt::FindChildrenRecursively);
@@ -131,15 +134,6 @@ void TIMD016F1::showEvent(QShowEvent* e)
     ui->bbt_delete->setEnabled(received);
 }
 
-void TIMD016F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
-}
-
 void TIMD016F1::LoadItemGroupTree()
 {
     ui->TreeView1->clear();
@@ -203,13 +197,8 @@ void TIMD016F1::bbt_SelectClick()
     qint64 exm = 0, ins = 0;
     static const QStringList payers{"", "개인", "무료", "거래처"};
     static const QStringList organs{"", "위", "유방", "대장", "간", "자궁"};
-    QMap<QString, QString> kinds, discounts;
-    RIMOCODMT codes;
-    for (int i = 0, m = codes.ListCodes(QStringLiteral("KND"), {}, {}); i < m; ++i)
-        kinds.insert(codes.DTLCOD[i], codes.DTLNME[i]);
-    RIMOCODMT fmr;
-    for (int i = 0, m = fmr.ListCodes(QStringLiteral("FMR"), {}, {}); i < m; ++i)
-        discounts.insert(fmr.DTLCOD[i], fmr.DTLNME[i]);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND")),
+                                  discounts = kit::CodeNames(QStringLiteral("FMR"));
     for (int i = 0; i < n; ++i) {
         const int r = i + 1;
         g->setCells(ChNumber, r, QString::number(r));

@@ -3,6 +3,7 @@
 #include "ui_TIMD017F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/widgets/ColumnWidth.h"
@@ -41,6 +42,7 @@ void imd017Count(StringGrid* g, int n)
 TIMD017F1::TIMD017F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD017F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMEXAMMT, {ui->ed_messag});
     setAttribute(Qt::WA_DeleteOnClose);
     rg_savtyp = new QButtonGroup(this);
@@ -160,15 +162,6 @@ void TIMD017F1::showEvent(QShowEvent* e)
     LoadGroups(ui->TreeView2, QStringLiteral("H0000"));
     LoadAddablePackages(QStringLiteral("ASG02"));
     bbt_SelectClick();
-}
-
-void TIMD017F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TIMD017F1::LoadGroups(QTreeWidget* tree, const QString& custcd)

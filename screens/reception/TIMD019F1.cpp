@@ -3,6 +3,7 @@
 #include "ui_TIMD019F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "platform/core/Config.h"
@@ -54,6 +55,7 @@ private:
 TIMD019F1::TIMD019F1(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TIMD019F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = ui->AdvStringGrid1;
     grid_->setColCount(ItemColumns);
@@ -109,15 +111,6 @@ void TIMD019F1::showEvent(QShowEvent* e)
     ClearGrid(grid_);
     ui->dtp_orddat->setDate(QDate::currentDate());
     bbt_SelectClick();
-}
-
-void TIMD019F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 void TIMD019F1::bbt_SelectClick()

@@ -41,7 +41,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     VisitDay key() const;

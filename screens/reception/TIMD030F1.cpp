@@ -8,6 +8,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -43,6 +44,7 @@ void imd030Heading(StringGrid* g) { g->setRow(0, kImd030Header); }
 TIMD030F1::TIMD030F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD030F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(TIMD030F1::VisitColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -150,15 +152,6 @@ void TIMD030F1::showEvent(QShowEvent* e)
     // An opener's filters wait for the next list: the first list is always today's.
     bbt_SelectClick();
     applyHandOver();
-}
-
-void TIMD030F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TIMD030F1::eventFilter(QObject* watched, QEvent* e)

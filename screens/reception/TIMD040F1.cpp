@@ -5,7 +5,8 @@
 #include "ui_TIMD040F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -34,15 +35,6 @@ void imd040Head(StringGrid* g, const QStringList& h)
 }
 
 // The names of one code group, read once.
-QMap<QString, QString> imd040Codes(const QString& group)
-{
-    QMap<QString, QString> m;
-    RIMOCODMT c;
-    for (int i = 0, n = c.ListCodes(group, {}, {}); i < n; ++i)
-        m.insert(c.DTLCOD[i], c.DTLNME[i]);
-    return m;
-}
-
 const QStringList imd040ListHead{"순번", "검진일자(0)", "2차검진", "3차검진", "종류", "상태", "사업장명"};
 const QStringList imd040ResultHead{"순번", "검사항목(0)", "1차결과", "2차결과", "3차결과", "참고치"};
 const QStringList imd040TextHead{"순번", "검사항목(0)", "1차결과", "2차결과", "3차결과"};
@@ -54,6 +46,7 @@ const QStringList imd040JudgeHead{"순번", "차수", "판정", "소견명(0)", 
 TIMD040F1::TIMD040F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD040F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     struct G {
         StringGrid* g;
@@ -112,35 +105,10 @@ TIMD040F1::~TIMD040F1() = default;
 
 void TIMD040F1::status(const QString& t) { ui->StatusBar1->setText(t); }
 
-void TIMD040F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void TIMD040F1::bbt_patnoClick()
 {
-    const QString text = ui->ed_patnum->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_patnum->setFocus();
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}, false))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    ui->ed_patnum->setText(G_RetCode);
-    ui->pn_patnme->setText(G_RetName);
-    const QString resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    ui->pn_resno->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
     ui->pn_custcd->setText(G_RetItems[10]);
     ui->pn_cst->setText(G_RetItems[11]);
     bbt_SelectClick();
@@ -174,7 +142,7 @@ void TIMD040F1::bbt_SelectClick()
         return;
     }
     // Code names once per listing.
-    const QMap<QString, QString> kinds = imd040Codes(QStringLiteral("KND")), states = imd040Codes(QStringLiteral("STU"));
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND")), states = kit::CodeNames(QStringLiteral("STU"));
     auto kindName = [&kinds](const QString& code) {
         return QString(kinds.value(code)).remove(QStringLiteral("검진")).remove(QStringLiteral("전환기"));
     };
@@ -340,8 +308,8 @@ void TIMD040F1::LoadRoundJudgements()
         imd040Head(g, imd040JudgeHead);
         return;
     }
-    const QMap<QString, QString> wok = imd040Codes("WOK"), dis = imd040Codes("DIS"), rel = imd040Codes("REL"),
-                                 tag = imd040Codes("TAG");
+    const QHash<QString, QString> wok = kit::CodeNames("WOK"), dis = kit::CodeNames("DIS"), rel = kit::CodeNames("REL"),
+                                 tag = kit::CodeNames("TAG");
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;

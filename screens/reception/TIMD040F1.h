@@ -42,7 +42,6 @@ public slots:
     void AdvStringGrid1Click();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void LoadRoundResults(const QString& selector);

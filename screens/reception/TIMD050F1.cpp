@@ -5,6 +5,8 @@
 #include "ui_TIMD050F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
+#include "app/kit/Format.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -48,6 +50,7 @@ void imd050Combo(QComboBox* c, const QString& group, bool prompt)
 TIMD050F1::TIMD050F1(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TIMD050F1>())
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     rg_seltyp = kit::RadioGroup(ui->rg_seltyp, 0, Qt::FindChildrenRecursively);
     rg_daytim = kit::RadioGroup(ui->rg_daytim, 0, Qt::FindChildrenRecursively);
@@ -112,15 +115,6 @@ TIMD050F1::~TIMD050F1() = default;
 
 void TIMD050F1::status(const QString& t) { ui->StatusBar1->setText(t); }
 
-void TIMD050F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 VisitDay TIMD050F1::visitAt(int row) const
 {
     StringGrid* g = ui->AdvStringGrid1;
@@ -155,8 +149,7 @@ void TIMD050F1::bbt_SelectClick()
     g->setRowCount(n + 1);
     for (int i = 0; i < n; ++i) {
         const int row = i + 1;
-        const QString d = r.ORDDAT[i];
-        g->setRow(row, {QString::number(row), d.left(4) + '-' + d.mid(4, 2) + '-' + d.mid(6, 2), r.PATNUM[i],
+        g->setRow(row, {QString::number(row), fmt::Dashed(r.ORDDAT[i]), r.PATNUM[i],
                         r.PATNME[i], r.PKGNME[i], r.EXMCOD[i], GridMark});
         g->setRow(row, {r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i], r.RESNO[i]},
                   VsExmdat);

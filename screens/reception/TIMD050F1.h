@@ -39,7 +39,6 @@ public slots:
     void AdvStringGrid1Click();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     VisitDay visitAt(int row) const;

@@ -8,6 +8,7 @@
 #include "app/card/CardRequest.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -96,6 +97,7 @@ void imd070Empty(StringGrid* g)
 TIMD070F1::TIMD070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD070F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = imd070Grid(ui->gridHolder1, "AdvStringGrid1", UnpaidColumns, kImd070Unpaid);
     grid2_ = imd070Grid(ui->gridHolder2, "AdvStringGrid2", PaidColumns, kImd070Paid);
@@ -174,15 +176,6 @@ void TIMD070F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
     timer_->start();
     bbt_SelectClick();
-}
-
-void TIMD070F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD070F1::clearPanels()

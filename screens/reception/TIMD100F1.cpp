@@ -6,6 +6,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -65,6 +66,7 @@ QString imd100Commas(const QString& v) { return pay::Commas(pay::Won(v)); }
 TIMD100F1::TIMD100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD100F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMESTIMT, {ui->ed_grpnme});
     setAttribute(Qt::WA_DeleteOnClose);
     grid1_ = imd100Grid(ui->gridHolder1, "AdvStringGrid1", ListColumns, 2, {"순번", "사업장명(0)"});
@@ -142,15 +144,6 @@ void TIMD100F1::showEvent(QShowEvent* e)
         grid2_->setCurrentCell(1, 0);
     }
     ui->ed_cst->setFocus();
-}
-
-void TIMD100F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD100F1::emptyGroupGrids()

@@ -6,7 +6,7 @@
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -37,6 +37,7 @@ void imd110Heading(StringGrid* g) { g->setRow(0, kImd110Header); }
 TIMD110F1::TIMD110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMD110F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMREQUST, {ui->ed_deptnm, ui->ed_calnme});
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(RequestColumns, 2, ui->gridHolder);
@@ -104,15 +105,6 @@ void TIMD110F1::showEvent(QShowEvent* e)
     ui->dtp_orddat->setDate(today);
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void TIMD110F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TIMD110F1::ClearEntryPanel()
@@ -195,50 +187,19 @@ void TIMD110F1::bbt_cstClick()
     bbt_SelectClick();
 }
 
-bool TIMD110F1::examineeSearch(QLineEdit* edit)
-{
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        edit->setFocus();
-        edit->selectAll();
-        return false;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return false;
-    }
-    return true;
-}
-
 void TIMD110F1::bbt_patClick()
 {
-    if (!examineeSearch(ui->ed_pat))
+    if (!kit::PickExaminee(this, ui->ed_pat, {ui->pn_pat, ui->pn_res, ui->pn_sex, ui->pn_age}))
         return;
-    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    ui->ed_pat->setText(code);
-    ui->pn_pat->setText(name);
-    ui->pn_res->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
     bbt_SelectClick();
 }
 
 void TIMD110F1::bbt_patnumClick()
 {
-    if (!examineeSearch(ui->ed_patnum))
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resnum, ui->pn_sextyp, ui->pn_agetyp}))
         return;
-    const QString code = G_RetCode, name = G_RetName, resno = QString(G_RetItems[1]).remove(QLatin1Char('-'));
-    const QString custcd = G_RetItems[10], custnm = G_RetItems[11];
-    ui->ed_patnum->setText(code);
-    ui->pn_patnme->setText(name);
-    ui->pn_resnum->setText(resno);
-    ui->pn_sextyp->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_agetyp->setText(SexAgeFromResidentNo(resno, 1));
-    ui->pn_custcd->setText(custcd);
-    ui->pn_custnm->setText(custnm);
+    ui->pn_custcd->setText(G_RetItems[10]);
+    ui->pn_custnm->setText(G_RetItems[11]);
     ui->ed_deptnm->setFocus();
     ui->ed_deptnm->selectAll();
 }

@@ -33,12 +33,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void ClearEntryPanel();
-    bool examineeSearch(class QLineEdit* edit);
 
     std::unique_ptr<Ui::TIMD110F1> ui;
     StringGrid* grid_ = nullptr;

@@ -399,26 +399,8 @@ void TCON010F1::bbt_cstClick()
 
 void TCON010F1::bbt_patClick()
 {
-    const QString text = ui->ed_pat->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_pat->setFocus();
+    if (!kit::PickExaminee(this, ui->ed_pat, {.name = ui->pn_pat, .sex = ui->pn_sex, .age = ui->pn_age}, false))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    ui->ed_pat->setText(G_RetCode);
-    ui->pn_pat->setText(G_RetName);
-    try {
-        ui->pn_sex->setText(SexAgeFromResidentNo(G_RetItems[1], 0));
-        ui->pn_age->setText(SexAgeFromResidentNo(G_RetItems[1], 1));
-    } catch (const std::exception&) {
-        // An unreadable resident number shows no sex and age.
-    }
     bbt_SelectClick();
 }
 
@@ -957,44 +939,27 @@ void TCON010F1::bbt_updateClick()
 
 // ---- Screens opened from a visit ----
 
-bool TCON010F1::CanOpenChild(const QString& formName)
+kit::ChildExaminee TCON010F1::examinee() const
 {
-    kit::ScreenHost* host = kit::HostOf(this);
-    return !host || host->CanOpenChild(formName);
+    return {.patnum = ui->pn_patnum->text(), .name = ui->pn_patnme->text(), .resno = ui->pn_resno->text(),
+            .sex = ui->pn_sextyp->text(), .age = ui->pn_agetyp->text()};
 }
 
 void TCON010F1::bbt_historyClick()
 {
-    if (visit_.PATNUM.isEmpty() || !CanOpenChild(QStringLiteral("IMD040F1")))
+    if (visit_.PATNUM.isEmpty())
         return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
-    if (!w)
-        return;
-    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
-    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
-    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
-    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
-    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    kit::OpenExamineeChild(this, QStringLiteral("IMD040F1"), examinee());
 }
 
 void TCON010F1::bbt_answerClick()
 {
-    if (visit_.PATNUM.isEmpty() || !CanOpenChild(QStringLiteral("RLT040F1")))
+    if (visit_.PATNUM.isEmpty())
         return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
-    if (!w)
-        return;
+    kit::ChildExaminee e = examinee();
     const Visit& v = visit_;
-    w->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
-    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
-    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
-    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
-    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
-    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    e.visitKey = {v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT};
+    kit::OpenExamineeChild(this, QStringLiteral("RLT040F1"), e);
 }
 
 void TCON010F1::bbt_exmaddClick()

@@ -10,6 +10,7 @@
 // property "VisitKey") and the added-items dialog "IMD016F1" (dtp_seldat, the
 // properties PatNum .. ExmSeq, VisitStatus, CustCd, PkgCod, ExamYear and its
 // header panels). A form not built leaves its button doing nothing.
+#include "app/kit/ScreenHost.h"
 #include "screens/results/TCON010F1Rules.h"
 #include <QWidget>
 #include <memory>
@@ -72,8 +73,6 @@ public:
     void LoadResultGrid(const QString& selector);
     void LoadFindingCodes(const QString& group, const QString& EXMCOD);
     void ResetDiseaseAnswers();
-    // False (and the open one brought forward) while a screen of that name is open.
-    bool CanOpenChild(const QString& formName);
 
 public slots:
     void bbt_SelectClick();
@@ -106,6 +105,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    kit::ChildExaminee examinee() const;  // the shown visit's, for the screens it opens
     void FillFilterCombos();
     void ClearHeader();
     bool FormKeyDown(QKeyEvent* e);

@@ -121,6 +121,7 @@ Jug011Agents jug011Agents(RIMJUDGNT& r, int n)
 TJUG011F1::TJUG011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG011F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     status_ = kit::NumberedRadios(this, QStringLiteral("rg_status"), 0);
     jugtyp_ = kit::NumberedRadios(this, QStringLiteral("rg_jugtyp"), 0);
@@ -219,15 +220,6 @@ void TJUG011F1::showEvent(QShowEvent* e)
     ui->ed_cst->selectAll();
     if (!queried_)
         bbt_SelectClick();
-}
-
-void TJUG011F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TJUG011F1::eventFilter(QObject* watched, QEvent* e)
@@ -1370,44 +1362,24 @@ void TJUG011F1::bbt_converClick()
     AdvStringGrid1Click();
 }
 
-bool TJUG011F1::CanOpenChild(const QString& formName)
+kit::ChildExaminee TJUG011F1::examinee() const
 {
-    kit::ScreenHost* host = kit::HostOf(this);
-    return !host || host->CanOpenChild(formName);
+    return {.patnum = ui->pn_patnum->text(), .name = ui->pn_patnme->text(), .resno = ui->pn_resno->text(),
+            .sex = ui->pn_sextyp->text(), .age = ui->pn_agetyp->text()};
 }
 
 void TJUG011F1::bbt_historyClick()
 {
-    if (!CanOpenChild(QStringLiteral("IMD040F1")))
-        return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
-    if (!w)
-        return;
-    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
-    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
-    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
-    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
-    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
-    kit::SetChildText(w, "pn_custcd", ui->pn_custcd->text());
-    kit::SetChildText(w, "pn_cst", ui->pn_custnm->text());
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    kit::ChildExaminee e = examinee();
+    e.custcd = ui->pn_custcd->text();
+    e.custnm = ui->pn_custnm->text();
+    kit::OpenExamineeChild(this, QStringLiteral("IMD040F1"), e);
 }
 
 void TJUG011F1::bbt_answerClick()
 {
-    if (!CanOpenChild(QStringLiteral("RLT040F1")))
-        return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
-    if (!w)
-        return;
+    kit::ChildExaminee e = examinee();
     const Visit& v = visit_;
-    w->setProperty("VisitKey", QStringList{v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT});
-    kit::SetChildText(w, "ed_patnum", ui->pn_patnum->text());
-    kit::SetChildText(w, "pn_patnme", ui->pn_patnme->text());
-    kit::SetChildText(w, "pn_resno", ui->pn_resno->text());
-    kit::SetChildText(w, "pn_sex", ui->pn_sextyp->text());
-    kit::SetChildText(w, "pn_age", ui->pn_agetyp->text());
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    e.visitKey = {v.PATNUM, v.EXMDAT, v.EXMSBK, v.EXMTYP, v.EXMKND, v.EXMSEQ, v.ORDDAT};
+    kit::OpenExamineeChild(this, QStringLiteral("RLT040F1"), e);
 }

@@ -15,6 +15,7 @@
 // "VisitKey" (PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT), "STATUS",
 // "CUSTCD", "EXAMYY", "JUGTYP" (the line's class, empty when adding) and "Mode"
 // ("I" add, "U" change).
+#include "app/kit/ScreenHost.h"
 #include "screens/results/TJUG011F1Rules.h"
 #include <QHash>
 #include <QStringList>
@@ -91,8 +92,6 @@ public:
     void LoadJudgementGrid(const QString& selector);
     // Rows of the finding codes of a group for the text item.
     void LoadFindingCodes(const QString& group, const QString& EXMCOD);
-    // False (and the open one brought forward) while a screen of that name is open.
-    bool CanOpenChild(const QString& formName);
 
 public slots:
     void bbt_SelectClick();
@@ -132,10 +131,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    kit::ChildExaminee examinee() const;  // the shown visit's, for the screens it opens
     void FillFilterCombos();
     void ClearVisitGrids();
     void ClearPanels();

@@ -56,6 +56,7 @@ QString ShownCode(const QString& type)
 TJUG020F1::TJUG020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG020F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(JudgementColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -99,15 +100,6 @@ void TJUG020F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->ed_pat->setFocus();
     bbt_SelectClick();
-}
-
-void TJUG020F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TJUG020F1::bbt_SelectClick()

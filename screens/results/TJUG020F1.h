@@ -30,7 +30,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TJUG020F1> ui;

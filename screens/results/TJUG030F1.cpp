@@ -236,22 +236,20 @@ void TJUG030F1::bbt_resltyClick() { act(Action::Confirm); }
 void TJUG030F1::bbt_resltnClick() { act(Action::Withdraw); }
 void TJUG030F1::bbt_jugtpnClick() { act(Action::Request); }
 
+kit::ChildExaminee TJUG030F1::examinee() const
+{
+    const StringGrid* g = ui->AdvStringGrid1;
+    const int row = qMax(1, g->currentRow());
+    return {.patnum = current_.value(0), .name = g->cells(VsPatnme, row), .resno = g->cells(VsResno, row),
+            .sex = g->cells(VsSex, row), .age = g->cells(VsAge, row)};
+}
+
 void TJUG030F1::bbt_historyClick()
 {
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("IMD040F1"));
-    if (!w)
-        return;
-    const int row = qMax(1, g->currentRow());
-    kit::SetChildText(w, "ed_patnum", current_.value(0));
-    kit::SetChildText(w, "pn_patnme", g->cells(VsPatnme, row));
-    kit::SetChildText(w, "pn_resno", g->cells(VsResno, row));
-    kit::SetChildText(w, "pn_sex", g->cells(VsSex, row));
-    kit::SetChildText(w, "pn_age", g->cells(VsAge, row));
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    kit::OpenExamineeChild(this, QStringLiteral("IMD040F1"), examinee());
 }
 
 void TJUG030F1::bbt_answerClick()
@@ -259,16 +257,7 @@ void TJUG030F1::bbt_answerClick()
     const StringGrid* g = ui->AdvStringGrid1;
     if (!rlists::HasData(g))
         return;
-    QWidget* w = kit::MakeChildScreen(this, QStringLiteral("RLT040F1"));
-    if (!w)
-        return;
-    const int row = qMax(1, g->currentRow());
-    w->setProperty("VisitKey", current_);
-    kit::SetChildText(w, "ed_patnum", current_.value(0));
-    kit::SetChildText(w, "pn_patnme", g->cells(VsPatnme, row));
-    kit::SetChildText(w, "pn_resno", g->cells(VsResno, row));
-    kit::SetChildText(w, "pn_sex", g->cells(VsSex, row));
-    kit::SetChildText(w, "pn_age", g->cells(VsAge, row));
-    QMetaObject::invokeMethod(w, "bbt_SelectClick");
-    kit::ShowChildScreen(this, w);
+    kit::ChildExaminee e = examinee();
+    e.visitKey = current_;
+    kit::OpenExamineeChild(this, QStringLiteral("RLT040F1"), e);
 }

@@ -4,6 +4,7 @@
 // and the withdrawal of the request. Confirmation passes over visits already
 // confirmed and life-transition visits with an open life-transition judgement;
 // withdrawal acts only on confirmed visits.
+#include "app/kit/ScreenHost.h"
 #include <QWidget>
 #include <memory>
 
@@ -45,6 +46,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    kit::ChildExaminee examinee() const;  // the current row's, for the screens it opens
     enum class Action { Confirm, Withdraw, Request };
     void act(Action a);
     void headerClick(int col);

@@ -56,6 +56,7 @@ void rlt011ClearList(StringGrid* g, int rows)
 TRLT011F1::TRLT011F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT011F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
     setObjectName(QStringLiteral("RLT011F1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -168,15 +169,6 @@ void TRLT011F1::showEvent(QShowEvent* e)
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
-}
-
-void TRLT011F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TRLT011F1::eventFilter(QObject* o, QEvent* e)

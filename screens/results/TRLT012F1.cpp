@@ -56,6 +56,7 @@ QString rlt012SexAge(const QString& resno, int kind)
 TRLT012F1::TRLT012F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT012F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumn(IMEXAMMT, "RESLT1", ui->ed_result);
     setObjectName(QStringLiteral("RLT012F1"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -134,15 +135,6 @@ void TRLT012F1::showEvent(QShowEvent* e)
         return;
     shown_ = true;
     ui->ed_cst->setFocus();
-}
-
-void TRLT012F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 bool TRLT012F1::eventFilter(QObject* o, QEvent* e)

@@ -36,6 +36,7 @@ void targetReset(StringGrid* g, int rows)
 TRLT013F1::TRLT013F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT013F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(TargetColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -70,15 +71,6 @@ void TRLT013F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
-}
-
-void TRLT013F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TRLT013F1::bbt_SelectClick()

@@ -28,7 +28,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TRLT013F1> ui;

@@ -55,6 +55,7 @@ QString xrayStatus(int total, int row, const xray::Visit& v)
 TRLT031F1::TRLT031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT031F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     list_ = new StringGrid(ListColumns, 2, ui->gridHolder1);
     list_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -146,15 +147,6 @@ void TRLT031F1::showEvent(QShowEvent* e)
     ui->PageControl1->setCurrentIndex(0);
     ui->ed_cst->setFocus();
     bbt_SelectClick();
-}
-
-void TRLT031F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 QString TRLT031F1::ItemCode() const { return ui->pn_exmcod->text(); }

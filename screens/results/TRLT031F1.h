@@ -49,7 +49,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QList<xray::Visit> MarkedVisits() const;

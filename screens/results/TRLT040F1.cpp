@@ -4,7 +4,8 @@
 #include "ui_TRLT040F1.h"
 
 #include "app/common/Utilities.h"
-#include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -65,6 +66,7 @@ const QStringList kRlt040LoadOrder{"TAB03", "TAB04", "TAB05", "TAB06", "TAB08"};
 TRLT040F1::TRLT040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT040F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName("RLT040F1");
     ui->pn_resno->setVisible(false);
@@ -276,15 +278,6 @@ void TRLT040F1::FormShow()
     ui->ed_patnum->selectAll();
 }
 
-void TRLT040F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
-}
-
 void TRLT040F1::ClearPages(const QString& code)
 {
     for (const QString& page : kRlt040ClearOrder) {
@@ -419,12 +412,8 @@ void TRLT040F1::bbt_SelectClick()
         return;
     }
     // Code names are read once per list.
-    QHash<QString, QString> kinds, states;
-    RIMOCODMT knd, stu;
-    for (int i = 0, c = knd.ListCodes("KND", {}, "COD"); i < c; ++i)
-        kinds.insert(knd.DTLCOD[i], knd.DTLNME[i]);
-    for (int i = 0, c = stu.ListCodes("STU", {}, "COD"); i < c; ++i)
-        states.insert(stu.DTLCOD[i], stu.DTLNME[i]);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND")),
+                                  states = kit::CodeNames(QStringLiteral("STU"));
     list->setRowCount(n + 1);
     list->setCells(VsOrddat, 0, QStringLiteral("검진일자(%1)").arg(n));
     for (int i = 0; i < n; ++i) {
@@ -460,25 +449,8 @@ void TRLT040F1::AdvStringGrid1Click()
 
 void TRLT040F1::bbt_patnoClick()
 {
-    const QString text = ui->ed_patnum->text().trimmed();
-    if (text.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자명이 없습니다."));
-        ui->ed_patnum->setFocus();
-        ui->ed_patnum->selectAll();
+    if (!kit::PickExaminee(this, ui->ed_patnum, {ui->pn_patnme, ui->pn_resno, ui->pn_sex, ui->pn_age}))
         return;
-    }
-    G_RetCode.clear();
-    TQVPATSF1::Lookup(text);
-    if (G_RetCode.isEmpty()) {
-        qvs::showMessage(this, QStringLiteral("수진자정보가 없습니다."));
-        return;
-    }
-    ui->ed_patnum->setText(G_RetCode);
-    ui->pn_patnme->setText(G_RetName);
-    const QString resno = ReplaceChar(G_RetItems[1], QStringLiteral("-"), {});
-    ui->pn_resno->setText(resno);
-    ui->pn_sex->setText(SexAgeFromResidentNo(resno, 0));
-    ui->pn_age->setText(SexAgeFromResidentNo(resno, 1));
     bbt_SelectClick();
 }
 

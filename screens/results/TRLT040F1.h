@@ -42,7 +42,6 @@ public slots:
     void bbt_ExitClick();
 
 protected:
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormShow();

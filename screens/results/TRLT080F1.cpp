@@ -61,6 +61,7 @@ void labSetField(QLineEdit* e, const QString& text) { e->setText(text); }
 TRLT080F1::TRLT080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT080F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     grid_ = new StringGrid(LabColumns, 2, ui->gridHolder);
     grid_->setObjectName(QStringLiteral("AdvStringGrid1"));
@@ -138,15 +139,6 @@ void TRLT080F1::showEvent(QShowEvent* e)
     ui->dtp_ToDate->setDate(QDate::currentDate());
     ui->ed_cst->setFocus();
     bbt_SelectClick();
-}
-
-void TRLT080F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void TRLT080F1::Panel20Click()

@@ -77,20 +77,9 @@ TTNG010F1::TTNG010F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG010F1)
     g4->setFixedRows(0);
     g4->setRowCount(1);
     tng010Widths(g4, {33, 40, 60, 90, 90, 70, 60, 100, 60, 90, 60, 90, 60, 60}, 60);
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-    ui->ed_curryy->setText(QString::number(today.year()));
-
-    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TTNG010F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_excel, &QPushButton::clicked, this, &TTNG010F1::bbt_excelClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TTNG010F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TTNG010F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    kit::UpperCaseAsTyped({ui->ed_cst, ui->ed_curryy});
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
+    ui->ed_curryy->setText(QString::number(QDate::currentDate().year()));
+    kit::WireWorkplaceListStrip(this, ui.get());
+    kit::UpperCaseAsTyped({ui->ed_curryy});
 }
 
 TTNG010F1::~TTNG010F1() = default;

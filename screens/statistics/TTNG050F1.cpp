@@ -74,21 +74,13 @@ TTNG050F1::TTNG050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG050F1)
     ui->pn_progrs->setVisible(false);
     ui->cbx_prntyp->setChecked(true);
 
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TTNG050F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_excel, &QPushButton::clicked, this, &TTNG050F1::bbt_excelClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TTNG050F1::bbt_printClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TTNG050F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TTNG050F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    kit::UpperCaseAsTyped({ui->ed_cst});
+    kit::WireWorkplaceListStrip(this, ui.get());
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TTNG050F1::PageControl1Change);
     for (QComboBox* c : {ui->cbx_examyy, ui->cbx_examon})
         connect(c, &QComboBox::activated, this, [this] {
             BuildMonthHeaders();
             bbt_SelectClick();
         });
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
 }
 
 TTNG050F1::~TTNG050F1() = default;

@@ -56,25 +56,12 @@ TTNG060F1::TTNG060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG060F1)
     }
     tng060Reset(ui->AdvStringGrid1, tng060ExamineeHeading(), kTng060ExamineeWidths);
     tng060Reset(ui->AdvStringGrid2, tng060LineHeading(), kTng060LineWidths);
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-
-    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TTNG060F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_excel, &QPushButton::clicked, this, &TTNG060F1::bbt_excelClick);
-    connect(ui->bbt_print, &QPushButton::clicked, this, &TTNG060F1::bbt_printClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TTNG060F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TTNG060F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    kit::UpperCaseAsTyped({ui->ed_cst});
+    kit::WireWorkplaceListStrip(this, ui.get());
     connect(ui->AdvStringGrid1, &QTableWidget::cellClicked, this, &TTNG060F1::AdvStringGrid1ClickCell);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this](int tab) {
         ui->bbt_print->setVisible(tab == 0);
         ui->cbx_prntyp->setVisible(tab == 0);
     });
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
 }
 
 TTNG060F1::~TTNG060F1() = default;

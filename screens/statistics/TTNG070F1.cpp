@@ -32,20 +32,8 @@ TTNG070F1::TTNG070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TTNG070F1)
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setColCount(RelatedColumns);
     ResetGrid();
-    const QDate today = QDate::currentDate();
-    ui->dtp_FromDate->setDate(today);
-    ui->dtp_ToDate->setDate(today);
-
-    kit::WireDateRange(this, ui->dtp_FromDate, ui->dtp_ToDate);
-    connect(ui->bbt_Select, &QPushButton::clicked, this, &TTNG070F1::bbt_SelectClick);
-    connect(ui->bbt_Exit, &QPushButton::clicked, this, &QWidget::close);
-    connect(ui->bbt_excel, &QPushButton::clicked, this, &TTNG070F1::bbt_excelClick);
-    connect(ui->bbt_cst, &QPushButton::clicked, this, &TTNG070F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::returnPressed, this, &TTNG070F1::bbt_cstClick);
-    connect(ui->ed_cst, &QLineEdit::textChanged, ui->pn_cst, &QLabel::clear);
-    kit::UpperCaseAsTyped({ui->ed_cst});
+    kit::WireWorkplaceListStrip(this, ui.get());
     connect(g, &QTableWidget::cellClicked, this, &TTNG070F1::AdvStringGrid1ClickCell);
-    kit::OnF5(this, [this] { bbt_SelectClick(); });
 }
 
 TTNG070F1::~TTNG070F1() = default;

@@ -1,5 +1,6 @@
 #include "screens/tools/HEL060Rules.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
 #include "platform/db/Transaction.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMJUDGPT.h"
@@ -75,10 +76,7 @@ QList<VisitRow> ListSubsidyVisits(const QString& custcd, const QString& year, co
     QList<VisitRow> out;
     if (n <= 0)
         return out;
-    QHash<QString, QString> kinds;
-    RIMOCODMT codes;
-    for (int i = 0, k = codes.ListCodes("KND", {}, "COD"); i < k; ++i)
-        kinds.insert(codes.DTLCOD[i], codes.DTLNME[i]);
+    const QHash<QString, QString> kinds = kit::CodeNames(QStringLiteral("KND"));
     const auto kindName = [&](const QString& code) { return kinds.value(code); };
     for (int i = 0; i < n; ++i)
         out.append({.PATNUM = r.PATNUM[i],

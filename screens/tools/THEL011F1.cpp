@@ -7,6 +7,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -37,6 +38,7 @@ const QStringList hel011Header = {"순번",        "실시일자",   "요일",  
 THEL011F1::THEL011F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL011F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMPLANMT, {ui->ed_ordtxt, ui->ed_doctor});
     qvs::LimitToColumns(IMCUSTMT, {{"CONTA1", ui->ed_contnm}, {"CTTEN1", ui->ed_contel}});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,15 +105,6 @@ void THEL011F1::showEvent(QShowEvent* e)
     shown_ = true;
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void THEL011F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL011F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }

@@ -8,6 +8,7 @@
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -53,6 +54,7 @@ void hel020SelectCode(QComboBox* box, const QString& code)
 THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMVIEWMT, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
     memtyp_ = kit::NumberedRadios(ui->rg_memtyp, 0);
@@ -133,15 +135,6 @@ void THEL020F1::showEvent(QShowEvent* e)
         return;
     shown_ = true;
     listNotices();
-}
-
-void THEL020F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL020F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }

@@ -50,7 +50,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QString kind() const;

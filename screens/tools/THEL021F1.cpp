@@ -1,6 +1,7 @@
 #include "screens/tools/THEL021F1.h"
 #include "app/kit/Radios.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/FilterStrip.h"
 #include "ui_THEL021F1.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -25,6 +26,7 @@ const char* const hel021Cancer[] = {"GCJ", "MAJ", "CCJ", "HCJ", "UCJ"};
 THEL021F1::THEL021F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL021F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cantyp_ = kit::NumberedRadios(ui->rg_cantyp, 0);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL021F1::bbt_insertClick);
@@ -47,15 +49,6 @@ void THEL021F1::showEvent(QShowEvent* e)
     }
     ui->mm_remark->setFocus();
     bbt_SelectClick();
-}
-
-void THEL021F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 QList<std::pair<QPlainTextEdit*, QString>> THEL021F1::memos() const

@@ -21,7 +21,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QList<std::pair<QPlainTextEdit*, QString>> memos() const;

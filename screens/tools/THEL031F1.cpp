@@ -5,6 +5,7 @@
 #include "ui_THEL031F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
 #include "platform/core/Settings.h"
@@ -53,6 +54,7 @@ void hel031Center(StringGrid* g, int row, std::initializer_list<int> cols)
 THEL031F1::THEL031F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL031F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     ui->bbt_Select->setVisible(false);
     for (StringGrid* g : {ui->AdvStringGrid7, ui->AdvStringGrid8, ui->AdvStringGrid9, ui->AdvStringGrid10,
@@ -133,15 +135,6 @@ void THEL031F1::showEvent(QShowEvent* e)
     }
     bbt_SelectClick();
     ShowReviewPanel();
-}
-
-void THEL031F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL031F1::PageControl1Change() { bbt_SelectClick(); }

@@ -1,6 +1,7 @@
 #include "screens/tools/THEL040F1.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/FilterStrip.h"
 #include "ui_THEL040F1.h"
 
 #include "app/shell/ScreenRegistry.h"
@@ -28,6 +29,7 @@ const QStringList hel040Header = {"", "사업장명(0)"};  // then CUSTCD, CUSTY
 THEL040F1::THEL040F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL040F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     kit::ResetListGrid(ui->AdvStringGrid1, hel040Header, PlaceColumns);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &THEL040F1::bbt_insertClick);
@@ -60,15 +62,6 @@ void THEL040F1::showEvent(QShowEvent* e)
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
-}
-
-void THEL040F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL040F1::bbt_SelectClick()

@@ -3,6 +3,7 @@
 #include "ui_THEL050F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -52,6 +53,7 @@ QStringList hel050Columns(int page)
 THEL050F1::THEL050F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL050F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     ui->bbt_conve2->setVisible(false);
     ui->AdvStringGrid3->setColCount(FeeColumns);
@@ -92,15 +94,6 @@ void THEL050F1::showEvent(QShowEvent* e)
     FillYearCombos();
     ui->PageControl1->setCurrentIndex(0);
     ui->PageControl2->setCurrentIndex(0);
-}
-
-void THEL050F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL050F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }

@@ -4,6 +4,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/BusyCursor.h"
+#include "app/kit/FilterStrip.h"
 #include "app/kit/Format.h"
 #include "app/kit/ListGrid.h"
 #include "app/kit/Search.h"
@@ -108,6 +109,7 @@ void heading(StringGrid* g, const QStringList& captions, const QList<int>& width
 THEL060F1::THEL060F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL060F1)
 {
     ui->setupUi(this);
+    kit::OnF5(this, [this] { bbt_SelectClick(); });
     setAttribute(Qt::WA_DeleteOnClose);
     ui->bbt_excel2->setVisible(false);
     ui->pn_progrs->setVisible(false);
@@ -190,15 +192,6 @@ void THEL060F1::showEvent(QShowEvent* e)
     PageControl1Change();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
-}
-
-void THEL060F1::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F5) {
-        bbt_SelectClick();
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 void THEL060F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }

@@ -113,3 +113,45 @@ TEST_P(LedgerLoads, HandUnitsAreNumberedOverEveryKindOfTheirDayAndReportWhatThey
 }
 
 QVS_BOTH_ENGINES(LedgerLoads);
+
+// Tab 4: open receipts and cash or card payments of the examinees, with their sums.
+class PersonLedgerLoad : public LedgerData {
+protected:
+    QStringList tables() const override { return LedgerData::tables() << "IMRECEMT" << "IMMAGAMT"; }
+};
+
+TEST_P(PersonLedgerLoad, RowsTakeTheirTypeAmountAndPaidPartAndTheSumsTakeEveryPart)
+{
+    visit("P3", "20250303", "");
+    visit("P4", "20250304", "");
+    visit("P5", "20250305", "");
+    put("IMRECEMT", {{"PATNUM", "P3"}, {"EXMDAT", "20250303"}, {"RECDAT", "20250303"},
+                     {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"CUSTCD", "W001"}, {"RECNUM", "1"}, {"RCPTYP", "N"}, {"PKGAMT", "10000"}, {"PADAMT", "2000"}});
+    // Both parts paid: the type is cash and only the cash part shows as paid.
+    put("IMMAGAMT", {{"PATNUM", "P4"}, {"EXMDAT", "20250304"}, {"ORDDAT", "20250304"}, {"RECDAT", "20250304"},
+                     {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"CUSTCD", "W001"}, {"RECNUM", "1"}, {"ORDNUM", "1"}, {"CASAMT", "6000"}, {"CARAMT", "1000"}});
+    put("IMMAGAMT", {{"PATNUM", "P5"}, {"EXMDAT", "20250305"}, {"ORDDAT", "20250305"}, {"RECDAT", "20250305"},
+                     {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"CUSTCD", "W001"}, {"RECNUM", "1"}, {"ORDNUM", "1"}, {"CASAMT", "0"}, {"CARAMT", "3000"}});
+
+    const req060::PersonLedger all = req060::loadPersonLedger(req060March(), "NME", "A");
+    QStringList rows;
+    for (const req060::PersonRow& r : all.rows)
+        rows << QStringList{r.PATNUM, r.type, QString::number(r.amount), QString::number(r.paid),
+                            QString::number(r.outstanding), r.RESNO}
+                    .join('/');
+    EXPECT_EQ(rows, QStringList({"P3/미수/12000/0/12000/800101-1234563", "P4/현금/7000/6000/0/800101-1234564",
+                                 "P5/카드/3000/3000/0/800101-1234565"}));
+    EXPECT_EQ(all.outstanding, 12000);
+    EXPECT_EQ(all.cash, 6000);
+    EXPECT_EQ(all.card, 4000);
+
+    // "수납" lists the payments only: nothing outstanding.
+    req060::LedgerFilter paid = req060March();
+    paid.received = "Y";
+    const req060::PersonLedger payments = req060::loadPersonLedger(paid, "NME", "A");
+    EXPECT_EQ(payments.rows.size(), 2u);
+    EXPECT_EQ(payments.outstanding, 0);
+    EXPECT_EQ(payments.cash + payments.card, 10000);
+}
+
+QVS_BOTH_ENGINES(PersonLedgerLoad);

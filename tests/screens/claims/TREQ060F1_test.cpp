@@ -81,6 +81,22 @@ TEST_P(LedgerScreen, TheWriteLedgerListsInvoicesAndUnitsWithLabelsAndATotalRow)
     EXPECT_EQ(screen.get<QLabel>("pn_misamt")->text(), "145,000");
 }
 
+TEST_P(LedgerScreen, NoReceiptIsTakenBeforeARowIsLoadedAndAmountsStandRightOutstandingInRed)
+{
+    for (const char* b : {"bbt_insert", "bbt_delete", "bbt_print2"})
+        EXPECT_FALSE(screen.get<QPushButton>(b)->isEnabled()) << b;
+    select();
+    StringGrid* g = grid("AdvStringGrid1");
+    EXPECT_TRUE(screen.get<QPushButton>("bbt_insert")->isEnabled());
+    const int inv = drive::rowWith(g, TREQ060F1::LgTaxdat, "2025-03-05");
+    ASSERT_GT(inv, 0);
+    const auto align = [&](int col) { return g->item(inv, col)->textAlignment() & Qt::AlignHorizontal_Mask; };
+    EXPECT_EQ(align(TREQ060F1::LgNumber), Qt::AlignHCenter);
+    EXPECT_EQ(align(TREQ060F1::LgMisamt), Qt::AlignRight);
+    EXPECT_EQ(align(TREQ060F1::LgName) & (Qt::AlignHCenter | Qt::AlignRight), 0);
+    EXPECT_EQ(g->item(inv, TREQ060F1::LgMisamt)->foreground().color(), QColor(Qt::red));
+}
+
 TEST_P(LedgerScreen, AReceiptInTwoPartsSetsThePaidDateAndACancelEmptiesIt)
 {
     select();
