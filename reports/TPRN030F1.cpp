@@ -220,7 +220,7 @@ void TPRN030F1::ClearScreen()
     StringGrid* g8 = ui->AdvStringGrid8;
     g8->clearContents();
     g8->setRowCount(1);
-    for (QLineEdit* e : {ui->ed_cst, ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->en_sanjcd, ui->ed_manano, ui->me_zipcod,
+    for (QLineEdit* e : {ui->ed_custnm, ui->ed_saupno, ui->ed_ceonme, ui->en_sanjcd, ui->ed_manano, ui->me_zipcod,
                          ui->ed_addrs1, ui->ed_telno1, ui->ed_telno2, ui->ed_upjocd, ui->ed_uptecd, ui->ed_jbgscd,
                          ui->ed_produt, ui->ed_upjo})
         e->clear();

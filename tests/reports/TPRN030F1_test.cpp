@@ -111,6 +111,29 @@ TEST_P(AggregateScreen, OpensWithItsYearsDatesAndChoices)
     EXPECT_TRUE(screen.get<QRadioButton>("rg_prntyp_2")->isChecked());
 }
 
+TEST_P(AggregateScreen, EnterMovesThroughTheWorkplacePanel)
+{
+    if (!ready())
+        return;
+    open();
+    QApplication::setActiveWindow(screen.get());
+    const std::pair<const char*, const char*> chain[] = {
+        {"ed_custnm", "ed_saupno"}, {"ed_saupno", "ed_ceonme"}, {"ed_ceonme", "ed_telno1"}, {"ed_telno1", "ed_telno2"},
+        {"ed_telno2", "en_sanjcd"}, {"en_sanjcd", "ed_manano"}, {"ed_manano", "me_zipcod"}, {"ed_addrs1", "ed_uptecd"},
+        {"nd_mancnt", "nd_womcnt"}, {"nd_womcnt", "ed_produt"}, {"ed_produt", "ed_custnm"}};
+    for (const auto& [from, to] : chain) {
+        QLineEdit* e = screen.get<QLineEdit>(from);
+        emit e->returnPressed();
+        EXPECT_EQ(QApplication::focusWidget(), screen.get<QLineEdit>(to)) << from;
+    }
+    // A new postal code empties the address typed after the old one.
+    screen.get<QLabel>("pn_addrs1")->setText("서울시");
+    screen.get<QLineEdit>("ed_addrs1")->setText("1번지");
+    screen.get<QLineEdit>("me_zipcod")->setText("123456");
+    EXPECT_TRUE(screen.get<QLabel>("pn_addrs1")->text().isEmpty());
+    EXPECT_TRUE(screen.get<QLineEdit>("ed_addrs1")->text().isEmpty());
+}
+
 TEST_P(AggregateScreen, AQueryNeedsTheWorkplace)
 {
     if (!ready())
