@@ -31,6 +31,8 @@
 #include "screens/statistics/TTNG050F1Rules.h"
 #include "screens/statistics/TTNG060F1Rules.h"
 #include "screens/statistics/TTNG070F1Rules.h"
+#include "screens/statistics/TTNG030F1Rules.h"
+#include "screens/statistics/TTNG020F1Rules.h"
 
 namespace {
 
@@ -224,6 +226,18 @@ void statScreenLists(const QString& F, const QString& T, const QString& Y, const
              return report::layout(*form).pageCount();
          },
          1},
+        {"examinees per item, a month of every workplace",
+         [&] { return int(tng020::LoadItemCounts({.ORDDAT = F, .ORDDT2 = QStringLiteral("20250131")}, {}).size()); },
+         1},
+        {"workplace extract with findings, W10",
+         [&] {
+             tng030::ExtractFilter x;
+             x.ORDDAT = F;
+             x.ORDDT2 = T;
+             x.CUSTCD = W;
+             return int(tng030::LoadExtract(x).rows.size());
+         },
+         30},
     };
     for (const StatList& list : lists) {
         int n = 0;
@@ -549,6 +563,28 @@ void statBench(const QString& name, const db::ConnectionSpec& connection, int da
          [=](db::Record& rec) {
              return static_cast<RIMTONGMT&>(rec).SelectExamineesByRelatedDisease(tongYear, "RJ01", "ORD", "D");
          },
+         StatTable::Statistics},
+        {"examinees per item",
+         [=](db::Record& rec) { return static_cast<RIMTONGMT&>(rec).CountExamineesByItem(tongYear, ""); },
+         StatTable::Statistics},
+        {"status board per workplace and round",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectWorkplaceProgress({.ORDDAT = F, .ORDDT2 = T, .EXAMYY = Y});
+         },
+         StatTable::Statistics},
+        {"package counts per date and workplace",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectPackageCountsByWorkplace({.ORDDAT = F, .ORDDT2 = T}, "", "ORD",
+                                                                                "A");
+         },
+         StatTable::Statistics},
+        {"examinees of a package row",
+         [=](db::Record& rec) {
+             return static_cast<RIMTONGMT&>(rec).SelectExamineesOfPackage(tongYear, "D", "K01", "ORD", "A");
+         },
+         StatTable::Statistics},
+        {"item results of an extract",
+         [=](db::Record& rec) { return static_cast<RIMTONGMT&>(rec).SelectItemResultsOfExtract(tongYear, "", ""); },
          StatTable::Statistics},
         {"item results of a related disease",
          [=](db::Record& rec) {

@@ -212,7 +212,7 @@ void TPRN150F1::AdvStringGridRightClick(int grid)
         return;
     }
     StringGrid* g = grid == 1 ? grid1_ : grid2_;
-    const int col = grid == 1 ? DcPatnum : RcPatnum;
+    const int col = grid == 1 ? int(DcPatnum) : int(RcPatnum);
     for (int r = 1; r < g->rowCount(); ++r)
         if (g->cells(col, r) == G_RetCode) {
             g->setCurrentCell(r, 0);

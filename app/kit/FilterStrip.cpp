@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <memory>
 
 namespace kit {
 
@@ -131,6 +132,18 @@ void OnF5(QWidget* screen, std::function<void()> query)
             return false;
         query();
         return true;
+    }));
+}
+
+void OnFirstShow(QWidget* screen, std::function<void()> act)
+{
+    auto shown = std::make_shared<bool>(false);
+    screen->installEventFilter(new StripHook(screen, [shown, act = std::move(act)](QEvent* e) {
+        if (e->type() != QEvent::Show || *shown)
+            return false;
+        *shown = true;
+        act();
+        return false;
     }));
 }
 

@@ -55,6 +55,8 @@ bool PickExaminee(QWidget* parent, QLineEdit* ed_pat, const ExamineePanels& pane
 
 // F5 anywhere on the screen runs `query`.
 void OnF5(QWidget* screen, std::function<void()> query);
+// The first time the screen is shown, `act` runs (its opening load).
+void OnFirstShow(QWidget* screen, std::function<void()> act);
 // A double click on `w` runs `act` and goes no further.
 void OnDoubleClick(QObject* owner, QWidget* w, std::function<void()> act);
 // A mouse press on `w` runs `act`; the press goes on to `w`.

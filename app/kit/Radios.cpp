@@ -48,4 +48,15 @@ QButtonGroup* RadioGroup(QWidget* box, int chosen, Qt::FindChildOptions where)
     return group;
 }
 
+void ClearRadios(QButtonGroup* group)
+{
+    if (!group)
+        return;
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    for (QAbstractButton* b : group->buttons())
+        b->setChecked(false);
+    group->setExclusive(exclusive);
+}
+
 }  // namespace kit

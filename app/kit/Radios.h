@@ -21,4 +21,7 @@ QButtonGroup* NumberedRadios(QWidget* box, int chosen = -1);
 // checked when there is one.
 QButtonGroup* RadioGroup(QWidget* box, int chosen = -1, Qt::FindChildOptions where = Qt::FindDirectChildrenOnly);
 
+// No button of the group checked (an exclusive group included); nothing for none.
+void ClearRadios(QButtonGroup* group);
+
 }  // namespace kit

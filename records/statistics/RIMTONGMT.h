@@ -37,7 +37,7 @@ public:
     QVS_FIELD(INSCTY); QVS_FIELD(INSCTN); QVS_FIELD(INSDAT); QVS_FIELD(INSDT2);
     QVS_FIELD(NATCTY); QVS_FIELD(NATCTN); QVS_FIELD(NATDAT); QVS_FIELD(NATDT2);
     QVS_FIELD(CSTCTY); QVS_FIELD(CSTCTN); QVS_FIELD(CSTDAT); QVS_FIELD(CSTDT2);
-    QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3);
+    QVS_FIELD(CRQAMT); QVS_FIELD(CRQAM2); QVS_FIELD(CRQAM3); QVS_FIELD(RESLT2);
 
     // ---- Workplaces: checkups, measurements, billed special checkups ----
     // Per workplace with received or judged visits (period, round and year always
@@ -93,6 +93,37 @@ public:
     // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD); by examinee, kind, round,
     // item, newest examination first. None without items.
     int SelectItemResultsOfRelated(const TongFilter& f, const QString& RELCOD, const QStringList& EXMCODs);
+
+    // ---- Item counts, the status board and package counts ----
+    // Per item in use on received or confirmed visits of the period (half-year,
+    // form, kind, round, workplace and item when given): EXMCOD, the master name of
+    // the row's year (EXMNME), distinct examinees (CONT01), distinct examinee and
+    // round pairs, rounds beyond "3" as one (CONT02), examinees of rounds "1" to "3"
+    // (CONT03 .. CONT05); by name, code.
+    int CountExamineesByItem(const TongFilter& f, const QString& EXMCOD);
+    // Per round and workplace (its type-"1" row) of the visits of the period and
+    // year (year always bound): the first and last date (ORDDAT, ORDDT2), visits
+    // reserved, received, confirmed (COUNTA, COUNTB, COUNTD), received without or
+    // still waiting for judgement (COUNTE, COUNTF), print dates (PRNDAT, PRNDT2),
+    // and the insurance and workplace claims with their dates (INS..., NAT... at
+    // state-funded workplaces, CST... at the others); by name, code, round.
+    int SelectWorkplaceProgress(const TongFilter& f);
+    // Per examination date, workplace and package line: distinct examinees (PATNUM)
+    // of the visits of STATUS (empty: any but "C"). Sort "ORD" or "CST";
+    // direction "A" ascending, else the first key descending.
+    int SelectPackageCountsByWorkplace(const TongFilter& f, const QString& STATUS, const QString& sort,
+                                       const QString& direction);
+    // The visits behind one such row: STATUS, the workplace and PKGCOD always bound.
+    // PATNUM, ORDDAT, RESNO, PATNME, DEPTNM. Sort "ORD", "PNO", "PNM", "DPT".
+    int SelectExamineesOfPackage(const TongFilter& f, const QString& STATUS, const QString& PKGCOD,
+                                 const QString& sort, const QString& direction);
+    // The item results of every visit of a workplace extract at once: for the
+    // received visits of the period (round EXMSEQ, else "1"; examinee PATNUM,
+    // consent AGRTYP, half-year, form, kind and workplace when given), the items in
+    // use of the confirmed visits of their examinee and kind from their date on
+    // (PATNUM, EXMKND, EXMSEQ, ORDDAT, EXMDAT, EXMCOD, RESLT1, the master's RSLTYP,
+    // RESLT2 of text results); by examinee, kind, round, item, newest first.
+    int SelectItemResultsOfExtract(const TongFilter& f, const QString& PATNUM, const QString& AGRTYP);
 };
 
 class RIMTONGOT : public db::Record {

@@ -8,6 +8,7 @@
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ListExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -154,6 +155,7 @@ QString ima020Node(const QTreeWidget* tree)
 TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(QVSITEMT,
                         {ui->ed_exmcod, ui->ed_rstunt, ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp,
                          ui->ed_malelb, ui->ed_malehb, ui->ed_felelb, ui->ed_felehb, ui->ed_inscod});
@@ -250,15 +252,6 @@ TIMA020F1::TIMA020F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA020F1)
 }
 
 TIMA020F1::~TIMA020F1() = default;
-
-void TIMA020F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
 
 void TIMA020F1::FormShow()
 {

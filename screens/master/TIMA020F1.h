@@ -77,7 +77,6 @@ public slots:
     void bbt_Pagup2Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -104,6 +103,5 @@ private:
     QButtonGroup *sortyp_, *seltyp_, *usetp2_;
     std::vector<QVSITEMTRow> items_;      // rows of AdvStringGrid1, from row 1
     std::vector<MappingRow> mappings_;   // rows of AdvStringGrid5, from row 1
-    bool shown_ = false;
     bool filling_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -84,6 +85,7 @@ void ima031FillTree(QTreeWidget* tree, RIMOCODMT& r, int n)
 TIMA031F1::TIMA031F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA031F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMPAKGMT, {ui->ed_pkgnme, ui->ed_pkgnm2, ui->ed_exmtrm, ui->ed_exmtm2, ui->ed_inscod,
                                    ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -335,15 +337,6 @@ void TIMA031F1::SetupPairs()
              AdvStringGrid5Click();
              TreeView3Click();
          }});
-}
-
-void TIMA031F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 bool TIMA031F1::eventFilter(QObject* watched, QEvent* e)

@@ -91,7 +91,6 @@ public slots:
     void TreeView3Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -122,5 +121,4 @@ private:
     QButtonGroup* ordtyp_;
     QHash<QString, QString> noxNames_;  // NOX code -> name, read once per refresh
     mst::PairedGrids::Searcher search_;
-    bool shown_ = false;
 };

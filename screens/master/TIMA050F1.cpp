@@ -9,6 +9,7 @@
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Config.h"
@@ -142,6 +143,7 @@ void TIMA050F1::setFileChooser(FileChooser chooser)
 TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMPATBAT, {ui->ed_patnme, ui->ed_patnum, ui->ed_insuno, ui->ed_telno1, ui->ed_telno2,
                                    ui->ed_telno3, ui->ed_telno4, ui->ed_addrs2, ui->ed_email, ui->ed_empnum,
                                    ui->ed_deptnm, ui->ed_prognm, ui->ed_class2, ui->ed_class3});
@@ -200,15 +202,6 @@ TIMA050F1::TIMA050F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA050F1)
 }
 
 TIMA050F1::~TIMA050F1() = default;
-
-void TIMA050F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
 
 bool TIMA050F1::eventFilter(QObject* watched, QEvent* e)
 {

@@ -63,7 +63,6 @@ public slots:
     void FlatButton1Click();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -78,5 +77,4 @@ private:
     std::unique_ptr<Ui::TIMA050F1> ui;
     QButtonGroup* jobtyp_;
     QButtonGroup* pocket_;
-    bool shown_ = false;
 };

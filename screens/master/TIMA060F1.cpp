@@ -6,6 +6,7 @@
 
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -74,6 +75,7 @@ void ima060SetName(QWidget* w, const QString& text)
 TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMCUSTMT, {ui->ed_custnm, ui->ed_ceonme, ui->ed_cemail, ui->ed_telno1, ui->ed_telno2,
                                    ui->ed_faxsno, ui->ed_upjonm, ui->ed_uptenm, ui->ed_openno, ui->ed_conta1,
                                    ui->ed_ctten1, ui->ed_cthpn1, ui->ed_ctfax1, ui->ed_jikwi1, ui->ed_major1,
@@ -175,15 +177,6 @@ TIMA060F1::TIMA060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA060F1)
 }
 
 TIMA060F1::~TIMA060F1() { delete ui; }
-
-void TIMA060F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
-}
 
 bool TIMA060F1::eventFilter(QObject* watched, QEvent* e)
 {

@@ -63,7 +63,6 @@ public slots:
     void bbt_jidocdClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -88,5 +87,4 @@ private:
     QString listedCode(int row) const;  // "" for a row without a workplace
 
     std::vector<ListedWorkplace> listed_;
-    bool shown_ = false;
 };

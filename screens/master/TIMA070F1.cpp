@@ -7,6 +7,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -103,6 +104,7 @@ int ima070FindRow(const StringGrid* g, int col, const QString& code, int from)
 TIMA070F1::TIMA070F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA070F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMCCODMT, {ui->ed_dtlcod, ui->ed_dtlnme});
     setAttribute(Qt::WA_DeleteOnClose);
     exmtyp_ = new QButtonGroup(ui->rg_exmtyp);
@@ -371,15 +373,6 @@ void TIMA070F1::SetupPairs()
                                            {},
                                            [this] { AdvStringGrid10Click(); },
                                            QStringLiteral("ERROR : 자료가 삭제되지 않았습니다.")});
-}
-
-void TIMA070F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 bool TIMA070F1::eventFilter(QObject* watched, QEvent* e)

@@ -93,7 +93,6 @@ public slots:
     void bbt_exmcodClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -126,5 +125,4 @@ private:
     Lookup lookup_;
     int editRow_ = -1;  // the contracted row the amount edits belong to
     bool committing_ = false;
-    bool shown_ = false;
 };

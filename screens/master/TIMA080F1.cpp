@@ -8,6 +8,7 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -89,6 +90,7 @@ void ima080Fill(mst::CodeCombo* c, const QString& group, bool used, const QStrin
 TIMA080F1::TIMA080F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA080F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMJUDGPT, {ui->ed_jugnme, ui->ed_jugtxt, ui->ed_inscd1, ui->ed_inscd2, ui->ed_jugcd2});
     setAttribute(Qt::WA_DeleteOnClose);
     use_ = kit::RadioGroup(ui->rg_use);
@@ -275,15 +277,6 @@ void TIMA080F1::SetupPairs()
                                               },
                                               {},
                                               [this] { AdvStringGrid9Click(); }});
-}
-
-void TIMA080F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 bool TIMA080F1::eventFilter(QObject* watched, QEvent* e)

@@ -72,7 +72,6 @@ public slots:
     void bbt_noxcodClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -100,5 +99,4 @@ private:
     QButtonGroup* prntyp_;
     QButtonGroup* usetyp_;
     Searcher search_;
-    bool shown_ = false;
 };

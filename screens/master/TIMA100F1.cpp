@@ -1,6 +1,7 @@
 #include "screens/master/TIMA100F1.h"
 #include "ui_TIMA100F1.h"
 
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/LocalSettings.h"
@@ -42,6 +43,7 @@ QStringList PrinterNames(const QStringList& installed)
 TIMA100F1::TIMA100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA100F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     connect(ui->bbt_save, &QPushButton::clicked, this, &TIMA100F1::bbt_saveClick);
@@ -49,15 +51,6 @@ TIMA100F1::TIMA100F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA100F1)
 }
 
 TIMA100F1::~TIMA100F1() = default;
-
-void TIMA100F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
 
 void TIMA100F1::FillPrinterNames(QComboBox* list)
 {

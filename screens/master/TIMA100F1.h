@@ -28,9 +28,7 @@ public slots:
     void bbt_saveClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     std::unique_ptr<Ui::TIMA100F1> ui;
-    bool shown_ = false;
 };

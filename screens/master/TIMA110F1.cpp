@@ -6,6 +6,7 @@
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -133,6 +134,7 @@ void ima110Upper(QLineEdit* e)
 TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMJUDGAT, {ui->ed_malelp, ui->ed_malehp, ui->ed_felelp, ui->ed_felehp});
     setAttribute(Qt::WA_DeleteOnClose);
     usetyp_ = new QButtonGroup(ui->rg_usetyp);
@@ -220,15 +222,6 @@ TIMA110F1::TIMA110F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA110F1)
 }
 
 TIMA110F1::~TIMA110F1() = default;
-
-void TIMA110F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
 
 bool TIMA110F1::eventFilter(QObject* watched, QEvent* e)
 {

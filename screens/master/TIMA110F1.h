@@ -62,7 +62,6 @@ public slots:
     void bbt_converClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -90,6 +89,5 @@ private:
     QButtonGroup* usetyp_ = nullptr;
     QString resultGroup_;  // result-code group of the chosen text item
     Searcher search_;
-    bool shown_ = false;
     bool filling_ = false;
 };

@@ -10,6 +10,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/kit/Codes.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
@@ -128,6 +129,7 @@ void ima130MarkTabs(QTabWidget* tabs)
 TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMUSERMT, {ui->ed_userid, ui->ed_usernm, ui->ed_liceno, ui->ed_licnme, ui->ed_insuno,
                                    ui->ed_addrs2, ui->ed_telno1, ui->ed_telno2, ui->ed_email});
     qvs::LimitToColumns(IMDEPTMT, {ui->ed_telsno, ui->ed_faxsno, ui->ed_woktim, ui->ed_noxtim});
@@ -198,15 +200,6 @@ TIMA130F1::TIMA130F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA130F1)
 }
 
 TIMA130F1::~TIMA130F1() = default;
-
-void TIMA130F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    FormShow();
-}
 
 bool TIMA130F1::eventFilter(QObject* watched, QEvent* e)
 {

@@ -62,7 +62,6 @@ public slots:
     void me_resnoExit();
 
 protected:
-    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -83,6 +82,5 @@ private:
     std::unique_ptr<Ui::TIMA130F1> ui;
     QButtonGroup *meatyp_, *usetyp_, *dpttyp_, *woktyp_, *usetp2_;
     QButtonGroup* useyn_[5];
-    bool shown_ = false;
     bool resChecked_ = false;  // the birth date was derived since the seventh digit came
 };

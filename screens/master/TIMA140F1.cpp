@@ -6,6 +6,7 @@
 #include "app/widgets/ColumnWidth.h"
 #include "app/common/SqlScript.h"
 #include "app/common/Utilities.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "platform/db/Errors.h"
@@ -30,6 +31,7 @@ const QString ima140NoRisk = QStringLiteral("위험도가 없습니다.");
 TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMOHRAMT, {ui->ed_hranme, ui->ed_value1, ui->ed_value2, ui->ed_value3, ui->ed_value4,
                                    ui->ed_value5, ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -71,15 +73,6 @@ TIMA140F1::TIMA140F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA140F1)
 TIMA140F1::~TIMA140F1()
 {
     delete ui;
-}
-
-void TIMA140F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TIMA140F1::say(const QString& text)

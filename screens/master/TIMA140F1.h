@@ -33,7 +33,6 @@ public slots:
     void bbt_converClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void ClearEdits();
@@ -50,5 +49,4 @@ private:
     Ui::TIMA140F1* ui;
     QButtonGroup* grptyp_;
     QButtonGroup* hratyp_;
-    bool shown_ = false;
 };

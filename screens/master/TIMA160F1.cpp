@@ -6,6 +6,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/excel/ExcelExport.h"
+#include "app/kit/FilterStrip.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/widgets/ColumnWidth.h"
@@ -51,6 +52,7 @@ void ima160FillTypes(mst::CodeCombo* c, RIMOCODMT& r, int n)
 TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { FormShow(); });
     qvs::LimitToColumns(IMCJUGPT, {ui->ed_jugcod, ui->ed_jugnme});
     setAttribute(Qt::WA_DeleteOnClose);
     usetyp_ = new QButtonGroup(ui->rg_usetyp);
@@ -95,15 +97,6 @@ TIMA160F1::TIMA160F1(QWidget* parent) : QWidget(parent), ui(new Ui::TIMA160F1)
 TIMA160F1::~TIMA160F1()
 {
     delete ui;
-}
-
-void TIMA160F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TIMA160F1::say(const QString& text) { ui->StatusBar1->setText(text); }

@@ -46,7 +46,6 @@ public slots:
     void bbt_exmsavClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     void ClearEditFields();
@@ -56,5 +55,4 @@ private:
     Ui::TIMA160F1* ui;
     QButtonGroup* usetyp_;
     QList<fpat::ImportLine> loaded_;  // the lines of the file last opened
-    bool shown_ = false;
 };

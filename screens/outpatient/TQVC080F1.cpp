@@ -225,11 +225,7 @@ void TQVC080F1::setItem(const QString& name, int chosen)
             b->setChecked(true);
             return;
         }
-        buttons = g->buttons();
-        g->setExclusive(false);
-        for (QAbstractButton* b : buttons)
-            b->setChecked(false);
-        g->setExclusive(true);
+        kit::ClearRadios(g);
         return;
     }
     // The work-fitness items are made per code row: one exclusive set by position.

@@ -75,10 +75,7 @@ void imd001Choose(QButtonGroup* g, int index)
     if (buttons.isEmpty())
         return;
     if (index < 0) {
-        g->setExclusive(false);
-        for (QAbstractButton* b : buttons)
-            b->setChecked(false);
-        g->setExclusive(true);
+        kit::ClearRadios(g);
         return;
     }
     g->button(std::min(index, int(buttons.size()) - 1))->setChecked(true);

@@ -11,6 +11,7 @@
 
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -116,10 +117,7 @@ void con010sSetAnswer(QButtonGroup* g, int index)
         g->button(index)->setChecked(true);
         return;
     }
-    g->setExclusive(false);
-    for (QAbstractButton* b : g->buttons())
-        b->setChecked(false);
-    g->setExclusive(true);
+    kit::ClearRadios(g);
 }
 
 }  // namespace
@@ -314,12 +312,8 @@ void TCON010F1::FillFilterCombos()
 
 void TCON010F1::bbt_SelectClick()
 {
-    QDate fromDate = ui->dtp_FromDate->date();
     const QString patnum = ui->ed_pat->text().trimmed();
-    if (!patnum.isEmpty())
-        fromDate = fromDate.addDays(-730);
-    const QString from = fromDate.toString(QStringLiteral("yyyyMMdd"));
-    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const auto [from, to] = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     const int st = status_->checkedId();
     const QString contyp = st == 1 ? QStringLiteral("Y") : st == 2 ? QStringLiteral("N") : QString();
     ui->pn_County->setText(QStringLiteral("0"));

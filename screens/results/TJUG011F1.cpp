@@ -12,6 +12,7 @@
 #include "app/common/Utilities.h"
 #include "app/dialogs/TQVPATSF1.h"
 #include "app/dialogs/TQVSCOMF1.h"
+#include "app/kit/ListPeriod.h"
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
@@ -350,12 +351,8 @@ void TJUG011F1::ClearVisitGrids()
 void TJUG011F1::bbt_SelectClick()
 {
     queried_ = true;
-    QDate fromDate = ui->dtp_FromDate->date();
     const QString patnum = ui->ed_pat->text().trimmed();
-    if (!patnum.isEmpty())
-        fromDate = fromDate.addDays(-730);
-    const QString from = fromDate.toString(QStringLiteral("yyyyMMdd"));
-    const QString to = ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd"));
+    const auto [from, to] = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     const int st = status_->checkedId();
     const QString state = st == 1 ? QStringLiteral("OK") : st == 2 ? QStringLiteral("ST") : QString();
     ui->pn_County->setText(QStringLiteral("0"));

@@ -23,32 +23,11 @@
 #include "app/shell/ScreenRegistry.h"
 #include "platform/core/Settings.h"
 #include "records/master/RIMOCODMT.h"
+#include "screens/results/LifeVisitList.h"
 
 namespace {
 
 const qvs::ScreenRegistrar jug040Screen("JUG040F1", [](QWidget*) -> QWidget* { return new TJUG040F1(nullptr); });
-
-const QStringList& jug040Heading()
-{
-    static const QStringList h = {"순번",     "검진일자(0)", "수진번호", "수진자명", "나이",   "성별",   "생애",
-                                  "상하구분", "검진형태",    "검진종류", "검진차수", "묶음명", "사업장명", "판정일자"};
-    return h;
-}
-
-const QList<int>& jug040Widths()
-{
-    static const QList<int> w = {34, 80, 58, 60, 34, 34, 34, 58, 58, 58, 58, 150, 148, 64};
-    return w;
-}
-
-void jug040Unchoose(QButtonGroup* g)
-{
-    if (QAbstractButton* b = g ? g->checkedButton() : nullptr) {
-        g->setExclusive(false);
-        b->setChecked(false);
-        g->setExclusive(true);
-    }
-}
 
 // The lifestyle tabs: kind (ANSTYP and topic), place and the item they need.
 struct Jug040Tab {
@@ -79,19 +58,6 @@ const QHash<QString, QString>& jug040MemoOf()
     return m;
 }
 
-// Keeps a tab's body at its layout's full height inside its scroll area.
-class Jug040HoldBody : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->layout())
-                w->setMinimumHeight(w->layout()->totalMinimumSize().height());
-        return false;
-    }
-};
-
 bool jug040SummaryMemo(const QString& name)
 {
     return name.size() == 9 && name.startsWith(u"mm_rema6") && name[8] >= u'1' && name[8] <= u'5';
@@ -103,7 +69,7 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    kit::PrepareListGrid(ui->AdvStringGrid1, jug040Heading(), jug040Widths(), VisitColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid1, lifelist::Heading(), lifelist::Widths(), VisitColumns);
     kit::AlignColumns(ui->AdvStringGrid1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 11}, Qt::AlignCenter);
     kit::PrepareListGrid(ui->AdvStringGrid5, {"판정명"}, {150}, KindColumns);
     kit::PrepareListGrid(ui->AdvStringGrid6, {"순번", "사후관리소견(0)"}, {34, 150}, FollowColumns);
@@ -147,8 +113,8 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
     kit::OnPress(this, ui->pn_jugtyp, [this] { pn_jugtypClick(); });
     for (QLabel* p : {ui->pn_mannme, ui->pn_discd1, ui->pn_discd2, ui->pn_discd3})
         kit::OnPress(this, p, [this] { pn_mannmeClick(); });
-    kit::OnPress(this, ui->Label38, [this] { jug040Unchoose(group("rg_bolv21")); });
-    kit::OnPress(this, ui->Label41, [this] { jug040Unchoose(group("rg_pulv21")); });
+    kit::OnPress(this, ui->Label38, [this] { kit::ClearRadios(group("rg_bolv21")); });
+    kit::OnPress(this, ui->Label41, [this] { kit::ClearRadios(group("rg_pulv21")); });
     connect(ui->ed_jugnme, &QLineEdit::returnPressed, this, [this] { ui->mm_jugtxt->setFocus(); });
     // The footer shows the judgement date on a double click, and hides it on the next.
     ui->dtp_jugdat->setVisible(false);
@@ -186,7 +152,7 @@ TJUG040F1::TJUG040F1(QWidget* parent) : QWidget(parent), ui(new Ui::TJUG040F1)
         if (!other)
             ui->ed_ans322->clear();
     });
-    auto* hold = new Jug040HoldBody(this);
+    auto* hold = new lifelist::HoldFullHeight(this);
     for (QScrollArea* area : ui->PageControl1->findChildren<QScrollArea*>())
         area->widget()->installEventFilter(hold);
     syncOpenEdits();
@@ -203,7 +169,7 @@ void TJUG040F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
-    ui->AdvStringGrid1->resetTo(jug040Heading());
+    ui->AdvStringGrid1->resetTo(lifelist::Heading());
     ClearAdviceTabs({});
     FillCodeLists();
     ui->PageControl1->setCurrentWidget(ui->TabSheet6);
@@ -279,7 +245,7 @@ void TJUG040F1::bbt_SelectClick()
     ui->pn_County->setText(QStringLiteral("0"));
     ui->pn_Countn->setText(QStringLiteral("0"));
     rows_.clear();
-    kit::ResetListGrid(g, jug040Heading(), VisitColumns, true);
+    kit::ResetListGrid(g, lifelist::Heading(), VisitColumns, true);
     kit::BusyCursor busy;
     static const QString flags[] = {{}, QStringLiteral("Y"), QStringLiteral("N")};
     const int status = group("rg_status")->checkedId();
@@ -542,7 +508,7 @@ void TJUG040F1::ClearAdviceTabs(const QString& place)
             b->setChecked(false);
         for (auto it = groups_.begin(); it != groups_.end(); ++it)
             if (sheet->isAncestorOf(it.value()->buttons().value(0)))
-                jug040Unchoose(it.value());
+                kit::ClearRadios(it.value());
         // The judgement tab shows each lifestyle tab's summary memo; that tab clears it.
         for (QTextEdit* m : sheet->findChildren<QTextEdit*>())
             if (i < 6 || !jug040SummaryMemo(m->objectName()))

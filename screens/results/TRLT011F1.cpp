@@ -7,6 +7,7 @@
 #include "ui_TRLT011F1.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/ListPeriod.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
 #include "app/kit/ScreenHost.h"
@@ -198,9 +199,7 @@ void TRLT011F1::disableActions()
 void TRLT011F1::bbt_SelectClick()
 {
     const QString patnum = ui->ed_pat->text().trimmed();
-    QDate from = ui->dtp_FromDate->date();
-    if (!patnum.isEmpty())
-        from = from.addDays(-730);
+    const auto [from, to] = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
     static const QStringList requestFilter = {{}, QStringLiteral("Y"), QStringLiteral("N")};
     ui->pn_County->setText(QStringLiteral("0"));
     ui->pn_Countn->setText(QStringLiteral("0"));
@@ -209,7 +208,7 @@ void TRLT011F1::bbt_SelectClick()
     kit::BusyCursor busy;
     RIMRESVMT r;
     const int n = r.ListForConsultation(
-        from.toString(QStringLiteral("yyyyMMdd")), ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum,
+        from, to, patnum,
         ui->cbx_sbk->currentData().toString(), ui->cbx_typ->currentData().toString(),
         ui->cbx_knd->currentData().toString(), ui->cbx_seq->currentData().toString(), {}, ui->ed_cst->text().trimmed(),
         requestFilter.value(std::max(0, status_->checkedId())), {}, {}, {}, ui->pn_sortyp->text(),
@@ -222,10 +221,8 @@ void TRLT011F1::bbt_SelectClick()
         ClearGridAndHeader(grid3_);
         return;
     }
-    const QHash<QString, QString> sbk = kit::CodeNames("SBK"), typ = kit::CodeNames("TYP"),
-                                  knd = kit::CodeNames("KND"), seq = kit::CodeNames("SEQ");
-    const MissingMarks marks(from.toString(QStringLiteral("yyyyMMdd")),
-                             ui->dtp_ToDate->date().toString(QStringLiteral("yyyyMMdd")), patnum);
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const MissingMarks marks(from, to, patnum);
     int requested = 0;
     const QSignalBlocker quiet(list_);
     list_->setRowCount(n + 1);

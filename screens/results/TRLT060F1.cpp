@@ -18,47 +18,11 @@
 #include <QTabBar>
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "screens/results/LifeVisitList.h"
 
 namespace {
 
 const qvs::ScreenRegistrar rlt060Screen("RLT060F1", [](QWidget*) -> QWidget* { return new TRLT060F1(nullptr); });
-
-const QStringList& rlt060Heading()
-{
-    static const QStringList h = {"순번",     "검진일자(0)", "수진번호", "수진자명", "나이",   "성별",   "생애",
-                                  "상하구분", "검진형태",    "검진종류", "검진차수", "묶음명", "사업장명", "판정일자"};
-    return h;
-}
-
-const QList<int>& rlt060Widths()
-{
-    static const QList<int> w = {34, 80, 58, 60, 34, 34, 34, 58, 58, 58, 58, 150, 148, 64};
-    return w;
-}
-
-void rlt060Unchoose(QButtonGroup* g)
-{
-    if (QAbstractButton* b = g->checkedButton()) {
-        g->setExclusive(false);
-        b->setChecked(false);
-        g->setExclusive(true);
-    }
-}
-
-// Keeps a page's questions at their full height inside its scroll area, which
-// sizes them once: a page laid out before its first show (and its style's
-// polish) would keep a height below its questions otherwise.
-class Rlt060HoldQuestions : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show)
-            if (auto* w = qobject_cast<QWidget*>(o); w && w->layout())
-                w->setMinimumHeight(w->layout()->totalMinimumSize().height());
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -66,7 +30,7 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    kit::PrepareListGrid(ui->AdvStringGrid1, rlt060Heading(), rlt060Widths(), VisitColumns);
+    kit::PrepareListGrid(ui->AdvStringGrid1, lifelist::Heading(), lifelist::Widths(), VisitColumns);
     kit::NumberedRadios(ui->rg_status, 0);
     const QDate today = QDate::currentDate();
     ui->dtp_FromDate->setDate(today);
@@ -109,7 +73,7 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
             const QString caption = QStringLiteral("lb_qus") + name.mid(6);
             for (QLabel* label : findChildren<QLabel*>())
                 if (label->objectName() == caption || label->objectName().startsWith(caption + u'_'))
-                    kit::OnPress(this, label, [g] { rlt060Unchoose(g); });
+                    kit::OnPress(this, label, [g] { kit::ClearRadios(g); });
         }
         groups_.push_back(std::move(groups));
         for (const char* panel : {"pn_jugvl", "pn_jugnm"})
@@ -122,7 +86,7 @@ TRLT060F1::TRLT060F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT060F1)
                                                                           : QStringLiteral("background: silver;"));
             }
     }
-    auto* hold = new Rlt060HoldQuestions(this);
+    auto* hold = new lifelist::HoldFullHeight(this);
     for (QScrollArea* area : ui->PageControl1->findChildren<QScrollArea*>())
         area->widget()->installEventFilter(hold);
     ui->ed_bmival->setStyleSheet(QStringLiteral("background: silver;"));
@@ -195,7 +159,7 @@ void TRLT060F1::bbt_SelectClick()
     ui->pn_County->setText(QStringLiteral("0"));
     ui->pn_Countn->setText(QStringLiteral("0"));
     rows_.clear();
-    kit::ResetListGrid(g, rlt060Heading(), VisitColumns, true);
+    kit::ResetListGrid(g, lifelist::Heading(), VisitColumns, true);
     kit::BusyCursor busy;
     static const QString flags[] = {{}, QStringLiteral("Y"), QStringLiteral("N")};
     QString jugtyp;
@@ -312,7 +276,7 @@ void TRLT060F1::ClearEvaluationTabs(const QString& place)
         if (!place.isEmpty() && place != t.place)
             continue;
         for (QButtonGroup* g : groups_[size_t(pageOf(t))])
-            rlt060Unchoose(g);
+            kit::ClearRadios(g);
         for (const char* panel : {"pn_jugvl", "pn_jugnm"})
             if (auto* p = findChild<QLabel*>(QLatin1String(panel) + t.code))
                 p->clear();

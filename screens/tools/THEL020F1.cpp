@@ -54,6 +54,7 @@ void hel020SelectCode(QComboBox* box, const QString& code)
 THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
 {
     ui->setupUi(this);
+    kit::OnFirstShow(this, [this] { listNotices(); });
     kit::OnF5(this, [this] { bbt_SelectClick(); });
     qvs::LimitToColumns(IMVIEWMT, {ui->ed_remark});
     setAttribute(Qt::WA_DeleteOnClose);
@@ -127,15 +128,6 @@ THEL020F1::THEL020F1(QWidget* parent) : QWidget(parent), ui(new Ui::THEL020F1)
 }
 
 THEL020F1::~THEL020F1() = default;
-
-void THEL020F1::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (shown_)
-        return;
-    shown_ = true;
-    listNotices();
-}
 
 void THEL020F1::status(const QString& text) { ui->StatusBar1->showMessage(text); }
 

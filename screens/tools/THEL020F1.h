@@ -49,7 +49,6 @@ public slots:
     void bbt_useridClick();
 
 protected:
-    void showEvent(QShowEvent* e) override;
 
 private:
     QString kind() const;
@@ -63,5 +62,4 @@ private:
     QButtonGroup* memtyp_ = nullptr;
     QButtonGroup* exmtyp_ = nullptr;
     QButtonGroup* exmseq_ = nullptr;
-    bool shown_ = false;
 };

@@ -1,0 +1,256 @@
+// Examinees per item, the workplaces' status board and the package counts.
+//
+// Own rows (not TongTest's): workplaces W1 with two rows (type "1" "가공장"
+// state-funded, type "2" "가공장분원"), W2 "나상사" (type "1", not state-funded);
+// W3 has no workplace row. Examinees Q1 갑/생산, Q2 을/총무, Q3 병/생산; Q9 has
+// no examinee row. Visits of April 2025 (kind 01), items and package lines:
+//   V1 Q1 r1 0402 D W1 ins 100 claimed 0410, workplace 50 unclaimed, printed 0405;
+//      items L1, L2, L3 not in use; packages K1, K2
+//   V2 Q1 r2 0415 B W1 judgement not wanted; L1; K1
+//   V3 Q2 r1 0403 B W1 judgement wanted, not done; L1, L4 without master; K1
+//   V4 Q2 r1 0404 D W2 ins 0, workplace 70 claimed 0420; L1 twice; K1, K9 without master
+//   V5 Q3 r1 0405 A W2; L2; K1          V6 Q3 r1 0406 C W2; L1; K1
+//   V7 Q9 r1 0407 B W3; K1              V8 Q3 r4 0408 B W2; L1; K1
+//   V9 Q1 r1 0409 D W1, year 2024; L1 of 2024 (master name "혈당(구)")
+#include "TongFixture.h"
+#include "records/statistics/RIMTONGMT.h"
+
+using tongtest::tongRows;
+
+namespace {
+const TongFilter kApril{.ORDDAT = "20250401", .ORDDT2 = "20250430"};
+
+struct CountsVisit {
+    const char *id, *patnum, *exmdat, *round, *orddat, *status, *custcd;
+    const char *insamt, *urqnum, *urqdat, *cstamt, *crqnum, *crqdat, *jugtyp, *prndat;
+    const char* year = "2025";
+};
+const CountsVisit kCountsVisits[] = {
+    {"V1", "Q1", "20250401", "1", "20250402", "D", "W1", "100", "U1", "20250410", "50", "", "", "Y", "20250405"},
+    {"V2", "Q1", "20250401", "2", "20250415", "B", "W1", "", "", "", "", "", "", "N", ""},
+    {"V3", "Q2", "20250401", "1", "20250403", "B", "W1", "", "", "", "", "", "", "Y", ""},
+    {"V4", "Q2", "20250402", "1", "20250404", "D", "W2", "0", "", "", "70", "C9", "20250420", "Y", ""},
+    {"V5", "Q3", "20250401", "1", "20250405", "A", "W2", "", "", "", "", "", "", "", ""},
+    {"V6", "Q3", "20250406", "1", "20250406", "C", "W2", "", "", "", "", "", "", "", ""},
+    {"V7", "Q9", "20250401", "1", "20250407", "B", "W3", "", "", "", "", "", "", "", ""},
+    {"V8", "Q3", "20250408", "4", "20250408", "B", "W2", "", "", "", "", "", "", "", ""},
+    {"V9", "Q1", "20250409", "1", "20250409", "D", "W1", "", "", "", "", "", "", "Y", "", "2024"},
+};
+}  // namespace
+
+class TongCounts : public TongTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        if (!ready())
+            return;
+        row("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "1"}, {"CUSTNM", "가공장"}, {"NATITP", "Y"}});
+        row("IMCUSTMT", {{"CUSTCD", "W1"}, {"CUSTYP", "2"}, {"CUSTNM", "가공장분원"}, {"NATITP", "N"}});
+        row("IMCUSTMT", {{"CUSTCD", "W2"}, {"CUSTYP", "1"}, {"CUSTNM", "나상사"}, {"NATITP", "N"}});
+        for (auto [patnum, name, dept] : {std::tuple{"Q1", "갑", "생산"}, {"Q2", "을", "총무"}, {"Q3", "병", "생산"}})
+            row("IMPATBAT", {{"PATNUM", patnum}, {"PATNME", name}, {"DEPTNM", dept},
+                             {"RESNO", QStringLiteral("800101100000") + QString::fromUtf8(patnum).right(1)}});
+        for (const CountsVisit& v : kCountsVisits)
+            row("IMRESVMT", {{"PATNUM", v.patnum}, {"EXMDAT", v.exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", v.round}, {"ORDDAT", v.orddat}, {"STATUS", v.status},
+                             {"CUSTCD", v.custcd}, {"EXAMYY", v.year}, {"INSAMT", v.insamt},
+                             {"URQNUM", v.urqnum}, {"URQDAT", v.urqdat}, {"CSTAMT", v.cstamt},
+                             {"CRQNUM", v.crqnum}, {"CRQDAT", v.crqdat}, {"JUGTYP", v.jugtyp},
+                             {"PRNDAT", v.prndat}});
+        for (auto [year, exmcod, name] : {std::tuple{"2025", "L1", "혈당"}, {"2025", "L2", "간기능"},
+                                          {"2025", "L3", "요검사"}, {"2024", "L1", "혈당(구)"}})
+            row("QVSITEMT", {{"EXAMYY", year}, {"EXMCOD", exmcod}, {"EXMNMK", name}});
+        const std::tuple<const char*, const char*, const char*, const char*> items[] = {
+            {"V1", "1", "L1", "Y"}, {"V1", "2", "L2", "Y"}, {"V1", "3", "L3", "N"}, {"V2", "1", "L1", "Y"},
+            {"V3", "1", "L1", "Y"}, {"V3", "2", "L4", "Y"}, {"V4", "1", "L1", "Y"}, {"V4", "2", "L1", "Y"},
+            {"V5", "1", "L2", "Y"}, {"V6", "1", "L1", "Y"}, {"V8", "1", "L1", "Y"}, {"V9", "1", "L1", "Y"}};
+        for (auto [id, ordnum, exmcod, usetyp] : items) {
+            const CountsVisit& v = visit(id);
+            row("IMEXAMMT", {{"PATNUM", v.patnum}, {"EXMDAT", v.exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", v.round}, {"ORDDAT", v.orddat}, {"ORDNUM", ordnum},
+                             {"EXMCOD", exmcod}, {"USETYP", usetyp}, {"EXAMYY", v.year}});
+        }
+        for (auto [year, pkgcod, name] : {std::tuple{"2025", "K1", "일반A"}, {"2025", "K2", "특수B"}})
+            row("IMPAKGMT", {{"EXAMYY", year}, {"EXMSEQ", "1"}, {"PKGCOD", pkgcod}, {"PKGNME", name}});
+        const std::pair<const char*, const char*> packages[] = {{"V1", "K1"}, {"V1", "K2"}, {"V2", "K1"},
+                                                                {"V3", "K1"}, {"V4", "K1"}, {"V4", "K9"},
+                                                                {"V5", "K1"}, {"V6", "K1"}, {"V7", "K1"},
+                                                                {"V8", "K1"}};
+        for (auto [id, pkgcod] : packages) {
+            const CountsVisit& v = visit(id);
+            row("IMRESVPT", {{"PATNUM", v.patnum}, {"EXMDAT", v.exmdat}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                             {"EXMKND", "01"}, {"EXMSEQ", v.round}, {"PKGCOD", pkgcod}, {"ORDDAT", v.orddat},
+                             {"EXAMYY", v.year}});
+        }
+    }
+    static const CountsVisit& visit(const char* id)
+    {
+        for (const CountsVisit& v : kCountsVisits)
+            if (QLatin1String(v.id) == QLatin1String(id))
+                return v;
+        return kCountsVisits[0];
+    }
+    QStringList tables() const override { return {"IMRESVMT", "IMRESVPT", "IMPATBAT", "IMCUSTMT", "IMPAKGMT",
+                                                  "IMEXAMMT", "QVSITEMT"}; }
+};
+
+TEST_P(TongCounts, ExamineesPerItemCountOncePerRoundAndItemName)
+{
+    struct Case {
+        const char* name;
+        TongFilter filter;
+        QString exmcod;
+        QStringList rows;  // EXMCOD|EXMNME|all|pairs|round 1|round 2|round 3
+    };
+    auto with = [](auto change) {
+        TongFilter f = kApril;
+        change(f);
+        return f;
+    };
+    const Case cases[] = {
+        // Q1 in rounds 1 and 2, Q2 twice in round 1 (one visit with the item twice),
+        // Q3 in round 4: pairs count rounds, round 4 only in the totals. Reserved,
+        // cancelled, unused rows and items without master stay out; V9's row of
+        // 2024 names its item by that year's master.
+        {"April", kApril, "",
+         {"L2|간기능|1|1|1|0|0", "L1|혈당|3|4|2|1|0", "L1|혈당(구)|1|1|1|0|0"}},
+        {"round 2", with([](TongFilter& f) { f.EXMSEQ = "2"; }), "", {"L1|혈당|1|1|0|1|0"}},
+        {"workplace", with([](TongFilter& f) { f.CUSTCD = "W2"; }), "", {"L1|혈당|2|2|1|0|0"}},
+        {"item", kApril, "L2", {"L2|간기능|1|1|1|0|0"}},
+        {"other kind", with([](TongFilter& f) { f.EXMKND = "02"; }), "", {}},
+        {"May", {.ORDDAT = "20250501", .ORDDT2 = "20250531"}, "", {}},
+    };
+    for (const Case& c : cases) {
+        RIMTONGMT r;
+        EXPECT_EQ(r.CountExamineesByItem(c.filter, c.exmcod), c.rows.isEmpty() ? -1 : c.rows.size()) << c.name;
+        EXPECT_EQ(tongRows(r, {"EXMCOD", "EXMNME", "CONT01", "CONT02", "CONT03", "CONT04", "CONT05"}), c.rows)
+            << c.name;
+    }
+}
+
+TEST_P(TongCounts, StatusBoardCountsEachVisitOncePerRoundAndWorkplace)
+{
+    RIMTONGMT r;
+    TongFilter f = kApril;
+    f.EXAMYY = "2025";
+    ASSERT_EQ(r.SelectWorkplaceProgress(f), 4);
+    // W1's second workplace row adds no row and no count; W3 (no row), the
+    // cancelled visit and the 2024 visit stay out. A confirmed visit without an
+    // insurance share counts in neither insurance column.
+    EXPECT_EQ(tongRows(r, {"EXMSEQ", "CUSTCD", "CUSTNM", "ORDDAT", "ORDDT2", "COUNTA", "COUNTB", "COUNTD",
+                           "COUNTE", "COUNTF", "PRNDAT", "PRNDT2"}),
+              QStringList({"1|W1|가공장|20250402|20250403|0|1|1|0|1|20250405|20250405",
+                           "2|W1|가공장|20250415|20250415|0|1|0|1|0||", "1|W2|나상사|20250404|20250405|1|0|1|0|0||",
+                           "4|W2|나상사|20250408|20250408|0|1|0|0|0||"}));
+    EXPECT_EQ(tongRows(r, {"INSCTY", "INSCTN", "INSDAT", "INSDT2", "NATCTY", "NATCTN", "NATDAT", "NATDT2", "CSTCTY",
+                           "CSTCTN", "CSTDAT", "CSTDT2"}),
+              QStringList({"1|0|20250410|20250410|0|1|||0|0||", "0|0|||0|0|||0|0||", "0|0|||0|0|||1|0|20250420|20250420",
+                           "0|0|||0|0|||0|0||"}));
+
+    f.CUSTCD = "W2";
+    f.EXMSEQ = "1";
+    ASSERT_EQ(r.SelectWorkplaceProgress(f), 1);
+    EXPECT_EQ(r.CUSTNM[0], "나상사");
+    f = kApril;  // the year is always a condition
+    EXPECT_EQ(RIMTONGMT().SelectWorkplaceProgress(f), -1);
+}
+
+TEST_P(TongCounts, PackageCountsPerDateWorkplaceAndPackage)
+{
+    struct Case {
+        const char* name;
+        QString custcd, status, sort, direction;
+        QStringList rows;  // ORDDAT|CUSTCD|CUSTNM|PKGCOD|PKGNME|PATNUM
+    };
+    const Case cases[] = {
+        // Q3 on two dates counts on each; reserved visits count without a status;
+        // K9 has no master row.
+        {"W2 by date", "W2", "", "ORD", "A",
+         {"20250404|W2|나상사|K1|일반A|1", "20250405|W2|나상사|K1|일반A|1", "20250408|W2|나상사|K1|일반A|1"}},
+        {"W2 by date descending", "W2", "", "ORD", "D",
+         {"20250408|W2|나상사|K1|일반A|1", "20250405|W2|나상사|K1|일반A|1", "20250404|W2|나상사|K1|일반A|1"}},
+        {"W2 reserved", "W2", "A", "ORD", "A", {"20250405|W2|나상사|K1|일반A|1"}},
+        // Any workplace row names the workplace: W1 under both its names.
+        {"confirmed by workplace name descending", "", "D", "CST", "D",
+         {"20250404|W2|나상사|K1|일반A|1", "20250402|W1|가공장분원|K1|일반A|1", "20250402|W1|가공장분원|K2|특수B|1",
+          "20250402|W1|가공장|K1|일반A|1", "20250402|W1|가공장|K2|특수B|1"}},
+        {"cancelled only", "W2", "C", "ORD", "A", {"20250406|W2|나상사|K1|일반A|1"}},
+    };
+    for (const Case& c : cases) {
+        TongFilter f = kApril;
+        f.CUSTCD = c.custcd;
+        RIMTONGMT r;
+        EXPECT_EQ(r.SelectPackageCountsByWorkplace(f, c.status, c.sort, c.direction),
+                  c.rows.isEmpty() ? -1 : c.rows.size())
+            << c.name;
+        EXPECT_EQ(tongRows(r, {"ORDDAT", "CUSTCD", "CUSTNM", "PKGCOD", "PKGNME", "PATNUM"}), c.rows) << c.name;
+    }
+    // A key outside the choices leaves the order to the database.
+    TongFilter f = kApril;
+    f.CUSTCD = "W2";
+    RIMTONGMT r;
+    ASSERT_EQ(r.SelectPackageCountsByWorkplace(f, "", "XYZ", "A"), 3);
+    QStringList dates = r.ORDDAT.list();
+    dates.sort();
+    EXPECT_EQ(dates, QStringList({"20250404", "20250405", "20250408"}));
+}
+
+TEST_P(TongCounts, ExamineesOfAPackageRowInEachOrder)
+{
+    struct Case {
+        const char* name;
+        QString status, custcd, pkgcod, sort, direction;
+        QStringList patnums;
+    };
+    const Case cases[] = {
+        {"by date", "B", "W1", "K1", "ORD", "A", {"Q2", "Q1"}},
+        {"by date descending", "B", "W1", "K1", "ORD", "D", {"Q1", "Q2"}},
+        {"by number", "B", "W1", "K1", "PNO", "A", {"Q1", "Q2"}},
+        {"by number descending", "B", "W1", "K1", "PNO", "D", {"Q2", "Q1"}},
+        {"by name", "B", "W1", "K1", "PNM", "A", {"Q1", "Q2"}},
+        {"by name descending", "B", "W1", "K1", "PNM", "D", {"Q2", "Q1"}},
+        {"by department", "B", "W1", "K1", "DPT", "A", {"Q1", "Q2"}},
+        {"by department descending", "B", "W1", "K1", "DPT", "D", {"Q2", "Q1"}},
+        {"reserved", "A", "W2", "K1", "ORD", "A", {"Q3"}},
+        {"no examinee row", "B", "W3", "K1", "ORD", "A", {}},
+        {"no status", "", "W1", "K1", "ORD", "A", {}},
+        {"no workplace", "B", "", "K1", "ORD", "A", {}},
+        {"no package", "B", "W1", "", "ORD", "A", {}},
+    };
+    for (const Case& c : cases) {
+        TongFilter f = kApril;
+        f.CUSTCD = c.custcd;
+        RIMTONGMT r;
+        EXPECT_EQ(r.SelectExamineesOfPackage(f, c.status, c.pkgcod, c.sort, c.direction),
+                  c.patnums.isEmpty() ? -1 : c.patnums.size())
+            << c.name;
+        EXPECT_EQ(r.PATNUM.list(), c.patnums) << c.name;
+    }
+    RIMTONGMT r;
+    TongFilter f = kApril;
+    f.CUSTCD = "W2";
+    ASSERT_EQ(r.SelectExamineesOfPackage(f, "D", "K1", "ORD", "A"), 1);
+    EXPECT_EQ(tongRows(r, {"PATNUM", "ORDDAT", "RESNO", "PATNME", "DEPTNM"}),
+              QStringList({"Q2|20250404|8001011000002|을|총무"}));
+}
+
+TEST_P(TongCounts, ItemResultsOfAnExtractInOneRead)
+{
+    // The first rounds of W1 in April (V1, V3 and the 2024 V9) lead to every
+    // confirmed visit of their examinee and kind from their date on, of any
+    // workplace; received visits and unused rows give no result.
+    TongFilter f = kApril;
+    f.CUSTCD = "W1";
+    RIMTONGMT r;
+    ASSERT_EQ(r.SelectItemResultsOfExtract(f, "", ""), 5);
+    EXPECT_EQ(tongRows(r, {"PATNUM", "EXMSEQ", "EXMCOD", "ORDDAT"}),
+              QStringList({"Q1|1|L1|20250409", "Q1|1|L1|20250402", "Q1|1|L2|20250402", "Q2|1|L1|20250404",
+                           "Q2|1|L1|20250404"}));
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "Q2", ""), 2);
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "", "Y"), -1);  // nobody consented
+    f.EXMSEQ = "2";  // no confirmed visit after the round-2 date
+    EXPECT_EQ(RIMTONGMT().SelectItemResultsOfExtract(f, "", ""), -1);
+}
+
+QVS_BOTH_ENGINES(TongCounts);
