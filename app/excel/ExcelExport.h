@@ -49,4 +49,9 @@ struct Sheet {
 // A workbook of the sheets in their order; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheets(const QString& fileName, const QList<Sheet>& sheets);
+// The cells of a grid for a sheet: grid rows [firstRow, rowCount) and columns
+// [firstCol, lastCol] to sheet row r + rowOffset, column c + colOffset, the
+// text as shown; the title in row 1, column 4 first.
+QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,
+                           int rowOffset, int colOffset);
 }  // namespace excel
