@@ -188,6 +188,7 @@ protected:
 TEST_P(RadiationScreen, AVisitLoadsItsInterviewResultsAndProposedJudgement)
 {
     TPRN190F1* w = open(true);
+    EXPECT_EQ(w->windowTitle(), "방사선 작업종사자 건강진단표 - PRN190F1");
     ASSERT_EQ(grid(w)->rowCount(), 4);  // P4 has no radiation package
     EXPECT_EQ(grid(w)->findRow(rs::RadPatnum, "P4"), -1);
     EXPECT_EQ(grid(w)->cells(rs::RadPackageName, 0), "묶음명(3)");
