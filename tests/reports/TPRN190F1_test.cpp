@@ -1,3 +1,4 @@
+#include "PdfPages.h"
 #include "app/kit/Codes.h"
 #include "app/login/MenuRights.h"
 #include "app/shell/ScreenRegistry.h"
@@ -5,6 +6,7 @@
 #include "platform/core/Settings.h"
 #include "platform/db/Errors.h"
 #include "platform/grid/StringGrid.h"
+#include "platform/report/Pdf.h"
 #include "platform/report/Preview.h"
 #include "reports/RadiationSheet.h"
 #include "reports/TPRN190F1.h"
@@ -17,6 +19,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -345,6 +348,36 @@ TEST_P(RadiationScreen, TheSheetPrintsWhatTheScreenShowsAndStampsTheVisit)
     EXPECT_EQ(textOf(printers_.jobs[1], "ql_valu02"), "●");
     EXPECT_EQ(textOf(printers_.jobs[1], "ql_valu021"), "");
     EXPECT_EQ(visit("P1", "PRNDAT"), "20250409");
+    w->close();
+}
+
+TEST_P(RadiationScreen, TheWrittenSheetShowsItsMarksWhereTheModelPlacedThem)
+{
+    PDFPAGES_REQUIRE_TOOLS();
+    TPRN190F1* w = open(true);
+    choose(w, "P1");
+    QMetaObject::invokeMethod(w, "bbt_printClick");
+    ASSERT_EQ(printers_.jobs.size(), 1u);
+    const report::Document& d = printers_.jobs[0].doc;
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    ASSERT_TRUE(report::writePdf(d, pdf).ok);
+    const QImage png = pdfpages::render(pdf, 1, dir.filePath("sheet"));
+    for (const char* inked : {"lb_title", "ql_valu021", "ql_valu10", "qm_jugnme", "ql_hosnme"}) {
+        const report::Item* at = d.pages[0].first(QLatin1String(inked));
+        ASSERT_TRUE(at) << inked;
+        QRectF firstLine = at->rect;
+        firstLine.setSize({qMin(firstLine.width(), 8.0), qMin(firstLine.height(), 5.0)});  // its first characters
+        EXPECT_GT(pdfpages::inkIn(png, d.pages[0], firstLine), 0.02) << inked;
+    }
+    // The tool reads a space of these fonts as a control character; only the letters are compared.
+    static const QRegularExpression spacing(QStringLiteral("[\\s\\p{Z}\\p{Cc}\\p{Cf}]"));
+    QString words;
+    for (const pdfpages::Word& word : pdfpages::words(pdf, 1))
+        words += word.text;
+    words.remove(spacing);
+    for (const char* word : {"가나다", "800101-1234567", "14.2", "정상 형태", "제5678호", "진단병원기관장 한국병원"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(word).remove(spacing))) << word;
     w->close();
 }
 
