@@ -1,0 +1,73 @@
+#pragma once
+// The bulk item tools of the item and result screen: the charge adjustment of a
+// visit whose items changed, and the addition and removal of one item on a
+// listed visit, each visit's change in one transaction.
+#include "records/visit/VisitKey.h"
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace imd060 {
+
+// One charge group of a visit's priced items: list-price and insurance sums.
+struct ChargeGroupSum {
+    QString code;
+    qint64 EXMAMT = 0, INSAMT = 0;
+};
+
+struct VisitAmounts {
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
+    friend bool operator==(const VisitAmounts&, const VisitAmounts&) = default;
+};
+
+// The recomputed amounts from the group sums. basicItem: the change adds the
+// primary-checkup item "Y0008", so every group counts as basic; workplacePays:
+// CUSTYP "Y"; paidAtDesk: RCPTYP "Y" (no discount, no workplace share).
+VisitAmounts AdjustedAmounts(const std::vector<ChargeGroupSum>& sums, bool basicItem, bool workplacePays,
+                             bool paidAtDesk, double discountRate);
+
+// What a bulk change reads of one listed visit.
+struct ListedVisit {
+    VisitDay key;
+    QString PATNME, INSUNO, PKGCOD, PKGNME, CUSTCD, STATUS, CUSTYP, PKAGRP, EXAMYY, RCPTYP;
+    QString PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT;  // as listed; blank is 0
+};
+
+// The visit's new amounts: its workplace's package group prices when it has a
+// group (0 when the group row is missing), else its items' charge sums.
+VisitAmounts AdjustCharges(const ListedVisit& v, double discountRate, bool basicItem);
+
+// The workplace's discount rate DISRAT (0 when the workplace is not found).
+double DiscountRate(const QString& CUSTCD);
+
+// The item chosen for the run, with its room and slip of the current year.
+struct ChosenItem {
+    QString EXMCOD, name, RSLTYP;
+    QString KNDTYP;  // the kind type written into a new item row
+    QString ROOMCD, SLIPCD;
+};
+ChosenItem ItemOfYear(const QString& EXMCOD, const QString& name, const QString& RSLTYP, const QString& KNDTYP,
+                      const QString& today);
+
+enum class VisitChange {
+    Changed,    // charge rows and amounts written
+    Paid,       // a receipt on the examination date: nothing written
+    BadAmount,  // a listed amount is no number: nothing written
+};
+struct ChangeOutcome {
+    VisitChange result = VisitChange::Changed;
+    bool itemTouched = false;  // the item row was inserted or deleted
+    VisitAmounts amounts;      // the new amounts
+    QString message;           // the refusal's text
+};
+
+inline constexpr const char* kPaidRemark = "수납내역이 있습니다";
+
+// Adds the item to the visit unless it holds it already; both charge rows and
+// the amounts are written either way.
+ChangeOutcome AddItem(const ListedVisit& v, const ChosenItem& item, const QString& today);
+// Removes every row of the item from the visit's examination date; the charge
+// rows and the amounts are written whether it had the item or not.
+ChangeOutcome RemoveItem(const ListedVisit& v, const ChosenItem& item, const QString& today);
+
+}  // namespace imd060
