@@ -3,6 +3,7 @@
 // visit whose items changed, and the addition and removal of one item on a
 // listed visit, each visit's change in one transaction.
 #include "records/visit/VisitKey.h"
+#include "screens/reception/ChargeSplit.h"
 #include <QString>
 #include <optional>
 #include <vector>
@@ -10,10 +11,7 @@
 namespace imd060 {
 
 // One charge group of a visit's priced items: list-price and insurance sums.
-struct ChargeGroupSum {
-    QString code;
-    qint64 EXMAMT = 0, INSAMT = 0;
-};
+using ChargeGroupSum = desk::BillingLine;
 
 struct VisitAmounts {
     qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
