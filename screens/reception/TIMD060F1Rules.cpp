@@ -1,5 +1,7 @@
 #include "screens/reception/TIMD060F1Rules.h"
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMMT.h"
@@ -216,6 +218,57 @@ ChosenItem ItemOfYear(const QString& EXMCOD, const QString& name, const QString&
         c.SLIPCD = master.SLIPCD;
     }
     return c;
+}
+
+std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD, ItemList which)
+{
+    std::vector<VisitRow> rows;
+    RIMRESVMT r;
+    const int n = r.ListAged40ForItem(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, EXMCOD, {},
+                                      which == ItemList::Without ? QStringLiteral("ADD") : QString());
+    if (n <= 0)
+        return rows;
+    const kit::VisitNames names = kit::VisitCodeNames();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        VisitRow row;
+        ListedVisit& v = row.visit;
+        v.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        v.PATNME = r.PATNME[i];
+        v.INSUNO = r.INSUNO[i];
+        v.PKGCOD = r.PKGCOD[i];
+        v.PKGNME = r.PKGNME[i];
+        v.CUSTCD = r.CUSTCD[i];
+        v.STATUS = r.STATUS[i];
+        v.CUSTYP = r.CUSTYP[i];
+        v.PKAGRP = r.PKAGRP[i];
+        v.EXAMYY = r.EXAMYY[i];
+        v.RCPTYP = r.RCPTYP[i];
+        v.PKGAMT = r.PKGAMT[i];
+        v.CSTAMT = r.CSTAMT[i];
+        v.INSAMT = r.INSAMT[i];
+        v.CADAMT = r.CADAMT[i];
+        v.PADAMT = r.PADAMT[i];
+        v.IADAMT = r.IADAMT[i];
+        const QString resno = r.RESNO[i];
+        row.cells = {QString(),
+                     fmt::Dashed(v.key.ORDDAT),
+                     v.key.PATNUM,
+                     v.PATNME,
+                     resno.left(6) + QLatin1Char('-') + resno.mid(6, 7),
+                     SexAgeFromResidentNo(resno, 0),
+                     SexAgeFromResidentNo(resno, 1),
+                     v.INSUNO,
+                     v.PKGNME,
+                     r.CUSTNM[i],
+                     names.sbk.value(v.key.EXMSBK),
+                     names.typ.value(v.key.EXMTYP),
+                     names.knd.value(v.key.EXMKND),
+                     names.seq.value(v.key.EXMSEQ),
+                     QString()};
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 ChangeOutcome AddItem(const ListedVisit& v, const ChosenItem& item, const QString& today)

@@ -5,6 +5,7 @@
 #include "records/visit/VisitKey.h"
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,22 @@ struct ListedVisit {
     QString PATNME, INSUNO, PKGCOD, PKGNME, CUSTCD, STATUS, CUSTYP, PKAGRP, EXAMYY, RCPTYP;
     QString PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT, IADAMT;  // as listed; blank is 0
 };
+
+// The filters of the visit lists.
+struct ListFilter {
+    QString from, to;  // "YYYYMMDD"
+    QString EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD;
+};
+// A listed visit with the shown cells of its row (cell 0, the running number,
+// is the grid's; cell 14, the remark, empty).
+struct VisitRow {
+    ListedVisit visit;
+    QStringList cells;
+};
+enum class ItemList { Without, With };
+// The received or judged visits of the range without the item (those to add
+// it to) or with it (those to remove it from).
+std::vector<VisitRow> LoadItemVisits(const ListFilter& f, const QString& EXMCOD, ItemList which);
 
 // The visit's new amounts: its workplace's package group prices when it has a
 // group (0 when the group row is missing), else its items' charge sums.
