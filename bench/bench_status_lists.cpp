@@ -3,7 +3,8 @@
 // (specimen numbers repeating now and then), a package line and, for every
 // second received visit, a paid receipt. Lists the four tabs of IMD020F1 and the
 // visits without an item of IMD060F1 over the whole period, offscreen, and
-// prints each time (target under 1 s).
+// prints each time (target under 1 s), the first tab also as its record call
+// and as its rows worked out without the screen.
 // Runs on an SQLite file and, when $QVS_TEST_PG names a server, on PostgreSQL.
 //
 //   build/qvs_bench_status_lists [days]
@@ -24,6 +25,8 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/grid/StringGrid.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/TIMD020F1Rules.h"
 
 namespace {
 
@@ -121,6 +124,24 @@ void bench(const QString& name, const db::ConnectionSpec& connection, int days)
     std::printf("%s: %d visits over %d days, filled in %.1f s\n", qPrintable(name), days * kVisitsPerDay, days,
                 double(filling.elapsed()) / 1000);
 
+    imd020::ListFilter f;
+    f.from = statusDay(0);
+    f.to = statusDay(days - 1);
+    f.sortKey = QStringLiteral("ORD");
+    f.sortDirection = QStringLiteral("D");
+    for (int round = 0; round < 2; ++round) {
+        int n = 0;
+        const double s = statusTime([&] {
+            n = RIMRESVMT().ListForReception(f.from, f.to, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, f.sortKey,
+                                             f.sortDirection);
+        });
+        std::printf("  the first tab's list alone: %d in %.3f s\n", n, s);
+    }
+    for (int round = 0; round < 2; ++round) {
+        std::size_t n = 0;
+        const double s = statusTime([&] { n = imd020::LoadStatusList(f).size(); });
+        std::printf("  the first tab's rows read and worked out: %zu in %.3f s\n", n, s);
+    }
     QWidget* w = qvs::ScreenRegistry::factory(QStringLiteral("IMD020F1"))(nullptr);
     w->show();
     statusPeriod(w, days);
