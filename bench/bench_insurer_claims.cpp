@@ -4,7 +4,8 @@
 // the doctor sums, a doctor's visits and the card list of the year (target under
 // 1 s each), "생성" over the claim (its records built anew, target under a
 // minute), the claim's units tab, and its claim files written to both folders
-// (target a few seconds). Runs on an SQLite file and, when $QVS_TEST_PG names a
+// (target a few seconds); then the same visits as one cancer claim and its
+// "생성" (target under a minute). Runs on an SQLite file and, when $QVS_TEST_PG names a
 // server, on PostgreSQL.
 //
 //   build/qvs_bench_insurer_claims [days]
@@ -23,8 +24,12 @@ namespace {
 
 const QStringList kInsurerTables = {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
                                     "IMREQUMT", "IMREQUET", "IMREQUDT", "IMPOL00T", "IMJUDGMT", "IMJUDGPT",
-                                    "IMJUDGNT", "IMEXRAYT", "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T"};
+                                    "IMJUDGNT", "IMEXRAYT", "IMUSERMT", "IMPOLO7T", "IMPOLL7T", "IMJUDG7T",
+                                    "IMCANGMT", "IMCANGNT", "IMCANCCT", "IMCANCNT", "IMCANHMT", "IMCANHNT",
+                                    "IMCANMAT", "IMCANMNT", "IMCANUMT", "IMPOL04T", "IMRESVPT", "IMPAKGMT",
+                                    "IMEXAMAT"};
 const QString kBenchClaim = QStringLiteral("202501300001");
+const QString kBenchCancerClaim = QStringLiteral("202501300002");
 constexpr int kClaimed = 2000;
 constexpr int kPerUnit = 100;
 
@@ -77,6 +82,47 @@ void insurerFill(const bench::Year& y)
         .run(QStringLiteral("UPDATE IMPATBAT SET RESNO = '800101' || SUBSTR(RESNO, 7, 7)"));
     tx.commit();
     db::Databases::session(QStringLiteral("QVSOCSD")).run(QStringLiteral("ANALYZE"));
+}
+
+// The same 2,000 visits as one cancer claim: each with a stomach result of one
+// finding and a questionnaire, the other sections left empty.
+void cancerFill()
+{
+    db::TransactionScope tx;
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    s.run(QStringLiteral("UPDATE IMRESVMT SET PKGCOD = '0104', CANTP1 = '2', URQNUM = '%1' WHERE URQNUM = '%2'")
+              .arg(kBenchCancerClaim, kBenchClaim));
+    const QString key = QStringLiteral("PATNUM, EXMDAT, EXMSBK, EXMTYP, EXMKND, EXMSEQ, ORDDAT");
+    s.run(QStringLiteral("INSERT INTO IMCANGMT (%1, CANDT1, CANTP1, JUGTYP, JUGDAT, JUGDOT, REQTYP) SELECT %1, "
+                         "ORDDAT, '1', 'A', ORDDAT, JUGDOT, 'Y' FROM IMRESVMT WHERE URQNUM = '%2'")
+              .arg(key, kBenchCancerClaim));
+    s.run(QStringLiteral("INSERT INTO IMCANGNT (%1, ORDTYP, JUGCOD, LESCOD, CANDAT, JUGNME) SELECT %1, '1', "
+                         "'G01', 'C02', ORDDAT, '위염' FROM IMRESVMT WHERE URQNUM = '%2'")
+              .arg(key, kBenchCancerClaim));
+    s.run(QStringLiteral("INSERT INTO IMPOL04T (%1, QUE011, QUE031) SELECT %1, '1', 'YNNNNN' FROM IMRESVMT "
+                         "WHERE URQNUM = '%2'")
+              .arg(key, kBenchCancerClaim));
+    bench::put("IMREQUMT", {"REQGRP", "REQNUM", "REQDAT", "REQTYP", "REQAMT", "REQCNT", "EXMKND", "PKGCOD", "TRQAMT"},
+               {"3", kBenchCancerClaim, "20250131", "1", "40000000", "2000", "", "N", "0"}, {"REQAMT", "TRQAMT"});
+    tx.commit();
+    s.run(QStringLiteral("ANALYZE"));
+}
+
+void benchCancerBuild()
+{
+    using namespace insclaim;
+    cancerFill();
+    ClaimRow claim;
+    claim.reqnum = kBenchCancerClaim;
+    claim.reqtyp = QStringLiteral("1");
+    claim.healtp = QStringLiteral("N");
+    BuildRun built;
+    const double building = bench::best(1, [&](int) {
+        built = buildCancerClaim(claim, {QStringLiteral("2025"), QStringLiteral("20250131"),
+                                         QStringLiteral("20251215"), QStringLiteral("H0613")});
+    });
+    std::printf("  %-40s %.3f s (target under a minute), %d lines%s\n", "cancer \"생성\" over the claim",
+                building / 1e3, built.lines, built.ok ? "" : qPrintable(QStringLiteral(", ") + built.message));
 }
 
 void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int days)
@@ -137,6 +183,7 @@ void benchInsurer(const QString& name, const db::ConnectionSpec& connection, int
     });
     std::printf("  %-40s %.3f s (target a few seconds)\n", "claim files of the claim", written / 1e3);
     std::printf("  %d files written%s\n", run.written, run.ok ? "" : qPrintable(QStringLiteral(", ") + run.message));
+    benchCancerBuild();
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "records/master/RQVSITEMT.h"
 #include "records/visit/RIMRESVMT.h"
 #include "screens/results/OmrImport.h"
+#include "screens/results/TJUG050F1Rules.h"
 #include "screens/results/TRLT014F1Rules.h"
 
 namespace {
@@ -239,5 +240,18 @@ int main(int argc, char** argv)
     std::printf("    listed: %s\n",
                 qPrintable(consultation->findChild<StringGrid*>(QStringLiteral("AdvStringGrid1"))->cells(1, 0)));
     delete consultation;
+
+    // The doctor's cancer list: the year's visits, now requested cancer visits of
+    // their examinees' workplace, with their findings.
+    db::Session& s = db::Databases::session(QStringLiteral("QVSOCSD"));
+    s.execute(QStringLiteral("UPDATE IMRESVMT SET EXMKND = '04', JUGTYP = 'Y'"), {});
+    s.execute(QStringLiteral("UPDATE IMJUDGMT SET EXMKND = '04'"), {});
+    std::printf("  %-58s %10.1f\n", "  of which the list read",
+                timed([&] { sink += RIMRESVMT().ListForJudgement(from, to, "", "", "", "", "", "", "", "", "Y", "", "",
+                                                                 "04", "", "ORD", "D"); }));
+    jug050::VisitList judged;
+    std::printf("  %-58s %10.1f\n", "cancer-screening judgement list of the year (names)",
+                timed([&] { judged = jug050::ListVisits({.from = from, .to = to}); }));
+    std::printf("    listed: %d (%d confirmed)\n", int(judged.rows.size()), judged.confirmed);
     return sink < 0;
 }

@@ -20,6 +20,7 @@
 #include "platform/db/Transaction.h"
 #include "records/claims/IIMRESVMT.h"
 #include "records/claims/RIMTONGMT2.h"
+#include "records/visit/RIMRESVMT.h"
 #include "screens/claims/TransmissionTabs.h"
 #include "screens/claims/TransmissionVisit.h"
 
@@ -130,6 +131,10 @@ void trBench(const QString& name, const db::ConnectionSpec& connection, int days
              y.NATITP = "Y";
              const trx::VisitSets sets = trx::VisitSets::read(y, true);
              return sets.set(2).PATNUM.count();
+         }},
+        {"listed visits of the workplace",
+         [&] {
+             return RIMRESVMT().ListForInsurerClaim("20250101", "20251231", {}, {}, {}, {}, {}, "W10", "2025", "Y");
          }},
         {"file lines of the workplace",
          [&] {

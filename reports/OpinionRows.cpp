@@ -12,6 +12,8 @@
 #include "records/statistics/TIMRESVMT.h"
 #include "records/visit/RIMRESVPT.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace opinion {
@@ -146,8 +148,97 @@ QString ExposureText(const QList<ExposureItem>& items)
     return parts.join(kCrLf);
 }
 
-OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
+namespace {
+
+// Per item: name, ": ", result, "(", note, ")", joined with ", ".
+QString opinionExposureList(const QList<ExposureItem>& items)
 {
+    QStringList parts;
+    for (const ExposureItem& e : items)
+        parts << e.EXMNME + QStringLiteral(": ") + e.RESLT1 + u'(' + e.DTLTXT + u')';
+    return parts.join(QStringLiteral(", "));
+}
+
+// The workbook's "일괄": one row per first round of the workplace, each with the
+// visit's own kind; classes and names of its lines joined on that row.
+OpinionDocument buildOpinionPerExaminee(const OpinionFilter& f, OpinionSource& source)
+{
+    OpinionDocument doc;
+    const auto [first, last] = source.examDates(f);
+    doc.firstDate = YmdToDashed(first);
+    doc.lastDate = YmdToDashed(last);
+    const auto examinees = source.workplaceExaminees(f);
+    if (!examinees) {
+        OpinionRow r;
+        r.PATNUM = QStringLiteral("N");
+        r.PATNME = AllNormalMessage(source.examinedCount(f));
+        doc.rows.append(r);
+        return doc;
+    }
+    doc.findings = true;
+    doc.targetCount = int(examinees->size());
+    const QString comma = QStringLiteral(", ");
+    for (const OpinionTarget& t : *examinees) {
+        const VisitKey& v = t.visit;
+        const bool special = IsSpecialKind(v.EXMKND);
+        OpinionRow r;
+        r.PATNUM = v.PATNUM;
+        r.PATNME = t.PATNME;
+        r.sex = opinionSexAge(t.RESNO, 0, f.today);
+        r.age = opinionSexAge(t.RESNO, 1, f.today);
+        r.DEPTNM = t.DEPTNM;
+        if (!t.IPSADT.isEmpty())
+            r.workYears = ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT));
+        if (!f.before2010) {
+            if (const auto code = source.maxWorkCode(t, {}))
+                r.suitability = source.codeName(QStringLiteral("WOK"), *code).value_or(QString());
+            else
+                r.suitability = QStringLiteral("가");
+        }
+        r.lastOfExaminee = true;
+        const QList<OpinionLine> lines = source.visitLines(t);
+        if (lines.isEmpty()) {
+            if (!f.before2010 && special) {
+                r.factors = (f.factorsByPackage ? source.mainPackageNames(opinionRound(v, QStringLiteral("1")))
+                                                : source.noxGroupNames(v))
+                                .join(comma);
+                r.exposure = opinionExposureList(source.exposureItems(opinionRound(v, QStringLiteral("1"))));
+            }
+            normalRow(r, f.before2010 ? QString() : QStringLiteral("가"), {});
+            doc.rows.append(r);
+            continue;
+        }
+        QStringList classes, names;
+        for (const OpinionLine& l : lines) {
+            const QString round = l.GRPTYP == QLatin1String("3") || l.GRPTYP == QLatin1String("2") ? l.GRPTYP
+                                                                                                   : QStringLiteral("1");
+            QString cls = l.JUGTP2.isEmpty() ? l.JUGTYP : l.JUGTP2;
+            const QString work = l.WOKCD2.isEmpty() ? l.WOKCOD : l.WOKCD2;
+            classes << ShownClass(round, cls);
+            names << (l.JUGNM2.isEmpty() ? l.JUGNME : l.JUGNM2);
+            if (f.before2010)
+                if (const auto wok = source.codeName(QStringLiteral("WOK"), work))
+                    r.suitability = *wok;
+        }
+        r.healthClass = classes.join(comma);
+        r.finding = names.join(comma);
+        r.measures = source.visitAfterCare(v).join(comma);
+        if (special) {
+            r.factors = source.mainPackageNames(v).join(comma);
+            r.exposure = opinionExposureList(source.exposureItems(opinionRound(v, QStringLiteral("1"))));
+        }
+        doc.rows.append(r);
+    }
+    return doc;
+}
+
+}  // namespace
+
+OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Build build)
+{
+    if (build == Build::SheetAll && f.EXMKND != QLatin1String("07"))
+        return buildOpinionPerExaminee(f, source);
+    const bool sheet = build != Build::Print;
     OpinionDocument doc;
     const auto [first, last] = source.examDates(f);
     doc.firstDate = YmdToDashed(first);
@@ -189,7 +280,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
             }
         }
         const QString secondDate = t.ORDDT2.isEmpty() ? t.ORDDAT : t.ORDDT2;
-        const bool specialWorkplace = !f.specialSuitabilityWorkplace.isEmpty()
+        const bool specialWorkplace = !sheet && !f.specialSuitabilityWorkplace.isEmpty()
             && f.CUSTCD == f.specialSuitabilityWorkplace;
         const VisitKey& v = t.visit;
 
@@ -199,7 +290,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
         if (second7) {
             const QList<OpinionLine> lines = source.secondLines7(t, kind);
             if (lines.isEmpty()) {
-                normalRow(head, defaultSuitability, QStringLiteral("9"));
+                normalRow(head, defaultSuitability, sheet ? QString() : QStringLiteral("9"));
                 continue;
             }
             for (int j = 0; j < lines.size(); ++j) {
@@ -216,10 +307,11 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
                 r.healthClass = cls;
                 r.finding = name;
                 r.measures = measures;
-                r.lineCount = QStringLiteral("9");
+                r.lineCount = sheet ? QString() : QStringLiteral("9");
                 r.secondDate = t.ORDDT2;
                 r.round = QStringLiteral("1");
-                r.afterCare = codeName(QStringLiteral("MAN"), l.MANCOD).value_or(kNoMeasures);
+                if (!sheet)
+                    r.afterCare = codeName(QStringLiteral("MAN"), l.MANCOD).value_or(kNoMeasures);
             }
             rows.at(int(lines.size()) - 1).lastOfExaminee = true;
             continue;
@@ -227,7 +319,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
 
         const QList<OpinionLine> lines = is7 ? source.abnormalLines7(t, kind) : source.abnormalLines(t, kind);
         if (lines.isEmpty() && is7) {
-            normalRow(head, defaultSuitability, QStringLiteral("9"));
+            normalRow(head, defaultSuitability, sheet ? QString() : QStringLiteral("9"));
             continue;
         }
         if (lines.isEmpty()) {
@@ -242,7 +334,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
                 head.exposure = ExposureText(items);
                 count = std::max(count, int(items.size()));
             }
-            normalRow(head, defaultSuitability, QString::number(count));
+            normalRow(head, defaultSuitability, sheet ? QString() : QString::number(count));
             continue;
         }
         for (int j = 0; j < lines.size(); ++j) {
@@ -291,7 +383,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
             const QString remark = source.remark(day, code);
             cls = ShownClass(round, cls);
             if (f.before2010) {
-                if (cls.startsWith(QLatin1Char('C')) || cls.startsWith(QLatin1Char('D'))) {
+                if (sheet || cls.startsWith(QLatin1Char('C')) || cls.startsWith(QLatin1Char('D'))) {
                     if (const auto wok = codeName(QStringLiteral("WOK"), work))
                         r.suitability = *wok;
                 }
@@ -322,7 +414,7 @@ OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source)
             r.healthClass = cls;
             r.finding = remark.isEmpty() ? name : name + QStringLiteral(" (") + remark + QLatin1Char(')');
             r.measures = measures;
-            r.lineCount = QString::number(count);
+            r.lineCount = sheet ? QString() : QString::number(count);
             r.secondDate = secondDate;
             r.round = round;
         }
@@ -429,6 +521,50 @@ FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, Opinio
     return out;
 }
 
+QString PackageKinds(const QString& PKGCOD, const std::function<std::optional<QString>(const QString&)>& kindName)
+{
+    QStringList parts;
+    for (const int at : {3, 1}) {
+        if (PKGCOD.size() < at + 2)
+            continue;
+        if (const auto name = kindName(PKGCOD.mid(at, 2))) {
+            QString n = *name;
+            n.remove(QStringLiteral("검진"));
+            parts << n;
+        }
+    }
+    return parts.join(u'+');
+}
+
+TargetList LoadTargets(const OpinionFilter& f, OpinionSource& source)
+{
+    TargetList out;
+    out.heading = QStringLiteral("수진자명(0)");
+    const auto targets = source.targets(f);
+    if (!targets)
+        return out;
+    QHash<QString, std::optional<QString>> kinds;
+    const auto kindName = [&](const QString& code) {
+        auto it = kinds.find(code);
+        if (it == kinds.end())
+            it = kinds.insert(code, source.codeName(QStringLiteral("KND"), code));
+        return *it;
+    };
+    for (const OpinionTarget& t : *targets) {
+        TargetRow r;
+        r.target = t;
+        r.resident = t.RESNO.left(6) + u'-' + t.RESNO.mid(6, 1);
+        r.sex = opinionSexAge(t.RESNO, 0, f.today);
+        r.age = opinionSexAge(t.RESNO, 1, f.today);
+        if (!t.IPSADT.isEmpty())
+            r.workYears = WorkYearsLabel(ElapsedYearsMonths(opinionDate(t.IPSADT), opinionDate(t.ORDDAT)));
+        r.kinds = PackageKinds(t.PKGCOD, kindName);
+        out.rows.append(r);
+    }
+    out.heading = QStringLiteral("수진자명(%1)").arg(out.rows.size());
+    return out;
+}
+
 int LayoutFor(bool before2010, const QString& kind)
 {
     const bool special = IsSpecialKind(kind);
@@ -460,14 +596,10 @@ QString WorkYearsLabel(const QString& yymm)
 
 // ---- The records behind the reads ----
 
-std::optional<QList<OpinionTarget>> RecordSource::targets(const OpinionFilter& f)
+namespace {
+
+std::optional<QList<OpinionTarget>> opinionTargetsOf(const TIMRESVMT& r, int n, bool is7)
 {
-    TIMRESVMT r;
-    const bool is7 = f.EXMKND == QLatin1String("07");
-    const int n = is7 ? r.SelectFollowUpExaminees7(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
-                                                    f.CUSTCD, f.placementFlag(), f.EXAMYY, {})
-                      : r.SelectFollowUpExaminees(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
-                                                   f.CUSTCD, f.placementFlag(), f.EXAMYY, {});
     if (n <= 0)
         return std::nullopt;
     QList<OpinionTarget> out;
@@ -481,11 +613,53 @@ std::optional<QList<OpinionTarget>> RecordSource::targets(const OpinionFilter& f
         t.RESNO = r.RESNO[i];
         t.DEPTNM = r.DEPTNM[i];
         t.IPSADT = r.IPSADT[i];
+        t.PKGCOD = r.PKGCOD[i];
+        t.EMPNUM = r.EMPNUM[i];
+        t.EXAMYY = r.EXAMYY[i];
         t.secondClassCount = is7 ? r.RELCOD[i].trimmed().toInt() : 0;
         out.append(t);
     }
     return out;
 }
+
+}  // namespace
+
+std::optional<QList<OpinionTarget>> RecordSource::targets(const OpinionFilter& f)
+{
+    TIMRESVMT r;
+    const bool is7 = f.EXMKND == QLatin1String("07");
+    const int n = is7 ? r.SelectFollowUpExaminees7(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                    f.CUSTCD, f.placementFlag(), f.EXAMYY, {})
+                      : r.SelectFollowUpExaminees(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                                   f.CUSTCD, f.placementFlag(), f.EXAMYY, {});
+    return opinionTargetsOf(r, n, is7);
+}
+
+std::optional<QList<OpinionTarget>> RecordSource::workplaceExaminees(const OpinionFilter& f)
+{
+    TIMRESVMT r;
+    const int n = r.SelectExamineesOfWorkplace(f.fromDate, f.toDate, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ,
+                                               f.CUSTCD, f.placementFlag(), f.EXAMYY, {});
+    return opinionTargetsOf(r, n, false);
+}
+
+QList<OpinionLine> RecordSource::visitLines(const OpinionTarget& t)
+{
+    TIMJUDGMT r;
+    const int n = r.SelectJudgementsOfExaminee3(t.visit.PATNUM, t.ORDDAT, t.ORDDT2, t.ORDDT3, QStringLiteral("R"));
+    return opinionLinesOf(r, n);
+}
+
+QStringList RecordSource::visitAfterCare(const VisitKey& key)
+{
+    RIMJUDGNT r;
+    const int n = r.ListNoxByJudgement(VisitDay(key, {}), {}, QStringLiteral("2"));
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << r.NOXNME[i];
+    return out;
+}
+
 
 int RecordSource::examinedCount(const OpinionFilter& f)
 {
@@ -623,10 +797,22 @@ QString RecordSource::secondText7(const VisitDay& second)
 
 std::optional<QString> RecordSource::codeName(const QString& group, const QString& code)
 {
-    RIMOCODMT r;
-    if (code.isEmpty() || r.SelectByKey(group, code) <= 0)
+    if (code.isEmpty())
         return std::nullopt;
-    return r.DTLNME.text();
+    // A group's names are read once per source, at its first code.
+    auto names = codeNames_.find(group);
+    if (names == codeNames_.end()) {
+        QHash<QString, QString> read;
+        RIMOCODMT r;
+        const int n = r.ListCodes(group, {}, QStringLiteral("COD"));
+        for (int i = 0; i < n; ++i)
+            read.insert(r.DTLCOD[i], r.DTLNME[i]);
+        names = codeNames_.insert(group, read);
+    }
+    const auto it = names->find(code);
+    if (it == names->end())
+        return std::nullopt;
+    return *it;
 }
 
 }  // namespace opinion

@@ -5,9 +5,11 @@
 #include "records/visit/VisitKey.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace opinion {
@@ -47,6 +49,7 @@ struct OpinionTarget {
     VisitKey visit;
     QString ORDDAT, ORDDT2, ORDDT3;
     QString PATNME, RESNO, DEPTNM, IPSADT;
+    QString PKGCOD, EMPNUM, EXAMYY;
     int secondClassCount = 0;  // kind "07": classes of the second examination
 };
 
@@ -94,6 +97,14 @@ public:
     virtual QString secondText7(const VisitDay& second) = 0;
     // DTLNME of a code; nullopt when not found.
     virtual std::optional<QString> codeName(const QString& group, const QString& code) = 0;
+
+    // The workbook's "일괄": every first round of the workplace, normal ones too;
+    // nullopt when there is none.
+    virtual std::optional<QList<OpinionTarget>> workplaceExaminees(const OpinionFilter&) { return std::nullopt; }
+    // The abnormal lines of the three rounds of any package type.
+    virtual QList<OpinionLine> visitLines(const OpinionTarget&) { return {}; }
+    // NOXNME of the after-care codes of the visit's round, any line.
+    virtual QStringList visitAfterCare(const VisitKey&) { return {}; }
 };
 
 // The records behind the reads.
@@ -116,6 +127,12 @@ public:
     QList<ExposureItem> exposureItems(const VisitKey& key) override;
     QString secondText7(const VisitDay& second) override;
     std::optional<QString> codeName(const QString& group, const QString& code) override;
+    std::optional<QList<OpinionTarget>> workplaceExaminees(const OpinionFilter& f) override;
+    QList<OpinionLine> visitLines(const OpinionTarget& t) override;
+    QStringList visitAfterCare(const VisitKey& key) override;
+
+private:
+    QHash<QString, QHash<QString, QString>> codeNames_;  // group -> code -> name
 };
 
 // The rows with the values of the page header.
@@ -138,8 +155,15 @@ QString AllNormalMessage(int count);
 // Per item: name, ": ", result, CR LF, "(", note, ")"; items separated by CR LF.
 QString ExposureText(const QList<ExposureItem>& items);
 
-// Builds the rows of the filter from the source.
-OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source);
+// What the rows are for: the print, or the workbook's "개별" (a row per line, as
+// printed) or "일괄" (a row per examinee, normal ones included).
+enum class Build { Print, SheetEach, SheetAll };
+
+// Builds the rows of the filter from the source. The workbook's rows carry no
+// line count and no suitability of the special workplace; before July 2010
+// every line, not only "C" and "D", carries its suitability; a kind-"07"
+// second examination has no after-care measures there.
+OpinionDocument BuildOpinion(const OpinionFilter& f, OpinionSource& source, Build build = Build::Print);
 
 // A finding line as its row of the findings list shows it: the visit and the
 // line's own round, examination date and code.
@@ -164,6 +188,24 @@ struct FindingList {
 // The finding lines of a target as the screen lists them; the single normal row
 // "1", "A", "정상자", "필요없음" without any.
 FindingList LoadFindingLines(const OpinionTarget& t, const QString& kind, OpinionSource& source);
+
+// A target as the examinee list shows it.
+struct TargetRow {
+    OpinionTarget target;
+    QString resident;   // "YYMMDD-N"
+    QString sex, age;
+    QString workYears;  // "YY년 MM개월"; empty without a hire date
+    QString kinds;      // the kind names of the package code
+};
+struct TargetList {
+    QList<TargetRow> rows;  // empty when the query finds nothing
+    QString heading;        // "수진자명(" + count + ")"
+};
+// The targets of the filter for the examinee list; kind names are read once.
+TargetList LoadTargets(const OpinionFilter& f, OpinionSource& source);
+// The kinds of a package code: the names of characters 4-5 and 2-3 as codes of
+// "KND", each without "검진", joined with "+"; a part missing or unknown is left out.
+QString PackageKinds(const QString& PKGCOD, const std::function<std::optional<QString>(const QString&)>& kindName);
 
 // The four layouts of the print: before July 2010 special (1) or other (2), current special (3) or other (4).
 int LayoutFor(bool before2010, const QString& kind);

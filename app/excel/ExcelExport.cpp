@@ -164,4 +164,14 @@ bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells)
     });
 }
 
+QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,
+                           int rowOffset, int colOffset)
+{
+    QList<SheetCell> cells{{1, 4, title}};
+    for (int r = firstRow; r < grid.rowCount(); ++r)
+        for (int c = firstCol; c <= lastCol && c < grid.colCount(); ++c)
+            cells.append({r + rowOffset, c + colOffset, grid.cells(c, r)});
+    return cells;
+}
+
 }  // namespace excel

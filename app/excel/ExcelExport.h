@@ -41,4 +41,9 @@ struct SheetCell {
 // A workbook of one sheet holding the cells; false when it cannot be written
 // (an old file of that name then stays).
 bool WriteSheet(const QString& fileName, const QList<SheetCell>& cells);
+// The cells of a grid for a sheet: grid rows [firstRow, rowCount) and columns
+// [firstCol, lastCol] to sheet row r + rowOffset, column c + colOffset, the
+// text as shown; the title in row 1, column 4 first.
+QList<SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol, int lastCol,
+                           int rowOffset, int colOffset);
 }  // namespace excel

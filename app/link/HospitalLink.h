@@ -18,6 +18,10 @@ namespace his {
 inline const char* kPatientRecord = "S VALUE=$G(^OSBQUEUE(P0))";
 inline const char* kOrderRecord = "S VALUE=$G(^OSBQUEUE(P0,P1,P2,P3,P4))";
 inline const char* kPostRecord = "S VALUE=$$SETA^vBSBBACK(P0)";
+// The result downloads: one piece (P1) of a queue record (P0), and the flag that
+// tells the hospital a result was taken (the order's subscripts as kOrderRecord).
+inline const char* kResultPiece = "S VALUE=$P(P0,\"|\",P1)";
+inline const char* kTakenFlag = "S VALUE=$$SETF^vBSBBACK(P0,P1,P2,P3,P4)";
 
 // The control behind the link. The real one belongs to the hospital; tests use
 // FakeHospitalLink.

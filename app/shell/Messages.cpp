@@ -51,6 +51,14 @@ bool askWarning(QWidget* parent, const QString& text)
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
+bool askOkCancel(QWidget* parent, const QString& text)
+{
+    if (questionSink())
+        return questionSink()(text);
+    return QMessageBox::information(parent, QApplication::applicationDisplayName(), text,
+                                    QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
 
 }  // namespace qvs

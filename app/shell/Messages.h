@@ -25,6 +25,8 @@ void setMessageSink(MessageSink sink);
 // that answers instead of the box.
 using QuestionSink = std::function<bool(const QString& text)>;
 bool askWarning(QWidget* parent, const QString& text);
+// A plain box with OK and Cancel; true for OK. Answered by the question sink in tests.
+bool askOkCancel(QWidget* parent, const QString& text);
 void setQuestionSink(QuestionSink sink);
 
 }  // namespace qvs

@@ -221,6 +221,19 @@ int RIMEXAMMT::UpdateTextByItem(const VisitDay& day, const QString& exmcod, cons
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT2", reslt2}}, Audit::None);
 }
 
+int RIMEXAMMT::UpdateTextByItemPrefix(const VisitDay& day, const QString& prefix, const QString& reslt2)
+{
+    if (prefix.isEmpty())
+        throw db::DbError(QStringLiteral("RIMEXAMMT.UpdateTextByItemPrefix: no item prefix; nothing was written"));
+    Query q(Handling::None);
+    q.update(IMEXAMMT, {{"RESLT2", reslt2}}, Audit::None);
+    q.where(day.cols());
+    q << "   AND EXMCOD   LIKE :EXMCOD";
+    q.bindPrefix("EXMCOD", prefix);
+    q.exec();
+    return 0;
+}
+
 int RIMEXAMMT::UpdateTextResultByItem(const VisitDay& day, const QString& exmcod, const QString& reslt2)
 {
     return setOnRows(exam::itemCols(day, exmcod), {{"RESLT2", reslt2}}, Audit::Edit);

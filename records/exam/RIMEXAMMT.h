@@ -136,6 +136,8 @@ public:
     int UpdateResultByItem(const VisitDay& day, const QString& EXMCOD, const QString& RESLT1);
     // The long text RESLT2 of the item's rows; no stamps.
     int UpdateTextByItem(const VisitDay& day, const QString& EXMCOD, const QString& RESLT2);
+    // The same on every item whose code begins with `prefix` (not empty); no stamps.
+    int UpdateTextByItemPrefix(const VisitDay& day, const QString& prefix, const QString& RESLT2);
     // The long text RESLT2 of the item's rows, as a corrected result. Stamps.
     int UpdateTextResultByItem(const VisitDay& day, const QString& EXMCOD, const QString& RESLT2);
     // Stamps.

@@ -120,8 +120,8 @@ int TIMRESVMT::SelectFollowUpExaminees7(const QString& orddat, const QString& or
 }
 
 int TIMRESVMT::SelectExamineesOfWorkplace(const QString& orddat, const QString& orddt2, const QString& exmsbk,
-                                          const QString& exmtyp, const QString&, const QString&,
-                                          const QString& custcd, const QString&, const QString& examyy,
+                                          const QString& exmtyp, const QString& exmknd, const QString&,
+                                          const QString& custcd, const QString& flag, const QString& examyy,
                                           const QString&)
 {
     Query q(Handling::None);
@@ -129,6 +129,12 @@ int TIMRESVMT::SelectExamineesOfWorkplace(const QString& orddat, const QString& 
     q << kListColumns << "       " + secondRoundDate(false) + ", " + kThirdRoundDate
       << "  FROM IMRESVMT A, IMPATBAT B";
     stats::addVisitFilter(q, f);
+    if (flag == QLatin1String("10")) {
+        q << "   AND A.EXMKND IN ('01', '10')";
+    } else if (!exmknd.isEmpty()) {
+        q << "   AND A.PKGCOD LIKE :EXMKND";
+        q.bind("EXMKND", QLatin1Char('%') + exmknd + QLatin1Char('%'));
+    }
     q << "   AND B.PATNUM   = A.PATNUM";
     listTail(q, f);
     return readList(q);

@@ -20,11 +20,23 @@
 #include "records/master/RIMOCODMT.h"
 #include "records/master/RIMUSERMT.h"
 #include "records/clinical/RIMPOLTOT.h"
+#include "records/clinical/RIMPOL04T.h"
+#include "records/claims/RIMREQDOT.h"
+#include "records/exam/RIMCANCCT.h"
+#include "records/exam/RIMCANGMT.h"
+#include "records/exam/RIMCANHMT.h"
+#include "records/exam/RIMCANMAT.h"
+#include "records/exam/RIMCANUMT.h"
+#include "records/master/RQVSITEMT.h"
+#include "records/visit/RIMRESVPT.h"
+#include "screens/claims/CancerRecords.h"
 #include "screens/claims/GeneralRecords.h"
 #include "screens/claims/OralRecords.h"
 
 #include <QHash>
 #include <map>
+#include <optional>
+#include <tuple>
 
 namespace insclaim {
 
@@ -45,6 +57,19 @@ struct RunLookups {
         QString liceno, usernm, resno;
     };
     QHash<QString, Doctor> doctors;
+    QHash<QString, std::optional<QString>> codes;
+
+    std::optional<QString> code(const QString& group, const QString& value)
+    {
+        const QString key = group + u'\t' + value;
+        auto it = codes.find(key);
+        if (it == codes.end()) {
+            RIMOCODMT r;
+            it = codes.insert(key, r.SelectByKey(group, value) > 0 ? std::optional<QString>(r.DTLTYP.text())
+                                                                   : std::nullopt);
+        }
+        return *it;
+    }
 
     const Doctor& doctor(const QString& userid)
     {
@@ -271,8 +296,13 @@ void openUnit(const QString& group, const ClaimRow& claim, const BuildChoice& ch
     opened << current;
 }
 
+struct LineRecords {
+    QString result, answers;
+    QString result3, result4;  // the cancer result's later pieces
+};
+
 void writeLine(const QString& group, const ClaimRow& claim, const QString& unit, const ExamineeRow& e,
-               const QString& result, const QString& answers)
+               const LineRecords& rec, bool cancer)
 {
     IMREQUDTRow row;
     row.REQKND = group;
@@ -290,11 +320,22 @@ void writeLine(const QString& group, const ClaimRow& claim, const QString& unit,
         l.Update(row);
     else
         l.Insert(row);
-    l.UpdateDetailRecords(group, claim.reqnum, unit, e.patnum, e.exmseq, result, answers);
+    if (!cancer) {
+        l.UpdateDetailRecords(group, claim.reqnum, unit, e.patnum, e.exmseq, rec.result, rec.answers);
+        return;
+    }
+    row.RESLT1 = rec.result;
+    row.RESLT2 = rec.answers;
+    row.RESLT3 = rec.result3;
+    row.RESLT4 = rec.result4;
+    l.UpdateCancerDetailRecords(row);
 }
 
-// The header of a unit from its totals over all its lines.
-using UnitHeader = std::function<QString(const QString& unit, const QString& count, const QString& amount)>;
+// The header records of a unit (the cancer unit's two) from its totals over all its lines.
+struct UnitRecords {
+    QString remark, remak2;
+};
+using UnitHeader = std::function<UnitRecords(const QString& unit, const QString& count, const QString& amount)>;
 
 // One header per unit over all its lines; the unit's amount and count its totals.
 void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& choice, const UnitHeader& build)
@@ -305,7 +346,7 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
     for (int i = 0; i < n; ++i) {
         const QString unit = units.value(i).trimmed();
         const QString amount = amounts.value(i).trimmed(), count = counts.value(i).trimmed();
-        const QString header = build(unit, count, amount);
+        const UnitRecords header = build(unit, count, amount);
         RIMREQUET u;
         if (u.SelectByKey(group, claim.reqnum, unit) > 0) {
             u.UpdateAmounts(group, claim.reqnum, unit, amount, count);
@@ -322,17 +363,17 @@ void headerPass(const QString& group, const ClaimRow& claim, const BuildChoice& 
             row.REQTYP = QStringLiteral("N");
             u.Insert(row);
         }
-        u.UpdateHeaderRecord(group, claim.reqnum, unit, header);
+        if (group == familyOf(Kind::Cancer).group)
+            u.UpdateCancerHeaderRecords(group, claim.reqnum, unit, header.remark, header.remak2);
+        else
+            u.UpdateHeaderRecord(group, claim.reqnum, unit, header.remark);
     }
 }
 
-struct LineRecords {
-    QString result, answers;
-};
 using RecordsOf = std::function<LineRecords(const ExamineeRow&)>;
 
 BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice& choice, const RecordsOf& records,
-                  const UnitHeader& header, const BuildProgress& progress)
+                  const UnitHeader& header, const BuildProgress& progress, const BuildLog& log = {})
 {
     BuildRun run;
     const std::vector<ExamineeRow> rows = loadClaimExaminees(family, claim);
@@ -365,7 +406,7 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                 openUnit(family.group, claim, choice, current, lines, run.newUnits);
             if (kept.isEmpty())
                 ++lines[current];
-            writeLine(family.group, claim, current, e, rec.result, rec.answers);
+            writeLine(family.group, claim, current, e, rec, family.kind == Kind::Cancer);
             ++run.lines;
             if (progress)
                 progress(total, i + 1,
@@ -375,6 +416,8 @@ BuildRun runBuild(const Family& family, const ClaimRow& claim, const BuildChoice
                              .arg(e.patnum, e.patnme.trimmed()));
         }
         at = nullptr;
+        if (log)
+            log(QStringLiteral("공단청구번호별 검진비"), false);
         headerPass(family.group, claim, choice, header);
         tx.commit();
         run.ok = true;
@@ -453,7 +496,7 @@ BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, con
         for (db::Field* f : sums.fields())
             if (f->name().startsWith(QLatin1String("CNT")) || f->name().startsWith(QLatin1String("AMT")))
                 h.sums.insert(f->name(), f->text().trimmed());
-        return unitHeaderRecord(h);
+        return UnitRecords{unitHeaderRecord(h), {}};
     };
     return runBuild(familyOf(Kind::General), claim, choice, records, header, progress);
 }
@@ -488,12 +531,332 @@ BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const 
     const UnitHeader header = [&](const QString& unit, const QString& count, const QString& amount) {
         RIMREQUMT sums;
         sums.SumOralClaimUnit(group, claim.reqnum, unit);
-        return oralHeaderRecord({choice.businessYear, lookups.institution, unit, choice.claimDate, count, amount,
-                                 sums.CNT101.text(), sums.AMT101.text(), sums.CNT102.text(), sums.AMT102.text()});
+        return UnitRecords{oralHeaderRecord({choice.businessYear, lookups.institution, unit, choice.claimDate, count,
+                                             amount, sums.CNT101.text(), sums.AMT101.text(), sums.CNT102.text(),
+                                             sums.AMT102.text()}),
+                           {}};
     };
     BuildChoice oral = choice;
     oral.corporationCode.clear();  // oral units carry no corporation code
     return runBuild(familyOf(Kind::Oral), claim, oral, records, header, progress);
+}
+
+namespace {
+
+// ---- the cancer claim's reads ---------------------------------------------------
+
+template <class Main>
+CancerSection readCancerSection(const VisitDay& day, RunLookups& lookups,
+                                QString (*readText)(const VisitDay&, const QString&))
+{
+    CancerSection s;
+    Main r;
+    if (r.SelectClaimedByKey(day) <= 0)
+        return s;
+    s.present = true;
+    for (db::Field* f : r.fields())
+        s.row.insert(f->name(), f->text().trimmed());
+    if (!s.row.value(QStringLiteral("JUGTYP")).isEmpty())
+        s.text = readText(day, {});
+    const QString dot = s.row.value(QStringLiteral("JUGDOT"));
+    if (!dot.isEmpty()) {
+        const RunLookups::Doctor& d = lookups.doctor(dot);
+        s.doctor = {d.liceno, d.usernm, d.resno};
+    }
+    return s;
+}
+
+// The findings of a list read, at most the three a record carries.
+template <class List>
+std::vector<CancerFinding> usedFindings(List& l, int n)
+{
+    std::vector<CancerFinding> out;
+    for (int i = 0; i < n && i < 3; ++i) {
+        CancerFinding f;
+        f.jugcod = l.JUGCOD.list().value(i).trimmed();
+        f.jugnme = l.JUGNME.list().value(i).trimmed();
+        f.candat = l.CANDAT.list().value(i).trimmed();
+        out.push_back(f);
+    }
+    return out;
+}
+
+// The lesion flags (and the typed site's name) of one finding of its examination
+// date; empty without a lesion row.
+template <class Flags>
+std::pair<QString, QString> findingFlags(const VisitDay& day, const QString& ordtyp, const CancerFinding& f)
+{
+    Flags q;
+    const int n = q.SelectLesionFlags(day, ordtyp, f.jugcod);
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+        if (q.CANDAT.list().value(i).trimmed() == f.candat) {
+            at = i;
+            break;
+        }
+    if (at < 0 && n > 0)
+        at = 0;
+    if (at < 0)
+        return {};
+    return {q.LESCOD.list().value(at).trimmed(), q.LESNME.list().value(at).trimmed()};
+}
+
+template <class List, class Flags>
+std::vector<CancerFinding> findingsWithFlags(const VisitDay& day, const QString& ordtyp, bool claimed = false)
+{
+    List l;
+    int n = 0;
+    if constexpr (requires { l.ListClaimedFindings(day, ordtyp); })
+        n = claimed ? l.ListClaimedFindings(day, ordtyp) : l.ListFindings(day, ordtyp);
+    else
+        n = l.ListFindings(day, ordtyp);
+    std::vector<CancerFinding> out = usedFindings(l, n);
+    for (CancerFinding& f : out)
+        f.flags = findingFlags<Flags>(day, ordtyp, f).first;
+    return out;
+}
+
+// The insurer price of an item of the year as a whole number; "0" without it.
+QString addOnPrice(const QString& year, const QString& code)
+{
+    RQVSITEMT item;
+    if (item.SelectByKey(year, code) <= 0)
+        return QStringLiteral("0");
+    bool ok = false;
+    const double d = item.INSAMT.text().trimmed().toDouble(&ok);
+    return ok ? QString::number(qint64(d)) : QStringLiteral("0");
+}
+
+CancerExamineeInput readCancerExaminee(const ExamineeRow& e, const ClaimRow& claim, const BuildChoice& choice,
+                                       RunLookups& lookups)
+{
+    const VisitDay day = dayOf(e);
+    CancerExamineeInput in;
+    in.head = headOf(e, choice);
+    in.exmtyp = e.exmtyp.trimmed();
+    in.orddat = e.orddat.trimmed();
+    in.jugdat = e.jugdat.trimmed();
+    in.agrtyp = e.agrtyp.trimmed();
+    in.telno1 = e.telno1.trimmed();
+    in.telno2 = e.telno2.trimmed();
+    in.email = e.email.trimmed();
+    for (int i = 0; i < 5; ++i)
+        in.cantp << e.cantp.value(i).trimmed();
+    in.healthCentre = claim.healcd.trimmed();
+    in.medicalAid = claim.healtp.trimmed() == u"Y";
+    in.withY1012 = choice.withY1012;
+    {
+        RIMRESVPT p;
+        const int n = p.ListByOrderType(VisitKey{e.patnum, e.exmdat, e.exmsbk, e.exmtyp, e.exmknd, e.exmseq}, {});
+        for (int i = 0; i < n; ++i)
+            in.orderTypes += p.ORDTYP.list().value(i).trimmed();
+    }
+    in.stomach = readCancerSection<RIMCANGMT>(day, lookups, ReadTextIMCANGMT);
+    in.stomach.findings = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("1"), true);
+    in.stomach.findings2 = findingsWithFlags<RIMCANGNT, RIMCANGOT>(day, QStringLiteral("2"), true);
+    in.colorectal = readCancerSection<RIMCANCCT>(day, lookups, ReadTextIMCANCCT);
+    in.colorectal.findings = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("1"));
+    in.colorectal.findings2 = findingsWithFlags<RIMCANCNT, RIMCANCOT>(day, QStringLiteral("2"));
+    in.liver = readCancerSection<RIMCANHMT>(day, lookups, ReadTextIMCANHMT);
+    {
+        RIMCANHNT l;
+        in.liver.findings = usedFindings(l, l.ListFindings(day, QStringLiteral("1")));
+        RIMCANHOT q;
+        const int n = q.SelectLesionFlags(day, QStringLiteral("1"), {});
+        // Every examination date's flags together.
+        for (int i = 0; i < n; ++i) {
+            const QString f = q.LESCOD.list().value(i).trimmed();
+            in.liver.lesionFlags = cp949::padRight(in.liver.lesionFlags, f.size(), u'0');
+            for (int k = 0; k < f.size(); ++k)
+                if (f[k] == u'1')
+                    in.liver.lesionFlags[k] = u'1';
+        }
+    }
+    in.breast = readCancerSection<RIMCANMAT>(day, lookups, ReadTextIMCANMAT);
+    {
+        RIMCANMNT l;
+        in.breast.findings = usedFindings(l, l.ListFindings(day, {}));
+        for (CancerFinding& f : in.breast.findings) {
+            std::tie(f.flags, f.lesnme) = findingFlags<RIMCANMOT>(day, QStringLiteral("1"), f);
+            std::tie(f.flags2, f.lesnme2) = findingFlags<RIMCANMOT>(day, QStringLiteral("2"), f);
+        }
+    }
+    in.cervix = readCancerSection<RIMCANUMT>(day, lookups, ReadTextIMCANUMT);
+    {
+        RIMPOL04T q;
+        if (q.SelectByKey(day) > 0) {
+            in.questionnaire = true;
+            for (db::Field* f : q.fields())
+                if (f->name().startsWith(QLatin1String("QUE")))
+                    in.answers.insert(f->name(), f->text().trimmed());
+        }
+    }
+    in.codes = [&lookups](const QString& group, const QString& value) { return lookups.code(group, value); };
+    return in;
+}
+
+// The pairs of one section (CNTkxx / AMTkxx, k the section's digit) of a sum read.
+void takeSection(QHash<QString, QString>& sums, const db::Record& r, QChar section)
+{
+    for (db::Field* f : r.fields()) {
+        const QString name = f->name();
+        if ((name.startsWith(QLatin1String("CNT")) || name.startsWith(QLatin1String("AMT"))) && name.size() == 6 &&
+            name[3] == section)
+            sums.insert(name, f->text().trimmed());
+    }
+}
+
+QString zeroIfEmpty(const QString& v)
+{
+    return v.trimmed().isEmpty() ? QStringLiteral("0") : v.trimmed();
+}
+
+}  // namespace
+
+BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress,
+                          const BuildLog& log)
+{
+    RunLookups lookups;
+    lookups.institution = codeType(QStringLiteral("HOS"), QStringLiteral("H01"));
+    const auto step = [&](const char* text, bool fresh = false) {
+        if (log)
+            log(QString::fromUtf8(text), fresh);
+    };
+    const RecordsOf records = [&](const ExamineeRow& e) {
+        if (log)
+            log({}, true);
+        const CancerExamineeInput in = readCancerExaminee(e, claim, choice, lookups);
+        const CancerExamineeRecords r = cancerExamineeRecords(in);
+        for (const char* s : {"위암OK", "대장암", "간암", "유방암", "자궁경부암"})
+            step(s);
+        if (in.questionnaire)
+            step("건강검진 문진표");
+        return LineRecords{r.result1, r.answers, r.result3, r.result4};
+    };
+    const QString group = familyOf(Kind::Cancer).group;
+    const QString stomachAddOn = addOnPrice(choice.businessYear, QStringLiteral("L757639"));
+    const QString colonAddOn = addOnPrice(choice.businessYear, QStringLiteral("L757669"));
+    const UnitHeader header = [&](const QString& unit, const QString&, const QString&) {
+        CancerHeaderInput h;
+        h.businessYear = choice.businessYear;
+        h.institution = lookups.institution;
+        h.urqnum = unit;
+        h.claimDate = choice.claimDate;
+        h.closingDate = choice.closingDate;
+        h.medicalAid = claim.healtp.trimmed() == u"Y";
+        h.healthCentre = claim.healcd.trimmed();
+        CancerHeaderInput c = h;
+        const QString& n = claim.reqnum;
+        const bool ticked = choice.withY1012;
+
+        // record "1"
+        RIMREQDOT charges;  // "Y1012" once per examinee, without the check box
+        if (ticked) {
+            RIMREQDOT t;
+            t.SumExamineeClaimWithY1012(group, n, unit, {});
+            h.count = zeroIfEmpty(t.CNT101.text());
+            h.amount = zeroIfEmpty(t.AMT101.text());
+        } else {
+            charges.SumUnitHeader(group, n, unit);
+            RIMREQDOT t;
+            t.SumExamineeClaim(group, n, unit, {});
+            h.count = zeroIfEmpty(charges.CNT101.text());
+            h.amount = cancerUnitAmount(t.AMT101.text(), charges.AMT101.text());
+        }
+        step("101");
+        {
+            RIMREQUMT s;
+            ticked ? s.SumStomachCancerClaimWithY1012(group, n, unit, stomachAddOn)
+                   : s.SumStomachCancerClaim(group, n, unit, stomachAddOn);
+            takeSection(h.sums, s, u'1');
+            step("201");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumLiverCancerClaimWithY1012(group, n, unit) : s.SumLiverCancerClaim(group, n, unit);
+            takeSection(h.sums, s, u'4');
+            step("301");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumColonCancerClaimWithY1012(group, n, unit, colonAddOn)
+                   : s.SumColonCancerClaim(group, n, unit, colonAddOn);
+            takeSection(h.sums, s, u'3');
+            step("401");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumBreastCancerClaimWithY1012(group, n, unit) : s.SumBreastCancerClaim(group, n, unit);
+            takeSection(h.sums, s, u'2');
+            step("501");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumCervixCancerClaimWithY1012(group, n, unit) : s.SumCervixCancerClaim(group, n, unit);
+            takeSection(h.sums, s, u'5');
+            step("601");
+        }
+        if (!ticked)
+            for (const char* k : {"111", "112", "211", "212", "311", "312", "411", "412", "511"})
+                for (const char* m : {"CNT", "AMT"}) {
+                    const QString name = QLatin1String(m) + QLatin1String(k);
+                    h.sums.insert(name, zeroIfEmpty(charges.field(name)->text()));
+                }
+
+        // record "5"
+        RIMREQDOT centreCharges;
+        if (ticked) {
+            RIMREQDOT t;
+            t.SumExamineeHealthCentreShareWithY1012(group, n, unit, {});
+            c.count = zeroIfEmpty(t.CNT101.text());
+            c.amount = zeroIfEmpty(t.AMT101.text());
+        } else {
+            centreCharges.SumUnitHealthCentreHeader(group, n, unit);
+            RIMREQDOT t;
+            t.SumExamineeHealthCentreShare(group, n, unit, {});
+            c.count = zeroIfEmpty(centreCharges.CNT101.text());
+            c.amount = healthCentreUnitAmount(t.AMT101.text(), centreCharges.AMT101.text());
+        }
+        step("1001");
+        {
+            RIMREQUMT s;
+            ticked ? s.SumStomachCancerHealthCentreShareWithY1012(group, n, unit, stomachAddOn)
+                   : s.SumStomachCancerHealthCentreShare(group, n, unit, stomachAddOn);
+            takeSection(c.sums, s, u'1');
+            step("2001");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumLiverCancerHealthCentreShareWithY1012(group, n, unit)
+                   : s.SumLiverCancerHealthCentreShare(group, n, unit);
+            takeSection(c.sums, s, u'4');
+            step("3001");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumColonCancerHealthCentreShareWithY1012(group, n, unit, colonAddOn)
+                   : s.SumColonCancerHealthCentreShare(group, n, unit, colonAddOn);
+            takeSection(c.sums, s, u'3');
+            step("4001");
+        }
+        {
+            RIMREQUMT s;
+            ticked ? s.SumBreastCancerHealthCentreShareWithY1012(group, n, unit)
+                   : s.SumBreastCancerHealthCentreShare(group, n, unit);
+            takeSection(c.sums, s, u'2');
+            step("5001");
+        }
+        if (!ticked)
+            for (const char* k : {"111", "211", "311", "411"})
+                for (const char* m : {"CNT", "AMT"}) {
+                    const QString name = QLatin1String(m) + QLatin1String(k);
+                    c.sums.insert(name, zeroIfEmpty(centreCharges.field(name)->text()));
+                }
+        UnitRecords out{cancerHeaderRecord(h), healthCentreHeaderRecord(c)};
+        step("6001");
+        return out;
+    };
+    return runBuild(familyOf(Kind::Cancer), claim, choice, records, header, progress, log);
 }
 
 }  // namespace insclaim

@@ -18,6 +18,7 @@ struct BuildChoice {
     QString claimDate;        // "YYYYMMDD"
     QString closingDate;      // "YYYYMMDD"
     QString corporationCode;  // CUSTCD of new units
+    bool withY1012 = false;   // cancer: "Y1012" counted as done in each section
 };
 
 struct BuildRun {
@@ -30,6 +31,8 @@ struct BuildRun {
 // Called after each visit: the number of listed visits, the row's number (from
 // 1) and the status text.
 using BuildProgress = std::function<void(int total, int row, const QString& status)>;
+// A step of the run's trace; `fresh` empties the trace first (at each examinee).
+using BuildLog = std::function<void(const QString& step, bool fresh)>;
 
 // The general claim's records. Visits keep the unit they have; a visit without
 // one joins the unit of the visit before it while that unit has fewer than 100
@@ -37,5 +40,10 @@ using BuildProgress = std::function<void(int total, int row, const QString& stat
 BuildRun buildGeneralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
 // The oral claim's records, units placed alike; its units carry no corporation code.
 BuildRun buildOralClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {});
+// The cancer claim's records, units placed alike: the examinee's result in three
+// pieces and questionnaire, and per unit the header and the health centre's
+// header over the sections' sums of the "Y1012" mode.
+BuildRun buildCancerClaim(const ClaimRow& claim, const BuildChoice& choice, const BuildProgress& progress = {},
+                          const BuildLog& log = {});
 
 }  // namespace insclaim

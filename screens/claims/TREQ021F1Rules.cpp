@@ -6,6 +6,8 @@
 #include "records/visit/RIMRESVMT.h"
 #include "records/visit/RIMRESVOT.h"
 #include "records/master/RIMCUSTMT.h"
+#include "records/clinical/RIMJUDGMT.h"
+#include "records/master/RIMOCODMT.h"
 #include "app/common/Utilities.h"
 #include "screens/results/TRLT011F1Rules.h"
 #include <cmath>
@@ -36,11 +38,17 @@ int ExamYear(const QString& examyy)
     return year;
 }
 
+Pages LoadPages(const VisitDay& day, const QString& examyy)
+{
+    const int year = ExamYear(examyy);
+    const bool oral = RIMEXAMMT().ListResultsOfCallerCodeSet(day, QStringLiteral("TOO")) > 0;
+    return PagesFor(year, day.EXMKND, oral);
+}
+
 Header LoadHeader(const VisitDay& day, const QString& examyy, const QString& custcd)
 {
     Header h;
-    const bool oral = RIMEXAMMT().ListResultsOfCallerCodeSet(day, QStringLiteral("TOO")) > 0;
-    h.pages = PagesFor(ExamYear(examyy), day.EXMKND, oral);
+    h.pages = LoadPages(day, examyy);
     double rate = 0;
     RIMCUSTMT workplace;
     if (workplace.SelectByKey(custcd, QStringLiteral("1")) > 0)
@@ -293,11 +301,13 @@ Saved SaveResultRows(const VisitDay& day, const QString& examyy, const QString& 
     Saved saved;
     db::TransactionScope tx;
     req021Insurance(day, insurance);
-    for (const ResultRow& r : rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const ResultRow& r = rows[i];
         if (RIMEXAMMT().SelectByOrder(day, r.ORDNUM.trimmed()) < 1)
             continue;
         RIMEXAMMT().UpdateResultAndKindType(day, r.ORDNUM.trimmed(), r.result.trimmed(), r.KNDTYP.trimmed());
         ++saved.rows;
+        saved.lastRow = int(i) + 1;
         saved.lastName = r.name.trimmed();
     }
     if (!extra.lungCode.isEmpty()) {
@@ -317,13 +327,58 @@ Saved SaveResultRows(const VisitDay& day, const QString& examyy, const QString& 
     return saved;
 }
 
+void SaveInsurance(const VisitDay& day, const Insurance& insurance)
+{
+    db::TransactionScope tx;
+    req021Insurance(day, insurance);
+    tx.commit();
+}
+
+QString FindingGroup(const QString& exmcod)
+{
+    static const QHash<QString, QString> groups{
+        {"G2101", "XRA"},   {"N102130", "XRA"}, {"E6541", "EKG"},   {"CY1001SP", "SCY"}, {"PP2001U", "UCY"},
+        {"G4501AL", "XRL"}, {"HH006", "PFT"},   {"HE002", "EY1"},   {"HE003", "EY2"},    {"OY103", "CVT"},
+        {"L595931", "CYT"}, {"OY0071", "TOO"},  {"OY0072", "TOO"},  {"OHT01", "TPM"},    {"OHT02", "TPM"},
+        {"L902760", "NOR"}, {"N106328", "NOR"}, {"G45010B", "NOR"}, {"OTS01", "EAR"},    {"OTS02", "EAR"}};
+    return groups.value(exmcod.trimmed());
+}
+
+bool SaveJudgementPackage(const VisitDay& day, const Insurance& insurance, const QString& jugcod,
+                          const QString& pkgcod, const QString& pkgtyp)
+{
+    db::TransactionScope tx;
+    req021Insurance(day, insurance);
+    const bool found = RIMJUDGMT().SelectByKey(day, jugcod.trimmed()) > 0;
+    if (found)
+        RIMJUDGMT().UpdatePackage(day, jugcod.trimmed(), pkgcod.trimmed(), pkgtyp.trimmed());
+    tx.commit();
+    return found;
+}
+
 bool SaveTextResult(const VisitDay& day, const QString& examyy, const QString& custcd, const Insurance& insurance,
-                    const QString& ordnum, const QString& text, const QString& kndtyp, Saved* saved)
+                    const QString& ordnum, const QString& text, const QString& kndtyp, Saved* saved,
+                    const Finding* finding)
 {
     req021RequireOrder(ordnum);
     ExamYear(examyy);
     db::TransactionScope tx;
     req021Insurance(day, insurance);
+    if (finding && !finding->JUGCOD.trimmed().isEmpty()) {
+        const QString item = finding->EXMCOD.trimmed();
+        QString type = finding->JUGTYP.trimmed();
+        if (item == u"OHT01" || item == u"OHT02") {
+            RIMOCODMT code;
+            if (code.SelectByKey(QStringLiteral("TPM"), finding->JUGCOD.trimmed()) > 0)
+                type = code.DTLTXT.text().trimmed();
+        }
+        RIMEXRAYT().Delete(day, item, {});
+        if (!finding->JUGNME.trimmed().isEmpty())
+            RIMEXRAYT().Insert({.PATNUM = day.PATNUM, .ORDDAT = day.ORDDAT, .EXMCOD = item,
+                                .JUGCOD = finding->JUGCOD.trimmed(), .JUGTYP = type,
+                                .JUGNME = finding->JUGNME.trimmed(), .EXMDAT = day.EXMDAT, .EXMSBK = day.EXMSBK,
+                                .EXMTYP = day.EXMTYP, .EXMKND = day.EXMKND, .EXMSEQ = day.EXMSEQ});
+    }
     if (RIMEXAMMT().SelectByOrder(day, ordnum.trimmed()) < 1) {
         tx.commit();
         return false;

@@ -34,6 +34,8 @@ struct Header {
 // the second round's counted item of the visit; the stored amounts and the rate
 // are read strictly (claimamt::AmountError).
 Header LoadHeader(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD);
+// The pages alone (the year read strictly, the oral items of the visit).
+Pages LoadPages(const VisitDay& day, const QString& EXAMYY);
 
 // ---- The result editor's Enter ----
 
@@ -66,6 +68,10 @@ struct EntryDerived {
 EntryDerived DeriveEntry(const Items& items, const QString& sex, const QString& age, const QString& EXMKND,
                          const EntryLookups& lookups = {});
 
+// The student checkup's class look-ups of the code table ("PER" by age, "BMI" by
+// height and weight).
+EntryLookups StudentLookups();
+
 // ---- The saves of the result pages ----
 
 // What every press writes on the visit: INSUNO, and INSTP1 "1" (직장) or "2" (의료).
@@ -81,8 +87,12 @@ struct Interpretations {
     QString lungCode, lungText, lungType;
     QString hepatitis;
 };
+// The interpretations of an Enter: the "PFT" code row of the lung verdict (none
+// without it) and the hepatitis verdict, kept for the save.
+Interpretations InterpretationsOf(const EntryDerived& derived);
 struct Saved {
     int rows = 0;         // item rows found and written
+    int lastRow = 0;      // the place of the last one among the rows given, from 1
     QString lastName;     // the name of the last one
     claimamt::Shares amounts;
 };
@@ -97,7 +107,68 @@ Saved SaveResultRows(const VisitDay& day, const QString& EXAMYY, const QString& 
 // "검사결과Ⅱ": the insurance fields, the text result and kind type of the row
 // ORDNUM, the amounts and the company added amount; one transaction. False (and
 // only the insurance fields written) when the row is not found.
+// A finding chosen from the pick list for the text result's item.
+struct Finding {
+    QString EXMCOD, JUGCOD, JUGTYP, JUGNME;
+};
+// The code group of an item's finding list; "" for an item without one.
+QString FindingGroup(const QString& EXMCOD);
+// With a finding, the item's X-ray findings are replaced by it (none when its name
+// is empty) in the same transaction; "OHT01"/"OHT02" take the type from the "TPM"
+// code row's DTLTXT.
 bool SaveTextResult(const VisitDay& day, const QString& EXAMYY, const QString& CUSTCD, const Insurance& insurance,
-                    const QString& ORDNUM, const QString& text, const QString& KNDTYP, Saved* saved = nullptr);
+                    const QString& ORDNUM, const QString& text, const QString& KNDTYP, Saved* saved = nullptr,
+                    const Finding* finding = nullptr);
+// "판정": the insurance fields, then PKGCOD and PKGTYP of the line JUGCOD; one
+// transaction. False (insurance written) when the line is not found.
+bool SaveJudgementPackage(const VisitDay& day, const Insurance& insurance, const QString& JUGCOD,
+                          const QString& PKGCOD, const QString& PKGTYP);
+// Only the insurance fields, for a page whose guard cell is empty.
+void SaveInsurance(const VisitDay& day, const Insurance& insurance);
+
+// ---- The grids of the result pages and of the judgement page ----
+
+// One row of "검사결과Ⅰ" (numeric and word results) as loaded.
+struct EntryRow {
+    QString name, unit, range, result, side, typeName, KNDTYP, workplaceAmount, insurerAmount, mark;
+    QString ORDNUM, PROTYP, EXMCOD, RSLTYP, ADDTYP, REQCOD;
+};
+// The visit's entry rows in print order: bounds of the examinee's sex ("M" a man's),
+// the age as the result of "AGE", the fasting note on the glucose name, the marks.
+// A result or bound that is empty or no number gets no mark; the load goes on.
+std::vector<EntryRow> LoadEntryRows(const VisitDay& day, const QString& sex, const QString& age);
+
+// One row of "검사결과Ⅱ" (text results).
+struct TextRow {
+    QString name, oneLine, KNDTYP, workplaceAmount, insurerAmount;
+    QString RESLT2, RESLT3, ORDNUM, PROTYP, EXMCOD, RSLTYP, ADDTYP, REQCOD;
+};
+// The visit's text results; the score texts of "OY116" ("NOX") and "OY210" ("ORG")
+// are made from the questionnaire scores and written as the items' RESLT2.
+std::vector<TextRow> LoadTextRows(const VisitDay& day);
+
+// A package's score: name, full mark and sum as read.
+struct Score {
+    QString name, full, sum;
+};
+// "name(75%), name(80.5%)"; a full mark that is no number or 0 counts 0%.
+QString ScoreText(const std::vector<Score>& scores);
+
+// One judgement line of "판정".
+struct JudgementRow {
+    QString PKGTYP, JUGTYP, JUGNME, JUGTXT, noxNames, workFitness, followUps, disease, related;
+    QString JUGCOD, WOKCOD, DISCOD, RELCOD, PKGCOD;
+};
+// The visit's lines with the names of their harmful factors, follow-ups and codes
+// (the three code groups read once).
+std::vector<JudgementRow> LoadJudgementRows(const VisitDay& day);
+
+// One code of the finding pick list; `stored` when the chest X-ray of the visit
+// already has it.
+struct FindingPick {
+    QString DTLTYP, DTLNME, DTLCOD;
+    bool stored = false;
+};
+std::vector<FindingPick> LoadFindingPicks(const QString& GRPCOD, const QString& EXMCOD, const VisitDay& day);
 
 }  // namespace req021

@@ -14,6 +14,7 @@
 #include "app/shell/DialogRegistry.h"
 #include "app/shell/Messages.h"
 #include "app/shell/ScreenRegistry.h"
+#include "platform/core/Settings.h"
 #include "platform/grid/StringGrid.h"
 #include "platform/report/Form.h"
 #include "platform/report/Layout.h"
@@ -27,6 +28,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMetaObject>
 
 using namespace insclaim;
@@ -125,8 +127,6 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     }
     if (kind != Kind::General)
         ui->PageControl1->removeTab(2);
-    if (kind == Kind::Cancer)
-        ui->bbt_savrty->hide();  // the cancer build is not there yet
     kit::NumberedRadios(ui->rg_instyp, 2);
     prepareGrid(ui->AdvStringGrid1, DoctorColumns, DcShown, doctorHeading(kind));
     prepareGrid(ui->AdvStringGrid2, VisitColumns, kind == Kind::Oral ? VcStatus - 1 : VcShown, visitHeading());
@@ -175,6 +175,8 @@ TREQ110F1::TREQ110F1(Kind kind, QWidget* parent)
     connect(ui->bbt_search, &QPushButton::clicked, this, &TREQ110F1::bbt_searchClick);
     connect(ui->bbt_excel3, &QPushButton::clicked, this, &TREQ110F1::bbt_excel3Click);
     connect(ui->bbt_savrty, &QPushButton::clicked, this, &TREQ110F1::bbt_savrtyClick);
+    // The build's trace, shown and hidden by a double click on the button panel.
+    kit::OnDoubleClick(this, ui->Panel2, [this] { ui->Memo1->setVisible(!ui->Memo1->isVisible()); });
     connect(ui->bbt_savins, &QPushButton::clicked, this, &TREQ110F1::bbt_savinsClick);
     connect(ui->bbt_print, &QPushButton::clicked, this, &TREQ110F1::bbt_printClick);
     connect(ui->ed_insuno2, &QLineEdit::returnPressed, this, &TREQ110F1::bbt_insav2Click);
@@ -649,11 +651,12 @@ void TREQ110F1::AdvStringGrid3Click()
 void TREQ110F1::bbt_savrtyClick()
 {
     const int claim = currentClaim();
-    if (claim < 0 || family_.kind == Kind::Cancer)
+    if (claim < 0)
         return;
     if (!qvs::askWarning(this, insclaim::kBuildQuestion))
         return;
-    const insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
+    insclaim::BuildChoice choice{businessYear(), ymd(ui->dtp_reqdt2), ymd(ui->dtp_orddt2), G_CorpCustCode};
+    choice.withY1012 = ui->cbx_cretyp->isChecked();
     insclaim::BuildRun run;
     {
         kit::BusyCursor busy;
@@ -662,8 +665,23 @@ void TREQ110F1::bbt_savrtyClick()
             ui->StatusBar1->repaint();
         };
         const insclaim::ClaimRow& c = claims_[size_t(claim)];
-        run = family_.kind == Kind::Oral ? insclaim::buildOralClaim(c, choice, shown)
-                                         : insclaim::buildGeneralClaim(c, choice, shown);
+        const auto trace = [this](const QString& step, bool fresh) {
+            if (fresh)
+                ui->Memo1->clear();
+            if (!step.isEmpty())
+                ui->Memo1->appendPlainText(step);
+        };
+        switch (family_.kind) {
+        case Kind::General:
+            run = insclaim::buildGeneralClaim(c, choice, shown);
+            break;
+        case Kind::Cancer:
+            run = insclaim::buildCancerClaim(c, choice, shown, trace);
+            break;
+        case Kind::Oral:
+            run = insclaim::buildOralClaim(c, choice, shown);
+            break;
+        }
     }
     if (!run.ok) {
         qvs::showMessage(this, run.message);

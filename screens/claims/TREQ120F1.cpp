@@ -257,6 +257,9 @@ void TREQ120F1::showRows(int tab, const QList<QStringList>& rows)
                 it->setBackground(face);
                 it->setForeground(Qt::blue);
             } else {
+                // A row kept from the last query keeps no colour of its own.
+                it->setBackground(QBrush());
+                it->setForeground(QBrush());
                 it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             }
         }
@@ -348,6 +351,7 @@ bool TREQ120F1::fillTab(int tab, const TransmissionFilter& f, const QString& car
         kit::MarkAll(g, WpMark, true);
         paintWorkplaceFiles();
     }
+    // The code name and grade of a row whose item takes a corporation code.
     if (tab == TabResults)
         for (int r = 1; r < g->rowCount(); ++r)
             if (!results_[r - 1].item.INSCD2.isEmpty())

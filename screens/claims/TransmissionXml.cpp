@@ -11,6 +11,8 @@ namespace trx {
 
 QString XmlEscaped(const QString& text)
 {
+    if (!text.contains(QLatin1Char('&')) && !text.contains(QLatin1Char('<')))
+        return text;
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
@@ -35,14 +37,24 @@ QString XmlText(const XmlElement& e, const QString& value)
     case Pad::LeftZero: text = cp949::padLeft(text, e.width, u'0'); break;
     case Pad::LeftBlank: text = cp949::padLeft(text, e.width); break;
     }
-    const QString name = QString::fromLatin1(e.name);
-    return QLatin1Char('<') + name + QLatin1Char('>') + XmlEscaped(text) + QStringLiteral("</") + name +
-           QLatin1Char('>');
+    const QLatin1String name(e.name);
+    const QString escaped = XmlEscaped(text);
+    QString out;
+    out.reserve(2 * name.size() + escaped.size() + 5);
+    out += QLatin1Char('<');
+    out += name;
+    out += QLatin1Char('>');
+    out += escaped;
+    out += QLatin1String("</");
+    out += name;
+    out += QLatin1Char('>');
+    return out;
 }
 
 QString XmlSection(const std::vector<XmlElement>& table, const QStringList& values)
 {
     QString out;
+    out.reserve(int(table.size()) * 40);
     for (const XmlElement& e : table)
         out += XmlText(e, values.value(e.source));
     return out;

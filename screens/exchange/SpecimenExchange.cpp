@@ -19,8 +19,8 @@ namespace specx {
 
 namespace {
 
-const char* const kSpecxResultField = "S VALUE=$P(P0,\"|\",P1)";
-const char* const kSpecxTaken = "S VALUE=$$SETF^vBSBBACK(P0,P1,P2,P3,P4)";
+const char* const kSpecxResultField = his::kResultPiece;
+const char* const kSpecxTaken = his::kTakenFlag;
 const char* const kSpecxPanel = "L454580";
 
 QString specxWho(const SpecimenVisit& v, const QString& item)

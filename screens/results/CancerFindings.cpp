@@ -7,6 +7,8 @@
 #include "records/exam/RIMCANMAT.h"
 #include "records/visit/RIMRESVMT.h"
 
+#include <optional>
+
 namespace canfind {
 
 namespace {
@@ -134,6 +136,9 @@ std::vector<FindingLine> FindingLines(Organ organ, const VisitDay& v, const QStr
             typename C::L l;
             const int m = l.ListLesionsOfFinding(VisitDay::of(v), ORDTYP, line.JUGCOD);
             for (int j = 0; j < m; ++j) {
+                // Free-text readings of one class are told apart by their names.
+                if (line.JUGCOD.trimmed() == u"C99" && l.JUGNME[j].trimmed() != f.JUGNME[i].trimmed())
+                    continue;
                 line.lesionNames << l.LESNME[j];
                 line.lesionCodes << l.LESCOD[j];
             }
@@ -183,7 +188,8 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
     return Change::Done;
 }
 
-Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
+Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
+                     const QString& JUGNME)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
@@ -200,6 +206,18 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
         else if (code == u"C99")
             m.UpdateHccThird(v, QStringLiteral("NNNNN"), {});
     }
+    if (organ == Organ::Breast && code == u"C99" && !JUGNME.trimmed().isEmpty()) {
+        // One free-text reading among others of the class.
+        for (const QString& kind : ORDTYP.isEmpty() ? QStringList{"1", "2"} : QStringList{ORDTYP}) {
+            RIMCANMOT rows;
+            const int n = rows.ListLesionsOfFinding(v, kind, code);
+            for (int i = 0; i < n; ++i)
+                if (rows.JUGNME[i].trimmed() == JUGNME.trimmed())
+                    RIMCANMNT().Delete(v, kind, code, rows.LESCOD[i]);
+        }
+        tx.commit();
+        return Change::Done;
+    }
     canfindWith(organ, [&](auto classes) {
         using C = decltype(classes);
         return typename C::F().Delete(VisitDay::of(v), ORDTYP, code, {});
@@ -209,7 +227,7 @@ Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, cons
 }
 
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides)
+                  const std::vector<Side>& sides, QStringList* taken)
 {
     const QString code = JUGCOD.trimmed();
     if (code.isEmpty())
@@ -217,11 +235,31 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
     db::TransactionScope tx;
     if (const Change w = Writable(v); w != Change::Done)
         return w;
-    const QString day = date.trimmed();
+    const QString day = date.trimmed(), name = JUGNME.trimmed();
+    const bool freeText = code == u"C99";
+    // The reading a stored site belongs to: any of the class, or a "C99" one of this name.
+    auto owner = [&](const Side& side, const QString& lesion) -> std::optional<QString> {
+        RIMCANMNT r;
+        if (r.SelectByKey(v, side.ORDTYP, code, lesion) < 1)
+            return std::nullopt;
+        return r.JUGNME.text().trimmed();
+    };
+    if (code != u"C01") {
+        QStringList held;
+        for (const Side& side : sides)
+            for (const Site& s : side.sites)
+                if (const auto o = s.ticked && freeText ? owner(side, s.code) : std::nullopt; o && *o != name)
+                    held << s.caption.trimmed() + QStringLiteral(" (") + *o + u')';
+        if (!held.isEmpty()) {
+            if (taken)
+                *taken = held;
+            return Change::Taken;
+        }
+    }
     for (const Side& side : sides) {
-        auto keep = [&](const QString& lesion, const QString& name) {
-            if (RIMCANMNT().SelectByKey(v, side.ORDTYP, code, lesion) < 1)
-                RIMCANMNT().Insert(v, side.ORDTYP, code, lesion, day, JUGNME, name);
+        auto keep = [&](const QString& lesion, const QString& lesionName) {
+            if (!owner(side, lesion))
+                RIMCANMNT().Insert(v, side.ORDTYP, code, lesion, day, JUGNME, lesionName);
         };
         if (code == u"C01") {
             keep(QStringLiteral("NOR"), {});
@@ -230,7 +268,7 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
         for (const Site& s : side.sites) {
             if (s.ticked)
                 keep(s.code, s.caption.trimmed());
-            else
+            else if (const auto o = owner(side, s.code); o && (!freeText || *o == name))
                 RIMCANMNT().Delete(v, side.ORDTYP, code, s.code);
         }
     }
@@ -238,7 +276,15 @@ Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNM
     return Change::Done;
 }
 
-std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD)
+QString ReadingRefusal(Change c, const QStringList& taken)
+{
+    if (c == Change::Taken)
+        return QStringLiteral("다른 판독소견에 등록된 병변위치입니다.\r\n\r\n") + taken.join(QStringLiteral(", "));
+    return {};
+}
+
+std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
+                                const QString& JUGNME)
 {
     return canfindWith(organ, [&](auto classes) {
         using C = decltype(classes);
@@ -247,6 +293,8 @@ std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& O
         const int n = l.ListLesionsOfFinding(v, ORDTYP, JUGCOD.trimmed());
         for (int i = 0; i < n; ++i) {
             const QString c = l.LESCOD[i].trimmed();
+            if (!JUGNME.trimmed().isEmpty() && l.JUGNME[i].trimmed() != JUGNME.trimmed())
+                continue;
             if (c != u"NOR" && c != u"ETC")
                 sites.push_back({c, l.LESNME[i].trimmed(), true});
         }

@@ -28,7 +28,8 @@ struct Site {
     bool ticked = false;
 };
 
-enum class Change { Done, NoFinding, Judged, Missing };
+// Taken: a site another reading of the free-text class "C99" holds; nothing is written.
+enum class Change { Done, NoFinding, Judged, Missing, Taken };
 // "추가": finding "C01" stores its one "NOR" row; another stores the ticked sites
 // (unticked ones deleted) and an "ETC" row exactly when none is ticked. Rows kept
 // keep their first date and names. `date` blank: `today`.
@@ -37,21 +38,28 @@ Change AddFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const Q
 // The breast's reading of both sides (kind "1" right, "2" left): "C01" stores one
 // "NOR" row a side; another stores each side's ticked sites (a typed site "C99"
 // named by its text) and deletes its unticked ones; there is no "ETC" row. A
-// blank date stays blank.
+// blank date stays blank. Readings of the class "C99" are told apart by their
+// names: one touches its own rows only, and a site another one holds is refused
+// (its captions in `taken`).
 struct Side {
     QString ORDTYP;
     std::vector<Site> sites;
 };
 Change AddReading(const VisitDay& v, const QString& JUGCOD, const QString& JUGNME, const QString& date,
-                  const std::vector<Side>& sides);
+                  const std::vector<Side>& sides, QStringList* taken = nullptr);
+// The message of a refused reading ("" for the others).
+QString ReadingRefusal(Change c, const QStringList& taken);
 // "제외": every row of the finding code in that kind (an empty kind: in every
-// kind). A liver finding "C05", "C06" or "C99" first resets its details in the
-// liver row.
-Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
+// kind); of a breast reading "C99" with a name, that reading's rows only. A liver
+// finding "C05", "C06" or "C99" first resets its details in the liver row.
+Change RemoveFinding(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
+                     const QString& JUGNME = {});
 // The site codes stored for a finding ("NOR" and "ETC" left out).
 QStringList StoredSites(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
-// The sites of a finding with their stored names ("NOR" and "ETC" left out).
-std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD);
+// The sites of a finding with their stored names ("NOR" and "ETC" left out);
+// with a name, of the rows of that name only.
+std::vector<Site> StoredLesions(Organ organ, const VisitDay& v, const QString& ORDTYP, const QString& JUGCOD,
+                                const QString& JUGNME = {});
 // The distinct site codes of every finding of the kind.
 QStringList KindSites(Organ organ, const VisitDay& v, const QString& ORDTYP);
 

@@ -235,6 +235,8 @@ void ColorectalTab::findingRule(int block)
 
 void ColorectalTab::biopsyRule()
 {
+    if (judging_)
+        return;
     const bool needed = get<qview::QuestionGroup>("rg_cotyp4")->itemIndex() == 0;
     for (const char* name : {"cbx_cojug3", "cbx_cojug4"}) {
         auto* c = get<QComboBox>(QLatin1String(name));
@@ -289,6 +291,19 @@ void ColorectalTab::clear()
         get<QCheckBox>(b)->setEnabled(false);
     }
     setTicked(get<QCheckBox>("cbx_co0801"), false);
+    if (!judging_)
+        return;
+    // The doctor's screen presets no answer: no test type, result or biopsy
+    // choice, both quantities closed and the histology combos open.
+    for (const char* g : {"rg_cotyp1", "rg_cotyp2", "rg_cotyp3", "rg_cotyp4"}) {
+        auto* group = get<qview::QuestionGroup>(QLatin1String(g));
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(-1);
+    }
+    setOpen(get<QLineEdit>("ed_co0101"), false);
+    setOpen(get<QLineEdit>("ed_co0102"), false);
+    for (const char* name : {"cbx_cojug3", "cbx_cojug4"})
+        get<QComboBox>(QLatin1String(name))->setEnabled(true);
 }
 
 void ColorectalTab::fillCodeLists()
@@ -582,8 +597,8 @@ void LiverTab::pickFinding(const FindingBlock& b)
             setTicked(get<QCheckBox>(others[i]), IsYes(detail.mid(i, 1)));
         get<QLineEdit>("ed_hc0505")->setText(g->cells(22, r).trimmed());
     }
-    // Every segment stored for the kind, of any finding.
-    const QStringList stored = canfind::KindSites(findings_, visit_, b.ORDTYP);
+    // The picked finding's own segments: ticked ones are what "추가" stores under it.
+    const QStringList stored = canfind::StoredSites(findings_, visit_, b.ORDTYP, code);
     for (int i = 0; i < b.codes.size(); ++i)
         if (stored.contains(b.codes[i]))
             setTicked(get<QCheckBox>(b.boxes[i]), true);
@@ -627,6 +642,18 @@ void LiverTab::clear()
     get<qview::QuestionGroup>("rg_hctp53")->setEnabled(true);
     get<QLineEdit>("ed_hc0502")->setText(QStringLiteral("12"));
     setTicked(get<QCheckBox>("cbx_hc0601"), false);
+    if (!judging_)
+        return;
+    // The doctor's screen presets no answer: no test kinds or method, the value
+    // edits closed, no unit.
+    for (const char* g : {"rg_hctp11", "rg_hctp21", "rg_hctp51", "rg_hctp53"}) {
+        auto* group = get<qview::QuestionGroup>(QLatin1String(g));
+        const QSignalBlocker quiet(group);
+        group->setItemIndex(-1);
+    }
+    get<qview::QuestionGroup>("rg_hctp53")->setEnabled(false);
+    for (const char* e : {"ed_hc0101", "ed_hc0102", "ed_hc0201", "ed_hc0202", "ed_hc0501", "ed_hc0502"})
+        setOpen(get<QLineEdit>(QLatin1String(e)), false);
 }
 
 void LiverTab::fillCodeLists()
@@ -968,6 +995,17 @@ std::optional<canrow::ReadingAdd> BreastTab::reading(QString* refusal, QLineEdit
     return r;
 }
 
+namespace {
+bool organtabReadingHasSite(const canrow::ReadingAdd& r)
+{
+    for (const canfind::Side& side : r.sides)
+        for (const canfind::Site& s : side.sites)
+            if (s.ticked)
+                return true;
+    return false;
+}
+}  // namespace
+
 void BreastTab::addReading()
 {
     if (!writable_)
@@ -983,12 +1021,17 @@ void BreastTab::addReading()
     }
     if (r) {
         kit::BusyCursor busy;
-        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides);
+        QStringList taken;
+        const canfind::Change ch = canfind::AddReading(visit_, r->JUGCOD, r->JUGNME, r->date, r->sides, &taken);
         busy.release();
         if (ch == canfind::Change::Judged)
             qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        else if (ch == canfind::Change::Taken)
+            qvs::showMessage(this, canfind::ReadingRefusal(ch, taken));
         else if (ch == canfind::Change::Done && r->JUGCOD != u"C01")
-            emit status(r->JUGNME + QStringLiteral(" 자료가 추가 되었습니다."));
+            // A reading left without a site has had its rows taken away.
+            emit status(r->JUGNME + (organtabReadingHasSite(*r) ? QStringLiteral(" 자료가 추가 되었습니다.")
+                                                        : QStringLiteral(" 자료가 제외 되었습니다.")));
     }
     loadReadings();
 }
@@ -1014,7 +1057,9 @@ void BreastTab::removeReading()
     }
     const QString name = code == u"C99" ? get<QLineEdit>("ed_majug1")->text().trimmed() : c->currentText();
     kit::BusyCursor busy;
-    const canfind::Change ch = canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code);
+    // A free-text reading is one of possibly several of its class: only its rows go.
+    const canfind::Change ch =
+        canfind::RemoveFinding(canfind::Organ::Breast, visit_, {}, code, code == u"C99" ? name : QString());
     busy.release();
     if (ch == canfind::Change::Judged)
         qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
@@ -1042,7 +1087,9 @@ void BreastTab::pickReading(int side)
         setOpen(get<QLineEdit>("ed_majug1"), true);
         get<QLineEdit>("ed_majug1")->setText(g->cells(0, r).trimmed());
     }
-    for (const canfind::Site& site : canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(s.ORDTYP), code)) {
+    const QString reading = code == u"C99" ? g->cells(0, r).trimmed() : QString();
+    for (const canfind::Site& site :
+         canfind::StoredLesions(canfind::Organ::Breast, visit_, QLatin1String(s.ORDTYP), code, reading)) {
         if (site.code == u"C99") {
             setTicked(get<QCheckBox>(part::name(QLatin1String(s.prefix), 7)), true);
             get<QLineEdit>(QLatin1String(s.edit))->setText(site.caption);
@@ -1062,8 +1109,14 @@ OrganTab::Outcome BreastTab::save(const QString& today)
     QLineEdit* focus = nullptr;
     canrow::Input in = input();
     in.reading = reading(&refusal, &focus);
-    if (!refusal.isEmpty() && writable_)
-        qvs::showMessage(this, refusal);
+    // A refused reading keeps the whole tab unsaved.
+    if (!refusal.isEmpty()) {
+        if (focus && writable_) {
+            focus->setFocus();
+            focus->selectAll();
+        }
+        return {writable_ ? refusal : QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."), true};
+    }
     return store(in, today);
 }
 

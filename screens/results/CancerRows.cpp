@@ -295,8 +295,20 @@ std::optional<Stored> Load(OrganRow organ, const VisitDay& v)
     });
 }
 
-Values ForSave(OrganRow organ, Values values)
+Values ForSave(OrganRow organ, Values values, bool keepUndated)
 {
+    if (keepUndated) {
+        if (organ == OrganRow::Colorectal)
+            canrowDropUnticked(values, {{"COLE22", "COLE21", 10}, {"COLE32", "COLE31", 10}, {"COLE42", "COLE41", 11},
+                                        {"COLE52", "COLE51", 5}});
+        else if (organ == OrganRow::Liver)
+            canrowDropUnticked(values, {{"HCCTX3", "HCCTP3", 5}});
+        else if (organ != OrganRow::Cervix)
+            return ForSave(organ, std::move(values));
+        if (values.value(QStringLiteral("JUGTYP")).trimmed() != u"C99")
+            values.insert(QStringLiteral("JUGETC"), QString());
+        return values;
+    }
     switch (organ) {
     case OrganRow::Stomach:
         canrowDropUnticked(values, {{"CANE12", "CANE11", 8}, {"CANE22", "CANE21", 8}, {"TISCA2", "TISCA1", 11},
@@ -357,7 +369,7 @@ std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& 
     return high.isEmpty() ? low : low + u'~' + high;
 }
 
-Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today)
+Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today, QString* refusal)
 {
     if (!in.doctorChosen)
         return Saved::NoDoctor;
@@ -371,9 +383,17 @@ Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& to
         break;
     }
     // The breast's reading goes first, as its "추가" would.
-    if (in.reading && organ == OrganRow::Breast)
-        canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides);
-    const Values values = ForSave(organ, in.values);
+    if (in.reading && organ == OrganRow::Breast) {
+        QStringList taken;
+        const canfind::Change c =
+            canfind::AddReading(v, in.reading->JUGCOD, in.reading->JUGNME, in.reading->date, in.reading->sides, &taken);
+        if (c == canfind::Change::Taken) {
+            if (refusal)
+                *refusal = canfind::ReadingRefusal(c, taken);
+            return Saved::ReadingRefused;
+        }
+    }
+    const Values values = ForSave(organ, in.values, in.keepUndated);
     const Saved saved = canrowWith(organ, [&](auto kinds, const db::Table& table) {
         using K = decltype(kinds);
         typename K::M::Row row;

@@ -64,11 +64,13 @@ struct Input {
     bool doctorChosen = true;  // the doctor combo has an item chosen
     std::vector<FindingAdd> findings;
     std::optional<ReadingAdd> reading;
+    bool keepUndated = false;  // the judgement screen's save: see ForSave
 };
 // What a save stores: the free texts whose box is not ticked are dropped, and
 // the class's free text unless the class is "C99"; a colorectal, liver or cervix
-// test without its date keeps no answers ("0" choices, empty codes and texts).
-Values ForSave(OrganRow organ, Values values);
+// test without its date keeps no answers ("0" choices, empty codes and texts),
+// unless `keepUndated` (the judgement screen) stores them whatever the dates hold.
+Values ForSave(OrganRow organ, Values values, bool keepUndated = false);
 // The item results a save also writes: the colorectal quantitative result, the
 // liver's ALT and hepatitis values, each when typed.
 struct ItemResult {
@@ -81,10 +83,11 @@ std::vector<ItemResult> ItemResults(OrganRow organ, const Values& values);
 // empty without a low limit; none when the year has no such item.
 std::optional<QString> HepatitisReference(const QString& EXAMYY, const QString& EXMCOD, const QString& sex);
 
-enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor };
+enum class Saved { Inserted, Updated, Judged, Missing, NoDoctor, ReadingRefused };
 // The breast's reading, row, JUGTXT, item results and findings in one
-// transaction; nothing on a judged or gone visit or without a doctor.
-Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today);
+// transaction; nothing on a judged or gone visit, without a doctor, or when the
+// reading is refused (canfind::AddReading; its message in `refusal`).
+Saved Save(OrganRow organ, const VisitDay& v, const Input& in, const QString& today, QString* refusal = nullptr);
 // "위암 결과 자료가 저장 되었습니다." / "... 수정 되었습니다." or the refusal.
 QString SavedMessage(OrganRow organ, Saved s);
 

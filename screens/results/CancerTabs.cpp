@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QCalendarWidget>
 #include <QToolButton>
 #include <QGridLayout>
@@ -559,8 +560,16 @@ void OrganTab::load(const VisitDay& v, const ListDefaults& defaults)
         else
             kit::SelectCode(c, defaults.JUGDOT);
     }
-    if (auto* e = get<QLineEdit>(notified_); e && part::digits(e).isEmpty())
-        e->setText(defaults.PRNDAT);
+    if (auto* e = get<QLineEdit>(notified_); e && part::digits(e).isEmpty()) {
+        QString notified = defaults.PRNDAT.trimmed();
+        // The doctor's screen: the day after the judgement when nothing was printed.
+        if (judging_ && notified.isEmpty() && !defaults.JUGDAT.trimmed().isEmpty()) {
+            const QDate judged = QDate::fromString(defaults.JUGDAT.trimmed(), QStringLiteral("yyyyMMdd"));
+            if (judged.isValid())
+                notified = judged.addDays(1).toString(QStringLiteral("yyyyMMdd"));
+        }
+        e->setText(notified);
+    }
     if (auto* e = get<QLineEdit>(judged_); e && part::digits(e).isEmpty())
         e->setText(defaults.JUGDAT);
 }
@@ -573,18 +582,20 @@ canrow::Input OrganTab::input() const
     in.values = values();
     in.text = get<QPlainTextEdit>(memo_)->toPlainText();
     in.doctorChosen = get<QComboBox>(doctor_)->currentIndex() >= 0;
+    in.keepUndated = judging_;
     return in;
 }
 
 OrganTab::Outcome OrganTab::store(const canrow::Input& in, const QString& today)
 {
     kit::BusyCursor busy;
-    const canrow::Saved s = canrow::Save(organ_, visit_, in, today);
+    QString refusal;
+    const canrow::Saved s = canrow::Save(organ_, visit_, in, today, &refusal);
     busy.release();
     const bool refused = s != canrow::Saved::Inserted && s != canrow::Saved::Updated;
-    Outcome o{canrow::SavedMessage(organ_, s), refused};
+    Outcome o{s == canrow::Saved::ReadingRefused ? refusal : canrow::SavedMessage(organ_, s), refused};
     if (!refused) {
-        o.itemsWritten = !canrow::ItemResults(organ_, canrow::ForSave(organ_, in.values)).empty();
+        o.itemsWritten = !canrow::ItemResults(organ_, canrow::ForSave(organ_, in.values, in.keepUndated)).empty();
         load(visit_, defaults_);
     }
     return o;
@@ -800,6 +811,8 @@ void StomachTab::findingRule(int block)
 
 void StomachTab::biopsyRule()
 {
+    if (judging_)
+        return;
     const bool needed = get<qview::QuestionGroup>("rg_gctyp2")->itemIndex() == 0;
     for (const char* name : {"cbx_gcjug3", "cbx_gcjug4"}) {
         auto* c = get<QComboBox>(QLatin1String(name));
@@ -831,14 +844,15 @@ void StomachTab::clear()
         auto* c = get<QComboBox>(QLatin1String(name));
         c->setCurrentIndex(c->count() > 0 ? 0 : -1);
     }
-    get<QComboBox>("cbx_gcjug3")->setEnabled(false);
-    get<QComboBox>("cbx_gcjug4")->setEnabled(false);
+    // The doctor's screen keeps the histology combos open and presets no biopsy answer.
+    get<QComboBox>("cbx_gcjug3")->setEnabled(judging_);
+    get<QComboBox>("cbx_gcjug4")->setEnabled(judging_);
     get<qview::QuestionGroup>("rg_gctyp1")->setItemIndex(-1);
     {
         // The reset leaves the histology combos as set above.
         auto* biopsy = get<qview::QuestionGroup>("rg_gctyp2");
         const QSignalBlocker quiet(biopsy);
-        biopsy->setItemIndex(1);
+        biopsy->setItemIndex(judging_ ? -1 : 1);
     }
     const QStringList closedGroups = part::names("cbx_gc01", 1, 8) + part::names("cbx_gc03", 1, 8) +
                                      part::names("cbx_gc05", 1, 11) + part::names("cbx_gc06", 1, 8);
@@ -1117,10 +1131,13 @@ void CervixTab::typeRule()
 void CervixTab::clear()
 {
     OrganTab::clear();
-    get<qview::QuestionGroup>("rg_uctyp1")->setItemIndex(0);
-    get<qview::QuestionGroup>("rg_uctyp2")->setItemIndex(0);
+    get<qview::QuestionGroup>("rg_uctyp1")->setItemIndex(judging_ ? -1 : 0);
+    get<qview::QuestionGroup>("rg_uctyp2")->setItemIndex(judging_ ? -1 : 0);
     auto* type = get<QComboBox>("cbx_ucjug1");
-    type->setCurrentIndex(type->count() > 1 ? 1 : type->count() - 1);
+    if (judging_)
+        type->setCurrentIndex(type->count() > 0 ? 0 : -1);
+    else
+        type->setCurrentIndex(type->count() > 1 ? 1 : type->count() - 1);
     for (const char* name : {"cbx_ucjug2", "cbx_ucjug3", "cbx_ucjug4"}) {
         auto* c = get<QComboBox>(QLatin1String(name));
         c->setCurrentIndex(c->count() > 0 ? 0 : -1);

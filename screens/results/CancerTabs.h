@@ -49,6 +49,11 @@ public:
     virtual void load(const VisitDay& v, const ListDefaults& defaults);
     // Whether the shown visit may be changed; the tab's own write buttons follow.
     virtual void setWritable(bool writable);
+    // The doctor's build of the tab: no preset answers, no biopsy rules, the
+    // tests' answers stored whatever their dates hold, and the notification date
+    // defaulting to the day after the judgement date. Set once, before use.
+    void setJudging(bool judging) { judging_ = judging; }
+    bool judging() const { return judging_; }
     // "수정" and "삭제" of the tab; the message for the status bar or a box.
     struct Outcome {
         QString message;
@@ -105,6 +110,7 @@ protected:
     VisitDay visit_;
     ListDefaults defaults_;
     bool writable_ = false;
+    bool judging_ = false;
     QHash<QObject*, std::function<void()>> clicks_;
     QHash<QObject*, QString> enterNext_;
     QString group_, target_, judgementCombo_, judgementEdit_;

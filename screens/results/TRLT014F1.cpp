@@ -7,6 +7,8 @@
 #include "app/kit/ListPeriod.h"
 #include "app/kit/Radios.h"
 #include "app/kit/Search.h"
+#include "app/link/HospitalLink.h"
+#include "screens/results/CancerImport.h"
 #include "screens/results/CancerQuestionnaire.h"
 #include "screens/results/CancerTabs.h"
 #include "screens/results/ResultScreenParts.h"
@@ -16,6 +18,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include "app/common/Utilities.h"
 #include "app/shell/Messages.h"
@@ -36,7 +39,9 @@ const QStringList& rlt014Heading()
 
 }  // namespace
 
-TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
+TRLT014F1::TRLT014F1(QWidget* parent) : TRLT014F1(parent, false) {}
+
+TRLT014F1::TRLT014F1(QWidget* parent, bool judging) : QWidget(parent), ui(new Ui::TRLT014F1), judging_(judging)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -80,6 +85,10 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     connect(ui->bbt_delete, &QPushButton::clicked, this, &TRLT014F1::bbt_deleteClick);
     connect(ui->bbt_quesav, &QPushButton::clicked, this, &TRLT014F1::bbt_quesavClick);
     connect(ui->bbt_insert, &QPushButton::clicked, this, &TRLT014F1::bbt_insertClick);
+    connect(ui->bbt_jugall, &QPushButton::clicked, this, &TRLT014F1::bbt_jugallClick);
+    connect(ui->bbt_jugtpy, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpyClick);
+    connect(ui->bbt_jugtpn, &QPushButton::clicked, this, &TRLT014F1::bbt_jugtpnClick);
+    connect(ui->bbt_conver, &QPushButton::clicked, this, &TRLT014F1::bbt_converClick);
     for (StringGrid* g : {ui->AdvStringGrid5, ui->AdvStringGrid6}) {
         g->setColCount(7);
         g->setFixedRows(1);
@@ -122,6 +131,8 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     auto* cervix = new cantab::CervixTab(ui->TabSheet8);
     ui->TabSheet8->layout()->addWidget(cervix);
     organs_ = {stomach, breast, colorectal, liver, cervix};
+    for (cantab::OrganTab* t : organs_)
+        t->setJudging(judging);
     for (cantab::OrganTab* t : organs_)
         connect(t, &cantab::OrganTab::status, ui->StatusBar1, [this](const QString& m) { ui->StatusBar1->showMessage(m); });
 
@@ -173,6 +184,17 @@ TRLT014F1::TRLT014F1(QWidget* parent) : QWidget(parent), ui(new Ui::TRLT014F1)
     });
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, false);
+
+    // The import's progress, over the screen while it runs.
+    progress_ = new QFrame(this);
+    progress_->setObjectName(QStringLiteral("pn_progrs"));
+    progress_->setFrameShape(QFrame::Panel);
+    progress_->setAutoFillBackground(true);
+    auto* progressLayout = new QHBoxLayout(progress_);
+    progressBar_ = new QProgressBar(progress_);
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    progressLayout->addWidget(progressBar_);
+    progress_->hide();
 }
 
 TRLT014F1::~TRLT014F1() = default;
@@ -183,6 +205,8 @@ void TRLT014F1::showEvent(QShowEvent* e)
     if (loaded_)
         return;
     loaded_ = true;
+    if (!judging_)
+        his::Connect();
     kit::FillCodeFilters({{ui->cbx_sbk, "SBK"}, {ui->cbx_typ, "TYP"}, {ui->cbx_knd, "KND"}, {ui->cbx_seq, "SEQ"}});
     kit::SelectCode(ui->cbx_knd, QStringLiteral("04"));
     for (cantab::OrganTab* t : organs_)
@@ -191,6 +215,7 @@ void TRLT014F1::showEvent(QShowEvent* e)
         const QSignalBlocker quiet(ui->PageControl1);
         ui->PageControl1->setCurrentIndex(PgResults1);
     }
+    prepare();
     ui->ed_cst->setFocus();
     ui->ed_cst->selectAll();
     bbt_SelectClick();
@@ -288,10 +313,8 @@ cantab::OrganTab* TRLT014F1::organTab(int page) const
     return nullptr;
 }
 
-void TRLT014F1::AdvStringGrid1Click()
+void TRLT014F1::clearVisit()
 {
-    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
-        b->setEnabled(false);
     for (QLabel* p : {ui->pn_patnum, ui->pn_patnme, ui->pn_sextyp, ui->pn_agetyp, ui->pn_exmtyp, ui->pn_exmknd,
                       ui->pn_pkgnme, ui->pn_custnm})
         p->clear();
@@ -315,6 +338,13 @@ void TRLT014F1::AdvStringGrid1Click()
     for (int i = PgStomach; i <= PgCervix; ++i)
         ui->PageControl1->setTabVisible(i, false);
     extra_ = {};
+}
+
+void TRLT014F1::AdvStringGrid1Click()
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugtpy, ui->bbt_jugtpn, ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
+    clearVisit();
     // An empty row leaves no visit chosen: nothing can be written until one is.
     visit_ = {};
     STATUS_.clear();
@@ -369,7 +399,7 @@ void TRLT014F1::AdvStringGrid1ClickCell(int row, int col)
 
 void TRLT014F1::AdvStringGrid1DblClick()
 {
-    if (listCell(VlNumber).isEmpty() || !chosen())
+    if (judging_ || listCell(VlNumber).isEmpty() || !chosen())
         return;
     const QString name = listCell(VlPatnme);
     const bool withdraw = listCell(VlRsltyp) == u"Y";
@@ -735,8 +765,10 @@ void TRLT014F1::bbt_updateClick()
         if (saved == rlt011::Save::Done)
             ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %1 자료가 저장 되었습니다.").arg(rows.size()));
         extra_ = {};
-        ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
-        colourList();
+        if (!judging_) {
+            ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+            colourList();
+        }
         loadResults();
     } else if (page == PgResults2) {
         StringGrid* g = ui->AdvStringGrid3;
@@ -785,8 +817,10 @@ void TRLT014F1::bbt_insertClick()
     }
     if (!lines.empty())
         ui->StatusBar1->showMessage(QStringLiteral("%1 %2 자료가 저장 되었습니다.").arg(lines.size()).arg(lines.back().name.trimmed()));
-    ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
-    colourList();
+    if (!judging_) {
+        ui->AdvStringGrid1->setCells(VlMissing, ui->AdvStringGrid1->currentRow(), rlt011::MissingMarkOf(visit_));
+        colourList();
+    }
     loadResults();
 }
 
@@ -836,6 +870,159 @@ void TRLT014F1::bbt_quesavClick()
     ui->StatusBar1->showMessage(fmt::Dashed(c.earlier) + QStringLiteral("  문진 자료가 ") + fmt::Dashed(visit_.ORDDAT) +
                                 QStringLiteral(" 자료로 처리 되었습니다."));
     questionnaire_->load(visit_, ui->pn_sextyp->text(), ui->pn_agetyp->text());
+}
+
+void TRLT014F1::bbt_jugtpyClick()
+{
+    if (listCell(VlNumber).isEmpty() || !chosen())
+        return;
+    const QString name = listCell(VlPatnme);
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 하시겠습니까?.")))
+        return;
+    kit::BusyCursor busy;
+    const rlt011::Request r =
+        rlt011::RequestJudgement(visit_, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), listCell(VlJugdot));
+    busy.release();
+    if (r == rlt011::Request::Judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 판정의뢰를 할 수 없습니다."));
+        return;
+    }
+    if (r != rlt011::Request::Done)
+        return;
+    const int row = ui->AdvStringGrid1->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    ui->AdvStringGrid1->setCells(VlRequested, row, QStringLiteral("○"));
+    ui->AdvStringGrid1->setCells(VlJugtyp, row, QStringLiteral("Y"));
+    ui->bbt_jugtpy->setEnabled(false);
+    ui->bbt_jugtpn->setEnabled(true);
+}
+
+void TRLT014F1::bbt_jugtpnClick()
+{
+    if (listCell(VlNumber).isEmpty() || !chosen())
+        return;
+    const QString name = listCell(VlPatnme);
+    const QString refused = QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다.");
+    if (listCell(VlStatus) == u"D") {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (!qvs::askWarning(this, name + QStringLiteral("님의 판정의뢰를 취소하시겠습니까?.")))
+        return;
+    kit::BusyCursor busy;
+    // The stored status decides: a visit judged since the list was read is refused too.
+    const rlt011::Request r = rlt011::CancelRequest(visit_, listCell(VlContyp), listCell(VlJugdot));
+    busy.release();
+    if (r == rlt011::Request::Judged) {
+        qvs::showMessage(this, refused);
+        return;
+    }
+    if (r != rlt011::Request::Done)
+        return;
+    const int row = ui->AdvStringGrid1->currentRow();
+    ui->StatusBar1->showMessage(name + QStringLiteral("님의 ") + fmt::Dashed(visit_.ORDDAT) +
+                                QStringLiteral(" 자료가 판정의뢰취소 되었습니다."));
+    ui->AdvStringGrid1->setCells(VlRequested, row, QString());
+    ui->AdvStringGrid1->setCells(VlJugtyp, row, QStringLiteral("N"));
+    ui->bbt_jugtpy->setEnabled(true);
+    ui->bbt_jugtpn->setEnabled(false);
+}
+
+void TRLT014F1::bbt_jugallClick()
+{
+    if (listCell(VlNumber).isEmpty())
+        return;
+    if (!qvs::askWarning(this, QStringLiteral("일괄판정의뢰를 하시겠습니까?.")))
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<rlt011::ListedVisit> rows;
+    const int n = g->rowCount();
+    for (int row = 1; row < n; ++row) {
+        auto cell = [&](int c) { return g->cells(c, row).trimmed(); };
+        rows.push_back({{cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd),
+                         cell(VlExmseq), cell(VlKeyOrddat)},
+                        cell(VlStatus),
+                        cell(VlRequested).isEmpty() ? cell(VlJugtyp) : QStringLiteral("Y"),
+                        cell(VlMissing)});
+    }
+    kit::BusyCursor busy;
+    const std::vector<int> done =
+        rlt011::RequestAll(rows, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+    busy.release();
+    for (int i : done) {
+        const int row = i + 1;
+        g->setCells(VlRequested, row, QStringLiteral("○"));
+        g->setCells(VlJugtyp, row, QStringLiteral("Y"));
+        g->setCells(VlOpen, row, QString());
+        g->setCells(VlRsltyp, row, QStringLiteral("Y"));
+        ui->StatusBar1->showMessage(QStringLiteral("%1 ==> %2 : ").arg(n - 1).arg(row) + g->cells(VlPatnme, row).trimmed() +
+                                    QStringLiteral("님의 ") + fmt::Dashed(g->cells(VlKeyOrddat, row).trimmed()) +
+                                    QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    }
+    g->viewport()->update();
+    if (chosen() && listCell(VlJugtyp) == u"Y") {
+        ui->bbt_jugtpy->setEnabled(false);
+        ui->bbt_jugtpn->setEnabled(STATUS_ == u"B");
+    }
+}
+
+void TRLT014F1::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The bottom strip of buttons.
+    if (ui->TRLT014F1_row_14->geometry().contains(e->position().toPoint()))
+        Panel6DblClick();
+    QWidget::mouseDoubleClickEvent(e);
+}
+
+void TRLT014F1::Panel6DblClick()
+{
+    if (!judging_)
+        ui->bbt_conver->setVisible(ui->bbt_conver->isHidden());
+}
+
+void TRLT014F1::bbt_converClick()
+{
+    if (judging_ || !his::Active())
+        return;
+    StringGrid* g = ui->AdvStringGrid1;
+    std::vector<canimp::ListedVisit> rows;
+    for (int r = 1; r < g->rowCount(); ++r) {
+        auto cell = [&](int c) { return g->cells(c, r).trimmed(); };
+        rows.push_back({{cell(VlPatnum), cell(VlExmdat), cell(VlExmsbk), cell(VlExmtyp), cell(VlExmknd), cell(VlExmseq),
+                         cell(VlKeyOrddat)},
+                        cell(VlOrddat),
+                        cell(VlPatnme)});
+    }
+    progress_->setGeometry(100, 250, 800, 40);
+    progressBar_->setMaximum(std::max(1, int(rows.size())));
+    progressBar_->setValue(0);
+    progress_->show();
+    progress_->raise();
+    canimp::Outcome out;
+    {
+        kit::BusyCursor busy;
+        out = canimp::ImportResults(
+            rows,
+            [this](const QString& m) {
+                kit::DropBusyCursors();
+                progress_->hide();
+                const bool skip = qvs::askOkCancel(this, m);
+                progress_->show();
+                return skip;
+            },
+            [this](int row, const QString& text) {
+                progressBar_->setValue(row);
+                ui->StatusBar1->showMessage(text);
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            });
+    }
+    progress_->hide();
+    if (!out.skipped.isEmpty())
+        qvs::showInformation(this, QStringLiteral("처리되지 않은 자료 %1건:\r\n").arg(out.skipped.size()) +
+                                       out.skipped.join(QStringLiteral("\r\n")));
+    // The chosen visit shows what was stored.
+    AdvStringGrid1Click();
 }
 
 void TRLT014F1::pn_cantypClick()
@@ -909,8 +1096,16 @@ bool TRLT014F1::eventFilter(QObject* o, QEvent* e)
             return true;
         }
     }
-    if (o == labTitle_ && e->type() == QEvent::MouseButtonDblClick) {
+    if (o == labTitle_ && e->type() == QEvent::MouseButtonDblClick && !judging_) {
         pn_titnmeDblClick();
+        return true;
+    }
+    // The doctor's screen: a click on the panel's title dates the hepatitis tests
+    // with the examination date.
+    if (o == labTitle_ && e->type() == QEvent::MouseButtonRelease && judging_ && chosen()) {
+        if (cantab::OrganTab* liver = organTab(PgLiver))
+            if (auto* date = liver->findChild<QLineEdit*>(QStringLiteral("ed_hcdat1")))
+                date->setText(visit_.ORDDAT);
         return true;
     }
     return QWidget::eventFilter(o, e);

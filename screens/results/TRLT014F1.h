@@ -53,17 +53,22 @@ public:
     const VisitDay& visit() const { return visit_; }
 
 public slots:
-    void bbt_SelectClick();
+    virtual void bbt_SelectClick();
     void bbt_cstClick();
     void bbt_patClick();
-    void Panel20Click();
-    void AdvStringGrid1Click();
-    void PageControl1Change();
+    virtual void Panel20Click();
+    virtual void AdvStringGrid1Click();
+    virtual void PageControl1Change();
     void bbt_excel3Click();
     void bbt_updateClick();
     void bbt_deleteClick();
     void bbt_insertClick();
     void bbt_quesavClick();
+    void bbt_jugallClick();
+    void bbt_jugtpyClick();
+    void bbt_jugtpnClick();
+    void bbt_converClick();
+    void Panel6DblClick();
     void AdvStringGrid1ClickCell(int row, int col);
     void AdvStringGrid1DblClick();
     void AdvStringGrid2Click();
@@ -75,10 +80,15 @@ public slots:
     void pn_titnmeDblClick();
 
 protected:
+    // The doctor's build of the screen (TJUG050F1): no requests, result check,
+    // import or questionnaire copy; the organ tabs in their judging build.
+    TRLT014F1(QWidget* parent, bool judging);
+    // Run once at the first show, before the first search.
+    virtual void prepare() {}
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 
-private:
     void loadResults();
     void loadLab(int organ);
     void enterResult();
@@ -89,8 +99,11 @@ private:
     bool chosen() const;
     cantab::OrganTab* organTab(int page) const;
     QString listCell(int col) const;
+    // Clears the visit header, the tabs and the result grids, and hides the organ tabs.
+    void clearVisit();
 
     std::unique_ptr<Ui::TRLT014F1> ui;
+    const bool judging_ = false;
     QButtonGroup* status_ = nullptr;
     VisitDay visit_;
     QString STATUS_, EXAMYY_;
@@ -102,5 +115,7 @@ private:
     QLabel* labFold_ = nullptr;
     StringGrid* labGrid_ = nullptr;
     class QPlainTextEdit* labMemo_ = nullptr;
+    QFrame* progress_ = nullptr;
+    class QProgressBar* progressBar_ = nullptr;
     bool loaded_ = false;
 };

@@ -74,16 +74,6 @@ Sort SortAfterClick(const Sort& now, const QString& key)
     return {key, now.direction == QLatin1String("A") ? QStringLiteral("D") : QStringLiteral("A")};
 }
 
-QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol,
-                                  int lastCol, int rowOffset, int colOffset)
-{
-    QList<excel::SheetCell> cells{{1, 4, title}};
-    for (int r = firstRow; r < grid.rowCount(); ++r)
-        for (int c = firstCol; c <= lastCol && c < grid.colCount(); ++c)
-            cells.append({r + rowOffset, c + colOffset, grid.cells(c, r)});
-    return cells;
-}
-
 void FitHeadings(StringGrid* grid, int headingRows)
 {
     const QFontMetrics metrics(grid->font());

@@ -51,11 +51,8 @@ struct Sort {
 // A header click on a column with a sort key: that key, the direction flipped.
 Sort SortAfterClick(const Sort& now, const QString& key);
 
-// The cells of a grid for a sheet: grid rows [firstRow, rowCount) and columns
-// [firstCol, lastCol] to sheet row r + rowOffset, column c + colOffset; the
-// title in row 1, column 4 first.
-QList<excel::SheetCell> GridSheet(const QString& title, const StringGrid& grid, int firstRow, int firstCol,
-                                  int lastCol, int rowOffset, int colOffset);
+// The cells of a grid for a sheet (app/excel).
+using excel::GridSheet;
 
 // Widens the columns whose heading text (a cell of one column in the first
 // `headingRows` rows) would be cut off.

@@ -1,5 +1,6 @@
 #include "screens/tools/HelpRules.h"
 
+#include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
 #include "platform/db/Transaction.h"
@@ -10,6 +11,7 @@
 #include "records/master/RIMMEMOMT.h"
 #include "records/master/RIMPLANPT.h"
 #include "records/master/RQVSITEMT.h"
+#include "records/statistics/RIMTONGMT.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -330,6 +332,47 @@ int WriteItemScript(const std::function<void(int total, int done)>& progress)
     for (int i = 0; i < n; ++i)
         t.rows << helItemValues(items.EXAMYY[i], items.CUSTCD[i], items.EXMKND[i], items.EXMCOD[i]);
     return sqlscript::Write(t, progress);
+}
+
+QString BoardCount(const QString& n)
+{
+    const QString t = n.trimmed();
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    if (t.isEmpty() || (ok && v == 0))
+        return {};
+    return ok ? AddThousandsCommas(QString::number(v)) : t;
+}
+
+QString BoardPeriod(const QString& first, const QString& last)
+{
+    if (first.trimmed().isEmpty())
+        return {};
+    return ListDate(first.trimmed()) + QStringLiteral(" ~ ") + ListDate(last.trimmed());
+}
+
+QList<QStringList> StatusBoard(const BoardFilter& f)
+{
+    RIMTONGMT r;
+    const int n = r.SelectWorkplaceProgress({.ORDDAT = f.from,
+                                             .ORDDT2 = f.to,
+                                             .EXMSBK = f.EXMSBK,
+                                             .EXMTYP = f.EXMTYP,
+                                             .EXMKND = f.EXMKND,
+                                             .EXMSEQ = f.EXMSEQ,
+                                             .CUSTCD = f.CUSTCD,
+                                             .EXAMYY = f.EXAMYY});
+    QList<QStringList> lines;
+    for (int i = 0; i < n; ++i) {
+        lines.append({QString::number(i + 1), r.CUSTNM.at(i), BoardPeriod(r.ORDDAT.at(i), r.ORDDT2.at(i)),
+                      BoardCount(r.COUNTA.at(i)), BoardCount(r.COUNTB.at(i)), BoardCount(r.COUNTD.at(i)),
+                      BoardCount(r.COUNTE.at(i)), BoardCount(r.COUNTF.at(i)), BoardPeriod(r.PRNDAT.at(i), r.PRNDT2.at(i)),
+                      QString(), BoardCount(r.INSCTY.at(i)), BoardCount(r.INSCTN.at(i)),
+                      BoardPeriod(r.INSDAT.at(i), r.INSDT2.at(i)), BoardCount(r.NATCTY.at(i)), BoardCount(r.NATCTN.at(i)),
+                      BoardPeriod(r.NATDAT.at(i), r.NATDT2.at(i)), BoardCount(r.CSTCTY.at(i)), BoardCount(r.CSTCTN.at(i)),
+                      BoardPeriod(r.CSTDAT.at(i), r.CSTDT2.at(i))});
+    }
+    return lines;
 }
 
 }  // namespace hel

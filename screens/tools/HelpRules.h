@@ -119,4 +119,24 @@ using ScriptError = sqlscript::ScriptError;
 // Returns the number of lines; ScriptError when the folder or file cannot be written.
 int WriteItemScript(const std::function<void(int total, int done)>& progress = {});
 
+// ---- The status board ----
+// The board's filters: the period ("yyyyMMdd"), the codes and workplace (empty:
+// any) and the examination year (always applied: an empty year lists nothing).
+struct BoardFilter {
+    QString from, to, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, EXAMYY;
+};
+// A count as the board shows it: empty for 0 or nothing, else with thousands separators.
+QString BoardCount(const QString& n);
+// The first and last date of a group as "YYYY-MM-DD ~ YYYY-MM-DD"; empty without a first date.
+QString BoardPeriod(const QString& first, const QString& last);
+// The board's columns.
+enum BoardColumn {
+    BdNumber, BdCustnm, BdPeriod, BdReserved, BdReceived, BdConfirmed, BdUnrequested, BdUnjudged, BdPrinted,
+    BdReexam, BdInsClaimed, BdInsOpen, BdInsPeriod, BdNatClaimed, BdNatOpen, BdNatPeriod, BdCstClaimed,
+    BdCstOpen, BdCstPeriod, BoardColumns
+};
+// One line per workplace and round of the filters (by workplace name, code and
+// round), each its cells as shown, the running number from 1.
+QList<QStringList> StatusBoard(const BoardFilter& f);
+
 }  // namespace hel

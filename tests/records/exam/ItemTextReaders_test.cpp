@@ -69,6 +69,20 @@ TEST_P(ItemTextReaders, TextWriterByItemTouchesOnlyItsItemAndRound)
     EXPECT_EQ(ReadTextIMEXAMMT2({kPat, kDay, "1", "1", "01", "1", kDay}, "2", "A2", "TXT2"), "");
 }
 
+// The prefix writer sets RESLT2 of every item of the visit whose code begins with it.
+TEST_P(ItemTextReaders, TextWriterByPrefixTouchesTheItemsThatBeginWithIt)
+{
+    const VisitDay first{kPat, kDay, "1", "1", "01", "1", kDay};
+    RIMEXAMMT().UpdateTextByItemPrefix(first, "A", "요약");
+    EXPECT_EQ(ReadTextIMEXAMMT2(first, "1", "A1", "TXT2"), "요약");
+    EXPECT_EQ(ReadTextIMEXAMMT2(first, "2", "A2", "TXT2"), "요약");
+    EXPECT_EQ(ReadTextIMEXAMMT2({kPat, "", "", "", "01", "2", kDay}, "", "A2", "TXT2"), "2차");
+    RIMEXAMMT().UpdateTextByItemPrefix(first, "A2", "둘째");
+    EXPECT_EQ(ReadTextIMEXAMMT2(first, "1", "A1", "TXT2"), "요약");
+    EXPECT_EQ(ReadTextIMEXAMMT2(first, "2", "A2", "TXT2"), "둘째");
+    EXPECT_THROW(RIMEXAMMT().UpdateTextByItemPrefix(first, "", "x"), db::DbError);
+}
+
 QVS_BOTH_ENGINES(ItemTextReaders);
 
 // The statement holds a condition for exactly the parts given; a selector outside

@@ -21,9 +21,16 @@ TEST_P(ExamineeLists, VisitsNeedingAnOpinion)
     const Case cases[] = {
         // P02's earliest third round of two; P05's second round after the period.
         {"every first round of a workplace",
-         [](TIMRESVMT& r) { return r.SelectExamineesOfWorkplace(kFrom, kTo, "", "", "01", "", "C001", "", kYear, ""); },
+         [](TIMRESVMT& r) { return r.SelectExamineesOfWorkplace(kFrom, kTo, "", "", "", "", "C001", "", kYear, ""); },
          {"P01|01|20250305|20250320|", "P02|02|20250310||20250328", "P05|07|20250313|20250325|",
           "P05|02|20250316|20250405|", "P07|02|20250318||", "P09|07|20250319||"}},
+        // Normal examinees too, but only of the kind's packages.
+        {"first rounds of a kind",
+         [](TIMRESVMT& r) { return r.SelectExamineesOfWorkplace(kFrom, kTo, "", "", "02", "", "C001", "", kYear, ""); },
+         {"P02|02|20250310||20250328", "P05|02|20250316|20250405|", "P07|02|20250318||"}},
+        {"first rounds with the flag",
+         [](TIMRESVMT& r) { return r.SelectExamineesOfWorkplace(kFrom, kTo, "", "", "02", "", "C002", "10", kYear, ""); },
+         {"P04|01|20250312|20250405|", "P08|10|20250302||"}},
         {"package codes with 02",
          [](TIMRESVMT& r) { return r.SelectFollowUpExaminees(kFrom, kTo, "1", "1", "02", "", "C001", "", kYear, ""); },
          {"P02|02|20250310||20250328", "P05|02|20250316|20250405|", "P07|02|20250318||"}},

@@ -39,7 +39,8 @@ class CorrectionHeader : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMEXRAYT"};
+        return {"IMRESVMT", "IMEXAMMT", "QVSITEMT", "IMCUSTMT", "IMCUSTAT", "IMCITEMT", "IMEXRAYT", "IMOCODMT",
+                "IMJUDGMT"};
     }
     void SetUp() override
     {
@@ -159,6 +160,45 @@ TEST_P(CorrectionHeader, TheTextSaveWritesTheRowAndTheAmountsOrOnlyTheInsurance)
     EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT"), QStringList({"소견 없음"}));
     EXPECT_EQ(correctionStored(), "INS-1|1|11110|11110|0|0");
     EXPECT_EQ(saved.amounts.total, 11110);
+}
+
+TEST_P(CorrectionHeader, AChosenFindingReplacesTheItemsFindingsWithTheTextSave)
+{
+    G_UserId = "CLERK";
+    visitWith("1", {{"G2101", "01"}, {"OHT01", "01"}});
+    put("IMEXRAYT", {{"PATNUM", "P1"}, {"ORDDAT", "20090310"}, {"EXMCOD", "G2101"}, {"JUGCOD", "X01"},
+                     {"JUGNME", "정상"}, {"EXMDAT", "20090310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}});
+    put("IMOCODMT", {{"GRPCOD", "TPM"}, {"DTLCOD", "T2"}, {"DTLNME", "치석"}, {"DTLTXT", "Q"}});
+    const QString findings = "SELECT EXMCOD || ':' || JUGCOD || ':' || JUGTYP || ':' || JUGNME FROM IMEXRAYT "
+                             "ORDER BY EXMCOD, JUGCOD";
+    const req021::Finding first{"G2101", "X02", "B", "폐결핵"}, second{"G2101", "X03", "C", "기흉"};
+    for (const req021::Finding* f : {&first, &second})
+        EXPECT_TRUE(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "1", f->JUGNME, "01", nullptr, f));
+    EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉"}));
+    EXPECT_EQ(column("QVSOCSD", "SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'G2101'"), QStringList({"기흉"}));
+    // The oral items take the type from their code row.
+    const req021::Finding oral{"OHT01", "T2", "A", "치석"};
+    EXPECT_TRUE(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "2", "치석", "01", nullptr, &oral));
+    EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉", "OHT01:T2:Q:치석"}));
+    // A save that fails leaves the findings as they were.
+    const req021::Finding wide{"G2101", "X04", "A", QString(300, u'가')};
+    EXPECT_ANY_THROW(req021::SaveTextResult(day("1"), "2009", "C001", {"", "1"}, "1", "x", "01", nullptr, &wide));
+    EXPECT_EQ(column("QVSOCSD", findings), QStringList({"G2101:X03:C:기흉", "OHT01:T2:Q:치석"}));
+    EXPECT_EQ(req021::FindingGroup("HE003"), "EY2");
+    EXPECT_EQ(req021::FindingGroup("X1"), "");
+}
+
+TEST_P(CorrectionHeader, TheJudgementSaveSetsTheLinesPackage)
+{
+    G_UserId = "CLERK";
+    visitWith("1", {{"X1", "01"}});
+    put("IMJUDGMT", {{"PATNUM", "P1"}, {"EXMDAT", "20090310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"}, {"EXMKND", "01"},
+                     {"EXMSEQ", "1"}, {"ORDDAT", "20090310"}, {"JUGCOD", "J1"}, {"PKGCOD", "N1"}, {"PKGTYP", "01"}});
+    EXPECT_TRUE(req021::SaveJudgementPackage(day("1"), {"INS-2", "2"}, "J1", "N2", "02"));
+    EXPECT_FALSE(req021::SaveJudgementPackage(day("1"), {"INS-2", "2"}, "J9", "N2", "02"));
+    EXPECT_EQ(column("QVSOCSD", "SELECT PKGCOD || '/' || PKGTYP FROM IMJUDGMT"), QStringList({"N2/02"}));
+    EXPECT_TRUE(correctionStored().startsWith("INS-2|2|"));
 }
 
 QVS_BOTH_ENGINES(CorrectionHeader);

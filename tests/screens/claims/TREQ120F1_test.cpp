@@ -242,6 +242,64 @@ TEST_P(Req120Screen, AChosenCodeIsStoredWithItsGradeAndTheBatchGivesGradeOne)
     EXPECT_EQ(cellsAt(query(TREQ120F1::TabResults), 1, {12, 14}), "정상|1");
 }
 
+// The findings tab: a finding of the harmful-factor package with its corporation
+// codes, the remark in the one column a save writes back, an unedited save
+// writing nothing.
+TEST_P(Req120Screen, TheFindingsTabShowsItsCodesAndSavesAnEditedRemark)
+{
+    put("IMRESVPT", {{"PATNUM", "P01"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                     {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"PKGCOD", "S01"}, {"PKGTYP", "01"},
+                     {"ORDDAT", "20250310"}, {"EXAMYY", "2025"}});
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "S01"}, {"NOXCOD", "N01"}});
+    put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "N01"}, {"INSCOD", "F01"}, {"GRPTYP", "G1"},
+                     {"EXMTRM", "12"}, {"INSCD2", "DZ1"}});
+    put("IMJUDGPT", {{"JUGCOD", "J11"}, {"INSCD1", "K11"}, {"INSCD2", "M11"}, {"DISCOD", "DS11"}, {"TAGCOD", "T11"}});
+    put("IMJUDGMT", {{"PATNUM", "P01"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                     {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"JUGCOD", "J11"},
+                     {"JUGTYP", "C1"}, {"PKGTYP", "01"}, {"WOKCOD", "WK102"}, {"REMAK2", "비고"},
+                     {"EDTDAT", "20250311 100000"}});
+    put("IMJUDGNT", {{"PATNUM", "P01"}, {"EXMDAT", "20250310"}, {"EXMSBK", "1"}, {"EXMTYP", "1"},
+                     {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250310"}, {"JUGCOD", "J11"},
+                     {"NOXTYP", "1"}, {"NOXCOD", "N01"}, {"EXAMYY", "2025"}});
+    const auto stored = [] {
+        return column("QVSOCSD", "SELECT COALESCE(REMAK2, '') || '|' || COALESCE(EDTDAT, '') FROM IMJUDGMT");
+    };
+    StringGrid* g = query(TREQ120F1::TabFindings);
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->cells(TREQ120F1::CmResnum, 0), "주민번호(1)");
+    EXPECT_EQ(cellsAt(g, 1, {1, 6, 9, 10, 12, 13, 14, 15, 18, 21, 23}).toStdString(),
+              "20250310|8001011234567|F01|G1|K11|4|M11|00|02|00|비고");
+    EXPECT_EQ(g->item(1, 23)->foreground().color(), QColor(Qt::blue));
+    EXPECT_NE(g->item(1, 12)->foreground().color(), QColor(Qt::blue));
+
+    screen.click("bbt_insave");
+    EXPECT_EQ(stored(), QStringList({"비고|20250311 100000"}));
+    g->setCells(23, 1, "2차 검사 사유");
+    screen.click("bbt_insave");
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(column("QVSOCSD", "SELECT REMAK2 FROM IMJUDGMT"), QStringList({"2차 검사 사유"}));
+    EXPECT_EQ(cellsAt(query(TREQ120F1::TabFindings), 1, {23}), "2차 검사 사유");
+}
+
+// The code name and grade of an item that takes a corporation code are yellow;
+// a row the next query fills otherwise keeps no colour of the last.
+TEST_P(Req120Screen, TheResultsOfCodedItemsShowTheirCodeCellsYellow)
+{
+    const auto colours = [](const StringGrid* g, int row) {
+        QStringList out;
+        for (int c : {int(TREQ120F1::RsCodeName), int(TREQ120F1::RsGrade), 11})
+            out << (g->item(row, c)->background().color() == QColor(Qt::yellow) ? "yellow" : "plain");
+        return out.join('|').toStdString();
+    };
+    StringGrid* results = query(TREQ120F1::TabResults);
+    ASSERT_EQ(results->cells(8, 1), "IC01");
+    EXPECT_EQ(colours(results, 1), "yellow|yellow|plain");
+    EXPECT_EQ(colours(results, 2), "plain|plain|plain");
+    exec("QVSOCSD", "UPDATE QVSITEMT SET INSCD2 = NULL");
+    results = query(TREQ120F1::TabResults);
+    EXPECT_EQ(colours(results, 1), "plain|plain|plain");
+}
+
 TEST_P(Req120Screen, TheInsurerFileHoldsTheMarkedWorkplacesAndStampsTheirVisits)
 {
     StringGrid* wp = query(TREQ120F1::TabWorkplaces);

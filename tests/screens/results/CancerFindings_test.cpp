@@ -212,6 +212,34 @@ TEST_P(CancerFindingRows, BreastReadingIsRemovedOnBothSidesAndPickedWithItsTyped
     EXPECT_EQ(breastRows(), QStringList{QStringLiteral("1/C03/C01/20250310/낭종/①상외측")});
 }
 
+TEST_P(CancerFindingRows, FreeTextBreastReadingsKeepToTheirOwnRows)
+{
+    if (!ready())
+        GTEST_SKIP();
+    const VisitDay v = visit("P1");
+    const QString calc = QStringLiteral("석회화"), cyst = QStringLiteral("낭종성");
+    ASSERT_EQ(AddReading(v, "C99", calc, "", {{"1", breastSites({1, 2})}}), Change::Done);
+    // A second "C99" reading: its unticked boxes leave the first one's sites alone.
+    ASSERT_EQ(AddReading(v, "C99", cyst, "", {{"1", breastSites({3})}, {"2", breastSites({4})}}), Change::Done);
+    EXPECT_EQ(breastRows(), (QStringList{QStringLiteral("1/C99/C01//석회화/①상외측"), QStringLiteral("1/C99/C02//석회화/②상내측"),
+                                         QStringLiteral("1/C99/C03//낭종성/③하외측"), QStringLiteral("2/C99/C04//낭종성/④하내측")}));
+    // A site the other reading holds is told, and nothing of the add is written.
+    QStringList taken;
+    EXPECT_EQ(AddReading(v, "C99", cyst, "", {{"1", breastSites({1, 5})}}, &taken), Change::Taken);
+    EXPECT_EQ(taken, QStringList{QStringLiteral("①상외측 (석회화)")});
+    EXPECT_TRUE(ReadingRefusal(Change::Taken, taken).endsWith(QStringLiteral("①상외측 (석회화)")));
+    EXPECT_EQ(breastRows().size(), 4);
+    // Each line shows its own sites; a pick ticks them only.
+    const std::vector<FindingLine> right = FindingLines(Organ::Breast, v, "1");
+    ASSERT_EQ(right.size(), 2u);
+    for (const FindingLine& l : right)
+        EXPECT_EQ(l.lesionNames.size(), l.name == calc ? 2 : 1) << l.name.toStdString();
+    EXPECT_EQ(StoredLesions(Organ::Breast, v, "1", "C99", cyst).size(), 1u);
+    // "제외" of one takes its rows only.
+    EXPECT_EQ(RemoveFinding(Organ::Breast, v, {}, "C99", cyst), Change::Done);
+    EXPECT_EQ(breastRows(), (QStringList{QStringLiteral("1/C99/C01//석회화/①상외측"), QStringLiteral("1/C99/C02//석회화/②상내측")}));
+}
+
 TEST_P(CancerFindingRows, RemovingALiverFindingResetsItsDetailsOnly)
 {
     if (!ready())

@@ -90,6 +90,35 @@ TEST(CancerRowTable, CervixKeepsNoReadingWithoutItsDate)
                                    "RLTDAT", "JUGDAT", "JUGDOT", "MEDTYP", "REQTYP"}));
 }
 
+TEST(CancerRowTable, TheJudgementScreensSaveKeepsUndatedAnswersButStillDropsUntickedTexts)
+{
+    struct Case {
+        OrganRow organ;
+        Values typed;
+        Values saved;
+    } cases[] = {
+        {OrganRow::Colorectal,
+         {{"COLTYP", "2"}, {"COLTP1", "1"}, {"COLRL1", "55"}, {"COLRL2", "40"}, {"COLE41", "NNNNNNNNNNN"},
+          {"COLE42", "b"}},
+         {{"COLTYP", "2"}, {"COLTP1", "1"}, {"COLRL1", "55"}, {"COLRL2", "40"}, {"COLE42", ""}}},
+        {OrganRow::Liver,
+         {{"HBSTYP", "2"}, {"HCCALT", "35"}, {"HBSRL2", "1"}, {"AFPTYP", "1"}, {"AFPRL3", "10"}, {"HCCTP3", "YNNNN"},
+          {"HCCTX3", "e"}},
+         {{"HBSTYP", "2"}, {"HCCALT", "35"}, {"HBSRL2", "1"}, {"AFPTYP", "1"}, {"AFPRL3", "10"}, {"HCCTX3", ""}}},
+        {OrganRow::Cervix, {{"UCTYP1", "1"}, {"UCJUG1", "C02"}, {"UCTXT2", "2"}},
+         {{"UCTYP1", "1"}, {"UCJUG1", "C02"}, {"UCTXT2", "2"}}},
+        {OrganRow::Stomach, {{"CANE11", "NNNNNNNN"}, {"CANE12", "x"}, {"JUGTYP", "1"}, {"JUGETC", "f"}},
+         {{"CANE12", ""}, {"JUGETC", ""}}},
+    };
+    for (const Case& c : cases) {
+        const Values v = ForSave(c.organ, c.typed, true);
+        for (auto it = c.saved.begin(); it != c.saved.end(); ++it)
+            EXPECT_EQ(v.value(it.key()), it.value()) << OrganName(c.organ).toStdString() << " " << it.key().toStdString();
+    }
+    // So the undated colorectal quantity reaches its item.
+    EXPECT_EQ(ItemResults(OrganRow::Colorectal, ForSave(OrganRow::Colorectal, {{"COLRL1", "55"}}, true)).size(), 1u);
+}
+
 TEST(CancerRowTable, TestsWithoutTheirDateAndUntickedTextsKeepNothing)
 {
     struct Case {

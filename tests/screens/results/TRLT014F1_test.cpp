@@ -1,6 +1,10 @@
 #include "ResultScreenKit.h"
 
+#include "app/link/FakeHospitalLink.h"
+#include "platform/core/Settings.h"
+
 #include "platform/grid/StringGrid.h"
+#include "screens/results/CancerFindings.h"
 #include "screens/results/QuestionnaireView.h"
 #include "screens/results/TRLT014F1.h"
 
@@ -28,7 +32,8 @@ protected:
     {
         return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
                                     << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
-                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT";
+                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT"
+                                    << "IMOITEMT";
     }
     void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& kind = "04")
     {
@@ -463,6 +468,12 @@ TEST_P(TRLT014F1Entry, BreastTabMarksRegionsOnTheDiagramAndStoresEachSidesReadin
     drive::click(w_.get(), "bbt_save91");
     EXPECT_TRUE(messages_.contains(QStringLiteral("직접기입 - 왼쪽 병변위치가 없습니다.")));
     EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT"), "0");
+    // ... and so does it "수정": neither the reading nor the row is written.
+    messages_.clear();
+    doctor("cbx_docto2");
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(messages_.value(0), QStringLiteral("직접기입 - 왼쪽 병변위치가 없습니다."));
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANMNT") + value("SELECT COUNT(*) FROM IMCANMAT"), "00");
     get<QLineEdit>("ed_ma0207")->setText(QStringLiteral("겨드랑이"));
     drive::click(w_.get(), "bbt_save91");
     EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("종괴 자료가 추가 되었습니다."));
@@ -651,6 +662,28 @@ TEST_P(TRLT014F1Entry, LiverTabShowsDetailsOfAPickedFindingAndResetsThemOnRemova
     EXPECT_EQ(get<QLineEdit>("ed_hc0502")->text(), "12");
 }
 
+TEST_P(TRLT014F1Entry, APickedLiverFindingTicksItsOwnSegmentsOnly)
+{
+    if (!ready())
+        GTEST_SKIP();
+    organs("P1", {"4"});
+    const VisitDay v{"P1", today(), "1", "B", "04", "1", today()};
+    canfind::AddFinding(canfind::Organ::Liver, v, "1", "C02", QStringLiteral("종괴"), today(),
+                        {{"C01", QStringLiteral("Ⅰ"), true}}, today());
+    canfind::AddFinding(canfind::Organ::Liver, v, "1", "C05", QStringLiteral("양성질환"), today(),
+                        {{"C03", QStringLiteral("Ⅲ"), true}}, today());
+    choose("P2");
+    choose("P1");
+    tabs_->setCurrentIndex(TRLT014F1::PgLiver);
+    auto* g = get<StringGrid>("AdvStringGrid15");
+    g->setCurrentCell(g->findRow(10, "C05"), 0);
+    EXPECT_TRUE(get<QCheckBox>("cbx_hc0403")->isChecked());
+    EXPECT_FALSE(get<QCheckBox>("cbx_hc0401")->isChecked());
+    // "추가" of the picked finding stores nothing under it that the other one holds.
+    drive::click(w_.get(), "bbt_sav111");
+    EXPECT_EQ(value("SELECT COUNT(*) FROM IMCANHNT WHERE JUGCOD = 'C05'"), "1");
+}
+
 TEST_P(TRLT014F1Entry, CaptionClicksTakeBackTheirChoices)
 {
     if (!ready())
@@ -753,6 +786,137 @@ TEST_P(TRLT014F1Entry, AJudgedVisitIsReadOnlyOnEveryTab)
         EXPECT_FALSE(get<QPushButton>("bbt_update")->isEnabled()) << page;
         EXPECT_FALSE(get<QPushButton>("bbt_delete")->isEnabled()) << page;
     }
+}
+
+TEST_P(TRLT014F1Entry, RequestsWithdrawalsAndTheBulkRequestWriteTheVisitByItsStoredState)
+{
+    if (!ready())
+        GTEST_SKIP();
+    cancerVisit("P3", "N");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET CONTYP = 'N' WHERE PATNUM = 'P3'", {});
+    auto* self = qobject_cast<TRLT014F1*>(w_.get());
+    drive::click(w_.get(), "bbt_Select");
+    ASSERT_EQ(list_->rowCount(), 4);
+
+    // One visit: requested, then withdrawn; its CONTYP back as listed, RSLTYP untouched.
+    choose("P3");
+    ASSERT_TRUE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    drive::click(w_.get(), "bbt_jugtpy");
+    const QString today = QDate::currentDate().toString("yyyyMMdd");
+    EXPECT_EQ(value("SELECT JUGTYP || '/' || REQDAT || '/' || CONTYP || '/' || RSLTYP FROM IMRESVMT WHERE PATNUM = 'P3'"),
+              "Y/" + today + "/Y/N");
+    const int row = drive::rowWith(list_, TRLT014F1::VlPatnum, "P3");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, row), QStringLiteral("○"));
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(),
+              QStringLiteral("수진P3님의 ") + QDate::currentDate().toString("yyyy-MM-dd") +
+                  QStringLiteral(" 자료가 판정의뢰 되었습니다."));
+    EXPECT_FALSE(get<QPushButton>("bbt_jugtpy")->isEnabled());
+    ASSERT_TRUE(get<QPushButton>("bbt_jugtpn")->isEnabled());
+    drive::click(w_.get(), "bbt_jugtpn");
+    EXPECT_EQ(value("SELECT JUGTYP || '/' || COALESCE(REQDAT, '') || '/' || CONTYP || '/' || RSLTYP FROM IMRESVMT "
+                    "WHERE PATNUM = 'P3'"),
+              "N//N/N");
+    EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, row), "");
+    EXPECT_EQ(asked_.value(1), QStringLiteral("수진P3님의 판정의뢰를 취소하시겠습니까?."));
+
+    // A withdrawal reads the stored status: a visit judged since the list was read keeps its request.
+    drive::click(w_.get(), "bbt_jugtpy");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'D' WHERE PATNUM = 'P3'", {});
+    messages_.clear();
+    self->bbt_jugtpnClick();
+    EXPECT_EQ(messages_.value(0), QStringLiteral("판정의뢰 취소를 할 수 없습니다.\r\n\r\n이미 판정 완료된 자료입니다."));
+    EXPECT_EQ(value("SELECT JUGTYP FROM IMRESVMT WHERE PATNUM = 'P3'"), "Y");
+    // ... and so is one listed as judged, before any question.
+    choose("P2");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'Y' WHERE PATNUM = 'P2'", {});
+    messages_.clear();
+    const qsizetype questions = asked_.size();
+    self->bbt_jugtpnClick();
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_EQ(asked_.size(), questions);
+    EXPECT_EQ(value("SELECT JUGTYP FROM IMRESVMT WHERE PATNUM = 'P2'"), "Y");
+
+    // The bulk request takes received, complete, unrequested visits only, and sets their result check.
+    cancerVisit("P4", "N");
+    exec("QVSOCSD", "UPDATE IMRESVMT SET STATUS = 'B' WHERE PATNUM = 'P3'", {});
+    exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = 'N' WHERE PATNUM IN ('P2', 'P3')", {});
+    drive::click(w_.get(), "bbt_Select");
+    ASSERT_EQ(list_->rowCount(), 5);
+    choose("P4");
+    drive::click(w_.get(), "bbt_jugall");
+    EXPECT_EQ(asked_.last(), QStringLiteral("일괄판정의뢰를 하시겠습니까?."));
+    for (const auto& [p, stored] : std::vector<std::pair<QString, QString>>{
+             {"P1", "NN"}, {"P2", "NN"}, {"P3", "YY"}, {"P4", "YY"}})
+        EXPECT_EQ(value("SELECT JUGTYP || RSLTYP FROM IMRESVMT WHERE PATNUM = '" + p + "'"), stored) << p.toStdString();
+    for (const char* p : {"P3", "P4"}) {
+        const int r = drive::rowWith(list_, TRLT014F1::VlPatnum, p);
+        EXPECT_EQ(list_->cells(TRLT014F1::VlRequested, r), QStringLiteral("○")) << p;
+        EXPECT_EQ(list_->cells(TRLT014F1::VlOpen, r), "") << p;
+    }
+    EXPECT_TRUE(get<QStatusBar>("StatusBar1")->currentMessage().startsWith("4 ==> "));
+    EXPECT_TRUE(get<QPushButton>("bbt_jugtpn")->isEnabled());
+}
+
+TEST_P(TRLT014F1Entry, TheHiddenConverButtonImportsTheListsLaboratoryResultsAtTheLinkedSite)
+{
+    if (!ready())
+        GTEST_SKIP();
+    auto* conver = get<QPushButton>("bbt_conver");
+    EXPECT_TRUE(conver->isHidden());
+    // A double click on the button strip, beside its buttons, shows it and a second one hides it.
+    QPoint at;
+    const int from = get<QPushButton>("bbt_jugtpn")->geometry().right() + 1,
+              to = get<QPushButton>("bbt_excel3")->geometry().left();
+    for (int x = from; x < to && at.isNull(); ++x) {
+        const QPoint p(x, get<QPushButton>("bbt_excel3")->geometry().center().y());
+        if (!w_->childAt(p))
+            at = p;
+    }
+    ASSERT_FALSE(at.isNull());
+    auto doubleClick = [&] {
+        QMouseEvent e(QEvent::MouseButtonDblClick, at, w_->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(w_.get(), &e);
+    };
+    doubleClick();
+    EXPECT_FALSE(conver->isHidden());
+
+    put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", "L9"}, {"EXMNMK", QStringLiteral("잠혈")}, {"SLIPCD", "L10"},
+                     {"RSLTYP", "N"}, {"USETYP", "Y"}});
+    put("IMOITEMT", {{"HOSCOD", "H01"}, {"EXMCOD", "L9"}, {"SOUCOD", "HL9"}, {"SOUNME", "병원"}});
+    for (const char* p : {"P1", "P2"}) {
+        item(p, "L9", "", "N");
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET EXAMYY = '2025', EXMKND = '04', PROTYP = 'A' WHERE PATNUM = :P AND EXMCOD = 'L9'",
+             {{"P", db::Value::fromText(p)}});
+    }
+    // Nothing runs away from the linked site.
+    drive::click(w_.get(), "bbt_conver");
+    EXPECT_EQ(value("SELECT PROTYP FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'L9'"), "A");
+
+    G_SiteCode = "vemar";
+    G_DbName = "QVSOCSD";
+    his::FakeHospitalLink* fake = his::FakeHospitalLink::install([](const QString& code, const QStringList& p) {
+        his::Backend::Reply r;
+        if (code == his::kOrderRecord && p.value(0) == "P2") {
+            r.error = 1;
+            r.errorName = "<UNDEFINED>";
+        } else if (code == his::kOrderRecord) {
+            r.value = "|||||||||||E|";  // piece 12 "E"
+        } else if (code == his::kResultPiece) {
+            r.value = "pos";
+        }
+        return r;
+    });
+    drive::click(w_.get(), "bbt_conver");
+    EXPECT_EQ(value("SELECT PROTYP || RESLT1 FROM IMEXAMMT WHERE PATNUM = 'P1' AND EXMCOD = 'L9'"), "E+");
+    EXPECT_EQ(value("SELECT PROTYP FROM IMEXAMMT WHERE PATNUM = 'P2' AND EXMCOD = 'L9'"), "A");  // OK skipped it
+    EXPECT_TRUE(asked_.contains(his::ErrorMessage("<UNDEFINED>")));
+    EXPECT_EQ(fake->callsOf(his::kTakenFlag).size(), 1u) << fake->calls.size() << list_->rowCount();
+    EXPECT_TRUE(get<QWidget>("pn_progrs")->isHidden());
+    his::InstallBackend(nullptr);
+    G_SiteCode.clear();
+    doubleClick();
+    EXPECT_TRUE(conver->isHidden());
 }
 
 QVS_BOTH_ENGINES(TRLT014F1Entry);

@@ -1,0 +1,261 @@
+#include "screens/results/TJUG050F1.h"
+#include "app/kit/BusyCursor.h"
+#include "app/kit/Codes.h"
+#include "app/kit/Format.h"
+#include "app/kit/ListGrid.h"
+#include "app/kit/ListPeriod.h"
+#include "app/kit/RowMarks.h"
+#include "screens/results/CancerQuestionnaire.h"
+#include "screens/results/CancerTabs.h"
+#include "screens/results/TJUG050F1Rules.h"
+#include "ui_TJUG050F1.h"
+#include "ui_TRLT014F1.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QSignalBlocker>
+#include "app/common/Utilities.h"
+#include "app/shell/Messages.h"
+#include "app/shell/ScreenRegistry.h"
+#include "platform/grid/StringGrid.h"
+#include "records/master/RIMOCODMT.h"
+
+namespace {
+
+const qvs::ScreenRegistrar jug050Registration("JUG050F1", [](QWidget*) -> QWidget* { return new TJUG050F1(nullptr); });
+
+const QStringList& jug050Heading()
+{
+    static const QStringList h = {"순번", "검진일자(0)", "수진번호", "수진자명", "판정",
+                                  "공단", "사업장",      "묶음명",   "사업장명", "판정일자"};
+    return h;
+}
+
+}  // namespace
+
+TJUG050F1::TJUG050F1(QWidget* parent) : TRLT014F1(parent, true), jui(new Ui::TJUG050F1)
+{
+    setObjectName(QStringLiteral("TJUG050F1"));
+    setWindowTitle(QStringLiteral("암검진 결과판정 - JUG050F1"));
+    // The doctor's parts, placed into the entry screen's rows.
+    auto* holder = new QWidget(this);
+    jui->setupUi(holder);
+    ui->TRLT014F1_row_3->insertWidget(ui->TRLT014F1_row_3->indexOf(ui->pn_cst) + 1, jui->pn_jugfilters);
+    ui->TRLT014F1_row_4->addWidget(jui->pn_jugdate);
+    ui->TRLT014F1_row_14->insertWidget(ui->TRLT014F1_row_14->indexOf(ui->bbt_jugalc) + 1, jui->pn_jugbuttons);
+    holder->hide();
+    holder->deleteLater();
+
+    kit::PrepareListGrid(ui->AdvStringGrid1, jug050Heading(), {34, 80, 58, 60, 34, 34, 46, 200, 150, 70},
+                         JudgementColumns);
+    ui->rg_status_1->setText(QStringLiteral("확정"));
+    ui->lb_county->setText(QStringLiteral("판정확정"));
+    ui->lb_countn->setText(QStringLiteral("확정대기"));
+    ui->bbt_jugall->setText(QStringLiteral("일괄확정"));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->bbt_jugall, ui->bbt_jugalc, ui->bbt_jugtpy, ui->bbt_jugtpn,
+                                                      ui->bbt_excel3, ui->bbt_quesav, ui->bbt_conver})
+        w->hide();
+    for (int i = PgStomach; i <= PgCervix; ++i)
+        ui->PageControl1->setTabVisible(i, true);
+    // The doctor's captions of the liver's pages and the colorectal reference.
+    if (auto* liver = ui->TabSheet7->findChild<QTabWidget*>(QStringLiteral("PageControl11"))) {
+        liver->setTabText(0, QStringLiteral("간암질환(의료급여수급권자)"));
+        liver->setTabText(1, QStringLiteral("혈청알파태아단백/판정권고"));
+    }
+    for (QLabel* l : ui->TabSheet6->findChildren<QLabel*>())
+        if (l->text() == u"ng/ml 이상)]")
+            l->setText(QStringLiteral("ng/ml 이하)]"));
+    // The questionnaire is answered on its controls only: no quick-entry edits.
+    for (QLineEdit* e : questionnaire_->findChildren<QLineEdit*>())
+        if (e->objectName().startsWith(QLatin1String("ed_an")))
+            e->hide();
+    marks_ = new kit::RowMarker(ui->AdvStringGrid1, JlMark, false);
+    connect(ui->AdvStringGrid3, &QTableWidget::cellDoubleClicked, this, [this] { AdvStringGrid3DblClick(); });
+}
+
+TJUG050F1::~TJUG050F1() = default;
+
+void TJUG050F1::prepare()
+{
+    RIMOCODMT jgc;
+    const int n = jgc.ListUsed(QStringLiteral("JGC"), {}, QStringLiteral("COD"));
+    if (n > 0) {
+        jui->cbx_jug->clear();
+        jui->cbx_jug->addItem(QStringLiteral("선택하세요!!!"), QString());
+        for (int i = 0; i < n; ++i)
+            jui->cbx_jug->addItem(jgc.DTLNME[i], jgc.DTLCOD[i]);
+        jui->cbx_jug->setCurrentIndex(0);
+    }
+    kit::FillDoctors(jui->cbx_doctor, 0, QStringLiteral("DOT"));
+    jui->dtp_jugdat->setDate(QDate::currentDate());
+    for (int i = PgStomach; i <= PgCervix; ++i)
+        ui->PageControl1->setTabVisible(i, true);
+}
+
+void TJUG050F1::bbt_SelectClick()
+{
+    static const QStringList states = {{}, QStringLiteral("OK"), QStringLiteral("ST")};
+    StringGrid* g = ui->AdvStringGrid1;
+    ui->pn_County->setText(QStringLiteral("0"));
+    ui->pn_Countn->setText(QStringLiteral("0"));
+    const QSignalBlocker quiet(g);
+    kit::ResetListGrid(g, jug050Heading(), JudgementColumns);
+    const QString patnum = ui->ed_pat->text().trimmed();
+    const kit::ListPeriod period = kit::VisitListPeriod(ui->dtp_FromDate, ui->dtp_ToDate, patnum);
+    kit::BusyCursor busy;
+    const jug050::VisitList list = jug050::ListVisits(
+        {.from = period.from, .to = period.to, .PATNUM = patnum, .EXMSBK = kit::ComboCode(ui->cbx_sbk),
+         .EXMTYP = kit::ComboCode(ui->cbx_typ), .EXMKND = kit::ComboCode(ui->cbx_knd),
+         .EXMSEQ = kit::ComboCode(ui->cbx_seq), .CUSTCD = ui->ed_cst->text().trimmed(),
+         .JUGDOT = kit::ComboCode(jui->cbx_doctor), .JUGCOD = kit::ComboCode(jui->cbx_jug),
+         .state = states.value(std::max(0, status_->checkedId())), .sortKey = ui->pn_sortyp->text(),
+         .sortDirection = ui->pn_sortp2->text()});
+    busy.release();
+    if (list.rows.empty()) {
+        ui->StatusBar1->showMessage(QStringLiteral("등록된 자료가 없습니다."));
+        AdvStringGrid1Click();
+        return;
+    }
+    const int n = int(list.rows.size());
+    g->setRowCount(n + 1);
+    for (int i = 0; i < n; ++i) {
+        const jug050::ListedVisit& v = list.rows[size_t(i)];
+        const int row = i + 1;
+        g->setRow(row, {QString::number(row), fmt::Dashed(v.key.ORDDAT), v.key.PATNUM, v.PATNME, v.judged, v.insurer,
+                        v.workplace, v.PKGNME, v.CUSTNM, fmt::Dashed(v.JUGDAT)});
+        g->setRow(row, {v.sbkName, v.typName, v.kindNames, v.seqName, QString(), v.key.EXMDAT, v.key.EXMSBK,
+                        v.key.EXMTYP, v.key.EXMKND, v.key.EXMSEQ, v.key.ORDDAT, v.STATUS, v.RESNO, v.JUGTYP,
+                        v.CUSTCD, v.CONTYP, v.PKGCOD, v.JUGCNT, v.EXAMYY, QString(), v.PRNDAT, v.JUGDAT, v.JUGDOT,
+                        v.CRQNUM, v.URQNUM},
+                  JlSbk);
+        for (int c : {JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace, JlJugdat})
+            if (QTableWidgetItem* it = g->item(row, c))
+                it->setTextAlignment(Qt::AlignCenter);
+        // A claimed visit stands out.
+        if (v.claimed())
+            if (QTableWidgetItem* it = g->item(row, JlNumber))
+                it->setBackground(Qt::yellow);
+    }
+    g->setHeadingCount(JlOrddat, n);
+    ui->pn_County->setText(QString::number(list.confirmed));
+    ui->pn_Countn->setText(QString::number(list.waiting));
+    g->setCurrentCell(1, 0);
+    AdvStringGrid1Click();
+}
+
+void TJUG050F1::AdvStringGrid1Click()
+{
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, jui->bbt_reslty, jui->bbt_resltn, jui->bbt_history,
+                           ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
+    // The page left, before hiding the organ pages moves the current one.
+    int page = ui->PageControl1->currentIndex();
+    {
+        const QSignalBlocker quiet(ui->PageControl1);
+        clearVisit();
+    }
+    jui->pn_resno->clear();
+    jui->pn_custcd->clear();
+    visit_ = {};
+    STATUS_.clear();
+    EXAMYY_.clear();
+    if (ui->AdvStringGrid1->currentRow() < 1 || listCell(JlNumber).isEmpty())
+        return;
+    ui->bbt_jugall->setEnabled(true);
+    ui->bbt_jugalc->setEnabled(true);
+    jui->bbt_history->setEnabled(true);
+    visit_ = {listCell(JlPatnum), listCell(JlExmdat), listCell(JlExmsbk), listCell(JlExmtyp),
+              listCell(JlExmknd), listCell(JlExmseq), listCell(JlKeyOrddat)};
+    STATUS_ = listCell(JlStatus);
+    EXAMYY_ = listCell(JlExamyy);
+    ui->pn_patnum->setText(visit_.PATNUM);
+    ui->pn_patnme->setText(listCell(JlPatnme));
+    jui->pn_resno->setText(listCell(JlResno));
+    ui->pn_sextyp->setText(SexAgeFromResidentNoAt(listCell(JlResno), listCell(JlOrddat), 0));
+    ui->pn_agetyp->setText(SexAgeFromResidentNoAt(listCell(JlResno), listCell(JlOrddat), 1));
+    ui->pn_exmtyp->setText(listCell(JlSbk) + u'/' + listCell(JlTyp));
+    ui->pn_exmknd->setText(listCell(JlKinds) + u'/' + listCell(JlSeq));
+    ui->pn_pkgnme->setText(listCell(JlPkgnme));
+    jui->pn_custcd->setText(listCell(JlCustcd));
+    ui->pn_custnm->setText(listCell(JlCustnm));
+    const QString remark = ReadTextIMRESVMT(visit_, QStringLiteral("TXT1"));
+    if (!remark.trimmed().isEmpty()) {
+        ui->mm_remrk2->setPlainText(remark);
+        ui->mm_remrk2->show();
+    }
+    // A judged visit is read-only until its confirmation is withdrawn.
+    const bool received = STATUS_ == u"B";
+    jui->bbt_reslty->setEnabled(STATUS_ != u"D");
+    jui->bbt_resltn->setEnabled(STATUS_ == u"D");
+    ui->bbt_update->setEnabled(received);
+    ui->bbt_delete->setEnabled(received);
+    ui->bbt_insert->setEnabled(received);
+    // The visit opens on the page left, an organ page on its first organ.
+    const QList<int> organs = rlt014::OrganTabs(visit_);
+    for (int organ : organs)
+        ui->PageControl1->setTabVisible(PgStomach + organ - 1, true);
+    if (!organs.isEmpty() && page > PgQuestionnaire)
+        page = PgStomach + *std::min_element(organs.begin(), organs.end()) - 1;
+    {
+        const QSignalBlocker quiet(ui->PageControl1);
+        ui->PageControl1->setCurrentIndex(page);
+    }
+    lab_->hide();
+    loadResults();
+}
+
+void TJUG050F1::PageControl1Change()
+{
+    const int page = ui->PageControl1->currentIndex();
+    for (QPushButton* b : {ui->bbt_jugall, ui->bbt_jugalc, jui->bbt_reslty, jui->bbt_resltn, ui->bbt_insert,
+                           ui->bbt_update, ui->bbt_delete})
+        b->setEnabled(false);
+    ui->bbt_insert->hide();
+    ui->bbt_quesav->hide();
+    lab_->hide();
+    const bool writable = chosen() && STATUS_ == u"B";
+    if (page == PgResults2)
+        ui->bbt_insert->show();
+    ui->bbt_insert->setEnabled(page == PgResults2 && writable);
+    ui->bbt_update->setEnabled(writable);
+    ui->bbt_delete->setEnabled(writable && page >= PgQuestionnaire);
+    loadResults();
+}
+
+void TJUG050F1::Panel20Click()
+{
+    // The header's second row: the doctor and judgement filters, or the examinee search.
+    const bool search = !ui->ed_pat->isVisible();
+    if (!search)
+        ui->ed_pat->clear();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->Panel60, ui->ed_pat, ui->bbt_pat, ui->pn_pat, ui->pn_sex,
+                                                      ui->pn_age})
+        w->setVisible(search);
+    jui->pn_jugfilters->setVisible(!search);
+    if (search) {
+        ui->ed_pat->setFocus();
+        ui->ed_pat->selectAll();
+    }
+}
+
+void TJUG050F1::AdvStringGrid3DblClick()
+{
+    StringGrid* g = ui->AdvStringGrid3;
+    if (!chosen() || g->currentRow() < 0 || g->cells(TxNumber, g->currentRow()).trimmed().isEmpty())
+        return;
+    std::vector<jug050::TextRow> rows;
+    for (int r = 0; r < g->rowCount(); ++r)
+        rows.push_back({g->cells(TxOrdnum, r), g->cells(TxExmcod, r), g->cells(TxName, r), g->cells(TxText, r)});
+    kit::BusyCursor busy;
+    const jug050::TextsSaved saved = jug050::SaveTexts(visit_, rows);
+    busy.release();
+    if (saved.judged) {
+        qvs::showMessage(this, QStringLiteral("판정 완료된 자료는 수정할 수 없습니다."));
+        return;
+    }
+    for (int i : saved.written)
+        ui->StatusBar1->showMessage(QString::number(i + 1) + u' ' + rows[size_t(i)].name.trimmed() +
+                                    QStringLiteral(" 자료가 저장 되었습니다."));
+}

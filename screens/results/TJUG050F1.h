@@ -1,0 +1,44 @@
+#pragma once
+// Cancer-screening judgement: the doctor's build of the cancer-screening entry
+// screen. Its work list holds the requested kind "04" visits with their
+// judgement and claim marks, confirmed and waiting counts and row marks; a visit
+// opens on the page it was left on; the tabs save as on the entry screen, with
+// no preset answers and the tests' answers kept whatever their dates. A judged
+// visit is read-only.
+#include "screens/results/TRLT014F1.h"
+
+namespace Ui {
+class TJUG050F1;
+}
+namespace kit {
+class RowMarker;
+}
+
+class TJUG050F1 : public TRLT014F1 {
+    Q_OBJECT
+public:
+    explicit TJUG050F1(QWidget* parent = nullptr);
+    ~TJUG050F1() override;
+
+    // Columns of the work list; 0-9 shown, from 15 on carried unseen.
+    enum JudgementColumn {
+        JlNumber, JlOrddat, JlPatnum, JlPatnme, JlJudged, JlInsurer, JlWorkplace, JlPkgnme, JlCustnm, JlJugdat,
+        JlShown, JlSbk = 15, JlTyp, JlKinds, JlSeq, JlMark, JlExmdat, JlExmsbk, JlExmtyp, JlExmknd, JlExmseq,
+        JlKeyOrddat, JlStatus, JlResno, JlJugtyp, JlCustcd, JlContyp, JlPkgcod, JlJugcnt, JlExamyy, JlPrndat = 35,
+        JlStoredJugdat, JlJugdot, JlCrqnum, JlUrqnum, JudgementColumns
+    };
+
+public slots:
+    void bbt_SelectClick() override;
+    void AdvStringGrid1Click() override;
+    void PageControl1Change() override;
+    void AdvStringGrid3DblClick();
+    void Panel20Click() override;
+
+protected:
+    void prepare() override;
+
+private:
+    std::unique_ptr<Ui::TJUG050F1> jui;
+    kit::RowMarker* marks_ = nullptr;
+};

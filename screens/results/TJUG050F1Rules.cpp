@@ -1,0 +1,103 @@
+#include "screens/results/TJUG050F1Rules.h"
+
+#include "app/kit/Codes.h"
+#include "platform/db/Transaction.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/exam/RIMEXAMOT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/results/ResultScreenParts.h"
+
+#include <QDate>
+
+namespace jug050 {
+
+VisitList ListVisits(const VisitFilter& f)
+{
+    VisitList list;
+    RIMRESVMT r;
+    const int n = r.ListForJudgement(f.from, f.to, f.PATNUM, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD,
+                                     f.JUGDOT, QStringLiteral("Y"), {}, f.JUGCOD, QStringLiteral("04"), f.state,
+                                     f.sortKey, f.sortDirection);
+    if (n <= 0)
+        return list;
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QString o = QStringLiteral("○");
+    list.rows.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        ListedVisit row;
+        row.key = {r.PATNUM[i], r.EXMDAT[i], r.EXMSBK[i], r.EXMTYP[i], r.EXMKND[i], r.EXMSEQ[i], r.ORDDAT[i]};
+        row.PATNME = r.PATNME[i];
+        row.STATUS = r.STATUS[i];
+        row.JUGDAT = r.JUGDAT[i].trimmed();
+        row.judged = !row.JUGDAT.isEmpty() && row.STATUS == u"D" ? o : QString();
+        row.URQNUM = r.URQNUM[i];
+        row.CRQNUM = r.CRQNUM[i];
+        row.insurer = row.URQNUM.trimmed().isEmpty() ? QString() : o;
+        row.workplace = row.CRQNUM.trimmed().isEmpty() ? QString() : o;
+        row.PKGNME = r.PKGNME[i];
+        row.CUSTNM = r.CUSTNM[i];
+        row.sbkName = sbk.value(r.EXMSBK[i]);
+        row.typName = typ.value(r.EXMTYP[i]);
+        row.PKGCOD = r.PKGCOD[i];
+        row.kindNames = results::KindNames(row.PKGCOD, knd);
+        row.seqName = seq.value(r.EXMSEQ[i]);
+        row.RESNO = r.RESNO[i];
+        row.JUGTYP = r.JUGTYP[i];
+        row.CUSTCD = r.CUSTCD[i];
+        row.CONTYP = r.CONTYP[i];
+        row.JUGCNT = r.COUNT1[i];
+        row.EXAMYY = r.EXAMYY[i];
+        row.PRNDAT = r.PRNDAT[i];
+        row.JUGDOT = r.JUGDOT[i];
+        (row.JUGDAT.isEmpty() ? list.waiting : list.confirmed) += 1;
+        list.rows.push_back(std::move(row));
+    }
+    return list;
+}
+
+QString NotifiedDefault(const QString& PRNDAT, const QString& JUGDAT)
+{
+    if (!PRNDAT.trimmed().isEmpty() || JUGDAT.trimmed().isEmpty())
+        return PRNDAT.trimmed();
+    const QDate d = QDate::fromString(JUGDAT.trimmed(), QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? d.addDays(1).toString(QStringLiteral("yyyyMMdd")) : QString();
+}
+
+bool KeepsOwnText(const QString& EXMCOD)
+{
+    static const QStringList kept = {"G2101", "OY116", "HH006", "OY210", "OY007", "CY1001SP", "G4501AL", "OY103"};
+    return kept.contains(EXMCOD.trimmed());
+}
+
+QString TextFor(const TextRow& row, const QString& EXMKND)
+{
+    if (!row.text.isEmpty())
+        return row.text;
+    return EXMKND == u"08" ? QStringLiteral("없음") : QStringLiteral("특이소견없음");
+}
+
+TextsSaved SaveTexts(const VisitDay& v, const std::vector<TextRow>& rows)
+{
+    TextsSaved out;
+    db::TransactionScope tx;
+    RIMRESVMT visit;
+    if (visit.SelectByKey(v) < 1)
+        return out;
+    if (visit.STATUS.text() == u"D") {
+        out.judged = true;
+        return out;
+    }
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const TextRow& row = rows[size_t(i)];
+        if (row.name.trimmed().isEmpty() || KeepsOwnText(row.EXMCOD) || row.ORDNUM.trimmed().isEmpty())
+            continue;
+        if (RIMEXAMMT().SelectByOrder(v, row.ORDNUM.trimmed()) < 1)
+            continue;
+        RIMEXAMOT().UpdateResultTexts(v, row.ORDNUM.trimmed(), TextFor(row, v.EXMKND), {}, {});
+        out.written.push_back(i);
+    }
+    tx.commit();
+    return out;
+}
+
+}  // namespace jug050

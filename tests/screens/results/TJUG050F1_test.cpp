@@ -1,0 +1,268 @@
+// The cancer-screening judgement screen: the doctor's work list of requested
+// cancer visits with its marks and counts, a visit's selection with its buttons
+// and page, the organ tabs without preset answers and with the judgement date's
+// default, a judged visit read-only, the text grid's double click, and a request
+// on the entry screen reaching the list.
+#include "ResultScreenKit.h"
+
+#include "platform/grid/StringGrid.h"
+#include "screens/results/QuestionnaireView.h"
+#include "screens/results/TJUG050F1.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TJUG050F1Screen : public rkit::ScreenTest {
+protected:
+    QStringList tables() const override
+    {
+        return ScreenTest::tables() << "QVSITEMT" << "IMRESVPT" << "IMOCODET" << "IMPOLL1T" << "IMPOL04T" << "IMCJUGPT"
+                                    << "IMCANGMT" << "IMCANGNT" << "IMPAKGMT" << "IMEXAMAT" << "IMPAKGDT" << "IMCANMAT"
+                                    << "IMCANCCT" << "IMCANHMT" << "IMCANUMT" << "IMCANMNT" << "IMCANCNT" << "IMCANHNT"
+                                    << "IMOITEMT";
+    }
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (!ready())
+            return;
+        code("KND", "04", QStringLiteral("암검진"));
+        code("KND", "01", QStringLiteral("일반검진"));
+        code("CDT", "D1", QStringLiteral("김의사"), {}, {}, "1");
+        code("DOT", "D1", QStringLiteral("김의사"), {}, {}, "1");
+        code("JGC", "A", QStringLiteral("정상"));
+        code("UC1", "C01", QStringLiteral("음성"));
+        code("UC1", "C02", QStringLiteral("상피세포 이상"));
+        code("UCJ", "1", QStringLiteral("정상"), {}, {}, "1");
+        put("IMPAKGMT", {{"EXAMYY", "2025"}, {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"PKGNM2", QStringLiteral("자궁경부암")},
+                         {"ORDTYP", "5"}, {"ENDDAT", "99999999"}});
+        cancerVisit("P1", "Y");
+        cancerVisit("P2", "Y", "D");
+        cancerVisit("P3", "N");
+        cancerVisit("P4", "Y", "B", "01");
+        exec("QVSOCSD", "UPDATE IMRESVMT SET JUGDAT = '20250131', JUGDOT = 'D1', CRQNUM = 'C1' WHERE PATNUM = 'P2'", {});
+        for (const char* p : {"P1", "P2"})
+            put("IMRESVPT", {{"PATNUM", p}, {"EXMDAT", rkit::today()}, {"EXMSBK", "1"}, {"EXMTYP", "B"},
+                             {"EXMKND", "04"}, {"EXMSEQ", "1"}, {"PKGCOD", "G5"}, {"ORDDAT", rkit::today()},
+                             {"EXAMYY", "2025"}});
+    }
+    void TearDown() override
+    {
+        w_.reset();
+        ScreenTest::TearDown();
+    }
+    void cancerVisit(const QString& patnum, const QString& jugtyp, const QString& status = "B",
+                     const QString& kind = "04")
+    {
+        examinee(patnum, QStringLiteral("수진") + patnum);
+        visit(patnum, status, "W1", kind);
+        exec("QVSOCSD", "UPDATE IMRESVMT SET JUGTYP = :J, EXAMYY = '2025', PKGCOD = :K WHERE PATNUM = :P",
+             {{"J", db::Value::fromText(jugtyp)}, {"K", db::Value::fromText("P00" + kind)},
+              {"P", db::Value::fromText(patnum)}});
+    }
+    void openScreen()
+    {
+        w_.reset(open("JUG050F1"));
+        list_ = drive::get<StringGrid>(w_.get(), "AdvStringGrid1");
+        tabs_ = drive::get<QTabWidget>(w_.get(), "PageControl1");
+    }
+    template <class W>
+    W* get(const char* name) const
+    {
+        return drive::get<W>(w_.get(), QLatin1String(name));
+    }
+    bool enabled(const char* name) const { return get<QPushButton>(name)->isEnabled(); }
+    void choose(const QString& patnum) { drive::clickCell(list_, drive::rowWith(list_, TJUG050F1::JlPatnum, patnum), 3); }
+    QString cell(const QString& patnum, int col) const
+    {
+        return list_->cells(col, drive::rowWith(list_, TJUG050F1::JlPatnum, patnum));
+    }
+
+    std::unique_ptr<QWidget> w_;
+    StringGrid* list_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    QStringList asked_;
+    drive::QuestionSink questions_{&asked_};
+};
+
+TEST_P(TJUG050F1Screen, ListsRequestedCancerVisitsWithTheirMarksAndCounts)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    EXPECT_EQ(w_->windowTitle(), QStringLiteral("암검진 결과판정 - JUG050F1"));
+    EXPECT_EQ(get<QTabWidget>("PageControl11")->tabText(0), QStringLiteral("간암질환(의료급여수급권자)"));
+    ASSERT_EQ(list_->rowCount(), 3);  // neither the unrequested nor the general visit
+    EXPECT_EQ(list_->cells(TJUG050F1::JlOrddat, 0), QStringLiteral("검진일자(2)"));
+    EXPECT_EQ(cell("P2", TJUG050F1::JlJudged), QStringLiteral("○"));
+    EXPECT_EQ(cell("P2", TJUG050F1::JlWorkplace), QStringLiteral("○"));
+    EXPECT_EQ(cell("P2", TJUG050F1::JlInsurer), "");
+    EXPECT_EQ(cell("P2", TJUG050F1::JlJugdat), "2025-01-31");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlJudged), "");
+    EXPECT_EQ(cell("P1", TJUG050F1::JlKinds), QStringLiteral("암"));
+    EXPECT_EQ(cell("P1", TJUG050F1::JlExamyy), "2025");
+    EXPECT_EQ(list_->item(drive::rowWith(list_, TJUG050F1::JlPatnum, "P2"), 0)->background().color(), QColor(Qt::yellow));
+    EXPECT_EQ(get<QLabel>("pn_County")->text(), "1");
+    EXPECT_EQ(get<QLabel>("pn_Countn")->text(), "1");
+    EXPECT_EQ(get<QDateEdit>("dtp_jugdat")->date(), QDate::currentDate());
+
+    // "확정" the visits with a judgement date, "대기" the others.
+    drive::click(w_.get(), "rg_status_1");
+    ASSERT_EQ(list_->rowCount(), 2);
+    EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P2");
+    drive::click(w_.get(), "rg_status_2");
+    ASSERT_EQ(list_->rowCount(), 2);
+    EXPECT_EQ(list_->cells(TJUG050F1::JlPatnum, 1), "P1");
+    // Another kind than "04" finds nothing.
+    drive::click(w_.get(), "rg_status_0");
+    auto* kind = get<QComboBox>("cbx_knd");
+    kind->setCurrentIndex(kind->findData("01"));
+    drive::click(w_.get(), "bbt_Select");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("등록된 자료가 없습니다."));
+    EXPECT_TRUE(list_->cells(TJUG050F1::JlNumber, 1).isEmpty());
+}
+
+TEST_P(TJUG050F1Screen, AJudgedVisitIsReadOnlyAndAReceivedOneSavesItsTabWithoutPresetAnswers)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    // A judged visit: confirmation withdrawable, nothing writable on any page.
+    tabs_->setCurrentIndex(TJUG050F1::PgResults2);
+    choose("P2");
+    EXPECT_EQ(tabs_->currentIndex(), TJUG050F1::PgResults2);  // the page left stays
+    EXPECT_TRUE(enabled("bbt_resltn"));
+    EXPECT_FALSE(enabled("bbt_reslty"));
+    EXPECT_TRUE(enabled("bbt_history"));
+    for (int page : {TJUG050F1::PgQuestionnaire, TJUG050F1::PgCervix, TJUG050F1::PgResults1}) {
+        tabs_->setCurrentIndex(page);
+        EXPECT_FALSE(enabled("bbt_update")) << page;
+        EXPECT_FALSE(enabled("bbt_delete")) << page;
+    }
+    // Its cervix tab defaults its notification date to the day after the judgement.
+    tabs_->setCurrentIndex(TJUG050F1::PgCervix);
+    EXPECT_EQ(get<QLineEdit>("ed_ucdat2")->text().remove('-'), "20250201");
+    EXPECT_EQ(get<QLineEdit>("ed_ucdat3")->text().remove('-'), "20250131");
+
+    // A received visit opened on an organ page goes to its first organ.
+    choose("P1");
+    EXPECT_EQ(tabs_->currentIndex(), TJUG050F1::PgCervix);
+    EXPECT_TRUE(enabled("bbt_reslty"));
+    EXPECT_FALSE(enabled("bbt_resltn"));
+    EXPECT_TRUE(enabled("bbt_update"));
+    // No preset answers: no adequacy or type choice, the placeholder code.
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_uctyp1")->itemIndex(), -1);
+    EXPECT_EQ(get<qview::QuestionGroup>("rg_uctyp2")->itemIndex(), -1);
+    EXPECT_EQ(get<QComboBox>("cbx_ucjug1")->currentIndex(), 0);
+    // The answers are kept without the cytology date.
+    get<qview::QuestionGroup>("rg_uctyp1")->setItemIndex(1);
+    auto* type = get<QComboBox>("cbx_ucjug1");
+    type->setCurrentIndex(type->findData("C02"));
+    get<QComboBox>("cbx_docto5")->setCurrentIndex(get<QComboBox>("cbx_docto5")->findData("D1"));
+    drive::click(w_.get(), "bbt_update");
+    EXPECT_EQ(get<QStatusBar>("StatusBar1")->currentMessage(), QStringLiteral("자궁경부암 결과 자료가 저장 되었습니다."));
+    EXPECT_EQ(value("SELECT COALESCE(UCDAT1, '') || '/' || UCTYP1 || '/' || UCJUG1 FROM IMCANUMT WHERE PATNUM = 'P1'"),
+              "/2/C02");
+    // Stored from the judgement screen, the visit's list is left as it was.
+    EXPECT_EQ(list_->rowCount(), 3);
+    // A click on the laboratory panel's title dates the hepatitis tests.
+    auto* title = get<QLabel>("pn_titnme");
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), title->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &release);
+    EXPECT_EQ(get<QLineEdit>("ed_hcdat1")->text().remove('-'), rkit::today());
+}
+
+TEST_P(TJUG050F1Screen, ADoubleClickOnTheTextGridStoresDefaultTextsExceptReadingsAndScores)
+{
+    if (!ready())
+        GTEST_SKIP();
+    for (const auto& [code, text] : std::vector<std::pair<QString, QString>>{
+             {"T1", ""}, {"T2", QStringLiteral("첫줄\n둘째")}, {"OY116", ""}}) {
+        put("QVSITEMT", {{"EXAMYY", "2025"}, {"EXMCOD", code}, {"EXMNMK", QStringLiteral("항목") + code},
+                         {"RSLTYP", "T"}, {"CHATYP", "Y"}, {"PRNGRP", "G1"}});
+        item("P1", code, {}, "T");
+        exec("QVSOCSD", "UPDATE IMEXAMMT SET EXAMYY = '2025', EXMKND = '04', RESLT2 = :T WHERE EXMCOD = :C",
+             {{"T", db::Value::fromText(text)}, {"C", db::Value::fromText(code)}});
+    }
+    code("EPG", "G1", QStringLiteral("일반"), {}, {}, "1");
+    openScreen();
+    tabs_->setCurrentIndex(TJUG050F1::PgResults2);
+    choose("P1");
+    auto* texts = get<StringGrid>("AdvStringGrid3");
+    ASSERT_GE(texts->rowCount(), 2);
+    drive::clickCell(texts, 0, TRLT014F1::TxOneLine, true);
+    EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'T1'"), QStringLiteral("특이소견없음"));
+    EXPECT_EQ(value("SELECT RESLT2 FROM IMEXAMMT WHERE EXMCOD = 'T2'"), QStringLiteral("첫줄\n둘째"));
+    EXPECT_EQ(value("SELECT COALESCE(RESLT2, '') FROM IMEXAMMT WHERE EXMCOD = 'OY116'"), "");
+    EXPECT_TRUE(get<QStatusBar>("StatusBar1")->currentMessage().endsWith(QStringLiteral(" 자료가 저장 되었습니다.")));
+}
+
+TEST_P(TJUG050F1Screen, ARequestOnTheEntryScreenPutsTheVisitOnTheWorkList)
+{
+    if (!ready())
+        GTEST_SKIP();
+    std::unique_ptr<QWidget> entry(open("RLT014F1"));
+    auto* entryList = drive::get<StringGrid>(entry.get(), "AdvStringGrid1");
+    drive::clickCell(entryList, drive::rowWith(entryList, TRLT014F1::VlPatnum, "P3"), 3);
+    drive::click(entry.get(), "bbt_jugtpy");
+    entry.reset();
+    openScreen();
+    EXPECT_GT(drive::rowWith(list_, TJUG050F1::JlPatnum, "P3"), 0);
+    EXPECT_EQ(list_->rowCount(), 4);
+}
+
+TEST_P(TJUG050F1Screen, RowsAreMarkedByClicksAndTheHeaderSwitchesToTheExamineeSearch)
+{
+    if (!ready())
+        GTEST_SKIP();
+    openScreen();
+    auto click = [&](const QString& patnum, Qt::KeyboardModifiers keys) {
+        const int row = drive::rowWith(list_, TJUG050F1::JlPatnum, patnum);
+        const QPoint at = list_->visualRect(list_->model()->index(row, TJUG050F1::JlPatnme)).center();
+        const QPoint global = list_->viewport()->mapToGlobal(at);
+        QMouseEvent down(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, keys);
+        QCoreApplication::sendEvent(list_->viewport(), &down);
+        QMouseEvent up(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, keys);
+        QCoreApplication::sendEvent(list_->viewport(), &up);
+    };
+    auto marked = [&] {
+        QStringList m;
+        for (int r = 1; r < list_->rowCount(); ++r)
+            if (list_->cells(TJUG050F1::JlMark, r) == QStringLiteral("◀"))
+                m << list_->cells(TJUG050F1::JlPatnum, r);
+        m.sort();
+        return m;
+    };
+    click("P1", Qt::NoModifier);
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P2", Qt::ControlModifier);
+    EXPECT_EQ(marked(), (QStringList{"P1", "P2"}));
+    click("P2", Qt::ControlModifier);
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P1", Qt::ControlModifier);  // the last mark stays
+    EXPECT_EQ(marked(), QStringList{"P1"});
+    click("P2", Qt::NoModifier);
+    EXPECT_EQ(marked(), QStringList{"P2"});
+
+    auto* filters = get<QWidget>("pn_jugfilters");
+    EXPECT_FALSE(filters->isHidden());
+    EXPECT_TRUE(get<QWidget>("ed_pat")->isHidden());
+    qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
+    EXPECT_TRUE(filters->isHidden());
+    EXPECT_FALSE(get<QWidget>("ed_pat")->isHidden());
+    qobject_cast<TJUG050F1*>(w_.get())->Panel20Click();
+    EXPECT_FALSE(filters->isHidden());
+}
+
+QVS_BOTH_ENGINES(TJUG050F1Screen);
+
+}  // namespace
