@@ -597,6 +597,13 @@ bool TIMD020F1::WriteWorkbook(const QString& fileName) const
     const StringGrid* g = grids[std::clamp(tab, 0, 3)];
     if (g->cells(1, std::max(g->currentRow(), 1)).isEmpty())
         return false;
+    // The special questionnaire of the current visit in place of the list.
+    if (tab == 0 && ui->cbx_exmknd->isChecked()) {
+        const int row = g->currentRow();
+        if (row < 1 || row > int(lines1_.size()))
+            return false;
+        return excel::WriteSheet(fileName, imd020::QuestionnaireSheet(lines1_[row - 1]));
+    }
     std::vector<ListPart> parts;
     parts.push_back({kit::GridExcelList(g, shown[std::clamp(tab, 0, 3)]), ListSheet{ExcelTitle(), {}}});
     if (tab == 3) {

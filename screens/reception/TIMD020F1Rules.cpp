@@ -4,6 +4,7 @@
 #include "app/kit/Format.h"
 #include "platform/db/Transaction.h"
 #include "records/exam/RIMEXAMMT.h"
+#include "records/clinical/RIMPOLL1T.h"
 #include "records/master/RIMCUSTAT.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
@@ -360,6 +361,21 @@ Comparison LoadComparison(const VisitDay& day, const QString& CUSTCD, const QStr
         groups.push_back({sums.EXMCOD[i], imd020Money(sums.EXMAMT[i]), imd020Money(sums.INSAMT[i])});
     out.totals = CompareTotals(groups, day.EXMSEQ, workplacePays, rate, added);
     return out;
+}
+
+QList<excel::SheetCell> QuestionnaireSheet(const VisitLine& line)
+{
+    QList<excel::SheetCell> cells{{1, 2, line.key.PATNUM + QLatin1Char(' ') + line.PATNME + QStringLiteral(" 특수문진현황")}};
+    const QStringList headings = {"문진코드", "문진내용", "없음", "조금(가끔)", "중간", "심함(자주)", "매우심함(항상)"};
+    for (int c = 0; c < headings.size(); ++c)
+        cells.append({3, c + 1, headings[c]});
+    RIMPOLL1T answers;
+    const int n = answers.ListAnswers(line.key, {});
+    for (int k = 0; k < n; ++k) {
+        cells.append({4 + k, 1, answers.QUECOD[k]});
+        cells.append({4 + k, 2, answers.QUENME[k]});
+    }
+    return cells;
 }
 
 bool SaveInsurance(const VisitKey& key, const QString& RESNO, const QString& INSUNO, const QString& INSTP1)

@@ -2,6 +2,7 @@
 // The reservation and reception status lists: the rows of the four tabs read
 // and worked out for the screen, the charge comparison of one visit, and the
 // insurance-number saves.
+#include "app/excel/ExcelExport.h"
 #include "records/visit/VisitKey.h"
 #include "screens/reception/ChargeSplit.h"
 #include <QString>
@@ -69,6 +70,10 @@ struct Comparison {
     ComparisonTotals totals;
 };
 Comparison LoadComparison(const VisitDay& day, const QString& CUSTCD, const QString& CUSTYP, const QString& EXAMYY);
+
+// The special-questionnaire sheet of a listed visit: its title in row 1, column 2,
+// the headings in row 3, then one answer's code and question a row from row 4.
+QList<excel::SheetCell> QuestionnaireSheet(const VisitLine& line);
 
 // "저장": the number on the examinee found by resident number and on the visit, in
 // one transaction. False when neither row exists.

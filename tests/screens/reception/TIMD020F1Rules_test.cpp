@@ -3,6 +3,7 @@
 #include "platform/db/Errors.h"
 #include "screens/reception/TIMD020F1Rules.h"
 #include "support/DbFixture.h"
+#include <QMap>
 
 namespace {
 
@@ -49,7 +50,8 @@ class StatusListTest : public DbTest {
 protected:
     QStringList tables() const override
     {
-        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT"};
+        return {"IMRESVMT", "IMPATBAT", "IMCUSTMT", "IMCUSTAT", "IMRECEMT", "IMOCODMT", "IMEXAMMT", "QVSITEMT",
+                "IMPOLL1T"};
     }
     void SetUp() override
     {
@@ -171,6 +173,27 @@ TEST_P(StatusListTest, ComparisonListsItemsWithTheirPayer)
     EXPECT_EQ(c.items[0].insuranceAmount, "");
     // 12,345 less 10 % to tens, and the yearly 3,000 of a first round.
     EXPECT_EQ(c.totals, (imd020::ComparisonTotals{14110, 0}));
+}
+
+TEST_P(StatusListTest, QuestionnaireSheetListsTheVisitsAnswers)
+{
+    put("IMOCODMT", {{"GRPCOD", "ORG"}, {"DTLCOD", "01"}, {"DTLNME", "근골격"}, {"DTLSEQ", "1"}});
+    for (const auto& [code, seq] : std::vector<std::pair<const char*, const char*>>{{"Q02", "2"}, {"Q01", "1"}})
+        put("IMOCODMT", {{"GRPCOD", "QUS"}, {"DTLCOD", code}, {"DTLNME", "01"}, {"DTLSEQ", seq}});
+    for (const char* code : {"Q02", "Q01"})
+        put("IMPOLL1T", {{"PATNUM", "P1"}, {"EXMDAT", "20250415"}, {"EXMSBK", "1"}, {"EXMTYP", "A"},
+                         {"EXMKND", "01"}, {"EXMSEQ", "1"}, {"ORDDAT", "20250415"}, {"QUECOD", code},
+                         {"QUENME", QStringLiteral("문항 ") + code}, {"QUEVAL", "3"}});
+    const std::vector<imd020::VisitLine> lines = imd020::LoadStatusList(filter());
+    QMap<std::pair<int, int>, QString> at;
+    for (const excel::SheetCell& c : imd020::QuestionnaireSheet(lines[0]))
+        at.insert({c.row, c.col}, c.text);
+    EXPECT_EQ(at.value({1, 2}), "P1 김수납 특수문진현황");
+    EXPECT_EQ(at.value({3, 1}), "문진코드");
+    EXPECT_EQ(at.value({3, 7}), "매우심함(항상)");
+    EXPECT_EQ(at.value({4, 1}), "Q01");
+    EXPECT_EQ(at.value({5, 2}), "문항 Q02");
+    EXPECT_FALSE(at.contains({4, 3}));  // the grades stay empty
 }
 
 QVS_BOTH_ENGINES(StatusListTest);
