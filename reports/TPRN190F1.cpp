@@ -250,11 +250,11 @@ void TPRN190F1::bbt_updateClick()
     QStringList answers;
     for (QLineEdit* e : answerEdits())
         answers << e->text();
-    {
-        kit::BusyCursor busy;
-        rs::SaveRadiationVisit(rows_[grid_->currentRow() - 1].visit, answers, ui->ed_jugnme->text(), listed_,
-                               editTexts());
-    }
+    const VisitDay day = rows_[grid_->currentRow() - 1].visit;
+    if (!kit::SaveOrTell(this, QStringLiteral("건강진단표 자료를"), [&] {
+            rs::SaveRadiationVisit(day, answers, ui->ed_jugnme->text(), listed_, editTexts());
+        }))
+        return;
     ui->StatusBar1->showMessage(QStringLiteral("자료가 수정 되었습니다."));
 }
 

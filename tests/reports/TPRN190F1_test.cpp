@@ -269,6 +269,17 @@ TEST_P(RadiationScreen, AFailedResultLeavesTheFormUnwritten)
     EXPECT_THROW(rs::SaveRadiationVisit(dayOf("P1"), v.answers, "정상", v.listed, edits), db::DbError);
     EXPECT_EQ(count("QVSOCSD", "IMPOLXRT"), 0);
     EXPECT_EQ(stored("P1", "B1100", "EDITID"), "OLD");
+
+    // On the screen the refusal is told and the status stays.
+    TPRN190F1* w = open(true);
+    choose(w, "P1");
+    edit(w, "ed_valu10")->setText(QString(101, u'9'));
+    w->findChild<QPushButton*>("bbt_update")->click();
+    EXPECT_TRUE(messages_.join(u'\n').contains("건강진단표 자료를 저장하지 못했습니다. 바뀐 자료는 없습니다."))
+        << messages_.join(u'\n').toStdString();
+    EXPECT_EQ(w->findChild<QStatusBar*>("StatusBar1")->currentMessage(), "");
+    EXPECT_EQ(count("QVSOCSD", "IMPOLXRT"), 0);
+    w->close();
 }
 
 TEST_P(RadiationScreen, OthersCannotUpdate)
