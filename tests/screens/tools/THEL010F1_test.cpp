@@ -171,6 +171,13 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     screen.click("bbt_insert");
     EXPECT_EQ(values("SELECT INSTP1 FROM IMRESVMT ORDER BY PATNUM"), QStringList({"1", "1", "2"}));
     EXPECT_EQ(cls->cells(THEL010F1::ClInstp1, cls->findRow(THEL010F1::ClPatnum, "P3")), "의료");
+    // A header click sorts by its column, each click the other way; another column keeps the order.
+    drive::clickCell(cls, 0, THEL010F1::ClPatnme);
+    EXPECT_EQ(cls->cells(THEL010F1::ClPatnum, 1), "P1");
+    drive::clickCell(cls, 0, THEL010F1::ClPatnme);
+    EXPECT_EQ(cls->cells(THEL010F1::ClPatnum, 1), "P3");
+    drive::clickCell(cls, 0, THEL010F1::ClCustnm);
+    EXPECT_EQ(cls->cells(THEL010F1::ClPatnum, 1), "P3");
 
     // The form of P1 changes in every table; its group and the other visits stay.
     tab("TabSheet6");
