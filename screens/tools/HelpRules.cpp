@@ -249,6 +249,16 @@ bool hel010In(const QString& code, std::initializer_list<const char*> codes)
     return false;
 }
 
+// Sex (kind 0) or age (kind 1) of a resident number; empty for one whose birth date is no date.
+QString hel010SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ::ConversionError&) {
+        return {};
+    }
+}
+
 // A listed amount written back as it was; blank as 0.
 QString hel010Amount(const QString& text)
 {
@@ -305,8 +315,8 @@ QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter
         r.day = VisitDay(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]);
         r.PATNME = v.PATNME[i];
         r.RESNO = v.RESNO[i];
-        r.sex = SexAgeFromResidentNo(r.RESNO, 0);
-        r.age = SexAgeFromResidentNo(r.RESNO, 1);
+        r.sex = hel010SexAge(r.RESNO, 0);
+        r.age = hel010SexAge(r.RESNO, 1);
         r.STATUS = v.STATUS[i];
         r.statusName = status.value(r.STATUS);
         r.INSUNO = v.INSUNO[i];

@@ -246,6 +246,13 @@ TEST_P(Corrections, ListsCarryNamesAmountsAndTheExamineeFilter)
     EXPECT_EQ(one[0].day.EXMSEQ, "2");
     f.CUSTCD = "W2";
     EXPECT_TRUE(hel::ListCorrections(hel::CorrectionList::Burden, f).isEmpty());
+
+    // A resident number whose birth date is no date lists with sex and age empty.
+    exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '8013451234562' WHERE PATNUM = 'P2'");
+    f.CUSTCD = "W1";
+    const QList<hel::CorrectionRow> odd = hel::ListCorrections(hel::CorrectionList::Burden, f);
+    ASSERT_EQ(odd.size(), 1);
+    EXPECT_EQ(odd[0].sex + odd[0].age, "");
 }
 
 QVS_BOTH_ENGINES(Corrections);
