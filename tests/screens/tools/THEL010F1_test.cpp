@@ -8,7 +8,9 @@
 #include "support/DbFixture.h"
 #include "support/ScreenDriver.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMouseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -127,9 +129,9 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_EQ(values("SELECT PKGAMT || '/' || CSTAMT || '/' || INSAMT || '/' || CUSTYP FROM IMRESVMT ORDER BY PATNUM"),
               QStringList({"23460/11110/12350/N", "1/1/1/N", "1/1/1/N"}));
     EXPECT_EQ(burden->cells(THEL010F1::BuPkgamt, burden->findRow(THEL010F1::BuPatnum, "P1")), "23,460");
+    burden->setCurrentCell(burden->findRow(THEL010F1::BuPatnum, "P1"), 0);
 
     // The sheet of the burden list.
-    burden->setCurrentCell(1, 0);
     const QList<excel::SheetCell> cells = screen->SheetCells();
     const auto cell = [&](int row, int col) {
         for (const excel::SheetCell& c : cells)
@@ -141,8 +143,16 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     EXPECT_TRUE(cell(1, 4).startsWith(hel010Day().toString("yyyy-MM-dd") + "~"));
     EXPECT_EQ(cell(4, 1), "순번");
     EXPECT_EQ(cell(4, 16), "처리결과");
-    EXPECT_EQ(cell(5, 3), burden->cells(THEL010F1::BuPatnum, 1));
-    EXPECT_EQ(cell(5, 10), burden->cells(THEL010F1::BuPkgamt, 1));
+    EXPECT_EQ(cell(5, 10), "23,460");
+    for (int r = 0; r < burden->rowCount(); ++r)
+        for (int c = 0; c <= THEL010F1::BuResult; ++c)
+            if (!burden->cells(c, r).isEmpty())
+                EXPECT_EQ(cell(r + 4, c + 1), burden->cells(c, r)) << r << "/" << c;
+    EXPECT_EQ(cell(5, THEL010F1::BuMark + 1), "<none>");  // the marks stay off the sheet
+    // Only the burden list is exported.
+    tab("TabSheet2");
+    EXPECT_TRUE(screen->SheetCells().isEmpty());
+    tab("TabSheet1");
 
     // A workplace move needs its target; then P2 moves with its examinee, receipts and items.
     tab("TabSheet2");
@@ -262,6 +272,47 @@ TEST_P(Hel010Screen, TheClaimScreensEntryListsOneExamineeOverTheYearBefore)
     EXPECT_EQ(claim.get<QLabel>("pn_pat")->text(), "수진자P2");
     EXPECT_EQ(claim.get<QLineEdit>("ed_cst")->text(), "");
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_P(Hel010Screen, TheRightButtonGoesToTheRowOfTheExamineeSearched)
+{
+    screen.type("ed_cst", "W1");
+    screen.click("bbt_Select");
+    StringGrid* g = grid("AdvStringGrid1");
+    const auto rightPress = [g] {
+        const QPoint at = g->visualRect(g->model()->index(1, 1)).center();
+        QMouseEvent e(QEvent::MouseButtonPress, at, g->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &e);
+    };
+    const auto choose = [](const QString& text) {
+        return [text](QWidget* w) {
+            if (text.isEmpty()) {
+                w->close();
+                return;
+            }
+            w->findChild<QLineEdit*>("ed_search")->setText(text);
+            w->findChild<QPushButton*>("bbt_Select")->click();
+            if (!w->isVisible())
+                return;
+            w->findChild<StringGrid*>("AdvStringGrid1")->setCurrentCell(1, 0);
+            w->findChild<QPushButton*>("bbt_choice")->click();
+            if (w->isVisible())
+                w->close();
+        };
+    };
+    {
+        drive::Modals answer({choose("P3")});
+        rightPress();
+    }
+    EXPECT_EQ(g->cells(THEL010F1::BuPatnum, g->currentRow()), "P3");
+    EXPECT_TRUE(messages.isEmpty());
+    {
+        drive::Modals answer({choose("")});
+        rightPress();
+    }
+    EXPECT_EQ(messages.value(0), "수진자정보가 없습니다.");
+    EXPECT_EQ(g->cells(THEL010F1::BuPatnum, g->currentRow()), "P3");
 }
 
 QVS_BOTH_ENGINES(Hel010Screen);
