@@ -273,7 +273,6 @@ void THEL010F1::bbt_SelectClick()
         ui->ed_cst->selectAll();
         return;
     }
-    status(QString());
     if (page == ui->TabSheet1) {
         showSingleList(ui->AdvStringGrid1, hel::CorrectionList::Burden, f);
     } else if (page == ui->TabSheet2) {

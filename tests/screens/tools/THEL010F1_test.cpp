@@ -128,6 +128,8 @@ TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
     screen.click("bbt_insert");
     EXPECT_EQ(values("SELECT PKGAMT || '/' || CSTAMT || '/' || INSAMT || '/' || CUSTYP FROM IMRESVMT ORDER BY PATNUM"),
               QStringList({"23460/11110/12350/N", "1/1/1/N", "1/1/1/N"}));
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(),
+              "3 ==> 1 : 수진자P1님의 " + hel010Day().toString("yyyy-MM-dd") + " 자료가 수정 되었습니다.");
     EXPECT_EQ(burden->cells(THEL010F1::BuPkgamt, burden->findRow(THEL010F1::BuPatnum, "P1")), "23,460");
     burden->setCurrentCell(burden->findRow(THEL010F1::BuPatnum, "P1"), 0);
 
