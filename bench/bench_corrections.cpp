@@ -2,18 +2,27 @@
 // of received visits (240 a day over 250 days, 60,000 visits at 40 workplaces,
 // an oral questionnaire for one visit in five): each list of one workplace's
 // year, and the doctor and dentist lists of every workplace (target under 2 s
-// each). Runs on an SQLite file and, when $QVS_TEST_PG names a server, on
-// PostgreSQL.
+// each), then the screen listing one workplace's year on the burden tab and
+// every workplace's visits of a judging doctor. Runs on an SQLite file and,
+// when $QVS_TEST_PG names a server, on PostgreSQL.
 //
-//   build/qvs_bench_corrections [days]
+//   QT_QPA_PLATFORM=offscreen build/qvs_bench_corrections [days]
 #include "bench/BenchData.h"
 #include "bench/BenchEngines.h"
 #include "records/master/RIMCUSTMT.h"
 #include "records/master/RIMOCODMT.h"
 #include "screens/tools/HelpRules.h"
 
-#include <QCoreApplication>
+#include "app/shell/ScreenRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -90,12 +99,31 @@ void benchCorrections(const QString& name, const db::ConnectionSpec& connection,
         const double ms = bench::best(3, [&](int) { rows = hel::ListCorrections(l.list, *l.filter, l.value).size(); });
         std::printf("  %-40s %.3f s (target under 2 s), %lld visits\n", l.what, ms / 1e3, qlonglong(rows));
     }
+
+    // The screen: the lists read and written into their grids.
+    std::unique_ptr<QWidget> screen(qvs::ScreenRegistry::factory(QStringLiteral("HEL010F1"))(nullptr));
+    screen->setAttribute(Qt::WA_DeleteOnClose, false);
+    screen->findChild<QDateEdit*>(QStringLiteral("dtp_FromDate"))->setDate(y.date(0));
+    screen->findChild<QDateEdit*>(QStringLiteral("dtp_ToDate"))->setDate(y.date(days - 1));
+    auto* tabs = screen->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    auto* select = screen->findChild<QPushButton*>(QStringLiteral("bbt_Select"));
+    screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->setText(bench::workplace(1));
+    const double burden = bench::best(3, [&](int) { select->click(); });
+    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: burden tab, one workplace", burden / 1e3);
+    screen->findChild<QLineEdit*>(QStringLiteral("ed_cst"))->clear();
+    tabs->setCurrentWidget(screen->findChild<QWidget*>(QStringLiteral("TabSheet4")));
+    auto* doctor = screen->findChild<QComboBox*>(QStringLiteral("cbx_doctor"));
+    doctor->setCurrentIndex(doctor->findData(QStringLiteral("D1")));
+    const double doctors = bench::best(3, [&](int) { select->click(); });
+    std::printf("  %-40s %.3f s (target under 2 s)\n", "screen: doctor tab, every workplace", doctors / 1e3);
 }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     return runDaysOnEachEngine(QStringLiteral("corrections"), argc, argv, benchCorrections);
 }
