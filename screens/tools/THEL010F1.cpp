@@ -273,6 +273,7 @@ void THEL010F1::bbt_SelectClick()
         ui->ed_cst->selectAll();
         return;
     }
+    status(QString());
     if (page == ui->TabSheet1) {
         showSingleList(ui->AdvStringGrid1, hel::CorrectionList::Burden, f);
     } else if (page == ui->TabSheet2) {
@@ -497,7 +498,7 @@ void THEL010F1::bbt_insertClick()
                        QStringLiteral(" 자료가 수정 되었습니다."));
         }
     }
-    bbt_SelectClick();
+    listAgain();
 }
 
 void THEL010F1::movePaired(StringGrid* g, bool ask, const std::function<void(const hel::CorrectionRow&)>& write)
@@ -517,7 +518,15 @@ void THEL010F1::movePaired(StringGrid* g, bool ask, const std::function<void(con
                    u' ' + row.PATNME + QStringLiteral(" 자료가 처리 되었습니다."));
         }
     }
+    listAgain();
+}
+
+void THEL010F1::listAgain()
+{
+    const QString done = ui->StatusBar1->currentMessage();
     bbt_SelectClick();
+    if (ui->StatusBar1->currentMessage().isEmpty())
+        status(done);
 }
 
 void THEL010F1::bbt_savdn4Click()

@@ -90,6 +90,8 @@ private:
     // The marked rows of a paired list through `write`; status per row, then listed again.
     void movePaired(StringGrid* g, bool ask, const std::function<void(const hel::CorrectionRow&)>& write);
     void status(const QString& text);
+    // Lists again after a correction; the last row's status stays unless the list comes back empty.
+    void listAgain();
 
     std::unique_ptr<Ui::THEL010F1> ui;
     QHash<const StringGrid*, QList<hel::CorrectionRow>> rows_;

@@ -107,11 +107,15 @@ protected:
 
 TEST_P(Hel010Screen, SingleListTabsChangeExactlyTheMarkedVisitsWithAllTheirRows)
 {
-    // Without a workplace or examinee nothing lists.
+    // Without a workplace or examinee nothing lists; an empty list says so until the next one.
     screen.click("bbt_Select");
     EXPECT_EQ(messages.value(0), "사업장 정보가 없습니다.");
+    screen.type("ed_cst", "W2");
+    screen.click("bbt_Select");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "등록된 자료가 없습니다.");
     screen.type("ed_cst", "W1");
     screen.click("bbt_Select");
+    EXPECT_EQ(screen.get<QStatusBar>("StatusBar1")->currentMessage(), "");
     StringGrid* burden = grid("AdvStringGrid1");
     EXPECT_EQ(burden->cells(THEL010F1::BuPkgnme, 0), "묶음명(3)");
     EXPECT_EQ(burden->cells(THEL010F1::BuStatus, 1), "접수");
