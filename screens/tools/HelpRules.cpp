@@ -1,6 +1,8 @@
 #include "screens/tools/HelpRules.h"
 
 #include "app/common/Utilities.h"
+#include "app/kit/Codes.h"
+#include "app/tools/RCOMUPDAT.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
 #include "platform/db/Transaction.h"
@@ -12,11 +14,19 @@
 #include "records/master/RIMPLANPT.h"
 #include "records/master/RQVSITEMT.h"
 #include "records/statistics/RIMTONGMT.h"
+#include "records/clinical/RIMPOLTOT.h"
+#include "records/exam/RIMEXAMMT.h"
+#include "records/master/RIMOCODMT.h"
+#include "records/master/RIMPATBAT.h"
+#include "records/visit/RIMRECEMT.h"
+#include "records/visit/RIMRESVMT.h"
+#include "screens/reception/ReceptionAmounts.h"
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
+#include <cmath>
 
 namespace hel {
 
@@ -220,6 +230,278 @@ bool SaveWorkplaceNote(const QString& custcd, const QString& text)
     helRemark(IMMEMOCT, text, {{"CUSTCD", custcd}});
     tx.commit();
     return create;
+}
+
+// ---- Reservation and reception corrections --------------------------------
+
+namespace {
+
+qint64 hel010Money(const QString& text)
+{
+    return std::llround(text.trimmed().toDouble());
+}
+
+bool hel010In(const QString& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes)
+        if (code == QLatin1String(c))
+            return true;
+    return false;
+}
+
+// Sex (kind 0) or age (kind 1) of a resident number; empty for one whose birth date is no date.
+QString hel010SexAge(const QString& resno, int kind)
+{
+    try {
+        return SexAgeFromResidentNo(resno, kind);
+    } catch (const ::ConversionError&) {
+        return {};
+    }
+}
+
+// A listed amount written back as it was; blank as 0.
+QString hel010Amount(const QString& text)
+{
+    return text.trimmed().isEmpty() ? QStringLiteral("0") : text.trimmed();
+}
+
+}  // namespace
+
+QString CorrectionFrom(const QDate& from, const QString& PATNUM)
+{
+    return Ymd(PATNUM.trimmed().isEmpty() ? from : from.addDays(-365));
+}
+
+QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter& f, const QString& value)
+{
+    RIMRESVMT v;
+    int n = -1;
+    switch (list) {
+    case CorrectionList::Burden:
+        n = v.ListUnclaimed(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM, f.CUSTYP, {},
+                            QStringLiteral("CST"));
+        break;
+    case CorrectionList::Workplace:
+        n = v.ListUnclaimed(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM, {}, {}, {});
+        break;
+    case CorrectionList::Insurance:
+    case CorrectionList::GroupForm:
+        n = v.ListForReception(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, {}, f.CUSTCD, {}, {}, {}, {},
+                               f.sortKey, f.sortDirection);
+        break;
+    case CorrectionList::Doctor:
+        n = v.ListByDoctorForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM,
+                                        value);
+        break;
+    case CorrectionList::Dentist:
+        n = v.ListOralExamForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD, f.PATNUM,
+                                        value);
+        break;
+    case CorrectionList::Consent:
+        n = v.ListByAgreementForCorrection(f.from, f.to, f.EXMSBK, f.EXMTYP, f.EXMKND, f.EXMSEQ, f.CUSTCD,
+                                           f.PATNUM, value);
+        break;
+    }
+    QList<CorrectionRow> rows;
+    if (n <= 0)
+        return rows;
+    const auto [sbk, typ, knd, seq] = kit::VisitCodeNames();
+    const QHash<QString, QString> status = kit::CodeNames(QStringLiteral("STU"));
+    const QHash<QString, QString> doctors =
+        list == CorrectionList::Doctor ? kit::CodeNames(QStringLiteral("DOT")) : QHash<QString, QString>();
+    rows.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        CorrectionRow r;
+        r.day = VisitDay(v.PATNUM[i], v.EXMDAT[i], v.EXMSBK[i], v.EXMTYP[i], v.EXMKND[i], v.EXMSEQ[i], v.ORDDAT[i]);
+        r.PATNME = v.PATNME[i];
+        r.RESNO = v.RESNO[i];
+        r.sex = hel010SexAge(r.RESNO, 0);
+        r.age = hel010SexAge(r.RESNO, 1);
+        r.STATUS = v.STATUS[i];
+        r.statusName = status.value(r.STATUS);
+        r.INSUNO = v.INSUNO[i];
+        r.INSTP1 = v.INSTP1[i];
+        r.PKGCOD = v.PKGCOD[i];
+        r.PKGNME = v.PKGNME[i];
+        r.CUSTCD = v.CUSTCD[i];
+        r.CUSTNM = v.CUSTNM[i];
+        r.CUSTYP = v.CUSTYP[i];
+        r.RCPTYP = v.RCPTYP[i];
+        r.PKGAMT = v.PKGAMT[i];
+        r.CSTAMT = v.CSTAMT[i];
+        r.INSAMT = v.INSAMT[i];
+        r.CADAMT = v.CADAMT[i];
+        r.PADAMT = v.PADAMT[i];
+        r.sbkName = sbk.value(r.day.EXMSBK);
+        r.typName = typ.value(r.day.EXMTYP);
+        r.kndName = knd.value(r.day.EXMKND);
+        r.seqName = seq.value(r.day.EXMSEQ);
+        if (list == CorrectionList::Dentist) {
+            r.doctor = v.JUGDOT[i];       // the dentist's code
+            r.doctorName = v.DOCTOR[i];   // the dentist's name
+        } else if (list == CorrectionList::Doctor) {
+            r.doctor = v.JUGDOT[i];
+            if (!r.doctor.trimmed().isEmpty())
+                r.doctorName = doctors.value(r.doctor);
+        }
+        rows.append(r);
+    }
+    return rows;
+}
+
+QList<CodeEntry> Dentists()
+{
+    RIMOCODMT c;
+    const int n = c.ListCodes(QStringLiteral("DET"), {}, QStringLiteral("COD"));
+    QList<CodeEntry> out;
+    for (int i = 0; i < n; ++i)
+        out.append({c.DTLCOD[i], c.DTLNME[i], c.DTLTXT[i]});
+    return out;
+}
+
+BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in)
+{
+    const bool second = in.round == QLatin1String("2");
+    double c = 0, i = 0;
+    qint64 oralBase = 0, oralExtra = 0, oralExtra2 = 0, oralOther = 0, dental = 0, dentalExtra = 0;
+    int round2 = 0, oral = 0;
+    for (const BurdenGroup& g : groups) {
+        if (hel010In(g.code, {"OY001", "Y0008", "Y1009"})) {
+            oralBase += g.INSAMT;
+            if (second)
+                ++round2;
+        } else if (hel010In(g.code, {"OY211", "Y1008"})) {
+            oralExtra += g.EXMAMT;
+            if (second) {
+                oralExtra2 += g.EXMAMT;
+                ++round2;
+            }
+            ++oral;
+        } else if (hel010In(g.code, {"OY0004", "Y1011"})) {
+            oralOther += g.EXMAMT;
+            ++oral;
+        } else if (g.code == QLatin1String("OY007")) {
+            dental += g.INSAMT;
+        } else if (g.code == QLatin1String("OY0071")) {
+            dentalExtra += g.EXMAMT;
+        } else {
+            c += double(g.EXMAMT);
+            i += double(g.INSAMT);
+        }
+    }
+    if (oralBase > 0 && oralExtra > 0) {
+        c += double(oralExtra - (round2 > 1 ? oralExtra2 : oralBase));
+        i += double(oralBase);
+    } else if (oralBase > 0) {
+        i += double(oralBase);
+    } else if (oralExtra > 0) {
+        c += double(oralExtra);
+    }
+    rcpt::AddDental(dental, dentalExtra, c, i);
+    if (oral <= 1)
+        c += double(oralOther);
+    rcpt::GeneralAmountInput settle;
+    settle.round = in.round;
+    settle.workplacePays = in.workplaceBears;
+    settle.atDesk = in.paidAtDesk;
+    settle.discountRate = in.discountRate;
+    settle.lifestyleItem = in.lifestyleItem;
+    const rcpt::Amounts a = rcpt::SettleAmounts(c, i, settle);
+    return {a.P, a.C, a.I};
+}
+
+BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears)
+{
+    double rate = 0;
+    RIMCUSTMT cust;
+    if (cust.SelectByKey(row.CUSTCD, QStringLiteral("1")) >= 0)
+        rate = cust.DISRAT.text().trimmed().toDouble();
+    RIMRESVMT visit;
+    if (visit.SelectByKey(row.day) < 0)
+        return BurdenOutcome::Missing;
+    RIMRECEMT paid;
+    if (paid.ListReceipts(row.day, row.day.ORDDAT, QStringLiteral("Y"), {}, {}) > 0)
+        return BurdenOutcome::Paid;
+
+    RIMEXAMMT sums;
+    const int n = sums.SumChargesByPackageAndStatus(row.day, QStringLiteral("CST"));
+    QList<BurdenGroup> groups;
+    for (int k = 0; k < n; ++k)
+        groups.append({sums.EXMCOD[k], hel010Money(sums.EXMAMT[k]), hel010Money(sums.INSAMT[k])});
+    BurdenInput in;
+    in.round = row.day.EXMSEQ;
+    in.workplaceBears = workplaceBears;
+    in.paidAtDesk = row.RCPTYP == QLatin1String("Y");
+    in.discountRate = rate;
+    if (in.round == QLatin1String("2")) {
+        RIMEXAMMT set;
+        if (set.CountItemsInSet(row.day) > 0) {
+            const QString count = (set.EXMCOD.count() > 0 ? set.EXMCOD[0] : set.EXMCOD.text()).trimmed();
+            in.lifestyleItem = !count.isEmpty() && count != QLatin1String("0");
+        }
+    }
+    const BurdenAmounts a = ComputeBurden(groups, in);
+
+    IMRESVMTRow r = visit.row();
+    r.PKGAMT = QString::number(a.PKGAMT);
+    r.CSTAMT = QString::number(a.CSTAMT);
+    r.INSAMT = QString::number(a.INSAMT);
+    r.CADAMT = hel010Amount(row.CADAMT);
+    r.PADAMT = hel010Amount(row.PADAMT);
+    r.CUSTYP = workplaceBears ? QStringLiteral("Y") : QStringLiteral("N");
+    RIMRESVMT().UpdateAmountsAndCustomerType(r);
+    return BurdenOutcome::Written;
+}
+
+void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM)
+{
+    db::TransactionScope tx;
+    RIMPATBAT().UpdateWorkplace(row.RESNO, CUSTCD, CUSTNM);
+    RIMRESVMT().UpdateCustomer(row.day, CUSTCD);
+    RIMRECEMT().UpdateCustomer(row.day, CUSTCD);
+    RIMEXAMMT().UpdateCompany(row.day, CUSTCD);
+    tx.commit();
+}
+
+bool SetInsuranceClass(const VisitKey& key, const QString& INSUNO, const QString& INSTP1)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateInsurance(key, INSUNO, INSTP1);
+    return true;
+}
+
+void ChangeGroupAndForm(const VisitDay& d, const QString& EXMSB2, const QString& EXMTY2)
+{
+    RCOMUPDAT().ChangeVisit(d.PATNUM, d.EXMDAT, d.EXMSBK, d.EXMTYP, d.EXMKND, d.EXMSEQ, d.ORDDAT, EXMSB2, EXMTY2);
+}
+
+bool ReassignDoctor(const VisitKey& key, const QString& JUGDOT)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateDoctor(key, JUGDOT);
+    return true;
+}
+
+bool ReassignDentist(const VisitDay& day, const CodeEntry& dentist)
+{
+    RIMPOLTOT q;
+    if (q.SelectByKey(day) < 0)
+        return false;
+    q.UpdateDentist(day, dentist.text, dentist.code, dentist.name);
+    return true;
+}
+
+bool SetConsent(const VisitKey& key, const QString& AGRTYP)
+{
+    RIMRESVMT v;
+    if (v.SelectByKey(key) < 0)
+        return false;
+    v.UpdateAgreement(key, AGRTYP);
+    return true;
 }
 
 // ---- Item fees -------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "app/common/SqlScript.h"
 #include "records/master/RIMPLANMT.h"
 #include "records/master/RIMVIEWMT.h"
+#include "records/visit/VisitKey.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -83,6 +84,83 @@ bool DeleteSchedule(const QString& CUSTCD, const QString& ORDDAT);
 bool SaveGuidanceText(const QString& GRPCOD, const QString& text);
 // Stores a workplace note; true when its row was created by this save. One transaction.
 bool SaveWorkplaceNote(const QString& CUSTCD, const QString& text);
+
+// ---- Reservation and reception corrections --------------------------------
+
+// The filters of the correction lists: the period ("yyyyMMdd"; one examinee's
+// list starts 365 days before the from-date, CorrectionFrom), the four codes,
+// the workplace and the examinee (empty: any).
+struct CorrectionFilter {
+    QString from, to, EXMSBK, EXMTYP, EXMKND, EXMSEQ, CUSTCD, PATNUM;
+    QString CUSTYP;                  // "Y": only visits the workplace bears (burden list)
+    QString sortKey, sortDirection;  // insurance-class and group/form lists
+};
+QString CorrectionFrom(const QDate& from, const QString& PATNUM);
+
+// The lists of the correction screen; a paired tab has a left and a right one.
+enum class CorrectionList {
+    Burden,         // not claimed to the workplace nor to the insurer
+    Workplace,      // not claimed to the workplace
+    Insurance,      // every visit of the period (no examinee filter)
+    GroupForm,      // likewise
+    Doctor,         // of the judging doctor `value` (empty: none), not claimed to the insurer
+    Dentist,        // with an oral questionnaire of the dentist `value` (empty: none), no oral claim
+    Consent,        // of AGRTYP `value`
+};
+// One listed visit with what its list shows and what a correction needs.
+struct CorrectionRow {
+    VisitDay day;
+    QString PATNME, RESNO, sex, age, STATUS, statusName, INSUNO, INSTP1, PKGCOD, PKGNME, CUSTCD, CUSTNM, CUSTYP,
+        RCPTYP, PKGAMT, CSTAMT, INSAMT, CADAMT, PADAMT;
+    QString sbkName, typName, kndName, seqName;
+    QString doctor, doctorName;  // the judging doctor, or the questionnaire's dentist
+};
+// The list's rows; code names read once per call.
+QList<CorrectionRow> ListCorrections(CorrectionList list, const CorrectionFilter& f, const QString& value = {});
+
+// A code with its name and text, as the doctor and dentist combos hold them.
+struct CodeEntry {
+    QString code, name, text;
+};
+// The dentists (group "DET") by code, each with its text DTLTXT.
+QList<CodeEntry> Dentists();
+
+// The burden amounts of a visit from its charge groups (code, list sum,
+// insurer sum): the oral groups netted for a correction, then
+// the reception's shared steps (dental pair, burden, discount, tens, round 2).
+struct BurdenInput {
+    QString round;                // EXMSEQ
+    bool workplaceBears = false;  // the burden flag "Y"
+    bool paidAtDesk = false;      // the visit's RCPTYP "Y": no discount
+    double discountRate = 0;      // the workplace's DISRAT
+    bool lifestyleItem = false;   // round "2" with a counted item
+};
+struct BurdenAmounts {
+    qint64 PKGAMT = 0, CSTAMT = 0, INSAMT = 0;
+};
+struct BurdenGroup {
+    QString code;
+    qint64 EXMAMT = 0, INSAMT = 0;
+};
+BurdenAmounts ComputeBurden(const QList<BurdenGroup>& groups, const BurdenInput& in);
+
+enum class BurdenOutcome { Written, Missing, Paid };
+// Recomputes and writes the visit's amounts with the burden flag, unless the
+// visit is gone (Missing) or has a standing paid receipt on its day (Paid).
+BurdenOutcome RecomputeBurden(const CorrectionRow& row, bool workplaceBears);
+// The examinee, the visit, its receipts and its item rows to the workplace, in
+// one transaction.
+void MoveToWorkplace(const CorrectionRow& row, const QString& CUSTCD, const QString& CUSTNM);
+// INSUNO and INSTP1 of the visit; false when it is gone.
+bool SetInsuranceClass(const VisitKey& key, const QString& INSUNO, const QString& INSTP1);
+// The visit's group and/or form (an empty one unchanged) in every table it owns, one transaction.
+void ChangeGroupAndForm(const VisitDay& day, const QString& EXMSB2, const QString& EXMTY2);
+// The judging doctor; false when the visit is gone.
+bool ReassignDoctor(const VisitKey& key, const QString& JUGDOT);
+// The oral questionnaire's dentist, its licence the code's text; false when there is no questionnaire.
+bool ReassignDentist(const VisitDay& day, const CodeEntry& dentist);
+// AGRTYP of the visit; false when it is gone.
+bool SetConsent(const VisitKey& key, const QString& AGRTYP);
 
 // ---- Item fees -------------------------------------------------------------
 
