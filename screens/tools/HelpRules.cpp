@@ -1,5 +1,6 @@
 #include "screens/tools/HelpRules.h"
 
+#include "app/common/ConversionError.h"
 #include "app/common/Utilities.h"
 #include "app/shell/TQVDATMOD.h"
 #include "platform/core/Config.h"
@@ -493,7 +494,7 @@ QList<NoticeRow> ListNotices(const NoticeFilter& f)
         try {
             row.sex = SexAgeFromResidentNoOn(row.RESNO, 0, today);
             row.age = SexAgeFromResidentNoOn(row.RESNO, 1, today);
-        } catch (const db::ConversionError&) {
+        } catch (const ::ConversionError&) {
             // A resident number without a date of birth shows no age or sex.
         }
         row.PKGNME = r.PKGNME[i];
@@ -585,7 +586,7 @@ NoticeReportData LoadNoticeReport(const VisitDay& visit, const QString& patnme)
         d.RESNO = p.RESNO.text();
         try {
             d.sex = SexAgeFromResidentNo(d.RESNO, 0);
-        } catch (const db::ConversionError&) {
+        } catch (const ::ConversionError&) {
         }
     }
     const QString xray = QStringLiteral("G2101");

@@ -135,6 +135,9 @@ TEST_P(NoticeList, EachClassListsItsVisitsWithTheirResultTexts)
     EXPECT_EQ(shown(hel::ListNotices(period("03"))), QStringList({"P2|F|혈중 납: 30(C1)|||"}));
     EXPECT_EQ(shown(hel::ListNotices(period("04"))), QStringList({"P2|F|혈색소: 7.5|||", "P1|M|혈색소: 9.5|||"}));
     EXPECT_TRUE(hel::ListNotices({.from = hel030Day(-4), .to = hel030Day(0), .noticeClass = "02"}).isEmpty());
+    // A resident number without a date of birth lists its visit without age and sex.
+    exec("QVSOCSD", "UPDATE IMPATBAT SET RESNO = '8000001234567' WHERE PATNUM = 'P3'");
+    EXPECT_EQ(shown(hel::ListNotices(period("02"))).value(0), "P3||r-GTP: 450|||");
     const auto counts = hel::CountNotices(hel030Day(-30), hel030Day(0));
     ASSERT_TRUE(counts.has_value());
     EXPECT_EQ(QStringList(counts->begin(), counts->end()), QStringList({"1", "2", "1", "2"}));
